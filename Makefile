@@ -1,0 +1,20 @@
+# Entry points; scripts/ holds the steps. `make run` and `make test` work on a fresh machine.
+.PHONY: deps build run test bench fuzz clean
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	@./scripts/build.sh default
+
+run: build
+	@./scripts/run-main.sh
+
+test: deps
+	@./scripts/test.sh
+
+bench: deps
+	@./scripts/build.sh default && ./scripts/bench.sh
+
+clean:
+	rm -rf build

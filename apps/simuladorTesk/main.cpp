@@ -1,0 +1,72 @@
+// simuladorTesk: the host simulator's program.
+//
+//   simuladorTesk abrir <archivo> [--json]     opens a host project file in the main window and shows
+//                                              its records, readably or as JSON
+//   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
+
+#include <exception>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/jsonValor.h"
+#include "presentacion.h"
+#include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/muestra/viviendaD3.h"
+
+namespace {
+
+constexpr int kErrorEntrada = 1;
+constexpr int kErrorUso = 2;
+
+int uso() {
+  std::cerr << "Uso:\n"
+               "  simuladorTesk abrir <archivo.tesk> [--json]\n"
+               "  simuladorTesk escribir-muestra <archivo.tesk>\n";
+  return kErrorUso;
+}
+
+int abrir(const std::string& ruta, bool json) {
+  const std::vector<comun::Valor> registros = tesk::application().main->abrirArchivo(ruta);
+  if (json) {
+    nlohmann::ordered_json salida = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < registros.size(); ++i)
+      salida[std::string(tesk::nombresRegistros()[i])] = comun::aJsonLegible(registros[i]);
+    std::cout << salida.dump(2) << '\n';
+  } else {
+    std::cout << "Archivo: " << ruta << " (" << registros.size() << " registros)\n\n";
+    simulador::escribirRegistros(std::cout, registros);
+  }
+  return 0;
+}
+
+int escribirMuestra(const std::string& ruta) {
+  tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosViviendaD3());
+  std::cout << "Muestra escrita en " << ruta << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  try {
+    if (args.size() >= 2 && args[0] == "abrir") {
+      if (args.size() == 2) return abrir(std::string(args[1]), false);
+      if (args.size() == 3 && args[2] == "--json") return abrir(std::string(args[1]), true);
+    } else if (args.size() == 2 && args[0] == "escribir-muestra") {
+      return escribirMuestra(std::string(args[1]));
+    }
+    return uso();
+  } catch (const comun::ErrorComplemento& e) {
+    std::cerr << "simuladorTesk: " << e.what() << '\n';
+    return kErrorEntrada;
+  } catch (const std::exception& e) {
+    std::cerr << "simuladorTesk: error inesperado: " << e.what() << '\n';
+    return kErrorEntrada;
+  }
+}

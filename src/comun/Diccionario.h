@@ -1,0 +1,67 @@
+#pragma once
+// Insertion-ordered dictionary of Valor keys, with the host runtime's key equality.
+
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "comun/Valor.h"
+
+namespace comun {
+
+class Diccionario {
+public:
+  using Entrada = std::pair<Valor, Valor>;
+
+  Diccionario() = default;
+  Diccionario(std::initializer_list<Entrada> entradas);
+
+  std::size_t tamano() const { return entradas_.size(); }
+  bool vacio() const { return entradas_.empty(); }
+  bool contiene(const Valor& clave) const { return posicion(clave) != npos; }
+
+  // Pointers and references into the dictionary (buscar, operator[]) hold until the next insertion or
+  // removal: `d[a] = d[b]` with two new keys is not safe; use asignar.
+  // Null when the key is absent.
+  Valor* buscar(const Valor& clave);
+  const Valor* buscar(const Valor& clave) const;
+  // The value of a key that must be present; an absent key throws ErrorComplemento.
+  const Valor& en(const Valor& clave) const;
+  // Inserts none for an absent key, like the runtime's d.setdefault(k).
+  Valor& operator[](const Valor& clave);
+  // Replaces the value of a present key in place; a new key goes last.
+  void asignar(const Valor& clave, Valor valor);
+  bool borrar(const Valor& clave);
+
+  const std::vector<Entrada>& entradas() const { return entradas_; }
+  auto begin() const { return entradas_.begin(); }
+  auto end() const { return entradas_.end(); }
+
+  friend bool operator==(const Diccionario& a, const Diccionario& b);
+
+private:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t posicion(const Valor& clave) const;
+  void reindexar();
+
+  std::vector<Entrada> entradas_;
+  std::unordered_multimap<std::size_t, std::size_t> indice_;  // hash → position
+};
+
+// An instance of one of the host's classes: module and class name with its attribute dict.
+struct ObjetoHost {
+  // How the host's runtime wrote it to the stream: a classic instance, or the object reconstructor
+  // with a state dict.
+  enum class Forma { Clasica, Reconstructor };
+
+  std::string modulo;
+  std::string clase;
+  Forma forma = Forma::Clasica;
+  Diccionario atributos;
+
+  // An attribute that must be present; a missing one throws ErrorComplemento naming it.
+  const Valor& atributo(std::string_view nombre) const;
+};
+
+}  // namespace comun

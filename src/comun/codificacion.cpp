@@ -1,0 +1,185 @@
+#include "comun/codificacion.h"
+
+#include <array>
+#include <cstdio>
+
+#include "comun/ErrorComplemento.h"
+
+namespace comun {
+namespace {
+
+constexpr char32_t kIndefinido = 0xFFFFFFFF;
+
+// Windows-1252 bytes 0x80..0x9F; 0xA0..0xFF are Latin-1.
+constexpr std::array<char32_t, 32> kWindows1252Alto = {
+    0x20AC, kIndefinido, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030,      0x0160, 0x2039, 0x0152, kIndefinido, 0x017D, kIndefinido,
+    kIndefinido, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122,      0x0161, 0x203A, 0x0153, kIndefinido, 0x017E, 0x0178};
+
+char32_t aUnicode(unsigned char b, PaginaCodigos pagina) {
+  if (pagina == PaginaCodigos::Windows1252) {
+    if (b >= 0x80 && b <= 0x9F) return kWindows1252Alto[b - 0x80];
+    return b;
+  }
+  switch (b) {  // ISO-8859-15 differs from Latin-1 in eight places
+    case 0xA4: return 0x20AC;
+    case 0xA6: return 0x0160;
+    case 0xA8: return 0x0161;
+    case 0xB4: return 0x017D;
+    case 0xB8: return 0x017E;
+    case 0xBC: return 0x0152;
+    case 0xBD: return 0x0153;
+    case 0xBE: return 0x0178;
+    default: return b;
+  }
+}
+
+const char* nombrePagina(PaginaCodigos pagina) {
+  return pagina == PaginaCodigos::Windows1252 ? "Windows-1252" : "ISO-8859-15";
+}
+
+std::string hex(unsigned valor, int cifras) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%0*X", cifras, valor);
+  return buf;
+}
+
+}  // namespace
+
+void anadirUtf8(std::string& d, char32_t c) {
+  if (c < 0x80) {
+    d += static_cast<char>(c);
+  } else if (c < 0x800) {
+    d += static_cast<char>(0xC0 | (c >> 6));
+    d += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    d += static_cast<char>(0xE0 | (c >> 12));
+    d += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    d += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    d += static_cast<char>(0xF0 | (c >> 18));
+    d += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    d += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    d += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence at i; returns kIndefinido when it is not well formed.
+char32_t siguienteUtf8(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int largo;
+  char32_t c;
+  char32_t minimo;
+  if ((b0 & 0xE0) == 0xC0) {
+    largo = 2, c = b0 & 0x1F, minimo = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    largo = 3, c = b0 & 0x0F, minimo = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    largo = 4, c = b0 & 0x07, minimo = 0x10000;
+  } else {
+    return kIndefinido;
+  }
+  if (i + largo > s.size()) return kIndefinido;
+  for (int k = 1; k < largo; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) return kIndefinido;
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kIndefinido;
+  i += largo;
+  return c;
+}
+
+}  // namespace
+
+std::u32string decodificarUtf8(std::string_view s) {
+  std::u32string r;
+  r.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const size_t inicio = i;
+    const char32_t c = siguienteUtf8(s, i);
+    if (c == kIndefinido)
+      throw ErrorComplemento("Texto UTF-8 no válido en la posición " + std::to_string(inicio));
+    r += c;
+  }
+  return r;
+}
+
+bool esUtf8Valido(std::string_view s) {
+  for (size_t i = 0; i < s.size();)
+    if (siguienteUtf8(s, i) == kIndefinido) return false;
+  return true;
+}
+
+std::string deCodigo(std::string_view bytes, PaginaCodigos pagina) {
+  std::string r;
+  r.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const char32_t c = aUnicode(b, pagina);
+    if (c == kIndefinido)
+      throw ErrorComplemento("El byte 0x" + hex(b, 2) + " de la posición " + std::to_string(i) +
+                             " no está definido en " + nombrePagina(pagina));
+    anadirUtf8(r, c);
+  }
+  return r;
+}
+
+std::string deCodigoParaMostrar(std::string_view bytes, PaginaCodigos pagina) {
+  std::string r;
+  r.reserve(bytes.size());
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    const char32_t c = aUnicode(b, pagina);
+    anadirUtf8(r, c == kIndefinido ? char32_t{b} : c);
+  }
+  return r;
+}
+
+std::string aCodigo(std::string_view utf8, PaginaCodigos pagina) {
+  // Inverse table built once per code page.
+  static const auto inversa = [](PaginaCodigos p) {
+    std::vector<std::pair<char32_t, unsigned char>> t;
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+      const char32_t c = aUnicode(static_cast<unsigned char>(b), p);
+      if (c != kIndefinido) t.emplace_back(c, static_cast<unsigned char>(b));
+    }
+    return t;
+  };
+  static const auto inversa1252 = inversa(PaginaCodigos::Windows1252);
+  static const auto inversa885915 = inversa(PaginaCodigos::Iso8859_15);
+  const auto& tabla = pagina == PaginaCodigos::Windows1252 ? inversa1252 : inversa885915;
+
+  std::string r;
+  r.reserve(utf8.size());
+  for (const char32_t c : decodificarUtf8(utf8)) {
+    if (c < 0x80) {
+      r += static_cast<char>(c);
+      continue;
+    }
+    bool hallado = false;
+    for (const auto& [u, b] : tabla) {
+      if (u == c) {
+        r += static_cast<char>(b);
+        hallado = true;
+        break;
+      }
+    }
+    if (!hallado) {
+      std::string caracter;
+      anadirUtf8(caracter, c);
+      throw ErrorComplemento("El carácter «" + caracter + "» (U+" + hex(c, 4) +
+                             ") no se puede representar en " + nombrePagina(pagina));
+    }
+  }
+  return r;
+}
+
+}  // namespace comun

@@ -1,0 +1,26 @@
+#pragma once
+// Text encodings at the host boundary: UTF-8 inside the add-on, single-byte code pages at the host.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace comun {
+
+enum class PaginaCodigos { Windows1252, Iso8859_15 };
+
+// Decodes UTF-8 strictly; an invalid sequence throws ErrorComplemento naming its byte offset.
+std::u32string decodificarUtf8(std::string_view utf8);
+void anadirUtf8(std::string& destino, char32_t c);
+bool esUtf8Valido(std::string_view texto);
+
+// Single-byte text → UTF-8. Strict: a byte the code page leaves undefined throws.
+std::string deCodigo(std::string_view bytes, PaginaCodigos pagina = PaginaCodigos::Windows1252);
+// UTF-8 → single-byte text. Strict: a character the code page cannot hold throws, naming it.
+std::string aCodigo(std::string_view utf8, PaginaCodigos pagina = PaginaCodigos::Windows1252);
+// Single-byte text → UTF-8 for display only: undefined bytes become the control character of the
+// same number, as the host platform shows them. Never throws.
+std::string deCodigoParaMostrar(std::string_view bytes,
+                                PaginaCodigos pagina = PaginaCodigos::Windows1252);
+
+}  // namespace comun

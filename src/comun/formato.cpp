@@ -1,0 +1,167 @@
+#include "comun/formato.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace comun::formato {
+namespace {
+
+std::string noFinito(double x) {
+  if (std::isnan(x)) return "nan";
+  return x < 0 ? "-inf" : "inf";
+}
+
+// "%.<precision>f" or "%.<precision>g" of a finite x, whatever C locale the host program has set
+// (printf would write its decimal comma).
+std::string imprimir(double x, std::chars_format forma, int precision) {
+  // Room for the sign, the 309 integer digits of the largest float, the point and the decimals.
+  std::string r(static_cast<size_t>(std::max(precision, 0)) + 320, '\0');
+  const auto res = std::to_chars(r.data(), r.data() + r.size(), x, forma, precision);
+  r.resize(static_cast<size_t>(res.ptr - r.data()));
+  return r;
+}
+
+bool pareceEntero(const std::string& s) {
+  return s.find_first_of(".e") == std::string::npos;
+}
+
+// For a well-formed unsigned number text beyond the float range: whether it is too large (else too
+// small), from the decimal order of its first significant digit and its exponent.
+bool demasiadoGrande(std::string_view s) {
+  const size_t e = std::min(s.find_first_of("eE"), s.size());
+  const std::string_view mantisa = s.substr(0, e);
+  const size_t punto = std::min(mantisa.find('.'), mantisa.size());
+  const size_t primera = mantisa.find_first_not_of("0.");
+  if (primera == std::string_view::npos) return false;
+  // value = 0.d… × 10^orden
+  const long long orden = primera < punto ? static_cast<long long>(punto - primera)
+                                          : -static_cast<long long>(primera - punto - 1);
+  if (e == s.size()) return orden > 0;
+  std::string_view exponente = s.substr(e + 1);
+  const bool exponenteNegativo = exponente.front() == '-';
+  if (exponenteNegativo || exponente.front() == '+') exponente.remove_prefix(1);
+  long long n = 0;
+  // An exponent too long to read outweighs any mantissa.
+  if (std::from_chars(exponente.data(), exponente.data() + exponente.size(), n).ec != std::errc())
+    return !exponenteNegativo;
+  return exponenteNegativo ? n < orden : n > -orden;
+}
+
+}  // namespace
+
+std::string textoFlotante(double x) {
+  if (!std::isfinite(x)) return noFinito(x);
+  std::string s = imprimir(x, std::chars_format::general, 12);
+  if (pareceEntero(s)) s += ".0";
+  return s;
+}
+
+std::string textoFlotanteExacto(double x) {
+  if (!std::isfinite(x)) return noFinito(x);
+  if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";
+  // Shortest digits in scientific form: d[.ddd]e±XX
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  std::string cientifico(buf, res.ptr);
+  const bool negativo = cientifico[0] == '-';
+  if (negativo) cientifico.erase(0, 1);
+  const size_t posE = cientifico.find('e');
+  const int exponente = std::atoi(cientifico.c_str() + posE + 1);
+  std::string cifras = cientifico.substr(0, posE);
+  if (cifras.size() > 1) cifras.erase(1, 1);  // drop the point
+  const int puntoDecimal = exponente + 1;     // value = 0.cifras × 10^puntoDecimal
+
+  std::string r = negativo ? "-" : "";
+  if (puntoDecimal <= -4 || puntoDecimal > 16) {
+    r += cifras[0];
+    if (cifras.size() > 1) r += "." + cifras.substr(1);
+    char e[16];
+    std::snprintf(e, sizeof e, "e%c%02d", exponente < 0 ? '-' : '+', std::abs(exponente));
+    return r + e;
+  }
+  if (puntoDecimal <= 0) return r + "0." + std::string(-puntoDecimal, '0') + cifras;
+  const auto ancho = static_cast<size_t>(puntoDecimal);
+  if (cifras.size() <= ancho) return r + cifras + std::string(ancho - cifras.size(), '0') + ".0";
+  return r + cifras.substr(0, ancho) + "." + cifras.substr(ancho);
+}
+
+std::string conDecimales(double x, int decimales) {
+  if (!std::isfinite(x)) return noFinito(x);
+  return imprimir(x, std::chars_format::fixed, decimales);
+}
+
+double redondear(double x, int decimales) {
+  if (!std::isfinite(x) || x == 0 || decimales > 340) return x;
+  // Exact decimal expansion of |x|: a double m·2^e needs max(0, -e) places after the point.
+  int exponente = 0;
+  std::frexp(x, &exponente);
+  const std::string exacto = imprimir(std::fabs(x), std::chars_format::fixed, std::max(0, 53 - exponente));
+  const size_t punto = exacto.find('.');
+  // A leading '0' lets a carry or a rounding at the first digit land somewhere.
+  std::string cifras = "0" + exacto.substr(0, punto);
+  if (punto != std::string::npos) cifras += exacto.substr(punto + 1);
+  const long ultima = static_cast<long>(punto == std::string::npos ? exacto.size() : punto) + decimales;
+  if (ultima < 0) return std::copysign(0.0, x);
+  const bool subir = static_cast<size_t>(ultima + 1) < cifras.size() && cifras[ultima + 1] >= '5';
+  cifras.resize(static_cast<size_t>(ultima + 1), '0');
+  if (subir) {
+    long i = ultima;
+    while (cifras[i] == '9') cifras[i--] = '0';
+    ++cifras[i];
+  }
+  // digits × 10^-decimales, rounded once by strtod
+  const std::string texto = cifras + "e" + std::to_string(-decimales);
+  return std::copysign(std::strtod(texto.c_str(), nullptr), x);
+}
+
+std::string paraMostrar(double x, int decimales) {
+  std::string s = conDecimales(x, decimales);
+  if (!std::isfinite(x)) return s;
+  std::string signo;
+  if (!s.empty() && s[0] == '-') {
+    signo = "-";
+    s.erase(0, 1);
+  }
+  const size_t punto = s.find('.');
+  std::string entera = s.substr(0, punto);
+  const std::string fraccion = punto == std::string::npos ? "" : s.substr(punto + 1);
+  std::string agrupada;
+  for (size_t i = 0; i < entera.size(); ++i) {
+    if (i > 0 && (entera.size() - i) % 3 == 0) agrupada += '.';
+    agrupada += entera[i];
+  }
+  return signo + agrupada + (fraccion.empty() ? "" : "," + fraccion);
+}
+
+std::optional<double> leerNumeroUsuario(std::string_view texto) {
+  // The blanks the runtime's float() strips.
+  const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  std::string s(texto);
+  for (char& c : s)
+    if (c == ',') c = '.';
+  std::string_view numero = s;
+  const bool negativo = !numero.empty() && numero[0] == '-';
+  if (negativo || (!numero.empty() && numero[0] == '+')) numero.remove_prefix(1);
+  // One sign at most, and no "nan(…)" form, which the runtime does not know.
+  if (numero.empty() || numero[0] == '+' || numero[0] == '-' || numero.find('(') != std::string_view::npos)
+    return std::nullopt;
+  double valor = 0;
+  const auto res = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+  if (res.ptr != numero.data() + numero.size()) return std::nullopt;
+  if (res.ec == std::errc::result_out_of_range) {
+    // Beyond the float range the runtime reads infinity or zero.
+    valor = demasiadoGrande(numero) ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (res.ec != std::errc()) {
+    return std::nullopt;
+  }
+  return negativo ? -valor : valor;
+}
+
+}  // namespace comun::formato

@@ -1,0 +1,32 @@
+#pragma once
+// Every number text of the add-on: the host's exchange forms, display forms and user input.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace comun::formato {
+
+// "%s" of a float on the host: 12 significant digits, ".0" on whole numbers, exponent beyond
+// (1.0 → "1.0", 1e16 → "1e+16", -0.0 → "-0.0", 123456789012.0 → "123456789012.0").
+std::string textoFlotante(double x);
+
+// The shortest text that reads back as the same float, in the host's repr form
+// (0.1 → "0.1", 1e16 → "1e+16", 1e-05 → "1e-05", 1234567890123456.0 → "1234567890123456.0").
+std::string textoFlotanteExacto(double x);
+
+// "%0.<decimales>f" on the exact binary value, ties to even (2.675 → "2.67", 2.5 at 0 → "2").
+std::string conDecimales(double x, int decimales);
+
+// The host's round(): to `decimales` places, halves of the exact value away from zero
+// (2.5 → 3.0, -2.5 → -3.0, 2.675 at 2 → 2.67).
+double redondear(double x, int decimales = 0);
+
+// Display text with "." thousands and "," decimals (1234.5 at 2 → "1.234,50").
+std::string paraMostrar(double x, int decimales);
+
+// A number typed by a user, with "," or "." as the decimal mark; surrounding blanks allowed.
+// Gives nothing when the text is not a number.
+std::optional<double> leerNumeroUsuario(std::string_view texto);
+
+}  // namespace comun::formato

@@ -1,0 +1,71 @@
+#pragma once
+// The host's object-serialisation stream, text form (protocol 0): reader and writer of Valor.
+//
+// A stream is a sequence of records, each one complete object ended by the stream's stop mark.
+// The reader is data-only: it rebuilds values and the host classes of an allow-list, never runs
+// anything, and fails with ErrorFlujo (record number and byte offset) on anything else.
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/Valor.h"
+
+namespace comun::pickle {
+
+// Host classes (module, class) that the reader may rebuild as ObjetoHost.
+using ClasesPermitidas = std::set<std::pair<std::string, std::string>>;
+
+class ErrorFlujo : public ErrorComplemento {
+public:
+  ErrorFlujo(std::size_t registro, std::size_t desplazamiento, const std::string& detalle);
+  std::size_t registro() const { return registro_; }              // 1-based record number
+  std::size_t desplazamiento() const { return desplazamiento_; }  // byte offset in the stream
+private:
+  std::size_t registro_;
+  std::size_t desplazamiento_;
+};
+
+class Lector {
+public:
+  // `datos` must outlive the reader. Line ends may be LF or CR LF.
+  Lector(std::string_view datos, const ClasesPermitidas& clases);
+
+  bool alFinal() const { return pos_ >= datos_.size(); }
+  std::size_t posicion() const { return pos_; }
+  // Records started so far, a failed one included: the next record's number is this plus one.
+  std::size_t registrosLeidos() const { return registros_; }
+
+  // Reads the next record. On failure throws ErrorFlujo; the position then stays after the last
+  // byte the failed read consumed, so a caller may try the next record from there.
+  Valor leerRegistro();
+
+private:
+  std::string_view datos_;
+  const ClasesPermitidas& clases_;
+  std::size_t pos_ = 0;
+  std::size_t registros_ = 0;
+};
+
+class Escritor {
+public:
+  // Appends one record holding `v`. A value the stream cannot hold (a model-object reference)
+  // throws ErrorFlujo and leaves the output as it was before the call.
+  void escribirRegistro(const Valor& v);
+
+  // The records written so far, with LF line ends.
+  const std::string& datos() const { return datos_; }
+
+private:
+  std::string datos_;
+  std::size_t registros_ = 0;
+};
+
+// LF → CR LF, as the host's text-mode files hold them.
+std::string conFinesDeLineaWindows(std::string_view datos);
+
+}  // namespace comun::pickle

@@ -1,0 +1,309 @@
+#include "modelosBase/Model.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+
+namespace modelosBase {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+
+const Clase& Model::clase() {
+  static const Clase c("Model", {}, nullptr);
+  return c;
+}
+
+std::string Model::nombreClase() const { return claseModelo().nombre(); }
+
+std::string Model::repr() const { return "<" + nombreClase() + " " + std::to_string(id_) + ">"; }
+
+void Model::preparar() {
+  static std::atomic<std::int64_t> siguienteId{1};
+  id_ = siguienteId++;
+  const Clase& c = claseModelo();
+  for (const DescriptorCampo* campo : c.campos()) {
+    if (campo->esRelacion()) {
+      campo->relacion(*this).enlazar(this, campo);
+    } else if (campo->definicion.porDefecto) {
+      campo->valor(*this) = campo->definicion.porDefecto->copiaProfunda();
+    }
+  }
+  const auto& registros = c.registrosDeObjetos();
+  if (registros.empty()) throw ErrorComplemento("La clase " + c.nombre() + " no tiene registro de objetos");
+  for (Manager* m : registros) m->anadir(shared_from_this());
+}
+
+const DescriptorCampo& Model::campoDeclarado(std::string_view nombre) const {
+  if (const DescriptorCampo* d = claseModelo().buscarCampo(nombre)) return *d;
+  throw ErrorComplemento("La clase " + nombreClase() + " no tiene el campo '" + std::string(nombre) + "'");
+}
+
+std::optional<Valor> Model::buscarValor(std::string_view nombre) const {
+  auto& yo = const_cast<Model&>(*this);
+  const Clase& c = claseModelo();
+  if (const DescriptorCampo* d = c.buscarCampo(nombre)) {
+    if (d->esRelacion()) return Valor(d->relacion(yo).destino());
+    return d->valor(yo);
+  }
+  if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) return a->valor(yo);
+  if (const auto it = atributosLibres_.find(nombre); it != atributosLibres_.end()) return it->second;
+  return std::nullopt;
+}
+
+Valor Model::valor(std::string_view nombre) const {
+  if (auto v = buscarValor(nombre)) return *std::move(v);
+  throw ErrorComplemento("El objeto " + nombreClase() + " no tiene el atributo '" + std::string(nombre) + "'");
+}
+
+void Model::asignar(std::string_view nombre, const Valor& valor) {
+  const Clase& c = claseModelo();
+  if (const DescriptorCampo* d = c.buscarCampo(nombre)) {
+    if (!d->esRelacion()) {
+      d->valor(*this) = valor;
+      return;
+    }
+    std::shared_ptr<Model> destino;
+    if (!valor.esNada()) {
+      destino = std::dynamic_pointer_cast<Model>(valor.objeto());
+      if (!destino)
+        throw ErrorComplemento("El campo " + d->nombre + " de " + nombreClase() +
+                               " espera un objeto del modelo y ha recibido " + valor.repr());
+    }
+    d->relacion(*this).asignar(destino);
+    return;
+  }
+  if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) {
+    a->valor(*this) = valor;
+    return;
+  }
+  throw ErrorComplemento("La clase " + nombreClase() + " no declara el atributo '" + std::string(nombre) + "'");
+}
+
+bool Model::tieneAtributo(std::string_view nombre) const {
+  const Clase& c = claseModelo();
+  return c.buscarCampo(nombre) || c.buscarAtributo(nombre) || tieneInverso(nombre) ||
+         tieneAtributoLibre(nombre);
+}
+
+void Model::fijarAtributoLibre(const std::string& nombre, Valor valor) {
+  atributosLibres_[nombre] = std::move(valor);
+}
+
+bool Model::tieneAtributoLibre(std::string_view nombre) const {
+  return atributosLibres_.find(nombre) != atributosLibres_.end();
+}
+
+// --- Reverse relations -------------------------------------------------------------------------
+
+bool Model::tieneInverso(std::string_view nombre) const {
+  if (inversos_.find(nombre) != inversos_.end()) return true;
+  const auto it = inversosUnicos_.find(nombre);
+  return it != inversosUnicos_.end() && !it->second.expired();
+}
+
+std::vector<std::shared_ptr<Model>> Model::hijosVivos(std::string_view nombre) const {
+  std::vector<std::shared_ptr<Model>> r;
+  if (const auto it = inversos_.find(nombre); it != inversos_.end()) {
+    for (const auto& h : it->second)
+      if (auto vivo = h.lock()) r.push_back(std::move(vivo));
+  }
+  return r;
+}
+
+void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Model>& hijo) {
+  const std::string& nombre = campo.definicion.nombreInverso;
+  if (nombre.empty()) return;
+  if (campo.definicion.tipo == TipoCampo::OneToOne) {
+    inversosUnicos_[nombre] = hijo;
+  } else {
+    inversos_[nombre].push_back(hijo);
+  }
+}
+
+void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
+  const std::string& nombre = campo.definicion.nombreInverso;
+  if (nombre.empty()) return;
+  // `hijo` null: a child is being destroyed, so drop whatever is gone.
+  const auto sale = [hijo](const std::weak_ptr<Model>& w) {
+    const auto vivo = w.lock();
+    return !vivo || vivo.get() == hijo;
+  };
+  if (campo.definicion.tipo == TipoCampo::OneToOne) {
+    if (const auto it = inversosUnicos_.find(nombre); it != inversosUnicos_.end() && sale(it->second))
+      inversosUnicos_.erase(it);
+  } else if (const auto it = inversos_.find(nombre); it != inversos_.end()) {
+    auto& lista = it->second;
+    lista.erase(std::remove_if(lista.begin(), lista.end(), sale), lista.end());
+  }
+}
+
+// --- Validation --------------------------------------------------------------------------------
+
+namespace {
+
+std::string numeroMensaje(double x) { return comun::formato::textoFlotante(x); }
+
+bool falta(const Valor& v) {
+  switch (v.tipo()) {
+    case Valor::Tipo::Nada: return true;
+    case Valor::Tipo::Texto: return v.texto().empty();
+    case Valor::Tipo::Bytes: return v.bytesCrudos().empty();
+    default: return false;
+  }
+}
+
+std::size_t longitudTexto(const Valor& v) {
+  return v.esTexto() ? comun::decodificarUtf8(v.texto()).size() : v.bytesCrudos().size();
+}
+
+}  // namespace
+
+std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, bool requerido) const {
+  auto& yo = const_cast<Model&>(*this);
+  const DefinicionCampo& def = campo.definicion;
+  const std::string& etiqueta = campo.etiqueta();
+  std::vector<std::string> errores;
+
+  if (campo.esRelacion()) {
+    if (requerido && !campo.relacion(yo).destino()) errores.push_back(etiqueta + ": es un dato obligatorio");
+    return errores;
+  }
+  const Valor& v = campo.valor(yo);
+  if (falta(v)) {
+    if (requerido) errores.push_back(etiqueta + ": es un dato obligatorio");
+    return errores;
+  }
+  switch (def.tipo) {
+    case TipoCampo::Float: {
+      if (!v.esNumero() || v.esBooleano()) {
+        errores.push_back(etiqueta + ": debe ser un número");
+        break;
+      }
+      const double x = v.numero();
+      const auto ajuste = ajustes_.find(campo.nombre);
+      const std::optional<double> minimo =
+          ajuste != ajustes_.end() && ajuste->second.minimo ? ajuste->second.minimo : def.minimo;
+      if (minimo && x < *minimo)
+        errores.push_back(etiqueta + ": debe ser mayor o igual que " + numeroMensaje(*minimo));
+      if (def.minimoExclusivo && x <= *def.minimoExclusivo)
+        errores.push_back(etiqueta + ": debe ser mayor que " + numeroMensaje(*def.minimoExclusivo));
+      if (def.maximo && x > *def.maximo)
+        errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*def.maximo));
+      break;
+    }
+    case TipoCampo::Char:
+      if (!v.esCadena()) {
+        errores.push_back(etiqueta + ": debe ser un texto");
+      } else if (def.longitudMaxima && longitudTexto(v) > *def.longitudMaxima) {
+        errores.push_back(etiqueta + ": no puede tener más de " + std::to_string(*def.longitudMaxima) +
+                          " caracteres");
+      }
+      break;
+    case TipoCampo::Boolean:
+      if (!v.esBooleano()) errores.push_back(etiqueta + ": debe ser verdadero o falso");
+      break;
+    case TipoCampo::List:
+      if (!v.esSecuencia()) errores.push_back(etiqueta + ": debe ser una lista");
+      break;
+    case TipoCampo::Date:
+      if (!v.esFecha()) errores.push_back(etiqueta + ": debe ser una fecha");
+      break;
+    default: break;
+  }
+  if (def.opciones && std::none_of(def.opciones->begin(), def.opciones->end(),
+                                   [&](const Valor& o) { return o == v; }))
+    errores.push_back(etiqueta + ": el valor " + v.str() + " no es una de las opciones válidas");
+  return errores;
+}
+
+std::vector<std::string> Model::getListaErroresDeDescriptor(std::string_view nombreDescriptor,
+                                                            std::optional<bool> required) {
+  const DescriptorCampo& campo = campoDeclarado(nombreDescriptor);
+  bool requerido = campo.definicion.requerido;
+  if (const auto it = ajustes_.find(campo.nombre); it != ajustes_.end() && it->second.requerido)
+    requerido = *it->second.requerido;
+  if (required) requerido = *required;
+  return erroresDeOpciones(campo, requerido);
+}
+
+std::vector<std::string> Model::erroresDeCampo(const DescriptorCampo& campo, const OpcionesValidacion& opciones) {
+  if (const Validador* hook = claseModelo().buscarValidador(campo.nombre)) return (*hook)(*this, opciones);
+  std::optional<bool> required;
+  if (const auto it = opciones.find(campo.nombre); it != opciones.end() && it->second == "required") required = true;
+  return getListaErroresDeDescriptor(campo.nombre, required);
+}
+
+ErroresPorCampo Model::getDiccErrores(const OpcionesValidacion& opciones) {
+  ErroresPorCampo r;
+  for (const DescriptorCampo* campo : claseModelo().campos()) {
+    auto errores = erroresDeCampo(*campo, opciones);
+    if (!errores.empty()) r.emplace_back(campo->nombre, std::move(errores));
+  }
+  for (const std::string& nombre : claseModelo().listaAtributosObligatorios()) {
+    const auto v = buscarValor(nombre);
+    if (!v || falta(*v))
+      r.emplace_back(nombre, std::vector<std::string>{nombre + ": es un dato obligatorio"});
+  }
+  return r;
+}
+
+std::vector<std::string> Model::getListaErrores(const OpcionesValidacion& opciones) {
+  std::vector<std::string> r;
+  for (auto& [campo, errores] : getDiccErrores(opciones))
+    for (auto& e : errores) r.push_back(std::move(e));
+  return r;
+}
+
+bool Model::esCorrecto(const OpcionesValidacion& opciones) { return getDiccErrores(opciones).empty(); }
+
+DescriptorInstancia Model::getInstanciaDescriptor(std::string_view nombre) {
+  return DescriptorInstancia(*this, campoDeclarado(nombre));
+}
+
+bool DescriptorInstancia::required() const {
+  const auto it = objeto_.ajustes_.find(campo_.nombre);
+  return it != objeto_.ajustes_.end() && it->second.requerido ? *it->second.requerido
+                                                               : campo_.definicion.requerido;
+}
+
+void DescriptorInstancia::setRequired(bool valor) { objeto_.ajustes_[campo_.nombre].requerido = valor; }
+
+std::optional<double> DescriptorInstancia::min() const {
+  const auto it = objeto_.ajustes_.find(campo_.nombre);
+  return it != objeto_.ajustes_.end() && it->second.minimo ? it->second.minimo : campo_.definicion.minimo;
+}
+
+void DescriptorInstancia::setMin(double valor) { objeto_.ajustes_[campo_.nombre].minimo = valor; }
+
+// --- Registry ----------------------------------------------------------------------------------
+
+void Model::delete_(const Clase* claseExclusionAscendente) {
+  const auto yo = shared_from_this();  // keeps the object alive until the end of this call
+  for (const DescriptorCampo* campo : claseModelo().campos()) {
+    if (!campo->esRelacion()) continue;
+    RelacionBase& r = campo->relacion(*this);
+    const auto destino = r.destino();
+    if (destino && claseExclusionAscendente && destino->esInstanciaDe(*claseExclusionAscendente)) continue;
+    r.asignar(nullptr);
+  }
+  for (Manager* m : claseModelo().registrosDeObjetos()) m->quitar(this);
+}
+
+std::shared_ptr<Model> Model::duplicar(const Criterios& campos) const {
+  auto& yo = const_cast<Model&>(*this);
+  auto copia = claseModelo().crearObjeto();
+  for (const DescriptorCampo* campo : claseModelo().campos()) {
+    if (campo->esRelacion()) {
+      campo->relacion(*copia).asignar(campo->relacion(yo).destino());
+    } else {
+      campo->valor(*copia) = campo->valor(yo).copiaProfunda();
+    }
+  }
+  for (const auto& [nombre, valor] : campos) copia->asignar(nombre, valor);
+  return copia;
+}
+
+}  // namespace modelosBase

@@ -1,0 +1,301 @@
+#pragma once
+// Base of every persistent model class.
+//
+// Ownership: the registries own the objects. An object is listed in the registry of its class and in
+// every ancestor's, and lives while any of them lists it or code holds a shared_ptr to it. Relations,
+// reverse lists and comun::Valor references are weak: once an object is gone they read as none or
+// leave it out, and its destruction removes it from the reverse lists of its targets. So a registry
+// reset destroys its objects and leaves nothing dangling in the registries that survive.
+//
+// Objects are made with nuevo<T>() (or a class's own crear(...)), which sets the field defaults,
+// binds the relations and registers the object before anything else touches it.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/Valor.h"
+#include "modelosBase/Campo.h"
+#include "modelosBase/Clase.h"
+#include "modelosBase/Manager.h"
+#include "modelosBase/Relacion.h"
+
+namespace modelosBase {
+
+class Model;
+
+template <class T>
+std::shared_ptr<T> nuevo();
+
+// The options of one field as this object sees them; `required` and `min` may be set per object.
+class DescriptorInstancia {
+public:
+  DescriptorInstancia(Model& objeto, const DescriptorCampo& campo) : objeto_(objeto), campo_(campo) {}
+  const std::string& verbose_name() const { return campo_.etiqueta(); }
+  bool required() const;
+  void setRequired(bool valor);
+  std::optional<double> min() const;
+  void setMin(double valor);
+
+private:
+  Model& objeto_;
+  const DescriptorCampo& campo_;
+};
+
+using ErroresPorCampo = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+class Model : public comun::ObjetoModelo, public std::enable_shared_from_this<Model> {
+protected:
+  // Only nuevo<T>() can make one: every object is prepared and registered.
+  class Llave {
+    Llave() = default;
+    template <class T>
+    friend std::shared_ptr<T> nuevo();
+  };
+
+public:
+  explicit Model(Llave) {}
+  Model(const Model&) = delete;
+  Model& operator=(const Model&) = delete;
+  ~Model() override = default;
+
+  static const Clase& clase();
+  virtual const Clase& claseModelo() const { return clase(); }
+  std::string nombreClase() const override;
+  std::string repr() const override;
+  bool esInstanciaDe(const Clase& c) const { return claseModelo().esSubclaseDe(c); }
+
+  // Process-wide identifier, in creation order.
+  std::int64_t id() const { return id_; }
+
+  // --- Fields and attributes by name ---
+  // A field, declared attribute or free attribute; a relation gives its target as a reference.
+  // An unknown name throws.
+  comun::Valor valor(std::string_view nombre) const;
+  // Sets a field or declared attribute; a relation takes a model object of its class, or none.
+  void asignar(std::string_view nombre, const comun::Valor& valor);
+  // Presence test of the host's runtime: declared field or attribute, a present reverse name, or a
+  // free attribute.
+  bool tieneAtributo(std::string_view nombre) const;
+  // The value of a field, declared attribute or free attribute; nothing when there is none.
+  std::optional<comun::Valor> buscarValor(std::string_view nombre) const;
+
+  // Free attributes: values a record holds beside its declared fields.
+  void fijarAtributoLibre(const std::string& nombre, comun::Valor valor);
+  bool tieneAtributoLibre(std::string_view nombre) const;
+
+  // --- Reverse relations ---
+  // Present once a first child is attached (ForeignKey) or while one refers (OneToOneField).
+  bool tieneInverso(std::string_view nombre) const;
+  // The live children in attach order; empty when absent.
+  template <class T = Model>
+  std::vector<std::shared_ptr<T>> inversos(std::string_view nombre) const;
+  // The one child of a one-to-one relation, or null.
+  template <class T = Model>
+  std::shared_ptr<T> inversoUnico(std::string_view nombre) const;
+
+  // --- Validation ---
+  bool esCorrecto(const OpcionesValidacion& opciones = {});
+  std::vector<std::string> getListaErrores(const OpcionesValidacion& opciones = {});
+  ErroresPorCampo getDiccErrores(const OpcionesValidacion& opciones = {});
+  // The messages the declared options of one field give for its current value; `required`
+  // overrides the descriptor for this one check.
+  std::vector<std::string> getListaErroresDeDescriptor(std::string_view nombreDescriptor,
+                                                       std::optional<bool> required = {});
+  DescriptorInstancia getInstanciaDescriptor(std::string_view nombre);
+
+  // --- Registry ---
+  // Takes the object out of every registry and out of the reverse lists of its targets, clearing its
+  // relations. With `claseExclusionAscendente`, it stays in the reverse lists of targets of that class
+  // and those relations stay readable.
+  void delete_(const Clase* claseExclusionAscendente = nullptr);
+  // A new registered object of the same class with every field value of this one (containers
+  // copied), except the fields given.
+  std::shared_ptr<Model> duplicar(const Criterios& campos = {}) const;
+  template <class T>
+  std::shared_ptr<T> duplicar(const Criterios& campos = {}) const {
+    return std::static_pointer_cast<T>(duplicar(campos));
+  }
+
+  // --- SQLite table of the class (catalogue records) ---
+  const std::string& nombreTablaSqlite() const { return claseModelo().nombreTabla(); }
+  bool existeTablaSqlite() const;
+  bool existeInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& diccionario,
+                                    const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
+  void crearInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& diccionario,
+                                   const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
+  virtual void actualizarInstanciaEnTablaSqlite(
+      const std::optional<comun::Diccionario>& diccionario,
+      const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
+
+private:
+  template <class T>
+  friend std::shared_ptr<T> nuevo();
+  friend class RelacionBase;
+  friend class DescriptorInstancia;
+
+  struct AjustesCampo {
+    std::optional<bool> requerido;
+    std::optional<double> minimo;
+  };
+
+  void preparar();
+  const DescriptorCampo& campoDeclarado(std::string_view nombre) const;
+  std::vector<std::string> erroresDeCampo(const DescriptorCampo& campo, const OpcionesValidacion& opciones);
+  std::vector<std::string> erroresDeOpciones(const DescriptorCampo& campo, bool requerido) const;
+  std::vector<std::shared_ptr<Model>> hijosVivos(std::string_view nombre) const;
+
+  // Reverse-list upkeep, called by the relations of other objects.
+  void anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Model>& hijo);
+  void quitarInverso(const DescriptorCampo& campo, const Model* hijo);
+
+  std::int64_t id_ = 0;
+  std::map<std::string, std::vector<std::weak_ptr<Model>>, std::less<>> inversos_;
+  std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos_;
+  std::map<std::string, comun::Valor, std::less<>> atributosLibres_;
+  std::map<std::string, AjustesCampo, std::less<>> ajustes_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Templates
+
+template <class T>
+std::shared_ptr<T> nuevo() {
+  static_assert(std::is_base_of_v<Model, T>);
+  auto objeto = std::make_shared<T>(typename Model::Llave{});
+  objeto->preparar();
+  return objeto;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Model::inversos(std::string_view nombre) const {
+  std::vector<std::shared_ptr<T>> r;
+  for (auto& h : hijosVivos(nombre))
+    if (auto t = std::dynamic_pointer_cast<T>(h)) r.push_back(std::move(t));
+  return r;
+}
+
+template <class T>
+std::shared_ptr<T> Model::inversoUnico(std::string_view nombre) const {
+  const auto it = inversosUnicos_.find(nombre);
+  return it == inversosUnicos_.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second.lock());
+}
+
+template <class T>
+Clase::Clase(Tipo<T>, std::string nombre, std::vector<const Clase*> bases, const Configuracion& configurar)
+    : nombre_(std::move(nombre)), bases_(std::move(bases)) {
+  if constexpr (!std::is_abstract_v<T>) fabrica_ = [] { return std::shared_ptr<Model>(nuevo<T>()); };
+  if (configurar) configurar(*this);
+  completar();
+}
+
+template <class C>
+comun::Valor& Clase::alcanzar(Model& m, comun::Valor C::*miembro) {
+  if constexpr (std::is_base_of_v<Model, C>) {
+    return static_cast<C&>(m).*miembro;
+  } else {
+    return dynamic_cast<C&>(m).*miembro;  // a mixin's data struct
+  }
+}
+
+template <class C>
+Clase& Clase::campo(std::string nombre, comun::Valor C::*miembro, DefinicionCampo definicion) {
+  auto d = std::make_unique<DescriptorCampo>();
+  d->nombre = std::move(nombre);
+  d->definicion = std::move(definicion);
+  d->clase = this;
+  d->valor = [miembro](Model& m) -> comun::Valor& { return alcanzar(m, miembro); };
+  camposPropios_.push_back(std::move(d));
+  return *this;
+}
+
+template <class C, class T>
+Clase& Clase::campo(std::string nombre, Relacion<T> C::*miembro, DefinicionCampo definicion) {
+  auto d = std::make_unique<DescriptorCampo>();
+  d->nombre = std::move(nombre);
+  d->definicion = std::move(definicion);
+  d->clase = this;
+  d->relacion = [miembro](Model& m) -> RelacionBase& {
+    if constexpr (std::is_base_of_v<Model, C>) {
+      return static_cast<C&>(m).*miembro;
+    } else {
+      return dynamic_cast<C&>(m).*miembro;
+    }
+  };
+  camposPropios_.push_back(std::move(d));
+  return *this;
+}
+
+template <class C>
+Clase& Clase::atributo(std::string nombre, comun::Valor C::*miembro) {
+  atributos_.push_back({std::move(nombre), [miembro](Model& m) -> comun::Valor& { return alcanzar(m, miembro); }});
+  return *this;
+}
+
+template <class C>
+Clase& Clase::validador(std::string campo, std::vector<std::string> (C::*hook)(const OpcionesValidacion&)) {
+  validadores_[std::move(campo)] = [hook](Model& m, const OpcionesValidacion& o) {
+    if constexpr (std::is_base_of_v<Model, C>) {
+      return (static_cast<C&>(m).*hook)(o);
+    } else {
+      return (dynamic_cast<C&>(m).*hook)(o);
+    }
+  };
+  return *this;
+}
+
+template <class T>
+std::shared_ptr<T> Manager::get(const Criterios& criterios) const {
+  for (const auto& o : objetos_)
+    if (cumple(*o, criterios))
+      if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> Manager::get(const Predicado& predicado) const {
+  for (const auto& o : objetos_)
+    if (predicado(*o))
+      if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Manager::filter(const Criterios& criterios) const {
+  std::vector<std::shared_ptr<T>> r;
+  for (const auto& o : objetos_)
+    if (cumple(*o, criterios))
+      if (auto t = std::dynamic_pointer_cast<T>(o)) r.push_back(std::move(t));
+  return r;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Manager::filter(const Predicado& predicado) const {
+  std::vector<std::shared_ptr<T>> r;
+  for (const auto& o : objetos_)
+    if (predicado(*o))
+      if (auto t = std::dynamic_pointer_cast<T>(o)) r.push_back(std::move(t));
+  return r;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Manager::all() const {
+  return filter<T>(Criterios{});
+}
+
+}  // namespace modelosBase
+
+// Declares the class descriptor of a model class; its definition builds the Clase.
+#define DECLARAR_MODELO(Base)                                                        \
+public:                                                                             \
+  using Base::Base;                                                                 \
+  static const ::modelosBase::Clase& clase();                                       \
+  static ::modelosBase::Manager& objects() { return clase().objects(); }            \
+  const ::modelosBase::Clase& claseModelo() const override { return clase(); }

@@ -1,0 +1,10 @@
+#include "tesk/aplicacion.h"
+
+namespace tesk {
+
+Aplicacion& application() {
+  static Aplicacion aplicacion;
+  return aplicacion;
+}
+
+}  // namespace tesk

@@ -1,0 +1,171 @@
+#include "tesk/archivoTesk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "comun/formatoPickle.h"
+#include "tesk/clasesHost.h"
+
+namespace tesk {
+
+namespace fs = std::filesystem;
+using comun::Valor;
+
+const std::array<std::string_view, kRegistrosArchivo>& nombresRegistros() {
+  static constexpr std::array<std::string_view, kRegistrosArchivo> nombres{
+      "version",
+      "datosAdmin",
+      "datosGen",
+      "datosEnvolvente",
+      "datosInstalaciones",
+      "listadoConjuntosMMUsuario",
+      "datosAnalisis",
+      "libreriaVidriosMarcos",
+      "listadoComposicionesCerramientos",
+      "datosSombras",
+      "nuevoListadoSombras",
+      "configuracionInforme",
+      "diccInformacionExtra",
+      "esEdificioExistente",
+  };
+  return nombres;
+}
+
+namespace {
+
+std::string textoError(const fs::path& ruta, std::size_t registro, std::size_t desplazamiento,
+                       const std::string& detalle) {
+  std::string r = "Archivo «" + ruta.string() + "»";
+  if (registro > 0) {
+    r += ", registro " + std::to_string(registro);
+    if (registro <= kRegistrosArchivo) r += " (" + std::string(nombresRegistros()[registro - 1]) + ")";
+    if (desplazamiento != ErrorArchivoTesk::kSinDesplazamiento) r += ", byte " + std::to_string(desplazamiento);
+  }
+  return r + ": " + detalle;
+}
+
+// The stream's own message without its "Registro n, byte m: " prefix, which the file error restates.
+std::string detalleFlujo(const comun::pickle::ErrorFlujo& e) {
+  const std::string prefijo =
+      "Registro " + std::to_string(e.registro()) + ", byte " + std::to_string(e.desplazamiento()) + ": ";
+  std::string texto = e.what();
+  if (texto.compare(0, prefijo.size(), prefijo) == 0) texto.erase(0, prefijo.size());
+  return texto;
+}
+
+std::string errorSistema(int numero) { return std::generic_category().message(numero); }
+
+std::string leerBytes(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede abrir (" + errorSistema(errno) + ")");
+  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer");
+  return datos;
+}
+
+// A temporary file beside the target, removed unless it was renamed over it.
+class ArchivoTemporal {
+public:
+  explicit ArchivoTemporal(const fs::path& destino) : destino_(destino) {
+    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkstemp(plantilla.data());
+    if (fd_ < 0)
+      throw ErrorArchivoTesk(destino, 0, 0, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
+    ruta_ = plantilla;
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::fchmod(fd_, 0666 & ~mascara);
+  }
+  ~ArchivoTemporal() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!ruta_.empty()) {
+      std::error_code ec;
+      fs::remove(ruta_, ec);
+    }
+  }
+  ArchivoTemporal(const ArchivoTemporal&) = delete;
+  ArchivoTemporal& operator=(const ArchivoTemporal&) = delete;
+
+  void escribir(std::string_view datos) {
+    while (!datos.empty()) {
+      const ssize_t n = ::write(fd_, datos.data(), datos.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) fallo("no se puede escribir");
+      datos.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::fsync(fd_) != 0) fallo("no se puede escribir");
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fallo("no se puede escribir");
+  }
+
+  void ponerEnSuSitio() {
+    std::error_code ec;
+    fs::rename(ruta_, destino_, ec);
+    if (ec) throw ErrorArchivoTesk(destino_, 0, 0, "no se puede sustituir (" + ec.message() + ")");
+    ruta_.clear();
+  }
+
+private:
+  [[noreturn]] void fallo(const std::string& que) {
+    throw ErrorArchivoTesk(destino_, 0, 0, que + " (" + errorSistema(errno) + ")");
+  }
+
+  fs::path destino_;
+  fs::path ruta_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+ErrorArchivoTesk::ErrorArchivoTesk(const fs::path& ruta, std::size_t registro, std::size_t desplazamiento,
+                                   const std::string& detalle)
+    : comun::ErrorComplemento(textoError(ruta, registro, desplazamiento, detalle)),
+      ruta_(ruta),
+      registro_(registro),
+      desplazamiento_(desplazamiento) {}
+
+std::vector<Valor> leerArchivoTesk(const fs::path& ruta) {
+  const std::string datos = leerBytes(ruta);
+  comun::pickle::Lector lector(datos, clasesHost());
+  std::vector<Valor> registros;
+  while (registros.size() < kRegistrosArchivo && (registros.size() < kRegistrosObligatorios || !lector.alFinal())) {
+    try {
+      registros.push_back(lector.leerRegistro());
+    } catch (const comun::pickle::ErrorFlujo& e) {
+      throw ErrorArchivoTesk(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
+    }
+  }
+  return registros;
+}
+
+std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
+  if (registros.size() != kRegistrosArchivo)
+    throw comun::ErrorComplemento("Un archivo de proyecto lleva " + std::to_string(kRegistrosArchivo) +
+                                  " registros, no " + std::to_string(registros.size()));
+  comun::pickle::Escritor escritor;
+  for (const Valor& r : registros) escritor.escribirRegistro(r);
+  return comun::pickle::conFinesDeLineaWindows(escritor.datos());
+}
+
+void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {
+  std::string datos;
+  try {
+    datos = serializarArchivoTesk(registros);
+  } catch (const comun::pickle::ErrorFlujo& e) {
+    throw ErrorArchivoTesk(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
+  }
+  ArchivoTemporal temporal(ruta);
+  temporal.escribir(datos);
+  temporal.ponerEnSuSitio();
+}
+
+}  // namespace tesk

@@ -1,0 +1,56 @@
+#pragma once
+// The host project file (".tesk"): fourteen records of the host's object-serialisation stream, back to
+// back, with Windows line ends. This layer only reads and writes records; what a missing record means
+// is up to the caller.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/Valor.h"
+
+namespace tesk {
+
+inline constexpr std::size_t kRegistrosArchivo = 14;
+// Records 13 and 14 came later: older files end after record 12.
+inline constexpr std::size_t kRegistrosObligatorios = 12;
+
+// Names of the records, in file order (record 1 first).
+const std::array<std::string_view, kRegistrosArchivo>& nombresRegistros();
+
+// A file that cannot be read or written. For a record that fails, `registro` (from 1) says which and
+// `desplazamiento` the byte offset in the file where reading stopped, or kSinDesplazamiento when the
+// record was read but its content is not what the host expects; both are 0 for a failure of the file
+// itself.
+class ErrorArchivoTesk : public comun::ErrorComplemento {
+public:
+  static constexpr std::size_t kSinDesplazamiento = static_cast<std::size_t>(-1);
+  ErrorArchivoTesk(const std::filesystem::path& ruta, std::size_t registro, std::size_t desplazamiento,
+                   const std::string& detalle);
+  const std::filesystem::path& ruta() const { return ruta_; }
+  std::size_t registro() const { return registro_; }
+  std::size_t desplazamiento() const { return desplazamiento_; }
+
+private:
+  std::filesystem::path ruta_;
+  std::size_t registro_;
+  std::size_t desplazamiento_;
+};
+
+// Reads records 1 to 12, then 13 and 14 when the data goes on; anything after record 14 is ignored.
+// The result holds 12, 13 or 14 records. A record that fails, or data that ends before record 12,
+// throws ErrorArchivoTesk.
+std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta);
+
+// Writes exactly fourteen records. The file is written beside the target under a temporary name and
+// renamed over it, so a save that fails leaves the target as it was.
+void escribirArchivoTesk(const std::filesystem::path& ruta, const std::vector<comun::Valor>& registros);
+
+// The bytes escribirArchivoTesk writes for these records.
+std::string serializarArchivoTesk(const std::vector<comun::Valor>& registros);
+
+}  // namespace tesk

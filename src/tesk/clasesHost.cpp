@@ -1,0 +1,123 @@
+#include "tesk/clasesHost.h"
+
+#include <memory>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+
+namespace tesk {
+
+using comun::Valor;
+
+const comun::pickle::ClasesPermitidas& clasesHost() {
+  static const comun::pickle::ClasesPermitidas clases{
+      {modulos::kMedidasDeMejora, "grupoMedidasMejora"},
+      {modulos::kMedidasDeMejora, "mejoraEdificioCompleto"},
+      {modulos::kMenuCerramientos, "composicionCerramiento"},
+      {modulos::kVentanaSubgrupo, "claseZona"},
+      {modulos::kObjetosEnvolvente, "HuecoConocidas"},
+      {modulos::kObjetosEnvolvente, "HuecoEstimadas"},
+      // The rating objects a measure set keeps (datosEdificioOriginal, datosNuevoEdificio).
+      {modulos::kDatosEdificio, "datosEdificio"},
+      {modulos::kDatosEdificio, "datosEdificioTerciario"},
+  };
+  return clases;
+}
+
+Valor nuevoObjetoHost(std::string modulo, std::string clase,
+                      std::initializer_list<std::pair<std::string_view, Valor>> atributos) {
+  auto o = std::make_shared<comun::ObjetoHost>();
+  o->modulo = std::move(modulo);
+  o->clase = std::move(clase);
+  for (const auto& [nombre, valor] : atributos) o->atributos.asignar(Valor::bytes(std::string(nombre)), valor);
+  return Valor(std::move(o));
+}
+
+void ponerAtributo(const Valor& objeto, std::string_view nombre, Valor valor) {
+  objeto.objetoHost().atributos.asignar(Valor::bytes(std::string(nombre)), std::move(valor));
+}
+
+const Valor& atributo(const Valor& objeto, std::string_view nombre) { return objeto.objetoHost().atributo(nombre); }
+
+Valor claseZona(const DatosZona& d) {
+  return nuevoObjetoHost(modulos::kVentanaSubgrupo, "claseZona",
+                         {{"nombre", d.nombre}, {"superficie", d.superficie}, {"raiz", d.raiz}});
+}
+
+Valor composicionCerramiento(const DatosComposicion& d) {
+  return nuevoObjetoHost(
+      modulos::kMenuCerramientos, "composicionCerramiento",
+      {{"nombre", d.nombre}, {"transmitancia", d.transmitancia}, {"peso", d.peso}, {"materiales", d.materiales}});
+}
+
+Valor DatosGrupoMedidas::mejorasVacias() {
+  return Valor::lista({Valor::lista(), Valor::lista({Valor(""), Valor::lista(), Valor(false)})});
+}
+
+Valor grupoMedidasMejora(const DatosGrupoMedidas& d) {
+  return nuevoObjetoHost(modulos::kMedidasDeMejora, "grupoMedidasMejora",
+                         {{"nombre", d.nombre},
+                          {"datosEdificioOriginal", d.datosEdificioOriginal},
+                          {"mejoras", d.mejoras},
+                          {"caracteristicas", d.caracteristicas},
+                          {"otrosDatos", d.otrosDatos}});
+}
+
+Valor mejoraEdificioCompleto(const DatosEdificioCompleto& d) {
+  return nuevoObjetoHost(modulos::kMedidasDeMejora, "mejoraEdificioCompleto",
+                         {{"nombre", d.nombre},
+                          {"datosEdificioOriginal", d.datosEdificioOriginal},
+                          {"mejoras", d.mejoras},
+                          {"caracteristicas", d.caracteristicas},
+                          {"otrosDatos", d.otrosDatos},
+                          {"fileName", d.fileName}});
+}
+
+Valor proteccionSolarVacia() {
+  comun::Lista l;
+  for (int i = 0; i < 6; ++i) l.emplace_back("");
+  l.push_back(Valor::lista({Valor(""), 0, 0}));  // horizontal slats
+  l.push_back(Valor::lista({Valor(""), 0, 0}));  // vertical slats
+  for (int caso = 0; caso < 2; ++caso) {         // awning, cases A and B
+    l.emplace_back("");
+    l.emplace_back(false);
+    l.emplace_back(false);
+  }
+  for (int i = 0; i < 3; ++i) l.emplace_back("");     // skylight geometry
+  for (int i = 0; i < 7; ++i) l.emplace_back(false);  // presence flags
+  l.push_back(Valor::lista({Valor(""), Valor("")}));  // other corrector
+  return Valor::lista(std::move(l));
+}
+
+Valor datosHuecoVacio() {
+  comun::Lista l{Valor(""), Valor(""), Valor(1.0), Valor(""), Valor("1."), Valor::lista({1.0, 1.0, 1.0})};
+  for (int i = 6; i <= 9; ++i) l.emplace_back("");
+  l.push_back(Valor::lista({0, 0}));
+  l.emplace_back(false);
+  l.push_back(proteccionSolarVacia());
+  for (int i = 13; i <= 19; ++i) l.emplace_back("");
+  for (int i = 20; i <= 24; ++i) l.emplace_back(1.0);
+  l.emplace_back("");
+  return Valor::lista(std::move(l));
+}
+
+namespace {
+
+Valor hueco(const char* clase, Valor datosHueco) {
+  if (!datosHueco.esLista() || datosHueco.tamano() != 26)
+    throw comun::ErrorComplemento(std::string("Un hueco ") + clase +
+                                  " se hace con una lista datosHueco de 26 elementos");
+  // Of the list the stand-in keeps only the solar-control flag and list (positions 11 and 12).
+  return nuevoObjetoHost(modulos::kObjetosEnvolvente, clase,
+                         {{"__tipo__", Valor(clase)},
+                          {"tieneProteccionSolar", datosHueco[11]},
+                          {"elementosProteccionSolar", datosHueco[12]}});
+}
+
+}  // namespace
+
+Valor huecoConocidas(Valor datosHueco) { return hueco("HuecoConocidas", std::move(datosHueco)); }
+
+Valor huecoEstimadas(Valor datosHueco) { return hueco("HuecoEstimadas", std::move(datosHueco)); }
+
+}  // namespace tesk

@@ -1,0 +1,89 @@
+#pragma once
+// The host classes whose objects travel in the host's raw structures and project files, and small
+// constructors that make them as ObjetoHost values.
+//
+// Attribute names are byte texts, as the host's runtime keeps them in an instance's dict.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "comun/Valor.h"
+#include "comun/formatoPickle.h"
+
+namespace tesk {
+
+namespace modulos {
+inline constexpr const char* kMedidasDeMejora = "MedidasDeMejora.objetoGrupoMejoras";
+inline constexpr const char* kMenuCerramientos = "LibreriasTesk.menuCerramientos";
+inline constexpr const char* kVentanaSubgrupo = "ventanaSubgrupo";
+inline constexpr const char* kObjetosEnvolvente = "Envolvente.objetosEnvolvente";
+inline constexpr const char* kDatosEdificio = "datosEdificio";
+}  // namespace modulos
+
+// Every host class the project-file reader may rebuild.
+const comun::pickle::ClasesPermitidas& clasesHost();
+
+// A new host object of that class with the given attributes, in order.
+comun::Valor nuevoObjetoHost(std::string modulo, std::string clase,
+                             std::initializer_list<std::pair<std::string_view, comun::Valor>> atributos = {});
+
+// Attribute of a host object: set (a new name goes last) and read (a missing one throws).
+void ponerAtributo(const comun::Valor& objeto, std::string_view nombre, comun::Valor valor);
+const comun::Valor& atributo(const comun::Valor& objeto, std::string_view nombre);
+
+// Zone (ventanaSubgrupo.claseZona). Made with no arguments: an unnamed zone without area that hangs
+// from the building.
+struct DatosZona {
+  comun::Valor nombre = comun::Valor("");
+  comun::Valor superficie = comun::Valor("");
+  comun::Valor raiz = comun::Valor("Edificio Objeto");
+};
+comun::Valor claseZona(const DatosZona& datos = {});
+
+// Composition of an opaque element (LibreriasTesk.menuCerramientos.composicionCerramiento): name in
+// cp1252 bytes, U of the layers alone (W/m²K), mass (kg/m²) and the host material records of its layers.
+struct DatosComposicion {
+  comun::Valor nombre = comun::Valor::bytes("");
+  comun::Valor transmitancia = comun::Valor(0.0);
+  comun::Valor peso = comun::Valor(0.0);
+  comun::Valor materiales = comun::Valor::lista();
+};
+comun::Valor composicionCerramiento(const DatosComposicion& datos);
+
+// Measure set (grupoMedidasMejora). `mejoras` by default: no envelope measure and the installations
+// entry of a set without installations measure.
+struct DatosGrupoMedidas {
+  comun::Valor nombre = comun::Valor("");
+  comun::Valor datosEdificioOriginal = comun::Valor();
+  comun::Valor mejoras = mejorasVacias();
+  comun::Valor caracteristicas = comun::Valor("");
+  comun::Valor otrosDatos = comun::Valor("");
+  static comun::Valor mejorasVacias();
+};
+comun::Valor grupoMedidasMejora(const DatosGrupoMedidas& datos);
+
+// Whole-building set (mejoraEdificioCompleto): `mejoras` is the path of the project file of the
+// improved building.
+struct DatosEdificioCompleto {
+  comun::Valor nombre = comun::Valor("");
+  comun::Valor datosEdificioOriginal = comun::Valor();
+  comun::Valor mejoras = comun::Valor("");
+  comun::Valor caracteristicas = comun::Valor("");
+  comun::Valor otrosDatos = comun::Valor("");
+  comun::Valor fileName = comun::Valor("");
+};
+comun::Valor mejoraEdificioCompleto(const DatosEdificioCompleto& datos);
+
+// Openings (Envolvente.objetosEnvolvente): made from a 26-item `datosHueco` list, of which the object
+// takes its solar-control flag and list (positions 11 and 12); `__tipo__` names the class. The other
+// named attributes are set afterwards by whoever fills it.
+comun::Valor datosHuecoVacio();
+comun::Valor huecoConocidas(comun::Valor datosHueco = datosHuecoVacio());
+comun::Valor huecoEstimadas(comun::Valor datosHueco = datosHuecoVacio());
+
+// The 25-item solar-control list of an opening without devices.
+comun::Valor proteccionSolarVacia();
+
+}  // namespace tesk

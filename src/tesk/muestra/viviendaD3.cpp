@@ -1,0 +1,403 @@
+#include "tesk/muestra/viviendaD3.h"
+
+#include <string>
+
+#include "comun/Diccionario.h"
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "tesk/clasesHost.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace tesk::muestra {
+
+using comun::Lista;
+using comun::Valor;
+namespace formato = comun::formato;
+
+namespace {
+
+// Byte text in the host's code page.
+Valor cp(const char* utf8) { return Valor::bytes(comun::aCodigo(utf8)); }
+// "%s" of a number, "%0.2f" of a number.
+Valor s(double x) { return Valor(formato::textoFlotante(x)); }
+Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
+
+constexpr const char* kEdificio = "Edificio Objeto";
+constexpr const char* kPlantaBaja = "Planta baja";
+constexpr const char* kPlantaPrimera = "Planta primera";
+
+// Building: 8.0 m (east-west) by 7.5 m (north-south), two storeys of 2.7 m.
+constexpr double kFrente = 8.0;
+constexpr double kFondo = 7.5;
+constexpr double kAlturaPlanta = 2.7;
+constexpr double kSuperficiePlanta = kFrente * kFondo;
+
+// ---------------------------------------------------------------------------------------------
+// Administrative and general data
+
+Valor datosAdmin() {
+  return Valor::lista({
+      Valor("Vivienda unifamiliar Los Almendros"),             // 0 building name
+      Valor("Calle de los Almendros, 14"),                     // 1 address
+      Valor("Alcalá de Henares"),                              // 2 locality from the host's list
+      Valor("Madrid"),                                         // 3 province
+      Valor(""),                                               // 4 locality typed by hand
+      Valor("María López García"),                             // 5 client
+      Valor("María López García"),                             // 6 contact
+      Valor("Calle de los Almendros, 14, Alcalá de Henares"),  // 7 client address
+      Valor("910 000 000"),                                    // 8
+      Valor("maria.lopez@example.com"),                        // 9
+      Valor("Estudio Técnico Henares S.L."),                   // 10 certifier's company
+      Valor("Javier Ruiz Sanz"),                               // 11 certifier
+      Valor("910 000 001"),                                    // 12
+      Valor("jruiz@example.com"),                              // 13
+      Valor("28805"),                                          // 14 postcode
+      Valor::lista({Valor("0000001VK6800S0001AA")}),           // 15 cadastral references
+      Valor("Alcalá de Henares"),                              // 16 client locality
+      Valor("Madrid"),                                         // 17 client province
+      Valor("28805"),                                          // 18 client postcode
+      Valor("00000000T"),                                      // 19 certifier's NIF
+      Valor("B00000000"),                                      // 20 company's CIF
+      Valor("Calle Mayor, 1"),                                 // 21 certifier's address
+      Valor("Madrid"),                                         // 22 certifier's province
+      Valor("Alcalá de Henares"),                              // 23 certifier's locality
+      Valor("28801"),                                          // 24 certifier's postcode
+      Valor("Arquitecto técnico"),                             // 25 qualification
+  });
+}
+
+Valor datosGen() {
+  return Valor::lista({
+      Valor("Anterior"),                                   // 0 building code in force when built
+      Valor("Unifamiliar"),                                // 1 building type (residential)
+      Valor("Madrid"),                                     // 2 province
+      Valor("Alcalá de Henares"),                          // 3 locality
+      Valor("D3"),                                         // 4 HE1 climate zone
+      Valor("IV"),                                         // 5 HE4 climate zone
+      Valor(2 * kSuperficiePlanta),                        // 6 useful floor area, m²
+      Valor(2.5),                                          // 7 mean free height, m
+      Valor(2.0),                                          // 8 storeys
+      Valor(112.0),                                        // 9 daily hot water, l/day (4 people × 28 l)
+      Valor("Media"),                                      // 10 mass of the partitions
+      Valor(false),                                        // 11 off the peninsula
+      Valor(""),                                           // 12 locality not in the host's list
+      Valor::lista({Valor(false), Valor(""), Valor("")}),  // 13 air-tightness test: not made
+      Valor(false),                                        // 14
+      Valor("Y"),                                          // 15 NBE climate zone
+      Valor(0.63),                                         // 16 ventilation, air changes per hour
+      Valor(""),                                           // 17 photo
+      Valor(""),                                           // 18 situation plan
+      Valor("1975"),                                       // 19 construction year
+      Valor(""),                                           // 20 use profile (residential: none)
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction composition of the north façade
+
+struct Capa {
+  const char* nombre;
+  double espesor;        // m
+  double conductividad;  // W/mK
+  double densidad;       // kg/m³
+  double calorEspecifico;
+  const char* grupo;
+  int mu;  // water-vapour diffusion factor
+};
+
+constexpr Capa kCapasFachadaNorte[] = {
+    {"Mortero de cemento o cal para albañilería y para revoco/enlucido 1000 < d < 1250", 0.015, 0.55, 1125, 1000,
+     "Morteros", 10},
+    {"1 pie LP métrico o catalán 40 mm< G < 60 mm", 0.24, 0.667, 1140, 1000, "Fábricas de ladrillo", 10},
+    {"Cámara de aire sin ventilar vertical 5 cm", 0.05, 0.278, 0, 1000, "Cámaras de aire", 1},
+    {"Tabicón de LH doble [60 mm < E < 90 mm]", 0.07, 0.432, 930, 1000, "Fábricas de ladrillo", 10},
+    {"Enlucido de yeso 1000 < d < 1300", 0.015, 0.57, 1150, 1000, "Yesos", 6},
+};
+
+constexpr const char* kComposicionNorte = "Fábrica de ladrillo de 1 pie con cámara";
+
+// U of the layers alone, and mass per m².
+double transmitanciaCapas() {
+  double r = 0.0;
+  for (const Capa& c : kCapasFachadaNorte) r += c.espesor / c.conductividad;
+  return 1.0 / r;
+}
+
+double pesoCapas() {
+  double m = 0.0;
+  for (const Capa& c : kCapasFachadaNorte) m += c.espesor * c.densidad;
+  return m;
+}
+
+// U of an element built with the composition: the surface resistances added.
+double uFachadaNorte() { return 1.0 / (1.0 / transmitanciaCapas() + 0.17); }
+
+Valor composicionNorte() {
+  Lista materiales;
+  for (const Capa& c : kCapasFachadaNorte)
+    materiales.push_back(Valor::lista({cp(c.nombre), c.espesor, c.conductividad, static_cast<int>(c.densidad),
+                                       static_cast<int>(c.calorEspecifico), Valor(""), Valor("C"), cp(c.grupo), c.mu}));
+  return composicionCerramiento({.nombre = cp(kComposicionNorte),
+                                 .transmitancia = Valor(transmitanciaCapas()),
+                                 .peso = Valor(pesoCapas()),
+                                 .materiales = Valor::lista(std::move(materiales))});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opaque elements
+
+struct Opaco {
+  const char* nombre;
+  const char* tipo;
+  double longitud, altura;
+  double U, masa;
+  Valor orientacion;
+  Valor composicion;
+  const char* modo;
+  Valor concretos;
+  const char* zona;
+  const char* contacto;
+};
+
+Valor arrayOpaco(const Opaco& o) {
+  return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,
+                       o.orientacion, o.composicion, Valor(kSinPatron), Valor(o.modo), o.concretos, s(o.longitud),
+                       s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
+}
+
+Valor fachadaNorte(const char* nombre, const char* zona) {
+  const double u = uFachadaNorte();
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, pesoCapas(), Valor("Norte"), cp(kComposicionNorte),
+                     "Conocidas", Valor::lista({Valor(false), s(u), s(pesoCapas())}), zona, "aire"});
+}
+
+Valor fachadaSur(const char* nombre, const char* zona) {
+  // Cavity brick wall without insulation.
+  const Valor estimada =
+      Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false), Valor(true), Valor(""),
+                    Valor(""), Valor(""), Valor(""), Valor("1 pie de fábrica de ladrillo"), Valor("Por el exterior")});
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, 1.35, 330.0, Valor("Sur"), Valor(""), "Estimadas",
+                     estimada, zona, "aire"});
+}
+
+Valor fachadaPorDefecto(const char* nombre, const char* orientacion) {
+  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, 1.69, 300.0, Valor(orientacion), Valor(""),
+                     "Por defecto", Valor::lista(), kEdificio, "aire"});
+}
+
+Valor cubierta() {
+  constexpr double u = 1.05, masa = 280.0;
+  return arrayOpaco({"Cubierta", "Cubierta", kFrente, kFondo, u, masa, Valor("Techo"), Valor(""), "Conocidas",
+                     Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kPlantaPrimera, "aire"});
+}
+
+// Ground floor at ground level, default values: the 17-item form.
+Valor solera() {
+  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta), formato::redondear(0.74, 2), 600.0,
+                       cp("Suelo"), cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""),
+                       Valor::lista(), s(kFrente), s(kFondo), s(1.0), Valor(kPlantaBaja), cp("terreno")});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Openings
+
+struct Vidrio {
+  double Uvidrio, Gvidrio, Umarco;
+};
+
+struct Hueco {
+  const char* nombre;
+  const char* cerramiento;
+  const char* orientacion;
+  const char* zona;
+  double longitud, altura, multiplicador;
+  double porcMarco;
+  Vidrio vidrio;
+  double permeabilidad;
+  double retranqueo;  // depth of the setback, m; 0 without one
+};
+
+Valor hueco(const Valor& objeto, const Hueco& h) {
+  Valor proteccion = proteccionSolarVacia();
+  double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
+  if (h.retranqueo > 0) {
+    Lista& l = proteccion.elementosLista();
+    l[3] = s(h.altura);
+    l[4] = s(h.longitud);
+    l[5] = s(h.retranqueo);
+    l[18] = Valor(true);
+    corrector = 0.92;
+    correctorInvierno = 0.96;
+    correctorVerano = 0.88;
+  }
+  ponerAtributo(objeto, "descripcion", Valor(h.nombre));
+  ponerAtributo(objeto, "tipo", Valor("Hueco"));
+  ponerAtributo(objeto, "superficie", f2(h.longitud * h.altura * h.multiplicador));
+  ponerAtributo(objeto, "Uvidrio", h.vidrio.Uvidrio);
+  ponerAtributo(objeto, "Gvidrio", h.vidrio.Gvidrio);
+  ponerAtributo(objeto, "Umarco", h.vidrio.Umarco);
+  ponerAtributo(objeto, "orientacion", Valor(h.orientacion));
+  ponerAtributo(objeto, "porcMarco", h.porcMarco == 100 ? Valor("100") : s(h.porcMarco));
+  ponerAtributo(objeto, "correctorFSCTE", corrector);
+  ponerAtributo(objeto, "correctorFSInvierno", correctorInvierno);
+  ponerAtributo(objeto, "correctorFSVerano", correctorVerano);
+  ponerAtributo(objeto, "cerramientoAsociado", Valor(h.cerramiento));
+  ponerAtributo(objeto, "permeabilidadChoice", Valor("Valor conocido"));
+  ponerAtributo(objeto, "permeabilidadValor", s(h.permeabilidad));
+  ponerAtributo(objeto, "absortividadValor", s(0.7));
+  ponerAtributo(objeto, "tieneProteccionSolar", Valor(h.retranqueo > 0));
+  ponerAtributo(objeto, "elementosProteccionSolar", proteccion);
+  ponerAtributo(objeto, "patronSombras", Valor(kSinPatron));
+  ponerAtributo(objeto, "dobleVentana", Valor(false));
+  ponerAtributo(objeto, "longitud", s(h.longitud));
+  ponerAtributo(objeto, "altura", s(h.altura));
+  ponerAtributo(objeto, "multiplicador", s(h.multiplicador));
+  ponerAtributo(objeto, "subgrupo", Valor(h.zona));
+  return objeto;
+}
+
+constexpr Vidrio kDobleRpt{3.3, 0.75, 4.0};
+constexpr Vidrio kSimpleMetalico{5.7, 0.82, 5.7};
+constexpr Vidrio kDobleMetalico{3.3, 0.75, 5.7};
+
+Valor huecoConocido(const Hueco& h) {
+  const Valor o = hueco(huecoConocidas(), h);
+  ponerAtributo(o, "UvidrioConocido", s(h.vidrio.Uvidrio));
+  ponerAtributo(o, "GvidrioConocido", s(h.vidrio.Gvidrio));
+  ponerAtributo(o, "UmarcoConocido", s(h.vidrio.Umarco));
+  return o;
+}
+
+Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarco) {
+  const Valor o = hueco(huecoEstimadas(), h);
+  ponerAtributo(o, "tipoVidrio", Valor(h.porcMarco < 100 ? tipoVidrio : ""));
+  ponerAtributo(o, "tipoMarco", Valor(tipoMarco));
+  return o;
+}
+
+Valor huecos() {
+  return Valor::lista({
+      huecoConocido({"Ventanas salón", "Fachada Sur PB", "Sur", kPlantaBaja, 1.5, 1.2, 2, 25, kDobleRpt, 27, 0.15}),
+      huecoConocido(
+          {"Ventanas dormitorios sur", "Fachada Sur P1", "Sur", kPlantaPrimera, 1.2, 1.2, 2, 25, kDobleRpt, 27, 0.15}),
+      huecoEstimado(
+          {"Ventana cocina", "Fachada Norte PB", "Norte", kPlantaBaja, 1.0, 1.0, 1, 30, kSimpleMetalico, 50, 0},
+          "Simple", "Metálico sin RPT"),
+      huecoEstimado(
+          {"Puerta de entrada", "Fachada Norte PB", "Norte", kPlantaBaja, 0.9, 2.1, 1, 100, {0.0, 0.0, 2.2}, 60, 0},
+          "Simple", "Madera"),
+      huecoEstimado(
+          {"Ventana baño", "Fachada Norte P1", "Norte", kPlantaPrimera, 0.6, 0.8, 1, 30, kSimpleMetalico, 50, 0},
+          "Simple", "Metálico sin RPT"),
+      huecoConocido({"Ventanas este", "Fachada Este", "Este", kEdificio, 1.2, 1.2, 2, 25, kDobleRpt, 27, 0}),
+      huecoEstimado({"Ventanas oeste", "Fachada Oeste", "Oeste", kEdificio, 1.2, 1.2, 2, 30, kDobleMetalico, 50, 0},
+                    "Doble", "Metálico sin RPT"),
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Thermal bridges, zones, envelope
+
+Valor puenteTermico(const char* nombre, const char* tipo, double psi, double longitud, const char* cerramiento,
+                    const char* zona) {
+  return Valor::lista({Valor(nombre), Valor("PT"), Valor(tipo), s(psi), s(longitud), Valor::bytes("usuario_fi"),
+                       Valor::bytes("usuario"), Valor(cerramiento), Valor(zona)});
+}
+
+Valor datosEnvolvente() {
+  const double perimetro = 2 * (kFrente + kFondo);
+  const Valor opacos = Valor::lista({
+      fachadaNorte("Fachada Norte PB", kPlantaBaja),
+      fachadaNorte("Fachada Norte P1", kPlantaPrimera),
+      fachadaSur("Fachada Sur PB", kPlantaBaja),
+      fachadaSur("Fachada Sur P1", kPlantaPrimera),
+      fachadaPorDefecto("Fachada Este", "Este"),
+      fachadaPorDefecto("Fachada Oeste", "Oeste"),
+      cubierta(),
+      solera(),
+  });
+  const Valor puentes = Valor::lista({
+      puenteTermico("Forjado intermedio norte", "Encuentro de fachada con forjado", 0.9, kFrente, "Fachada Norte PB",
+                    kPlantaBaja),
+      puenteTermico("Forjado intermedio sur", "Encuentro de fachada con forjado", 0.9, kFrente, "Fachada Sur PB",
+                    kPlantaBaja),
+      puenteTermico("Contorno de huecos del salón", "Contorno de hueco", 0.25, 2 * 2 * (1.5 + 1.2), "Fachada Sur PB",
+                    kPlantaBaja),
+      puenteTermico("Encuentro con la cubierta", "Encuentro de fachada con cubierta", 0.7, perimetro, "Fachada Este",
+                    kEdificio),
+      puenteTermico("Encuentro con la solera", "Encuentro de fachada con solera", 0.6, perimetro, "Fachada Oeste",
+                    kEdificio),
+      puenteTermico("Esquinas", "Esquina hacia el exterior", 0.08, 4 * 2 * kAlturaPlanta, "Fachada Este", kEdificio),
+  });
+  const Valor zonas = Valor::lista({
+      claseZona({.nombre = Valor(kPlantaBaja), .superficie = s(kSuperficiePlanta), .raiz = Valor(kEdificio)}),
+      claseZona({.nombre = Valor(kPlantaPrimera), .superficie = s(kSuperficiePlanta), .raiz = Valor(kEdificio)}),
+  });
+  return Valor::lista({opacos, huecos(), puentes, zonas});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Installations: one gas boiler for heating and hot water, no storage tank.
+
+Valor datosInstalaciones() {
+  constexpr double rendimiento = 0.85;
+  const double superficie = 2 * kSuperficiePlanta;
+  const Valor caldera = Valor::lista({
+      Valor("Caldera mixta de gas"),
+      Valor("mixto2"),
+      Valor::lista({s(rendimiento), s(rendimiento), Valor("")}),
+      Valor("Caldera Estándar"),
+      Valor("Gas Natural"),
+      Valor::lista({Valor::lista({f2(superficie), f2(100)}), Valor::lista({f2(superficie), f2(100)}),
+                    Valor::lista({Valor(""), Valor("")})}),
+      Valor("Conocido (Ensayado/justificado)"),
+      Valor::lista({s(rendimiento), s(rendimiento)}),
+      Valor::lista({Valor(false)}),
+      Valor(kEdificio),
+  });
+  Lista listas;
+  for (int i = 0; i < 12; ++i) listas.push_back(i == 4 ? Valor::lista({caldera}) : Valor::lista());
+  return Valor::lista(std::move(listas));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Economic data, report set-up, extra information
+
+Valor datosAnalisis() {
+  // € per kWh of natural gas, heating oil, electricity, LPG, coal, biofuel, biomass, pellets; then the
+  // yearly rise of energy prices and the interest rate, in percent.
+  Lista precios;
+  for (const double p : {0.065, 0.095, 0.2, 0.11, 0.05, 0.09, 0.045, 0.06, 2.0, 3.0}) precios.push_back(s(p));
+  return Valor::lista({Valor::lista(), Valor::lista(std::move(precios)), Valor::lista()});
+}
+
+Valor configuracionInforme() {
+  return Valor::lista({Valor(""), Valor(""), Valor(""), Valor("Vivienda ocupada; se visitaron todas las estancias."),
+                       Valor("Planos del proyecto de 1975 y escritura de la vivienda."),
+                       Valor::lista({Valor("20"), Valor("3"), Valor("2024")}),
+                       Valor::lista({Valor("15"), Valor("3"), Valor("2024")})});
+}
+
+}  // namespace
+
+std::vector<Valor> registrosViviendaD3() {
+  return {
+      Valor("TESKv" + formato::textoFlotante(kVersionHost) + " Residencial"),
+      datosAdmin(),
+      datosGen(),
+      datosEnvolvente(),
+      datosInstalaciones(),
+      Valor::lista(),  // no measure sets
+      datosAnalisis(),
+      Valor::lista(),  // glass and frame library
+      Valor::lista({composicionNorte()}),
+      Valor::lista(),                     // no shadow patterns
+      Valor::lista({Valor(kSinPatron)}),  // names of the shadow-pattern choice list
+      configuracionInforme(),
+      Valor::diccionario(
+          {{Valor("observaciones"), Valor("Vivienda unifamiliar de 1975 sin reformas en la envolvente.")}}),
+      Valor(true),
+  };
+}
+
+}  // namespace tesk::muestra

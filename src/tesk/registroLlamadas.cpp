@@ -1,0 +1,23 @@
+#include "tesk/registroLlamadas.h"
+
+#include <algorithm>
+
+namespace tesk {
+
+void RegistroLlamadas::anotar(std::string metodo, comun::Lista argumentos) {
+  llamadas_.push_back({std::move(metodo), std::move(argumentos)});
+}
+
+std::vector<std::string> RegistroLlamadas::metodos() const {
+  std::vector<std::string> r;
+  r.reserve(llamadas_.size());
+  for (const auto& l : llamadas_) r.push_back(l.metodo);
+  return r;
+}
+
+std::size_t RegistroLlamadas::cuantas(std::string_view metodo) const {
+  return static_cast<std::size_t>(
+      std::count_if(llamadas_.begin(), llamadas_.end(), [&](const Llamada& l) { return l.metodo == metodo; }));
+}
+
+}  // namespace tesk

@@ -1,0 +1,30 @@
+#pragma once
+// The calls a host object received, in order, so that tests can see what was asked of the host.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comun/Valor.h"
+
+namespace tesk {
+
+struct Llamada {
+  std::string metodo;
+  comun::Lista argumentos;  // the values passed, shared as the host receives them
+};
+
+class RegistroLlamadas {
+public:
+  void anotar(std::string metodo, comun::Lista argumentos = {});
+  const std::vector<Llamada>& llamadas() const { return llamadas_; }
+  // Method names only, in call order.
+  std::vector<std::string> metodos() const;
+  std::size_t cuantas(std::string_view metodo) const;
+  void vaciar() { llamadas_.clear(); }
+
+private:
+  std::vector<Llamada> llamadas_;
+};
+
+}  // namespace tesk

@@ -1,0 +1,169 @@
+#include "tesk/ventanaPrincipal.h"
+
+#include <algorithm>
+
+#include "comun/Diccionario.h"
+#include "comun/codificacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/proyectoEnBlanco.h"
+
+namespace tesk {
+
+using comun::Valor;
+
+namespace {
+
+const char* const kProgramas[] = {"Residencial", "PequeñoTerciario", "GranTerciario"};
+
+// A record that was read but does not hold what the host expects.
+ErrorArchivoTesk errorContenido(const std::filesystem::path& ruta, std::size_t registro, const std::string& detalle) {
+  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
+}
+
+// The programme of a version text "TESKv<number> <programme>".
+std::string programaDeVersion(const std::filesystem::path& ruta, const Valor& version) {
+  if (!version.esCadena()) throw errorContenido(ruta, 1, "la versión no es un texto sino " + version.repr());
+  const std::string texto = version.esTexto() ? version.texto() : comun::deCodigo(version.bytesCrudos());
+  const auto blanco = texto.find(' ');
+  if (blanco == std::string::npos || texto.find(' ', blanco + 1) != std::string::npos ||
+      texto.substr(0, blanco).find('v') == std::string::npos)
+    throw errorContenido(ruta, 1, "versión no reconocida: «" + texto + "»");
+  const std::string programa = texto.substr(blanco + 1);
+  if (std::find(std::begin(kProgramas), std::end(kProgramas), programa) == std::end(kProgramas))
+    throw errorContenido(ruta, 1, "programa desconocido: «" + programa + "»");
+  return programa;
+}
+
+// The choice list of shadow patterns from the names of a file: one (name, name) pair per name, the
+// no-pattern entry first.
+Valor listadoSombras(const std::filesystem::path& ruta, const Valor& nombres) {
+  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + nombres.repr());
+  comun::Lista pares;
+  const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
+  if (nombres.tamano() == 0 || !(nombres[0] == Valor(kSinPatron))) pares.push_back(par(Valor(kSinPatron)));
+  for (const Valor& n : nombres.elementos()) pares.push_back(par(n));
+  return Valor::lista(std::move(pares));
+}
+
+Valor nombresComposiciones(const std::filesystem::path& ruta, const Valor& composiciones) {
+  if (!composiciones.esSecuencia())
+    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + composiciones.repr());
+  comun::Lista nombres;
+  for (const Valor& c : composiciones.elementos()) {
+    const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
+    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + c.repr());
+    nombres.push_back(*nombre);
+  }
+  return Valor::lista(std::move(nombres));
+}
+
+}  // namespace
+
+VentanaPrincipal::VentanaPrincipal()
+    : programa(Valor::bytes(comun::aCodigo(kProgramaInicial))),
+      paneles{&panelDatosAdministrativos, &panelDatosGenerales, &panelEnvolvente, &panelInstalaciones},
+      notebook1(paneles),
+      menuCalificar({"Calificación", "Medidas de mejora", "Análisis económico"}),
+      botonMejoras11("Medidas de mejora"),
+      botonEconomico11("Análisis económico") {
+  atributosEnBlanco();
+}
+
+void VentanaPrincipal::OnMenuFileOpenNuevo(const Valor& event) {
+  registro_.anotar("OnMenuFileOpenNuevo", {event});
+  cerrarPaginasBajoDemanda();
+  atributosEnBlanco();
+  panelDatosAdministrativos.cargarDatos(datosAdminEnBlanco());
+  panelDatosGenerales.cargarDatos(datosGenEnBlanco());
+  panelEnvolvente.cargarDatos(datosEnvolventeEnBlanco());
+  panelInstalaciones.cargarDatos(datosInstalacionesEnBlanco());
+  panelAnalisisEconomico.cargarDatos(datosAnalisisEnBlanco());
+}
+
+void VentanaPrincipal::atributosEnBlanco() {
+  filename = Valor("");
+  listadoConjuntosMMUsuario = Valor::lista();
+  libreriaVidriosMarcos = Valor::lista();
+  datosSombras = Valor::lista();
+  nuevoListadoSombras = Valor::lista({Valor::tupla({Valor(kSinPatron), Valor(kSinPatron)})});
+  configuracionInforme = configuracionInformeEnBlanco();
+  diccInformacionExtra = Valor::diccionario();
+  esEdificioExistente = Valor(true);
+  listadoComposicionesCerramientos = Valor::lista();
+  listadoCerramientos = Valor::lista();
+}
+
+std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& ruta) {
+  std::vector<Valor> r = leerArchivoTesk(ruta);
+  // Everything that can fail is worked out before the window changes.
+  const std::string nuevoPrograma = programaDeVersion(ruta, r[0]);
+  const Valor sombras = listadoSombras(ruta, r[10]);
+  const Valor nombres = nombresComposiciones(ruta, r[8]);
+  if (!PanelAnalisisEconomico::tieneSecciones(r[6]))
+    throw errorContenido(ruta, 7, "el análisis económico no tiene sus tres secciones: " + r[6].repr());
+
+  cerrarPaginasBajoDemanda();
+  programa = Valor::bytes(comun::aCodigo(nuevoPrograma));
+  filename = Valor(ruta.string());
+  panelDatosAdministrativos.cargarDatos(r[1]);
+  panelDatosGenerales.cargarDatos(r[2]);
+  panelEnvolvente.cargarDatos(r[3]);
+  panelInstalaciones.cargarDatos(r[4]);
+  listadoConjuntosMMUsuario = r[5];
+  panelAnalisisEconomico.cargarDatos(r[6]);
+  libreriaVidriosMarcos = r[7];
+  listadoComposicionesCerramientos = r[8];
+  listadoCerramientos = nombres;
+  datosSombras = r[9];
+  nuevoListadoSombras = sombras;
+  configuracionInforme = r[11];
+  // A file written before the last two records existed: no extra information, an existing building.
+  diccInformacionExtra = r.size() > 12 ? r[12] : Valor::diccionario();
+  esEdificioExistente = r.size() > 13 ? r[13] : Valor(true);
+  return r;
+}
+
+void VentanaPrincipal::mostrarPagina(Panel& panel, std::size_t itemMenu, Button* boton) {
+  if (std::find(paneles.begin(), paneles.end(), &panel) != paneles.end()) return;
+  notebook1.AddPage(panel);
+  paneles.push_back(&panel);
+  panel.Show(true);
+  if (boton) {
+    menuCalificar.GetMenuItems()[itemMenu]->Enable(false);
+    boton->Enable(false);
+  }
+}
+
+void VentanaPrincipal::mostrarPanelCalificacion() { mostrarPagina(panelCalificacion, kMenuCalificacion, nullptr); }
+
+void VentanaPrincipal::mostrarPanelMedidasMejora() {
+  mostrarPagina(panelMedidasMejora, kMenuMedidasMejora, &botonMejoras11);
+}
+
+void VentanaPrincipal::mostrarPanelAnalisisEconomico() {
+  mostrarPagina(panelAnalisisEconomico, kMenuAnalisisEconomico, &botonEconomico11);
+}
+
+void VentanaPrincipal::cerrarPaginasBajoDemanda() {
+  struct BajoDemanda {
+    Panel* panel;
+    std::size_t itemMenu;
+    Button* boton;  // null: the page leaves its menu item and button alone
+  };
+  const BajoDemanda paginas[] = {{&panelCalificacion, kMenuCalificacion, nullptr},
+                                 {&panelMedidasMejora, kMenuMedidasMejora, &botonMejoras11},
+                                 {&panelAnalisisEconomico, kMenuAnalisisEconomico, &botonEconomico11}};
+  for (const auto& [panel, itemMenu, boton] : paginas) {
+    const auto it = std::find(paneles.begin(), paneles.end(), panel);
+    if (it == paneles.end()) continue;
+    notebook1.RemovePage(it - paneles.begin());
+    paneles.erase(it);
+    panel->Hide();
+    if (boton) {
+      menuCalificar.GetMenuItems()[itemMenu]->Enable(true);
+      boton->Enable(true);
+    }
+  }
+}
+
+}  // namespace tesk

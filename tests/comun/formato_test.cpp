@@ -1,0 +1,294 @@
+#include "comun/formato.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace comun::formato {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kNanNegativo = std::copysign(kNan, -1.0);
+
+struct CasoTexto {
+  double x;
+  const char* esperado;
+};
+
+TEST(TextoFlotante, DoceCifrasYPuntoCeroEnLosEnteros) {
+  const CasoTexto casos[] = {
+      {1.0, "1.0"},
+      {0.1, "0.1"},
+      {1e16, "1e+16"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {100.0, "100.0"},
+      {123456789012.0, "123456789012.0"},
+      {1234567890123.0, "1.23456789012e+12"},
+      {1e-05, "1e-05"},
+      {0.0001, "0.0001"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3.0, "0.333333333333"},
+      {-1234.5678, "-1234.5678"},
+      {999999999999.5, "1e+12"},           // rounding carries into the exponent form
+      {12345678901.25, "12345678901.2"},   // exact tie at the 12th digit: to even
+      {9007199254740992.0, "9.00719925474e+15"},
+      {0.00030000000000000003, "0.0003"},
+      {1e22, "1e+22"},
+      {5e-324, "4.94065645841e-324"},
+      {1.7976931348623157e308, "1.79769313486e+308"},
+      {kInf, "inf"},
+      {-kInf, "-inf"},
+      {kNan, "nan"},
+      {kNanNegativo, "nan"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(textoFlotante(c.x), c.esperado) << "x = " << c.x;
+}
+
+TEST(TextoFlotanteExacto, ElTextoMasCortoQueVuelveAlMismoValor) {
+  const CasoTexto casos[] = {
+      {0.1, "0.1"},
+      {1.0, "1.0"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {100.0, "100.0"},
+      {-0.5, "-0.5"},
+      {123.456, "123.456"},
+      {1e16, "1e+16"},
+      {-1e16, "-1e+16"},
+      {1e15, "1000000000000000.0"},
+      {1234567890123456.0, "1234567890123456.0"},   // 16 integer digits: still positional
+      {12345678901234567.0, "1.2345678901234568e+16"},
+      {9007199254740993.0, "9007199254740992.0"},
+      {1e22, "1e+22"},
+      {0.001, "0.001"},
+      {0.0001, "0.0001"},  // last positional form
+      {1e-05, "1e-05"},    // first exponent form
+      {0.000123, "0.000123"},
+      {1.5e-7, "1.5e-07"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1e-4 * 3, "0.00030000000000000003"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {2.0 / 3.0, "0.6666666666666666"},
+      {5e-324, "5e-324"},
+      {2.2250738585072014e-308, "2.2250738585072014e-308"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {kInf, "inf"},
+      {-kInf, "-inf"},
+      {kNan, "nan"},
+      {kNanNegativo, "nan"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(textoFlotanteExacto(c.x), c.esperado) << "x = " << c.x;
+}
+
+struct CasoDecimales {
+  double x;
+  int decimales;
+  const char* esperado;
+};
+
+TEST(ConDecimales, RedondeaElValorBinarioExactoConEmpateAPar) {
+  const CasoDecimales casos[] = {
+      {2.675, 2, "2.67"},  // binary value just below the half
+      {0.5, 0, "0"},
+      {1.5, 0, "2"},
+      {2.5, 0, "2"},
+      {-0.5, 0, "-0"},
+      {1.005, 2, "1.00"},
+      {0.125, 2, "0.12"},  // exact tie: to even
+      {0.375, 2, "0.38"},  // exact tie: to even
+      {999.995, 2, "1000.00"},  // binary value just above the half
+      {-1234567.891, 1, "-1234567.9"},
+      {1e-7, 3, "0.000"},
+      {-1e-7, 3, "-0.000"},
+      {123456789.125, 2, "123456789.12"},
+      {5e-324, 0, "0"},
+      {1e50, 0, "100000000000000007629769841091887003294964970946560"},
+      {kInf, 2, "inf"},
+      {-kInf, 2, "-inf"},
+      {kNanNegativo, 2, "nan"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(conDecimales(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;
+}
+
+struct CasoRedondeo {
+  double x;
+  int decimales;
+  double esperado;
+};
+
+TEST(Redondear, MitadesDelValorExactoLejosDeCero) {
+  const CasoRedondeo casos[] = {
+      {2.5, 0, 3.0},
+      {-2.5, 0, -3.0},
+      {0.5, 0, 1.0},
+      {-0.5, 0, -1.0},
+      {1.5, 0, 2.0},
+      {999.5, 0, 1000.0},
+      {-0.4, 0, -0.0},
+      {0.125, 2, 0.13},    // exact tie
+      {-0.125, 2, -0.13},
+      {2.675, 2, 2.67},    // binary value below the half
+      {0.285, 2, 0.28},
+      {1.005, 2, 1.0},
+      {0.045, 2, 0.04},
+      {9.995, 2, 9.99},
+      {0.0005, 3, 0.001},
+      {2.5e-7, 7, 2e-07},
+      {0.1 + 0.2, 16, 0.3},
+      {0.1 + 0.2, 17, 0.30000000000000004},
+      {1.23456789e-10, 12, 1.23e-10},
+      {1250.0, -2, 1300.0},
+      {-1250.0, -2, -1300.0},
+      {149.5, -2, 100.0},
+      {150.0, -2, 200.0},
+      {-150.0, -2, -200.0},
+      {5.0, -1, 10.0},
+      {4.9, -1, 0.0},
+      {123456.789, -3, 123000.0},
+      {2251799813685248.5, 0, 2251799813685249.0},    // half at the last fractional bit
+      {-2251799813685248.5, 0, -2251799813685249.0},
+      {4503599627370495.5, 0, 4503599627370496.0},
+      {1e300, 2, 1e300},
+      {1.5e300, -299, 1.5e300},
+      {9e307, -308, 1e308},
+      {1e308, -309, 0.0},
+      {1e22, -22, 1e22},
+      {5e22, -23, 0.0},    // 5e22 is not exact in binary: below the half
+      {4.5e15, -16, 0.0},
+      {1e-300, 300, 1e-300},
+      {1e-320, 322, 1e-320},
+      {5e-324, 323, 0.0},
+      {-5e-324, 323, -0.0},
+      {5e-324, 324, 5e-324},
+      {0.1, 400, 0.1},
+      {-0.0, 0, -0.0},
+      {kInf, 2, kInf},
+      {-kInf, 0, -kInf},
+  };
+  for (const auto& c : casos) {
+    const double r = redondear(c.x, c.decimales);
+    EXPECT_EQ(r, c.esperado) << c.x << " a " << c.decimales;
+    EXPECT_EQ(std::signbit(r), std::signbit(c.esperado)) << c.x << " a " << c.decimales;
+  }
+  EXPECT_EQ(redondear(2.5), 3.0);
+  EXPECT_TRUE(std::isnan(redondear(kNan, 2)));
+}
+
+TEST(ParaMostrar, PuntoDeMillaresYComaDecimal) {
+  const CasoDecimales casos[] = {
+      {1234.5, 2, "1.234,50"},
+      {-1234567.891, 1, "-1.234.567,9"},
+      {0.0, 0, "0"},
+      {999.995, 2, "1.000,00"},  // the binary value is above the half
+      {999.5, 0, "1.000"},
+      {12.0, 3, "12,000"},
+      {100.0, 0, "100"},
+      {1000.0, 0, "1.000"},
+      {-999.0, 0, "-999"},
+      {100000.0, 1, "100.000,0"},
+      {1e21, 0, "1.000.000.000.000.000.000.000"},
+      {kInf, 2, "inf"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(paraMostrar(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;
+}
+
+struct CasoLectura {
+  const char* texto;
+  std::optional<double> esperado;
+};
+
+TEST(LeerNumeroUsuario, ComaOPuntoYBlancosAlrededor) {
+  const CasoLectura casos[] = {
+      {"1,5", 1.5},
+      {"1.5", 1.5},
+      {" 3 ", 3.0},
+      {"\t7\r\n", 7.0},
+      {"\v\f8 ", 8.0},
+      {"-2,25", -2.25},
+      {"+4", 4.0},
+      {"1e3", 1000.0},
+      {"1E-2", 0.01},
+      {",5", 0.5},
+      {"5.", 5.0},
+      {"-0", -0.0},
+      {"1e-400", 0.0},   // below the smallest float: zero, as the runtime reads it
+      {"-1e-400", -0.0},
+      {"1e400", kInf},   // beyond the largest float: infinity, as the runtime reads it
+      {"-1e400", -kInf},
+      {"1e99999999999999999999999", kInf},
+      {"0.0000000000001e-99999999999999999999", 0.0},
+      {"inf", kInf},
+      {"-Infinity", -kInf},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"abc", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"1.234,5", std::nullopt},
+      {"1.5x", std::nullopt},
+      {"1 000", std::nullopt},
+      {"+", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"1e", std::nullopt},
+      {"+-4", std::nullopt},
+      {"-+4", std::nullopt},
+      {"++4", std::nullopt},
+      {"+ 4", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1_000", std::nullopt},
+      {"nan(1)", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    const auto r = leerNumeroUsuario(c.texto);
+    ASSERT_EQ(r.has_value(), c.esperado.has_value()) << "«" << c.texto << "»";
+    if (!r) continue;
+    EXPECT_EQ(*r, *c.esperado) << "«" << c.texto << "»";
+    EXPECT_EQ(std::signbit(*r), std::signbit(*c.esperado)) << "«" << c.texto << "»";
+  }
+  const auto nan = leerNumeroUsuario(" NaN ");
+  ASSERT_TRUE(nan.has_value());
+  EXPECT_TRUE(std::isnan(*nan));
+}
+
+// Puts the process under a C locale with a decimal comma, as a host program may do, while the test
+// runs; skips when the machine has none.
+class ConComaDecimal : public ::testing::Test {
+protected:
+  void SetUp() override {
+    anterior_ = std::setlocale(LC_ALL, nullptr);
+    for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
+                               "fr_FR.utf8"}) {
+      if (std::setlocale(LC_ALL, nombre) && std::localeconv()->decimal_point == std::string(",")) return;
+    }
+    std::setlocale(LC_ALL, anterior_.c_str());
+    GTEST_SKIP() << "no hay ninguna configuración regional con coma decimal";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, anterior_.c_str()); }
+
+private:
+  std::string anterior_;
+};
+
+TEST_F(ConComaDecimal, LosTextosNoCambian) {
+  EXPECT_EQ(textoFlotante(0.1), "0.1");
+  EXPECT_EQ(textoFlotante(100.0), "100.0");
+  EXPECT_EQ(textoFlotante(1234567890123.0), "1.23456789012e+12");
+  EXPECT_EQ(textoFlotanteExacto(2.5), "2.5");
+  EXPECT_EQ(conDecimales(2.675, 2), "2.67");
+  EXPECT_EQ(redondear(2.675, 2), 2.67);
+  EXPECT_EQ(redondear(1250.0, -2), 1300.0);
+  EXPECT_EQ(paraMostrar(1234.5, 2), "1.234,50");
+  EXPECT_EQ(leerNumeroUsuario("1.5"), 1.5);
+  EXPECT_EQ(leerNumeroUsuario("1,5"), 1.5);
+}
+
+}  // namespace
+}  // namespace comun::formato

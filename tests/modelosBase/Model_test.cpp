@@ -1,0 +1,198 @@
+// Fields, defaults, descriptors, validation and duplication of the model base.
+
+#include <gtest/gtest.h>
+
+#include "ClasesDePrueba.h"
+#include "modelosBase/encoded_dict.h"
+
+namespace pruebas {
+namespace {
+
+using modelosBase::nuevo;
+
+class ModelTest : public ::testing::Test {
+protected:
+  void TearDown() override { vaciarRegistros(); }
+};
+
+std::vector<std::string> nombres(const Clase& c) {
+  std::vector<std::string> r;
+  for (const auto* d : c.campos()) r.push_back(d->nombre);
+  return r;
+}
+
+TEST_F(ModelTest, FieldsComeInheritedFirstAndTheLookupOrderDecidesARedeclaredField) {
+  EXPECT_EQ(nombres(Proyecto::clase()),
+            (std::vector<std::string>{"nombre", "superficie", "numPlantas", "zona", "etiquetas", "notas"}));
+  EXPECT_EQ(nombres(Fachada::clase()), (std::vector<std::string>{"proyecto", "nombre", "U", "orientacion"}));
+  EXPECT_EQ(nombres(FachadaPatio::clase()),
+            (std::vector<std::string>{"proyecto", "nombre", "U", "orientacion", "esPatio", "anchoPatio"}));
+  EXPECT_TRUE(Fachada::clase().buscarCampo("U")->definicion.minimoExclusivo.has_value());
+  EXPECT_FALSE(Elemento::clase().buscarCampo("U")->definicion.minimoExclusivo.has_value());
+
+  std::vector<std::string> orden;
+  for (const auto* k : FachadaPatio::clase().linearizacion()) orden.push_back(k->nombre());
+  EXPECT_EQ(orden, (std::vector<std::string>{"FachadaPatio", "Patio", "Fachada", "Elemento", "Model"}));
+}
+
+TEST_F(ModelTest, NewObjectsHoldTheirDefaultsAndNoValueElsewhere) {
+  auto p = nuevo<Proyecto>();
+  EXPECT_TRUE(p->nombre.esNada());
+  EXPECT_EQ(p->numPlantas, Valor(1.0));
+  EXPECT_EQ(p->zona, Valor("B"));
+  // A container default is each object's own.
+  p->etiquetas.elementosLista().push_back(Valor("x"));
+  EXPECT_EQ(nuevo<Proyecto>()->etiquetas.tamano(), 0u);
+
+  auto f = nuevo<FachadaPatio>();
+  EXPECT_EQ(f->esPatio, Valor(true));
+  EXPECT_EQ(f->valor("orientacion"), Valor("Norte"));
+  EXPECT_NE(p->id(), f->id());
+}
+
+TEST_F(ModelTest, FieldsAndAttributesByName) {
+  auto c = nuevo<Capa>();
+  c->asignar("espesor", 0.2);
+  c->asignar("material1", "ladrillo");
+  EXPECT_EQ(c->espesor, Valor(0.2));
+  EXPECT_EQ(c->valor("material1"), Valor("ladrillo"));
+  EXPECT_THROW(c->asignar("noExiste", 1), comun::ErrorComplemento);
+  EXPECT_THROW(c->valor("noExiste"), comun::ErrorComplemento);
+  EXPECT_FALSE(c->tieneAtributo("texto"));
+  c->fijarAtributoLibre("texto", "justificación");
+  EXPECT_TRUE(c->tieneAtributo("texto"));
+  EXPECT_EQ(c->valor("texto"), Valor("justificación"));
+}
+
+struct CasoValidacion {
+  const char* campo;
+  Valor valor;
+  bool correcto;
+};
+
+TEST_F(ModelTest, DeclaredOptionsOfEachField) {
+  const CasoValidacion casos[] = {
+      {"superficie", 0.0, false},        // minNoPuedeSerIgual 0.0 rejects 0.0
+      {"superficie", 0.01, true},
+      {"superficie", -3, false},
+      {"superficie", Valor(), false},    // required
+      {"superficie", "12", false},       // not a number
+      {"superficie", true, false},
+      {"numPlantas", 0.0, true},         // min 0.0 accepts 0.0
+      {"numPlantas", -0.5, false},
+      {"numPlantas", 50, true},          // max inclusive
+      {"numPlantas", 50.5, false},
+      {"numPlantas", Valor(), true},     // not required
+      {"nombre", "", false},             // required: an empty text is no value
+      {"nombre", "Casa", true},
+      {"nombre", Valor::bytes("Casa"), true},
+      {"nombre", "Casa grande y bonita", false},  // max_length 10
+      {"nombre", "ñññññññññ", true},      // length counts characters
+      {"nombre", 3, false},
+      {"zona", "C", true},
+      {"zona", "D", false},              // not among the choices
+      {"zona", Valor::bytes("A"), true}, // same text in the host's byte form
+      {"etiquetas", Valor::tupla({1}), true},
+      {"etiquetas", 5, false},
+  };
+  for (const auto& caso : casos) {
+    auto p = nuevo<Proyecto>();
+    p->nombre = "Casa";
+    p->superficie = 100.0;
+    p->asignar(caso.campo, caso.valor);
+    EXPECT_EQ(p->getListaErroresDeDescriptor(caso.campo).empty(), caso.correcto)
+        << caso.campo << " = " << caso.valor.repr();
+    EXPECT_EQ(p->esCorrecto(), caso.correcto) << caso.campo << " = " << caso.valor.repr();
+  }
+}
+
+TEST_F(ModelTest, ZeroCountsAsPresentAndMessagesUseTheLabel) {
+  auto p = nuevo<Proyecto>();
+  p->superficie = 0;
+  const auto errores = p->getDiccErrores();
+  ASSERT_EQ(errores.size(), 2u);
+  EXPECT_EQ(errores[0].first, "nombre");
+  EXPECT_NE(errores[0].second[0].find("Nombre"), std::string::npos);
+  EXPECT_EQ(errores[1].first, "superficie");
+  EXPECT_EQ(p->getListaErrores().size(), 2u);
+}
+
+TEST_F(ModelTest, HooksStandForTheFieldAndReceiveTheOptions) {
+  auto p = nuevo<Proyecto>();
+  p->nombre = "Casa";
+  p->superficie = 10.0;
+  p->notas = "prohibido";
+  EXPECT_EQ(p->getListaErrores(), std::vector<std::string>{"Notas: texto no admitido"});
+  p->notas = Valor();
+  EXPECT_TRUE(p->esCorrecto());
+  EXPECT_FALSE(p->esCorrecto({{"notas", "required"}}));  // the hook asks for the declared check
+  // The "required" option reaches fields without a hook too.
+  p->numPlantas = Valor();
+  EXPECT_FALSE(p->esCorrecto({{"numPlantas", "required"}}));
+  EXPECT_TRUE(p->esCorrecto());
+}
+
+TEST_F(ModelTest, InstanceDescriptorChangesOnlyThatObject) {
+  auto a = nuevo<Proyecto>();
+  auto b = nuevo<Proyecto>();
+  auto d = a->getInstanciaDescriptor("notas");
+  EXPECT_FALSE(d.required());
+  d.setRequired(true);
+  EXPECT_TRUE(a->getInstanciaDescriptor("notas").required());
+  EXPECT_FALSE(b->getInstanciaDescriptor("notas").required());
+  EXPECT_FALSE(a->getListaErroresDeDescriptor("notas").empty());
+  EXPECT_TRUE(b->getListaErroresDeDescriptor("notas").empty());
+
+  a->numPlantas = 2.0;
+  a->getInstanciaDescriptor("numPlantas").setMin(3.0);
+  EXPECT_FALSE(a->getListaErroresDeDescriptor("numPlantas").empty());
+  EXPECT_EQ(a->getInstanciaDescriptor("nombre").verbose_name(), "Nombre");
+  EXPECT_THROW(a->getInstanciaDescriptor("inexistente"), comun::ErrorComplemento);
+}
+
+TEST_F(ModelTest, ObligatoryPlainAttributes) {
+  auto c = nuevo<Capa>();
+  EXPECT_FALSE(c->esCorrecto());
+  EXPECT_EQ(c->getDiccErrores()[0].first, "material1");
+  c->material1 = "ladrillo";
+  EXPECT_TRUE(c->esCorrecto());
+  EXPECT_FALSE(Capa::clase().duplicarDescendientes());
+}
+
+TEST_F(ModelTest, DuplicarCopiesFieldsReplacesTheGivenOnesAndSharesNoContainer) {
+  auto p = nuevo<Proyecto>();
+  auto otro = nuevo<Proyecto>();
+  auto f = nuevo<Fachada>();
+  f->proyecto = p;
+  f->nombre = "F1";
+  f->U = 1.2;
+  auto copia = f->duplicar<Fachada>({{"nombre", "F2"}});
+  EXPECT_EQ(copia->nombre, Valor("F2"));
+  EXPECT_EQ(copia->U, Valor(1.2));
+  EXPECT_EQ(copia->proyecto.get(), p);
+  EXPECT_EQ(p->inversos("elementos").size(), 2u);
+  EXPECT_EQ(Fachada::objects().count(), 2u);
+
+  auto movida = f->duplicar<Fachada>({{"proyecto", Valor(otro)}});
+  EXPECT_EQ(movida->proyecto.get(), otro);
+
+  p->etiquetas.elementosLista().push_back(1);
+  auto pc = p->duplicar<Proyecto>();
+  pc->etiquetas.elementosLista().push_back(2);
+  EXPECT_EQ(p->etiquetas.tamano(), 1u);
+}
+
+TEST(EncodedDict, TurnsByteTextsIntoUnicodeAtAnyDepth) {
+  comun::Diccionario d;
+  d.asignar(Valor::bytes("nombre"), Valor::bytes("Cami\xf3n"));
+  d.asignar("lista", Valor::lista({Valor::bytes("\x80"), 1.5}));
+  const auto r = modelosBase::encoded_dict(d);
+  ASSERT_EQ(r.tamano(), 2u);
+  EXPECT_TRUE(r.entradas()[0].first.esTexto());
+  EXPECT_EQ(r.en("nombre").texto(), "Camión");
+  EXPECT_EQ(r.en("lista")[0].texto(), "€");
+  EXPECT_EQ(r.en("lista")[1], Valor(1.5));
+}
+
+}  // namespace
+}  // namespace pruebas

@@ -1,0 +1,223 @@
+#include "tesk/archivoTesk.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ayudaPruebas.h"
+#include "comun/Diccionario.h"
+#include "comun/formatoPickle.h"
+#include "tesk/clasesHost.h"
+#include "tesk/muestra/viviendaD3.h"
+#include "tesk/proyectoEnBlanco.h"
+
+namespace tesk {
+namespace {
+
+using comun::Valor;
+using pruebas::huella;
+
+class ArchivoTesk : public ::testing::Test {
+protected:
+  pruebas::CarpetaTemporal carpeta;
+
+  // The raw bytes of the first `n` records, as the host would have written them.
+  static std::string primerosRegistros(const std::vector<Valor>& registros, std::size_t n) {
+    comun::pickle::Escritor e;
+    for (std::size_t i = 0; i < n; ++i) e.escribirRegistro(registros[i % registros.size()]);
+    return comun::pickle::conFinesDeLineaWindows(e.datos());
+  }
+};
+
+// Records with every kind the host stores: both kinds of text, numbers, nested lists and tuples,
+// a dict, host objects of each allowed class, and one object reached twice inside a record.
+std::vector<Valor> registrosVariados() {
+  std::vector<Valor> r = registrosEnBlanco();
+  const Valor zona = claseZona({.nombre = Valor("Planta baja"), .superficie = Valor("60.0")});
+  r[0] = Valor("TESKv2.3 PequeñoTerciario");
+  r[3] = Valor::lista(
+      {Valor::lista(), Valor::lista({huecoConocidas(), huecoEstimadas()}), Valor::lista(), Valor::lista({zona, zona})});
+  r[5] = Valor::lista({grupoMedidasMejora({.nombre = Valor("Conjunto 1")}),
+                       mejoraEdificioCompleto({.nombre = Valor("Otro.tesk"), .mejoras = Valor("C:\\p\\Otro.tesk")})});
+  r[8] = Valor::lista({composicionCerramiento({.nombre = Valor::bytes("Fábrica"), .transmitancia = Valor(1.5)})});
+  r[10] = Valor::lista({Valor("Sin patrón"), Valor::bytes("Patr\xf3n 1")});
+  r[12] = Valor::diccionario({{Valor("Orvel"), Valor("{\"a\": 1}")}, {Valor::bytes("otro"), Valor(7)}});
+  r[13] = Valor(false);
+  r[2].elementosLista()[13] = Valor::tupla({Valor(true), Valor(3.5), Valor(1LL << 40)});
+  return r;
+}
+
+TEST_F(ArchivoTesk, IdaYVueltaDeCatorceRegistros) {
+  for (const auto& [nombre, registros] :
+       {std::pair{"en blanco", registrosEnBlanco()}, std::pair{"variados", registrosVariados()},
+        std::pair{"muestra", muestra::registrosViviendaD3()}}) {
+    const auto ruta = carpeta / "proyecto.tesk";
+    escribirArchivoTesk(ruta, registros);
+    const std::vector<Valor> leidos = leerArchivoTesk(ruta);
+    ASSERT_EQ(leidos.size(), kRegistrosArchivo) << nombre;
+    for (std::size_t i = 0; i < kRegistrosArchivo; ++i)
+      EXPECT_EQ(huella(leidos[i]), huella(registros[i])) << nombre << ", registro " << i + 1;
+  }
+}
+
+TEST_F(ArchivoTesk, UnObjetoRepetidoDentroDeUnRegistroVuelveCompartido) {
+  const auto ruta = carpeta / "proyecto.tesk";
+  escribirArchivoTesk(ruta, registrosVariados());
+  const Valor zonas = leerArchivoTesk(ruta)[3][3];
+  EXPECT_TRUE(zonas[0].mismoObjeto(zonas[1]));
+}
+
+TEST_F(ArchivoTesk, EnDiscoCadaLineaAcabaEnCRLF) {
+  const auto ruta = carpeta / "proyecto.tesk";
+  const auto registros = muestra::registrosViviendaD3();
+  escribirArchivoTesk(ruta, registros);
+  const std::string bytes = pruebas::leerBytes(ruta);
+  EXPECT_EQ(bytes, serializarArchivoTesk(registros));
+  ASSERT_NE(bytes.find("\r\n"), std::string::npos);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') {
+      ASSERT_EQ(bytes[i - 1], '\r') << "LF sin CR en el byte " << i;
+    }
+  }
+}
+
+TEST_F(ArchivoTesk, LosRegistros13Y14SonOpcionalesYLoQueSigueAl14NoSeLee) {
+  const auto registros = muestra::registrosViviendaD3();
+  const std::pair<std::size_t, std::size_t> casos[] = {{12, 12}, {13, 13}, {14, 14}, {15, 14}};
+  for (const auto& [escritos, leidos] : casos) {
+    const auto ruta = carpeta / ("r" + std::to_string(escritos) + ".tesk");
+    pruebas::escribirBytes(ruta, primerosRegistros(registros, escritos));
+    const auto r = leerArchivoTesk(ruta);
+    ASSERT_EQ(r.size(), leidos) << escritos << " registros escritos";
+    EXPECT_EQ(huella(r.back()), huella(registros[leidos - 1]));
+  }
+}
+
+TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
+  const auto registros = muestra::registrosViviendaD3();
+  const std::string bien = primerosRegistros(registros, 14);
+  const std::string doce = primerosRegistros(registros, 12);
+  const std::string tres = primerosRegistros(registros, 3);
+  const std::string cuatro = primerosRegistros(registros, 4);
+  comun::pickle::Escritor ajeno;
+  ajeno.escribirRegistro(nuevoObjetoHost("os", "system"));
+
+  struct Caso {
+    const char* nombre;
+    std::string datos;
+    std::size_t registro;
+    std::size_t desplazamientoMinimo;
+    const char* texto;  // part of the message
+  };
+  const Caso casos[] = {
+      {"basura desde el principio", "esto no es un proyecto", 1, 0, "registro 1 (version)"},
+      {"cortado en el registro 4", bien.substr(0, tres.size() + (cuatro.size() - tres.size()) / 2), 4, tres.size(),
+       "registro 4 (datosEnvolvente)"},
+      {"acaba antes del registro 12", primerosRegistros(registros, 11), 12, primerosRegistros(registros, 11).size(),
+       "registro 12 (configuracionInforme)"},
+      {"basura en el registro 13", doce + "basura", 13, doce.size(), "registro 13 (diccInformacionExtra)"},
+      {"clase no permitida", comun::pickle::conFinesDeLineaWindows(ajeno.datos()), 1, 0, "os.system"},
+  };
+  for (const auto& c : casos) {
+    const auto ruta = carpeta / "roto.tesk";
+    pruebas::escribirBytes(ruta, c.datos);
+    try {
+      leerArchivoTesk(ruta);
+      ADD_FAILURE() << c.nombre << ": no falló";
+    } catch (const ErrorArchivoTesk& e) {
+      const std::string mensaje = e.what();
+      EXPECT_EQ(e.registro(), c.registro) << c.nombre << ": " << mensaje;
+      EXPECT_GE(e.desplazamiento(), c.desplazamientoMinimo) << c.nombre;
+      EXPECT_LE(e.desplazamiento(), c.datos.size()) << c.nombre;
+      EXPECT_NE(mensaje.find(ruta.string()), std::string::npos) << c.nombre << ": " << mensaje;
+      EXPECT_NE(mensaje.find(c.texto), std::string::npos) << c.nombre << ": " << mensaje;
+      EXPECT_NE(mensaje.find("byte " + std::to_string(e.desplazamiento())), std::string::npos) << mensaje;
+    }
+  }
+
+  try {
+    leerArchivoTesk(carpeta / "no_existe.tesk");
+    ADD_FAILURE() << "un archivo que no existe no falló";
+  } catch (const ErrorArchivoTesk& e) {
+    EXPECT_EQ(e.registro(), 0u);
+    EXPECT_NE(std::string(e.what()).find("no_existe.tesk"), std::string::npos) << e.what();
+  }
+}
+
+class ObjetoDelModelo : public comun::ObjetoModelo {
+public:
+  std::string nombreClase() const override { return "Proyecto"; }
+  std::string repr() const override { return "<Proyecto>"; }
+};
+
+TEST_F(ArchivoTesk, UnGuardadoFallidoDejaElDestinoComoEstaba) {
+  const auto ruta = carpeta / "proyecto.tesk";
+  escribirArchivoTesk(ruta, registrosEnBlanco());
+  const std::string antes = pruebas::leerBytes(ruta);
+
+  auto objeto = std::make_shared<ObjetoDelModelo>();
+  std::vector<Valor> conObjeto = muestra::registrosViviendaD3();
+  conObjeto[12] = Valor::diccionario({{Valor("proyecto"), Valor(objeto)}});
+  try {
+    escribirArchivoTesk(ruta, conObjeto);
+    ADD_FAILURE() << "guardar un objeto del modelo no falló";
+  } catch (const ErrorArchivoTesk& e) {
+    EXPECT_EQ(e.registro(), 13u) << e.what();
+  }
+  std::vector<Valor> trece = muestra::registrosViviendaD3();
+  trece.pop_back();
+  EXPECT_THROW(escribirArchivoTesk(ruta, trece), comun::ErrorComplemento);
+
+  EXPECT_EQ(pruebas::leerBytes(ruta), antes);
+  std::size_t archivos = 0;
+  for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(carpeta.ruta())) ++archivos;
+  EXPECT_EQ(archivos, 1u) << "quedó un archivo temporal";
+
+  EXPECT_THROW(escribirArchivoTesk(carpeta / "no_existe" / "p.tesk", registrosEnBlanco()), ErrorArchivoTesk);
+  EXPECT_THROW(escribirArchivoTesk(carpeta.ruta(), registrosEnBlanco()), ErrorArchivoTesk);  // a folder
+}
+
+// While alive, files of this process cannot grow beyond `limite` bytes: a write past it fails.
+class LimiteTamanoArchivo {
+public:
+  explicit LimiteTamanoArchivo(rlim_t limite) {
+    senal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &antes_);
+    rlimit nuevo = antes_;
+    nuevo.rlim_cur = limite;
+    setrlimit(RLIMIT_FSIZE, &nuevo);
+  }
+  ~LimiteTamanoArchivo() {
+    setrlimit(RLIMIT_FSIZE, &antes_);
+    std::signal(SIGXFSZ, senal_);
+  }
+  LimiteTamanoArchivo(const LimiteTamanoArchivo&) = delete;
+  LimiteTamanoArchivo& operator=(const LimiteTamanoArchivo&) = delete;
+
+private:
+  rlimit antes_{};
+  void (*senal_)(int) = nullptr;
+};
+
+TEST_F(ArchivoTesk, UnaEscrituraQueFallaAMitadNoTocaElDestino) {
+  const auto ruta = carpeta / "proyecto.tesk";
+  escribirArchivoTesk(ruta, registrosEnBlanco());
+  const std::string antes = pruebas::leerBytes(ruta);
+  const auto muestra = muestra::registrosViviendaD3();
+  ASSERT_GT(serializarArchivoTesk(muestra).size(), 2 * antes.size());
+  {
+    const LimiteTamanoArchivo limite(2 * antes.size());
+    EXPECT_THROW(escribirArchivoTesk(ruta, muestra), ErrorArchivoTesk);
+  }
+  EXPECT_EQ(pruebas::leerBytes(ruta), antes);
+  std::size_t archivos = 0;
+  for ([[maybe_unused]] const auto& entrada : std::filesystem::directory_iterator(carpeta.ruta())) ++archivos;
+  EXPECT_EQ(archivos, 1u) << "quedó un archivo temporal";
+}
+
+}  // namespace
+}  // namespace tesk

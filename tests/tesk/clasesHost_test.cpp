@@ -1,0 +1,98 @@
+#include "tesk/clasesHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+
+namespace tesk {
+namespace {
+
+using comun::Valor;
+
+struct Caso {
+  const char* nombre;
+  Valor objeto;
+  const char* modulo;
+  const char* clase;
+  std::vector<std::string> atributos;  // in order
+};
+
+TEST(ClasesHost, LosConstructoresDanObjetosDeLasClasesPermitidasConSusAtributos) {
+  const Caso casos[] = {
+      {"zona", claseZona(), "ventanaSubgrupo", "claseZona", {"nombre", "superficie", "raiz"}},
+      {"composición",
+       composicionCerramiento({}),
+       "LibreriasTesk.menuCerramientos",
+       "composicionCerramiento",
+       {"nombre", "transmitancia", "peso", "materiales"}},
+      {"conjunto",
+       grupoMedidasMejora({}),
+       "MedidasDeMejora.objetoGrupoMejoras",
+       "grupoMedidasMejora",
+       {"nombre", "datosEdificioOriginal", "mejoras", "caracteristicas", "otrosDatos"}},
+      {"edificio completo",
+       mejoraEdificioCompleto({}),
+       "MedidasDeMejora.objetoGrupoMejoras",
+       "mejoraEdificioCompleto",
+       {"nombre", "datosEdificioOriginal", "mejoras", "caracteristicas", "otrosDatos", "fileName"}},
+      {"hueco conocido",
+       huecoConocidas(),
+       "Envolvente.objetosEnvolvente",
+       "HuecoConocidas",
+       {"__tipo__", "tieneProteccionSolar", "elementosProteccionSolar"}},
+      {"hueco estimado",
+       huecoEstimadas(),
+       "Envolvente.objetosEnvolvente",
+       "HuecoEstimadas",
+       {"__tipo__", "tieneProteccionSolar", "elementosProteccionSolar"}},
+  };
+  for (const auto& c : casos) {
+    const comun::ObjetoHost& o = c.objeto.objetoHost();
+    EXPECT_EQ(o.modulo, c.modulo) << c.nombre;
+    EXPECT_EQ(o.clase, c.clase) << c.nombre;
+    EXPECT_TRUE(clasesHost().count({o.modulo, o.clase})) << c.nombre;
+    std::vector<std::string> nombres;
+    for (const auto& [clave, valor] : o.atributos) {
+      EXPECT_TRUE(clave.esBytes()) << c.nombre << ": " << clave.repr();  // the runtime's instance dict
+      nombres.push_back(clave.bytesCrudos());
+    }
+    EXPECT_EQ(nombres, c.atributos) << c.nombre;
+  }
+}
+
+TEST(ClasesHost, ValoresDeUnaZonaYUnConjuntoHechosSinDatos) {
+  const Valor zona = claseZona();
+  EXPECT_EQ(atributo(zona, "nombre"), Valor(""));
+  EXPECT_EQ(atributo(zona, "superficie"), Valor(""));
+  EXPECT_EQ(atributo(zona, "raiz"), Valor("Edificio Objeto"));
+
+  // A set without measures: no envelope measure, installations entry ["", [], False].
+  const Valor mejoras = atributo(grupoMedidasMejora({}), "mejoras");
+  ASSERT_EQ(mejoras.tamano(), 2u);
+  EXPECT_EQ(mejoras[0].tamano(), 0u);
+  EXPECT_EQ(mejoras[1].repr(), "[u'', [], False]");
+  // Each object gets its own lists.
+  EXPECT_FALSE(mejoras.mismoObjeto(atributo(grupoMedidasMejora({}), "mejoras")));
+}
+
+TEST(ClasesHost, UnHuecoSeHaceConVeintiseisDatosYTomaSuProteccionSolar) {
+  const Valor datos = datosHuecoVacio();
+  ASSERT_EQ(datos.tamano(), 26u);
+  const Valor proteccion = proteccionSolarVacia();
+  ASSERT_EQ(proteccion.tamano(), 25u);
+  EXPECT_EQ(datos[12].repr(), proteccion.repr());
+
+  const Valor hueco = huecoConocidas(datos);
+  EXPECT_EQ(atributo(hueco, "__tipo__"), Valor("HuecoConocidas"));
+  EXPECT_TRUE(atributo(hueco, "elementosProteccionSolar").mismoObjeto(datos[12]));
+  EXPECT_EQ(atributo(hueco, "tieneProteccionSolar"), Valor(false));
+
+  EXPECT_THROW(huecoEstimadas(Valor::lista({1, 2, 3})), comun::ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace tesk

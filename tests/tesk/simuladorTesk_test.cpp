@@ -1,0 +1,90 @@
+// Runs the built program with each subcommand.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ayudaPruebas.h"
+#include "tesk/archivoTesk.h"
+
+namespace tesk {
+namespace {
+
+struct Salida {
+  int codigo;
+  std::string salida;
+  std::string errores;
+};
+
+class Programa : public ::testing::Test {
+protected:
+  pruebas::CarpetaTemporal carpeta;
+
+  Salida ejecutar(const std::string& argumentos) {
+    const auto out = carpeta / "salida.txt";
+    const auto err = carpeta / "errores.txt";
+    const std::string orden =
+        std::string("'") + SIMULADOR_TESK + "' " + argumentos + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int estado = std::system(orden.c_str());
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, pruebas::leerBytes(out), pruebas::leerBytes(err)};
+  }
+
+  static std::string entre(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+};
+
+TEST_F(Programa, EscribeLaMuestraYLaAbreComoTextoYComoJson) {
+  const auto ruta = carpeta / "vivienda.tesk";
+  const Salida escrita = ejecutar("escribir-muestra " + entre(ruta));
+  ASSERT_EQ(escrita.codigo, 0) << escrita.errores;
+  EXPECT_EQ(pruebas::leerBytes(ruta), pruebas::leerBytes(pruebas::rutaMuestra()));
+
+  const Salida texto = ejecutar("abrir " + entre(ruta));
+  ASSERT_EQ(texto.codigo, 0) << texto.errores;
+  for (std::size_t i = 0; i < kRegistrosArchivo; ++i) {
+    const std::string cabecera = "[" + std::to_string(i + 1) + "] " + std::string(nombresRegistros()[i]) + ":";
+    EXPECT_NE(texto.salida.find(cabecera), std::string::npos) << cabecera;
+  }
+  EXPECT_NE(texto.salida.find("[1] version: \"TESKv2.3 Residencial\""), std::string::npos);
+  EXPECT_NE(texto.salida.find("<ventanaSubgrupo.claseZona>"), std::string::npos);
+  EXPECT_NE(texto.salida.find("b\"Fachada\""), std::string::npos);
+
+  const Salida json = ejecutar("abrir " + entre(ruta) + " --json");
+  ASSERT_EQ(json.codigo, 0) << json.errores;
+  const auto j = nlohmann::ordered_json::parse(json.salida);
+  ASSERT_EQ(j.size(), kRegistrosArchivo);
+  std::size_t i = 0;
+  for (const auto& [clave, valor] : j.items()) EXPECT_EQ(clave, nombresRegistros()[i++]);
+  EXPECT_EQ(j["version"], "TESKv2.3 Residencial");
+  EXPECT_EQ(j["datosEnvolvente"][0][0][1], nlohmann::ordered_json({{"__bytes__", "Fachada"}}));
+  EXPECT_EQ(j["datosEnvolvente"][3][0]["__clase__"], "ventanaSubgrupo.claseZona");
+}
+
+TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
+  const auto roto = carpeta / "roto.tesk";
+  pruebas::escribirBytes(roto, "(lp0\r\nI1\r\na");
+  struct Caso {
+    std::string argumentos;
+    int codigo;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"abrir " + entre(carpeta / "no_existe.tesk"), 1, "no_existe.tesk"},
+      {"abrir " + entre(roto), 1, "registro 1 (version)"},
+      {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},
+      {"", 2, "Uso:"},
+      {"abrir", 2, "Uso:"},
+      {"abrir " + entre(roto) + " --xml", 2, "Uso:"},
+  };
+  for (const auto& c : casos) {
+    const Salida s = ejecutar(c.argumentos);
+    EXPECT_EQ(s.codigo, c.codigo) << c.argumentos;
+    EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << c.argumentos << ": " << s.errores;
+    EXPECT_TRUE(s.salida.empty()) << c.argumentos;
+  }
+}
+
+}  // namespace
+}  // namespace tesk
