@@ -3,6 +3,8 @@
 //   simuladorTesk abrir <archivo> [--json]     opens a host project file in the main window and shows
 //                                              its records, readably or as JSON
 //   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
+//   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
+//                                              it and gives an account of the start-up (needs a display)
 
 #include <exception>
 #include <iostream>
@@ -13,8 +15,10 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
+#include "arranque.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
+#include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -26,7 +30,8 @@ constexpr int kErrorUso = 2;
 int uso() {
   std::cerr << "Uso:\n"
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
-               "  simuladorTesk escribir-muestra <archivo.tesk>\n";
+               "  simuladorTesk escribir-muestra <archivo.tesk>\n"
+               "  simuladorTesk arrancar <archivo.tesk>\n";
   return kErrorUso;
 }
 
@@ -50,6 +55,13 @@ int escribirMuestra(const std::string& ruta) {
   return 0;
 }
 
+int arrancar(const std::string& ruta, int& argc, char** argv) {
+  abrir(ruta, false);
+  const tesk::AplicacionGrafica aplicacion(argc, argv);
+  simulador::arrancarComplemento(std::cout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +72,8 @@ int main(int argc, char** argv) {
       if (args.size() == 3 && args[2] == "--json") return abrir(std::string(args[1]), true);
     } else if (args.size() == 2 && args[0] == "escribir-muestra") {
       return escribirMuestra(std::string(args[1]));
+    } else if (args.size() == 2 && args[0] == "arrancar") {
+      return arrancar(std::string(args[1]), argc, argv);
     }
     return uso();
   } catch (const comun::ErrorComplemento& e) {

@@ -118,6 +118,14 @@ bool esUtf8Valido(std::string_view s) {
   return true;
 }
 
+std::string soloAscii(std::string_view utf8) {
+  // Every byte of a multi-byte UTF-8 sequence is >= 0x80, so dropping those drops whole characters.
+  std::string r;
+  for (const char c : utf8)
+    if (static_cast<unsigned char>(c) < 0x80) r += c;
+  return r;
+}
+
 std::string deCodigo(std::string_view bytes, PaginaCodigos pagina) {
   std::string r;
   r.reserve(bytes.size());

@@ -14,6 +14,9 @@ std::u32string decodificarUtf8(std::string_view utf8);
 void anadirUtf8(std::string& destino, char32_t c);
 bool esUtf8Valido(std::string_view texto);
 
+// The text with every character outside ASCII dropped (no replacement).
+std::string soloAscii(std::string_view utf8);
+
 // Single-byte text → UTF-8. Strict: a byte the code page leaves undefined throws.
 std::string deCodigo(std::string_view bytes, PaginaCodigos pagina = PaginaCodigos::Windows1252);
 // UTF-8 → single-byte text. Strict: a character the code page cannot hold throws, naming it.

@@ -172,7 +172,10 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
     return errores;
   }
   const Valor& v = campo.valor(yo);
-  if (falta(v)) {
+  const auto& opciones = def.opciones;
+  const bool esOpcion =
+      opciones && std::any_of(opciones->begin(), opciones->end(), [&](const Valor& o) { return o == v; });
+  if (falta(v) && !esOpcion) {  // a field that offers "" or none among its choices takes it as a value
     if (requerido) errores.push_back(etiqueta + ": es un dato obligatorio");
     return errores;
   }
@@ -213,8 +216,7 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
       break;
     default: break;
   }
-  if (def.opciones && std::none_of(def.opciones->begin(), def.opciones->end(),
-                                   [&](const Valor& o) { return o == v; }))
+  if (opciones && !esOpcion)
     errores.push_back(etiqueta + ": el valor " + v.str() + " no es una de las opciones válidas");
   return errores;
 }

@@ -11,6 +11,7 @@ const Clase& Proyecto::clase() {
         .campo("superficie", &Proyecto::superficie, FloatField().required().minNoPuedeSerIgual(0.0))
         .campo("numPlantas", &Proyecto::numPlantas, FloatField().default_(1.0).min(0.0).max(50.0))
         .campo("zona", &Proyecto::zona, ChoiceField().choices({"A", "B", "C"}).default_("B"))
+        .campo("perfil", &Proyecto::perfil, ChoiceField().required().choices({"", "Alto"}).default_(""))
         .campo("etiquetas", &Proyecto::etiquetas, ListField().default_(Valor::lista()))
         .campo("notas", &Proyecto::notas, CharField())
         .validador("notas", &Proyecto::validador_notas);

@@ -13,7 +13,7 @@ using modelosBase::Relacion;
 
 class Proyecto : public Model {
   DECLARAR_MODELO(Model)
-  Valor nombre, superficie, numPlantas, zona, etiquetas, notas;
+  Valor nombre, superficie, numPlantas, zona, perfil, etiquetas, notas;
   std::vector<std::string> validador_notas(const modelosBase::OpcionesValidacion& opciones);
 };
 

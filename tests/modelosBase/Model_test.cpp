@@ -23,7 +23,7 @@ std::vector<std::string> nombres(const Clase& c) {
 
 TEST_F(ModelTest, FieldsComeInheritedFirstAndTheLookupOrderDecidesARedeclaredField) {
   EXPECT_EQ(nombres(Proyecto::clase()),
-            (std::vector<std::string>{"nombre", "superficie", "numPlantas", "zona", "etiquetas", "notas"}));
+            (std::vector<std::string>{"nombre", "superficie", "numPlantas", "zona", "perfil", "etiquetas", "notas"}));
   EXPECT_EQ(nombres(Fachada::clase()), (std::vector<std::string>{"proyecto", "nombre", "U", "orientacion"}));
   EXPECT_EQ(nombres(FachadaPatio::clase()),
             (std::vector<std::string>{"proyecto", "nombre", "U", "orientacion", "esPatio", "anchoPatio"}));
@@ -92,6 +92,9 @@ TEST_F(ModelTest, DeclaredOptionsOfEachField) {
       {"zona", "C", true},
       {"zona", "D", false},              // not among the choices
       {"zona", Valor::bytes("A"), true}, // same text in the host's byte form
+      {"perfil", "", true},              // required, but the empty text is one of its choices
+      {"perfil", Valor(), false},
+      {"perfil", "Bajo", false},
       {"etiquetas", Valor::tupla({1}), true},
       {"etiquetas", 5, false},
   };

@@ -1,0 +1,79 @@
+#include "arranque.h"
+
+#include <filesystem>
+#include <string>
+
+#include "comun/formato.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+
+namespace simulador {
+
+using comun::Valor;
+
+namespace {
+
+template <class T>
+std::size_t cuantos(const std::shared_ptr<externos::Proyecto>& p) {
+  return T::objects().template filter<T>({{"proyecto", Valor(p)}}).size();
+}
+
+std::string siNo(const Valor& v) { return v.verdad() ? "sí" : "no"; }
+
+}  // namespace
+
+void arrancarComplemento(std::ostream& os) {
+  const complemento::InformeArranque informe = complemento::inicializarProyecto();
+  const auto& proyecto = complemento::vg().proyecto;
+  const auto& k = complemento::constantesEntorno();
+  const auto& t = complemento::traduccionTextos();
+
+  os << "\n== Arranque del complemento " << complemento::nombreComplemento << " ==\n";
+  os << "Carpeta del complemento: " << k.directorioPaqueteComplemento.string() << "\n";
+  os << "Idioma del programa: " << t.idioma << " (catálogo «" << t.idiomaCatalogo << "», dominio " << t.dominio
+     << ")\n";
+  os << "Registros vaciados: los del complemento y los del modelo de interfaz, salvo los que se conservan: "
+     << interfazTesk::Proyecto::objects().count() << " proyecto(s) de interfaz (con el de este arranque) y "
+     << interfazTesk::LocalidadTesk::objects().count() << " localidades\n";
+
+  const auto extra = interfazTesk::InformacionExtra::objects().filter<interfazTesk::InformacionExtra>(
+      {{"proyecto", Valor(proyecto->proyectoInterfazTesk)}});
+  os << "Proyecto de interfaz creado: " << proyecto->proyectoInterfazTesk->repr() << ", con " << extra.size()
+     << " registro(s) de información extra:";
+  for (const auto& r : extra) os << " «" << r->nombre.str() << "»";
+  os << "\n";
+
+  os << "Criterios de mejora creados: " << informe.numCriterios << "\n";
+  for (const auto& c : proyecto->criteriosMejora())
+    os << "  - " << c->parametro.str() << ": aplicar " << siNo(c->aplicar) << ", espesor de aislamiento "
+       << comun::formato::textoFlotante(c->espesorAislamiento.numero()) << " m, "
+       << c->listado.tamano() << " fachada(s)\n";
+
+  if (informe.restauracion.encontrado) {
+    os << "Estado guardado: restaurado";
+    if (!informe.restauracion.avisos.empty())
+      os << ", con " << informe.restauracion.avisos.size() << " dato(s) ignorado(s) (ver arriba)";
+    os << "\n";
+  } else {
+    os << "Estado guardado: ausente (la información extra no tiene el registro «" << complemento::fabricante
+       << "»)\n";
+  }
+  os << "Carpeta de escenarios: " << informe.rutaArchivosEscenarios.string()
+     << (informe.carpetaEscenariosCreada ? " (creada)" : " (ya existía)") << "\n";
+
+  os << "Proyecto del complemento: " << proyecto->numViviendas.str() << " vivienda(s); "
+     << cuantos<externos::Fachada>(proyecto) << " fachadas, " << cuantos<externos::Cubierta>(proyecto)
+     << " cubiertas, " << cuantos<externos::Forjado>(proyecto) << " forjados, "
+     << cuantos<externos::Hueco>(proyecto) << " huecos, " << proyecto->puentesTermicos().size()
+     << " puentes térmicos (los elementos llegarán con los intercambios de la envolvente)\n";
+}
+
+}  // namespace simulador

@@ -1,0 +1,91 @@
+#include "complemento/arranqueProyecto.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "complemento/DialogoProgreso.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace complemento {
+namespace {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+
+std::unique_ptr<BarraProgreso> dialogoGrafico(const std::string& titulo, const std::string& mensaje) {
+  return std::make_unique<DialogoProgreso>(titulo, mensaje);
+}
+
+// The saved state as Unicode text (a byte text from the host is cp1252).
+std::string textoEstado(const Valor& informacion) {
+  if (informacion.esTexto()) return informacion.texto();
+  if (informacion.esBytes()) {
+    try {
+      return comun::deCodigo(informacion.bytesCrudos());
+    } catch (const ErrorComplemento& e) {
+      throw ErrorComplemento(std::string("El estado guardado del complemento no es un texto válido: ") + e.what());
+    }
+  }
+  throw ErrorComplemento("El estado guardado del complemento no es un texto, sino un valor de tipo " +
+                         comun::nombreTipo(informacion));
+}
+
+// Creates the scenarios folder, with its missing parents, when nothing is there yet.
+bool crearCarpetaEscenarios(const std::filesystem::path& ruta) {
+  if (ruta.empty()) throw ErrorComplemento("El proyecto del complemento no tiene carpeta de escenarios");
+  std::error_code ec;
+  if (std::filesystem::exists(ruta, ec)) return false;
+  std::filesystem::create_directories(ruta, ec);
+  if (ec)
+    throw ErrorComplemento("No se puede crear la carpeta de escenarios " + ruta.string() + ": " + ec.message());
+  return true;
+}
+
+}  // namespace
+
+ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso) {
+  const auto proyecto = vg().proyecto;
+  if (!proyecto) throw ErrorComplemento("No hay proyecto del complemento sobre el que restaurar su estado guardado");
+  const auto& interfaz = proyecto->proyectoInterfazTesk;
+  if (!interfaz) return {};
+  const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+      {{"proyecto", Valor(interfaz)}, {"nombre", Valor(fabricante)}});
+  if (!registro) return {};
+  return restaurarEstadoGuardado(textoEstado(registro->informacion), barraProgreso);
+}
+
+InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
+  interfazTesk::cargar();
+  externos::Proyecto::resetearTodasLasClases();
+  interfazTesk::Proyecto::resetTodosObjetos();
+
+  InformeArranque informe;
+  {
+    const AbrirDialogo& abrir = opciones.abrirDialogo ? opciones.abrirDialogo : AbrirDialogo(dialogoGrafico);
+    const auto dialogo = abrir(_C("Cargando datos del archivo..."), _C("Espere mientras se cargan los datos..."));
+    vg().proyecto = modelosBase::nuevo<externos::Proyecto>();
+    vg().proyecto->importarDeInterfazDeTesk();
+    dialogo->Update(10);
+    externos::CriterioMejora::creacionCriteriosDeMejora();
+    informe.restauracion = getDiccInformacionExtra(dialogo.get());
+    dialogo->Update(100);
+  }
+  for (const auto& aviso : informe.restauracion.avisos) std::cout << aviso << '\n';
+
+  informe.numCriterios = vg().proyecto->criteriosMejora().size();
+  informe.rutaArchivosEscenarios = vg().proyecto->rutaArchivosEscenarios;
+  informe.carpetaEscenariosCreada = crearCarpetaEscenarios(informe.rutaArchivosEscenarios);
+  return informe;
+}
+
+}  // namespace complemento

@@ -1,0 +1,55 @@
+#pragma once
+// The add-on's start-up, called from the host side when the certifier opens the add-on on the
+// project the host has open, and the restore of the add-on's saved state that it runs.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "complemento/BarraProgreso.h"
+
+namespace complemento {
+
+struct ResultadoRestauracion {
+  bool encontrado = false;          // the project held the add-on's saved state
+  std::vector<std::string> avisos;  // what was skipped, and why
+};
+
+// Restores the add-on's saved state of the current run's project (vg().proyecto): the JSON text
+// kept as `informacion` of the interface project's extra-information record named `fabricante`.
+// Without such a record nothing happens and the progress display is left alone; otherwise it is
+// moved on as the restore goes and left at 99. Throws ErrorComplemento when there is no add-on
+// project, or the saved state is no text, no JSON document or not a JSON object.
+ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso = nullptr);
+
+// The same from the saved-state text itself. Only the members each class lists as restorable are
+// written, and only with a value of their kind; anything else is skipped with a message.
+ResultadoRestauracion restaurarEstadoGuardado(std::string_view texto, BarraProgreso* barraProgreso = nullptr);
+
+// Opens the start-up's progress display with its title and message.
+using AbrirDialogo =
+    std::function<std::unique_ptr<BarraProgreso>(const std::string& titulo, const std::string& mensaje)>;
+
+struct OpcionesArranque {
+  // Default: a modal wxWidgets progress dialog (needs an initialised wxWidgets application).
+  AbrirDialogo abrirDialogo;
+};
+
+// What a start-up did, for whoever started it.
+struct InformeArranque {
+  std::size_t numCriterios = 0;
+  ResultadoRestauracion restauracion;
+  std::filesystem::path rutaArchivosEscenarios;
+  bool carpetaEscenariosCreada = false;
+};
+
+// Empties the add-on's and the interface model's registries (interface projects and localities
+// survive), builds vg().proyecto from the host's open project under a progress dialog, creates the
+// improvement criteria, restores the saved state, and creates the scenarios folder when missing.
+// Errors reach the caller; the dialog is closed on the way out.
+InformeArranque inicializarProyecto(const OpcionesArranque& opciones = {});
+
+}  // namespace complemento

@@ -1,0 +1,287 @@
+// The restore of the add-on's saved state from its JSON text.
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "comun/jsonValor.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+
+namespace complemento {
+namespace {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+using Json = nlohmann::ordered_json;
+using externos::Restaurables;
+
+constexpr int kProfundidadMaxima = 64;
+constexpr int kProgresoFinal = 99;
+
+const char* const kClavesConocidas[] = {"fachadas", "cubiertas", "forjados", "huecos", "proyecto",
+                                         "puentesTermicos", "numViviendas", "seHanActualizadoCriterios",
+                                         "criterios"};
+
+Json leerDocumento(std::string_view texto) {
+  Json doc;
+  try {
+    doc = Json::parse(texto, [](int profundidad, Json::parse_event_t, Json&) {
+      if (profundidad > kProfundidadMaxima)
+        throw ErrorComplemento("El estado guardado del complemento anida más de " +
+                               std::to_string(kProfundidadMaxima) + " niveles");
+      return true;
+    });
+  } catch (const Json::exception& e) {
+    throw ErrorComplemento(std::string("El estado guardado del complemento no es un JSON válido: ") + e.what());
+  }
+  if (!doc.is_object())
+    throw ErrorComplemento(std::string("El estado guardado del complemento debe ser un objeto JSON, no ") +
+                           doc.type_name());
+  return doc;
+}
+
+// A short text of a stored value, for messages.
+std::string muestra(const Json& j) {
+  std::string s = j.dump();
+  if (s.size() > 60) s = s.substr(0, 57) + "...";
+  return s;
+}
+
+// "de" before a named object, with the contraction of "de el".
+std::string de(const std::string& quien) { return quien.rfind("el ", 0) == 0 ? "del " + quien.substr(3) : "de " + quien; }
+
+std::optional<std::string> nombreDe(const Valor& v) {
+  if (v.esTexto()) return v.texto();
+  if (v.esBytes()) return comun::deCodigoParaMostrar(v.bytesCrudos());
+  return std::nullopt;
+}
+
+// Whether a stored value has the kind of the field; none only where the field may lack a value.
+bool admite(const modelosBase::DescriptorCampo& campo, const Valor& v) {
+  const auto& def = campo.definicion;
+  if (v.esNada()) return !def.requerido && !def.porDefecto;
+  switch (def.tipo) {
+    case modelosBase::TipoCampo::Boolean: return v.esBooleano();
+    case modelosBase::TipoCampo::Float: return (v.esEntero() || v.esFlotante()) && std::isfinite(v.numero());
+    case modelosBase::TipoCampo::Char: return v.esTexto();
+    default: return false;
+  }
+}
+
+const char* tipoEsperado(const modelosBase::DescriptorCampo& campo) {
+  switch (campo.definicion.tipo) {
+    case modelosBase::TipoCampo::Boolean: return "verdadero o falso";
+    case modelosBase::TipoCampo::Float: return "un número";
+    case modelosBase::TipoCampo::Char: return "un texto";
+    default: return "otro tipo de dato";
+  }
+}
+
+class Restauracion {
+public:
+  Restauracion(std::shared_ptr<externos::Proyecto> proyecto, BarraProgreso* barra)
+      : proyecto_(std::move(proyecto)), barra_(barra) {}
+
+  std::vector<std::string> ejecutar(const Json& doc) {
+    for (const auto& [clave, valor] : doc.items())
+      if (std::find(std::begin(kClavesConocidas), std::end(kClavesConocidas), clave) == std::end(kClavesConocidas))
+        aviso("la clave «" + clave + "» no es de este complemento");
+
+    if (const Json* s = seccion(doc, "fachadas")) {
+      n_ = 2 * s->size();
+      elementos<externos::Fachada>(*s, "la fachada", true);
+      listadoCriterio(_C("Rehabilitación fachadas"), false);
+      listadoCriterio(_C("Aislamiento patios"), true);
+    }
+    if (const Json* s = seccion(doc, "cubiertas")) elementos<externos::Cubierta>(*s, "la cubierta", true);
+    if (const Json* s = seccion(doc, "forjados")) elementos<externos::Forjado>(*s, "el forjado", false);
+    if (const Json* s = seccion(doc, "huecos")) {
+      n_ = 2 * s->size();
+      elementos<externos::Hueco>(*s, "el hueco", false);
+    }
+    if (const Json* s = seccion(doc, "proyecto")) {
+      for (const auto& [miembro, valor] : s->items()) {
+        asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, valor, "el proyecto");
+        avanzar();
+      }
+    }
+    if (const Json* s = seccion(doc, "puentesTermicos")) puentesTermicos(*s);
+    for (const char* miembro : {"numViviendas", "seHanActualizadoCriterios"})
+      if (const auto it = doc.find(miembro); it != doc.end())
+        asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, *it, "el proyecto");
+    avanzar();
+    if (const Json* s = seccion(doc, "criterios")) criterios(*s);
+    if (barra_) barra_->Update(kProgresoFinal);
+    return std::move(avisos_);
+  }
+
+private:
+  void aviso(const std::string& texto) { avisos_.push_back("Estado guardado: " + texto + "; se ignora"); }
+
+  // c grows by 10 // n; with no count (or an empty section) it stays where it is.
+  void avanzar() {
+    if (n_ && *n_ > 0) c_ += static_cast<int>(10 / *n_);
+    if (barra_) barra_->Update(std::min(c_, kProgresoFinal));
+  }
+
+  const Json* seccion(const Json& doc, const char* clave) {
+    const auto it = doc.find(clave);
+    if (it == doc.end()) return nullptr;
+    if (!it->is_object()) {
+      aviso(std::string("la sección «") + clave + "» no es un objeto JSON");
+      return nullptr;
+    }
+    return &*it;
+  }
+
+  template <class T>
+  void elementos(const Json& estados, const std::string& queEs, bool admiteBooleano) {
+    std::vector<std::string> usados;
+    for (const auto& e : T::objects().template filter<T>({{"proyecto", Valor(proyecto_)}})) {
+      const auto nombre = nombreDe(e->nombre);
+      if (const auto it = nombre ? estados.find(*nombre) : estados.end(); it != estados.end()) {
+        usados.push_back(*nombre);
+        const std::string quien = queEs + " «" + *nombre + "»";
+        if (it->is_object()) {
+          for (const auto& [miembro, valor] : it->items()) asignar(*e, T::restaurables(), miembro, valor, quien);
+        } else if (!(admiteBooleano && it->is_boolean())) {
+          aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(*it));
+        }
+      }
+      avanzar();
+    }
+    for (const auto& [nombre, estado] : estados.items())
+      if (std::find(usados.begin(), usados.end(), nombre) == usados.end())
+        aviso("el proyecto no tiene " + queEs + " «" + nombre + "»");
+  }
+
+  void asignar(modelosBase::Model& objeto, const Restaurables& restaurables, const std::string& miembro,
+               const Json& j, const std::string& quien) {
+    const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
+    if (!campo || !restaurables.count(miembro)) {
+      aviso(quien + " no guarda el dato «" + miembro + "»");
+      return;
+    }
+    const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
+    if (!admite(*campo, v)) {
+      aviso("el dato «" + miembro + "» " + de(quien) + " debe ser " + tipoEsperado(*campo) + ", no " + muestra(j));
+      return;
+    }
+    objeto.asignar(miembro, v);
+  }
+
+  // A stored flag: true or false, or the texts "1" and "0".
+  static Valor booleano(const Json& j) {
+    if (j.is_boolean()) return Valor(j.get<bool>());
+    if (j.is_string() && (j == "1" || j == "0")) return Valor(j == "1");
+    return Valor();
+  }
+
+  static Valor valorDe(const Json& j) {
+    if (j.is_structured()) return Valor();
+    try {
+      return comun::deJson(j);
+    } catch (const ErrorComplemento&) {
+      return Valor();  // an integer beyond range: refused as a value of the wrong kind
+    }
+  }
+
+  void listadoCriterio(const std::string& parametro, bool esPatio) {
+    const auto c = externos::CriterioMejora::objects().get<externos::CriterioMejora>({{"parametro", Valor(parametro)}});
+    if (!c) {
+      aviso("no hay criterio «" + parametro + "» al que dar su lista de fachadas");
+      return;
+    }
+    comun::Lista l;
+    for (auto& f : externos::Fachada::objects().filter<externos::Fachada>(
+             {{"proyecto", Valor(proyecto_)}, {"esPatio", Valor(esPatio)}}))
+      l.emplace_back(f);
+    c->listado = Valor::lista(std::move(l));
+  }
+
+  void puentesTermicos(const Json& estados) {
+    const auto puentes = proyecto_->puentesTermicos();
+    for (const auto& [nombre, estado] : estados.items()) {
+      const std::string quien = "el puente térmico «" + nombre + "»";
+      const auto balcon = leerBalcon(estado, quien);
+      if (!balcon) continue;
+      bool alguno = false;
+      for (const auto& p : puentes) {
+        if (!(p->nombre == Valor(nombre))) continue;
+        p->esBalcon = Valor(balcon->first);
+        p->longitudBalcon = Valor(balcon->second);
+        alguno = true;
+      }
+      if (!alguno) aviso("el proyecto no tiene " + quien);
+    }
+  }
+
+  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": number}, or the flag alone
+  // (older form, and an object without length), length then 0.0.
+  std::optional<std::pair<bool, double>> leerBalcon(const Json& estado, const std::string& quien) {
+    if (estado.is_boolean()) return std::pair{estado.get<bool>(), 0.0};
+    const auto esBalcon = estado.is_object() ? estado.find("esBalcon") : estado.end();
+    if (!estado.is_object() || esBalcon == estado.end() || !esBalcon->is_boolean()) {
+      aviso("el estado de balcón " + de(quien) + " no es ni un indicador ni un objeto con «esBalcon»: " +
+            muestra(estado));
+      return std::nullopt;
+    }
+    double longitud = 0.0;
+    if (const auto l = estado.find("longitudBalcon"); l != estado.end() && !l->is_null()) {
+      if (!l->is_number() || !std::isfinite(l->get<double>())) {
+        aviso("la longitud de balcón " + de(quien) + " debe ser un número, no " + muestra(*l));
+        return std::nullopt;
+      }
+      longitud = l->get<double>();
+    }
+    for (const auto& [miembro, valor] : estado.items())
+      if (miembro != "esBalcon" && miembro != "longitudBalcon")
+        aviso(quien + " no guarda el dato «" + miembro + "»");
+    return std::pair{esBalcon->get<bool>(), longitud};
+  }
+
+  void criterios(const Json& estados) {
+    const auto criterios = proyecto_->criteriosMejora();
+    for (const auto& [parametro, estado] : estados.items()) {
+      const std::string quien = "el criterio «" + parametro + "»";
+      if (!estado.is_object()) {
+        aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(estado));
+      } else {
+        bool alguno = false;
+        for (const auto& c : criterios) {
+          if (!(c->parametro == Valor(parametro))) continue;
+          alguno = true;
+          for (const auto& [miembro, valor] : estado.items())
+            asignar(*c, externos::CriterioMejora::restaurables(), miembro, valor, quien);
+        }
+        if (!alguno) aviso("el proyecto no tiene " + quien);
+      }
+      avanzar();
+    }
+  }
+
+  std::shared_ptr<externos::Proyecto> proyecto_;
+  BarraProgreso* barra_;
+  int c_ = 1;
+  std::optional<std::size_t> n_;
+  std::vector<std::string> avisos_;
+};
+
+}  // namespace
+
+ResultadoRestauracion restaurarEstadoGuardado(std::string_view texto, BarraProgreso* barraProgreso) {
+  const auto proyecto = vg().proyecto;
+  if (!proyecto) throw ErrorComplemento("No hay proyecto del complemento sobre el que restaurar su estado guardado");
+  const Json doc = leerDocumento(texto);
+  return {true, Restauracion(proyecto, barraProgreso).ejecutar(doc)};
+}
+
+}  // namespace complemento

@@ -1,0 +1,95 @@
+#include "complemento/traduccionTextos.h"
+
+#include <iostream>
+#include <optional>
+#include <regex>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/constantesEntorno.h"
+#include "tesk/registro.h"
+
+namespace complemento {
+namespace {
+
+constexpr const char* kIdiomaRespaldo = "es";
+
+std::filesystem::path rutaCatalogo(const Traduccion& t, const std::string& idioma) {
+  return t.DirectorioTraduccionPlugins / idioma / "LC_MESSAGES" / (t.dominio + ".mo");
+}
+
+// The language folders that hold a catalogue of the domain, by name.
+std::vector<std::string> idiomasPresentes(const Traduccion& t) {
+  std::vector<std::string> r;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(t.DirectorioTraduccionPlugins, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
+    const std::string nombre = it->path().filename().string();
+    if (esCodigoIdioma(nombre) && std::filesystem::is_regular_file(rutaCatalogo(t, nombre), ec))
+      r.push_back(nombre);
+  }
+  return r;
+}
+
+std::optional<std::string> elegirIdioma(const std::string& idioma, const std::vector<std::string>& presentes) {
+  std::vector<std::string> candidatos{idioma};
+  if (const auto corte = idioma.find_first_of("_.@"); corte != std::string::npos)
+    candidatos.push_back(idioma.substr(0, corte));
+  for (const auto& c : candidatos)
+    for (const auto& p : presentes)
+      if (c == p) return p;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool esCodigoIdioma(std::string_view codigo) {
+  static const std::regex forma(R"([A-Za-z]{2,8}([_-][A-Za-z0-9]{1,8})*(\.[A-Za-z0-9-]{1,16})?(@[A-Za-z0-9]{1,16})?)");
+  return std::regex_match(codigo.begin(), codigo.end(), forma);
+}
+
+Traduccion abrirTraduccion(const std::filesystem::path& directorio, const std::string& nombreCarpetaPlugins,
+                           const std::string& idioma) {
+  Traduccion t;
+  t.idioma = idioma;
+  if (!esCodigoIdioma(idioma)) {
+    t.avisos.push_back("El idioma «" + idioma + "» del programa no es un código de idioma; se usa «es»");
+    t.idioma = kIdiomaRespaldo;
+  }
+  t.DirectorioTraduccionPlugins = directorio / nombreCarpetaPlugins / "Orvel_Brivant" / "Locale";
+  t.dominio = nombreCarpetaPlugins + ".Orvel_Brivant";
+
+  const auto presentes = idiomasPresentes(t);
+  if (const auto elegido = elegirIdioma(t.idioma, presentes); elegido && *elegido != kIdiomaRespaldo) {
+    try {
+      t.t = CatalogoMensajes::leer(rutaCatalogo(t, *elegido));
+      t.idiomaCatalogo = *elegido;
+      return t;
+    } catch (const comun::ErrorComplemento& e) {
+      t.avisos.push_back(std::string(e.what()) + "; se usa el catálogo en español");
+    }
+  }
+  const auto rutaEspanol = rutaCatalogo(t, kIdiomaRespaldo);
+  if (!elegirIdioma(kIdiomaRespaldo, presentes))
+    throw comun::ErrorComplemento("No se encuentra el catálogo de traducciones en español del complemento: " +
+                                  rutaEspanol.string());
+  t.t = CatalogoMensajes::leer(rutaEspanol);
+  t.idiomaCatalogo = kIdiomaRespaldo;
+  return t;
+}
+
+const Traduccion& traduccionTextos() {
+  static const Traduccion t = [] {
+    const std::string idiomaHost = tesk::registro::leerIdioma();
+    const ConstantesEntorno& c = constantesEntorno();
+    Traduccion r = abrirTraduccion(c.Directorio, c.nombreCarpetaPlugins, idiomaHost);
+    for (const auto& aviso : r.avisos) std::cout << aviso << '\n';
+    return r;
+  }();
+  return t;
+}
+
+std::string _C(std::string_view texto) { return traduccionTextos().t.traducir(texto); }
+
+const std::string& idioma() { return traduccionTextos().idioma; }
+
+}  // namespace complemento

@@ -1,0 +1,48 @@
+#pragma once
+// The add-on's translation: every text it shows is written in Spanish and passed through _C. The
+// catalogue is a compiled gettext catalogue of the domain "<plug-in folder>.Orvel_Brivant", under
+// <Directorio>/<plug-in folder>/Orvel_Brivant/Locale/<language>/LC_MESSAGES/, opened once, for the
+// host's interface language, or for Spanish when that language has none.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "complemento/CatalogoMensajes.h"
+
+namespace complemento {
+
+struct Traduccion {
+  // The host's language code as its registry gives it ("es" when that code is not a well-formed
+  // language code, see avisos).
+  std::string idioma;
+  std::filesystem::path DirectorioTraduccionPlugins;
+  std::string dominio;
+  // The language whose catalogue was opened, and that catalogue.
+  std::string idiomaCatalogo;
+  CatalogoMensajes t;
+  // What went wrong on the way to the catalogue opened (a malformed code, a broken catalogue).
+  std::vector<std::string> avisos;
+};
+
+// Whether `codigo` has the form of a language code ("es", "en_GB", "ca@valencia", "pt_BR.UTF-8"),
+// and so may be part of a path.
+bool esCodigoIdioma(std::string_view codigo);
+
+// Opens the catalogue for `idioma`: that exact language, else its language part ("en" of "en_GB"),
+// else "es", each only when a catalogue of that name is present in the folder. Throws
+// ErrorComplemento when the Spanish catalogue is needed and cannot be opened.
+Traduccion abrirTraduccion(const std::filesystem::path& directorio, const std::string& nombreCarpetaPlugins,
+                           const std::string& idioma);
+
+// The translation of this process: settings and host language at the first call (prints its
+// avisos). A failure reaches the caller, and the next call tries again.
+const Traduccion& traduccionTextos();
+
+// The translation of a Spanish source text; a text the catalogue lacks comes back unchanged.
+std::string _C(std::string_view texto);
+// The host's interface language code.
+const std::string& idioma();
+
+}  // namespace complemento

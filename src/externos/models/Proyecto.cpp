@@ -1,0 +1,73 @@
+#include "externos/models/Proyecto.h"
+
+#include "comun/codificacion.h"
+#include "complemento/constantesEntorno.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/aplicacion.h"
+
+namespace externos {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& Proyecto::clase() {
+  static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
+    c.registroPropio()
+        .campo("numViviendas", &Proyecto::numViviendas, FloatField().default_(1).min(0.0))
+        .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false));
+  });
+  return c;
+}
+
+const Restaurables& Proyecto::restaurables() {
+  static const Restaurables r{"numViviendas", "seHanActualizadoCriterios"};
+  return r;
+}
+
+std::vector<std::shared_ptr<CriterioMejora>> Proyecto::criteriosMejora() const {
+  return inversos<CriterioMejora>("criteriosMejora");
+}
+
+std::vector<std::shared_ptr<PuenteTermico>> Proyecto::puentesTermicos() const {
+  return inversos<PuenteTermico>("puentesTermicos");
+}
+
+void Proyecto::resetearTodasLasClases() {
+  for (const Clase* c : {&CriterioMejora::clase(), &PuenteTermico::clase(), &Hueco::clase(), &Forjado::clase(),
+                         &Cubierta::clase(), &Fachada::clase(), &Proyecto::clase()})
+    c->objects().reset();
+}
+
+namespace {
+
+// The scenario folder's name: the host project file's name without its extension; a project not yet
+// saved (or a name that would leave the folder) gets "sin_nombre".
+std::string nombreCarpetaEscenarios(const Valor& archivo) {
+  std::filesystem::path ruta;
+  if (archivo.esTexto()) ruta = archivo.texto();
+  if (archivo.esBytes()) ruta = comun::deCodigoParaMostrar(archivo.bytesCrudos());
+  const std::string nombre = ruta.stem().string();
+  return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
+}
+
+}  // namespace
+
+void Proyecto::importarDeInterfazDeTesk() {
+  interfazTesk::cargar();
+  const tesk::VentanaPrincipal& host = *tesk::application().main;
+  proyectoInterfazTesk = interfazTesk::Proyecto::crear();
+  // Until the host exchange of the administrative data exists, the extra-information records are made
+  // here, one per entry of the host's dictionary, as they come.
+  if (host.diccInformacionExtra.esDiccionario()) {
+    for (const auto& [nombre, informacion] : host.diccInformacionExtra.dicc())
+      interfazTesk::InformacionExtra::crear(nombre, informacion)->proyecto = proyectoInterfazTesk;
+  }
+  rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
+                           nombreCarpetaEscenarios(host.filename);
+}
+
+}  // namespace externos

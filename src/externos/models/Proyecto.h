@@ -1,0 +1,49 @@
+#pragma once
+// The add-on's own project: built from the project the host has open, it holds the interface-model
+// project, the add-on's elements (through their registries), its criteria, thermal bridges and the
+// folder of its scenario files.
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+class Proyecto;
+}
+
+namespace externos {
+
+class CriterioMejora;
+class PuenteTermico;
+
+// Names of the members that the saved-state restore may write on objects of a class.
+using Restaurables = std::set<std::string, std::less<>>;
+
+class Proyecto : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  comun::Valor numViviendas;               // number of dwellings (a number), default 1
+  comun::Valor seHanActualizadoCriterios;  // bool, default false
+
+  // Filled by importarDeInterfazDeTesk.
+  std::shared_ptr<interfazTesk::Proyecto> proyectoInterfazTesk;
+  std::filesystem::path rutaArchivosEscenarios;
+
+  std::vector<std::shared_ptr<CriterioMejora>> criteriosMejora() const;
+  std::vector<std::shared_ptr<PuenteTermico>> puentesTermicos() const;
+
+  // Members the saved-state restore may write on a project.
+  static const Restaurables& restaurables();
+
+  // Empties the registry of every class of the add-on model.
+  static void resetearTodasLasClases();
+
+  // Builds this project from the project the host has open (the host simulator's main window).
+  void importarDeInterfazDeTesk();
+};
+
+}  // namespace externos

@@ -1,0 +1,15 @@
+#pragma once
+// GrupoMarco: a group of catalogue frames (table "grupoMarco"). Field names are the table's columns.
+
+#include "comun/Valor.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class GrupoMarco : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  comun::Valor NAME, TYPE;
+};
+
+}  // namespace interfazTesk

@@ -1,0 +1,15 @@
+#pragma once
+// GrupoVidrio: a group of catalogue glazings (table "grupoVidrio"). Field names are the table's columns.
+
+#include "comun/Valor.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class GrupoVidrio : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  comun::Valor NAME, TYPE;
+};
+
+}  // namespace interfazTesk

@@ -1,0 +1,16 @@
+#pragma once
+// Vidrio: a catalogue glazing (table "vidrio"). Field names are the table's columns; GRUPO names its
+// group as text.
+
+#include "comun/Valor.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class Vidrio : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  comun::Valor NAME, GRUPO, FACTORSOLAR, UVIDRIO, TYPE;
+};
+
+}  // namespace interfazTesk

@@ -1,0 +1,34 @@
+#pragma once
+// SistemaConstructivo: the layer stack of an opaque element. Up to fourteen layers in slots 1 to 14:
+// slot N holds its catalogue Material in the plain attribute materialN (a reference, or none) and its
+// thickness (m) in the field espesorMaterialN. The first layer is obligatory.
+//
+// Reverse lists on a construction system: cerramientos and particionInteriorVertical.
+
+#include <memory>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class SistemaConstructivo : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor nombre;
+  comun::Valor espesorMaterial1, espesorMaterial2, espesorMaterial3, espesorMaterial4, espesorMaterial5,
+      espesorMaterial6, espesorMaterial7, espesorMaterial8, espesorMaterial9, espesorMaterial10,
+      espesorMaterial11, espesorMaterial12, espesorMaterial13, espesorMaterial14;
+
+  // Plain attributes, reachable by name.
+  comun::Valor material1, material2, material3, material4, material5, material6, material7, material8,
+      material9, material10, material11, material12, material13, material14;
+
+  // A new construction system with no material in any slot; field values are set afterwards.
+  static std::shared_ptr<SistemaConstructivo> crear();
+};
+
+}  // namespace interfazTesk

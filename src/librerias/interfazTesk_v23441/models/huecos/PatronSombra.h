@@ -1,0 +1,30 @@
+#pragma once
+// PatronSombra: a named shadow pattern of a project, made of obstacle polygons (PoligonoSombra), each
+// given by four corners in solar coordinates: azimuth (-180..180) and elevation (0..90), in degrees.
+//
+// Reverse lists on a pattern: poligonosSombra (PoligonoSombra::patronSombra), cerramientos and huecos.
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class PatronSombra : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor nombre;
+  comun::Valor datosOriginalTesk;  // the host array the pattern was read from
+};
+
+// A polygon has no name of its own.
+class PoligonoSombra : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<PatronSombra> patronSombra;
+  comun::Valor datosOriginalTesk;
+  comun::Valor acimut1, elevacion1, acimut2, elevacion2, acimut3, elevacion3, acimut4, elevacion4;
+};
+
+}  // namespace interfazTesk

@@ -1,0 +1,16 @@
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+
+namespace interfazTesk {
+
+comun::Valor procesadoValoresFlotantes(const comun::Valor& valor) {
+  if (!valor.esCadena())
+    throw comun::ErrorComplemento("Se esperaba un texto y se ha recibido " + comun::nombreTipo(valor) + ": " +
+                                  valor.repr());
+  const auto numero = comun::formato::leerNumeroUsuario(valor.esTexto() ? valor.texto() : valor.bytesCrudos());
+  return numero ? comun::Valor(*numero) : comun::Valor("");
+}
+
+}  // namespace interfazTesk

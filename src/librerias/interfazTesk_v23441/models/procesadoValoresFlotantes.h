@@ -1,0 +1,13 @@
+#pragma once
+// The number a text of the host's general data stands for: commas become points, then the text is
+// read as the host runtime's float() reads it. A text that is no number gives the empty text, never 0.
+
+#include "comun/Valor.h"
+
+namespace interfazTesk {
+
+// "12,5" → 12.5, "3" → 3.0, "abc" and "" → "", "1.234,5" → "" (two points). A value that is not a
+// text throws comun::ErrorComplemento.
+comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(""));
+
+}  // namespace interfazTesk

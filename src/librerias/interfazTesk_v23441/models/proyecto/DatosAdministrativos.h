@@ -1,0 +1,27 @@
+#pragma once
+// DatosAdministrativos: the building's name, address, postcode and cadastral references; the
+// project's "datosAdministrativos".
+
+#include <memory>
+#include <optional>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class DatosAdministrativos : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor nombre, direccion, codigoPostal, listadoReferenciasCatastrales;
+
+  comun::Valor datosOriginalTesk;  // the host's administrative list
+
+  // Without a host list the record keeps a blank one of its own (26 empty texts, an empty list of
+  // cadastral references at 15).
+  static std::shared_ptr<DatosAdministrativos> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+};
+
+}  // namespace interfazTesk

@@ -1,0 +1,45 @@
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
+
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "tesk/proyectoEnBlanco.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& DatosCertificador::clase() {
+  static const Clase c(Clase::Tipo<DatosCertificador>{}, "DatosCertificador", {&Model::clase()}, [](Clase& c) {
+    using D = DatosCertificador;
+    c.registroPropio()
+        .campo("proyecto", &D::proyecto, OneToOneField<Proyecto>().related_name("datosCertificador"))
+        .campo("nombre", &D::nombre, CharField().required().unico(false).verbose_name("Nombre y apellidos"))
+        .campo("nif", &D::nif, CharField().required().verbose_name("NIF del técnico certificador"))
+        .campo("empresa", &D::empresa, CharField().required().verbose_name("Razón social"))
+        .campo("cif", &D::cif, CharField().required().verbose_name("CIF de la empresa"))
+        .campo("direccion", &D::direccion, CharField().required().verbose_name("Dirección"))
+        .campo("provincia", &D::provincia,
+               ChoiceField()
+                   .required()
+                   .choices(opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias()))
+                   .verbose_name("Provincia"))
+        .campo("localidad", &D::localidad, CharField().required().verbose_name("Localidad"))
+        .campo("codigoPostal", &D::codigoPostal, CharField().required().max_length(5).verbose_name("Código Postal"))
+        .campo("telefono", &D::telefono, CharField().required().verbose_name("Teléfono"))
+        .campo("email", &D::email, CharField().required().verbose_name("Correo electrónico"))
+        .campo("titulacion", &D::titulacion,
+               CharField().required().verbose_name("Titulación habilitante según normativa vigente"))
+        .atributo("datosOriginalTesk", &D::datosOriginalTesk)
+        .fijarListaAtributosObligatorios({});
+  });
+  return c;
+}
+
+std::shared_ptr<DatosCertificador> DatosCertificador::crear(std::optional<Valor> datosOriginalTesk) {
+  auto d = nuevo<DatosCertificador>();
+  d->datosOriginalTesk = datosOriginalTesk ? *std::move(datosOriginalTesk) : tesk::datosAdminEnBlanco();
+  return d;
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,27 @@
+#pragma once
+// DatosCertificador: the certifying technician and the technician's firm; the project's
+// "datosCertificador".
+
+#include <memory>
+#include <optional>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class DatosCertificador : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor nombre, nif, empresa, cif, direccion, provincia, localidad, codigoPostal, telefono, email,
+      titulacion;
+
+  comun::Valor datosOriginalTesk;  // the host's administrative list
+
+  // Without a host list the record keeps a blank one of its own (26 empty texts, an empty list at 15).
+  static std::shared_ptr<DatosCertificador> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+};
+
+}  // namespace interfazTesk

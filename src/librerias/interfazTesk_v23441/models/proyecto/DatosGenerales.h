@@ -1,0 +1,31 @@
+#pragma once
+// DatosGenerales: the general data of the building (code in force when it was built, mass of the
+// internal partitions, air-tightness test, photo and site plan, year of construction, location off the
+// peninsula); the project's "datosGenerales".
+
+#include <memory>
+#include <optional>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class DatosGenerales : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor normativaVigente, masaParticiones;
+  comun::Valor blowerDoorTestCheck, blowerDoorTestQ50, blowerDoorTestN;  // air-tightness test: made, q50 (l/s), n
+  comun::Valor imagen, plano;                                            // photo and site plan
+  comun::Valor anyoConstruccion;                                         // a text
+  comun::Valor extrapeninsular;
+
+  comun::Valor datosOriginalTesk;  // the host array the record is read from
+
+  // Without a host array the record keeps a blank one of its own (26 empty texts, an empty list at 15).
+  static std::shared_ptr<DatosGenerales> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+};
+
+}  // namespace interfazTesk

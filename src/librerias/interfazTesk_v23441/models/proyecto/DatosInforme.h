@@ -1,0 +1,30 @@
+#pragma once
+// DatosInforme: the host's report set-up (print and visit dates, the names of up to three measure sets
+// chosen for the report, comments, documentation); the project's "datosInforme". A date field holding
+// the empty text has no date.
+
+#include <memory>
+#include <optional>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class DatosInforme : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor fechaInforme, fechaVisita;
+  comun::Valor conjunto1SeleccionadoNombre, conjunto2SeleccionadoNombre, conjunto3SeleccionadoNombre;
+  comun::Valor comentarios, documentacion;
+
+  comun::Valor datosOriginalTesk;  // the host's report set-up list
+
+  // Without a host list the record keeps a blank one of its own (five empty texts, then the two dates
+  // as three empty texts each).
+  static std::shared_ptr<DatosInforme> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+};
+
+}  // namespace interfazTesk

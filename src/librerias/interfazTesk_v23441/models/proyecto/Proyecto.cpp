@@ -1,0 +1,173 @@
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+#include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& Proyecto::clase() {
+  static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&InstalacionesAuxiliar::clase()}, [](Clase& c) {
+    using P = Proyecto;
+    c.registroPropio()
+        .campo("tesk", &P::tesk, OneToOneField<Tesk>().related_name("proyecto"))
+        .campo("localidad", &P::localidad, CharField().required().verbose_name("Localidad"))
+        .campo("programa", &P::programa,
+               ChoiceField()
+                   .required()
+                   .choices({"Residencial", "Pequeño Terciario", "Gran Terciario"})
+                   .default_("Residencial")
+                   .verbose_name("Tipo de edificio: Residencial, pequeño terciario o gran terciario"))
+        .campo("numeroVersion", &P::numeroVersion,
+               FloatField().required().default_(2.3).verbose_name("Número versión TESK"))
+        .campo("tipoEdificio", &P::tipoEdificio,
+               ChoiceField()
+                   .required()
+                   .choices({"Unifamiliar", "Bloque de Viviendas", "Vivienda Individual", "Edificio completo", "Local"})
+                   .verbose_name("Tipo de edificio"))
+        .campo("perfilDeUso", &P::perfilDeUso,
+               ChoiceField()
+                   .required()
+                   .choices({"Intensidad Baja - 8h", "Intensidad Media - 8h", "Intensidad Alta - 8h",
+                             "Intensidad Baja - 12h", "Intensidad Media - 12h", "Intensidad Alta - 12h",
+                             "Intensidad Baja - 16h", "Intensidad Media - 16h", "Intensidad Alta - 16h",
+                             "Intensidad Baja - 24h", "Intensidad Media - 24h", "Intensidad Alta - 24h", ""})
+                   .default_("")
+                   .verbose_name("Perfil de uso"))
+        .campo("provincia", &P::provincia,
+               ChoiceField()
+                   .required()
+                   .choices(opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias()))
+                   .verbose_name("Provincia"))
+        .campo("superficie", &P::superficie,
+               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Superficie (m²)"))
+        .campo("HE1", &P::HE1,
+               ChoiceField().required().verbose_name("Zona HE1").choices(
+                   {"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
+                    "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"}))
+        .campo("HE4", &P::HE4,
+               ChoiceField().required().choices({"I", "II", "III", "IV", "V"}).verbose_name("Zona HE4"))
+        .campo("NBE", &P::NBE,
+               ChoiceField().required().choices({"V", "W", "X", "Y", "Z"}).verbose_name("Zona NBE"))
+        .campo("alturaMediaLibre", &P::alturaMediaLibre,
+               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Altura media libre (m)"))
+        .campo("numeroPlantas", &P::numeroPlantas,
+               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Número de plantas"))
+        .campo("consumoDiarioACS", &P::consumoDiarioACS,
+               FloatField().required().min(0.0).verbose_name("Consumo diario de ACS (l/día)"))
+        .campo("ventilacion", &P::ventilacion,
+               FloatField().required().min(0.0).verbose_name("Ventilación del inmueble (ren/h)"))
+        .campo("CTE2020_tipoComprobacion", &P::CTE2020_tipoComprobacion,
+               ChoiceField()
+                   .choices({"edificioNuevo", "ampliacionMas10", "ampliacionMenos10", "cambioUso",
+                             "reformaMas25Envolvente", "reformaMenos25Envolvente"})
+                   .default_("edificioNuevo")
+                   .verbose_name("Definición del tipo de verificación del CTE 20202"))
+        .campo("CTE2020_seHanReformadoLasInstalacionesTermicas", &P::CTE2020_seHanReformadoLasInstalacionesTermicas,
+               BooleanField().default_(false).verbose_name("¿Se han reformado las instalaciones térmicas?"))
+        .campo("CTE2020_cumple", &P::CTE2020_cumple, BooleanField().verbose_name("Cumple CTE 2020"))
+        .campo("CTE2020_cumpleHE0", &P::CTE2020_cumpleHE0, BooleanField().verbose_name("Cumple HE0"))
+        .campo("CTE2020_cumpleHE1", &P::CTE2020_cumpleHE1, BooleanField().verbose_name("Cumple HE1"))
+        .campo("CTE2020_cumpleHE0_enPrimNoRen", &P::CTE2020_cumpleHE0_enPrimNoRen,
+               BooleanField().verbose_name("Cumple HE0 - consumo energía primaria no renovable"))
+        .campo("CTE2020_HE0_enPrimNoRen", &P::CTE2020_HE0_enPrimNoRen, FloatField())
+        .campo("CTE2020_HE0_enPrimNoRenLimite", &P::CTE2020_HE0_enPrimNoRenLimite, FloatField())
+        .campo("CTE2020_cumpleHE0_enPrimTotal", &P::CTE2020_cumpleHE0_enPrimTotal,
+               BooleanField().verbose_name("Cumple HE0 - consumo energía primaria total"))
+        .campo("CTE2020_HE0_enPrimTotal", &P::CTE2020_HE0_enPrimTotal, FloatField())
+        .campo("CTE2020_HE0_enPrimTotalLimite", &P::CTE2020_HE0_enPrimTotalLimite, FloatField())
+        .campo("CTE2020_cumpleHE1_ULimite", &P::CTE2020_cumpleHE1_ULimite,
+               BooleanField().verbose_name("Cumple HE1 - U límite"))
+        .campo("CTE2020_cumpleHE1_KLimite", &P::CTE2020_cumpleHE1_KLimite,
+               BooleanField().verbose_name("Cumple HE1 - K límite"))
+        .campo("CTE2020_HE1_K", &P::CTE2020_HE1_K,
+               FloatField().verbose_name("Coeficiente global de transmisión de calor"))
+        .campo("CTE2020_HE1_KLimite", &P::CTE2020_HE1_KLimite,
+               FloatField().verbose_name("Coeficiente global de transmisión de calor límite"))
+        .campo("CTE2020_cumpleHE1_controlSolar", &P::CTE2020_cumpleHE1_controlSolar,
+               BooleanField().verbose_name("Cumple HE1 - control solar"))
+        .campo("CTE2020_HE1_controlSolar", &P::CTE2020_HE1_controlSolar,
+               FloatField().verbose_name("Coeficiente control solar"))
+        .campo("CTE2020_HE1_controlSolarLimite", &P::CTE2020_HE1_controlSolarLimite,
+               FloatField().verbose_name("Coeficiente control solar límite"))
+        .campo("CTE2020_cumpleHE1_permeabilidadAire", &P::CTE2020_cumpleHE1_permeabilidadAire,
+               BooleanField().verbose_name("Cumple HE1 - permeabilidad aire límite"))
+        .campo("CTE2020_cumpleHE1_relacionCambioAire", &P::CTE2020_cumpleHE1_relacionCambioAire,
+               BooleanField().verbose_name("Cumple HE1 - relación cambio aire"))
+        .campo("CTE2020_HE1_relacionCambioAire", &P::CTE2020_HE1_relacionCambioAire,
+               FloatField().verbose_name("Relación cambio aire"))
+        .campo("CTE2020_HE1_relacionCambioAireLimite", &P::CTE2020_HE1_relacionCambioAireLimite,
+               FloatField().verbose_name("Relación cambio aire límite"))
+        .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &P::CTE2020_cumpleHS1_condensacionesIntersticiales,
+               BooleanField().verbose_name("Condensaciones intersticiales"))
+        .campo("umbralActivacionProteccionSolar", &P::umbralActivacionProteccionSolar,
+               ChoiceField()
+                   .choices({Valor(), 200.0, 300.0, 500.0})
+                   .default_(300.0)
+                   .verbose_name("Valor para el proyecto del umbral de radiación incidente sobre el hueco para "
+                                 "que se bajen las persinas (W/m²)"))
+        .campo("colorPersiana", &P::colorPersiana,
+               ChoiceField()
+                   .choices({"blanco", "pastel", "oscuro", "negro"})
+                   .default_("blanco")
+                   .verbose_name("Color de las persianas del proyecto"))
+        .campo("desnivelSobreCapitalProvincia", &P::desnivelSobreCapitalProvincia,
+               FloatField().required(false).default_(0.0).verbose_name("Desnivel sobre capital de provincia (m)"))
+        .campo("tasaRenovacionEstimadaMedida", &P::tasaRenovacionEstimadaMedida,
+               FloatField().required(false).verbose_name("Tasa de renovación estimada o medida"))
+        .campo("idReporte", &P::idReporte,
+               CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
+        .atributo("erroresExportacion", &P::erroresExportacion)
+        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario);
+  });
+  return c;
+}
+
+std::shared_ptr<Proyecto> Proyecto::crear() {
+  auto p = nuevo<Proyecto>();
+  p->tesk = Tesk::crear();
+  PreciosEnergia::crear()->proyecto = p;
+  DatosInforme::crear()->proyecto = p;
+  DatosCliente::crear()->proyecto = p;
+  DatosCertificador::crear()->proyecto = p;
+  DatosAdministrativos::crear()->proyecto = p;
+  DatosGenerales::crear()->proyecto = p;
+  p->erroresExportacion = Valor::lista();
+  p->resultadoIso52016Horario = Valor();
+  return p;
+}
+
+std::string Proyecto::repr() const {
+  const auto datos = inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  if (!datos) return "Proyecto sin datosAdministrativos: " + std::to_string(id());
+  return comun::soloAscii("Proyecto: " + datos->nombre.str());
+}
+
+void Proyecto::resetTodosObjetos() {
+  const Manager* const conservados[] = {&Proyecto::objects(), &LocalidadTesk::objects()};
+  for (const Clase* c : clasesDelModulo()) {
+    try {
+      Manager& registro = c->objects();
+      if (std::find(std::begin(conservados), std::end(conservados), &registro) == std::end(conservados))
+        registro.reset();
+    } catch (const std::exception&) {
+      // A class without a registry, or a reset that failed: the walk goes on.
+    }
+  }
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,28 @@
+#pragma once
+// Zona: a thermal zone hanging directly from the building object ("Edificio Objeto"); Subzona: a zone
+// hanging from another zone. Opaque elements and installations belong to zones.
+//
+// Reverse lists on a zone: subzonas (Subzona::zonaRaiz), cerramientos and instalaciones.
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+class Zona : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  comun::Valor nombre;
+  comun::Valor superficie;  // floor area, m²
+  modelosBase::Relacion<Proyecto> proyecto;
+};
+
+// Has its own registry; its objects are also listed in Zona's.
+class Subzona : public Zona {
+  DECLARAR_MODELO(Zona)
+
+  modelosBase::Relacion<Zona> zonaRaiz;
+};
+
+}  // namespace interfazTesk

@@ -1,0 +1,268 @@
+#include "tesk/Calculos/listados.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "tesk/carpetaDatos.h"
+
+namespace tesk::Calculos::listados {
+
+using comun::ErrorComplemento;
+using comun::Lista;
+using comun::Valor;
+
+namespace {
+
+struct Provincia {
+  int codigo;  // INE province code
+  const char* nombre;
+  const char* ccaa;
+};
+
+// The host's provinces, in the host's order ("Lugo" before "Lleida").
+constexpr std::array<Provincia, 52> kProvincias{{
+    {15, "A Coruña", "Galicia"},
+    {1, "Álava", "País Vasco"},
+    {2, "Albacete", "Castilla-La Mancha"},
+    {3, "Alicante", "Comunidad Valenciana"},
+    {4, "Almería", "Andalucía"},
+    {33, "Asturias", "Principado de Asturias"},
+    {5, "Ávila", "Castilla y León"},
+    {6, "Badajoz", "Extremadura"},
+    {8, "Barcelona", "Cataluña"},
+    {9, "Burgos", "Castilla y León"},
+    {10, "Cáceres", "Extremadura"},
+    {11, "Cádiz", "Andalucía"},
+    {39, "Cantabria", "Cantabria"},
+    {12, "Castellón", "Comunidad Valenciana"},
+    {51, "Ceuta", "Ceuta"},
+    {13, "Ciudad Real", "Castilla-La Mancha"},
+    {14, "Córdoba", "Andalucía"},
+    {16, "Cuenca", "Castilla-La Mancha"},
+    {17, "Girona", "Cataluña"},
+    {18, "Granada", "Andalucía"},
+    {19, "Guadalajara", "Castilla-La Mancha"},
+    {20, "Guipúzcoa", "País Vasco"},
+    {21, "Huelva", "Andalucía"},
+    {22, "Huesca", "Aragón"},
+    {7, "Illes Balears", "Illes Balears"},
+    {23, "Jaén", "Andalucía"},
+    {26, "La Rioja", "La Rioja"},
+    {35, "Las Palmas", "Canarias"},
+    {24, "León", "Castilla y León"},
+    {27, "Lugo", "Galicia"},
+    {25, "Lleida", "Cataluña"},
+    {28, "Madrid", "Comunidad de Madrid"},
+    {29, "Málaga", "Andalucía"},
+    {52, "Melilla", "Melilla"},
+    {30, "Murcia", "Región de Murcia"},
+    {31, "Navarra", "Comunidad Foral de Navarra"},
+    {32, "Ourense", "Galicia"},
+    {34, "Palencia", "Castilla y León"},
+    {36, "Pontevedra", "Galicia"},
+    {37, "Salamanca", "Castilla y León"},
+    {38, "Santa Cruz de Tenerife", "Canarias"},
+    {40, "Segovia", "Castilla y León"},
+    {41, "Sevilla", "Andalucía"},
+    {42, "Soria", "Castilla y León"},
+    {43, "Tarragona", "Cataluña"},
+    {44, "Teruel", "Aragón"},
+    {45, "Toledo", "Castilla-La Mancha"},
+    {46, "Valencia", "Comunidad Valenciana"},
+    {47, "Valladolid", "Castilla y León"},
+    {48, "Vizcaya", "País Vasco"},
+    {49, "Zamora", "Castilla y León"},
+    {50, "Zaragoza", "Aragón"},
+}};
+
+constexpr std::array<std::string_view, 20> kZonasHE1{
+    "alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
+    "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"};
+
+std::optional<std::size_t> posicionProvincia(const Valor& provincia) {
+  for (std::size_t i = 0; i < kProvincias.size(); ++i)
+    if (provincia == Valor(kProvincias[i].nombre)) return i;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> posicionProvinciaPorCodigo(int codigo) {
+  for (std::size_t i = 0; i < kProvincias.size(); ++i)
+    if (kProvincias[i].codigo == codigo) return i;
+  return std::nullopt;
+}
+
+// The zone itself when it is one of the twenty; otherwise throws.
+std::string_view validarHE1(std::string_view zona) {
+  if (std::find(kZonasHE1.begin(), kZonasHE1.end(), zona) == kZonasHE1.end())
+    throw ErrorComplemento("Zona HE1 desconocida: '" + std::string(zona) + "'");
+  return zona;
+}
+
+bool esCanarias(std::size_t posicion) { return std::string_view(kProvincias[posicion].ccaa) == "Canarias"; }
+
+// One record of a CSV text into `campos` (whose strings are reused): fields split by commas, a quoted
+// field may hold commas and doubled quotes. False when a quote is left open.
+bool camposCsv(std::string_view linea, std::vector<std::string>& campos) {
+  std::size_t n = 0;
+  const auto siguiente = [&]() -> std::string& {
+    if (n == campos.size()) campos.emplace_back();
+    std::string& campo = campos[n++];
+    campo.clear();
+    return campo;
+  };
+  std::string* campo = &siguiente();
+  bool entreComillas = false;
+  for (std::size_t i = 0; i < linea.size(); ++i) {
+    const char c = linea[i];
+    if (entreComillas) {
+      if (c != '"') {
+        *campo += c;
+      } else if (i + 1 < linea.size() && linea[i + 1] == '"') {
+        *campo += '"';
+        ++i;
+      } else {
+        entreComillas = false;
+      }
+    } else if (c == '"') {
+      entreComillas = true;
+    } else if (c == ',') {
+      campo = &siguiente();
+    } else {
+      *campo += c;
+    }
+  }
+  campos.resize(n);
+  return !entreComillas;
+}
+
+std::optional<int> entero(std::string_view texto) {
+  int valor = 0;
+  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+  return valor;
+}
+
+}  // namespace
+
+std::string zonaHE1(std::string_view zona2019) {
+  std::string_view resto = zona2019;
+  if (resto.size() > 2 && resto.back() == 'c') resto.remove_suffix(1);  // island variant
+  std::string zona;
+  for (const std::string_view alfa : {"alpha", "\u03b1", "a"}) {
+    if (resto.starts_with(alfa)) {
+      zona = "alpha" + std::string(resto.substr(alfa.size()));
+      break;
+    }
+  }
+  if (zona.empty()) zona = resto;
+  if (std::find(kZonasHE1.begin(), kZonasHE1.end(), zona) == kZonasHE1.end())
+    throw ErrorComplemento("Zona climática desconocida: '" + std::string(zona2019) + "'");
+  return zona;
+}
+
+std::string zonaNBE(std::string_view zonaHE1) {
+  switch (validarHE1(zonaHE1).front()) {
+    case 'B': return "W";
+    case 'C': return "X";
+    case 'D': return "Y";
+    case 'E': return "Z";
+    default: return "V";  // alpha and A
+  }
+}
+
+std::string zonaHE4(std::string_view zonaHE1, bool canarias) {
+  validarHE1(zonaHE1);
+  if (canarias || zonaHE1.starts_with("alpha")) return "V";
+  switch (zonaHE1.back()) {
+    case '4': return "V";
+    case '3': return "IV";
+    case '2': return "III";
+    default: return zonaHE1.front() <= 'C' ? "I" : "II";  // summer 1: mild coast or inland cold
+  }
+}
+
+Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
+  std::ifstream entrada(archivo, std::ios::binary);
+  if (!entrada) throw ErrorComplemento("No se puede abrir la tabla de localidades " + archivo.string());
+  std::vector<Lista> filas(kProvincias.size());
+  std::string texto;
+  std::vector<std::string> campos;
+  std::size_t numeroLinea = 0;
+  std::size_t columnas = 0, cProvincia = 0, cNombre = 0, cZona = 0;
+  const auto error = [&](const std::string& motivo) {
+    return ErrorComplemento("Tabla de localidades " + archivo.string() + ", línea " + std::to_string(numeroLinea) +
+                            ": " + motivo);
+  };
+  while (std::getline(entrada, texto)) {
+    std::string_view linea = texto;
+    ++numeroLinea;
+    if (linea.ends_with('\r')) linea.remove_suffix(1);
+    if (linea.empty()) continue;
+    if (!camposCsv(linea, campos)) throw error("comillas sin cerrar");
+    if (columnas == 0) {  // the header
+      const auto columna = [&](std::string_view nombre) {
+        const auto it = std::find(campos.begin(), campos.end(), nombre);
+        if (it == campos.end()) throw error("falta la columna " + std::string(nombre));
+        return static_cast<std::size_t>(it - campos.begin());
+      };
+      columnas = campos.size();
+      cProvincia = columna("COD_PROV");
+      cNombre = columna("NOMBRE_ACTUAL");
+      cZona = columna("ZC_CTE_2019");
+      continue;
+    }
+    if (campos.size() != columnas)
+      throw error(std::to_string(campos.size()) + " campos en vez de " + std::to_string(columnas));
+    const std::string& codigo = campos[cProvincia];
+    const auto codigoNumerico = entero(codigo);
+    const auto posicion = codigoNumerico ? posicionProvinciaPorCodigo(*codigoNumerico) : std::nullopt;
+    if (!posicion) throw error("provincia desconocida '" + codigo + "'");
+    std::string he1;
+    try {
+      he1 = zonaHE1(campos[cZona]);
+    } catch (const ErrorComplemento& e) {
+      throw error(e.what());
+    }
+    filas[*posicion].push_back(Valor::tupla(
+        {Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)), Valor(zonaHE4(he1, esCanarias(*posicion)))}));
+  }
+  if (columnas == 0) throw error("falta la cabecera");
+
+  Lista provincias;
+  provincias.reserve(kProvincias.size());
+  for (std::size_t i = 0; i < kProvincias.size(); ++i)
+    provincias.push_back(Valor::tupla({Valor(kProvincias[i].nombre), Valor::tupla(std::move(filas[i]))}));
+  return Valor::tupla(std::move(provincias));
+}
+
+const Valor& tablaLocalidades() {
+  static const Valor tabla = leerTablaLocalidades(carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv");
+  return tabla;
+}
+
+Localizacion::Localizacion() : listadoGeneral(tablaLocalidades()) {}
+
+Valor Localizacion::getListadoProvincias() const {
+  Lista filas;
+  for (const Valor& entrada : listadoGeneral.elementos()) filas.push_back(Valor::tupla({entrada[0], entrada[0]}));
+  return Valor::lista(std::move(filas));
+}
+
+Valor Localizacion::getLocalidadesDeProvincia(const Valor& provincia) const {
+  for (const Valor& entrada : listadoGeneral.elementos())
+    if (entrada[0] == provincia) return Valor::lista(entrada[1].elementos());
+  return Valor::lista();
+}
+
+Valor Localizacion::getCCAA(const Valor& provincia) const {
+  const auto posicion = posicionProvincia(provincia);
+  if (!posicion) throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+  return Valor(kProvincias[*posicion].ccaa);
+}
+
+}  // namespace tesk::Calculos::listados

@@ -1,0 +1,109 @@
+#include "complemento/CatalogoMensajes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "entornoPruebas.h"
+
+namespace complemento {
+namespace {
+
+// A .mo file of the given entries (original, translation), in either byte order.
+std::string catalogo(const std::vector<std::pair<std::string, std::string>>& entradas, bool invertido = false) {
+  std::string d;
+  const auto palabra = [&](std::uint32_t x) {
+    for (int i = 0; i < 4; ++i) d += static_cast<char>(invertido ? x >> (24 - 8 * i) : x >> (8 * i));
+  };
+  const auto n = static_cast<std::uint32_t>(entradas.size());
+  const std::uint32_t originales = 28, traducciones = originales + 8 * n;
+  std::uint32_t posicion = traducciones + 8 * n;
+  palabra(0x950412de);
+  palabra(0);
+  palabra(n);
+  palabra(originales);
+  palabra(traducciones);
+  palabra(0);
+  palabra(0);
+  std::string textos;
+  std::vector<std::uint32_t> tabla;
+  for (int lado = 0; lado < 2; ++lado)
+    for (const auto& e : entradas) {
+      const std::string& t = lado ? e.second : e.first;
+      tabla.push_back(static_cast<std::uint32_t>(t.size()));
+      tabla.push_back(posicion);
+      textos += t + '\0';
+      posicion += static_cast<std::uint32_t>(t.size() + 1);
+    }
+  for (auto x : tabla) palabra(x);
+  return d + textos;
+}
+
+const std::pair<std::string, std::string> kCabecera{"", "Content-Type: text/plain; charset=UTF-8\n"};
+
+TEST(CatalogoMensajes, TraduceLoQueTieneYDevuelveLoDemasTalCual) {
+  for (const bool invertido : {false, true}) {
+    const auto c = CatalogoMensajes::deBytes(
+        catalogo({kCabecera, {"Aislamiento patios", "Courtyard insulation"}, {"Vacío", ""},
+                  {std::string("hueco\0huecos", 12), std::string("window\0windows", 14)}},
+                 invertido),
+        "prueba");
+    EXPECT_EQ(c.traducir("Aislamiento patios"), "Courtyard insulation");
+    EXPECT_EQ(c.traducir("hueco"), "window");  // first form of a plural entry
+    EXPECT_EQ(c.traducir("Vacío"), "Vacío");   // an empty translation counts as none
+    EXPECT_EQ(c.traducir("No está"), "No está");
+    EXPECT_EQ(c.traducir(""), "");
+  }
+}
+
+TEST(CatalogoMensajes, LeeLosCatalogosCompiladosPorLaConstruccion) {
+  const auto raiz = pruebas::directorioTesk / "Plugins" / "Orvel_Brivant" / "Locale";
+  const auto en = CatalogoMensajes::leer(raiz / "en" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
+  EXPECT_EQ(en.traducir("Rehabilitación fachadas"), "Façade renovation");
+  const auto es = CatalogoMensajes::leer(raiz / "es" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
+  EXPECT_EQ(es.traducir("Rehabilitación fachadas"), "Rehabilitación fachadas");
+  EXPECT_EQ(es.tamano(), en.tamano());
+}
+
+TEST(CatalogoMensajes, UnArchivoQueNoEsUnCatalogoEsUnErrorQueLoNombra) {
+  const std::string bueno = catalogo({kCabecera, {"a", "b"}});
+  std::string sinCero = bueno;
+  sinCero.pop_back();
+  std::string tablaFuera = bueno;
+  tablaFuera[13] = '\x7f';  // originals table far beyond the end
+  std::string textoFuera = bueno;
+  textoFuera[28 + 8 + 5] = '\x7f';  // offset of the second original
+  struct Caso {
+    const char* que;
+    std::string datos;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"vacío", "", "acaba antes de tiempo"},
+      {"sin marca", std::string(28, 'x'), "marca"},
+      {"cabecera cortada", bueno.substr(0, 10), "acaba antes de tiempo"},
+      {"tabla fuera", tablaFuera, "tablas salen"},
+      {"texto fuera", textoFuera, "sale del archivo"},
+      {"texto sin su cero final", sinCero, "sale del archivo"},
+      {"otro juego de caracteres", catalogo({{"", "Content-Type: text/plain; charset=ISO-8859-1\n"}}), "iso-8859-1"},
+      {"texto que no es UTF-8", catalogo({kCabecera, {"a", "\xe9t\xe9"}}), "no es UTF-8"},
+  };
+  for (const auto& c : casos) {
+    try {
+      CatalogoMensajes::deBytes(c.datos, "roto.mo");
+      ADD_FAILURE() << c.que << ": sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find("roto.mo"), std::string::npos) << c.que << ": " << m;
+      EXPECT_NE(m.find(c.mensaje), std::string::npos) << c.que << ": " << m;
+    }
+  }
+  EXPECT_THROW(CatalogoMensajes::leer(pruebas::directorioTesk / "no_existe.mo"), comun::ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace complemento

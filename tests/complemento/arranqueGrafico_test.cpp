@@ -1,0 +1,85 @@
+// The start-up's progress dialog on a real display (run under xvfb-run).
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/toplevel.h>
+
+#include "complemento/DialogoProgreso.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/estadoComun.h"
+#include "entornoPruebas.h"
+#include "externos/models/Proyecto.h"
+#include "tesk/aplicacion.h"
+#include "tesk/aplicacionGrafica.h"
+#include "tesk/ayudaPruebas.h"
+
+namespace complemento {
+namespace {
+
+const bool preparado = pruebas::prepararEntorno("es");
+
+TEST(DialogoProgresoGrafico, SeAbreAvanzaSinSalirDeSuRangoYSeCierra) {
+  {
+    DialogoProgreso d("Cargando datos del archivo...", "Espere mientras se cargan los datos...");
+    EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
+    d.Update(10);
+    EXPECT_EQ(d.GetValue(), 10);
+    d.Update(1);
+    EXPECT_EQ(d.GetValue(), 1);
+    d.Update(250);
+    EXPECT_EQ(d.GetValue(), 100);
+    d.Update(-3);
+    EXPECT_EQ(d.GetValue(), 0);
+    d.Update(100);
+    EXPECT_EQ(d.GetValue(), 100);
+  }
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+}
+
+// The real dialog, watched from outside: the values it shows, and whether it is still there.
+class DialogoVigilado : public BarraProgreso {
+public:
+  DialogoVigilado(const std::string& titulo, const std::string& mensaje, std::vector<int>& mostrados)
+      : dialogo_(titulo, mensaje), mostrados_(mostrados) {}
+  void Update(int valor) override {
+    dialogo_.Update(valor);
+    mostrados_.push_back(dialogo_.GetValue());
+  }
+
+private:
+  DialogoProgreso dialogo_;
+  std::vector<int>& mostrados_;
+};
+
+TEST(ArranqueGrafico, ElArranqueConSuDialogoDejaElProyectoYNingunaVentanaAbierta) {
+  ASSERT_TRUE(preparado);
+  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  inicializarProyecto();
+  ASSERT_TRUE(vg().proyecto);
+  EXPECT_TRUE(vg().proyecto->proyectoInterfazTesk);
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+
+  std::vector<int> mostrados;
+  tesk::application().main->diccInformacionExtra.dicc().asignar(comun::Valor("Orvel_Brivant"),
+                                                                 comun::Valor(R"({"numViviendas": 2})"));
+  inicializarProyecto({.abrirDialogo = [&](const std::string& titulo, const std::string& mensaje) {
+    return std::make_unique<DialogoVigilado>(titulo, mensaje, mostrados);
+  }});
+  EXPECT_EQ(mostrados, (std::vector<int>{10, 1, 99, 100}));
+  EXPECT_EQ(vg().proyecto->numViviendas, comun::Valor(2));
+  EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+}
+
+}  // namespace
+}  // namespace complemento
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  try {
+    tesk::AplicacionGrafica aplicacion(argc, argv);
+    return RUN_ALL_TESTS();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,189 @@
+// The start-up on the host simulator's open project, with a progress display that notes its values.
+
+#include "complemento/arranqueProyecto.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "entornoPruebas.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+
+namespace complemento {
+namespace {
+
+using comun::Valor;
+namespace fs = std::filesystem;
+
+// The same language as the restore tests of this program: the start-up shows translated texts.
+const bool preparado = pruebas::prepararEntorno("en");
+
+struct Dialogo {
+  std::string titulo, mensaje;
+  std::vector<int> valores;
+  bool abierto = false;
+};
+
+class DialogoAnotado : public BarraProgreso {
+public:
+  explicit DialogoAnotado(Dialogo& d) : d_(d) { d_.abierto = true; }
+  ~DialogoAnotado() override { d_.abierto = false; }
+  void Update(int valor) override { d_.valores.push_back(valor); }
+
+private:
+  Dialogo& d_;
+};
+
+class Arranque : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(preparado);
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  }
+
+  InformeArranque arrancar() {
+    dialogo = {};
+    return inicializarProyecto({.abrirDialogo = [this](const std::string& titulo, const std::string& mensaje) {
+      dialogo.titulo = titulo;
+      dialogo.mensaje = mensaje;
+      return std::make_unique<DialogoAnotado>(dialogo);
+    }});
+  }
+
+  static void guardarEstado(const Valor& informacion) {
+    tesk::application().main->diccInformacionExtra.dicc().asignar(Valor(fabricante), informacion);
+  }
+
+  static fs::path carpetaEscenarios() {
+    return pruebas::carpetaDocumentos() / "Orvel_Brivant" / "Escenarios" / "vivienda_D3";
+  }
+
+  Dialogo dialogo;
+};
+
+TEST_F(Arranque, SinEstadoGuardadoElDialogoVaDeDiezACienYLosCriteriosQuedanComoSeCrearon) {
+  const InformeArranque informe = arrancar();
+  EXPECT_EQ(dialogo.titulo, "Loading file data...");
+  EXPECT_EQ(dialogo.mensaje, "Please wait while the data are loaded...");
+  EXPECT_EQ(dialogo.valores, (std::vector<int>{10, 100}));
+  EXPECT_FALSE(dialogo.abierto);
+  EXPECT_FALSE(informe.restauracion.encontrado);
+
+  const auto& proyecto = vg().proyecto;
+  ASSERT_TRUE(proyecto);
+  ASSERT_TRUE(proyecto->proyectoInterfazTesk);
+  const auto extra = interfazTesk::InformacionExtra::objects().filter<interfazTesk::InformacionExtra>(
+      {{"proyecto", Valor(proyecto->proyectoInterfazTesk)}});
+  ASSERT_EQ(extra.size(), 1u);
+  EXPECT_EQ(extra[0]->nombre, Valor("observaciones"));
+
+  EXPECT_EQ(informe.numCriterios, 2u);
+  const auto criterios = proyecto->criteriosMejora();
+  ASSERT_EQ(criterios.size(), 2u);
+  EXPECT_EQ(criterios[0]->parametro, Valor("Façade renovation"));
+  EXPECT_EQ(criterios[0]->aplicar, Valor(true));
+  EXPECT_EQ(criterios[1]->parametro, Valor("Courtyard insulation"));
+  EXPECT_EQ(criterios[1]->aplicar, Valor(false));
+  EXPECT_EQ(proyecto->numViviendas, Valor(1));
+}
+
+TEST_F(Arranque, ElEstadoGuardadoSeRestauraYElDialogoAcabaEnCien) {
+  nlohmann::ordered_json estado{{"numViviendas", 3},
+                                {"criterios", {{"Courtyard insulation", {{"aplicar", "1"}}}}},
+                                {"otraCosa", 1}};
+  guardarEstado(Valor(estado.dump()));
+  const InformeArranque informe = arrancar();
+  EXPECT_TRUE(informe.restauracion.encontrado);
+  EXPECT_EQ(informe.restauracion.avisos.size(), 1u);
+  EXPECT_EQ(dialogo.valores, (std::vector<int>{10, 1, 1, 99, 100}));
+  EXPECT_EQ(vg().proyecto->numViviendas, Valor(3));
+  EXPECT_EQ(vg().proyecto->criteriosMejora()[1]->aplicar, Valor(true));
+}
+
+TEST_F(Arranque, UnSegundoArranqueSoloDejaLosProyectosDeInterfazYLasLocalidades) {
+  arrancar();
+  const auto primero = vg().proyecto;
+  const std::weak_ptr<externos::CriterioMejora> criterio = primero->criteriosMejora()[0];
+  const std::weak_ptr<interfazTesk::Proyecto> interfaz = primero->proyectoInterfazTesk;
+  const std::weak_ptr<interfazTesk::InformacionExtra> extra =
+      interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+          {{"proyecto", Valor(primero->proyectoInterfazTesk)}});
+  ASSERT_FALSE(extra.expired());
+  const auto localidades = interfazTesk::LocalidadTesk::objects().count();
+  const auto proyectosInterfaz = interfazTesk::Proyecto::objects().count();
+
+  arrancar();
+  EXPECT_NE(vg().proyecto, primero);
+  EXPECT_EQ(externos::Proyecto::objects().count(), 1u);
+  EXPECT_EQ(externos::CriterioMejora::objects().count(), 2u);
+  EXPECT_TRUE(criterio.expired());
+  EXPECT_TRUE(extra.expired());
+  EXPECT_FALSE(interfaz.expired());
+  EXPECT_EQ(interfazTesk::Proyecto::objects().count(), proyectosInterfaz + 1);
+  EXPECT_EQ(interfazTesk::LocalidadTesk::objects().count(), localidades);
+  // Whoever kept the old project keeps it, emptied of what the registries held.
+  EXPECT_TRUE(primero->criteriosMejora().empty());
+}
+
+TEST_F(Arranque, LaCarpetaDeEscenariosSeCreaConSusPadresOSeDejaComoEsta) {
+  fs::remove_all(pruebas::carpetaDocumentos());
+  InformeArranque informe = arrancar();
+  EXPECT_EQ(informe.rutaArchivosEscenarios, carpetaEscenarios());
+  EXPECT_TRUE(informe.carpetaEscenariosCreada);
+  EXPECT_TRUE(fs::is_directory(carpetaEscenarios()));
+
+  tesk::pruebas::escribirBytes(carpetaEscenarios() / "escenario1.json", "{}");
+  informe = arrancar();
+  EXPECT_FALSE(informe.carpetaEscenariosCreada);
+  EXPECT_EQ(tesk::pruebas::leerBytes(carpetaEscenarios() / "escenario1.json"), "{}");
+
+  // Something else already there is left alone too.
+  fs::remove_all(carpetaEscenarios());
+  tesk::pruebas::escribirBytes(carpetaEscenarios(), "no es una carpeta");
+  informe = arrancar();
+  EXPECT_FALSE(informe.carpetaEscenariosCreada);
+  EXPECT_TRUE(fs::is_regular_file(carpetaEscenarios()));
+  fs::remove(carpetaEscenarios());
+}
+
+TEST_F(Arranque, UnEstadoGuardadoIlegibleAcabaElArranqueConUnErrorClaroYElDialogoCerrado) {
+  struct Caso {
+    Valor informacion;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {Valor("{esto no es JSON"), "no es un JSON válido"},
+      {Valor("[1]"), "debe ser un objeto JSON"},
+      {Valor(5), "no es un texto"},
+      {Valor::bytes("{\"numViviendas\": 2} \x81"), "no es un texto válido"},
+  };
+  for (const auto& c : casos) {
+    SetUp();
+    fs::remove_all(pruebas::carpetaDocumentos());
+    guardarEstado(c.informacion);
+    try {
+      arrancar();
+      ADD_FAILURE() << c.informacion.repr() << ": sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(dialogo.abierto);
+    EXPECT_EQ(dialogo.valores, std::vector<int>{10});
+    EXPECT_TRUE(vg().proyecto && vg().proyecto->proyectoInterfazTesk);
+    EXPECT_FALSE(fs::exists(carpetaEscenarios()));
+  }
+}
+
+}  // namespace
+}  // namespace complemento

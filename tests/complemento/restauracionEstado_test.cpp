@@ -1,0 +1,341 @@
+// The restore of the add-on's saved state onto the add-on model (the JSON text given directly).
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "entornoPruebas.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/elementos.h"
+
+namespace complemento {
+namespace {
+
+using comun::Valor;
+using Json = nlohmann::ordered_json;
+using namespace externos;
+
+const bool preparado = pruebas::prepararEntorno("en");
+
+struct BarraAnotada : BarraProgreso {
+  std::vector<int> valores;
+  void Update(int valor) override { valores.push_back(valor); }
+};
+
+class Restauracion : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(preparado);
+    Proyecto::resetearTodasLasClases();
+    proyecto = modelosBase::nuevo<Proyecto>();
+    vg().proyecto = proyecto;
+  }
+  void TearDown() override {
+    vg().proyecto.reset();
+    Proyecto::resetearTodasLasClases();
+  }
+
+  template <class T>
+  std::shared_ptr<T> elemento(const std::string& nombre) {
+    auto e = modelosBase::nuevo<T>();
+    e->proyecto = proyecto;
+    e->nombre = Valor(nombre);
+    return e;
+  }
+  std::shared_ptr<Fachada> fachada(const std::string& nombre, bool esPatio = false) {
+    auto f = elemento<Fachada>(nombre);
+    f->esPatio = Valor(esPatio);
+    return f;
+  }
+  std::vector<std::shared_ptr<Fachada>> fachadas(int n) {
+    std::vector<std::shared_ptr<Fachada>> r;
+    for (int i = 1; i <= n; ++i) r.push_back(fachada("F" + std::to_string(i)));
+    return r;
+  }
+  std::shared_ptr<PuenteTermico> puente(const std::string& nombre) {
+    auto p = modelosBase::nuevo<PuenteTermico>();
+    p->proyecto = proyecto;
+    p->nombre = Valor(nombre);
+    return p;
+  }
+  static std::shared_ptr<CriterioMejora> criterio(const std::string& parametro) {
+    return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C(parametro))}});
+  }
+  // The names of the façades a criterion covers.
+  static std::vector<std::string> listado(const std::string& parametro) {
+    std::vector<std::string> r;
+    for (const auto& v : criterio(parametro)->listado.elementos())
+      r.push_back(std::dynamic_pointer_cast<Fachada>(v.objeto())->nombre.texto());
+    return r;
+  }
+
+  ResultadoRestauracion restaurar(const Json& doc) { return restaurarEstadoGuardado(doc.dump(), &barra); }
+  static bool algunAviso(const ResultadoRestauracion& r, const std::string& trozo) {
+    for (const auto& a : r.avisos)
+      if (a.find(trozo) != std::string::npos) return true;
+    return false;
+  }
+
+  std::shared_ptr<Proyecto> proyecto;
+  BarraAnotada barra;
+};
+
+TEST_F(Restauracion, ElProgresoAvanzaDiezEntreElDobleDeLasFachadasGuardadas) {
+  struct Caso {
+    int guardadas, enProyecto;
+    std::vector<int> valores;
+  };
+  const Caso casos[] = {
+      {1, 2, {6, 11, 16, 99}},
+      {3, 3, {2, 3, 4, 5, 99}},
+      {6, 6, {1, 1, 1, 1, 1, 1, 1, 99}},
+      {1, 30, {}},  // filled below: held at 99 once past it
+  };
+  for (const auto& c : casos) {
+    SetUp();
+    fachadas(c.enProyecto);
+    CriterioMejora::creacionCriteriosDeMejora();
+    Json doc{{"fachadas", Json::object()}};
+    for (int i = 1; i <= c.guardadas; ++i) doc["fachadas"]["F" + std::to_string(i)] = Json::object();
+    barra.valores.clear();
+    const auto r = restaurar(doc);
+    EXPECT_TRUE(r.encontrado);
+    EXPECT_TRUE(r.avisos.empty());
+    if (c.enProyecto == 30) {
+      ASSERT_EQ(barra.valores.size(), 32u);
+      EXPECT_EQ(barra.valores[18], 96);
+      EXPECT_EQ(barra.valores[19], 99);
+      EXPECT_EQ(barra.valores[30], 99);
+    } else {
+      EXPECT_EQ(barra.valores, c.valores) << c.guardadas << " fachadas guardadas";
+    }
+    EXPECT_EQ(barra.valores.back(), 99);
+    TearDown();
+  }
+}
+
+TEST_F(Restauracion, UnaFachadaGuardadaRecibeSusDatosYLosCriteriosSusListas) {
+  auto f1 = fachada("F1");
+  auto f2 = fachada("F2");
+  CriterioMejora::creacionCriteriosDeMejora();
+  EXPECT_EQ(listado("Rehabilitación fachadas"), (std::vector<std::string>{"F1", "F2"}));
+  EXPECT_TRUE(listado("Aislamiento patios").empty());
+
+  const auto r = restaurar({{"fachadas", {{"F1", {{"esPatio", true}, {"seRehabilita", false},
+                                                  {"espesorAislamiento", 0.1}}}}}});
+  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(f1->esPatio, Valor(true));
+  EXPECT_EQ(f1->seRehabilita, Valor(false));
+  EXPECT_EQ(f1->espesorAislamiento, Valor(0.1));
+  EXPECT_EQ(f2->esPatio, Valor(false));
+  EXPECT_EQ(f2->seRehabilita, Valor(true));
+  EXPECT_TRUE(f2->espesorAislamiento.esNada());
+  EXPECT_EQ(barra.valores, (std::vector<int>{6, 11, 16, 99}));
+  EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F2"});
+  EXPECT_EQ(listado("Aislamiento patios"), std::vector<std::string>{"F1"});
+}
+
+TEST_F(Restauracion, UnaFachadaGuardadaComoIndicadorNoCambiaPeroAvanza) {
+  auto f1 = fachada("F1");
+  auto c1 = elemento<Cubierta>("C1");
+  CriterioMejora::creacionCriteriosDeMejora();
+  const auto r = restaurar({{"fachadas", {{"F1", true}}}, {"cubiertas", {{"C1", false}}}});
+  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(f1->seRehabilita, Valor(true));
+  EXPECT_EQ(c1->seRehabilita, Valor(true));
+  EXPECT_EQ(barra.valores, (std::vector<int>{6, 11, 16, 99}));
+}
+
+TEST_F(Restauracion, SinFachadasGuardadasLasListasDeLosCriteriosQuedanComoSeCrearon) {
+  auto f1 = fachada("F1");
+  CriterioMejora::creacionCriteriosDeMejora();
+  f1->esPatio = Valor(true);
+  const auto r = restaurar({{"numViviendas", 4}, {"seHanActualizadoCriterios", true}});
+  EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F1"});
+  EXPECT_TRUE(listado("Aislamiento patios").empty());
+  EXPECT_EQ(proyecto->numViviendas, Valor(4));
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+  EXPECT_EQ(barra.valores, (std::vector<int>{1, 99}));  // no count yet: the advance adds nothing
+}
+
+TEST_F(Restauracion, CadaSeccionDeElementosEscribeSoloLosDatosDeSuClase) {
+  auto c1 = elemento<Cubierta>("C1");
+  auto s1 = elemento<Forjado>("S1");
+  auto h1 = elemento<Hueco>("H1");
+  const auto r = restaurar({
+      {"cubiertas", {{"C1", {{"espesorAislamiento", 0.08}, {"esPatio", true}}}}},
+      {"forjados", {{"S1", {{"seRehabilita", "0"}}}}},
+      {"huecos", {{"H1", {{"seSustituye", false}, {"UhuecoNuevo", 1.4}, {"nombre", "H9"}, {"proyecto", nullptr}}}}},
+  });
+  EXPECT_EQ(c1->espesorAislamiento, Valor(0.08));
+  EXPECT_EQ(s1->seRehabilita, Valor(false));
+  EXPECT_EQ(h1->seSustituye, Valor(false));
+  EXPECT_EQ(h1->UhuecoNuevo, Valor(1.4));
+  // Members outside each class's list are never written.
+  EXPECT_EQ(h1->nombre, Valor("H1"));
+  EXPECT_EQ(h1->proyecto.get(), proyecto);
+  EXPECT_TRUE(algunAviso(r, "la cubierta «C1» no guarda el dato «esPatio»"));
+  EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «nombre»"));
+  EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «proyecto»"));
+  EXPECT_EQ(r.avisos.size(), 3u);
+}
+
+TEST_F(Restauracion, LosHuecosGuardadosFijanSuPropiaCuenta) {
+  fachada("F1");
+  for (const char* n : {"H1", "H2", "H3"}) elemento<Hueco>(n);
+  CriterioMejora::creacionCriteriosDeMejora();
+  const auto r = restaurar({{"fachadas", {{"F1", Json::object()}}},
+                            {"huecos", {{"H1", Json::object()}, {"H2", Json::object()}, {"H3", Json::object()}}},
+                            {"proyecto", {{"numViviendas", 2}}}});
+  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(barra.valores, (std::vector<int>{6, 7, 8, 9, 10, 11, 99}));
+  EXPECT_EQ(proyecto->numViviendas, Valor(2));
+}
+
+TEST_F(Restauracion, UnaSeccionVaciaOAusenteNoMueveElProgresoYLaRestauracionAcaba) {
+  elemento<Cubierta>("C1");
+  elemento<Cubierta>("C2");
+  CriterioMejora::creacionCriteriosDeMejora();
+  restaurar({{"fachadas", Json::object()}, {"cubiertas", {{"C1", Json::object()}}}});
+  EXPECT_EQ(barra.valores, (std::vector<int>{1, 1, 1, 99}));
+  barra.valores.clear();
+  restaurar({{"cubiertas", {{"C1", Json::object()}}}});
+  EXPECT_EQ(barra.valores, (std::vector<int>{1, 1, 1, 99}));
+  // Without a progress display too.
+  EXPECT_TRUE(restaurarEstadoGuardado(R"({"fachadas": {}, "huecos": {}})").avisos.empty());
+}
+
+TEST_F(Restauracion, EstadosDeBalconDeLosPuentesTermicos) {
+  struct Caso {
+    const char* que;
+    Json estado;
+    bool esBalcon;
+    double longitud;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"objeto completo", {{"esBalcon", true}, {"longitudBalcon", 2.5}}, true, 2.5, false},
+      {"sin longitud", {{"esBalcon", true}}, true, 0.0, false},
+      {"forma antigua: el indicador solo", true, true, 0.0, false},
+      {"longitud nula", {{"esBalcon", true}, {"longitudBalcon", nullptr}}, true, 0.0, false},
+      {"longitud que no es un número", {{"esBalcon", true}, {"longitudBalcon", "2,5"}}, false, 0.0, true},
+      {"indicador que no lo es", {{"esBalcon", "1"}, {"longitudBalcon", 1}}, false, 0.0, true},
+      {"ni indicador ni objeto", 3, false, 0.0, true},
+      {"un dato de más", {{"esBalcon", true}, {"longitudBalcon", 1}, {"color", "rojo"}}, true, 1.0, true},
+  };
+  for (const auto& c : casos) {
+    SetUp();
+    auto a = puente("PT1");
+    auto b = puente("PT1");
+    auto otro = puente("PT2");
+    const auto r = restaurar({{"puentesTermicos", {{"PT1", c.estado}}}});
+    for (const auto& p : {a, b}) {
+      EXPECT_EQ(p->esBalcon, Valor(c.esBalcon)) << c.que;
+      EXPECT_EQ(p->longitudBalcon, Valor(c.longitud)) << c.que;
+    }
+    EXPECT_EQ(otro->esBalcon, Valor(false)) << c.que;
+    EXPECT_EQ(!r.avisos.empty(), c.aviso) << c.que;
+    EXPECT_EQ(barra.valores.back(), 99);
+    TearDown();
+  }
+}
+
+TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
+  fachada("F1");
+  CriterioMejora::creacionCriteriosDeMejora();
+  const auto rehabilitacion = criterio("Rehabilitación fachadas");
+  const auto patios = criterio("Aislamiento patios");
+  const auto r = restaurar({{"criterios",
+                             {{_C("Rehabilitación fachadas"), {{"aplicar", "0"}, {"espesorAislamiento", 0.12},
+                                                               {"listado", Json::array()}, {"sinEsteDato", 1}}},
+                              {_C("Aislamiento patios"), {{"aplicar", "1"}, {"espesorAislamiento", "mucho"}}},
+                              {"Criterio que no existe", {{"aplicar", "1"}}}}}});
+  EXPECT_EQ(rehabilitacion->aplicar, Valor(false));
+  EXPECT_EQ(rehabilitacion->espesorAislamiento, Valor(0.12));
+  EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F1"});
+  EXPECT_EQ(patios->aplicar, Valor(true));
+  EXPECT_EQ(patios->espesorAislamiento, Valor(0.04));
+  EXPECT_TRUE(algunAviso(r, "no guarda el dato «listado»"));
+  EXPECT_TRUE(algunAviso(r, "no guarda el dato «sinEsteDato»"));
+  EXPECT_TRUE(algunAviso(r, "«espesorAislamiento»"));
+  EXPECT_TRUE(algunAviso(r, "el proyecto no tiene el criterio «Criterio que no existe»"));
+  EXPECT_EQ(barra.valores, (std::vector<int>{1, 1, 1, 1, 99}));
+
+  // A flag stored as JSON true or false is taken as it is; any other form is refused.
+  struct Caso {
+    Json guardado;
+    bool aplicar;
+    bool aviso;
+  };
+  const Caso casos[] = {{true, true, false}, {false, false, false}, {"1", true, false},
+                        {"0", false, false}, {1, false, true}, {"sí", false, true}};
+  for (const auto& c : casos) {
+    rehabilitacion->aplicar = Valor(false);
+    const auto r2 = restaurar({{"criterios", {{_C("Rehabilitación fachadas"), {{"aplicar", c.guardado}}}}}});
+    EXPECT_EQ(rehabilitacion->aplicar, Valor(c.aplicar)) << c.guardado.dump();
+    EXPECT_EQ(!r2.avisos.empty(), c.aviso) << c.guardado.dump();
+  }
+}
+
+TEST_F(Restauracion, LoQueNoEsDeEsteComplementoSeSaltaConUnAviso) {
+  auto f1 = fachada("F1");
+  const auto ruta = proyecto->rutaArchivosEscenarios;
+  const auto r = restaurar({{"otraClave", 1},
+                            {"fachadas", {{"F1", 7}, {"F9", {{"seRehabilita", false}}}}},
+                            {"forjados", {1, 2}},
+                            {"puentesTermicos", "PT1"},
+                            {"proyecto", {{"rutaArchivosEscenarios", "/etc"}, {"numViviendas", "dos"},
+                                          {"seHanActualizadoCriterios", nullptr}}},
+                            {"numViviendas", 18446744073709551615ULL},
+                            {"criterios", {{"x", 5}}}});
+  for (const std::string& trozo : std::vector<std::string>{"la clave «otraClave» no es de este complemento", "el estado de la fachada «F1»",
+                            "el proyecto no tiene la fachada «F9»", "la sección «forjados»",
+                            "la sección «puentesTermicos»", "no guarda el dato «rutaArchivosEscenarios»",
+                            "«numViviendas» del proyecto debe ser un número", "«seHanActualizadoCriterios»",
+                            "el estado del criterio «x»",
+                            "no hay criterio «" + _C("Rehabilitación fachadas") + "» al que dar su lista"})
+    EXPECT_TRUE(algunAviso(r, trozo)) << trozo;
+  EXPECT_EQ(proyecto->rutaArchivosEscenarios, ruta);
+  EXPECT_EQ(proyecto->numViviendas, Valor(1));
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
+  EXPECT_EQ(barra.valores.back(), 99);
+}
+
+TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
+  auto f1 = fachada("F1");
+  struct Caso {
+    std::string texto;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"", "no es un JSON válido"},
+      {"{\"fachadas\": {\"F1\": {\"seRehabilita\": false}}", "no es un JSON válido"},
+      {"{\"fachadas\": {\"F1\": {\"seRehabilita\": false}}} basura", "no es un JSON válido"},
+      {"[1, 2]", "debe ser un objeto JSON, no array"},
+      {"\"texto\"", "debe ser un objeto JSON, no string"},
+      {std::string(200, '[') + std::string(200, ']'), "anida más de 64 niveles"},
+      {"{\"fachadas\": {\"F1\": \"\xff\"}}", "no es un JSON válido"},
+  };
+  for (const auto& c : casos) {
+    try {
+      restaurarEstadoGuardado(c.texto, &barra);
+      ADD_FAILURE() << c.texto << ": sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(barra.valores.empty());
+  EXPECT_EQ(f1->seRehabilita, Valor(true));
+}
+
+TEST(RestauracionSinProyecto, EsUnErrorClaro) {
+  ASSERT_TRUE(vg().proyecto == nullptr);
+  EXPECT_THROW(restaurarEstadoGuardado("{}"), comun::ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace complemento

@@ -1,0 +1,89 @@
+// The host simulator's program starting the add-on on a project file (the main job), run as users
+// run it, with its settings in the environment.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "comun/Diccionario.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/muestra/viviendaD3.h"
+
+namespace complemento {
+namespace {
+
+struct Salida {
+  int codigo;
+  std::string salida, errores;
+};
+
+class ProgramaArranque : public ::testing::Test {
+protected:
+  tesk::pruebas::CarpetaTemporal carpeta;
+
+  // `entorno`: variable assignments for the program, after its usual settings.
+  Salida ejecutar(const std::string& entorno, const std::filesystem::path& archivo, bool sinPantalla = false) {
+    const auto out = carpeta / "salida.txt";
+    const auto err = carpeta / "errores.txt";
+    const std::string orden = std::string("env ") + (sinPantalla ? "-u DISPLAY " : "") + "TESK_DIRECTORIO='" ORVEL_DIRECTORIO_TESK "' TESK_DIRECTORIO_DOC='" +
+                              (carpeta / "Documentos").string() + "' NO_AT_BRIDGE=1 " + entorno + " '" +
+                              SIMULADOR_TESK + "' arrancar '" + archivo.string() + "' >'" + out.string() +
+                              "' 2>'" + err.string() + "'";
+    const int estado = std::system(orden.c_str());
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, tesk::pruebas::leerBytes(out),
+            tesk::pruebas::leerBytes(err)};
+  }
+
+  static void contiene(const Salida& s, const std::string& trozo) {
+    EXPECT_NE(s.salida.find(trozo), std::string::npos) << trozo << "\n--- salida:\n" << s.salida << s.errores;
+  }
+};
+
+TEST_F(ProgramaArranque, ArrancaElComplementoSobreLaMuestraYDaCuentaDelArranque) {
+  const Salida s = ejecutar("TESK_IDIOMA=en", tesk::pruebas::rutaMuestra());
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  contiene(s, "[14] esEdificioExistente: True");
+  contiene(s, "== Arranque del complemento Orvel_Brivant ==");
+  contiene(s, "Idioma del programa: en (catálogo «en», dominio Plugins.Orvel_Brivant)");
+  contiene(s, "Registros vaciados:");
+  contiene(s, "con 1 registro(s) de información extra: «observaciones»");
+  contiene(s, "Criterios de mejora creados: 2\n  - Façade renovation: aplicar sí");
+  contiene(s, "Estado guardado: ausente");
+  contiene(s, "Carpeta de escenarios: " + (carpeta / "Documentos" / "Orvel_Brivant" / "Escenarios" / "vivienda_D3").string() +
+                  " (creada)");
+  EXPECT_TRUE(std::filesystem::is_directory(carpeta / "Documentos" / "Orvel_Brivant" / "Escenarios" / "vivienda_D3"));
+}
+
+TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestaura) {
+  auto registros = tesk::muestra::registrosViviendaD3();
+  registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"),
+                               comun::Valor(R"({"numViviendas": 2, "criterios": {"Aislamiento patios": )"
+                                            R"({"aplicar": "1", "color": "azul"}}})"));
+  const auto archivo = carpeta / "con_estado.tesk";
+  tesk::escribirArchivoTesk(archivo, registros);
+  const Salida s = ejecutar("", archivo);
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  contiene(s, "Estado guardado: el criterio «Aislamiento patios» no guarda el dato «color»; se ignora");
+  contiene(s, "  - Aislamiento patios: aplicar sí");
+  contiene(s, "Estado guardado: restaurado, con 1 dato(s) ignorado(s)");
+  contiene(s, "Proyecto del complemento: 2 vivienda(s)");
+  contiene(s, "Escenarios/con_estado (creada)");
+}
+
+TEST_F(ProgramaArranque, SinPantallaOSinCatalogoEspanolAcabaConUnMensajeClaro) {
+  const Salida sinPantalla = ejecutar("", tesk::pruebas::rutaMuestra(), true);
+  EXPECT_EQ(sinPantalla.codigo, 1);
+  EXPECT_NE(sinPantalla.errores.find("no hay pantalla"), std::string::npos) << sinPantalla.errores;
+
+  const Salida sinCatalogo =
+      ejecutar("TESK_DIRECTORIO='" + (carpeta / "vacia").string() + "'", tesk::pruebas::rutaMuestra());
+  EXPECT_EQ(sinCatalogo.codigo, 1);
+  EXPECT_NE(sinCatalogo.errores.find("No se encuentra el catálogo de traducciones en español"), std::string::npos)
+      << sinCatalogo.errores;
+}
+
+}  // namespace
+}  // namespace complemento

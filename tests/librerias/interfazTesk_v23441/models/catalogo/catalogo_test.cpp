@@ -1,0 +1,271 @@
+// Declarations of the catalogue records: fields, defaults, limits, table names and the material group.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../declaracionModelos.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/CerramientoBD.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Compone.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/GrupoMarco.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/GrupoVidrio.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Marco.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using modelosBase::Clase;
+using modelosBase::nuevo;
+using modelosBase::TipoCampo;
+using pruebas::CampoEsperado;
+
+const std::vector<const Clase*>& clasesCatalogo() {
+  static const std::vector<const Clase*> clases{
+      &GrupoMaterial::clase(), &GrupoVidrio::clase(), &GrupoMarco::clase(),    &Compone::clase(),
+      &CerramientoBD::clase(), &Vidrio::clase(),      &Marco::clase(),         &ProductoLanor::clase(),
+      &Material::clase()};
+  return clases;
+}
+
+class Catalogo : public ::testing::Test {
+protected:
+  void TearDown() override {
+    for (const Clase* c : clasesCatalogo()) c->objects().reset();
+  }
+};
+
+TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
+  const auto texto = [](const char* nombre, bool requerido, std::optional<Valor> porDefecto, const char* etiqueta) {
+    return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Char, .requerido = requerido,
+                         .porDefecto = std::move(porDefecto), .etiqueta = etiqueta};
+  };
+  const auto positivo = [](const char* nombre, const char* etiqueta) {
+    return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta,
+                         .minNoPuedeSerIgual = 0.0};
+  };
+  const auto numero = [](const char* nombre, const char* etiqueta) {
+    return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta};
+  };
+  const struct {
+    const Clase* clase;
+    const char* tabla;
+    std::vector<CampoEsperado> campos;
+  } casos[] = {
+      {&GrupoMaterial::clase(),
+       "grupo",
+       {texto("imagen", true, "defecto.bmp", "Imagen del grupo"), texto("nombre", true, "Grupo", "Grupo material"),
+        texto("tipo", false, "C", "Tipo")}},
+      {&GrupoVidrio::clase(), "grupoVidrio", {texto("NAME", true, "Grupo", "Grupo vidrio"), texto("TYPE", false, "C", "Tipo")}},
+      {&GrupoMarco::clase(), "grupoMarco", {texto("NAME", true, "Grupo", "Grupo marco"), texto("TYPE", false, "C", "Tipo")}},
+      {&Compone::clase(),
+       "compone",
+       {texto("name_cerr", true, {}, "Nombre cerramiento"), texto("name_mat", true, {}, "Nombre material"),
+        numero("orden", "Posición que ocupa"), numero("espesor", "Espesor de la capa [m]")}},
+      {&CerramientoBD::clase(),
+       "cerramiento",
+       {texto("nombre", true, {}, "Nombre cerramiento"), texto("transmitanciaTermica", true, {}, "Transitancia térmica"),
+        texto("peso", true, {}, "Peso por metro cuadrado")}},
+      {&Vidrio::clase(),
+       "vidrio",
+       {texto("NAME", true, "Material", "Nombre"), texto("GRUPO", false, {}, "GRUPO"),
+        positivo("FACTORSOLAR", "Factor solar"), positivo("UVIDRIO", "u vidrio"), texto("TYPE", false, "C", "Tipo")}},
+      {&Marco::clase(),
+       "marco",
+       {texto("NAME", true, "Material", "Nombre"), texto("GRUPO", false, {}, "GRUPO"),
+        positivo("ABSORTIVIDAD", "Absortividad"), positivo("UMARCO", "u marco"), texto("TYPE", false, "C", "Tipo")}},
+      {&ProductoLanor::clase(),
+       "productosLanor",
+       {texto("NAME", true, "Producto", "Nombre"), texto("DESCRIPCION", false, {}, "GRUPO"),
+        positivo("DENSIDAD", "Densidad"), positivo("CONDUCTIVIDAD", "Conductividad"), positivo("ESPESOR", "Espesor"),
+        texto("TYPE", false, "C", "Tipo")}},
+      {&Material::clase(),
+       "material",
+       {texto("nombre", true, "Material", "Nombre"),
+        {.nombre = "grupo", .tipo = TipoCampo::ForeignKey, .destino = &GrupoMaterial::clase(), .inverso = "materiales"},
+        positivo("espesor", "Espesor por defecto para la creación del sistema constructivo(m)"),
+        positivo("conductividad", "Conductividad (W/mK)"), positivo("densidad", "Densidad kg/m3"),
+        positivo("calorEspecifico", "Calor específico (J/kgK)"),
+        positivo("factorDifusionVaporAgua", "Factor difusión vapor agua"), texto("imagen", true, {}, "ruta Imagen"),
+        texto("tipo", true, "C", "Tipo")}},
+  };
+  for (const auto& caso : casos) {
+    pruebas::comprobarCampos(*caso.clase, caso.campos);
+    EXPECT_EQ(caso.clase->nombreTabla(), caso.tabla);
+    EXPECT_TRUE(caso.clase->tieneRegistroPropio()) << caso.clase->nombre();
+    EXPECT_EQ(caso.clase->bases(), std::vector<const Clase*>{&modelosBase::Model::clase()}) << caso.clase->nombre();
+  }
+}
+
+TEST_F(Catalogo, DeclaradasEnOrdenEnElModulo) {
+  const auto& modulo = clasesDelModulo();
+  const auto primera = std::find(modulo.begin(), modulo.end(), clasesCatalogo().front());
+  ASSERT_GE(std::distance(primera, modulo.end()), 9);
+  EXPECT_EQ(std::vector<const Clase*>(primera, primera + 9), clasesCatalogo());
+}
+
+// A new record holds the declared defaults and nothing where none is declared.
+TEST_F(Catalogo, RegistroNuevoConSusValoresPorDefecto) {
+  const struct {
+    const Clase* clase;
+    const char* campo;
+    Valor valor;
+  } casos[] = {
+      {&GrupoMaterial::clase(), "imagen", "defecto.bmp"},
+      {&GrupoMaterial::clase(), "nombre", "Grupo"},
+      {&GrupoMaterial::clase(), "tipo", "C"},
+      {&GrupoVidrio::clase(), "NAME", "Grupo"},
+      {&GrupoMarco::clase(), "TYPE", "C"},
+      {&Vidrio::clase(), "NAME", "Material"},
+      {&Vidrio::clase(), "TYPE", "C"},
+      {&Vidrio::clase(), "GRUPO", Valor()},
+      {&Vidrio::clase(), "FACTORSOLAR", Valor()},
+      {&Marco::clase(), "NAME", "Material"},
+      {&Marco::clase(), "TYPE", "C"},
+      {&Marco::clase(), "UMARCO", Valor()},
+      {&ProductoLanor::clase(), "NAME", "Producto"},
+      {&ProductoLanor::clase(), "TYPE", "C"},
+      {&Material::clase(), "nombre", "Material"},
+      {&Material::clase(), "tipo", "C"},
+      {&Material::clase(), "grupo", Valor()},
+      {&Material::clase(), "imagen", Valor()},
+      {&Compone::clase(), "orden", Valor()},
+      {&CerramientoBD::clase(), "peso", Valor()},
+  };
+  for (const auto& caso : casos) {
+    const auto registro = caso.clase->crearObjeto();
+    const Valor v = registro->valor(caso.campo);
+    EXPECT_EQ(v.tipo(), caso.valor.tipo()) << caso.clase->nombre() << "." << caso.campo;
+    EXPECT_EQ(v, caso.valor) << caso.clase->nombre() << "." << caso.campo;
+  }
+}
+
+// The required fields without a default are exactly what a new record lacks.
+TEST_F(Catalogo, RegistroNuevoSoloCareceDeLosObligatoriosSinValorPorDefecto) {
+  const struct {
+    const Clase* clase;
+    std::vector<std::string> faltan;
+  } casos[] = {
+      {&GrupoMaterial::clase(), {}},
+      {&GrupoVidrio::clase(), {}},
+      {&GrupoMarco::clase(), {}},
+      {&Compone::clase(), {"name_cerr", "name_mat", "orden", "espesor"}},
+      {&CerramientoBD::clase(), {"nombre", "transmitanciaTermica", "peso"}},
+      {&Vidrio::clase(), {"FACTORSOLAR", "UVIDRIO"}},
+      {&Marco::clase(), {"ABSORTIVIDAD", "UMARCO"}},
+      {&ProductoLanor::clase(), {"DENSIDAD", "CONDUCTIVIDAD", "ESPESOR"}},
+      {&Material::clase(),
+       {"espesor", "conductividad", "densidad", "calorEspecifico", "factorDifusionVaporAgua", "imagen"}},
+  };
+  for (const auto& caso : casos) {
+    const auto registro = caso.clase->crearObjeto();
+    EXPECT_EQ(pruebas::camposConErrores(*registro), caso.faltan) << caso.clase->nombre();
+    pruebas::rellenarObligatorios(*registro);
+    EXPECT_TRUE(registro->esCorrecto()) << caso.clase->nombre();
+  }
+}
+
+// A default does not make a field optional: a required name emptied fails.
+TEST_F(Catalogo, ObligatorioConValorPorDefectoVaciado) {
+  const struct {
+    const Clase* clase;
+    const char* campo;
+    bool correcto;
+  } casos[] = {
+      {&GrupoMaterial::clase(), "nombre", false},
+      {&GrupoMaterial::clase(), "imagen", false},
+      {&GrupoMaterial::clase(), "tipo", true},
+      {&Vidrio::clase(), "NAME", false},
+      {&Vidrio::clase(), "TYPE", true},
+      {&Material::clase(), "tipo", false},
+  };
+  for (const auto& caso : casos) {
+    const auto registro = caso.clase->crearObjeto();
+    pruebas::rellenarObligatorios(*registro);
+    registro->asignar(caso.campo, "");
+    EXPECT_EQ(registro->esCorrecto(), caso.correcto) << caso.clase->nombre() << "." << caso.campo;
+  }
+}
+
+// Each physical value must be above 0.0: zero and below fail, the least positive value passes.
+// The layer rows have no limit at all.
+TEST_F(Catalogo, MinimosExclusivosYCapasSinLimite) {
+  const struct {
+    const Clase* clase;
+    const char* campo;
+    bool limitado;
+  } casos[] = {
+      {&Vidrio::clase(), "FACTORSOLAR", true},        {&Vidrio::clase(), "UVIDRIO", true},
+      {&Marco::clase(), "ABSORTIVIDAD", true},        {&Marco::clase(), "UMARCO", true},
+      {&ProductoLanor::clase(), "DENSIDAD", true},    {&ProductoLanor::clase(), "CONDUCTIVIDAD", true},
+      {&ProductoLanor::clase(), "ESPESOR", true},     {&Material::clase(), "espesor", true},
+      {&Material::clase(), "conductividad", true},    {&Material::clase(), "densidad", true},
+      {&Material::clase(), "calorEspecifico", true},  {&Material::clase(), "factorDifusionVaporAgua", true},
+      {&Compone::clase(), "orden", false},            {&Compone::clase(), "espesor", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.clase->nombre() + "." + caso.campo);
+    const auto registro = caso.clase->crearObjeto();
+    pruebas::rellenarObligatorios(*registro);
+    for (const double x : {0.0, -0.5}) {
+      registro->asignar(caso.campo, x);
+      EXPECT_EQ(pruebas::camposConErrores(*registro),
+                caso.limitado ? std::vector<std::string>{caso.campo} : std::vector<std::string>{});
+    }
+    registro->asignar(caso.campo, std::numeric_limits<double>::denorm_min());
+    EXPECT_TRUE(registro->esCorrecto());
+  }
+}
+
+// The catalogue gives transmittance and mass as texts; they are kept as given, with no numeric limit.
+TEST_F(Catalogo, CerramientoBDGuardaSusNumerosComoTexto) {
+  for (const char* texto : {"0,45", "-1.2", "0", "250"}) {
+    auto cerramiento = nuevo<CerramientoBD>();
+    cerramiento->nombre = "Fachada ladrillo";
+    cerramiento->transmitanciaTermica = texto;
+    cerramiento->peso = texto;
+    EXPECT_TRUE(cerramiento->esCorrecto()) << texto;
+    EXPECT_EQ(cerramiento->transmitanciaTermica, Valor(texto));
+    EXPECT_TRUE(cerramiento->peso.esTexto());
+  }
+  auto cerramiento = nuevo<CerramientoBD>();
+  cerramiento->nombre = "Fachada ladrillo";
+  cerramiento->transmitanciaTermica = 0.45;
+  cerramiento->peso = "250";
+  EXPECT_EQ(pruebas::camposConErrores(*cerramiento), std::vector<std::string>{"transmitanciaTermica"});
+}
+
+TEST_F(Catalogo, MaterialesDeUnGrupo) {
+  const auto ladrillos = nuevo<GrupoMaterial>();
+  const auto aislantes = nuevo<GrupoMaterial>();
+  const auto perforado = nuevo<Material>();
+  const auto macizo = nuevo<Material>();
+  EXPECT_FALSE(ladrillos->tieneInverso("materiales"));
+
+  perforado->grupo = ladrillos;
+  macizo->asignar("grupo", Valor(ladrillos));
+  EXPECT_EQ(ladrillos->inversos<Material>("materiales"), (std::vector<std::shared_ptr<Material>>{perforado, macizo}));
+  EXPECT_EQ(macizo->grupo.get(), ladrillos);
+  EXPECT_EQ(perforado->valor("grupo"), Valor(ladrillos));
+
+  macizo->grupo = aislantes;
+  EXPECT_EQ(ladrillos->inversos<Material>("materiales"), std::vector<std::shared_ptr<Material>>{perforado});
+  EXPECT_EQ(aislantes->inversos<Material>("materiales"), std::vector<std::shared_ptr<Material>>{macizo});
+
+  perforado->delete_();
+  EXPECT_TRUE(ladrillos->inversos("materiales").empty());
+  // Only a material group can be a material's group.
+  EXPECT_THROW(macizo->asignar("grupo", Valor(nuevo<GrupoVidrio>())), comun::ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace interfazTesk

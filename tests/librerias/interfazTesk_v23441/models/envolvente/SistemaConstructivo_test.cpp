@@ -1,0 +1,142 @@
+// Construction systems: fields, class values, the fourteen material slots and the first layer's checks.
+
+#include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../declaracionModelos.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using modelosBase::Clase;
+using modelosBase::nuevo;
+using modelosBase::TipoCampo;
+using pruebas::CampoEsperado;
+
+class Sistemas : public ::testing::Test {
+protected:
+  void TearDown() override {
+    SistemaConstructivo::objects().reset();
+    Material::objects().reset();
+    Proyecto::objects().reset();
+  }
+
+  // A system with a first layer of 0.2 m of a catalogue material.
+  std::shared_ptr<SistemaConstructivo> sistemaConUnaCapa() {
+    auto sistema = SistemaConstructivo::crear();
+    sistema->espesorMaterial1 = 0.2;
+    sistema->material1 = Valor(ladrillo);
+    return sistema;
+  }
+
+  std::shared_ptr<Material> ladrillo = nuevo<Material>();
+};
+
+TEST_F(Sistemas, CamposClaseYValoresDeClase) {
+  std::vector<CampoEsperado> campos{
+      {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(),
+       .inverso = "sistemasConstructivos"},
+      {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .porDefecto = Valor("Sistema Construtivo"),
+       .etiqueta = "Nombre"}};
+  for (int n = 1; n <= 14; ++n)
+    campos.push_back({.nombre = "espesorMaterial" + std::to_string(n), .tipo = TipoCampo::Float,
+                      .requerido = n == 1, .etiqueta = "Espesor Material " + std::to_string(n) + "(m)",
+                      .minNoPuedeSerIgual = 0.0});
+  const Clase& clase = SistemaConstructivo::clase();
+  pruebas::comprobarCampos(clase, campos);
+  EXPECT_EQ(clase.buscarCampo("espesorMaterial10")->definicion.etiqueta, "Espesor Material 10(m)");
+
+  EXPECT_TRUE(clase.tieneRegistroPropio());
+  EXPECT_EQ(clase.bases(), std::vector<const Clase*>{&modelosBase::Model::clase()});
+  EXPECT_EQ(clase.listaAtributosObligatorios(), std::vector<std::string>{"material1"});
+  EXPECT_FALSE(clase.duplicarDescendientes());
+  // The materials are plain attributes reachable by name, not fields.
+  for (int n = 1; n <= 14; ++n) {
+    const std::string nombre = "material" + std::to_string(n);
+    EXPECT_TRUE(clase.buscarAtributo(nombre)) << nombre;
+    EXPECT_FALSE(clase.buscarCampo(nombre)) << nombre;
+  }
+}
+
+// After the catalogue records, before anything else.
+TEST_F(Sistemas, DeclaradoTrasLosRegistrosDelCatalogo) {
+  const auto& modulo = clasesDelModulo();
+  const auto material = std::find(modulo.begin(), modulo.end(), &Material::clase());
+  ASSERT_GE(std::distance(material, modulo.end()), 2);
+  EXPECT_EQ(material[1], &SistemaConstructivo::clase());
+}
+
+TEST_F(Sistemas, NuevoSinMaterialesYConSuNombre) {
+  const auto sistema = SistemaConstructivo::crear();
+  EXPECT_EQ(sistema->nombre, Valor("Sistema Construtivo"));
+  for (int n = 1; n <= 14; ++n) {
+    EXPECT_TRUE(sistema->valor("material" + std::to_string(n)).esNada()) << n;
+    EXPECT_TRUE(sistema->valor("espesorMaterial" + std::to_string(n)).esNada()) << n;
+  }
+  EXPECT_EQ(SistemaConstructivo::objects().all<SistemaConstructivo>(),
+            std::vector<std::shared_ptr<SistemaConstructivo>>{sistema});
+  // Its materials are set by name as well.
+  sistema->asignar("material14", Valor(ladrillo));
+  EXPECT_EQ(sistema->material14, Valor(ladrillo));
+}
+
+// The first layer needs both its material and its thickness; a later slot may stay empty.
+TEST_F(Sistemas, PrimeraCapaObligatoria) {
+  EXPECT_EQ(pruebas::camposConErrores(*SistemaConstructivo::crear()),
+            (std::vector<std::string>{"espesorMaterial1", "material1"}));
+  EXPECT_TRUE(sistemaConUnaCapa()->esCorrecto());
+
+  auto sinEspesor = sistemaConUnaCapa();
+  sinEspesor->espesorMaterial1 = Valor();
+  EXPECT_EQ(pruebas::camposConErrores(*sinEspesor), std::vector<std::string>{"espesorMaterial1"});
+
+  auto sinMaterial = sistemaConUnaCapa();
+  sinMaterial->material1 = Valor();
+  EXPECT_EQ(pruebas::camposConErrores(*sinMaterial), std::vector<std::string>{"material1"});
+
+  // A material that no longer exists is no material.
+  auto conMaterialBorrado = sistemaConUnaCapa();
+  Material::objects().reset();
+  ladrillo.reset();
+  EXPECT_EQ(pruebas::camposConErrores(*conMaterialBorrado), std::vector<std::string>{"material1"});
+}
+
+// Every thickness must be above 0.0, in every slot.
+TEST_F(Sistemas, EspesorNuloEnCualquierCapa) {
+  for (int n = 1; n <= 14; ++n) {
+    const std::string campo = "espesorMaterial" + std::to_string(n);
+    const auto sistema = sistemaConUnaCapa();
+    for (const double espesor : {0.0, -0.01}) {
+      sistema->asignar(campo, espesor);
+      EXPECT_EQ(pruebas::camposConErrores(*sistema), std::vector<std::string>{campo}) << campo << " " << espesor;
+    }
+    sistema->asignar(campo, 0.001);
+    EXPECT_TRUE(sistema->esCorrecto()) << campo;
+  }
+}
+
+TEST_F(Sistemas, SistemasDelProyecto) {
+  const auto proyecto = nuevo<Proyecto>();
+  const auto fachada = SistemaConstructivo::crear();
+  const auto cubierta = SistemaConstructivo::crear();
+  fachada->proyecto = proyecto;
+  cubierta->asignar("proyecto", Valor(proyecto));
+  EXPECT_EQ(proyecto->inversos<SistemaConstructivo>("sistemasConstructivos"),
+            (std::vector<std::shared_ptr<SistemaConstructivo>>{fachada, cubierta}));
+  EXPECT_EQ(cubierta->proyecto.get(), proyecto);
+  fachada->proyecto = nullptr;
+  EXPECT_EQ(proyecto->inversos<SistemaConstructivo>("sistemasConstructivos"),
+            std::vector<std::shared_ptr<SistemaConstructivo>>{cubierta});
+}
+
+}  // namespace
+}  // namespace interfazTesk

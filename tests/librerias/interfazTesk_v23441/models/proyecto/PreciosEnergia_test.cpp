@@ -1,0 +1,76 @@
+#include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+
+#include <gtest/gtest.h>
+
+#include "../declaracionModelos.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using modelosBase::TipoCampo;
+
+constexpr const char* campos[] = {
+    "precioGasNatural",    "precioGasoleo",   "precioElectricidad", "precioGLP", "precioCarbon", "precioBiocarburante",
+    "precioBiomasaNoDensificada", "precioBiomasaDensificada", "incrementoPrecioEnergia", "tipoInteres"};
+
+TEST(PreciosEnergia, CamposEnOrdenSinValoresNiLimites) {
+  cargar();
+  const std::optional<Valor> no;
+  constexpr auto F = TipoCampo::Float;
+  pruebas::comprobarCampos(PreciosEnergia::clase(),
+                           {
+                               {"proyecto", TipoCampo::OneToOne, false, no, ""},
+                               {"precioGasNatural", F, false, no, "Precio Gas natural €/kWh"},
+                               {"precioGasoleo", F, false, no, "Precio Gasóleo €/kWh"},
+                               {"precioElectricidad", F, false, no, "Precio Electricidad €/kWh"},
+                               {"precioGLP", F, false, no, "Precio GLP €/kWh"},
+                               {"precioCarbon", F, false, no, "Precio Carbón €/kWh"},
+                               {"precioBiocarburante", F, false, no, "Precio Biocarburante €/kWh"},
+                               {"precioBiomasaNoDensificada", F, false, no, "Precio Biomasa no densificada €/kWh"},
+                               {"precioBiomasaDensificada", F, false, no,
+                                "Precio Biomasa densificada (pelets) €/kWh"},
+                               {"incrementoPrecioEnergia", F, false, no, "Incremento precio energía (tanto por uno)"},
+                               {"tipoInteres", F, false, no, "Tipo de interés (tanto por uno)"},
+                           }, pruebas::Alcance::Declaracion);
+  EXPECT_TRUE(PreciosEnergia::clase().tieneRegistroPropio());
+
+  const auto p = PreciosEnergia::crear();
+  EXPECT_TRUE(p->esCorrecto());  // nothing is required
+  for (const char* c : campos) EXPECT_TRUE(p->valor(c).esNada()) << c;
+  p->precioGLP = Valor(-1.0);  // no limits either
+  EXPECT_TRUE(p->esCorrecto());
+  EXPECT_EQ(p->datosOriginalTesk.repr(), Valor::lista(comun::Lista(10, Valor(""))).repr());
+}
+
+TEST(PreciosEnergia, CompletarSinArgumentosPoneLosDiezValoresPorDefecto) {
+  cargar();
+  const auto p = PreciosEnergia::crear();
+  p->completarPreciosEnergia();
+  const double esperados[] = {0.08, 0.09, 0.18, 0.08, 0.15, 0.09, 0.05, 0.05, 5.0, 1.5};
+  for (std::size_t i = 0; i < std::size(campos); ++i) {
+    ASSERT_TRUE(p->valor(campos[i]).esFlotante()) << campos[i];
+    EXPECT_EQ(p->valor(campos[i]).numero(), esperados[i]) << campos[i];
+  }
+}
+
+TEST(PreciosEnergia, CompletarSoloRellenaLoQueFalta) {
+  cargar();
+  const auto p = PreciosEnergia::crear();
+  for (const char* c : campos) p->asignar(c, Valor(0.5));
+  p->precioGLP = Valor();
+  p->precioCarbon = Valor(0.0);  // present: never overwritten
+  p->tipoInteres = Valor();
+
+  p->completarPreciosEnergia({.precioElectricidadPorDefecto = 0.2, .tipoInteresPorDefecto = 3.0});
+
+  EXPECT_EQ(p->precioGLP, Valor(0.08));
+  EXPECT_EQ(p->tipoInteres, Valor(3.0));
+  EXPECT_EQ(p->precioElectricidad, Valor(0.5));
+  EXPECT_EQ(p->precioCarbon.repr(), "0.0");
+  EXPECT_EQ(p->precioGasNatural, Valor(0.5));
+}
+
+}  // namespace
+}  // namespace interfazTesk

@@ -1,0 +1,135 @@
+// Zones and subzones: fields, required area, registries and the reverse lists zonas and subzonas.
+
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../declaracionModelos.h"
+#include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using modelosBase::Clase;
+using modelosBase::nuevo;
+using modelosBase::TipoCampo;
+using pruebas::CampoEsperado;
+
+class Zonas : public ::testing::Test {
+protected:
+  void TearDown() override {
+    Subzona::objects().reset();
+    Zona::objects().reset();
+    Proyecto::objects().reset();
+  }
+};
+
+std::vector<CampoEsperado> camposDeZona() {
+  return {{.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
+          {.nombre = "superficie", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Superficie (m²)"},
+          {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(), .inverso = "zonas"}};
+}
+
+TEST_F(Zonas, CamposBasesYRegistros) {
+  pruebas::comprobarCampos(Zona::clase(), camposDeZona());
+  auto deSubzona = camposDeZona();
+  deSubzona.push_back(
+      {.nombre = "zonaRaiz", .tipo = TipoCampo::ForeignKey, .destino = &Zona::clase(), .inverso = "subzonas"});
+  pruebas::comprobarCampos(Subzona::clase(), deSubzona);
+
+  EXPECT_EQ(Zona::clase().bases(), std::vector<const Clase*>{&modelosBase::Model::clase()});
+  EXPECT_EQ(Subzona::clase().linearizacion(),
+            (std::vector<const Clase*>{&Subzona::clase(), &Zona::clase(), &modelosBase::Model::clase()}));
+  EXPECT_TRUE(Zona::clase().tieneRegistroPropio());
+  EXPECT_TRUE(Subzona::clase().tieneRegistroPropio());
+}
+
+// Zones and shadow patterns come right after the project, in this order.
+TEST_F(Zonas, DeclaradasTrasElProyecto) {
+  const auto& modulo = clasesDelModulo();
+  const auto proyecto = std::find(modulo.begin(), modulo.end(), &Proyecto::clase());
+  ASSERT_GE(std::distance(proyecto, modulo.end()), 5);
+  EXPECT_EQ(std::vector<const Clase*>(proyecto, proyecto + 5),
+            (std::vector<const Clase*>{&Proyecto::clase(), &Zona::clase(), &Subzona::clase(),
+                                       &PatronSombra::clase(), &PoligonoSombra::clase()}));
+}
+
+// No area is assumed: a zone or subzone without one fails that field's check alone.
+TEST_F(Zonas, SinSuperficieNoEsCorrecta) {
+  for (const Clase* clase : {&Zona::clase(), &Subzona::clase()}) {
+    const auto zona = clase->crearObjeto();
+    EXPECT_TRUE(zona->valor("superficie").esNada()) << clase->nombre();
+    EXPECT_EQ(pruebas::camposConErrores(*zona), (std::vector<std::string>{"nombre", "superficie"}))
+        << clase->nombre();
+    zona->asignar("nombre", "Planta baja");
+    EXPECT_EQ(pruebas::camposConErrores(*zona), std::vector<std::string>{"superficie"}) << clase->nombre();
+    zona->asignar("superficie", 85.5);
+    EXPECT_TRUE(zona->esCorrecto()) << clase->nombre();
+  }
+}
+
+TEST_F(Zonas, ListasInversasDesdeAmbosLados) {
+  const auto proyecto = nuevo<Proyecto>();
+  const auto planta = nuevo<Zona>();
+  const auto cocina = nuevo<Subzona>();
+  const auto despensa = nuevo<Subzona>();
+
+  planta->proyecto = proyecto;
+  cocina->asignar("proyecto", Valor(proyecto));  // a subzone is listed among the project's zones
+  cocina->zonaRaiz = planta;
+  despensa->asignar("zonaRaiz", Valor(cocina));  // a subzone can hang from another subzone
+  EXPECT_EQ(proyecto->inversos<Zona>("zonas"), (std::vector<std::shared_ptr<Zona>>{planta, cocina}));
+  EXPECT_EQ(planta->inversos<Subzona>("subzonas"), std::vector<std::shared_ptr<Subzona>>{cocina});
+  EXPECT_EQ(cocina->inversos<Subzona>("subzonas"), std::vector<std::shared_ptr<Subzona>>{despensa});
+  EXPECT_EQ(cocina->proyecto.get(), proyecto);
+  EXPECT_EQ(despensa->valor("zonaRaiz"), Valor(cocina));
+  EXPECT_FALSE(despensa->tieneInverso("subzonas"));
+
+  cocina->delete_();
+  EXPECT_EQ(proyecto->inversos<Zona>("zonas"), std::vector<std::shared_ptr<Zona>>{planta});
+  EXPECT_TRUE(planta->inversos("subzonas").empty());
+  // Only a project can be a zone's project, and only a zone a subzone's root.
+  EXPECT_THROW(planta->asignar("proyecto", Valor(despensa)), comun::ErrorComplemento);
+  EXPECT_THROW(despensa->asignar("zonaRaiz", Valor(proyecto)), comun::ErrorComplemento);
+}
+
+// A subzone has its own registry and is also listed in the zones' one.
+TEST_F(Zonas, RegistroPropioYCompartido) {
+  const auto proyecto = nuevo<Proyecto>();
+  std::weak_ptr<Zona> planta;
+  std::weak_ptr<Subzona> aseo;
+  {
+    const auto p = nuevo<Zona>();
+    const auto a = nuevo<Subzona>();
+    p->nombre = "Planta";
+    a->nombre = "Aseo";
+    p->proyecto = proyecto;
+    a->proyecto = proyecto;
+    planta = p;
+    aseo = a;
+    EXPECT_EQ(Zona::objects().all<Zona>(), (std::vector<std::shared_ptr<Zona>>{p, a}));
+    EXPECT_EQ(Subzona::objects().all<Subzona>(), std::vector<std::shared_ptr<Subzona>>{a});
+    EXPECT_EQ(Zona::objects().get<Subzona>({{"nombre", "Aseo"}}), a);
+    EXPECT_EQ(Subzona::objects().get({{"nombre", "Planta"}}), nullptr);
+  }
+  // Emptying the subzones' registry leaves a subzone alive while the zones' one lists it.
+  Subzona::objects().reset();
+  ASSERT_FALSE(aseo.expired());
+  EXPECT_EQ(Zona::objects().all<Zona>(), (std::vector<std::shared_ptr<Zona>>{planta.lock(), aseo.lock()}));
+  EXPECT_EQ(proyecto->inversos("zonas").size(), 2u);
+  Zona::objects().reset();
+  EXPECT_TRUE(planta.expired());
+  EXPECT_TRUE(aseo.expired());
+  EXPECT_TRUE(proyecto->inversos("zonas").empty());
+}
+
+}  // namespace
+}  // namespace interfazTesk
