@@ -13,12 +13,22 @@ const Clase& Elemento::clase() {
   return c;
 }
 
+const Clase& ElementoOpaco::clase() {
+  static const Clase c(Clase::Tipo<ElementoOpaco>{}, "ElementoOpaco", {&Elemento::clase()}, [](Clase& c) {
+    c.campo("seRehabilita", &ElementoOpaco::seRehabilita, BooleanField().default_(true))
+        .campo("espesorAislamiento", &ElementoOpaco::espesorAislamiento, FloatField().min(0.0));
+  });
+  return c;
+}
+
+const Restaurables& ElementoOpaco::restaurables() {
+  static const Restaurables r{"seRehabilita", "espesorAislamiento"};
+  return r;
+}
+
 const Clase& Fachada::clase() {
-  static const Clase c(Clase::Tipo<Fachada>{}, "Fachada", {&Elemento::clase()}, [](Clase& c) {
-    c.registroPropio()
-        .campo("esPatio", &Fachada::esPatio, BooleanField().default_(false))
-        .campo("seRehabilita", &Fachada::seRehabilita, BooleanField().default_(true))
-        .campo("espesorAislamiento", &Fachada::espesorAislamiento, FloatField().min(0.0));
+  static const Clase c(Clase::Tipo<Fachada>{}, "Fachada", {&ElementoOpaco::clase()}, [](Clase& c) {
+    c.registroPropio().campo("esPatio", &Fachada::esPatio, BooleanField().default_(false));
   });
   return c;
 }
@@ -29,31 +39,15 @@ const Restaurables& Fachada::restaurables() {
 }
 
 const Clase& Cubierta::clase() {
-  static const Clase c(Clase::Tipo<Cubierta>{}, "Cubierta", {&Elemento::clase()}, [](Clase& c) {
-    c.registroPropio()
-        .campo("seRehabilita", &Cubierta::seRehabilita, BooleanField().default_(true))
-        .campo("espesorAislamiento", &Cubierta::espesorAislamiento, FloatField().min(0.0));
-  });
+  static const Clase c(Clase::Tipo<Cubierta>{}, "Cubierta", {&ElementoOpaco::clase()},
+                       [](Clase& c) { c.registroPropio(); });
   return c;
-}
-
-const Restaurables& Cubierta::restaurables() {
-  static const Restaurables r{"seRehabilita", "espesorAislamiento"};
-  return r;
 }
 
 const Clase& Forjado::clase() {
-  static const Clase c(Clase::Tipo<Forjado>{}, "Forjado", {&Elemento::clase()}, [](Clase& c) {
-    c.registroPropio()
-        .campo("seRehabilita", &Forjado::seRehabilita, BooleanField().default_(true))
-        .campo("espesorAislamiento", &Forjado::espesorAislamiento, FloatField().min(0.0));
-  });
+  static const Clase c(Clase::Tipo<Forjado>{}, "Forjado", {&ElementoOpaco::clase()},
+                       [](Clase& c) { c.registroPropio(); });
   return c;
-}
-
-const Restaurables& Forjado::restaurables() {
-  static const Restaurables r{"seRehabilita", "espesorAislamiento"};
-  return r;
 }
 
 const Clase& Hueco::clase() {

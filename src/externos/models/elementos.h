@@ -13,26 +13,26 @@ class Elemento : public modelosBase::Model {
   comun::Valor nombre;
 };
 
-class Fachada : public Elemento {
+// What the certifier decides for an opaque element: whether it is renovated and with what insulation.
+class ElementoOpaco : public Elemento {
   DECLARAR_MODELO(Elemento)
-  comun::Valor esPatio;             // a courtyard façade, default false
   comun::Valor seRehabilita;        // default true
   comun::Valor espesorAislamiento;  // m; none: the criterion's applies
   static const Restaurables& restaurables();
 };
 
-class Cubierta : public Elemento {
-  DECLARAR_MODELO(Elemento)
-  comun::Valor seRehabilita;
-  comun::Valor espesorAislamiento;
+class Fachada : public ElementoOpaco {
+  DECLARAR_MODELO(ElementoOpaco)
+  comun::Valor esPatio;  // a courtyard façade, default false
   static const Restaurables& restaurables();
 };
 
-class Forjado : public Elemento {
-  DECLARAR_MODELO(Elemento)
-  comun::Valor seRehabilita;
-  comun::Valor espesorAislamiento;
-  static const Restaurables& restaurables();
+class Cubierta : public ElementoOpaco {
+  DECLARAR_MODELO(ElementoOpaco)
+};
+
+class Forjado : public ElementoOpaco {
+  DECLARAR_MODELO(ElementoOpaco)
 };
 
 class Hueco : public Elemento {
