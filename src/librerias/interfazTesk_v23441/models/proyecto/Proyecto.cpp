@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
 
 namespace interfazTesk {
 
@@ -55,14 +56,9 @@ const Clase& Proyecto::clase() {
                    .verbose_name("Provincia"))
         .campo("superficie", &P::superficie,
                FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Superficie (m²)"))
-        .campo("HE1", &P::HE1,
-               ChoiceField().required().verbose_name("Zona HE1").choices(
-                   {"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
-                    "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"}))
-        .campo("HE4", &P::HE4,
-               ChoiceField().required().choices({"I", "II", "III", "IV", "V"}).verbose_name("Zona HE4"))
-        .campo("NBE", &P::NBE,
-               ChoiceField().required().choices({"V", "W", "X", "Y", "Z"}).verbose_name("Zona NBE"))
+        .campo("HE1", &P::HE1, campoZonaHE1())
+        .campo("HE4", &P::HE4, campoZonaHE4())
+        .campo("NBE", &P::NBE, campoZonaNBE())
         .campo("alturaMediaLibre", &P::alturaMediaLibre,
                FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Altura media libre (m)"))
         .campo("numeroPlantas", &P::numeroPlantas,

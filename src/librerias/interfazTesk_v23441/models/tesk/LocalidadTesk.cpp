@@ -4,6 +4,8 @@
 
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
 
 namespace interfazTesk {
 
@@ -12,21 +14,14 @@ using namespace modelosBase;
 
 const Clase& LocalidadTesk::clase() {
   static const Clase c(Clase::Tipo<LocalidadTesk>{}, "LocalidadTesk", {&Model::clase()}, [](Clase& c) {
-    const Valor listado = instanciaClaseLocalizacionTesk().getListadoProvincias();
-    std::vector<Valor> provincias;
-    for (const Valor& fila : listado.elementos()) provincias.push_back(fila[0]);
     c.registroPropio()
         .campo("nombre", &LocalidadTesk::nombre, CharField().required())
-        .campo("HE1", &LocalidadTesk::HE1,
-               ChoiceField().required().verbose_name("Zona HE1").choices(
-                   {"alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
-                    "B3",     "B4",     "C1",     "C2",     "C3", "C4", "D1", "D2", "D3", "E1"}))
-        .campo("HE4", &LocalidadTesk::HE4,
-               ChoiceField().required().verbose_name("Zona HE4").choices({"I", "II", "III", "IV", "V"}))
-        .campo("NBE", &LocalidadTesk::NBE,
-               ChoiceField().required().verbose_name("Zona NBE").choices({"V", "W", "X", "Y", "Z"}))
+        .campo("HE1", &LocalidadTesk::HE1, campoZonaHE1())
+        .campo("HE4", &LocalidadTesk::HE4, campoZonaHE4())
+        .campo("NBE", &LocalidadTesk::NBE, campoZonaNBE())
         .campo("provincia", &LocalidadTesk::provincia,
-               ChoiceField().required().verbose_name("Provincia").choices(std::move(provincias)));
+               ChoiceField().required().verbose_name("Provincia").choices(
+                   opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias())));
   });
   return c;
 }
