@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 
 namespace interfazTesk {
 
@@ -123,6 +124,65 @@ void Cerramiento::importarDimensiones(const Valor& longitud_, const Valor& altur
   } else if (const auto x = aFlotante(superficie_, "superficie")) {
     superficie = *x;
   }
+}
+
+ParTermico Cerramiento::calculoPropiedadesTermicas() {
+  throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
+}
+
+Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+
+Valor Cerramiento::masaM2() {
+  const Valor masa = calculoPropiedadesTermicas().second;
+  if (modoDefinicionU == Valor("Conocidas") && tipo != Valor("Cubierta"))
+    return comun::formato::redondear(masa.numero(), 2);
+  return masa;
+}
+
+void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevo) {
+  nuevo->nombre = nombre;
+  nuevo->superficie = superficie;
+  nuevo->patronSombra = patronSombra.get();
+  nuevo->longitud = longitud;
+  nuevo->altura = altura;
+  nuevo->multiplicador = multiplicador;
+  nuevo->zona = zona.get();
+  const auto [u, masa] = calculoPropiedadesTermicas();
+  nuevo->asignar("uConocida", comun::formato::redondear(u.numero(), 2));
+  nuevo->asignar("masaM2Conocida", comun::formato::redondear(masa.numero(), 2));
+  if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;
+  const std::size_t n = inversos("puentesTermicos").size();
+  for (std::size_t i = 0; i < n; ++i)
+    inversos("puentesTermicos").at(i)->duplicar({{"cerramiento", Valor(nuevo)}, {"proyecto", Valor(proyecto.get())}});
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
+                                                       const std::function<void()>& rellenar) {
+  const auto yo = shared_from_this();
+  try {
+    rellenar();
+  } catch (...) {
+    for (const auto& puente : nuevo->inversos("puentesTermicos")) puente->delete_();
+    nuevo->delete_();
+    throw;
+  }
+  nuevo->proyecto = proyecto.get();
+  // The copies on the new element take the place of this element's bridges.
+  for (const auto& puente : inversos("puentesTermicos")) puente->delete_();
+  delete_();
+  return nuevo;
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] { convertirACerramientoConocidoDatosConcretos(nuevo); });
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::convertirSinHuecos(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] {
+    if (!inversos("huecos").empty())
+      throw ErrorComplemento("No se pueden convertir los huecos de " + repr() + " en huecos del cerramiento conocido");
+    convertirACerramientoConocidoDatosConcretos(nuevo);
+  });
 }
 
 std::vector<std::string> Cerramiento::validador_superficie(const OpcionesValidacion&) {
