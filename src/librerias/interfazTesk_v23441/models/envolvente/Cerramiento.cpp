@@ -185,6 +185,42 @@ std::shared_ptr<Cerramiento> Cerramiento::convertirSinHuecos(const std::shared_p
   });
 }
 
+double Cerramiento::getCTE2020_HE1_ULimite() const {
+  // Walls and floors to the outside air; roofs to the outside air; against the ground, another
+  // building or an unheated space. Winter letters alpha, A … E.
+  static constexpr double filas[3][6] = {{0.80, 0.70, 0.56, 0.49, 0.41, 0.37},
+                                         {0.55, 0.50, 0.44, 0.40, 0.35, 0.33},
+                                         {0.90, 0.80, 0.75, 0.70, 0.65, 0.59}};
+  int fila = -1;
+  if ((tipo == Valor("Fachada") || tipo == Valor("Suelo")) && enContactoCon == Valor("aire")) fila = 0;
+  else if (tipo == Valor("Cubierta") && enContactoCon == Valor("aire")) fila = 1;
+  else if (enContactoCon == Valor("terreno") || enContactoCon == Valor("edificio") ||
+           tipo == Valor("Partición Interior"))
+    fila = 2;
+  else
+    throw ErrorComplemento("No hay U límite para el cerramiento " + repr());
+  const auto p = proyecto.get();
+  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  const auto letra = p->HE1invierno();
+  static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
+  for (int i = 0; i < 6; ++i)
+    if (letra == letras[i]) return filas[fila][i];
+  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + p->HE1.repr());
+}
+
+void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
+  CTE2020_HE1_ULimite = getCTE2020_HE1_ULimite();
+  const Valor tipoComprobacion = proyecto->CTE2020_tipoComprobacion;
+  const bool reforma = tipoComprobacion == Valor("reformaMas25Envolvente") ||
+                       tipoComprobacion == Valor("reformaMenos25Envolvente");
+  if (!reforma || CTE2020_HE1_modificado.verdad()) {
+    CTE2020_cumpleHE1_ULimite = U().numero() <= CTE2020_HE1_ULimite.numero();
+  } else {
+    CTE2020_HE1_ULimite = Valor();
+    CTE2020_cumpleHE1_ULimite = Valor();
+  }
+}
+
 std::vector<std::string> Cerramiento::validador_superficie(const OpcionesValidacion&) {
   if (longitud.esNada() || altura.esNada() || multiplicador.esNada())
     return getListaErroresDeDescriptor("superficie", true);

@@ -76,6 +76,11 @@ class Cerramiento : public modelosBase::Model {
   // The second of the pair; rounded to 2 decimals on known elements other than roofs.
   virtual comun::Valor masaM2();
 
+  // The 2020 code's limit U of the element's kind in the project's winter zone, W/m²K.
+  double getCTE2020_HE1_ULimite() const;
+  // Stores the limit and whether U meets it; both no value when the renovation leaves the element alone.
+  void calculoCumple_CTE2020_HE1_Ulimite();
+
   // Replaces a default or estimated element by a known one and gives it back; the base and the
   // known kinds do nothing and give nothing.
   virtual std::shared_ptr<Cerramiento> convertirACerramientoConocido() { return nullptr; }
