@@ -195,7 +195,7 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
   std::string texto;
   std::vector<std::string> campos;
   std::size_t numeroLinea = 0;
-  std::size_t columnas = 0, cProvincia = 0, cNombre = 0, cZona = 0;
+  std::size_t columnas = 0, cProvincia = 0, cNombre = 0, cZona = 0, cGDI = 0, cGDV = 0;
   const auto error = [&](const std::string& motivo) {
     return ErrorComplemento("Tabla de localidades " + archivo.string() + ", línea " + std::to_string(numeroLinea) +
                             ": " + motivo);
@@ -216,6 +216,8 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
       cProvincia = columna("COD_PROV");
       cNombre = columna("NOMBRE_ACTUAL");
       cZona = columna("ZC_CTE_2019");
+      cGDI = columna("GD_I");
+      cGDV = columna("GD_V");
       continue;
     }
     if (campos.size() != columnas)
@@ -230,8 +232,15 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
     } catch (const ErrorComplemento& e) {
       throw error(e.what());
     }
-    filas[*posicion].push_back(Valor::tupla(
-        {Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)), Valor(zonaHE4(he1, esCanarias(*posicion)))}));
+    const auto gradosDia = [&](std::size_t columna) {
+      const auto valor = comun::formato::leerNumeroUsuario(campos[columna]);
+      if (!valor || campos[columna].find(',') != std::string::npos)
+        throw error("grados-día no numéricos '" + campos[columna] + "'");
+      return *valor;
+    };
+    filas[*posicion].push_back(Valor::tupla({Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)),
+                                             Valor(zonaHE4(he1, esCanarias(*posicion))), Valor(gradosDia(cGDI)),
+                                             Valor(gradosDia(cGDV))}));
   }
   if (columnas == 0) throw error("falta la cabecera");
 
