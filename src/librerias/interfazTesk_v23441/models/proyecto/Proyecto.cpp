@@ -151,13 +151,6 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   return p;
 }
 
-comun::Valor Proyecto::HE1invierno() const {
-  if (!HE1.esTexto()) return {};
-  for (const char* letra : {"alpha", "A", "B", "C", "D", "E"})
-    if (HE1.texto().find(letra) != std::string::npos) return comun::Valor(letra);
-  return {};
-}
-
 std::string Proyecto::repr() const {
   const auto datos = inversoUnico<DatosAdministrativos>("datosAdministrativos");
   if (!datos) return "Proyecto sin datosAdministrativos: " + std::to_string(id());

@@ -54,10 +54,6 @@ class Proyecto : public InstalacionesAuxiliar {
   // administrative record, "Proyecto sin datosAdministrativos: {id}".
   std::string repr() const override;
 
-  // The winter letter of the climate zone: the first of "alpha", "A", "B", "C", "D", "E" that occurs
-  // in HE1; nothing when none does (or HE1 is no text).
-  comun::Valor HE1invierno() const;
-
   // Empties the registry of every model class of the module but those of Proyecto and LocalidadTesk.
   // A class without a registry, or a reset that fails, does not stop the others.
   static void resetTodosObjetos();

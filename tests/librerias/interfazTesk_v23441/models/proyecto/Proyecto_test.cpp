@@ -263,18 +263,6 @@ TEST(Proyecto, TextoConElNombreAdministrativoEnAscii) {
   EXPECT_EQ(p->repr(), "Proyecto sin datosAdministrativos: " + std::to_string(p->id()));
 }
 
-TEST(Proyecto, LetraDeInviernoDeLaZona) {
-  const auto p = modelosBase::nuevo<Proyecto>();
-  const struct {
-    comun::Valor zona, letra;
-  } casos[] = {{"D3", "D"}, {"alpha3", "alpha"}, {"A3c", "A"}, {"E1", "E"}, {"", {}}, {"x1", {}}, {{}, {}}};
-  for (const auto& c : casos) {
-    p->HE1 = c.zona;
-    EXPECT_EQ(p->HE1invierno(), c.letra) << c.zona.repr();
-  }
-  Proyecto::objects().reset();
-}
-
 TEST(Proyecto, ResetTodosObjetosConservaProyectosYLocalidades) {
   cargar();
   const auto p = Proyecto::crear();
