@@ -16,6 +16,8 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
@@ -82,6 +84,17 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &Material::clase(),
       &SistemaConstructivo::clase(),
       &Cerramiento::clase(),
+      &Hueco::clase(),
+      &PuertaEstimada::clase(),
+      &HuecoEstimado::clase(),
+      &HuecoConocido::clase(),
+      &Toldo::clase(),
+      &Voladizo::clase(),
+      &Retranqueo::clase(),
+      &OtroElementoCorrectorSolar::clase(),
+      &LamasHorizontales::clase(),
+      &LamasVerticales::clase(),
+      &Lucernario::clase(),
       &DatosAdministrativos::clase(),
       &PreciosEnergia::clase(),
       &DatosCertificador::clase(),
