@@ -21,6 +21,8 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
@@ -121,6 +123,17 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &ParticionHorizontalInferiorDefecto::clase(),
       &ParticionHorizontalInferiorEstimada::clase(),
       &PuenteTermico::clase(),
+      &Hueco::clase(),
+      &PuertaEstimada::clase(),
+      &HuecoEstimado::clase(),
+      &HuecoConocido::clase(),
+      &Toldo::clase(),
+      &Voladizo::clase(),
+      &Retranqueo::clase(),
+      &OtroElementoCorrectorSolar::clase(),
+      &LamasHorizontales::clase(),
+      &LamasVerticales::clase(),
+      &Lucernario::clase(),
       &DatosAdministrativos::clase(),
       &PreciosEnergia::clase(),
       &DatosCertificador::clase(),
