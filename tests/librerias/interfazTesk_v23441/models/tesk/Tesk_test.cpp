@@ -256,3 +256,237 @@ TEST_F(PuenteConHost, UnArchivoQueNoSePuedeLeerNoCambiaElPuente) {
 
 }  // namespace
 }  // namespace interfazTesk
+
+namespace interfazTesk {
+namespace {
+
+using comun::Lista;
+using comun::Valor;
+using Metodos = std::vector<std::string>;
+
+class PuenteYVentana : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    tesk::application().reiniciar();
+    t = Tesk::crear();
+    const auto ruta = tesk::pruebas::rutaMuestra();
+    v().abrirArchivo(ruta);
+  }
+  void TearDown() override { tesk::application().reiniciar(); }
+  tesk::VentanaPrincipal& v() { return *tesk::application().main; }
+  // The process-wide position of the last call of `metodo` in a log.
+  static std::uint64_t cuando(const tesk::RegistroLlamadas& r, const char* metodo) {
+    for (auto it = r.llamadas().rbegin(); it != r.llamadas().rend(); ++it)
+      if (it->metodo == metodo) return it->orden;
+    ADD_FAILURE() << "sin llamada a " << metodo;
+    return 0;
+  }
+  std::shared_ptr<Tesk> t;
+};
+
+TEST_F(PuenteYVentana, LeerElHostVivoTomaSusObjetosYConvierteLosNumeros) {
+  v().configuracionInforme = Valor::lista();
+  t->listadoNombresSistemasConstrutivos = Valor::lista({Valor("antes")});
+  t->importarDeAplicacion();
+  EXPECT_EQ(t->version, Valor("TESKv2.3 Residencial"));
+  EXPECT_EQ(t->filename, v().filename);
+  EXPECT_TRUE(t->datosSombras.mismoObjeto(v().datosSombras));
+  EXPECT_TRUE(t->diccInformacionExtra.mismoObjeto(v().diccInformacionExtra));
+  EXPECT_TRUE(t->listadoConjuntosMMUsuario.mismoObjeto(v().listadoConjuntosMMUsuario));
+  EXPECT_TRUE(t->datosEnvolvente.mismoObjeto(v().panelEnvolvente.datosCargados()));
+  // The general-data panel hands out texts; the bridge holds numbers.
+  EXPECT_EQ(t->datosGen[6], Valor(120.0));
+  EXPECT_EQ(t->datosGen[16], Valor(0.63));
+  EXPECT_EQ(t->configuracionInforme.repr(), tesk::configuracionInformeEnBlanco().repr());
+  EXPECT_EQ(t->listadoNombresSistemasConstrutivos, Valor::lista({Valor("antes")}));
+
+  v().programa = Valor::bytes(comun::aCodigo("PequeñoTerciario"));
+  v().configuracionInforme = Valor::lista({Valor("a"), Valor("b"), Valor("c")});
+  t->importarDeAplicacion();
+  EXPECT_EQ(t->version, Valor("TESKv2.3 PequeñoTerciario"));
+  EXPECT_TRUE(t->configuracionInforme.mismoObjeto(v().configuracionInforme));
+}
+
+TEST_F(PuenteYVentana, CalificaConLaClaseYLaEscalaDelPrograma) {
+  t->importarDeAplicacion();
+  EXPECT_THROW(t->getCasoValido(), comun::ErrorComplemento);
+  const struct {
+    Valor version;
+    const char* clase;
+  } casos[] = {
+      {Valor("TESKv2.3 Residencial"), "datosEdificio"},
+      {Valor::bytes("TESKv2.3 Residencial"), "datosEdificio"},
+      {Valor("TESKv2.3 residencial"), "datosEdificio"},  // the programme's case does not matter
+      {Valor("TESKv2.3 PequeñoTerciario"), "datosEdificioTerciario"},
+      {Valor("TESKv2.3 GranTerciario"), "datosEdificioTerciario"},
+  };
+  for (const auto& c : casos) {
+    t->version = c.version;
+    t->calculoCalificacion();
+    EXPECT_EQ(t->datosEdificio->nombreClase(), c.clase) << c.version.repr();
+    EXPECT_TRUE(t->programa.esBytes()) << c.version.repr();
+    EXPECT_EQ(dynamic_cast<tesk::Escala::escalaTerciario*>(t->datosEdificio->escala.get()) != nullptr,
+              std::string(c.clase) == "datosEdificioTerciario");
+    EXPECT_TRUE(t->getCasoValido()) << t->datosEdificio->mensajeAviso.str();
+    EXPECT_TRUE(t->datosEdificio->datosGenerales.mismoObjeto(t->datosGen));
+  }
+  const auto anterior = t->datosEdificio;
+  t->calculoCalificacion();
+  EXPECT_NE(t->datosEdificio, anterior);
+  EXPECT_GT(t->resultados()->numero("enPrimNoRen"), 0.0);
+
+  // A version that cannot be split leaves the last calculation object in place.
+  t->version = Valor("");
+  EXPECT_THROW(t->calculoCalificacion(), comun::ErrorComplemento);
+  EXPECT_TRUE(t->datosEdificio);
+}
+
+TEST_F(PuenteYVentana, LaListaDeZonasDeLaCalificacion) {
+  t->importarDeAplicacion();
+  const Valor zonasHost = t->datosEnvolvente[3];
+  t->creaDatosEdificioTesk();
+  EXPECT_TRUE(t->datosEdificio->subgrupos.mismoObjeto(zonasHost));
+
+  // Envelope of three entries: the zones of the calculation object it came from, else none.
+  t->datosEnvolvente = Valor::lista({t->datosEnvolvente[0], t->datosEnvolvente[1], t->datosEnvolvente[2]});
+  t->creaDatosEdificioTesk();
+  EXPECT_EQ(t->datosEdificio->subgrupos, Valor::lista());
+  EXPECT_THROW(t->listadoZonas(), comun::ErrorComplemento);
+  t->zonas = zonasHost;
+  t->creaDatosEdificioTesk();
+  EXPECT_TRUE(t->datosEdificio->subgrupos.mismoObjeto(zonasHost));
+  EXPECT_TRUE(t->listadoZonas().mismoObjeto(zonasHost));
+}
+
+TEST_F(PuenteYVentana, CopiaDeUnObjetoDeCalculo) {
+  t->importarDeAplicacion();
+  t->calculoCalificacion();
+  const auto calculo = t->datosEdificio;
+  const auto otro = Tesk::crear();
+  otro->datosEnvolvente = Valor::lista();
+  otro->importarDeDatosEdificio(calculo);
+  EXPECT_EQ(otro->version, Valor(""));
+  EXPECT_TRUE(otro->datosGen.mismoObjeto(calculo->datosGenerales));
+  EXPECT_TRUE(otro->datosEnvolvente.mismoObjeto(calculo->datosEnvolvente));
+  EXPECT_TRUE(otro->zonas.mismoObjeto(calculo->subgrupos));
+  EXPECT_EQ(otro->datosAnalisis, Valor::lista());
+  EXPECT_EQ(otro->datosAdmin.repr(), tesk::datosAdminEnBlanco().repr());
+  EXPECT_FALSE(otro->datosEdificio);
+
+  const Valor conjuntos = Valor::lista({tesk::grupoMedidasMejora({.nombre = Valor("A")}),
+                                        tesk::grupoMedidasMejora({.nombre = Valor("B")}),
+                                        tesk::grupoMedidasMejora({.nombre = Valor("A")})});
+  otro->importarDeDatosEdificio(calculo, {.listadoConjuntosMM = conjuntos, .versionTesk = Valor("TESKv2.3 Residencial")});
+  EXPECT_TRUE(otro->listadoConjuntosMMUsuario.mismoObjeto(conjuntos));
+  EXPECT_EQ(otro->filterMedidaMejora("nombre", Valor("A")).tamano(), 2u);
+  EXPECT_EQ(otro->filterMedidaMejora("nombre", Valor("C")), Valor::lista());
+  EXPECT_THROW(otro->importarDeDatosEdificio(nullptr), comun::ErrorComplemento);
+}
+
+TEST_F(PuenteYVentana, RefrescoDeLosPanelesEnSuOrden) {
+  t->importarDeArchivo(tesk::pruebas::rutaMuestra());
+  t->actualizarTodosLosPanelesEnAplicacionTesk();
+  // Every structure handed over by reference; the on-demand panels are closed, so neither the rating
+  // panel nor the measures panel is asked anything.
+  EXPECT_TRUE(v().panelDatosAdministrativos.datosCargados().mismoObjeto(t->datosAdmin));
+  EXPECT_TRUE(v().panelDatosGenerales.datosCargados().mismoObjeto(t->datosGen));
+  EXPECT_TRUE(v().panelEnvolvente.datosCargados().mismoObjeto(t->datosEnvolvente));
+  EXPECT_TRUE(v().panelInstalaciones.datosCargados().mismoObjeto(t->datosInstalaciones));
+  EXPECT_TRUE(v().datosSombras.mismoObjeto(t->datosSombras));
+  EXPECT_TRUE(v().nuevoListadoSombras.mismoObjeto(t->nuevoListadoSombras));
+  EXPECT_TRUE(v().listadoCerramientos.mismoObjeto(t->listadoNombresSistemasConstrutivos));
+  EXPECT_TRUE(v().listadoComposicionesCerramientos.mismoObjeto(t->listadoComposicionesCerramientos));
+  EXPECT_TRUE(v().listadoConjuntosMMUsuario.mismoObjeto(t->listadoConjuntosMMUsuario));
+  EXPECT_TRUE(v().configuracionInforme.mismoObjeto(t->configuracionInforme));
+  EXPECT_TRUE(v().diccInformacionExtra.mismoObjeto(t->diccInformacionExtra));
+  EXPECT_TRUE(v().panelAnalisisEconomico.panelDatosEconomicos.datosCargados().mismoObjeto(t->datosAnalisis[1]));
+  EXPECT_TRUE(v().panelAnalisisEconomico.panelCosteMedidas.datosCargados().mismoObjeto(t->datosAnalisis[2]));
+  EXPECT_EQ(v().panelCalificacion.registro().cuantas("cargarDatos"), 0u);
+  EXPECT_EQ(v().panelMedidasMejora.registro().cuantas("abrirPanelMedidasMejora"), 0u);
+
+  // The view switch before the load, in both panels; the economic panel's four steps in order.
+  const auto& envolvente = v().panelEnvolvente;
+  EXPECT_LT(cuando(envolvente.panelBotones.registro(), "OnVistaNormalBoton"), cuando(envolvente.registro(), "cargarDatos"));
+  const auto& instalaciones = v().panelInstalaciones;
+  EXPECT_LT(cuando(instalaciones.panelBotones.registro(), "OnVistaNormalBoton"),
+            cuando(instalaciones.registro(), "cargarDatos"));
+  const auto& economico = v().panelAnalisisEconomico;
+  EXPECT_LT(cuando(economico.panelDatosEconomicos.registro(), "cargarDatos"),
+            cuando(economico.panelCosteMedidas.registro(), "cargarDatos"));
+  EXPECT_LT(cuando(economico.panelCosteMedidas.registro(), "cargarDatos"),
+            cuando(economico.panelResultado.registro(), "incluirConjuntosMedidas"));
+  EXPECT_LT(cuando(economico.panelResultado.registro(), "incluirConjuntosMedidas"),
+            cuando(economico.registro(), "onNotebookChanged"));
+  EXPECT_LT(cuando(v().panelDatosAdministrativos.registro(), "cargarDatos"),
+            cuando(v().panelDatosGenerales.registro(), "cargarDatos"));
+  EXPECT_LT(cuando(v().panelDatosGenerales.registro(), "cargarDatos"), cuando(envolvente.registro(), "cargarDatos"));
+  EXPECT_LT(cuando(envolvente.registro(), "cargarDatos"), cuando(instalaciones.registro(), "cargarDatos"));
+
+  // With the rating and measures panels open: the rating panel loaded once with the calculation
+  // object, after the installations; the measures panel asked to rebuild after the list was set.
+  v().mostrarPanelCalificacion();
+  v().mostrarPanelMedidasMejora();
+  EXPECT_THROW(t->actualizarPanelesCasoBaseAplicacionTesk(), comun::ErrorComplemento);  // not rated yet
+  t->calculoCalificacion();
+  t->actualizarPanelesCasoBaseAplicacionTesk();
+  EXPECT_EQ(v().panelCalificacion.calculoCargado(), t->datosEdificio);
+  EXPECT_EQ(v().panelCalificacion.registro().cuantas("cargarDatos"), 1u);
+  EXPECT_LT(cuando(instalaciones.registro(), "cargarDatos"), cuando(v().panelCalificacion.registro(), "cargarDatos"));
+  t->listadoConjuntosMMUsuario = Valor::lista();
+  t->actualizarPanelMMEnAplicacionTesk();
+  EXPECT_TRUE(v().listadoConjuntosMMUsuario.mismoObjeto(t->listadoConjuntosMMUsuario));
+  EXPECT_EQ(v().panelMedidasMejora.registro().cuantas("abrirPanelMedidasMejora"), 1u);
+
+  // Recalculations: the measures only while their panel is open, the economic analysis always.
+  t->recalcularMMYActualizarPanel();
+  t->recalcularAnalisisEconomicoYActualizarPanel();
+  EXPECT_EQ(v().notebook1.registro().cuantas("recalcularMedidasDeMejora"), 1u);
+  t->cerrarPanelMMEnAplicacionTesk();
+  t->recalcularMMYActualizarPanel();
+  t->recalcularAnalisisEconomicoYActualizarPanel();
+  EXPECT_EQ(v().notebook1.registro().cuantas("recalcularMedidasDeMejora"), 1u);
+  EXPECT_EQ(v().notebook1.registro().cuantas("recalcularAnalisisEconomico"), 2u);
+
+  t->datosAnalisis = Valor::lista({Valor::lista()});
+  EXPECT_THROW(t->actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk(), comun::ErrorComplemento);
+}
+
+TEST_F(PuenteYVentana, CerrarLosPanelesBajoDemanda) {
+  v().mostrarPanelCalificacion();
+  v().mostrarPanelMedidasMejora();
+  v().mostrarPanelAnalisisEconomico();
+  ASSERT_EQ(v().paneles.size(), 7u);
+  const auto menu = v().menuCalificar.GetMenuItems();
+  ASSERT_FALSE(menu[1]->IsEnabled());
+
+  // Closing a panel that is not open changes nothing.
+  t->cerrarPanelCalificacionEnAplicacionTesk();
+  t->cerrarPanelCalificacionEnAplicacionTesk();
+  EXPECT_EQ(v().paneles.size(), 6u);
+  EXPECT_TRUE(v().panelCalificacion.IsShown());  // the rating panel is only taken off the notebook
+
+  t->cerrarPanelMMEnAplicacionTesk();
+  EXPECT_EQ(v().paneles.size(), 5u);
+  EXPECT_EQ(v().paneles.back(), &v().panelAnalisisEconomico);  // moved down one page, still found
+  EXPECT_TRUE(menu[1]->IsEnabled());
+  EXPECT_TRUE(v().botonMejoras11.IsEnabled());
+  EXPECT_FALSE(v().panelMedidasMejora.IsShown());
+  EXPECT_FALSE(v().botonEconomico11.IsEnabled());
+  // The item and button are enabled before the page goes; the panel is hidden after.
+  EXPECT_LT(cuando(menu[1]->registro(), "Enable"), cuando(v().notebook1.registro(), "RemovePage"));
+  EXPECT_LT(cuando(v().notebook1.registro(), "RemovePage"), cuando(v().panelMedidasMejora.registro(), "Show"));
+
+  t->cerrarPanelAnalisisEconomicoEnAplicacionTesk();
+  EXPECT_EQ(v().paneles.size(), 4u);
+  EXPECT_EQ(v().notebook1.GetPageCount(), 4u);
+  EXPECT_TRUE(v().botonEconomico11.IsEnabled());
+  EXPECT_FALSE(v().panelAnalisisEconomico.IsShown());
+  for (const auto& l : v().notebook1.registro().llamadas())
+    if (l.metodo == "RemovePage") {
+      EXPECT_EQ(l.argumentos.at(0), Valor(4));
+    }
+}
+
+}  // namespace
+}  // namespace interfazTesk
