@@ -4,24 +4,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
-#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {
 
 using comun::Valor;
 
 namespace {
-
-// A stored number, or a text read as the host runtime's float() reads it (a decimal point only).
-double flotante(const Valor& v) {
-  if (v.esNumero()) return v.numero();
-  if (v.esCadena()) {
-    const std::string t = v.esTexto() ? v.texto() : comun::deCodigo(v.bytesCrudos());
-    if (t.find(',') == std::string::npos)
-      if (const auto n = comun::formato::leerNumeroUsuario(t)) return *n;
-  }
-  throw comun::ErrorComplemento("No es un número: " + v.repr());
-}
 
 bool esTexto(const Valor& v, const char* texto) {
   return (v.esTexto() && v.texto() == texto) || (v.esBytes() && v.bytesCrudos() == comun::aCodigo(texto));
@@ -34,9 +23,9 @@ EnvolventeOpacaTesk::EnvolventeOpacaTesk(const Valor& a) {
     throw comun::ErrorComplemento("Un cerramiento del host tiene al menos 14 posiciones: " + a.repr());
   nombre = a[0];
   tipo = a[1];
-  superficie = flotante(a[2]);
-  U = flotante(a[3]);
-  masa = flotante(a[4]);
+  superficie = valorFlotante(a[2]);
+  U = valorFlotante(a[3]);
+  masa = valorFlotante(a[4]);
   orientacion = a[5];
   cerramientoLibreria = a[6];
   patronSombras = a[7];
@@ -46,8 +35,8 @@ EnvolventeOpacaTesk::EnvolventeOpacaTesk(const Valor& a) {
   zona = a[13];
   enContactoCon = a[static_cast<long>(a.tamano()) - 1];
   if (!esTexto(tipo, "Suelo")) {
-    if (!esTexto(a[10], "")) longitud = flotante(a[10]);
-    if (!esTexto(a[11], "")) altura = flotante(a[11]);
+    if (!esTexto(a[10], "")) longitud = valorFlotante(a[10]);
+    if (!esTexto(a[11], "")) altura = valorFlotante(a[11]);
   } else if (esTexto(enContactoCon, "terreno") && !(a[11] == Valor::lista())) {
     const Valor& t = a[11];
     if (!t.esSecuencia() || t.tamano() < 8)
