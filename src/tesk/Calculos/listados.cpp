@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -253,6 +254,43 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
 const Valor& tablaLocalidades() {
   static const Valor tabla = leerTablaLocalidades(carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv");
   return tabla;
+}
+
+double latitudMediaProvincia(const Valor& provincia) {
+  static const std::vector<double> medias = [] {
+    const auto archivo = carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";
+    std::ifstream entrada(archivo, std::ios::binary);
+    if (!entrada) throw ErrorComplemento("No se puede abrir la tabla de localidades " + archivo.string());
+    std::vector<double> suma(kProvincias.size(), 0.0);
+    std::vector<int> cuantas(kProvincias.size(), 0);
+    std::string texto;
+    std::vector<std::string> campos;
+    std::size_t cProvincia = 0, cLatitud = 0;
+    bool cabecera = true;
+    while (std::getline(entrada, texto)) {
+      if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+      if (texto.empty() || !camposCsv(texto, campos)) continue;
+      if (cabecera) {
+        cProvincia = static_cast<std::size_t>(std::find(campos.begin(), campos.end(), "COD_PROV") - campos.begin());
+        cLatitud = static_cast<std::size_t>(std::find(campos.begin(), campos.end(), "LATITUD_ETRS89") - campos.begin());
+        cabecera = false;
+        continue;
+      }
+      if (std::max(cProvincia, cLatitud) >= campos.size()) continue;
+      const auto codigo = entero(campos[cProvincia]);
+      const auto posicion = codigo ? posicionProvinciaPorCodigo(*codigo) : std::nullopt;
+      const auto latitud = comun::formato::leerNumeroUsuario(campos[cLatitud]);
+      if (!posicion || !latitud) continue;
+      suma[*posicion] += *latitud;
+      ++cuantas[*posicion];
+    }
+    for (std::size_t i = 0; i < suma.size(); ++i) suma[i] = cuantas[i] ? suma[i] / cuantas[i] : std::nan("");
+    return suma;
+  }();
+  const auto posicion = posicionProvincia(provincia);
+  if (!posicion || std::isnan(medias[*posicion]))
+    throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+  return medias[*posicion];
 }
 
 Localizacion::Localizacion() : listadoGeneral(tablaLocalidades()) {}

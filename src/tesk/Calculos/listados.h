@@ -30,6 +30,10 @@ comun::Valor leerTablaLocalidades(const std::filesystem::path& archivo);
 // The table of carpetaDatos()/localidades/municipios_zonas_cte2019.csv, read once per process.
 const comun::Valor& tablaLocalidades();
 
+// Mean latitude (degrees) of the municipalities of a province of the host's table, read once per
+// process from the same file; a province the host does not know throws ErrorComplemento.
+double latitudMediaProvincia(const comun::Valor& provincia);
+
 class Localizacion {
 public:
   // Reads the table on the first construction in the process; a missing or broken file throws.

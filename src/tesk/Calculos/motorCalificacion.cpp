@@ -95,7 +95,7 @@ using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<do
 
 const TablaRadiacion& tablaRadiacion() {
   static const TablaRadiacion tabla = [] {
-    const auto ruta = carpetaDatos() / "clima" / "radiacion_mensual_por_zona.json";
+    const auto ruta = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
     std::ifstream f(ruta);
     if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
     TablaRadiacion t;
