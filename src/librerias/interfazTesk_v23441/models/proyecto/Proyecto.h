@@ -19,6 +19,7 @@
 namespace interfazTesk {
 
 class Cerramiento;
+class Zona;
 
 class Proyecto : public InstalacionesAuxiliar {
   DECLARAR_MODELO(InstalacionesAuxiliar)
@@ -55,6 +56,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // "Proyecto: {nombre administrativo}" with the non-ASCII characters dropped; without an
   // administrative record, "Proyecto sin datosAdministrativos: {id}".
   std::string repr() const override;
+
+  // The first zone or subzone of `zonas` named `nombre`, or null (defined with the zones, Zona.cpp).
+  std::shared_ptr<Zona> getZona(const comun::Valor& nombre = comun::Valor("")) const;
 
   // Empties the registry of every model class of the module but those of Proyecto and LocalidadTesk.
   // A class without a registry, or a reset that fails, does not stop the others.
