@@ -13,8 +13,10 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -145,6 +147,19 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   p->erroresExportacion = Valor::lista();
   p->resultadoIso52016Horario = Valor();
   return p;
+}
+
+std::shared_ptr<Zona> Proyecto::getZona(const Valor& nombre) const {
+  for (auto& zona : inversos<Zona>("zonas"))
+    if (zona->nombre == nombre) return zona;
+  return nullptr;
+}
+
+Valor Proyecto::resultados() const {
+  const auto bridge = tesk.get();
+  if (!bridge || !bridge->datosEdificio.esObjetoHost())
+    throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay resultados del edificio");
+  return tesk::atributo(bridge->datosEdificio, "datosResultados");
 }
 
 std::string Proyecto::repr() const {

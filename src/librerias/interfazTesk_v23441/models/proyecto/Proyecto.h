@@ -15,6 +15,8 @@
 
 namespace interfazTesk {
 
+class Zona;
+
 class Proyecto : public InstalacionesAuxiliar {
   DECLARAR_MODELO(InstalacionesAuxiliar)
 
@@ -46,6 +48,13 @@ class Proyecto : public InstalacionesAuxiliar {
   // A new project with its own bridge and its six records (prices, report, client, certifier,
   // administrative and general data), each linked to it.
   static std::shared_ptr<Proyecto> crear();
+
+  // The first of the project's zones whose name is exactly `nombre`, or null; raises nothing.
+  std::shared_ptr<Zona> getZona(const comun::Valor& nombre = comun::Valor("")) const;
+
+  // The host's results record of the rated building (tesk.datosEdificio.datosResultados); throws
+  // when the project has not been rated.
+  comun::Valor resultados() const;
 
   // "Proyecto: {nombre administrativo}" with the non-ASCII characters dropped; without an
   // administrative record, "Proyecto sin datosAdministrativos: {id}".

@@ -25,7 +25,8 @@ const Clase& Tesk::clase() {
         .atributo("esEdificioExistente", &Tesk::esEdificioExistente)
         .atributo("listadoNombresSistemasConstrutivos", &Tesk::listadoNombresSistemasConstrutivos)
         .atributo("listadoComposicionesCerramientos", &Tesk::listadoComposicionesCerramientos)
-        .atributo("filename", &Tesk::filename);
+        .atributo("filename", &Tesk::filename)
+        .atributo("datosEdificio", &Tesk::datosEdificio);
   });
   return c;
 }

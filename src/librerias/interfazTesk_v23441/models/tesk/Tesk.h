@@ -29,6 +29,9 @@ class Tesk : public modelosBase::Model {
   comun::Valor listadoNombresSistemasConstrutivos;
   comun::Valor listadoComposicionesCerramientos;
   comun::Valor filename;  // host project file last read
+  // The host calculation object of the last rating (its results in `datosResultados`); none until
+  // the project is rated.
+  comun::Valor datosEdificio;
 
   // A new, empty bridge.
   static std::shared_ptr<Tesk> crear();
