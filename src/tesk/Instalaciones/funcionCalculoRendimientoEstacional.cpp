@@ -68,15 +68,17 @@ double numeroCsv(const std::string& texto, std::size_t linea) {
   return x;
 }
 
-std::map<std::string, TemperaturasExteriores> leerTemperaturas() {
+// Mean degree days of the table's municipalities: winter by the zone's winter letter, summer by its
+// summer number (the letter and the number are what an HE1 zone says of each season).
+struct GradosDia {
+  std::map<std::string, double> invierno, verano;
+};
+
+GradosDia leerGradosDia() {
   const auto archivo = carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";
   std::ifstream entrada(archivo);
   if (!entrada) throw ErrorComplemento("No se puede abrir " + archivo.string());
-  struct Suma {
-    double invierno = 0.0, verano = 0.0;
-    int n = 0;
-  };
-  std::map<std::string, Suma> sumas;
+  std::map<std::string, std::pair<double, int>> invierno, verano;
   std::vector<std::string> campos;
   std::string texto;
   std::size_t linea = 0, cZona = 0, cInvierno = 0, cVerano = 0;
@@ -99,17 +101,17 @@ std::map<std::string, TemperaturasExteriores> leerTemperaturas() {
     }
     if (campos.size() <= std::max({cZona, cInvierno, cVerano}))
       throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": faltan columnas");
-    Suma& s = sumas[Calculos::listados::zonaHE1(campos[cZona])];
-    s.invierno += numeroCsv(campos[cInvierno], linea);
-    s.verano += numeroCsv(campos[cVerano], linea);
-    ++s.n;
+    const std::string zona = Calculos::listados::zonaHE1(campos[cZona]);
+    auto& i = invierno[zona.substr(0, zona.size() - 1)];
+    i.first += numeroCsv(campos[cInvierno], linea);
+    ++i.second;
+    auto& v = verano[zona.substr(zona.size() - 1)];
+    v.first += numeroCsv(campos[cVerano], linea);
+    ++v.second;
   }
-  std::map<std::string, TemperaturasExteriores> r;
-  for (const auto& [zona, s] : sumas) {
-    const double invierno = kBaseGradosDia - s.invierno / s.n / kDiasInvierno;
-    const double verano = kBaseGradosDia + s.verano / s.n / kDiasVerano;
-    r[zona] = {invierno, verano, (invierno * kDiasInvierno + verano * kDiasVerano) / (kDiasInvierno + kDiasVerano)};
-  }
+  GradosDia r;
+  for (const auto& [letra, suma] : invierno) r.invierno[letra] = suma.first / suma.second;
+  for (const auto& [numero, suma] : verano) r.verano[numero] = suma.first / suma.second;
   return r;
 }
 
@@ -314,11 +316,15 @@ double bombaDeCalorPorCurva(const Argumentos& a, const std::string& tipoInstalac
 }  // namespace
 
 TemperaturasExteriores temperaturasExteriores(std::string_view zonaHE1) {
-  static const std::map<std::string, TemperaturasExteriores> porZona = leerTemperaturas();
-  const auto it = porZona.find(std::string(zonaHE1));
-  if (it == porZona.end())
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: zona HE1 sin datos climáticos: " + std::string(zonaHE1));
-  return it->second;
+  static const GradosDia gradosDia = leerGradosDia();
+  const std::string zona(zonaHE1);
+  const auto invierno = zona.empty() ? gradosDia.invierno.end() : gradosDia.invierno.find(zona.substr(0, zona.size() - 1));
+  const auto verano = zona.empty() ? gradosDia.verano.end() : gradosDia.verano.find(zona.substr(zona.size() - 1));
+  if (invierno == gradosDia.invierno.end() || verano == gradosDia.verano.end())
+    throw ErrorComplemento("calculoRendimientoMedioEstacional: zona HE1 sin datos climáticos: " + zona);
+  const double tInvierno = kBaseGradosDia - invierno->second / kDiasInvierno;
+  const double tVerano = kBaseGradosDia + verano->second / kDiasVerano;
+  return {tInvierno, tVerano, (tInvierno * kDiasInvierno + tVerano * kDiasVerano) / (kDiasInvierno + kDiasVerano)};
 }
 
 Valor calculoRendimientoMedioEstacional(const Diccionario& argumentos) {

@@ -16,8 +16,10 @@ namespace tesk::Instalaciones::funcionCalculoRendimientoEstacional {
 // range throws ErrorComplemento naming it.
 comun::Valor calculoRendimientoMedioEstacional(const comun::Diccionario& argumentos);
 
-// Seasonal outdoor means (°C) of an HE1 zone, from the degree days of the zone's municipalities in the
-// shipped locality table: winter (October–May), summer (June–September) and the whole year.
+// Seasonal outdoor means (°C) of an HE1 zone, from the mean degree days of the shipped locality table:
+// winter (October–May) over the municipalities of the zone's winter letter, summer (June–September) over
+// those of its summer number, and the whole year weighted by days. A zone of no letter or number of the
+// table throws.
 struct TemperaturasExteriores {
   double invierno, verano, anual;
 };

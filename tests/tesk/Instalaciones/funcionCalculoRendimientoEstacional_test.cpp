@@ -118,7 +118,11 @@ TEST(RendimientoEstacional, TemperaturasPorZona) {
   EXPECT_LT(d3.invierno, 15.0);
   EXPECT_GT(d3.anual, d3.invierno);
   EXPECT_LT(d3.anual, d3.verano);
+  // Winter by the letter, summer by the number: every one of the twenty zones has both.
+  EXPECT_EQ(temperaturasExteriores("alpha1").invierno, alpha3.invierno);
+  EXPECT_EQ(temperaturasExteriores("A1").verano, e1.verano);
   EXPECT_THROW(temperaturasExteriores("F9"), comun::ErrorComplemento);
+  EXPECT_THROW(temperaturasExteriores(""), comun::ErrorComplemento);
 }
 
 TEST(RendimientoEstacional, Rechazos) {
