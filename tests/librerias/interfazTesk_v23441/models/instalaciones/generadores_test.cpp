@@ -10,6 +10,7 @@
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 
 namespace interfazTesk {
 namespace {
@@ -93,7 +94,9 @@ TEST_F(Generadores, LasOnceClasesPorComportamiento) {
     EXPECT_TRUE(listado(g->claseModelo().objects(), *g));
     EXPECT_TRUE(listado(Instalacion::objects(), *g));
     EXPECT_TRUE(listado(EquipoGeneracion::objects(), *g));
-    if (caso.tipoDeEquipo) EXPECT_TRUE(listado(caso.tipoDeEquipo->objects(), *g));
+    if (caso.tipoDeEquipo) {
+      EXPECT_TRUE(listado(caso.tipoDeEquipo->objects(), *g));
+    }
 
     // Fuel: which declaration counts.
     g->combustible = Valor("GLP");
@@ -312,7 +315,9 @@ TEST_F(Generadores, ComprobacionesDeLaBombaDeCalorEstimada) {
     b->tipo = t.tipo;
     const auto mensajes = b->validador_tipo({});
     EXPECT_EQ(mensajes.empty(), t.valido) << t.tipo.str();
-    if (!t.valido) EXPECT_NE(mensajes.at(0).find("(" + t.tipo.str() + ")"), std::string::npos);
+    if (!t.valido) {
+      EXPECT_NE(mensajes.at(0).find("(" + t.tipo.str() + ")"), std::string::npos);
+    }
   }
 }
 
@@ -323,6 +328,17 @@ TEST_F(Generadores, CoeficientesDeRendimiento) {
   EXPECT_TRUE(b->eerRef().esNada());  // cooling not covered
   b->servicioACS = true;
   EXPECT_THROW(b->copACS(), comun::ErrorComplemento);  // covered without a value
+}
+
+// Choices read from the host's lists once: their first items, in order.
+TEST_F(Generadores, OpcionesDelHost) {
+  EXPECT_EQ(pruebas::textosDe(*CalderaEstimada::clase().buscarCampo("estadoCaldera")->definicion.opciones),
+            (std::vector<std::string>{"Bien aislada y mantenida", "Antigua con aislamiento medio",
+                                      "Antigua con mal aislamiento", "Sin aislamiento"}));
+  EXPECT_EQ(CalderaEstimada::clase().buscarCampo("combustible")->definicion.opciones->size(), 7u);
+  EXPECT_EQ(pruebas::textosDe(*ContribucionEnergetica::clase().buscarCampo("combustible")->definicion.opciones),
+            (std::vector<std::string>{"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón", "Biocarburante",
+                                      "Biomasa/Renovable", "BiomasaDens"}));
 }
 
 }  // namespace
