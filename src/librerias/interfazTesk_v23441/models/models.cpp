@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
@@ -86,6 +87,7 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &ProductoLanor::clase(),
       &Material::clase(),
       &SistemaConstructivo::clase(),
+      &Cerramiento::clase(),
       &DatosAdministrativos::clase(),
       &ConjuntoMedidaMejora::clase(),
       &MedidaMejora::clase(),

@@ -1,6 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
-#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -31,10 +30,23 @@ std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::crear() {
   return conjunto;
 }
 
-Valor ConjuntoMedidaMejora::resultados() const {
-  if (!conjuntoTesk.esObjetoHost() || !conjuntoTesk.objetoHost().atributos.contiene(Valor::bytes("datosNuevoEdificio")))
-    return Valor();
-  return tesk::atributo(tesk::atributo(conjuntoTesk, "datosNuevoEdificio"), "datosResultados");
+namespace {
+
+// The attribute of a host object, or none when it is no host object or lacks it.
+Valor atributoOpcional(const Valor& objeto, const char* nombre) {
+  if (!objeto.esObjetoHost()) return Valor();
+  const Valor* v = objeto.objetoHost().atributos.buscar(Valor::bytes(nombre));
+  return v ? *v : Valor();
+}
+
+}  // namespace
+
+std::shared_ptr<tesk::DatosResultados> ConjuntoMedidaMejora::resultados() const {
+  const Valor registro = atributoOpcional(atributoOpcional(conjuntoTesk, "datosNuevoEdificio"), "datosResultados");
+  if (!registro.esObjetoHost()) return nullptr;
+  auto r = std::make_shared<tesk::DatosResultados>();
+  for (const auto& [nombre, valor] : registro.objetoHost().atributos) r->poner(nombre.str(), valor);
+  return r;
 }
 
 }  // namespace interfazTesk

@@ -8,6 +8,7 @@
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
+#include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
 
@@ -24,8 +25,8 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   static std::shared_ptr<ConjuntoMedidaMejora> crear();
 
   // The host's results record of the improved building (conjuntoTesk.datosNuevoEdificio.datosResultados),
-  // or none while the host object is missing or has not been rated.
-  comun::Valor resultados() const;
+  // or null while the host object is missing or has not been rated.
+  std::shared_ptr<tesk::DatosResultados> resultados() const;
 };
 
 }  // namespace interfazTesk

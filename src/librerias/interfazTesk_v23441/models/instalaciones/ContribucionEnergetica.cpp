@@ -3,7 +3,6 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
-#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -99,7 +98,7 @@ double ContribucionEnergetica::consumo(const Valor& recuperado, const char* nomb
   if (!proyectoPadre->superficie.esNumero() || proyectoPadre->superficie.numero() <= 0.0)
     throw ErrorComplemento(descripcion() + ": la superficie del proyecto no es un número positivo: " +
                            proyectoPadre->superficie.repr());
-  const Valor demanda = tesk::atributo(resultados(), std::string("ddaBruta") + servicio);
+  const Valor demanda = resultados()->atributo(std::string("ddaBruta") + servicio);
   const double porSuperficie = numero(recuperado, nombreRecuperado) / proyectoPadre->superficie.numero();
   return porSuperficie + numero(porcentaje, std::string("porc") + servicio) *
                              numero(demanda, std::string("ddaBruta") + servicio) / 100.0;

@@ -5,7 +5,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -54,7 +53,7 @@ std::shared_ptr<Proyecto> Instalacion::padre() const {
   return medida->conjunto->proyecto.get();
 }
 
-Valor Instalacion::resultados() const {
+std::shared_ptr<tesk::DatosResultados> Instalacion::resultados() const {
   if (proyecto) {
     try {
       return proyecto->resultados();
@@ -63,8 +62,8 @@ Valor Instalacion::resultados() const {
     }
   }
   padre();  // names what is missing in the owner chain
-  Valor r = medida->conjunto->resultados();
-  if (r.esNada())
+  auto r = medida->conjunto->resultados();
+  if (!r)
     throw ErrorComplemento(descripcion() +
                            ": el conjunto de medidas de su medida no se ha calificado, no tiene resultados");
   return r;
@@ -86,7 +85,7 @@ double consumo(const Instalacion& instalacion, const char* servicio) {
   const double porcentaje = s == "ACS"   ? equipo->porcCubiertaACS()
                             : s == "Cal" ? equipo->porcCubiertaCal()
                                          : equipo->porcCubiertaRef();
-  const Valor demanda = tesk::atributo(equipo->resultados(), "ddaNeta" + s);
+  const Valor demanda = equipo->resultados()->atributo("ddaNeta" + s);
   if (!demanda.esNumero())
     throw ErrorComplemento(instalacion.descripcion() + ": la demanda neta ddaNeta" + s + " no es un número (" +
                            demanda.repr() + ")");

@@ -41,7 +41,7 @@ class Instalacion : public modelosBase::Model {
   std::shared_ptr<Proyecto> proyectoPadre() const { return padre(); }
   // The host's results record of the building the installation counts in: the project's, or the
   // improved building's of the measure's set. Throws when that building has not been rated.
-  comun::Valor resultados() const;
+  std::shared_ptr<tesk::DatosResultados> resultados() const;
   // "Edificio Objeto" without zone, else the zone's name.
   comun::Valor nombreZona() const;
 

@@ -25,8 +25,7 @@ const Clase& Tesk::clase() {
         .atributo("esEdificioExistente", &Tesk::esEdificioExistente)
         .atributo("listadoNombresSistemasConstrutivos", &Tesk::listadoNombresSistemasConstrutivos)
         .atributo("listadoComposicionesCerramientos", &Tesk::listadoComposicionesCerramientos)
-        .atributo("filename", &Tesk::filename)
-        .atributo("datosEdificio", &Tesk::datosEdificio);
+        .atributo("filename", &Tesk::filename);
   });
   return c;
 }

@@ -7,6 +7,7 @@
 
 #include "comun/Valor.h"
 #include "modelosBase/Model.h"
+#include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
 
@@ -29,9 +30,9 @@ class Tesk : public modelosBase::Model {
   comun::Valor listadoNombresSistemasConstrutivos;
   comun::Valor listadoComposicionesCerramientos;
   comun::Valor filename;  // host project file last read
-  // The host calculation object of the last rating (its results in `datosResultados`); none until
-  // the project is rated.
-  comun::Valor datosEdificio;
+  // The host calculation object of the last rating (its results in `datosResultados`); null until the
+  // project is rated.
+  std::shared_ptr<tesk::datosEdificio> datosEdificio;
 
   // A new, empty bridge.
   static std::shared_ptr<Tesk> crear();

@@ -78,11 +78,12 @@ TEST_F(Instalaciones, CadenaDePropietarios) {
 
   // Results: the improved building's, once the set has been rated.
   esperaError([&] { g->resultados(); }, "EquipoRendimientoConstante «Caldera nueva»", "no se ha calificado");
-  const Valor mejorado = pruebas::registroResultados({{"ddaNetaCal", 10.0}});
-  conjunto->conjuntoTesk = tesk::nuevoObjetoHost(
-      "MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora",
-      {{"datosNuevoEdificio", tesk::nuevoObjetoHost("datosEdificio", "datosEdificio", {{"datosResultados", mejorado}})}});
-  EXPECT_TRUE(g->resultados().mismoObjeto(mejorado));
+  conjunto->conjuntoTesk = tesk::nuevoObjetoHost("MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora");
+  esperaError([&] { g->resultados(); }, "EquipoRendimientoConstante «Caldera nueva»", "no se ha calificado");
+  const Valor mejorado = tesk::nuevoObjetoHost("datosEdificio", "datosResultados", {{"ddaNetaCal", 10.0}});
+  tesk::ponerAtributo(conjunto->conjuntoTesk, "datosNuevoEdificio",
+                      tesk::nuevoObjetoHost("datosEdificio", "datosEdificio", {{"datosResultados", mejorado}}));
+  EXPECT_EQ(g->resultados()->numero("ddaNetaCal"), 10.0);
 
   const auto huerfana = EquipoRendimientoConstante::crear({{"nombre", "Suelta"}});
   esperaError([&] { huerfana->padre(); }, "«Suelta»", "no pertenece");

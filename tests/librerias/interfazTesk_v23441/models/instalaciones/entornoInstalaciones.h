@@ -14,20 +14,26 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk::pruebas {
 
 using ResultadosHost = std::initializer_list<std::pair<std::string_view, comun::Valor>>;
 
-// A host results record with the given attributes.
-inline comun::Valor registroResultados(ResultadosHost valores) {
-  return tesk::nuevoObjetoHost("datosEdificio", "datosResultados", valores);
+// A results record with the given fields.
+inline std::shared_ptr<tesk::DatosResultados> registroResultados(ResultadosHost valores) {
+  auto r = std::make_shared<tesk::DatosResultados>();
+  for (const auto& [nombre, valor] : valores) r->poner(nombre, valor);
+  return r;
 }
 
-// Gives the project's bridge a host calculation object holding that results record.
-inline void calificar(Proyecto& proyecto, const comun::Valor& resultados) {
-  proyecto.tesk->datosEdificio = tesk::nuevoObjetoHost("datosEdificio", "datosEdificio", {{"datosResultados", resultados}});
+// Gives the project's bridge a rated calculation object holding that results record.
+inline void calificar(Proyecto& proyecto, std::shared_ptr<tesk::DatosResultados> resultados) {
+  tesk::ArgumentosDatosEdificio argumentos;
+  argumentos.escala = std::make_shared<tesk::Escala::escalaResidencial>();
+  proyecto.tesk->datosEdificio = std::make_shared<tesk::datosEdificio>(std::move(argumentos));
+  proyecto.tesk->datosEdificio->datosResultados = std::move(resultados);
 }
 
 class EntornoInstalaciones : public ::testing::Test {
