@@ -53,6 +53,10 @@ class Proyecto : public InstalacionesAuxiliar {
   // administrative and general data), each linked to it.
   static std::shared_ptr<Proyecto> crear();
 
+  // The host's results record of the rated building (tesk.datosEdificio.datosResultados); throws
+  // when the project has not been rated.
+  std::shared_ptr<tesk::DatosResultados> resultados() const;
+
   // "Proyecto: {nombre administrativo}" with the non-ASCII characters dropped; without an
   // administrative record, "Proyecto sin datosAdministrativos: {id}".
   std::string repr() const override;
