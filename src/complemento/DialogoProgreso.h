@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "complemento/BarraProgreso.h"
+#include "comun/BarraProgreso.h"
 
 class wxProgressDialog;
 
 namespace complemento {
 
-class DialogoProgreso : public BarraProgreso {
+class DialogoProgreso : public comun::BarraProgreso {
 public:
   // Needs an initialised wxWidgets application; without one throws ErrorComplemento.
   DialogoProgreso(const std::string& titulo, const std::string& mensaje);
@@ -20,7 +20,7 @@ public:
   DialogoProgreso& operator=(const DialogoProgreso&) = delete;
 
   void Update(int valor) override;
-  int GetValue() const;
+  int GetValue() const override;
 
 private:
   std::unique_ptr<wxProgressDialog> dialogo_;

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "complemento/BarraProgreso.h"
+#include "comun/BarraProgreso.h"
 
 namespace complemento {
+
+using comun::BarraProgreso;
 
 struct ResultadoRestauracion {
   bool encontrado = false;          // the project held the add-on's saved state

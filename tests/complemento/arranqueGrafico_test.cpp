@@ -45,6 +45,7 @@ public:
     dialogo_.Update(valor);
     mostrados_.push_back(dialogo_.GetValue());
   }
+  int GetValue() const override { return dialogo_.GetValue(); }
 
 private:
   DialogoProgreso dialogo_;

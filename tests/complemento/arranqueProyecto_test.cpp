@@ -39,6 +39,7 @@ public:
   explicit DialogoAnotado(Dialogo& d) : d_(d) { d_.abierto = true; }
   ~DialogoAnotado() override { d_.abierto = false; }
   void Update(int valor) override { d_.valores.push_back(valor); }
+  int GetValue() const override { return d_.valores.empty() ? 0 : d_.valores.back(); }
 
 private:
   Dialogo& d_;

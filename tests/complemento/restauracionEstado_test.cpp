@@ -24,6 +24,7 @@ const bool preparado = pruebas::prepararEntorno("en");
 struct BarraAnotada : BarraProgreso {
   std::vector<int> valores;
   void Update(int valor) override { valores.push_back(valor); }
+  int GetValue() const override { return valores.empty() ? 0 : valores.back(); }
 };
 
 class Restauracion : public ::testing::Test {

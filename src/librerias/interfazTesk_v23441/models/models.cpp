@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -80,6 +81,7 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &ProductoLanor::clase(),
       &Material::clase(),
       &SistemaConstructivo::clase(),
+      &Cerramiento::clase(),
       &DatosAdministrativos::clase(),
       &PreciosEnergia::clase(),
       &DatosCertificador::clase(),

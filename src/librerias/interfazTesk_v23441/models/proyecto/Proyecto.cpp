@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -128,7 +129,10 @@ const Clase& Proyecto::clase() {
         .campo("idReporte", &P::idReporte,
                CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
         .atributo("erroresExportacion", &P::erroresExportacion)
-        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario);
+        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario)
+        .validador("HE1", &P::validador_HE1)
+        .validador("HE4", &P::validador_HE4)
+        .validador("NBE", &P::validador_NBE);
   });
   return c;
 }
@@ -164,6 +168,31 @@ void Proyecto::resetTodosObjetos() {
       // A class without a registry, or a reset that failed: the walk goes on.
     }
   }
+}
+
+std::optional<std::string> Proyecto::version() const {
+  const char* programaSinBlancos = programa == Valor("Residencial")         ? "Residencial"
+                                   : programa == Valor("Pequeño Terciario") ? "PequeñoTerciario"
+                                   : programa == Valor("Gran Terciario")    ? "GranTerciario"
+                                                                            : nullptr;
+  if (!programaSinBlancos) return std::nullopt;
+  return "TESKv" + comun::formato::textoFlotante(numeroVersion.numero()) + " " + programaSinBlancos;
+}
+
+bool Proyecto::tieneConjuntos() const { return !inversos("conjuntos").empty(); }
+
+void Proyecto::annadirConjunto(const Valor& objetoTesk) {
+  tesk->listadoConjuntosMMUsuario.elementosLista().push_back(objetoTesk);
+}
+
+std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const {
+  std::vector<ErrorExportacion> r;
+  for (const Valor& v : erroresExportacion.elementos()) {
+    auto objeto = std::dynamic_pointer_cast<Model>(v.objeto());
+    if (!objeto) continue;  // an object destroyed since the export
+    r.push_back({&objeto->claseModelo(), objeto, objeto->getDiccErrores()});
+  }
+  return r;
 }
 
 }  // namespace interfazTesk

@@ -6,7 +6,10 @@
 // datosInforme (one each).
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
@@ -54,6 +57,65 @@ class Proyecto : public InstalacionesAuxiliar {
   // Empties the registry of every model class of the module but those of Proyecto and LocalidadTesk.
   // A class without a registry, or a reset that fails, does not stop the others.
   static void resetTodosObjetos();
+
+  // "TESKv{numeroVersion} {programa}" with the programme written without blanks ("PequeñoTerciario");
+  // nothing for a programme the host does not know.
+  std::optional<std::string> version() const;
+
+  // --- Measure sets ---
+  // True when the project has at least one measure set.
+  bool tieneConjuntos() const;
+  // Appends a host measure-set object to the bridge's list; nothing else changes.
+  void annadirConjunto(const comun::Valor& objetoTesk);
+  // One entry per object that failed its own check while exporting to the host, in that order, with
+  // its errors as they are now.
+  struct ErrorExportacion {
+    const modelosBase::Clase* clase;
+    std::shared_ptr<modelosBase::Model> objeto;
+    modelosBase::ErroresPorCampo errores;
+  };
+  std::vector<ErrorExportacion> getErroresExportacion() const;
+
+  // --- Data checks: (true, "") or (false, heading and one line "     - {error}\n" per error) ---
+  using ResultadoComprobacion = std::pair<bool, std::string>;
+  ResultadoComprobacion comprobarDatosParaCertificar();
+  // Photo and site plan are obligatory here.
+  ResultadoComprobacion comprobarDatosGenerales();
+  ResultadoComprobacion comprobarDatosAdministrativos();
+  ResultadoComprobacion comprobarDatosTecnicoCertificador();
+  ResultadoComprobacion comprobarDatosCliente();
+  // The project, general data, administrative data and technician, all run, messages joined.
+  ResultadoComprobacion comprobarDatosParaInformeCertificacion();
+  // Climate zones against the project's locality in the host's table: a zone that differs gives
+  // "La zona {HE1|HE4|NBE} está mal, debería ser {de la localidad} en vez de {del proyecto}"; otherwise
+  // the field's declared checks.
+  std::vector<std::string> validador_HE1(const modelosBase::OpcionesValidacion& opciones = {});
+  std::vector<std::string> validador_HE4(const modelosBase::OpcionesValidacion& opciones = {});
+  std::vector<std::string> validador_NBE(const modelosBase::OpcionesValidacion& opciones = {});
+  // The locality is one the host lists for the province ("Otro" never is).
+  bool estaLocalidadEnListaDeTesk() const;
+
+  // --- Location and climate ---
+  // The province's autonomous community as the host names it.
+  comun::Valor ccaa() const;
+  bool estaEnCanarias() const;
+  // Illes Balears, Santa Cruz de Tenerife, Las Palmas, Ceuta or Melilla (the province's exact name).
+  bool esExtrapeninsular() const;
+  // Winter letter of the HE1 zone: "alpha", "A" … "E"; nothing for a zone without one.
+  std::optional<std::string> HE1invierno() const;
+  // Monthly mains-water temperatures (°C, January first) of a province capital, corrected by the
+  // height of the locality above it; 12.8 every month for a capital not in the table.
+  std::vector<double> temperaturasAguaDeRed(const std::string& capital = "Madrid", double diferenciaAltura = 0.0) const;
+  // The year's hot-water demand spread over its 8760 hours (daily profile, corrected by the monthly
+  // mains-water temperature) and over its 12 months; each sums to 1.
+  struct RepartoDemandaACS {
+    std::vector<double> repartoAnualFraccionesCorregidasPorTACS;
+    std::vector<double> repartoMensualFracciones;
+  };
+  RepartoDemandaACS valoresMensualesDemandaACS() const;
+
+private:
+  std::vector<std::string> erroresZona(const char* zona, const comun::Valor& valor);
 };
 
 }  // namespace interfazTesk
