@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/listados.h"
+#include "../../../tesk/ayudaPruebas.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -39,9 +40,14 @@ std::shared_ptr<Clima> clima(const std::string& municipio) {
 std::vector<double> temperaturas(const Clima& c) { return Clima::valores(c.monthlyAverageTemperature)->array(); }
 
 TEST(Fixtures, ElGeneradorDaExactamenteLosArchivosGuardados) {
-  EXPECT_EQ(generadorISO52016::volcadoCalendarios(datos), leer(fixtures / "calendarios.dump"))
-      << "regenerar con: generadorISO52016";
-  EXPECT_EQ(generadorISO52016::volcadoClima(datos), leer(fixtures / "clima.dump")) << "regenerar con: generadorISO52016";
+  tesk::pruebas::CarpetaTemporal carpeta;
+  generadorISO52016::escribirFixtures(datos, carpeta / "ISO52016");
+  for (const char* archivo : {"calendarios.dump", "clima.dump"}) {
+    const std::string guardado = leer(fixtures / archivo);
+    ASSERT_FALSE(guardado.empty()) << archivo;
+    EXPECT_EQ(leer(carpeta / "ISO52016" / archivo), guardado) << archivo << ": regenerar con generadorISO52016";
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 2);
 }
 
 TEST(Fixtures, Python3LeeLosArchivos) {

@@ -76,6 +76,7 @@ TEST_F(CalendarioTest, PeriodosDeUnCalendarioQueNoExisteNoTienenDueno) {
                                                {"viernes", true}, {"sabado", true}, {"domingo", true},
                                                {"festivo", false}}));
   EXPECT_FALSE(huerfano->calendario);
+  EXPECT_EQ(huerfano->repr(), "None_hasta_el_2_del_1 - " + std::to_string(huerfano->id()));
   EXPECT_TRUE(c->periodos().empty());
   EXPECT_THROW(Calendario::crear(2, dicc({{"nombre", "sin campos"}})), comun::ErrorComplemento);
   EXPECT_EQ(Calendario::objects().count(), 1u);  // the failed one is not registered
