@@ -130,6 +130,8 @@ TEST_F(Cerramientos, NombresYTextoForma) {
   EXPECT_EQ(c->nombreParaTabla(), "áéíóúáéíóúáéíóúáéíóúáéíóúáéíóú");
   c->nombre = std::string(30, 'a');
   EXPECT_EQ(c->nombreParaTabla(), std::string(30, 'a'));
+  c->nombre = "";
+  EXPECT_EQ(c->nombreParaTabla(), std::string(30, ' '));
 
   EXPECT_EQ(c->nombreZona(), "Edificio Objeto");
   auto zona = nuevo<Zona>();
