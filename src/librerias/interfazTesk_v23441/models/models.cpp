@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
@@ -21,7 +22,14 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
@@ -121,7 +129,43 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &ParticionHorizontalInferiorDefecto::clase(),
       &ParticionHorizontalInferiorEstimada::clase(),
       &PuenteTermico::clase(),
+      &Hueco::clase(),
+      &PuertaEstimada::clase(),
+      &HuecoEstimado::clase(),
+      &HuecoConocido::clase(),
+      &Toldo::clase(),
+      &Voladizo::clase(),
+      &Retranqueo::clase(),
+      &OtroElementoCorrectorSolar::clase(),
+      &LamasHorizontales::clase(),
+      &LamasVerticales::clase(),
+      &Lucernario::clase(),
       &DatosAdministrativos::clase(),
+      &ConjuntoMedidaMejora::clase(),
+      &MedidaMejora::clase(),
+      &MedidaMejoraInstalaciones::clase(),
+      &Instalacion::clase(),
+      &EquipoGeneracion::clase(),
+      &DepositoAcumulacion::clase(),
+      &DepositoAcumulacionConocido::clase(),
+      &DepositoAcumulacionEstimado::clase(),
+      &DepositoAcumulacionDefecto::clase(),
+      &EquipoRendimientoConstante::clase(),
+      &claseCaldera(),
+      &CalderaEstimada::clase(),
+      &CalderaConocida::clase(),
+      &CalderaEstimadaPorCurva::clase(),
+      &claseBombaDeCalor(),
+      &BombaDeCalorEstimada::clase(),
+      &BombaDeCalorConocida::clase(),
+      &BombaDeCalorEstimadaPorCurva::clase(),
+      &claseEfectoJoule(),
+      &EfectoJouleEstimada::clase(),
+      &EfectoJouleConocida::clase(),
+      &claseCalderaElectrica(),
+      &CalderaElectricaEstimada::clase(),
+      &CalderaElectricaConocida::clase(),
+      &ContribucionEnergetica::clase(),
       &PreciosEnergia::clase(),
       &DatosCertificador::clase(),
       &DatosGenerales::clase(),
