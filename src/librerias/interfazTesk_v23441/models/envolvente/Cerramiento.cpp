@@ -72,7 +72,8 @@ void Cerramiento::iniciar(const OpcionesCerramiento& opciones) {
 std::string Cerramiento::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
 
 std::string Cerramiento::nombreParaTabla() const {
-  const std::u32string letras = comun::decodificarUtf8(nombre.texto());
+  const std::string texto = nombre.esBytes() ? comun::deCodigo(nombre.bytesCrudos()) : nombre.texto();
+  const std::u32string letras = comun::decodificarUtf8(texto);
   std::string r;
   for (std::size_t i = 0; i < 30; ++i) {
     if (i < letras.size()) comun::anadirUtf8(r, letras[i]);
