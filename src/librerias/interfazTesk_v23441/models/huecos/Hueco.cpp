@@ -6,7 +6,9 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 
 namespace interfazTesk {
@@ -17,12 +19,13 @@ using namespace modelosBase;
 
 namespace {
 
-// float() of a number or of a text with a decimal point; nothing for anything else.
+// float() of a stored value; nothing when it is no number.
 std::optional<double> comoNumero(const Valor& v) {
-  if (v.esNumero()) return v.numero();
-  if (v.esTexto()) return comun::formato::leerNumero(v.texto());
-  if (v.esBytes()) return comun::formato::leerNumero(v.bytesCrudos());
-  return std::nullopt;
+  try {
+    return valorFlotante(v);
+  } catch (const ErrorComplemento&) {
+    return std::nullopt;
+  }
 }
 
 double numero(const Valor& v, const char* campo) {
@@ -30,8 +33,14 @@ double numero(const Valor& v, const char* campo) {
   return v.numero();
 }
 
+// The frame through the opening table, the glazing through the envelope's value tables: one table.
 tesk::Envolvente::tablasValores::Hueco tablaHueco(const Valor& tipoVidrio, const Valor& tipoMarco) {
   return {Valor("Hueco"), Valor(), Valor::lista({tipoVidrio, tipoMarco}), Valor()};
+}
+
+tesk::Envolvente::RegistroValores registroVidrio(const Valor& tipoVidrio, const Valor& tipoMarco) {
+  return tesk::Envolvente::modulosEnvolvente().tablasValores(Valor("Hueco"), Valor(),
+                                                            Valor::lista({tipoVidrio, tipoMarco}), Valor());
 }
 
 const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"};
@@ -239,12 +248,12 @@ double Hueco::factorSolarHuecoVerano() const {
 
 double HuecoEstimadoBase::Uvidrio() const {
   if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(tablaHueco(tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento());
+  return conDobleVentana(numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento, "UCerramiento"));
 }
 
 double HuecoEstimadoBase::Gvidrio() const {
   if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = tablaHueco(tipoVidrioTabla(), tipoMarcoTabla()).FSHueco();
+  const double g = numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).FSHueco, "FSHueco");
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
