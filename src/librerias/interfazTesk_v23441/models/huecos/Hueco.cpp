@@ -61,6 +61,7 @@ const Clase& Hueco::clase() {
         .campo("proyecto", &H::proyecto, ForeignKey<Proyecto>().required().related_name("huecos"))
         .campo("cerramiento", &H::cerramiento, ForeignKey<Cerramiento>().required().related_name("huecos"))
         .atributo("datosOriginalTesk", &H::datosOriginalTesk)
+        .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
         .campo("nombre", &H::nombre, CharField().required().verbose_name("Nombre"))
         .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).verbose_name("Superficie [m²]"))
         .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).verbose_name("Longitud"))
@@ -147,6 +148,7 @@ void Hueco::iniciar(const OpcionesHueco& o) {
   if (o.datosOriginalTesk) datosOriginalTesk = *o.datosOriginalTesk;
   if (o.proyecto) asignar("proyecto", *o.proyecto);
   if (o.cerramiento) asignar("cerramiento", *o.cerramiento);
+  if (o.conjunto) asignar("conjunto", *o.conjunto);
   if (o.nombre) nombre = *o.nombre;
   const struct {
     const std::optional<Valor>& dado;
@@ -453,6 +455,7 @@ std::shared_ptr<Hueco> Hueco::duplicar(const std::shared_ptr<Hueco>& nuevoHueco)
   if (!nuevoHueco) throw ErrorComplemento("Hueco.duplicar: falta el hueco de destino");
   Hueco& n = *nuevoHueco;
   n.datosOriginalTesk = datosOriginalTesk;
+  n.conjunto = conjunto.get();
   n.nombre = nombre;
   n.superficie = superficie;
   n.longitud = longitud;
@@ -527,6 +530,7 @@ std::shared_ptr<HuecoConocido> HuecoEstimadoBase::convertirAHuecoConocido() {
   nuevo->GvidrioConocido = v.Gvidrio;
   nuevo->UmarcoConocido = v.Umarco;
   nuevo->proyecto = proyecto.get();
+  nuevo->conjunto = conjunto.get();
   nuevo->cerramiento = cerramiento.get();
   nuevo->superficie = superficie;
   nuevo->longitud = longitud;
