@@ -44,6 +44,8 @@ class Tesk : public modelosBase::Model {
   // Not set by the constructor (none until then): the zones of the calculation object the bridge was
   // filled from, the programme of the last build (cp1252 bytes) and the version of the last save.
   comun::Valor zonas, programa, versionArchivoGuardado;
+  // The host calculation object of the last build; null before the first.
+  std::shared_ptr<tesk::datosEdificio> datosEdificio;
 
   // A new, empty bridge.
   static std::shared_ptr<Tesk> crear();
