@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -19,7 +21,13 @@
 namespace interfazTesk {
 
 class Cerramiento;
+class Hueco;
 class Zona;
+
+// The services whose generators Proyecto::eliminaTodasLasInstalacionesQueCubrenLosServicios takes out.
+struct ServiciosCubiertos {
+  bool servicioACS = false, servicioCal = false, servicioRef = false;
+};
 
 class Proyecto : public InstalacionesAuxiliar {
   DECLARAR_MODELO(InstalacionesAuxiliar)
@@ -156,9 +164,48 @@ class Proyecto : public InstalacionesAuxiliar {
   double volumen() const;
   // volumen / superficieEnvolvente; nothing when the project has no element against air or ground.
   std::optional<double> compacidad() const;
+  // Openings: their total area, the envelope areas less it (never below 0), their permeability
+  // weighted by area (0.0 without openings), and those facing the given orientations ("Norte" …
+  // "NO", "Techo").
+  using Huecos = std::vector<std::shared_ptr<Hueco>>;
+  double superficieHuecos() const;
+  double superficieNetaEnvolvente() const;
+  double superficieNetaEnvolventeAire() const;
+  double permeabilidadMediaHuecos() const;
+  Huecos listadoHuecosSegunOrientacion(const std::vector<std::string>& orientaciones = {}) const;
   // What the sums above leave out: elements whose openings exceed them, a compactness that cannot be
   // worked out. (true, "") when there is nothing to report.
   ResultadoComprobacion comprobarSuperficiesEnvolvente() const;
+
+  // --- The host's rating ---
+  // The bridge's calculation object of the last rating; throws before the first.
+  const std::shared_ptr<tesk::datosEdificio>& datosEdificio() const;
+  std::shared_ptr<tesk::DatosResultados> resultadosEdifRef() const;
+  bool casoValido() const;
+  comun::Valor mensajeAvisoDatosEdificio() const;
+  // Valid, or invalid with a warning from the host (the data but the installations are there).
+  bool casoValidoAFaltaInstalaciones() const;
+  // The regulations in force when the building was built, as the host's general data hold them.
+  const comun::Valor& normativaVigente() const;
+  // Rates the bridge's host data as they stand (the model is not exported first).
+  void calculoCalificacion();
+  // Yearly energy cost (€) from the host's consumption by fuel, and from its real final energies, at
+  // the project's prices; a fuel consumed without a price is an error naming it.
+  double costeEnergeticoAnual() const;
+  double costeEnergeticoRealAnual() const;
+  // The fuels with a consumption above 0, in the host's order.
+  std::vector<std::string> getListadoCombustiblesUtilizados() const;
+  // The hourly climate of the rated zone: ISO52016/climas/<zona>.json of the interface library. Only
+  // a zone name of letters and digits is read; anything else, a missing file or a broken JSON throws.
+  nlohmann::ordered_json getValoresClimaHorarios() const;
+
+  // --- Whole-project conversions ---
+  // Estimated openings and doors, then default and estimated opaque elements, into their known kinds.
+  void convertirACerramientosConocidos();
+  // Takes out of the project (and of the registries) the generators that serve exactly the requested
+  // services, or only one requested service; the others that serve a requested service keep serving
+  // it with 0.0 m² for it.
+  void eliminaTodasLasInstalacionesQueCubrenLosServicios(const ServiciosCubiertos& servicios = {});
 
 private:
   Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;

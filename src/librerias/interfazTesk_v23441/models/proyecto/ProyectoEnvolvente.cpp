@@ -1,4 +1,4 @@
-// The project's envelope listings and areas, from its opaque elements.
+// The project's envelope listings and areas, from its opaque elements and openings.
 
 #include <algorithm>
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/traduccion.h"
 
@@ -101,12 +102,49 @@ std::optional<double> Proyecto::compacidad() const {
   return volumen() / envolvente;
 }
 
+double Proyecto::superficieHuecos() const {
+  double r = 0.0;
+  for (const auto& h : inversos<Hueco>("huecos")) r += h->superficie.numero();
+  return r;
+}
+
+double Proyecto::superficieNetaEnvolvente() const {
+  return std::max(0.0, superficieEnvolvente() - superficieHuecos());
+}
+
+double Proyecto::superficieNetaEnvolventeAire() const {
+  return std::max(0.0, superficieEnvolventeEnContactoConAire() - superficieHuecos());
+}
+
+double Proyecto::permeabilidadMediaHuecos() const {
+  double ponderada = 0.0, area = 0.0;
+  for (const auto& h : inversos<Hueco>("huecos")) {
+    ponderada += h->permeabilidad.numero() * h->superficie.numero();
+    area += h->superficie.numero();
+  }
+  return area > 0.0 ? ponderada / area : 0.0;
+}
+
+Proyecto::Huecos Proyecto::listadoHuecosSegunOrientacion(const std::vector<std::string>& orientaciones) const {
+  Huecos r;
+  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  for (auto& h : Hueco::objects().filter<Hueco>({{"proyecto", yo}})) {
+    const Valor orientacion = h->orientacion();
+    if (std::any_of(orientaciones.begin(), orientaciones.end(),
+                    [&](const std::string& o) { return orientacion == Valor(o); }))
+      r.push_back(std::move(h));
+  }
+  return r;
+}
+
 Proyecto::ResultadoComprobacion Proyecto::comprobarSuperficiesEnvolvente() const {
   std::vector<std::string> errores;
   for (const auto& c : inversos<Cerramiento>("cerramientos"))
     if (c->superficieNeta().numero() < 0.0)
       errores.push_back("Los huecos del cerramiento " + c->nombre.str() +
                         " suman más superficie que el cerramiento; se cuenta con superficie neta 0");
+  if (superficieHuecos() > superficieEnvolvente())
+    errores.push_back("Los huecos suman más superficie que la envolvente; se cuenta con superficie neta 0");
   if (superficieEnvolvente() == 0.0)
     errores.push_back(
         "No hay cerramientos en contacto con el aire o el terreno: no se puede calcular la compacidad");

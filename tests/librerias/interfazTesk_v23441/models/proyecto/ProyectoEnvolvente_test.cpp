@@ -8,6 +8,7 @@
 
 #include "ProyectoCompleto.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 
 namespace interfazTesk {
 namespace {
@@ -100,6 +101,55 @@ TEST_F(Envolvente, UnElementoSinSuperficieNoSeSuma) {
   elemento("F", "Fachada", "aire", 10.0)->superficie = Valor();
   EXPECT_THROW(p->superficieBrutaFachadas(), comun::ErrorComplemento);
   EXPECT_THROW(p->superficieEnvolvente(), comun::ErrorComplemento);
+}
+
+TEST_F(Envolvente, HuecosAreasPermeabilidadYOrientaciones) {
+  EXPECT_EQ(p->superficieHuecos(), 0.0);
+  EXPECT_EQ(p->permeabilidadMediaHuecos(), 0.0);
+  EXPECT_TRUE(p->listadoHuecosSegunOrientacion({"Sur", "Techo"}).empty());
+
+  const auto fachada = elemento("F", "Fachada", "aire", 100.0);
+  fachada->fijarAtributoLibre("orientacion", Valor("Sur"));
+  const auto cubierta = elemento("C", "Cubierta", "aire", 20.0);
+  const auto ventana = HuecoEstimado::crear({.proyecto = Valor(p), .cerramiento = Valor(fachada),
+                                             .nombre = Valor("V"), .superficie = Valor(8.0), .permeabilidad = 27.0});
+  const auto lucernario = HuecoEstimado::crear({.proyecto = Valor(p), .cerramiento = Valor(cubierta),
+                                                .nombre = Valor("L"), .superficie = Valor(2.0), .permeabilidad = 9.0});
+  EXPECT_DOUBLE_EQ(p->superficieBrutaFachadas(), 100.0);
+  EXPECT_DOUBLE_EQ(p->superficieNetaFachadas(), 92.0);
+  EXPECT_DOUBLE_EQ(p->superficieHuecos(), 10.0);
+  EXPECT_DOUBLE_EQ(p->superficieNetaEnvolvente(), 110.0);
+  EXPECT_DOUBLE_EQ(p->superficieNetaEnvolventeAire(), 110.0);
+  EXPECT_DOUBLE_EQ(p->permeabilidadMediaHuecos(), (8 * 27.0 + 2 * 9.0) / 10);
+  EXPECT_EQ(p->listadoHuecosSegunOrientacion({"Techo"}), Proyecto::Huecos{lucernario});
+  EXPECT_EQ(p->listadoHuecosSegunOrientacion({"Sur", "Techo"}), (Proyecto::Huecos{ventana, lucernario}));
+  EXPECT_TRUE(p->listadoHuecosSegunOrientacion({"Norte"}).empty());
+  EXPECT_TRUE(p->listadoHuecosSegunOrientacion().empty());
+
+  ventana->superficie = Valor(0.0);
+  lucernario->superficie = Valor(0.0);
+  EXPECT_EQ(p->permeabilidadMediaHuecos(), 0.0);  // no area, no division
+}
+
+// Openings larger than their element: the element keeps its negative net area, the project's sums
+// count it as 0 and say so.
+TEST_F(Envolvente, HuecosMayoresQueSuCerramiento) {
+  const auto fachada = elemento("F", "Fachada", "aire", 10.0);
+  elemento("S", "Fachada", "aire", 40.0);
+  HuecoEstimado::crear({.proyecto = Valor(p), .cerramiento = Valor(fachada), .nombre = Valor("V"),
+                        .superficie = Valor(15.0)});
+  EXPECT_DOUBLE_EQ(fachada->superficieNeta().numero(), -5.0);
+  EXPECT_DOUBLE_EQ(p->superficieNetaFachadas(), 40.0);
+  const auto [correcto, mensaje] = p->comprobarSuperficiesEnvolvente();
+  EXPECT_FALSE(correcto);
+  EXPECT_EQ(mensaje, "Revise las superficies de la envolvente: \n     - Los huecos del cerramiento F suman más "
+                     "superficie que el cerramiento; se cuenta con superficie neta 0\n");
+
+  HuecoEstimado::crear({.proyecto = Valor(p), .cerramiento = Valor(fachada), .nombre = Valor("W"),
+                        .superficie = Valor(40.0)});
+  EXPECT_EQ(p->superficieNetaEnvolvente(), 0.0);  // 50 m² of envelope, 55 m² of openings
+  EXPECT_NE(p->comprobarSuperficiesEnvolvente().second.find("suman más superficie que la envolvente"),
+            std::string::npos);
 }
 
 }  // namespace
