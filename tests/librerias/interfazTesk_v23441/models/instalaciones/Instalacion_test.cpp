@@ -41,14 +41,16 @@ TEST_F(Instalaciones, DeclaracionesYListasInversas) {
   pruebas::comprobarCampos(
       Instalacion::clase(),
       {{.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(), .inverso = "instalaciones"},
-       {.nombre = "medida", .tipo = TipoCampo::ForeignKey, .destino = &MedidaMejoraInstalaciones::clase(),
+       {.nombre = "medida",
+        .tipo = TipoCampo::ForeignKey,
+        .destino = &MedidaMejoraInstalaciones::clase(),
         .inverso = "instalaciones"},
        {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
        {.nombre = "zona", .tipo = TipoCampo::ForeignKey, .destino = &Zona::clase(), .inverso = "instalaciones"},
        {.nombre = "datosOriginalTesk", .tipo = TipoCampo::List}});
   EXPECT_EQ(MedidaMejoraInstalaciones::clase().linearizacion(),
             (std::vector<const modelosBase::Clase*>{&MedidaMejoraInstalaciones::clase(), &MedidaMejora::clase(),
-                                                     &InstalacionesAuxiliar::clase(), &modelosBase::Model::clase()}));
+                                                    &InstalacionesAuxiliar::clase(), &modelosBase::Model::clase()}));
 
   const auto medida = medidaDeConjunto();
   const auto deProyecto = CalderaConocida::crear({{"proyecto", Valor(proyecto)}, {"zona", "Planta baja"}});
@@ -151,7 +153,7 @@ TEST_F(Instalaciones, TipoDeInstalacionYServicios) {
   const struct {
     bool acs, cal, ref;
     Valor tipo;
-  } tabla[] = {{true, false, false, "ACS"},          {false, true, false, "calefaccion"},
+  } tabla[] = {{true, false, false, "ACS"},           {false, true, false, "calefaccion"},
                {false, false, true, "refrigeracion"}, {true, true, false, "mixto2"},
                {false, true, true, "climatizacion"},  {true, true, true, "mixto3"},
                {true, false, true, Valor()},          {false, false, false, Valor()}};
@@ -161,8 +163,8 @@ TEST_F(Instalaciones, TipoDeInstalacionYServicios) {
     g->servicioRef = c.ref;
     EXPECT_EQ(g->tipoInstalacion(), c.tipo);
     if (c.tipo.esNada()) {
-      EXPECT_EQ(g->getArrayCobertura(), Valor::lista({Valor::lista({"", ""}), Valor::lista({"", ""}),
-                                                      Valor::lista({"", ""})}));
+      EXPECT_EQ(g->getArrayCobertura(),
+                Valor::lista({Valor::lista({"", ""}), Valor::lista({"", ""}), Valor::lista({"", ""})}));
       continue;
     }
     g->getServiciosCubiertosDesdeDatosOriginalTesk(Valor("Mixto2"));  // not a kind: nothing changes
