@@ -195,6 +195,10 @@ TEST(ParaMostrar, PuntoDeMillaresYComaDecimal) {
       {100000.0, 1, "100.000,0"},
       {1e21, 0, "1.000.000.000.000.000.000.000"},
       {kInf, 2, "inf"},
+      {-0.5, 1, "-0,5"},
+      {-0.04, 1, "0,0"},
+      {-0.0, 0, "0"},
+      {-0.4, 0, "0"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(paraMostrar(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;
@@ -256,6 +260,12 @@ TEST(LeerNumeroUsuario, ComaOPuntoYBlancosAlrededor) {
   const auto nan = leerNumeroUsuario(" NaN ");
   ASSERT_TRUE(nan.has_value());
   EXPECT_TRUE(std::isnan(*nan));
+}
+
+TEST(LeerNumero, SoloElPuntoEsSeparadorDecimal) {
+  EXPECT_EQ(leerNumero(" 2.5 "), 2.5);
+  EXPECT_EQ(leerNumero("-1e3"), -1000.0);
+  for (const char* texto : {"2,5", "1.234,5", "", "abc"}) EXPECT_FALSE(leerNumero(texto).has_value()) << texto;
 }
 
 // Puts the process under a C locale with a decimal comma, as a host program may do, while the test

@@ -16,7 +16,14 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
@@ -88,6 +95,51 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &Material::clase(),
       &SistemaConstructivo::clase(),
       &Cerramiento::clase(),
+      &CerramientoDefecto::clase(),
+      &CerramientoEstimado::clase(),
+      &CerramientoConocido::clase(),
+      &FachadaExteriorDefecto::clase(),
+      &FachadaExteriorEstimada::clase(),
+      &FachadaExteriorConocida::clase(),
+      &FachadaTerrenoDefecto::clase(),
+      &FachadaTerrenoConocida::clase(),
+      &FachadaTerrenoEstimada::clase(),
+      &CubiertaExteriorDefecto::clase(),
+      &CubiertaExteriorEstimada::clase(),
+      &CubiertaExteriorConocida::clase(),
+      &CubiertaTerrenoDefecto::clase(),
+      &CubiertaTerrenoConocida::clase(),
+      &CubiertaTerrenoEstimada::clase(),
+      &SueloExteriorDefecto::clase(),
+      &SueloExteriorConocida::clase(),
+      &SueloExteriorEstimada::clase(),
+      &SueloTerrenoConocido::clase(),
+      &SueloTerrenoDefecto::clase(),
+      &SueloTerrenoEstimado::clase(),
+      &Medianera::clase(),
+      &ParticionInteriorConocida::clase(),
+      &ParticionInteriorEstimada::clase(),
+      &ParticionInteriorVerticalConocida::clase(),
+      &ParticionInteriorVerticalDefecto::clase(),
+      &ParticionInteriorVerticalEstimada::clase(),
+      &ParticionHorizontalSuperiorConocida::clase(),
+      &ParticionHorizontalSuperiorDefecto::clase(),
+      &ParticionHorizontalSuperiorEstimada::clase(),
+      &ParticionHorizontalInferiorConocida::clase(),
+      &ParticionHorizontalInferiorDefecto::clase(),
+      &ParticionHorizontalInferiorEstimada::clase(),
+      &PuenteTermico::clase(),
+      &Hueco::clase(),
+      &PuertaEstimada::clase(),
+      &HuecoEstimado::clase(),
+      &HuecoConocido::clase(),
+      &Toldo::clase(),
+      &Voladizo::clase(),
+      &Retranqueo::clase(),
+      &OtroElementoCorrectorSolar::clase(),
+      &LamasHorizontales::clase(),
+      &LamasVerticales::clase(),
+      &Lucernario::clase(),
       &DatosAdministrativos::clase(),
       &ConjuntoMedidaMejora::clase(),
       &MedidaMejora::clase(),

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 
 namespace interfazTesk {
 
@@ -122,6 +123,101 @@ void Cerramiento::importarDimensiones(const Valor& longitud_, const Valor& altur
     superficie = longitud.numero() * altura.numero() * multiplicador.numero();
   } else if (const auto x = aFlotante(superficie_, "superficie")) {
     superficie = *x;
+  }
+}
+
+ParTermico Cerramiento::calculoPropiedadesTermicas() {
+  throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
+}
+
+Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+
+Valor Cerramiento::masaM2() {
+  const Valor masa = calculoPropiedadesTermicas().second;
+  if (modoDefinicionU == Valor("Conocidas") && tipo != Valor("Cubierta"))
+    return comun::formato::redondear(masa.numero(), 2);
+  return masa;
+}
+
+void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevo) {
+  nuevo->nombre = nombre;
+  nuevo->superficie = superficie;
+  nuevo->patronSombra = patronSombra.get();
+  nuevo->longitud = longitud;
+  nuevo->altura = altura;
+  nuevo->multiplicador = multiplicador;
+  nuevo->zona = zona.get();
+  const auto [u, masa] = calculoPropiedadesTermicas();
+  nuevo->asignar("uConocida", comun::formato::redondear(u.numero(), 2));
+  nuevo->asignar("masaM2Conocida", comun::formato::redondear(masa.numero(), 2));
+  if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;
+  const std::size_t n = inversos("puentesTermicos").size();
+  for (std::size_t i = 0; i < n; ++i)
+    inversos("puentesTermicos").at(i)->duplicar({{"cerramiento", Valor(nuevo)}, {"proyecto", Valor(proyecto.get())}});
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
+                                                       const std::function<void()>& rellenar) {
+  const auto yo = shared_from_this();
+  try {
+    rellenar();
+  } catch (...) {
+    for (const auto& puente : nuevo->inversos("puentesTermicos")) puente->delete_();
+    nuevo->delete_();
+    throw;
+  }
+  nuevo->proyecto = proyecto.get();
+  // The copies on the new element take the place of this element's bridges.
+  for (const auto& puente : inversos("puentesTermicos")) puente->delete_();
+  delete_();
+  return nuevo;
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] { convertirACerramientoConocidoDatosConcretos(nuevo); });
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::convertirSinHuecos(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] {
+    if (!inversos("huecos").empty())
+      throw ErrorComplemento("No se pueden convertir los huecos de " + repr() + " en huecos del cerramiento conocido");
+    convertirACerramientoConocidoDatosConcretos(nuevo);
+  });
+}
+
+double Cerramiento::getCTE2020_HE1_ULimite() const {
+  // Walls and floors to the outside air; roofs to the outside air; against the ground, another
+  // building or an unheated space. Winter letters alpha, A … E.
+  static constexpr double filas[3][6] = {{0.80, 0.70, 0.56, 0.49, 0.41, 0.37},
+                                         {0.55, 0.50, 0.44, 0.40, 0.35, 0.33},
+                                         {0.90, 0.80, 0.75, 0.70, 0.65, 0.59}};
+  int fila = -1;
+  if ((tipo == Valor("Fachada") || tipo == Valor("Suelo")) && enContactoCon == Valor("aire")) fila = 0;
+  else if (tipo == Valor("Cubierta") && enContactoCon == Valor("aire")) fila = 1;
+  else if (enContactoCon == Valor("terreno") || enContactoCon == Valor("edificio") ||
+           tipo == Valor("Partición Interior"))
+    fila = 2;
+  else
+    throw ErrorComplemento("No hay U límite para el cerramiento " + repr());
+  const auto p = proyecto.get();
+  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  const auto letra = p->HE1invierno();
+  static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
+  for (int i = 0; i < 6; ++i)
+    if (letra == letras[i]) return filas[fila][i];
+  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + p->HE1.repr());
+}
+
+void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
+  CTE2020_HE1_ULimite = getCTE2020_HE1_ULimite();
+  const Valor tipoComprobacion = proyecto->CTE2020_tipoComprobacion;
+  const bool reforma = tipoComprobacion == Valor("reformaMas25Envolvente") ||
+                       tipoComprobacion == Valor("reformaMenos25Envolvente");
+  if (!reforma || CTE2020_HE1_modificado.verdad()) {
+    CTE2020_cumpleHE1_ULimite = U().numero() <= CTE2020_HE1_ULimite.numero();
+  } else {
+    CTE2020_HE1_ULimite = Valor();
+    CTE2020_cumpleHE1_ULimite = Valor();
   }
 }
 

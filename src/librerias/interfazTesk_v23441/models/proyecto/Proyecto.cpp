@@ -152,12 +152,6 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   return p;
 }
 
-std::shared_ptr<Zona> Proyecto::getZona(const Valor& nombre) const {
-  for (auto& zona : inversos<Zona>("zonas"))
-    if (zona->nombre == nombre) return zona;
-  return nullptr;
-}
-
 std::shared_ptr<tesk::DatosResultados> Proyecto::resultados() const {
   const auto bridge = tesk.get();
   if (!bridge || !bridge->datosEdificio || !bridge->datosEdificio->datosResultados)

@@ -18,6 +18,7 @@
 
 namespace interfazTesk {
 
+class Cerramiento;
 class Zona;
 
 class Proyecto : public InstalacionesAuxiliar {
@@ -52,9 +53,6 @@ class Proyecto : public InstalacionesAuxiliar {
   // administrative and general data), each linked to it.
   static std::shared_ptr<Proyecto> crear();
 
-  // The first of the project's zones whose name is exactly `nombre`, or null; raises nothing.
-  std::shared_ptr<Zona> getZona(const comun::Valor& nombre = comun::Valor("")) const;
-
   // The host's results record of the rated building (tesk.datosEdificio.datosResultados); throws
   // when the project has not been rated.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
@@ -62,6 +60,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // "Proyecto: {nombre administrativo}" with the non-ASCII characters dropped; without an
   // administrative record, "Proyecto sin datosAdministrativos: {id}".
   std::string repr() const override;
+
+  // The first zone or subzone of `zonas` named `nombre`, or null (defined with the zones, Zona.cpp).
+  std::shared_ptr<Zona> getZona(const comun::Valor& nombre = comun::Valor("")) const;
 
   // Empties the registry of every model class of the module but those of Proyecto and LocalidadTesk.
   // A class without a registry, or a reset that fails, does not stop the others.
@@ -123,7 +124,45 @@ class Proyecto : public InstalacionesAuxiliar {
   };
   RepartoDemandaACS valoresMensualesDemandaACS() const;
 
+  // --- Envelope listings and areas (m², m³, m), worked out anew at every call ---
+  using Cerramientos = std::vector<std::shared_ptr<Cerramiento>>;
+  Cerramientos listadoFachadas() const;  // party walls and walls against the ground included
+  Cerramientos listadoCubiertas() const;
+  Cerramientos listadoSuelos() const;
+  Cerramientos listadoSuelosTerreno() const;
+  Cerramientos listadoSuelosAire() const;
+  Cerramientos listadoParticionesInterioresVerticales() const;
+  Cerramientos listadoParticionesInterioresHorizontalesSuperiores() const;
+  Cerramientos listadoParticionesInterioresHorizontalesInferiores() const;
+  // The upper horizontal partitions, then the lower ones.
+  Cerramientos listadoParticionesInterioresHorizontales() const;
+  // Gross sums add `superficie`; net sums add each element's `superficieNeta`, an element whose
+  // openings exceed it counting 0 (see comprobarSuperficiesEnvolvente).
+  double superficieBrutaFachadas() const;
+  double superficieNetaFachadas() const;
+  double superficieBrutaCubiertas() const;
+  double superficieNetaCubiertas() const;
+  double superficieSuelos() const;
+  double superficieSuelosTerreno() const;
+  double superficieSuelosAire() const;
+  double superficieParticionesInterioresVerticales() const;
+  double superficieParticionesInterioresHorizontalesSuperiores() const;
+  double superficieParticionesInterioresHorizontalesInferiores() const;
+  // Gross areas of the elements not against another building; against air or ground; against air.
+  double superficie_envolvente() const;
+  double superficieEnvolvente() const;
+  double superficieEnvolventeEnContactoConAire() const;
+  // Floor area × mean free height.
+  double volumen() const;
+  // volumen / superficieEnvolvente; nothing when the project has no element against air or ground.
+  std::optional<double> compacidad() const;
+  // What the sums above leave out: elements whose openings exceed them, a compactness that cannot be
+  // worked out. (true, "") when there is nothing to report.
+  ResultadoComprobacion comprobarSuperficiesEnvolvente() const;
+
 private:
+  Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;
+  double sumaEnvolvente(bool (*cuenta)(const comun::Valor& enContactoCon)) const;
   std::vector<std::string> erroresZona(const char* zona, const comun::Valor& valor);
 };
 
