@@ -6,6 +6,7 @@
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 
 namespace interfazTesk {
 namespace {
@@ -61,6 +62,24 @@ TEST_F(Instalaciones, DeclaracionesYListasInversas) {
   EXPECT_EQ(conjunto->inversos<MedidaMejora>("medidas").size(), 1u);
   EXPECT_TRUE(conjunto->conjuntoTesk.esNada());
   EXPECT_EQ(medida->vidaUtil, Valor(15.0));
+}
+
+// The project groups its own generators by service, the installations measure its own.
+TEST_F(Instalaciones, GruposDelProyectoYDeLaMedida) {
+  const auto medida = medidaDeConjunto();
+  const auto mixta =
+      CalderaEstimada::crear({{"proyecto", Valor(proyecto)}, {"servicioACS", true}, {"servicioCal", true}});
+  const auto soloCal = EquipoRendimientoConstante::crear({{"proyecto", Valor(proyecto)}, {"servicioCal", true}});
+  const auto nueva = CalderaConocida::crear({{"medida", Valor(medida)}, {"servicioACS", true}, {"servicioCal", true}});
+  const auto solar = ContribucionEnergetica::crear({{"medida", Valor(medida)}, {"porcACS", 60.0}});
+  using L = consultasInstalaciones::Lista;
+  EXPECT_EQ(proyecto->instalacionesMixto2(), L{mixta});
+  EXPECT_EQ(proyecto->instalacionesSoloCal(), L{soloCal});
+  EXPECT_EQ(proyecto->instalacionesTermicas(), (L{soloCal, mixta}));
+  EXPECT_EQ(medida->instalacionesMixto2(), L{nueva});
+  EXPECT_TRUE(medida->instalacionesSoloCal().empty());
+  EXPECT_EQ(medida->contribucionesEnergeticas(), L{solar});
+  EXPECT_TRUE(proyecto->contribucionesEnergeticas().empty());
 }
 
 TEST_F(Instalaciones, ZonaPorNombre) {
