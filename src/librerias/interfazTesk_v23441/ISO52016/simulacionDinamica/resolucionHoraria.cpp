@@ -23,14 +23,12 @@ namespace {
 constexpr double consignaRefrigeracionApagada = 995.0;
 constexpr int pasosEntreAvances = 720;
 
-void exige(bool condicion, const std::string& mensaje) {
-  if (!condicion) throw ErrorComplemento("Cálculo horario: " + mensaje);
-}
+[[noreturn]] void falla(const std::string& mensaje) { throw ErrorComplemento("Cálculo horario: " + mensaje); }
 
 template <class Lista>
 void exigeLongitud(const Lista& lista, std::size_t necesario, const std::string& nombre) {
-  exige(lista.size() >= necesario, nombre + " tiene " + std::to_string(lista.size()) + " valores; se necesitan " +
-                                       std::to_string(necesario));
+  if (lista.size() < necesario)
+    falla(nombre + " tiene " + std::to_string(lista.size()) + " valores; se necesitan " + std::to_string(necesario));
 }
 
 }  // namespace
@@ -220,12 +218,12 @@ CalculoISO52016h::ResultadoHora CalculoISO52016h::resuelveHora(const Hora& hora,
 }
 
 void CalculoISO52016h::compruebaEntradas() const {
-  exige(ultimoPaso >= 0 && numeroDiasInicializacion >= 0 && numeroDiasInicializacion * 24 <= ultimoPaso,
-        "ultimoPaso " + std::to_string(ultimoPaso) + " no cubre los " + std::to_string(numeroDiasInicializacion) +
-            " días de inicialización");
-  exige(Dtime != 0.0, "Dtime es 0");
-  exige(A_use != 0.0, "A_use es 0");
-  exige(A_eli_tot != 0.0, "A_eli_tot es 0 (sin elementos o con áreas que suman 0)");
+  if (ultimoPaso < 0 || numeroDiasInicializacion < 0 || numeroDiasInicializacion * 24 > ultimoPaso)
+    falla("ultimoPaso " + std::to_string(ultimoPaso) + " no cubre los " + std::to_string(numeroDiasInicializacion) +
+          " días de inicialización");
+  if (Dtime == 0.0) falla("Dtime es 0");
+  if (A_use == 0.0) falla("A_use es 0");
+  if (A_eli_tot == 0.0) falla("A_eli_tot es 0 (sin elementos o con áreas que suman 0)");
   const auto n = static_cast<std::size_t>(Eln);
   exigeLongitud(TypeSub_eli, n, "TypeSub_eli");
   exigeLongitud(Type_eli, n, "Type_eli");
@@ -244,21 +242,22 @@ void CalculoISO52016h::compruebaEntradas() const {
     terreno = terreno || (Type_eli[e] == "GR" && Pln[e] > 1);
   }
   if (terreno) {
-    exige(R_gr_ve != 0.0, "R_gr_ve es 0 con un elemento en contacto con el terreno");
+    if (R_gr_ve == 0.0) falla("R_gr_ve es 0 con un elemento en contacto con el terreno");
     exigeLongitud(Theta_gr_ve, 12, "Theta_gr_ve");
   }
   const auto pasos = static_cast<std::size_t>(ultimoPaso);
   exigeLongitud(cargasInternas, pasos, "cargasInternas");
   exigeLongitud(hVE, pasos, "hVE");
   exigeLongitud(termostatos, pasos, "termostatos");
-  exige(tablaClimData.filas() >= pasos, "tablaClimData tiene " + std::to_string(tablaClimData.filas()) +
-                                            " filas; se necesitan " + std::to_string(pasos));
-  exige(pasos == 0 || tablaClimData.columnas() > 5,
-        "tablaClimData tiene " + std::to_string(tablaClimData.columnas()) + " columnas");
+  if (tablaClimData.filas() < pasos)
+    falla("tablaClimData tiene " + std::to_string(tablaClimData.filas()) + " filas; se necesitan " +
+          std::to_string(pasos));
+  if (pasos > 0 && tablaClimData.columnas() <= 5)
+    falla("tablaClimData tiene " + std::to_string(tablaClimData.columnas()) + " columnas");
   for (std::size_t i = 0; i < pasos; ++i) {
     const double mes = tablaClimData(i, 2);
-    exige(mes >= 1.0 && mes <= 12.0 && mes == std::floor(mes),
-          "tablaClimData, fila " + std::to_string(i) + ": mes " + comun::formato::textoFlotante(mes));
+    if (!(mes >= 1.0 && mes <= 12.0 && mes == std::floor(mes)))
+      falla("tablaClimData, fila " + std::to_string(i) + ": mes " + comun::formato::textoFlotante(mes));
   }
   exigeLongitud(tablaRadiacionIncidente, n, "tablaRadiacionIncidente");
   for (std::size_t e = 0; e < n; ++e)
