@@ -124,6 +124,36 @@ public:
                                             int posicion, double K_gr, double K_gr_vi);
   void inicializaParametrosCalculados();
 
+  // --- Hourly climate and schedules ---
+  // Files "<name>.json" in the climate or schedule folder, read whole on every call. A name holding a
+  // path separator or "..", a missing file, text that is not JSON, a non-number or a short row throws
+  // ErrorComplemento naming the file (and row and position).
+  static TablaClima generaTablaClimData(const std::string& clima = "climaEjemploDemoISO_52016");
+  // Per orientation key, its irradiance column of every row; a key without column gives zeros.
+  static std::vector<std::vector<double>> getTablaRadiacionIndidente(const TablaClima& tablaClimaData,
+                                                                     const std::vector<std::string>& Or_eli);
+  // The twelve monthly means of the outdoor temperature over the rows of the year; a month without
+  // rows throws.
+  std::vector<double> getTemperaturasMedias() const;
+  // "Residencial", a name containing "8h", "12h", "16h" or "24h" (tested in that order): built-in
+  // 9504 pairs; any other name: its schedule file, pairs of numbers.
+  static std::vector<std::array<double, 2>> getTemostato(
+      const std::string& tipoEdificio = "termostatoEjemploDemoISO_52016");
+  // W per step: (gains per m² + lighting share × lighting power) × area, from the rows of the file.
+  static std::vector<double> getCargasInternas(const std::string& nombreArchivo = "cargasInternasEjemploDemoISO_52016",
+                                               double superficieUtil = 0.0, double potenciaEspecificaIluminacion = 0.0);
+  // W/K per step: the nominal coefficient times the hour's factor of the pattern or file.
+  static std::vector<double> getCoeficienteAcoplamientoVentilacion(
+      double densidadAire = 1.204, double cpAire = 1006.0, double tasaVentilacion = 0.484,
+      const std::string& tipoEdificio = "VentilacionEjemploDemoISO_52016",
+      bool ventilacionNocturaVeranoResidencial = false, double volumen = 375.0);
+  // Loads the climate table and the schedules the names choose, and derives the incident radiation,
+  // the solar-transmission factors (1.0) and the ventilation coefficient of every step.
+  void inicializaEdificioClimaEspacio(const std::string& clima = "climaEjemploDemoISO_52016",
+                                      const std::string& tipoCalendarioHoras = "termostatoEjemploDemoISO_52016",
+                                      const std::string& tipoCalendarioIntensidad = "",
+                                      double potenciaEspecificaIluminacion = 0.0);
+
   // --- Solver ---
   static std::pair<int, std::vector<int>> getRango(const std::vector<int>& Pln);
   // The registered matrix of this ventilation coefficient (exact match), built and registered when absent.
