@@ -7,6 +7,8 @@
 // calcula(). Element lists share one element order; nothing checks their lengths before calcula().
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,9 +163,27 @@ public:
   static double presionSaturacionInterior(double temperaturaInterior);
   static double humedadAbsoluta(double humedadRelativa, double pSat, double presionAtmosferica);
 
-  // Runs the year. Any missing hourly entry, month outside 1..12 or division the model cannot make
-  // throws ErrorComplemento naming the table or field, before the first hour.
-  void calcula(comun::BarraProgreso* barraProgreso = nullptr);
+  // Runs the year, or takes it from the result cache (true then). Any missing hourly entry, month
+  // outside 1..12 or division the model cannot make throws ErrorComplemento naming the table or field,
+  // before the first hour.
+  bool calcula(comun::BarraProgreso* barraProgreso = nullptr);
+
+  // --- Result cache ---
+  // Folder of the cached results; empty turns the cache off. Used only when it is a real directory of
+  // this user that nobody else may write; made (0700) when absent.
+  std::filesystem::path carpetaCache = carpetaCachePorDefecto();
+  static std::filesystem::path carpetaCachePorDefecto();  // "TESK-Iso52016h" in the temporary folder
+  // Every input the solver reads, as text: the element table and zone values (12 significant digits
+  // for single reals, exact for list items), the three names delimited, the other inputs of the
+  // solver, a digest of the hourly tables and the solver version.
+  std::string textoClave() const;
+  std::int32_t getHash() const;
+  // Files the results under the key, after removing all but the five newest of the folder's own
+  // entries; writes a temporary file and renames it. Throws on failure.
+  void generaCache() const;
+  // Restores the results of the key's file when it holds this very key; false (fields untouched) for a
+  // missing, damaged or foreign file.
+  bool recuperaCache();
 
   // The inputs of one hour.
   struct Hora {

@@ -275,7 +275,12 @@ void CalculoISO52016h::preparaSistemas() {
   for (int i = 0; i < ultimoPaso; ++i) sistema(hVE[i]);
 }
 
-void CalculoISO52016h::calcula(comun::BarraProgreso* barraProgreso) {
+bool CalculoISO52016h::calcula(comun::BarraProgreso* barraProgreso) {
+  try {
+    if (recuperaCache()) return true;
+  } catch (const std::exception&) {
+    // an unusable cache is a miss
+  }
   salidaCalculo.clear();
   std::tie(Rn, PlnSum) = getRango(Pln);
   compruebaEntradas();
@@ -320,6 +325,12 @@ void CalculoISO52016h::calcula(comun::BarraProgreso* barraProgreso) {
   }
   ddaBrutaCal = calefaccion / 1000.0 / A_use;
   ddaBrutaRef = refrigeracion / 1000.0 / A_use;
+  try {
+    generaCache();
+  } catch (const std::exception&) {
+    // the results stand without a cache file
+  }
+  return false;
 }
 
 }  // namespace interfazTesk::iso52016

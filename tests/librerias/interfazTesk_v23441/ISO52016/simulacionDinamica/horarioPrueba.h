@@ -11,6 +11,7 @@
 namespace interfazTesk::iso52016::pruebas {
 
 inline void llenaHorario(CalculoISO52016h& m) {
+  m.carpetaCache.clear();
   constexpr int diasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int pasos = m.ultimoPaso;
   const int calentamiento = m.numeroDiasInicializacion * 24;

@@ -207,6 +207,7 @@ TEST_F(PreparacionZonaTest, EleccionDeArchivosYCalculoDesdeArchivos) {
                                                                             m.tasaVentilacion, "Residencial", true,
                                                                             m.volumen)[744 + 151 * 24]);
   m.Theta_gr_ve = m.getTemperaturasMedias();
+  m.carpetaCache.clear();
   m.calcula();
   EXPECT_EQ(m.salidaCalculo.size(), 9504u);
   EXPECT_GT(*m.ddaBrutaCal, 0.0);
