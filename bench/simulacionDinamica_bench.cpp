@@ -1,7 +1,11 @@
 // A year of the hourly model on the demonstration building (47 nodes) with synthetic hourly tables:
-// the whole calculation, its set-up (matrices and unit responses) and one hour's solve.
+// the whole calculation (result cache off), its set-up (matrices and unit responses), the cache key, a
+// cache hit and one hour's solve.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "horarioPrueba.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
@@ -32,6 +36,24 @@ void BM_Preparacion(benchmark::State& state) {
   for (auto _ : state) m.calcula();
 }
 BENCHMARK(BM_Preparacion)->Unit(benchmark::kMillisecond);
+
+// The key alone, and a hit of the result cache against the calculation it saves.
+void BM_Clave(benchmark::State& state) {
+  CalculoISO52016h m;
+  pruebas::llenaHorario(m);
+  for (auto _ : state) benchmark::DoNotOptimize(m.getHash());
+}
+BENCHMARK(BM_Clave)->Unit(benchmark::kMillisecond);
+
+void BM_AcertarCache(benchmark::State& state) {
+  CalculoISO52016h m;
+  pruebas::llenaHorario(m);
+  m.carpetaCache = std::filesystem::temp_directory_path() / ("bench-cache-" + std::to_string(::getpid()));
+  m.calcula();
+  for (auto _ : state) benchmark::DoNotOptimize(m.recuperaCache());
+  std::filesystem::remove_all(m.carpetaCache);
+}
+BENCHMARK(BM_AcertarCache)->Unit(benchmark::kMillisecond);
 
 void BM_Hora(benchmark::State& state) {
   CalculoISO52016h m;
