@@ -5,6 +5,8 @@
 //   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
 //                                              it and gives an account of the start-up (needs a display)
+//   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
+//                                              windows into the folder (needs a display)
 
 #include <exception>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
 #include "arranque.h"
+#include "capturas.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
@@ -31,7 +34,8 @@ int uso() {
   std::cerr << "Uso:\n"
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
-               "  simuladorTesk arrancar <archivo.tesk>\n";
+               "  simuladorTesk arrancar <archivo.tesk>\n"
+               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n";
   return kErrorUso;
 }
 
@@ -62,6 +66,14 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   return 0;
 }
 
+int capturas(const std::string& ruta, const std::string& carpeta, int& argc, char** argv) {
+  tesk::application().main->abrirArchivo(ruta);
+  const tesk::AplicacionGrafica aplicacion(argc, argv);
+  const int noCaben = simulador::escribirCapturas(carpeta, std::cout);
+  if (noCaben > 0) std::cerr << "simuladorTesk: " << noCaben << " textos no caben en su sitio\n";
+  return noCaben > 0 ? kErrorEntrada : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +86,8 @@ int main(int argc, char** argv) {
       return escribirMuestra(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
+    } else if (args.size() == 3 && args[0] == "capturas") {
+      return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
     }
     return uso();
   } catch (const comun::ErrorComplemento& e) {
