@@ -8,6 +8,7 @@ build=build/default
 export TESK_DIRECTORIO="${TESK_DIRECTORIO:-$PWD/$build/instalacionTesk}"
 export TESK_DIRECTORIO_DOC="${TESK_DIRECTORIO_DOC:-$PWD/$build/documentosTesk}"
 export NO_AT_BRIDGE=1
+export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$PWD/data/fuentes/fonts.conf}"
 orden=("$build/apps/simuladorTesk/simuladorTesk" arrancar data/muestra/vivienda_D3.tesk)
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"
