@@ -24,6 +24,7 @@
 #include "miWx/BotonOpcion.h"
 #include "miWx/CampoDecimal.h"
 #include "miWx/LienzoBase.h"
+#include "miWx/LienzoDesplazable.h"
 #include "miWx/RotuloDecimal.h"
 #include "miWx/VentanaAvance.h"
 
@@ -52,9 +53,10 @@ void mostrar(wxWindow* ventana) {
   esperar(60);
 }
 
-// A body with every widget and text format of the add-on.
+// A body with every widget and text format of the add-on, on a plain or a scrolling panel.
+template <class Lienzo>
 wxWindow* cuerpoMuestra(wxWindow* parent) {
-  auto* cuerpo = new miWx::LienzoBase(parent);
+  auto* cuerpo = new Lienzo(parent);
   auto* columnas = new wxBoxSizer(wxHORIZONTAL);
   auto* textos = new wxBoxSizer(wxVERTICAL);
   auto* controles = new wxBoxSizer(wxVERTICAL);
@@ -203,7 +205,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
 
   miWx::OpcionesAsistenteBase base;
   base.title = _C("Criterios de intervención");
-  base.PanelCuerpo = cuerpoMuestra;
+  base.PanelCuerpo = cuerpoMuestra<miWx::LienzoBase>;
   base.borderPanelCuerpo = 10;
   auto* asistente = new miWx::AsistenteBase(host, base);
   mostrar(asistente);
@@ -233,7 +235,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   esperar();
 
   auto* llano = new miWx::AsistenteLlano(
-      host, {.PanelCuerpo = [](wxWindow* p, const std::optional<comun::Valor>&) { return cuerpoMuestra(p); },
+      host, {.PanelCuerpo = [](wxWindow* p, const std::optional<comun::Valor>&) { return cuerpoMuestra<miWx::LienzoDesplazable>(p); },
              .PanelBotones = [](wxWindow* p) {
                return barraAceptarCancelar(static_cast<miWx::AsistenteLlano*>(p));
              },
