@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The main job: the host simulator opens the shipped sample host project, prints what it holds, then
-# starts the add-on on it and gives an account of the start-up. The add-on's windows need a display:
-# without one the program runs on a virtual display (xvfb-run).
+# The main job: the host simulator opens the shipped sample host project, fills the add-on's bridge
+# from it, rates it with its engine and prints the building's identification and rating; then it opens
+# the project again, prints what it holds, starts the add-on on it and gives an account of the
+# start-up. The add-on's windows need a display: without one that part runs on a virtual display
+# (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/default
@@ -9,7 +11,10 @@ export TESK_DIRECTORIO="${TESK_DIRECTORIO:-$PWD/$build/instalacionTesk}"
 export TESK_DIRECTORIO_DOC="${TESK_DIRECTORIO_DOC:-$PWD/$build/documentosTesk}"
 export NO_AT_BRIDGE=1
 export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$PWD/data/fuentes/fonts.conf}"
-orden=("$build/apps/simuladorTesk/simuladorTesk" arrancar data/muestra/vivienda_D3.tesk)
+programa="$build/apps/simuladorTesk/simuladorTesk"
+muestra=data/muestra/vivienda_D3.tesk
+"$programa" calificar "$muestra"
+orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"
 fi

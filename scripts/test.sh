@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: optimised, then under AddressSanitizer + UBSan.
+# Builds and runs the whole test suite once, under AddressSanitizer + UBSan (the benchmark programs are
+# built too, so that they keep compiling).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for preset in default asan; do
-  echo "== tests ($preset) =="
-  ./scripts/build.sh "$preset"
-  ctest --preset "$preset" -j"$(nproc)"
-done
+echo "== tests (asan) =="
+./scripts/build.sh asan
+ctest --preset asan -j"$(nproc)"

@@ -3,6 +3,9 @@
 //   simuladorTesk abrir <archivo> [--json]     opens a host project file in the main window and shows
 //                                              its records, readably or as JSON
 //   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
+//   simuladorTesk calificar <archivo>          opens the file, fills the add-on's bridge from the main
+//                                              window, rates it with the host engine and shows the
+//                                              building's identification and rating
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
 //                                              it and gives an account of the start-up (needs a display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
@@ -18,6 +21,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
 #include "arranque.h"
+#include "calificacion.h"
 #include "capturas.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
@@ -34,6 +38,7 @@ int uso() {
   std::cerr << "Uso:\n"
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
+               "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n";
   return kErrorUso;
@@ -57,6 +62,12 @@ int escribirMuestra(const std::string& ruta) {
   tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosViviendaD3());
   std::cout << "Muestra escrita en " << ruta << '\n';
   return 0;
+}
+
+int calificar(const std::string& ruta) {
+  tesk::application().main->abrirArchivo(ruta);
+  std::cout << "Archivo: " << ruta << "\n";
+  return simulador::calificarProyectoAbierto(std::cout) ? 0 : kErrorEntrada;
 }
 
 int arrancar(const std::string& ruta, int& argc, char** argv) {
@@ -84,6 +95,8 @@ int main(int argc, char** argv) {
       if (args.size() == 3 && args[2] == "--json") return abrir(std::string(args[1]), true);
     } else if (args.size() == 2 && args[0] == "escribir-muestra") {
       return escribirMuestra(std::string(args[1]));
+    } else if (args.size() == 2 && args[0] == "calificar") {
+      return calificar(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {

@@ -140,6 +140,16 @@ std::string deCodigo(std::string_view bytes, PaginaCodigos pagina) {
   return r;
 }
 
+std::string deCodigoDescartando(std::string_view bytes, PaginaCodigos pagina) {
+  std::string r;
+  r.reserve(bytes.size());
+  for (const char ch : bytes) {
+    const char32_t c = aUnicode(static_cast<unsigned char>(ch), pagina);
+    if (c != kIndefinido) anadirUtf8(r, c);
+  }
+  return r;
+}
+
 std::string deCodigoParaMostrar(std::string_view bytes, PaginaCodigos pagina) {
   std::string r;
   r.reserve(bytes.size());

@@ -21,6 +21,8 @@ std::string soloAscii(std::string_view utf8);
 std::string deCodigo(std::string_view bytes, PaginaCodigos pagina = PaginaCodigos::Windows1252);
 // UTF-8 → single-byte text. Strict: a character the code page cannot hold throws, naming it.
 std::string aCodigo(std::string_view utf8, PaginaCodigos pagina = PaginaCodigos::Windows1252);
+// Single-byte text → UTF-8, dropping the bytes the code page leaves undefined. Never throws.
+std::string deCodigoDescartando(std::string_view bytes, PaginaCodigos pagina = PaginaCodigos::Windows1252);
 // Single-byte text → UTF-8 for display only: undefined bytes become the control character of the
 // same number, as the host platform shows them. Never throws.
 std::string deCodigoParaMostrar(std::string_view bytes,

@@ -117,7 +117,10 @@ void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Mo
   const std::string& nombre = campo.definicion.nombreInverso;
   if (nombre.empty()) return;
   if (campo.definicion.tipo == TipoCampo::OneToOne) {
-    inversosUnicos_[nombre] = hijo;
+    // One child at a time: a new one detaches the former.
+    auto& actual = inversosUnicos_[nombre];
+    if (const auto anterior = actual.lock(); anterior && anterior != hijo) campo.relacion(*anterior).soltarSinQuitar();
+    actual = hijo;
   } else {
     inversos_[nombre].push_back(hijo);
   }
@@ -297,9 +300,13 @@ void Model::delete_(const Clase* claseExclusionAscendente) {
 std::shared_ptr<Model> Model::duplicar(const Criterios& campos) const {
   auto& yo = const_cast<Model&>(*this);
   auto copia = claseModelo().crearObjeto();
+  const auto dado = [&](const std::string& nombre) {
+    return std::any_of(campos.begin(), campos.end(), [&](const auto& c) { return c.first == nombre; });
+  };
   for (const DescriptorCampo* campo : claseModelo().campos()) {
     if (campo->esRelacion()) {
-      campo->relacion(*copia).asignar(campo->relacion(yo).destino());
+      // A relation given below is set only once: a one-to-one copy never takes the original's partner.
+      if (!dado(campo->nombre)) campo->relacion(*copia).asignar(campo->relacion(yo).destino());
     } else {
       campo->valor(*copia) = campo->valor(yo).copiaProfunda();
     }

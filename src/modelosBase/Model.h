@@ -92,7 +92,8 @@ public:
   bool tieneAtributoLibre(std::string_view nombre) const;
 
   // --- Reverse relations ---
-  // Present once a first child is attached (ForeignKey) or while one refers (OneToOneField).
+  // Present once a first child is attached (ForeignKey) or while one refers (OneToOneField). A
+  // one-to-one target holds one child: attaching another clears the former child's relation.
   bool tieneInverso(std::string_view nombre) const;
   // The live children in attach order; empty when absent.
   template <class T = Model>
@@ -115,9 +116,10 @@ public:
   // Takes the object out of every registry and out of the reverse lists of its targets, clearing its
   // relations. With `claseExclusionAscendente`, it stays in the reverse lists of targets of that class
   // and those relations stay readable.
-  void delete_(const Clase* claseExclusionAscendente = nullptr);
+  // A class may take more with it (its own override first, then this one).
+  virtual void delete_(const Clase* claseExclusionAscendente = nullptr);
   // A new registered object of the same class with every field value of this one (containers
-  // copied), except the fields given.
+  // copied), except the fields given. A relation given is set only to the given target.
   std::shared_ptr<Model> duplicar(const Criterios& campos = {}) const;
   template <class T>
   std::shared_ptr<T> duplicar(const Criterios& campos = {}) const {

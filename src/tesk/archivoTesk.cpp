@@ -10,6 +10,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "comun/Diccionario.h"
+#include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
 #include "tesk/clasesHost.h"
 
@@ -63,6 +65,9 @@ std::string detalleFlujo(const comun::pickle::ErrorFlujo& e) {
 std::string errorSistema(int numero) { return std::generic_category().message(numero); }
 
 std::string leerBytes(const fs::path& ruta) {
+  std::error_code ec;
+  if (fs::is_directory(ruta, ec))
+    throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
   std::ifstream f(ruta, std::ios::binary);
   if (!f) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede abrir (" + errorSistema(errno) + ")");
   std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -133,18 +138,55 @@ ErrorArchivoTesk::ErrorArchivoTesk(const fs::path& ruta, std::size_t registro, s
       registro_(registro),
       desplazamiento_(desplazamiento) {}
 
-std::vector<Valor> leerArchivoTesk(const fs::path& ruta) {
-  const std::string datos = leerBytes(ruta);
+std::vector<Valor> leerArchivoTesk(const fs::path& ruta) { return leerRegistrosTesk(leerBytes(ruta), ruta); }
+
+std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& ruta) {
   comun::pickle::Lector lector(datos, clasesHost());
   std::vector<Valor> registros;
   while (registros.size() < kRegistrosArchivo && (registros.size() < kRegistrosObligatorios || !lector.alFinal())) {
     try {
       registros.push_back(lector.leerRegistro());
     } catch (const comun::pickle::ErrorFlujo& e) {
-      throw ErrorArchivoTesk(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
+      ErrorArchivoTesk error(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
+      if (registros.size() >= kRegistrosObligatorios) error.registrosLeidos_ = std::move(registros);
+      throw error;
     }
   }
   return registros;
+}
+
+namespace {
+
+bool esSinPatron(const Valor& nombre) {
+  if (nombre.esTexto()) return nombre.texto() == kSinPatron;
+  return nombre.esBytes() && nombre.bytesCrudos() == comun::aCodigo(kSinPatron);
+}
+
+ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, const std::string& detalle) {
+  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
+}
+
+}  // namespace
+
+Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
+  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + nombres.repr());
+  const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
+  comun::Lista pares{par(Valor(kSinPatron))};
+  for (const Valor& n : nombres.elementos())
+    if (!esSinPatron(n)) pares.push_back(par(n));
+  return Valor::lista(std::move(pares));
+}
+
+Valor nombresComposiciones(const fs::path& ruta, const Valor& composiciones) {
+  if (!composiciones.esSecuencia())
+    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + composiciones.repr());
+  comun::Lista nombres;
+  for (const Valor& c : composiciones.elementos()) {
+    const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
+    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + c.repr());
+    nombres.push_back(*nombre);
+  }
+  return Valor::lista(std::move(nombres));
 }
 
 std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
@@ -157,6 +199,8 @@ std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
 }
 
 void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {
+  std::error_code ec;
+  if (fs::is_directory(ruta, ec)) throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
   std::string datos;
   try {
     datos = serializarArchivoTesk(registros);

@@ -15,6 +15,9 @@
 
 namespace tesk {
 
+// The no-pattern entry of the host's shadow-pattern choice list.
+inline constexpr const char* kSinPatron = "Sin patrón";
+
 inline constexpr std::size_t kRegistrosArchivo = 14;
 // Records 13 and 14 came later: older files end after record 12.
 inline constexpr std::size_t kRegistrosObligatorios = 12;
@@ -34,6 +37,9 @@ public:
   const std::filesystem::path& ruta() const { return ruta_; }
   std::size_t registro() const { return registro_; }
   std::size_t desplazamiento() const { return desplazamiento_; }
+  // Records read before the failing one (set for a damaged record 13 or 14).
+  const std::vector<comun::Valor>& registrosLeidos() const { return registrosLeidos_; }
+  std::vector<comun::Valor> registrosLeidos_;
 
 private:
   std::filesystem::path ruta_;
@@ -43,8 +49,18 @@ private:
 
 // Reads records 1 to 12, then 13 and 14 when the data goes on; anything after record 14 is ignored.
 // The result holds 12, 13 or 14 records. A record that fails, or data that ends before record 12,
-// throws ErrorArchivoTesk.
+// throws ErrorArchivoTesk; when record 13 or 14 is damaged the records read before it travel with the
+// error (registrosLeidos), so that nothing read is lost unnoticed. A folder is refused as such.
 std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta);
+// The same from the file's content; `ruta` only names it in errors.
+std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::filesystem::path& ruta);
+
+// The host's choice list of shadow patterns from the names of record 11: the no-pattern pair
+// ("Sin patrón", "Sin patrón") first, then a (name, name) pair for every other name, in order (the
+// no-pattern entry, in either text kind, is not repeated). Not a list: ErrorArchivoTesk on record 11.
+comun::Valor listadoSombrasDeNombres(const std::filesystem::path& ruta, const comun::Valor& nombres);
+// The `nombre` of every composition of record 9, in order. A composition without one: ErrorArchivoTesk.
+comun::Valor nombresComposiciones(const std::filesystem::path& ruta, const comun::Valor& composiciones);
 
 // Writes exactly fourteen records. The file is written beside the target under a temporary name and
 // renamed over it, so a save that fails leaves the target as it was.

@@ -66,6 +66,11 @@ PanelInstalaciones::PanelInstalaciones() : Panel("panelInstalaciones", datosInst
 
 PanelCalificacion::PanelCalificacion() : Panel("panelCalificacion", Valor(), false) {}
 
+void PanelCalificacion::cargarDatos(std::shared_ptr<datosEdificio> calculo) {
+  registro_.anotar("cargarDatos", {Valor(calculo ? calculo->nombreClase() : std::string("None"))});
+  calculo_ = std::move(calculo);
+}
+
 PanelMedidasMejora::PanelMedidasMejora() : Panel("panelMedidasMejora", Valor(), false) {}
 
 void PanelMedidasMejora::abrirPanelMedidasMejora() { registro_.anotar("abrirPanelMedidasMejora"); }

@@ -2,10 +2,12 @@
 // The main window's panels as data holders. A panel keeps the structure it was last loaded with and
 // gives it back from cogerDatos() as the same shared object; every call is recorded in its log.
 
+#include <memory>
 #include <string>
 
 #include "comun/Valor.h"
 #include "tesk/controles.h"
+#include "tesk/datosEdificio.h"
 #include "tesk/registroLlamadas.h"
 
 namespace tesk {
@@ -72,6 +74,12 @@ public:
 class PanelCalificacion : public Panel {
 public:
   PanelCalificacion();
+  using Panel::cargarDatos;
+  void cargarDatos(std::shared_ptr<datosEdificio> calculo);
+  const std::shared_ptr<datosEdificio>& calculoCargado() const { return calculo_; }
+
+private:
+  std::shared_ptr<datosEdificio> calculo_;
 };
 
 // Improvement-measures panel, opened on demand.

@@ -1,11 +1,13 @@
 #include "tesk/registroLlamadas.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tesk {
 
 void RegistroLlamadas::anotar(std::string metodo, comun::Lista argumentos) {
-  llamadas_.push_back({std::move(metodo), std::move(argumentos)});
+  static std::atomic<std::uint64_t> contador{0};
+  llamadas_.push_back({std::move(metodo), std::move(argumentos), ++contador});
 }
 
 std::vector<std::string> RegistroLlamadas::metodos() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The calls a host object received, in order, so that tests can see what was asked of the host.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace tesk {
 struct Llamada {
   std::string metodo;
   comun::Lista argumentos;  // the values passed, shared as the host receives them
+  std::uint64_t orden = 0;  // position among every call recorded in the process, to compare objects
 };
 
 class RegistroLlamadas {

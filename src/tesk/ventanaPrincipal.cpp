@@ -34,29 +34,6 @@ std::string programaDeVersion(const std::filesystem::path& ruta, const Valor& ve
   return programa;
 }
 
-// The choice list of shadow patterns from the names of a file: one (name, name) pair per name, the
-// no-pattern entry first.
-Valor listadoSombras(const std::filesystem::path& ruta, const Valor& nombres) {
-  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + nombres.repr());
-  comun::Lista pares;
-  const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
-  if (nombres.tamano() == 0 || !(nombres[0] == Valor(kSinPatron))) pares.push_back(par(Valor(kSinPatron)));
-  for (const Valor& n : nombres.elementos()) pares.push_back(par(n));
-  return Valor::lista(std::move(pares));
-}
-
-Valor nombresComposiciones(const std::filesystem::path& ruta, const Valor& composiciones) {
-  if (!composiciones.esSecuencia())
-    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + composiciones.repr());
-  comun::Lista nombres;
-  for (const Valor& c : composiciones.elementos()) {
-    const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
-    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + c.repr());
-    nombres.push_back(*nombre);
-  }
-  return Valor::lista(std::move(nombres));
-}
-
 }  // namespace
 
 VentanaPrincipal::VentanaPrincipal()
@@ -97,7 +74,7 @@ std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& r
   std::vector<Valor> r = leerArchivoTesk(ruta);
   // Everything that can fail is worked out before the window changes.
   const std::string nuevoPrograma = programaDeVersion(ruta, r[0]);
-  const Valor sombras = listadoSombras(ruta, r[10]);
+  const Valor sombras = listadoSombrasDeNombres(ruta, r[10]);
   const Valor nombres = nombresComposiciones(ruta, r[8]);
   if (!PanelAnalisisEconomico::tieneSecciones(r[6]))
     throw errorContenido(ruta, 7, "el análisis económico no tiene sus tres secciones: " + r[6].repr());

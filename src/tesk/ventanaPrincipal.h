@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comun/Valor.h"
+#include "tesk/archivoTesk.h"
 #include "tesk/controles.h"
 #include "tesk/paneles.h"
 #include "tesk/registroLlamadas.h"
@@ -16,7 +17,6 @@ namespace tesk {
 // The host the simulator plays: its version number and the programme it starts in.
 inline constexpr double kVersionHost = 2.3;
 inline constexpr const char* kProgramaInicial = "Residencial";
-inline constexpr const char* kSinPatron = "Sin patrón";
 
 // Items of the rating menu, in menu order.
 inline constexpr std::size_t kMenuCalificacion = 0;

@@ -97,10 +97,17 @@ TEST_F(ManagerTest, OneToOneReverseExistsOnlyWhileReferred) {
   a->proyecto = p;
   EXPECT_EQ(p->inversoUnico<Ficha>("ficha"), a);
   auto b = nuevo<Ficha>();
-  b->proyecto = p;  // the latest one wins
+  b->proyecto = p;  // the latest one wins and the former one lets go
   EXPECT_EQ(p->inversoUnico("ficha"), b);
+  EXPECT_FALSE(a->proyecto);
   a->proyecto = nullptr;  // not the current one: nothing changes
   EXPECT_EQ(p->inversoUnico("ficha"), b);
+  // A copy given another partner leaves the original with its own.
+  auto otro = nuevo<Proyecto>();
+  auto copia = b->duplicar<Ficha>({{"proyecto", Valor(otro)}});
+  EXPECT_EQ(b->proyecto.get(), p);
+  EXPECT_EQ(p->inversoUnico("ficha"), b);
+  EXPECT_EQ(otro->inversoUnico("ficha"), copia);
   b->proyecto = nullptr;
   EXPECT_FALSE(p->tieneInverso("ficha"));
 }

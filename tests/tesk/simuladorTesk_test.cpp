@@ -62,6 +62,15 @@ TEST_F(Programa, EscribeLaMuestraYLaAbreComoTextoYComoJson) {
   EXPECT_EQ(j["datosEnvolvente"][3][0]["__clase__"], "ventanaSubgrupo.claseZona");
 }
 
+TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
+  const Salida s = ejecutar("calificar " + entre(pruebas::rutaMuestra()));
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  for (const char* esperado : {"Edificio: Vivienda unifamiliar Los Almendros", "Referencia catastral: 0000001VK6800S0001AA",
+                               "Programa: Residencial (datosEdificio)", "zona climática D3", "Demanda (kWh/m²·año): calefacción",
+                               "Gas Natural", "Energía primaria no renovable:", "Emisiones:", "letra "})
+    EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
+}
+
 TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   const auto roto = carpeta / "roto.tesk";
   pruebas::escribirBytes(roto, "(lp0\r\nI1\r\na");
@@ -73,6 +82,8 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   const Caso casos[] = {
       {"abrir " + entre(carpeta / "no_existe.tesk"), 1, "no_existe.tesk"},
       {"abrir " + entre(roto), 1, "registro 1 (version)"},
+      {"abrir " + entre(carpeta.ruta()), 1, "es una carpeta"},
+      {"calificar " + entre(roto), 1, "registro 1 (version)"},
       {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},
       {"", 2, "Uso:"},
       {"abrir", 2, "Uso:"},

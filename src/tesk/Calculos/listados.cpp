@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "tesk/carpetaDatos.h"
 
 namespace tesk::Calculos::listados {
@@ -105,6 +107,8 @@ std::string_view validarHE1(std::string_view zona) {
 
 bool esCanarias(std::size_t posicion) { return std::string_view(kProvincias[posicion].ccaa) == "Canarias"; }
 
+}  // namespace
+
 // One record of a CSV text into `campos` (whose strings are reused): fields split by commas, a quoted
 // field may hold commas and doubled quotes. False when a quote is left open.
 bool camposCsv(std::string_view linea, std::vector<std::string>& campos) {
@@ -139,6 +143,8 @@ bool camposCsv(std::string_view linea, std::vector<std::string>& campos) {
   campos.resize(n);
   return !entreComillas;
 }
+
+namespace {
 
 std::optional<int> entero(std::string_view texto) {
   int valor = 0;
@@ -193,7 +199,7 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
   std::string texto;
   std::vector<std::string> campos;
   std::size_t numeroLinea = 0;
-  std::size_t columnas = 0, cProvincia = 0, cNombre = 0, cZona = 0;
+  std::size_t columnas = 0, cProvincia = 0, cNombre = 0, cZona = 0, cGDI = 0, cGDV = 0;
   const auto error = [&](const std::string& motivo) {
     return ErrorComplemento("Tabla de localidades " + archivo.string() + ", línea " + std::to_string(numeroLinea) +
                             ": " + motivo);
@@ -214,6 +220,8 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
       cProvincia = columna("COD_PROV");
       cNombre = columna("NOMBRE_ACTUAL");
       cZona = columna("ZC_CTE_2019");
+      cGDI = columna("GD_I");
+      cGDV = columna("GD_V");
       continue;
     }
     if (campos.size() != columnas)
@@ -228,8 +236,15 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
     } catch (const ErrorComplemento& e) {
       throw error(e.what());
     }
-    filas[*posicion].push_back(Valor::tupla(
-        {Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)), Valor(zonaHE4(he1, esCanarias(*posicion)))}));
+    const auto gradosDia = [&](std::size_t columna) {
+      const auto valor = comun::formato::leerNumeroUsuario(campos[columna]);
+      if (!valor || campos[columna].find(',') != std::string::npos)
+        throw error("grados-día no numéricos '" + campos[columna] + "'");
+      return *valor;
+    };
+    filas[*posicion].push_back(Valor::tupla({Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)),
+                                             Valor(zonaHE4(he1, esCanarias(*posicion))), Valor(gradosDia(cGDI)),
+                                             Valor(gradosDia(cGDV))}));
   }
   if (columnas == 0) throw error("falta la cabecera");
 
@@ -243,6 +258,43 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
 const Valor& tablaLocalidades() {
   static const Valor tabla = leerTablaLocalidades(carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv");
   return tabla;
+}
+
+double latitudMediaProvincia(const Valor& provincia) {
+  static const std::vector<double> medias = [] {
+    const auto archivo = carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";
+    std::ifstream entrada(archivo, std::ios::binary);
+    if (!entrada) throw ErrorComplemento("No se puede abrir la tabla de localidades " + archivo.string());
+    std::vector<double> suma(kProvincias.size(), 0.0);
+    std::vector<int> cuantas(kProvincias.size(), 0);
+    std::string texto;
+    std::vector<std::string> campos;
+    std::size_t cProvincia = 0, cLatitud = 0;
+    bool cabecera = true;
+    while (std::getline(entrada, texto)) {
+      if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+      if (texto.empty() || !camposCsv(texto, campos)) continue;
+      if (cabecera) {
+        cProvincia = static_cast<std::size_t>(std::find(campos.begin(), campos.end(), "COD_PROV") - campos.begin());
+        cLatitud = static_cast<std::size_t>(std::find(campos.begin(), campos.end(), "LATITUD_ETRS89") - campos.begin());
+        cabecera = false;
+        continue;
+      }
+      if (std::max(cProvincia, cLatitud) >= campos.size()) continue;
+      const auto codigo = entero(campos[cProvincia]);
+      const auto posicion = codigo ? posicionProvinciaPorCodigo(*codigo) : std::nullopt;
+      const auto latitud = comun::formato::leerNumeroUsuario(campos[cLatitud]);
+      if (!posicion || !latitud) continue;
+      suma[*posicion] += *latitud;
+      ++cuantas[*posicion];
+    }
+    for (std::size_t i = 0; i < suma.size(); ++i) suma[i] = cuantas[i] ? suma[i] / cuantas[i] : std::nan("");
+    return suma;
+  }();
+  const auto posicion = posicionProvincia(provincia);
+  if (!posicion || std::isnan(medias[*posicion]))
+    throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+  return medias[*posicion];
 }
 
 Localizacion::Localizacion() : listadoGeneral(tablaLocalidades()) {}

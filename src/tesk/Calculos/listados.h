@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comun/Valor.h"
 
@@ -20,14 +21,23 @@ std::string zonaHE1(std::string_view zona2019);
 std::string zonaNBE(std::string_view zonaHE1);
 std::string zonaHE4(std::string_view zonaHE1, bool canarias);
 
+// One record of a CSV text into `campos` (whose strings are reused): fields split by commas, a quoted
+// field may hold commas and doubled quotes. False when a quote is left open.
+bool camposCsv(std::string_view linea, std::vector<std::string>& campos);
+
 // The host's locality table read from a municipality file (CSV with the columns COD_PROV, NOMBRE_ACTUAL
-// and ZC_CTE_2019, among others): a tuple with one entry per province in the host's order, each the
-// tuple (province, rows), each row the tuple (name, HE1, NBE, HE4), in the file's order.
+// and ZC_CTE_2019, GD_I, GD_V, among others): a tuple with one entry per province in the host's order,
+// each the tuple (province, rows), each row the tuple (name, HE1, NBE, HE4, winter degree-days, summer
+// degree-days), in the file's order.
 // A malformed file, an unknown province code or zone throws ErrorComplemento naming file and line.
 comun::Valor leerTablaLocalidades(const std::filesystem::path& archivo);
 
 // The table of carpetaDatos()/localidades/municipios_zonas_cte2019.csv, read once per process.
 const comun::Valor& tablaLocalidades();
+
+// Mean latitude (degrees) of the municipalities of a province of the host's table, read once per
+// process from the same file; a province the host does not know throws ErrorComplemento.
+double latitudMediaProvincia(const comun::Valor& provincia);
 
 class Localizacion {
 public:

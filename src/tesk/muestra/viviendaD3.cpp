@@ -340,12 +340,12 @@ Valor datosEnvolvente() {
 // Installations: one gas boiler for heating and hot water, no storage tank.
 
 Valor datosInstalaciones() {
-  constexpr double rendimiento = 0.85;
+  constexpr double rendimiento = 85.0;  // seasonal efficiency, percent
   const double superficie = 2 * kSuperficiePlanta;
   const Valor caldera = Valor::lista({
       Valor("Caldera mixta de gas"),
       Valor("mixto2"),
-      Valor::lista({s(rendimiento), s(rendimiento), Valor("")}),
+      Valor::lista({Valor(rendimiento), Valor(rendimiento), Valor("")}),
       Valor("Caldera Estándar"),
       Valor("Gas Natural"),
       Valor::lista({Valor::lista({f2(superficie), f2(100)}), Valor::lista({f2(superficie), f2(100)}),

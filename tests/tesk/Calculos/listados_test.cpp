@@ -69,12 +69,12 @@ protected:
 TEST_F(TablaDePrueba, ProvinciasEnElOrdenDelHostYFilasEnElDelArchivo) {
   // Columns in another order, extra columns, CR LF, quoted names, the province by its code.
   const auto ruta = escribir(
-      "ZC_CTE_2019,X,NOMBRE_ACTUAL,COD_PROV,ALTITUD\r\n"
-      "D1,1,\"Alegría-Dulantzi\",01,568.0\r\n"
-      "a3,2,Las Palmas de Gran Canaria,35,8\r\n"
-      "C2,3,\"Saus, Camallera i Llampaies\",17,86.0\r\n"
-      "D3,4,\"Villa \"\"Nueva\"\"\",28,700.5\r\n"
-      "D3,5,Alcalá de Henares,28,587.0\r\n");
+      "ZC_CTE_2019,X,NOMBRE_ACTUAL,COD_PROV,ALTITUD,GD_I,GD_V\r\n"
+      "D1,1,\"Alegría-Dulantzi\",01,568.0,2430.0,582.0\r\n"
+      "a3,2,Las Palmas de Gran Canaria,35,8,2430.0,582.0\r\n"
+      "C2,3,\"Saus, Camallera i Llampaies\",17,86.0,2430.0,582.0\r\n"
+      "D3,4,\"Villa \"\"Nueva\"\"\",28,700.5,2430.0,582.0\r\n"
+      "D3,5,Alcalá de Henares,28,587.0,2430.0,582.0\r\n");
   const Valor tabla = leerTablaLocalidades(ruta);
   ASSERT_EQ(tabla.tamano(), 52u);
   EXPECT_EQ(tabla[0][0], Valor("A Coruña"));
@@ -83,9 +83,10 @@ TEST_F(TablaDePrueba, ProvinciasEnElOrdenDelHostYFilasEnElDelArchivo) {
 
   EXPECT_EQ(pruebas::huella(provincia(tabla, "Álava")),
             pruebas::huella(Valor::tupla(
-                {Valor::tupla({Valor("Alegría-Dulantzi"), Valor("D1"), Valor("Y"), Valor("II")})})));
+                {Valor::tupla({Valor("Alegría-Dulantzi"), Valor("D1"), Valor("Y"), Valor("II"), Valor(2430.0), Valor(582.0)})})));
   EXPECT_EQ(pruebas::huella(provincia(tabla, "Las Palmas")[0]),
-            pruebas::huella(Valor::tupla({Valor("Las Palmas de Gran Canaria"), Valor("alpha3"), Valor("V"), Valor("V")})));
+            pruebas::huella(Valor::tupla({Valor("Las Palmas de Gran Canaria"), Valor("alpha3"), Valor("V"), Valor("V"),
+                                          Valor(2430.0), Valor(582.0)})));
   EXPECT_EQ(provincia(tabla, "Girona")[0][0], Valor("Saus, Camallera i Llampaies"));
   const Valor& madrid = provincia(tabla, "Madrid");
   ASSERT_EQ(madrid.tamano(), 2u);
@@ -94,19 +95,20 @@ TEST_F(TablaDePrueba, ProvinciasEnElOrdenDelHostYFilasEnElDelArchivo) {
 }
 
 TEST_F(TablaDePrueba, UnArchivoDefectuosoDiceArchivoYLinea) {
-  const std::string cabecera = "COD_PROV,NOMBRE_ACTUAL,ALTITUD,ZC_CTE_2019\n";
-  const std::string buena = "28,Madrid,657.0,D3\n";
+  const std::string cabecera = "COD_PROV,NOMBRE_ACTUAL,ALTITUD,ZC_CTE_2019,GD_I,GD_V\n";
+  const std::string buena = "28,Madrid,657.0,D3,1800.0,600.0\n";
   const struct {
     std::string texto;
     const char* linea;
     const char* motivo;
   } casos[] = {
-      {"COD_PROV,ALTITUD,ZC_CTE_2019\n" + buena, "línea 1", "NOMBRE_ACTUAL"},
-      {cabecera + buena + "53,Atlántida,0.0,D3\n", "línea 3", "provincia desconocida '53'"},
-      {cabecera + buena + "XX,Atlántida,0.0,D3\n", "línea 3", "provincia desconocida 'XX'"},
-      {cabecera + "28,Madrid,657.0,F9\n", "línea 2", "F9"},
-      {cabecera + "28,Madrid,657.0\n", "línea 2", "3 campos en vez de 4"},
-      {cabecera + "28,\"Madrid,657.0,D3\n", "línea 2", "comillas"},
+      {"COD_PROV,ALTITUD,ZC_CTE_2019,GD_I,GD_V\n" + buena, "línea 1", "NOMBRE_ACTUAL"},
+      {cabecera + buena + "53,Atlántida,0.0,D3,1,1\n", "línea 3", "provincia desconocida '53'"},
+      {cabecera + buena + "XX,Atlántida,0.0,D3,1,1\n", "línea 3", "provincia desconocida 'XX'"},
+      {cabecera + "28,Madrid,657.0,F9,1,1\n", "línea 2", "F9"},
+      {cabecera + "28,Madrid,657.0,D3,,600.0\n", "línea 2", "grados-día"},
+      {cabecera + "28,Madrid,657.0\n", "línea 2", "3 campos en vez de 6"},
+      {cabecera + "28,\"Madrid,657.0,D3,1,1\n", "línea 2", "comillas"},
       {"", "línea 0", "falta la cabecera"},
       {"\r\n\n", "línea 2", "falta la cabecera"},
   };
@@ -162,8 +164,12 @@ TEST(TablaLocalidades, TieneTodosLosMunicipiosConSusZonas) {
     EXPECT_EQ(f[1], Valor(c.he1)) << c.nombre;
     EXPECT_EQ(f[2], Valor(c.nbe)) << c.nombre;
     EXPECT_EQ(f[3], Valor(c.he4)) << c.nombre;
-    EXPECT_EQ(f.tamano(), 4u) << c.nombre;
+    EXPECT_EQ(f.tamano(), 6u) << c.nombre;
   }
+  // Degree-days as the file gives them (winter base 20 °C October–May, summer June–September).
+  EXPECT_EQ(fila("Madrid", "Alcalá de Henares")[4], Valor(2430.0));
+  EXPECT_EQ(fila("Madrid", "Alcalá de Henares")[5], Valor(582.0));
+  EXPECT_EQ(fila("Sevilla", "Sevilla")[4], Valor(1402.9));
 }
 
 TEST(Localizacion, ProvinciasEnParesYEnElOrdenDelHost) {

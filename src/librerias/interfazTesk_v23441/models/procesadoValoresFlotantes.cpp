@@ -13,4 +13,14 @@ comun::Valor procesadoValoresFlotantes(const comun::Valor& valor) {
   return numero ? comun::Valor(*numero) : comun::Valor("");
 }
 
+double valorFlotante(const comun::Valor& valor) {
+  if (valor.esNumero()) return valor.numero();
+  if (valor.esCadena()) {
+    const std::string& texto = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
+    if (texto.find(',') == std::string::npos)
+      if (const auto numero = comun::formato::leerNumeroUsuario(texto)) return *numero;
+  }
+  throw comun::ErrorComplemento("No es un número: " + valor.repr());
+}
+
 }  // namespace interfazTesk

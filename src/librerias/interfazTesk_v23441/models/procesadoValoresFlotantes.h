@@ -10,4 +10,8 @@ namespace interfazTesk {
 // text throws comun::ErrorComplemento.
 comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(""));
 
+// The host runtime's float() of a stored value: a number as it is, a text (either kind) with a decimal
+// point. Anything else, a decimal comma included, throws comun::ErrorComplemento.
+double valorFlotante(const comun::Valor& valor);
+
 }  // namespace interfazTesk

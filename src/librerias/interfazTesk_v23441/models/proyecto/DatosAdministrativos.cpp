@@ -28,4 +28,9 @@ std::shared_ptr<DatosAdministrativos> DatosAdministrativos::crear(std::optional<
   return d;
 }
 
+std::string DatosAdministrativos::getDireccion() const {
+  return direccion.str() + ", " + codigoPostal.str() + ", " + proyecto->localidad.str() + " (" +
+         proyecto->provincia.str() + ")";
+}
+
 }  // namespace interfazTesk

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -22,6 +23,10 @@ class DatosAdministrativos : public modelosBase::Model {
   // Without a host list the record keeps a blank one of its own (26 empty texts, an empty list of
   // cadastral references at 15).
   static std::shared_ptr<DatosAdministrativos> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+
+  // "{direccion}, {codigoPostal}, {localidad} ({provincia})", the last two of the project; empty parts
+  // keep their place. Without a project it throws.
+  std::string getDireccion() const;
 };
 
 }  // namespace interfazTesk

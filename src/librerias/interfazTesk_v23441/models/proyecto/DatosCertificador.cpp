@@ -2,6 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "modelosBase/encoded_dict.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -40,6 +41,22 @@ std::shared_ptr<DatosCertificador> DatosCertificador::crear(std::optional<Valor>
   auto d = nuevo<DatosCertificador>();
   d->datosOriginalTesk = datosOriginalTesk ? *std::move(datosOriginalTesk) : tesk::datosAdminEnBlanco();
   return d;
+}
+
+comun::Diccionario DatosCertificador::getDiccParaJson() const {
+  return encoded_dict({
+      {Valor("nombreYApellidosTecnico"), nombre},
+      {Valor("nifTecnico"), nif},
+      {Valor("razonSocialTecnico"), empresa},
+      {Valor("cifTecnico"), cif},
+      {Valor("direccionTecnico"), direccion},
+      {Valor("provinciaTecnico"), provincia},
+      {Valor("localidadTecnico"), localidad},
+      {Valor("codigoPostalTecnico"), codigoPostal},
+      {Valor("telefonoTecnico"), telefono},
+      {Valor("emailTecnico"), email},
+      {Valor("titulacionTecnico"), titulacion},
+  });
 }
 
 }  // namespace interfazTesk

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "comun/Diccionario.h"
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
@@ -22,6 +23,10 @@ class DatosCertificador : public modelosBase::Model {
 
   // Without a host list the record keeps a blank one of its own (26 empty texts, an empty list at 15).
   static std::shared_ptr<DatosCertificador> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+
+  // The technician's keys of the project's JSON document ("nombreYApellidosTecnico" …
+  // "titulacionTecnico"), each field's value as it is; byte texts become Unicode.
+  comun::Diccionario getDiccParaJson() const;
 };
 
 }  // namespace interfazTesk

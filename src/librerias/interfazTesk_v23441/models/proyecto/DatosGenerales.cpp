@@ -35,7 +35,11 @@ const Clase& DatosGenerales::clase() {
         .campo("anyoConstruccion", &D::anyoConstruccion, CharField().required().verbose_name("Año de construcción"))
         .campo("extrapeninsular", &D::extrapeninsular,
                BooleanField().default_(false).verbose_name("¿Es un emplazamiento situado fuera de la península?"))
-        .atributo("datosOriginalTesk", &D::datosOriginalTesk);
+        .atributo("datosOriginalTesk", &D::datosOriginalTesk)
+        .validador("imagen", &D::validador_imagen)
+        .validador("plano", &D::validador_plano)
+        .validador("blowerDoorTestQ50", &D::validador_blowerDoorTestQ50)
+        .validador("blowerDoorTestN", &D::validador_blowerDoorTestN);
   });
   return c;
 }
@@ -44,6 +48,37 @@ std::shared_ptr<DatosGenerales> DatosGenerales::crear(std::optional<Valor> datos
   auto d = nuevo<DatosGenerales>();
   d->datosOriginalTesk = datosOriginalTesk ? *std::move(datosOriginalTesk) : tesk::datosAdminEnBlanco();
   return d;
+}
+
+std::vector<std::string> DatosGenerales::erroresArchivo(std::string_view campo, const Valor& valor,
+                                                       const OpcionesValidacion& opciones) {
+  const auto opcion = opciones.find(campo);
+  const bool requerido =
+      opcion != opciones.end() ? opcion->second == "required" : getInstanciaDescriptor(campo).required();
+  if (requerido && (valor.esNada() || valor == Valor(""))) return {"El campo es obligatorio"};
+  return {};
+}
+
+std::vector<std::string> DatosGenerales::erroresEnsayo(std::string_view campo, const Valor& valor) {
+  if (!blowerDoorTestCheck.verdad()) return {};
+  if (!valor.esFlotante() && !valor.esEntero()) return {"El campo debe ser flotante"};
+  return getListaErroresDeDescriptor(campo);
+}
+
+std::vector<std::string> DatosGenerales::validador_imagen(const OpcionesValidacion& opciones) {
+  return erroresArchivo("imagen", imagen, opciones);
+}
+
+std::vector<std::string> DatosGenerales::validador_plano(const OpcionesValidacion& opciones) {
+  return erroresArchivo("plano", plano, opciones);
+}
+
+std::vector<std::string> DatosGenerales::validador_blowerDoorTestQ50(const OpcionesValidacion&) {
+  return erroresEnsayo("blowerDoorTestQ50", blowerDoorTestQ50);
+}
+
+std::vector<std::string> DatosGenerales::validador_blowerDoorTestN(const OpcionesValidacion&) {
+  return erroresEnsayo("blowerDoorTestN", blowerDoorTestN);
 }
 
 }  // namespace interfazTesk

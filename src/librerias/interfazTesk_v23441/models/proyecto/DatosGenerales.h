@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -26,6 +29,20 @@ class DatosGenerales : public modelosBase::Model {
 
   // Without a host array the record keeps a blank one of its own (26 empty texts, an empty list at 15).
   static std::shared_ptr<DatosGenerales> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+
+  // Photo and site plan: "El campo es obligatorio" when empty and required, by the check's option of
+  // the field's name ("required") or else by the declaration.
+  std::vector<std::string> validador_imagen(const modelosBase::OpcionesValidacion& opciones);
+  std::vector<std::string> validador_plano(const modelosBase::OpcionesValidacion& opciones);
+  // Air-tightness values, checked only when the test was made: a number (whole numbers too, a truth
+  // value not), then the declared minimum.
+  std::vector<std::string> validador_blowerDoorTestQ50(const modelosBase::OpcionesValidacion& opciones);
+  std::vector<std::string> validador_blowerDoorTestN(const modelosBase::OpcionesValidacion& opciones);
+
+private:
+  std::vector<std::string> erroresArchivo(std::string_view campo, const comun::Valor& valor,
+                                          const modelosBase::OpcionesValidacion& opciones);
+  std::vector<std::string> erroresEnsayo(std::string_view campo, const comun::Valor& valor);
 };
 
 }  // namespace interfazTesk

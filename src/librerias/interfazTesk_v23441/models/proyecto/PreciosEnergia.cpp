@@ -1,5 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 
+#include <iterator>
+
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -41,21 +43,60 @@ std::shared_ptr<PreciosEnergia> PreciosEnergia::crear(std::optional<Valor> datos
   return p;
 }
 
+namespace {
+
+// The ten values in declaration order, with the host's fuel text of the eight prices.
+struct ValorPrecio {
+  const char* campo;
+  Valor PreciosEnergia::*miembro;
+  const char* combustible;
+};
+constexpr ValorPrecio valoresPrecios[] = {
+    {"precioGasNatural", &PreciosEnergia::precioGasNatural, "Gas Natural"},
+    {"precioGasoleo", &PreciosEnergia::precioGasoleo, "Gasóleo-C"},
+    {"precioElectricidad", &PreciosEnergia::precioElectricidad, "Electricidad"},
+    {"precioGLP", &PreciosEnergia::precioGLP, "GLP"},
+    {"precioCarbon", &PreciosEnergia::precioCarbon, "Carbón"},
+    {"precioBiocarburante", &PreciosEnergia::precioBiocarburante, "Biocarburante"},
+    {"precioBiomasaNoDensificada", &PreciosEnergia::precioBiomasaNoDensificada, "Biomasa/Renovable"},
+    {"precioBiomasaDensificada", &PreciosEnergia::precioBiomasaDensificada, "BiomasaDens"},
+    {"incrementoPrecioEnergia", &PreciosEnergia::incrementoPrecioEnergia, nullptr},
+    {"tipoInteres", &PreciosEnergia::tipoInteres, nullptr},
+};
+
+}  // namespace
+
+bool PreciosEnergia::estanTodosPreciosEnergia() const {
+  for (const auto& v : valoresPrecios)
+    if ((this->*v.miembro).esNada()) return false;
+  return true;
+}
+
+std::vector<std::string> PreciosEnergia::listadoCombustiblesFaltaPrecio() const {
+  std::vector<std::string> r;
+  for (const auto& v : valoresPrecios)
+    if ((this->*v.miembro).esNada()) r.push_back(clase().buscarCampo(v.campo)->etiqueta());
+  return r;
+}
+
 void PreciosEnergia::completarPreciosEnergia(const OpcionesCompletarPreciosEnergia& o) {
-  const std::pair<Valor PreciosEnergia::*, double> valores[] = {
-      {&PreciosEnergia::precioGasNatural, o.precioGasNaturalPorDefecto},
-      {&PreciosEnergia::precioGasoleo, o.precioGasoleoPorDefecto},
-      {&PreciosEnergia::precioElectricidad, o.precioElectricidadPorDefecto},
-      {&PreciosEnergia::precioGLP, o.precioGLPPorDefecto},
-      {&PreciosEnergia::precioCarbon, o.precioCarbonPorDefecto},
-      {&PreciosEnergia::precioBiocarburante, o.precioBiocarburantePorDefecto},
-      {&PreciosEnergia::precioBiomasaNoDensificada, o.precioBiomasaNoDensificadaPorDefecto},
-      {&PreciosEnergia::precioBiomasaDensificada, o.precioBiomasaDensificadaPorDefecto},
-      {&PreciosEnergia::incrementoPrecioEnergia, o.incrementoPrecioEnergiaPorDefecto},
-      {&PreciosEnergia::tipoInteres, o.tipoInteresPorDefecto},
+  const double porDefecto[] = {
+      o.precioGasNaturalPorDefecto,           o.precioGasoleoPorDefecto,
+      o.precioElectricidadPorDefecto,         o.precioGLPPorDefecto,
+      o.precioCarbonPorDefecto,               o.precioBiocarburantePorDefecto,
+      o.precioBiomasaNoDensificadaPorDefecto, o.precioBiomasaDensificadaPorDefecto,
+      o.incrementoPrecioEnergiaPorDefecto,    o.tipoInteresPorDefecto,
   };
-  for (const auto& [campo, porDefecto] : valores)
-    if ((this->*campo).esNada()) this->*campo = Valor(porDefecto);
+  static_assert(std::size(porDefecto) == std::size(valoresPrecios));
+  for (std::size_t i = 0; i < std::size(valoresPrecios); ++i)
+    if ((this->*valoresPrecios[i].miembro).esNada()) this->*valoresPrecios[i].miembro = Valor(porDefecto[i]);
+}
+
+comun::Diccionario PreciosEnergia::diccPreciosCombustibles() const {
+  comun::Diccionario r;
+  for (const auto& v : valoresPrecios)
+    if (v.combustible) r.asignar(Valor(v.combustible), this->*v.miembro);
+  return r;
 }
 
 }  // namespace interfazTesk

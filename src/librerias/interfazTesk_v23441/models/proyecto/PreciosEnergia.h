@@ -5,7 +5,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "comun/Diccionario.h"
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
@@ -39,8 +42,14 @@ class PreciosEnergia : public modelosBase::Model {
   // A record with every value missing; without a host list it keeps ten empty texts of its own.
   static std::shared_ptr<PreciosEnergia> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
 
+  // True when none of the ten values is missing (0.0 counts as present).
+  bool estanTodosPreciosEnergia() const;
+  // The labels of the missing values, in declaration order.
+  std::vector<std::string> listadoCombustiblesFaltaPrecio() const;
   // Gives each missing value its default; a present value, 0.0 included, stays.
   void completarPreciosEnergia(const OpcionesCompletarPreciosEnergia& opciones = {});
+  // The host's eight fuel texts ("Gas Natural" … "BiomasaDens"), each with its price or none.
+  comun::Diccionario diccPreciosCombustibles() const;
 };
 
 }  // namespace interfazTesk

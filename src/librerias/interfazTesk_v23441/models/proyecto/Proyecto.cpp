@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -13,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
 
@@ -128,7 +130,10 @@ const Clase& Proyecto::clase() {
         .campo("idReporte", &P::idReporte,
                CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
         .atributo("erroresExportacion", &P::erroresExportacion)
-        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario);
+        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario)
+        .validador("HE1", &P::validador_HE1)
+        .validador("HE4", &P::validador_HE4)
+        .validador("NBE", &P::validador_NBE);
   });
   return c;
 }
@@ -145,6 +150,13 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   p->erroresExportacion = Valor::lista();
   p->resultadoIso52016Horario = Valor();
   return p;
+}
+
+std::shared_ptr<tesk::DatosResultados> Proyecto::resultados() const {
+  const auto bridge = tesk.get();
+  if (!bridge || !bridge->datosEdificio || !bridge->datosEdificio->datosResultados)
+    throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay resultados del edificio");
+  return bridge->datosEdificio->datosResultados;
 }
 
 std::string Proyecto::repr() const {
@@ -164,6 +176,31 @@ void Proyecto::resetTodosObjetos() {
       // A class without a registry, or a reset that failed: the walk goes on.
     }
   }
+}
+
+std::optional<std::string> Proyecto::version() const {
+  const char* programaSinBlancos = programa == Valor("Residencial")         ? "Residencial"
+                                   : programa == Valor("Pequeño Terciario") ? "PequeñoTerciario"
+                                   : programa == Valor("Gran Terciario")    ? "GranTerciario"
+                                                                            : nullptr;
+  if (!programaSinBlancos) return std::nullopt;
+  return "TESKv" + comun::formato::textoFlotante(numeroVersion.numero()) + " " + programaSinBlancos;
+}
+
+bool Proyecto::tieneConjuntos() const { return !inversos("conjuntos").empty(); }
+
+void Proyecto::annadirConjunto(const Valor& objetoTesk) {
+  tesk->listadoConjuntosMMUsuario.elementosLista().push_back(objetoTesk);
+}
+
+std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const {
+  std::vector<ErrorExportacion> r;
+  for (const Valor& v : erroresExportacion.elementos()) {
+    auto objeto = std::dynamic_pointer_cast<Model>(v.objeto());
+    if (!objeto) continue;  // an object destroyed since the export
+    r.push_back({&objeto->claseModelo(), objeto, objeto->getDiccErrores()});
+  }
+  return r;
 }
 
 }  // namespace interfazTesk

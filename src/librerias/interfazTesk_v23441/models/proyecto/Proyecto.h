@@ -6,7 +6,10 @@
 // datosInforme (one each).
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
@@ -14,6 +17,9 @@
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Cerramiento;
+class Zona;
 
 class Proyecto : public InstalacionesAuxiliar {
   DECLARAR_MODELO(InstalacionesAuxiliar)
@@ -47,13 +53,117 @@ class Proyecto : public InstalacionesAuxiliar {
   // administrative and general data), each linked to it.
   static std::shared_ptr<Proyecto> crear();
 
+  // The host's results record of the rated building (tesk.datosEdificio.datosResultados); throws
+  // when the project has not been rated.
+  std::shared_ptr<tesk::DatosResultados> resultados() const;
+
   // "Proyecto: {nombre administrativo}" with the non-ASCII characters dropped; without an
   // administrative record, "Proyecto sin datosAdministrativos: {id}".
   std::string repr() const override;
 
+  // The first zone or subzone of `zonas` named `nombre`, or null (defined with the zones, Zona.cpp).
+  std::shared_ptr<Zona> getZona(const comun::Valor& nombre = comun::Valor("")) const;
+
   // Empties the registry of every model class of the module but those of Proyecto and LocalidadTesk.
   // A class without a registry, or a reset that fails, does not stop the others.
   static void resetTodosObjetos();
+
+  // "TESKv{numeroVersion} {programa}" with the programme written without blanks ("PequeñoTerciario");
+  // nothing for a programme the host does not know.
+  std::optional<std::string> version() const;
+
+  // --- Measure sets ---
+  // True when the project has at least one measure set.
+  bool tieneConjuntos() const;
+  // Appends a host measure-set object to the bridge's list; nothing else changes.
+  void annadirConjunto(const comun::Valor& objetoTesk);
+  // One entry per object that failed its own check while exporting to the host, in that order, with
+  // its errors as they are now.
+  struct ErrorExportacion {
+    const modelosBase::Clase* clase;
+    std::shared_ptr<modelosBase::Model> objeto;
+    modelosBase::ErroresPorCampo errores;
+  };
+  std::vector<ErrorExportacion> getErroresExportacion() const;
+
+  // --- Data checks: (true, "") or (false, heading and one line "     - {error}\n" per error) ---
+  using ResultadoComprobacion = std::pair<bool, std::string>;
+  ResultadoComprobacion comprobarDatosParaCertificar();
+  // Photo and site plan are obligatory here.
+  ResultadoComprobacion comprobarDatosGenerales();
+  ResultadoComprobacion comprobarDatosAdministrativos();
+  ResultadoComprobacion comprobarDatosTecnicoCertificador();
+  ResultadoComprobacion comprobarDatosCliente();
+  // The project, general data, administrative data and technician, all run, messages joined.
+  ResultadoComprobacion comprobarDatosParaInformeCertificacion();
+  // Climate zones against the project's locality in the host's table: a zone that differs gives
+  // "La zona {HE1|HE4|NBE} está mal, debería ser {de la localidad} en vez de {del proyecto}"; otherwise
+  // the field's declared checks.
+  std::vector<std::string> validador_HE1(const modelosBase::OpcionesValidacion& opciones = {});
+  std::vector<std::string> validador_HE4(const modelosBase::OpcionesValidacion& opciones = {});
+  std::vector<std::string> validador_NBE(const modelosBase::OpcionesValidacion& opciones = {});
+  // The locality is one the host lists for the province ("Otro" never is).
+  bool estaLocalidadEnListaDeTesk() const;
+
+  // --- Location and climate ---
+  // The province's autonomous community as the host names it.
+  comun::Valor ccaa() const;
+  bool estaEnCanarias() const;
+  // Illes Balears, Santa Cruz de Tenerife, Las Palmas, Ceuta or Melilla (the province's exact name).
+  bool esExtrapeninsular() const;
+  // Winter letter of the HE1 zone: "alpha", "A" … "E"; nothing for a zone without one.
+  std::optional<std::string> HE1invierno() const;
+  // Monthly mains-water temperatures (°C, January first) of a province capital, corrected by the
+  // height of the locality above it; 12.8 every month for a capital not in the table.
+  std::vector<double> temperaturasAguaDeRed(const std::string& capital = "Madrid", double diferenciaAltura = 0.0) const;
+  // The year's hot-water demand spread over its 8760 hours (daily profile, corrected by the monthly
+  // mains-water temperature) and over its 12 months; each sums to 1.
+  struct RepartoDemandaACS {
+    std::vector<double> repartoAnualFraccionesCorregidasPorTACS;
+    std::vector<double> repartoMensualFracciones;
+  };
+  RepartoDemandaACS valoresMensualesDemandaACS() const;
+
+  // --- Envelope listings and areas (m², m³, m), worked out anew at every call ---
+  using Cerramientos = std::vector<std::shared_ptr<Cerramiento>>;
+  Cerramientos listadoFachadas() const;  // party walls and walls against the ground included
+  Cerramientos listadoCubiertas() const;
+  Cerramientos listadoSuelos() const;
+  Cerramientos listadoSuelosTerreno() const;
+  Cerramientos listadoSuelosAire() const;
+  Cerramientos listadoParticionesInterioresVerticales() const;
+  Cerramientos listadoParticionesInterioresHorizontalesSuperiores() const;
+  Cerramientos listadoParticionesInterioresHorizontalesInferiores() const;
+  // The upper horizontal partitions, then the lower ones.
+  Cerramientos listadoParticionesInterioresHorizontales() const;
+  // Gross sums add `superficie`; net sums add each element's `superficieNeta`, an element whose
+  // openings exceed it counting 0 (see comprobarSuperficiesEnvolvente).
+  double superficieBrutaFachadas() const;
+  double superficieNetaFachadas() const;
+  double superficieBrutaCubiertas() const;
+  double superficieNetaCubiertas() const;
+  double superficieSuelos() const;
+  double superficieSuelosTerreno() const;
+  double superficieSuelosAire() const;
+  double superficieParticionesInterioresVerticales() const;
+  double superficieParticionesInterioresHorizontalesSuperiores() const;
+  double superficieParticionesInterioresHorizontalesInferiores() const;
+  // Gross areas of the elements not against another building; against air or ground; against air.
+  double superficie_envolvente() const;
+  double superficieEnvolvente() const;
+  double superficieEnvolventeEnContactoConAire() const;
+  // Floor area × mean free height.
+  double volumen() const;
+  // volumen / superficieEnvolvente; nothing when the project has no element against air or ground.
+  std::optional<double> compacidad() const;
+  // What the sums above leave out: elements whose openings exceed them, a compactness that cannot be
+  // worked out. (true, "") when there is nothing to report.
+  ResultadoComprobacion comprobarSuperficiesEnvolvente() const;
+
+private:
+  Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;
+  double sumaEnvolvente(bool (*cuenta)(const comun::Valor& enContactoCon)) const;
+  std::vector<std::string> erroresZona(const char* zona, const comun::Valor& valor);
 };
 
 }  // namespace interfazTesk

@@ -1,9 +1,20 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
+#include <fstream>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "tesk/Escala/escalaCalificacion.h"
+#include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
 
+using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
 
@@ -53,6 +64,354 @@ void Tesk::ponerEnBlanco() {
   listadoNombresSistemasConstrutivos = Valor::lista();
   listadoComposicionesCerramientos = Valor::lista();
   filename = Valor("");
+}
+
+namespace {
+
+tesk::VentanaPrincipal& principal() { return *tesk::application().main; }
+
+const Valor& posicion(const Valor& lista, long i, const char* que) {
+  if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
+    throw ErrorComplemento(std::string(que) + ": fuera de rango (posición " + std::to_string(i) + ")");
+  return lista[i];
+}
+
+// Splits a text of either kind at `separador`, each part of the same kind.
+std::vector<Valor> partir(const Valor& texto, char separador) {
+  const std::string& crudo = texto.esTexto() ? texto.texto() : texto.bytesCrudos();
+  std::vector<Valor> partes;
+  std::size_t inicio = 0;
+  for (;;) {
+    const auto fin = crudo.find(separador, inicio);
+    const std::string parte = crudo.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    partes.push_back(texto.esTexto() ? Valor(parte) : Valor::bytes(parte));
+    if (fin == std::string::npos) return partes;
+    inicio = fin + 1;
+  }
+}
+
+template <class P>
+bool abierto() {
+  for (tesk::Panel* p : principal().paneles)
+    if (dynamic_cast<P*>(p)) return true;
+  return false;
+}
+
+// Closes every open page of a panel class; the measures and economic-analysis panels also give their
+// menu item and button back and are hidden.
+template <class P>
+void cerrarPanel(std::size_t itemMenu, tesk::Button* boton, tesk::Panel* panel) {
+  auto& v = principal();
+  for (std::size_t k = 0; k < v.paneles.size(); ++k) {
+    if (!dynamic_cast<P*>(v.paneles[k])) continue;
+    if (boton) {
+      v.menuCalificar.GetMenuItems().at(itemMenu)->Enable(true);
+      boton->Enable(true);
+    }
+    v.notebook1.RemovePage(static_cast<long>(k));
+    v.paneles.erase(v.paneles.begin() + static_cast<long>(k));
+    if (panel) panel->Show(false);
+  }
+}
+
+bool esResidencial(const Valor& programa) {
+  // Compared without regard to case or code page: "residencial" is residential too.
+  const std::string t = programa.esTexto() ? programa.texto() : comun::deCodigo(programa.bytesCrudos());
+  std::string minusculas;
+  for (const char c : t) minusculas.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return minusculas == "residencial";
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------------
+// Reading the raw structures
+
+std::pair<Valor, Valor> Tesk::getVersion() const {
+  if (!version.esCadena()) throw ErrorComplemento("La versión no es un texto: " + version.repr());
+  const auto partes = partir(version, ' ');
+  if (partes.size() != 2)
+    throw ErrorComplemento("Versión no reconocida (se esperan dos partes separadas por un blanco): " + version.repr());
+  const auto trozos = partir(partes[0], 'v');
+  if (trozos.size() < 2) throw ErrorComplemento("Versión sin «v» ante el número: " + version.repr());
+  return {trozos[1], partes[1]};
+}
+
+const Valor& Tesk::getNormativaVigente() const { return posicion(datosGen, 0, "datosGen"); }
+const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, 1, "datosGen"); }
+
+bool Tesk::getCasoValido() const {
+  if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
+  return datosEdificio->casoValido.verdad();
+}
+
+std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
+  if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
+  return datosEdificio->datosResultados;
+}
+
+const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, 0, "datosEnvolvente"); }
+const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, 1, "datosEnvolvente"); }
+const Valor& Tesk::listadoPuentesTermicos() const { return posicion(datosEnvolvente, 2, "datosEnvolvente"); }
+
+const Valor& Tesk::listadoZonas() const {
+  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3) return datosEnvolvente[3];
+  if (zonas.esNada()) throw ErrorComplemento("El puente no tiene zonas: datosEnvolvente sin posición 3");
+  return zonas;
+}
+
+std::vector<EnvolventeOpacaTesk> Tesk::listadoInstanciasEnvolvente() const {
+  std::vector<EnvolventeOpacaTesk> r;
+  for (const Valor& a : listadoCerramientos().elementos()) r.emplace_back(a);
+  return r;
+}
+
+Valor Tesk::filterMedidaMejora(std::string_view atributo, const Valor& valor) const {
+  comun::Lista r;
+  for (const Valor& c : listadoConjuntosMMUsuario.elementos())
+    if (tesk::atributo(c, atributo) == valor) r.push_back(c);
+  return Valor::lista(std::move(r));
+}
+
+// ------------------------------------------------------------------------------------------------
+// Filling the bridge
+
+const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
+  comun::Lista& d = datos.elementosLista();
+  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + datos.repr());
+  for (const std::size_t i : {6, 7, 8, 9}) d[i] = procesadoValoresFlotantes(d[i]);
+  const Valor& prueba = d[13];
+  if (!prueba.esSecuencia() || prueba.tamano() < 3)
+    throw ErrorComplemento("La prueba de estanqueidad tiene tres partes: " + prueba.repr());
+  d[13] = Valor::lista({prueba[0], procesadoValoresFlotantes(prueba[1]), procesadoValoresFlotantes(prueba[2])});
+  d[16] = procesadoValoresFlotantes(d[16]);
+  return datos;
+}
+
+void Tesk::importarDeAplicacion() {
+  auto& v = principal();
+  version = Valor("TESKv" + v.version.str() + " " + comun::deCodigo(v.programa.bytesCrudos()));
+  datosAdmin = v.panelDatosAdministrativos.cogerDatos();
+  datosGen = procesarDatosGeneralesTesk(v.panelDatosGenerales.cogerDatos());
+  datosEnvolvente = v.panelEnvolvente.cogerDatos();
+  datosInstalaciones = v.panelInstalaciones.cogerDatos();
+  listadoConjuntosMMUsuario = v.listadoConjuntosMMUsuario;
+  datosAnalisis = v.panelAnalisisEconomico.cogerDatos();
+  libreriaVidriosMarcos = v.libreriaVidriosMarcos;
+  datosSombras = v.datosSombras;
+  nuevoListadoSombras = v.nuevoListadoSombras;
+  configuracionInforme =
+      v.configuracionInforme == Valor::lista() ? tesk::configuracionInformeEnBlanco() : v.configuracionInforme;
+  diccInformacionExtra = v.diccInformacionExtra;
+  esEdificioExistente = v.esEdificioExistente;
+  listadoComposicionesCerramientos = v.listadoComposicionesCerramientos;
+  filename = v.filename;
+}
+
+void Tesk::importarDeArchivo(const std::filesystem::path& ruta) {
+  importarDeFormatoPickle(tesk::leerArchivoTesk(ruta), ruta);
+  filename = Valor(ruta.string());
+}
+
+void Tesk::importarDeFormatoPickle(const std::vector<Valor>& r, const std::filesystem::path& origen) {
+  if (r.size() < tesk::kRegistrosObligatorios)
+    throw tesk::ErrorArchivoTesk(origen, r.size() + 1, 0, "faltan registros");
+  // Worked out before any attribute changes.
+  const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[10]);
+  const Valor nombres = tesk::nombresComposiciones(origen, r[8]);
+  version = r[0];
+  datosAdmin = r[1];
+  datosGen = r[2];
+  datosEnvolvente = r[3];
+  datosInstalaciones = r[4];
+  listadoConjuntosMMUsuario = r[5];
+  datosAnalisis = r[6];
+  libreriaVidriosMarcos = r[7];
+  listadoComposicionesCerramientos = r[8];
+  datosSombras = r[9];
+  nuevoListadoSombras = sombras;
+  configuracionInforme = r[11];
+  // A file written before the last two records existed.
+  diccInformacionExtra = r.size() > 12 ? r[12] : Valor::diccionario();
+  esEdificioExistente = r.size() > 13 ? r[13] : Valor(true);
+  listadoNombresSistemasConstrutivos = nombres;
+}
+
+void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d, ArgumentosImportacion a) {
+  version = a.versionTesk;
+  if (!d) throw ErrorComplemento("importarDeDatosEdificio necesita un objeto de cálculo del host");
+  datosGen = d->datosGenerales;
+  datosEnvolvente = d->datosEnvolvente;
+  datosInstalaciones = d->datosInstalaciones;
+  datosSombras = d->datosSombras;
+  esEdificioExistente = d->esEdificioExistente;
+  listadoConjuntosMMUsuario = a.listadoConjuntosMM;
+  datosAnalisis = a.datosAnalisisEconomico;
+  zonas = d->subgrupos;
+}
+
+// ------------------------------------------------------------------------------------------------
+// The host project file
+
+std::vector<Valor> Tesk::cogerDatosTeskEnFormatoPickle() const {
+  comun::Lista nombresSombras;
+  for (const Valor& entrada : nuevoListadoSombras.elementos()) nombresSombras.push_back(entrada[0]);
+  return {version,
+          datosAdmin,
+          datosGen,
+          datosEnvolvente,
+          datosInstalaciones,
+          listadoConjuntosMMUsuario,
+          datosAnalisis,
+          libreriaVidriosMarcos,
+          listadoComposicionesCerramientos,
+          datosSombras,
+          Valor::lista(std::move(nombresSombras)),
+          configuracionInforme,
+          diccInformacionExtra,
+          esEdificioExistente};
+}
+
+void Tesk::saveTesk(const std::filesystem::path& ruta) {
+  tesk::escribirArchivoTesk(ruta, cogerDatosTeskEnFormatoPickle());
+  versionArchivoGuardado = version;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Rating
+
+void Tesk::creaDatosEdificioTesk() {
+  Valor p = getVersion().second;
+  if (p.esTexto()) {
+    const std::string bytes = comun::aCodigo(p.texto());
+    p = Valor::bytes(bytes);
+  }
+  programa = p;
+  Valor subgrupos;
+  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3)
+    subgrupos = datosEnvolvente[3];
+  else
+    subgrupos = zonas.esNada() ? Valor::lista() : zonas;
+  const bool residencial = esResidencial(programa);
+  std::shared_ptr<tesk::Escala::escalaCalificacion> escala;
+  if (residencial)
+    escala = std::make_shared<tesk::Escala::escalaResidencial>();
+  else
+    escala = std::make_shared<tesk::Escala::escalaTerciario>();
+  tesk::ArgumentosDatosEdificio a{.datosGenerales = datosGen,
+                                  .datosEnvolvente = datosEnvolvente,
+                                  .datosInstalaciones = datosInstalaciones,
+                                  .programa = programa,
+                                  .subgrupos = subgrupos,
+                                  .datosSombras = datosSombras,
+                                  .escala = escala,
+                                  .esEdificioExistente = esEdificioExistente};
+  if (residencial)
+    datosEdificio = std::make_shared<tesk::datosEdificio>(std::move(a));
+  else
+    datosEdificio = std::make_shared<tesk::datosEdificioTerciario>(std::move(a));
+}
+
+void Tesk::calculoCalificacion() {
+  creaDatosEdificioTesk();
+  datosEdificio->calificacion();
+}
+
+// ------------------------------------------------------------------------------------------------
+// The host's panels
+
+void Tesk::abrirProyectoNuevoEnBlancoEnAplicacionTesk() { principal().OnMenuFileOpenNuevo(Valor()); }
+
+void Tesk::actualizarPanelDatosAdministrativosTesk() { principal().panelDatosAdministrativos.cargarDatos(datosAdmin); }
+
+void Tesk::actualizarPanelDatosGeneralesTesk() { principal().panelDatosGenerales.cargarDatos(datosGen); }
+
+void Tesk::actualizarPatronesSombra() {
+  principal().datosSombras = datosSombras;
+  principal().nuevoListadoSombras = nuevoListadoSombras;
+}
+
+void Tesk::actualizarPanelEnvolvente() {
+  auto& v = principal();
+  v.listadoCerramientos = listadoNombresSistemasConstrutivos;
+  v.listadoComposicionesCerramientos = listadoComposicionesCerramientos;
+  v.panelEnvolvente.panelBotones.OnVistaNormalBoton(Valor());
+  v.panelEnvolvente.cargarDatos(datosEnvolvente);
+}
+
+void Tesk::actualizarPanelInstalaciones() {
+  auto& v = principal();
+  v.panelInstalaciones.panelBotones.OnVistaNormalBoton(Valor());
+  v.panelInstalaciones.cargarDatos(datosInstalaciones);
+}
+
+void Tesk::actualizarPanelCalificacionEnAplicacionTesk() {
+  if (!abierto<tesk::PanelCalificacion>()) return;
+  if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
+  principal().panelCalificacion.cargarDatos(datosEdificio);
+}
+
+void Tesk::actualizarInformacionExtra() { principal().diccInformacionExtra = diccInformacionExtra; }
+
+void Tesk::actualizarPanelGeneracionInforme() { principal().configuracionInforme = configuracionInforme; }
+
+void Tesk::actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk() {
+  principal().panelAnalisisEconomico.panelDatosEconomicos.cargarDatos(posicion(datosAnalisis, 1, "datosAnalisis"));
+}
+
+void Tesk::actualizarPanelAnalisisEconomicoCosteMedidasEnAplicacionTesk() {
+  principal().panelAnalisisEconomico.panelCosteMedidas.cargarDatos(posicion(datosAnalisis, 2, "datosAnalisis"));
+}
+
+void Tesk::actualizarPanelesCasoBaseAplicacionTesk() {
+  actualizarPanelDatosAdministrativosTesk();
+  actualizarPanelDatosGeneralesTesk();
+  actualizarPatronesSombra();
+  actualizarPanelEnvolvente();
+  actualizarPanelInstalaciones();
+  actualizarPanelCalificacionEnAplicacionTesk();
+  actualizarInformacionExtra();
+}
+
+void Tesk::actualizarPanelMMEnAplicacionTesk() {
+  principal().listadoConjuntosMMUsuario = listadoConjuntosMMUsuario;
+  if (abierto<tesk::PanelMedidasMejora>()) principal().panelMedidasMejora.abrirPanelMedidasMejora();
+}
+
+void Tesk::actualizarPanelAnalisisEconomicoEnAplicacionTesk() {
+  actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk();
+  actualizarPanelAnalisisEconomicoCosteMedidasEnAplicacionTesk();
+  principal().panelAnalisisEconomico.panelResultado.incluirConjuntosMedidas();
+  principal().panelAnalisisEconomico.onNotebookChanged(Valor());
+}
+
+void Tesk::actualizarTodosLosPanelesEnAplicacionTesk() {
+  actualizarPanelesCasoBaseAplicacionTesk();
+  actualizarPanelMMEnAplicacionTesk();
+  actualizarPanelAnalisisEconomicoEnAplicacionTesk();
+  actualizarPanelGeneracionInforme();
+  actualizarInformacionExtra();
+}
+
+void Tesk::cerrarPanelCalificacionEnAplicacionTesk() {
+  cerrarPanel<tesk::PanelCalificacion>(0, nullptr, nullptr);
+}
+
+void Tesk::cerrarPanelMMEnAplicacionTesk() {
+  auto& v = principal();
+  cerrarPanel<tesk::PanelMedidasMejora>(tesk::kMenuMedidasMejora, &v.botonMejoras11, &v.panelMedidasMejora);
+}
+
+void Tesk::cerrarPanelAnalisisEconomicoEnAplicacionTesk() {
+  auto& v = principal();
+  cerrarPanel<tesk::PanelAnalisisEconomico>(tesk::kMenuAnalisisEconomico, &v.botonEconomico11,
+                                            &v.panelAnalisisEconomico);
+}
+
+void Tesk::recalcularAnalisisEconomicoYActualizarPanel() { principal().notebook1.recalcularAnalisisEconomico(); }
+
+void Tesk::recalcularMMYActualizarPanel() {
+  if (abierto<tesk::PanelMedidasMejora>()) principal().notebook1.recalcularMedidasDeMejora();
 }
 
 }  // namespace interfazTesk

@@ -2,11 +2,23 @@
 // Tesk: the bridge to one host project. Holds the host's raw structures exactly as the host hands them
 // over (positional lists, host objects, one dictionary); no declared field. Its project is the reverse
 // object "proyecto" of Proyecto::tesk.
+//
+// It is filled from the live host (importarDeAplicacion), from a host project file (importarDeArchivo)
+// or from a host calculation object (importarDeDatosEdificio); it builds and runs the host's rating
+// (calculoCalificacion), refreshes and closes the host's panels and writes the host project file
+// (saveTesk). Everything reaches the host through tesk::application().main and is handed over by
+// reference.
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/tesk/EnvolventeOpacaTesk.h"
 #include "modelosBase/Model.h"
+#include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
 
@@ -29,11 +41,93 @@ class Tesk : public modelosBase::Model {
   comun::Valor listadoNombresSistemasConstrutivos;
   comun::Valor listadoComposicionesCerramientos;
   comun::Valor filename;  // host project file last read
+  // Not set by the constructor (none until then): the zones of the calculation object the bridge was
+  // filled from, the programme of the last build (cp1252 bytes) and the version of the last save.
+  comun::Valor zonas, programa, versionArchivoGuardado;
+  // The host calculation object of the last build; null before the first.
+  std::shared_ptr<tesk::datosEdificio> datosEdificio;
 
   // A new, empty bridge.
   static std::shared_ptr<Tesk> crear();
   // Every host structure back to its empty form, each a new object.
   void ponerEnBlanco();
+
+  // ---- reading the raw structures
+  // (number text, programme) of `version`: exactly one blank, and a "v" before the number; each part
+  // keeps the text kind of `version`. Anything else throws ErrorComplemento.
+  std::pair<comun::Valor, comun::Valor> getVersion() const;
+  const comun::Valor& getNormativaVigente() const;  // datosGen[0]
+  const comun::Valor& getTipoEdificio() const;      // datosGen[1]
+  // Truth of the calculation object's casoValido; throws before the first rating.
+  bool getCasoValido() const;
+  // The calculation object's results; throws before the first rating.
+  std::shared_ptr<tesk::DatosResultados> resultados() const;
+  // Positions 0, 1 and 2 of datosEnvolvente, the same objects.
+  const comun::Valor& listadoCerramientos() const;
+  const comun::Valor& listadoHuecos() const;
+  const comun::Valor& listadoPuentesTermicos() const;
+  // Position 3 of datosEnvolvente, else the zones of the calculation object the bridge came from.
+  const comun::Valor& listadoZonas() const;
+  std::vector<EnvolventeOpacaTesk> listadoInstanciasEnvolvente() const;
+  // A new list of the host measure sets whose attribute `atributo` equals `valor`.
+  comun::Valor filterMedidaMejora(std::string_view atributo, const comun::Valor& valor) const;
+
+  // ---- filling the bridge
+  // From the host's open project (the main window and its panels), by reference.
+  void importarDeAplicacion();
+  // Number texts of the general data (positions 6 to 9, 13 parts 1 and 2, 16) into numbers, in place;
+  // gives `datos` back.
+  static const comun::Valor& procesarDatosGeneralesTesk(const comun::Valor& datos);
+  // From a host project file. Everything is read and checked before the bridge changes: a file that
+  // cannot be read (a folder, a truncated or damaged record, an unknown class) throws
+  // tesk::ErrorArchivoTesk naming the record and leaves the bridge as it was.
+  void importarDeArchivo(const std::filesystem::path& filename);
+  // From the records of a host project file (12 to 14) already read; `origen` names it in errors.
+  void importarDeFormatoPickle(const std::vector<comun::Valor>& registros, const std::filesystem::path& origen);
+  // From a host calculation object (the given lists are kept, not copied).
+  struct ArgumentosImportacion {
+    comun::Valor listadoConjuntosMM = comun::Valor::lista();
+    comun::Valor datosAnalisisEconomico = comun::Valor::lista();
+    comun::Valor versionTesk = comun::Valor("");
+  };
+  void importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& datosEdificio,
+                               ArgumentosImportacion argumentos);
+  void importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& datosEdificio) {
+    importarDeDatosEdificio(datosEdificio, {});
+  }
+
+  // ---- the host project file
+  // The fourteen records, in file order (record 11: the names of nuevoListadoSombras).
+  std::vector<comun::Valor> cogerDatosTeskEnFormatoPickle() const;
+  // Writes the file (through a temporary file renamed over it); versionArchivoGuardado follows a
+  // successful save only.
+  void saveTesk(const std::filesystem::path& filename);
+
+  // ---- rating
+  void creaDatosEdificioTesk();
+  void calculoCalificacion();
+
+  // ---- the host's panels
+  void abrirProyectoNuevoEnBlancoEnAplicacionTesk();
+  void actualizarPanelDatosAdministrativosTesk();
+  void actualizarPanelDatosGeneralesTesk();
+  void actualizarPatronesSombra();
+  void actualizarPanelEnvolvente();
+  void actualizarPanelInstalaciones();
+  void actualizarPanelCalificacionEnAplicacionTesk();
+  void actualizarInformacionExtra();
+  void actualizarPanelGeneracionInforme();
+  void actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk();
+  void actualizarPanelAnalisisEconomicoCosteMedidasEnAplicacionTesk();
+  void actualizarPanelesCasoBaseAplicacionTesk();
+  void actualizarPanelMMEnAplicacionTesk();
+  void actualizarPanelAnalisisEconomicoEnAplicacionTesk();
+  void actualizarTodosLosPanelesEnAplicacionTesk();
+  void cerrarPanelCalificacionEnAplicacionTesk();
+  void cerrarPanelMMEnAplicacionTesk();
+  void cerrarPanelAnalisisEconomicoEnAplicacionTesk();
+  void recalcularAnalisisEconomicoYActualizarPanel();
+  void recalcularMMYActualizarPanel();
 };
 
 }  // namespace interfazTesk

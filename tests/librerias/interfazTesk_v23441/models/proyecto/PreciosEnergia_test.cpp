@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../declaracionModelos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 
@@ -70,6 +73,42 @@ TEST(PreciosEnergia, CompletarSoloRellenaLoQueFalta) {
   EXPECT_EQ(p->precioElectricidad, Valor(0.5));
   EXPECT_EQ(p->precioCarbon.repr(), "0.0");
   EXPECT_EQ(p->precioGasNatural, Valor(0.5));
+}
+
+TEST(PreciosEnergia, FaltanLosQueNoTienenValorEnSuOrden) {
+  cargar();
+  const auto p = PreciosEnergia::crear();
+  EXPECT_FALSE(p->estanTodosPreciosEnergia());
+  EXPECT_EQ(p->listadoCombustiblesFaltaPrecio().size(), 10u);
+  EXPECT_EQ(p->listadoCombustiblesFaltaPrecio().front(), "Precio Gas natural €/kWh");
+
+  for (const char* c : campos) p->asignar(c, Valor(0.0));  // 0.0 is a price
+  EXPECT_TRUE(p->estanTodosPreciosEnergia());
+  EXPECT_TRUE(p->listadoCombustiblesFaltaPrecio().empty());
+
+  p->tipoInteres = Valor();
+  p->precioElectricidad = Valor();
+  EXPECT_FALSE(p->estanTodosPreciosEnergia());
+  EXPECT_EQ(p->listadoCombustiblesFaltaPrecio(),
+            (std::vector<std::string>{"Precio Electricidad €/kWh", "Tipo de interés (tanto por uno)"}));
+  p->completarPreciosEnergia();
+  EXPECT_TRUE(p->estanTodosPreciosEnergia());
+}
+
+TEST(PreciosEnergia, PreciosPorCombustibleDelHost) {
+  cargar();
+  const auto p = PreciosEnergia::crear();
+  p->precioGasoleo = Valor(0.095);
+  p->precioBiomasaNoDensificada = Valor(0.0);
+  p->incrementoPrecioEnergia = Valor(2.0);
+  const comun::Diccionario d = p->diccPreciosCombustibles();
+  std::vector<std::string> claves;
+  for (const auto& [clave, valor] : d) claves.push_back(clave.str());
+  EXPECT_EQ(claves, (std::vector<std::string>{"Gas Natural", "Gasóleo-C", "Electricidad", "GLP", "Carbón",
+                                               "Biocarburante", "Biomasa/Renovable", "BiomasaDens"}));
+  EXPECT_EQ(d.en(Valor("Gasóleo-C")), Valor(0.095));
+  EXPECT_EQ(d.en(Valor("Biomasa/Renovable")).repr(), "0.0");
+  EXPECT_TRUE(d.en(Valor("Gas Natural")).esNada());  // a missing price stays missing
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "ProyectoCompleto.h"
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
@@ -25,6 +28,7 @@ namespace {
 using comun::Valor;
 using modelosBase::Clase;
 using modelosBase::TipoCampo;
+using pruebas::ProyectoCompleto;
 
 TEST(Proyecto, CamposEnOrdenConSusOpciones) {
   cargar();
@@ -143,27 +147,6 @@ TEST(Proyecto, ValoresDeUnProyectoNuevo) {
   for (const auto& c : casos) EXPECT_EQ(p->valor(c.campo).repr(), c.valor.repr()) << c.campo;
 }
 
-// A project whose required data are all present and valid.
-class ProyectoCompleto : public ::testing::Test {
-protected:
-  void SetUp() override {
-    cargar();
-    p = Proyecto::crear();
-    p->localidad = Valor("Alcalá de Henares");
-    p->tipoEdificio = Valor("Unifamiliar");
-    p->provincia = Valor("Madrid");
-    p->superficie = Valor(120.0);
-    p->HE1 = Valor("D3");
-    p->HE4 = Valor("IV");
-    p->NBE = Valor("Y");
-    p->alturaMediaLibre = Valor(2.5);
-    p->numeroPlantas = Valor(2.0);
-    p->consumoDiarioACS = Valor(112.0);
-    p->ventilacion = Valor(0.63);
-  }
-  std::shared_ptr<Proyecto> p;
-};
-
 TEST_F(ProyectoCompleto, LimitesYOpcionesDeCadaCampo) {
   ASSERT_TRUE(p->esCorrecto()) << p->getListaErrores().front();
   const struct {
@@ -195,7 +178,8 @@ TEST_F(ProyectoCompleto, LimitesYOpcionesDeCadaCampo) {
       {"programa", Valor("Terciario"), false},
       {"tipoEdificio", Valor("Local"), true},
       {"tipoEdificio", Valor("Chalet"), false},
-      {"HE1", Valor("alpha4"), true},
+      {"HE1", Valor("D3"), true},
+      {"HE1", Valor("alpha4"), false},  // a valid zone, not the locality's
       {"HE1", Valor("F1"), false},
       {"HE4", Valor("VI"), false},
       {"NBE", Valor("A"), false},
@@ -299,6 +283,50 @@ TEST(Proyecto, ResetTodosObjetosConservaProyectosYLocalidades) {
   EXPECT_FALSE(p->tesk);
   EXPECT_TRUE(p->inversos("informacionExtra").empty());
   EXPECT_EQ(p->repr(), "Proyecto sin datosAdministrativos: " + std::to_string(p->id()));
+}
+
+TEST(Proyecto, EtiquetaDeVersionSegunElPrograma) {
+  cargar();
+  const auto p = Proyecto::crear();
+  const struct {
+    Valor programa, numero;
+    std::optional<std::string> version;
+  } casos[] = {
+      {Valor("Residencial"), Valor(2.3), "TESKv2.3 Residencial"},
+      {Valor("Pequeño Terciario"), Valor(2.3), "TESKv2.3 PequeñoTerciario"},
+      {Valor("Pequeño Terciario"), Valor(2.0), "TESKv2.0 PequeñoTerciario"},
+      {Valor("Gran Terciario"), Valor(std::int64_t{3}), "TESKv3.0 GranTerciario"},
+      {Valor(""), Valor(2.3), std::nullopt},
+      {Valor(), Valor(2.3), std::nullopt},
+  };
+  for (const auto& c : casos) {
+    p->programa = c.programa;
+    p->numeroVersion = c.numero;
+    EXPECT_EQ(p->version(), c.version) << c.programa.repr();
+  }
+}
+
+TEST(Proyecto, ConjuntosYErroresDeExportacion) {
+  cargar();
+  const auto p = Proyecto::crear();
+  EXPECT_FALSE(p->tieneConjuntos());  // an empty list is no set
+  EXPECT_TRUE(p->getErroresExportacion().empty());
+
+  const Valor conjuntoHost = Valor::lista({Valor("Conjunto 1")});
+  p->annadirConjunto(conjuntoHost);
+  ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.elementos().size(), 1u);
+  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario.elementos()[0].mismoObjeto(conjuntoHost));
+  EXPECT_FALSE(p->tieneConjuntos());  // the host's list only
+
+  const auto cliente = DatosCliente::crear();
+  p->erroresExportacion.elementosLista().push_back(Valor(cliente));
+  auto errores = p->getErroresExportacion();
+  ASSERT_EQ(errores.size(), 1u);
+  EXPECT_EQ(errores[0].clase, &DatosCliente::clase());
+  EXPECT_EQ(errores[0].objeto, cliente);
+  EXPECT_EQ(errores[0].errores.size(), 6u);  // its six required texts are empty
+  cliente->nombre = Valor("Ana");  // asked again at each call
+  EXPECT_EQ(p->getErroresExportacion()[0].errores.size(), 5u);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "../declaracionModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 namespace {
@@ -129,6 +131,72 @@ TEST_F(Zonas, RegistroPropioYCompartido) {
   EXPECT_TRUE(planta.expired());
   EXPECT_TRUE(aseo.expired());
   EXPECT_TRUE(proyecto->inversos("zonas").empty());
+}
+
+TEST_F(Zonas, LecturaYEscrituraDeLaZonaDelHost) {
+  cargar();
+  auto z = nuevo<Zona>();
+  z->importarDeTesk(tesk::claseZona({.nombre = Valor("Salón"), .superficie = Valor("45.50")}));
+  EXPECT_EQ(z->nombre, Valor("Salón"));
+  EXPECT_EQ(z->superficie, Valor(45.5));
+  // Read again without an argument, or with an empty list: the object kept.
+  tesk::ponerAtributo(z->datosOriginalTesk, "superficie", Valor(50));
+  z->importarDeTesk();
+  EXPECT_EQ(z->superficie, Valor(50.0));
+  tesk::ponerAtributo(z->datosOriginalTesk, "superficie", Valor("12,5"));  // not a number for the host
+  EXPECT_THROW(z->importarDeTesk(Valor::lista()), comun::ErrorComplemento);
+  EXPECT_THROW(nuevo<Zona>()->importarDeTesk(), comun::ErrorComplemento);
+
+  const struct {
+    double area;
+    const char* texto;
+  } casos[] = {{100.0, "100.0"}, {12.345, "12.345"}, {1.0 / 3, "0.333333333333"}};
+  z->nombre = Valor("Edificio Objeto");
+  for (const auto& c : casos) {
+    z->superficie = Valor(c.area);
+    const Valor host = z->exportarAAplicacionTesk();
+    EXPECT_EQ(tesk::atributo(host, "superficie"), Valor(c.texto));
+    EXPECT_EQ(tesk::atributo(host, "raiz"), Valor("Edificio Objeto"));
+    EXPECT_EQ(tesk::atributo(host, "nombre"), Valor("Edificio Objeto"));
+  }
+}
+
+TEST_F(Zonas, BusquedaPorNombreYSubzonasDelHost) {
+  cargar();
+  const auto p = Proyecto::crear();
+  EXPECT_EQ(p->getZona(Valor("Planta")), nullptr);
+  // The bridge's host zones: a subzone listed before its root, whose root hangs from another zone.
+  p->tesk->datosEnvolvente.elementosLista()[3] = Valor::lista({
+      tesk::claseZona({.nombre = Valor("Aseo"), .superficie = Valor("4.0"), .raiz = Valor("Dormitorio")}),
+      tesk::claseZona({.nombre = Valor("Dormitorio"), .superficie = Valor("12.0"), .raiz = Valor("Planta")}),
+      tesk::claseZona({.nombre = Valor("Planta"), .superficie = Valor("60.0")}),
+  });
+  const auto aseo = nuevo<Subzona>();
+  aseo->proyecto = p;
+  aseo->importarDeTesk(p->tesk->listadoZonas()[0]);
+  const auto dormitorio = aseo->zonaRaiz.get();
+  ASSERT_TRUE(dormitorio);
+  EXPECT_EQ(dormitorio->nombre, Valor("Dormitorio"));
+  EXPECT_EQ(dormitorio->nombreClase(), "Subzona");
+  const auto planta = std::dynamic_pointer_cast<Subzona>(dormitorio)->zonaRaiz.get();
+  ASSERT_TRUE(planta);
+  EXPECT_EQ(planta->nombreClase(), "Zona");
+  EXPECT_EQ(planta->superficie, Valor(60.0));
+
+  EXPECT_EQ(p->getZona(Valor("Dormitorio")), dormitorio);
+  EXPECT_EQ(p->getZona(), nullptr);
+  const auto otraPlanta = nuevo<Zona>();
+  otraPlanta->nombre = Valor("Planta");
+  otraPlanta->proyecto = p;
+  EXPECT_EQ(p->getZona(Valor("Planta")), planta);  // the first of two of the same name
+
+  EXPECT_EQ(tesk::atributo(aseo->exportarAAplicacionTesk(), "raiz"), Valor("Dormitorio"));
+  EXPECT_EQ(tesk::atributo(aseo->exportarAAplicacionTesk(), "superficie"), Valor("4.0"));
+  // A root that neither the project nor the bridge knows: no root.
+  const auto suelta = nuevo<Subzona>();
+  suelta->proyecto = p;
+  suelta->importarDeTesk(tesk::claseZona({.nombre = Valor("Altillo"), .superficie = Valor(3), .raiz = Valor("Nada")}));
+  EXPECT_FALSE(suelta->zonaRaiz);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../declaracionModelos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
@@ -13,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -145,6 +148,7 @@ TEST(RegistrosProyecto, DatosGeneralesNuevosSinEnsayoYConSusLimites) {
   EXPECT_FALSE(pruebas::conErrores(*g, "imagen"));  // not required unless a check asks for it
   EXPECT_TRUE(pruebas::conErrores(*g, "anyoConstruccion"));
 
+  g->blowerDoorTestCheck = Valor(true);  // the test's values are checked only once it was made
   const struct {
     const char* campo;
     Valor valor;
@@ -206,6 +210,97 @@ TEST(RegistrosProyecto, InformeNuevoCompletoYSinFechas) {
   EXPECT_TRUE(informe->esCorrecto());
   informe->fechaVisita = Valor("05/03/2024");
   EXPECT_FALSE(informe->esCorrecto());
+}
+
+TEST(RegistrosProyecto, ImagenYPlanoObligatoriosSoloCuandoLaComprobacionLoPide) {
+  cargar();
+  const auto g = DatosGenerales::crear();
+  using Opciones = modelosBase::OpcionesValidacion;
+  const std::vector<std::string> obligatorio = {"El campo es obligatorio"}, nada;
+  const struct {
+    Valor valor;
+    Opciones opciones;
+    const std::vector<std::string>& imagen;  // the hook of the field under test
+    const std::vector<std::string>& plano;   // the other field's hook, with the same options
+  } casos[] = {
+      {Valor(""), {{"imagen", "required"}}, obligatorio, nada},
+      {Valor(), {{"imagen", "required"}}, obligatorio, nada},
+      {Valor(""), {}, nada, nada},
+      {Valor(""), {{"imagen", "opcional"}}, nada, nada},
+      {Valor("aVZCT1J3MEtHZ28="), {{"imagen", "required"}}, nada, nada},
+      {Valor(""), {{"imagen", "required"}, {"plano", "required"}}, obligatorio, obligatorio},
+  };
+  for (const auto& c : casos) {
+    g->imagen = c.valor;
+    g->plano = c.valor;
+    EXPECT_EQ(g->validador_imagen(c.opciones), c.imagen) << c.valor.repr();
+    EXPECT_EQ(g->validador_plano(c.opciones), c.plano) << c.valor.repr();
+  }
+  // The declaration decides when the check says nothing about the field.
+  g->imagen = Valor("");
+  g->getInstanciaDescriptor("imagen").setRequired(true);
+  EXPECT_EQ(g->validador_imagen({}), obligatorio);
+}
+
+// Checked only when the test was made; whole numbers are numbers, and the minimum applies.
+TEST(RegistrosProyecto, ValoresDelEnsayoDeEstanqueidad) {
+  cargar();
+  const auto g = DatosGenerales::crear();
+  const std::vector<std::string> noFlotante = {"El campo debe ser flotante"}, nada;
+  const std::vector<std::string> negativo = {"n: debe ser mayor o igual que 0.0"};
+  const struct {
+    Valor ensayado, valor;
+    std::vector<std::string> errores;
+  } casos[] = {
+      {Valor(false), Valor("x"), nada},       {Valor(), Valor(), nada},
+      {Valor(true), Valor(0.0), nada},        {Valor(true), Valor(12.5), nada},
+      {Valor(true), Valor(std::int64_t{3}), nada},
+      {Valor(true), Valor("12.5"), noFlotante}, {Valor(true), Valor(), noFlotante},
+      {Valor(true), Valor(true), noFlotante}, {Valor(true), Valor(-1.0), negativo},
+  };
+  for (const auto& c : casos) {
+    g->blowerDoorTestCheck = c.ensayado;
+    g->blowerDoorTestN = c.valor;
+    g->blowerDoorTestQ50 = c.valor;
+    EXPECT_EQ(g->validador_blowerDoorTestN({}), c.errores) << c.ensayado.repr() << " " << c.valor.repr();
+    EXPECT_EQ(g->validador_blowerDoorTestQ50({}).size(), c.errores.size()) << c.valor.repr();
+  }
+}
+
+TEST(RegistrosProyecto, DireccionConLaLocalidadDelProyecto) {
+  cargar();
+  const auto p = Proyecto::crear();
+  const auto d = p->inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  p->localidad = Valor("Alcalá de Henares");
+  p->provincia = Valor("Madrid");
+  d->direccion = Valor("Calle Mayor 1");
+  d->codigoPostal = Valor("28801");
+  EXPECT_EQ(d->getDireccion(), "Calle Mayor 1, 28801, Alcalá de Henares (Madrid)");
+  d->codigoPostal = Valor("");
+  EXPECT_EQ(d->getDireccion(), "Calle Mayor 1, , Alcalá de Henares (Madrid)");
+  for (Valor* v : {&d->direccion, &p->localidad, &p->provincia}) *v = Valor("");
+  EXPECT_EQ(d->getDireccion(), ", ,  ()");
+
+  EXPECT_THROW(DatosAdministrativos::crear()->getDireccion(), comun::ErrorComplemento);  // no project
+}
+
+TEST(RegistrosProyecto, DiccionarioDelCertificadorConSusOnceClaves) {
+  cargar();
+  const auto c = DatosCertificador::crear();
+  c->nombre = Valor::bytes("Mar\xed" "a");
+  c->provincia = Valor("Madrid");
+  c->telefono = Valor("");
+  const comun::Diccionario d = c->getDiccParaJson();
+  std::vector<std::string> claves;
+  for (const auto& [clave, valor] : d) claves.push_back(clave.str());
+  EXPECT_EQ(claves, (std::vector<std::string>{"nombreYApellidosTecnico", "nifTecnico", "razonSocialTecnico",
+                                               "cifTecnico", "direccionTecnico", "provinciaTecnico",
+                                               "localidadTecnico", "codigoPostalTecnico", "telefonoTecnico",
+                                               "emailTecnico", "titulacionTecnico"}));
+  EXPECT_EQ(d.en(Valor("nombreYApellidosTecnico")).repr(), "u'Mar\\xeda'");  // byte text made Unicode
+  EXPECT_EQ(d.en(Valor("provinciaTecnico")), Valor("Madrid"));
+  EXPECT_EQ(d.en(Valor("telefonoTecnico")).repr(), "u''");
+  EXPECT_TRUE(d.en(Valor("nifTecnico")).esNada());  // unset, key still there
 }
 
 }  // namespace

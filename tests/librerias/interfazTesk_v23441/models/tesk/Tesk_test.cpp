@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "comun/codificacion.h"
+#include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
+#include "tesk/muestra/viviendaD3.h"
+#include "tesk/ayudaPruebas.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -71,6 +80,412 @@ TEST(Tesk, PonerEnBlancoVaciaUnPuenteUsado) {
   t->ponerEnBlanco();
   comprobarEnBlanco(*t);
   EXPECT_EQ(antiguo[6], Valor(120.0));  // the old list is left as it was
+}
+
+}  // namespace
+}  // namespace interfazTesk
+
+// ------------------------------------------------------------------------------------------------
+// The bridge's operations, against the host simulator.
+
+namespace interfazTesk {
+namespace {
+
+using comun::Lista;
+using comun::Valor;
+
+class PuenteConHost : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    tesk::application().reiniciar();
+    t = Tesk::crear();
+  }
+  void TearDown() override { tesk::application().reiniciar(); }
+  void abrirMuestra() {
+    tesk::escribirArchivoTesk(carpeta / "casa.tesk", tesk::muestra::registrosViviendaD3());
+    t->importarDeArchivo(carpeta / "casa.tesk");
+  }
+  tesk::VentanaPrincipal& v() { return *tesk::application().main; }
+
+  tesk::pruebas::CarpetaTemporal carpeta;
+  std::shared_ptr<Tesk> t;
+};
+
+TEST_F(PuenteConHost, VersionEnNumeroYPrograma) {
+  const struct {
+    Valor version;
+    const char *numero, *programa;
+  } buenas[] = {
+      {Valor("TESKv2.3 Residencial"), "2.3", "Residencial"},
+      {Valor("TESKv2.3 GranTerciario"), "2.3", "GranTerciario"},
+      {Valor("TESKv2v3 Residencial"), "2", "Residencial"},
+      {Valor("v2.3 Residencial"), "2.3", "Residencial"},
+      {Valor("TESKv Residencial"), "", "Residencial"},
+  };
+  for (const auto& c : buenas) {
+    t->version = c.version;
+    const auto [numero, programa] = t->getVersion();
+    EXPECT_EQ(numero, Valor(c.numero)) << c.version.repr();
+    EXPECT_EQ(programa, Valor(c.programa)) << c.version.repr();
+  }
+  t->version = Valor::bytes(comun::aCodigo("TESKv2.3 PequeñoTerciario"));
+  EXPECT_EQ(t->getVersion().second, Valor::bytes(comun::aCodigo("PequeñoTerciario")));
+
+  for (const char* mala : {"TESKV2.3 Residencial", "TESKv2.3  Residencial", " TESKv2.3 Residencial",
+                           "TESKv2.3 Residencial ", "TESKv2.3 Pequeño Terciario", "TESKv2.3", ""}) {
+    t->version = Valor(mala);
+    EXPECT_THROW(t->getVersion(), comun::ErrorComplemento) << mala;
+  }
+}
+
+TEST_F(PuenteConHost, NumerosDeLosDatosGenerales) {
+  Valor datos = tesk::datosGenEnBlanco();
+  Lista& d = datos.elementosLista();
+  d[0] = Valor("1,5");
+  d[6] = Valor("12,5");
+  d[7] = Valor("2.5");
+  d[8] = Valor("3");
+  d[9] = Valor("1.234,5");
+  const Valor prueba = Valor::lista({Valor(true), Valor("3,5"), Valor("")});
+  d[13] = prueba;
+  d[16] = Valor("abc");
+  d[19] = Valor("1975,0");
+  const Valor& r = Tesk::procesarDatosGeneralesTesk(datos);
+  EXPECT_TRUE(r.mismoObjeto(datos));
+  EXPECT_EQ(d[6], Valor(12.5));
+  EXPECT_EQ(d[7], Valor(2.5));
+  EXPECT_TRUE(d[8].esFlotante());
+  EXPECT_EQ(d[9], Valor(""));
+  EXPECT_EQ(d[13].repr(), "[True, 3.5, u'']");
+  EXPECT_FALSE(d[13].mismoObjeto(prueba));
+  EXPECT_EQ(prueba[1], Valor("3,5"));
+  EXPECT_EQ(d[16], Valor(""));
+  EXPECT_EQ(d[0], Valor("1,5"));
+  EXPECT_EQ(d[19], Valor("1975,0"));
+
+  d[6] = Valor(12.0);  // already a number: the host's reader takes texts only
+  EXPECT_THROW(Tesk::procesarDatosGeneralesTesk(datos), comun::ErrorComplemento);
+}
+
+TEST_F(PuenteConHost, ElArchivoVaYVuelve) {
+  abrirMuestra();
+  const auto registros = tesk::muestra::registrosViviendaD3();
+  EXPECT_EQ(t->filename, Valor((carpeta / "casa.tesk").string()));
+  EXPECT_EQ(t->listadoNombresSistemasConstrutivos.repr(),
+            Valor::lista({tesk::atributo(registros[8][0], "nombre")}).repr());
+  EXPECT_EQ(t->nuevoListadoSombras.repr(), "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n')]");
+
+  // Saved and read again by another bridge: the same records.
+  t->nuevoListadoSombras.elementosLista().push_back(Valor::tupla({Valor("Toldo"), Valor("Toldo")}));
+  t->saveTesk(carpeta / "copia.tesk");
+  EXPECT_EQ(t->versionArchivoGuardado, t->version);
+  const auto otro = Tesk::crear();
+  otro->importarDeArchivo(carpeta / "copia.tesk");
+  const auto antes = t->cogerDatosTeskEnFormatoPickle();
+  const auto despues = otro->cogerDatosTeskEnFormatoPickle();
+  ASSERT_EQ(despues.size(), 14u);
+  for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(antes[i].repr(), despues[i].repr()) << "registro " << i + 1;
+  EXPECT_EQ(otro->nuevoListadoSombras.repr(), t->nuevoListadoSombras.repr());
+
+  // A save that fails leaves the file and versionArchivoGuardado as they were.
+  t->version = Valor("TESKv9 Residencial");
+  EXPECT_THROW(t->saveTesk(carpeta / "no_existe" / "x.tesk"), tesk::ErrorArchivoTesk);
+  EXPECT_THROW(t->saveTesk(carpeta.ruta()), tesk::ErrorArchivoTesk);
+  EXPECT_EQ(t->versionArchivoGuardado, Valor("TESKv2.3 Residencial"));
+}
+
+TEST_F(PuenteConHost, ArchivosDeDoceYTreceRegistrosYElPrimerNombreDeSombras) {
+  auto registros = tesk::muestra::registrosViviendaD3();
+  registros[10] = Valor::lista({Valor("Toldo"), Valor("Sin patrón"), Valor("Árbol")});
+  t->importarDeFormatoPickle(std::vector<Valor>(registros.begin(), registros.begin() + 12), "doce.tesk");
+  EXPECT_EQ(t->diccInformacionExtra.repr(), "{}");
+  EXPECT_EQ(t->esEdificioExistente, Valor(true));
+  // No pattern is lost: only the no-pattern entry is left out, and it goes first.
+  EXPECT_EQ(t->nuevoListadoSombras.repr(),
+            "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n'), (u'Toldo', u'Toldo'), (u'\\xc1rbol', u'\\xc1rbol')]");
+
+  registros[13] = Valor(false);
+  t->importarDeFormatoPickle(std::vector<Valor>(registros.begin(), registros.begin() + 13), "trece.tesk");
+  EXPECT_EQ(t->diccInformacionExtra, registros[12]);
+  EXPECT_EQ(t->esEdificioExistente, Valor(true));
+}
+
+TEST_F(PuenteConHost, UnArchivoQueNoSePuedeLeerNoCambiaElPuente) {
+  abrirMuestra();
+  const auto antes = t->cogerDatosTeskEnFormatoPickle();
+  const Valor nombreAntes = t->filename;
+  const auto comprobarSinCambios = [&](const std::string& caso) {
+    const auto ahora = t->cogerDatosTeskEnFormatoPickle();
+    for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_TRUE(ahora[i].mismoObjeto(antes[i]) || ahora[i] == antes[i]) << caso;
+    EXPECT_EQ(t->filename, nombreAntes) << caso;
+  };
+
+  // Record 13 damaged: reported with the records read before it, never taken as an empty dictionary.
+  auto registros = tesk::muestra::registrosViviendaD3();
+  std::string datos = tesk::serializarArchivoTesk(registros);
+  const std::string completo = datos;
+  comun::pickle::Escritor primeros;
+  for (std::size_t i = 0; i < 12; ++i) primeros.escribirRegistro(registros[i]);
+  const std::size_t inicio13 = comun::pickle::conFinesDeLineaWindows(primeros.datos()).size();
+  ASSERT_GT(inicio13, 0u);
+  datos.replace(inicio13, 1, "\x01");
+  std::ofstream(carpeta / "dañado.tesk", std::ios::binary) << datos;
+  try {
+    t->importarDeArchivo(carpeta / "dañado.tesk");
+    ADD_FAILURE() << "un registro 13 dañado no falló";
+  } catch (const tesk::ErrorArchivoTesk& e) {
+    EXPECT_EQ(e.registro(), 13u) << e.what();
+    EXPECT_NE(std::string(e.what()).find("diccInformacionExtra"), std::string::npos) << e.what();
+    EXPECT_EQ(e.registrosLeidos().size(), 12u);
+  }
+  comprobarSinCambios("registro 13");
+
+  // Truncated, a folder.
+  std::ofstream(carpeta / "corto.tesk", std::ios::binary) << completo.substr(0, completo.size() / 2);
+  EXPECT_THROW(t->importarDeArchivo(carpeta / "corto.tesk"), tesk::ErrorArchivoTesk);
+  comprobarSinCambios("truncado");
+  try {
+    t->importarDeArchivo(carpeta.ruta());
+    ADD_FAILURE() << "una carpeta no falló";
+  } catch (const tesk::ErrorArchivoTesk& e) {
+    EXPECT_NE(std::string(e.what()).find("es una carpeta"), std::string::npos) << e.what();
+  }
+  comprobarSinCambios("carpeta");
+}
+
+}  // namespace
+}  // namespace interfazTesk
+
+namespace interfazTesk {
+namespace {
+
+using comun::Lista;
+using comun::Valor;
+using Metodos = std::vector<std::string>;
+
+class PuenteYVentana : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    tesk::application().reiniciar();
+    t = Tesk::crear();
+    const auto ruta = tesk::pruebas::rutaMuestra();
+    v().abrirArchivo(ruta);
+  }
+  void TearDown() override { tesk::application().reiniciar(); }
+  tesk::VentanaPrincipal& v() { return *tesk::application().main; }
+  // The process-wide position of the last call of `metodo` in a log.
+  static std::uint64_t cuando(const tesk::RegistroLlamadas& r, const char* metodo) {
+    for (auto it = r.llamadas().rbegin(); it != r.llamadas().rend(); ++it)
+      if (it->metodo == metodo) return it->orden;
+    ADD_FAILURE() << "sin llamada a " << metodo;
+    return 0;
+  }
+  std::shared_ptr<Tesk> t;
+};
+
+TEST_F(PuenteYVentana, LeerElHostVivoTomaSusObjetosYConvierteLosNumeros) {
+  v().configuracionInforme = Valor::lista();
+  t->listadoNombresSistemasConstrutivos = Valor::lista({Valor("antes")});
+  t->importarDeAplicacion();
+  EXPECT_EQ(t->version, Valor("TESKv2.3 Residencial"));
+  EXPECT_EQ(t->filename, v().filename);
+  EXPECT_TRUE(t->datosSombras.mismoObjeto(v().datosSombras));
+  EXPECT_TRUE(t->diccInformacionExtra.mismoObjeto(v().diccInformacionExtra));
+  EXPECT_TRUE(t->listadoConjuntosMMUsuario.mismoObjeto(v().listadoConjuntosMMUsuario));
+  EXPECT_TRUE(t->datosEnvolvente.mismoObjeto(v().panelEnvolvente.datosCargados()));
+  // The general-data panel hands out texts; the bridge holds numbers.
+  EXPECT_EQ(t->datosGen[6], Valor(120.0));
+  EXPECT_EQ(t->datosGen[16], Valor(0.63));
+  EXPECT_EQ(t->configuracionInforme.repr(), tesk::configuracionInformeEnBlanco().repr());
+  EXPECT_EQ(t->listadoNombresSistemasConstrutivos, Valor::lista({Valor("antes")}));
+
+  v().programa = Valor::bytes(comun::aCodigo("PequeñoTerciario"));
+  v().configuracionInforme = Valor::lista({Valor("a"), Valor("b"), Valor("c")});
+  t->importarDeAplicacion();
+  EXPECT_EQ(t->version, Valor("TESKv2.3 PequeñoTerciario"));
+  EXPECT_TRUE(t->configuracionInforme.mismoObjeto(v().configuracionInforme));
+}
+
+TEST_F(PuenteYVentana, CalificaConLaClaseYLaEscalaDelPrograma) {
+  t->importarDeAplicacion();
+  EXPECT_THROW(t->getCasoValido(), comun::ErrorComplemento);
+  const struct {
+    Valor version;
+    const char* clase;
+  } casos[] = {
+      {Valor("TESKv2.3 Residencial"), "datosEdificio"},
+      {Valor::bytes("TESKv2.3 Residencial"), "datosEdificio"},
+      {Valor("TESKv2.3 residencial"), "datosEdificio"},  // the programme's case does not matter
+      {Valor("TESKv2.3 PequeñoTerciario"), "datosEdificioTerciario"},
+      {Valor("TESKv2.3 GranTerciario"), "datosEdificioTerciario"},
+  };
+  for (const auto& c : casos) {
+    t->version = c.version;
+    t->calculoCalificacion();
+    EXPECT_EQ(t->datosEdificio->nombreClase(), c.clase) << c.version.repr();
+    EXPECT_TRUE(t->programa.esBytes()) << c.version.repr();
+    EXPECT_EQ(dynamic_cast<tesk::Escala::escalaTerciario*>(t->datosEdificio->escala.get()) != nullptr,
+              std::string(c.clase) == "datosEdificioTerciario");
+    EXPECT_TRUE(t->getCasoValido()) << t->datosEdificio->mensajeAviso.str();
+    EXPECT_TRUE(t->datosEdificio->datosGenerales.mismoObjeto(t->datosGen));
+  }
+  const auto anterior = t->datosEdificio;
+  t->calculoCalificacion();
+  EXPECT_NE(t->datosEdificio, anterior);
+  EXPECT_GT(t->resultados()->numero("enPrimNoRen"), 0.0);
+
+  // A version that cannot be split leaves the last calculation object in place.
+  t->version = Valor("");
+  EXPECT_THROW(t->calculoCalificacion(), comun::ErrorComplemento);
+  EXPECT_TRUE(t->datosEdificio);
+}
+
+TEST_F(PuenteYVentana, LaListaDeZonasDeLaCalificacion) {
+  t->importarDeAplicacion();
+  const Valor zonasHost = t->datosEnvolvente[3];
+  t->creaDatosEdificioTesk();
+  EXPECT_TRUE(t->datosEdificio->subgrupos.mismoObjeto(zonasHost));
+
+  // Envelope of three entries: the zones of the calculation object it came from, else none.
+  t->datosEnvolvente = Valor::lista({t->datosEnvolvente[0], t->datosEnvolvente[1], t->datosEnvolvente[2]});
+  t->creaDatosEdificioTesk();
+  EXPECT_EQ(t->datosEdificio->subgrupos, Valor::lista());
+  EXPECT_THROW(t->listadoZonas(), comun::ErrorComplemento);
+  t->zonas = zonasHost;
+  t->creaDatosEdificioTesk();
+  EXPECT_TRUE(t->datosEdificio->subgrupos.mismoObjeto(zonasHost));
+  EXPECT_TRUE(t->listadoZonas().mismoObjeto(zonasHost));
+}
+
+TEST_F(PuenteYVentana, CopiaDeUnObjetoDeCalculo) {
+  t->importarDeAplicacion();
+  t->calculoCalificacion();
+  const auto calculo = t->datosEdificio;
+  const auto otro = Tesk::crear();
+  otro->datosEnvolvente = Valor::lista();
+  otro->importarDeDatosEdificio(calculo);
+  EXPECT_EQ(otro->version, Valor(""));
+  EXPECT_TRUE(otro->datosGen.mismoObjeto(calculo->datosGenerales));
+  EXPECT_TRUE(otro->datosEnvolvente.mismoObjeto(calculo->datosEnvolvente));
+  EXPECT_TRUE(otro->zonas.mismoObjeto(calculo->subgrupos));
+  EXPECT_EQ(otro->datosAnalisis, Valor::lista());
+  EXPECT_EQ(otro->datosAdmin.repr(), tesk::datosAdminEnBlanco().repr());
+  EXPECT_FALSE(otro->datosEdificio);
+
+  const Valor conjuntos = Valor::lista({tesk::grupoMedidasMejora({.nombre = Valor("A")}),
+                                        tesk::grupoMedidasMejora({.nombre = Valor("B")}),
+                                        tesk::grupoMedidasMejora({.nombre = Valor("A")})});
+  otro->importarDeDatosEdificio(calculo, {.listadoConjuntosMM = conjuntos, .versionTesk = Valor("TESKv2.3 Residencial")});
+  EXPECT_TRUE(otro->listadoConjuntosMMUsuario.mismoObjeto(conjuntos));
+  EXPECT_EQ(otro->filterMedidaMejora("nombre", Valor("A")).tamano(), 2u);
+  EXPECT_EQ(otro->filterMedidaMejora("nombre", Valor("C")), Valor::lista());
+  EXPECT_THROW(otro->importarDeDatosEdificio(nullptr), comun::ErrorComplemento);
+}
+
+TEST_F(PuenteYVentana, RefrescoDeLosPanelesEnSuOrden) {
+  t->importarDeArchivo(tesk::pruebas::rutaMuestra());
+  t->actualizarTodosLosPanelesEnAplicacionTesk();
+  // Every structure handed over by reference; the on-demand panels are closed, so neither the rating
+  // panel nor the measures panel is asked anything.
+  EXPECT_TRUE(v().panelDatosAdministrativos.datosCargados().mismoObjeto(t->datosAdmin));
+  EXPECT_TRUE(v().panelDatosGenerales.datosCargados().mismoObjeto(t->datosGen));
+  EXPECT_TRUE(v().panelEnvolvente.datosCargados().mismoObjeto(t->datosEnvolvente));
+  EXPECT_TRUE(v().panelInstalaciones.datosCargados().mismoObjeto(t->datosInstalaciones));
+  EXPECT_TRUE(v().datosSombras.mismoObjeto(t->datosSombras));
+  EXPECT_TRUE(v().nuevoListadoSombras.mismoObjeto(t->nuevoListadoSombras));
+  EXPECT_TRUE(v().listadoCerramientos.mismoObjeto(t->listadoNombresSistemasConstrutivos));
+  EXPECT_TRUE(v().listadoComposicionesCerramientos.mismoObjeto(t->listadoComposicionesCerramientos));
+  EXPECT_TRUE(v().listadoConjuntosMMUsuario.mismoObjeto(t->listadoConjuntosMMUsuario));
+  EXPECT_TRUE(v().configuracionInforme.mismoObjeto(t->configuracionInforme));
+  EXPECT_TRUE(v().diccInformacionExtra.mismoObjeto(t->diccInformacionExtra));
+  EXPECT_TRUE(v().panelAnalisisEconomico.panelDatosEconomicos.datosCargados().mismoObjeto(t->datosAnalisis[1]));
+  EXPECT_TRUE(v().panelAnalisisEconomico.panelCosteMedidas.datosCargados().mismoObjeto(t->datosAnalisis[2]));
+  EXPECT_EQ(v().panelCalificacion.registro().cuantas("cargarDatos"), 0u);
+  EXPECT_EQ(v().panelMedidasMejora.registro().cuantas("abrirPanelMedidasMejora"), 0u);
+
+  // The view switch before the load, in both panels; the economic panel's four steps in order.
+  const auto& envolvente = v().panelEnvolvente;
+  EXPECT_LT(cuando(envolvente.panelBotones.registro(), "OnVistaNormalBoton"), cuando(envolvente.registro(), "cargarDatos"));
+  const auto& instalaciones = v().panelInstalaciones;
+  EXPECT_LT(cuando(instalaciones.panelBotones.registro(), "OnVistaNormalBoton"),
+            cuando(instalaciones.registro(), "cargarDatos"));
+  const auto& economico = v().panelAnalisisEconomico;
+  EXPECT_LT(cuando(economico.panelDatosEconomicos.registro(), "cargarDatos"),
+            cuando(economico.panelCosteMedidas.registro(), "cargarDatos"));
+  EXPECT_LT(cuando(economico.panelCosteMedidas.registro(), "cargarDatos"),
+            cuando(economico.panelResultado.registro(), "incluirConjuntosMedidas"));
+  EXPECT_LT(cuando(economico.panelResultado.registro(), "incluirConjuntosMedidas"),
+            cuando(economico.registro(), "onNotebookChanged"));
+  EXPECT_LT(cuando(v().panelDatosAdministrativos.registro(), "cargarDatos"),
+            cuando(v().panelDatosGenerales.registro(), "cargarDatos"));
+  EXPECT_LT(cuando(v().panelDatosGenerales.registro(), "cargarDatos"), cuando(envolvente.registro(), "cargarDatos"));
+  EXPECT_LT(cuando(envolvente.registro(), "cargarDatos"), cuando(instalaciones.registro(), "cargarDatos"));
+
+  // With the rating and measures panels open: the rating panel loaded once with the calculation
+  // object, after the installations; the measures panel asked to rebuild after the list was set.
+  v().mostrarPanelCalificacion();
+  v().mostrarPanelMedidasMejora();
+  EXPECT_THROW(t->actualizarPanelesCasoBaseAplicacionTesk(), comun::ErrorComplemento);  // not rated yet
+  t->calculoCalificacion();
+  t->actualizarPanelesCasoBaseAplicacionTesk();
+  EXPECT_EQ(v().panelCalificacion.calculoCargado(), t->datosEdificio);
+  EXPECT_EQ(v().panelCalificacion.registro().cuantas("cargarDatos"), 1u);
+  EXPECT_LT(cuando(instalaciones.registro(), "cargarDatos"), cuando(v().panelCalificacion.registro(), "cargarDatos"));
+  t->listadoConjuntosMMUsuario = Valor::lista();
+  t->actualizarPanelMMEnAplicacionTesk();
+  EXPECT_TRUE(v().listadoConjuntosMMUsuario.mismoObjeto(t->listadoConjuntosMMUsuario));
+  EXPECT_EQ(v().panelMedidasMejora.registro().cuantas("abrirPanelMedidasMejora"), 1u);
+
+  // Recalculations: the measures only while their panel is open, the economic analysis always.
+  t->recalcularMMYActualizarPanel();
+  t->recalcularAnalisisEconomicoYActualizarPanel();
+  EXPECT_EQ(v().notebook1.registro().cuantas("recalcularMedidasDeMejora"), 1u);
+  t->cerrarPanelMMEnAplicacionTesk();
+  t->recalcularMMYActualizarPanel();
+  t->recalcularAnalisisEconomicoYActualizarPanel();
+  EXPECT_EQ(v().notebook1.registro().cuantas("recalcularMedidasDeMejora"), 1u);
+  EXPECT_EQ(v().notebook1.registro().cuantas("recalcularAnalisisEconomico"), 2u);
+
+  t->datosAnalisis = Valor::lista({Valor::lista()});
+  EXPECT_THROW(t->actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk(), comun::ErrorComplemento);
+}
+
+TEST_F(PuenteYVentana, CerrarLosPanelesBajoDemanda) {
+  v().mostrarPanelCalificacion();
+  v().mostrarPanelMedidasMejora();
+  v().mostrarPanelAnalisisEconomico();
+  ASSERT_EQ(v().paneles.size(), 7u);
+  const auto menu = v().menuCalificar.GetMenuItems();
+  ASSERT_FALSE(menu[1]->IsEnabled());
+
+  // Closing a panel that is not open changes nothing.
+  t->cerrarPanelCalificacionEnAplicacionTesk();
+  t->cerrarPanelCalificacionEnAplicacionTesk();
+  EXPECT_EQ(v().paneles.size(), 6u);
+  EXPECT_TRUE(v().panelCalificacion.IsShown());  // the rating panel is only taken off the notebook
+
+  t->cerrarPanelMMEnAplicacionTesk();
+  EXPECT_EQ(v().paneles.size(), 5u);
+  EXPECT_EQ(v().paneles.back(), &v().panelAnalisisEconomico);  // moved down one page, still found
+  EXPECT_TRUE(menu[1]->IsEnabled());
+  EXPECT_TRUE(v().botonMejoras11.IsEnabled());
+  EXPECT_FALSE(v().panelMedidasMejora.IsShown());
+  EXPECT_FALSE(v().botonEconomico11.IsEnabled());
+  // The item and button are enabled before the page goes; the panel is hidden after.
+  EXPECT_LT(cuando(menu[1]->registro(), "Enable"), cuando(v().notebook1.registro(), "RemovePage"));
+  EXPECT_LT(cuando(v().notebook1.registro(), "RemovePage"), cuando(v().panelMedidasMejora.registro(), "Show"));
+
+  t->cerrarPanelAnalisisEconomicoEnAplicacionTesk();
+  EXPECT_EQ(v().paneles.size(), 4u);
+  EXPECT_EQ(v().notebook1.GetPageCount(), 4u);
+  EXPECT_TRUE(v().botonEconomico11.IsEnabled());
+  EXPECT_FALSE(v().panelAnalisisEconomico.IsShown());
+  for (const auto& l : v().notebook1.registro().llamadas())
+    if (l.metodo == "RemovePage") {
+      EXPECT_EQ(l.argumentos.at(0), Valor(4));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "calificacion.h"
+
+#include <string>
+
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/Calculos/motorCalificacion.h"
+
+namespace simulador {
+
+using comun::Valor;
+
+namespace {
+
+std::string texto(const Valor& v) {
+  if (v.esTexto()) return v.texto();
+  if (v.esBytes()) return comun::deCodigo(v.bytesCrudos());
+  return v.str();
+}
+
+std::string numero(double x, int decimales = 1) { return comun::formato::paraMostrar(x, decimales); }
+
+}  // namespace
+
+bool calificarProyectoAbierto(std::ostream& os) {
+  interfazTesk::cargar();
+  const auto puente = interfazTesk::Tesk::crear();
+  puente->importarDeAplicacion();
+  puente->calculoCalificacion();
+
+  const Valor& admin = puente->datosAdmin;
+  const Valor& gen = puente->datosGen;
+  os << "\n== Calificación del proyecto abierto ==\n";
+  os << "Edificio: " << texto(admin[0]) << "\n";
+  os << "Dirección: " << texto(admin[1]) << ", " << texto(admin[2]) << " (" << texto(admin[3]) << ")\n";
+  os << "Referencia catastral:";
+  for (const Valor& r : admin[15].elementos()) os << " " << texto(r);
+  os << "\n";
+  const auto [numeroVersion, programa] = puente->getVersion();
+  os << "Programa: " << texto(programa) << " (" << puente->datosEdificio->nombreClase() << "), tipo "
+     << texto(gen[1]) << ", año " << texto(gen[19]) << ", superficie útil " << numero(gen[6].numero(), 2)
+     << " m², zona climática " << texto(gen[4]) << " (clima de referencia "
+     << texto(puente->datosEdificio->datosIniciales.zonaHE1PeninsularOExtrapeninsular) << ")\n";
+
+  if (!puente->getCasoValido()) {
+    os << "Caso no válido: " << texto(puente->datosEdificio->mensajeAviso) << "\n";
+    return false;
+  }
+  const auto& r = *puente->resultados();
+  const auto nota = [&](const char* indicador) { return texto(r.atributo(std::string(indicador) + "_nota")); };
+  os << "Demanda (kWh/m²·año): calefacción " << numero(r.numero("ddaBrutaCal")) << " [" << nota("ddaBrutaCal")
+     << "], refrigeración " << numero(r.numero("ddaBrutaRef")) << " [" << nota("ddaBrutaRef") << "], ACS "
+     << numero(r.numero("ddaBrutaACS")) << "\n";
+  os << "Energía final (kWh/m²·año): " << numero(r.numero("enFinal"));
+  for (const auto& c : tesk::Calculos::motorCalificacion::combustibles()) {
+    const double e = r.numero(std::string("enFinalReal_") + c.sufijo);
+    if (e > 0.0) os << "; " << c.nombre << " " << numero(e);
+  }
+  os << "\n";
+  os << "Energía primaria no renovable: " << numero(r.numero("enPrimNoRen")) << " kWh/m²·año, letra "
+     << nota("enPrimNoRen") << "\n";
+  os << "Emisiones: " << numero(r.numero("emisiones")) << " kg CO2/m²·año, letra " << nota("emisiones") << "\n";
+  return true;
+}
+
+}  // namespace simulador

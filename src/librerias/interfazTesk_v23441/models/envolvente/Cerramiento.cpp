@@ -1,0 +1,230 @@
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& Cerramiento::clase() {
+  static const Clase c(Clase::Tipo<Cerramiento>{}, "Cerramiento", {&Model::clase()}, [](Clase& c) {
+    using C = Cerramiento;
+    c.registroPropio()
+        .campo("proyecto", &C::proyecto, ForeignKey<Proyecto>().related_name("cerramientos"))
+        .campo("nombre", &C::nombre, CharField().required().verbose_name("Nombre"))
+        .campo("superficie", &C::superficie, FloatField().required().min(0.0).verbose_name("Superficie bruta [m²]"))
+        .campo("datosOriginalTesk", &C::datosOriginalTesk, ListField().required(false))
+        .campo("tipo", &C::tipo,
+               ChoiceField()
+                   .required()
+                   .choices({"Fachada", "Cubierta", "Suelo", "Partición Interior"})
+                   .verbose_name("Fachada, cubierta, ..."))
+        .campo("patronSombra", &C::patronSombra, ForeignKey<PatronSombra>().related_name("cerramientos"))
+        .campo("modoDefinicionU", &C::modoDefinicionU,
+               ChoiceField()
+                   .required()
+                   .choices({"Conocidas", "Estimadas", "Por defecto"})
+                   .verbose_name("Modo definición de la U"))
+        .campo("longitud", &C::longitud, FloatField().required(false).min(0.0).verbose_name("Longitud [m]"))
+        .campo("altura", &C::altura, FloatField().required(false).min(0.0).verbose_name("Altura [m]"))
+        .campo("multiplicador", &C::multiplicador,
+               FloatField().required().min(0.0).default_(1.0).verbose_name("Superficie"))
+        .campo("zona", &C::zona, ForeignKey<Zona>().related_name("cerramientos"))
+        .campo("enContactoCon", &C::enContactoCon,
+               ChoiceField()
+                   .required()
+                   .choices({"aire", "terreno", "vertical", "horizontal superior", "horizontal inferior", "edificio"})
+                   .verbose_name("En contacto con"))
+        .campo("CTE2020_cumpleHE1_ULimite", &C::CTE2020_cumpleHE1_ULimite,
+               BooleanField().verbose_name("Cumple HE1 - Ulímite"))
+        .campo("CTE2020_HE1_ULimite", &C::CTE2020_HE1_ULimite, FloatField().verbose_name("U límite"))
+        .campo("CTE2020_HE1_modificado", &C::CTE2020_HE1_modificado,
+               BooleanField().default_(true).verbose_name(
+                   "¿El cerramiento ha sido modificado en la comprobación de la transmitancia?"))
+        .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &C::CTE2020_cumpleHS1_condensacionesIntersticiales,
+               BooleanField().verbose_name("Cumple HS1 - Condensaciones Intersticiales"))
+        .atributo("definidoPorCapas", &C::definidoPorCapas)
+        .validador("superficie", &C::validador_superficie);
+  });
+  return c;
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::crear(const OpcionesCerramiento& opciones) {
+  return construir<Cerramiento>(opciones);
+}
+
+void Cerramiento::iniciar(const OpcionesCerramiento& opciones) {
+  datosOriginalTesk = opciones.datosOriginalTesk;
+  proyecto = opciones.proyecto;
+  if (opciones.superficie) superficie = *opciones.superficie;
+  if (opciones.nombre) nombre = *opciones.nombre;
+  definidoPorCapas = false;
+}
+
+std::string Cerramiento::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
+
+std::string Cerramiento::nombreParaTabla() const {
+  const std::u32string letras = comun::decodificarUtf8(nombre.texto());
+  std::string r;
+  for (std::size_t i = 0; i < 30; ++i) {
+    if (i < letras.size()) comun::anadirUtf8(r, letras[i]);
+    else r += ' ';
+  }
+  return r;
+}
+
+Valor Cerramiento::superficieNeta() const {
+  if (!tieneInverso("huecos")) return superficie;
+  double huecos = 0.0;
+  for (const auto& h : inversos("huecos")) huecos += h->valor("superficie").numero();
+  return superficie.numero() - huecos;
+}
+
+std::string Cerramiento::nombreZona() const { return zona ? zona->nombre.texto() : "Edificio Objeto"; }
+
+namespace {
+
+// A decimal numeral with "." and optional blanks around it; nothing for any other text.
+std::optional<double> leerNumeral(std::string_view texto) {
+  const auto blanco = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+  if (texto.empty()) return std::nullopt;
+  double x = 0.0;
+  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
+  if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
+  return x;
+}
+
+// float() of a text or a number: nothing for a text that is not a number; any other kind fails.
+std::optional<double> aFlotante(const Valor& v, const char* nombre) {
+  if (v.esNumero()) return v.numero();
+  if (v.esTexto()) return leerNumeral(v.texto());
+  if (v.esBytes()) return leerNumeral(v.bytesCrudos());
+  throw ErrorComplemento(std::string("importarDimensiones: ") + nombre + " no es un texto ni un número: " + v.repr());
+}
+
+}  // namespace
+
+void Cerramiento::importarDimensiones(const Valor& longitud_, const Valor& altura_, const Valor& multiplicador_,
+                                      const Valor& superficie_) {
+  if (const auto x = aFlotante(longitud_, "longitud")) longitud = *x;
+  if (const auto x = aFlotante(altura_, "altura")) altura = *x;
+  if (const auto x = aFlotante(multiplicador_, "multiplicador")) multiplicador = *x;
+  if (longitud.esFlotante() && altura.esFlotante() && multiplicador.esFlotante()) {
+    superficie = longitud.numero() * altura.numero() * multiplicador.numero();
+  } else if (const auto x = aFlotante(superficie_, "superficie")) {
+    superficie = *x;
+  }
+}
+
+ParTermico Cerramiento::calculoPropiedadesTermicas() {
+  throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
+}
+
+Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+
+Valor Cerramiento::masaM2() {
+  const Valor masa = calculoPropiedadesTermicas().second;
+  if (modoDefinicionU == Valor("Conocidas") && tipo != Valor("Cubierta"))
+    return comun::formato::redondear(masa.numero(), 2);
+  return masa;
+}
+
+void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevo) {
+  nuevo->nombre = nombre;
+  nuevo->superficie = superficie;
+  nuevo->patronSombra = patronSombra.get();
+  nuevo->longitud = longitud;
+  nuevo->altura = altura;
+  nuevo->multiplicador = multiplicador;
+  nuevo->zona = zona.get();
+  const auto [u, masa] = calculoPropiedadesTermicas();
+  nuevo->asignar("uConocida", comun::formato::redondear(u.numero(), 2));
+  nuevo->asignar("masaM2Conocida", comun::formato::redondear(masa.numero(), 2));
+  if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;
+  const std::size_t n = inversos("puentesTermicos").size();
+  for (std::size_t i = 0; i < n; ++i)
+    inversos("puentesTermicos").at(i)->duplicar({{"cerramiento", Valor(nuevo)}, {"proyecto", Valor(proyecto.get())}});
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
+                                                       const std::function<void()>& rellenar) {
+  const auto yo = shared_from_this();
+  try {
+    rellenar();
+  } catch (...) {
+    for (const auto& puente : nuevo->inversos("puentesTermicos")) puente->delete_();
+    nuevo->delete_();
+    throw;
+  }
+  nuevo->proyecto = proyecto.get();
+  // The copies on the new element take the place of this element's bridges.
+  for (const auto& puente : inversos("puentesTermicos")) puente->delete_();
+  delete_();
+  return nuevo;
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] { convertirACerramientoConocidoDatosConcretos(nuevo); });
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::convertirSinHuecos(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] {
+    if (!inversos("huecos").empty())
+      throw ErrorComplemento("No se pueden convertir los huecos de " + repr() + " en huecos del cerramiento conocido");
+    convertirACerramientoConocidoDatosConcretos(nuevo);
+  });
+}
+
+double Cerramiento::getCTE2020_HE1_ULimite() const {
+  // Walls and floors to the outside air; roofs to the outside air; against the ground, another
+  // building or an unheated space. Winter letters alpha, A … E.
+  static constexpr double filas[3][6] = {{0.80, 0.70, 0.56, 0.49, 0.41, 0.37},
+                                         {0.55, 0.50, 0.44, 0.40, 0.35, 0.33},
+                                         {0.90, 0.80, 0.75, 0.70, 0.65, 0.59}};
+  int fila = -1;
+  if ((tipo == Valor("Fachada") || tipo == Valor("Suelo")) && enContactoCon == Valor("aire")) fila = 0;
+  else if (tipo == Valor("Cubierta") && enContactoCon == Valor("aire")) fila = 1;
+  else if (enContactoCon == Valor("terreno") || enContactoCon == Valor("edificio") ||
+           tipo == Valor("Partición Interior"))
+    fila = 2;
+  else
+    throw ErrorComplemento("No hay U límite para el cerramiento " + repr());
+  const auto p = proyecto.get();
+  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  const auto letra = p->HE1invierno();
+  static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
+  for (int i = 0; i < 6; ++i)
+    if (letra == letras[i]) return filas[fila][i];
+  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + p->HE1.repr());
+}
+
+void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
+  CTE2020_HE1_ULimite = getCTE2020_HE1_ULimite();
+  const Valor tipoComprobacion = proyecto->CTE2020_tipoComprobacion;
+  const bool reforma = tipoComprobacion == Valor("reformaMas25Envolvente") ||
+                       tipoComprobacion == Valor("reformaMenos25Envolvente");
+  if (!reforma || CTE2020_HE1_modificado.verdad()) {
+    CTE2020_cumpleHE1_ULimite = U().numero() <= CTE2020_HE1_ULimite.numero();
+  } else {
+    CTE2020_HE1_ULimite = Valor();
+    CTE2020_cumpleHE1_ULimite = Valor();
+  }
+}
+
+std::vector<std::string> Cerramiento::validador_superficie(const OpcionesValidacion&) {
+  if (longitud.esNada() || altura.esNada() || multiplicador.esNada())
+    return getListaErroresDeDescriptor("superficie", true);
+  return {};
+}
+
+}  // namespace interfazTesk

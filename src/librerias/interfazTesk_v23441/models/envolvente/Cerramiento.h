@@ -1,0 +1,120 @@
+#pragma once
+// Cerramiento: base of every opaque element of the envelope (façades, roofs, floors, party walls and
+// interior partitions). Its concrete kinds fix `tipo`, `enContactoCon` and `modoDefinicionU` when they
+// are made.
+//
+// Reverse lists on an element: huecos (its openings) and puentesTermicos (its thermal bridges).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+// (U, mass per square metre) as the calculation gives them: numbers keep their kind.
+using ParTermico = std::pair<comun::Valor, comun::Valor>;
+
+// The constructor's values: the host array, the project, the gross area and the name. An area or a
+// name left out keeps the field's default.
+struct OpcionesCerramiento {
+  comun::Valor datosOriginalTesk = comun::Valor::lista();
+  std::shared_ptr<Proyecto> proyecto{};
+  std::optional<comun::Valor> superficie{};
+  std::optional<comun::Valor> nombre{};
+};
+
+class Cerramiento : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  modelosBase::Relacion<Proyecto> proyecto;
+  comun::Valor nombre, superficie, datosOriginalTesk, tipo;
+  modelosBase::Relacion<PatronSombra> patronSombra;
+  comun::Valor modoDefinicionU, longitud, altura, multiplicador;
+  modelosBase::Relacion<Zona> zona;
+  comun::Valor enContactoCon;
+  comun::Valor CTE2020_cumpleHE1_ULimite, CTE2020_HE1_ULimite, CTE2020_HE1_modificado,
+      CTE2020_cumpleHS1_condensacionesIntersticiales;
+
+  // Set to false by the constructor: a plain attribute here, a field of the known elements.
+  comun::Valor definidoPorCapas;
+  // A field of the exterior façades; a plain attribute that the other kinds set when made.
+  comun::Valor orientacion;
+
+  static std::shared_ptr<Cerramiento> crear(const OpcionesCerramiento& opciones = {});
+
+  // "{clase}: {nombre}" with every character outside ASCII dropped.
+  std::string repr() const override;
+
+  // The name cut or padded with blanks to exactly 30 characters.
+  std::string nombreParaTabla() const;
+  // Gross area minus the areas of the openings; may be negative.
+  comun::Valor superficieNeta() const;
+  // "Edificio Objeto" without a zone.
+  std::string nombreZona() const;
+
+  // Dimensions and gross area from texts or numbers: a text that is not a number keeps the field;
+  // any value that is neither text nor number fails. The area follows from the dimensions when the
+  // three stored dimensions are floats.
+  void importarDimensiones(const comun::Valor& longitud = "", const comun::Valor& altura = "",
+                           const comun::Valor& multiplicador = "", const comun::Valor& superficie = "");
+
+  std::vector<std::string> validador_superficie(const modelosBase::OpcionesValidacion& opciones = {});
+
+  // The pair (U in W/m²K, mass in kg/m²) of the element's kind, computed afresh at every call.
+  virtual ParTermico calculoPropiedadesTermicas();
+  // The first of the pair, unrounded.
+  virtual comun::Valor U();
+  // The second of the pair; rounded to 2 decimals on known elements other than roofs.
+  virtual comun::Valor masaM2();
+
+  // The 2020 code's limit U of the element's kind in the project's winter zone, W/m²K.
+  double getCTE2020_HE1_ULimite() const;
+  // Stores the limit and whether U meets it; both no value when the renovation leaves the element alone.
+  void calculoCumple_CTE2020_HE1_Ulimite();
+
+  // Replaces a default or estimated element by a known one and gives it back; the base and the
+  // known kinds do nothing and give nothing.
+  virtual std::shared_ptr<Cerramiento> convertirACerramientoConocido() { return nullptr; }
+  // Fills the new known element from this one: name, area, dimensions, links, U and mass rounded to
+  // 2 decimals, orientation, and copies of the thermal bridges.
+  virtual void convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevoCerramiento);
+
+protected:
+  // The base step of every kind's constructor.
+  void iniciar(const OpcionesCerramiento& opciones);
+  // The values a kind fixes after the base step.
+  void fijarValores(const char* tipo_, const char* contacto, const char* modo) {
+    tipo = tipo_;
+    enContactoCon = contacto;
+    modoDefinicionU = modo;
+  }
+  // Runs a conversion: makes the known element, fills it, links it to the project and deletes this
+  // element and its bridges. On a failure the new element and its bridge copies are deleted and this
+  // element is left as it was.
+  std::shared_ptr<Cerramiento> sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
+                                            const std::function<void()>& rellenar);
+  // The conversion of the shared copy step alone.
+  std::shared_ptr<Cerramiento> sustituirPor(const std::shared_ptr<Cerramiento>& nuevo);
+  // The conversion of a façade or roof to the outside air. Carrying openings over needs their copies,
+  // which this model does not have yet: an element with openings fails and stays as it was.
+  std::shared_ptr<Cerramiento> convertirSinHuecos(const std::shared_ptr<Cerramiento>& nuevo);
+
+  // A new object of a kind, with the base step done.
+  template <class T>
+  static std::shared_ptr<T> construir(const OpcionesCerramiento& opciones) {
+    auto objeto = modelosBase::nuevo<T>();
+    objeto->iniciar(opciones);
+    return objeto;
+  }
+};
+
+}  // namespace interfazTesk

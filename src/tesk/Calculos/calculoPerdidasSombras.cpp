@@ -1,0 +1,86 @@
+#include "tesk/Calculos/calculoPerdidasSombras.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "comun/ErrorComplemento.h"
+#include "tesk/Calculos/listados.h"
+#include "tesk/Calculos/posicionSolar.h"
+
+namespace tesk::Calculos::calculoPerdidasSombras {
+
+namespace {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+
+using Poligono = std::array<std::array<double, 2>, 4>;  // (azimuth, elevation) of each corner
+
+std::vector<Poligono> leerPoligonos(const Valor& poligonos) {
+  if (!poligonos.esSecuencia())
+    throw ErrorComplemento("Pérdidas por sombras: se esperaba una lista de polígonos: " + poligonos.repr());
+  std::vector<Poligono> r;
+  for (const Valor& p : poligonos.elementos()) {
+    if (!p.esSecuencia() || p.elementos().size() != 8)
+      throw ErrorComplemento("Pérdidas por sombras: un polígono son ocho números: " + p.repr());
+    Poligono poligono{};
+    for (std::size_t i = 0; i < 8; ++i) {
+      const Valor& v = p.elementos()[i];
+      if (!v.esNumero() || v.esBooleano())
+        throw ErrorComplemento("Pérdidas por sombras: coordenada no numérica: " + v.repr());
+      poligono[i / 2][i % 2] = v.numero();
+    }
+    r.push_back(poligono);
+  }
+  return r;
+}
+
+// Even-odd test of a point of the sky against a polygon in the (azimuth, elevation) plane.
+bool dentro(const Poligono& p, double acimut, double altura) {
+  bool resultado = false;
+  for (std::size_t i = 0, j = 3; i < 4; j = i++) {
+    const auto [xi, yi] = p[i];
+    const auto [xj, yj] = p[j];
+    if ((yi > altura) != (yj > altura) && acimut < (xj - xi) * (altura - yi) / (yj - yi) + xi) resultado = !resultado;
+  }
+  return resultado;
+}
+
+}  // namespace
+
+std::vector<double> calculoPorcentajesSombras(const Valor& poligonos, const Valor& provincia) {
+  llamadas().anotar("calculoPorcentajesSombras", {poligonos, provincia});
+  const std::vector<Poligono> obstaculos = leerPoligonos(poligonos);
+  const double latitud = listados::latitudMediaProvincia(provincia);
+  static constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  constexpr int kPasosDia = 240;  // every six minutes of solar time
+  std::vector<double> porcentajes;
+  for (int mes = 1; mes <= 12; ++mes) {
+    double total = 0, oculto = 0;
+    for (int dia = 1; dia <= kDiasMes[mes - 1]; ++dia) {
+      const int n = diaDelAno(mes, dia);
+      for (int paso = 0; paso < kPasosDia; ++paso) {
+        const PosicionSolar sol = posicionSolar(n, 24.0 * (paso + 0.5) / kPasosDia, latitud);
+        if (sol.altura <= 0) continue;
+        const double peso = std::sin(sol.altura * std::numbers::pi / 180.0);
+        total += peso;
+        for (const Poligono& p : obstaculos) {
+          if (dentro(p, sol.acimut, sol.altura)) {
+            oculto += peso;
+            break;
+          }
+        }
+      }
+    }
+    porcentajes.push_back(total > 0 ? 100.0 * oculto / total : 0.0);
+  }
+  return porcentajes;
+}
+
+RegistroLlamadas& llamadas() {
+  static RegistroLlamadas registro;
+  return registro;
+}
+
+}  // namespace tesk::Calculos::calculoPerdidasSombras

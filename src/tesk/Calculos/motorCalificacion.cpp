@@ -1,0 +1,387 @@
+#include "tesk/Calculos/motorCalificacion.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "tesk/Calculos/listados.h"
+#include "tesk/carpetaDatos.h"
+#include "tesk/clasesHost.h"
+
+namespace tesk::Calculos::motorCalificacion {
+
+using comun::Valor;
+
+namespace {
+
+// ------------------------------------------------------------------------------------------------
+// Constants of the method (sources in src/tesk/README.md)
+
+constexpr double kDiasInvierno = 243.0;  // October to May, the span of the winter degree-days
+constexpr double kDiasVerano = 122.0;    // June to September, the span of the summer degree-days
+constexpr double kConsignaInvierno = 20.0;
+constexpr double kConsignaVerano = 25.0;
+constexpr double kRhoCAire = 0.34;           // Wh/(m³K)
+constexpr double kCalorAgua = 4.186 / 3600;  // kWh/(kg K)
+constexpr double kTemperaturaACS = 60.0;
+constexpr double kTemperaturaRed = 12.0;
+constexpr double kFactorNoPerpendicular = 0.9;
+constexpr double kAbsortividadOpacos = 0.6;
+constexpr double kResistenciaSuperficialExterior = 0.04;
+// Mean internal gains over the week, W/m².
+constexpr double kGananciasResidencial = 1.51 + 1.65 + 1.65;
+constexpr double kGananciasTerciario = (2.0 + 1.5 + 1.5) * 8.0 / 24.0 * 5.0 / 7.0;
+
+// Reference generators, efficiencies in percent.
+constexpr const char* kCombustibleReferenciaCalor = "Gas Natural";
+constexpr double kRendimientoReferenciaCalor = 92.0;
+constexpr const char* kCombustibleReferenciaFrio = "Electricidad";
+constexpr double kRendimientoReferenciaFrio = 250.0;
+
+// 2019 limit U-values, W/m²K, by winter zone (alpha, A … E): walls and floors to outdoor air,
+// roofs, elements against the ground, openings.
+struct LimitesU {
+  double muro, cubierta, terreno, hueco;
+};
+const std::map<std::string, LimitesU>& limitesU2019() {
+  static const std::map<std::string, LimitesU> t{
+      {"alpha", {0.8, 0.55, 0.9, 3.2}}, {"A", {0.7, 0.5, 0.8, 2.7}},   {"B", {0.56, 0.44, 0.75, 2.3}},
+      {"C", {0.49, 0.4, 0.7, 2.1}},     {"D", {0.41, 0.35, 0.65, 1.8}}, {"E", {0.37, 0.33, 0.59, 1.8}},
+  };
+  return t;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Reading the raw structures
+
+std::string texto(const Valor& v) {
+  if (v.esTexto()) return v.texto();
+  if (v.esBytes()) return comun::deCodigo(v.bytesCrudos());
+  return v.str();
+}
+
+std::optional<double> numeroOpcional(const Valor& v) {
+  if (v.esNumero()) return v.numero();
+  if (v.esCadena()) return comun::formato::leerNumeroUsuario(texto(v));
+  return std::nullopt;
+}
+
+double numero(const Valor& v, const std::string& que) {
+  const auto n = numeroOpcional(v);
+  if (!n || !std::isfinite(*n)) throw DatosNoValidos(que + ": " + v.repr() + " no es un número");
+  return *n;
+}
+
+const Valor& posicion(const Valor& lista, long i, const std::string& que) {
+  if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
+    throw DatosNoValidos(que + ": falta la posición " + std::to_string(i));
+  return lista[i];
+}
+
+// ------------------------------------------------------------------------------------------------
+// Climate
+
+struct Clima {
+  double gdInvierno = 0.0, gdVerano = 0.0;
+  std::map<std::string, std::array<double, 12>> radiacion;  // orientation → kWh/m² per month
+};
+
+using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<double, 12>>>;
+
+const TablaRadiacion& tablaRadiacion() {
+  static const TablaRadiacion tabla = [] {
+    const auto ruta = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
+    std::ifstream f(ruta);
+    if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
+    TablaRadiacion t;
+    for (const auto& fila : nlohmann::json::parse(f)) {
+      std::array<double, 12> total{};
+      for (std::size_t m = 0; m < 12; ++m)
+        total[m] = fila.at("dir").at(m).get<double>() + fila.at("dif").at(m).get<double>();
+      t[fila.at("zone").get<std::string>()][fila.at("orientation").get<std::string>()] = total;
+    }
+    return t;
+  }();
+  return tabla;
+}
+
+bool provinciaCanaria(const std::string& p) { return p == "Las Palmas" || p == "Santa Cruz de Tenerife"; }
+
+// Zone of the reference climate: the HE1 zone, with the island form ("c") on the Canary Islands and
+// for the zones that only exist there.
+std::string zonaReferencia(const std::string& he1, bool canarias) {
+  std::string zona = he1.rfind("alpha", 0) == 0 ? "Alfa" + he1.substr(5) : he1;
+  const auto& t = tablaRadiacion();
+  if (!canarias && t.count(zona)) return zona;
+  if (t.count(zona + "c")) return zona + "c";
+  throw DatosNoValidos("La zona climática «" + he1 + "» no tiene clima de referencia");
+}
+
+Clima clima(const std::string& provincia, const std::string& localidad, const std::string& zona) {
+  Clima c;
+  bool encontrada = false;
+  for (const Valor& p : listados::tablaLocalidades().elementos()) {
+    if (texto(p[0]) != provincia) continue;
+    for (const Valor& fila : p[1].elementos())
+      if (texto(fila[0]) == localidad) {
+        c.gdInvierno = fila[4].numero();
+        c.gdVerano = fila[5].numero();
+        encontrada = true;
+        break;
+      }
+  }
+  if (!encontrada)
+    throw DatosNoValidos("La localidad «" + localidad + "» (" + provincia + ") no está en la tabla de localidades");
+  c.radiacion = tablaRadiacion().at(zona);
+  return c;
+}
+
+const std::array<double, 12>* radiacionDe(const Clima& c, const std::string& orientacion) {
+  static const std::map<std::string, std::string> nombres{
+      {"Norte", "N"},    {"Noreste", "NE"}, {"Este", "E"},     {"Sureste", "SE"}, {"Sur", "S"},
+      {"Suroeste", "SW"}, {"Oeste", "W"},    {"Noroeste", "NW"}, {"Techo", "HZ"},  {"Horizontal", "HZ"},
+  };
+  const auto n = nombres.find(orientacion);
+  if (n == nombres.end()) return nullptr;  // floors and unknown orientations get no sun
+  const auto r = c.radiacion.find(n->second);
+  return r == c.radiacion.end() ? nullptr : &r->second;
+}
+
+// Irradiation of the winter (October–May) and summer (June–September) months.
+std::pair<double, double> radiacionEstaciones(const std::array<double, 12>& mensual) {
+  double invierno = 0.0, verano = 0.0;
+  for (std::size_t m = 0; m < 12; ++m) (m >= 5 && m <= 8 ? verano : invierno) += mensual[m];
+  return {invierno, verano};
+}
+
+// ------------------------------------------------------------------------------------------------
+// Utilisation of gains (heating) and of losses (cooling), monthly method of EN ISO 13790:2008 12.2
+
+double utilizacion(double gamma, double a) {
+  if (gamma <= 0.0) return 1.0;
+  if (std::abs(gamma - 1.0) < 1e-9) return a / (a + 1.0);
+  return (1.0 - std::pow(gamma, a)) / (1.0 - std::pow(gamma, a + 1.0));
+}
+
+double capacidadPorM2(const std::string& masa) {
+  // Effective internal heat capacity per m² of floor, EN ISO 13790:2008 Table 12 (J/m²K).
+  if (masa == "Ligera") return 110000.0;
+  if (masa == "Pesada") return 260000.0;
+  return 165000.0;
+}
+
+std::string letraInvierno(const std::string& he1) { return he1.rfind("alpha", 0) == 0 ? "alpha" : he1.substr(0, 1); }
+
+std::string regionElectrica(const std::string& provincia) {
+  if (provincia == "Illes Balears") return "electricity_grid_balearic";
+  if (provinciaCanaria(provincia)) return "electricity_grid_canary";
+  if (provincia == "Ceuta" || provincia == "Melilla") return "electricity_grid_ceuta_melilla";
+  return "electricity_grid_mainland";
+}
+
+// Services of the twelve installation lists: the first six are thermal generators.
+constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
+    {true, false, false},
+    {false, true, false},
+    {false, false, true},
+    {false, true, true},
+    {true, true, false},
+    {true, true, true},
+}};
+
+}  // namespace
+
+const std::array<Combustible, 8>& combustibles() {
+  static constexpr std::array<Combustible, 8> c{{
+      {"Gas Natural", "GasNatural"},
+      {"Gasóleo-C", "Gasoil"},
+      {"Electricidad", "Electricidad"},
+      {"GLP", "GLP"},
+      {"Carbón", "Carbon"},
+      {"Biocarburante", "Biocarburante"},
+      {"Biomasa/Renovable", "BiomasaNoDens"},
+      {"BiomasaDens", "BiomasaDens"},
+  }};
+  return c;
+}
+
+Factores factores(const std::string& combustible, const std::string& region) {
+  static const std::map<std::string, Factores> tabla = [] {
+    const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
+    std::ifstream f(ruta);
+    if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de factores de paso " + ruta.string());
+    std::map<std::string, Factores> t;
+    std::string linea;
+    std::getline(f, linea);  // carrier,fp_nren,fp_ren,fp_tot,co2_kg_per_kWh,source
+    while (std::getline(f, linea)) {
+      std::istringstream campos(linea);
+      std::string portador, nren, ren, tot, co2;
+      if (!std::getline(campos, portador, ',') || !std::getline(campos, nren, ',') ||
+          !std::getline(campos, ren, ',') || !std::getline(campos, tot, ',') || !std::getline(campos, co2, ','))
+        throw comun::ErrorComplemento("Tabla de factores de paso " + ruta.string() + ": línea incompleta");
+      t[portador] = {std::stod(nren), std::stod(ren), std::stod(co2)};
+    }
+    return t;
+  }();
+  static const std::map<std::string, std::string> portadores{
+      {"Gas Natural", "natural_gas"},
+      {"Gasóleo-C", "heating_gasoil"},
+      {"GLP", "lpg"},
+      {"Carbón", "coal"},
+      {"Biocarburante", "biofuel"},
+      {"Biomasa/Renovable", "biomass_non_densified"},
+      {"BiomasaDens", "biomass_densified_pellets"},
+  };
+  const std::string portador =
+      combustible == "Electricidad" ? region : (portadores.count(combustible) ? portadores.at(combustible) : "");
+  const auto it = tabla.find(portador);
+  if (it == tabla.end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
+  return it->second;
+}
+
+Resultado calcular(const Entrada& e) {
+  Resultado r;
+  const Valor& gen = e.datosGenerales;
+  const std::string provincia = texto(posicion(gen, 2, "Datos generales"));
+  const std::string localidad = texto(posicion(gen, 3, "Datos generales"));
+  const std::string he1 = texto(posicion(gen, 4, "Datos generales"));
+  const bool canarias = provinciaCanaria(provincia);
+  r.superficie = numero(posicion(gen, 6, "Datos generales"), "Superficie útil");
+  if (r.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
+  const double altura = numero(posicion(gen, 7, "Datos generales"), "Altura libre");
+  const double litrosDia = numero(posicion(gen, 9, "Datos generales"), "Consumo diario de ACS");
+  const std::string masa = texto(posicion(gen, 10, "Datos generales"));
+  const double renovaciones = numero(posicion(gen, 16, "Datos generales"), "Ventilación");
+  r.zonaClimatica = zonaReferencia(he1, canarias);
+  r.extrapeninsular = canarias || posicion(gen, 11, "Datos generales").verdad();
+  r.regionElectrica = regionElectrica(provincia);
+  const Clima c = clima(provincia, localidad, r.zonaClimatica);
+  const auto& limites = limitesU2019();
+  const auto limite = limites.find(letraInvierno(he1));
+  if (limite == limites.end()) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
+  const LimitesU& uRef = limite->second;
+
+  const Valor& envolvente = e.datosEnvolvente;
+  const Valor& opacos = posicion(envolvente, 0, "Envolvente");
+  const Valor& huecos = posicion(envolvente, 1, "Envolvente");
+  const Valor& puentes = posicion(envolvente, 2, "Envolvente");
+
+  double solarInvierno = 0.0, solarVerano = 0.0;
+  std::map<std::string, double> areaHuecosPorCerramiento;
+  for (const Valor& h : huecos.elementos()) {
+    const std::string nombre = texto(atributo(h, "descripcion"));
+    const auto dato = [&](std::string_view a) { return numero(atributo(h, a), "Hueco «" + nombre + "»"); };
+    const double area = dato("superficie");
+    const double fm = dato("porcMarco") / 100.0;
+    const double u =
+        e.edificioReferencia ? uRef.hueco : (1.0 - fm) * dato("Uvidrio") + fm * dato("Umarco");
+    const double g = (1.0 - fm) * dato("Gvidrio") * kFactorNoPerpendicular;
+    r.UA_huecos += u * area;
+    areaHuecosPorCerramiento[texto(atributo(h, "cerramientoAsociado"))] += area;
+    if (const auto* rad = radiacionDe(c, texto(atributo(h, "orientacion")))) {
+      const auto [inv, ver] = radiacionEstaciones(*rad);
+      solarInvierno += area * g * dato("correctorFSInvierno") * inv;
+      solarVerano += area * g * dato("correctorFSVerano") * ver;
+    }
+  }
+
+  for (const Valor& o : opacos.elementos()) {
+    const std::string nombre = texto(posicion(o, 0, "Cerramiento"));
+    const std::string que = "Cerramiento «" + nombre + "»";
+    const std::string tipo = texto(posicion(o, 1, que));
+    const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
+    double area = numero(posicion(o, 2, que), que + ", superficie");
+    area = std::max(0.0, area - areaHuecosPorCerramiento[nombre]);
+    double u = numero(posicion(o, 3, que), que + ", U");
+    if (e.edificioReferencia)
+      u = (tipo == "Suelo" || contacto == "terreno") ? uRef.terreno : tipo == "Cubierta" ? uRef.cubierta : uRef.muro;
+    // Outdoor air and the ground count whole; any other contact is a space between the building and
+    // the outside, which halves the transfer.
+    const double b = (contacto == "aire" || contacto == "terreno") ? 1.0 : 0.5;
+    r.UA_cerr += b * u * area;
+    if (contacto != "aire") continue;
+    if (const auto* rad = radiacionDe(c, texto(posicion(o, 5, que)))) {
+      const auto [inv, ver] = radiacionEstaciones(*rad);
+      const double f = kAbsortividadOpacos * kResistenciaSuperficialExterior * u * area;
+      solarInvierno += f * inv;
+      solarVerano += f * ver;
+    }
+  }
+  for (const Valor& p : puentes.elementos()) {
+    const std::string que = "Puente térmico «" + texto(posicion(p, 0, "Puente térmico")) + "»";
+    r.UA_PT += numero(posicion(p, 3, que), que + ", psi") * numero(posicion(p, 4, que), que + ", longitud");
+  }
+
+  const double volumen = r.superficie * altura;
+  r.Hve = kRhoCAire * renovaciones * volumen;
+  r.renh = renovaciones * altura;
+  const double H = r.UA_cerr + r.UA_huecos + r.UA_PT + r.Hve;
+  const double ganancias = e.terciario ? kGananciasTerciario : kGananciasResidencial;
+  const double tau = capacidadPorM2(masa) * r.superficie / 3600.0 / H;
+  const double a = 1.0 + tau / 15.0;
+
+  // Heating: losses at 20 °C over the winter degree-days, less the useful share of the gains.
+  const double perdidasInv = H * c.gdInvierno * 24.0 / 1000.0;
+  const double gananciasInv = ganancias * r.superficie * kDiasInvierno * 24.0 / 1000.0 + solarInvierno;
+  const double gammaInv = perdidasInv > 0.0 ? gananciasInv / perdidasInv : 0.0;
+  r.demanda[kCal] = std::max(0.0, perdidasInv - utilizacion(gammaInv, a) * gananciasInv);
+
+  // Cooling: the summer mean outdoor temperature is 20 °C plus the summer degree-days per day.
+  const double exteriorVerano = 20.0 + c.gdVerano / kDiasVerano;
+  const double perdidasVer = H * (kConsignaVerano - exteriorVerano) * kDiasVerano * 24.0 / 1000.0;
+  const double gananciasVer = ganancias * r.superficie * kDiasVerano * 24.0 / 1000.0 + solarVerano;
+  const double etaVer =
+      perdidasVer > 0.0 && gananciasVer > 0.0 ? utilizacion(perdidasVer / gananciasVer, a) : 1.0;
+  r.demanda[kRef] = std::max(0.0, gananciasVer - etaVer * perdidasVer);
+  static_assert(kConsignaInvierno == 20.0, "the winter degree-days are to base 20 °C");
+
+  r.demanda[kACS] = litrosDia * 365.0 * kCalorAgua * (kTemperaturaACS - kTemperaturaRed);
+
+  // Final energy: each generator takes its covered share of each of its services; what no generator
+  // covers goes to the reference generators.
+  std::array<double, 3> cubierto{};
+  if (!e.edificioReferencia) {
+    std::map<std::string, double> areasZonas;
+    const Valor& zonas = envolvente.tamano() > 3 ? envolvente[3] : Valor::lista();
+    for (const Valor& z : zonas.elementos())
+      if (const auto s = numeroOpcional(atributo(z, "superficie"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
+    const Valor& listas = e.datosInstalaciones;
+    for (std::size_t l = 0; l < kServiciosLista.size() && l < listas.tamano(); ++l)
+      for (const Valor& g : listas[static_cast<long>(l)].elementos()) {
+        const std::string que = "Generador «" + texto(posicion(g, 0, "Generador")) + "»";
+        const std::string combustible = texto(posicion(g, 4, que));
+        const Valor& rendimientos = posicion(g, 2, que);
+        const Valor& cobertura = posicion(g, 5, que);
+        const auto zona = areasZonas.find(texto(g[static_cast<long>(g.tamano()) - 1]));
+        const double areaReferencia = zona == areasZonas.end() ? r.superficie : zona->second;
+        for (int s = kACS; s <= kRef; ++s) {
+          if (!kServiciosLista[l][s]) continue;
+          const std::string servicio = que + ", " + kNombresServicio[s];
+          const double fraccion =
+              numero(posicion(posicion(cobertura, s, servicio), 1, servicio), servicio + ", porcentaje cubierto") /
+              100.0 * areaReferencia / r.superficie;
+          const double rendimiento = numero(posicion(rendimientos, s, servicio), servicio + ", rendimiento");
+          if (rendimiento <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
+          factores(combustible, r.regionElectrica);
+          r.consumos.push_back({static_cast<Servicio>(s), combustible, fraccion * r.demanda[s] * 100.0 / rendimiento});
+          cubierto[s] += fraccion;
+        }
+      }
+  }
+  for (int s = kACS; s <= kRef; ++s) {
+    const double resto = std::max(0.0, 1.0 - cubierto[s]);
+    if (resto <= 0.0 || r.demanda[s] <= 0.0) continue;
+    const bool frio = s == kRef;
+    r.consumos.push_back({static_cast<Servicio>(s), frio ? kCombustibleReferenciaFrio : kCombustibleReferenciaCalor,
+                          resto * r.demanda[s] * 100.0 /
+                              (frio ? kRendimientoReferenciaFrio : kRendimientoReferenciaCalor)});
+  }
+  return r;
+}
+
+}  // namespace tesk::Calculos::motorCalificacion

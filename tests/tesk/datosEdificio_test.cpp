@@ -1,0 +1,208 @@
+// The simulator's rating engine on the sample house and variants of it.
+
+#include "tesk/datosEdificio.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "comun/Diccionario.h"
+#include "tesk/Escala/escalaCalificacion.h"
+#include "tesk/clasesHost.h"
+#include "tesk/muestra/viviendaD3.h"
+
+namespace tesk {
+namespace {
+
+using comun::Lista;
+using comun::Valor;
+
+// The sample's raw structures, deep-copied so that a test may change them.
+struct Casa {
+  Valor gen, envolvente, instalaciones;
+  Casa() {
+    const auto r = muestra::registrosViviendaD3();
+    gen = r[2].copiaProfunda();
+    envolvente = r[3].copiaProfunda();
+    instalaciones = r[4].copiaProfunda();
+  }
+  Lista& opacos() { return envolvente[0].elementosLista(); }
+  Lista& huecos() { return envolvente[1].elementosLista(); }
+  void enSevilla() {
+    gen.elementosLista()[2] = Valor("Sevilla");
+    gen.elementosLista()[3] = Valor("Sevilla");
+    gen.elementosLista()[4] = Valor("B4");
+  }
+  // External insulation on every opaque element and low-emissivity double glazing.
+  void aislada() {
+    for (Valor& o : opacos()) o.elementosLista()[3] = Valor(0.3);
+    for (Valor& h : huecos()) ponerAtributo(h, "Uvidrio", Valor(1.4));
+  }
+  std::unique_ptr<datosEdificio> calificar(bool terciario = false) const {
+    ArgumentosDatosEdificio a{gen, envolvente, instalaciones, Valor::bytes("Residencial"), envolvente[3],
+                              Valor::lista(), nullptr, Valor(true)};
+    std::unique_ptr<datosEdificio> d;
+    if (terciario) {
+      a.escala = std::make_shared<Escala::escalaTerciario>();
+      d = std::make_unique<datosEdificioTerciario>(a);
+    } else {
+      a.escala = std::make_shared<Escala::escalaResidencial>();
+      d = std::make_unique<datosEdificio>(a);
+    }
+    d->calificacion();
+    return d;
+  }
+};
+
+double dato(const datosEdificio& d, const char* nombre) { return d.datosResultados->numero(nombre); }
+char letra(const datosEdificio& d, const char* indicador) {
+  return d.datosResultados->atributo(std::string(indicador) + "_nota").texto().front();
+}
+
+TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
+  const auto d = Casa().calificar();
+  ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
+  EXPECT_EQ(d->mensajeAviso, Valor(""));
+  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("D3"));
+  EXPECT_EQ(d->datosIniciales.area, Valor(120.0));
+
+  // An uninsulated 1975 house in D3: a large heating demand, some cooling, hot water for four.
+  EXPECT_GT(dato(*d, "ddaBrutaCal"), 100.0);
+  EXPECT_LT(dato(*d, "ddaBrutaCal"), 400.0);
+  EXPECT_GT(dato(*d, "ddaBrutaRef"), 0.0);
+  // 112 l/day heated from 12 to 60 °C over 120 m².
+  EXPECT_NEAR(dato(*d, "ddaBrutaACS"), 112 * 365 * 4.186 / 3600 * 48 / 120, 1e-9);
+  EXPECT_EQ(dato(*d, "ddaNetaCal"), dato(*d, "ddaBrutaCal"));
+
+  // The boiler covers heating and hot water at 85 %; the cooling goes to the reference machine.
+  EXPECT_NEAR(dato(*d, "enFinalCal"), dato(*d, "ddaBrutaCal") / 0.85, 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalACS"), dato(*d, "ddaBrutaACS") / 0.85, 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalReal_GasNatural"), dato(*d, "enFinalCal") + dato(*d, "enFinalACS"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalReal_Electricidad"), dato(*d, "ddaBrutaRef") / 2.5, 1e-9);
+  EXPECT_EQ(dato(*d, "enFinalReal_Gasoil"), 0.0);
+  // Gas 1.190 and mainland electricity 1.954 kWh of non-renewable primary energy per kWh.
+  EXPECT_NEAR(dato(*d, "enPrimNoRen"),
+              1.190 * dato(*d, "enFinalReal_GasNatural") + 1.954 * dato(*d, "enFinalReal_Electricidad"), 1e-9);
+  EXPECT_NEAR(dato(*d, "emisiones"),
+              0.252 * dato(*d, "enFinalReal_GasNatural") + 0.331 * dato(*d, "enFinalReal_Electricidad"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enPrim"), dato(*d, "enPrimNoRen") + dato(*d, "enPrimRen"), 1e-9);
+
+  const Valor porCombustible = d->datosResultados->calculoConsumoEnFinalSegunCombustible();
+  EXPECT_EQ(porCombustible.tamano(), 8u);
+  EXPECT_EQ(porCombustible.dicc().en(Valor("Gas Natural")), Valor(dato(*d, "enFinalReal_GasNatural")));
+
+  for (const char* i : {"ddaBrutaCal", "ddaBrutaRef", "enPrimNoRen", "emisiones", "enPrimNoRenCal", "emisionesIlum"}) {
+    const auto& r = *d->datosResultados;
+    EXPECT_TRUE(r.tiene(std::string(i) + "_limiteAB")) << i;
+    EXPECT_LE(r.numero(std::string(i) + "_limiteAB"), r.numero(std::string(i) + "_limiteFG")) << i;
+    EXPECT_NE(std::string("ABCDEFG").find(letra(*d, i)), std::string::npos) << i;
+  }
+  // Poorer than the reference building of its zone.
+  EXPECT_GT(dato(*d, "enPrimNoRen"), d->datosResultadosEdifRef->numero("enPrimNoRen"));
+  EXPECT_GE(letra(*d, "enPrimNoRen"), 'E');
+  EXPECT_GT(d->datosGlobales->UA_cerr, 0.0);
+  EXPECT_NEAR(d->datosGlobales->renh, 0.63 * 2.5, 1e-12);
+}
+
+TEST(CalificacionSimulador, MasAislamientoCalificaMejor) {
+  const auto base = Casa().calificar();
+  Casa c;
+  c.aislada();
+  const auto aislada = c.calificar();
+  ASSERT_TRUE(aislada->casoValido.verdad());
+  EXPECT_LT(dato(*aislada, "ddaBrutaCal"), 0.6 * dato(*base, "ddaBrutaCal"));
+  EXPECT_LT(dato(*aislada, "enPrimNoRen"), dato(*base, "enPrimNoRen"));
+  EXPECT_LT(dato(*aislada, "emisiones"), dato(*base, "emisiones"));
+  EXPECT_LT(letra(*aislada, "enPrimNoRen"), letra(*base, "enPrimNoRen"));
+  // The reference building does not depend on the building's own U-values.
+  EXPECT_EQ(aislada->datosResultadosEdifRef->numero("enPrimNoRen"), base->datosResultadosEdifRef->numero("enPrimNoRen"));
+}
+
+TEST(CalificacionSimulador, SevillaCalientaMenosYEnfriaMasQueAlcala) {
+  const auto d3 = Casa().calificar();
+  Casa c;
+  c.enSevilla();
+  const auto b4 = c.calificar();
+  ASSERT_TRUE(b4->casoValido.verdad()) << b4->mensajeAviso.str();
+  EXPECT_EQ(b4->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("B4"));
+  EXPECT_LT(dato(*b4, "ddaBrutaCal"), 0.7 * dato(*d3, "ddaBrutaCal"));
+  EXPECT_GT(dato(*b4, "ddaBrutaRef"), dato(*d3, "ddaBrutaRef"));
+  EXPECT_EQ(dato(*b4, "ddaBrutaACS"), dato(*d3, "ddaBrutaACS"));
+}
+
+TEST(CalificacionSimulador, LasIslasUsanSuClimaYSuRed) {
+  Casa c;
+  c.gen.elementosLista()[2] = Valor("Las Palmas");
+  c.gen.elementosLista()[3] = Valor("Las Palmas de Gran Canaria");
+  c.gen.elementosLista()[4] = Valor("alpha3");
+  const auto d = c.calificar();
+  ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
+  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("Alfa3c"));
+  EXPECT_NEAR(dato(*d, "emisionesRef"), 0.776 * dato(*d, "enFinalRef"), 1e-9);
+}
+
+TEST(CalificacionSimulador, LosRendimientosSonPorcentajes) {
+  Casa c;
+  Lista& caldera = c.instalaciones[4][0].elementosLista();
+  caldera[2] = Valor::lista({Valor("170,0"), Valor(170.0), Valor("")});  // texts read with a comma too
+  const auto doble = c.calificar();
+  const auto base = Casa().calificar();
+  EXPECT_NEAR(dato(*doble, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural") / 2, 1e-9);
+
+  // Half the building covered: the other half goes to the reference generator (92 %).
+  caldera[2] = Valor::lista({Valor(85.0), Valor(85.0), Valor("")});
+  caldera[5].elementosLista()[1] = Valor::lista({Valor("60.00"), Valor("50.00")});
+  const auto mitad = c.calificar();
+  EXPECT_NEAR(dato(*mitad, "enFinalCal"), dato(*base, "ddaBrutaCal") * (0.5 / 0.85 + 0.5 / 0.92), 1e-9);
+}
+
+TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
+  const struct {
+    const char* que;
+    std::function<void(Casa&)> cambio;
+    const char* mensaje;
+  } casos[] = {
+      {"localidad", [](Casa& c) { c.gen.elementosLista()[3] = Valor("Atlántida"); }, "Atlántida"},
+      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); }, "Superficie útil"},
+      {"superficie nula", [](Casa& c) { c.gen.elementosLista()[6] = Valor(0.0); }, "mayor que 0"},
+      {"combustible", [](Casa& c) { c.instalaciones[4][0].elementosLista()[4] = Valor("Hidrógeno"); }, "Hidrógeno"},
+      {"rendimiento", [](Casa& c) { c.instalaciones[4][0].elementosLista()[2] = Valor::lista({0.0, 0.0, Valor("")}); },
+       "rendimiento"},
+      {"U", [](Casa& c) { c.opacos()[0].elementosLista()[3] = Valor("x"); }, "Fachada Norte PB"},
+      {"zona", [](Casa& c) { c.gen.elementosLista()[4] = Valor("F9"); }, "F9"},
+  };
+  for (const auto& caso : casos) {
+    Casa c;
+    caso.cambio(c);
+    const auto d = c.calificar();
+    EXPECT_FALSE(d->casoValido.verdad()) << caso.que;
+    EXPECT_NE(d->mensajeAviso.str().find(caso.mensaje), std::string::npos) << caso.que << ": " << d->mensajeAviso.str();
+    EXPECT_FALSE(d->datosResultados->tiene("enPrimNoRen")) << caso.que;
+  }
+}
+
+TEST(CalificacionSimulador, ElTerciarioTieneMenosGananciasInternas) {
+  const Casa c;
+  const auto residencial = c.calificar(false);
+  const auto terciario = c.calificar(true);
+  EXPECT_EQ(terciario->nombreClase(), "datosEdificioTerciario");
+  EXPECT_GT(dato(*terciario, "ddaBrutaCal"), dato(*residencial, "ddaBrutaCal"));
+}
+
+TEST(EscalaCalificacion, LetrasPorCocientesDeLaReferencia) {
+  const Escala::escalaResidencial e;
+  const struct {
+    double valor, referencia;
+    const char* letra;
+  } casos[] = {
+      {0.0, 100.0, "A"},  {35.0, 100.0, "A"}, {35.1, 100.0, "B"}, {95.0, 100.0, "C"}, {100.0, 100.0, "D"},
+      {220.0, 100.0, "F"}, {221.0, 100.0, "G"}, {0.0, 0.0, "A"},   {1.0, 0.0, "G"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(e.letra(c.valor, c.referencia), c.letra) << c.valor << "/" << c.referencia;
+  EXPECT_EQ(e.limites(10.0)[5], 22.0);
+  EXPECT_NE(Escala::escalaTerciario().cocientes(), e.cocientes());
+}
+
+}  // namespace
+}  // namespace tesk
