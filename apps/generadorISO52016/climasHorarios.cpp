@@ -63,4 +63,18 @@ std::string climaHorario(const AnnoMet& anno) {
   return texto + "]\n";
 }
 
+std::array<std::pair<std::string, std::string>, 3> calendariosDemostracion() {
+  const std::size_t pasos = 8760 + horasCalentamiento;
+  nlohmann::json termostato = nlohmann::json::array(), cargas = nlohmann::json::array(),
+                 ventilacion = nlohmann::json::array();
+  for (std::size_t i = 0; i < pasos; ++i) {
+    termostato.push_back({20.0, 26.0});
+    cargas.push_back({3.0, 0.0});
+    ventilacion.push_back(1.0);
+  }
+  return {{{"termostatoEjemploDemoISO_52016", termostato.dump() + "\n"},
+           {"cargasInternasEjemploDemoISO_52016", cargas.dump() + "\n"},
+           {"VentilacionEjemploDemoISO_52016", ventilacion.dump() + "\n"}}};
+}
+
 }  // namespace generadorISO52016

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "climas.h"
 
@@ -26,5 +27,11 @@ std::string climaHorario(const AnnoMet& anno);
 // The zones with an hourly reference year in data/clima ("zona<zone>.met"), written as
 // "<zone>_peninsular.json".
 constexpr std::array<const char*, 2> zonasHorarias = {"B4", "D3"};
+
+// Stand-ins for the hourly data of the demonstration building, which are not public: the climate is
+// zone D3's table; the schedules hold every hour 20 / 26 °C, 3 W/m² of gains without lighting, and
+// the nominal ventilation. Names of the files (without ".json") and their JSON texts.
+constexpr const char* climaDemostracion = "climaEjemploDemoISO_52016";
+std::array<std::pair<std::string, std::string>, 3> calendariosDemostracion();
 
 }  // namespace generadorISO52016

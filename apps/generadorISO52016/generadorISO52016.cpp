@@ -51,9 +51,14 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
   escribir(destino / "calendarios.dump", calendarios);
   escribir(destino / "clima.dump", clima);
   std::filesystem::create_directories(destino / "climasHorarios");
-  for (const char* zona : zonasHorarias)
-    escribir(destino / "climasHorarios" / (std::string(zona) + "_peninsular.json"),
-             climaHorario(leerMet(datos / "clima" / ("zona" + std::string(zona) + ".met"))));
+  for (const char* zona : zonasHorarias) {
+    const std::string tabla = climaHorario(leerMet(datos / "clima" / ("zona" + std::string(zona) + ".met")));
+    escribir(destino / "climasHorarios" / (std::string(zona) + "_peninsular.json"), tabla);
+    if (std::string(zona) == "D3") escribir(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
+  }
+  std::filesystem::create_directories(destino / "calendariosHorarios");
+  for (const auto& [nombre, texto] : calendariosDemostracion())
+    escribir(destino / "calendariosHorarios" / (nombre + ".json"), texto);
 }
 
 }  // namespace generadorISO52016

@@ -46,13 +46,17 @@ TEST(Fixtures, ElGeneradorDaExactamenteLosArchivosGuardados) {
   tesk::pruebas::CarpetaTemporal carpeta;
   generadorISO52016::escribirFixtures(datos, carpeta / "ISO52016");
   for (const char* archivo :
-       {"calendarios.dump", "clima.dump", "climasHorarios/B4_peninsular.json", "climasHorarios/D3_peninsular.json"}) {
+       {"calendarios.dump", "clima.dump", "climasHorarios/B4_peninsular.json", "climasHorarios/D3_peninsular.json",
+        "climasHorarios/climaEjemploDemoISO_52016.json", "calendariosHorarios/termostatoEjemploDemoISO_52016.json",
+        "calendariosHorarios/cargasInternasEjemploDemoISO_52016.json",
+        "calendariosHorarios/VentilacionEjemploDemoISO_52016.json"}) {
     const std::string guardado = leer(fixtures / archivo);
     ASSERT_FALSE(guardado.empty()) << archivo;
     EXPECT_EQ(leer(carpeta / "ISO52016" / archivo), guardado) << archivo << ": regenerar con generadorISO52016";
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 3);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016" / "climasHorarios"), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 4);
+  for (const char* carpetaHoraria : {"climasHorarios", "calendariosHorarios"})
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016" / carpetaHoraria), {}), 3);
 }
 
 // Beam by the angle of incidence, isotropic diffuse sky and ground reflection (albedo 0.2).
