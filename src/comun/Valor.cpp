@@ -1,6 +1,7 @@
 #include "comun/Valor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -60,6 +61,25 @@ Valor Valor::diccionario(Diccionario d) {
   Valor v;
   v.v_ = DiccRef{std::make_shared<Diccionario>(std::move(d))};
   return v;
+}
+
+Valor Valor::enteroLargo(std::string_view digitos) {
+  const std::string_view sinSigno = digitos.starts_with('-') ? digitos.substr(1) : digitos;
+  const bool valido = !sinSigno.empty() && std::all_of(sinSigno.begin(), sinSigno.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  }) && (sinSigno.size() == 1 || sinSigno.front() != '0') && digitos != "-0";
+  if (!valido) throw ErrorComplemento("No es un entero: «" + std::string(digitos) + "»");
+  std::int64_t n = 0;
+  const auto r = std::from_chars(digitos.data(), digitos.data() + digitos.size(), n);
+  if (r.ec == std::errc()) return Valor(n);
+  Valor v;
+  v.v_ = Largo{std::string(digitos)};
+  return v;
+}
+
+const std::string& Valor::digitos() const {
+  if (const auto* l = std::get_if<Largo>(&v_)) return l->digitos;
+  errorTipo("long");
 }
 
 Valor::Tipo Valor::tipo() const {
@@ -258,6 +278,7 @@ bool operator==(const Valor& a, const Valor& b) {
       return a.dicc() == b.dicc();
     }
     case T::Fecha: return a.fecha() == b.fecha();
+    case T::EnteroLargo: return a.digitos() == b.digitos();
     default: return a.mismoObjeto(b);
   }
 }
@@ -311,6 +332,7 @@ std::size_t Valor::hash() const {
     }
     case Tipo::Objeto: return std::hash<const void*>{}(objeto().get());
     case Tipo::ObjetoHost: return std::hash<const void*>{}(&objetoHost());
+    case Tipo::EnteroLargo: return std::hash<std::string>{}(digitos());
     default: throw ErrorComplemento("unhashable type: '" + nombreTipo(*this) + "'");
   }
 }
@@ -329,6 +351,7 @@ std::string nombreTipo(const Valor& v) {
     case Valor::Tipo::Fecha: return v.fecha().soloFecha ? "datetime.date" : "datetime.datetime";
     case Valor::Tipo::Objeto: return v.objeto()->nombreClase();
     case Valor::Tipo::ObjetoHost: return v.objetoHost().modulo + "." + v.objetoHost().clase;
+    case Valor::Tipo::EnteroLargo: return "long";
   }
   return "?";
 }
@@ -452,6 +475,7 @@ std::string Valor::str() const {
     case Tipo::Texto: return texto();
     case Tipo::Bytes: return deCodigoParaMostrar(bytesCrudos());
     case Tipo::Fecha: return textoFecha(fecha());
+    case Tipo::EnteroLargo: return digitos();
     default: return repr();
   }
 }
@@ -488,6 +512,7 @@ std::string Valor::repr() const {
     case Tipo::Fecha: return reprFecha(fecha());
     case Tipo::Objeto: return objeto()->repr();
     case Tipo::ObjetoHost: return "<" + objetoHost().modulo + "." + objetoHost().clase + " instance>";
+    case Tipo::EnteroLargo: return digitos() + "L";
   }
   return "?";
 }

@@ -42,7 +42,8 @@ struct FechaHora {
 class Valor {
 public:
   enum class Tipo : std::uint8_t {
-    Nada, Booleano, Entero, Flotante, Texto, Bytes, Lista, Tupla, Diccionario, Fecha, Objeto, ObjetoHost
+    Nada, Booleano, Entero, Flotante, Texto, Bytes, Lista, Tupla, Diccionario, Fecha, Objeto, ObjetoHost,
+    EnteroLargo  // an integer beyond 64 bits, as the host's runtime writes its longs: kept as its digits
   };
 
   Valor() = default;  // none
@@ -75,6 +76,9 @@ public:
   static Valor tupla(Lista elementos = {});
   static Valor diccionario();
   static Valor diccionario(Diccionario d);
+  // An integer given by its decimal digits (an optional "-", no leading zeros): a 64-bit int when it
+  // fits, otherwise a long kept as its digits. Any other text throws ErrorComplemento.
+  static Valor enteroLargo(std::string_view digitos);
 
   Tipo tipo() const;
   bool esNada() const { return tipo() == Tipo::Nada; }
@@ -92,6 +96,7 @@ public:
   bool esFecha() const { return tipo() == Tipo::Fecha; }
   bool esObjeto() const { return tipo() == Tipo::Objeto; }
   bool esObjetoHost() const { return tipo() == Tipo::ObjetoHost; }
+  bool esEnteroLargo() const { return tipo() == Tipo::EnteroLargo; }
 
   // Typed access; the wrong kind throws ErrorComplemento.
   bool booleano() const;
@@ -105,6 +110,7 @@ public:
   const FechaHora& fecha() const;
   std::shared_ptr<ObjetoModelo> objeto() const;  // null once the object is gone
   ObjetoHost& objetoHost() const;
+  const std::string& digitos() const;  // a long beyond 64 bits only
 
   // len() of a text, bytes, list, tuple or dict; other kinds throw.
   std::size_t tamano() const;
@@ -137,9 +143,10 @@ private:
   struct DiccRef { std::shared_ptr<Diccionario> p; };
   struct ObjetoRef { std::weak_ptr<ObjetoModelo> p; };
   struct HostRef { std::shared_ptr<ObjetoHost> p; };
+  struct Largo { std::string digitos; };
 
   using Variante = std::variant<std::monostate, bool, std::int64_t, double, TextoU, TextoB, ListaRef,
-                                TuplaRef, DiccRef, FechaHora, ObjetoRef, HostRef>;
+                                TuplaRef, DiccRef, FechaHora, ObjetoRef, HostRef, Largo>;
   Variante v_;
 
   [[noreturn]] void errorTipo(const char* esperado) const;

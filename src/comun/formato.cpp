@@ -165,9 +165,4 @@ std::optional<double> leerNumeroUsuario(std::string_view texto) {
   return negativo ? -valor : valor;
 }
 
-std::optional<double> leerNumero(std::string_view texto) {
-  if (texto.find(',') != std::string_view::npos) return std::nullopt;
-  return leerNumeroUsuario(texto);
-}
-
 }  // namespace comun::formato

@@ -30,8 +30,4 @@ std::string paraMostrar(double x, int decimales);
 // Gives nothing when the text is not a number.
 std::optional<double> leerNumeroUsuario(std::string_view texto);
 
-// The runtime's float() of a text: as leerNumeroUsuario, with "." as the only decimal mark ("2,5"
-// is no number).
-std::optional<double> leerNumero(std::string_view texto);
-
 }  // namespace comun::formato

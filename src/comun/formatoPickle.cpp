@@ -464,7 +464,11 @@ Valor Analizador::entero(std::string_view texto, bool largo) const {
   if (!valido) fallo("entero no válido: " + mostrar(texto));
   std::int64_t n = 0;
   const auto r = std::from_chars(cifras.data(), cifras.data() + cifras.size(), n);
-  if (r.ec == std::errc::result_out_of_range) fallo("entero fuera del rango de 64 bits: " + mostrar(texto));
+  if (r.ec == std::errc::result_out_of_range) {
+    // The host's runtime writes any size of long; a plain int of its own never leaves 64 bits.
+    if (!largo) fallo("entero fuera del rango de 64 bits: " + mostrar(texto));
+    return Valor::enteroLargo(cifras);
+  }
   return Valor(n);
 }
 
@@ -1090,6 +1094,7 @@ void Escritura::escribir(const Valor& v) {
         linea('L', std::to_string(n) + "L");
       break;
     }
+    case T::EnteroLargo: linea('L', v.digitos() + "L"); break;
     case T::Flotante: linea('F', formato::textoFlotanteExacto(v.numero())); break;
     case T::Texto: unicode(v.texto()); break;
     case T::Bytes:

@@ -95,6 +95,10 @@ public:
       case T::Objeto:
         if (legible_) return Json{{"__objeto__", v.repr()}};
         throw ErrorComplemento("Un objeto del modelo (" + v.repr() + ") no se puede pasar a JSON");
+      case T::EnteroLargo:
+        // Beyond what JSON readers take as an integer: its digits, tagged, in the readable form only.
+        if (legible_) return Json{{"__long__", v.digitos()}};
+        throw ErrorComplemento("El entero " + v.digitos() + " no cabe en un entero de JSON");
       case T::ObjetoHost: {
         const ObjetoHost& o = v.objetoHost();
         if (!legible_)

@@ -1,4 +1,5 @@
 #include "comun/Valor.h"
+#include "comun/jsonValor.h"
 
 #include <gtest/gtest.h>
 
@@ -409,6 +410,27 @@ TEST(ValorConstruccion, TextoUnicodeEstrictoYEnterosSinDesbordar) {
   EXPECT_EQ(Valor(std::numeric_limits<unsigned>::max()).entero(), 4294967295);
   EXPECT_THROW(Valor(std::uint64_t{kMaximo} + 1), ErrorComplemento);
   EXPECT_THROW(Valor{std::numeric_limits<unsigned long>::max()}, ErrorComplemento);
+}
+
+TEST(ValorConstruccion, EnterosLargosComoSusCifras) {
+  const Valor largo = Valor::enteroLargo("-123456789012345678901234567890");
+  ASSERT_TRUE(largo.esEnteroLargo());
+  EXPECT_EQ(largo.repr(), "-123456789012345678901234567890L");
+  EXPECT_EQ(largo.str(), "-123456789012345678901234567890");
+  EXPECT_EQ(nombreTipo(largo), "long");
+  EXPECT_TRUE(largo.verdad());
+  EXPECT_EQ(largo, Valor::enteroLargo("-123456789012345678901234567890"));
+  EXPECT_EQ(largo.hash(), Valor::enteroLargo("-123456789012345678901234567890").hash());
+  EXPECT_FALSE(largo == Valor::enteroLargo("123456789012345678901234567890"));
+  EXPECT_FALSE(largo == Valor("-123456789012345678901234567890"));
+  EXPECT_EQ(largo.copiaProfunda(), largo);
+  EXPECT_EQ(aJsonLegible(largo), nlohmann::ordered_json({{"__long__", "-123456789012345678901234567890"}}));
+  EXPECT_THROW(aJson(largo), ErrorComplemento);
+  // What fits in 64 bits is a plain int.
+  EXPECT_EQ(Valor::enteroLargo("-9223372036854775808").tipo(), Valor::Tipo::Entero);
+  for (const char* malo : {"", "-", "12a", "007", "-0", "+5", "1.0"})
+    EXPECT_THROW(Valor::enteroLargo(malo), ErrorComplemento) << malo;
+  EXPECT_THROW(largo.entero(), ErrorComplemento);
 }
 
 TEST(ValorObjetoModelo, SeLeeComoNoneCuandoElObjetoDesaparece) {

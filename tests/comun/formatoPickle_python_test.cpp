@@ -77,7 +77,7 @@ def valores():
     d = {'k': l}
     yield ''
     yield 'h\xe9llo \u20ac \U0001f600 \\ \n \r \x00 \x1a'
-    for n in (0, 1, -1, 2**31 - 1, 2**31, -2**31, -2**31 - 1, 2**62, -2**63, 2**63 - 1):
+    for n in (0, 1, -1, 2**31 - 1, 2**31, -2**31, -2**31 - 1, 2**62, -2**63, 2**63 - 1, 2**100, -2**64):
         yield n
     for f in (0.1, 1e16, -0.0, float('inf'), float('-inf'), float('nan'), 1.5e-300, 123456789.125, 1/3):
         yield f
@@ -152,6 +152,7 @@ nlohmann::json canon(const Valor& v, std::unordered_map<const void*, int>& visto
     case T::Nada: return J::array({"none"});
     case T::Booleano: return J::array({"bool", v.booleano()});
     case T::Entero: return J::array({"int", std::to_string(v.entero())});
+    case T::EnteroLargo: return J::array({"int", v.digitos()});
     case T::Flotante: return J::array({"float", formato::textoFlotanteExacto(v.numero())});
     case T::Bytes: return J::array({"bytes", hex(v.bytesCrudos())});
     case T::Texto: return J::array({"unicode", hex(v.texto())});
@@ -241,6 +242,7 @@ TEST_F(CruceConPython, PythonLeeLoQueEscribimos) {
       -2147483648LL,
       2147483648LL,
       std::numeric_limits<std::int64_t>::min(),
+      Valor::enteroLargo("-123456789012345678901234567890"),
       0.1,
       1e16,
       -0.0,

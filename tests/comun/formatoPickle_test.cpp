@@ -246,6 +246,17 @@ TEST(PickleIdaYVuelta, ConservaValoresTiposYComparticion) {
   }
 }
 
+TEST(PickleIdaYVuelta, LongsMasAllaDe64BitsSinPerderCifras) {
+  const Valor largo = Valor::enteroLargo("123456789012345678901234567890");
+  const std::string datos = escribirUno(Valor::lista({largo, Valor(std::numeric_limits<std::int64_t>::max())}));
+  EXPECT_NE(datos.find("L123456789012345678901234567890L\n"), std::string::npos) << datos;
+  const Valor leido = leerUno(datos);
+  ASSERT_TRUE(leido[0].esEnteroLargo());
+  EXPECT_EQ(leido[0].digitos(), "123456789012345678901234567890");
+  EXPECT_EQ(leido[1], Valor(std::numeric_limits<std::int64_t>::max()));
+  EXPECT_EQ(escribirUno(leido), datos);
+}
+
 TEST(PickleIdaYVuelta, LaComparticionNoCruzaRegistros) {
   const Valor l = Valor::lista({1});
   Escritor e;
@@ -305,6 +316,8 @@ TEST(LectorPickle, FormasAceptadas) {
       {"L5\n.", 5},
       {"L-9223372036854775808L\n.", std::numeric_limits<std::int64_t>::min()},
       {"L0L\n.", 0},
+      {"L-99999999999999999999L\n.", Valor::enteroLargo("-99999999999999999999")},
+      {"L+18446744073709551616L\n.", Valor::enteroLargo("18446744073709551616")},
       {"F1\n.", 1.0},
       {"F .5 \n.", 0.5},
       {"F-1.5E-3\n.", -0.0015},
@@ -431,7 +444,6 @@ TEST(LectorPickle, ErroresConRegistroYByte) {
       {"entero con doble signo", "I+-1\n.", 0, "entero no válido"},
       {"entero con espacios", "I 1\n.", 0, "entero no válido"},
       {"entero enorme", "I99999999999999999999\n.", 0, "fuera del rango de 64 bits"},
-      {"long enorme", "L-99999999999999999999L\n.", 0, "fuera del rango de 64 bits"},
       {"long con ceros delante", "L012L\n.", 0, "entero no válido"},
       {"long hexadecimal", "L0x10L\n.", 0, "entero no válido"},
       {"flotante no numérico", "Fabc\n.", 0, "flotante no válido"},

@@ -262,12 +262,6 @@ TEST(LeerNumeroUsuario, ComaOPuntoYBlancosAlrededor) {
   EXPECT_TRUE(std::isnan(*nan));
 }
 
-TEST(LeerNumero, SoloElPuntoEsSeparadorDecimal) {
-  EXPECT_EQ(leerNumero(" 2.5 "), 2.5);
-  EXPECT_EQ(leerNumero("-1e3"), -1000.0);
-  for (const char* texto : {"2,5", "1.234,5", "", "abc"}) EXPECT_FALSE(leerNumero(texto).has_value()) << texto;
-}
-
 // Puts the process under a C locale with a decimal comma, as a host program may do, while the test
 // runs; skips when the machine has none.
 class ConComaDecimal : public ::testing::Test {

@@ -488,13 +488,19 @@ TEST(AsistenteBase, TabuladorEnOrdenVisualYEspacioPulsa) {
   EXPECT_EQ(paradas, (std::vector<wxWindow*>{campo, barra->buttonAnterior, barra->buttonInforme,
                                              barra->buttonCambiarCriterios, barra->buttonVerConjuntos,
                                              barra->buttonGuardarCriterios}));
-  // Space on the focused report button presses it.
+  // Space on the focused report button presses it; so does a click.
   barra->buttonInforme->SetFocus();
   procesarEventos();
   wxUIActionSimulator sim;
   sim.Char(' ');
   procesarEventos(20);
   EXPECT_EQ(a->informes, 1);
+  const wxRect informe = barra->buttonInforme->GetScreenRect();
+  sim.MouseMove(informe.x + informe.width / 2, informe.y + informe.height / 2);
+  procesarEventos(10);
+  sim.MouseClick();
+  procesarEventos(20);
+  EXPECT_EQ(a->informes, 2);
   destruir(a);
 }
 

@@ -9,7 +9,8 @@ namespace tesk::Envolvente {
 
 // The answer of the value tables: U (W/m²K) and mass per square metre (kg/m²).
 struct RegistroValores {
-  comun::Valor UCerramiento, densidadCerramiento;
+  comun::Valor UCerramiento{}, densidadCerramiento{};
+  comun::Valor FSHueco{};  // openings: the glazing's solar factor
 };
 
 class ModulosEnvolvente {

@@ -1,6 +1,7 @@
 #include "tesk/Envolvente/tablasValores.h"
 
 #include "comun/ErrorComplemento.h"
+#include "tesk/Envolvente/tablasValoresHueco.h"
 
 namespace tesk::Envolvente::tablasValores {
 
@@ -15,6 +16,10 @@ std::string texto(const comun::Valor& v, const char* que) {
 
 RegistroValores tablasValores(const comun::Valor& tipo, const comun::Valor& caso, const comun::Valor& datos,
                               const comun::Valor& modo) {
+  if (tipo == comun::Valor("Hueco")) {  // an opening's glazing
+    const Hueco hueco(tipo, caso, datos, modo);
+    return {.UCerramiento = hueco.UCerramiento(), .FSHueco = hueco.FSHueco()};
+  }
   const std::string t = texto(tipo, "el tipo"), c = texto(caso, "el caso"), m = texto(modo, "el modo");
   if (t == "Fachada" || t == "Cubierta" || t == "Suelo" || t == "Particion") return tablasOpacos(t, c, datos, m);
   throw comun::ErrorComplemento("tablasValores: tipo de elemento desconocido: " + t + " (caso " + c + ", modo " + m +

@@ -9,7 +9,9 @@
 
 namespace tesk::Envolvente::tablasValores {
 
-// A combination the tables do not hold fails with an error naming kind, case and mode.
+// A combination the tables do not hold fails with an error naming kind, case and mode. Kind "Hueco"
+// (no case, data (glazing type, frame type), no mode) gives the glazing's U and solar factor of the
+// opening table (tablasValoresHueco.h).
 RegistroValores tablasValores(const comun::Valor& tipo, const comun::Valor& caso, const comun::Valor& datos,
                               const comun::Valor& modo);
 

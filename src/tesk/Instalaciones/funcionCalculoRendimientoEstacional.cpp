@@ -124,8 +124,9 @@ public:
   const Valor& valor(const char* clave) const { return d_.en(Valor(clave)); }
   std::string texto(const char* clave) const {
     const Valor& v = valor(clave);
-    if (!v.esCadena()) throw ErrorComplemento("calculoRendimientoMedioEstacional: " + std::string(clave) +
-                                              " ha de ser un texto, no " + v.repr());
+    if (!v.esCadena())
+      throw ErrorComplemento("calculoRendimientoMedioEstacional: " + std::string(clave) + " ha de ser un texto, no " +
+                             v.repr());
     return v.esTexto() ? v.texto() : v.str();
   }
   double numero(const char* clave) const { return numeroDe(valor(clave), clave); }
@@ -252,8 +253,8 @@ struct Servicio {
 // Services covered by an installation kind, in the order ACS, Cal, Ref.
 std::array<Servicio, 3> servicios(const std::string& tipoInstalacion) {
   static const std::map<std::string, std::array<bool, 3>> flags{
-      {"ACS", {true, false, false}},         {"calefaccion", {false, true, false}}, {"refrigeracion", {false, false, true}},
-      {"mixto2", {true, true, false}},       {"climatizacion", {false, true, true}}, {"mixto3", {true, true, true}}};
+      {"ACS", {true, false, false}},   {"calefaccion", {false, true, false}},  {"refrigeracion", {false, false, true}},
+      {"mixto2", {true, true, false}}, {"climatizacion", {false, true, true}}, {"mixto3", {true, true, true}}};
   const auto it = flags.find(tipoInstalacion);
   if (it == flags.end())
     throw ErrorComplemento("calculoRendimientoMedioEstacional: tipo de instalación desconocido: " + tipoInstalacion);
@@ -306,7 +307,9 @@ double bombaDeCalorPorCurva(const Argumentos& a, const std::string& tipoInstalac
   a.numero("potNominal");
   const auto [minimo, maximo] = rangoCarga(a);
   const double interior = a.numero("temperaturaAmbienteInt");
-  const double exterior = tipoInstalacion == "refrigeracion" ? t.verano : tipoInstalacion == "ACS" ? t.anual : t.invierno;
+  const double exterior = tipoInstalacion == "refrigeracion" ? t.verano
+                          : tipoInstalacion == "ACS"         ? t.anual
+                                                             : t.invierno;
   const double cargaParcial = mediaPolinomio({curva[0], curva[1], curva[2], curva[3]}, minimo, maximo);
   const double temperaturas = curva[4] + curva[5] * interior + curva[6] * interior * interior + curva[7] * exterior +
                               curva[8] * exterior * exterior + curva[9] * interior * exterior;
@@ -318,7 +321,8 @@ double bombaDeCalorPorCurva(const Argumentos& a, const std::string& tipoInstalac
 TemperaturasExteriores temperaturasExteriores(std::string_view zonaHE1) {
   static const GradosDia gradosDia = leerGradosDia();
   const std::string zona(zonaHE1);
-  const auto invierno = zona.empty() ? gradosDia.invierno.end() : gradosDia.invierno.find(zona.substr(0, zona.size() - 1));
+  const auto invierno =
+      zona.empty() ? gradosDia.invierno.end() : gradosDia.invierno.find(zona.substr(0, zona.size() - 1));
   const auto verano = zona.empty() ? gradosDia.verano.end() : gradosDia.verano.find(zona.substr(zona.size() - 1));
   if (invierno == gradosDia.invierno.end() || verano == gradosDia.verano.end())
     throw ErrorComplemento("calculoRendimientoMedioEstacional: zona HE1 sin datos climáticos: " + zona);
@@ -346,9 +350,10 @@ Valor calculoRendimientoMedioEstacional(const Diccionario& argumentos) {
                              " no da refrigeración (tipo de instalación " + tipoInstalacion + ")");
     const bool joule = tipo == "Efecto Joule" || a.texto("combustible") == "Electricidad";
     if (porCurva && tipo != "Efecto Joule") {
-      comprobarClaves(argumentos, {"curvaRendimiento", "rendNominalPG", "factorCargaMinimo", "factorCargaMaximo",
-                                   "potNominal", "temperaturas"},
-                      "caldera por curva");
+      comprobarClaves(
+          argumentos,
+          {"curvaRendimiento", "rendNominalPG", "factorCargaMinimo", "factorCargaMaximo", "potNominal", "temperaturas"},
+          "caldera por curva");
       return Valor(calderaPorCurva(a));
     }
     if (estimado && joule) {
@@ -363,13 +368,14 @@ Valor calculoRendimientoMedioEstacional(const Diccionario& argumentos) {
   } else if (contiene(tiposBombaDeCalor(), tipo)) {
     const TemperaturasExteriores t = temperaturasExteriores(a.texto("zonaHE1"));
     if (estimado) {
-      comprobarClaves(argumentos, {"rendNominalACS", "rendNominalCal", "rendNominalRef", "variosGeneradoresCheck",
-                                   "fraccionPotencia", "fraccionPotenciaEntrada", "tipoBdC"},
+      comprobarClaves(argumentos,
+                      {"rendNominalACS", "rendNominalCal", "rendNominalRef", "variosGeneradoresCheck",
+                       "fraccionPotencia", "fraccionPotenciaEntrada", "tipoBdC"},
                       "bomba de calor estimada");
       return bombaDeCalorEstimada(a, tipoInstalacion, t);
     }
-    std::set<std::string> claves{"curvaRendimiento", "rendNominalPG", "factorCargaMinimo", "factorCargaMaximo",
-                                 "potNominal", "temperaturaAmbienteInt"};
+    std::set<std::string> claves{"curvaRendimiento",  "rendNominalPG", "factorCargaMinimo",
+                                 "factorCargaMaximo", "potNominal",    "temperaturaAmbienteInt"};
     if (tipoInstalacion == "refrigeracion") claves.insert("tipoBdC");
     comprobarClaves(argumentos, claves, "bomba de calor por curva");
     return Valor(bombaDeCalorPorCurva(a, tipoInstalacion, t));

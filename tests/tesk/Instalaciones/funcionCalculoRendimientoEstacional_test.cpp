@@ -16,12 +16,9 @@ using comun::Valor;
 
 Diccionario argumentos(const char* tipoInstalacion, const char* modo, const char* tipoEquipo, const char* combustible,
                        std::initializer_list<Diccionario::Entrada> propios) {
-  Diccionario d{{"zonaHE1", "D3"},
-                {"programa", "Residencial"},
-                {"tipoEdificio", ""},
-                {"tipoInstalacion", tipoInstalacion},
-                {"modoDefinicion", modo},
-                {"tipoEquipo", tipoEquipo},
+  Diccionario d{{"zonaHE1", "D3"},           {"programa", "Residencial"},
+                {"tipoEdificio", ""},        {"tipoInstalacion", tipoInstalacion},
+                {"modoDefinicion", modo},    {"tipoEquipo", tipoEquipo},
                 {"combustible", combustible}};
   for (const auto& [clave, valor] : propios) d.asignar(clave, valor);
   return d;
@@ -30,7 +27,8 @@ Diccionario argumentos(const char* tipoInstalacion, const char* modo, const char
 constexpr const char* kEstimado = "Estimado según Instalación";
 constexpr const char* kCurva = "Estimado según curva de rendimiento";
 
-Diccionario calderaEstimada(const char* aislante, double rendimiento, double carga, const char* tipoInst = "calefaccion") {
+Diccionario calderaEstimada(const char* aislante, double rendimiento, double carga,
+                            const char* tipoInst = "calefaccion") {
   return argumentos(tipoInst, kEstimado, "Caldera Estándar", "Gas Natural",
                     {{"aislanteCaldera", aislante},
                      {"rendCombCaldera", rendimiento},
@@ -51,8 +49,10 @@ Diccionario bombaEstimada(const char* tipoInst, const char* tipoBdC, bool varios
 
 TEST(RendimientoEstacional, CalderasYEfectoJoule) {
   // η_comb − α·(1 − β)/β, α by insulation state.
-  EXPECT_DOUBLE_EQ(calculoRendimientoMedioEstacional(calderaEstimada("Bien aislada y mantenida", 90.0, 0.5)).numero(), 89.0);
-  EXPECT_DOUBLE_EQ(calculoRendimientoMedioEstacional(calderaEstimada("Sin aislamiento", 90.0, 0.25, "mixto2")).numero(), 75.0);
+  EXPECT_DOUBLE_EQ(calculoRendimientoMedioEstacional(calderaEstimada("Bien aislada y mantenida", 90.0, 0.5)).numero(),
+                   89.0);
+  EXPECT_DOUBLE_EQ(calculoRendimientoMedioEstacional(calderaEstimada("Sin aislamiento", 90.0, 0.25, "mixto2")).numero(),
+                   75.0);
 
   EXPECT_EQ(calculoRendimientoMedioEstacional(
                 argumentos("ACS", kEstimado, "Efecto Joule", "Electricidad", {{"rendNominal", 98.0}})),
@@ -109,7 +109,8 @@ TEST(RendimientoEstacional, BombasDeCalor) {
 
 TEST(RendimientoEstacional, TemperaturasPorZona) {
   const auto e1 = temperaturasExteriores("E1"), d3 = temperaturasExteriores("D3");
-  const auto a4 = temperaturasExteriores("A4"), b4 = temperaturasExteriores("B4"), alpha3 = temperaturasExteriores("alpha3");
+  const auto a4 = temperaturasExteriores("A4"), b4 = temperaturasExteriores("B4"),
+             alpha3 = temperaturasExteriores("alpha3");
   EXPECT_LT(e1.invierno, d3.invierno);
   EXPECT_LT(d3.invierno, a4.invierno);
   EXPECT_LT(a4.invierno, alpha3.invierno);
@@ -134,12 +135,14 @@ TEST(RendimientoEstacional, Rechazos) {
       {"Equipo de Rendimiento Constante",
        argumentos("calefaccion", kEstimado, "Equipo de Rendimiento Constante", "Gas Natural", {})},
       {"Conocido", argumentos("calefaccion", "Conocido (Ensayado/justificado)", "Caldera Estándar", "Gas Natural", {})},
-      {"potencia", [] {
+      {"potencia",
+       [] {
          auto d = calderaEstimada("Bien aislada y mantenida", 90.0, 0.5);
          d.asignar(Valor("potencia"), 3.0);
          return d;
        }()},
-      {"cargaMediaCaldera", [] {
+      {"cargaMediaCaldera",
+       [] {
          auto d = calderaEstimada("Bien aislada y mantenida", 90.0, 0.5);
          d.borrar(Valor("cargaMediaCaldera"));
          return d;
@@ -147,19 +150,25 @@ TEST(RendimientoEstacional, Rechazos) {
       {"Regular", calderaEstimada("Regular", 90.0, 0.5)},
       {"carga", calderaEstimada("Sin aislamiento", 90.0, 0.0)},
       {"Tierra-Aire", bombaEstimada("calefaccion", "Tierra-Aire", false, 1.0)},
-      {"zona", [] {
+      {"zona",
+       [] {
          auto d = bombaEstimada("calefaccion", "Aire-Aire", false, 1.0);
          d.asignar(Valor("zonaHE1"), "Z9");
          return d;
        }()},
-      {"rendNominalCal", [] {
+      {"rendNominalCal",
+       [] {
          auto d = bombaEstimada("calefaccion", "Aire-Aire", false, 1.0);
          d.asignar(Valor("rendNominalCal"), "alto");
          return d;
        }()},
       {"tipoBdC", argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
-                             {{"curvaRendimiento", Valor::lista()}, {"rendNominalPG", 1.0}, {"factorCargaMinimo", 1.0},
-                              {"factorCargaMaximo", 1.0}, {"potNominal", 1.0}, {"temperaturaAmbienteInt", 20.0},
+                             {{"curvaRendimiento", Valor::lista()},
+                              {"rendNominalPG", 1.0},
+                              {"factorCargaMinimo", 1.0},
+                              {"factorCargaMaximo", 1.0},
+                              {"potNominal", 1.0},
+                              {"temperaturaAmbienteInt", 20.0},
                               {"tipoBdC", "Aire-Aire"}})},
       {"mixta", bombaEstimada("mixta", "Aire-Aire", false, 1.0)},
   };

@@ -1,6 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
-
 namespace interfazTesk {
 
 using comun::Valor;

@@ -6,6 +6,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 
 namespace interfazTesk {
 
@@ -71,7 +72,8 @@ void Cerramiento::iniciar(const OpcionesCerramiento& opciones) {
 std::string Cerramiento::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
 
 std::string Cerramiento::nombreParaTabla() const {
-  const std::u32string letras = comun::decodificarUtf8(nombre.texto());
+  const std::string texto = nombre.esBytes() ? comun::deCodigo(nombre.bytesCrudos()) : nombre.texto();
+  const std::u32string letras = comun::decodificarUtf8(texto);
   std::string r;
   for (std::size_t i = 0; i < 30; ++i) {
     if (i < letras.size()) comun::anadirUtf8(r, letras[i]);
@@ -157,11 +159,13 @@ void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_
 }
 
 std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
-                                                       const std::function<void()>& rellenar) {
+                                                       const std::function<void()>& rellenar,
+                                                       const std::function<void()>& deshacer) {
   const auto yo = shared_from_this();
   try {
     rellenar();
   } catch (...) {
+    if (deshacer) deshacer();
     for (const auto& puente : nuevo->inversos("puentesTermicos")) puente->delete_();
     nuevo->delete_();
     throw;
@@ -177,12 +181,43 @@ std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cer
   return sustituirPor(nuevo, [&] { convertirACerramientoConocidoDatosConcretos(nuevo); });
 }
 
-std::shared_ptr<Cerramiento> Cerramiento::convertirSinHuecos(const std::shared_ptr<Cerramiento>& nuevo) {
-  return sustituirPor(nuevo, [&] {
-    if (!inversos("huecos").empty())
-      throw ErrorComplemento("No se pueden convertir los huecos de " + repr() + " en huecos del cerramiento conocido");
+namespace {
+
+// The reverse names of an opening's solar-control devices, in the order they are copied.
+constexpr const char* dispositivosControlSolar[] = {"voladizo",          "toldo",          "retranqueo",
+                                                    "otroElementoControlSolar", "lamasHorizontales",
+                                                    "lamasVerticales",   "lucernario"};
+
+// Deletes an opening and its devices.
+void borrarHueco(const std::shared_ptr<Hueco>& hueco) {
+  for (const char* d : dispositivosControlSolar)
+    if (const auto dispositivo = hueco->inversoUnico<Model>(d)) dispositivo->delete_();
+  hueco->delete_();
+}
+
+}  // namespace
+
+std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_ptr<Cerramiento>& nuevo) {
+  std::vector<std::shared_ptr<Hueco>> viejos;
+  const auto resultado = sustituirPor(nuevo, [&] {
     convertirACerramientoConocidoDatosConcretos(nuevo);
+    OpcionesDuplicarHueco destino;
+    destino.proyecto = proyecto.get();
+    destino.cerramiento = nuevo;
+    const std::size_t n = inversos("huecos").size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto hueco = inversos<Hueco>("huecos").at(i);
+      viejos.push_back(hueco);
+      const auto copia = hueco->duplicar(destino);
+      for (const char* d : dispositivosControlSolar)
+        if (const auto dispositivo = hueco->inversoUnico<Model>(d)) dispositivo->duplicar({{"hueco", Valor(copia)}});
+    }
+  }, [&] {
+    for (const auto& copia : nuevo->inversos<Hueco>("huecos")) borrarHueco(copia);
   });
+  // The copies take the place of the old openings, which would otherwise stay in the project.
+  for (const auto& hueco : viejos) borrarHueco(hueco);
+  return resultado;
 }
 
 double Cerramiento::getCTE2020_HE1_ULimite() const {

@@ -97,16 +97,18 @@ protected:
     enContactoCon = contacto;
     modoDefinicionU = modo;
   }
-  // Runs a conversion: makes the known element, fills it, links it to the project and deletes this
-  // element and its bridges. On a failure the new element and its bridge copies are deleted and this
-  // element is left as it was.
+  // Runs a conversion: fills the known element, links it to the project and deletes this element and
+  // its bridges. On a failure `deshacer` runs, the new element and its bridge copies are deleted and
+  // this element is left as it was.
   std::shared_ptr<Cerramiento> sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
-                                            const std::function<void()>& rellenar);
+                                            const std::function<void()>& rellenar,
+                                            const std::function<void()>& deshacer = {});
   // The conversion of the shared copy step alone.
   std::shared_ptr<Cerramiento> sustituirPor(const std::shared_ptr<Cerramiento>& nuevo);
-  // The conversion of a façade or roof to the outside air. Carrying openings over needs their copies,
-  // which this model does not have yet: an element with openings fails and stays as it was.
-  std::shared_ptr<Cerramiento> convertirSinHuecos(const std::shared_ptr<Cerramiento>& nuevo);
+  // The conversion of a façade or roof to the outside air: its openings are copied onto the new
+  // element, each with copies of its solar-control devices, then the old openings (with their devices)
+  // and this element are deleted. A failure deletes what was made and leaves this element as it was.
+  std::shared_ptr<Cerramiento> convertirConHuecos(const std::shared_ptr<Cerramiento>& nuevo);
 
   // A new object of a kind, with the base step done.
   template <class T>

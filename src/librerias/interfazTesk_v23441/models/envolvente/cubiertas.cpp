@@ -46,7 +46,7 @@ Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicas
 }
 
 std::shared_ptr<Cerramiento> CubiertaExteriorDefecto::convertirACerramientoConocido() {
-  return convertirSinHuecos(CubiertaExteriorConocida::crear());
+  return convertirConHuecos(CubiertaExteriorConocida::crear());
 }
 
 const Clase& CubiertaExteriorEstimada::clase() {
@@ -99,7 +99,7 @@ ParTermico CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
 }
 
 std::shared_ptr<Cerramiento> CubiertaExteriorEstimada::convertirACerramientoConocido() {
-  return convertirSinHuecos(CubiertaExteriorConocida::crear());
+  return convertirConHuecos(CubiertaExteriorConocida::crear());
 }
 
 std::vector<std::string> CubiertaExteriorEstimada::validador_tipoForjado(const OpcionesValidacion&) {

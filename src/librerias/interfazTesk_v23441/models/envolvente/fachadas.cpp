@@ -41,7 +41,7 @@ Valor FachadaExteriorDefecto::tipoFachada() const {
 }
 
 std::shared_ptr<Cerramiento> FachadaExteriorDefecto::convertirACerramientoConocido() {
-  return convertirSinHuecos(FachadaExteriorConocida::crear());
+  return convertirConHuecos(FachadaExteriorConocida::crear());
 }
 
 const Clase& FachadaExteriorEstimada::clase() {
@@ -99,7 +99,7 @@ ParTermico FachadaExteriorEstimada::calculoPropiedadesTermicas() {
 }
 
 std::shared_ptr<Cerramiento> FachadaExteriorEstimada::convertirACerramientoConocido() {
-  return convertirSinHuecos(FachadaExteriorConocida::crear());
+  return convertirConHuecos(FachadaExteriorConocida::crear());
 }
 
 std::vector<std::string> FachadaExteriorEstimada::validador_posicionAislamiento(const OpcionesValidacion&) {

@@ -6,7 +6,9 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 
 namespace interfazTesk {
@@ -17,12 +19,13 @@ using namespace modelosBase;
 
 namespace {
 
-// float() of a number or of a text with a decimal point; nothing for anything else.
+// float() of a stored value; nothing when it is no number.
 std::optional<double> comoNumero(const Valor& v) {
-  if (v.esNumero()) return v.numero();
-  if (v.esTexto()) return comun::formato::leerNumero(v.texto());
-  if (v.esBytes()) return comun::formato::leerNumero(v.bytesCrudos());
-  return std::nullopt;
+  try {
+    return valorFlotante(v);
+  } catch (const ErrorComplemento&) {
+    return std::nullopt;
+  }
 }
 
 double numero(const Valor& v, const char* campo) {
@@ -30,8 +33,14 @@ double numero(const Valor& v, const char* campo) {
   return v.numero();
 }
 
+// The frame through the opening table, the glazing through the envelope's value tables: one table.
 tesk::Envolvente::tablasValores::Hueco tablaHueco(const Valor& tipoVidrio, const Valor& tipoMarco) {
   return {Valor("Hueco"), Valor(), Valor::lista({tipoVidrio, tipoMarco}), Valor()};
+}
+
+tesk::Envolvente::RegistroValores registroVidrio(const Valor& tipoVidrio, const Valor& tipoMarco) {
+  return tesk::Envolvente::modulosEnvolvente().tablasValores(Valor("Hueco"), Valor(),
+                                                            Valor::lista({tipoVidrio, tipoMarco}), Valor());
 }
 
 const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"};
@@ -52,6 +61,7 @@ const Clase& Hueco::clase() {
         .campo("proyecto", &H::proyecto, ForeignKey<Proyecto>().required().related_name("huecos"))
         .campo("cerramiento", &H::cerramiento, ForeignKey<Cerramiento>().required().related_name("huecos"))
         .atributo("datosOriginalTesk", &H::datosOriginalTesk)
+        .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
         .campo("nombre", &H::nombre, CharField().required().verbose_name("Nombre"))
         .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).verbose_name("Superficie [m²]"))
         .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).verbose_name("Longitud"))
@@ -138,6 +148,7 @@ void Hueco::iniciar(const OpcionesHueco& o) {
   if (o.datosOriginalTesk) datosOriginalTesk = *o.datosOriginalTesk;
   if (o.proyecto) asignar("proyecto", *o.proyecto);
   if (o.cerramiento) asignar("cerramiento", *o.cerramiento);
+  if (o.conjunto) asignar("conjunto", *o.conjunto);
   if (o.nombre) nombre = *o.nombre;
   const struct {
     const std::optional<Valor>& dado;
@@ -239,12 +250,12 @@ double Hueco::factorSolarHuecoVerano() const {
 
 double HuecoEstimadoBase::Uvidrio() const {
   if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(tablaHueco(tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento());
+  return conDobleVentana(numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento, "UCerramiento"));
 }
 
 double HuecoEstimadoBase::Gvidrio() const {
   if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = tablaHueco(tipoVidrioTabla(), tipoMarcoTabla()).FSHueco();
+  const double g = numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).FSHueco, "FSHueco");
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
@@ -444,6 +455,7 @@ std::shared_ptr<Hueco> Hueco::duplicar(const std::shared_ptr<Hueco>& nuevoHueco)
   if (!nuevoHueco) throw ErrorComplemento("Hueco.duplicar: falta el hueco de destino");
   Hueco& n = *nuevoHueco;
   n.datosOriginalTesk = datosOriginalTesk;
+  n.conjunto = conjunto.get();
   n.nombre = nombre;
   n.superficie = superficie;
   n.longitud = longitud;
@@ -518,6 +530,7 @@ std::shared_ptr<HuecoConocido> HuecoEstimadoBase::convertirAHuecoConocido() {
   nuevo->GvidrioConocido = v.Gvidrio;
   nuevo->UmarcoConocido = v.Umarco;
   nuevo->proyecto = proyecto.get();
+  nuevo->conjunto = conjunto.get();
   nuevo->cerramiento = cerramiento.get();
   nuevo->superficie = superficie;
   nuevo->longitud = longitud;

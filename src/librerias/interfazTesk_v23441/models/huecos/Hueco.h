@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -25,8 +26,9 @@ namespace interfazTesk {
 // The numbers (superficie … absortividad, and the known values) may come as texts that spell a number
 // with a decimal point; anything else that is no number fails naming the field.
 struct OpcionesHueco {
-  std::optional<comun::Valor> datosOriginalTesk{}, proyecto{}, cerramiento{}, nombre{}, superficie{}, longitud{},
-      altura{}, multiplicador{}, porcMarco{}, permeabilidad{}, absortividad{}, patronSombra{}, tieneDobleVentana{};
+  std::optional<comun::Valor> datosOriginalTesk{}, proyecto{}, cerramiento{}, conjunto{}, nombre{}, superficie{},
+      longitud{}, altura{}, multiplicador{}, porcMarco{}, permeabilidad{}, absortividad{}, patronSombra{},
+      tieneDobleVentana{};
   // Read only by the kinds: the estimated ones' types, stored as given, and the known one's values.
   std::optional<comun::Valor> tipoVidrio{}, tipoMarco{}, UvidrioConocido{}, GvidrioConocido{}, UmarcoConocido{};
 };
@@ -49,6 +51,7 @@ class Hueco : public modelosBase::Model {
   modelosBase::Relacion<Proyecto> proyecto;
   modelosBase::Relacion<Cerramiento> cerramiento;
   comun::Valor datosOriginalTesk;  // plain attribute: the host opening object it was read from
+  modelosBase::Relacion<ConjuntoMedidaMejora> conjunto;
   comun::Valor nombre, superficie, longitud, altura, multiplicador, porcMarco, permeabilidad, absortividad;
   modelosBase::Relacion<PatronSombra> patronSombra;
   comun::Valor tieneDobleVentana;
@@ -65,7 +68,7 @@ class Hueco : public modelosBase::Model {
   // "{clase}: {nombre} ({id})" with every character outside ASCII dropped.
   std::string repr() const override;
 
-  // Copies this opening's values (not its project, element, kind values or devices) onto nuevoHueco
+  // Copies this opening's values and measure set (not its project, element, kind values or devices) onto nuevoHueco
   // and gives it back; without a target it throws.
   std::shared_ptr<Hueco> duplicar(const std::shared_ptr<Hueco>& nuevoHueco) const;
   // A new known opening with this one's values, on the given project and element (by default this

@@ -83,9 +83,12 @@ const Clase& BombaDeCalorEstimada::clase() {
       {&claseBombaDeCalor(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
         using B = BombaDeCalorEstimada;
         c.registroPropio()
-            .campo("rendNominalACS", &B::rendNominalACS, FloatField().required(false).min(0.0).verbose_name("rendNominalACS"))
-            .campo("rendNominalCal", &B::rendNominalCal, FloatField().required(false).min(0.0).verbose_name("rendNominalCal"))
-            .campo("rendNominalRef", &B::rendNominalRef, FloatField().required(false).min(0.0).verbose_name("rendNominalRef"))
+            .campo("rendNominalACS", &B::rendNominalACS,
+                   FloatField().required(false).min(0.0).verbose_name("rendNominalACS"))
+            .campo("rendNominalCal", &B::rendNominalCal,
+                   FloatField().required(false).min(0.0).verbose_name("rendNominalCal"))
+            .campo("rendNominalRef", &B::rendNominalRef,
+                   FloatField().required(false).min(0.0).verbose_name("rendNominalRef"))
             .campo("antiguedad", &B::antiguedad,
                    ChoiceField()
                        .required()
@@ -120,10 +123,9 @@ std::shared_ptr<BombaDeCalorEstimada> BombaDeCalorEstimada::crear(const Argument
 void BombaDeCalorEstimada::inicializar(const Argumentos& argumentos) {
   BombaDeCalor::inicializar(argumentos);
   modoDefinicion = Valor(kModoEstimado);
-  const std::tuple<const char*, const Valor*, Valor*> nominales[] = {
-      {"rendNominalACS", &servicioACS, &rendNominalACS},
-      {"rendNominalCal", &servicioCal, &rendNominalCal},
-      {"rendNominalRef", &servicioRef, &rendNominalRef}};
+  const std::tuple<const char*, const Valor*, Valor*> nominales[] = {{"rendNominalACS", &servicioACS, &rendNominalACS},
+                                                                     {"rendNominalCal", &servicioCal, &rendNominalCal},
+                                                                     {"rendNominalRef", &servicioRef, &rendNominalRef}};
   for (const auto& [clave, servicio, campo] : nominales)
     if (const Valor* v = argumento(argumentos, clave); v && servicio->verdad()) *campo = aFlotante(*v, *this, clave);
   if (const Valor* v = argumento(argumentos, "antiguedad")) antiguedad = *v;
@@ -192,9 +194,15 @@ std::vector<Valor> BombaDeCalorEstimada::calculoPropiedadesTermicas() const {
   return capas;
 }
 
-Valor BombaDeCalorEstimada::rendEstACS() const { return servicioACS.verdad() ? calculoPropiedadesTermicas()[0] : Valor(); }
-Valor BombaDeCalorEstimada::rendEstCal() const { return servicioCal.verdad() ? calculoPropiedadesTermicas()[1] : Valor(); }
-Valor BombaDeCalorEstimada::rendEstRef() const { return servicioRef.verdad() ? calculoPropiedadesTermicas()[2] : Valor(); }
+Valor BombaDeCalorEstimada::rendEstACS() const {
+  return servicioACS.verdad() ? calculoPropiedadesTermicas()[0] : Valor();
+}
+Valor BombaDeCalorEstimada::rendEstCal() const {
+  return servicioCal.verdad() ? calculoPropiedadesTermicas()[1] : Valor();
+}
+Valor BombaDeCalorEstimada::rendEstRef() const {
+  return servicioRef.verdad() ? calculoPropiedadesTermicas()[2] : Valor();
+}
 
 // ---------------------------------------------------------------------------------------------
 // BombaDeCalorEstimadaPorCurva
@@ -238,7 +246,8 @@ std::shared_ptr<BombaDeCalorEstimadaPorCurva> BombaDeCalorEstimadaPorCurva::crea
 void BombaDeCalorEstimadaPorCurva::inicializar(const Argumentos& argumentos) {
   BombaDeCalor::inicializar(argumentos);
   modoDefinicion = Valor(kModoPorCurva);
-  for (const char* clave : {"potencia", "rendNominal", "temperatura", "factorCargaParcialMinimo", "factorCargaParcialMaximo"})
+  for (const char* clave :
+       {"potencia", "rendNominal", "temperatura", "factorCargaParcialMinimo", "factorCargaParcialMaximo"})
     if (const Valor* v = argumento(argumentos, clave)) asignar(clave, aFlotante(*v, *this, clave));
   if (const Valor* v = argumento(argumentos, "tipoBombaDeCalor")) tipoBombaDeCalor = *v;
   for (const char* clave : {"a0", "a1", "a2", "a3", "b0", "b1", "b2", "b3", "b4", "b5"})

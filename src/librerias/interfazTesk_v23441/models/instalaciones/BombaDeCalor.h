@@ -31,13 +31,22 @@ public:
     return this->mensajeTipo();
   }
   comun::Valor copACS() const {
-    return coeficienteDeRendimiento(*this, this->servicioACS, this->servicioACS.verdad() ? this->rendEstACS() : comun::Valor(), "copACS");
+    return coeficienteDeRendimiento(*this, this->servicioACS,
+                                    rendimientoSiCubre(this->servicioACS, &Siguiente::rendEstACS), "copACS");
   }
   comun::Valor copCal() const {
-    return coeficienteDeRendimiento(*this, this->servicioCal, this->servicioCal.verdad() ? this->rendEstCal() : comun::Valor(), "copCal");
+    return coeficienteDeRendimiento(*this, this->servicioCal,
+                                    rendimientoSiCubre(this->servicioCal, &Siguiente::rendEstCal), "copCal");
   }
   comun::Valor eerRef() const {
-    return coeficienteDeRendimiento(*this, this->servicioRef, this->servicioRef.verdad() ? this->rendEstRef() : comun::Valor(), "eerRef");
+    return coeficienteDeRendimiento(*this, this->servicioRef,
+                                    rendimientoSiCubre(this->servicioRef, &Siguiente::rendEstRef), "eerRef");
+  }
+
+private:
+  // The efficiency is read only for a covered service.
+  comun::Valor rendimientoSiCubre(const comun::Valor& servicio, comun::Valor (Siguiente::*rendimiento)() const) const {
+    return servicio.verdad() ? (this->*rendimiento)() : comun::Valor();
   }
 };
 

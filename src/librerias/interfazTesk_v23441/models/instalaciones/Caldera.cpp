@@ -102,8 +102,7 @@ Valor CalderaEstimada::calculoPropiedadesTermicas() const {
 
 const Clase& CalderaConocida::clase() {
   static const Clase c(Clase::Tipo<CalderaConocida>{}, "CalderaConocida",
-                       {&claseCaldera(), &EquipoRendimientoConstante::clase()},
-                       [](Clase& c) { c.registroPropio(); });
+                       {&claseCaldera(), &EquipoRendimientoConstante::clase()}, [](Clase& c) { c.registroPropio(); });
   return c;
 }
 
@@ -156,10 +155,9 @@ std::shared_ptr<CalderaEstimadaPorCurva> CalderaEstimadaPorCurva::crear(const Ar
 void CalderaEstimadaPorCurva::inicializar(const Argumentos& argumentos) {
   Caldera::inicializar(argumentos);
   modoDefinicion = Valor(kModoPorCurva);
-  for (const char* clave :
-       {"potencia", "rendNominal", "factorCargaParcialMinimo", "factorCargaParcialMaximo",
-        "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua", "temperaturaSalidaAgua", "c1", "c2", "c3",
-        "c4"})
+  for (const char* clave : {"potencia", "rendNominal", "factorCargaParcialMinimo", "factorCargaParcialMaximo",
+                            "temperaturaMinimaImpulsionAgua", "temperaturaMaximaImpulsionAgua", "temperaturaSalidaAgua",
+                            "c1", "c2", "c3", "c4"})
     if (const Valor* v = argumento(argumentos, clave)) asignar(clave, aFlotante(*v, *this, clave));
 }
 

@@ -41,8 +41,7 @@ using CalderaSobreRendimientoConstante = Caldera<EquipoRendimientoConstante>;
 class CalderaEstimada : public CalderaSobreEquipoGeneracion {
   DECLARAR_MODELO(CalderaSobreEquipoGeneracion)
 
-  comun::Valor potencia, estadoCaldera, Bcomb, rendCombustion, fraccionPotenciaTotalAportada,
-      fraccionPotenciaEntra;
+  comun::Valor potencia, estadoCaldera, Bcomb, rendCombustion, fraccionPotenciaTotalAportada, fraccionPotenciaEntra;
 
   static std::shared_ptr<CalderaEstimada> crear(const Argumentos& argumentos = {});
   // Mode "Estimado según Instalación"; its own keywords are stored as given.

@@ -15,8 +15,7 @@ const Clase& claseCalderaElectrica() {
 
 const Clase& CalderaElectricaEstimada::clase() {
   static const Clase c(Clase::Tipo<CalderaElectricaEstimada>{}, "CalderaElectricaEstimada",
-                       {&claseCalderaElectrica(), &EfectoJouleEstimada::clase()},
-                       [](Clase& c) { c.registroPropio(); });
+                       {&claseCalderaElectrica(), &EfectoJouleEstimada::clase()}, [](Clase& c) { c.registroPropio(); });
   return c;
 }
 

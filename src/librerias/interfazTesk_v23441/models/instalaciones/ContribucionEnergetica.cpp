@@ -12,8 +12,9 @@ using namespace modelosBase;
 
 namespace {
 
-constexpr const char* kCantidades[] = {"porcACS",            "porcCal",        "porcRef",         "energiaGenerada",
-                                       "calorRecuperadoACS", "calorRecuperadoCal", "frioRecuperado", "energiaConsumida"};
+constexpr const char* kCantidades[] = {
+    "porcACS",        "porcCal",         "porcRef", "energiaGenerada", "calorRecuperadoACS", "calorRecuperadoCal",
+    "frioRecuperado", "energiaConsumida"};
 
 DefinicionCampo cantidad(const char* etiqueta) {
   return FloatField().required(false).min(0.0).default_(0.0).verbose_name(etiqueta);
@@ -22,28 +23,25 @@ DefinicionCampo cantidad(const char* etiqueta) {
 }  // namespace
 
 const Clase& ContribucionEnergetica::clase() {
-  static const Clase c(Clase::Tipo<ContribucionEnergetica>{}, "ContribucionEnergetica", {&Instalacion::clase()},
-                       [](Clase& c) {
-                         using C = ContribucionEnergetica;
-                         c.registroPropio()
-                             .campo("porcACS", &C::porcACS, cantidad("Porcentaje renovable de ACS [%]"))
-                             .campo("porcCal", &C::porcCal, cantidad("Porcentaje renovable de calefacción [%]"))
-                             .campo("porcRef", &C::porcRef, cantidad("Porcentaje renovable de refrigeración [%]"))
-                             .campo("energiaGenerada", &C::energiaGenerada, cantidad("Energía eléctrica generada [kWh]"))
-                             .campo("calorRecuperadoACS", &C::calorRecuperadoACS,
-                                    cantidad("Calor recuperado para ACS [kWh]"))
-                             .campo("calorRecuperadoCal", &C::calorRecuperadoCal,
-                                    cantidad("Calor recuperado para calefacción [kWh]"))
-                             .campo("frioRecuperado", &C::frioRecuperado,
-                                    cantidad("Energía recuperada para refrigeración [kWh]"))
-                             .campo("energiaConsumida", &C::energiaConsumida, cantidad("Energía consumida [kWh]"))
-                             .campo("combustible", &C::combustible,
-                                    ChoiceField()
-                                        .required(false)
-                                        .verbose_name("Combustible")
-                                        .choices(opcionesDelHost(tesk::Calculos::listadosWeb::listadoCombustibles())))
-                             .validador("combustible", &C::validador_combustible);
-                       });
+  static const Clase c(
+      Clase::Tipo<ContribucionEnergetica>{}, "ContribucionEnergetica", {&Instalacion::clase()}, [](Clase& c) {
+        using C = ContribucionEnergetica;
+        c.registroPropio()
+            .campo("porcACS", &C::porcACS, cantidad("Porcentaje renovable de ACS [%]"))
+            .campo("porcCal", &C::porcCal, cantidad("Porcentaje renovable de calefacción [%]"))
+            .campo("porcRef", &C::porcRef, cantidad("Porcentaje renovable de refrigeración [%]"))
+            .campo("energiaGenerada", &C::energiaGenerada, cantidad("Energía eléctrica generada [kWh]"))
+            .campo("calorRecuperadoACS", &C::calorRecuperadoACS, cantidad("Calor recuperado para ACS [kWh]"))
+            .campo("calorRecuperadoCal", &C::calorRecuperadoCal, cantidad("Calor recuperado para calefacción [kWh]"))
+            .campo("frioRecuperado", &C::frioRecuperado, cantidad("Energía recuperada para refrigeración [kWh]"))
+            .campo("energiaConsumida", &C::energiaConsumida, cantidad("Energía consumida [kWh]"))
+            .campo("combustible", &C::combustible,
+                   ChoiceField()
+                       .required(false)
+                       .verbose_name("Combustible")
+                       .choices(opcionesDelHost(tesk::Calculos::listadosWeb::listadoCombustibles())))
+            .validador("combustible", &C::validador_combustible);
+      });
   return c;
 }
 
@@ -96,16 +94,20 @@ double ContribucionEnergetica::consumo(const Valor& recuperado, const char* nomb
                                        const char* servicio) const {
   const auto proyectoPadre = padre();
   if (!proyectoPadre->superficie.esNumero() || proyectoPadre->superficie.numero() <= 0.0)
-    throw ErrorComplemento(descripcion() + ": la superficie del proyecto no es un número positivo: " +
-                           proyectoPadre->superficie.repr());
+    throw ErrorComplemento(
+        descripcion() + ": la superficie del proyecto no es un número positivo: " + proyectoPadre->superficie.repr());
   const Valor demanda = resultados()->atributo(std::string("ddaBruta") + servicio);
   const double porSuperficie = numero(recuperado, nombreRecuperado) / proyectoPadre->superficie.numero();
   return porSuperficie + numero(porcentaje, std::string("porc") + servicio) *
                              numero(demanda, std::string("ddaBruta") + servicio) / 100.0;
 }
 
-double ContribucionEnergetica::consumoACS() const { return consumo(calorRecuperadoACS, "calorRecuperadoACS", porcACS, "ACS"); }
-double ContribucionEnergetica::consumoCal() const { return consumo(calorRecuperadoCal, "calorRecuperadoCal", porcCal, "Cal"); }
+double ContribucionEnergetica::consumoACS() const {
+  return consumo(calorRecuperadoACS, "calorRecuperadoACS", porcACS, "ACS");
+}
+double ContribucionEnergetica::consumoCal() const {
+  return consumo(calorRecuperadoCal, "calorRecuperadoCal", porcCal, "Cal");
+}
 double ContribucionEnergetica::consumoRef() const { return consumo(frioRecuperado, "frioRecuperado", porcRef, "Ref"); }
 
 }  // namespace interfazTesk

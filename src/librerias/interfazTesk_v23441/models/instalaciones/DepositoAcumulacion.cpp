@@ -13,9 +13,9 @@ using namespace modelosBase;
 
 const std::vector<AislamientoDeposito>& aislamientosDeposito() {
   static const std::vector<AislamientoDeposito> aislamientos{
-      {"Poliuretano Rígido", 0.02},     {"Espuma de Poliuretano", 0.024}, {"Poliuretano Proyectado", 0.024},
-      {"Resina de Melanina", 0.034},    {"Espuma de Polietileno", 0.035}, {"Lana de Vidrio", 0.036},
-      {"Poliestireno", 0.037},          {"Lana Mineral", 0.038},          {"Espuma Elastomérica", 0.042},
+      {"Poliuretano Rígido", 0.02},  {"Espuma de Poliuretano", 0.024}, {"Poliuretano Proyectado", 0.024},
+      {"Resina de Melanina", 0.034}, {"Espuma de Polietileno", 0.035}, {"Lana de Vidrio", 0.036},
+      {"Poliestireno", 0.037},       {"Lana Mineral", 0.038},          {"Espuma Elastomérica", 0.042},
       {"Silicato de Calcio", 0.054}};
   return aislamientos;
 }
@@ -26,7 +26,9 @@ DefinicionCampo temperaturaDeposito(double porDefecto, const char* etiqueta) {
   return FloatField().required().min(0.0).max(1000.0).default_(porDefecto).verbose_name(etiqueta);
 }
 
-DefinicionCampo positivo(const char* etiqueta) { return FloatField().required().minNoPuedeSerIgual(0.0).verbose_name(etiqueta); }
+DefinicionCampo positivo(const char* etiqueta) {
+  return FloatField().required().minNoPuedeSerIgual(0.0).verbose_name(etiqueta);
+}
 
 template <class T>
 std::shared_ptr<T> crearDeposito(Valor datosOriginalTesk) {
@@ -100,7 +102,9 @@ std::shared_ptr<DepositoAcumulacionConocido> DepositoAcumulacionConocido::crear(
   return crearDeposito<DepositoAcumulacionConocido>(std::move(datosOriginalTesk));
 }
 
-double DepositoAcumulacionConocido::uA() const { return comun::formato::redondear(numero(uAConocida, "uAConocida"), 1); }
+double DepositoAcumulacionConocido::uA() const {
+  return comun::formato::redondear(numero(uAConocida, "uAConocida"), 1);
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -138,7 +142,8 @@ double DepositoAcumulacionEstimado::uA() const {
   if (espesor <= 0.0)
     throw ErrorComplemento(descripcion() + ": el espesor del aislamiento ha de ser positivo, no " +
                            espesorAislamiento.repr());
-  return comun::formato::redondear(aislamiento->conductividad / espesor * superficieEnvolvente(volumen, multiplicador), 1);
+  return comun::formato::redondear(aislamiento->conductividad / espesor * superficieEnvolvente(volumen, multiplicador),
+                                   1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ const std::vector<Valor>& tiposDeGenerador() {
 }
 
 const std::vector<Valor>& combustiblesDeGenerador() {
-  static const std::vector<Valor> combustibles{"Gas Natural", "Gasóleo-C", "Electricidad",       "GLP",
+  static const std::vector<Valor> combustibles{"Gas Natural", "Gasóleo-C",     "Electricidad",      "GLP",
                                                "Carbón",      "Biocarburante", "Biomasa/Renovable", "BiomasaDens"};
   return combustibles;
 }
@@ -40,9 +40,9 @@ const Clase& EquipoGeneracion::clase() {
                BooleanField().default_(false).verbose_name("Cubre el servicio de Refrigeración"))
         .campo("supACS", &E::supACS,
                FloatField().required(false).default_(0.0).min(0.0).verbose_name("Superficie cubierta de ACS [m²]"))
-        .campo("supCal", &E::supCal,
-               FloatField().required(false).default_(0.0).min(0.0).verbose_name(
-                   "Superficie cubierta de calefacción [m²]"))
+        .campo(
+            "supCal", &E::supCal,
+            FloatField().required(false).default_(0.0).min(0.0).verbose_name("Superficie cubierta de calefacción [m²]"))
         .campo("supRef", &E::supRef,
                FloatField().required(false).default_(0.0).min(0.0).verbose_name(
                    "Superficie cubierta de refrigeración [m²]"))
@@ -82,7 +82,7 @@ struct FilaServicios {
   const char* tipo;
   bool acs, cal, ref;
 };
-constexpr FilaServicios kServicios[] = {{"ACS", true, false, false},         {"calefaccion", false, true, false},
+constexpr FilaServicios kServicios[] = {{"ACS", true, false, false},           {"calefaccion", false, true, false},
                                         {"refrigeracion", false, false, true}, {"mixto2", true, true, false},
                                         {"climatizacion", false, true, true},  {"mixto3", true, true, true}};
 
@@ -160,8 +160,8 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalTesk(const Valor
     }
     if (!arraySuperficies.esSecuencia() || arraySuperficies.tamano() <= i || !arraySuperficies[i].esSecuencia() ||
         arraySuperficies[i].tamano() < 2)
-      throw ErrorComplemento(descripcion() + ": falta el porcentaje cubierto de la fila " + std::to_string(i) +
-                             " en " + arraySuperficies.repr());
+      throw ErrorComplemento(descripcion() + ": falta el porcentaje cubierto de la fila " + std::to_string(i) + " en " +
+                             arraySuperficies.repr());
     const double porcentaje = comun::formato::redondear(aFlotante(arraySuperficies[i][1], *this, nombreCampo), 2);
     *area = comun::formato::redondear(porcentaje * referencia / 100.0, 2);
   }
@@ -176,13 +176,14 @@ Valor EquipoGeneracion::getArrayCobertura() const {
   };
   const auto fila = [](bool llena, const Valor& area, double porcentaje) {
     if (!llena) return Valor::lista({Valor(""), Valor("")});
-    return Valor::lista({Valor(comun::formato::conDecimales(area.numero(), 2)),
-                         Valor(comun::formato::conDecimales(porcentaje, 2))});
+    return Valor::lista(
+        {Valor(comun::formato::conDecimales(area.numero(), 2)), Valor(comun::formato::conDecimales(porcentaje, 2))});
   };
   const bool acs = esUno({"ACS", "mixto2", "mixto3"});
   const bool cal = esUno({"calefaccion", "climatizacion", "mixto2", "mixto3"});
   const bool ref = esUno({"refrigeracion", "climatizacion", "mixto3"});
-  return Valor::lista({fila(acs, supACS, acs ? porcCubiertaACS() : 0.0), fila(cal, supCal, cal ? porcCubiertaCal() : 0.0),
+  return Valor::lista({fila(acs, supACS, acs ? porcCubiertaACS() : 0.0),
+                       fila(cal, supCal, cal ? porcCubiertaCal() : 0.0),
                        fila(ref, supRef, ref ? porcCubiertaRef() : 0.0)});
 }
 

@@ -75,8 +75,8 @@ Valor EquipoRendimientoConstante::getArrayRendimientosEstacionales() const {
   const auto celda = [](const Valor& cubre, const Valor& rendimiento) {
     return cubre.verdad() ? Valor(rendimiento.str()) : Valor("");
   };
-  return Valor::lista({celda(servicioACS, rendEstACS()), celda(servicioCal, rendEstCal()),
-                       celda(servicioRef, rendEstRef())});
+  return Valor::lista(
+      {celda(servicioACS, rendEstACS()), celda(servicioCal, rendEstCal()), celda(servicioRef, rendEstRef())});
 }
 
 }  // namespace interfazTesk

@@ -89,7 +89,9 @@ double consumo(const Instalacion& instalacion, const char* servicio) {
   if (!demanda.esNumero())
     throw ErrorComplemento(instalacion.descripcion() + ": la demanda neta ddaNeta" + s + " no es un número (" +
                            demanda.repr() + ")");
-  const Valor rendimiento = s == "ACS" ? equipo->rendEstACS() : s == "Cal" ? equipo->rendEstCal() : equipo->rendEstRef();
+  const Valor rendimiento = s == "ACS"   ? equipo->rendEstACS()
+                            : s == "Cal" ? equipo->rendEstCal()
+                                         : equipo->rendEstRef();
   if (!rendimiento.esNumero() || rendimiento.numero() == 0.0)
     throw ErrorComplemento(instalacion.descripcion() + ": el rendimiento estacional de " + s +
                            " no es un número distinto de cero (" + rendimiento.repr() + ")");

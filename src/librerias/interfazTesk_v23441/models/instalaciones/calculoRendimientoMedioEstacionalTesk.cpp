@@ -11,8 +11,8 @@ using comun::ErrorComplemento;
 using comun::Valor;
 
 FuncionRendimientoEstacional& calculoRendimientoMedioEstacionalTesk() {
-  static FuncionRendimientoEstacional funcion = tesk::Instalaciones::funcionCalculoRendimientoEstacional::
-      calculoRendimientoMedioEstacional;
+  static FuncionRendimientoEstacional funcion =
+      tesk::Instalaciones::funcionCalculoRendimientoEstacional::calculoRendimientoMedioEstacional;
   return funcion;
 }
 

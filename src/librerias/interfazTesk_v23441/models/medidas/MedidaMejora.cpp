@@ -33,8 +33,7 @@ std::shared_ptr<MedidaMejora> MedidaMejora::crear(Valor datosOriginalTesk) {
 
 const Clase& MedidaMejoraInstalaciones::clase() {
   static const Clase c(Clase::Tipo<MedidaMejoraInstalaciones>{}, "MedidaMejoraInstalaciones",
-                       {&MedidaMejora::clase(), &InstalacionesAuxiliar::clase()},
-                       [](Clase& c) { c.registroPropio(); });
+                       {&MedidaMejora::clase(), &InstalacionesAuxiliar::clase()}, [](Clase& c) { c.registroPropio(); });
   return c;
 }
 

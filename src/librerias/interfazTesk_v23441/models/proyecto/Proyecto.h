@@ -5,6 +5,7 @@
 // datosAdministrativos, conjuntoMejora, preciosEnergia, datosCertificador, datosGenerales, datosCliente,
 // datosInforme (one each).
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "comun/Diccionario.h"
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -206,6 +208,38 @@ class Proyecto : public InstalacionesAuxiliar {
   // services, or only one requested service; the others that serve a requested service keep serving
   // it with 0.0 m² for it.
   void eliminaTodasLasInstalacionesQueCubrenLosServicios(const ServiciosCubiertos& servicios = {});
+  // --- The host, through the bridge (ProyectoTesk.cpp) ---
+  // Each calls the bridge's operation of the same name.
+  void abrirProyectoNuevoEnBlancoEnAplicacionTesk();
+  void cerrarPanelCalificacionEnAplicacionTesk();
+  void cerrarPanelMMEnAplicacionTesk();
+  void cerrarPanelAnalisisEconomicoEnAplicacionTesk();
+  void actualizarPanelesCasoBaseEnAplicacionTesk();
+  void actualizarPanelMMEnAplicacionTesk();
+  void actualizarPanelAnalisisEconomicoEnAplicacionTesk();
+  void actualizarTodosLosPanelesEnAplicacionTesk();
+  void crearDatosEdificio();
+  // The rating, measures and economic-analysis panels, in that order.
+  void cerrarTodosLosPanelesEnAplicacionTesk();
+  // The bridge's file name.
+  comun::Valor rutaArchivo() const;
+  // "{base}_{fabricante}.pdf" beside the project file. A project without a file has no folder or
+  // name to build it from: ErrorComplemento.
+  std::filesystem::path rutaInforme(const std::string& fabricante = "") const;
+  // "{base}.pdf" beside the project file; without a file, "informeCalificacion.pdf" in the host's
+  // documents folder.
+  std::filesystem::path rutaInformeCertificacion() const;
+  // Looks for the whole-building measure file of `conjuntoTesk` (its `mejoras`) in the project's
+  // folder and in the folders below it that repeat the last folders of the stored path, shorter tails
+  // first; the first existing regular file found replaces `mejoras`. Only file names are taken from
+  // the stored path: nothing is opened or run, and a folder never counts as the file. A project
+  // without a file path changes nothing.
+  void corrigeRutaDelArchivoDeLaMedidaDeMejora(const comun::Valor& conjuntoTesk) const;
+
+  // --- JSON dictionary (ProyectoJson.cpp) ---
+  // The eighteen general keys, through encoded_dict.
+  comun::Diccionario getDiccParaJson_datosGenerales(const comun::Valor& versionComplemento = comun::Valor(""),
+                                                    bool guardarInfoCasoBase = false) const;
 
 private:
   Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;

@@ -306,5 +306,31 @@ TEST_F(Calculos, DivisionesSinRespuestaFallan) {
   EXPECT_THROW(capas->U(), comun::ErrorComplemento);  // no layers
 }
 
+// The inputs of the host's tables: a new list at every call, the norm index by position, values as stored.
+TEST_F(Calculos, DatosParaLasTablasDelHost) {
+  const auto f = nuevo<FachadaExteriorEstimada>();
+  f->tipoFachada = "Doble hoja con cámara";
+  f->tipoCamaraAire = "Ventilada";
+  f->definidoPorTipoAislamiento = false;
+  f->resistenciaAislamiento = 1.25;  // sent even without insulation
+  const Valor primera = f->getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
+  EXPECT_EQ(primera.repr(), L({"Doble hoja con cámara", "Ventilada", false, L({1.25})}).repr());
+  EXPECT_FALSE(primera.mismoObjeto(f->getDatosCerramientoParaCalculoPropiedadesTermicasTesk()));
+
+  const auto d = nuevo<SueloExteriorDefecto>();
+  for (const auto& [edicion, indice] : std::vector<std::pair<const char*, int>>{{"Anterior", 0}, {"CTE 2013", 3}}) {
+    normativa(edicion);
+    EXPECT_EQ(d->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(), L({indice, "D3", "Y"}).repr());
+  }
+  normativa("Desconocida");
+  EXPECT_THROW(d->getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), comun::ErrorComplemento);
+
+  const auto p = nuevo<ParticionInteriorVerticalEstimada>();
+  normativa("NBE-CT-79");
+  EXPECT_EQ(p->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(), L({1, "D3", "Y", false}).repr());
+  EXPECT_EQ(nuevo<FachadaTerrenoEstimada>()->getDatosCerramientoParaCalculoPropiedadesTermicasTesk().repr(),
+            L({false, L({Valor(), Valor(), Valor()})}).repr());
+}
+
 }  // namespace
 }  // namespace interfazTesk

@@ -129,8 +129,19 @@ TEST_F(TiposCerramiento, ConstructorConValoresBase) {
   EXPECT_FALSE(CubiertaExteriorDefecto::clase().buscarCampo("orientacion"));
 }
 
+// A class derived from the default exterior façade, to see that tipoFachada tests the exact class.
+class FachadaDerivada : public FachadaExteriorDefecto {
+  DECLARAR_MODELO(FachadaExteriorDefecto)
+};
+
+const Clase& FachadaDerivada::clase() {
+  static const Clase c(Clase::Tipo<FachadaDerivada>{}, "FachadaDerivada", {&FachadaExteriorDefecto::clase()}, nullptr);
+  return c;
+}
+
 TEST_F(TiposCerramiento, TipoFachadaSoloDeLaClaseExacta) {
   EXPECT_EQ(FachadaExteriorDefecto::crear()->tipoFachada(), Valor("ExteriorWall"));
+  EXPECT_TRUE(modelosBase::nuevo<FachadaDerivada>()->tipoFachada().esNada());
 }
 
 // A redeclared field keeps its place and takes the kind's options.

@@ -17,8 +17,11 @@ class ConversionHuecos : public pruebas::EntornoHuecos {};
 
 // Window "Simple" (5.778 / 0.819) with a metal frame (5.7), 20 % frame, double window.
 TEST_F(ConversionHuecos, VentanaEstimadaPasaAConocidaConSusValoresYSusDispositivos) {
-  const auto e = HuecoEstimado::crear(
-      enFachada({.porcMarco = 20.0, .tieneDobleVentana = true, .tipoVidrio = "Simple", .tipoMarco = "Metálico sin RPT"}));
+  const auto conjunto = ConjuntoMedidaMejora::crear();
+  auto opciones =
+      enFachada({.porcMarco = 20.0, .tieneDobleVentana = true, .tipoVidrio = "Simple", .tipoMarco = "Metálico sin RPT"});
+  opciones.conjunto = Valor(conjunto);
+  const auto e = HuecoEstimado::crear(opciones);
   const double U = e->Uvidrio(), G = e->Gvidrio(), Um = e->Umarco();
   e->CTE2020_HE1_ULimite = 1.8;
   e->CTE2020_cumpleHE1_ULimite = false;
@@ -44,6 +47,7 @@ TEST_F(ConversionHuecos, VentanaEstimadaPasaAConocidaConSusValoresYSusDispositiv
   EXPECT_EQ(Hueco::objects().all<Hueco>(), std::vector<std::shared_ptr<Hueco>>{k});
   EXPECT_EQ(proyecto->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
   EXPECT_EQ(fachada->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
+  EXPECT_EQ(conjunto->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
 }
 
 TEST_F(ConversionHuecos, PuertaTodaMarco) {
@@ -89,8 +93,10 @@ TEST_F(ConversionHuecos, ListaMixtaDeUltimoAPrimero) {
 TEST_F(ConversionHuecos, DuplicarUnConocido) {
   const auto patron = modelosBase::nuevo<PatronSombra>();
   const Valor host = Valor::lista({Valor("host")});
-  const auto k = HuecoConocido::crear(enFachada({.datosOriginalTesk = host, .superficie = 2.5, .patronSombra = Valor(patron),
-                                                 .tieneDobleVentana = true, .UvidrioConocido = 2.0, .GvidrioConocido = 0.6}));
+  const auto conjunto = ConjuntoMedidaMejora::crear();
+  const auto k = HuecoConocido::crear(enFachada({.datosOriginalTesk = host, .conjunto = Valor(conjunto), .superficie = 2.5,
+                                                 .patronSombra = Valor(patron), .tieneDobleVentana = true,
+                                                 .UvidrioConocido = 2.0, .GvidrioConocido = 0.6}));
   const auto copia = k->duplicar(OpcionesDuplicarHueco{});
   EXPECT_NE(copia, k);
   EXPECT_EQ(copia->proyecto.get(), proyecto);
@@ -101,6 +107,7 @@ TEST_F(ConversionHuecos, DuplicarUnConocido) {
   EXPECT_EQ(copia->tieneDobleVentana, Valor(true));  // known values hold no correction
   EXPECT_TRUE(copia->datosOriginalTesk.mismoObjeto(host));
   EXPECT_EQ(patron->inversos<Hueco>("huecos").size(), 2u);
+  EXPECT_EQ(copia->conjunto.get(), conjunto);
 
   const auto otra = elemento("Fachada norte", "Fachada", "Norte");
   const auto movida = k->duplicar({.proyecto = proyecto, .cerramiento = otra});

@@ -27,6 +27,7 @@ TEST_F(Huecos, CamposDeLaBaseYDeCadaTipo) {
   std::vector<CampoEsperado> base{
       {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .requerido = true},
       {.nombre = "cerramiento", .tipo = TipoCampo::ForeignKey, .requerido = true},
+      {.nombre = "conjunto", .tipo = TipoCampo::ForeignKey},
       {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
       {.nombre = "superficie", .tipo = TipoCampo::Float, .etiqueta = "Superficie [m²]"},
       {.nombre = "longitud", .tipo = TipoCampo::Float, .etiqueta = "Longitud"},

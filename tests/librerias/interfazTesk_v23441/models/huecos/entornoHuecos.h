@@ -31,7 +31,7 @@ protected:
     tesk::Calculos::funcionFactorSombra::sustituirRespuestas({});
     for (auto* c : {&Toldo::objects(), &Voladizo::objects(), &Retranqueo::objects(),
                     &OtroElementoCorrectorSolar::objects(), &LamasHorizontales::objects(),
-                    &LamasVerticales::objects(), &Lucernario::objects(), &Hueco::objects(), &Cerramiento::objects(),
+                    &LamasVerticales::objects(), &Lucernario::objects(), &Hueco::objects(), &ConjuntoMedidaMejora::objects(), &Cerramiento::objects(),
                     &PoligonoSombra::objects(), &PatronSombra::objects(), &Proyecto::objects()})
       c->reset();
   }

@@ -1,10 +1,11 @@
 // Energy contributions: classification, consumption per m², the fuel check.
 
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+
 #include <gtest/gtest.h>
 
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 
 namespace interfazTesk {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(Contribuciones, ConsumosPorMetroCuadrado) {
   proyecto->superficie = 100.0;
   const auto c = ContribucionEnergetica::crear(
       {{"nombre", "Solar"}, {"proyecto", Valor(proyecto)}, {"calorRecuperadoACS", 1000.0}, {"porcACS", 50.0}});
-  pruebas::calificar(*proyecto, pruebas::registroResultados(
-                                     {{"ddaBrutaACS", 20.0}, {"ddaBrutaCal", 50.0}, {"ddaBrutaRef", 8.0}}));
+  pruebas::calificar(*proyecto,
+                     pruebas::registroResultados({{"ddaBrutaACS", 20.0}, {"ddaBrutaCal", 50.0}, {"ddaBrutaRef", 8.0}}));
   EXPECT_DOUBLE_EQ(c->consumoACS(), 20.0);  // 1000 ÷ 100 + 50 × 20 ÷ 100
   EXPECT_EQ(c->consumoCal(), 0.0);
   EXPECT_EQ(c->consumoRef(), 0.0);

@@ -1,6 +1,8 @@
 // Hot-water tanks: defaults and limits per mode, the heat-loss coefficient, the temperature check and
 // the link to the generator.
 
+#include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 
 namespace interfazTesk {
 namespace {
@@ -22,8 +23,10 @@ TEST_F(Depositos, TemperaturasPorModo) {
   const auto conocido = DepositoAcumulacionConocido::crear();
   const auto estimado = DepositoAcumulacionEstimado::crear();
   const auto defecto = DepositoAcumulacionDefecto::crear();
-  EXPECT_EQ(std::make_pair(conocido->temperaturaAlta, conocido->temperaturaBaja), std::make_pair(Valor(62.0), Valor(58.0)));
-  for (const DepositoAcumulacion* d : {static_cast<DepositoAcumulacion*>(estimado.get()), static_cast<DepositoAcumulacion*>(defecto.get())})
+  EXPECT_EQ(std::make_pair(conocido->temperaturaAlta, conocido->temperaturaBaja),
+            std::make_pair(Valor(62.0), Valor(58.0)));
+  for (const DepositoAcumulacion* d :
+       {static_cast<DepositoAcumulacion*>(estimado.get()), static_cast<DepositoAcumulacion*>(defecto.get())})
     EXPECT_EQ(std::make_pair(d->temperaturaAlta, d->temperaturaBaja), std::make_pair(Valor(80.0), Valor(60.0)));
   conocido->temperaturaAlta = 150.0;
   estimado->temperaturaAlta = 150.0;
@@ -56,11 +59,11 @@ TEST_F(Depositos, CoeficienteUA) {
     estimado->tipoAislamiento = Valor(tipo);
     EXPECT_EQ(estimado->uA(), uA) << tipo;
   }
-  // Side wall = 2V/r with r = 0.5 m: the area grows 4 m² per m³.
+  // Ends 2πr² = 1.5708 m² and side wall 2V/r = 4.8 m² for 1200 l (r = 0.5 m): 2.1875 × 6.3708 = 13.94.
   const auto grande = DepositoAcumulacionDefecto::crear();
   grande->volumen = 1200.0;
   grande->multiplicador = 1.0;
-  EXPECT_NEAR(grande->uA() - defecto->uA() / 2.0 * 1.0, 2.1875 * 4.0 * 1.0, 0.1);
+  EXPECT_EQ(grande->uA(), 13.9);
 
   const auto conocido = DepositoAcumulacionConocido::crear();
   conocido->uAConocida = 3.33;

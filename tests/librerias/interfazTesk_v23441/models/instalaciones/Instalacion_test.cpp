@@ -6,6 +6,7 @@
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 
 namespace interfazTesk {
 namespace {
@@ -41,14 +42,16 @@ TEST_F(Instalaciones, DeclaracionesYListasInversas) {
   pruebas::comprobarCampos(
       Instalacion::clase(),
       {{.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(), .inverso = "instalaciones"},
-       {.nombre = "medida", .tipo = TipoCampo::ForeignKey, .destino = &MedidaMejoraInstalaciones::clase(),
+       {.nombre = "medida",
+        .tipo = TipoCampo::ForeignKey,
+        .destino = &MedidaMejoraInstalaciones::clase(),
         .inverso = "instalaciones"},
        {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
        {.nombre = "zona", .tipo = TipoCampo::ForeignKey, .destino = &Zona::clase(), .inverso = "instalaciones"},
        {.nombre = "datosOriginalTesk", .tipo = TipoCampo::List}});
   EXPECT_EQ(MedidaMejoraInstalaciones::clase().linearizacion(),
             (std::vector<const modelosBase::Clase*>{&MedidaMejoraInstalaciones::clase(), &MedidaMejora::clase(),
-                                                     &InstalacionesAuxiliar::clase(), &modelosBase::Model::clase()}));
+                                                    &InstalacionesAuxiliar::clase(), &modelosBase::Model::clase()}));
 
   const auto medida = medidaDeConjunto();
   const auto deProyecto = CalderaConocida::crear({{"proyecto", Valor(proyecto)}, {"zona", "Planta baja"}});
@@ -59,6 +62,24 @@ TEST_F(Instalaciones, DeclaracionesYListasInversas) {
   EXPECT_EQ(conjunto->inversos<MedidaMejora>("medidas").size(), 1u);
   EXPECT_TRUE(conjunto->conjuntoTesk.esNada());
   EXPECT_EQ(medida->vidaUtil, Valor(15.0));
+}
+
+// The project groups its own generators by service, the installations measure its own.
+TEST_F(Instalaciones, GruposDelProyectoYDeLaMedida) {
+  const auto medida = medidaDeConjunto();
+  const auto mixta =
+      CalderaEstimada::crear({{"proyecto", Valor(proyecto)}, {"servicioACS", true}, {"servicioCal", true}});
+  const auto soloCal = EquipoRendimientoConstante::crear({{"proyecto", Valor(proyecto)}, {"servicioCal", true}});
+  const auto nueva = CalderaConocida::crear({{"medida", Valor(medida)}, {"servicioACS", true}, {"servicioCal", true}});
+  const auto solar = ContribucionEnergetica::crear({{"medida", Valor(medida)}, {"porcACS", 60.0}});
+  using L = consultasInstalaciones::Lista;
+  EXPECT_EQ(proyecto->instalacionesMixto2(), L{mixta});
+  EXPECT_EQ(proyecto->instalacionesSoloCal(), L{soloCal});
+  EXPECT_EQ(proyecto->instalacionesTermicas(), (L{soloCal, mixta}));
+  EXPECT_EQ(medida->instalacionesMixto2(), L{nueva});
+  EXPECT_TRUE(medida->instalacionesSoloCal().empty());
+  EXPECT_EQ(medida->contribucionesEnergeticas(), L{solar});
+  EXPECT_TRUE(proyecto->contribucionesEnergeticas().empty());
 }
 
 TEST_F(Instalaciones, ZonaPorNombre) {
@@ -151,7 +172,7 @@ TEST_F(Instalaciones, TipoDeInstalacionYServicios) {
   const struct {
     bool acs, cal, ref;
     Valor tipo;
-  } tabla[] = {{true, false, false, "ACS"},          {false, true, false, "calefaccion"},
+  } tabla[] = {{true, false, false, "ACS"},           {false, true, false, "calefaccion"},
                {false, false, true, "refrigeracion"}, {true, true, false, "mixto2"},
                {false, true, true, "climatizacion"},  {true, true, true, "mixto3"},
                {true, false, true, Valor()},          {false, false, false, Valor()}};
@@ -161,8 +182,8 @@ TEST_F(Instalaciones, TipoDeInstalacionYServicios) {
     g->servicioRef = c.ref;
     EXPECT_EQ(g->tipoInstalacion(), c.tipo);
     if (c.tipo.esNada()) {
-      EXPECT_EQ(g->getArrayCobertura(), Valor::lista({Valor::lista({"", ""}), Valor::lista({"", ""}),
-                                                      Valor::lista({"", ""})}));
+      EXPECT_EQ(g->getArrayCobertura(),
+                Valor::lista({Valor::lista({"", ""}), Valor::lista({"", ""}), Valor::lista({"", ""})}));
       continue;
     }
     g->getServiciosCubiertosDesdeDatosOriginalTesk(Valor("Mixto2"));  // not a kind: nothing changes

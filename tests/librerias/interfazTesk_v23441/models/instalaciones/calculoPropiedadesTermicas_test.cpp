@@ -15,8 +15,8 @@ using Claves = std::vector<std::string>;
 
 class MarcoCalculo : public pruebas::EntornoInstalaciones {};
 
-const Claves kFijas{"zonaHE1", "programa", "tipoEdificio", "tipoInstalacion", "modoDefinicion", "tipoEquipo",
-                    "combustible"};
+const Claves kFijas{"zonaHE1",        "programa",   "tipoEdificio", "tipoInstalacion",
+                    "modoDefinicion", "tipoEquipo", "combustible"};
 
 Claves con(Claves propias) {
   Claves r = kFijas;
@@ -35,7 +35,8 @@ TEST_F(MarcoCalculo, PalabrasClavePorClase) {
       {[&] { return EfectoJouleEstimada::crear(comunes); }, con({"rendNominal"})},
       {[&] { return CalderaElectricaEstimada::crear(comunes); }, con({"rendNominal"})},
       {[&] { return CalderaEstimadaPorCurva::crear(comunes); },
-       con({"curvaRendimiento", "rendNominalPG", "factorCargaMinimo", "factorCargaMaximo", "potNominal", "temperaturas"})},
+       con({"curvaRendimiento", "rendNominalPG", "factorCargaMinimo", "factorCargaMaximo", "potNominal",
+            "temperaturas"})},
       {[&] { return BombaDeCalorEstimada::crear(comunes); },
        con({"rendNominalACS", "rendNominalCal", "rendNominalRef", "variosGeneradoresCheck", "fraccionPotencia",
             "fraccionPotenciaEntrada", "tipoBdC"})},
@@ -63,10 +64,8 @@ TEST_F(MarcoCalculo, PalabrasClavePorClase) {
 }
 
 TEST_F(MarcoCalculo, DatosConcretos) {
-  const auto caldera = CalderaEstimada::crear({{"estadoCaldera", "Bien aislada y mantenida"},
-                                               {"rendCombustion", 0.9},
-                                               {"potencia", 24.0},
-                                               {"Bcomb", 0.3}});
+  const auto caldera = CalderaEstimada::crear(
+      {{"estadoCaldera", "Bien aislada y mantenida"}, {"rendCombustion", 0.9}, {"potencia", 24.0}, {"Bcomb", 0.3}});
   EXPECT_EQ(caldera->getDatosConcretosCalculoPropiedadesTermicas(),
             (comun::Diccionario{{"aislanteCaldera", "Bien aislada y mantenida"},
                                 {"rendCombCaldera", 0.9},
@@ -122,7 +121,8 @@ TEST_F(MarcoCalculo, ClaveRepetidaSeRechazaAntesDeLlamar) {
 }
 
 TEST_F(MarcoCalculo, SinCalculoParaUnServicioNoCubierto) {
-  const auto caldera = CalderaEstimada::crear({{"servicioACS", true}, {"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+  const auto caldera =
+      CalderaEstimada::crear({{"servicioACS", true}, {"servicioCal", true}, {"proyecto", Valor(proyecto)}});
   EXPECT_EQ(caldera->rendEstRef(), Valor(""));
   EXPECT_TRUE(llamadas.empty());
   EXPECT_EQ(caldera->rendEstACS(), caldera->rendEstCal());  // one figure for both services, two calls
@@ -176,14 +176,19 @@ TEST_F(MarcoCalculo, BombaDeCalorSinDisposicion) {
 }
 
 TEST_F(MarcoCalculo, RespuestasQueNoSirven) {
-  const auto caldera = CalderaEstimada::crear({{"nombre", "Caldera 1"}, {"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+  const auto caldera =
+      CalderaEstimada::crear({{"nombre", "Caldera 1"}, {"servicioCal", true}, {"proyecto", Valor(proyecto)}});
   const auto bomba = BombaDeCalorEstimada::crear(
       {{"nombre", "BdC 1"}, {"servicioCal", true}, {"servicioRef", true}, {"proyecto", Valor(proyecto)}});
   const struct {
     std::shared_ptr<EquipoGeneracion> equipo;
     Valor respuesta;
-  } tabla[] = {{caldera, "abc"}, {caldera, Valor()}, {caldera, Valor::lista({80.0})},
-               {bomba, Valor::lista({300.0})}, {bomba, 300.0}, {bomba, Valor::lista({300.0, "x"})}};
+  } tabla[] = {{caldera, "abc"},
+               {caldera, Valor()},
+               {caldera, Valor::lista({80.0})},
+               {bomba, Valor::lista({300.0})},
+               {bomba, 300.0},
+               {bomba, Valor::lista({300.0, "x"})}};
   for (const auto& c : tabla) {
     respuesta = c.respuesta;
     SCOPED_TRACE(c.respuesta.repr());

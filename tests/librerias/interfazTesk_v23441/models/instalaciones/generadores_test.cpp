@@ -31,7 +31,7 @@ struct CasoGenerador {
   bool admiteGLP, admiteElectricidad;
   const char* tipoAceptado;  // for a heating-only unit
   const char* tipoRechazado;
-  bool reprConNombre;       // "{clase}: {nombre}" instead of the model base's form
+  bool reprConNombre;        // "{clase}: {nombre}" instead of the model base's form
   bool rendimientoConocido;  // stored values (texts in the array) instead of the host's (rounded numbers)
   bool respuestaEnLista;     // the host answers one value per covered service
 };
@@ -47,9 +47,8 @@ std::vector<CasoGenerador> casos() {
       {"EquipoRendimientoConstante", fabrica<EquipoRendimientoConstante>(), nullptr, kModoConocido,
        "Equipo de Rendimiento Constante", "Gas Natural", true, true, "Equipo de Rendimiento Constante",
        "Caldera Estándar", true, true, false},
-      {"CalderaConocida", fabrica<CalderaConocida>(), &claseCaldera(), kModoConocido,
-       "Equipo de Rendimiento Constante", "Gas Natural", true, true, "Caldera Condensación",
-       "Equipo de Rendimiento Constante", true, true, false},
+      {"CalderaConocida", fabrica<CalderaConocida>(), &claseCaldera(), kModoConocido, "Equipo de Rendimiento Constante",
+       "Gas Natural", true, true, "Caldera Condensación", "Equipo de Rendimiento Constante", true, true, false},
       {"BombaDeCalorConocida", fabrica<BombaDeCalorConocida>(), &claseBombaDeCalor(), kModoConocido,
        "Equipo de Rendimiento Constante", "Electricidad", true, true, "Bomba de Calor", "Maquina frigorífica", true,
        true, false},
@@ -63,18 +62,19 @@ std::vector<CasoGenerador> casos() {
        "Caldera Condensación", "Efecto Joule", true, false, false},
       {"EfectoJouleEstimada", fabrica<EfectoJouleEstimada>(), &claseEfectoJoule(), kModoEstimado, "Efecto Joule",
        "Electricidad", false, true, "Efecto Joule", "Caldera Estándar", false, false, false},
-      {"CalderaEstimadaPorCurva", fabrica<CalderaEstimadaPorCurva>(), &claseCaldera(), kModoPorCurva, ninguno,
-       ninguno, true, false, "Caldera Estándar", "Bomba de Calor", true, false, false},
+      {"CalderaEstimadaPorCurva", fabrica<CalderaEstimadaPorCurva>(), &claseCaldera(), kModoPorCurva, ninguno, ninguno,
+       true, false, "Caldera Estándar", "Bomba de Calor", true, false, false},
       {"BombaDeCalorEstimada", fabrica<BombaDeCalorEstimada>(), &claseBombaDeCalor(), kModoEstimado, ninguno,
-       "Electricidad", true, true, "Bomba de Calor - Caudal Ref. Variable", "Máquina frigorífica - Caudal Ref. Variable",
-       false, false, true},
+       "Electricidad", true, true, "Bomba de Calor - Caudal Ref. Variable",
+       "Máquina frigorífica - Caudal Ref. Variable", false, false, true},
       {"BombaDeCalorEstimadaPorCurva", fabrica<BombaDeCalorEstimadaPorCurva>(), &claseBombaDeCalor(), kModoPorCurva,
        ninguno, "Electricidad", true, true, "Bomba de Calor", "Efecto Joule", false, false, false},
   };
 }
 
 bool listado(const modelosBase::Manager& registro, const modelosBase::Model& objeto) {
-  for (const auto& o : registro.all()) if (o.get() == &objeto) return true;
+  for (const auto& o : registro.all())
+    if (o.get() == &objeto) return true;
   return false;
 }
 
@@ -110,7 +110,8 @@ TEST_F(Generadores, LasOnceClasesPorComportamiento) {
     EXPECT_FALSE(conErrores(*g, "tipo"));
     g->tipo = Valor(caso.tipoRechazado);
     EXPECT_EQ(g->validador_tipo({}),
-              std::vector<std::string>{"El tipo de generador (" + std::string(caso.tipoRechazado) + ") no está bien definido."});
+              std::vector<std::string>{"El tipo de generador (" + std::string(caso.tipoRechazado) +
+                                       ") no está bien definido."});
     EXPECT_TRUE(conErrores(*g, "tipo"));
 
     // Text form: the boiler kind's or constant-efficiency equipment's; the model base's otherwise.
@@ -162,8 +163,11 @@ TEST_F(Generadores, TipoDadoAlConstruir) {
 }
 
 TEST_F(Generadores, ConstruccionConPalabrasClave) {
-  const auto erc = EquipoRendimientoConstante::crear(
-      {{"servicioACS", true}, {"rendACSConocido", "92.5"}, {"rendRefConocido", 300}, {"supACS", "80"}, {"supCal", 50.0}});
+  const auto erc = EquipoRendimientoConstante::crear({{"servicioACS", true},
+                                                      {"rendACSConocido", "92.5"},
+                                                      {"rendRefConocido", 300},
+                                                      {"supACS", "80"},
+                                                      {"supCal", 50.0}});
   EXPECT_EQ(erc->rendACSConocido, Valor(92.5));
   EXPECT_TRUE(erc->rendACSConocido.esFlotante());
   EXPECT_TRUE(erc->rendRefConocido.esNada());  // cooling not covered
@@ -216,11 +220,22 @@ TEST_F(Generadores, PalabraClaveQueNoEsNumero) {
     const Clase* clase;
     const char* campo;
   } tabla[] = {
-      {[] { CalderaEstimadaPorCurva::crear({{"nombre", "C1"}, {"c2", "dos"}}); }, &CalderaEstimadaPorCurva::clase(), "c2"},
-      {[] { EfectoJouleEstimada::crear({{"rendNominal", "1,5"}}); }, &EfectoJouleEstimada::clase(), "rendNominal"},
-      {[] { EquipoRendimientoConstante::crear({{"servicioCal", true}, {"rendCalConocido", ""}}); },
+      {[] {
+         CalderaEstimadaPorCurva::crear({{"nombre", "C1"}, {"c2", "dos"}});
+       },
+       &CalderaEstimadaPorCurva::clase(), "c2"},
+      {[] {
+         EfectoJouleEstimada::crear({{"rendNominal", "1,5"}});
+       },
+       &EfectoJouleEstimada::clase(), "rendNominal"},
+      {[] {
+         EquipoRendimientoConstante::crear({{"servicioCal", true}, {"rendCalConocido", ""}});
+       },
        &EquipoRendimientoConstante::clase(), "rendCalConocido"},
-      {[] { BombaDeCalorEstimadaPorCurva::crear({{"b5", Valor::lista()}}); }, &BombaDeCalorEstimadaPorCurva::clase(), "b5"},
+      {[] {
+         BombaDeCalorEstimadaPorCurva::crear({{"b5", Valor::lista()}});
+       },
+       &BombaDeCalorEstimadaPorCurva::clase(), "b5"},
   };
   for (const auto& c : tabla) {
     SCOPED_TRACE(c.campo);
@@ -249,8 +264,8 @@ TEST_F(Generadores, ValoresConocidosRequeridosSoloSiCubre) {
 
 // The bound moves on the object checked, not on the class.
 TEST_F(Generadores, CotasDeLaCalderaPorCurva) {
-  const auto a = CalderaEstimadaPorCurva::crear({{"temperaturaMinimaImpulsionAgua", 60.0},
-                                                 {"temperaturaMaximaImpulsionAgua", 55.0}});
+  const auto a = CalderaEstimadaPorCurva::crear(
+      {{"temperaturaMinimaImpulsionAgua", 60.0}, {"temperaturaMaximaImpulsionAgua", 55.0}});
   const auto b = CalderaEstimadaPorCurva::crear({{"temperaturaMaximaImpulsionAgua", 55.0}});
   EXPECT_EQ(a->validador_temperaturaMaximaImpulsionAgua({}).size(), 1u);
   EXPECT_EQ(a->getInstanciaDescriptor("temperaturaMaximaImpulsionAgua").min(), 60.0);
@@ -273,16 +288,19 @@ TEST_F(Generadores, TipoDeBombaDeCalorEnRefrigeracion) {
     Valor tipoBdC;
     bool error;
   } tabla[] = {
-      {"Gran Terciario", true, Valor(), true},      {"Pequeño Terciario", true, Valor(), true},
-      {"Residencial", true, Valor(), true},         {"Gran Terciario", false, Valor(), false},
+      {"Gran Terciario", true, Valor(), true},
+      {"Pequeño Terciario", true, Valor(), true},
+      {"Residencial", true, Valor(), true},
+      {"Gran Terciario", false, Valor(), false},
       {"Gran Terciario", true, Valor("Agua-Agua"), false},
   };
   for (const auto& c : tabla) {
     SCOPED_TRACE(std::string(c.programa) + (c.refrigeracionSola ? " refrigeracion" : " climatizacion"));
     proyecto->programa = Valor(c.programa);
-    const Argumentos servicios{{"servicioRef", true}, {"servicioCal", !c.refrigeracionSola}, {"proyecto", Valor(proyecto)}};
+    const Argumentos servicios{
+        {"servicioRef", true}, {"servicioCal", !c.refrigeracionSola}, {"proyecto", Valor(proyecto)}};
     const std::shared_ptr<EquipoGeneracion> bombas[] = {BombaDeCalorEstimada::crear(servicios),
-                                                         BombaDeCalorEstimadaPorCurva::crear(servicios)};
+                                                        BombaDeCalorEstimadaPorCurva::crear(servicios)};
     for (const auto& b : bombas) {
       b->asignar("tipoBombaDeCalor", c.tipoBdC);
       EXPECT_EQ(conErrores(*b, "tipoBombaDeCalor"), c.error) << b->claseModelo().nombre();
@@ -306,8 +324,10 @@ TEST_F(Generadores, ComprobacionesDeLaBombaDeCalorEstimada) {
     bool cal, ref;
     Valor tipo;
     bool valido;
-  } tipos[] = {{false, true, "Bomba de Calor", false},       {false, true, "Maquina frigorífica", true},
-               {false, true, "Máquina frigorífica", false},  {true, true, "Maquina frigorífica", false},
+  } tipos[] = {{false, true, "Bomba de Calor", false},
+               {false, true, "Maquina frigorífica", true},
+               {false, true, "Máquina frigorífica", false},
+               {true, true, "Maquina frigorífica", false},
                {true, false, Valor(), false}};
   for (const auto& t : tipos) {
     b->servicioCal = t.cal;
