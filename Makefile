@@ -1,5 +1,5 @@
 # Entry points; scripts/ holds the steps. `make run` and `make test` work on a fresh machine.
-.PHONY: deps build run test bench fuzz clean
+.PHONY: deps build run test bench fuzz clean capturas
 
 deps:
 	@./scripts/install-deps.sh
@@ -15,6 +15,9 @@ test: deps
 
 bench: deps
 	@./scripts/build.sh default && ./scripts/bench.sh
+
+capturas: deps
+	@./scripts/capturas.sh
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@ build=build/default
 export TESK_DIRECTORIO="${TESK_DIRECTORIO:-$PWD/$build/instalacionTesk}"
 export TESK_DIRECTORIO_DOC="${TESK_DIRECTORIO_DOC:-$PWD/$build/documentosTesk}"
 export NO_AT_BRIDGE=1
+export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$PWD/data/fuentes/fonts.conf}"
 programa="$build/apps/simuladorTesk/simuladorTesk"
 muestra=data/muestra/vivienda_D3.tesk
 "$programa" calificar "$muestra"

@@ -36,17 +36,16 @@ PerfilDiario tramos(double resto, std::initializer_list<std::tuple<int, int, dou
   return p;
 }
 
-// The tertiary week of an hours kind: Monday to Friday, Saturday (the morning service, or the full
-// day for 8h) and Sunday without service.
+// The tertiary week of an hours kind: Monday to Friday, Saturday with the morning service (the 8h
+// working day itself) and Sunday without service.
 std::array<PerfilDiario, 7> semanaTerciaria(const std::string& horas, double enServicio, double fuera) {
   const PerfilDiario manana = tramos(fuera, {{6, 14, enServicio}});
   PerfilDiario laborable = manana;
   if (horas == "12h") laborable = tramos(fuera, {{6, 14, enServicio}, {16, 20, enServicio}});
   else if (horas == "16h") laborable = tramos(fuera, {{6, 22, enServicio}});
   else if (horas == "24h") laborable = constante(enServicio);
-  const PerfilDiario sabado = horas == "8h" ? laborable : manana;
   const PerfilDiario domingo = constante(fuera);
-  return {laborable, laborable, laborable, laborable, laborable, sabado, domingo};
+  return {laborable, laborable, laborable, laborable, laborable, manana, domingo};
 }
 
 PerfilDiario perfilJson(const nlohmann::json& lista) {

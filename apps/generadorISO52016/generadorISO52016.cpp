@@ -21,10 +21,16 @@ std::string volcado(const std::array<comun::Valor, N>& valores) {
 void escribir(const std::filesystem::path& ruta, const std::string& datos) {
   auto temporal = ruta;
   temporal += ".tmp";
+  bool escrito;
   {
     std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
     salida << datos;
-    if (!salida.flush()) throw comun::ErrorComplemento("No se puede escribir " + temporal.string());
+    escrito = static_cast<bool>(salida.flush());
+  }
+  if (!escrito) {
+    std::error_code ec;
+    std::filesystem::remove(temporal, ec);
+    throw comun::ErrorComplemento("No se puede escribir " + temporal.string());
   }
   std::filesystem::rename(temporal, ruta);
 }

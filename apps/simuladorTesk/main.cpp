@@ -8,6 +8,8 @@
 //                                              building's identification and rating
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
 //                                              it and gives an account of the start-up (needs a display)
+//   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
+//                                              windows into the folder (needs a display)
 
 #include <exception>
 #include <iostream>
@@ -20,6 +22,7 @@
 #include "comun/jsonValor.h"
 #include "arranque.h"
 #include "calificacion.h"
+#include "capturas.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
@@ -36,7 +39,8 @@ int uso() {
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
-               "  simuladorTesk arrancar <archivo.tesk>\n";
+               "  simuladorTesk arrancar <archivo.tesk>\n"
+               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n";
   return kErrorUso;
 }
 
@@ -73,6 +77,14 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   return 0;
 }
 
+int capturas(const std::string& ruta, const std::string& carpeta, int& argc, char** argv) {
+  tesk::application().main->abrirArchivo(ruta);
+  const tesk::AplicacionGrafica aplicacion(argc, argv);
+  const int noCaben = simulador::escribirCapturas(carpeta, std::cout);
+  if (noCaben > 0) std::cerr << "simuladorTesk: " << noCaben << " textos no caben en su sitio\n";
+  return noCaben > 0 ? kErrorEntrada : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +99,8 @@ int main(int argc, char** argv) {
       return calificar(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
+    } else if (args.size() == 3 && args[0] == "capturas") {
+      return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
     }
     return uso();
   } catch (const comun::ErrorComplemento& e) {

@@ -124,8 +124,9 @@ std::string paraMostrar(double x, int decimales) {
   if (!std::isfinite(x)) return s;
   std::string signo;
   if (!s.empty() && s[0] == '-') {
-    signo = "-";
     s.erase(0, 1);
+    // A value that rounds to zero shows no sign.
+    if (s.find_first_not_of("0.") != std::string::npos) signo = "-";
   }
   const size_t punto = s.find('.');
   std::string entera = s.substr(0, punto);

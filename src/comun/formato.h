@@ -22,7 +22,8 @@ std::string conDecimales(double x, int decimales);
 // (2.5 → 3.0, -2.5 → -3.0, 2.675 at 2 → 2.67).
 double redondear(double x, int decimales = 0);
 
-// Display text with "." thousands and "," decimals (1234.5 at 2 → "1.234,50").
+// Display text with "." thousands and "," decimals (1234.5 at 2 → "1.234,50"); a value that rounds
+// to zero has no sign (-0.04 at 1 → "0,0").
 std::string paraMostrar(double x, int decimales);
 
 // A number typed by a user, with "," or "." as the decimal mark; surrounding blanks allowed.

@@ -8,4 +8,10 @@ namespace externos::noPyd {
 // Folder of the calendar and climate fixtures: <directorioActual>/ISO52016, fixed at its first use.
 const std::filesystem::path& rutaActual();
 
+// Folders of the hourly climate files and of the schedule files: "climasHorarios" and
+// "calendariosHorarios" beside the fixtures, unless set (a test points them elsewhere).
+std::filesystem::path rutaClimas();
+std::filesystem::path rutaCalendarios();
+void fijarRutasHorarias(std::filesystem::path climas, std::filesystem::path calendarios);
+
 }  // namespace externos::noPyd

@@ -37,8 +37,7 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
   const double a = r.superficie;
   for (int s = motor::kACS; s <= motor::kRef; ++s) {
     d.poner(std::string("ddaBruta") + motor::kNombresServicio[s], r.demanda[s] / a);
-    // No energy contributions are deducted: the net demand is the gross one.
-    d.poner(std::string("ddaNeta") + motor::kNombresServicio[s], r.demanda[s] / a);
+    d.poner(std::string("ddaNeta") + motor::kNombresServicio[s], r.demandaNeta[s] / a);
   }
   d.poner("demanda", (r.demanda[motor::kCal] + r.demanda[motor::kRef]) / a);
 

@@ -195,6 +195,10 @@ TEST(ParaMostrar, PuntoDeMillaresYComaDecimal) {
       {100000.0, 1, "100.000,0"},
       {1e21, 0, "1.000.000.000.000.000.000.000"},
       {kInf, 2, "inf"},
+      {-0.5, 1, "-0,5"},
+      {-0.04, 1, "0,0"},
+      {-0.0, 0, "0"},
+      {-0.4, 0, "0"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(paraMostrar(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;

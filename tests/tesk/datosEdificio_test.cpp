@@ -105,6 +105,32 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
   EXPECT_NEAR(d->datosGlobales->renh, 0.63 * 2.5, 1e-12);
 }
 
+// The net demand is the gross one less each contribution's renewable share and recovered energy; the
+// generators' final energy follows the net demand.
+TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
+  Casa c;
+  c.instalaciones.elementosLista()[6] = Valor::lista(
+      {Valor::lista({"Solar", "renovable", Valor::lista({"60.0", "", "", false}),
+                     Valor::lista({"", "", "1200.0", "", "", ""}), Valor::lista({true, true}), "Edificio Objeto"}),
+       Valor::lista({"Recuperador", "renovable", Valor::lista({"", "", "", false}),
+                     Valor::lista({"", "", "", "1e9", "", ""}), Valor::lista({false, true}), "Edificio Objeto"})});
+  const auto d = c.calificar();
+  ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
+  EXPECT_NEAR(dato(*d, "ddaNetaACS"), 0.4 * dato(*d, "ddaBrutaACS"), 1e-9);
+  EXPECT_NEAR(dato(*d, "ddaNetaCal"), dato(*d, "ddaBrutaCal") - 1200.0 / 120.0, 1e-9);
+  EXPECT_EQ(dato(*d, "ddaNetaRef"), 0.0);  // more recovered than needed: none left, never below 0
+  EXPECT_EQ(dato(*d, "ddaBrutaACS"), dato(*Casa().calificar(), "ddaBrutaACS"));
+  EXPECT_NEAR(dato(*d, "enFinalACS"), dato(*d, "ddaNetaACS") / 0.85, 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalCal"), dato(*d, "ddaNetaCal") / 0.85, 1e-9);
+  EXPECT_EQ(dato(*d, "enFinalRef"), 0.0);
+
+  c.instalaciones.elementosLista()[6] =
+      Valor::lista({Valor::lista({"Mala", "renovable", Valor::lista({"mucho", "", "", false})})});
+  const auto mala = c.calificar();
+  EXPECT_FALSE(mala->casoValido.verdad());
+  EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+}
+
 TEST(CalificacionSimulador, MasAislamientoCalificaMejor) {
   const auto base = Casa().calificar();
   Casa c;

@@ -107,6 +107,8 @@ std::string_view validarHE1(std::string_view zona) {
 
 bool esCanarias(std::size_t posicion) { return std::string_view(kProvincias[posicion].ccaa) == "Canarias"; }
 
+}  // namespace
+
 // One record of a CSV text into `campos` (whose strings are reused): fields split by commas, a quoted
 // field may hold commas and doubled quotes. False when a quote is left open.
 bool camposCsv(std::string_view linea, std::vector<std::string>& campos) {
@@ -141,6 +143,8 @@ bool camposCsv(std::string_view linea, std::vector<std::string>& campos) {
   campos.resize(n);
   return !entreComillas;
 }
+
+namespace {
 
 std::optional<int> entero(std::string_view texto) {
   int valor = 0;

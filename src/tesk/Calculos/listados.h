@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comun/Valor.h"
 
@@ -19,6 +20,10 @@ std::string zonaHE1(std::string_view zona2019);
 // Islands in "V".
 std::string zonaNBE(std::string_view zonaHE1);
 std::string zonaHE4(std::string_view zonaHE1, bool canarias);
+
+// One record of a CSV text into `campos` (whose strings are reused): fields split by commas, a quoted
+// field may hold commas and doubled quotes. False when a quote is left open.
+bool camposCsv(std::string_view linea, std::vector<std::string>& campos);
 
 // The host's locality table read from a municipality file (CSV with the columns COD_PROV, NOMBRE_ACTUAL
 // and ZC_CTE_2019, GD_I, GD_V, among others): a tuple with one entry per province in the host's order,

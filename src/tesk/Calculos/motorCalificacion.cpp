@@ -342,8 +342,27 @@ Resultado calcular(const Entrada& e) {
 
   r.demanda[kACS] = litrosDia * 365.0 * kCalorAgua * (kTemperaturaACS - kTemperaturaRed);
 
-  // Final energy: each generator takes its covered share of each of its services; what no generator
-  // covers goes to the reference generators.
+  // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
+  // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
+  r.demandaNeta = r.demanda;
+  if (!e.edificioReferencia && e.datosInstalaciones.tamano() > 6)
+    for (const Valor& c : e.datosInstalaciones[6].elementos()) {
+      const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
+      const Valor& renovable = posicion(c, 2, que);
+      const Valor& generacion = posicion(c, 3, que);
+      for (int s = kACS; s <= kRef; ++s) {
+        const std::string servicio = que + ", " + kNombresServicio[s];
+        const auto cantidad = [&](const Valor& lista, long i) {
+          const Valor& v = posicion(lista, i, servicio);
+          return v == Valor("") ? 0.0 : numero(v, servicio);
+        };
+        r.demandaNeta[s] -= cantidad(renovable, s) / 100.0 * r.demanda[s] + cantidad(generacion, s + 1);
+      }
+    }
+  for (double& d : r.demandaNeta) d = std::max(0.0, d);
+
+  // Final energy: each generator takes its covered share of the net demand of each of its services;
+  // what no generator covers goes to the reference generators.
   std::array<double, 3> cubierto{};
   if (!e.edificioReferencia) {
     std::map<std::string, double> areasZonas;
@@ -368,17 +387,18 @@ Resultado calcular(const Entrada& e) {
           const double rendimiento = numero(posicion(rendimientos, s, servicio), servicio + ", rendimiento");
           if (rendimiento <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
           factores(combustible, r.regionElectrica);
-          r.consumos.push_back({static_cast<Servicio>(s), combustible, fraccion * r.demanda[s] * 100.0 / rendimiento});
+          r.consumos.push_back(
+              {static_cast<Servicio>(s), combustible, fraccion * r.demandaNeta[s] * 100.0 / rendimiento});
           cubierto[s] += fraccion;
         }
       }
   }
   for (int s = kACS; s <= kRef; ++s) {
     const double resto = std::max(0.0, 1.0 - cubierto[s]);
-    if (resto <= 0.0 || r.demanda[s] <= 0.0) continue;
+    if (resto <= 0.0 || r.demandaNeta[s] <= 0.0) continue;
     const bool frio = s == kRef;
     r.consumos.push_back({static_cast<Servicio>(s), frio ? kCombustibleReferenciaFrio : kCombustibleReferenciaCalor,
-                          resto * r.demanda[s] * 100.0 /
+                          resto * r.demandaNeta[s] * 100.0 /
                               (frio ? kRendimientoReferenciaFrio : kRendimientoReferenciaCalor)});
   }
   return r;

@@ -42,6 +42,7 @@ struct Consumo {
 struct Resultado {
   double superficie = 0.0;                // useful floor area, m²
   std::array<double, 3> demanda{};        // kWh/year per service (ACS, Cal, Ref)
+  std::array<double, 3> demandaNeta{};    // the same less the energy contributions' share
   std::vector<Consumo> consumos;          // by generator, in the order of the lists
   double UA_cerr = 0.0, UA_huecos = 0.0;  // W/K of the opaque elements and of the openings
   double UA_PT = 0.0;                     // W/K of the thermal bridges

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "comun/ErrorComplemento.h"
+#include "tesk/Envolvente/tablasValores.h"
 
 namespace tesk::Envolvente::tablasValores {
 namespace {
@@ -31,6 +32,11 @@ TEST(TablaHuecos, VidrioYMarcoPorTipo) {
     EXPECT_EQ(h.UCerramiento(), c.Ug);
     EXPECT_EQ(h.FSHueco(), c.g);
     EXPECT_EQ(h.UMarco(), c.Uf);
+    // The envelope's value tables give the same glazing.
+    const RegistroValores r =
+        tablasValores(Valor("Hueco"), Valor(), Valor::lista({Valor(c.vidrio), Valor(c.marco)}), Valor());
+    EXPECT_EQ(r.UCerramiento, Valor(c.Ug));
+    EXPECT_EQ(r.FSHueco, Valor(c.g));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 
 namespace interfazTesk {
 
@@ -70,7 +72,8 @@ void Cerramiento::iniciar(const OpcionesCerramiento& opciones) {
 std::string Cerramiento::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
 
 std::string Cerramiento::nombreParaTabla() const {
-  const std::u32string letras = comun::decodificarUtf8(nombre.texto());
+  const std::string texto = nombre.esBytes() ? comun::deCodigo(nombre.bytesCrudos()) : nombre.texto();
+  const std::u32string letras = comun::decodificarUtf8(texto);
   std::string r;
   for (std::size_t i = 0; i < 30; ++i) {
     if (i < letras.size()) comun::anadirUtf8(r, letras[i]);
@@ -122,6 +125,134 @@ void Cerramiento::importarDimensiones(const Valor& longitud_, const Valor& altur
     superficie = longitud.numero() * altura.numero() * multiplicador.numero();
   } else if (const auto x = aFlotante(superficie_, "superficie")) {
     superficie = *x;
+  }
+}
+
+ParTermico Cerramiento::calculoPropiedadesTermicas() {
+  throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
+}
+
+Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+
+Valor Cerramiento::masaM2() {
+  const Valor masa = calculoPropiedadesTermicas().second;
+  if (modoDefinicionU == Valor("Conocidas") && tipo != Valor("Cubierta"))
+    return comun::formato::redondear(masa.numero(), 2);
+  return masa;
+}
+
+void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevo) {
+  nuevo->nombre = nombre;
+  nuevo->superficie = superficie;
+  nuevo->patronSombra = patronSombra.get();
+  nuevo->longitud = longitud;
+  nuevo->altura = altura;
+  nuevo->multiplicador = multiplicador;
+  nuevo->zona = zona.get();
+  const auto [u, masa] = calculoPropiedadesTermicas();
+  nuevo->asignar("uConocida", comun::formato::redondear(u.numero(), 2));
+  nuevo->asignar("masaM2Conocida", comun::formato::redondear(masa.numero(), 2));
+  if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;
+  const std::size_t n = inversos("puentesTermicos").size();
+  for (std::size_t i = 0; i < n; ++i)
+    inversos("puentesTermicos").at(i)->duplicar({{"cerramiento", Valor(nuevo)}, {"proyecto", Valor(proyecto.get())}});
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
+                                                       const std::function<void()>& rellenar,
+                                                       const std::function<void()>& deshacer) {
+  const auto yo = shared_from_this();
+  try {
+    rellenar();
+  } catch (...) {
+    if (deshacer) deshacer();
+    for (const auto& puente : nuevo->inversos("puentesTermicos")) puente->delete_();
+    nuevo->delete_();
+    throw;
+  }
+  nuevo->proyecto = proyecto.get();
+  // The copies on the new element take the place of this element's bridges.
+  for (const auto& puente : inversos("puentesTermicos")) puente->delete_();
+  delete_();
+  return nuevo;
+}
+
+std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo) {
+  return sustituirPor(nuevo, [&] { convertirACerramientoConocidoDatosConcretos(nuevo); });
+}
+
+namespace {
+
+// The reverse names of an opening's solar-control devices, in the order they are copied.
+constexpr const char* dispositivosControlSolar[] = {"voladizo",          "toldo",          "retranqueo",
+                                                    "otroElementoControlSolar", "lamasHorizontales",
+                                                    "lamasVerticales",   "lucernario"};
+
+// Deletes an opening and its devices.
+void borrarHueco(const std::shared_ptr<Hueco>& hueco) {
+  for (const char* d : dispositivosControlSolar)
+    if (const auto dispositivo = hueco->inversoUnico<Model>(d)) dispositivo->delete_();
+  hueco->delete_();
+}
+
+}  // namespace
+
+std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_ptr<Cerramiento>& nuevo) {
+  std::vector<std::shared_ptr<Hueco>> viejos;
+  const auto resultado = sustituirPor(nuevo, [&] {
+    convertirACerramientoConocidoDatosConcretos(nuevo);
+    OpcionesDuplicarHueco destino;
+    destino.proyecto = proyecto.get();
+    destino.cerramiento = nuevo;
+    const std::size_t n = inversos("huecos").size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto hueco = inversos<Hueco>("huecos").at(i);
+      viejos.push_back(hueco);
+      const auto copia = hueco->duplicar(destino);
+      for (const char* d : dispositivosControlSolar)
+        if (const auto dispositivo = hueco->inversoUnico<Model>(d)) dispositivo->duplicar({{"hueco", Valor(copia)}});
+    }
+  }, [&] {
+    for (const auto& copia : nuevo->inversos<Hueco>("huecos")) borrarHueco(copia);
+  });
+  // The copies take the place of the old openings, which would otherwise stay in the project.
+  for (const auto& hueco : viejos) borrarHueco(hueco);
+  return resultado;
+}
+
+double Cerramiento::getCTE2020_HE1_ULimite() const {
+  // Walls and floors to the outside air; roofs to the outside air; against the ground, another
+  // building or an unheated space. Winter letters alpha, A … E.
+  static constexpr double filas[3][6] = {{0.80, 0.70, 0.56, 0.49, 0.41, 0.37},
+                                         {0.55, 0.50, 0.44, 0.40, 0.35, 0.33},
+                                         {0.90, 0.80, 0.75, 0.70, 0.65, 0.59}};
+  int fila = -1;
+  if ((tipo == Valor("Fachada") || tipo == Valor("Suelo")) && enContactoCon == Valor("aire")) fila = 0;
+  else if (tipo == Valor("Cubierta") && enContactoCon == Valor("aire")) fila = 1;
+  else if (enContactoCon == Valor("terreno") || enContactoCon == Valor("edificio") ||
+           tipo == Valor("Partición Interior"))
+    fila = 2;
+  else
+    throw ErrorComplemento("No hay U límite para el cerramiento " + repr());
+  const auto p = proyecto.get();
+  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  const auto letra = p->HE1invierno();
+  static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
+  for (int i = 0; i < 6; ++i)
+    if (letra == letras[i]) return filas[fila][i];
+  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + p->HE1.repr());
+}
+
+void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
+  CTE2020_HE1_ULimite = getCTE2020_HE1_ULimite();
+  const Valor tipoComprobacion = proyecto->CTE2020_tipoComprobacion;
+  const bool reforma = tipoComprobacion == Valor("reformaMas25Envolvente") ||
+                       tipoComprobacion == Valor("reformaMenos25Envolvente");
+  if (!reforma || CTE2020_HE1_modificado.verdad()) {
+    CTE2020_cumpleHE1_ULimite = U().numero() <= CTE2020_HE1_ULimite.numero();
+  } else {
+    CTE2020_HE1_ULimite = Valor();
+    CTE2020_cumpleHE1_ULimite = Valor();
   }
 }
 

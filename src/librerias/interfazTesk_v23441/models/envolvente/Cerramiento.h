@@ -5,10 +5,12 @@
 //
 // Reverse lists on an element: huecos (its openings) and puentesTermicos (its thermal bridges).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
@@ -17,6 +19,9 @@
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+// (U, mass per square metre) as the calculation gives them: numbers keep their kind.
+using ParTermico = std::pair<comun::Valor, comun::Valor>;
 
 // The constructor's values: the host array, the project, the gross area and the name. An area or a
 // name left out keeps the field's default.
@@ -41,6 +46,8 @@ class Cerramiento : public modelosBase::Model {
 
   // Set to false by the constructor: a plain attribute here, a field of the known elements.
   comun::Valor definidoPorCapas;
+  // A field of the exterior façades; a plain attribute that the other kinds set when made.
+  comun::Valor orientacion;
 
   static std::shared_ptr<Cerramiento> crear(const OpcionesCerramiento& opciones = {});
 
@@ -62,9 +69,46 @@ class Cerramiento : public modelosBase::Model {
 
   std::vector<std::string> validador_superficie(const modelosBase::OpcionesValidacion& opciones = {});
 
+  // The pair (U in W/m²K, mass in kg/m²) of the element's kind, computed afresh at every call.
+  virtual ParTermico calculoPropiedadesTermicas();
+  // The first of the pair, unrounded.
+  virtual comun::Valor U();
+  // The second of the pair; rounded to 2 decimals on known elements other than roofs.
+  virtual comun::Valor masaM2();
+
+  // The 2020 code's limit U of the element's kind in the project's winter zone, W/m²K.
+  double getCTE2020_HE1_ULimite() const;
+  // Stores the limit and whether U meets it; both no value when the renovation leaves the element alone.
+  void calculoCumple_CTE2020_HE1_Ulimite();
+
+  // Replaces a default or estimated element by a known one and gives it back; the base and the
+  // known kinds do nothing and give nothing.
+  virtual std::shared_ptr<Cerramiento> convertirACerramientoConocido() { return nullptr; }
+  // Fills the new known element from this one: name, area, dimensions, links, U and mass rounded to
+  // 2 decimals, orientation, and copies of the thermal bridges.
+  virtual void convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevoCerramiento);
+
 protected:
   // The base step of every kind's constructor.
   void iniciar(const OpcionesCerramiento& opciones);
+  // The values a kind fixes after the base step.
+  void fijarValores(const char* tipo_, const char* contacto, const char* modo) {
+    tipo = tipo_;
+    enContactoCon = contacto;
+    modoDefinicionU = modo;
+  }
+  // Runs a conversion: fills the known element, links it to the project and deletes this element and
+  // its bridges. On a failure `deshacer` runs, the new element and its bridge copies are deleted and
+  // this element is left as it was.
+  std::shared_ptr<Cerramiento> sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
+                                            const std::function<void()>& rellenar,
+                                            const std::function<void()>& deshacer = {});
+  // The conversion of the shared copy step alone.
+  std::shared_ptr<Cerramiento> sustituirPor(const std::shared_ptr<Cerramiento>& nuevo);
+  // The conversion of a façade or roof to the outside air: its openings are copied onto the new
+  // element, each with copies of its solar-control devices, then the old openings (with their devices)
+  // and this element are deleted. A failure deletes what was made and leaves this element as it was.
+  std::shared_ptr<Cerramiento> convertirConHuecos(const std::shared_ptr<Cerramiento>& nuevo);
 
   // A new object of a kind, with the base step done.
   template <class T>

@@ -1,9 +1,13 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 
 #include <string>
+#include <utility>
+
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 
 namespace interfazTesk {
 
+using comun::Valor;
 using namespace modelosBase;
 using S = SistemaConstructivo;
 
@@ -15,9 +19,21 @@ constexpr comun::Valor S::*espesores[] = {
     &S::espesorMaterial9,  &S::espesorMaterial10, &S::espesorMaterial11, &S::espesorMaterial12,
     &S::espesorMaterial13, &S::espesorMaterial14};
 
-constexpr comun::Valor S::*materiales[] = {
+constexpr comun::Valor S::*ranurasMaterial[] = {
     &S::material1, &S::material2,  &S::material3,  &S::material4,  &S::material5,  &S::material6,  &S::material7,
     &S::material8, &S::material9, &S::material10, &S::material11, &S::material12, &S::material13, &S::material14};
+
+template <int... N>
+void registrarValidadores(Clase& c, std::integer_sequence<int, N...>) {
+  (c.validador("espesorMaterial" + std::to_string(N + 2), &S::validador_espesorMaterial<N + 2>), ...);
+}
+
+void validadoresEspesor(Clase& c) { registrarValidadores(c, std::make_integer_sequence<int, 13>{}); }
+
+// The material of a slot, or null when the slot is empty.
+std::shared_ptr<Material> materialDe(const S& s, int slot) {
+  return std::dynamic_pointer_cast<Material>((s.*ranurasMaterial[slot - 1]).objeto());
+}
 
 }  // namespace
 
@@ -33,7 +49,8 @@ const Clase& SistemaConstructivo::clase() {
       c.campo("espesorMaterial" + n, espesores[i],
               FloatField().required(i == 0).minNoPuedeSerIgual(0.0).verbose_name("Espesor Material " + n + "(m)"));
     }
-    for (int i = 0; i < 14; ++i) c.atributo("material" + std::to_string(i + 1), materiales[i]);
+    for (int i = 0; i < 14; ++i) c.atributo("material" + std::to_string(i + 1), ranurasMaterial[i]);
+    validadoresEspesor(c);
     c.fijarListaAtributosObligatorios({"material1"}).fijarDuplicarDescendientes(false);
   });
   return c;
@@ -41,8 +58,58 @@ const Clase& SistemaConstructivo::clase() {
 
 std::shared_ptr<SistemaConstructivo> SistemaConstructivo::crear() {
   auto sistema = nuevo<SistemaConstructivo>();
-  for (const auto material : materiales) (*sistema).*material = comun::Valor();
+  for (const auto material : ranurasMaterial) (*sistema).*material = comun::Valor();
   return sistema;
+}
+
+std::vector<std::shared_ptr<Material>> SistemaConstructivo::materiales() const {
+  std::vector<std::shared_ptr<Material>> r;
+  for (int n = 1; n <= 14; ++n)
+    if (auto m = materialDe(*this, n)) r.push_back(std::move(m));
+  return r;
+}
+
+void SistemaConstructivo::incorporaMaterial(const std::shared_ptr<Material>& material) {
+  for (int n = 1; n <= 14; ++n) {
+    if (materialDe(*this, n)) continue;
+    this->*ranurasMaterial[n - 1] = Valor(material);
+    this->*espesores[n - 1] = material->espesor;
+    return;
+  }
+}
+
+void SistemaConstructivo::incorporaMaterialPorElPrincipio(const std::shared_ptr<Material>& material) {
+  for (int n = 14; n >= 2; --n) {
+    this->*ranurasMaterial[n - 1] = this->*ranurasMaterial[n - 2];
+    this->*espesores[n - 1] = this->*espesores[n - 2];
+  }
+  material1 = Valor(material);
+  espesorMaterial1 = material->espesor;
+}
+
+double SistemaConstructivo::U() const {
+  double R = 0.0;
+  for (int n = 1; n <= 14; ++n)
+    if (const auto m = materialDe(*this, n))
+      R += envolvente::dividir((this->*espesores[n - 1]).numero(), m->conductividad.numero(),
+                               "la resistencia de la capa " + std::to_string(n) + " de " + repr());
+  return envolvente::dividir(1.0, R, "la transmitancia de " + repr());
+}
+
+double SistemaConstructivo::masaM2() const {
+  double M = 0.0;
+  for (int n = 1; n <= 14; ++n)
+    if (const auto m = materialDe(*this, n)) M += m->densidad.numero() * (this->*espesores[n - 1]).numero();
+  return M;
+}
+
+std::string SistemaConstructivo::repr() const { return "SistemaConstructivo: " + nombre.str(); }
+
+std::vector<std::string> SistemaConstructivo::validadorEspesor(int slot) {
+  if (!materialDe(*this, slot)) return {};
+  const std::string campo = "espesorMaterial" + std::to_string(slot);
+  getInstanciaDescriptor(campo).setRequired(true);
+  return getListaErroresDeDescriptor(campo);
 }
 
 }  // namespace interfazTesk

@@ -6,6 +6,8 @@
 // Reverse lists on a construction system: cerramientos and particionInteriorVertical.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
@@ -29,6 +31,31 @@ class SistemaConstructivo : public modelosBase::Model {
 
   // A new construction system with no material in any slot; field values are set afterwards.
   static std::shared_ptr<SistemaConstructivo> crear();
+
+  // The materials of the filled slots, in slot order.
+  std::vector<std::shared_ptr<Material>> materiales() const;
+  // A new last layer (first empty slot) with the material's thickness; a full stack is left alone.
+  void incorporaMaterial(const std::shared_ptr<Material>& material);
+  // A new first layer with the material's thickness; the other layers move one slot on and the
+  // fourteenth is lost.
+  void incorporaMaterialPorElPrincipio(const std::shared_ptr<Material>& material);
+
+  // U of the layers alone (no surface resistances), W/m²K; an empty stack or a zero conductivity fails.
+  double U() const;
+  // Mass of the layers, kg/m²; 0.0 without layers.
+  double masaM2() const;
+
+  // "SistemaConstructivo: {nombre}".
+  std::string repr() const override;
+
+  // Hooks validador_espesorMaterial2 … 14: a filled slot needs a thickness above zero.
+  template <int N>
+  std::vector<std::string> validador_espesorMaterial(const modelosBase::OpcionesValidacion& = {}) {
+    return validadorEspesor(N);
+  }
+
+private:
+  std::vector<std::string> validadorEspesor(int slot);
 };
 
 }  // namespace interfazTesk

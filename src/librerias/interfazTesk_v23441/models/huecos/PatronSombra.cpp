@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "tesk/Calculos/calculoPerdidasSombras.h"
+
 namespace interfazTesk {
 
+using comun::Valor;
 using namespace modelosBase;
 
 const Clase& PatronSombra::clase() {
@@ -39,6 +42,19 @@ const Clase& PoligonoSombra::clase() {
     }
   });
   return c;
+}
+
+Valor PatronSombra::listadoCoordenadasPoligonos() const {
+  comun::Lista poligonos;
+  for (const auto& p : inversos<PoligonoSombra>("poligonosSombra"))
+    poligonos.push_back(Valor::lista({p->acimut1, p->elevacion1, p->acimut2, p->elevacion2, p->acimut3,
+                                      p->elevacion3, p->acimut4, p->elevacion4}));
+  return Valor::lista(std::move(poligonos));
+}
+
+std::vector<double> PatronSombra::arrayPorcentajesSombra() const {
+  return tesk::Calculos::calculoPerdidasSombras::calculoPorcentajesSombras(listadoCoordenadasPoligonos(),
+                                                                          proyecto->provincia);
 }
 
 }  // namespace interfazTesk

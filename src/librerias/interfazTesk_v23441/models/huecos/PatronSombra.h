@@ -4,6 +4,8 @@
 //
 // Reverse lists on a pattern: poligonosSombra (PoligonoSombra::patronSombra), cerramientos and huecos.
 
+#include <vector>
+
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
@@ -16,6 +18,12 @@ class PatronSombra : public modelosBase::Model {
   modelosBase::Relacion<Proyecto> proyecto;
   comun::Valor nombre;
   comun::Valor datosOriginalTesk;  // the host array the pattern was read from
+
+  // A new list with, per polygon in order, the list of its eight numbers (azimuth and elevation of
+  // each corner, as held).
+  comun::Valor listadoCoordenadasPoligonos() const;
+  // The host's shading percentages of the polygons over the project's province.
+  std::vector<double> arrayPorcentajesSombra() const;
 };
 
 // A polygon has no name of its own.

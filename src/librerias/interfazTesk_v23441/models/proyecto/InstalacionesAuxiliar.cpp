@@ -35,18 +35,20 @@ bool esGenerador(const Model& m) {
 
 }  // namespace
 
-InstalacionesAuxiliar::Lista InstalacionesAuxiliar::deClase(std::string_view nombreClase) const {
+namespace consultasInstalaciones {
+
+Lista deClase(const Model& dueno, std::string_view nombreClase) {
   Lista r;
-  for (const auto& i : inversos("instalaciones"))
+  for (const auto& i : dueno.inversos("instalaciones"))
     if (esDeClase(*i, nombreClase)) r.push_back(i);
   return r;
 }
 
-InstalacionesAuxiliar::Lista InstalacionesAuxiliar::getInstalacionesSgServicio(bool acs, bool cal, bool ref) const {
-  const bool esProyecto = esDeClase(*this, "Proyecto");
-  const bool esMedida = esDeClase(*this, "MedidaMejoraInstalaciones");
+Lista getInstalacionesSgServicio(const Model& dueno, bool acs, bool cal, bool ref) {
+  const bool esProyecto = esDeClase(dueno, "Proyecto");
+  const bool esMedida = esDeClase(dueno, "MedidaMejoraInstalaciones");
   Lista r;
-  for (const auto& i : inversos("instalaciones")) {
+  for (const auto& i : dueno.inversos("instalaciones")) {
     if (!esGenerador(*i)) continue;
     if (!(i->valor("servicioACS") == Valor(acs)) || !(i->valor("servicioCal") == Valor(cal)) ||
         !(i->valor("servicioRef") == Valor(ref)))
@@ -58,24 +60,29 @@ InstalacionesAuxiliar::Lista InstalacionesAuxiliar::getInstalacionesSgServicio(b
   return r;
 }
 
-InstalacionesAuxiliar::Lista InstalacionesAuxiliar::instalacionesTermicas() const {
+Lista instalacionesTermicas(const Model& dueno) {
   Lista r;
-  for (const Lista& grupo : {instalacionesSoloACS(), instalacionesSoloCal(), instalacionesSoloRef(),
-                             instalacionesClima(), instalacionesMixto2(), instalacionesMixto3()})
+  for (const auto& servicios : {std::array{true, false, false}, std::array{false, true, false},
+                                std::array{false, false, true}, std::array{false, true, true},
+                                std::array{true, true, false}, std::array{true, true, true}}) {
+    const Lista grupo = getInstalacionesSgServicio(dueno, servicios[0], servicios[1], servicios[2]);
     r.insert(r.end(), grupo.begin(), grupo.end());
+  }
   return r;
 }
 
-double InstalacionesAuxiliar::supCal() const {
+double supCal(const Model& dueno) {
   double s = 0.0;
-  for (const auto& i : instalacionesTermicas()) s += i->valor("supCal").numero();
+  for (const auto& i : instalacionesTermicas(dueno)) s += i->valor("supCal").numero();
   return s;
 }
 
-double InstalacionesAuxiliar::supRef() const {
+double supRef(const Model& dueno) {
   double s = 0.0;
-  for (const auto& i : instalacionesTermicas()) s += i->valor("supRef").numero();
+  for (const auto& i : instalacionesTermicas(dueno)) s += i->valor("supRef").numero();
   return s;
 }
+
+}  // namespace consultasInstalaciones
 
 }  // namespace interfazTesk

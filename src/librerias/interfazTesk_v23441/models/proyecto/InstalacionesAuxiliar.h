@@ -8,45 +8,69 @@
 // a new list in the order of "instalaciones"; nothing is cached.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
 
-class InstalacionesAuxiliar : public modelosBase::Model {
-  DECLARAR_MODELO(Model)
+// The queries on an owner's "instalaciones" (the project or an installations measure).
+namespace consultasInstalaciones {
 
-  using Lista = std::vector<std::shared_ptr<modelosBase::Model>>;
+using Lista = std::vector<std::shared_ptr<modelosBase::Model>>;
 
-  // Covered areas (m²) for heating and for cooling: the sums over instalacionesTermicas.
-  double supCal() const;
-  double supRef() const;
-  // The six service groups, in that order.
-  Lista instalacionesTermicas() const;
-  // The owner's thermal generators whose three service flags equal the arguments exactly. A project
-  // counts a generator with its `proyecto` set and no `medida`; an installations measure, one with its
-  // `medida` set; any other owner, none.
+// The owner's thermal generators whose three service flags equal the arguments exactly. A project
+// counts a generator with its `proyecto` set and no `medida`; an installations measure, one with its
+// `medida` set; any other owner, none.
+Lista getInstalacionesSgServicio(const modelosBase::Model& dueno, bool cubreServicioACS, bool cubreServicioCal,
+                                 bool cubreServicioRef);
+// The six service groups, in that order.
+Lista instalacionesTermicas(const modelosBase::Model& dueno);
+// Installations of a kind (that class or one derived from it), whatever their owner links.
+Lista deClase(const modelosBase::Model& dueno, std::string_view nombreClase);
+// Covered areas (m²) for heating and for cooling: the sums over instalacionesTermicas.
+double supCal(const modelosBase::Model& dueno);
+double supRef(const modelosBase::Model& dueno);
+
+}  // namespace consultasInstalaciones
+
+// The queries as members of the owner: InstalacionesAuxiliar (the project's base) and
+// MedidaMejoraInstalaciones stand on it.
+template <class Siguiente>
+class ConsultasInstalaciones : public Siguiente {
+public:
+  using Siguiente::Siguiente;
+  using Lista = consultasInstalaciones::Lista;
+
+  double supCal() const { return consultasInstalaciones::supCal(*this); }
+  double supRef() const { return consultasInstalaciones::supRef(*this); }
+  Lista instalacionesTermicas() const { return consultasInstalaciones::instalacionesTermicas(*this); }
   Lista getInstalacionesSgServicio(bool cubreServicioACS = false, bool cubreServicioCal = false,
-                                   bool cubreServicioRef = false) const;
+                                   bool cubreServicioRef = false) const {
+    return consultasInstalaciones::getInstalacionesSgServicio(*this, cubreServicioACS, cubreServicioCal,
+                                                              cubreServicioRef);
+  }
   Lista instalacionesSoloACS() const { return getInstalacionesSgServicio(true, false, false); }
   Lista instalacionesSoloCal() const { return getInstalacionesSgServicio(false, true, false); }
   Lista instalacionesSoloRef() const { return getInstalacionesSgServicio(false, false, true); }
   Lista instalacionesClima() const { return getInstalacionesSgServicio(false, true, true); }
   Lista instalacionesMixto2() const { return getInstalacionesSgServicio(true, true, false); }
   Lista instalacionesMixto3() const { return getInstalacionesSgServicio(true, true, true); }
-  // Installations of a kind, whatever their owner links.
-  Lista contribucionesEnergeticas() const { return deClase("ContribucionEnergetica"); }
-  Lista instalacionesIluminacion() const { return deClase("Iluminacion"); }
-  Lista instalacionesAirePrimario() const { return deClase("AirePrimario"); }
-  Lista ventiladores() const { return deClase("Ventilador"); }
-  Lista bombas() const { return deClase("Bomba"); }
-  Lista torresRefrigeracion() const { return deClase("TorreRefrigeracion"); }
+  Lista contribucionesEnergeticas() const { return consultasInstalaciones::deClase(*this, "ContribucionEnergetica"); }
+  Lista instalacionesIluminacion() const { return consultasInstalaciones::deClase(*this, "Iluminacion"); }
+  Lista instalacionesAirePrimario() const { return consultasInstalaciones::deClase(*this, "AirePrimario"); }
+  Lista ventiladores() const { return consultasInstalaciones::deClase(*this, "Ventilador"); }
+  Lista bombas() const { return consultasInstalaciones::deClase(*this, "Bomba"); }
+  Lista torresRefrigeracion() const { return consultasInstalaciones::deClase(*this, "TorreRefrigeracion"); }
   // Whether the owner has an installation list at all.
-  bool tieneInstalaciones() const { return tieneInverso("instalaciones"); }
+  bool tieneInstalaciones() const { return this->tieneInverso("instalaciones"); }
+};
 
-private:
-  Lista deClase(std::string_view nombreClase) const;
+using ConsultasInstalacionesDeModelo = ConsultasInstalaciones<modelosBase::Model>;
+
+class InstalacionesAuxiliar : public ConsultasInstalacionesDeModelo {
+  DECLARAR_MODELO(ConsultasInstalacionesDeModelo)
 };
 
 }  // namespace interfazTesk

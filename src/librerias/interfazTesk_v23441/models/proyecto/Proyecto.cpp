@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
 
@@ -149,6 +150,13 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   p->erroresExportacion = Valor::lista();
   p->resultadoIso52016Horario = Valor();
   return p;
+}
+
+std::shared_ptr<tesk::DatosResultados> Proyecto::resultados() const {
+  const auto bridge = tesk.get();
+  if (!bridge || !bridge->datosEdificio || !bridge->datosEdificio->datosResultados)
+    throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay resultados del edificio");
+  return bridge->datosEdificio->datosResultados;
 }
 
 std::string Proyecto::repr() const {

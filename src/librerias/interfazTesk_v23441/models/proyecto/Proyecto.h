@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "comun/Diccionario.h"
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
@@ -20,7 +22,14 @@
 
 namespace interfazTesk {
 
+class Cerramiento;
+class Hueco;
 class Zona;
+
+// The services whose generators Proyecto::eliminaTodasLasInstalacionesQueCubrenLosServicios takes out.
+struct ServiciosCubiertos {
+  bool servicioACS = false, servicioCal = false, servicioRef = false;
+};
 
 class Proyecto : public InstalacionesAuxiliar {
   DECLARAR_MODELO(InstalacionesAuxiliar)
@@ -53,6 +62,10 @@ class Proyecto : public InstalacionesAuxiliar {
   // A new project with its own bridge and its six records (prices, report, client, certifier,
   // administrative and general data), each linked to it.
   static std::shared_ptr<Proyecto> crear();
+
+  // The host's results record of the rated building (tesk.datosEdificio.datosResultados); throws
+  // when the project has not been rated.
+  std::shared_ptr<tesk::DatosResultados> resultados() const;
 
   // "Proyecto: {nombre administrativo}" with the non-ASCII characters dropped; without an
   // administrative record, "Proyecto sin datosAdministrativos: {id}".
@@ -121,6 +134,80 @@ class Proyecto : public InstalacionesAuxiliar {
   };
   RepartoDemandaACS valoresMensualesDemandaACS() const;
 
+  // --- Envelope listings and areas (m², m³, m), worked out anew at every call ---
+  using Cerramientos = std::vector<std::shared_ptr<Cerramiento>>;
+  Cerramientos listadoFachadas() const;  // party walls and walls against the ground included
+  Cerramientos listadoCubiertas() const;
+  Cerramientos listadoSuelos() const;
+  Cerramientos listadoSuelosTerreno() const;
+  Cerramientos listadoSuelosAire() const;
+  Cerramientos listadoParticionesInterioresVerticales() const;
+  Cerramientos listadoParticionesInterioresHorizontalesSuperiores() const;
+  Cerramientos listadoParticionesInterioresHorizontalesInferiores() const;
+  // The upper horizontal partitions, then the lower ones.
+  Cerramientos listadoParticionesInterioresHorizontales() const;
+  // Gross sums add `superficie`; net sums add each element's `superficieNeta`, an element whose
+  // openings exceed it counting 0 (see comprobarSuperficiesEnvolvente).
+  double superficieBrutaFachadas() const;
+  double superficieNetaFachadas() const;
+  double superficieBrutaCubiertas() const;
+  double superficieNetaCubiertas() const;
+  double superficieSuelos() const;
+  double superficieSuelosTerreno() const;
+  double superficieSuelosAire() const;
+  double superficieParticionesInterioresVerticales() const;
+  double superficieParticionesInterioresHorizontalesSuperiores() const;
+  double superficieParticionesInterioresHorizontalesInferiores() const;
+  // Gross areas of the elements not against another building; against air or ground; against air.
+  double superficie_envolvente() const;
+  double superficieEnvolvente() const;
+  double superficieEnvolventeEnContactoConAire() const;
+  // Floor area × mean free height.
+  double volumen() const;
+  // volumen / superficieEnvolvente; nothing when the project has no element against air or ground.
+  std::optional<double> compacidad() const;
+  // Openings: their total area, the envelope areas less it (never below 0), their permeability
+  // weighted by area (0.0 without openings), and those facing the given orientations ("Norte" …
+  // "NO", "Techo").
+  using Huecos = std::vector<std::shared_ptr<Hueco>>;
+  double superficieHuecos() const;
+  double superficieNetaEnvolvente() const;
+  double superficieNetaEnvolventeAire() const;
+  double permeabilidadMediaHuecos() const;
+  Huecos listadoHuecosSegunOrientacion(const std::vector<std::string>& orientaciones = {}) const;
+  // What the sums above leave out: elements whose openings exceed them, a compactness that cannot be
+  // worked out. (true, "") when there is nothing to report.
+  ResultadoComprobacion comprobarSuperficiesEnvolvente() const;
+
+  // --- The host's rating ---
+  // The bridge's calculation object of the last rating; throws before the first.
+  const std::shared_ptr<tesk::datosEdificio>& datosEdificio() const;
+  std::shared_ptr<tesk::DatosResultados> resultadosEdifRef() const;
+  bool casoValido() const;
+  comun::Valor mensajeAvisoDatosEdificio() const;
+  // Valid, or invalid with a warning from the host (the data but the installations are there).
+  bool casoValidoAFaltaInstalaciones() const;
+  // The regulations in force when the building was built, as the host's general data hold them.
+  const comun::Valor& normativaVigente() const;
+  // Rates the bridge's host data as they stand (the model is not exported first).
+  void calculoCalificacion();
+  // Yearly energy cost (€) from the host's consumption by fuel, and from its real final energies, at
+  // the project's prices; a fuel consumed without a price is an error naming it.
+  double costeEnergeticoAnual() const;
+  double costeEnergeticoRealAnual() const;
+  // The fuels with a consumption above 0, in the host's order.
+  std::vector<std::string> getListadoCombustiblesUtilizados() const;
+  // The hourly climate of the rated zone: ISO52016/climas/<zona>.json of the interface library. Only
+  // a zone name of letters and digits is read; anything else, a missing file or a broken JSON throws.
+  nlohmann::ordered_json getValoresClimaHorarios() const;
+
+  // --- Whole-project conversions ---
+  // Estimated openings and doors, then default and estimated opaque elements, into their known kinds.
+  void convertirACerramientosConocidos();
+  // Takes out of the project (and of the registries) the generators that serve exactly the requested
+  // services, or only one requested service; the others that serve a requested service keep serving
+  // it with 0.0 m² for it.
+  void eliminaTodasLasInstalacionesQueCubrenLosServicios(const ServiciosCubiertos& servicios = {});
   // --- The host, through the bridge (ProyectoTesk.cpp) ---
   // Each calls the bridge's operation of the same name.
   void abrirProyectoNuevoEnBlancoEnAplicacionTesk();
@@ -155,6 +242,8 @@ class Proyecto : public InstalacionesAuxiliar {
                                                     bool guardarInfoCasoBase = false) const;
 
 private:
+  Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;
+  double sumaEnvolvente(bool (*cuenta)(const comun::Valor& enContactoCon)) const;
   std::vector<std::string> erroresZona(const char* zona, const comun::Valor& valor);
 };
 

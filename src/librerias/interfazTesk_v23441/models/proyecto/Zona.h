@@ -4,6 +4,9 @@
 //
 // Reverse lists on a zone: subzonas (Subzona::zonaRaiz), cerramientos and instalaciones.
 
+#include <string>
+#include <vector>
+
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
@@ -16,6 +19,9 @@ class Zona : public modelosBase::Model {
   comun::Valor nombre;
   comun::Valor superficie;  // floor area, m²
   modelosBase::Relacion<Proyecto> proyecto;
+
+  // The area is required, and the subzones' areas may not add up to more than it.
+  std::vector<std::string> validador_superficie(const modelosBase::OpcionesValidacion& = {});
   // Plain attribute: the host zone object (ventanaSubgrupo.claseZona) last read.
   comun::Valor datosOriginalTesk;
 

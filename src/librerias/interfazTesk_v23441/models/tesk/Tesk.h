@@ -41,7 +41,6 @@ class Tesk : public modelosBase::Model {
   comun::Valor listadoNombresSistemasConstrutivos;
   comun::Valor listadoComposicionesCerramientos;
   comun::Valor filename;  // host project file last read
-
   // Not set by the constructor (none until then): the zones of the calculation object the bridge was
   // filled from, the programme of the last build (cp1252 bytes) and the version of the last save.
   comun::Valor zonas, programa, versionArchivoGuardado;

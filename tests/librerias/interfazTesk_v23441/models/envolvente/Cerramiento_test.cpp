@@ -130,6 +130,10 @@ TEST_F(Cerramientos, NombresYTextoForma) {
   EXPECT_EQ(c->nombreParaTabla(), "áéíóúáéíóúáéíóúáéíóúáéíóúáéíóú");
   c->nombre = std::string(30, 'a');
   EXPECT_EQ(c->nombreParaTabla(), std::string(30, 'a'));
+  c->nombre = "";
+  EXPECT_EQ(c->nombreParaTabla(), std::string(30, ' '));
+  c->nombre = Valor::bytes("Fachada se\xf1" "al");  // a host name in its code page
+  EXPECT_EQ(c->nombreParaTabla(), "Fachada señal" + std::string(17, ' '));
 
   EXPECT_EQ(c->nombreZona(), "Edificio Objeto");
   auto zona = nuevo<Zona>();

@@ -110,18 +110,95 @@ TEST_F(Sistemas, PrimeraCapaObligatoria) {
   EXPECT_EQ(pruebas::camposConErrores(*conMaterialBorrado), std::vector<std::string>{"material1"});
 }
 
-// Every thickness must be above 0.0, in every slot.
+// A filled slot needs a thickness above 0.0; an empty slot's thickness is not looked at.
 TEST_F(Sistemas, EspesorNuloEnCualquierCapa) {
+  ladrillo->espesor = 0.1;
   for (int n = 1; n <= 14; ++n) {
     const std::string campo = "espesorMaterial" + std::to_string(n);
     const auto sistema = sistemaConUnaCapa();
-    for (const double espesor : {0.0, -0.01}) {
+    for (int m = 2; m <= n; ++m) sistema->incorporaMaterial(ladrillo);
+    for (const Valor& espesor : {Valor(0.0), Valor(-0.01), Valor()}) {
       sistema->asignar(campo, espesor);
-      EXPECT_EQ(pruebas::camposConErrores(*sistema), std::vector<std::string>{campo}) << campo << " " << espesor;
+      EXPECT_EQ(pruebas::camposConErrores(*sistema), std::vector<std::string>{campo}) << campo << " " << espesor.repr();
     }
     sistema->asignar(campo, 0.001);
     EXPECT_TRUE(sistema->esCorrecto()) << campo;
   }
+  const auto vacio = sistemaConUnaCapa();
+  vacio->espesorMaterial5 = 0.0;
+  EXPECT_TRUE(vacio->validador_espesorMaterial<5>().empty());
+  EXPECT_TRUE(vacio->esCorrecto());
+}
+
+std::shared_ptr<Material> material(double espesor, double conductividad, double densidad) {
+  auto m = nuevo<Material>();
+  m->espesor = espesor;
+  m->conductividad = conductividad;
+  m->densidad = densidad;
+  return m;
+}
+
+TEST_F(Sistemas, TransmitanciaYMasaDeLasCapas) {
+  const auto una = SistemaConstructivo::crear();
+  una->incorporaMaterial(material(0.2, 0.5, 1000.0));
+  EXPECT_DOUBLE_EQ(una->U(), 2.5);
+  EXPECT_DOUBLE_EQ(una->masaM2(), 200.0);
+
+  const auto tres = SistemaConstructivo::crear();
+  for (const auto& m : {material(0.015, 0.25, 1000.0), material(0.24, 0.8, 1200.0), material(0.04, 0.035, 30.0)})
+    tres->incorporaMaterial(m);
+  EXPECT_NEAR(1.0 / tres->U(), 1.502857, 5e-7);
+  EXPECT_NEAR(tres->U(), 0.6654, 5e-5);
+  EXPECT_DOUBLE_EQ(tres->masaM2(), 304.2);
+
+  // Without layers: mass 0.0, and U fails instead of giving infinity; so does a zero conductivity.
+  const auto vacio = SistemaConstructivo::crear();
+  EXPECT_TRUE(vacio->materiales().empty());
+  EXPECT_EQ(vacio->masaM2(), 0.0);
+  EXPECT_THROW(vacio->U(), comun::ErrorComplemento);
+  vacio->incorporaMaterial(material(0.1, 0.0, 100.0));
+  EXPECT_THROW(vacio->U(), comun::ErrorComplemento);
+}
+
+TEST_F(Sistemas, CapasAlFinalYAlPrincipio) {
+  // The thickness is the material's at the time it is added.
+  const auto m = material(0.1, 1.0, 1000.0);
+  const auto s = SistemaConstructivo::crear();
+  s->incorporaMaterial(m);
+  m->espesor = 0.3;
+  s->incorporaMaterial(m);
+  EXPECT_EQ(s->espesorMaterial1, Valor(0.1));
+  EXPECT_EQ(s->espesorMaterial2, Valor(0.3));
+  EXPECT_EQ(s->materiales().size(), 2u);
+
+  const auto nuevaPrimera = material(0.05, 1.0, 1000.0);
+  s->incorporaMaterialPorElPrincipio(nuevaPrimera);
+  EXPECT_EQ(s->materiales(), (std::vector<std::shared_ptr<Material>>{nuevaPrimera, m, m}));
+  EXPECT_EQ(s->espesorMaterial1, Valor(0.05));
+  EXPECT_EQ(s->espesorMaterial3, Valor(0.3));
+  EXPECT_TRUE(s->material4.esNada());
+
+  // A full stack: at the end nothing changes; at the front the fourteenth layer is lost.
+  std::vector<std::shared_ptr<Material>> capas;
+  const auto lleno = SistemaConstructivo::crear();
+  for (int n = 1; n <= 14; ++n) {
+    capas.push_back(material(0.01 * n, 1.0, 1000.0));
+    lleno->incorporaMaterial(capas.back());
+  }
+  lleno->incorporaMaterial(nuevaPrimera);
+  EXPECT_EQ(lleno->materiales(), capas);
+  EXPECT_EQ(lleno->espesorMaterial14, Valor(0.14));
+  lleno->incorporaMaterialPorElPrincipio(nuevaPrimera);
+  std::vector<std::shared_ptr<Material>> esperadas{nuevaPrimera};
+  esperadas.insert(esperadas.end(), capas.begin(), capas.end() - 1);
+  EXPECT_EQ(lleno->materiales(), esperadas);
+  EXPECT_EQ(lleno->espesorMaterial14, Valor(0.13));
+}
+
+TEST_F(Sistemas, TextoConElNombreSinCambios) {
+  const auto s = SistemaConstructivo::crear();
+  s->nombre = "Fábrica";
+  EXPECT_EQ(s->repr(), "SistemaConstructivo: Fábrica");
 }
 
 TEST_F(Sistemas, SistemasDelProyecto) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "tesk/Calculos/calculoPerdidasSombras.h"
 
 namespace interfazTesk {
 namespace {
@@ -125,6 +126,34 @@ TEST_F(Sombras, ListasInversasDesdeAmbosLados) {
   EXPECT_EQ(edificio->patronSombra.get(), nullptr);
   EXPECT_EQ(pruebas::camposConErrores(*edificio), std::vector<std::string>{"patronSombra"});
   EXPECT_EQ(proyecto->inversos<PatronSombra>("patronesSombra"), std::vector<std::shared_ptr<PatronSombra>>{otroPatron});
+}
+
+// The coordinate list follows the polygons and their corners; the percentages are the host's answer
+// for that list and the project's province.
+TEST_F(Sombras, CoordenadasYPorcentajes) {
+  const auto proyecto = nuevo<Proyecto>();
+  proyecto->provincia = "Madrid";
+  const auto patron = nuevo<PatronSombra>();
+  patron->proyecto = proyecto;
+  EXPECT_EQ(patron->listadoCoordenadasPoligonos(), Valor::lista());
+  EXPECT_EQ(patron->arrayPorcentajesSombra(), std::vector<double>(12, 0.0));
+  for (double desplazamiento : {0.0, 100.0}) {
+    const auto p = nuevo<PoligonoSombra>();
+    p->patronSombra = patron;
+    p->acimut1 = -180.0 + desplazamiento, p->elevacion1 = 0.0, p->acimut2 = -80.0 + desplazamiento;
+    p->elevacion2 = 0.0, p->acimut3 = -80.0 + desplazamiento, p->elevacion3 = 90.0;
+    p->acimut4 = -180.0 + desplazamiento, p->elevacion4 = 90.0;
+  }
+  const Valor listado = patron->listadoCoordenadasPoligonos();
+  ASSERT_EQ(listado.tamano(), 2u);
+  EXPECT_EQ(listado[1], Valor::lista({-80.0, 0.0, 20.0, 0.0, 20.0, 90.0, -80.0, 90.0}));
+  tesk::Calculos::calculoPerdidasSombras::llamadas().vaciar();
+  const auto porcentajes = patron->arrayPorcentajesSombra();
+  ASSERT_EQ(porcentajes.size(), 12u);
+  EXPECT_GT(porcentajes[0], 0.0);
+  const auto& llamada = tesk::Calculos::calculoPerdidasSombras::llamadas().llamadas().at(0);
+  EXPECT_EQ(llamada.argumentos.at(0), listado);
+  EXPECT_EQ(llamada.argumentos.at(1), Valor("Madrid"));
 }
 
 }  // namespace

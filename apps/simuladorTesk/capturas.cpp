@@ -1,0 +1,267 @@
+#include "capturas.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/miWx/MiStaticText.h"
+#include "miWx/AsistenteBase.h"
+#include "miWx/AsistenteLlano.h"
+#include "miWx/BarraMandos.h"
+#include "miWx/BarraMandosDocumento.h"
+#include "miWx/BotonOpcion.h"
+#include "miWx/CampoDecimal.h"
+#include "miWx/LienzoBase.h"
+#include "miWx/LienzoDesplazable.h"
+#include "miWx/RotuloDecimal.h"
+#include "miWx/VentanaAvance.h"
+
+namespace simulador {
+namespace {
+
+using complemento::_C;
+
+wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
+
+void esperar(int veces = 30) {
+  for (int i = 0; i < veces; ++i) {
+    wxYield();
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(10);
+  }
+}
+
+// Shows the window and lets it paint itself on the screen.
+void mostrar(wxWindow* ventana) {
+  ventana->Show();
+  ventana->Raise();
+  for (int i = 0; i < 200 && !ventana->IsShownOnScreen(); ++i) esperar(1);
+  ventana->Refresh();
+  ventana->Update();
+  esperar(60);
+}
+
+// A body with every widget and text format of the add-on, on a plain or a scrolling panel.
+template <class Lienzo>
+wxWindow* cuerpoMuestra(wxWindow* parent) {
+  auto* cuerpo = new Lienzo(parent);
+  auto* columnas = new wxBoxSizer(wxHORIZONTAL);
+  auto* textos = new wxBoxSizer(wxVERTICAL);
+  auto* controles = new wxBoxSizer(wxVERTICAL);
+  columnas->Add(textos, 1, wxALL, 10);
+  columnas->Add(controles, 0, wxTOP | wxBOTTOM | wxRIGHT, 10);
+
+  auto* titulo = new externos::MiStaticText(cuerpo, wxID_ANY, T("Criterios de intervención"));
+  titulo->SetFormatoTextoTitulo();
+  textos->Add(titulo, 0, wxBOTTOM, 6);
+  auto* intro = new externos::MiStaticText(
+      cuerpo, wxID_ANY,
+      T("Marque los criterios que desea aplicar y ajuste los valores de cada uno antes de generar los niveles."),
+      wxDefaultPosition, wxSize(300, -1));
+  textos->Add(intro, 0, wxBOTTOM, 6);
+  auto* grupo = new externos::MiStaticText(cuerpo, wxID_ANY, T("Envolvente térmica"));
+  grupo->SetFormatoTextoNormalNegrita();
+  textos->Add(grupo, 0, wxBOTTOM, 6);
+  auto* paneles = new externos::MiStaticText(cuerpo, wxID_ANY, T("Número orientativo de paneles: 12"));
+  paneles->SetFormatoTextoMediano2();
+  textos->Add(paneles, 0, wxBOTTOM, 6);
+
+  const std::vector<void (miWx::RotuloDecimal::*)()> formatos = {
+      &miWx::RotuloDecimal::SetFormatoTextoNormal,         &miWx::RotuloDecimal::SetFormatoTextoNormalNegrita,
+      &miWx::RotuloDecimal::SetFormatoTextoPequennaNegrita, &miWx::RotuloDecimal::SetFormatoTextoGrande,
+      &miWx::RotuloDecimal::SetFormatoTextoMuyGrande,      &miWx::RotuloDecimal::SetFormatoTextoMediano,
+      &miWx::RotuloDecimal::SetFormatoTextoPequeno,        &miWx::RotuloDecimal::SetFormatoTextoMuyPequeno,
+      &miWx::RotuloDecimal::SetFormatoTextoTitulo};
+  auto* rotulos = new wxFlexGridSizer(3, 4, 12);
+  const char* const numeros[] = {"1234.5", "-12.25", "0.04", "980", "-0.04", "15.25", "2500", "0.375", "-42.42"};
+  for (std::size_t i = 0; i < formatos.size(); ++i) {
+    auto* r = new miWx::RotuloDecimal(cuerpo, wxID_ANY, numeros[i]);
+    (r->*formatos[i])();
+    r->formateaNumero(i % 3);
+    r->setUnidades("kWh");
+    rotulos->Add(r);
+  }
+  textos->Add(rotulos);
+
+  const std::vector<std::pair<void (miWx::BotonOpcion::*)(), const char*>> opciones = {
+      {&miWx::BotonOpcion::SetFormatoTextoNormal, "Aislamiento exterior"},
+      {&miWx::BotonOpcion::SetFormatoPequeno, "Aislamiento interior"},
+      {&miWx::BotonOpcion::SetFormatoTextoNormalNegrita, "Aislamiento en cámara"},
+      {&miWx::BotonOpcion::SetFormatoTextoGrande, "Aislamiento exterior"},
+      {&miWx::BotonOpcion::SetFormatoTextoMuyGrande, "Interior"},
+      {&miWx::BotonOpcion::SetFormatoTextoTitulo, "Aislamiento en cámara"},
+  };
+  bool primero = true;
+  for (const auto& [formato, texto] : opciones) {
+    auto* b = new miWx::BotonOpcion(cuerpo, wxID_ANY, T(texto), wxDefaultPosition, wxDefaultSize,
+                                    primero ? wxRB_GROUP : 0);
+    (b->*formato)();
+    controles->Add(b, 0, wxBOTTOM, 3);
+    primero = false;
+  }
+  auto* campos = new wxFlexGridSizer(2, 6, 8);
+  auto* bien = new miWx::CampoDecimal(cuerpo, wxID_ANY, "3,5", wxDefaultPosition, wxSize(90, -1), 0, "bien",
+                                      {.mensajeError = _C("Introduzca un número")});
+  auto* mal = new miWx::CampoDecimal(cuerpo, wxID_ANY, "3,5x", wxDefaultPosition, wxSize(90, -1), 0, "mal",
+                                     {.mensajeError = _C("Introduzca un número")});
+  campos->Add(new externos::MiStaticText(cuerpo, wxID_ANY, T("Prioridad")), 0, wxALIGN_CENTER_VERTICAL);
+  campos->Add(bien);
+  campos->Add(new externos::MiStaticText(cuerpo, wxID_ANY, T("Espesor (m)")), 0, wxALIGN_CENTER_VERTICAL);
+  campos->Add(mal);
+  campos->Add(new externos::MiStaticText(cuerpo, wxID_ANY, T("Aplicar")), 0, wxALIGN_CENTER_VERTICAL);
+  auto* casilla = new externos::MiCheckBox(cuerpo, "aplicar");
+  casilla->SetValue(true);
+  campos->Add(casilla);
+  controles->Add(campos, 0, wxTOP, 8);
+  cuerpo->SetSizer(columnas);
+  return cuerpo;
+}
+
+// Accept and cancel for the headerless wizard.
+wxWindow* barraAceptarCancelar(miWx::AsistenteLlano* asistente) {
+  auto* barra = new miWx::LienzoBase(asistente);
+  auto* fila = new wxBoxSizer(wxHORIZONTAL);
+  fila->AddStretchSpacer();
+  auto* aceptar = new wxButton(barra, wxID_OK, T("Aceptar"));
+  auto* cancelar = new wxButton(barra, wxID_CANCEL, T("Cancelar"));
+  aceptar->Bind(wxEVT_BUTTON, &miWx::AsistenteLlano::OnButtonAceptar, asistente);
+  cancelar->Bind(wxEVT_BUTTON, &miWx::AsistenteLlano::OnButtonCancelar, asistente);
+  fila->Add(aceptar, 0, wxALL, 10);
+  fila->Add(cancelar, 0, wxTOP | wxBOTTOM | wxRIGHT, 10);
+  barra->SetSizer(fila);
+  return barra;
+}
+
+struct Captura {
+  std::string archivo;
+  wxSize tamano;
+};
+
+// The window as it is on the screen, read from its top-level window's drawable.
+Captura capturar(wxWindow* ventana, const std::filesystem::path& carpeta, const std::string& nombre) {
+  ventana->Update();
+  esperar(3);
+  wxWindow* superior = wxGetTopLevelParent(ventana);
+  const wxSize tamano = ventana->GetClientSize();
+  const wxPoint desplazamiento = ventana->ClientToScreen(wxPoint(0, 0)) - superior->ClientToScreen(wxPoint(0, 0));
+  wxBitmap bitmap(tamano, 24);
+  {
+    wxMemoryDC destino(bitmap);
+    wxClientDC origen(superior);
+    destino.Blit(0, 0, tamano.x, tamano.y, &origen, desplazamiento.x, desplazamiento.y);
+  }
+  const std::string archivo = nombre + ".png";
+  if (!bitmap.SaveFile(wxString::FromUTF8((carpeta / archivo).string()), wxBITMAP_TYPE_PNG))
+    throw comun::ErrorComplemento("No se puede escribir " + (carpeta / archivo).string());
+  return {archivo, tamano};
+}
+
+// Static texts below `ventana` that do not fit their rectangle or leave their parent's.
+int textosQueNoCaben(wxWindow* ventana, const std::string& nombre, std::ostream& os) {
+  int fallos = 0;
+  for (wxWindow* hijo : ventana->GetChildren()) {
+    if (hijo->IsTopLevel()) continue;
+    if (auto* texto = dynamic_cast<wxStaticText*>(hijo); texto && texto->IsShown()) {
+      wxClientDC dc(texto);
+      dc.SetFont(texto->GetFont());
+      const wxSize necesita = dc.GetMultiLineTextExtent(texto->GetLabel());
+      const wxRect rect = texto->GetRect();
+      const wxSize padre = texto->GetParent()->GetClientSize();
+      if (necesita.x > rect.width || necesita.y > rect.height || rect.GetRight() >= padre.x ||
+          rect.GetBottom() >= padre.y) {
+        os << nombre << ": el texto «" << texto->GetLabel().utf8_string() << "» no cabe (" << necesita.x << "x"
+           << necesita.y << " en " << rect.width << "x" << rect.height << " en (" << rect.x << "," << rect.y
+           << ") de " << padre.x << "x" << padre.y << ")\n";
+        ++fallos;
+      }
+    }
+    fallos += textosQueNoCaben(hijo, nombre, os);
+  }
+  return fallos;
+}
+
+}  // namespace
+
+int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
+  std::filesystem::create_directories(carpeta);
+  std::vector<Captura> capturas;
+  int fallos = 0;
+  wxUIActionSimulator simulador;
+
+  auto* host = new wxFrame(nullptr, wxID_ANY, "Tesk", wxPoint(0, 0), wxSize(300, 200));
+  host->Show();
+
+  miWx::OpcionesAsistenteBase base;
+  base.title = _C("Criterios de intervención");
+  base.PanelCuerpo = cuerpoMuestra<miWx::LienzoBase>;
+  base.borderPanelCuerpo = 10;
+  auto* asistente = new miWx::AsistenteBase(host, base);
+  mostrar(asistente);
+  asistente->MakeModal(true);
+  // Pointer over the report button: its "_Over" picture, taken before the tooltip comes up.
+  auto* barra = dynamic_cast<miWx::BarraMandos*>(asistente->panelBotones);
+  const wxRect informe = barra->buttonInforme->GetScreenRect();
+  capturas.push_back(capturar(asistente, carpeta, "AsistenteBase"));
+  capturas.push_back(capturar(asistente->panelCabecera, carpeta, "FranjaTitulo"));
+  simulador.MouseMove(informe.x + informe.width / 2, informe.y + informe.height / 2);
+  esperar(10);
+  capturas.push_back(capturar(asistente->panelBotones, carpeta, "BarraMandos"));
+  fallos += textosQueNoCaben(asistente, "AsistenteBase", os);
+  simulador.MouseMove(0, 0);
+  asistente->funcionCerrarPantalla();
+  esperar();
+
+  miWx::OpcionesAsistenteBase documento;
+  documento.title = _C("Informe");
+  documento.PanelCuerpo = [](wxWindow* p) { return new miWx::LienzoBase(p); };
+  documento.PanelBotones = [](wxWindow* p) { return new miWx::BarraMandosDocumento(p); };
+  documento.size = wxSize(800, 300);
+  auto* informeAsistente = new miWx::AsistenteBase(host, documento);
+  mostrar(informeAsistente);
+  capturas.push_back(capturar(informeAsistente->panelBotones, carpeta, "BarraMandosDocumento"));
+  informeAsistente->funcionCerrarPantalla();
+  esperar();
+
+  auto* llano = new miWx::AsistenteLlano(
+      host, {.PanelCuerpo = [](wxWindow* p, const std::optional<comun::Valor>&) { return cuerpoMuestra<miWx::LienzoDesplazable>(p); },
+             .PanelBotones = [](wxWindow* p) {
+               return barraAceptarCancelar(static_cast<miWx::AsistenteLlano*>(p));
+             },
+             .title = _C("Excepciones")});
+  mostrar(llano);
+  capturas.push_back(capturar(llano, carpeta, "AsistenteLlano"));
+  fallos += textosQueNoCaben(llano, "AsistenteLlano", os);
+  llano->funcionCerrarPantalla();
+  esperar();
+
+  {
+    miWx::VentanaAvance avance(T("Cálculo horario"), T("Calculando la demanda hora a hora..."), 100, host);
+    avance.Update(40);
+    mostrar(&avance);
+    capturas.push_back(capturar(&avance, carpeta, "VentanaAvance"));
+    fallos += textosQueNoCaben(&avance, "VentanaAvance", os);
+  }
+  host->Destroy();
+  esperar();
+
+  std::ofstream indice(carpeta / "capturas.txt");
+  for (const auto& c : capturas) {
+    indice << c.archivo << ' ' << c.tamano.x << ' ' << c.tamano.y << '\n';
+    os << "Captura " << (carpeta / c.archivo).string() << " (" << c.tamano.x << "x" << c.tamano.y << ")\n";
+  }
+  return fallos;
+}
+
+}  // namespace simulador

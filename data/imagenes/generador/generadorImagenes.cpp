@@ -1,0 +1,197 @@
+// Draws the add-on's wizard images: the logo and, per interface language, the button images (a
+// normal one and an "_Over" one each). Usage: generadorImagenes <image folder>
+//
+// Text is laid out by pango in Liberation Sans; the pictures are plain shapes drawn with cairo.
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Color {
+  double r, g, b;
+};
+
+constexpr Color kGrisOscuro{115 / 255.0, 115 / 255.0, 115 / 255.0};
+constexpr Color kGrisClaro{236 / 255.0, 236 / 255.0, 236 / 255.0};
+constexpr Color kVerde{46 / 255.0, 125 / 255.0, 90 / 255.0};
+constexpr Color kVerdeClaro{120 / 255.0, 184 / 255.0, 140 / 255.0};
+constexpr Color kBlanco{1, 1, 1};
+
+void color(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+PangoLayout* texto(cairo_t* cr, const std::string& t, const char* fuente) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* d = pango_font_description_from_string(fuente);
+  pango_layout_set_font_description(layout, d);
+  pango_font_description_free(d);
+  pango_layout_set_text(layout, t.c_str(), -1);
+  return layout;
+}
+
+// Size of a text in pixels.
+void medir(const std::string& t, const char* fuente, int& ancho, int& alto) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  PangoLayout* l = texto(cr, t, fuente);
+  pango_layout_get_pixel_size(l, &ancho, &alto);
+  g_object_unref(l);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+}
+
+void rectanguloRedondeado(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+enum class Icono { Atras, Documento, Lapiz, Niveles, Disco };
+
+void dibujarIcono(cairo_t* cr, Icono icono, double x, double y, Color c) {
+  color(cr, c);
+  cairo_set_line_width(cr, 2);
+  switch (icono) {
+    case Icono::Atras:
+      cairo_move_to(cr, x + 12, y + 2);
+      cairo_line_to(cr, x + 2, y + 9);
+      cairo_line_to(cr, x + 12, y + 16);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icono::Documento:
+      cairo_rectangle(cr, x + 2, y + 1, 12, 16);
+      cairo_stroke(cr);
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, x + 5, y + 6 + 4 * i);
+        cairo_line_to(cr, x + 11, y + 6 + 4 * i);
+      }
+      cairo_stroke(cr);
+      break;
+    case Icono::Lapiz:
+      cairo_move_to(cr, x + 2, y + 16);
+      cairo_line_to(cr, x + 4, y + 11);
+      cairo_line_to(cr, x + 13, y + 2);
+      cairo_line_to(cr, x + 16, y + 5);
+      cairo_line_to(cr, x + 7, y + 14);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icono::Niveles:
+      for (int i = 0; i < 3; ++i) cairo_rectangle(cr, x + 1 + 5 * i, y + 12 - 5 * i, 4, 5 + 5 * i);
+      cairo_fill(cr);
+      break;
+    case Icono::Disco:
+      cairo_rectangle(cr, x + 2, y + 1, 14, 16);
+      cairo_fill(cr);
+      cairo_set_source_rgb(cr, 1, 1, 1);
+      cairo_rectangle(cr, x + 5, y + 3, 8, 5);
+      cairo_fill(cr);
+      break;
+  }
+}
+
+bool boton(const std::filesystem::path& ruta, const std::string& etiqueta, Icono icono, bool encima) {
+  const char* fuente = "Liberation Sans Bold 13px";
+  int anchoTexto = 0, altoTexto = 0;
+  medir(etiqueta, fuente, anchoTexto, altoTexto);
+  const int ancho = 14 + 18 + 8 + anchoTexto + 14, alto = 34;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ancho, alto);
+  cairo_t* cr = cairo_create(s);
+  rectanguloRedondeado(cr, 0.5, 0.5, ancho - 1, alto - 1, 6);
+  color(cr, encima ? kVerde : kGrisClaro);
+  cairo_fill_preserve(cr);
+  color(cr, encima ? kVerde : kVerdeClaro);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  const Color tinta = encima ? kBlanco : kGrisOscuro;
+  dibujarIcono(cr, icono, 14, (alto - 18) / 2.0, tinta);
+  PangoLayout* l = texto(cr, etiqueta, fuente);
+  color(cr, tinta);
+  cairo_move_to(cr, 14 + 18 + 8, (alto - altoTexto) / 2.0);
+  pango_cairo_show_layout(cr, l);
+  g_object_unref(l);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(s, ruta.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+bool logo(const std::filesystem::path& ruta) {
+  const int ancho = 360, alto = 64;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ancho, alto);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  // A house outline with a leaf-green roof.
+  color(cr, kVerde);
+  cairo_move_to(cr, 8, 32);
+  cairo_line_to(cr, 32, 10);
+  cairo_line_to(cr, 56, 32);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  color(cr, kGrisOscuro);
+  cairo_rectangle(cr, 16, 32, 32, 24);
+  cairo_fill(cr);
+  color(cr, kVerdeClaro);
+  cairo_rectangle(cr, 27, 40, 10, 16);
+  cairo_fill(cr);
+  PangoLayout* l = texto(cr, "Orvel Brivant", "Liberation Sans Bold 28px");
+  color(cr, kGrisOscuro);
+  cairo_move_to(cr, 68, 8);
+  pango_cairo_show_layout(cr, l);
+  g_object_unref(l);
+  l = texto(cr, "rehabilitación energética", "Liberation Sans 14px");
+  color(cr, kVerde);
+  cairo_move_to(cr, 70, 40);
+  pango_cairo_show_layout(cr, l);
+  g_object_unref(l);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(s, ruta.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+struct Boton {
+  const char* archivo;
+  Icono icono;
+  const char* es;
+  const char* en;
+};
+
+const std::vector<Boton> kBotones = {
+    {"botonAnterior", Icono::Atras, "Anterior", "Previous"},
+    {"botonInforme", Icono::Documento, "Generar informe", "Generate report"},
+    {"botonCambiarCriterio", Icono::Lapiz, "Editar criterios", "Edit criteria"},
+    {"botonVerConjunto", Icono::Niveles, "Generar niveles", "Generate levels"},
+    {"botonGuardarCriterio", Icono::Disco, "Guardar criterio", "Save criterion"},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Uso: generadorImagenes <carpeta de imágenes>\n");
+    return 2;
+  }
+  const std::filesystem::path carpeta = argv[1];
+  bool ok = logo(carpeta / "logo.png");
+  for (const char* idioma : {"es", "en"}) {
+    std::filesystem::create_directories(carpeta / idioma);
+    for (const auto& b : kBotones) {
+      const std::string etiqueta = std::string(idioma) == "es" ? b.es : b.en;
+      ok = boton(carpeta / idioma / (std::string(b.archivo) + ".png"), etiqueta, b.icono, false) && ok;
+      ok = boton(carpeta / idioma / (std::string(b.archivo) + "_Over.png"), etiqueta, b.icono, true) && ok;
+    }
+  }
+  if (!ok) std::fprintf(stderr, "generadorImagenes: no se pudo escribir alguna imagen\n");
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The add-on's static text: four text formats, and a text that wraps to the width it was given
+// (GTK does not wrap by itself) and never asks for less room than its text needs.
+
+#include <wx/stattext.h>
+
+namespace externos {
+
+class MiStaticText : public wxStaticText {
+public:
+  MiStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = wxStaticTextNameStr);
+
+  void SetFormatoTextoNormal();
+  void SetFormatoTextoNormalNegrita();
+  void SetFormatoTextoTitulo();
+  void SetFormatoTextoMediano2();
+
+  // The text as given, before wrapping.
+  const wxString& textoOriginal() const { return texto_; }
+
+private:
+  void ajustar();
+
+  wxString texto_;
+  wxSize tamanoPedido_;
+};
+
+}  // namespace externos

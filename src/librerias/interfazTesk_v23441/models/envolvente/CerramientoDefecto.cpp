@@ -1,0 +1,27 @@
+#include "librerias/interfazTesk_v23441/models/envolvente/CerramientoDefecto.h"
+
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& CerramientoDefecto::clase() {
+  static const Clase c(Clase::Tipo<CerramientoDefecto>{}, "CerramientoDefecto", {&Cerramiento::clase()}, nullptr);
+  return c;
+}
+
+Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  const Proyecto& p = envolvente::proyectoDe(*this);
+  return Valor::lista({envolvente::indiceNormativa(p), p.HE1, p.NBE});
+}
+
+ParTermico CerramientoDefecto::calculoPropiedadesTermicas() {
+  const auto r = tesk::Envolvente::modulosEnvolvente().tablasValores(
+      tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), modoDefinicionU);
+  return {r.UCerramiento, r.densidadCerramiento};
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,67 @@
+#include "librerias/interfazTesk_v23441/models/envolvente/CerramientoEstimado.h"
+
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using envolvente::si;
+using namespace modelosBase;
+
+const Clase& CerramientoEstimado::clase() {
+  static const Clase c(Clase::Tipo<CerramientoEstimado>{}, "CerramientoEstimado", {&Cerramiento::clase()}, [](Clase& c) {
+    using C = CerramientoEstimado;
+    c.campo("tieneAislamiento", &C::tieneAislamiento,
+            BooleanField().required().default_(false).verbose_name("¿Tiene aislamiento térmico?"))
+        .campo("definidoPorTipoAislamiento", &C::definidoPorTipoAislamiento,
+               BooleanField().required(false).default_(true).verbose_name("Aislamiento definido por tipo y espesor"))
+        .campo("tipoAislamiento", &C::tipoAislamiento,
+               ChoiceField()
+                   .required(false)
+                   .choices({"EPS", "XPS", "MW", "PUR", "Otro"})
+                   .verbose_name("Tipo de aislamiento"))
+        .campo("espesorAislamiento", &C::espesorAislamiento,
+               FloatField().required(false).verbose_name("Espesor aislamiento [m]"))
+        .campo("conductividadAislamiento", &C::conductividadAislamiento,
+               FloatField().required(false).verbose_name("Conductividad aislamiento [λ/mK]"))
+        .campo("resistenciaAislamiento", &C::resistenciaAislamiento,
+               FloatField().required(false).verbose_name("Resistencia aislamiento [m²K/W]"))
+        .validador("tipoAislamiento", &C::validador_tipoAislamiento)
+        .validador("espesorAislamiento", &C::validador_espesorAislamiento)
+        .validador("conductividadAislamiento", &C::validador_conductividadAislamiento)
+        .validador("resistenciaAislamiento", &C::validador_resistenciaAislamiento);
+  });
+  return c;
+}
+
+bool CerramientoEstimado::otroTipoAislamiento() const { return tipoAislamiento == Valor("Otro"); }
+
+Valor CerramientoEstimado::listaAislamiento() const {
+  if (si(definidoPorTipoAislamiento)) return Valor::lista({tipoAislamiento, espesorAislamiento, conductividadAislamiento});
+  return Valor::lista({resistenciaAislamiento});
+}
+
+std::vector<std::string> CerramientoEstimado::validador_tipoAislamiento(const OpcionesValidacion&) {
+  if (si(tieneAislamiento) && si(definidoPorTipoAislamiento)) return getListaErroresDeDescriptor("tipoAislamiento", true);
+  return {};
+}
+
+std::vector<std::string> CerramientoEstimado::validador_espesorAislamiento(const OpcionesValidacion&) {
+  if (si(tieneAislamiento) && si(definidoPorTipoAislamiento))
+    return getListaErroresDeDescriptor("espesorAislamiento", true);
+  return {};
+}
+
+std::vector<std::string> CerramientoEstimado::validador_conductividadAislamiento(const OpcionesValidacion&) {
+  if (si(tieneAislamiento) && otroTipoAislamiento() && si(definidoPorTipoAislamiento))
+    return getListaErroresDeDescriptor("conductividadAislamiento", true);
+  return {};
+}
+
+std::vector<std::string> CerramientoEstimado::validador_resistenciaAislamiento(const OpcionesValidacion&) {
+  if (si(tieneAislamiento) && !si(definidoPorTipoAislamiento))
+    return getListaErroresDeDescriptor("resistenciaAislamiento", true);
+  return {};
+}
+
+}  // namespace interfazTesk

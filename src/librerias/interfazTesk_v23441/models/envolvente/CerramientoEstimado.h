@@ -1,0 +1,30 @@
+#pragma once
+// CerramientoEstimado: the elements whose U is estimated from whether and how they are insulated.
+// Each estimated kind brings its own thermal calculation.
+
+#include <string>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+
+namespace interfazTesk {
+
+class CerramientoEstimado : public Cerramiento {
+  DECLARAR_MODELO(Cerramiento)
+
+  comun::Valor tieneAislamiento, definidoPorTipoAislamiento, tipoAislamiento, espesorAislamiento,
+      conductividadAislamiento, resistenciaAislamiento;
+
+  // tipoAislamiento is exactly "Otro".
+  bool otroTipoAislamiento() const;
+  // The insulation as the host's tables read it: [type, thickness, conductivity] when defined by
+  // type, else [resistance]; values as stored.
+  comun::Valor listaAislamiento() const;
+
+  std::vector<std::string> validador_tipoAislamiento(const modelosBase::OpcionesValidacion& = {});
+  std::vector<std::string> validador_espesorAislamiento(const modelosBase::OpcionesValidacion& = {});
+  std::vector<std::string> validador_conductividadAislamiento(const modelosBase::OpcionesValidacion& = {});
+  std::vector<std::string> validador_resistenciaAislamiento(const modelosBase::OpcionesValidacion& = {});
+};
+
+}  // namespace interfazTesk

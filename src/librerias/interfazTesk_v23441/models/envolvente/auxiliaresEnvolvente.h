@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers shared by the opaque-element calculations.
+
+#include <string>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk::envolvente {
+
+// a / b; a zero divisor fails with a clear error naming what was divided.
+double dividir(double a, double b, const std::string& que);
+
+// Position (from 0) of the project's building code in the host's list of codes; fails when the
+// project has no general data or the code is not listed.
+int indiceNormativa(const Proyecto& proyecto);
+
+// The element's project; fails when it has none.
+const Proyecto& proyectoDe(const Cerramiento& elemento);
+
+// Whether the project's building code in force when built is "Anterior".
+bool esNormativaAnterior(const Proyecto& proyecto);
+
+// A yes/no value: no value counts as no.
+inline bool si(const comun::Valor& v) { return v.verdad(); }
+
+}  // namespace interfazTesk::envolvente

@@ -1,0 +1,220 @@
+#include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
+
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using envolvente::si;
+using namespace modelosBase;
+using tesk::Envolvente::modulosEnvolvente;
+
+namespace {
+
+void declararOrientacion(Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); }
+
+// Density of the earth layer on a roof against the ground, kg/m³.
+constexpr double densidadTierra = 1800.0;
+
+}  // namespace
+
+// --- Roofs to the outside air ----------------------------------------------------------------------
+
+const Clase& CubiertaExteriorDefecto::clase() {
+  static const Clase c(Clase::Tipo<CubiertaExteriorDefecto>{}, "CubiertaExteriorDefecto",
+                       {&CerramientoDefecto::clase()}, [](Clase& c) {
+    c.campo("tipoCubierta", &CubiertaExteriorDefecto::tipoCubierta,
+            ChoiceField().required().choices({"Cubierta plana", "Cubierta inclinada"}).verbose_name("Tipo de cubierta"));
+    declararOrientacion(c);
+  });
+  return c;
+}
+
+std::shared_ptr<CubiertaExteriorDefecto> CubiertaExteriorDefecto::crear(const OpcionesCerramiento& o) {
+  auto e = construir<CubiertaExteriorDefecto>(o);
+  e->fijarValores("Cubierta", "aire", "Por defecto");
+  e->orientacion = "Techo";
+  return e;
+}
+
+Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  Valor datos = CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
+  datos.elementosLista().push_back(tipoCubierta);
+  return datos;
+}
+
+std::shared_ptr<Cerramiento> CubiertaExteriorDefecto::convertirACerramientoConocido() {
+  return convertirConHuecos(CubiertaExteriorConocida::crear());
+}
+
+const Clase& CubiertaExteriorEstimada::clase() {
+  static const Clase c(Clase::Tipo<CubiertaExteriorEstimada>{}, "CubiertaExteriorEstimada",
+                       {&CerramientoEstimado::clase()}, [](Clase& c) {
+    using C = CubiertaExteriorEstimada;
+    c.campo("tipoCamaraAire", &C::tipoCamaraAire,
+            ChoiceField()
+                .required()
+                .choices({"Ligeramente ventilada", "Ventilada"})
+                .verbose_name("Tipos de cámara de aire"))
+        .campo("tipoAislamiento", &C::tipoAislamiento,
+               ChoiceField()
+                   .required(false)
+                   .choices({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"})
+                   .verbose_name("Tipo de aislamiento"))
+        .campo("tipoCubierta", &C::tipoCubierta,
+               ChoiceField()
+                   .required()
+                   .choices({"Cubierta plana", "Cubierta plana ventilada", "Cubierta ajardinada", "Cubierta inclinada",
+                             "Cubierta inclinada ventilada"})
+                   .verbose_name("Tipo de cubierta"))
+        .campo("tipoForjado", &C::tipoForjado,
+               ChoiceField()
+                   .required()
+                   .choices({"Unidireccional", "Reticular", "Casetones recuperables", "Losa", "Tablero soporte"})
+                   .verbose_name("Tipo de forjado"))
+        .validador("tipoForjado", &C::validador_tipoForjado);
+    declararOrientacion(c);
+  });
+  return c;
+}
+
+std::shared_ptr<CubiertaExteriorEstimada> CubiertaExteriorEstimada::crear(const OpcionesCerramiento& o) {
+  auto e = construir<CubiertaExteriorEstimada>(o);
+  e->fijarValores("Cubierta", "aire", "Estimadas");
+  e->orientacion = "Techo";
+  return e;
+}
+
+Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  return Valor::lista({tipoCubierta, tipoForjado, tipoCamaraAire, tieneAislamiento, listaAislamiento()});
+}
+
+ParTermico CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
+  auto& host = modulosEnvolvente();
+  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
+                                    "Estimado");
+  return {host.cerramientosExteriores(r.UCerramiento, "HorizontalFlujoAscendente"), r.densidadCerramiento};
+}
+
+std::shared_ptr<Cerramiento> CubiertaExteriorEstimada::convertirACerramientoConocido() {
+  return convertirConHuecos(CubiertaExteriorConocida::crear());
+}
+
+std::vector<std::string> CubiertaExteriorEstimada::validador_tipoForjado(const OpcionesValidacion&) {
+  if (tipoForjado.esNada()) return {"El campo es obligatorio"};
+  std::vector<const char*> permitidos;
+  if (tipoCubierta == Valor("Cubierta plana") || tipoCubierta == Valor("Cubierta plana ventilada"))
+    permitidos = {"Unidireccional", "Reticular", "Casetones recuperables", "Losa"};
+  else if (tipoCubierta == Valor("Cubierta inclinada"))
+    permitidos = {"Unidireccional", "Losa", "Tablero soporte"};
+  else if (tipoCubierta == Valor("Cubierta inclinada ventilada"))
+    permitidos = {"Unidireccional", "Losa"};
+  else
+    return {};
+  for (const char* p : permitidos)
+    if (tipoForjado == Valor(p)) return {};
+  return {"El tipo de forjado: " + tipoForjado.str() + " no es una opcion válida para la cubierta: " +
+          tipoCubierta.str()};
+}
+
+const Clase& CubiertaExteriorConocida::clase() {
+  static const Clase c(Clase::Tipo<CubiertaExteriorConocida>{}, "CubiertaExteriorConocida",
+                       {&CerramientoConocido::clase()}, declararOrientacion);
+  return c;
+}
+
+std::shared_ptr<CubiertaExteriorConocida> CubiertaExteriorConocida::crear(const OpcionesCerramiento& o) {
+  auto e = construir<CubiertaExteriorConocida>(o);
+  e->fijarValores("Cubierta", "aire", "Conocidas");
+  e->orientacion = "Techo";
+  return e;
+}
+
+// --- Roofs against the ground ----------------------------------------------------------------------
+
+const Clase& claseCubiertaTerreno() {
+  static const Clase c("CubiertaTerreno", {}, nullptr);
+  return c;
+}
+
+const Clase& CubiertaTerrenoDefecto::clase() {
+  static const Clase c(Clase::Tipo<CubiertaTerrenoDefecto>{}, "CubiertaTerrenoDefecto",
+                       {&claseCubiertaTerreno(), &CerramientoDefecto::clase()}, declararOrientacion);
+  return c;
+}
+
+std::shared_ptr<CubiertaTerrenoDefecto> CubiertaTerrenoDefecto::crear(const OpcionesCerramiento& o) {
+  auto e = construir<CubiertaTerrenoDefecto>(o);
+  e->fijarValores("Cubierta", "terreno", "Por defecto");
+  e->orientacion = "Techo";
+  return e;
+}
+
+const Clase& CubiertaTerrenoConocida::clase() {
+  static const Clase c(Clase::Tipo<CubiertaTerrenoConocida>{}, "CubiertaTerrenoConocida",
+                       {&claseCubiertaTerreno(), &CerramientoConocido::clase()}, [](Clase& c) {
+    using C = CubiertaTerrenoConocida;
+    c.campo("espesorCapaProteccionTierra", &C::espesorCapaProteccionTierra,
+            FloatField().required(false).verbose_name("Espesor de la capa de protección de tierra [m]"))
+        .validador("espesorCapaProteccionTierra", &C::validador_espesorCapaProteccionTierra);
+    declararOrientacion(c);
+  });
+  return c;
+}
+
+std::shared_ptr<CubiertaTerrenoConocida> CubiertaTerrenoConocida::crear(const OpcionesCerramiento& o) {
+  auto e = construir<CubiertaTerrenoConocida>(o);
+  e->fijarValores("Cubierta", "terreno", "Conocidas");
+  e->orientacion = "Techo";
+  return e;
+}
+
+ParTermico CubiertaTerrenoConocida::calculoPropiedadesTermicas() {
+  if (!si(definidoPorCapas)) return {uConocida, masaM2Conocida};
+  SistemaConstructivo& s = capas();
+  const double masa = comun::formato::redondear(espesorCapaProteccionTierra.numero() * densidadTierra + s.masaM2(), 2);
+  const Valor U = modulosEnvolvente().cubiertaTerreno(s.U(), espesorCapaProteccionTierra);
+  return {U, masa};
+}
+
+std::vector<std::string> CubiertaTerrenoConocida::validador_espesorCapaProteccionTierra(const OpcionesValidacion&) {
+  if (!si(definidoPorCapas)) return {};
+  return getListaErroresDeDescriptor("espesorCapaProteccionTierra", true);
+}
+
+const Clase& CubiertaTerrenoEstimada::clase() {
+  static const Clase c(Clase::Tipo<CubiertaTerrenoEstimada>{}, "CubiertaTerrenoEstimada",
+                       {&claseCubiertaTerreno(), &CerramientoEstimado::clase()}, [](Clase& c) {
+    c.campo("espesorCapaProteccionTierra", &CubiertaTerrenoEstimada::espesorCapaProteccionTierra,
+            FloatField().required().verbose_name("Espesor de la capa de protección de tierra [m]"));
+    declararOrientacion(c);
+  });
+  return c;
+}
+
+std::shared_ptr<CubiertaTerrenoEstimada> CubiertaTerrenoEstimada::crear(const OpcionesCerramiento& o) {
+  auto e = construir<CubiertaTerrenoEstimada>(o);
+  e->fijarValores("Cubierta", "terreno", "Estimadas");
+  e->orientacion = "Techo";
+  return e;
+}
+
+ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
+  const auto oVacio = [](const Valor& v) { return v.esNada() ? Valor("") : v; };
+  Valor descripcion;
+  if (!si(tieneAislamiento))
+    descripcion = Valor::lista({"SinAislamiento"});
+  else if (si(definidoPorTipoAislamiento))
+    descripcion = Valor::lista({oVacio(tipoAislamiento), oVacio(espesorAislamiento), oVacio(conductividadAislamiento)});
+  else
+    descripcion = Valor::lista({resistenciaAislamiento.str()});
+  auto& host = modulosEnvolvente();
+  const auto r = host.tablasValores("Cubierta", "terreno", Valor::lista({descripcion}), "Estimado");
+  const Valor U = host.cubiertaTerreno(r.UCerramiento, espesorCapaProteccionTierra);
+  const double masa = r.densidadCerramiento.numero() + espesorCapaProteccionTierra.numero() * densidadTierra;
+  return {comun::formato::redondear(U.numero(), 2), masa};
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,184 @@
+#include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
+
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using envolvente::si;
+using namespace modelosBase;
+using tesk::Envolvente::modulosEnvolvente;
+
+const Clase& FachadaExterior::clase() {
+  static const Clase c("FachadaExterior", {}, [](Clase& c) {
+    c.campo("orientacion", &Cerramiento::orientacion,
+            ChoiceField()
+                .required()
+                .choices({"Norte", "Sur", "Este", "Oeste", "SO", "SE", "NO", "NE"})
+                .verbose_name("Orientación"));
+  });
+  return c;
+}
+
+// --- Exterior façades ------------------------------------------------------------------------------
+
+const Clase& FachadaExteriorDefecto::clase() {
+  static const Clase c(Clase::Tipo<FachadaExteriorDefecto>{}, "FachadaExteriorDefecto",
+                       {&CerramientoDefecto::clase(), &FachadaExterior::clase()}, nullptr);
+  return c;
+}
+
+std::shared_ptr<FachadaExteriorDefecto> FachadaExteriorDefecto::crear(const OpcionesCerramiento& o) {
+  auto e = construir<FachadaExteriorDefecto>(o);
+  e->fijarValores("Fachada", "aire", "Por defecto");
+  return e;
+}
+
+Valor FachadaExteriorDefecto::tipoFachada() const {
+  return nombreClase() == "FachadaExteriorDefecto" ? Valor("ExteriorWall") : Valor();
+}
+
+std::shared_ptr<Cerramiento> FachadaExteriorDefecto::convertirACerramientoConocido() {
+  return convertirConHuecos(FachadaExteriorConocida::crear());
+}
+
+const Clase& FachadaExteriorEstimada::clase() {
+  static const Clase c(Clase::Tipo<FachadaExteriorEstimada>{}, "FachadaExteriorEstimada",
+                       {&FachadaExterior::clase(), &CerramientoEstimado::clase()}, [](Clase& c) {
+    using F = FachadaExteriorEstimada;
+    c.campo("tipoFachada", &F::tipoFachada,
+            ChoiceField()
+                .required()
+                .choices({"Doble hoja con cámara", "Una hoja", "Fachada ventilada"})
+                .verbose_name("Tipos de fachada estimada"))
+        .campo("tipoCamaraAire", &F::tipoCamaraAire,
+               ChoiceField()
+                   .required()
+                   .choices({"No ventilada", "Ligeramente ventilada", "Ventilada", "Rellena de Aislamiento"})
+                   .verbose_name("Tipos de cámara de aire"))
+        .campo("composicionMuro", &F::composicionMuro,
+               ChoiceField()
+                   .required()
+                   .choices({"1/2 pie de fábrica de ladrillo", "1 pie de fábrica de ladrillo",
+                             "Fábrica de bloques de hormigón", "Fábrica de bloques de picón", "Muro de piedra",
+                             "Muro de adobe/tapial"})
+                   .verbose_name("Composición del muro de la fachada estimada"))
+        .campo("posicionAislamiento", &F::posicionAislamiento,
+               ChoiceField()
+                   .required(false)
+                   .choices({"Por el exterior", "Por el interior"})
+                   .verbose_name("Posición del aislamiento"))
+        .validador("posicionAislamiento", &F::validador_posicionAislamiento);
+  });
+  return c;
+}
+
+std::shared_ptr<FachadaExteriorEstimada> FachadaExteriorEstimada::crear(const OpcionesCerramiento& o) {
+  auto e = construir<FachadaExteriorEstimada>(o);
+  e->fijarValores("Fachada", "aire", "Estimadas");
+  return e;
+}
+
+Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  const Valor segundo = tipoFachada == Valor("Doble hoja con cámara") ? tipoCamaraAire
+                        : tipoFachada == Valor("Una hoja")            ? composicionMuro
+                                                                      : Valor("");
+  return Valor::lista({tipoFachada, segundo, tieneAislamiento, listaAislamiento()});
+}
+
+ParTermico FachadaExteriorEstimada::calculoPropiedadesTermicas() {
+  auto& host = modulosEnvolvente();
+  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
+                                    "Estimado");
+  const bool conCamaraOUnaHoja = tipoFachada == Valor("Doble hoja con cámara") || tipoFachada == Valor("Una hoja");
+  const Valor U = conCamaraOUnaHoja ? host.cerramientosExteriores(r.UCerramiento, "Vertical")
+                                    : host.fachadaVentilada(r.UCerramiento);
+  return {U, r.densidadCerramiento};
+}
+
+std::shared_ptr<Cerramiento> FachadaExteriorEstimada::convertirACerramientoConocido() {
+  return convertirConHuecos(FachadaExteriorConocida::crear());
+}
+
+std::vector<std::string> FachadaExteriorEstimada::validador_posicionAislamiento(const OpcionesValidacion&) {
+  if (!si(tieneAislamiento) || tipoFachada != Valor("Una hoja")) return {};
+  if (posicionAislamiento.esNada())
+    return {"Si ha seleccionado una hoja y que existe aislamiento, debe indicar su posición."};
+  return getListaErroresDeDescriptor("posicionAislamiento");
+}
+
+const Clase& FachadaExteriorConocida::clase() {
+  static const Clase c(Clase::Tipo<FachadaExteriorConocida>{}, "FachadaExteriorConocida",
+                       {&CerramientoConocido::clase(), &FachadaExterior::clase()}, nullptr);
+  return c;
+}
+
+std::shared_ptr<FachadaExteriorConocida> FachadaExteriorConocida::crear(const OpcionesCerramiento& o) {
+  auto e = construir<FachadaExteriorConocida>(o);
+  e->fijarValores("Fachada", "aire", "Conocidas");
+  return e;
+}
+
+// --- Façades against the ground --------------------------------------------------------------------
+
+const Clase& FachadaTerrenoDefecto::clase() {
+  static const Clase c(Clase::Tipo<FachadaTerrenoDefecto>{}, "FachadaTerrenoDefecto", {&CerramientoDefecto::clase()},
+                       [](Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); });
+  return c;
+}
+
+std::shared_ptr<FachadaTerrenoDefecto> FachadaTerrenoDefecto::crear(const OpcionesCerramiento& o) {
+  auto e = construir<FachadaTerrenoDefecto>(o);
+  e->fijarValores("Fachada", "terreno", "Por defecto");
+  e->orientacion = "";
+  return e;
+}
+
+const Clase& FachadaTerrenoConocida::clase() {
+  static const Clase c(Clase::Tipo<FachadaTerrenoConocida>{}, "FachadaTerrenoConocida",
+                       {&CerramientoConocido::clase()},
+                       [](Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); });
+  return c;
+}
+
+std::shared_ptr<FachadaTerrenoConocida> FachadaTerrenoConocida::crear(const OpcionesCerramiento& o) {
+  auto e = construir<FachadaTerrenoConocida>(o);
+  e->fijarValores("Fachada", "terreno", "Conocidas");
+  e->orientacion = "";
+  e->definidoPorCapas = false;
+  return e;
+}
+
+const Clase& FachadaTerrenoEstimada::clase() {
+  static const Clase c(Clase::Tipo<FachadaTerrenoEstimada>{}, "FachadaTerrenoEstimada",
+                       {&CerramientoEstimado::clase()}, [](Clase& c) {
+    c.campo("profundidad", &FachadaTerrenoEstimada::profundidad,
+            FloatField().required().min(0.0).verbose_name("Profundidad de la parte enterrada"))
+        .atributo("orientacion", &Cerramiento::orientacion);
+  });
+  return c;
+}
+
+std::shared_ptr<FachadaTerrenoEstimada> FachadaTerrenoEstimada::crear(const OpcionesCerramiento& o) {
+  auto e = construir<FachadaTerrenoEstimada>(o);
+  e->fijarValores("Fachada", "terreno", "Estimadas");
+  e->orientacion = "";
+  return e;
+}
+
+Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  return Valor::lista({tieneAislamiento, listaAislamiento()});
+}
+
+ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
+  auto& host = modulosEnvolvente();
+  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
+                                    "Estimado");
+  const double R = envolvente::dividir(1.0, r.UCerramiento.numero(), "la resistencia del muro de " + repr());
+  const Valor U = host.murosEnContactoConElTerreno(R, profundidad.numero());
+  return {comun::formato::redondear(U.numero(), 2), r.densidadCerramiento};
+}
+
+}  // namespace interfazTesk

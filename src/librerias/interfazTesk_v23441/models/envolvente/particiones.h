@@ -1,0 +1,106 @@
+#pragma once
+// Party walls and interior partitions: Medianera, the intermediate classes of the known and estimated
+// partitions, and the vertical partitions in the three definition modes.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/models/envolvente/CerramientoDefecto.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+
+namespace interfazTesk {
+
+// The party wall's constructor values: those of every element and the wall's mass.
+struct OpcionesMedianera {
+  comun::Valor datosOriginalTesk = comun::Valor::lista();
+  std::shared_ptr<Proyecto> proyecto{};
+  std::optional<comun::Valor> superficie{};
+  std::optional<comun::Valor> nombre{};
+  comun::Valor masaDelMuro{};
+};
+
+class Medianera : public Cerramiento {
+  DECLARAR_MODELO(Cerramiento)
+  comun::Valor masaDelMuro;
+
+  static std::shared_ptr<Medianera> crear(const OpcionesMedianera& opciones = {});
+  // (0.0, 200) for a wall of at least 200.0 kg/m², else (0.0, 50).
+  ParTermico calculoPropiedadesTermicas() override;
+  comun::Valor U() override;
+  comun::Valor masaM2() override;
+};
+
+// Base of the known partitions: stated U and mass (no layers).
+class ParticionInteriorConocida : public Cerramiento {
+  DECLARAR_MODELO(Cerramiento)
+  comun::Valor uConocida, masaM2Conocida;
+
+  static std::shared_ptr<ParticionInteriorConocida> crear(const OpcionesCerramiento& opciones = {});
+
+protected:
+  template <class T>
+  static std::shared_ptr<T> construirConocida(const OpcionesCerramiento& opciones) {
+    auto e = modelosBase::nuevo<T>();
+    e->orientacion = "";
+    e->iniciar(opciones);
+    return e;
+  }
+  // Stores the imposed mass (none leaves it) and gives (uConocida, masaM2Conocida).
+  ParTermico conMasaImpuesta(const comun::Valor& masa);
+};
+
+// Base of the estimated partitions: the partition's own U (tables, stated or layers) reduced by the
+// unheated space behind it.
+class ParticionInteriorEstimada : public Cerramiento {
+  DECLARAR_MODELO(Cerramiento)
+  comun::Valor gradoVentilacion, tieneAislamiento, tieneAislamientoElCerramiento, tieneAislamientoLaParticion,
+      superficieCerramiento, UparticionConocidaDefinidaPorTransmitanciaTermica, modoDefinicionUparticion,
+      UParticionConocida;
+  modelosBase::Relacion<SistemaConstructivo> sistemaConstructivoParticion;
+
+  // [norm index, HE1, NBE, tieneAislamientoLaParticion].
+  comun::Valor getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const;
+
+  // An insulated partition must say what is insulated.
+  std::vector<std::string> validador_tieneAislamiento(const modelosBase::OpcionesValidacion& = {});
+  // The unheated space's envelope area is required and not below the partition's area.
+  std::vector<std::string> validador_superficieCerramiento(const modelosBase::OpcionesValidacion& = {});
+
+protected:
+  // The estimated calculation with the table key, the mass of a stated U and the position word.
+  ParTermico calculoEstimado(const char* clave, const comun::Valor& masaConocida, const char* posicion);
+};
+
+class ParticionInteriorVerticalConocida : public ParticionInteriorConocida {
+  DECLARAR_MODELO(ParticionInteriorConocida)
+  static std::shared_ptr<ParticionInteriorVerticalConocida> crear(const OpcionesCerramiento& opciones = {});
+  ParTermico calculoPropiedadesTermicas() override;
+};
+
+class ParticionInteriorVerticalDefecto : public CerramientoDefecto {
+  DECLARAR_MODELO(CerramientoDefecto)
+  static std::shared_ptr<ParticionInteriorVerticalDefecto> crear(const OpcionesCerramiento& opciones = {});
+  ParTermico calculoPropiedadesTermicas() override;
+  std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+};
+
+class ParticionInteriorVerticalEstimada : public ParticionInteriorEstimada {
+  DECLARAR_MODELO(ParticionInteriorEstimada)
+  static std::shared_ptr<ParticionInteriorVerticalEstimada> crear(const OpcionesCerramiento& opciones = {});
+  ParTermico calculoPropiedadesTermicas() override;
+  std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+};
+
+// Helpers shared with the horizontal partitions.
+namespace envolvente {
+// 0 for "Ligeramente Ventilado", 1 for "Ventilado"; anything else fails.
+int indiceVentilacion(const comun::Valor& gradoVentilacion, const Cerramiento& elemento);
+// The table step: the host's table for ("Particion", clave, datos, modo).
+ParTermico pasoTabla(const comun::Valor& clave, const comun::Valor& datos, const comun::Valor& modo);
+// The construction-system step: the layers' U with the surface resistances of the position, and their mass.
+ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion, const Cerramiento& elemento);
+}  // namespace envolvente
+
+}  // namespace interfazTesk

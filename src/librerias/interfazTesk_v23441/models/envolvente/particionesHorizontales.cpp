@@ -1,0 +1,272 @@
+#include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
+
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+using envolvente::si;
+using namespace modelosBase;
+using tesk::Envolvente::modulosEnvolvente;
+
+namespace {
+
+constexpr const char* etiquetaEspacio = "Tipo de espacio no habitable";
+
+// The kind's own declaration of tipoEspacioNoHabitable, and orientacion as a plain attribute.
+Clase::Configuracion espacioNoHabitable(std::vector<Valor> opciones, const char* porDefecto) {
+  return [opciones = std::move(opciones), porDefecto](Clase& c) {
+    c.campo("tipoEspacioNoHabitable", &CamposParticionInteriorHorizontal::tipoEspacioNoHabitable,
+            ChoiceField().required().choices(opciones).default_(porDefecto).verbose_name(etiquetaEspacio))
+        .atributo("orientacion", &Cerramiento::orientacion);
+  };
+}
+
+const std::vector<Valor> espaciosSuperiores{"Otro", "Espacio bajo cubierta inclinada"};
+const std::vector<Valor> espaciosInferiores{"Cámara Sanitaria", "Garaje/espacio enterrado", "Local en superficie"};
+
+bool esEspacio(const Valor& v, const char* texto) { return v == Valor(texto); }
+
+}  // namespace
+
+const Clase& claseParticionInteriorHorizontal() {
+  static const Clase c("ParticionInteriorHorizontal", {}, nullptr);
+  return c;
+}
+
+// --- Ceilings under an unheated space --------------------------------------------------------------
+
+const Clase& ParticionHorizontalSuperiorConocida::clase() {
+  static const Clase c(Clase::Tipo<ParticionHorizontalSuperiorConocida>{}, "ParticionHorizontalSuperiorConocida",
+                       {&claseParticionInteriorHorizontal(), &ParticionInteriorConocida::clase()},
+                       espacioNoHabitable(espaciosSuperiores, "Otro"));
+  return c;
+}
+
+std::shared_ptr<ParticionHorizontalSuperiorConocida> ParticionHorizontalSuperiorConocida::crear(
+    const OpcionesCerramiento& o) {
+  auto e = construirConocida<ParticionHorizontalSuperiorConocida>(o);
+  e->fijarValores("Partición Interior", "horizontal superior", "Conocidas");
+  return e;
+}
+
+ParTermico ParticionHorizontalSuperiorConocida::calculoPropiedadesTermicas() {
+  if (esEspacio(tipoEspacioNoHabitable, "Espacio bajo cubierta inclinada"))
+    return conMasaImpuesta(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 120.0 : 400.0);
+  if (esEspacio(tipoEspacioNoHabitable, "Otro"))
+    return conMasaImpuesta(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 220.0 : 500.0);
+  return conMasaImpuesta(Valor());
+}
+
+const Clase& ParticionHorizontalSuperiorDefecto::clase() {
+  static const Clase c(Clase::Tipo<ParticionHorizontalSuperiorDefecto>{}, "ParticionHorizontalSuperiorDefecto",
+                       {&claseParticionInteriorHorizontal(), &CerramientoDefecto::clase()},
+                       espacioNoHabitable(espaciosSuperiores, "Otro"));
+  return c;
+}
+
+std::shared_ptr<ParticionHorizontalSuperiorDefecto> ParticionHorizontalSuperiorDefecto::crear(
+    const OpcionesCerramiento& o) {
+  auto e = construir<ParticionHorizontalSuperiorDefecto>(o);
+  e->fijarValores("Partición Interior", "horizontal superior", "Por defecto");
+  e->orientacion = "";
+  return e;
+}
+
+ParTermico ParticionHorizontalSuperiorDefecto::calculoPropiedadesTermicas() {
+  const Valor datos = getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
+  if (esEspacio(tipoEspacioNoHabitable, "Espacio bajo cubierta inclinada"))
+    return envolvente::pasoTabla("HorizontalSuperiorBajoCubierta", datos, "Por defecto");
+  return envolvente::pasoTabla("HorizontalSuperiorOtro", datos, modoDefinicionU);
+}
+
+std::shared_ptr<Cerramiento> ParticionHorizontalSuperiorDefecto::convertirACerramientoConocido() {
+  return sustituirPor(ParticionHorizontalSuperiorConocida::crear());
+}
+
+const Clase& ParticionHorizontalSuperiorEstimada::clase() {
+  // A new ceiling starts on its one choice: its calculation assumes an inclined roof above.
+  static const Clase c(Clase::Tipo<ParticionHorizontalSuperiorEstimada>{}, "ParticionHorizontalSuperiorEstimada",
+                       {&claseParticionInteriorHorizontal(), &ParticionInteriorEstimada::clase()}, [](Clase& c) {
+    espacioNoHabitable({"Espacio bajo cubierta inclinada"}, "Espacio bajo cubierta inclinada")(c);
+    c.validador("superficieCerramiento", &ParticionHorizontalSuperiorEstimada::validador_superficieCerramiento);
+  });
+  return c;
+}
+
+std::shared_ptr<ParticionHorizontalSuperiorEstimada> ParticionHorizontalSuperiorEstimada::crear(
+    const OpcionesCerramiento& o) {
+  auto e = construir<ParticionHorizontalSuperiorEstimada>(o);
+  e->fijarValores("Partición Interior", "horizontal superior", "Estimadas");
+  e->orientacion = "";
+  return e;
+}
+
+ParTermico ParticionHorizontalSuperiorEstimada::calculoPropiedadesTermicas() {
+  const Valor masa = envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 120.0 : 400.0;
+  return calculoEstimado("HorizontalSuperiorBajoCubierta", masa, "HorizontalSuperior");
+}
+
+std::shared_ptr<Cerramiento> ParticionHorizontalSuperiorEstimada::convertirACerramientoConocido() {
+  return sustituirPor(ParticionHorizontalSuperiorConocida::crear());
+}
+
+// --- Floors over an unheated space -----------------------------------------------------------------
+
+const Clase& ParticionHorizontalInferiorConocida::clase() {
+  static const Clase c(Clase::Tipo<ParticionHorizontalInferiorConocida>{}, "ParticionHorizontalInferiorConocida",
+                       {&claseParticionInteriorHorizontal(), &ParticionInteriorConocida::clase()},
+                       espacioNoHabitable(espaciosInferiores, "Garaje/espacio enterrado"));
+  return c;
+}
+
+std::shared_ptr<ParticionHorizontalInferiorConocida> ParticionHorizontalInferiorConocida::crear(
+    const OpcionesCerramiento& o) {
+  auto e = construirConocida<ParticionHorizontalInferiorConocida>(o);
+  e->fijarValores("Partición Interior", "horizontal inferior", "Conocidas");
+  return e;
+}
+
+ParTermico ParticionHorizontalInferiorConocida::calculoPropiedadesTermicas() {
+  if (esEspacio(tipoEspacioNoHabitable, "Local en superficie") ||
+      esEspacio(tipoEspacioNoHabitable, "Garaje/espacio enterrado"))
+    return conMasaImpuesta(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0);
+  if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria")) return conMasaImpuesta(333.0);
+  return conMasaImpuesta(Valor());
+}
+
+const Clase& ParticionHorizontalInferiorDefecto::clase() {
+  static const Clase c(Clase::Tipo<ParticionHorizontalInferiorDefecto>{}, "ParticionHorizontalInferiorDefecto",
+                       {&claseParticionInteriorHorizontal(), &CerramientoDefecto::clase()},
+                       espacioNoHabitable(espaciosInferiores, "Garaje/espacio enterrado"));
+  return c;
+}
+
+std::shared_ptr<ParticionHorizontalInferiorDefecto> ParticionHorizontalInferiorDefecto::crear(
+    const OpcionesCerramiento& o) {
+  auto e = construir<ParticionHorizontalInferiorDefecto>(o);
+  e->fijarValores("Partición Interior", "horizontal inferior", "Por defecto");
+  e->orientacion = "";
+  return e;
+}
+
+ParTermico ParticionHorizontalInferiorDefecto::calculoPropiedadesTermicas() {
+  if (esEspacio(tipoEspacioNoHabitable, "Local en superficie") ||
+      esEspacio(tipoEspacioNoHabitable, "Garaje/espacio enterrado"))
+    return envolvente::pasoTabla("HorizontalInferior", getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
+                                 "Por defecto");
+  if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria"))
+    return envolvente::pasoTabla("CamaraSanitaria", getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
+                                 "Por defecto");
+  throw ErrorComplemento("Tipo de espacio no habitable no válido en " + repr() + ": " + tipoEspacioNoHabitable.repr());
+}
+
+std::shared_ptr<Cerramiento> ParticionHorizontalInferiorDefecto::convertirACerramientoConocido() {
+  return sustituirPor(ParticionHorizontalInferiorConocida::crear());
+}
+
+const Clase& ParticionHorizontalInferiorEstimada::clase() {
+  static const Clase c(Clase::Tipo<ParticionHorizontalInferiorEstimada>{}, "ParticionHorizontalInferiorEstimada",
+                       {&claseParticionInteriorHorizontal(), &Cerramiento::clase()}, [](Clase& c) {
+    using P = ParticionHorizontalInferiorEstimada;
+    espacioNoHabitable({"Cámara Sanitaria", "Garaje/espacio enterrado"}, "Garaje/espacio enterrado")(c);
+    c.campo("perimetro", &P::perimetro, FloatField().required(false).verbose_name("Perimetro (m)"))
+        .campo("gradoVentilacion", &P::gradoVentilacion,
+               ChoiceField()
+                   .required(false)
+                   .choices({"Ligeramente Ventilado", "Ventilado"})
+                   .default_("Ligeramente Ventilado")
+                   .verbose_name("Grado ventilación espacio no habitable"))
+        .campo("superficieCerramiento", &P::superficieCerramiento,
+               FloatField().required(false).verbose_name("Superficie de cerramiento (m2)"))
+        .campo("volumenEspacioNoHabitable", &P::volumenEspacioNoHabitable,
+               FloatField().required(false).verbose_name("Volumen del espacio no habitable (m3)"))
+        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion,
+               ChoiceField()
+                   .required(false)
+                   .choices({"Conocida", "Por defecto"})
+                   .verbose_name("Modo definición Uparticion"))
+        .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
+               &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
+               BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
+        .campo("UParticionConocida", &P::UParticionConocida,
+               FloatField().required(false).verbose_name("uParticionConocida"))
+        .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
+               ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
+        .validador("superficieCerramiento", &P::validador_superficieCerramiento);
+  });
+  return c;
+}
+
+std::shared_ptr<ParticionHorizontalInferiorEstimada> ParticionHorizontalInferiorEstimada::crear(
+    const OpcionesCerramiento& o) {
+  auto e = construir<ParticionHorizontalInferiorEstimada>(o);
+  e->fijarValores("Partición Interior", "horizontal inferior", "Estimadas");
+  e->orientacion = "";
+  return e;
+}
+
+Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
+  const Proyecto& p = envolvente::proyectoDe(*this);
+  return Valor::lista({envolvente::indiceNormativa(p), p.HE1, p.NBE});
+}
+
+ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
+  auto& host = modulosEnvolvente();
+  if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria")) {
+    const double divisor = 0.5 * perimetro.numero();
+    const double B = divisor == 0.0 ? 100.0 : superficie.numero() / divisor;
+    Valor Uparticion, masa;
+    if (modoDefinicionUparticion == Valor("Conocida")) {
+      if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+        masa = 333.0;
+        Uparticion = UParticionConocida;
+      } else {
+        const auto s = sistemaConstructivoParticion.get();
+        if (!s) throw ErrorComplemento("El cerramiento " + repr() + " no tiene sistema constructivo");
+        Uparticion = s->U();
+        masa = s->masaM2();
+      }
+    } else {
+      Valor datos = getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
+      datos.elementosLista().push_back(B);
+      Uparticion = host.tablasValores("Particion", "CamaraSanitaria", datos, "Estimado").UCerramiento;
+      masa = 333.0;
+    }
+    const double Up = Uparticion.numero();
+    const double R = Up == 0.0 ? 1000000.0 : 1.0 / Up;
+    return {host.camaraSanitaria(B, R), masa};
+  }
+  if (esEspacio(tipoEspacioNoHabitable, "Garaje/espacio enterrado")) {
+    ParTermico particion;
+    if (modoDefinicionUparticion == Valor("Por defecto"))
+      particion = envolvente::pasoTabla("HorizontalInferior", getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
+                                        "Estimado");
+    else if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
+      particion = {UParticionConocida, envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0};
+    else
+      particion = envolvente::pasoSistema(sistemaConstructivoParticion.get().get(), "HorizontalInferior", *this);
+    const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
+    const Valor b = host.particionesInterioresCaso2(superficie, particion.first, superficieCerramiento, i,
+                                                    volumenEspacioNoHabitable);
+    return {b.numero() * particion.first.numero(), particion.second};
+  }
+  throw ErrorComplemento("Tipo de espacio no habitable no válido en " + repr() + ": " + tipoEspacioNoHabitable.repr());
+}
+
+std::shared_ptr<Cerramiento> ParticionHorizontalInferiorEstimada::convertirACerramientoConocido() {
+  return sustituirPor(ParticionHorizontalInferiorConocida::crear());
+}
+
+std::vector<std::string> ParticionHorizontalInferiorEstimada::validador_superficieCerramiento(
+    const OpcionesValidacion&) {
+  if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria")) return {};
+  auto descriptor = getInstanciaDescriptor("superficieCerramiento");
+  descriptor.setRequired(true);
+  if (superficie.esNumero()) descriptor.setMin(superficie.numero());
+  return getListaErroresDeDescriptor("superficieCerramiento");
+}
+
+}  // namespace interfazTesk

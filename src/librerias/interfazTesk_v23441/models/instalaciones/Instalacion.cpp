@@ -1,0 +1,126 @@
+#include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& Instalacion::clase() {
+  static const Clase c(Clase::Tipo<Instalacion>{}, "Instalacion", {&Model::clase()}, [](Clase& c) {
+    using I = Instalacion;
+    c.registroPropio()
+        .campo("proyecto", &I::proyecto, ForeignKey<Proyecto>().related_name("instalaciones"))
+        .campo("medida", &I::medida, ForeignKey<MedidaMejoraInstalaciones>().related_name("instalaciones"))
+        .campo("nombre", &I::nombre, CharField().required().unico(false).verbose_name("Nombre"))
+        .campo("zona", &I::zona, ForeignKey<Zona>().related_name("instalaciones"))
+        .campo("datosOriginalTesk", &I::datosOriginalTesk, ListField().required(false));
+  });
+  return c;
+}
+
+std::shared_ptr<Instalacion> Instalacion::crear(const Argumentos& argumentos) {
+  return crearConArgumentos<Instalacion>(argumentos);
+}
+
+void Instalacion::inicializar(const Argumentos& argumentos) { aplicarArgumentosInstalacion(argumentos); }
+
+void Instalacion::aplicarArgumentosInstalacion(const Argumentos& argumentos) {
+  if (const Valor* v = argumento(argumentos, "proyecto")) asignar("proyecto", *v);
+  if (const Valor* v = argumento(argumentos, "medida")) asignar("medida", *v);
+  if (const Valor* v = argumento(argumentos, "nombre")) nombre = *v;
+  if (const Valor* v = argumento(argumentos, "zona")) {
+    if (!proyecto)
+      throw ErrorComplemento(descripcion() + ": la zona " + v->repr() + " se busca en el proyecto, que falta");
+    zona = proyecto->getZona(*v);
+  }
+  if (const Valor* v = argumento(argumentos, "datosOriginalTesk")) datosOriginalTesk = *v;
+}
+
+std::shared_ptr<Proyecto> Instalacion::padre() const {
+  if (proyecto) return proyecto.get();
+  if (!medida) throw ErrorComplemento(descripcion() + " no pertenece a ningún proyecto ni medida de mejora");
+  if (!medida->conjunto)
+    throw ErrorComplemento(descripcion() + ": su medida de mejora no pertenece a ningún conjunto de medidas");
+  if (!medida->conjunto->proyecto)
+    throw ErrorComplemento(descripcion() + ": el conjunto de su medida de mejora no tiene proyecto");
+  return medida->conjunto->proyecto.get();
+}
+
+std::shared_ptr<tesk::DatosResultados> Instalacion::resultados() const {
+  if (proyecto) {
+    try {
+      return proyecto->resultados();
+    } catch (const ErrorComplemento& e) {
+      throw ErrorComplemento(descripcion() + ": " + e.what());
+    }
+  }
+  padre();  // names what is missing in the owner chain
+  auto r = medida->conjunto->resultados();
+  if (!r)
+    throw ErrorComplemento(descripcion() +
+                           ": el conjunto de medidas de su medida no se ha calificado, no tiene resultados");
+  return r;
+}
+
+Valor Instalacion::nombreZona() const { return zona ? zona->nombre : Valor("Edificio Objeto"); }
+
+std::string Instalacion::descripcion() const { return claseModelo().nombre() + " «" + nombre.str() + "»"; }
+
+namespace {
+
+// One consumption: covered percentage × net demand ÷ seasonal efficiency.
+double consumo(const Instalacion& instalacion, const char* servicio) {
+  const auto* equipo = dynamic_cast<const EquipoGeneracion*>(&instalacion);
+  if (!equipo) throw ErrorComplemento(instalacion.descripcion() + " no es un generador: no tiene consumo propio");
+  const std::string s = servicio;
+  const Valor& cubre = s == "ACS" ? equipo->servicioACS : s == "Cal" ? equipo->servicioCal : equipo->servicioRef;
+  if (!cubre.verdad()) return 0.0;
+  const double porcentaje = s == "ACS"   ? equipo->porcCubiertaACS()
+                            : s == "Cal" ? equipo->porcCubiertaCal()
+                                         : equipo->porcCubiertaRef();
+  const Valor demanda = equipo->resultados()->atributo("ddaNeta" + s);
+  if (!demanda.esNumero())
+    throw ErrorComplemento(instalacion.descripcion() + ": la demanda neta ddaNeta" + s + " no es un número (" +
+                           demanda.repr() + ")");
+  const Valor rendimiento = s == "ACS"   ? equipo->rendEstACS()
+                            : s == "Cal" ? equipo->rendEstCal()
+                                         : equipo->rendEstRef();
+  if (!rendimiento.esNumero() || rendimiento.numero() == 0.0)
+    throw ErrorComplemento(instalacion.descripcion() + ": el rendimiento estacional de " + s +
+                           " no es un número distinto de cero (" + rendimiento.repr() + ")");
+  return porcentaje * demanda.numero() / rendimiento.numero();
+}
+
+}  // namespace
+
+double Instalacion::consumoACS() const { return consumo(*this, "ACS"); }
+double Instalacion::consumoCal() const { return consumo(*this, "Cal"); }
+double Instalacion::consumoRef() const { return consumo(*this, "Ref"); }
+
+const Valor* argumento(const Argumentos& argumentos, std::string_view nombre) {
+  return argumentos.buscar(Valor(nombre));
+}
+
+double aFlotante(const Valor& valor, const Instalacion& instalacion, std::string_view campo) {
+  if (valor.esNumero()) return valor.numero();
+  if (valor.esCadena()) {
+    std::string_view t = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double x = 0.0;
+    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), x);
+    if (!t.empty() && error == std::errc() && fin == t.data() + t.size()) return x;
+  }
+  throw ErrorComplemento(instalacion.descripcion() + ": el valor " + valor.repr() + " de " + std::string(campo) +
+                         " no es un número");
+}
+
+}  // namespace interfazTesk

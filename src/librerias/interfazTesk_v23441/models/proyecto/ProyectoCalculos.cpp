@@ -1,0 +1,102 @@
+// What the project reads of its host rating: the calculation object and its results, validity,
+// running costs, fuels used, and the hourly climate of its zone.
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/AnalisisEconomico/funcionesCalculoAnalisisEconomico.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+
+namespace {
+
+// Real final energy by the host's fuel text, from the results' fields.
+constexpr std::pair<const char*, const char*> energiasFinalesReales[] = {
+    {"Gasóleo-C", "enFinalReal_Gasoil"},
+    {"GLP", "enFinalReal_GLP"},
+    {"Electricidad", "enFinalReal_Electricidad"},
+    {"Biocarburante", "enFinalReal_Biocarburante"},
+    {"BiomasaDens", "enFinalReal_BiomasaDens"},
+    {"Biomasa/Renovable", "enFinalReal_BiomasaNoDens"},
+    {"Carbón", "enFinalReal_Carbon"},
+    {"Gas Natural", "enFinalReal_GasNatural"},
+};
+
+}  // namespace
+
+const std::shared_ptr<tesk::datosEdificio>& Proyecto::datosEdificio() const {
+  const auto& d = tesk->datosEdificio;
+  if (!d) throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay objeto de cálculo del edificio");
+  return d;
+}
+
+std::shared_ptr<tesk::DatosResultados> Proyecto::resultadosEdifRef() const {
+  return datosEdificio()->datosResultadosEdifRef;
+}
+
+bool Proyecto::casoValido() const { return tesk->getCasoValido(); }
+
+Valor Proyecto::mensajeAvisoDatosEdificio() const { return datosEdificio()->mensajeAviso; }
+
+bool Proyecto::casoValidoAFaltaInstalaciones() const {
+  return casoValido() || mensajeAvisoDatosEdificio() != Valor("");
+}
+
+const Valor& Proyecto::normativaVigente() const { return tesk->getNormativaVigente(); }
+
+void Proyecto::calculoCalificacion() { tesk->calculoCalificacion(); }
+
+double Proyecto::costeEnergeticoAnual() const {
+  const auto r = resultados();
+  return tesk::AnalisisEconomico::calculoPrecioCombustibleConsumido(
+      {.diccConsumoCombustible = r->calculoConsumoEnFinalSegunCombustible().dicc(),
+       .diccPreciosCombustibles = inversoUnico<PreciosEnergia>("preciosEnergia")->diccPreciosCombustibles(),
+       .area = superficie.numero()});
+}
+
+double Proyecto::costeEnergeticoRealAnual() const {
+  const auto r = resultados();
+  comun::Diccionario consumo;
+  for (const auto& [combustible, campo] : energiasFinalesReales) consumo.asignar(Valor(combustible), r->atributo(campo));
+  return tesk::AnalisisEconomico::calculoPrecioCombustibleConsumido(
+      {.diccConsumoCombustible = consumo,
+       .diccPreciosCombustibles = inversoUnico<PreciosEnergia>("preciosEnergia")->diccPreciosCombustibles(),
+       .area = superficie.numero()});
+}
+
+std::vector<std::string> Proyecto::getListadoCombustiblesUtilizados() const {
+  const auto r = resultados();
+  std::vector<std::string> usados;
+  const Valor consumos = r->calculoConsumoEnFinalSegunCombustible();
+  for (const auto& [combustible, consumo] : consumos.dicc())
+    if (consumo.numero() > 0.0) usados.push_back(combustible.str());
+  return usados;
+}
+
+nlohmann::ordered_json Proyecto::getValoresClimaHorarios() const {
+  const std::string clima = datosEdificio()->datosIniciales.zonaHE1PeninsularOExtrapeninsular.str();
+  // The zone names a file inside the climate folder: letters and digits only.
+  const bool nombreValido = !clima.empty() && std::all_of(clima.begin(), clima.end(), [](unsigned char c) {
+    return c < 0x80 && std::isalnum(c);
+  });
+  if (!nombreValido) throw comun::ErrorComplemento("Zona climática no válida para el clima horario: '" + clima + "'");
+  const auto ruta = directorioActual() / "ISO52016" / "climas" / (clima + ".json");
+  std::ifstream archivo(ruta);
+  if (!archivo) throw comun::ErrorComplemento("No se puede leer el clima horario " + ruta.string());
+  try {
+    return nlohmann::ordered_json::parse(archivo);
+  } catch (const nlohmann::json::exception& e) {
+    throw comun::ErrorComplemento("El clima horario " + ruta.string() + " no es un JSON válido: " + e.what());
+  }
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,26 @@
+#pragma once
+// The add-on's radio button: its text in the add-on's 10-point face and dark grey from the start,
+// with six presets of size and weight. Pages find it among their children by its class name.
+
+#include <wx/radiobut.h>
+
+namespace miWx {
+
+class BotonOpcion : public wxRadioButton {
+public:
+  BotonOpcion(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
+              const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
+              const wxString& name = wxRadioButtonNameStr);
+
+  virtual void SetFormatoTextoNormal();
+  virtual void SetFormatoPequeno();
+  virtual void SetFormatoTextoNormalNegrita();
+  virtual void SetFormatoTextoGrande();
+  virtual void SetFormatoTextoMuyGrande();
+  virtual void SetFormatoTextoTitulo();
+
+private:
+  wxDECLARE_ABSTRACT_CLASS(BotonOpcion);
+};
+
+}  // namespace miWx

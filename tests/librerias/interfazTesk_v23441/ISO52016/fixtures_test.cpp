@@ -1,0 +1,254 @@
+// The shipped fixtures: generated, complete for the drivers' look-ups, and true to their sources.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "calendarios.h"
+#include "climas.h"
+#include "comun/ErrorComplemento.h"
+#include "generadorISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"
+#include "librerias/interfazTesk_v23441/ISO52016/models/Clima.h"
+#include "librerias/interfazTesk_v23441/ISO52016/models/models.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/Calculos/listados.h"
+#include "../../../tesk/ayudaPruebas.h"
+
+namespace interfazTesk::iso52016 {
+namespace {
+
+using comun::Valor;
+
+const std::filesystem::path datos = ORVEL_DATA_DIR;
+const std::filesystem::path fixtures = datos / "librerias" / "interfazTesk_v23441" / "ISO52016";
+
+std::string leer(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::shared_ptr<Clima> clima(const std::string& municipio) {
+  return Clima::objects().get<Clima>({{"municipio", municipio}});
+}
+
+std::vector<double> temperaturas(const Clima& c) { return Clima::valores(c.monthlyAverageTemperature)->array(); }
+
+TEST(Fixtures, ElGeneradorDaExactamenteLosArchivosGuardados) {
+  tesk::pruebas::CarpetaTemporal carpeta;
+  generadorISO52016::escribirFixtures(datos, carpeta / "ISO52016");
+  for (const char* archivo : {"calendarios.dump", "clima.dump"}) {
+    const std::string guardado = leer(fixtures / archivo);
+    ASSERT_FALSE(guardado.empty()) << archivo;
+    EXPECT_EQ(leer(carpeta / "ISO52016" / archivo), guardado) << archivo << ": regenerar con generadorISO52016";
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 2);
+}
+
+TEST(Fixtures, Python3LeeLosArchivos) {
+  if (std::system("python3 -c 'import pickle' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 no está disponible";
+  const std::string guion =
+      "import pickle, sys\n"
+      "d = sys.argv[1]\n"
+      "f = open(d + '/calendarios.dump', 'rb'); c, a, p = [pickle.load(f) for _ in range(3)]\n"
+      "g = open(d + '/clima.dump', 'rb'); cl, v = [pickle.load(g) for _ in range(2)]\n"
+      "assert all(type(r['fields']['nombre']) is str for r in c)\n"
+      "assert all(type(r['fields'][k]) is int for r in p for k in ('horaInicial', 'horaFinal'))\n"
+      "assert all(type(r['fields']['valor']) is float for r in p)\n"
+      "assert all(type(r['fields'][k]) is int for r in a for k in ('diaDesde', 'mesDesde', 'diaHasta', 'mesHasta'))\n"
+      "assert all(type(x) is float for r in v for x in r['fields'].values())\n"
+      "assert all(type(r['fields']['municipio']) is str for r in cl)\n"
+      "assert (len(c), len(cl), len(v)) == (46, 32, 320)\n";
+  const std::string orden = "python3 -c \"$GUION\" '" + fixtures.string() + "'";
+  ::setenv("GUION", guion.c_str(), 1);
+  EXPECT_EQ(std::system(orden.c_str()), 0);
+}
+
+TEST(Fixtures, ElGeneradorPartePeriodosQueCruzanElAnnoYRechazaEscribirlos) {
+  generadorISO52016::DefinicionCalendario c{"invierno", "calefaccion", {}};
+  c.anadir(1, 10, 31, 5, {true, true, true, true, true, true, true}, {});
+  ASSERT_EQ(c.periodos.size(), 2u);
+  EXPECT_EQ((std::array{c.periodos[0].diaDesde, c.periodos[0].mesDesde, c.periodos[0].diaHasta, c.periodos[0].mesHasta}),
+            (std::array{1, 10, 31, 12}));
+  EXPECT_EQ((std::array{c.periodos[1].diaDesde, c.periodos[1].mesDesde, c.periodos[1].diaHasta, c.periodos[1].mesHasta}),
+            (std::array{1, 1, 31, 5}));
+  c.periodos.push_back({1, 10, 31, 5, {}, {}});
+  EXPECT_THROW(generadorISO52016::listasCalendarios({c}), comun::ErrorComplemento);
+}
+
+class FixturesCargados : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { cargar(); }
+};
+
+TEST_F(FixturesCargados, HayUnCalendarioParaCadaNombreQueBuscanLosCalculos) {
+  std::set<std::string> nombres;
+  for (const std::string horas : {"8h", "12h", "16h", "24h"}) {
+    nombres.insert("Temp Consigna Calefacción " + horas);
+    nombres.insert((horas == "8h" ? "Temp Consigna Rerigeración " : "Temp Consigna Refrigeración ") + horas);
+    nombres.insert("Ventilación " + horas);
+    for (const std::string nivel : {"Baja", "Media", "Alta"}) {
+      nombres.insert("Ocupación sensible " + horas + " " + nivel);
+      const std::string luz = horas == "8h" ? "12h" : horas;
+      const bool ocupacion = horas == "24h" && nivel == "Alta";
+      nombres.insert(ocupacion ? "Ocupación sensible 24h Alta" : "Iluminación " + luz + " " + nivel);
+      nombres.insert(ocupacion ? "Ocupación sensible 24h Alta" : "Equipos " + luz + " " + nivel);
+    }
+  }
+  for (const char* n : {"Temp Consigna Calefacción", "Temp Consigna Refrigeración", "Ventilación residencial",
+                        "Ocupación sensible", "Iluminación", "Equipos"})
+    nombres.insert(n);
+  EXPECT_EQ(nombres.size(), 46u);
+  for (const auto& n : nombres) EXPECT_TRUE(Calendario::objects().get({{"nombre", n}})) << n;
+  EXPECT_EQ(Calendario::objects().count(), 46u);
+}
+
+TEST_F(FixturesCargados, CadaMunicipioEncuentraSuClima) {
+  std::set<std::string> claves;
+  for (const Valor& provincia : tesk::Calculos::listados::tablaLocalidades().elementos()) {
+    const std::string nombre = provincia[0].texto();
+    const bool canarias = nombre == "Las Palmas" || nombre == "Santa Cruz de Tenerife";
+    for (const Valor& fila : provincia[1].elementos()) claves.insert(fila[1].texto() + (canarias ? "_canarias" : "_peninsula"));
+  }
+  for (const auto& clave : claves) EXPECT_TRUE(clima(clave)) << clave;
+  EXPECT_EQ(Clima::objects().count(), 32u);
+}
+
+TEST_F(FixturesCargados, RadiacionYTemperaturasRealesCoincidenConLosArchivosHorarios) {
+  constexpr int diasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (const auto& [zona, archivo] : {std::pair{"D3_peninsula", "zonaD3.met"}, {"B4_peninsula", "zonaB4.met"}}) {
+    const auto met = generadorISO52016::leerMet(datos / "clima" / archivo);
+    std::array<double, 12> kWh{}, suma{}, horas{};
+    for (std::size_t i = 0; i < met.mes.size(); ++i) {
+      const auto m = static_cast<std::size_t>(met.mes[i] - 1);
+      kWh[m] += (met.directaHorizontal[i] + met.difusaHorizontal[i]) / 1000.0;
+      suma[m] += met.temperatura[i];
+      horas[m] += 1;
+    }
+    const auto c = clima(zona);
+    ASSERT_TRUE(c) << zona;
+    const auto horizontal = c->radiacionPorOrientacion("Techo");
+    const auto t = temperaturas(*c);
+    for (std::size_t m = 0; m < 12; ++m) {
+      EXPECT_NEAR(horizontal[m] * 24 * diasMes[m] / 1000.0, kWh[m], 0.005 * kWh[m]) << zona << " mes " << m + 1;
+      EXPECT_NEAR(t[m], suma[m] / horas[m], 1e-9) << zona << " mes " << m + 1;
+    }
+  }
+}
+
+// Each invented half year is one reference file shifted by a constant that scales its degree-days by
+// the ratio of the municipal medians of the target and the source zone.
+TEST_F(FixturesCargados, LasMitadesSinteticasAlcanzanSusGradosDia) {
+  const auto medianas = generadorISO52016::medianasGradosDia(datos / "localidades" / "municipios_zonas_cte2019.csv");
+  struct Referencia {
+    std::vector<double> t;
+    generadorISO52016::DiasMet dias;
+    char letra;
+    int numero;
+  };
+  std::map<std::string, Referencia> referencias;
+  for (const auto& [archivo, zona] : {std::pair{"zonaB4.met", "B4_peninsula"}, {"zonaD3.met", "D3_peninsula"}}) {
+    const auto met = generadorISO52016::leerMet(datos / "clima" / archivo);
+    referencias[archivo] = {temperaturas(*clima(zona)), generadorISO52016::diasDe(met), zona[0], zona[1] - '0'};
+  }
+  int sinteticos = 0;
+  for (const auto& c : Clima::objects().all<Clima>()) {
+    const std::string origen = c->origenDatosEPW.texto();
+    if (origen.starts_with("real: ")) continue;
+    ++sinteticos;
+    const auto zona = generadorISO52016::leerZona(c->zona.texto());
+    const auto t = temperaturas(*c);
+    for (const bool invierno : {true, false}) {
+      const std::string marca = invierno ? "octubre-mayo de " : "junio-septiembre de ";
+      const auto pos = origen.find(marca) + marca.size();
+      const Referencia& fuente = referencias.at(origen.substr(pos, origen.find(' ', pos) - pos));
+      const std::size_t mesModelo = invierno ? 0 : 6;
+      const double desplazamiento = t[mesModelo] - fuente.t[mesModelo];
+      for (std::size_t m = 0; m < 12; ++m)
+        if ((m >= 5 && m <= 8) != invierno) {
+          EXPECT_NEAR(t[m] - fuente.t[m], desplazamiento, 1e-9) << origen;
+        }
+      const double razon = invierno ? medianas.invierno.at(zona.letra) / medianas.invierno.at(fuente.letra)
+                                    : medianas.verano.at(zona.numero) / medianas.verano.at(fuente.numero);
+      const double objetivo = generadorISO52016::gradosDia(fuente.dias, invierno) * razon;
+      EXPECT_NEAR(generadorISO52016::gradosDia(fuente.dias, invierno, desplazamiento), objetivo, 0.005 * objetivo)
+          << c->municipio.texto() << (invierno ? " invierno" : " verano");
+    }
+  }
+  EXPECT_EQ(sinteticos, 32 - 4);  // B4, D3 and their Canary copies are read as they are
+}
+
+TEST_F(FixturesCargados, EneroMasFrioCuantoMasSeveroElInvierno) {
+  std::map<char, std::pair<double, double>> rango;  // winter letter → (min, max) January mean
+  for (const auto& c : Clima::objects().all<Clima>()) {
+    const char letra = generadorISO52016::leerZona(c->zona.texto()).letra;
+    const double enero = temperaturas(*c)[0];
+    auto [it, nuevo] = rango.try_emplace(letra, enero, enero);
+    it->second = {std::min(it->second.first, enero), std::max(it->second.second, enero)};
+  }
+  const std::string orden = "aABCDE";
+  for (std::size_t i = 0; i + 1 < orden.size(); ++i)
+    EXPECT_GT(rango.at(orden[i]).first, rango.at(orden[i + 1]).second) << orden[i] << " > " << orden[i + 1];
+}
+
+// Mean of the week Monday 4 to Sunday 10 January 2016.
+double mediaSemanal(const std::string& nombre) {
+  const auto c = Calendario::objects().get<Calendario>({{"nombre", nombre}});
+  if (!c) throw comun::ErrorComplemento("no hay calendario " + nombre);
+  const auto a = c->getArrayAnual();
+  return Calendario::valorMedio(std::span(a).subspan(24 * 3, 168));
+}
+
+TEST_F(FixturesCargados, MediasSemanalesDeLasCargas) {
+  const std::pair<std::string, double> horasServicio[] = {{"8h", 48}, {"12h", 68}, {"16h", 88}, {"24h", 128}};
+  const double factor[] = {0.29, 0.4, 0.52, 0.76};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto& [horas, servicio] = horasServicio[i];
+    EXPECT_NEAR(servicio / 168, factor[i], 0.006) << horas;
+    EXPECT_NEAR(mediaSemanal("Ventilación " + horas), 100 * servicio / 168, 1e-9) << horas;
+    for (const auto& [nivel, potencia] : {std::pair{"Baja", 2.0}, {"Media", 6.0}, {"Alta", 10.0}})
+      EXPECT_NEAR(mediaSemanal("Ocupación sensible " + horas + " " + nivel), potencia * servicio / 168, 1e-9) << horas << nivel;
+  }
+  EXPECT_NEAR(mediaSemanal("Ocupación sensible"), 1.51, 0.005);
+  EXPECT_NEAR(mediaSemanal("Ventilación residencial"), 100, 1e-9);
+}
+
+TEST_F(FixturesCargados, TermostatosPorHoras) {
+  struct Caso {
+    const char* calendario;
+    int dia, hora;  // 2016 day number (3 = Monday 4 January, 8 = Saturday 9 January)
+    double valor;
+  } casos[] = {
+      {"Temp Consigna Calefacción", 0, 6, 17},     {"Temp Consigna Calefacción", 0, 7, 20},
+      {"Temp Consigna Calefacción", 0, 23, 17},    {"Temp Consigna Calefacción", 152, 12, 0},
+      {"Temp Consigna Calefacción", 274, 7, 20},   {"Temp Consigna Refrigeración", 0, 20, 100},
+      {"Temp Consigna Refrigeración", 152, 6, 27}, {"Temp Consigna Refrigeración", 152, 7, 100},
+      {"Temp Consigna Refrigeración", 152, 15, 25}, {"Temp Consigna Refrigeración", 152, 23, 27},
+      {"Temp Consigna Refrigeración 12h", 3, 16, 25}, {"Temp Consigna Refrigeración 12h", 3, 14, 100},
+      {"Temp Consigna Refrigeración 12h", 8, 16, 100}, {"Temp Consigna Calefacción 12h", 8, 13, 20},
+      {"Temp Consigna Calefacción 24h", 3, 0, 20},  {"Temp Consigna Calefacción 24h", 9, 10, 0},
+      {"Temp Consigna Rerigeración 8h", 8, 13, 25}, {"Temp Consigna Rerigeración 8h", 8, 14, 100},
+      {"Ventilación 16h", 3, 21, 100},              {"Ventilación 16h", 3, 22, 0},
+  };
+  for (const auto& c : casos) {
+    const auto cal = Calendario::objects().get<Calendario>({{"nombre", c.calendario}});
+    ASSERT_TRUE(cal) << c.calendario;
+    EXPECT_EQ(cal->getArrayAnual()[static_cast<std::size_t>(24 * c.dia + c.hora)], c.valor)
+        << c.calendario << " día " << c.dia << " hora " << c.hora;
+  }
+}
+
+TEST_F(FixturesCargados, ElResetDelModeloDeInterfazNoLosVacia) {
+  interfazTesk::cargar();
+  Proyecto::resetTodosObjetos();
+  EXPECT_EQ(Calendario::objects().count(), 46u);
+  EXPECT_EQ(Clima::objects().count(), 32u);
+}
+
+}  // namespace
+}  // namespace interfazTesk::iso52016

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "comun/ErrorComplemento.h"
+#include "externos/noPyd.h"
+#include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
+#include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/simulacionDinamica.h"
+
+namespace interfazTesk::iso52016 {
+namespace {
+
+using comun::ErrorComplemento;
+using nlohmann::json;
+namespace fs = std::filesystem;
+using Par = std::array<double, 2>;
+using C = CalculoISO52016h;
+
+class PreparacionZonaTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    carpeta = fs::path(::testing::TempDir()) /
+              ("zona_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "climas");
+    fs::create_directories(carpeta / "calendarios");
+    externos::noPyd::fijarRutasHorarias(carpeta / "climas", carpeta / "calendarios");
+  }
+  void TearDown() override {
+    externos::noPyd::fijarRutasHorarias({}, {});
+    fs::remove_all(carpeta);
+  }
+  void escribe(const std::string& sub, const std::string& nombre, const std::string& texto) {
+    std::ofstream(carpeta / sub / (nombre + ".json")) << texto;
+  }
+  // 9504 rows: month in column 2 (whole), the temperature of the month in column 5, column 14 + k = k.
+  void escribeClima(const std::string& nombre, int filas = 9504) {
+    constexpr int diasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    json doc = json::array();
+    for (int i = 0; i < filas; ++i) {
+      const int dia = ((i - 744) / 24 % 365 + 365) % 365;
+      int mes = 0;
+      for (int d = dia; d >= diasMes[mes]; d -= diasMes[mes]) ++mes;
+      json fila = json::array();
+      for (int c = 0; c < 31; ++c) fila.push_back(c == 2 ? json(mes + 1) : c == 5 ? json(mes == 0 && i >= 744 ? 5.0 : 15.0) : json(c >= 14 ? c - 14.0 : 0.0));
+      doc.push_back(fila);
+    }
+    escribe("climas", nombre, doc.dump());
+  }
+  fs::path carpeta;
+};
+
+TEST(TermostatosIncorporados, EntradasDelAno) {
+  struct Caso {
+    const char* nombre;
+    int entrada;
+    Par esperado;
+  };
+  const Caso casos[] = {
+      {"Residencial", 0, {17, 999}},     {"Residencial", 744, {17, 999}},  {"Residencial", 751, {20, 999}},
+      {"Residencial", 4368, {0, 27}},    {"Residencial", 4375, {0, 999}},  {"Residencial", 4383, {0, 25}},
+      {"Residencial", 7296, {17, 999}},  {"Residencial", 9503, {17, 999}}, {"12h", 750, {20, 25}},
+      {"12h", 760, {20, 25}},            {"12h", 758, {0, 999}},           {"12h", 764, {0, 999}},
+      {"12h", 864 + 6, {20, 25}},        {"12h", 864 + 16, {0, 999}},      {"12h", 888 + 10, {0, 999}},
+      {"24h", 744 + 4 * 24 + 2, {20, 25}}, {"24h", 864 + 2, {0, 999}},     {"8h", 864 + 6, {20, 25}},
+      {"8h", 9503, {0, 999}},            {"8h", 9493, {20, 25}},           {"12h", 0, {0, 999}},
+      {"12h", 6, {20, 25}},              {"12h", 16, {0, 999}},            {"8h", 6, {20, 25}},
+      {"Intensidad Media - 16h", 744 + 20, {20, 25}}, {"18h", 744 + 15, {0, 999}},
+  };
+  for (const auto& c : casos) {
+    const auto t = C::getTemostato(c.nombre);
+    ASSERT_EQ(t.size(), 9504u);
+    EXPECT_EQ(t[c.entrada], c.esperado) << c.nombre << " " << c.entrada;
+  }
+}
+
+TEST(VentilacionIncorporada, FactoresPorPatron) {
+  const double nominal = 1.204 * 1006 / 3600.0 * 0.484 * 375;
+  EXPECT_NEAR(nominal, 61.07, 0.005);
+  struct Caso {
+    const char* nombre;
+    bool nocturna;
+    int posicion;
+    double factor;
+  };
+  const Caso casos[] = {
+      {"Residencial", false, 744 + 151 * 24, 1.0},  {"Residencial", true, 744 + 151 * 24, 4.0 / 0.484},
+      {"Residencial", true, 744 + 151 * 24 + 9, 1.0}, {"Residencial", true, 744 + 273 * 24, 1.0},
+      {"Residencial", true, 100, 1.0},             {"8h", false, 744 + 6, 1.0},
+      {"8h", false, 744 + 13, 1.0},                {"8h", false, 744 + 14, 0.0},
+      {"8h", false, 744 + 6 * 24 + 10, 0.0},       {"8h", false, 744 + 5 * 24 + 10, 1.0},
+      {"12h", false, 744 + 5 * 24 + 17, 0.0},      {"12h", false, 744 + 17, 1.0},
+      {"16h", false, 744 + 364 * 24 + 20, 1.0},    {"24h", false, 744 + 6 * 24 + 10, 0.0},
+      {"24h", false, 2, 0.0},                      {"24h", false, 10, 1.0},
+  };
+  for (const auto& c : casos) {
+    const auto h = C::getCoeficienteAcoplamientoVentilacion(1.204, 1006, 0.484, c.nombre, c.nocturna, 375);
+    ASSERT_EQ(h.size(), 9504u);
+    EXPECT_NEAR(h[c.posicion], c.factor * nominal, 1e-9) << c.nombre << " " << c.posicion;
+  }
+  EXPECT_NEAR(C::getCoeficienteAcoplamientoVentilacion(1.204, 1006, 0.484, "Residencial", true, 375)[744 + 151 * 24],
+              504.68, 0.005);
+  try {
+    C::getCoeficienteAcoplamientoVentilacion(1.204, 1006, 0.0, "Residencial", true, 375);
+    ADD_FAILURE();
+  } catch (const ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("tasaVentilacion"), std::string::npos);
+  }
+  EXPECT_EQ(C::getCoeficienteAcoplamientoVentilacion(1.204, 1006, 0.0, "8h", false, 375)[750], 0.0);
+}
+
+TEST_F(PreparacionZonaTest, ClimaConEnterosRadiacionYMedias) {
+  escribeClima("D3_peninsular");
+  CalculoISO52016h m;
+  m.tablaClimData = C::generaTablaClimData("D3_peninsular");
+  ASSERT_EQ(m.tablaClimData.filas(), 9504u);
+  EXPECT_TRUE(m.tablaClimData.celda(0, 2).entero);
+  EXPECT_FALSE(m.tablaClimData.celda(0, 5).entero);
+  const auto medias = m.getTemperaturasMedias();
+  ASSERT_EQ(medias.size(), 12u);
+  EXPECT_EQ(medias[0], 5.0);
+  for (int mes = 1; mes < 12; ++mes) EXPECT_EQ(medias[mes], 15.0);
+
+  const auto r = C::getTablaRadiacionIndidente(m.tablaClimData, {"SUR", "Sur", "TECHO", "NO45", "Suelo"});
+  ASSERT_EQ(r.size(), 5u);
+  for (const auto& serie : r) EXPECT_EQ(serie.size(), 9504u);
+  EXPECT_EQ(r[0][9000], 5.0);
+  EXPECT_EQ(r[1][9000], 0.0);
+  EXPECT_EQ(r[2][9000], 0.0);
+  EXPECT_EQ(r[3][9000], 16.0);
+  EXPECT_EQ(r[4][9000], 0.0);
+  EXPECT_TRUE(C::getTablaRadiacionIndidente(m.tablaClimData, {}).empty());
+  EXPECT_EQ(diccionarioColumnas().size(), 17u);
+
+  escribeClima("corto", 8760);
+  m.tablaClimData = C::generaTablaClimData("corto");
+  try {
+    m.getTemperaturasMedias();
+    ADD_FAILURE();
+  } catch (const ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("mes 12"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(PreparacionZonaTest, ArchivosMalosNombranArchivoFilaYPosicion) {
+  std::string filaBuena = "[0,0,1,0,0,10.5";
+  for (int c = 6; c < 31; ++c) filaBuena += ",0";
+  filaBuena += "]";
+  escribe("climas", "noJson", "[[1,2,");
+  escribe("climas", "texto", "[" + filaBuena + ",[0,0,1,0,0,\"x\"]]");
+  escribe("climas", "corta", "[" + filaBuena + ",[0,0,1,0,0,1]]");
+  escribe("calendarios", "cargas", "[[5.0,0.5],[1.0]]");
+  escribe("calendarios", "termostato", "[[20,25],[20,\"a\"]]");
+  escribe("calendarios", "ventilacion", "[1, 0.5, null]");
+  struct Caso {
+    std::function<void()> llamada;
+    std::vector<std::string> textos;
+  };
+  const Caso casos[] = {
+      {[] { C::generaTablaClimData("noJson"); }, {"noJson.json", "JSON"}},
+      {[] { C::generaTablaClimData("texto"); }, {"texto.json", "fila 1", "posición 5"}},
+      {[] { C::generaTablaClimData("corta"); }, {"corta.json", "fila 1", "posición 6"}},
+      {[] { C::generaTablaClimData("falta"); }, {"falta.json"}},
+      {[] { C::generaTablaClimData("../climas/corta"); }, {"no válido"}},
+      {[] { C::getTemostato("a/b"); }, {"no válido"}},
+      {[] { C::getCargasInternas("cargas", 1.0, 0.0); }, {"cargas.json", "fila 1", "posición 1"}},
+      {[] { C::getTemostato("termostato"); }, {"termostato.json", "fila 1", "posición 1"}},
+      {[] { C::getCoeficienteAcoplamientoVentilacion(1.2, 1000, 1, "ventilacion"); }, {"ventilacion.json", "fila 2"}},
+      {[] { C::getTemostato("residencial"); }, {"residencial.json"}},
+  };
+  for (const auto& c : casos) {
+    try {
+      c.llamada();
+      ADD_FAILURE() << c.textos[0];
+    } catch (const ErrorComplemento& e) {
+      for (const auto& t : c.textos) EXPECT_NE(std::string(e.what()).find(t), std::string::npos) << e.what();
+    }
+  }
+  escribe("calendarios", "cargasBuenas", "[[5.0,0.5,99],[1.0,0.0]]");
+  EXPECT_EQ(C::getCargasInternas("cargasBuenas", 100.0, 4.4), (std::vector<double>{720.0, 100.0}));
+  EXPECT_EQ(C::getCargasInternas("cargasBuenas"), (std::vector<double>{0.0, 0.0}));
+}
+
+TEST_F(PreparacionZonaTest, EleccionDeArchivosYCalculoDesdeArchivos) {
+  escribeClima("clima");
+  json cargas = json::array();
+  for (int i = 0; i < 9504; ++i) cargas.push_back({2.0, 0.5});
+  escribe("calendarios", "cargasInternasIntensidad Media - 12h", cargas.dump());
+  escribe("calendarios", "cargasInternasIntensidad  - 16h", cargas.dump());
+  escribe("calendarios", "cargasInternasResidencial", cargas.dump());
+
+  CalculoISO52016h m;
+  m.inicializaEdificioClimaEspacio("clima", "12h", "mEDIA", 2.0);
+  EXPECT_EQ(m.cargasInternas[0], (2.0 + 0.5 * 2.0) * 150.0);
+  EXPECT_EQ(m.termostatos, C::getTemostato("12h"));
+  EXPECT_EQ(m.hVE, C::getCoeficienteAcoplamientoVentilacion(m.densidadAire, m.cpAire, m.tasaVentilacion, "12h",
+                                                             false, m.volumen));
+  ASSERT_EQ(m.modificacionTauSol.size(), 11u);
+  EXPECT_EQ(m.modificacionTauSol[10], std::vector<double>(9504, 1.0));
+  EXPECT_EQ(m.tablaRadiacionIncidente[0][800], 5.0);  // "SUR"
+
+  EXPECT_NO_THROW(m.inicializaEdificioClimaEspacio("clima", "16h", "", 0.0));
+  m.inicializaEdificioClimaEspacio("clima", "Residencial", "", 0.0);
+  EXPECT_EQ(m.hVE[744 + 151 * 24], C::getCoeficienteAcoplamientoVentilacion(m.densidadAire, m.cpAire,
+                                                                            m.tasaVentilacion, "Residencial", true,
+                                                                            m.volumen)[744 + 151 * 24]);
+  m.Theta_gr_ve = m.getTemperaturasMedias();
+  m.carpetaCache.clear();
+  m.calcula();
+  EXPECT_EQ(m.salidaCalculo.size(), 9504u);
+  EXPECT_GT(*m.ddaBrutaCal, 0.0);
+}
+
+}  // namespace
+}  // namespace interfazTesk::iso52016

@@ -1,0 +1,68 @@
+#pragma once
+// A project in zone D3 with a south façade and a roof, for the tests of openings and their devices;
+// every registry they touch is emptied afterwards and the shading functions answer by their method.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "tesk/Calculos/funcionFactorSombra.h"
+#include "tesk/Envolvente/tablasValoresHueco.h"
+
+namespace interfazTesk::pruebas {
+
+class EntornoHuecos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    proyecto = modelosBase::nuevo<Proyecto>();
+    proyecto->HE1 = "D3";
+    proyecto->CTE2020_tipoComprobacion = "edificioNuevo";
+    fachada = elemento("Fachada sur", "Fachada", "Sur");
+    cubierta = elemento("Cubierta", "Cubierta", "Norte");
+    tesk::Calculos::funcionFactorSombra::llamadas().vaciar();
+    tesk::Envolvente::tablasValores::llamadas().vaciar();
+  }
+
+  void TearDown() override {
+    tesk::Calculos::funcionFactorSombra::sustituirRespuestas({});
+    for (auto* c : {&Toldo::objects(), &Voladizo::objects(), &Retranqueo::objects(),
+                    &OtroElementoCorrectorSolar::objects(), &LamasHorizontales::objects(),
+                    &LamasVerticales::objects(), &Lucernario::objects(), &Hueco::objects(), &ConjuntoMedidaMejora::objects(), &Cerramiento::objects(),
+                    &PoligonoSombra::objects(), &PatronSombra::objects(), &Proyecto::objects()})
+      c->reset();
+  }
+
+  std::shared_ptr<Cerramiento> elemento(const std::string& nombre, const char* tipo, const char* orientacion) {
+    auto c = Cerramiento::crear({.proyecto = proyecto, .nombre = comun::Valor(nombre)});
+    c->tipo = tipo;
+    c->fijarAtributoLibre("orientacion", comun::Valor(orientacion));
+    return c;
+  }
+
+  // The options with this project and the south façade.
+  OpcionesHueco enFachada(OpcionesHueco o = {}) const {
+    o.proyecto = comun::Valor(proyecto);
+    o.cerramiento = comun::Valor(fachada);
+    if (!o.nombre) o.nombre = comun::Valor("Ventana 1");
+    return o;
+  }
+
+  // The shading functions answer `valores` (one, or winter and summer) whatever they are asked.
+  static void respuestaFija(std::vector<double> una, std::vector<double> dos) {
+    tesk::Calculos::funcionFactorSombra::sustituirRespuestas(
+        [una, dos](const std::string& funcion, const comun::Diccionario&) {
+          return funcion.ends_with("_Calculos") ? dos : una;
+        });
+  }
+
+  static std::size_t llamadasSombra() { return tesk::Calculos::funcionFactorSombra::llamadas().llamadas().size(); }
+
+  std::shared_ptr<Proyecto> proyecto;
+  std::shared_ptr<Cerramiento> fachada, cubierta;
+};
+
+}  // namespace interfazTesk::pruebas
