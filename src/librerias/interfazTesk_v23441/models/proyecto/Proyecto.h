@@ -248,6 +248,12 @@ class Proyecto : public InstalacionesAuxiliar {
   // One record per entry of the bridge's diccInformacionExtra; a name the project already has updates
   // that record. A bridge value that is no dictionary throws before anything changes.
   void importarDeTeskInformacionExtra();
+  // The bridge's datosGen into the project (location, programme-dependent type and use profile,
+  // zones, sizes) and its general-data record; an empty list reads nothing. The whole list is checked
+  // first: a malformed one throws before anything changes.
+  void importarDeTeskDatosGenerales();
+  // The bridge's version label and a new general-data list from the project and its record.
+  void exportarAAplicacionTeskDatosGenerales();
   // Building, certifier and client, in that order.
   void importarDeTeskCasoBaseDatosMinimosGenerarArchivo();
   // Building, certifier, client, extra information, prices and report, in that order.

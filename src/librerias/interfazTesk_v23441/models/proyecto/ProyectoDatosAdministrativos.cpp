@@ -5,7 +5,9 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -65,6 +67,38 @@ void Proyecto::importarDeTeskInformacionExtra() {
       registro->proyecto = propio;
     }
   }
+}
+
+void Proyecto::importarDeTeskDatosGenerales() {
+  const Valor datos = tesk->datosGen;
+  if (datos == Valor::lista()) return;
+  DatosGenerales::comprobarListaHost(datos);
+  superficie = Valor(valorFlotante(datos[6]));
+  provincia = datos[2];
+  localidad = datos[3] == Valor("Otro") ? datos[12] : datos[3];
+  if (programa == Valor("Residencial")) {
+    tipoEdificio = datos[1];
+    perfilDeUso = Valor("");
+  } else {
+    tipoEdificio = datos[20];
+    perfilDeUso = datos[1];
+  }
+  HE1 = datos[4];
+  HE4 = datos[5];
+  NBE = datos[15];
+  ventilacion = Valor(valorFlotante(datos[16]));
+  alturaMediaLibre = Valor(valorFlotante(datos[7]));
+  numeroPlantas = Valor(valorFlotante(datos[8]));
+  consumoDiarioACS = Valor(valorFlotante(datos[9]));
+  const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
+  generales->datosOriginalTesk = datos;
+  generales->importarDeTesk();
+}
+
+void Proyecto::exportarAAplicacionTeskDatosGenerales() {
+  const auto etiqueta = version();
+  tesk->version = etiqueta ? Valor(*etiqueta) : Valor();
+  tesk->datosGen = inversoUnico<DatosGenerales>("datosGenerales")->exportarAAplicacionTesk();
 }
 
 void Proyecto::importarDeTeskCasoBaseDatosMinimosGenerarArchivo() {

@@ -10,11 +10,14 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "modelosBase/fecha.h"
 #include "proyecto/ProyectoCompleto.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/ayudaPruebas.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -55,6 +58,7 @@ protected:
   void cargarMuestra() {
     registros = tesk::muestra::registrosViviendaD3();
     p->tesk->datosAdmin = registros[1];
+    p->tesk->datosGen = registros[2];
     p->tesk->datosAnalisis = registros[6];
     p->tesk->configuracionInforme = registros[11];
     p->tesk->diccInformacionExtra = registros[12];
@@ -70,7 +74,16 @@ protected:
 
 TEST_F(DatosAdministrativosTesk, LaMuestraVaYVuelveIgual) {
   cargarMuestra();
+  p = Proyecto::crear();  // nothing but what the sample gives
+  administrativos = p->inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  cliente = p->inversoUnico<DatosCliente>("datosCliente");
+  certificador = p->inversoUnico<DatosCertificador>("datosCertificador");
+  informe = p->inversoUnico<DatosInforme>("datosInforme");
+  precios = p->inversoUnico<PreciosEnergia>("preciosEnergia");
+  cargarMuestra();
+  p->programa = Valor("Residencial");  // the programme word of the sample's version
   p->importarDeTeskCasoBaseDatosAdicionales();
+  p->importarDeTeskDatosGenerales();
   const Valor& admin = registros[1];
   EXPECT_TRUE(administrativos->datosOriginalTesk.mismoObjeto(admin));
   EXPECT_TRUE(cliente->datosOriginalTesk.mismoObjeto(admin));
@@ -86,10 +99,18 @@ TEST_F(DatosAdministrativosTesk, LaMuestraVaYVuelveIgual) {
   EXPECT_EQ(extra[0]->nombre, Valor("observaciones"));
 
   const Valor antes = admin.copiaProfunda();
+  EXPECT_EQ(p->localidad, Valor("Alcalá de Henares"));
+  EXPECT_EQ(p->superficie, Valor(120.0));
   p->exportarAAplicacionDatosAdmin();
+  p->exportarAAplicacionTeskDatosGenerales();
   p->exportarAAplicacionTeskDatosInforme();
   p->exportarAAplicacionTeskInformacionExtra();
   EXPECT_EQ(p->tesk->datosAdmin, admin);
+  Valor generalesEsperados = registros[2].copiaProfunda();
+  for (const auto& [i, texto] : {std::pair{6, "120.00"}, {7, "2.50"}, {8, "2.0"}, {9, "112.00"}, {16, "0.63"}})
+    generalesEsperados.elementosLista()[i] = Valor(texto);
+  EXPECT_EQ(p->tesk->datosGen, generalesEsperados);
+  EXPECT_EQ(p->tesk->version, registros[0]);
   EXPECT_FALSE(p->tesk->datosAdmin.mismoObjeto(admin));
   EXPECT_TRUE(p->tesk->datosAdmin[15].mismoObjeto(admin[15]));
   EXPECT_EQ(admin, antes);  // the kept list is never written
@@ -101,15 +122,33 @@ TEST_F(DatosAdministrativosTesk, LaMuestraVaYVuelveIgual) {
   EXPECT_EQ(p->tesk->diccInformacionExtra, registros[12]);
   EXPECT_EQ(precios->exportarAAplicacionTesk(), registros[6][1]);
 
+  // Through the file writer and reader, unchanged.
+  std::vector<Valor> escritos = registros;
+  escritos[0] = p->tesk->version;
+  escritos[1] = p->tesk->datosAdmin;
+  escritos[2] = p->tesk->datosGen;
+  escritos[11] = p->tesk->configuracionInforme;
+  escritos[12] = p->tesk->diccInformacionExtra;
+  tesk::pruebas::CarpetaTemporal carpeta;
+  tesk::escribirArchivoTesk(carpeta / "vuelta.tesk", escritos);
+  const std::vector<Valor> leidos = tesk::leerArchivoTesk(carpeta / "vuelta.tesk");
+  for (std::size_t i : {0, 1, 2, 11, 12}) EXPECT_EQ(leidos.at(i), escritos[i]) << i;
+
   // What went out reads back into the same fields.
   const auto otro = Proyecto::crear();
+  otro->programa = Valor("Residencial");
+  otro->tesk->datosGen = leidos[2];
   otro->tesk->datosAdmin = p->tesk->datosAdmin;
   otro->tesk->configuracionInforme = p->tesk->configuracionInforme;
   otro->tesk->diccInformacionExtra = p->tesk->diccInformacionExtra;
   otro->tesk->datosAnalisis = Valor::lista({Valor::lista(), precios->exportarAAplicacionTesk(), Valor::lista()});
   otro->importarDeTeskCasoBaseDatosAdicionales();
+  otro->importarDeTeskDatosGenerales();
+  for (const char* campo : {"superficie", "provincia", "localidad", "tipoEdificio", "perfilDeUso", "HE1", "HE4", "NBE",
+                            "ventilacion", "alturaMediaLibre", "numeroPlantas", "consumoDiarioACS"})
+    EXPECT_EQ(p->valor(campo), otro->valor(campo)) << campo;
   for (const char* registro : {"datosAdministrativos", "datosCliente", "datosCertificador", "datosInforme",
-                               "preciosEnergia"}) {
+                               "preciosEnergia", "datosGenerales"}) {
     const auto a = p->inversoUnico(registro);
     const auto b = otro->inversoUnico(registro);
     for (const auto& campo : a->claseModelo().campos())
@@ -316,6 +355,143 @@ TEST_F(DatosAdministrativosTesk, ConfiguracionDelInforme) {
   conHora.anno = 2024;
   informe->fechaInforme = Valor(conHora);
   EXPECT_EQ(informe->exportarAAplicacionTesk()[5], vacio);
+}
+
+TEST_F(DatosAdministrativosTesk, LugarYZonasEnLosDatosGenerales) {
+  const struct {
+    const char *provincia, *localidad, *HE1;
+    const char* esperado[6];  // [2], [3], [4], [5], [12], [15]
+    const char* zonasProyecto[3];
+  } casos[] = {
+      // Listed: the table's zones overwrite the project's.
+      {"Madrid", "Alcalá de Henares", "B3", {"Madrid", "Alcalá de Henares", "D3", "IV", "", "Y"}, {"D3", "IV", "Y"}},
+      // Not listed: "Otro", the name at [12], NBE from the HE1 zone, never the project's own.
+      {"Madrid", "Villa inventada", "B3", {"Madrid", "Otro", "B3", "IV", "Villa inventada", "W"}, {"B3", "IV", "V"}},
+      {"Madrid", "Villa inventada", "", {"Madrid", "Otro", "", "IV", "Villa inventada", ""}, {"", "IV", "V"}},
+      {"Madrid", "Villa inventada", "Q9", {"Madrid", "Otro", "", "IV", "Villa inventada", ""}, {"Q9", "IV", "V"}},
+      {"Madrid", "", "C1", {"Madrid", "", "C1", "IV", "", "X"}, {"C1", "IV", "V"}},
+      // Province in error: the whole block empty but the locality's name.
+      {"Atlántida", "Villa inventada", "D3", {"", "", "", "", "Villa inventada", ""}, {"D3", "IV", "V"}},
+  };
+  for (const auto& c : casos) {
+    p->provincia = Valor(c.provincia);
+    p->localidad = Valor(c.localidad);
+    p->HE1 = Valor(c.HE1);
+    p->HE4 = Valor("IV");
+    p->NBE = Valor("V");
+    p->exportarAAplicacionTeskDatosGenerales();
+    const Valor& d = p->tesk->datosGen;
+    ASSERT_EQ(d.tamano(), 21u);
+    int k = 0;
+    for (long i : {2, 3, 4, 5, 12, 15}) EXPECT_EQ(d[i], Valor(c.esperado[k++])) << c.localidad << " " << c.HE1 << " [" << i << "]";
+    EXPECT_EQ(p->HE1, Valor(c.zonasProyecto[0])) << c.localidad;
+    EXPECT_EQ(p->HE4, Valor(c.zonasProyecto[1]));
+    EXPECT_EQ(p->NBE, Valor(c.zonasProyecto[2]));
+  }
+}
+
+TEST_F(DatosAdministrativosTesk, ZonaNBEDeUnaLocalidadFueraDeLaTabla) {
+  const auto& localizacion = instanciaClaseLocalizacionTesk();
+  for (const auto& [he1, nbe] : {std::pair{"alpha3", "V"}, {"A4", "V"}, {"B3", "W"}, {"C1", "X"}, {"D3", "Y"}, {"E1", "Z"}})
+    EXPECT_EQ(localizacion.getCiudadRepresentativa(Valor(he1)), Valor(nbe)) << he1;
+  EXPECT_EQ(localizacion.getCiudadRepresentativa(Valor::bytes("D2")), Valor("Y"));
+  for (const Valor& desconocida : {Valor("F1"), Valor(""), Valor()}) {
+    try {
+      localizacion.getCiudadRepresentativa(desconocida);
+      ADD_FAILURE() << desconocida.repr();
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(desconocida.esNada() ? "None" : desconocida.str()), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+TEST_F(DatosAdministrativosTesk, NumerosYProgramaEnLosDatosGenerales) {
+  const auto generales = p->inversoUnico<DatosGenerales>("datosGenerales");
+  const struct {
+    const char* programa;
+    long posicionTipo, posicionPerfil;
+  } programas[] = {{"Residencial", 1, 20}, {"Pequeño Terciario", 20, 1}, {"Gran Terciario", 20, 1}};
+  for (const auto& c : programas) {
+    p->programa = Valor(c.programa);
+    p->perfilDeUso = Valor("Intensidad Media - 8h");
+    p->exportarAAplicacionTeskDatosGenerales();
+    const Valor d = p->tesk->datosGen;
+    EXPECT_EQ(d[c.posicionTipo], Valor("Unifamiliar")) << c.programa;
+    EXPECT_EQ(d[c.posicionPerfil], Valor("Intensidad Media - 8h")) << c.programa;
+    p->importarDeTeskDatosGenerales();
+    EXPECT_EQ(p->tipoEdificio, Valor("Unifamiliar"));
+    EXPECT_EQ(p->perfilDeUso, Valor(std::string(c.programa) == "Residencial" ? "" : "Intensidad Media - 8h"));
+  }
+
+  p->superficie = Valor(120.5);
+  p->numeroPlantas = Valor(3.0);
+  p->alturaMediaLibre = Valor();
+  p->consumoDiarioACS = Valor("mucho");
+  generales->anyoConstruccion = Valor(1975);
+  p->exportarAAplicacionTeskDatosGenerales();
+  const Valor& d = p->tesk->datosGen;
+  EXPECT_EQ(d[6], Valor("120.50"));
+  EXPECT_EQ(d[8], Valor("3.0"));
+  EXPECT_TRUE(d[7].esNada());
+  EXPECT_EQ(d[9], Valor("mucho"));
+  EXPECT_EQ(d[19], Valor("1975"));
+  EXPECT_EQ(d[14], Valor(false));
+
+  // Air-tightness results: any number or point-decimal text keeps its result.
+  const struct {
+    Valor hecho, q50, esperado;
+  } ensayos[] = {
+      {Valor(true), Valor(12.0), Valor("12.00")}, {Valor(true), Valor(12), Valor("12.00")},
+      {Valor(true), Valor("12.5"), Valor("12.50")}, {Valor(true), Valor("12,5"), Valor("")},
+      {Valor(true), Valor(), Valor("")},          {Valor(false), Valor(12.0), Valor("")},
+  };
+  for (const auto& e : ensayos) {
+    p->tesk->datosGen = tesk::datosGenEnBlanco();
+    p->tesk->datosGen.elementosLista()[13] = Valor::lista({e.hecho, e.q50, e.q50});
+    p->tesk->datosGen.elementosLista()[6] = Valor(100.0);
+    for (long i : {7, 8, 9, 16}) p->tesk->datosGen.elementosLista()[i] = Valor(1.0);
+    p->importarDeTeskDatosGenerales();
+    p->exportarAAplicacionTeskDatosGenerales();
+    EXPECT_EQ(p->tesk->datosGen[13], Valor::lista({e.hecho, e.esperado, e.esperado})) << e.q50.repr();
+  }
+}
+
+TEST_F(DatosAdministrativosTesk, DatosGeneralesMalFormadosNoCambianNada) {
+  cargarMuestra();
+  const auto generales = p->inversoUnico<DatosGenerales>("datosGenerales");
+  const auto conCambio = [&](long posicion, Valor item) {
+    Valor d = registros[2].copiaProfunda();
+    d.elementosLista()[posicion] = std::move(item);
+    return d;
+  };
+  const struct {
+    Valor datos;
+    const char* mensaje;
+  } casos[] = {
+      {Valor::lista(Lista(20, Valor(""))), "falta la posición 20"},
+      {Valor::diccionario(), "se esperaba una lista"},
+      {conCambio(6, Valor("12,5")), "posición 6"},
+      {conCambio(16, Valor("")), "posición 16"},
+      {conCambio(13, Valor(false)), "posición 13"},
+      {conCambio(13, Valor::lista()), "posición 13"},
+      {conCambio(13, Valor::lista({Valor(true), Valor(5.0)})), "posición 13"},
+  };
+  for (const auto& c : casos) {
+    p->tesk->datosGen = c.datos;
+    try {
+      p->importarDeTeskDatosGenerales();
+      ADD_FAILURE() << "sin error: " << c.datos.repr();
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(p->superficie, Valor(120.0));
+    EXPECT_EQ(p->localidad, Valor("Alcalá de Henares"));
+    EXPECT_TRUE(generales->normativaVigente.esNada());
+  }
+  p->tesk->datosGen = Valor::lista();
+  p->importarDeTeskDatosGenerales();  // an empty list reads nothing
+  EXPECT_EQ(p->superficie, Valor(120.0));
 }
 
 TEST_F(DatosAdministrativosTesk, InformacionExtra) {
