@@ -1,9 +1,12 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 
+#include <algorithm>
+
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 
 namespace interfazTesk {
 
@@ -225,6 +228,69 @@ std::string ConjuntoMedidaMejoraEdificioCompleto::justificacion(bool delMejorado
   r += "<greek>S</greek>A = " + con(Aopacos, 1) + " <br/>";
   r += "<br/>U<sub size=6 rise=3>media</sub> = <b><greek>S</greek>UA / <greek>S</greek>A  = " + con(media, 2) + "</b>";
   return r;
+}
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::cambiosDeGeneradores(
+    bool (*filtro)(const EquipoGeneracion&), Valor (*clave)(const EquipoGeneracion&)) const {
+  const auto claves = [&](const Proyecto& p) {
+    std::vector<Valor> r;
+    for (const auto& i : p.instalacionesTermicas()) {
+      const auto g = std::dynamic_pointer_cast<const EquipoGeneracion>(i);
+      if (g && filtro(*g)) r.push_back(clave(*g));
+    }
+    return r;
+  };
+  const auto base = claves(*proyectoBase());
+  const auto mejoradas = claves(*proyectoMejoradoDelConjunto());
+  // Membership, not counting: a key present on both sides is in neither list however often it repeats.
+  const auto ausentes = [](const std::vector<Valor>& de, const std::vector<Valor>& en) {
+    std::vector<Valor> r;
+    for (const auto& k : de)
+      if (std::find(en.begin(), en.end(), k) == en.end()) r.push_back(k);
+    return r;
+  };
+  return {ausentes(base, mejoradas), ausentes(mejoradas, base)};
+}
+
+namespace {
+
+Valor claveServicio(const EquipoGeneracion& g) { return Valor::tupla({g.nombre, g.combustible, g.tipo}); }
+
+Valor claveACSCal(const EquipoGeneracion& g) {
+  return Valor::tupla({Valor(g.nombreClase()), g.nombre, g.supCal, g.combustible, g.tipo});
+}
+
+bool esDeClase(const Valor& clave, std::initializer_list<const char*> clases) {
+  for (const char* c : clases)
+    if (clave[0] == Valor(c)) return true;
+  return false;
+}
+
+}  // namespace
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() const {
+  return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioACS.verdad(); }, claveServicio);
+}
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() const {
+  return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioCal.verdad(); }, claveServicio);
+}
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal()
+    const {
+  return cambiosDeGeneradores(
+      [](const EquipoGeneracion& g) { return g.servicioACS.verdad() || g.servicioCal.verdad(); }, claveACSCal);
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() const {
+  const auto [quitadas, anadidas] = get_cambios_equipos_ACS_Cal();
+  const bool caldera = std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) {
+    return esDeClase(k, {"Caldera", "CalderaConocida", "CalderaEstimada", "CalderaEstimadaPorCurva"});
+  });
+  const bool bomba = std::any_of(anadidas.begin(), anadidas.end(), [](const Valor& k) {
+    return esDeClase(k, {"BombaDeCalor", "BombaDeCalorConocida", "BombaDeCalorEstimada", "BombaDeCalorEstimadaPorCurva"});
+  });
+  return caldera && bomba;
 }
 
 std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase_justificacion() const { return justificacion(false); }

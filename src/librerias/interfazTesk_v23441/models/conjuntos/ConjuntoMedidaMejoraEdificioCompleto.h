@@ -13,6 +13,7 @@
 namespace interfazTesk {
 
 class Cerramiento;
+class EquipoGeneracion;
 
 class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   DECLARAR_MODELO(ConjuntoMedidaMejora)
@@ -44,6 +45,18 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   std::string get_UcasoBase_justificacion() const;
   std::string get_UcasoMejorado_justificacion() const;
 
+  // --- Generators of the base project against the improved one ---
+  // Keys that equal no key of the other side: (removed, added). Keys are tuples: (nombre, combustible,
+  // tipo) for hot water and for heating; (class name, nombre, supCal, combustible, tipo) for the
+  // generators serving hot water or heating.
+  using ParClaves = std::pair<std::vector<comun::Valor>, std::vector<comun::Valor>>;
+  ParClaves get_cambios_equipos_ACS() const;
+  ParClaves get_cambios_equipos_Cal() const;
+  ParClaves get_cambios_equipos_ACS_Cal() const;
+  // A boiler among the removed hot-water-or-heating keys and a heat pump among the added ones (exact
+  // class names).
+  bool hay_cambio_caldera_por_BdC() const;
+
 private:
   std::shared_ptr<Proyecto> proyectoBase() const;
   std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;
@@ -51,6 +64,9 @@ private:
   std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> cerramientosMejorados() const;
   std::string justificacion(bool delMejorado) const;
   double totalHost(const char* edificio, const char* total) const;
+  // The keys of the thermal generators of a project that pass `filtro`, in the project's order.
+  ParClaves cambiosDeGeneradores(bool (*filtro)(const EquipoGeneracion&),
+                                 comun::Valor (*clave)(const EquipoGeneracion&)) const;
 };
 
 }  // namespace interfazTesk
