@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -89,8 +90,10 @@ TEST(ClaveCache, TextoYEntradasQueLaCambian) {
 class CacheTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // One folder per test and process: two runs of the suite at once must not share it.
     carpeta = fs::path(::testing::TempDir()) /
-              ("cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
     fs::remove_all(carpeta);
   }
   void TearDown() override {
