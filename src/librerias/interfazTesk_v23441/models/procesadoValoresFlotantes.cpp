@@ -13,13 +13,17 @@ comun::Valor procesadoValoresFlotantes(const comun::Valor& valor) {
   return numero ? comun::Valor(*numero) : comun::Valor("");
 }
 
-double valorFlotante(const comun::Valor& valor) {
+std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor) {
   if (valor.esNumero()) return valor.numero();
   if (valor.esCadena()) {
     const std::string& texto = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
-    if (texto.find(',') == std::string::npos)
-      if (const auto numero = comun::formato::leerNumeroUsuario(texto)) return *numero;
+    if (texto.find(',') == std::string::npos) return comun::formato::leerNumeroUsuario(texto);
   }
+  return std::nullopt;
+}
+
+double valorFlotante(const comun::Valor& valor) {
+  if (const auto numero = valorFlotanteSiLoEs(valor)) return *numero;
   throw comun::ErrorComplemento("No es un número: " + valor.repr());
 }
 

@@ -2,6 +2,8 @@
 // The number a text of the host's general data stands for: commas become points, then the text is
 // read as the host runtime's float() reads it. A text that is no number gives the empty text, never 0.
 
+#include <optional>
+
 #include "comun/Valor.h"
 
 namespace interfazTesk {
@@ -13,5 +15,7 @@ comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(
 // The host runtime's float() of a stored value: a number as it is, a text (either kind) with a decimal
 // point. Anything else, a decimal comma included, throws comun::ErrorComplemento.
 double valorFlotante(const comun::Valor& valor);
+// The same, giving nothing where valorFlotante throws.
+std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor);
 
 }  // namespace interfazTesk

@@ -1,12 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 
-#include <cctype>
-#include <charconv>
 #include <string_view>
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {
 
@@ -93,24 +92,9 @@ std::string Cerramiento::nombreZona() const { return zona ? zona->nombre.texto()
 
 namespace {
 
-// A decimal numeral with "." and optional blanks around it; nothing for any other text.
-std::optional<double> leerNumeral(std::string_view texto) {
-  const auto blanco = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
-  if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-  if (texto.empty()) return std::nullopt;
-  double x = 0.0;
-  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
-  if (error != std::errc() || fin != texto.data() + texto.size()) return std::nullopt;
-  return x;
-}
-
 // float() of a text or a number: nothing for a text that is not a number; any other kind fails.
 std::optional<double> aFlotante(const Valor& v, const char* nombre) {
-  if (v.esNumero()) return v.numero();
-  if (v.esTexto()) return leerNumeral(v.texto());
-  if (v.esBytes()) return leerNumeral(v.bytesCrudos());
+  if (v.esNumero() || v.esCadena()) return valorFlotanteSiLoEs(v);
   throw ErrorComplemento(std::string("importarDimensiones: ") + nombre + " no es un texto ni un número: " + v.repr());
 }
 

@@ -19,15 +19,6 @@ using namespace modelosBase;
 
 namespace {
 
-// float() of a stored value; nothing when it is no number.
-std::optional<double> comoNumero(const Valor& v) {
-  try {
-    return valorFlotante(v);
-  } catch (const ErrorComplemento&) {
-    return std::nullopt;
-  }
-}
-
 double numero(const Valor& v, const char* campo) {
   if (!v.esNumero()) throw ErrorComplemento(std::string("Hueco: ") + campo + " no es un número: " + v.repr());
   return v.numero();
@@ -48,7 +39,7 @@ const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC"
 }  // namespace
 
 double numeroDeConstructor(const Valor& valor, std::string_view campo) {
-  if (const auto x = comoNumero(valor)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
   throw ErrorComplemento("El valor de " + std::string(campo) + " no es un número: " + valor.repr());
 }
 
@@ -207,12 +198,12 @@ std::string Hueco::repr() const {
 
 void Hueco::importarDimensiones(const Valor& longitud_, const Valor& altura_, const Valor& multiplicador_,
                                const Valor& superficie_) {
-  if (const auto x = comoNumero(longitud_)) longitud = *x;
-  if (const auto x = comoNumero(altura_)) altura = *x;
-  if (const auto x = comoNumero(multiplicador_)) multiplicador = *x;
+  if (const auto x = valorFlotanteSiLoEs(longitud_)) longitud = *x;
+  if (const auto x = valorFlotanteSiLoEs(altura_)) altura = *x;
+  if (const auto x = valorFlotanteSiLoEs(multiplicador_)) multiplicador = *x;
   if (longitud.esFlotante() && altura.esFlotante() && multiplicador.esFlotante()) {
     superficie = longitud.numero() * altura.numero() * multiplicador.numero();
-  } else if (const auto x = comoNumero(superficie_)) {
+  } else if (const auto x = valorFlotanteSiLoEs(superficie_)) {
     superficie = *x;
   }
 }

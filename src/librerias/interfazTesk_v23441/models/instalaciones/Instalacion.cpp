@@ -1,10 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 
-#include <cctype>
-#include <charconv>
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {
 
@@ -109,16 +108,7 @@ const Valor* argumento(const Argumentos& argumentos, std::string_view nombre) {
 }
 
 double aFlotante(const Valor& valor, const Instalacion& instalacion, std::string_view campo) {
-  if (valor.esNumero()) return valor.numero();
-  if (valor.esCadena()) {
-    std::string_view t = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double x = 0.0;
-    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (!t.empty() && error == std::errc() && fin == t.data() + t.size()) return x;
-  }
+  if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
   throw ErrorComplemento(instalacion.descripcion() + ": el valor " + valor.repr() + " de " + std::string(campo) +
                          " no es un número");
 }
