@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
@@ -30,6 +31,10 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
@@ -131,7 +136,12 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &PuenteTermico::clase(),
       &DatosAdministrativos::clase(),
       &ConjuntoMedidaMejora::clase(),
+      &ConjuntoMedidaMejoraEdificioCompleto::clase(),
       &MedidaMejora::clase(),
+      &MedidaMejoraAislamiento::clase(),
+      &MedidaMejoraHueco::clase(),
+      &MedidaMejoraPT::clase(),
+      &MedidaMejoraEdificioCompleto::clase(),
       &MedidaMejoraInstalaciones::clase(),
       &Hueco::clase(),
       &PuertaEstimada::clase(),

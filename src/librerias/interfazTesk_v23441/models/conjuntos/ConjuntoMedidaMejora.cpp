@@ -1,5 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
+#include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+
 namespace interfazTesk {
 
 using comun::Valor;
@@ -23,10 +26,29 @@ const Clase& ConjuntoMedidaMejora::clase() {
   return c;
 }
 
-std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::crear() {
+void rellenar(ConjuntoMedidaMejora& conjunto, const Criterios& campos) {
+  for (const auto& [nombre, valor] : campos) conjunto.asignar(nombre, valor);
+  conjunto.conjuntoTesk = Valor();
+}
+
+std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::crear(const Criterios& campos) {
   auto conjunto = nuevo<ConjuntoMedidaMejora>();
-  conjunto->conjuntoTesk = Valor();
+  rellenar(*conjunto, campos);
   return conjunto;
+}
+
+std::string ConjuntoMedidaMejora::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
+
+std::shared_ptr<MedidaMejoraInstalaciones> ConjuntoMedidaMejora::get_medidaMejora_instalaciones() const {
+  for (const auto& medida : inversos<MedidaMejora>("medidas"))
+    if (medida->nombreClase() == "MedidaMejoraInstalaciones")
+      return std::static_pointer_cast<MedidaMejoraInstalaciones>(medida);
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejora::instalacionesIluminacion() const {
+  if (const auto medida = get_medidaMejora_instalaciones()) return medida->instalacionesIluminacion();
+  return proyecto ? proyecto->instalacionesIluminacion() : std::vector<std::shared_ptr<Model>>{};
 }
 
 namespace {

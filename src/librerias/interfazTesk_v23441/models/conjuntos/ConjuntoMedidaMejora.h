@@ -4,6 +4,8 @@
 // set mirrors. Reverse lists on a set: medidas (MedidaMejora::conjunto).
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -11,6 +13,8 @@
 #include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
+
+class MedidaMejoraInstalaciones;
 
 class ConjuntoMedidaMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
@@ -22,11 +26,23 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // Plain attribute: the host's measure-set object (none until the set is imported or exported).
   comun::Valor conjuntoTesk;
 
-  static std::shared_ptr<ConjuntoMedidaMejora> crear();
+  // Field values by name; `conjuntoTesk` is none afterwards, whatever was given.
+  static std::shared_ptr<ConjuntoMedidaMejora> crear(const modelosBase::Criterios& campos = {});
+
+  // "<class name>: <nombre>", characters outside ASCII dropped.
+  std::string repr() const override;
+
+  // The first measure whose class is exactly MedidaMejoraInstalaciones, or null.
+  std::shared_ptr<MedidaMejoraInstalaciones> get_medidaMejora_instalaciones() const;
+  // The lighting of the improved building: that measure's, or the base project's without one.
+  std::vector<std::shared_ptr<modelosBase::Model>> instalacionesIluminacion() const;
 
   // The host's results record of the improved building (conjuntoTesk.datosNuevoEdificio.datosResultados),
   // or null while the host object is missing or has not been rated.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
 };
+
+// Sets the given field values on a new set, then clears `conjuntoTesk`.
+void rellenar(ConjuntoMedidaMejora& conjunto, const modelosBase::Criterios& campos);
 
 }  // namespace interfazTesk

@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 
+#include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 
 namespace interfazTesk {
@@ -31,6 +32,16 @@ std::shared_ptr<MedidaMejora> MedidaMejora::crear(Valor datosOriginalTesk) {
   return medida;
 }
 
+std::string MedidaMejora::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
+
+std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida) {
+  if (!medida.conjunto) throw comun::ErrorComplemento(medida.repr() + ": la medida no pertenece a ningún conjunto");
+  auto proyecto = medida.conjunto->proyecto.get();
+  if (!proyecto)
+    throw comun::ErrorComplemento(medida.repr() + ": el conjunto de la medida no tiene proyecto");
+  return proyecto;
+}
+
 const Clase& MedidaMejoraInstalaciones::clase() {
   static const Clase c(Clase::Tipo<MedidaMejoraInstalaciones>{}, "MedidaMejoraInstalaciones",
                        {&MedidaMejora::clase(), &InstalacionesAuxiliar::clase()}, [](Clase& c) { c.registroPropio(); });
@@ -40,6 +51,7 @@ const Clase& MedidaMejoraInstalaciones::clase() {
 std::shared_ptr<MedidaMejoraInstalaciones> MedidaMejoraInstalaciones::crear() {
   auto medida = nuevo<MedidaMejoraInstalaciones>();
   medida->datosOriginalTesk = Valor::lista();
+  medida->nombre = "Nuevas Instalaciones";
   return medida;
 }
 

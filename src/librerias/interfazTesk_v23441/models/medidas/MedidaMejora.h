@@ -5,6 +5,7 @@
 // answers the project's installation queries over them.
 
 #include <memory>
+#include <string>
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -23,7 +24,13 @@ class MedidaMejora : public modelosBase::Model {
   comun::Valor datosOriginalTesk;
 
   static std::shared_ptr<MedidaMejora> crear(comun::Valor datosOriginalTesk = comun::Valor::lista());
+
+  // "<class name>: <nombre>", characters outside ASCII dropped.
+  std::string repr() const override;
 };
+
+// The base project of a measure's set; ErrorComplemento naming the measure when there is none.
+std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida);
 
 // Bases MedidaMejora, InstalacionesAuxiliar: one chain in C++, the measure with the installation queries
 // over its own "instalaciones".
@@ -32,7 +39,18 @@ using ConsultasInstalacionesDeMedida = ConsultasInstalaciones<MedidaMejora>;
 class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   DECLARAR_MODELO(ConsultasInstalacionesDeMedida)
 
+  // Named "Nuevas Instalaciones": the host import gives it no name, and its economic data is looked up
+  // under that one.
   static std::shared_ptr<MedidaMejoraInstalaciones> crear();
+
+  // Gives the measure a copy of every installation of its set's base project that belongs to no
+  // measure, in the project's order, after the measure's own. A second call adds second copies.
+  void cargarInstalacionesOriginales();
+  // Takes out of the measure the generators whose services equal the flags exactly and, for each flag
+  // set, those serving that service alone; then sets to 0.0 the covered area of each flag's service on
+  // the generators serving it. Service flags are left as they are; nothing is deleted.
+  void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false, bool servicioCal = false,
+                                                         bool servicioRef = false);
 };
 
 }  // namespace interfazTesk

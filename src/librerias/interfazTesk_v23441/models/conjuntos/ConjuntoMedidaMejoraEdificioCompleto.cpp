@@ -1,0 +1,300 @@
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+
+#include <algorithm>
+
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& ConjuntoMedidaMejoraEdificioCompleto::clase() {
+  static const Clase c(Clase::Tipo<ConjuntoMedidaMejoraEdificioCompleto>{}, "ConjuntoMedidaMejoraEdificioCompleto",
+                       {&ConjuntoMedidaMejora::clase()}, [](Clase& c) {
+    using C = ConjuntoMedidaMejoraEdificioCompleto;
+    c.registroPropio().campo("ruta", &C::ruta, CharField().required().verbose_name("Ruta del archivo cargado"));
+  });
+  return c;
+}
+
+std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> ConjuntoMedidaMejoraEdificioCompleto::crear(
+    const Criterios& campos) {
+  auto conjunto = nuevo<ConjuntoMedidaMejoraEdificioCompleto>();
+  rellenar(*conjunto, campos);
+  return conjunto;
+}
+
+namespace {
+
+// The first element of `lista` named like `elemento`, or null.
+template <class T>
+std::shared_ptr<T> homonimo(const T& elemento, const std::vector<std::shared_ptr<T>>& lista) {
+  for (const auto& otro : lista)
+    if (otro->nombre == elemento.nombre) return otro;
+  return nullptr;
+}
+
+std::string escaparMarcas(const std::string& texto) {
+  std::string r;
+  for (const char c : texto) {
+    if (c == '&') r += "&amp;";
+    else if (c == '<') r += "&lt;";
+    else if (c == '>') r += "&gt;";
+    else r += c;
+  }
+  return r;
+}
+
+std::string con(double x, int decimales) { return comun::formato::conDecimales(x, decimales); }
+
+// A list of terms "a +b +c" without the plus that ends the last.
+std::string sinUltimoMas(std::string texto, bool hayTerminos) {
+  if (hayTerminos) texto.resize(texto.size() - 2);
+  return texto;
+}
+
+}  // namespace
+
+std::shared_ptr<Proyecto> ConjuntoMedidaMejoraEdificioCompleto::proyectoBase() const {
+  if (!proyecto) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto");
+  return proyecto.get();
+}
+
+std::shared_ptr<Proyecto> ConjuntoMedidaMejoraEdificioCompleto::proyectoMejoradoDelConjunto() const {
+  if (!proyectoMejorado) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto mejorado");
+  return proyectoMejorado.get();
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraHuecos() const {
+  const auto base = proyectoBase();
+  const auto mejorado = proyectoMejoradoDelConjunto();
+  for (const auto& existente : base->inversos<Hueco>("huecos"))
+    for (const auto& nuevo : mejorado->inversos<Hueco>("huecos"))
+      if (nuevo->nombre == existente->nombre && nuevo->Uhueco() != existente->Uhueco()) return true;
+  return false;
+}
+
+double ConjuntoMedidaMejoraEdificioCompleto::totalHost(const char* edificio, const char* total) const {
+  Valor v = conjuntoTesk;
+  std::string camino = "conjuntoTesk";
+  for (const char* nombre : {edificio, "datosGlobales", total}) {
+    const Valor* siguiente =
+        v.esObjetoHost() ? v.objetoHost().atributos.buscar(Valor::bytes(nombre)) : nullptr;
+    camino += std::string(".") + nombre;
+    if (!siguiente) throw comun::ErrorComplemento(repr() + ": falta " + camino);
+    v = *siguiente;
+  }
+  if (!v.esNumero() || v.esBooleano())
+    throw comun::ErrorComplemento(repr() + ": " + camino + " no es un número: " + v.repr());
+  return comun::formato::redondear(v.numero(), 4);
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraAislamiento() const {
+  const double cerramientosProyecto = totalHost("datosEdificioOriginal", "UA_cerr");
+  const double cerramientosConjunto = totalHost("datosNuevoEdificio", "UA_cerr");
+  const double puentesProyecto = totalHost("datosEdificioOriginal", "UA_PT");
+  const double puentesConjunto = totalHost("datosNuevoEdificio", "UA_PT");
+  if (cerramientosProyecto > cerramientosConjunto) return true;
+  return puentesProyecto > puentesConjunto;
+}
+
+std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejoraEdificioCompleto::get_listado_elementos_envolvente_rehabilitados()
+    const {
+  const auto base = proyectoBase();
+  const auto mejorado = proyectoMejoradoDelConjunto();
+  std::vector<std::shared_ptr<Model>> listado;
+  const auto huecosMejorados = mejorado->inversos<Hueco>("huecos");
+  for (const auto& h : base->inversos<Hueco>("huecos")) {
+    const auto otro = homonimo(*h, huecosMejorados);
+    if (!otro || h->Uhueco() > otro->Uhueco()) listado.push_back(h);
+  }
+  const auto cerramientosDelMejorado = mejorado->inversos<Cerramiento>("cerramientos");
+  for (const auto& c : base->inversos<Cerramiento>("cerramientos")) {
+    const auto otro = homonimo(*c, cerramientosDelMejorado);
+    if (!otro || c->U().numero() > otro->U().numero()) listado.push_back(c);
+  }
+  return listado;
+}
+
+double ConjuntoMedidaMejoraEdificioCompleto::superficie_envolvente_rehabilitada() const {
+  double superficieHuecos = 0.0, superficieCerramientos = 0.0;
+  for (const auto& elemento : get_listado_elementos_envolvente_rehabilitados()) {
+    if (const auto h = std::dynamic_pointer_cast<Hueco>(elemento)) superficieHuecos += h->superficie.numero();
+    else superficieCerramientos += std::static_pointer_cast<Cerramiento>(elemento)->superficie.numero();
+  }
+  return superficieHuecos + superficieCerramientos;
+}
+
+std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>>
+ConjuntoMedidaMejoraEdificioCompleto::cerramientosMejorados() const {
+  const auto base = proyectoBase();
+  const auto delMejorado = proyectoMejoradoDelConjunto()->inversos<Cerramiento>("cerramientos");
+  std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> r;
+  for (const auto& c : base->inversos<Cerramiento>("cerramientos")) {
+    const auto otro = homonimo(*c, delMejorado);
+    if (otro && c->U().numero() > otro->U().numero()) r.emplace_back(c, otro);
+  }
+  return r;
+}
+
+namespace {
+
+// ΣU·A + Σψ·L and ΣA over the chosen side of the improved elements.
+std::pair<double, double> sumas(
+    const std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>>& elementos,
+    bool delMejorado) {
+  double UporS = 0.0, superficie = 0.0;
+  for (const auto& [enProyecto, enMejora] : elementos) {
+    const auto& c = delMejorado ? enMejora : enProyecto;
+    const double area = c->superficieNeta().numero();
+    UporS += c->U().numero() * area;
+    superficie += area;
+    for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos"))
+      UporS += pt->longitud.numero() * pt->transmitanciaTermicaLineal.numero();
+  }
+  return {UporS, superficie};
+}
+
+}  // namespace
+
+double ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase() const {
+  const auto [UporS, superficie] = sumas(cerramientosMejorados(), false);
+  return superficie != 0.0 ? UporS / superficie : 0.0;
+}
+
+std::pair<double, double> ConjuntoMedidaMejoraEdificioCompleto::get_UcasoMejorado() const {
+  const auto [UporS, superficie] = sumas(cerramientosMejorados(), true);
+  return {superficie != 0.0 ? UporS / superficie : 0.0, superficie};
+}
+
+std::string ConjuntoMedidaMejoraEdificioCompleto::justificacion(bool delMejorado) const {
+  double UporS = 0.0, superficie = 0.0, UAopacos = 0.0, Aopacos = 0.0, UApt = 0.0;
+  std::vector<std::string> cerramientos = {
+      "<greek>S</greek>UA =<greek>S</greek>UA<sub size=6 rise=3>op</sub> + <greek>S</greek><greek>Y</greek>L"
+      "<sub size=6 rise=3>pt</sub><br/>\n        <greek>S</greek>A =<greek>S</greek>A<sub size=6 rise=3>op</sub>"
+      " + <greek>S</greek>A<sub size=6 rise=3>H</sub><br/>        \n        <br/><u>Listado elementos opacos de "
+      "la envolvente modificados:</u> <br/>"};
+  std::string operacionesUA = "<greek>S</greek>UA<sub size=6 rise=3>op</sub>=";
+  std::string operacionesA = "<greek>S</greek>A<sub size=6 rise=3>op</sub>=";
+  std::vector<std::string> puentes = {
+      "<br/><u>Listado puentes térmicos en elementos de fachada modifiados:</u> <br/>"};
+  std::string operacionesPT = "<greek>SY</greek>L<sub size=6 rise=3>pt</sub>=";
+
+  const auto elementos = cerramientosMejorados();
+  for (const auto& [enProyecto, enMejora] : elementos) {
+    const auto& c = delMejorado ? enMejora : enProyecto;
+    const double U = c->U().numero();
+    const double area = c->superficieNeta().numero();
+    UporS += U * area;
+    UAopacos += U * area;
+    superficie += area;
+    Aopacos += area;
+    cerramientos.push_back("<b>" + escaparMarcas(c->nombreParaTabla()) + "</b> " + con(U, 2) +
+                           " W/m<super rise=3 size=6>2</super>K x " + con(area, 1) +
+                           " m<super rise=3 size=6>2</super><br/>");
+    operacionesUA += con(U, 2) + " · " + con(area, 1) + " +";
+    operacionesA += con(area, 1) + " +";
+    for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos")) {
+      const double psi = pt->transmitanciaTermicaLineal.numero();
+      const double longitud = pt->longitud.numero();
+      UporS += longitud * psi;
+      puentes.push_back("<b>" + escaparMarcas(pt->nombre.str()) + "</b> " + con(psi, 2) + " W/mK x " +
+                        con(longitud, 1) + " m<br/>");
+      operacionesPT += con(psi, 2) + " · " + con(longitud, 1) + " +";
+      UApt += longitud * psi;
+    }
+  }
+  const double media = superficie != 0.0 ? UporS / superficie : 0.0;
+
+  const auto unir = [](const std::vector<std::string>& lineas) {
+    std::string r;
+    for (std::size_t i = 0; i < lineas.size(); ++i) r += (i ? "\n" : "") + lineas[i];
+    return r;
+  };
+  std::string r = unir(cerramientos) + "\n";
+  r += sinUltimoMas(operacionesUA, !elementos.empty()) + " = " + con(UAopacos, 1) + " <br/>";
+  r += sinUltimoMas(operacionesA, !elementos.empty()) + " = " + con(Aopacos, 1) + " <br/>";
+  r += unir(puentes);
+  r += puentes.size() > 1 ? sinUltimoMas(operacionesPT, true) + " = " + con(UApt, 1) + " <br/>"
+                          : std::string("No hay puentes térmicos.<br/>");
+  r += "<br/><br/><greek>S</greek>UA =<greek>S</greek>UA<sub size=6 rise=3>op</sub> + <greek>S</greek><greek>Y</greek>L"
+       "<sub size=6 rise=3>pt</sub>  = \n         " +
+       con(UAopacos, 1) + " + " + con(UApt, 1) + " = " + con(UporS, 1) + "<br/>";
+  r += "<greek>S</greek>A = " + con(Aopacos, 1) + " <br/>";
+  r += "<br/>U<sub size=6 rise=3>media</sub> = <b><greek>S</greek>UA / <greek>S</greek>A  = " + con(media, 2) + "</b>";
+  return r;
+}
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::cambiosDeGeneradores(
+    bool (*filtro)(const EquipoGeneracion&), Valor (*clave)(const EquipoGeneracion&)) const {
+  const auto claves = [&](const Proyecto& p) {
+    std::vector<Valor> r;
+    for (const auto& i : p.instalacionesTermicas()) {
+      const auto g = std::dynamic_pointer_cast<const EquipoGeneracion>(i);
+      if (g && filtro(*g)) r.push_back(clave(*g));
+    }
+    return r;
+  };
+  const auto base = claves(*proyectoBase());
+  const auto mejoradas = claves(*proyectoMejoradoDelConjunto());
+  // Membership, not counting: a key present on both sides is in neither list however often it repeats.
+  const auto ausentes = [](const std::vector<Valor>& de, const std::vector<Valor>& en) {
+    std::vector<Valor> r;
+    for (const auto& k : de)
+      if (std::find(en.begin(), en.end(), k) == en.end()) r.push_back(k);
+    return r;
+  };
+  return {ausentes(base, mejoradas), ausentes(mejoradas, base)};
+}
+
+namespace {
+
+Valor claveServicio(const EquipoGeneracion& g) { return Valor::tupla({g.nombre, g.combustible, g.tipo}); }
+
+Valor claveACSCal(const EquipoGeneracion& g) {
+  return Valor::tupla({Valor(g.nombreClase()), g.nombre, g.supCal, g.combustible, g.tipo});
+}
+
+bool esDeClase(const Valor& clave, std::initializer_list<const char*> clases) {
+  for (const char* c : clases)
+    if (clave[0] == Valor(c)) return true;
+  return false;
+}
+
+}  // namespace
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() const {
+  return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioACS.verdad(); }, claveServicio);
+}
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() const {
+  return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioCal.verdad(); }, claveServicio);
+}
+
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal()
+    const {
+  return cambiosDeGeneradores(
+      [](const EquipoGeneracion& g) { return g.servicioACS.verdad() || g.servicioCal.verdad(); }, claveACSCal);
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() const {
+  const auto [quitadas, anadidas] = get_cambios_equipos_ACS_Cal();
+  const bool caldera = std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) {
+    return esDeClase(k, {"Caldera", "CalderaConocida", "CalderaEstimada", "CalderaEstimadaPorCurva"});
+  });
+  const bool bomba = std::any_of(anadidas.begin(), anadidas.end(), [](const Valor& k) {
+    return esDeClase(k, {"BombaDeCalor", "BombaDeCalorConocida", "BombaDeCalorEstimada", "BombaDeCalorEstimadaPorCurva"});
+  });
+  return caldera && bomba;
+}
+
+std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase_justificacion() const { return justificacion(false); }
+
+std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoMejorado_justificacion() const { return justificacion(true); }
+
+}  // namespace interfazTesk

@@ -1,0 +1,72 @@
+#pragma once
+// ConjuntoMedidaMejoraEdificioCompleto: a measure set whose improved building is a whole host project
+// file (`ruta`) rather than a list of single measures; its one measure is a MedidaMejoraEdificioCompleto.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+
+namespace interfazTesk {
+
+class Cerramiento;
+class EquipoGeneracion;
+
+class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
+  DECLARAR_MODELO(ConjuntoMedidaMejora)
+
+  comun::Valor ruta;
+
+  // Field values by name; `conjuntoTesk` is none afterwards, whatever was given.
+  static std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> crear(const modelosBase::Criterios& campos = {});
+
+  // --- The envelope of the base project against the improved one, computed at each call ---
+  // An element's namesake is the first element of the same family in the improved project with the
+  // same `nombre`; the element is improved when its U (Uhueco for openings) is above its namesake's.
+  // Without a base or an improved project these throw ErrorComplemento naming the set.
+
+  // Some opening has a same-named opening with another Uhueco in the improved project.
+  bool esMejoraHuecos() const;
+  // The host's U·A of the opaque elements, else its ψ·L of the thermal bridges, fell (both rounded to 4
+  // decimals); read from conjuntoTesk, whose missing or non-numeric totals throw naming them.
+  bool esMejoraAislamiento() const;
+  // The base project's openings, then opaque elements, without namesake or improved.
+  std::vector<std::shared_ptr<modelosBase::Model>> get_listado_elementos_envolvente_rehabilitados() const;
+  // m²: the areas of those openings and the gross areas of those opaque elements.
+  double superficie_envolvente_rehabilitada() const;
+  // W/m²K: Σ(U·A net + ψ·L of their bridges) / ΣA net over the improved opaque elements (0.0 without
+  // area), with the base elements' values, or with their namesakes' (and then also ΣA).
+  double get_UcasoBase() const;
+  std::pair<double, double> get_UcasoMejorado() const;
+  // Inline mark-up of the report that writes those sums out.
+  std::string get_UcasoBase_justificacion() const;
+  std::string get_UcasoMejorado_justificacion() const;
+
+  // --- Generators of the base project against the improved one ---
+  // Keys that equal no key of the other side: (removed, added). Keys are tuples: (nombre, combustible,
+  // tipo) for hot water and for heating; (class name, nombre, supCal, combustible, tipo) for the
+  // generators serving hot water or heating.
+  using ParClaves = std::pair<std::vector<comun::Valor>, std::vector<comun::Valor>>;
+  ParClaves get_cambios_equipos_ACS() const;
+  ParClaves get_cambios_equipos_Cal() const;
+  ParClaves get_cambios_equipos_ACS_Cal() const;
+  // A boiler among the removed hot-water-or-heating keys and a heat pump among the added ones (exact
+  // class names).
+  bool hay_cambio_caldera_por_BdC() const;
+
+private:
+  std::shared_ptr<Proyecto> proyectoBase() const;
+  std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;
+  // The improved opaque elements of the base project with their namesakes, in the base order.
+  std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> cerramientosMejorados() const;
+  std::string justificacion(bool delMejorado) const;
+  double totalHost(const char* edificio, const char* total) const;
+  // The keys of the thermal generators of a project that pass `filtro`, in the project's order.
+  ParClaves cambiosDeGeneradores(bool (*filtro)(const EquipoGeneracion&),
+                                 comun::Valor (*clave)(const EquipoGeneracion&)) const;
+};
+
+}  // namespace interfazTesk

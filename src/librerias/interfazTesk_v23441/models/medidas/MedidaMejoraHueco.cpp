@@ -1,0 +1,88 @@
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& MedidaMejoraHueco::clase() {
+  static const Clase c(Clase::Tipo<MedidaMejoraHueco>{}, "MedidaMejoraHueco", {&MedidaMejora::clase()}, [](Clase& c) {
+    using M = MedidaMejoraHueco;
+    const auto marca = [](const char* etiqueta) {
+      return BooleanField().required().default_(false).verbose_name(etiqueta);
+    };
+    const auto numero = [](double porDefecto, const char* etiqueta) {
+      return FloatField().required().min(0.0).default_(porDefecto).verbose_name(etiqueta);
+    };
+    const auto seleccion = [](const char* etiqueta) {
+      return ChoiceField().choices({Valor()}).default_(Valor()).verbose_name(etiqueta);
+    };
+    c.registroPropio()
+        .campo("UvidrioRadio", &M::UvidrioRadio, marca("UvidrioRadio"))
+        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, "nuevaUvidrio"))
+        .campo("nuevoFS", &M::nuevoFS, numero(2.0, "nuevoFS"))
+        .campo("huecosNorteCheck", &M::huecosNorteCheck, marca("¿Norte?"))
+        .campo("huecosNOCheck", &M::huecosNOCheck, marca("¿NO?"))
+        .campo("huecosNECheck", &M::huecosNECheck, marca("¿NE?"))
+        .campo("huecosSurCheck", &M::huecosSurCheck, marca("¿Sur?"))
+        .campo("huecosSOCheck", &M::huecosSOCheck, marca("¿SO?"))
+        .campo("huecosSECheck", &M::huecosSECheck, marca("¿SE?"))
+        .campo("huecosOesteCheck", &M::huecosOesteCheck, marca("¿Oeste?"))
+        .campo("huecosEsteCheck", &M::huecosEsteCheck, marca("¿Este?"))
+        .campo("huecosLucernariosCheck", &M::huecosLucernariosCheck, marca("¿Lucernario?"))
+        .campo("propiedadesVidrioCheck", &M::propiedadesVidrioCheck, marca("¿Propiedades vidrio?"))
+        .campo("libreriaVidriosChoice", &M::libreriaVidriosChoice, seleccion("libreriaVidriosChoice"))
+        .campo("claseVentanasRadio", &M::claseVentanasRadio, marca("claseVentanasRadio"))
+        .campo("claseVentanasChoice", &M::claseVentanasChoice, seleccion("claseVentanasChoice"))
+        .campo("permeabilidadCheck", &M::permeabilidadCheck, marca("permeabilidadCheck"))
+        .campo("permeabilidadRadio", &M::permeabilidadRadio, marca("permeabilidadRadio"))
+        .campo("permeabilidadChoice", &M::permeabilidadChoice,
+               ChoiceField()
+                   .choices({Valor(), "Poco estanco", "Estanco", "Valor conocido"})
+                   .default_(Valor())
+                   .verbose_name("Permeabilidad"))
+        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, "permeabilidadAire"))
+        .campo("porcentajeMarcoCheck", &M::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
+        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, "porcentajeMarco"))
+        .campo("propiedadesMarcoCheck", &M::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
+        .campo("UmarcoRadio", &M::UmarcoRadio, marca("UmarcoRadio"))
+        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, "nuevaUmarco"))
+        .campo("libreriaMarcosChoice", &M::libreriaMarcosChoice, seleccion("libreriaMarcosChoice"))
+        .campo("tieneDobleVentanaCheck", &M::tieneDobleVentanaCheck, marca("tieneDobleVentanaCheck"))
+        .campo("tipoDobleVentanaChoice", &M::tipoDobleVentanaChoice, seleccion("tipoDobleVentanaChoice"))
+        .campo("dipositivosProteccionCheck", &M::dipositivosProteccionCheck, marca("dipositivosProteccionCheck"));
+    for (const char* campo :
+         {"libreriaVidriosChoice", "claseVentanasChoice", "libreriaMarcosChoice", "tipoDobleVentanaChoice"})
+      c.validador(campo, &M::validador_seleccionDelHost);
+  });
+  return c;
+}
+
+std::shared_ptr<MedidaMejoraHueco> MedidaMejoraHueco::crear() {
+  auto medida = nuevo<MedidaMejoraHueco>();
+  medida->datosOriginalTesk = Valor::lista();
+  return medida;
+}
+
+std::vector<std::string> MedidaMejoraHueco::orientaciones() const {
+  const std::pair<const Valor&, const char*> ticks[] = {
+      {huecosNorteCheck, "Norte"}, {huecosNOCheck, "NO"},       {huecosNECheck, "NE"},
+      {huecosSurCheck, "Sur"},     {huecosSOCheck, "SO"},       {huecosSECheck, "SE"},
+      {huecosOesteCheck, "Oeste"}, {huecosEsteCheck, "Este"},   {huecosLucernariosCheck, "Techo"},
+  };
+  std::vector<std::string> r;
+  for (const auto& [tick, orientacion] : ticks)
+    if (tick.verdad()) r.emplace_back(orientacion);
+  return r;
+}
+
+double MedidaMejoraHueco::superficie_rehabilitada() const {
+  double superficie = 0.0;
+  for (const auto& hueco : proyectoDeMedida(*this)->listadoHuecosSegunOrientacion(orientaciones()))
+    superficie += hueco->superficie.numero();
+  return superficie;
+}
+
+}  // namespace interfazTesk
