@@ -33,6 +33,7 @@ const Clase& DatosCertificador::clase() {
         .campo("titulacion", &D::titulacion,
                CharField().required().verbose_name("Titulación habilitante según normativa vigente"))
         .atributo("datosOriginalTesk", &D::datosOriginalTesk)
+        .validador("provincia", &D::validador_provincia)
         .fijarListaAtributosObligatorios({});
   });
   return c;
@@ -92,6 +93,10 @@ const Valor& DatosCertificador::exportarAAplicacionTesk(const Valor& datos) {
   d[24] = textoCodigoPostal(codigoPostal);
   d[25] = titulacion;
   return datos;
+}
+
+std::vector<std::string> DatosCertificador::validador_provincia(const OpcionesValidacion&) {
+  return erroresProvinciaHost(*this);
 }
 
 }  // namespace interfazTesk

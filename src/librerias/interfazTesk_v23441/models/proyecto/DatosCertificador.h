@@ -27,6 +27,8 @@ class DatosCertificador : public modelosBase::Model {
   // Positions 10 to 13 and 19 to 25 of datosOriginalTesk, as they are. A list too short, or no list,
   // throws before anything changes.
   void importarDeTesk();
+  // The province as a choice of the host's list, host bytes read as cp1252.
+  std::vector<std::string> validador_provincia(const modelosBase::OpcionesValidacion& opciones = {});
   // Writes the certifier's positions into `datos` (a list of 26 items, checked before writing) and
   // gives it back: the province blank when it fails its check, the postcode in host form.
   const comun::Valor& exportarAAplicacionTesk(const comun::Valor& datos);

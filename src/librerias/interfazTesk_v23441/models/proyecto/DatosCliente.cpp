@@ -25,7 +25,8 @@ const Clase& DatosCliente::clase() {
         .campo("localidad", &D::localidad, CharField().required().verbose_name("Localidad"))
         .campo("codigoPostal", &D::codigoPostal, CharField().required().max_length(5).verbose_name("Código postal"))
         .atributo("contacto", &D::contacto)
-        .atributo("datosOriginalTesk", &D::datosOriginalTesk);
+        .atributo("datosOriginalTesk", &D::datosOriginalTesk)
+        .validador("provincia", &D::validador_provincia);
   });
   return c;
 }
@@ -66,6 +67,10 @@ const Valor& DatosCliente::exportarAAplicacionTesk(const Valor& datos) {
   d[17] = provinciaErronea ? Valor("") : provincia;
   d[18] = textoCodigoPostal(codigoPostal);
   return datos;
+}
+
+std::vector<std::string> DatosCliente::validador_provincia(const OpcionesValidacion&) {
+  return erroresProvinciaHost(*this);
 }
 
 }  // namespace interfazTesk

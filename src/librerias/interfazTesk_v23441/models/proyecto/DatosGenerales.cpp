@@ -154,8 +154,10 @@ Valor DatosGenerales::exportarAAplicacionTesk() {
     provincia = p->provincia;
     if (p->estaLocalidadEnListaDeTesk()) {
       localidad = p->localidad;
-      const auto registro = LocalidadTesk::objects().get<LocalidadTesk>(
-          {{"provincia", provincia}, {"nombre", localidad}});
+      const auto registro = LocalidadTesk::objects().get<LocalidadTesk>([&](const Model& m) {
+        const auto& l = static_cast<const LocalidadTesk&>(m);
+        return igualEnHost(l.provincia, provincia) && igualEnHost(l.nombre, localidad);
+      });
       if (registro) {
         p->HE1 = registro->HE1;
         p->HE4 = registro->HE4;

@@ -133,7 +133,8 @@ const Clase& Proyecto::clase() {
         .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario)
         .validador("HE1", &P::validador_HE1)
         .validador("HE4", &P::validador_HE4)
-        .validador("NBE", &P::validador_NBE);
+        .validador("NBE", &P::validador_NBE)
+        .validador("provincia", &P::validador_provincia);
   });
   return c;
 }

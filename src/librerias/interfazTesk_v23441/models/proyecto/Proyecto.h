@@ -114,6 +114,8 @@ class Proyecto : public InstalacionesAuxiliar {
   std::vector<std::string> validador_NBE(const modelosBase::OpcionesValidacion& opciones = {});
   // The locality is one the host lists for the province ("Otro" never is).
   bool estaLocalidadEnListaDeTesk() const;
+  // The province as a choice of the host's list, host bytes read as cp1252.
+  std::vector<std::string> validador_provincia(const modelosBase::OpcionesValidacion& opciones = {});
 
   // --- Location and climate ---
   // The province's autonomous community as the host names it.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
@@ -82,11 +83,20 @@ std::vector<std::string> Proyecto::validador_HE4(const OpcionesValidacion&) { re
 std::vector<std::string> Proyecto::validador_NBE(const OpcionesValidacion&) { return erroresZona("NBE", NBE); }
 
 bool Proyecto::estaLocalidadEnListaDeTesk() const {
-  if (localidad == Valor("Otro")) return false;
-  const Valor localidades = instanciaClaseLocalizacionTesk().getLocalidadesDeProvincia(provincia);
-  for (const Valor& entrada : localidades.elementos())
-    if (entrada.elementos().at(0) == localidad) return true;
+  if (igualEnHost(localidad, Valor("Otro"))) return false;
+  const auto& localizacion = instanciaClaseLocalizacionTesk();
+  const Valor provincias = localizacion.getListadoProvincias();
+  for (const Valor& fila : provincias.elementos()) {
+    if (!igualEnHost(fila[0], provincia)) continue;
+    const Valor localidades = localizacion.getLocalidadesDeProvincia(fila[0]);
+    for (const Valor& entrada : localidades.elementos())
+      if (igualEnHost(entrada.elementos().at(0), localidad)) return true;
+  }
   return false;
+}
+
+std::vector<std::string> Proyecto::validador_provincia(const OpcionesValidacion&) {
+  return erroresProvinciaHost(*this);
 }
 
 }  // namespace interfazTesk

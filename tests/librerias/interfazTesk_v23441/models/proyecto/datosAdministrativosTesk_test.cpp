@@ -151,9 +151,11 @@ TEST_F(DatosAdministrativosTesk, LaMuestraVaYVuelveIgual) {
                                "preciosEnergia", "datosGenerales"}) {
     const auto a = p->inversoUnico(registro);
     const auto b = otro->inversoUnico(registro);
-    for (const auto& campo : a->claseModelo().campos())
-      if (campo->nombre != "proyecto")
+    for (const auto& campo : a->claseModelo().campos()) {
+      if (campo->nombre != "proyecto") {
         EXPECT_EQ(a->valor(campo->nombre), b->valor(campo->nombre)) << registro << "." << campo->nombre;
+      }
+    }
   }
 }
 
@@ -216,13 +218,38 @@ TEST_F(DatosAdministrativosTesk, RegistrosNoValidosSeAnotanEnOrdenYLaListaSeEscr
 TEST_F(DatosAdministrativosTesk, TextosEnBytesDelHostPasanIntactos) {
   cargarMuestra();
   Lista& admin = registros[1].elementosLista();
-  const std::string cadiz = "C\xe1" "diz";
   for (long i : {5, 6, 7, 10, 11, 16, 21, 23, 25}) admin[i] = Valor::bytes("Se\xf1or \x80 " + std::to_string(i));
   p->importarDeTeskCasoBaseDatosMinimosGenerarArchivo();
   p->exportarAAplicacionDatosAdmin();
   for (long i : {5, 6, 7, 10, 11, 16, 21, 23, 25}) {
     EXPECT_TRUE(p->tesk->datosAdmin[i].esBytes()) << i;
     EXPECT_EQ(p->tesk->datosAdmin[i], admin[i]) << i;
+  }
+}
+
+TEST_F(DatosAdministrativosTesk, ProvinciaEnBytesDelHostSeLeeComoCp1252) {
+  const struct {
+    Valor provincia;
+    bool valida;
+  } casos[] = {
+      {Valor::bytes("C\xe1" "diz"), true},
+      {Valor("Cádiz"), true},
+      {Valor::bytes("Cadiz"), false},
+      {Valor::bytes("C\x81" "diz"), false},  // no cp1252 text: matches nothing
+  };
+  for (const auto& c : casos) {
+    p->provincia = cliente->provincia = certificador->provincia = c.provincia;
+    p->localidad = Valor::bytes("C\xe1" "diz");
+    EXPECT_EQ(p->estaLocalidadEnListaDeTesk(), c.valida) << c.provincia.repr();
+    p->exportarAAplicacionDatosAdmin();
+    p->exportarAAplicacionTeskDatosGenerales();
+    const Valor esperada = c.valida ? c.provincia : Valor("");
+    for (long i : {3, 17, 22}) EXPECT_EQ(p->tesk->datosAdmin[i], esperada) << c.provincia.repr() << " [" << i << "]";
+    EXPECT_EQ(p->tesk->datosAdmin[2], c.valida ? p->localidad : Valor("")) << c.provincia.repr();
+    EXPECT_EQ(p->tesk->datosGen[2], esperada) << c.provincia.repr();
+    if (c.valida) {
+      EXPECT_EQ(p->tesk->datosGen[4], Valor("A3"));  // the table's zone of Cádiz
+    }
   }
 }
 
