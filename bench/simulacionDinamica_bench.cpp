@@ -1,5 +1,5 @@
 // A year of the hourly model on the demonstration building (47 nodes) with synthetic hourly tables:
-// the whole calculation (result cache off), its set-up (matrices and unit responses), the cache key, a
+// its construction from the shipped files, the whole calculation (result cache off), its set-up (matrices and unit responses), the cache key, a
 // cache hit and one hour's solve.
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,15 @@
 namespace {
 
 using namespace interfazTesk::iso52016;
+
+// Construction: the demonstration building with its climate and schedule files read and derived.
+void BM_Construccion(benchmark::State& state) {
+  for (auto _ : state) {
+    CalculoISO52016h m;
+    benchmark::DoNotOptimize(m.hVE.data());
+  }
+}
+BENCHMARK(BM_Construccion)->Unit(benchmark::kMillisecond);
 
 void BM_AnoCompleto(benchmark::State& state) {
   CalculoISO52016h m;

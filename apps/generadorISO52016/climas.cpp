@@ -90,13 +90,17 @@ AnnoMet leerMet(const std::filesystem::path& archivo) {
     if (linea.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::istringstream campos(linea);
     int mes, dia, hora;
-    double t, tCielo, directa, difusa;
-    if (!(campos >> mes >> dia >> hora >> t >> tCielo >> directa >> difusa) || mes < 1 || mes > 12)
+    double t, tCielo, directa, difusa, humedad, humedadRelativa, viento, direccionViento, acimut, cenit;
+    if (!(campos >> mes >> dia >> hora >> t >> tCielo >> directa >> difusa >> humedad >> humedadRelativa >> viento >>
+          direccionViento >> acimut >> cenit) ||
+        mes < 1 || mes > 12)
       throw ErrorComplemento(archivo.string() + ", línea " + std::to_string(numeroLinea) + ": fila no válida");
     r.mes.push_back(mes);
     r.temperatura.push_back(t);
     r.directaHorizontal.push_back(directa);
     r.difusaHorizontal.push_back(difusa);
+    r.acimutSol.push_back(acimut);
+    r.cenitSol.push_back(cenit);
   }
   if (r.temperatura.size() != 8760)
     throw ErrorComplemento(archivo.string() + ": " + std::to_string(r.temperatura.size()) + " horas en vez de 8760");

@@ -20,6 +20,8 @@ struct AnnoMet {
   std::vector<double> temperatura;         // dry bulb, °C
   std::vector<double> directaHorizontal;   // W/m²
   std::vector<double> difusaHorizontal;    // W/m²
+  std::vector<double> acimutSol;           // degrees at mid-hour, 0 south, east negative
+  std::vector<double> cenitSol;            // degrees at mid-hour
 };
 // A malformed file throws ErrorComplemento naming file and line.
 AnnoMet leerMet(const std::filesystem::path& archivo);

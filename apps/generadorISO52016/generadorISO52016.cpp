@@ -4,6 +4,7 @@
 
 #include "calendarios.h"
 #include "climas.h"
+#include "climasHorarios.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formatoPickle.h"
 
@@ -49,6 +50,15 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
   std::filesystem::create_directories(destino);
   escribir(destino / "calendarios.dump", calendarios);
   escribir(destino / "clima.dump", clima);
+  std::filesystem::create_directories(destino / "climasHorarios");
+  for (const char* zona : zonasHorarias) {
+    const std::string tabla = climaHorario(leerMet(datos / "clima" / ("zona" + std::string(zona) + ".met")));
+    escribir(destino / "climasHorarios" / (std::string(zona) + "_peninsular.json"), tabla);
+    if (std::string(zona) == "D3") escribir(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
+  }
+  std::filesystem::create_directories(destino / "calendariosHorarios");
+  for (const auto& [nombre, texto] : calendariosDemostracion())
+    escribir(destino / "calendariosHorarios" / (nombre + ".json"), texto);
 }
 
 }  // namespace generadorISO52016

@@ -5,7 +5,6 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
 
@@ -60,12 +59,8 @@ void Proyecto::importarDeInterfazDeTesk() {
   interfazTesk::cargar();
   const tesk::VentanaPrincipal& host = *tesk::application().main;
   proyectoInterfazTesk = interfazTesk::Proyecto::crear();
-  // Until the host exchange of the administrative data exists, the extra-information records are made
-  // here, one per entry of the host's dictionary, as they come.
-  if (host.diccInformacionExtra.esDiccionario()) {
-    for (const auto& [nombre, informacion] : host.diccInformacionExtra.dicc())
-      interfazTesk::InformacionExtra::crear(nombre, informacion)->proyecto = proyectoInterfazTesk;
-  }
+  proyectoInterfazTesk->tesk->importarDeAplicacion();
+  proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
 }

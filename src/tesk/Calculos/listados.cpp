@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/carpetaDatos.h"
 
@@ -315,6 +316,11 @@ Valor Localizacion::getCCAA(const Valor& provincia) const {
   const auto posicion = posicionProvincia(provincia);
   if (!posicion) throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
   return Valor(kProvincias[*posicion].ccaa);
+}
+
+Valor Localizacion::getCiudadRepresentativa(const Valor& zonaHE1) const {
+  if (!zonaHE1.esCadena()) throw ErrorComplemento("Zona HE1 desconocida: " + zonaHE1.repr());
+  return Valor(zonaNBE(zonaHE1.esBytes() ? comun::deCodigoDescartando(zonaHE1.bytesCrudos()) : zonaHE1.texto()));
 }
 
 }  // namespace tesk::Calculos::listados

@@ -55,6 +55,10 @@ public:
   // The province's autonomous community ("Canarias" for Las Palmas and Santa Cruz de Tenerife); a
   // province the host does not know throws ErrorComplemento.
   comun::Valor getCCAA(const comun::Valor& provincia) const;
+  // The NBE zone for a locality outside the table, from its HE1 zone by the table's own rule (zonaNBE);
+  // a byte text is read as cp1252. Anything but one of the twenty HE1 zones throws ErrorComplemento
+  // naming it.
+  comun::Valor getCiudadRepresentativa(const comun::Valor& zonaHE1) const;
 };
 
 }  // namespace tesk::Calculos::listados

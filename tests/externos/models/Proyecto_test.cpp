@@ -9,7 +9,10 @@
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
@@ -71,7 +74,7 @@ TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoDelArranqueConSusFach
   EXPECT_EQ(criterios[1]->listado.tamano(), 1u);
 }
 
-TEST_F(ModeloComplemento, LaImportacionCreaElProyectoDeInterfazConSuInformacionExtra) {
+TEST_F(ModeloComplemento, LaImportacionLeeElProyectoAbiertoEnElHost) {
   auto& host = *tesk::application().main;
   host.abrirArchivo(tesk::pruebas::rutaMuestra());
   host.diccInformacionExtra.dicc().asignar(Valor::bytes("notas"), Valor::bytes("caf\xe9"));
@@ -85,6 +88,15 @@ TEST_F(ModeloComplemento, LaImportacionCreaElProyectoDeInterfazConSuInformacionE
   EXPECT_EQ(extra[0]->nombre, Valor("observaciones"));
   EXPECT_EQ(extra[0]->informacion, Valor("Vivienda unifamiliar de 1975 sin reformas en la envolvente."));
   EXPECT_TRUE(extra[1]->informacion.esBytes());  // as the host gives it
+  // The administrative data, prices and report set-up of the open project.
+  const auto& pi = *p->proyectoInterfazTesk;
+  EXPECT_EQ(pi.inversoUnico<interfazTesk::DatosCertificador>("datosCertificador")->nif, Valor("00000000T"));
+  const auto precios = pi.inversoUnico<interfazTesk::PreciosEnergia>("preciosEnergia");
+  EXPECT_EQ(precios->precioGasNatural, Valor(0.065));
+  EXPECT_EQ(precios->tipoInteres, Valor(3.0));
+  const auto informe = pi.inversoUnico<interfazTesk::DatosInforme>("datosInforme");
+  EXPECT_EQ(informe->exportarAAplicacionTesk()[5], Valor::lista({Valor("20"), Valor("03"), Valor("2024")}));
+  EXPECT_EQ(informe->exportarAAplicacionTesk()[6], Valor::lista({Valor("15"), Valor("03"), Valor("2024")}));
   EXPECT_EQ(p->rutaArchivosEscenarios,
             complemento::pruebas::carpetaDocumentos() / "Orvel_Brivant" / "Escenarios" / "vivienda_D3");
   // Until the envelope exchanges exist the add-on project has no elements.

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "calendarios.h"
 #include "climas.h"
+#include "climasHorarios.h"
 #include "comun/ErrorComplemento.h"
 #include "generadorISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"
@@ -42,12 +45,40 @@ std::vector<double> temperaturas(const Clima& c) { return Clima::valores(c.month
 TEST(Fixtures, ElGeneradorDaExactamenteLosArchivosGuardados) {
   tesk::pruebas::CarpetaTemporal carpeta;
   generadorISO52016::escribirFixtures(datos, carpeta / "ISO52016");
-  for (const char* archivo : {"calendarios.dump", "clima.dump"}) {
+  for (const char* archivo :
+       {"calendarios.dump", "clima.dump", "climasHorarios/B4_peninsular.json", "climasHorarios/D3_peninsular.json",
+        "climasHorarios/climaEjemploDemoISO_52016.json", "calendariosHorarios/termostatoEjemploDemoISO_52016.json",
+        "calendariosHorarios/cargasInternasEjemploDemoISO_52016.json",
+        "calendariosHorarios/VentilacionEjemploDemoISO_52016.json"}) {
     const std::string guardado = leer(fixtures / archivo);
     ASSERT_FALSE(guardado.empty()) << archivo;
     EXPECT_EQ(leer(carpeta / "ISO52016" / archivo), guardado) << archivo << ": regenerar con generadorISO52016";
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 4);
+  for (const char* carpetaHoraria : {"climasHorarios", "calendariosHorarios"})
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016" / carpetaHoraria), {}), 3);
+}
+
+// Beam by the angle of incidence, isotropic diffuse sky and ground reflection (albedo 0.2).
+TEST(Fixtures, IrradianciaSobreLosPlanos) {
+  struct Caso {
+    double directa, difusa, acimut, cenit;
+    int plano;  // 0 roof, 1 + k vertical, 9 + k at 45° (k: N, NE, E, SE, S, SW, W, NW)
+    double esperado;
+  };
+  const double c60 = std::cos(std::numbers::pi / 3), s60 = std::sin(std::numbers::pi / 3);
+  const Caso casos[] = {
+      {500, 100, 0, 0, 0, 600},                                    // sun overhead, roof
+      {500, 100, 0, 0, 5, 50 + 0.2 * 600 / 2},                     // overhead, south wall: no beam
+      {400, 100, 0, 60, 5, 400 * s60 / c60 + 50 + 0.2 * 500 / 2},  // sun south at 30° height, south wall
+      {400, 100, 0, 60, 1, 50 + 0.2 * 500 / 2},                    // the same, north wall
+      {400, 100, -90, 60, 3, 400 * s60 / c60 + 50 + 0.2 * 500 / 2},  // sun east, east wall
+      {400, 100, 0, 89, 5, 50 + 0.2 * 500 / 2},                      // sun below 2°: no beam
+  };
+  for (const auto& c : casos) {
+    const auto r = generadorISO52016::irradianciaPlanos(c.directa, c.difusa, c.acimut, c.cenit);
+    EXPECT_NEAR(r[c.plano], c.esperado, 1e-9) << c.plano << " " << c.cenit;
+  }
 }
 
 TEST(Fixtures, Python3LeeLosArchivos) {

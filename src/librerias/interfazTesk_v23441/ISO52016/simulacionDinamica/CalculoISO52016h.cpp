@@ -71,6 +71,7 @@ CalculoISO52016h::CalculoISO52016h(const Opciones& o) {
   tipoCalendarioHoras = o.tipoCalendarioHoras;
   tipoCalendarioIntensidad = o.tipoCalendarioIntensidad;
   inicializaParametrosCalculados();
+  inicializaEdificioClimaEspacio(clima, tipoCalendarioHoras, tipoCalendarioIntensidad, potenciaEspecificaIluminacion);
   controlTermostato = "Temperatura operativa";
 }
 

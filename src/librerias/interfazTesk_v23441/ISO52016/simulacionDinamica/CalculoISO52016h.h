@@ -2,7 +2,8 @@
 // Hourly model of one conditioned zone: a zone air node coupled to the nodes of every envelope element,
 // stepped hour by hour (31 warm-up days, then the 8760 hours of the year).
 //
-// Every input is a public member; a new object holds the demonstration building. A caller that
+// Every input is a public member; a new object holds the demonstration building with the climate and
+// schedules its names choose (a missing or bad file throws). A caller that
 // replaces the element table or the ground data calls inicializaParametrosCalculados() again before
 // calcula(). Element lists share one element order; nothing checks their lengths before calcula().
 

@@ -1,5 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -31,6 +34,43 @@ std::shared_ptr<DatosAdministrativos> DatosAdministrativos::crear(std::optional<
 std::string DatosAdministrativos::getDireccion() const {
   return direccion.str() + ", " + codigoPostal.str() + ", " + proyecto->localidad.str() + " (" +
          proyecto->provincia.str() + ")";
+}
+
+void DatosAdministrativos::importarDeTesk() {
+  comprobarLista(datosOriginalTesk, 16, "datosAdmin");
+  const Valor& d = datosOriginalTesk;
+  nombre = d[0];
+  direccion = d[1];
+  codigoPostal = d[14];
+  listadoReferenciasCatastrales = d[15];
+}
+
+Valor DatosAdministrativos::exportarAAplicacionTesk() {
+  const auto p = proyecto.get();
+  Valor municipio(""), provinciaEdificio(""), otroMunicipio("");
+  if (tieneErrorEn(p->getDiccErrores(), "provincia")) {
+    otroMunicipio = p->localidad;
+  } else {
+    provinciaEdificio = p->provincia;
+    if (p->estaLocalidadEnListaDeTesk()) {
+      municipio = p->localidad;
+    } else if (!(p->localidad == Valor(""))) {
+      municipio = Valor("Otro");
+      otroMunicipio = p->localidad;
+    }
+  }
+  comun::Lista lista(26, Valor(""));
+  lista[0] = nombre;
+  lista[1] = direccion;
+  lista[2] = municipio;
+  lista[3] = provinciaEdificio;
+  lista[4] = otroMunicipio;
+  lista[14] = textoCodigoPostal(codigoPostal);
+  lista[15] = listadoReferenciasCatastrales;
+  const Valor datos = Valor::lista(std::move(lista));
+  p->inversoUnico<DatosCliente>("datosCliente")->exportarAAplicacionTesk(datos);
+  p->inversoUnico<DatosCertificador>("datosCertificador")->exportarAAplicacionTesk(datos);
+  return datos;
 }
 
 }  // namespace interfazTesk

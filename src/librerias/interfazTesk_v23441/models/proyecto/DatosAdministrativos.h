@@ -27,6 +27,13 @@ class DatosAdministrativos : public modelosBase::Model {
   // "{direccion}, {codigoPostal}, {localidad} ({provincia})", the last two of the project; empty parts
   // keep their place. Without a project it throws.
   std::string getDireccion() const;
+
+  // Name [0], address [1], postcode [14] and cadastral references [15] of datosOriginalTesk, as they
+  // are. A list too short, or no list, throws before anything changes.
+  void importarDeTesk();
+  // A new 26-item administrative list: the building, the project's locality and province, then the
+  // client's and the certifier's positions as their own exports write them. Changes nothing.
+  comun::Valor exportarAAplicacionTesk();
 };
 
 }  // namespace interfazTesk

@@ -2,6 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/encoded_dict.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -57,6 +58,40 @@ comun::Diccionario DatosCertificador::getDiccParaJson() const {
       {Valor("emailTecnico"), email},
       {Valor("titulacionTecnico"), titulacion},
   });
+}
+
+void DatosCertificador::importarDeTesk() {
+  comprobarLista(datosOriginalTesk, 26, "datosAdmin");
+  const Valor& d = datosOriginalTesk;
+  empresa = d[10];
+  nombre = d[11];
+  telefono = d[12];
+  email = d[13];
+  nif = d[19];
+  cif = d[20];
+  direccion = d[21];
+  provincia = d[22];
+  localidad = d[23];
+  codigoPostal = d[24];
+  titulacion = d[25];
+}
+
+const Valor& DatosCertificador::exportarAAplicacionTesk(const Valor& datos) {
+  comprobarLista(datos, 26, "datosAdmin");
+  const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
+  comun::Lista& d = datos.elementosLista();
+  d[10] = empresa;
+  d[11] = nombre;
+  d[12] = telefono;
+  d[13] = email;
+  d[19] = nif;
+  d[20] = cif;
+  d[21] = direccion;
+  d[22] = provinciaErronea ? Valor("") : provincia;
+  d[23] = localidad;
+  d[24] = textoCodigoPostal(codigoPostal);
+  d[25] = titulacion;
+  return datos;
 }
 
 }  // namespace interfazTesk

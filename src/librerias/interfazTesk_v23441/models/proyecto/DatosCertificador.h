@@ -24,6 +24,13 @@ class DatosCertificador : public modelosBase::Model {
   // Without a host list the record keeps a blank one of its own (26 empty texts, an empty list at 15).
   static std::shared_ptr<DatosCertificador> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
 
+  // Positions 10 to 13 and 19 to 25 of datosOriginalTesk, as they are. A list too short, or no list,
+  // throws before anything changes.
+  void importarDeTesk();
+  // Writes the certifier's positions into `datos` (a list of 26 items, checked before writing) and
+  // gives it back: the province blank when it fails its check, the postcode in host form.
+  const comun::Valor& exportarAAplicacionTesk(const comun::Valor& datos);
+
   // The technician's keys of the project's JSON document ("nombreYApellidosTecnico" …
   // "titulacionTecnico"), each field's value as it is; byte texts become Unicode.
   comun::Diccionario getDiccParaJson() const;

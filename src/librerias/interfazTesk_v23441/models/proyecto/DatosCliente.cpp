@@ -2,6 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 
 namespace interfazTesk {
 
@@ -37,6 +38,34 @@ std::shared_ptr<DatosCliente> DatosCliente::crear(Valor datosOriginalTesk) {
                                      &DatosCliente::provincia, &DatosCliente::codigoPostal})
     (*d).*texto = Valor("");
   return d;
+}
+
+void DatosCliente::importarDeTesk() {
+  comprobarLista(datosOriginalTesk, 19, "datosAdmin");
+  const Valor& d = datosOriginalTesk;
+  nombre = d[5];
+  contacto = d[6];
+  direccion = d[7];
+  telefono = d[8];
+  email = d[9];
+  localidad = d[16];
+  provincia = d[17];
+  codigoPostal = d[18];
+}
+
+const Valor& DatosCliente::exportarAAplicacionTesk(const Valor& datos) {
+  comprobarLista(datos, 19, "datosAdmin");
+  const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
+  comun::Lista& d = datos.elementosLista();
+  d[5] = nombre;
+  d[6] = contacto;
+  d[7] = direccion;
+  d[8] = telefono;
+  d[9] = email;
+  d[16] = localidad;
+  d[17] = provinciaErronea ? Valor("") : provincia;
+  d[18] = textoCodigoPostal(codigoPostal);
+  return datos;
 }
 
 }  // namespace interfazTesk

@@ -1,6 +1,13 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+#include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -79,6 +86,118 @@ std::vector<std::string> DatosGenerales::validador_blowerDoorTestQ50(const Opcio
 
 std::vector<std::string> DatosGenerales::validador_blowerDoorTestN(const OpcionesValidacion&) {
   return erroresEnsayo("blowerDoorTestN", blowerDoorTestN);
+}
+
+void DatosGenerales::comprobarListaHost(const Valor& datos) {
+  comprobarLista(datos, 21, "datosGen");
+  for (long i : {6, 7, 8, 9, 16}) {
+    try {
+      valorFlotante(datos[i]);
+    } catch (const comun::ErrorComplemento&) {
+      throw comun::ErrorComplemento("datosGen: la posición " + std::to_string(i) +
+                                    " no es un número con punto decimal: " + datos[i].repr());
+    }
+  }
+  const Valor& ensayo = datos[13];
+  if (!ensayo.esSecuencia() || ensayo.tamano() < 1 || (ensayo[0].verdad() && ensayo.tamano() < 3))
+    throw comun::ErrorComplemento("datosGen: la posición 13 no es un ensayo de estanqueidad: " + ensayo.repr());
+}
+
+void DatosGenerales::importarDeTesk() {
+  comprobarListaHost(datosOriginalTesk);
+  const Valor& d = datosOriginalTesk;
+  normativaVigente = d[0];
+  masaParticiones = d[10];
+  blowerDoorTestCheck = d[13][0];
+  const bool ensayado = blowerDoorTestCheck.verdad();
+  blowerDoorTestQ50 = ensayado ? d[13][1] : Valor();
+  blowerDoorTestN = ensayado ? d[13][2] : Valor();
+  extrapeninsular = d[11];
+  imagen = d[17];
+  plano = d[18];
+  anyoConstruccion = d[19];
+}
+
+namespace {
+
+// "{0:.2f}" of a number; any other value as it is.
+Valor dosDecimales(const Valor& v) {
+  return v.esNumero() ? Valor(comun::formato::conDecimales(v.numero(), 2)) : v;
+}
+
+// "{0}" of a number; any other value as it is.
+Valor textoPorDefecto(const Valor& v) {
+  if (v.esFlotante()) return Valor(comun::formato::textoFlotante(v.numero()));
+  if (v.esEntero()) return Valor(v.str());
+  return v;
+}
+
+// A test result: any number or point-decimal text with two decimals, anything else empty.
+Valor resultadoEnsayo(const Valor& v) {
+  if (v.esBooleano() || !(v.esNumero() || v.esCadena())) return Valor("");
+  try {
+    return Valor(comun::formato::conDecimales(valorFlotante(v), 2));
+  } catch (const comun::ErrorComplemento&) {
+    return Valor("");
+  }
+}
+
+}  // namespace
+
+Valor DatosGenerales::exportarAAplicacionTesk() {
+  const auto p = proyecto.get();
+  const auto errores = p->getDiccErrores();
+  Valor provincia(""), localidad(""), otraLocalidad(""), zonaHE1(""), zonaHE4(""), zonaNBE("");
+  if (tieneErrorEn(errores, "provincia")) {
+    otraLocalidad = p->localidad;
+  } else {
+    provincia = p->provincia;
+    if (p->estaLocalidadEnListaDeTesk()) {
+      localidad = p->localidad;
+      const auto registro = LocalidadTesk::objects().get<LocalidadTesk>(
+          {{"provincia", provincia}, {"nombre", localidad}});
+      if (registro) {
+        p->HE1 = registro->HE1;
+        p->HE4 = registro->HE4;
+        p->NBE = registro->NBE;
+      }
+      zonaHE1 = p->HE1;
+      zonaHE4 = p->HE4;
+      zonaNBE = p->NBE;
+    } else {
+      if (!(p->localidad == Valor(""))) {
+        localidad = Valor("Otro");
+        otraLocalidad = p->localidad;
+      }
+      if (!tieneErrorEn(errores, "HE1")) zonaHE1 = p->HE1;
+      if (!tieneErrorEn(errores, "HE4")) zonaHE4 = p->HE4;
+      if (!(zonaHE1 == Valor(""))) zonaNBE = instanciaClaseLocalizacionTesk().getCiudadRepresentativa(zonaHE1);
+    }
+  }
+  const bool residencial = p->programa == Valor("Residencial");
+  comun::Lista d;
+  d.push_back(tieneErrorEn(errores, "normativaVigente") ? Valor("") : normativaVigente);
+  d.push_back(residencial ? p->tipoEdificio : p->perfilDeUso);
+  d.push_back(provincia);
+  d.push_back(localidad);
+  d.push_back(zonaHE1);
+  d.push_back(zonaHE4);
+  d.push_back(dosDecimales(p->superficie));
+  d.push_back(dosDecimales(p->alturaMediaLibre));
+  d.push_back(textoPorDefecto(p->numeroPlantas));
+  d.push_back(dosDecimales(p->consumoDiarioACS));
+  d.push_back(masaParticiones);
+  d.push_back(extrapeninsular);
+  d.push_back(otraLocalidad);
+  d.push_back(Valor::lista({blowerDoorTestCheck, resultadoEnsayo(blowerDoorTestQ50), resultadoEnsayo(blowerDoorTestN)}));
+  d.push_back(Valor(false));
+  d.push_back(zonaNBE);
+  d.push_back(dosDecimales(p->ventilacion));
+  d.push_back(imagen);
+  d.push_back(plano);
+  d.push_back(textoPorDefecto(anyoConstruccion));
+  d.push_back(residencial ? p->perfilDeUso : p->tipoEdificio);
+  return Valor::lista(std::move(d));
 }
 
 }  // namespace interfazTesk

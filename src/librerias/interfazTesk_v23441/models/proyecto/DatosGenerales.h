@@ -30,6 +30,17 @@ class DatosGenerales : public modelosBase::Model {
   // Without a host array the record keeps a blank one of its own (26 empty texts, an empty list at 15).
   static std::shared_ptr<DatosGenerales> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
 
+  // Throws comun::ErrorComplemento naming the position and item when `datos` is no general-data list:
+  // fewer than 21 items, a number position (6 to 9, 16) that is no number or point-decimal text, an
+  // air-tightness test (13) that is no list of one item (three when the test was made).
+  static void comprobarListaHost(const comun::Valor& datos);
+  // The record's positions of datosOriginalTesk (0, 10, 11, 13, 17 to 19), as they are; q50 and n only
+  // when the test was made (none otherwise). Checks the whole list first.
+  void importarDeTesk();
+  // A new 21-item general-data list from the project and the record. A locality of the host's table
+  // gives the project that locality's climate zones.
+  comun::Valor exportarAAplicacionTesk();
+
   // Photo and site plan: "El campo es obligatorio" when empty and required, by the check's option of
   // the field's name ("required") or else by the declaration.
   std::vector<std::string> validador_imagen(const modelosBase::OpcionesValidacion& opciones);

@@ -25,6 +25,15 @@ class DatosInforme : public modelosBase::Model {
   // Without a host list the record keeps a blank one of its own (five empty texts, then the two dates
   // as three empty texts each).
   static std::shared_ptr<DatosInforme> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
+
+  // The seven fields from datosOriginalTesk: none or an empty list leaves all seven without value;
+  // otherwise set names, comments and documentation as they are and the two dates from their
+  // (day, month, year) triples, a triple that names no date giving no value (the visit date is
+  // optional). Anything else but a list of at least six items throws before anything changes.
+  void importarDeTesk();
+  // A new seven-item list from the fields: the five texts as they are, then each date as the texts
+  // "dd", "mm", "yyyy" (three empty texts when it holds no date).
+  comun::Valor exportarAAplicacionTesk() const;
 };
 
 }  // namespace interfazTesk

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -97,6 +99,28 @@ comun::Diccionario PreciosEnergia::diccPreciosCombustibles() const {
   for (const auto& v : valoresPrecios)
     if (v.combustible) r.asignar(Valor(v.combustible), this->*v.miembro);
   return r;
+}
+
+void PreciosEnergia::importarDeTesk() {
+  for (std::size_t i = 0; i < std::size(valoresPrecios); ++i) {
+    Valor& campo = this->*valoresPrecios[i].miembro;
+    try {
+      campo = Valor(valorFlotante(datosOriginalTesk[static_cast<long>(i)]));
+    } catch (const std::exception&) {
+      campo = Valor();
+    }
+  }
+}
+
+Valor PreciosEnergia::exportarAAplicacionTesk() const {
+  comun::Lista textos;
+  for (const auto& v : valoresPrecios) {
+    const Valor& precio = this->*v.miembro;
+    textos.push_back(precio.esNada()       ? Valor("")
+                     : precio.esFlotante() ? Valor(comun::formato::textoFlotante(precio.numero()))
+                                           : Valor(precio.str()));
+  }
+  return Valor::lista(std::move(textos));
 }
 
 }  // namespace interfazTesk

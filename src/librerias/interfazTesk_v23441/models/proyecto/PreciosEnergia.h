@@ -50,6 +50,12 @@ class PreciosEnergia : public modelosBase::Model {
   void completarPreciosEnergia(const OpcionesCompletarPreciosEnergia& opciones = {});
   // The host's eight fuel texts ("Gas Natural" … "BiomasaDens"), each with its price or none.
   comun::Diccionario diccPreciosCombustibles() const;
+
+  // The ten values from datosOriginalTesk, each on its own: a position that is missing or holds no
+  // number (an empty text, a decimal comma) leaves its value missing. Never fails.
+  void importarDeTesk();
+  // Ten new texts: each value's "%s" text, a missing one empty.
+  comun::Valor exportarAAplicacionTesk() const;
 };
 
 }  // namespace interfazTesk

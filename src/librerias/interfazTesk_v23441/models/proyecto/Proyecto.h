@@ -236,6 +236,36 @@ class Proyecto : public InstalacionesAuxiliar {
   // without a file path changes nothing.
   void corrigeRutaDelArchivoDeLaMedidaDeMejora(const comun::Valor& conjuntoTesk) const;
 
+  // --- Administrative data with the bridge (ProyectoDatosAdministrativos.cpp) ---
+  // Each record reads the bridge's list itself (kept as its datosOriginalTesk, no copy): datosAdmin
+  // for the building, certifier and client, configuracionInforme for the report, item 1 of
+  // datosAnalisis for the prices.
+  void importarDeTeskDatosAdmin();
+  void importarDeTeskDatosCertificador();
+  void importarDeTeskDatosCliente();
+  void importarDeTeskDatosInforme();
+  void importarDeTeskPreciosEnergia();
+  // One record per entry of the bridge's diccInformacionExtra; a name the project already has updates
+  // that record. A bridge value that is no dictionary throws before anything changes.
+  void importarDeTeskInformacionExtra();
+  // The bridge's datosGen into the project (location, programme-dependent type and use profile,
+  // zones, sizes) and its general-data record; an empty list reads nothing. The whole list is checked
+  // first: a malformed one throws before anything changes.
+  void importarDeTeskDatosGenerales();
+  // The bridge's version label and a new general-data list from the project and its record.
+  void exportarAAplicacionTeskDatosGenerales();
+  // Building, certifier and client, in that order.
+  void importarDeTeskCasoBaseDatosMinimosGenerarArchivo();
+  // Building, certifier, client, extra information, prices and report, in that order.
+  void importarDeTeskCasoBaseDatosAdicionales();
+  // A new administrative list for the bridge: building, then client, then certifier; each record that
+  // fails its own check joins erroresExportacion, the list is written regardless.
+  void exportarAAplicacionDatosAdmin();
+  void exportarAAplicacionTeskDatosInforme();
+  // The bridge's dictionary rebuilt from the records (a later record of a name wins); a project that
+  // never had a record leaves it as it is.
+  void exportarAAplicacionTeskInformacionExtra();
+
   // --- JSON dictionary (ProyectoJson.cpp) ---
   // The eighteen general keys, through encoded_dict.
   comun::Diccionario getDiccParaJson_datosGenerales(const comun::Valor& versionComplemento = comun::Valor(""),

@@ -281,12 +281,8 @@ void Tesk::saveTesk(const std::filesystem::path& ruta) {
 // Rating
 
 void Tesk::creaDatosEdificioTesk() {
-  Valor p = getVersion().second;
-  if (p.esTexto()) {
-    const std::string bytes = comun::aCodigo(p.texto());
-    p = Valor::bytes(bytes);
-  }
-  programa = p;
+  programa = getVersion().second;
+  if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
   if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3)
     subgrupos = datosEnvolvente[3];

@@ -33,6 +33,15 @@ TEST(CalculoISO52016hConstruccion, NuevoObjetoEsElEdificioDeDemostracion) {
   EXPECT_EQ(m.Theta_gr_ve.size(), 12u);
 }
 
+TEST(CalculoISO52016hConstruccion, SeCalculaNadaMasConstruirse) {
+  CalculoISO52016h m;
+  m.carpetaCache.clear();
+  EXPECT_FALSE(m.calcula());
+  EXPECT_EQ(m.salidaCalculo.size(), 9504u);
+  EXPECT_GT(*m.ddaBrutaCal, 0.0);
+  EXPECT_LT(*m.ddaBrutaRef, 0.0);
+}
+
 TEST(CalculoISO52016hConstruccion, OpcionesYRegistroVaciado) {
   {
     CalculoISO52016h previo;
@@ -44,18 +53,27 @@ TEST(CalculoISO52016hConstruccion, OpcionesYRegistroVaciado) {
   o.A_use = 90.0;
   o.volumen = 240.0;
   o.tasaVentilacion = 0.63;
-  o.clima = "D3_peninsula";
-  o.tipoCalendarioHoras = "Residencial";
+  o.clima = "D3_peninsular";
+  o.tipoCalendarioHoras = "24h";
+  o.tipoCalendarioIntensidad = "baja";
   o.potenciaEspecificaIluminacion = 4.4;
+  EXPECT_THROW(CalculoISO52016h{o}, ErrorComplemento);  // no gains file "cargasInternasIntensidad Baja - 24h"
+  o.tipoCalendarioHoras = "termostatoEjemploDemoISO_52016";
+  o.tipoCalendarioIntensidad = "";
   const CalculoISO52016h m(o);
   EXPECT_EQ(MatA::objects().count(), 0u);
   EXPECT_EQ(m.A_use, 90.0);
   EXPECT_EQ(m.volumen, 240.0);
   EXPECT_EQ(m.tasaVentilacion, 0.63);
-  EXPECT_EQ(m.clima, "D3_peninsula");
-  EXPECT_EQ(m.tipoCalendarioHoras, "Residencial");
-  EXPECT_EQ(m.tipoCalendarioIntensidad, "");
+  EXPECT_EQ(m.clima, "D3_peninsular");
   EXPECT_EQ(m.potenciaEspecificaIluminacion, 4.4);
+  // The climate and schedules the names choose, scaled by the zone.
+  EXPECT_EQ(m.tablaClimData.filas(), 9504u);
+  EXPECT_EQ(m.termostatos.size(), 9504u);
+  EXPECT_DOUBLE_EQ(m.cargasInternas[0], 3.0 * 90.0);
+  EXPECT_DOUBLE_EQ(m.hVE[0], 1.204 * 1006.0 / 3600.0 * 0.63 * 240.0);
+  EXPECT_EQ(m.tablaRadiacionIncidente.size(), 11u);
+  EXPECT_EQ(m.modificacionTauSol.size(), 11u);
 }
 
 TEST(CalculoISO52016hNodos, ConductanciasPorTipo) {

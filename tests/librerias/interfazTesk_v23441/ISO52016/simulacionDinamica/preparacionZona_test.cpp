@@ -49,6 +49,7 @@ protected:
     }
     escribe("climas", nombre, doc.dump());
   }
+  CalculoISO52016h m;  // built from the shipped demonstration files, before SetUp
   fs::path carpeta;
 };
 
@@ -113,7 +114,6 @@ TEST(VentilacionIncorporada, FactoresPorPatron) {
 
 TEST_F(PreparacionZonaTest, ClimaConEnterosRadiacionYMedias) {
   escribeClima("D3_peninsular");
-  CalculoISO52016h m;
   m.tablaClimData = C::generaTablaClimData("D3_peninsular");
   ASSERT_EQ(m.tablaClimData.filas(), 9504u);
   EXPECT_TRUE(m.tablaClimData.celda(0, 2).entero);
@@ -191,7 +191,6 @@ TEST_F(PreparacionZonaTest, EleccionDeArchivosYCalculoDesdeArchivos) {
   escribe("calendarios", "cargasInternasIntensidad  - 16h", cargas.dump());
   escribe("calendarios", "cargasInternasResidencial", cargas.dump());
 
-  CalculoISO52016h m;
   m.inicializaEdificioClimaEspacio("clima", "12h", "mEDIA", 2.0);
   EXPECT_EQ(m.cargasInternas[0], (2.0 + 0.5 * 2.0) * 150.0);
   EXPECT_EQ(m.termostatos, C::getTemostato("12h"));

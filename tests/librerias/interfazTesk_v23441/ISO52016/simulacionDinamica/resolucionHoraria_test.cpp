@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "horarioPrueba.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/MatA.h"
@@ -117,6 +118,17 @@ TEST_F(HoraTest, PotenciaExactaOMaximaSegunElControl) {
   }
 }
 
+// A maximum heating power too small to move the controlled temperature: no division by zero, the
+// hour is re-solved with 0.0 (as cooling does).
+TEST_F(HoraTest, CalefaccionSinEfectoNoDivide) {
+  m.Phi_H_nd_max = 1e-300;
+  const auto r = hora(30.0, 999.0);
+  EXPECT_EQ(r.potencia.valor, 0.0);
+  EXPECT_FALSE(r.potencia.entero);
+  EXPECT_EQ(r.columna, 0);
+  EXPECT_TRUE(temperaturas.allFinite());
+}
+
 TEST_F(HoraTest, TemperaturasDeLaSolucionRetenida) {
   const auto r = hora(1000.0, 999.0);
   double suma = 0.0;
@@ -157,8 +169,15 @@ double residuoEnergia(const CalculoISO52016h& m, const Hora& h, const Eigen::Vec
   return ganancias - perdidas - almacenado;
 }
 
+// The demonstration ground, and the nearly rigid ground layers the project's driver sets.
 TEST(BucleHorario, BalanceDeEnergiaCadaHoraYFilasDelBucle) {
+  for (const double resistenciaTerreno : {0.0, 1e-6}) {
+  SCOPED_TRACE(resistenciaTerreno);
   CalculoISO52016h m;
+  if (resistenciaTerreno > 0.0) {
+    m.R_gr_ve = m.R_gr = resistenciaTerreno;
+    m.inicializaParametrosCalculados();
+  }
   pruebas::llenaHorario(m);
   m.calcula();
   ASSERT_EQ(m.salidaCalculo.size(), 9504u);
@@ -182,6 +201,8 @@ TEST(BucleHorario, BalanceDeEnergiaCadaHoraYFilasDelBucle) {
   }
   EXPECT_LT(peor, 1e-6);
   EXPECT_GT(horasConPotencia, 1000);
+  RecordProperty(resistenciaTerreno > 0.0 ? "residuoTerrenoRigido" : "residuo", comun::formato::textoFlotante(peor));
+  }
 }
 
 TEST(BucleHorario, FilasYDemandasDelAno) {

@@ -20,12 +20,12 @@ public:
   // Each call as the list [routine, arguments…], in order.
   std::vector<comun::Valor> llamadas;
   // The answers.
-  comun::Valor UTabla = 0.8, masaTabla = 250.0, respuesta = 0.5;
+  comun::Valor UTabla = 0.8, masaTabla = 250.0, FSTabla = 0.7, respuesta = 0.5;
 
   tesk::Envolvente::RegistroValores tablasValores(const comun::Valor& tipo, const comun::Valor& caso,
                                                   const comun::Valor& datos, const comun::Valor& modo) override {
     anotar({"tablasValores", tipo, caso, datos, modo});
-    return {UTabla, masaTabla};
+    return {UTabla, masaTabla, FSTabla};
   }
   comun::Valor cerramientosExteriores(const comun::Valor& U, const comun::Valor& flujo) override {
     return anotar({"cerramientosExteriores", U, flujo});

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../envolvente/grabadoraEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -50,7 +49,6 @@ protected:
     o.superficie = Valor(2.0);
     return o;
   }
-  pruebas::GrabadoraEnvolvente host;
   std::shared_ptr<Proyecto> p;
 };
 
@@ -84,7 +82,7 @@ TEST_F(Conversiones, ElementosEstimadosYPorDefectoPasanAConocidos) {
 }
 
 TEST_F(Conversiones, SinHuecosSoloLosCerramientos) {
-  elemento<FachadaExteriorEstimada>("F");
+  elemento<FachadaExteriorDefecto>("F");
   p->convertirACerramientosConocidos();
   EXPECT_EQ(clases(p->inversos("cerramientos")), std::vector<std::string>{"FachadaExteriorConocida"});
 }

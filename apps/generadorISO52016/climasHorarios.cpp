@@ -1,0 +1,80 @@
+#include "climasHorarios.h"
+
+#include <cmath>
+#include <numbers>
+#include <nlohmann/json.hpp>
+
+namespace generadorISO52016 {
+
+namespace {
+
+constexpr int horasCalentamiento = 744;  // December again before the year
+constexpr double gradosARadianes = std::numbers::pi / 180.0;
+const double cosenoCenitMaximo = std::sin(2.0 * gradosARadianes);
+
+// Tilt and azimuth (degrees; azimuth 0 south, east negative) of the 17 planes, in column order.
+struct Plano {
+  double inclinacion, acimut;
+};
+constexpr double acimutes[] = {180.0, -135.0, -90.0, -45.0, 0.0, 45.0, 90.0, 135.0};  // N, NE, E, SE, S, SW, W, NW
+
+std::array<Plano, 17> planos() {
+  std::array<Plano, 17> p{};
+  p[0] = {0.0, 0.0};
+  for (int i = 0; i < 8; ++i) {
+    p[1 + i] = {90.0, acimutes[i]};
+    p[9 + i] = {45.0, acimutes[i]};
+  }
+  return p;
+}
+
+double redondeaDecima(double x) { return std::round(x * 10.0) / 10.0; }
+
+}  // namespace
+
+std::array<double, 17> irradianciaPlanos(double directa, double difusa, double acimutSol, double cenitSol) {
+  static const std::array<Plano, 17> todos = planos();
+  const double cosZ = std::cos(cenitSol * gradosARadianes), senZ = std::sin(cenitSol * gradosARadianes);
+  std::array<double, 17> r{};
+  for (std::size_t i = 0; i < todos.size(); ++i) {
+    const double beta = todos[i].inclinacion * gradosARadianes;
+    const double cosTheta =
+        cosZ * std::cos(beta) + senZ * std::sin(beta) * std::cos((acimutSol - todos[i].acimut) * gradosARadianes);
+    const double haz = cosZ > cosenoCenitMaximo && cosTheta > 0.0 ? directa * cosTheta / cosZ : 0.0;
+    r[i] = haz + difusa * (1.0 + std::cos(beta)) / 2.0 + albedo * (directa + difusa) * (1.0 - std::cos(beta)) / 2.0;
+  }
+  return r;
+}
+
+std::string climaHorario(const AnnoMet& anno) {
+  const std::size_t horas = anno.temperatura.size();
+  nlohmann::json filas = nlohmann::json::array();
+  for (std::size_t k = 0; k < horas + horasCalentamiento; ++k) {
+    const std::size_t h = (k + horas - horasCalentamiento) % horas;
+    nlohmann::json fila = nlohmann::json::array({0, 0, anno.mes[h], 0, 0, anno.temperatura[h]});
+    for (int c = 6; c < 14; ++c) fila.push_back(0);
+    for (const double v : irradianciaPlanos(anno.directaHorizontal[h], anno.difusaHorizontal[h], anno.acimutSol[h],
+                                            anno.cenitSol[h]))
+      fila.push_back(redondeaDecima(v));
+    filas.push_back(std::move(fila));
+  }
+  std::string texto;
+  for (std::size_t i = 0; i < filas.size(); ++i) texto += (i ? ",\n" : "[") + filas[i].dump();
+  return texto + "]\n";
+}
+
+std::array<std::pair<std::string, std::string>, 3> calendariosDemostracion() {
+  const std::size_t pasos = 8760 + horasCalentamiento;
+  nlohmann::json termostato = nlohmann::json::array(), cargas = nlohmann::json::array(),
+                 ventilacion = nlohmann::json::array();
+  for (std::size_t i = 0; i < pasos; ++i) {
+    termostato.push_back({20.0, 26.0});
+    cargas.push_back({3.0, 0.0});
+    ventilacion.push_back(1.0);
+  }
+  return {{{"termostatoEjemploDemoISO_52016", termostato.dump() + "\n"},
+           {"cargasInternasEjemploDemoISO_52016", cargas.dump() + "\n"},
+           {"VentilacionEjemploDemoISO_52016", ventilacion.dump() + "\n"}}};
+}
+
+}  // namespace generadorISO52016

@@ -1,0 +1,37 @@
+#pragma once
+// Hourly climate files of the hourly model: one row per simulated hour (December first as warm-up,
+// then the year), month in column 2, outdoor temperature in column 5, irradiance on the 17 planes in
+// columns 14 to 30.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "climas.h"
+
+namespace generadorISO52016 {
+
+constexpr double albedo = 0.2;
+
+// Irradiance (W/m²) on the roof plane, the eight vertical directions and the same at 45° (north, NE,
+// east, SE, south, SW, west, NW) from the horizontal beam and diffuse irradiance and the sun's
+// position (degrees; azimuth 0 south, east negative): beam by the angle of incidence, isotropic sky
+// diffuse, ground reflection with `albedo`; no beam for a sun below 2°.
+std::array<double, 17> irradianciaPlanos(double directaHorizontal, double difusaHorizontal, double acimutSol,
+                                         double cenitSol);
+
+// The JSON text of one climate's hourly table (9504 rows).
+std::string climaHorario(const AnnoMet& anno);
+
+// The zones with an hourly reference year in data/clima ("zona<zone>.met"), written as
+// "<zone>_peninsular.json".
+constexpr std::array<const char*, 2> zonasHorarias = {"B4", "D3"};
+
+// Stand-ins for the hourly data of the demonstration building, which are not public: the climate is
+// zone D3's table; the schedules hold every hour 20 / 26 °C, 3 W/m² of gains without lighting, and
+// the nominal ventilation. Names of the files (without ".json") and their JSON texts.
+constexpr const char* climaDemostracion = "climaEjemploDemoISO_52016";
+std::array<std::pair<std::string, std::string>, 3> calendariosDemostracion();
+
+}  // namespace generadorISO52016

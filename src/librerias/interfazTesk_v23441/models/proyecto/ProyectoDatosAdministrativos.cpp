@@ -1,0 +1,143 @@
+#include <utility>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+
+namespace {
+
+// Gives the record the bridge's list and has it read it.
+template <class Registro>
+void importarRegistro(const Proyecto& p, const char* nombre, const Valor& datos) {
+  const auto registro = p.inversoUnico<Registro>(nombre);
+  registro->datosOriginalTesk = datos;
+  registro->importarDeTesk();
+}
+
+}  // namespace
+
+void Proyecto::importarDeTeskDatosAdmin() {
+  importarRegistro<DatosAdministrativos>(*this, "datosAdministrativos", tesk->datosAdmin);
+}
+
+void Proyecto::importarDeTeskDatosCertificador() {
+  importarRegistro<DatosCertificador>(*this, "datosCertificador", tesk->datosAdmin);
+}
+
+void Proyecto::importarDeTeskDatosCliente() {
+  importarRegistro<DatosCliente>(*this, "datosCliente", tesk->datosAdmin);
+}
+
+void Proyecto::importarDeTeskDatosInforme() {
+  importarRegistro<DatosInforme>(*this, "datosInforme", tesk->configuracionInforme);
+}
+
+void Proyecto::importarDeTeskPreciosEnergia() {
+  const Valor& analisis = tesk->datosAnalisis;
+  if (!analisis.esSecuencia() || analisis.tamano() < 2)
+    throw comun::ErrorComplemento("datosAnalisis: falta la posición 1 (precios de la energía)");
+  importarRegistro<PreciosEnergia>(*this, "preciosEnergia", analisis[1]);
+}
+
+void Proyecto::importarDeTeskInformacionExtra() {
+  const Valor& dicc = tesk->diccInformacionExtra;
+  if (!dicc.esDiccionario())
+    throw comun::ErrorComplemento("diccInformacionExtra: se esperaba un diccionario y es " + comun::nombreTipo(dicc));
+  const auto propio = std::static_pointer_cast<Proyecto>(shared_from_this());
+  for (const auto& [nombre, informacion] : dicc.dicc()) {
+    std::shared_ptr<InformacionExtra> registro;
+    for (const auto& r : inversos<InformacionExtra>("informacionExtra"))
+      if (r->nombre == nombre) registro = r;
+    if (registro) {
+      registro->informacion = informacion;
+    } else {
+      registro = InformacionExtra::crear(nombre, informacion);
+      registro->proyecto = propio;
+    }
+  }
+}
+
+void Proyecto::importarDeTeskDatosGenerales() {
+  const Valor datos = tesk->datosGen;
+  if (datos == Valor::lista()) return;
+  DatosGenerales::comprobarListaHost(datos);
+  superficie = Valor(valorFlotante(datos[6]));
+  provincia = datos[2];
+  localidad = datos[3] == Valor("Otro") ? datos[12] : datos[3];
+  if (programa == Valor("Residencial")) {
+    tipoEdificio = datos[1];
+    perfilDeUso = Valor("");
+  } else {
+    tipoEdificio = datos[20];
+    perfilDeUso = datos[1];
+  }
+  HE1 = datos[4];
+  HE4 = datos[5];
+  NBE = datos[15];
+  ventilacion = Valor(valorFlotante(datos[16]));
+  alturaMediaLibre = Valor(valorFlotante(datos[7]));
+  numeroPlantas = Valor(valorFlotante(datos[8]));
+  consumoDiarioACS = Valor(valorFlotante(datos[9]));
+  const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
+  generales->datosOriginalTesk = datos;
+  generales->importarDeTesk();
+}
+
+void Proyecto::exportarAAplicacionTeskDatosGenerales() {
+  const auto etiqueta = version();
+  tesk->version = etiqueta ? Valor(*etiqueta) : Valor();
+  tesk->datosGen = inversoUnico<DatosGenerales>("datosGenerales")->exportarAAplicacionTesk();
+}
+
+void Proyecto::importarDeTeskCasoBaseDatosMinimosGenerarArchivo() {
+  importarDeTeskDatosAdmin();
+  importarDeTeskDatosCertificador();
+  importarDeTeskDatosCliente();
+}
+
+void Proyecto::importarDeTeskCasoBaseDatosAdicionales() {
+  importarDeTeskCasoBaseDatosMinimosGenerarArchivo();
+  importarDeTeskInformacionExtra();
+  importarDeTeskPreciosEnergia();
+  importarDeTeskDatosInforme();
+}
+
+void Proyecto::exportarAAplicacionDatosAdmin() {
+  const auto anotarSiFalla = [this](const std::shared_ptr<Model>& registro) {
+    if (!registro->esCorrecto()) erroresExportacion.elementosLista().push_back(Valor(registro));
+  };
+  const auto administrativos = inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  tesk->datosAdmin = administrativos->exportarAAplicacionTesk();
+  anotarSiFalla(administrativos);
+  const auto cliente = inversoUnico<DatosCliente>("datosCliente");
+  tesk->datosAdmin = cliente->exportarAAplicacionTesk(tesk->datosAdmin);
+  anotarSiFalla(cliente);
+  const auto certificador = inversoUnico<DatosCertificador>("datosCertificador");
+  tesk->datosAdmin = certificador->exportarAAplicacionTesk(tesk->datosAdmin);
+  anotarSiFalla(certificador);
+}
+
+void Proyecto::exportarAAplicacionTeskDatosInforme() {
+  tesk->configuracionInforme = inversoUnico<DatosInforme>("datosInforme")->exportarAAplicacionTesk();
+}
+
+void Proyecto::exportarAAplicacionTeskInformacionExtra() {
+  if (!tieneInverso("informacionExtra")) return;
+  comun::Diccionario dicc;
+  for (const auto& r : inversos<InformacionExtra>("informacionExtra")) dicc.asignar(r->nombre, r->informacion);
+  tesk->diccInformacionExtra = Valor::diccionario(std::move(dicc));
+}
+
+}  // namespace interfazTesk

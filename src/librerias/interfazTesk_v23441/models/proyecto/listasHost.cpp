@@ -1,0 +1,38 @@
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+
+#include <string>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+
+void comprobarLista(const Valor& datos, std::size_t minimo, std::string_view estructura) {
+  if (!datos.esSecuencia())
+    throw comun::ErrorComplemento(std::string(estructura) + ": se esperaba una lista y es " + comun::nombreTipo(datos));
+  if (datos.tamano() < minimo)
+    throw comun::ErrorComplemento(std::string(estructura) + ": falta la posición " +
+                                  std::to_string(datos.tamano()) + " (tiene " + std::to_string(datos.tamano()) +
+                                  " elementos, se necesitan " + std::to_string(minimo) + ")");
+}
+
+Valor textoCodigoPostal(const Valor& codigoPostal) {
+  if (codigoPostal.esCadena()) return codigoPostal;
+  if (codigoPostal.esNumero() && !codigoPostal.esBooleano()) {
+    std::string digitos = comun::formato::conDecimales(codigoPostal.numero(), 0);
+    if (digitos.size() < 5 && digitos.find_first_not_of("0123456789") == std::string::npos)
+      digitos.insert(0, 5 - digitos.size(), '0');
+    return Valor(digitos);
+  }
+  return Valor(codigoPostal.str());
+}
+
+bool tieneErrorEn(const modelosBase::ErroresPorCampo& errores, std::string_view campo) {
+  for (const auto& [nombre, mensajes] : errores)
+    if (nombre == campo) return true;
+  return false;
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,23 @@
+#pragma once
+// Checks and texts shared by the exchanges of the project's records with the host's positional lists.
+
+#include <cstddef>
+#include <string_view>
+
+#include "comun/Valor.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk {
+
+// Throws comun::ErrorComplemento naming `estructura` when `datos` is no list (or tuple) or has fewer
+// than `minimo` items (naming the first missing position).
+void comprobarLista(const comun::Valor& datos, std::size_t minimo, std::string_view estructura);
+
+// A postcode as the host writes it: a number with five digits ("08001" from 8001.0 or 8001), a text
+// (either kind) unchanged, anything else its "%s" text.
+comun::Valor textoCodigoPostal(const comun::Valor& codigoPostal);
+
+// True when the record's errors name the field.
+bool tieneErrorEn(const modelosBase::ErroresPorCampo& errores, std::string_view campo);
+
+}  // namespace interfazTesk
