@@ -1,5 +1,6 @@
 #include "calendarios.h"
 
+#include <cmath>
 #include <fstream>
 #include <tuple>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,9 @@ using comun::Valor;
 namespace {
 
 constexpr std::array<bool, 7> todos{true, true, true, true, true, true, true};
+// Occupancy and equipment W/m² of the tertiary intensity levels.
+const std::pair<const char*, double> intensidades[] = {{"Baja", 2.0}, {"Media", 6.0}, {"Alta", 10.0}};
+constexpr const char* horasTerciarias[] = {"8h", "12h", "16h", "24h"};
 
 int diaDe2016(int dia, int mes) {
   static constexpr int inicioMes[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
@@ -79,6 +83,34 @@ DefinicionCalendario estacional(std::string nombre, std::string tipo, const Perf
   return c;
 }
 
+nlohmann::json perfilResidencial(const std::filesystem::path& datos) {
+  const auto ruta = datos / "perfiles" / "cte_residential_profile.json";
+  std::ifstream entrada(ruta);
+  if (!entrada) throw ErrorComplemento("No se puede abrir " + ruta.string());
+  return nlohmann::json::parse(entrada);
+}
+
+// The rows of a week (Monday first) of gains and lighting shares, repeated over the 365-day year with
+// December again before it.
+std::string cargasHorarias(const std::array<PerfilDiario, 7>& ganancias, const std::array<PerfilDiario, 7>& iluminacion) {
+  constexpr int dias = 365, diasCalentamiento = 31;
+  const auto redondea = [](double x) { return std::round(x * 1e4) / 1e4; };
+  nlohmann::json filas = nlohmann::json::array();
+  for (int k = 0; k < dias + diasCalentamiento; ++k) {
+    const auto d = static_cast<std::size_t>((k + dias - diasCalentamiento) % dias % 7);
+    for (std::size_t h = 0; h < 24; ++h)
+      filas.push_back(nlohmann::json::array({redondea(ganancias[d][h]), redondea(iluminacion[d][h])}));
+  }
+  return filas.dump() + "\n";
+}
+
+std::array<PerfilDiario, 7> suma(const std::array<PerfilDiario, 7>& a, const std::array<PerfilDiario, 7>& b) {
+  std::array<PerfilDiario, 7> r = a;
+  for (std::size_t d = 0; d < 7; ++d)
+    for (std::size_t h = 0; h < 24; ++h) r[d][h] += b[d][h];
+  return r;
+}
+
 }  // namespace
 
 void DefinicionCalendario::anadir(int diaDesde, int mesDesde, int diaHasta, int mesHasta, std::array<bool, 7> dias,
@@ -103,10 +135,7 @@ void DefinicionCalendario::anadirSemana(const std::array<PerfilDiario, 7>& porDi
 }
 
 std::vector<DefinicionCalendario> definirCalendarios(const std::filesystem::path& datos) {
-  const auto ruta = datos / "perfiles" / "cte_residential_profile.json";
-  std::ifstream entrada(ruta);
-  if (!entrada) throw ErrorComplemento("No se puede abrir " + ruta.string());
-  const nlohmann::json perfil = nlohmann::json::parse(entrada);
+  const nlohmann::json perfil = perfilResidencial(datos);
 
   // Thermostats: 0 is a heating hour without heating, 100 a cooling hour without cooling.
   constexpr double sinCalefaccion = 0.0, sinRefrigeracion = 100.0;
@@ -123,8 +152,7 @@ std::vector<DefinicionCalendario> definirCalendarios(const std::filesystem::path
   r.push_back(semanal("Iluminación", "iluminacion", semanaResidencial(perfil.at("lighting").at("W_per_m2_derived"))));
   r.push_back(semanal("Equipos", "equipos", semanaResidencial(perfil.at("equipment").at("W_per_m2_derived"))));
 
-  const std::pair<std::string, double> intensidades[] = {{"Baja", 2.0}, {"Media", 6.0}, {"Alta", 10.0}};
-  for (const std::string horas : {"8h", "12h", "16h", "24h"}) {
+  for (const std::string horas : horasTerciarias) {
     r.push_back(semanal("Temp Consigna Calefacción " + horas, "calefaccion", semanaTerciaria(horas, 20.0, sinCalefaccion)));
     // The 8h cooling calendar is looked up by this very name.
     r.push_back(semanal((horas == "8h" ? "Temp Consigna Rerigeración " : "Temp Consigna Refrigeración ") + horas,
@@ -134,11 +162,29 @@ std::vector<DefinicionCalendario> definirCalendarios(const std::filesystem::path
       r.push_back(semanal("Ocupación sensible " + horas + " " + nivel, "ocupacionSensible",
                           semanaTerciaria(horas, potencia, 0.0)));
       // 8h buildings use the 12h lighting and equipment calendars, 24h high intensity its occupancy one.
-      if (horas == "8h" || (horas == "24h" && nivel == "Alta")) continue;
+      if (horas == "8h" || (horas == "24h" && std::string(nivel) == "Alta")) continue;
       r.push_back(semanal("Iluminación " + horas + " " + nivel, "iluminacion", semanaTerciaria(horas, 1.0, 0.0)));
       r.push_back(semanal("Equipos " + horas + " " + nivel, "equipos", semanaTerciaria(horas, potencia, 0.0)));
     }
   }
+  return r;
+}
+
+std::vector<std::pair<std::string, std::string>> cargasInternasHorarias(const std::filesystem::path& datos) {
+  const nlohmann::json perfil = perfilResidencial(datos);
+  std::array<PerfilDiario, 7> sinIluminacion;
+  sinIluminacion.fill(constante(0.0));
+  // Residential buildings get no lighting power density: their lighting is among the gains.
+  const auto residencial =
+      suma(suma(semanaResidencial(perfil.at("occupancy").at("sensible_W_per_m2_derived")),
+                semanaResidencial(perfil.at("lighting").at("W_per_m2_derived"))),
+           semanaResidencial(perfil.at("equipment").at("W_per_m2_derived")));
+  std::vector<std::pair<std::string, std::string>> r{{"cargasInternasResidencial", cargasHorarias(residencial, sinIluminacion)}};
+  // Tertiary: occupancy and equipment of the level, and all the lighting, in the service hours.
+  for (const std::string horas : horasTerciarias)
+    for (const auto& [nivel, potencia] : intensidades)
+      r.emplace_back("cargasInternasIntensidad " + std::string(nivel) + " - " + horas,
+                     cargasHorarias(semanaTerciaria(horas, 2.0 * potencia, 0.0), semanaTerciaria(horas, 1.0, 0.0)));
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -35,6 +36,12 @@ struct DefinicionCalendario {
 
 // The calendars, from the residential usage profile in `datos`/perfiles.
 std::vector<DefinicionCalendario> definirCalendarios(const std::filesystem::path& datos);
+
+// The hourly internal-gain schedules of the hourly model, as (file name without ".json", JSON text):
+// "cargasInternasResidencial" and "cargasInternasIntensidad <level> - <hours>", one row [W/m² of gains
+// without lighting, share of the lighting on] per simulated hour, December first as warm-up, day 0
+// (1 January) a Monday.
+std::vector<std::pair<std::string, std::string>> cargasInternasHorarias(const std::filesystem::path& datos);
 
 // The three fixture lists (calendarios, periodosAnuales, periodosDiarios). A period whose last day
 // comes before its first throws ErrorComplemento: it would cover nothing.

@@ -67,12 +67,8 @@ std::string textoDesplazamiento(double d) { return (d >= 0 ? "+" : "") + comun::
 
 std::string nombreLetra(char letra) { return letra == 'a' ? "alpha" : std::string(1, letra); }
 
-// Source file of each half year: the reference file whose zone's median is nearest.
-struct Fuente {
-  std::string archivo;
-  char letra;
-  int numero;
-};
+// The zones of the reference years of `archivosMet`.
+constexpr std::pair<char, int> zonasMet[] = {{'B', 4}, {'D', 3}};
 
 }  // namespace
 
@@ -191,27 +187,52 @@ ZonaClimatica leerZona(std::string_view codigo) {
   return z;
 }
 
-std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
-  const auto carpeta = datos / "clima";
-  const AnnoMet met[] = {leerMet(carpeta / "zonaB4.met"), leerMet(carpeta / "zonaD3.met")};
-  const Fuente fuentes[] = {{"zonaB4.met", 'B', 4}, {"zonaD3.met", 'D', 3}};
-  const DiasMet dias[] = {diasDe(met[0]), diasDe(met[1])};
-  const std::array<double, 12> medias[] = {mediasMensuales(met[0]), mediasMensuales(met[1])};
-  const MedianasGradosDia medianas = medianasGradosDia(datos / "localidades" / "municipios_zonas_cte2019.csv");
-
-  const nlohmann::json radiacion = nlohmann::json::parse(abrir(carpeta / "monthly_radiation_by_zone.json"));
-  const nlohmann::json metadatos = nlohmann::json::parse(abrir(carpeta / "zones_metadata.json"));
-
+std::vector<ZonaClimatica> zonasClimaticas(const nlohmann::json& radiacion) {
   std::vector<ZonaClimatica> zonas;
   for (const auto& fila : radiacion) {
     const auto z = leerZona(fila.at("zone").get<std::string>());
     if (std::none_of(zonas.begin(), zonas.end(), [&](const auto& o) { return o.codigo == z.codigo; })) zonas.push_back(z);
   }
-  // Mainland first, then by winter letter (alpha first) and summer number.
   std::sort(zonas.begin(), zonas.end(), [](const ZonaClimatica& a, const ZonaClimatica& b) {
     const auto orden = [](char l) { return l == 'a' ? ' ' : l; };
     return std::tuple(a.canarias, orden(a.letra), a.numero) < std::tuple(b.canarias, orden(b.letra), b.numero);
   });
+  return zonas;
+}
+
+OrigenTemperaturas origenTemperaturas(const ZonaClimatica& zona, const std::array<DiasMet, 2>& dias,
+                                      const MedianasGradosDia& medianas) {
+  const auto invierno = [&](char letra) { return medianas.invierno.at(letra); };
+  const auto verano = [&](int numero) { return medianas.verano.at(numero); };
+  const int fi = std::abs(invierno(zonasMet[0].first) - invierno(zona.letra)) <=
+                         std::abs(invierno(zonasMet[1].first) - invierno(zona.letra))
+                     ? 0
+                     : 1;
+  const int fv = std::abs(verano(zonasMet[0].second) - verano(zona.numero)) <=
+                         std::abs(verano(zonasMet[1].second) - verano(zona.numero))
+                     ? 0
+                     : 1;
+  const auto i = static_cast<std::size_t>(fi), v = static_cast<std::size_t>(fv);
+  return {fi, fv,
+          zonasMet[i].first == zona.letra
+              ? 0.0
+              : desplazamientoPara(dias[i], true, invierno(zona.letra) / invierno(zonasMet[i].first)),
+          zonasMet[v].second == zona.numero
+              ? 0.0
+              : desplazamientoPara(dias[v], false, verano(zona.numero) / verano(zonasMet[v].second))};
+}
+
+std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
+  const auto carpeta = datos / "clima";
+  const AnnoMet met[] = {leerMet(carpeta / archivosMet[0]), leerMet(carpeta / archivosMet[1])};
+  const std::array<DiasMet, 2> dias = {diasDe(met[0]), diasDe(met[1])};
+  const std::array<double, 12> medias[] = {mediasMensuales(met[0]), mediasMensuales(met[1])};
+  const MedianasGradosDia medianas = medianasGradosDia(datos / "localidades" / "municipios_zonas_cte2019.csv");
+
+  const nlohmann::json radiacion = nlohmann::json::parse(abrir(carpeta / "monthly_radiation_by_zone.json"));
+  const nlohmann::json metadatos = nlohmann::json::parse(abrir(carpeta / "zones_metadata.json"));
+  const std::vector<ZonaClimatica> zonas = zonasClimaticas(radiacion);
+
 
   const auto serieRadiacion = [&](const std::string& zona, const std::string& orientacion) -> const nlohmann::json* {
     for (const auto& fila : radiacion)
@@ -242,18 +263,11 @@ std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
   for (const auto& zona : zonas) {
     // Temperatures: each half year from the reference file of the nearest zone, shifted so that its
     // degree-days scale by the ratio of the municipal medians.
-    const auto cercana = [&](auto&& mediana) {
-      return std::abs(mediana(fuentes[0]) - mediana(zona)) <= std::abs(mediana(fuentes[1]) - mediana(zona)) ? 0 : 1;
-    };
-    const auto medianaInvierno = [&](const auto& z) { return medianas.invierno.at(z.letra); };
-    const auto medianaVerano = [&](const auto& z) { return medianas.verano.at(z.numero); };
-    const int fi = cercana(medianaInvierno), fv = cercana(medianaVerano);
-    const double dInvierno =
-        fuentes[fi].letra == zona.letra ? 0.0
-                                        : desplazamientoPara(dias[fi], true, medianaInvierno(zona) / medianaInvierno(fuentes[fi]));
-    const double dVerano =
-        fuentes[fv].numero == zona.numero ? 0.0
-                                          : desplazamientoPara(dias[fv], false, medianaVerano(zona) / medianaVerano(fuentes[fv]));
+    const OrigenTemperaturas o = origenTemperaturas(zona, dias, medianas);
+    const int fi = o.fuenteInvierno, fv = o.fuenteVerano;
+    const double dInvierno = o.desplazamientoInvierno, dVerano = o.desplazamientoVerano;
+    const auto medianaInvierno = [&](char letra) { return medianas.invierno.at(letra); };
+    const auto medianaVerano = [&](int numero) { return medianas.verano.at(numero); };
     std::array<double, 12> temperaturas;
     for (int m = 1; m <= 12; ++m)
       temperaturas[static_cast<std::size_t>(m - 1)] =
@@ -261,14 +275,17 @@ std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
 
     std::string origen;
     if (fi == fv && dInvierno == 0.0 && dVerano == 0.0) {
-      origen = "real: " + fuentes[fi].archivo;
+      origen = std::string("real: ") + archivosMet[fi];
     } else {
       const auto f = [](double x) { return comun::formato::conDecimales(x, 1); };
-      origen = "sintético: octubre-mayo de " + fuentes[fi].archivo + " " + textoDesplazamiento(dInvierno) + " (GD_I " +
-               nombreLetra(zona.letra) + " " + f(medianaInvierno(zona)) + " / " + nombreLetra(fuentes[fi].letra) + " " +
-               f(medianaInvierno(fuentes[fi])) + "), junio-septiembre de " + fuentes[fv].archivo + " " +
-               textoDesplazamiento(dVerano) + " (GD_V " + std::to_string(zona.numero) + " " + f(medianaVerano(zona)) +
-               " / " + std::to_string(fuentes[fv].numero) + " " + f(medianaVerano(fuentes[fv])) + ")";
+      const char letraFuente = zonasMet[fi].first;
+      const int numeroFuente = zonasMet[fv].second;
+      origen = std::string("sintético: octubre-mayo de ") + archivosMet[fi] + " " + textoDesplazamiento(dInvierno) +
+               " (GD_I " + nombreLetra(zona.letra) + " " + f(medianaInvierno(zona.letra)) + " / " +
+               nombreLetra(letraFuente) + " " + f(medianaInvierno(letraFuente)) + "), junio-septiembre de " +
+               archivosMet[fv] + " " + textoDesplazamiento(dVerano) + " (GD_V " + std::to_string(zona.numero) + " " +
+               f(medianaVerano(zona.numero)) + " / " + std::to_string(numeroFuente) + " " +
+               f(medianaVerano(numeroFuente)) + ")";
     }
 
     Diccionario campos{{Valor("municipio"), Valor(zona.municipio())},
@@ -295,7 +312,7 @@ std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
     const nlohmann::json& md = datosZona(zona.codigo);
     double lat = md.at("latitude"), lon = md.at("longitude"), alt = md.at("altitude"), lonRef = md.at("reflong");
     for (std::size_t i = 0; i < 2; ++i)
-      if (md.at("metname") == fuentes[i].archivo) {
+      if (md.at("metname") == archivosMet[i]) {
         lat = met[i].latitud;
         lon = met[i].longitud;
         alt = met[i].altitud;

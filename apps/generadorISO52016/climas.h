@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,23 @@ struct ZonaClimatica {
   std::string municipio() const;
 };
 ZonaClimatica leerZona(std::string_view codigo);
+
+// The zones of the radiation table (data/clima/monthly_radiation_by_zone.json), mainland first, then by
+// winter letter (alpha first) and summer number.
+std::vector<ZonaClimatica> zonasClimaticas(const nlohmann::json& radiacion);
+
+// The reference years with hourly data, in this order.
+constexpr std::array<const char*, 2> archivosMet = {"zonaB4.met", "zonaD3.met"};
+
+// Where a zone's temperatures come from: for each half year the reference year of the nearest zone
+// (index into `archivosMet`, of `dias`) and the shift that scales its degree-days by the ratio of the
+// municipal medians.
+struct OrigenTemperaturas {
+  int fuenteInvierno, fuenteVerano;
+  double desplazamientoInvierno, desplazamientoVerano;
+};
+OrigenTemperaturas origenTemperaturas(const ZonaClimatica& zona, const std::array<DiasMet, 2>& dias,
+                                      const MedianasGradosDia& medianas);
 
 // The two fixture lists (climas, valoresMensuales) from the sources in `datos`.
 std::array<comun::Valor, 2> listasClimas(const std::filesystem::path& datos);

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <nlohmann/json.hpp>
 
+#include "comun/ErrorComplemento.h"
+
 namespace generadorISO52016 {
 
 namespace {
@@ -61,6 +63,52 @@ std::string climaHorario(const AnnoMet& anno) {
   std::string texto;
   for (std::size_t i = 0; i < filas.size(); ++i) texto += (i ? ",\n" : "[") + filas[i].dump();
   return texto + "]\n";
+}
+
+std::array<std::array<double, 12>, 2> radiacionHorizontal(const nlohmann::json& radiacion, const std::string& zona) {
+  for (const auto& fila : radiacion)
+    if (fila.at("zone") == zona && fila.at("orientation") == "HZ") {
+      std::array<std::array<double, 12>, 2> r;
+      for (std::size_t m = 0; m < 12; ++m) r[0][m] = fila.at("dir")[m].get<double>(), r[1][m] = fila.at("dif")[m].get<double>();
+      return r;
+    }
+  throw comun::ErrorComplemento("monthly_radiation_by_zone.json no tiene " + zona + " HZ");
+}
+
+AnnoMet annoSintetico(const std::array<AnnoMet, 2>& met, const OrigenTemperaturas& origen,
+                      const std::array<double, 12>& directa, const std::array<double, 12>& difusa) {
+  const std::size_t horas = met[0].temperatura.size();
+  if (met[1].temperatura.size() != horas || met[1].mes != met[0].mes)
+    throw comun::ErrorComplemento("Los años de referencia no tienen las mismas horas");
+  // Monthly sums (kWh/m²) of each reference year's horizontal beam and diffuse irradiance.
+  std::array<std::array<std::array<double, 12>, 2>, 2> sumas{};
+  for (std::size_t f = 0; f < 2; ++f)
+    for (std::size_t h = 0; h < horas; ++h) {
+      const auto m = static_cast<std::size_t>(met[f].mes[h] - 1);
+      sumas[f][0][m] += met[f].directaHorizontal[h] / 1000.0;
+      sumas[f][1][m] += met[f].difusaHorizontal[h] / 1000.0;
+    }
+  const auto factor = [](double objetivo, double suma, int mes) {
+    if (suma <= 0.0) {
+      if (objetivo == 0.0) return 0.0;
+      throw comun::ErrorComplemento("El año de referencia no tiene radiación en el mes " + std::to_string(mes));
+    }
+    return objetivo / suma;
+  };
+  AnnoMet r = met[0];
+  for (std::size_t h = 0; h < horas; ++h) {
+    const int mes = met[0].mes[h];
+    const auto m = static_cast<std::size_t>(mes - 1);
+    const bool verano = mes >= 6 && mes <= 9;
+    const auto f = static_cast<std::size_t>(verano ? origen.fuenteVerano : origen.fuenteInvierno);
+    const double desplazamiento = verano ? origen.desplazamientoVerano : origen.desplazamientoInvierno;
+    r.temperatura[h] = std::round((met[f].temperatura[h] + desplazamiento) * 1000.0) / 1000.0;
+    r.directaHorizontal[h] = met[f].directaHorizontal[h] * factor(directa[m], sumas[f][0][m], mes);
+    r.difusaHorizontal[h] = met[f].difusaHorizontal[h] * factor(difusa[m], sumas[f][1][m], mes);
+    r.acimutSol[h] = met[f].acimutSol[h];
+    r.cenitSol[h] = met[f].cenitSol[h];
+  }
+  return r;
 }
 
 std::array<std::pair<std::string, std::string>, 3> calendariosDemostracion() {

@@ -24,8 +24,18 @@ std::array<double, 17> irradianciaPlanos(double directaHorizontal, double difusa
 // The JSON text of one climate's hourly table (9504 rows).
 std::string climaHorario(const AnnoMet& anno);
 
-// The zones with an hourly reference year in data/clima ("zona<zone>.met"), written as
-// "<zone>_peninsular.json".
+// The hourly year of a zone without a reference year of its own: each hour from the reference year of
+// its half year (`origen`), the temperature shifted (rounded to 0.001 °C), the horizontal beam and
+// diffuse irradiance scaled month by month to the zone's monthly totals `directa` and `difusa`
+// (kWh/m²), the sun's position kept.
+AnnoMet annoSintetico(const std::array<AnnoMet, 2>& met, const OrigenTemperaturas& origen,
+                      const std::array<double, 12>& directa, const std::array<double, 12>& difusa);
+
+// The zone's monthly horizontal beam and diffuse irradiation (kWh/m²) of the radiation table.
+std::array<std::array<double, 12>, 2> radiacionHorizontal(const nlohmann::json& radiacion, const std::string& zona);
+
+// The zones with an hourly reference year in data/clima (the files of `archivosMet`, same order), written as
+// "<zone>_peninsular.json"; every other mainland zone gets `annoSintetico` under the same name.
 constexpr std::array<const char*, 2> zonasHorarias = {"B4", "D3"};
 
 // Stand-ins for the hourly data of the demonstration building, which are not public: the climate is

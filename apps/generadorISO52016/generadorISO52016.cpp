@@ -1,5 +1,6 @@
 #include "generadorISO52016.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "calendarios.h"
@@ -51,13 +52,29 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
   escribir(destino / "calendarios.dump", calendarios);
   escribir(destino / "clima.dump", clima);
   std::filesystem::create_directories(destino / "climasHorarios");
-  for (const char* zona : zonasHorarias) {
-    const std::string tabla = climaHorario(leerMet(datos / "clima" / ("zona" + std::string(zona) + ".met")));
-    escribir(destino / "climasHorarios" / (std::string(zona) + "_peninsular.json"), tabla);
-    if (std::string(zona) == "D3") escribir(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
+  const auto carpeta = datos / "clima";
+  const std::array<AnnoMet, 2> met = {leerMet(carpeta / archivosMet[0]), leerMet(carpeta / archivosMet[1])};
+  const auto nombreHorario = [&](const std::string& zona) { return destino / "climasHorarios" / (zona + "_peninsular.json"); };
+  for (std::size_t i = 0; i < zonasHorarias.size(); ++i) {
+    const std::string tabla = climaHorario(met[i]);
+    escribir(nombreHorario(zonasHorarias[i]), tabla);
+    if (std::string(zonasHorarias[i]) == "D3") escribir(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
+  }
+  const std::array<DiasMet, 2> dias = {diasDe(met[0]), diasDe(met[1])};
+  const MedianasGradosDia medianas = medianasGradosDia(datos / "localidades" / "municipios_zonas_cte2019.csv");
+  std::ifstream archivoRadiacion(carpeta / "monthly_radiation_by_zone.json");
+  if (!archivoRadiacion) throw comun::ErrorComplemento("No se puede abrir monthly_radiation_by_zone.json");
+  const nlohmann::json radiacion = nlohmann::json::parse(archivoRadiacion);
+  for (const ZonaClimatica& zona : zonasClimaticas(radiacion)) {
+    if (zona.canarias || std::find(zonasHorarias.begin(), zonasHorarias.end(), zona.codigo) != zonasHorarias.end()) continue;
+    const auto [directa, difusa] = radiacionHorizontal(radiacion, zona.codigo);
+    escribir(nombreHorario(zona.codigo),
+             climaHorario(annoSintetico(met, origenTemperaturas(zona, dias, medianas), directa, difusa)));
   }
   std::filesystem::create_directories(destino / "calendariosHorarios");
   for (const auto& [nombre, texto] : calendariosDemostracion())
+    escribir(destino / "calendariosHorarios" / (nombre + ".json"), texto);
+  for (const auto& [nombre, texto] : cargasInternasHorarias(datos))
     escribir(destino / "calendariosHorarios" / (nombre + ".json"), texto);
 }
 

@@ -10,7 +10,8 @@ namespace generadorISO52016 {
 std::string volcadoCalendarios(const std::filesystem::path& datos);
 std::string volcadoClima(const std::filesystem::path& datos);
 
-// Writes both files into `destino`, and the hourly climates into `destino`/climasHorarios, each through a
+// Writes both files into `destino`, the hourly climates into `destino`/climasHorarios and the hourly
+// schedules into `destino`/calendariosHorarios, each through a
 // temporary file renamed over it.
 void escribirFixtures(const std::filesystem::path& datos, const std::filesystem::path& destino);
 

@@ -1,5 +1,5 @@
-// generadorISO52016 [<data folder> [<destination folder>]]: writes calendarios.dump and clima.dump
-// from the public sources of the data folder (default: the build's data folder; destination:
+// generadorISO52016 [<data folder> [<destination folder>]]: writes calendarios.dump, clima.dump and the hourly
+// climates and schedules from the public sources of the data folder (default: the build's data folder; destination:
 // <data>/librerias/interfazTesk_v23441/ISO52016).
 
 #include <exception>

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <set>
 
@@ -42,21 +43,29 @@ std::shared_ptr<Clima> clima(const std::string& municipio) {
 
 std::vector<double> temperaturas(const Clima& c) { return Clima::valores(c.monthlyAverageTemperature)->array(); }
 
+std::set<std::string> archivosDe(const std::filesystem::path& carpeta) {
+  std::set<std::string> r;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta))
+    if (e.path().extension() == ".json" || e.path().extension() == ".dump")
+      r.insert(std::filesystem::relative(e.path(), carpeta).string());
+  return r;
+}
+
 TEST(Fixtures, ElGeneradorDaExactamenteLosArchivosGuardados) {
   tesk::pruebas::CarpetaTemporal carpeta;
   generadorISO52016::escribirFixtures(datos, carpeta / "ISO52016");
+  const std::set<std::string> guardados = archivosDe(fixtures), generados = archivosDe(carpeta / "ISO52016");
+  EXPECT_EQ(generados, guardados);
   for (const char* archivo :
-       {"calendarios.dump", "clima.dump", "climasHorarios/B4_peninsular.json", "climasHorarios/D3_peninsular.json",
-        "climasHorarios/climaEjemploDemoISO_52016.json", "calendariosHorarios/termostatoEjemploDemoISO_52016.json",
-        "calendariosHorarios/cargasInternasEjemploDemoISO_52016.json",
-        "calendariosHorarios/VentilacionEjemploDemoISO_52016.json"}) {
+       {"calendarios.dump", "clima.dump", "climasHorarios/B4_peninsular.json", "climasHorarios/E1_peninsular.json",
+        "climasHorarios/climaEjemploDemoISO_52016.json", "calendariosHorarios/cargasInternasResidencial.json",
+        "calendariosHorarios/cargasInternasIntensidad Media - 8h.json"})
+    EXPECT_TRUE(guardados.contains(archivo)) << archivo;
+  for (const auto& archivo : guardados) {
     const std::string guardado = leer(fixtures / archivo);
     ASSERT_FALSE(guardado.empty()) << archivo;
     EXPECT_EQ(leer(carpeta / "ISO52016" / archivo), guardado) << archivo << ": regenerar con generadorISO52016";
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016"), {}), 4);
-  for (const char* carpetaHoraria : {"climasHorarios", "calendariosHorarios"})
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "ISO52016" / carpetaHoraria), {}), 3);
 }
 
 // Beam by the angle of incidence, isotropic diffuse sky and ground reflection (albedo 0.2).
@@ -170,6 +179,38 @@ TEST_F(FixturesCargados, RadiacionYTemperaturasRealesCoincidenConLosArchivosHora
       EXPECT_NEAR(t[m], suma[m] / horas[m], 1e-9) << zona << " mes " << m + 1;
     }
   }
+}
+
+// The hourly climate of every mainland zone agrees with the zone's monthly climate: monthly mean
+// temperatures and horizontal radiation, December first.
+TEST_F(FixturesCargados, ClimasHorariosPeninsularesSiguenAlClimaMensual) {
+  constexpr int diasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int zonas = 0;
+  for (const auto& c : Clima::objects().all<Clima>()) {
+    const std::string zona = c->zona.texto();
+    if (zona.ends_with("c") || zona.starts_with("Alfa")) continue;
+    ++zonas;
+    std::ifstream f(fixtures / "climasHorarios" / (zona + "_peninsular.json"));
+    ASSERT_TRUE(f) << zona;
+    const auto tabla = nlohmann::json::parse(f);
+    ASSERT_EQ(tabla.size(), 9504u) << zona;
+    EXPECT_EQ(tabla[0][2], 12) << zona;
+    std::array<double, 12> t{}, techo{}, horas{};
+    for (std::size_t i = 744; i < tabla.size(); ++i) {
+      const auto m = tabla[i][2].get<std::size_t>() - 1;
+      t[m] += tabla[i][5].get<double>();
+      techo[m] += tabla[i][14].get<double>();
+      horas[m] += 1;
+    }
+    const auto medias = temperaturas(*c);
+    const auto horizontal = c->radiacionPorOrientacion("Techo");
+    for (std::size_t m = 0; m < 12; ++m) {
+      EXPECT_EQ(horas[m], 24 * diasMes[m]) << zona << " mes " << m + 1;
+      EXPECT_NEAR(t[m] / horas[m], medias[m], 1e-3) << zona << " mes " << m + 1;
+      EXPECT_NEAR(techo[m] / horas[m], horizontal[m], 0.005 * horizontal[m]) << zona << " mes " << m + 1;
+    }
+  }
+  EXPECT_EQ(zonas, 12);
 }
 
 // Each invented half year is one reference file shifted by a constant that scales its degree-days by

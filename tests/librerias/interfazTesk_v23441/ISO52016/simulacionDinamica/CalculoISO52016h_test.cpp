@@ -55,9 +55,9 @@ TEST(CalculoISO52016hConstruccion, OpcionesYRegistroVaciado) {
   o.tasaVentilacion = 0.63;
   o.clima = "D3_peninsular";
   o.tipoCalendarioHoras = "24h";
-  o.tipoCalendarioIntensidad = "baja";
+  o.tipoCalendarioIntensidad = "extrema";
   o.potenciaEspecificaIluminacion = 4.4;
-  EXPECT_THROW(CalculoISO52016h{o}, ErrorComplemento);  // no gains file "cargasInternasIntensidad Baja - 24h"
+  EXPECT_THROW(CalculoISO52016h{o}, ErrorComplemento);  // no gains file "cargasInternasIntensidad Extrema - 24h"
   o.tipoCalendarioHoras = "termostatoEjemploDemoISO_52016";
   o.tipoCalendarioIntensidad = "";
   const CalculoISO52016h m(o);
@@ -74,6 +74,44 @@ TEST(CalculoISO52016hConstruccion, OpcionesYRegistroVaciado) {
   EXPECT_DOUBLE_EQ(m.hVE[0], 1.204 * 1006.0 / 3600.0 * 0.63 * 240.0);
   EXPECT_EQ(m.tablaRadiacionIncidente.size(), 11u);
   EXPECT_EQ(m.modificacionTauSol.size(), 11u);
+}
+
+// The shipped climates and schedules of every kind of building: the first week's gains (1 January is
+// a Monday) and, for a dwelling, a whole year.
+TEST(CalculoISO52016hConstruccion, DatosDistribuidosPorTipoDeEdificio) {
+  struct Caso {
+    const char *clima, *horas, *intensidad;
+    double iluminacion;     // W/m²
+    double gananciasSemana;  // mean W/m² of the first week
+  };
+  const Caso casos[] = {
+      {"E1_peninsular", "Residencial", "", 0.0, 4.81},  // occupancy 1.51, lighting and equipment 1.65 each
+      {"A3_peninsular", "12h", "media", 8.0, (2 * 6.0 + 8.0) * 68 / 168},
+      {"C2_peninsular", "8h", "Alta", 5.0, (2 * 10.0 + 5.0) * 48 / 168},
+      {"B4_peninsular", "24h", "baja", 4.0, (2 * 2.0 + 4.0) * 128 / 168},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.horas) + " " + c.intensidad);
+    CalculoISO52016h::Opciones o;
+    o.A_use = 100.0;
+    o.clima = c.clima;
+    o.tipoCalendarioHoras = c.horas;
+    o.tipoCalendarioIntensidad = c.intensidad;
+    o.potenciaEspecificaIluminacion = c.iluminacion;
+    CalculoISO52016h m(o);
+    ASSERT_EQ(m.cargasInternas.size(), 9504u);
+    double semana = 0.0;
+    for (int i = 744; i < 744 + 168; ++i) semana += m.cargasInternas[i];
+    EXPECT_NEAR(semana / 168 / o.A_use, c.gananciasSemana, 0.01);
+    // December again before the year.
+    EXPECT_EQ(m.cargasInternas[0], m.cargasInternas[8760]);
+    if (std::string(c.horas) != "Residencial") continue;
+    m.carpetaCache.clear();
+    m.calcula();
+    EXPECT_EQ(m.salidaCalculo.size(), 9504u);
+    EXPECT_GT(*m.ddaBrutaCal, 0.0);
+    EXPECT_LE(*m.ddaBrutaRef, 0.0);
+  }
 }
 
 TEST(CalculoISO52016hNodos, ConductanciasPorTipo) {
