@@ -62,13 +62,15 @@ void AsistenteBase::OnCloseWindow(wxCloseEvent&) { funcionCerrarPantalla(); }
 void AsistenteBase::OnButtonSiguiente(wxCommandEvent&) { funcionCerrarPantalla(); }
 void AsistenteBase::OnButtonAnterior(wxCommandEvent&) { funcionCerrarPantalla(); }
 
-void AsistenteBase::funcionCerrarPantalla() {
+void AsistenteBase::funcionCerrarPantalla() { cerrarDevolviendoModalidad(*this, parent); }
+
+void cerrarDevolviendoModalidad(externos::MiFrame& ventana, wxWindow* parent) {
   try {
-    MakeModal(false);
-    Destroy();
+    ventana.MakeModal(false);
+    ventana.Destroy();
     externos::hacerModal(parent, true);
   } catch (...) {
-    Destroy();
+    ventana.Destroy();
   }
 }
 

@@ -60,4 +60,7 @@ private:
   void _init_ctrls(const OpcionesAsistenteBase& opciones);
 };
 
+// What closing a wizard window does (see AsistenteBase::funcionCerrarPantalla).
+void cerrarDevolviendoModalidad(externos::MiFrame& ventana, wxWindow* parent);
+
 }  // namespace miWx

@@ -42,14 +42,6 @@ void AsistenteLlano::OnButtonAceptar(wxCommandEvent&) { funcionCerrarPantalla();
 void AsistenteLlano::OnButtonCancelar(wxCommandEvent&) { funcionCerrarPantalla(); }
 void AsistenteLlano::OnCloseWindow(wxCloseEvent&) { funcionCerrarPantalla(); }
 
-void AsistenteLlano::funcionCerrarPantalla() {
-  try {
-    MakeModal(false);
-    Destroy();
-    externos::hacerModal(parent, true);
-  } catch (...) {
-    Destroy();
-  }
-}
+void AsistenteLlano::funcionCerrarPantalla() { cerrarDevolviendoModalidad(*this, parent); }
 
 }  // namespace miWx

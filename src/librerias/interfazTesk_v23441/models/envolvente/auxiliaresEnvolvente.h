@@ -25,4 +25,7 @@ bool esNormativaAnterior(const Proyecto& proyecto);
 // A yes/no value: no value counts as no.
 inline bool si(const comun::Valor& v) { return v.verdad(); }
 
+// Declares `orientacion` as a plain attribute of a kind whose orientation is fixed, not a field.
+inline void declararOrientacion(modelosBase::Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); }
+
 }  // namespace interfazTesk::envolvente

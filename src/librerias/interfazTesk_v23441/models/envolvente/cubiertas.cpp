@@ -7,13 +7,12 @@
 namespace interfazTesk {
 
 using comun::Valor;
+using envolvente::declararOrientacion;
 using envolvente::si;
 using namespace modelosBase;
 using tesk::Envolvente::modulosEnvolvente;
 
 namespace {
-
-void declararOrientacion(Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); }
 
 // Density of the earth layer on a roof against the ground, kg/m³.
 constexpr double densidadTierra = 1800.0;

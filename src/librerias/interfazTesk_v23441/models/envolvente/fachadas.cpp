@@ -7,6 +7,7 @@
 namespace interfazTesk {
 
 using comun::Valor;
+using envolvente::declararOrientacion;
 using envolvente::si;
 using namespace modelosBase;
 using tesk::Envolvente::modulosEnvolvente;
@@ -125,7 +126,7 @@ std::shared_ptr<FachadaExteriorConocida> FachadaExteriorConocida::crear(const Op
 
 const Clase& FachadaTerrenoDefecto::clase() {
   static const Clase c(Clase::Tipo<FachadaTerrenoDefecto>{}, "FachadaTerrenoDefecto", {&CerramientoDefecto::clase()},
-                       [](Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); });
+                       declararOrientacion);
   return c;
 }
 
@@ -139,7 +140,7 @@ std::shared_ptr<FachadaTerrenoDefecto> FachadaTerrenoDefecto::crear(const Opcion
 const Clase& FachadaTerrenoConocida::clase() {
   static const Clase c(Clase::Tipo<FachadaTerrenoConocida>{}, "FachadaTerrenoConocida",
                        {&CerramientoConocido::clase()},
-                       [](Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); });
+                       declararOrientacion);
   return c;
 }
 

@@ -7,15 +7,10 @@ namespace interfazTesk {
 
 using comun::ErrorComplemento;
 using comun::Valor;
+using envolvente::declararOrientacion;
 using envolvente::si;
 using namespace modelosBase;
 using tesk::Envolvente::modulosEnvolvente;
-
-namespace {
-
-void declararOrientacion(Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); }
-
-}  // namespace
 
 namespace envolvente {
 

@@ -8,13 +8,12 @@
 namespace interfazTesk {
 
 using comun::Valor;
+using envolvente::declararOrientacion;
 using envolvente::si;
 using namespace modelosBase;
 using tesk::Envolvente::modulosEnvolvente;
 
 namespace {
-
-void declararOrientacion(Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); }
 
 // Up to this depth (inclusive, m) a floor on the ground is shallow; no depth counts as shallow.
 bool esSomero(const Valor& profundidad) { return profundidad.esNada() || profundidad.numero() <= 0.5; }
