@@ -6,6 +6,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -192,6 +193,15 @@ bool Proyecto::tieneConjuntos() const { return !inversos("conjuntos").empty(); }
 
 void Proyecto::annadirConjunto(const Valor& objetoTesk) {
   tesk->listadoConjuntosMMUsuario.elementosLista().push_back(objetoTesk);
+}
+
+void Proyecto::borrarConjunto(const Valor& nombreConjunto) {
+  for (const auto& conjunto : inversos<ConjuntoMedidaMejora>("conjuntos"))
+    if (conjunto->nombre == nombreConjunto) {
+      conjunto->delete_();
+      return;
+    }
+  throw comun::ErrorComplemento("El proyecto no tiene ningún conjunto de medidas llamado " + nombreConjunto.str());
 }
 
 std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const {

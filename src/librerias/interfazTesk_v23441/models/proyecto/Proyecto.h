@@ -87,6 +87,10 @@ class Proyecto : public InstalacionesAuxiliar {
   bool tieneConjuntos() const;
   // Appends a host measure-set object to the bridge's list; nothing else changes.
   void annadirConjunto(const comun::Valor& objetoTesk);
+  // Deletes the project's measure set named `nombreConjunto` (from `conjuntos` and the registries);
+  // the bridge's host copy stays. A name no set of the project bears throws ErrorComplemento and
+  // changes nothing; a failure of the deletion reaches the caller.
+  void borrarConjunto(const comun::Valor& nombreConjunto);
   // One entry per object that failed its own check while exporting to the host, in that order, with
   // its errors as they are now.
   struct ErrorExportacion {

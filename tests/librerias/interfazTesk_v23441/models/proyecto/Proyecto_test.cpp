@@ -11,6 +11,7 @@
 #include "../declaracionModelos.h"
 #include "ProyectoCompleto.h"
 #include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -327,6 +328,34 @@ TEST(Proyecto, ConjuntosYErroresDeExportacion) {
   EXPECT_EQ(errores[0].errores.size(), 6u);  // its six required texts are empty
   cliente->nombre = Valor("Ana");  // asked again at each call
   EXPECT_EQ(p->getErroresExportacion()[0].errores.size(), 5u);
+}
+
+TEST(Proyecto, BorrarConjuntoPorNombre) {
+  cargar();
+  const auto p = Proyecto::crear();
+  const auto otro = Proyecto::crear();
+  const auto nuevo = [](const std::shared_ptr<Proyecto>& proyecto, const char* nombre) {
+    return ConjuntoMedidaMejora::crear({{"proyecto", Valor(proyecto)}, {"nombre", Valor(nombre)}});
+  };
+  const auto a = nuevo(p, "A");
+  const auto b = nuevo(p, "B");
+  const auto ajeno = nuevo(otro, "C");
+  EXPECT_TRUE(p->tieneConjuntos());
+  const auto registrados = [] { return ConjuntoMedidaMejora::objects().count(); };
+  const auto antes = registrados();
+
+  // A name the project's sets do not bear, also one another project's set bears: nothing changes.
+  for (const char* nombre : {"X", "C"}) {
+    SCOPED_TRACE(nombre);
+    EXPECT_THROW(p->borrarConjunto(Valor(nombre)), comun::ErrorComplemento);
+    EXPECT_EQ(p->inversos<ConjuntoMedidaMejora>("conjuntos"), (std::vector<std::shared_ptr<ConjuntoMedidaMejora>>{a, b}));
+    EXPECT_EQ(registrados(), antes);
+  }
+
+  p->borrarConjunto(Valor("A"));
+  EXPECT_EQ(p->inversos<ConjuntoMedidaMejora>("conjuntos"), (std::vector<std::shared_ptr<ConjuntoMedidaMejora>>{b}));
+  EXPECT_EQ(registrados(), antes - 1);
+  EXPECT_EQ(otro->inversos<ConjuntoMedidaMejora>("conjuntos"), (std::vector<std::shared_ptr<ConjuntoMedidaMejora>>{ajeno}));
 }
 
 }  // namespace
