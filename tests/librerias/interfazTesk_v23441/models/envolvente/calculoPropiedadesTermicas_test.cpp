@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "grabadoraEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "proyectoEnvolvente.h"
 
 namespace interfazTesk {
 namespace {
@@ -23,25 +22,9 @@ using comun::Valor;
 
 Valor L(Lista l) { return Valor::lista(std::move(l)); }
 
-class Calculos : public ::testing::Test {
+class Calculos : public pruebas::ProyectoEnvolvente {
 public:
-  void SetUp() override {
-    proyecto = Proyecto::crear();
-    proyecto->HE1 = "D3";
-    proyecto->NBE = "Y";
-    normativa("Anterior");
-  }
-  void TearDown() override {
-    Cerramiento::objects().reset();
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
-    Proyecto::objects().reset();
-  }
-  void normativa(const char* n) { proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n; }
-  template <class T>
-  std::shared_ptr<T> nuevo() {
-    return T::crear({.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("E")});
-  }
+  Calculos() : ProyectoEnvolvente("D3", "Y", "E") {}
   // A construction system of one layer: U 2.5, mass 200.0.
   std::shared_ptr<SistemaConstructivo> sistema() {
     auto m = modelosBase::nuevo<Material>();
@@ -52,9 +35,6 @@ public:
     s->incorporaMaterial(m);
     return s;
   }
-
-  pruebas::GrabadoraEnvolvente host;
-  std::shared_ptr<Proyecto> proyecto;
 };
 
 struct Caso {

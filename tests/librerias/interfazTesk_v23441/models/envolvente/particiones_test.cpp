@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "grabadoraEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "proyectoEnvolvente.h"
 
 namespace interfazTesk {
 namespace {
@@ -19,33 +18,14 @@ using comun::Valor;
 
 Valor L(Lista l) { return Valor::lista(std::move(l)); }
 
-class Particiones : public ::testing::Test {
+class Particiones : public pruebas::ProyectoEnvolvente {
 public:
-  void SetUp() override {
-    proyecto = Proyecto::crear();
-    proyecto->HE1 = "C2";
-    proyecto->NBE = "X";
-    normativa("Anterior");
-  }
-  void TearDown() override {
-    Cerramiento::objects().reset();
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
-    Proyecto::objects().reset();
-  }
-  void normativa(const char* n) { proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n; }
-  template <class T>
-  std::shared_ptr<T> nuevo() {
-    return T::crear({.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("P")});
-  }
+  Particiones() : ProyectoEnvolvente("C2", "X", "P") {}
   std::vector<std::string> llamadas(const std::vector<Valor>& l) {
     std::vector<std::string> r;
     for (const auto& v : l) r.push_back(v.repr());
     return r;
   }
-
-  pruebas::GrabadoraEnvolvente host;
-  std::shared_ptr<Proyecto> proyecto;
 };
 
 // The mass the known kinds impose by kind of space and code edition; it is stored.

@@ -1,0 +1,53 @@
+#pragma once
+// A fixture for the opaque elements' calculations: a project in given climate zones, built under the
+// "Anterior" code until a test says otherwise, with the host's envelope modules replaced by a recording
+// double. The registries the elements fill are emptied after each test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "grabadoraEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk::pruebas {
+
+class ProyectoEnvolvente : public ::testing::Test {
+public:
+  // Zones HE1 and NBE of the project; the name every element made by nuevo() bears.
+  ProyectoEnvolvente(const char* HE1, const char* NBE, const char* nombreElemento)
+      : HE1_(HE1), NBE_(NBE), nombreElemento_(nombreElemento) {}
+
+  void SetUp() override {
+    proyecto = Proyecto::crear();
+    proyecto->HE1 = HE1_;
+    proyecto->NBE = NBE_;
+    normativa("Anterior");
+  }
+  void TearDown() override {
+    Cerramiento::objects().reset();
+    SistemaConstructivo::objects().reset();
+    Material::objects().reset();
+    Proyecto::objects().reset();
+  }
+  void normativa(const char* n) { proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n; }
+  // An element of kind T, 20 m², in the project.
+  template <class T>
+  std::shared_ptr<T> nuevo() {
+    return T::crear({.proyecto = proyecto, .superficie = comun::Valor(20.0), .nombre = comun::Valor(nombreElemento_)});
+  }
+
+  GrabadoraEnvolvente host;
+  std::shared_ptr<Proyecto> proyecto;
+
+private:
+  const char* HE1_;
+  const char* NBE_;
+  const char* nombreElemento_;
+};
+
+}  // namespace interfazTesk::pruebas
