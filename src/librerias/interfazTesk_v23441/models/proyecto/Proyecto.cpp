@@ -155,10 +155,9 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
 }
 
 std::shared_ptr<tesk::DatosResultados> Proyecto::resultados() const {
-  const auto bridge = tesk.get();
-  if (!bridge || !bridge->datosEdificio || !bridge->datosEdificio->datosResultados)
-    throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay resultados del edificio");
-  return bridge->datosEdificio->datosResultados;
+  const auto& r = datosEdificio()->datosResultados;
+  if (!r) throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay resultados del edificio");
+  return r;
 }
 
 std::string Proyecto::repr() const {

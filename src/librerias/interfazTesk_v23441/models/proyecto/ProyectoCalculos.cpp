@@ -34,9 +34,10 @@ constexpr std::pair<const char*, const char*> energiasFinalesReales[] = {
 }  // namespace
 
 const std::shared_ptr<tesk::datosEdificio>& Proyecto::datosEdificio() const {
-  const auto& d = tesk->datosEdificio;
-  if (!d) throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay objeto de cálculo del edificio");
-  return d;
+  const auto bridge = tesk.get();
+  if (!bridge || !bridge->datosEdificio)
+    throw comun::ErrorComplemento("El proyecto no se ha calificado: no hay objeto de cálculo del edificio");
+  return bridge->datosEdificio;
 }
 
 std::shared_ptr<tesk::DatosResultados> Proyecto::resultadosEdifRef() const {
