@@ -248,7 +248,8 @@ TEST_F(ImportacionInstalaciones, ErroresDeExportacionSinDetenerLaExportacion) {
                                                    {"servicioCal", true},
                                                    {"servicioRef", true},
                                                    {"tipo", "Caldera Estándar"},
-                                                   {"estadoCaldera", "Bien aislada, caldera nueva"},
+                                                   {"combustible", "Gas Natural"},
+                                                   {"estadoCaldera", "Bien aislada y mantenida"},
                                                    {"rendCombustion", 90.0},
                                                    {"Bcomb", 0.2},
                                                    {"potencia", 24.0}});
@@ -270,13 +271,25 @@ TEST_F(ImportacionInstalaciones, ErroresDeExportacionSinDetenerLaExportacion) {
   EXPECT_EQ(escritas[2].tamano(), 0u);
   EXPECT_EQ(escritas[3].tamano(), 0u);
 
-  std::vector<std::string> informados;
+  // Each with its errors: its checks' or, when its export raised, the message.
+  std::vector<std::pair<std::string, std::string>> informados;
   for (const auto& e : proyecto->getErroresExportacion()) {
-    informados.push_back(e.clase->nombre());
-    EXPECT_FALSE(e.errores.empty()) << e.clase->nombre();
+    ASSERT_FALSE(e.errores.empty()) << e.clase->nombre();
+    informados.emplace_back(e.clase->nombre(), e.errores.back().first);
   }
-  EXPECT_EQ(informados, (std::vector<std::string>{"BombaDeCalorEstimada", "CalderaEstimada",
-                                                  "DepositoAcumulacionConocido", "BombaDeCalorConocida"}));
+  EXPECT_EQ(informados, (std::vector<std::pair<std::string, std::string>>{
+                            {"BombaDeCalorEstimada", "exportarAAplicacionTesk"},
+                            {"CalderaEstimada", "exportarAAplicacionTesk"},
+                            {"DepositoAcumulacionConocido", "temperaturaAlta"},
+                            {"BombaDeCalorConocida", "exportarAAplicacionTesk"}}));
+
+  // A known boiler covering cooling has no host block: its check refuses it.
+  caldera->servicioRef = true;
+  EXPECT_FALSE(caldera->esCorrecto());
+  proyecto->erroresExportacion = Valor::lista();
+  proyecto->exportarAAplicacionTeskInstalaciones();
+  EXPECT_EQ(proyecto->tesk->datosInstalaciones[5].tamano(), 0u);
+  EXPECT_EQ(proyecto->getErroresExportacion().at(2).clase->nombre(), "CalderaConocida");
 }
 
 TEST_F(ImportacionInstalaciones, SinInstalacionesDoceListasVacias) {

@@ -92,7 +92,7 @@ std::vector<CasoGenerador> casosGenerador() {
       {"CalderaEstimada",
        {kACS, kCal, kMixto2},
        {{"tipo", "Caldera Estándar"},
-        {"estadoCaldera", "Bien aislada, caldera nueva"},
+        {"estadoCaldera", "Bien aislada y mantenida"},
         {"rendCombustion", 91.5},
         {"Bcomb", tres},
         {"potencia", 24.0},
