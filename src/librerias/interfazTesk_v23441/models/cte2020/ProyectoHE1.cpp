@@ -99,10 +99,12 @@ double Proyecto::getCTE2020_HE1_controlSolar() const {
   double suma = 0.0;
   for (const auto& h : inversos<Hueco>("huecos")) {
     // With a threshold set, every blind is taken as lowered; fixed devices play no part then.
-    const double g = umbralActivacionProteccionSolar.esNada()
-                         ? h->factorSolarHuecoVerano()
-                         : tablasSoleamiento::transmitanciaTotalDeEnergiaSolarAcristalamientosConPersianas(
-                               h->Uhueco(), h->colorPersiana.str());
+    const double g = cte2020::deObjeto(h->repr(), [&] {
+      return umbralActivacionProteccionSolar.esNada()
+                 ? h->factorSolarHuecoVerano()
+                 : tablasSoleamiento::transmitanciaTotalDeEnergiaSolarAcristalamientosConPersianas(
+                       h->Uhueco(), h->colorPersiana.str());
+    });
     suma += g * numeroDe(h->superficie, h->repr(), "superficie") * h->irradiacionSolarMesJulio();
   }
   const double area = numeroDe(superficie, repr(), "superficie");

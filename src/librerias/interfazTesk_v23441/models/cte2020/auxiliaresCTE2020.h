@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "comun/ErrorComplemento.h"
 #include "comun/Valor.h"
 
 namespace interfazTesk {
@@ -15,6 +16,15 @@ namespace cte2020 {
 
 // The number a value holds; anything else throws ErrorComplemento naming the object and the value.
 double numeroDe(const comun::Valor& valor, const std::string& objeto, std::string_view nombre);
+// What `calculo` gives; its ErrorComplemento goes on with the object's name in front.
+template <class F>
+double deObjeto(const std::string& objeto, F calculo) {
+  try {
+    return calculo();
+  } catch (const comun::ErrorComplemento& e) {
+    throw comun::ErrorComplemento(objeto + ": " + e.what());
+  }
+}
 // A combined verdict as a field value: none, true or false.
 comun::Valor veredicto(std::optional<bool> v);
 // Position of the project's winter letter in "alpha", "A" … "E"; a zone without one throws.

@@ -24,7 +24,8 @@ DesgloseK desgloseK(const Proyecto& p) {
   }
   for (const auto& h : p.inversos<Hueco>("huecos")) {
     if (h->cerramiento && !cuentaEnEnvolvente(h->cerramiento->enContactoCon)) continue;
-    d.huecos.push_back({h->nombre.str(), h->Uhueco(), numeroDe(h->superficie, h->repr(), "superficie")});
+    d.huecos.push_back({h->nombre.str(), deObjeto(h->repr(), [&] { return h->Uhueco(); }),
+                        numeroDe(h->superficie, h->repr(), "superficie")});
   }
   return d;
 }

@@ -154,6 +154,13 @@ TEST_F(HE1, DatosQueFaltanSeNombran) {
   fachada->uConocida = "0,5";
   EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_K(); }), "el valor de U no es un número"));
   fachada->uConocida = 0.5;
+  const auto ventana = std::static_pointer_cast<HuecoConocido>(hueco(fachada, "Ventana", 20.0, 2.0));
+  ventana->UvidrioConocido = Valor();
+  for (const std::string& e : {error([&] { p->getCTE2020_HE1_K(); }), error([&] { p->getCTE2020_HE1_controlSolar(); })})
+    EXPECT_TRUE(contiene(e, "HuecoConocido: Ventana") && contiene(e, "UvidrioConocido")) << e;
+  ventana->UvidrioConocido = 2.0;
+  ventana->colorPersiana = "gris";
+  EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_controlSolar(); }), "'gris'"));
 
   p->CTE2020_HE1_KLimite = 1.0;
   demandas("20", 20.0);
