@@ -380,6 +380,17 @@ TEST_F(EnlaceRemotoTest, ServidorLentoSeAbandonaAlAgotarseElTiempoTotal) {
                                              "(/gestion/creacionActuacionCaeDesdeTesk/): se agotó el tiempo total (1 s)"});
 }
 
+TEST_F(EnlaceRemotoTest, ServidorQueNoCompletaLaConexionAgotaElTiempoDeConexion) {
+  const https::PuertoMudo mudo;
+  ajustar("ORVEL_CAES_SERVER", "https://127.0.0.1:" + std::to_string(mudo.puerto()) + "/");
+  ajustar("ORVEL_CAES_TIEMPO_CONEXION", "1");
+  EXPECT_EQ(er::getToken({"u", "p"}), er::mapaProblemaConexion());
+  EXPECT_EQ(er::conexion({.dicc = {}, .direccionUrl = "https://127.0.0.1:" + std::to_string(mudo.puerto()) + "/",
+                          .headers = {}, .file = {}}),
+            std::nullopt);
+  EXPECT_EQ(avisos, std::vector<std::string>{"Error en el intercambio «conexión» (/): se agotó el tiempo de conexión (1 s)"});
+}
+
 TEST_F(EnlaceRemotoTest, CertificadoDeOtroNombreSeRechazaAntesDeEnviarNada) {
   cambiarServidor(https::material().otroNombre);
   responderToken();

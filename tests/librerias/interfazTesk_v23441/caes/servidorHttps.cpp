@@ -390,7 +390,10 @@ void Servidor::atenderConexion(int s) {
   ERR_clear_error();
 }
 
-int puertoCerrado() {
+namespace {
+
+// A socket bound to a free loopback port.
+int socketLocal(int& puerto) {
   const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in dir{};
   dir.sin_family = AF_INET;
@@ -399,8 +402,23 @@ int puertoCerrado() {
   if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&dir), sizeof dir) != 0 ||
       getsockname(s, reinterpret_cast<sockaddr*>(&dir), &largo) != 0)
     throw std::runtime_error("no se puede reservar un puerto");
-  close(s);  // bound, never listened: connections are refused
-  return ntohs(dir.sin_port);
+  puerto = ntohs(dir.sin_port);
+  return s;
 }
+
+}  // namespace
+
+int puertoCerrado() {
+  int puerto = 0;
+  close(socketLocal(puerto));  // bound, never listened: connections are refused
+  return puerto;
+}
+
+PuertoMudo::PuertoMudo() {
+  socket_ = socketLocal(puerto_);
+  if (listen(socket_, 8) != 0) throw std::runtime_error("listen");
+}
+
+PuertoMudo::~PuertoMudo() { close(socket_); }
 
 }  // namespace pruebas::https

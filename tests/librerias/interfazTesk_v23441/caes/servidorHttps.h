@@ -113,4 +113,18 @@ private:
 // A loopback port on which nothing listens.
 int puertoCerrado();
 
+// A loopback port that takes connections into its backlog and never answers: the TLS handshake waits.
+class PuertoMudo {
+public:
+  PuertoMudo();
+  ~PuertoMudo();
+  PuertoMudo(const PuertoMudo&) = delete;
+  PuertoMudo& operator=(const PuertoMudo&) = delete;
+  int puerto() const { return puerto_; }
+
+private:
+  int socket_ = -1;
+  int puerto_ = 0;
+};
+
 }  // namespace pruebas::https
