@@ -145,7 +145,12 @@ std::string AjustesEnlace::clientSecret() const { return obligatorio("client_sec
 std::string AjustesEnlace::tokenIntrospeccion() const { return obligatorio("tokenIntrospeccion"); }
 std::string AjustesEnlace::usuarioServicio() const { return valor("usuarioServicio").value_or("usuarioConsulta"); }
 std::string AjustesEnlace::passwordServicio() const { return obligatorio("passwordServicio"); }
-std::optional<std::string> AjustesEnlace::ficheroCA() const { return valor("ficheroCA"); }
+// Checked here: libcurl would report an unreadable file as a TLS failure of every exchange.
+std::optional<std::string> AjustesEnlace::ficheroCA() const {
+  auto ruta = valor("ficheroCA");
+  if (ruta && !std::ifstream(*ruta)) fallo("El ajuste «ficheroCA» nombra un archivo que no se puede leer: " + *ruta);
+  return ruta;
+}
 long AjustesEnlace::tiempoConexionSegundos() const { return segundos("tiempoConexion", 10); }
 long AjustesEnlace::tiempoTotalSegundos() const { return segundos("tiempoTotal", 60); }
 

@@ -515,6 +515,9 @@ TEST_F(EnlaceRemotoTest, AjusteQueFaltaOMalFormadoSeNombraYNoSeEnviaNada) {
       {"ORVEL_CAES_SERVER", "no es una dirección", false, "El ajuste «server» no es una dirección absoluta válida"},
       {"ORVEL_CAES_CLIENT_SECRET", std::nullopt, false, "Falta el ajuste «client_secret»"},
       {"ORVEL_CAES_TIEMPO_TOTAL", "0", false, "El ajuste «tiempoTotal» debe ser un número entero de segundos"},
+      {"ORVEL_CAES_TIEMPO_CONEXION", "5s", false, "El ajuste «tiempoConexion» debe ser un número entero de segundos"},
+      {"ORVEL_CAES_FICHERO_CA", "/no/existe/ca.pem", false,
+       "El ajuste «ficheroCA» nombra un archivo que no se puede leer: /no/existe/ca.pem"},
       {"ORVEL_CAES_SERVER_CAES", "https://" + anfitrion + "/gestion", true, "El ajuste «serverCaes» debe terminar en \"/\""},
       {"ORVEL_CAES_SERVER_CAES", "http://" + anfitrion + "/gestion/", true, "El ajuste «serverCaes» no es una dirección https"},
       {"ORVEL_CAES_SERVER_CAES", "https://yo@" + anfitrion + "/gestion/", true,
@@ -540,6 +543,8 @@ TEST_F(EnlaceRemotoTest, AjusteQueFaltaOMalFormadoSeNombraYNoSeEnviaNada) {
     ajustar("ORVEL_CAES_SERVER_CAES", servidor->direccion() + "gestion/");
     ajustar("ORVEL_CAES_CLIENT_SECRET", clientSecret);
     ajustar("ORVEL_CAES_TIEMPO_TOTAL", "10");
+    ajustar("ORVEL_CAES_TIEMPO_CONEXION", "5");
+    ajustar("ORVEL_CAES_FICHERO_CA", https::material().ficheroCA.string());
     ajustar("ORVEL_CAES_PASSWORD_SERVICIO", passwordServicio);
   }
   EXPECT_EQ(servidor->conexionesAceptadas(), 0);
