@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -212,6 +214,205 @@ TEST_F(IntercambioTesk, ComposicionCapasYReglasDeExportacion) {
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find("cp1252"), std::string::npos) << e.what();
   }
+}
+
+// --- The arrays of every kind ------------------------------------------------------------------------
+
+// A 15-item array; items 3 and 4 are placeholders that the export replaces by the computed values.
+Valor a15(const char* nombre, const char* tipo, const char* superficie, Valor item5, Valor item6, const char* modo,
+          Valor concretos, Valor longitud, Valor altura, Valor multiplicador, const char* contacto,
+          const char* zona = "Planta baja", const char* patron = "Sin patrón") {
+  return L({Valor(nombre), b(tipo), Valor(superficie), 0.0, 0.0, std::move(item5), std::move(item6), Valor(patron),
+            Valor(modo), std::move(concretos), std::move(longitud), std::move(altura), std::move(multiplicador),
+            Valor(zona), b(contacto)});
+}
+
+// A horizontal partition's array: kind unconverted, area "%s", no dimensions.
+Valor particionH(const char* nombre, const char* superficie, const char* espacio, const char* item6, const char* modo,
+                 Valor concretos, const char* contacto) {
+  return L({Valor(nombre), Valor("Partición Interior"), Valor(superficie), 0.0, 0.0, Valor(espacio), Valor(item6),
+            Valor("Sin patrón"), Valor(modo), std::move(concretos), Valor(""), Valor(""), Valor(""),
+            Valor("Planta baja"), b(contacto)});
+}
+
+// A vertical partition's array: kind unconverted, items 5, 6 and 12 empty.
+Valor particionV(const char* nombre, const char* modo, Valor concretos) {
+  return L({Valor(nombre), Valor("Partición Interior"), Valor("18.00"), 0.0, 0.0, Valor(""), Valor(""),
+            Valor("Sin patrón"), Valor(modo), std::move(concretos), Valor(""), Valor(""), Valor(""),
+            Valor("Planta baja"), b("vertical")});
+}
+
+// The ground-floor array of 17 items.
+Valor solera(const char* nombre, const char* modo, bool aRasante, const char* profundidad, Valor concretos) {
+  return L({Valor(nombre), b("Suelo"), Valor("60.00"), 0.0, 0.0, b("Suelo"), b(""), Valor("Sin patrón"), Valor(modo),
+            Valor(aRasante), Valor(profundidad), std::move(concretos), Valor("8.0"), Valor("7.5"), Valor("1.0"),
+            Valor("Planta baja"), b("terreno")});
+}
+
+// The roof against the ground, 16 items.
+Valor cubiertaTerreno(const char* nombre, const char* modo, Valor concretos, const char* tierra) {
+  return L({Valor(nombre), b("Cubierta"), Valor("40.00"), 0.0, 0.0, Valor("Techo"), Valor(""), Valor("Sin patrón"),
+            Valor(modo), std::move(concretos), Valor(tierra), Valor(""), Valor(""), Valor("1.0"), Valor("Planta baja"),
+            b("terreno")});
+}
+
+const char* const kCapas = "Muro de 1 pie, cámara y tabique: á ñ €";
+
+Valor composicionFixture() {
+  return composicion(kCapas, {registro("Ladrillo perforado", 0.24, 0.667, 1140, 1000, "Fábricas de ladrillo", 10),
+                              registro("Cámara de aire sin ventilar", 0.05, 0.278, 1.2, 1000, "Cámaras de aire", 1),
+                              registro("Tabique de ladrillo hueco", 0.07, 0.432, 930, 1000, "Fábricas de ladrillo", 10)},
+                     0.95);
+}
+
+struct CasoArray {
+  const char* clase;
+  Valor array;
+  // Positions of item 9 that the element computes (U and mass of a known element by layers).
+  std::vector<long> calculadosEn9{};
+};
+
+// One array per kind and list variant, in the forms the host holds them.
+std::vector<CasoArray> arraysFixture() {
+  const Valor no = Valor(false), si = Valor(true), v = Valor("");
+  return {
+      {"FachadaExteriorDefecto", a15("FED", "Fachada", "20.00", Valor("Norte"), v, "Por defecto", L({}), v, v,
+                                     Valor("1.0"), "aire", "Edificio Objeto", "Patrón 1")},
+      {"FachadaExteriorEstimada",
+       a15("FEE tipo Otro", "Fachada", "20.25", Valor("Sur"), v, "Estimadas",
+           L({Valor("Doble hoja con cámara"), Valor("No ventilada"), si, si, Valor("Otro"), Valor("0.05"), v,
+              Valor("0.035"), Valor("1 pie de fábrica de ladrillo"), Valor("Por el exterior")}),
+           Valor("4.5"), Valor("4.5"), Valor("1.0"), "aire")},
+      {"FachadaExteriorEstimada",
+       a15("FEE resistencia", "Fachada", "12.00", Valor("SE"), v, "Estimadas",
+           L({Valor("Una hoja"), Valor("Ligeramente ventilada"), si, no, v, v, Valor("1.5"), v, Valor("Muro de piedra"), Valor("Por el interior")}), v,
+           v, Valor("1.0"), "aire")},
+      {"FachadaExteriorConocida",
+       a15("FEC valores", "Fachada", "10.00", Valor("Este"), v, "Conocidas", L({si, Valor("0.4567"), Valor("210.0")}),
+           v, v, Valor("1.0"), "aire")},
+      {"FachadaExteriorConocida", a15("FEC capas", "Fachada", "21.60", Valor("Norte"), Valor(kCapas), "Conocidas",
+                                      L({no, v, v}), Valor("8.0"), Valor("2.7"), Valor("1.0"), "aire"),
+       {1, 2}},
+      {"FachadaTerrenoDefecto", a15("FTD", "Fachada", "16.00", b(""), b(""), "Por defecto", L({}), v, v, Valor("1.0"),
+                                    "terreno")},
+      {"FachadaTerrenoEstimada",
+       a15("FTE", "Fachada", "16.00", b(""), b(""), "Estimadas", L({si, Valor("1.50"), si, Valor("XPS"), Valor("0.04"), v, v}),
+           v, v, Valor("1.0"), "terreno")},
+      {"FachadaTerrenoConocida", a15("FTC", "Fachada", "16.00", v, v, "Conocidas", L({si, Valor("0.6"), Valor("200.0")}),
+                                     v, v, Valor("1.0"), "terreno")},
+      {"Medianera", L({Valor("Medianería"), b("Fachada"), Valor("60.00"), 0, Valor("200"), v, v, Valor("Sin patrón"),
+                       Valor("10.0"), Valor("3.0"), Valor("2.0"), Valor("Edificio Objeto"), b("edificio")})},
+      {"CubiertaExteriorDefecto", a15("CED", "Cubierta", "60.00", Valor("Techo"), v, "Por defecto",
+                                      L({Valor("Cubierta inclinada")}), v, v, Valor("1.0"), "aire")},
+      {"CubiertaExteriorEstimada",
+       a15("CEE", "Cubierta", "60.00", Valor("Techo"), v, "Estimadas",
+           L({Valor("Cubierta plana"), Valor("Unidireccional"), Valor("Ventilada"), si, no, Valor("MW"), v, Valor("2.0"), v}),
+           v, v, Valor("1.0"), "aire")},
+      {"CubiertaExteriorConocida", a15("CEC", "Cubierta", "60.00", Valor("Techo"), v, "Conocidas",
+                                       L({Valor("Cubierta plana"), si, Valor("0.5"), Valor("344.0")}), v, v,
+                                       Valor("1.0"), "aire")},
+      {"CubiertaTerrenoDefecto", cubiertaTerreno("CTD", "Por defecto", L({}), "")},
+      {"CubiertaTerrenoEstimada",
+       cubiertaTerreno("CTE", "Estimadas", L({si, Valor("XPS"), Valor("0.06"), v, v, si}), "0.3")},
+      {"CubiertaTerrenoConocida", cubiertaTerreno("CTC", "Conocidas", L({si, Valor("0.46"), Valor("400.0")}), "")},
+      {"SueloExteriorDefecto",
+       a15("SED", "Suelo", "30.00", Valor("Suelo"), v, "Por defecto", L({}), v, v, Valor("1.0"), "aire")},
+      {"SueloExteriorEstimada",
+       a15("SEE", "Suelo", "30.00", Valor("Suelo"), v, "Estimadas",
+           L({Valor("Unidireccional"), Valor("De Hormigón"), si, si, no, Valor("Otro"), Valor("0.05"), Valor("0.04"), v}),
+           v, v, Valor("1.0"), "aire")},
+      {"SueloExteriorConocida", a15("SEC", "Suelo", "30.00", Valor("Suelo"), v, "Conocidas",
+                                    L({si, no, Valor("0.38"), Valor("250.00")}), v, v, Valor("1.0"), "aire")},
+      {"SueloTerrenoDefecto", solera("STD", "Por defecto", true, "", L({}))},
+      {"SueloTerrenoEstimado",
+       solera("STE a ras", "Estimadas", true, "",
+              L({Valor("30.0"), si, Valor("Perimetral"), Valor("Conocida"), no, v, si, Valor("0.04")}))},
+      {"SueloTerrenoEstimado",
+       solera("STE enterrada", "Estimadas", false, "2.0",
+              L({Valor("30.0"), si, Valor("Continuo"), Valor("Conocida"), si, Valor("0.5"), no, v, Valor("2.0")}))},
+      {"ParticionInteriorVerticalDefecto", particionV("PVD", "Por defecto", L({}))},
+      {"ParticionInteriorVerticalEstimada",
+       particionV("PVE cinco", "Estimadas",
+                  L({Valor("Ventilado"), Valor("30.0"), no, Valor("El cerramiento"), Valor("Por defecto")}))},
+      {"ParticionInteriorVerticalEstimada",
+       particionV("PVE ocho", "Estimadas",
+                  L({Valor("Ligeramente Ventilado"), Valor("30.0"), si, Valor("La partición"), Valor("Conocida"), si,
+                     Valor("0.45"), v}))},
+      {"ParticionInteriorVerticalEstimada",
+       particionV("PVE composición", "Estimadas",
+                  L({Valor("Ligeramente Ventilado"), Valor("30.0"), si, Valor("Ambos"), Valor("Conocida"), no, v,
+                     Valor(kCapas)}))},
+      {"ParticionInteriorVerticalConocida", particionV("PVC", "Conocidas", L({Valor("1.23")}))},
+      {"ParticionHorizontalSuperiorDefecto",
+       particionH("PHSD", "25.5", "Otro", "", "Por defecto", L({}), "horizontal superior")},
+      {"ParticionHorizontalSuperiorEstimada",
+       particionH("PHSE", "25.5", "Espacio bajo cubierta inclinada", "", "Estimadas",
+                  L({Valor("Ventilado"), Valor("40.0"), no, Valor("El cerramiento"), Valor("Por defecto")}),
+                  "horizontal superior")},
+      {"ParticionHorizontalSuperiorConocida",
+       particionH("PHSC", "25.5", "Otro", "", "Conocidas", L({Valor("0.85")}), "horizontal superior")},
+      {"ParticionHorizontalInferiorDefecto",
+       particionH("PHID", "25.5", "Cámara Sanitaria", "Por defecto", "Por defecto", L({}), "horizontal inferior")},
+      {"ParticionHorizontalInferiorEstimada",
+       particionH("PHIE cámara", "25.5", "Cámara Sanitaria", "Estimadas", "Estimadas",
+                  L({Valor("40.0"), Valor("Ventilado"), v, v, Valor("Por defecto")}), "horizontal inferior")},
+      {"ParticionHorizontalInferiorEstimada",
+       particionH("PHIE garaje", "25.5", "Garaje/espacio enterrado", "Estimadas", "Estimadas",
+                  L({v, Valor("Ligeramente Ventilado"), Valor("40.0"), Valor("100.0"), Valor("Conocida"), si,
+                     Valor("0.45"), v}),
+                  "horizontal inferior")},
+      {"ParticionHorizontalInferiorConocida",
+       particionH("PHIC", "25.5", "Local en superficie", "Conocidas", "Conocidas", L({Valor("1.10")}),
+                  "horizontal inferior")},
+  };
+}
+
+Valor arraysDe(const std::vector<CasoArray>& casos) {
+  Lista l;
+  for (const auto& c : casos) l.push_back(c.array);
+  return L(std::move(l));
+}
+
+TEST_F(IntercambioTesk, CadaTipoIdaYVueltaPosicionAPosicion) {
+  const auto casos = arraysFixture();
+  const Valor composiciones = L({composicionFixture()});
+  enHost(proyecto, composiciones, arraysDe(casos));
+  proyecto->importarDeTeskCerramientos();
+  const auto elementos = proyecto->inversos<Cerramiento>("cerramientos");
+  ASSERT_EQ(elementos.size(), casos.size());
+  EXPECT_EQ(proyecto->inversos<SistemaConstructivo>("sistemasConstructivos").size(), 1u);
+  Lista primeros;
+  for (std::size_t i = 0; i < casos.size(); ++i) {
+    const auto& e = elementos[i];
+    SCOPED_TRACE(casos[i].array[0].str());
+    EXPECT_EQ(e->nombreClase(), casos[i].clase);
+    ASSERT_TRUE(e->esCorrecto()) << e->getListaErrores().front();
+    const Valor exportado = e->exportarAAplicacionTesk();
+    // Every item as it came but the computed U and mass, which follow the element.
+    const Valor& original = casos[i].array;
+    ASSERT_EQ(exportado.tamano(), original.tamano());
+    const bool medianera = e->nombreClase() == "Medianera";
+    for (long k = 0; k < static_cast<long>(original.tamano()); ++k) {
+      if (!medianera && (k == 3 || k == 4)) continue;
+      if (k != 9 || casos[i].calculadosEn9.empty()) {
+        EXPECT_TRUE(igualEstricto(exportado[k], original[k], "item " + std::to_string(k)));
+        continue;
+      }
+      for (long j = 0; j < static_cast<long>(original[9].tamano()); ++j) {
+        const auto& calculados = casos[i].calculadosEn9;
+        if (std::find(calculados.begin(), calculados.end(), j) == calculados.end())
+          EXPECT_TRUE(igualEstricto(exportado[9][j], original[9][j], "item 9[" + std::to_string(j) + "]"));
+      }
+    }
+    if (!medianera) {
+      EXPECT_TRUE(igualEstricto(exportado[3], comun::formato::redondear(e->U().numero(), 2), "item 3"));
+      EXPECT_TRUE(igualEstricto(exportado[4], e->masaM2(), "item 4"));
+    }
+    primeros.push_back(exportado);
+  }
+  // The exported arrays read into a fresh project write back unchanged.
+  const Valor segunda = idaYVuelta(composiciones, L(primeros));
+  EXPECT_TRUE(igualEstricto(segunda, L(primeros)));
 }
 
 }  // namespace
