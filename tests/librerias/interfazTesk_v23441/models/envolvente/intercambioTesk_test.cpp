@@ -262,7 +262,7 @@ Valor composicionFixture() {
   return composicion(kCapas, {registro("Ladrillo perforado", 0.24, 0.667, 1140, 1000, "Fábricas de ladrillo", 10),
                               registro("Cámara de aire sin ventilar", 0.05, 0.278, 1.2, 1000, "Cámaras de aire", 1),
                               registro("Tabique de ladrillo hueco", 0.07, 0.432, 930, 1000, "Fábricas de ladrillo", 10)},
-                     0.95);
+                     1.0 / (0.24 / 0.667 + 0.05 / 0.278 + 0.07 / 0.432));
 }
 
 struct CasoArray {
@@ -400,8 +400,9 @@ TEST_F(IntercambioTesk, CadaTipoIdaYVueltaPosicionAPosicion) {
       }
       for (long j = 0; j < static_cast<long>(original[9].tamano()); ++j) {
         const auto& calculados = casos[i].calculadosEn9;
-        if (std::find(calculados.begin(), calculados.end(), j) == calculados.end())
+        if (std::find(calculados.begin(), calculados.end(), j) == calculados.end()) {
           EXPECT_TRUE(igualEstricto(exportado[9][j], original[9][j], "item 9[" + std::to_string(j) + "]"));
+        }
       }
     }
     if (!medianera) {
@@ -413,6 +414,249 @@ TEST_F(IntercambioTesk, CadaTipoIdaYVueltaPosicionAPosicion) {
   // The exported arrays read into a fresh project write back unchanged.
   const Valor segunda = idaYVuelta(composiciones, L(primeros));
   EXPECT_TRUE(igualEstricto(segunda, L(primeros)));
+}
+
+// --- Edge cases ------------------------------------------------------------------------------------
+
+// Imports one array into the fixture project (with the fixture's composition in the host list) and
+// gives the element.
+std::shared_ptr<Cerramiento> importarUno(const std::shared_ptr<Proyecto>& p, const Valor& array,
+                                         const Valor& composiciones = L({})) {
+  p->tesk->listadoComposicionesCerramientos = composiciones;
+  p->tesk->datosEnvolvente.elementosLista().at(0) = L({array});
+  p->importarDeTeskCerramientos();
+  return p->inversos<Cerramiento>("cerramientos").back();
+}
+
+TEST_F(IntercambioTesk, ElTipoElContactoYElModoEligenLaClase) {
+  const Valor v = Valor("");
+  const auto conocido = [&](Valor tipo, const char* modo, const char* contacto) {
+    return L({Valor("X"), std::move(tipo), Valor("10.00"), 0.5, 200.0, v, v, Valor("Sin patrón"), Valor(modo),
+              L({Valor(true), Valor("0.5"), Valor("200.0")}), v, v, Valor("1.0"), Valor("Planta baja"), b(contacto)});
+  };
+  struct Caso {
+    const char* clase;
+    Valor array;
+  };
+  const std::vector<Caso> casos{
+      {"SueloTerrenoConocido", conocido(b("Suelo"), "Conocidas", "terreno")},
+      {"SueloTerrenoConocido", conocido(b("Suelo"), "Otra cosa", "terreno")},
+      {"ParticionInteriorVerticalConocida", conocido(b("Partición Interior"), "Conocidas", "vertical")},
+      {"ParticionInteriorVerticalConocida", conocido(Valor("Partición Interior"), "Conocidas", "vertical")},
+      // A party wall's item 8 is its length, whatever the dispatch makes of it.
+      {"Medianera", L({Valor("M"), b("Fachada"), Valor("30.00"), 0, Valor("200"), v, v, Valor("Sin patrón"),
+                       Valor("Estimadas"), v, Valor("1.0"), Valor("Planta baja"), b("edificio")})},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clase);
+    EXPECT_EQ(importarUno(proyecto, c.array)->nombreClase(), c.clase);
+  }
+  // A 15-item floor on the ground in "Conocidas" mode reads its known values.
+  const auto suelo = std::static_pointer_cast<SueloTerrenoConocido>(proyecto->inversos<Cerramiento>("cerramientos")[0]);
+  EXPECT_EQ(suelo->uConocida, Valor(0.5));
+}
+
+TEST_F(IntercambioTesk, LaComposicionSeBuscaPorNombreYU) {
+  const double uc = tesk::atributo(composicionFixture(), "transmitancia").numero();
+  const double uElemento = 1.0 / (1.0 / uc + 0.17);
+  // A host composition of the fixture's name whose element U is 0.30.
+  const Valor de030 = composicion(kCapas, {registro("Otro", 0.1, 0.1, 100, 1000, "G", 1)}, 1.0 / (1.0 / 0.3 - 0.17));
+  struct Caso {
+    const char* que;
+    bool enProyecto;
+    Valor u3;
+    Valor composiciones;
+    std::size_t capas;  // of the composition taken; 0: by known values
+  };
+  const std::vector<Caso> casos{
+      {"proyecto, misma U a 2 decimales", true, comun::formato::redondear(uElemento, 2), L({}), 3},
+      {"proyecto, U vacía", true, Valor(""), L({}), 3},
+      {"proyecto, U 0", true, Valor(0), L({}), 3},
+      {"proyecto, U distinta a 2 decimales", true, comun::formato::redondear(uElemento, 2) + 0.01, L({}), 0},
+      {"host, U a 1 decimal", false, Valor(comun::formato::conDecimales(uElemento, 1)), L({composicionFixture()}), 3},
+      {"host, 0.25 redondea a 0.3", false, Valor(0.25), L({composicionFixture(), de030}), 1},
+      {"host, otra U", false, Valor(0.7), L({composicionFixture()}), 0},
+      {"en ninguna parte", false, Valor(0.7), L({}), 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto p = nuevoProyecto();
+    if (c.enProyecto) SistemaConstructivo::importarComposicion(*p, composicionFixture());
+    p->tesk->listadoComposicionesCerramientos = c.composiciones;
+    Valor array = a15("FTC", "Fachada", "16.00", Valor(""), b(kCapas), "Conocidas",
+                      L({Valor(false), Valor(""), Valor("")}), Valor(""), Valor(""), Valor("1.0"), "terreno");
+    array.elementosLista()[3] = c.u3;
+    array.elementosLista()[4] = Valor("210");
+    const auto e = FachadaTerrenoConocida::crear({.proyecto = p});
+    e->importarDeTesk(array);
+    if (c.capas == 0) {
+      EXPECT_FALSE(e->definidoPorCapas.verdad());
+      EXPECT_FALSE(e->sistemaConstructivo);
+      EXPECT_EQ(e->masaM2Conocida, Valor(210.0));
+      continue;
+    }
+    EXPECT_TRUE(e->definidoPorCapas.verdad());
+    ASSERT_TRUE(e->sistemaConstructivo);
+    EXPECT_EQ(e->sistemaConstructivo->nombre, Valor(kCapas));
+    EXPECT_EQ(e->sistemaConstructivo->materiales().size(), c.capas);
+    EXPECT_EQ(p->inversos<SistemaConstructivo>("sistemasConstructivos").size(), 1u);
+  }
+}
+
+TEST_F(IntercambioTesk, UnaComposicionCompartidaSeExportaUnaVez) {
+  const auto s = SistemaConstructivo::importarComposicion(*proyecto, composicionFixture());
+  proyecto->tesk->listadoComposicionesCerramientos = L({});
+  for (const char* n : {"A", "B"}) {
+    const auto e = FachadaExteriorConocida::crear({.proyecto = proyecto, .superficie = Valor(10.0), .nombre = Valor(n)});
+    e->orientacion = "Norte";
+    e->definidoPorCapas = true;
+    e->sistemaConstructivo = s;
+  }
+  const auto v = FachadaExteriorConocida::crear({.proyecto = proyecto, .superficie = Valor(10.0), .nombre = Valor("C")});
+  v->orientacion = "Sur";
+  v->uConocida = 0.5;
+  v->masaM2Conocida = 200.0;
+  proyecto->exportarAAplicacionTeskCerramientos();
+  const Valor arrays = proyecto->tesk->datosEnvolvente[0];
+  ASSERT_EQ(arrays.tamano(), 3u);
+  EXPECT_TRUE(igualEstricto(arrays[0][6], Valor(kCapas)));
+  EXPECT_TRUE(igualEstricto(arrays[1][6], Valor(kCapas)));
+  EXPECT_TRUE(igualEstricto(arrays[2][6], Valor("")));
+  EXPECT_EQ(proyecto->tesk->listadoComposicionesCerramientos.tamano(), 1u);
+  EXPECT_EQ(proyecto->tesk->listadoNombresSistemasConstrutivos.tamano(), 1u);
+}
+
+TEST_F(IntercambioTesk, MedianeraDimensionesMasaYU) {
+  const Valor v = Valor("");
+  const auto array = [&](const char* masa) {
+    return L({Valor("Medianería"), b("Fachada"), Valor("333"), 0, Valor(masa), v, v, Valor("Patrón 1"), Valor("10"),
+              Valor("3"), Valor("2"), Valor("Edificio Objeto"), b("edificio")});
+  };
+  struct Caso {
+    const char* masa;
+    double masaDelMuro;
+    const char* exportada;
+  };
+  for (const Caso& c : {Caso{"200", 200.0, "200"}, Caso{"150", 150.0, "50"}}) {
+    SCOPED_TRACE(c.masa);
+    const auto m = std::static_pointer_cast<Medianera>(importarUno(proyecto, array(c.masa)));
+    EXPECT_EQ(m->masaDelMuro, Valor(c.masaDelMuro));
+    EXPECT_EQ(m->superficie, Valor(60.0));
+    EXPECT_FALSE(m->patronSombra);  // the pattern item is not read
+    const Valor r = m->exportarAAplicacionTesk();
+    EXPECT_TRUE(igualEstricto(r[3], Valor(0)));
+    EXPECT_TRUE(igualEstricto(r[4], Valor(c.exportada)));
+    EXPECT_TRUE(igualEstricto(r[7], Valor("Sin patrón")));
+    EXPECT_TRUE(igualEstricto(r[2], Valor("60.00")));
+  }
+}
+
+TEST_F(IntercambioTesk, SoleraConocidaSeEnviaComoEstimadaPorBandasDeU) {
+  struct Caso {
+    double U;
+    bool aRasante;
+    const char* profundidad;
+    const char* resistencia;
+  };
+  const std::vector<Caso> casos{{0.40, true, "", "2.5"},
+                                {0.37, false, "1.0", "2.7027027027"},
+                                {0.35, false, "1.0", "2.85714285714"},
+                                {0.33, false, "10.0", "3.0303030303"},
+                                {0.32, false, "10.0", "3.125"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.U);
+    const auto s = SueloTerrenoConocido::crear({.proyecto = proyecto, .superficie = Valor(60.0), .nombre = Valor("S")});
+    s->uConocida = c.U;
+    s->longitud = 12.5;
+    const Valor r = s->exportarAAplicacionTesk();
+    ASSERT_EQ(r.tamano(), 17u);
+    EXPECT_TRUE(igualEstricto(r[8], Valor("Estimadas")));
+    EXPECT_TRUE(igualEstricto(r[9], Valor(c.aRasante)));
+    EXPECT_TRUE(igualEstricto(r[10], Valor(c.profundidad)));
+    const Valor& lista = r[11];
+    ASSERT_EQ(lista.tamano(), c.aRasante ? 8u : 9u);
+    EXPECT_TRUE(igualEstricto(lista[0], Valor("12.5")));  // a zero perimeter takes the length
+    EXPECT_EQ(s->perimetro, Valor(12.5));
+    EXPECT_TRUE(igualEstricto(lista[5], Valor(c.resistencia)));
+    if (!c.aRasante) {
+      EXPECT_TRUE(igualEstricto(lista[8], Valor(c.profundidad)));
+    }
+    // Read back, it is an estimated slab whose resistance is 1/U.
+    const auto e = importarUno(nuevoProyecto(), r);
+    ASSERT_EQ(e->nombreClase(), "SueloTerrenoEstimado");
+    const auto estimado = std::static_pointer_cast<SueloTerrenoEstimado>(e);
+    EXPECT_NEAR((c.aRasante ? estimado->resistenciaAislamiento : estimado->resistenciaForjado).numero(), 1.0 / c.U,
+                1e-9);
+  }
+  const auto cero = SueloTerrenoConocido::crear({.proyecto = proyecto, .superficie = Valor(60.0), .nombre = Valor("0")});
+  cero->uConocida = 0.0;
+  EXPECT_THROW(cero->exportarAAplicacionTesk(), comun::ErrorComplemento);
+}
+
+TEST_F(IntercambioTesk, ParticionesPosicionTresYCinco) {
+  const Valor v = Valor(""), si = Valor(true), no = Valor(false);
+  struct Caso {
+    const char* que;
+    Valor concretos;
+    bool cerramiento, particion;
+    bool porTransmitancia;
+    bool conComposicion;
+  };
+  const auto lista = [&](Valor tiene, const char* aislado, Valor bandera, Valor u, Valor nombre) {
+    return L({Valor("Ventilado"), Valor("30.0"), std::move(tiene), Valor(aislado), Valor("Conocida"), std::move(bandera),
+              std::move(u), std::move(nombre)});
+  };
+  const std::vector<Caso> casos{
+      {"la partición", lista(si, "La partición", si, Valor("0.45"), v), false, true, true, false},
+      {"ambos", lista(si, "Ambos", si, Valor("0.45"), v), true, true, true, false},
+      {"sin aislamiento", lista(no, "Ambos", si, Valor("0.45"), v), false, false, true, false},
+      {"posición 5 como texto", lista(no, "El cerramiento", Valor("True"), Valor("0.45"), b(kCapas)), false, false,
+       false, true},
+      {"composición en ninguna parte con U", lista(no, "El cerramiento", no, Valor("0.45"), Valor("Ninguna")), false,
+       false, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto p = nuevoProyecto();
+    const auto e = std::static_pointer_cast<ParticionInteriorVerticalEstimada>(
+        importarUno(p, particionV("P", "Estimadas", c.concretos), L({composicionFixture()})));
+    EXPECT_EQ(e->tieneAislamientoElCerramiento, Valor(c.cerramiento));
+    EXPECT_EQ(e->tieneAislamientoLaParticion, Valor(c.particion));
+    EXPECT_EQ(e->UparticionConocidaDefinidaPorTransmitanciaTermica, Valor(c.porTransmitancia));
+    EXPECT_EQ(bool(e->sistemaConstructivoParticion), c.conComposicion);
+    if (c.porTransmitancia) {
+      EXPECT_EQ(e->UParticionConocida, Valor(0.45));
+    }
+  }
+  // An insulated partition that names no insulated element fails its check and has no list.
+  const auto e = ParticionInteriorVerticalEstimada::crear({.proyecto = proyecto, .superficie = Valor(10.0), .nombre = Valor("P")});
+  e->tieneAislamiento = true;
+  EXPECT_FALSE(e->esCorrecto());
+  EXPECT_THROW(e->getDatosConcretosParaExportarAAplicacionTesk(), comun::ErrorComplemento);
+}
+
+TEST_F(IntercambioTesk, ParticionInferiorLocalEnSuperficieComoGaraje) {
+  const auto e =
+      ParticionHorizontalInferiorEstimada::crear({.proyecto = proyecto, .superficie = Valor(25.0), .nombre = Valor("L")});
+  e->tipoEspacioNoHabitable = "Local en superficie";
+  e->gradoVentilacion = "Ventilado";
+  e->superficieCerramiento = 40.0;
+  e->volumenEspacioNoHabitable = 100.0;
+  e->modoDefinicionUparticion = "Por defecto";
+  const Valor lista = e->getDatosConcretosParaExportarAAplicacionTesk();
+  EXPECT_TRUE(igualEstricto(lista, L({Valor(""), Valor("Ventilado"), Valor("40.0"), Valor("100.0"), Valor("Por defecto")})));
+}
+
+TEST_F(IntercambioTesk, CubiertaEstimadaConEspesorVacioTomaUnCentimetro) {
+  const auto e = importarUno(
+      proyecto, a15("C", "Cubierta", "60.00", Valor("Techo"), Valor(""), "Estimadas",
+                    L({Valor("Cubierta plana"), Valor("Unidireccional"), Valor("Ventilada"), Valor(true), Valor(true),
+                       Valor("Otro"), Valor(""), Valor("9.9"), Valor("0.04")}),
+                    Valor(""), Valor(""), Valor("1.0"), "aire"));
+  const auto c = std::static_pointer_cast<CubiertaExteriorEstimada>(e);
+  EXPECT_EQ(c->espesorAislamiento, Valor(0.01));
+  EXPECT_EQ(c->conductividadAislamiento, Valor(0.04));  // position 8, never 7
+  EXPECT_TRUE(c->resistenciaAislamiento.esNada());
 }
 
 }  // namespace
