@@ -659,5 +659,124 @@ TEST_F(IntercambioTesk, CubiertaEstimadaConEspesorVacioTomaUnCentimetro) {
   EXPECT_TRUE(c->resistenciaAislamiento.esNada());
 }
 
+// --- Bad input and failed exports -------------------------------------------------------------------
+
+TEST_F(IntercambioTesk, UnaEntradaMalFormadaNoDejaNada) {
+  const Valor v = Valor("");
+  const auto fachada = [&](Valor concretos, Valor longitud = Valor("")) {
+    return a15("Mala", "Fachada", "10.00", Valor("Norte"), v, "Estimadas", std::move(concretos), std::move(longitud), v,
+               Valor("1.0"), "aire");
+  };
+  const Valor buenos = L({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(true), Valor(true),
+                          Valor("XPS"), Valor("0.05"), v, v, Valor("1 pie de fábrica de ladrillo"),
+                          Valor("Por el exterior")});
+  Valor sinNumero = buenos.copiaProfunda();
+  sinNumero.elementosLista()[5] = Valor("cinco");
+  Valor corto = buenos.copiaProfunda();
+  corto.elementosLista().resize(4);
+  struct Caso {
+    const char* que;
+    Valor array;
+    Valor composiciones;
+    const char* enElMensaje;
+  };
+  const std::vector<Caso> casos{
+      {"array corto", L({Valor("Mala"), b("Fachada"), v}), L({}), "elemento"},
+      {"elemento 9 no es una lista", fachada(Valor("x")), L({}), "no es una lista"},
+      {"lista de datos corta", fachada(corto), L({}), "no tiene el elemento 4"},
+      {"número que no lo es", fachada(sinNumero), L({}), "no es un número"},
+      {"bytes que no se decodifican", a15("Mala", "Fachada", "10.00", Valor::bytes("N\x81rte"), v, "Por defecto", L({}),
+                                         v, v, Valor("1.0"), "aire"),
+       L({}), "cp1252"},
+      {"tipo desconocido", a15("Mala", "Ventana", "10.00", v, v, "Por defecto", L({}), v, v, Valor("1.0"), "aire"), L({}),
+       "No hay clase"},
+      {"registro de material corto", fachada(buenos),
+       L({composicion("Corta", {L({b("Capa"), 0.1, 0.5, 1000, 1000})})}), "menos de ocho"},
+      {"suelo de 17 elementos en modo Conocidas", solera("Mala", "Conocidas", true, "", L({})), L({}), "17 elementos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto p = nuevoProyecto();
+    // A good composition and a good element come first: the run takes them away with the bad one.
+    const Valor composiciones = L({composicionFixture()});
+    for (const Valor& x : c.composiciones.elementos()) composiciones.elementosLista().push_back(x);
+    enHost(p, composiciones, L({fachada(buenos), c.array}));
+    const Valor copiaHost = p->tesk->datosEnvolvente.copiaProfunda();
+    const auto registros = [] {
+      return std::vector<std::size_t>{Cerramiento::objects().count(), SistemaConstructivo::objects().count(),
+                                      Material::objects().count(), GrupoMaterial::objects().count()};
+    };
+    const auto antes = registros();
+    try {
+      p->importarDeTeskCerramientos();
+      ADD_FAILURE() << "no error";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find(c.enElMensaje), std::string::npos) << m;
+      EXPECT_TRUE(m.find("\"Mala\"") != std::string::npos || m.find("Composición 1") != std::string::npos) << m;
+    }
+    EXPECT_EQ(registros(), antes);
+    EXPECT_TRUE(p->inversos<Cerramiento>("cerramientos").empty());
+    EXPECT_TRUE(p->inversos<SistemaConstructivo>("sistemasConstructivos").empty());
+    EXPECT_TRUE(igualEstricto(p->tesk->datosEnvolvente, copiaHost));
+  }
+}
+
+TEST_F(IntercambioTesk, LaExportacionApartaLosIncorrectosYFallaSinTocarElHost) {
+  const auto s = SistemaConstructivo::importarComposicion(*proyecto, composicionFixture());
+  const auto nueva = [&](const char* nombre) {
+    auto e = FachadaExteriorConocida::crear({.proyecto = proyecto, .superficie = Valor(10.0), .nombre = Valor(nombre)});
+    e->orientacion = "Norte";
+    e->uConocida = 0.5;
+    e->masaM2Conocida = 200.0;
+    return e;
+  };
+  nueva("Primera");
+  auto incorrecta = nueva("Segunda");
+  incorrecta->orientacion = Valor();
+  nueva("Tercera");
+  const Valor anterior = L({Valor("lo que había")});
+  proyecto->tesk->datosEnvolvente.elementosLista().at(0) = anterior;
+  proyecto->exportarAAplicacionTeskCerramientos();
+  const Valor arrays = proyecto->tesk->datosEnvolvente[0];
+  ASSERT_EQ(arrays.tamano(), 2u);
+  EXPECT_EQ(arrays[0][0], Valor("Primera"));
+  EXPECT_EQ(arrays[1][0], Valor("Tercera"));
+  ASSERT_EQ(proyecto->erroresExportacion.tamano(), 1u);
+  EXPECT_EQ(proyecto->erroresExportacion[0].objeto(), incorrecta);
+
+  // An element defined by a composition whose name cp1252 lacks: the export fails naming the element
+  // and leaves the host's lists as they were.
+  incorrecta->orientacion = "Sur";
+  incorrecta->definidoPorCapas = true;
+  incorrecta->sistemaConstructivo = s;
+  s->nombre = "Muro ✓";
+  proyecto->tesk->listadoComposicionesCerramientos = L({});
+  proyecto->tesk->datosEnvolvente.elementosLista().at(0) = anterior;
+  try {
+    proyecto->exportarAAplicacionTeskCerramientos();
+    ADD_FAILURE() << "no error";
+  } catch (const comun::ErrorComplemento& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("Segunda"), std::string::npos) << m;
+    EXPECT_NE(m.find("cp1252"), std::string::npos) << m;
+  }
+  EXPECT_TRUE(igualEstricto(proyecto->tesk->datosEnvolvente[0], anterior));
+  EXPECT_EQ(proyecto->tesk->listadoComposicionesCerramientos.tamano(), 0u);
+  EXPECT_EQ(proyecto->tesk->listadoNombresSistemasConstrutivos.tamano(), 0u);
+  EXPECT_EQ(proyecto->erroresExportacion.tamano(), 1u);
+}
+
+TEST_F(IntercambioTesk, NombresConAcentosYEuroIdaYVuelta) {
+  const char* nombre = "Fachada salón ñ €";
+  const Valor array = a15("", "Fachada", "10.00", Valor("Norte"), Valor(""), "Conocidas",
+                          L({Valor(true), Valor("0.5"), Valor("200.0")}), Valor(""), Valor(""), Valor("1.0"), "aire");
+  // The name arrives as cp1252 bytes and is held as Unicode; the export writes it as held.
+  array.elementosLista()[0] = b(nombre);
+  const auto e = importarUno(proyecto, array);
+  EXPECT_TRUE(igualEstricto(e->nombre, Valor(nombre)));
+  EXPECT_TRUE(igualEstricto(e->exportarAAplicacionTesk()[0], Valor(nombre)));
+}
+
 }  // namespace
 }  // namespace interfazTesk
