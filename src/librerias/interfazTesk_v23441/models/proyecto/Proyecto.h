@@ -299,6 +299,17 @@ class Proyecto : public InstalacionesAuxiliar {
   // without a file path changes nothing.
   void corrigeRutaDelArchivoDeLaMedidaDeMejora(const comun::Valor& conjuntoTesk) const;
 
+  // --- Opaque envelope with the bridge (ProyectoCerramientosTesk.cpp) ---
+  // The host's compositions, then each host opaque-element array into a new element of the class its
+  // kind (item 1), contact (last item) and mode (item 8) choose. All or nothing: a failure deletes
+  // every object the run made (elements, construction systems, materials, groups) and throws
+  // ErrorComplemento naming the array's position and name; an unknown kind, contact and mode is one.
+  void importarDeTeskCerramientos();
+  // datosEnvolvente[0] rebuilt from the elements that pass their data check; the others join
+  // erroresExportacion. A failing export throws and leaves datosEnvolvente[0] and the bridge's
+  // composition lists as they were.
+  void exportarAAplicacionTeskCerramientos();
+
   // --- Administrative data with the bridge (ProyectoDatosAdministrativos.cpp) ---
   // Each record reads the bridge's list itself (kept as its datosOriginalTesk, no copy): datosAdmin
   // for the building, certifier and client, configuracionInforme for the report, item 1 of
