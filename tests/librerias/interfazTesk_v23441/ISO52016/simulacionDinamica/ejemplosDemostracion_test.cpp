@@ -46,7 +46,12 @@ double valorDe(const std::string& linea) { return std::stod(linea.substr(linea.f
 TEST_F(Ejemplos, EdificioDeDemostracionDevuelveLasDemandasDelModelo) {
   std::filesystem::path grafica;
   const auto [cal, ref] = ejecutaEjemploISO_52016(&grafica);
+  // The constructor's building is the run's, U_eli apart: unset, and outside the cache key.
   CalculoISO52016h m;
+  EXPECT_FALSE(m.U_eli.has_value());
+  const std::string clave = m.textoClave();
+  m.U_eli = std::vector<comun::Valor>(11, comun::Valor("n.a."));
+  EXPECT_EQ(m.textoClave(), clave);
   m.carpetaCache.clear();
   m.calcula();
   EXPECT_EQ(cal, *m.ddaBrutaCal);
