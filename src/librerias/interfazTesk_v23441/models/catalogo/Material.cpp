@@ -22,6 +22,7 @@ const Clase& Material::clase() {
                positivo("Factor difusión vapor agua"))
         .campo("imagen", &Material::imagen, CharField().required().verbose_name("ruta Imagen"))
         .campo("tipo", &Material::tipo, CharField().required().default_("C").verbose_name("Tipo"))
+        .atributo("datosOriginalTesk", &Material::datosOriginalTesk)
         .fijarNombreTabla("material");
   });
   return c;

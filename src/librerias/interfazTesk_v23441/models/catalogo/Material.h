@@ -15,6 +15,10 @@ class Material : public modelosBase::Model {
   comun::Valor nombre;
   modelosBase::Relacion<GrupoMaterial> grupo;
   comun::Valor espesor, conductividad, densidad, calorEspecifico, factorDifusionVaporAgua, imagen, tipo;
+
+  // Plain attribute: the host material array the material was read from; none for a material not
+  // read from the host.
+  comun::Valor datosOriginalTesk;
 };
 
 }  // namespace interfazTesk
