@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/condensaciones/CerramientoCondInterst.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 
 namespace interfazTesk {
@@ -29,7 +30,7 @@ std::unique_ptr<CerramientoCondInterst> Cerramiento::comprobacionCondensacionInt
   std::vector<std::string> nombresCapas;
   std::vector<Valor> capas;
   const auto* conocido = dynamic_cast<const CerramientoConocido*>(this);
-  if (conocido && definidoPorCapas == Valor(true) && conocido->sistemaConstructivo) {
+  if (conocido && envolvente::si(definidoPorCapas) && conocido->sistemaConstructivo) {
     const auto sistema = conocido->sistemaConstructivo.get();
     nombresCapas.push_back(texto(sistema->nombre));
     for (const auto& material : sistema->materiales()) capas.push_back(material->datosOriginalTesk);
