@@ -63,4 +63,12 @@ void Cerramiento::calculoCumple_CTE2020_HS1_condensacionesIntersticiales() {
   CTE2020_cumpleHS1_condensacionesIntersticiales = getCTE2020_HS1_condensacionesIntersticiales();
 }
 
+void Cerramiento::getCTE2020_HS1_condensacionesIntersticiales_graficaPresionesVapor(const std::string& imFile,
+                                                                                   const std::string& textoDisclaimer) {
+  if (const auto comprobacion = comprobacionCondensacionIntersticial()) {
+    comprobacion->calculoCumpleCondInterst();
+    comprobacion->graficaPresionesVapor(textoDisclaimer, imFile);
+  }
+}
+
 }  // namespace interfazTesk
