@@ -10,6 +10,10 @@
 //                                              it and gives an account of the start-up (needs a display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
+//   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
+//                                              element against the outside air
+//   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
+//                                              the chart of that element's monthly pressure profiles
 
 #include <exception>
 #include <iostream>
@@ -23,6 +27,7 @@
 #include "arranque.h"
 #include "calificacion.h"
 #include "capturas.h"
+#include "condensaciones.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
@@ -40,7 +45,9 @@ int uso() {
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
-               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n";
+               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
+               "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
   return kErrorUso;
 }
 
@@ -101,6 +108,14 @@ int main(int argc, char** argv) {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {
       return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
+    } else if (args.size() == 2 && args[0] == "condensaciones") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirCondensaciones(std::cout);
+      return 0;
+    } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);
+      return 0;
     }
     return uso();
   } catch (const comun::ErrorComplemento& e) {
