@@ -7,7 +7,9 @@
 //                                              window, rates it with the host engine and shows the
 //                                              building's identification and rating
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
-//                                              it and gives an account of the start-up (needs a display)
+//                                              it, gives an account of the start-up and checks the
+//                                              add-on's project against the 2020 building code (needs a
+//                                              display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -27,6 +29,9 @@
 #include "arranque.h"
 #include "calificacion.h"
 #include "capturas.h"
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
+#include "comprobacionCTE2020.h"
 #include "condensaciones.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
@@ -81,6 +86,7 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   simulador::arrancarComplemento(std::cout);
+  simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
   return 0;
 }
 
