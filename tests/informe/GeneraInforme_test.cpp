@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
@@ -88,6 +89,7 @@ protected:
 
 TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   const Datos datos = fixture();
+  generales()->imagen = Valor(interfazTesk::codificar_imagen_base64(fs::path(ORVEL_DATA_DIR) / "imagenes" / "logoOrvel.jpg"));
   GeneraInforme g(datos, opciones);
   const fs::path pdf = carpeta / "vivienda D3 ñ_Orvel.pdf";
   EXPECT_EQ(g.filename, pdf);
@@ -125,6 +127,11 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
                   .find("Nombre edificio: Vivienda unifamiliar <Los Pinos> & anexo"),
               std::string::npos)
         << p;
+  // The photo and the logo of every page, embedded as they are.
+  const std::string bytes = leer(pdf);
+  size_t jpeg = 0;
+  for (size_t i = bytes.find("/DCTDecode"); i != std::string::npos; i = bytes.find("/DCTDecode", i + 1)) ++jpeg;
+  EXPECT_EQ(jpeg, static_cast<size_t>(paginas) + 1);
   // Nothing of the story reaches the footer's band.
   for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
 }
