@@ -24,6 +24,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/viviendaD3.h"
 
 namespace interfazTesk {
 namespace {
@@ -776,6 +777,32 @@ TEST_F(IntercambioTesk, NombresConAcentosYEuroIdaYVuelta) {
   const auto e = importarUno(proyecto, array);
   EXPECT_TRUE(igualEstricto(e->nombre, Valor(nombre)));
   EXPECT_TRUE(igualEstricto(e->exportarAAplicacionTesk()[0], Valor(nombre)));
+}
+
+TEST_F(IntercambioTesk, LaMuestraIdaYVuelta) {
+  const auto registros = tesk::muestra::registrosViviendaD3();
+  proyecto->tesk->importarDeFormatoPickle(registros, "muestra");
+  for (const Valor& z : proyecto->tesk->listadoZonas().elementos()) {
+    auto zona = modelosBase::nuevo<Zona>();
+    zona->proyecto = proyecto;
+    zona->importarDeTesk(z);
+  }
+  const Valor original = registros[3][0].copiaProfunda();
+  const Valor composiciones = registros[8].copiaProfunda();
+  proyecto->importarDeTeskCerramientos();
+  ASSERT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), original.tamano());
+  proyecto->exportarAAplicacionTeskCerramientos();
+  EXPECT_EQ(proyecto->erroresExportacion.tamano(), 0u);
+  EXPECT_TRUE(igualEstricto(proyecto->tesk->datosEnvolvente[0], original));
+  // The host already had the composition: nothing added.
+  ASSERT_EQ(proyecto->tesk->listadoComposicionesCerramientos.tamano(), 1u);
+  EXPECT_TRUE(proyecto->tesk->listadoComposicionesCerramientos[0].mismoObjeto(registros[8][0]));
+  // Written into an empty host, the composition comes out as the sample has it.
+  proyecto->tesk->listadoComposicionesCerramientos = L({});
+  proyecto->inversos<SistemaConstructivo>("sistemasConstructivos").at(0)->exportarAAplicacionTesk();
+  const Valor escrita = proyecto->tesk->listadoComposicionesCerramientos[0];
+  for (const char* atributo : {"nombre", "transmitancia", "peso", "materiales"})
+    EXPECT_TRUE(igualEstricto(tesk::atributo(escrita, atributo), tesk::atributo(composiciones[0], atributo), atributo));
 }
 
 }  // namespace
