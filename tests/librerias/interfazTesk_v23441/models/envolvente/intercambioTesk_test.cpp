@@ -694,6 +694,11 @@ TEST_F(IntercambioTesk, UnaEntradaMalFormadaNoDejaNada) {
       {"registro de material corto", fachada(buenos),
        L({composicion("Corta", {L({b("Capa"), 0.1, 0.5, 1000, 1000})})}), "menos de ocho"},
       {"suelo de 17 elementos en modo Conocidas", solera("Mala", "Conocidas", true, "", L({})), L({}), "17 elementos"},
+      {"composición de partición en ninguna parte", particionV("Mala", "Estimadas",
+                                                                L({Valor("Ventilado"), Valor("30.0"), Valor(false),
+                                                                   Valor("El cerramiento"), Valor("Conocida"),
+                                                                   Valor(false), v, Valor("Ninguna")})),
+       L({}), "Ninguna"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -803,6 +808,32 @@ TEST_F(IntercambioTesk, LaMuestraIdaYVuelta) {
   const Valor escrita = proyecto->tesk->listadoComposicionesCerramientos[0];
   for (const char* atributo : {"nombre", "transmitancia", "peso", "materiales"})
     EXPECT_TRUE(igualEstricto(tesk::atributo(escrita, atributo), tesk::atributo(composiciones[0], atributo), atributo));
+}
+
+TEST_F(IntercambioTesk, ReglasQueSeConservan) {
+  // At ground level the depth is 0.0 whatever item 10 holds.
+  const auto solera0 = std::static_pointer_cast<SueloTerrenoDefecto>(
+      importarUno(proyecto, solera("S", "Por defecto", true, "1.5", L({}))));
+  EXPECT_EQ(solera0->profundidad, Valor(0.0));
+  // Each run creates anew, and exports only ever append to erroresExportacion.
+  proyecto->importarDeTeskCerramientos();
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 2u);
+  FachadaExteriorDefecto::crear({.proyecto = proyecto, .nombre = Valor("Sin superficie")});
+  proyecto->exportarAAplicacionTeskCerramientos();
+  proyecto->exportarAAplicacionTeskCerramientos();
+  EXPECT_EQ(proyecto->erroresExportacion.tamano(), 2u);
+  // An element without a project cannot be read.
+  EXPECT_THROW(FachadaExteriorDefecto::crear()->importarDeTesk(
+                   a15("F", "Fachada", "1.00", Valor("Norte"), Valor(""), "Por defecto", L({}), Valor(""), Valor(""),
+                       Valor("1.0"), "aire")),
+               comun::ErrorComplemento);
+  // A host composition whose U is zero cannot give an element U.
+  proyecto->tesk->listadoComposicionesCerramientos = L({composicion("Cero", {}, 0.0)});
+  const auto e = FachadaTerrenoConocida::crear({.proyecto = proyecto});
+  EXPECT_THROW(e->importarDeTesk(a15("F", "Fachada", "1.00", Valor(""), b("Cero"), "Conocidas",
+                                     L({Valor(false), Valor(""), Valor("")}), Valor(""), Valor(""), Valor("1.0"),
+                                     "terreno")),
+               comun::ErrorComplemento);
 }
 
 }  // namespace
