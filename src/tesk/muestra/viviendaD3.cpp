@@ -5,6 +5,9 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "tesk/Calculos/listadosWeb.h"
+#include "tesk/Envolvente/apendiceE.h"
+#include "tesk/Envolvente/tablasValores.h"
 #include "tesk/clasesHost.h"
 #include "tesk/ventanaPrincipal.h"
 
@@ -129,8 +132,8 @@ double pesoCapas() {
   return m;
 }
 
-// U of an element built with the composition: the surface resistances added.
-double uFachadaNorte() { return 1.0 / (1.0 / transmitanciaCapas() + 0.17); }
+// U of an element built with the composition: the surface resistances of a wall added.
+double uFachadaNorte() { return Envolvente::apendiceE::cerramientosExteriores(transmitanciaCapas(), "Vertical"); }
 
 Valor composicionNorte() {
   Lista materiales;
@@ -144,7 +147,21 @@ Valor composicionNorte() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Opaque elements
+// Opaque elements: items 3 and 4 are what the add-on computes for each element, from the simulator's
+// tables and appendix routines.
+
+// Position of the sample's building code in the host's list, the first value the tables take.
+int indiceNormativa() {
+  const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
+  for (std::size_t i = 0; i < codigos.size(); ++i)
+    if (codigos[i][0] == Valor("Anterior")) return static_cast<int>(i);
+  return -1;
+}
+
+// The simulator's tables: (U, mass).
+Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Valor& datos, const char* modo) {
+  return Envolvente::tablasValores::tablasValores(Valor(tipo), Valor(caso), datos, Valor(modo));
+}
 
 struct Opaco {
   const char* nombre;
@@ -165,24 +182,35 @@ Valor arrayOpaco(const Opaco& o) {
                        s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
 }
 
+// Known by layers: the composition's name at item 6 as the add-on holds it (Unicode); the mass of a
+// known wall to 2 decimals.
 Valor fachadaNorte(const char* nombre, const char* zona) {
   const double u = uFachadaNorte();
-  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, pesoCapas(), Valor("Norte"), cp(kComposicionNorte),
-                     "Conocidas", Valor::lista({Valor(false), s(u), s(pesoCapas())}), zona, "aire"});
+  const double masa = formato::redondear(pesoCapas(), 2);
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, masa, Valor("Norte"), Valor(kComposicionNorte),
+                     "Conocidas", Valor::lista({Valor(false), s(u), s(masa)}), zona, "aire"});
 }
 
 Valor fachadaSur(const char* nombre, const char* zona) {
-  // Cavity brick wall without insulation.
+  // Cavity brick wall without insulation: the estimated tables and the wall's surface resistances.
   const Valor estimada =
       Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false), Valor(true), Valor(""),
                     Valor(""), Valor(""), Valor(""), Valor("1 pie de fábrica de ladrillo"), Valor("Por el exterior")});
-  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, 1.35, 330.0, Valor("Sur"), Valor(""), "Estimadas",
-                     estimada, zona, "aire"});
+  const auto r = tablas("Fachada", "aire",
+                        Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false),
+                                      Valor::lista({Valor(""), Valor(), Valor()})}),
+                        "Estimado");
+  const double u = Envolvente::apendiceE::cerramientosExteriores(r.UCerramiento.numero(), "Vertical");
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, r.densidadCerramiento.numero(), Valor("Sur"),
+                     Valor(""), "Estimadas", estimada, zona, "aire"});
 }
 
 Valor fachadaPorDefecto(const char* nombre, const char* orientacion) {
-  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, 1.69, 300.0, Valor(orientacion), Valor(""),
-                     "Por defecto", Valor::lista(), kEdificio, "aire"});
+  const auto r =
+      tablas("Fachada", "aire", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("Y")}), "Por defecto");
+  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, r.UCerramiento.numero(),
+                     r.densidadCerramiento.numero(), Valor(orientacion), Valor(""), "Por defecto", Valor::lista(),
+                     kEdificio, "aire"});
 }
 
 Valor cubierta() {
@@ -193,7 +221,10 @@ Valor cubierta() {
 
 // Ground floor at ground level, default values: the 17-item form.
 Valor solera() {
-  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta), formato::redondear(0.74, 2), 600.0,
+  const auto r =
+      tablas("Suelo", "terreno", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("-0.5")}), "Por defecto");
+  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta),
+                       formato::redondear(r.UCerramiento.numero(), 2), r.densidadCerramiento,
                        cp("Suelo"), cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""),
                        Valor::lista(), s(kFrente), s(kFondo), s(1.0), Valor(kPlantaBaja), cp("terreno")});
 }
