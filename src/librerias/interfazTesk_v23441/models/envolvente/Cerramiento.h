@@ -76,6 +76,18 @@ class Cerramiento : public modelosBase::Model {
   // The second of the pair; rounded to 2 decimals on known elements other than roofs.
   virtual comun::Valor masaM2();
 
+  // --- Host exchange (the host's opaque-element array) ---
+  // Reads a host array into the element (a given array replaces the kept one): name, area, shadow
+  // pattern, the kind's own items, dimensions and zone (the last five items counted from the end).
+  // Texts come in as Unicode. The element must belong to a project; errors name the item at fault.
+  virtual void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  // The kind's own items of the array; the base reads nothing.
+  virtual void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk);
+  // A new 15-item host array from the element's current values.
+  virtual comun::Valor exportarAAplicacionTesk();
+  // The kind's list at item 9; a kind without one throws.
+  virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk();
+
   // The 2020 code's limit U of the element's kind in the project's winter zone, W/m²K.
   double getCTE2020_HE1_ULimite() const;
   // Stores the limit and whether U meets it; both no value when the renovation leaves the element alone.
@@ -109,6 +121,13 @@ protected:
   // element, each with copies of its solar-control devices, then the old openings (with their devices)
   // and this element are deleted. A failure deletes what was made and leaves this element as it was.
   std::shared_ptr<Cerramiento> convertirConHuecos(const std::shared_ptr<Cerramiento>& nuevo);
+
+  // The element's project; throws naming the element when it has none.
+  Proyecto& proyectoDeImportacion() const;
+  // "Sin patrón" without a shadow pattern.
+  comun::Valor nombrePatron() const;
+  // Zone by the name at the second-from-last item of the array.
+  void leerZona(const comun::Valor& datos);
 
   // A new object of a kind, with the base step done.
   template <class T>
