@@ -3,6 +3,8 @@
 //   simuladorTesk abrir <archivo> [--json]     opens a host project file in the main window and shows
 //                                              its records, readably or as JSON
 //   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
+//   simuladorTesk escribir-muestra-oficina <archivo>
+//                                              writes the large-tertiary sample (an office in zone B4)
 //   simuladorTesk calificar <archivo>          opens the file, fills the add-on's bridge from the main
 //                                              window, rates it with the host engine and shows the
 //                                              building's identification and rating
@@ -37,6 +39,7 @@
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace {
@@ -48,6 +51,7 @@ int uso() {
   std::cerr << "Uso:\n"
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
+               "  simuladorTesk escribir-muestra-oficina <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
@@ -70,8 +74,8 @@ int abrir(const std::string& ruta, bool json) {
   return 0;
 }
 
-int escribirMuestra(const std::string& ruta) {
-  tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosViviendaD3());
+int escribirMuestra(const std::string& ruta, const std::vector<comun::Valor>& registros) {
+  tesk::escribirArchivoTesk(ruta, registros);
   std::cout << "Muestra escrita en " << ruta << '\n';
   return 0;
 }
@@ -107,7 +111,9 @@ int main(int argc, char** argv) {
       if (args.size() == 2) return abrir(std::string(args[1]), false);
       if (args.size() == 3 && args[2] == "--json") return abrir(std::string(args[1]), true);
     } else if (args.size() == 2 && args[0] == "escribir-muestra") {
-      return escribirMuestra(std::string(args[1]));
+      return escribirMuestra(std::string(args[1]), tesk::muestra::registrosViviendaD3());
+    } else if (args.size() == 2 && args[0] == "escribir-muestra-oficina") {
+      return escribirMuestra(std::string(args[1]), tesk::muestra::registrosOficinaB4());
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "arrancar") {
