@@ -5,6 +5,7 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
@@ -262,26 +263,91 @@ Valor datosEnvolvente() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Installations: one gas boiler for heating and hot water, no storage tank.
+// Installations: a gas boiler for heating and hot water with a known storage tank, a split cooling
+// unit on the first floor and solar thermal panels for 60 % of the hot water. The arrays are those
+// the add-on writes for these installations (seasonal efficiencies in percent).
 
-Valor datosInstalaciones() {
+constexpr const char* kModoConocido = "Conocido (Ensayado/justificado)";
+constexpr const char* kModoEstimado = "Estimado según Instalación";
+
+Valor sinCobertura() { return Valor::lista({Valor(""), Valor("")}); }
+Valor cobertura(double area, double porcentaje) { return Valor::lista({f2(area), f2(porcentaje)}); }
+
+Valor calderaMixta() {
   constexpr double rendimiento = 85.0;  // seasonal efficiency, percent
   const double superficie = 2 * kSuperficiePlanta;
-  const Valor caldera = Valor::lista({
+  return Valor::lista({
       Valor("Caldera mixta de gas"),
       Valor("mixto2"),
-      Valor::lista({Valor(rendimiento), Valor(rendimiento), Valor("")}),
+      Valor::lista({s(rendimiento), s(rendimiento), Valor("")}),
       Valor("Caldera Estándar"),
       Valor("Gas Natural"),
-      Valor::lista({Valor::lista({f2(superficie), f2(100)}), Valor::lista({f2(superficie), f2(100)}),
-                    Valor::lista({Valor(""), Valor("")})}),
-      Valor("Conocido (Ensayado/justificado)"),
+      Valor::lista({cobertura(superficie, 100), cobertura(superficie, 100), sinCobertura()}),
+      Valor(kModoConocido),
       Valor::lista({s(rendimiento), s(rendimiento)}),
-      Valor::lista({Valor(false)}),
+      // Known tank: high and low temperatures (°C) and its heat-loss coefficient (W/K).
+      Valor::lista({Valor(true), Valor(""), s(60.0), s(45.0), s(1.85), Valor("Conocido")}),
       Valor(kEdificio),
   });
+}
+
+// An air-to-air split unit, 5 to 10 years old, cooling the whole first floor. Its seasonal efficiency
+// is the host's calculation with the data the add-on passes for an estimated cooling-only unit.
+Valor splitPlantaPrimera() {
+  constexpr double rendimientoNominal = 280.0;  // percent
+  const comun::Diccionario argumentos{
+      {"zonaHE1", Valor("D3")},
+      {"programa", Valor("Residencial")},
+      {"tipoEdificio", Valor("")},
+      {"tipoInstalacion", Valor("refrigeracion")},
+      {"modoDefinicion", Valor(kModoEstimado)},
+      {"tipoEquipo", Valor("Maquina frigorífica")},
+      {"combustible", Valor("Electricidad")},
+      {"rendNominalACS", Valor()},
+      {"rendNominalCal", Valor()},
+      {"rendNominalRef", Valor(rendimientoNominal)},
+      {"variosGeneradoresCheck", Valor(false)},
+      {"fraccionPotencia", Valor(1.0)},
+      {"fraccionPotenciaEntrada", Valor(0.0)},
+      {"tipoBdC", Valor("Aire-Aire")},
+  };
+  const Valor estacional =
+      Instalaciones::funcionCalculoRendimientoEstacional::calculoRendimientoMedioEstacional(argumentos)[0];
+  return Valor::lista({
+      Valor("Split de la planta primera"),
+      Valor("refrigeracion"),
+      Valor::lista({Valor(""), Valor(""), Valor(formato::redondear(estacional.numero(), 2))}),
+      Valor("Maquina frigorífica"),
+      Valor("Electricidad"),
+      Valor::lista({sinCobertura(), sinCobertura(), cobertura(kSuperficiePlanta, 100)}),
+      Valor(kModoEstimado),
+      Valor::lista({
+          Valor::lista({Valor(""), Valor(""), s(rendimientoNominal)}),
+          Valor::lista({Valor(false), Valor(true), Valor(false)}),  // between 5 and 10 years old
+          Valor::lista({Valor(false), s(1.0), s(0.0)}),             // a single unit
+          Valor(0),                                                 // "Aire-Aire"
+      }),
+      Valor(kPlantaPrimera),
+  });
+}
+
+Valor solarTermica() {
+  return Valor::lista({
+      Valor("Solar térmica"),
+      Valor("renovable"),
+      Valor::lista({s(60.0), Valor(""), Valor(""), Valor(false)}),  // percent of each service's demand
+      Valor::lista({Valor(""), Valor(""), Valor(""), Valor(""), Valor(""), Valor("")}),
+      Valor::lista({Valor(true), Valor(false)}),
+      Valor(kEdificio),
+  });
+}
+
+Valor datosInstalaciones() {
   Lista listas;
-  for (int i = 0; i < 12; ++i) listas.push_back(i == 4 ? Valor::lista({caldera}) : Valor::lista());
+  for (int i = 0; i < 12; ++i) listas.push_back(Valor::lista());
+  listas[2].elementosLista().push_back(splitPlantaPrimera());  // cooling only
+  listas[4].elementosLista().push_back(calderaMixta());        // hot water and heating
+  listas[6].elementosLista().push_back(solarTermica());        // energy contributions
   return Valor::lista(std::move(listas));
 }
 
