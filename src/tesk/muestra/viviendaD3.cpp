@@ -6,7 +6,11 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
+#include "tesk/Calculos/listadosWeb.h"
+#include "tesk/Envolvente/apendiceE.h"
+#include "tesk/Envolvente/tablasValores.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
 
 namespace tesk::muestra {
@@ -16,12 +20,6 @@ using comun::Valor;
 namespace formato = comun::formato;
 
 namespace {
-
-// Byte text in the host's code page.
-Valor cp(const char* utf8) { return Valor::bytes(comun::aCodigo(utf8)); }
-// "%s" of a number, "%0.2f" of a number.
-Valor s(double x) { return Valor(formato::textoFlotante(x)); }
-Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
 
 constexpr const char* kEdificio = "Edificio Objeto";
 constexpr const char* kPlantaBaja = "Planta baja";
@@ -130,8 +128,8 @@ double pesoCapas() {
   return m;
 }
 
-// U of an element built with the composition: the surface resistances added.
-double uFachadaNorte() { return 1.0 / (1.0 / transmitanciaCapas() + 0.17); }
+// U of an element built with the composition: the surface resistances of a wall added.
+double uFachadaNorte() { return Envolvente::apendiceE::cerramientosExteriores(transmitanciaCapas(), "Vertical"); }
 
 Valor composicionNorte() {
   Lista materiales;
@@ -145,45 +143,51 @@ Valor composicionNorte() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Opaque elements
+// Opaque elements: items 3 and 4 are what the add-on computes for each element, from the simulator's
+// tables and appendix routines.
 
-struct Opaco {
-  const char* nombre;
-  const char* tipo;
-  double longitud, altura;
-  double U, masa;
-  Valor orientacion;
-  Valor composicion;
-  const char* modo;
-  Valor concretos;
-  const char* zona;
-  const char* contacto;
-};
-
-Valor arrayOpaco(const Opaco& o) {
-  return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,
-                       o.orientacion, o.composicion, Valor(kSinPatron), Valor(o.modo), o.concretos, s(o.longitud),
-                       s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
+// Position of the sample's building code in the host's list, the first value the tables take.
+int indiceNormativa() {
+  const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
+  for (std::size_t i = 0; i < codigos.size(); ++i)
+    if (codigos[i][0] == Valor("Anterior")) return static_cast<int>(i);
+  return -1;
 }
 
+// The simulator's tables: (U, mass).
+Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Valor& datos, const char* modo) {
+  return Envolvente::tablasValores::tablasValores(Valor(tipo), Valor(caso), datos, Valor(modo));
+}
+
+// Known by layers: the composition's name at item 6 as the add-on holds it (Unicode); the mass of a
+// known wall to 2 decimals.
 Valor fachadaNorte(const char* nombre, const char* zona) {
   const double u = uFachadaNorte();
-  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, pesoCapas(), Valor("Norte"), cp(kComposicionNorte),
-                     "Conocidas", Valor::lista({Valor(false), s(u), s(pesoCapas())}), zona, "aire"});
+  const double masa = formato::redondear(pesoCapas(), 2);
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, masa, Valor("Norte"), Valor(kComposicionNorte),
+                     "Conocidas", Valor::lista({Valor(false), s(u), s(masa)}), zona, "aire"});
 }
 
 Valor fachadaSur(const char* nombre, const char* zona) {
-  // Cavity brick wall without insulation.
+  // Cavity brick wall without insulation: the estimated tables and the wall's surface resistances.
   const Valor estimada =
       Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false), Valor(true), Valor(""),
                     Valor(""), Valor(""), Valor(""), Valor("1 pie de fábrica de ladrillo"), Valor("Por el exterior")});
-  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, 1.35, 330.0, Valor("Sur"), Valor(""), "Estimadas",
-                     estimada, zona, "aire"});
+  const auto r = tablas("Fachada", "aire",
+                        Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false),
+                                      Valor::lista({Valor(""), Valor(), Valor()})}),
+                        "Estimado");
+  const double u = Envolvente::apendiceE::cerramientosExteriores(r.UCerramiento.numero(), "Vertical");
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, r.densidadCerramiento.numero(), Valor("Sur"),
+                     Valor(""), "Estimadas", estimada, zona, "aire"});
 }
 
 Valor fachadaPorDefecto(const char* nombre, const char* orientacion) {
-  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, 1.69, 300.0, Valor(orientacion), Valor(""),
-                     "Por defecto", Valor::lista(), kEdificio, "aire"});
+  const auto r =
+      tablas("Fachada", "aire", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("Y")}), "Por defecto");
+  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, r.UCerramiento.numero(),
+                     r.densidadCerramiento.numero(), Valor(orientacion), Valor(""), "Por defecto", Valor::lista(),
+                     kEdificio, "aire"});
 }
 
 Valor cubierta() {
@@ -192,89 +196,16 @@ Valor cubierta() {
                      Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kPlantaPrimera, "aire"});
 }
 
-// Ground floor at ground level, default values: the 17-item form.
-Valor solera() {
-  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta), formato::redondear(0.74, 2), 600.0,
-                       cp("Suelo"), cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""),
-                       Valor::lista(), s(kFrente), s(kFondo), s(1.0), Valor(kPlantaBaja), cp("terreno")});
-}
-
+  const auto r =
+      tablas("Suelo", "terreno", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("-0.5")}), "Por defecto");
+  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta),
+                       formato::redondear(r.UCerramiento.numero(), 2), r.densidadCerramiento,
 // ---------------------------------------------------------------------------------------------
 // Openings
-
-struct Vidrio {
-  double Uvidrio, Gvidrio, Umarco;
-};
-
-struct Hueco {
-  const char* nombre;
-  const char* cerramiento;
-  const char* orientacion;
-  const char* zona;
-  double longitud, altura, multiplicador;
-  double porcMarco;
-  Vidrio vidrio;
-  double permeabilidad;
-  double retranqueo;  // depth of the setback, m; 0 without one
-};
-
-Valor hueco(const Valor& objeto, const Hueco& h) {
-  Valor proteccion = proteccionSolarVacia();
-  double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
-  if (h.retranqueo > 0) {
-    Lista& l = proteccion.elementosLista();
-    l[3] = s(h.altura);
-    l[4] = s(h.longitud);
-    l[5] = s(h.retranqueo);
-    l[18] = Valor(true);
-    corrector = 0.92;
-    correctorInvierno = 0.96;
-    correctorVerano = 0.88;
-  }
-  ponerAtributo(objeto, "descripcion", Valor(h.nombre));
-  ponerAtributo(objeto, "tipo", Valor("Hueco"));
-  ponerAtributo(objeto, "superficie", f2(h.longitud * h.altura * h.multiplicador));
-  ponerAtributo(objeto, "Uvidrio", h.vidrio.Uvidrio);
-  ponerAtributo(objeto, "Gvidrio", h.vidrio.Gvidrio);
-  ponerAtributo(objeto, "Umarco", h.vidrio.Umarco);
-  ponerAtributo(objeto, "orientacion", Valor(h.orientacion));
-  ponerAtributo(objeto, "porcMarco", h.porcMarco == 100 ? Valor("100") : s(h.porcMarco));
-  ponerAtributo(objeto, "correctorFSCTE", corrector);
-  ponerAtributo(objeto, "correctorFSInvierno", correctorInvierno);
-  ponerAtributo(objeto, "correctorFSVerano", correctorVerano);
-  ponerAtributo(objeto, "cerramientoAsociado", Valor(h.cerramiento));
-  ponerAtributo(objeto, "permeabilidadChoice", Valor("Valor conocido"));
-  ponerAtributo(objeto, "permeabilidadValor", s(h.permeabilidad));
-  ponerAtributo(objeto, "absortividadValor", s(0.7));
-  ponerAtributo(objeto, "tieneProteccionSolar", Valor(h.retranqueo > 0));
-  ponerAtributo(objeto, "elementosProteccionSolar", proteccion);
-  ponerAtributo(objeto, "patronSombras", Valor(kSinPatron));
-  ponerAtributo(objeto, "dobleVentana", Valor(false));
-  ponerAtributo(objeto, "longitud", s(h.longitud));
-  ponerAtributo(objeto, "altura", s(h.altura));
-  ponerAtributo(objeto, "multiplicador", s(h.multiplicador));
-  ponerAtributo(objeto, "subgrupo", Valor(h.zona));
-  return objeto;
-}
 
 constexpr Vidrio kDobleRpt{3.3, 0.75, 4.0};
 constexpr Vidrio kSimpleMetalico{5.7, 0.82, 5.7};
 constexpr Vidrio kDobleMetalico{3.3, 0.75, 5.7};
-
-Valor huecoConocido(const Hueco& h) {
-  const Valor o = hueco(huecoConocidas(), h);
-  ponerAtributo(o, "UvidrioConocido", s(h.vidrio.Uvidrio));
-  ponerAtributo(o, "GvidrioConocido", s(h.vidrio.Gvidrio));
-  ponerAtributo(o, "UmarcoConocido", s(h.vidrio.Umarco));
-  return o;
-}
-
-Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarco) {
-  const Valor o = hueco(huecoEstimadas(), h);
-  ponerAtributo(o, "tipoVidrio", Valor(h.porcMarco < 100 ? tipoVidrio : ""));
-  ponerAtributo(o, "tipoMarco", Valor(tipoMarco));
-  return o;
-}
 
 Valor huecos() {
   return Valor::lista({
@@ -299,12 +230,6 @@ Valor huecos() {
 // ---------------------------------------------------------------------------------------------
 // Thermal bridges, zones, envelope
 
-Valor puenteTermico(const char* nombre, const char* tipo, double psi, double longitud, const char* cerramiento,
-                    const char* zona) {
-  return Valor::lista({Valor(nombre), Valor("PT"), Valor(tipo), s(psi), s(longitud), Valor::bytes("usuario_fi"),
-                       Valor::bytes("usuario"), Valor(cerramiento), Valor(zona)});
-}
-
 Valor datosEnvolvente() {
   const double perimetro = 2 * (kFrente + kFondo);
   const Valor opacos = Valor::lista({
@@ -315,7 +240,7 @@ Valor datosEnvolvente() {
       fachadaPorDefecto("Fachada Este", "Este"),
       fachadaPorDefecto("Fachada Oeste", "Oeste"),
       cubierta(),
-      solera(),
+      soleraPorDefecto("Solera", kFrente, kFondo, 0.74, 600.0, kPlantaBaja),
   });
   const Valor puentes = Valor::lista({
       puenteTermico("Forjado intermedio norte", "Encuentro de fachada con forjado", 0.9, kFrente, "Fachada Norte PB",

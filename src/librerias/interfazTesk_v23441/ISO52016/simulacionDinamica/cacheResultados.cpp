@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/formato.h"
 #include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
@@ -78,19 +79,6 @@ bool esNombrePropio(const std::string& nombre) {
                               nombre.begin();
   if (digitos == 0 || digitos > 10) return false;
   return digitos == nombre.size() || nombre.compare(digitos, 5, ".tmp.") == 0;
-}
-
-// The folder when it is a real directory of this user that nobody else may write; made when absent.
-bool carpetaSegura(const fs::path& carpeta, bool crear) {
-  if (carpeta.empty()) return false;
-  struct stat st {};
-  if (::lstat(carpeta.c_str(), &st) != 0) {
-    if (errno != ENOENT || !crear) return false;
-    std::error_code ec;
-    fs::create_directories(carpeta.parent_path(), ec);
-    if (::mkdir(carpeta.c_str(), 0700) != 0 || ::lstat(carpeta.c_str(), &st) != 0) return false;
-  }
-  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::int32_t resumenTexto(const std::string& texto) {
@@ -167,7 +155,7 @@ std::string CalculoISO52016h::textoClave() const {
 std::int32_t CalculoISO52016h::getHash() const { return resumenTexto(textoClave()); }
 
 void CalculoISO52016h::generaCache() const {
-  if (!carpetaSegura(carpetaCache, true))
+  if (!comun::carpetaPropia(carpetaCache, true))
     throw ErrorComplemento("Carpeta de la caché horaria no utilizable: " + carpetaCache.string());
 
   // Clean-up: all but the newest of the folder's own files.
@@ -225,7 +213,7 @@ void CalculoISO52016h::generaCache() const {
 }
 
 bool CalculoISO52016h::recuperaCache() {
-  if (!carpetaSegura(carpetaCache, false)) return false;
+  if (!comun::carpetaPropia(carpetaCache, false)) return false;
   const std::string texto = textoClave();
   const fs::path ruta = carpetaCache / nombreArchivo(resumenTexto(texto));
 

@@ -131,7 +131,6 @@ const Clase& Proyecto::clase() {
         .campo("idReporte", &P::idReporte,
                CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
         .atributo("erroresExportacion", &P::erroresExportacion)
-        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario)
         .validador("HE1", &P::validador_HE1)
         .validador("HE4", &P::validador_HE4)
         .validador("NBE", &P::validador_NBE)
@@ -150,7 +149,6 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   DatosAdministrativos::crear()->proyecto = p;
   DatosGenerales::crear()->proyecto = p;
   p->erroresExportacion = Valor::lista();
-  p->resultadoIso52016Horario = Valor();
   return p;
 }
 

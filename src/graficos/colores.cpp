@@ -1,0 +1,47 @@
+#include "graficos/colores.h"
+
+#include <utility>
+
+namespace graficos {
+
+namespace {
+
+struct ColorConNombre {
+  std::string_view nombre;
+  Rgb rgb;
+};
+
+// The web colours the charts use, plus the basic ones.
+constexpr ColorConNombre tablaWeb[] = {
+    {"black", {0x00, 0x00, 0x00}},      {"white", {0xFF, 0xFF, 0xFF}},     {"gray", {0x80, 0x80, 0x80}},
+    {"grey", {0x80, 0x80, 0x80}},       {"silver", {0xC0, 0xC0, 0xC0}},    {"lightgray", {0xD3, 0xD3, 0xD3}},
+    {"red", {0xFF, 0x00, 0x00}},        {"green", {0x00, 0x80, 0x00}},     {"blue", {0x00, 0x00, 0xFF}},
+    {"yellow", {0xFF, 0xFF, 0x00}},     {"cyan", {0x00, 0xFF, 0xFF}},      {"magenta", {0xFF, 0x00, 0xFF}},
+    {"orange", {0xFF, 0xA5, 0x00}},     {"limegreen", {0x32, 0xCD, 0x32}}, {"coral", {0xFF, 0x7F, 0x50}},
+    {"lightcoral", {0xF0, 0x80, 0x80}}, {"turquoise", {0x40, 0xE0, 0xD0}}, {"honeydew", {0xF0, 0xFF, 0xF0}},
+    {"skyblue", {0x87, 0xCE, 0xEB}},    {"navy", {0x00, 0x00, 0x80}},      {"purple", {0x80, 0x00, 0x80}},
+    {"brown", {0xA5, 0x2A, 0x2A}},
+};
+
+}  // namespace
+
+std::optional<Rgb> colorWeb(std::string_view nombre) {
+  for (const auto& c : tablaWeb)
+    if (c.nombre == nombre) return c.rgb;
+  return std::nullopt;
+}
+
+const std::array<Rgb, 6>& coloresPorDefecto() {
+  // Steel blue and dark orange first, then four more that stay apart from them and from each other.
+  static constexpr std::array<Rgb, 6> secuencia = {{
+      {0x2B, 0x5F, 0x9E},
+      {0xE0, 0x76, 0x1A},
+      {0x3C, 0x9D, 0x4E},
+      {0xB8, 0x32, 0x3C},
+      {0x7D, 0x5B, 0xA6},
+      {0x6E, 0x4B, 0x3A},
+  }};
+  return secuencia;
+}
+
+}  // namespace graficos
