@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "informe/maquetacion/Fuentes.h"
 
@@ -14,9 +15,24 @@ namespace fs = std::filesystem;
 
 namespace pruebasMaquetacion {
 
+namespace {
+
+// The folders this process made, removed when it ends.
+struct CarpetasDelProceso {
+  std::vector<fs::path> rutas;
+  ~CarpetasDelProceso() {
+    std::error_code e;
+    for (const auto& r : rutas) fs::remove_all(r, e);
+  }
+};
+
+}  // namespace
+
 fs::path carpetaTemporal() {
+  static CarpetasDelProceso carpetas;
   std::string plantilla = (fs::path(testing::TempDir()) / ("maquetacion_" + std::to_string(::getpid()) + "_XXXXXX")).string();
   if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
+  carpetas.rutas.emplace_back(plantilla);
   return plantilla;
 }
 
