@@ -21,10 +21,14 @@ namespace {
 
 // Margins of a panel in pixels: room for the vertical-axis numbers and label, the title, the date
 // labels and the legend.
-constexpr double margenIzquierdo = 95.0, margenDerecho = 30.0, margenSuperior = 36.0, margenInferior = 14.0;
-constexpr double alturaLineaEtiqueta = 20.0, anchoLeyenda = 230.0, anchoEjeDerecho = 80.0;
+constexpr double margenIzquierdo = 125.0, margenDerecho = 30.0, margenSuperior = 36.0, margenInferior = 14.0;
+constexpr double alturaLineaEtiqueta = 18.0, anchoEjeDerecho = 80.0;
+// A legend: its frame and line sample, then about 11 pixels per character of its longest label.
+constexpr double anchoLeyendaFijo = 100.0, anchoLeyendaCaracter = 11.0;
 
 // Colour map 0: background, text and frame, grid, then one entry per series.
+// Text height in pixels, whatever the page size (PLplot scales its default with the page).
+constexpr double alturaTextoPx = 19.0, escalaFechas = 0.9;
 constexpr int colorFondo = 0, colorTexto = 1, colorRejilla = 2, primerColorSerie = 3;
 
 bool muestraEtiquetasX(const Figura& f, std::size_t panel) {
@@ -43,6 +47,12 @@ double alturaPie(const Figura& f) {
 int lineasFormato(const Figura& f) {
   if (f.ejeX.tipo != TipoEjeX::fechas) return 1;
   return 1 + static_cast<int>(std::count(f.ejeX.formato.begin(), f.ejeX.formato.end(), '\n'));
+}
+
+// Characters of a UTF-8 text.
+std::size_t caracteres(const std::string& texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string> partirLineas(const std::string& texto) {
@@ -135,6 +145,14 @@ public:
     pl_.scol0(colorRejilla, 0xC8, 0xC8, 0xC8);
     pl_.schr(0.0, f.escalaTexto);
     pl_.adv(0);
+    PLFLT defecto = 0.0, actual = 0.0, x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+    pl_.gchr(defecto, actual);
+    pl_.gspa(x0, x1, y0, y1);
+    escalaTexto_ = defecto > 0.0 && y1 > y0 ? alturaTextoPx / (defecto * f.altoPx / (y1 - y0)) : 1.0;
+    pl_.schr(0.0, escalaTexto_);
+    // Plain numbers on the axes, never a common "x10^n" factor.
+    pl_.sxax(12, 0);
+    pl_.syax(12, 0);
   }
 
   void panel(std::size_t i, const Area& a) {
@@ -144,8 +162,8 @@ public:
     pl_.vpor(a.x0, a.x1, a.y0, a.y1);
     pl_.wind(xmin, xmax, ymin, ymax);
     const bool fechas = f_.ejeX.tipo == TipoEjeX::fechas;
-    // A date label needs about 80 pixels.
-    const int maximo = std::clamp(static_cast<int>((a.x1 - a.x0) * f_.anchoPx / 80.0), 2, 14);
+    // A date label needs about 72 pixels.
+    const int maximo = std::clamp(static_cast<int>((a.x1 - a.x0) * f_.anchoPx / 72.0), 2, 14);
     const auto marcas = fechas ? marcasFechas(xmin, xmax, f_.ejeX.formato, maximo) : std::vector<Marca>{};
 
     for (const auto& b : p.bandas) {
@@ -193,8 +211,10 @@ public:
         if (!etiquetasX) continue;
         const double posicion = (m.x - xmin) / (xmax - xmin);
         const auto lineas = partirLineas(m.texto);
+        pl_.schr(0.0, escalaTexto_ * escalaFechas);
         for (std::size_t k = 0; k < lineas.size(); ++k)
           pl_.mtex("b", 1.5 + 1.2 * static_cast<double>(k), posicion, 0.5, lineas[k].c_str());
+        pl_.schr(0.0, escalaTexto_);
       }
     } else {
       pl_.box(etiquetasX ? "bcnst" : "bcst", 0.0, 0, opcionesY, 0.0, 0);
@@ -303,8 +323,8 @@ private:
     PLFLT ancho = 0.0, alto = 0.0;
     pl_.legend(&ancho, &alto, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
                PL_POSITION_SUBPAGE | PL_POSITION_LEFT | PL_POSITION_TOP | PL_POSITION_INSIDE, izquierda, 1.0 - a.y1,
-               40.0 / ((a.x1 - a.x0) * f_.anchoPx),
-               colorFondo, colorTexto, 1, 0, 0, static_cast<PLINT>(n), opciones.data(), 0.8, 0.85, 2.0, 0.0,
+               30.0 / ((a.x1 - a.x0) * f_.anchoPx),
+               colorFondo, colorTexto, 1, 0, 0, static_cast<PLINT>(n), opciones.data(), 0.6, escalaTexto_, 2.0, 0.0,
                coloresTexto.data(), textos.data(), nullptr, nullptr, nullptr, nullptr, colores.data(),
                estilos.data(), anchos.data(), colores.data(), escalas.data(), numeros.data(), simbolos.data());
   }
@@ -313,6 +333,7 @@ private:
   const Figura& f_;
   plstream pl_;
   PLINT siguienteIndice_ = primerColorSerie;
+  double escalaTexto_ = 1.0;
 };
 
 }  // namespace
@@ -320,12 +341,15 @@ private:
 std::vector<Area> areasPaneles(const Figura& f) {
   std::vector<Area> areas;
   if (f.filas <= 0 || f.columnas <= 0 || f.anchoPx <= 0 || f.altoPx <= 0) return areas;
-  bool conLeyenda = false, conEjeDerecho = false;
+  double leyenda = 0.0;
+  bool conEjeDerecho = false;
   for (const auto& p : f.paneles) {
-    conLeyenda = conLeyenda || (!p.leyenda.empty() && !p.eje.series.empty());
+    const std::size_t n = std::min(p.leyenda.size(), p.eje.series.size());
+    for (std::size_t k = 0; k < n; ++k)
+      leyenda = std::max(leyenda, anchoLeyendaFijo + anchoLeyendaCaracter * static_cast<double>(caracteres(p.leyenda[k])));
     conEjeDerecho = conEjeDerecho || p.ejeDerecho.has_value();
   }
-  const double derecho = margenDerecho + (conLeyenda ? anchoLeyenda : 0.0) + (conEjeDerecho ? anchoEjeDerecho : 0.0);
+  const double derecho = margenDerecho + leyenda + (conEjeDerecho ? anchoEjeDerecho : 0.0);
   const double anchoCelda = 1.0 / f.columnas, altoCelda = 1.0 / f.filas;
   const double etiquetasX = alturaLineaEtiqueta * (lineasFormato(f) + 1);
   for (std::size_t i = 0; i < f.paneles.size(); ++i) {

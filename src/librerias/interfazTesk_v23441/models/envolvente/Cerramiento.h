@@ -89,6 +89,8 @@ class Cerramiento : public modelosBase::Model {
   virtual comun::Valor exportarAAplicacionTesk();
   // The kind's list at item 9; a kind without one throws.
   virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk();
+  // The shadow pattern's name, "Sin patrón" without one.
+  comun::Valor nombrePatron() const;
 
   // The 2020 code's limit U of the element's kind in the project's winter zone, W/m²K.
   double getCTE2020_HE1_ULimite() const;
@@ -144,8 +146,6 @@ protected:
 
   // The element's project; throws naming the element when it has none.
   Proyecto& proyectoDeImportacion() const;
-  // "Sin patrón" without a shadow pattern.
-  comun::Valor nombrePatron() const;
   // Zone by the name at the second-from-last item of the array.
   void leerZona(const comun::Valor& datos);
 
