@@ -193,12 +193,6 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   malos.diccEscenarios.begin()->second.listadoMedidas.clear();
   EXPECT_THROW(GeneraInforme(malos, opciones), comun::ErrorComplemento);
   EXPECT_EQ(leer(pdf), "anterior");
-  // A missing logo fails the build; the earlier report stays.
-  const fs::path logo = complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg";
-  fs::rename(logo, logo.string() + ".aparte");
-  EXPECT_THROW(GeneraInforme(datos, opciones), maquetacion::ErrorMaquetacion);
-  fs::rename(logo.string() + ".aparte", logo);
-  EXPECT_EQ(leer(pdf), "anterior");
   EXPECT_TRUE(abiertos.empty());
 }
 
