@@ -16,23 +16,21 @@ namespace fs = std::filesystem;
 namespace pruebasMaquetacion {
 
 namespace {
-
-// The folders this process made, removed when it ends.
-struct CarpetasDelProceso {
+// The folders made by this process, removed when it ends.
+struct Carpetas {
   std::vector<fs::path> rutas;
-  ~CarpetasDelProceso() {
-    std::error_code e;
-    for (const auto& r : rutas) fs::remove_all(r, e);
+  ~Carpetas() {
+    std::error_code ec;
+    for (const auto& r : rutas) fs::remove_all(r, ec);
   }
 };
-
 }  // namespace
 
 fs::path carpetaTemporal() {
-  static CarpetasDelProceso carpetas;
+  static Carpetas carpetas;
   std::string plantilla = (fs::path(testing::TempDir()) / ("maquetacion_" + std::to_string(::getpid()) + "_XXXXXX")).string();
   if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
-  carpetas.rutas.emplace_back(plantilla);
+  carpetas.rutas.push_back(plantilla);
   return plantilla;
 }
 
