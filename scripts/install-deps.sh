@@ -13,6 +13,7 @@ packages=(
   libplplot-dev plplot-driver-cairo libstb-dev
   gettext locales tzdata xvfb xauth poppler-utils python3
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
+  libssl-dev  # tests only: the server link's loopback HTTPS server
 )
 
 missing=()

@@ -175,7 +175,8 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
     return errores;
   }
   const Valor& v = campo.valor(yo);
-  const auto& opciones = def.opciones;
+  const auto ajuste = ajustes_.find(campo.nombre);
+  const auto& opciones = ajuste != ajustes_.end() && ajuste->second.opciones ? ajuste->second.opciones : def.opciones;
   const bool esOpcion =
       opciones && std::any_of(opciones->begin(), opciones->end(), [&](const Valor& o) { return o == v; });
   if (falta(v) && !esOpcion) {  // a field that offers "" or none among its choices takes it as a value
@@ -189,15 +190,15 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
         break;
       }
       const double x = v.numero();
-      const auto ajuste = ajustes_.find(campo.nombre);
       const std::optional<double> minimo =
           ajuste != ajustes_.end() && ajuste->second.minimo ? ajuste->second.minimo : def.minimo;
       if (minimo && x < *minimo)
         errores.push_back(etiqueta + ": debe ser mayor o igual que " + numeroMensaje(*minimo));
       if (def.minimoExclusivo && x <= *def.minimoExclusivo)
         errores.push_back(etiqueta + ": debe ser mayor que " + numeroMensaje(*def.minimoExclusivo));
-      if (def.maximo && x > *def.maximo)
-        errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*def.maximo));
+      const std::optional<double> maximo =
+          ajuste != ajustes_.end() && ajuste->second.maximo ? ajuste->second.maximo : def.maximo;
+      if (maximo && x > *maximo) errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*maximo));
       break;
     }
     case TipoCampo::Char:
@@ -209,7 +210,8 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
       }
       break;
     case TipoCampo::Boolean:
-      if (!v.esBooleano()) errores.push_back(etiqueta + ": debe ser verdadero o falso");
+      // A true/false field may offer other values among its choices.
+      if (!v.esBooleano() && !esOpcion) errores.push_back(etiqueta + ": debe ser verdadero o falso");
       break;
     case TipoCampo::List:
       if (!v.esSecuencia()) errores.push_back(etiqueta + ": debe ser una lista");
@@ -282,6 +284,22 @@ std::optional<double> DescriptorInstancia::min() const {
 }
 
 void DescriptorInstancia::setMin(double valor) { objeto_.ajustes_[campo_.nombre].minimo = valor; }
+
+std::optional<double> DescriptorInstancia::max() const {
+  const auto it = objeto_.ajustes_.find(campo_.nombre);
+  return it != objeto_.ajustes_.end() && it->second.maximo ? it->second.maximo : campo_.definicion.maximo;
+}
+
+void DescriptorInstancia::setMax(double valor) { objeto_.ajustes_[campo_.nombre].maximo = valor; }
+
+const std::optional<std::vector<comun::Valor>>& DescriptorInstancia::choices() const {
+  const auto it = objeto_.ajustes_.find(campo_.nombre);
+  return it != objeto_.ajustes_.end() && it->second.opciones ? it->second.opciones : campo_.definicion.opciones;
+}
+
+void DescriptorInstancia::setChoices(std::vector<comun::Valor> opciones) {
+  objeto_.ajustes_[campo_.nombre].opciones = std::move(opciones);
+}
 
 // --- Registry ----------------------------------------------------------------------------------
 

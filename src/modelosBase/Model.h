@@ -34,7 +34,8 @@ class Model;
 template <class T>
 std::shared_ptr<T> nuevo();
 
-// The options of one field as this object sees them; `required` and `min` may be set per object.
+// The options of one field as this object sees them; `required`, `min`, `max` and `choices` may be set
+// per object.
 class DescriptorInstancia {
 public:
   DescriptorInstancia(Model& objeto, const DescriptorCampo& campo) : objeto_(objeto), campo_(campo) {}
@@ -43,6 +44,10 @@ public:
   void setRequired(bool valor);
   std::optional<double> min() const;
   void setMin(double valor);
+  std::optional<double> max() const;
+  void setMax(double valor);
+  const std::optional<std::vector<comun::Valor>>& choices() const;
+  void setChoices(std::vector<comun::Valor> opciones);
 
 private:
   Model& objeto_;
@@ -146,6 +151,8 @@ private:
   struct AjustesCampo {
     std::optional<bool> requerido;
     std::optional<double> minimo;
+    std::optional<double> maximo;
+    std::optional<std::vector<comun::Valor>> opciones;
   };
 
   void preparar();

@@ -153,6 +153,27 @@ TEST_F(ModelTest, InstanceDescriptorChangesOnlyThatObject) {
   EXPECT_THROW(a->getInstanciaDescriptor("inexistente"), comun::ErrorComplemento);
 }
 
+TEST_F(ModelTest, InstanceDescriptorMaxAndChoices) {
+  auto a = nuevo<Proyecto>();
+  auto b = nuevo<Proyecto>();
+  a->numPlantas = 20.0;
+  b->numPlantas = 20.0;
+  a->getInstanciaDescriptor("numPlantas").setMax(10.0);
+  EXPECT_EQ(a->getInstanciaDescriptor("numPlantas").max(), 10.0);
+  EXPECT_EQ(b->getInstanciaDescriptor("numPlantas").max(), 50.0);
+  EXPECT_FALSE(a->getListaErroresDeDescriptor("numPlantas").empty());
+  EXPECT_TRUE(b->getListaErroresDeDescriptor("numPlantas").empty());
+
+  a->zona = "D";
+  b->zona = "D";
+  a->getInstanciaDescriptor("zona").setChoices({"C", "D"});
+  EXPECT_EQ(a->getInstanciaDescriptor("zona").choices()->size(), 2u);
+  EXPECT_TRUE(a->getListaErroresDeDescriptor("zona").empty());
+  EXPECT_FALSE(b->getListaErroresDeDescriptor("zona").empty());
+  a->zona = "A";  // the declared choices no longer count for this object
+  EXPECT_FALSE(a->getListaErroresDeDescriptor("zona").empty());
+}
+
 TEST_F(ModelTest, ObligatoryPlainAttributes) {
   auto c = nuevo<Capa>();
   EXPECT_FALSE(c->esCorrecto());

@@ -1,5 +1,6 @@
 // Draws the add-on's wizard images: the logo and, per interface language, the button images (a
-// normal one and an "_Over" one each). Usage: generadorImagenes <image folder>
+// normal one and an "_Over" one each); and the report's footer logo (a JPEG).
+// Usage: generadorImagenes <image folder>
 //
 // Text is laid out by pango in Liberation Sans; the pictures are plain shapes drawn with cairo.
 
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -160,6 +164,52 @@ bool logo(const std::filesystem::path& ruta) {
   return ok;
 }
 
+// The report's footer logo, 240 × 99 pixels (shown at 80 × 33 points), as a JPEG.
+bool logoInforme(const std::filesystem::path& ruta) {
+  const int ancho = 240, alto = 99;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ancho, alto);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  color(cr, kVerde);
+  cairo_move_to(cr, 10, 52);
+  cairo_line_to(cr, 45, 18);
+  cairo_line_to(cr, 80, 52);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  color(cr, kGrisOscuro);
+  cairo_rectangle(cr, 22, 52, 46, 36);
+  cairo_fill(cr);
+  color(cr, kVerdeClaro);
+  cairo_rectangle(cr, 38, 64, 14, 24);
+  cairo_fill(cr);
+  PangoLayout* l = texto(cr, "Orvel", "Liberation Sans Bold 34px");
+  color(cr, kGrisOscuro);
+  cairo_move_to(cr, 92, 14);
+  pango_cairo_show_layout(cr, l);
+  g_object_unref(l);
+  l = texto(cr, "Brivant", "Liberation Sans Bold 30px");
+  color(cr, kVerde);
+  cairo_move_to(cr, 92, 52);
+  pango_cairo_show_layout(cr, l);
+  g_object_unref(l);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  std::vector<unsigned char> rgb(static_cast<size_t>(ancho * alto * 3));
+  const unsigned char* datos = cairo_image_surface_get_data(s);
+  const int paso = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x) {
+      const auto px = *reinterpret_cast<const uint32_t*>(datos + y * paso + x * 4);
+      unsigned char* d = &rgb[static_cast<size_t>((y * ancho + x) * 3)];
+      d[0] = static_cast<unsigned char>(px >> 16);
+      d[1] = static_cast<unsigned char>(px >> 8);
+      d[2] = static_cast<unsigned char>(px);
+    }
+  cairo_surface_destroy(s);
+  return stbi_write_jpg(ruta.c_str(), ancho, alto, 3, rgb.data(), 92) != 0;
+}
+
 struct Boton {
   const char* archivo;
   Icono icono;
@@ -184,6 +234,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path carpeta = argv[1];
   bool ok = logo(carpeta / "logo.png");
+  ok = logoInforme(carpeta / "logoOrvel.jpg") && ok;
   for (const char* idioma : {"es", "en"}) {
     std::filesystem::create_directories(carpeta / idioma);
     for (const auto& b : kBotones) {

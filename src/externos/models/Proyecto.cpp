@@ -45,11 +45,14 @@ namespace {
 
 // The scenario folder's name: the host project file's name without its extension; a project not yet
 // saved (or a name that would leave the folder) gets "sin_nombre".
+std::filesystem::path rutaDe(const Valor& archivo) {
+  if (archivo.esTexto()) return archivo.texto();
+  if (archivo.esBytes()) return comun::deCodigoParaMostrar(archivo.bytesCrudos());
+  return {};
+}
+
 std::string nombreCarpetaEscenarios(const Valor& archivo) {
-  std::filesystem::path ruta;
-  if (archivo.esTexto()) ruta = archivo.texto();
-  if (archivo.esBytes()) ruta = comun::deCodigoParaMostrar(archivo.bytesCrudos());
-  const std::string nombre = ruta.stem().string();
+  const std::string nombre = rutaDe(archivo).stem().string();
   return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
 }
 
@@ -63,6 +66,8 @@ void Proyecto::importarDeInterfazDeTesk() {
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
+  rutaArchivo = rutaDe(host.filename).parent_path();
+  nombreArchivo = rutaDe(host.filename).stem().string();
 }
 
 }  // namespace externos

@@ -32,6 +32,9 @@ class Proyecto : public modelosBase::Model {
   // Filled by importarDeInterfazDeTesk.
   std::shared_ptr<interfazTesk::Proyecto> proyectoInterfazTesk;
   std::filesystem::path rutaArchivosEscenarios;
+  // Folder and stem of the host's project file (empty when it has none): the report goes there.
+  std::filesystem::path rutaArchivo;
+  std::string nombreArchivo;
 
   std::vector<std::shared_ptr<CriterioMejora>> criteriosMejora() const;
   std::vector<std::shared_ptr<PuenteTermico>> puentesTermicos() const;

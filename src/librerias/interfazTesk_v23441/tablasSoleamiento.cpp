@@ -3,6 +3,7 @@
 #include <array>
 
 #include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
 
 namespace interfazTesk::tablasSoleamiento {
 
@@ -56,6 +57,23 @@ const comun::Valor& diccionarioIrradiacionJulio() {
     return comun::Valor::diccionario(std::move(zonas));
   }();
   return tabla;
+}
+
+double transmitanciaTotalDeEnergiaSolarAcristalamientosConPersianas(double U, const std::string& color) {
+  // Columns: single, double, triple, low-emissivity double glazing.
+  static constexpr struct {
+    const char* color;
+    double valores[4];
+  } kPersianas[] = {
+      {"blanco", {0.06, 0.05, 0.04, 0.03}},
+      {"pastel", {0.11, 0.08, 0.06, 0.05}},
+      {"oscuro", {0.15, 0.11, 0.09, 0.08}},
+      {"negro", {0.19, 0.14, 0.11, 0.10}},
+  };
+  const int tipoDeVidrio = U > 5.0 ? 0 : U > 2.5 ? 1 : U > 1.8 ? 2 : 3;
+  for (const auto& fila : kPersianas)
+    if (color == fila.color) return fila.valores[tipoDeVidrio];
+  throw comun::ErrorComplemento("Color de persiana desconocido: '" + color + "'");
 }
 
 }  // namespace interfazTesk::tablasSoleamiento

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
@@ -82,6 +84,35 @@ constexpr std::array<Provincia, 52> kProvincias{{
     {49, "Zamora", "Castilla y León"},
     {50, "Zaragoza", "Aragón"},
 }};
+
+// The capitals not named like their province, spelt as the condensation climate table keys them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kCapitalesConOtroNombre{{
+    {"Álava", "Vitoria"},
+    {"Asturias", "Oviedo"},
+    {"Ávila", "Avila"},
+    {"Cantabria", "Santander"},
+    {"Castellón", "Castellón de la Plana"},
+    {"Guipúzcoa", "San Sebastián"},
+    {"Illes Balears", "Palma de Mallorca"},
+    {"La Rioja", "Logroño"},
+    {"Las Palmas", "Las Palmas de Gran Canaria"},
+    {"Lleida", "Lérida"},
+    {"Madrid", "Madrid "},
+    {"Navarra", "Pamplona"},
+    {"Ourense", "Ourense "},
+    {"Vizcaya", "Bilbao"},
+}};
+
+Valor capitalesDeProvincia() {
+  comun::Diccionario capitales;
+  for (const Provincia& provincia : kProvincias) {
+    std::string_view capital = provincia.nombre;
+    for (const auto& [nombre, otroNombre] : kCapitalesConOtroNombre)
+      if (nombre == provincia.nombre) capital = otroNombre;
+    capitales.asignar(Valor(provincia.nombre), Valor(capital));
+  }
+  return Valor::diccionario(std::move(capitales));
+}
 
 constexpr std::array<std::string_view, 20> kZonasHE1{
     "alpha1", "alpha2", "alpha3", "alpha4", "A1", "A2", "A3", "A4", "B1", "B2",
@@ -298,7 +329,8 @@ double latitudMediaProvincia(const Valor& provincia) {
   return medias[*posicion];
 }
 
-Localizacion::Localizacion() : listadoGeneral(tablaLocalidades()) {}
+Localizacion::Localizacion()
+    : listadoGeneral(tablaLocalidades()), diccionarioCapitalesDeProvincia(capitalesDeProvincia()) {}
 
 Valor Localizacion::getListadoProvincias() const {
   Lista filas;

@@ -46,6 +46,9 @@ public:
 
   // tablaLocalidades(): shared by every instance and read-only (tuples all the way down).
   const comun::Valor listadoGeneral;
+  // A new dict: each of the host's provinces → the name of its capital as the condensation climate
+  // table spells it ("Madrid " and "Ourense " with their blank, "Vitoria" for Álava).
+  const comun::Valor diccionarioCapitalesDeProvincia;
 
   // A new list of (province, province) rows, in the host's order.
   comun::Valor getListadoProvincias() const;

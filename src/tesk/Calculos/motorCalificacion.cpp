@@ -17,6 +17,23 @@ namespace tesk::Calculos::motorCalificacion {
 
 using comun::Valor;
 
+const TablaRadiacion& tablaRadiacion() {
+  static const TablaRadiacion tabla = [] {
+    const auto ruta = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
+    std::ifstream f(ruta);
+    if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
+    TablaRadiacion t;
+    for (const auto& fila : nlohmann::json::parse(f)) {
+      std::array<double, 12> total{};
+      for (std::size_t m = 0; m < 12; ++m)
+        total[m] = fila.at("dir").at(m).get<double>() + fila.at("dif").at(m).get<double>();
+      t[fila.at("zone").get<std::string>()][fila.at("orientation").get<std::string>()] = total;
+    }
+    return t;
+  }();
+  return tabla;
+}
+
 namespace {
 
 // ------------------------------------------------------------------------------------------------
@@ -90,25 +107,6 @@ struct Clima {
   double gdInvierno = 0.0, gdVerano = 0.0;
   std::map<std::string, std::array<double, 12>> radiacion;  // orientation → kWh/m² per month
 };
-
-using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<double, 12>>>;
-
-const TablaRadiacion& tablaRadiacion() {
-  static const TablaRadiacion tabla = [] {
-    const auto ruta = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
-    std::ifstream f(ruta);
-    if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
-    TablaRadiacion t;
-    for (const auto& fila : nlohmann::json::parse(f)) {
-      std::array<double, 12> total{};
-      for (std::size_t m = 0; m < 12; ++m)
-        total[m] = fila.at("dir").at(m).get<double>() + fila.at("dif").at(m).get<double>();
-      t[fila.at("zone").get<std::string>()][fila.at("orientation").get<std::string>()] = total;
-    }
-    return t;
-  }();
-  return tabla;
-}
 
 bool provinciaCanaria(const std::string& p) { return p == "Las Palmas" || p == "Santa Cruz de Tenerife"; }
 

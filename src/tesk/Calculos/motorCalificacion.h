@@ -4,6 +4,7 @@
 // primary energy and CO2. The method and its sources are in src/tesk/README.md ("Rating engine").
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "comun/Valor.h"
 
 namespace tesk::Calculos::motorCalificacion {
+
+// Monthly irradiation (direct + diffuse, kWh/m²) of the reference climates: zone ("D3", "A3c", …) →
+// orientation ("N", "NE", … "NW", "HZ") → the twelve months (data/clima/monthly_radiation_by_zone.json).
+using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<double, 12>>>;
+const TablaRadiacion& tablaRadiacion();
 
 // Data that keep the building from being rated (missing locality, no area, an unknown fuel …). The
 // calculation object reports it as an invalid case, with this message.

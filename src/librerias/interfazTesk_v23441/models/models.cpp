@@ -28,7 +28,10 @@
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -175,6 +178,30 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &claseCalderaElectrica(),
       &CalderaElectricaEstimada::clase(),
       &CalderaElectricaConocida::clase(),
+      &Iluminacion::clase(),
+      &IluminacionConocida::clase(),
+      &IluminacionEstimada::clase(),
+      &AirePrimario::clase(),
+      &EquipoElectricoGranTerciario::clase(),
+      &EquipoElectricoGranTerciarioConocido::clase(),
+      &EquipoElectricoGranTerciarioEstimado::clase(),
+      &EquipoElectricoGranTerciarioEstimadoPorEscalones::clase(),
+      &EquipoElectricoGranTerciarioEstimadoPorCurva::clase(),
+      &claseVentilador(),
+      &VentiladorConocido::clase(),
+      &VentiladorEstimado::clase(),
+      &VentiladorEstimadoPorEscalones::clase(),
+      &VentiladorEstimadoPorCurva::clase(),
+      &claseBomba(),
+      &BombaConocida::clase(),
+      &BombaEstimada::clase(),
+      &BombaEstimadaPorEscalones::clase(),
+      &BombaEstimadaPorCurva::clase(),
+      &claseTorreRefrigeracion(),
+      &TorreRefrigeracionConocida::clase(),
+      &TorreRefrigeracionEstimada::clase(),
+      &TorreRefrigeracionEstimadaPorEscalones::clase(),
+      &TorreRefrigeracionEstimadaPorCurva::clase(),
       &ContribucionEnergetica::clase(),
       &PreciosEnergia::clase(),
       &DatosCertificador::clase(),

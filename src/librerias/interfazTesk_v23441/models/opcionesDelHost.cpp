@@ -14,9 +14,6 @@ std::vector<comun::Valor> opcionesDelHost(const comun::Valor& filas) {
   return opciones;
 }
 
-namespace {
-
-// The Unicode text of a text of either kind; nothing for bytes that do not decode or for other values.
 std::optional<std::string> textoUnicode(const comun::Valor& v) {
   if (v.esTexto()) return v.texto();
   if (!v.esBytes()) return std::nullopt;
@@ -26,8 +23,6 @@ std::optional<std::string> textoUnicode(const comun::Valor& v) {
     return std::nullopt;
   }
 }
-
-}  // namespace
 
 bool igualEnHost(const comun::Valor& a, const comun::Valor& b) {
   if (!a.esBytes() && !b.esBytes()) return a == b;

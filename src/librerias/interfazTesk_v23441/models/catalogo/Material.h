@@ -15,6 +15,16 @@ class Material : public modelosBase::Model {
   comun::Valor nombre;
   modelosBase::Relacion<GrupoMaterial> grupo;
   comun::Valor espesor, conductividad, densidad, calorEspecifico, factorDifusionVaporAgua, imagen, tipo;
+  // Plain attribute: the host material record the material was read from.
+  comun::Valor datosOriginalTesk;
+
+  // Fills the material from a host material record (name, thickness, conductivity, density, specific
+  // heat, image, "C", group name, optional diffusion factor); a record given replaces the kept one.
+  // Names are cp1252 byte texts; an air gap ("Cámaras de aire") has density 0.0. A missing group is
+  // created. A record under eight items, an undecodable name or a number item that is no number throws.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  // A new nine-item host record; the diffusion factor is 0 when it is no number.
+  comun::Valor exportarAAplicacionTesk() const;
 };
 
 }  // namespace interfazTesk

@@ -5,6 +5,7 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 
@@ -37,17 +38,6 @@ std::shared_ptr<T> homonimo(const T& elemento, const std::vector<std::shared_ptr
   for (const auto& otro : lista)
     if (otro->nombre == elemento.nombre) return otro;
   return nullptr;
-}
-
-std::string escaparMarcas(const std::string& texto) {
-  std::string r;
-  for (const char c : texto) {
-    if (c == '&') r += "&amp;";
-    else if (c == '<') r += "&lt;";
-    else if (c == '>') r += "&gt;";
-    else r += c;
-  }
-  return r;
 }
 
 std::string con(double x, int decimales) { return comun::formato::conDecimales(x, decimales); }

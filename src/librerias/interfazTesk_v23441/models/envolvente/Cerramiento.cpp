@@ -5,6 +5,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {
@@ -49,7 +50,9 @@ const Clase& Cerramiento::clase() {
                BooleanField().default_(true).verbose_name(
                    "¿El cerramiento ha sido modificado en la comprobación de la transmitancia?"))
         .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &C::CTE2020_cumpleHS1_condensacionesIntersticiales,
-               BooleanField().verbose_name("Cumple HS1 - Condensaciones Intersticiales"))
+               BooleanField()
+                   .choices({true, false, "faltanDatos"})
+                   .verbose_name("Cumple HS1 - Condensaciones Intersticiales"))
         .atributo("definidoPorCapas", &C::definidoPorCapas)
         .validador("superficie", &C::validador_superficie);
   });
@@ -202,6 +205,55 @@ std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_p
   // The copies take the place of the old openings, which would otherwise stay in the project.
   for (const auto& hueco : viejos) borrarHueco(hueco);
   return resultado;
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+Proyecto& Cerramiento::proyectoDeImportacion() const {
+  const auto p = proyecto.get();
+  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  return *p;
+}
+
+Valor Cerramiento::nombrePatron() const {
+  const auto p = patronSombra.get();
+  return p ? p->nombre : Valor("Sin patrón");
+}
+
+void Cerramiento::leerZona(const Valor& D) {
+  zona = proyectoDeImportacion().getZona(intercambio::unicode(intercambio::item(D, -2, "El array"), "La zona"));
+}
+
+void Cerramiento::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  const Valor D = datosOriginalTesk;
+  Proyecto& p = proyectoDeImportacion();
+  nombre = intercambio::unicode(intercambio::item(D, 0, "El array"), "El nombre");
+  const Valor area = intercambio::item(D, 2, "El array");
+  const Valor patron = intercambio::unicode(intercambio::item(D, 7, "El array"), "El patrón de sombras");
+  if (patron != Valor("Sin patrón"))
+    patronSombra = PatronSombra::objects().get<PatronSombra>({{"nombre", patron}, {"proyecto", Valor(p.shared_from_this())}});
+  importarDeTeskDatosConcretos(D);
+  importarDimensiones(intercambio::item(D, -5, "El array"), intercambio::item(D, -4, "El array"),
+                      intercambio::item(D, -3, "El array"), area);
+  leerZona(D);
+}
+
+void Cerramiento::importarDeTeskDatosConcretos(const Valor&) {}
+
+Valor Cerramiento::exportarAAplicacionTesk() {
+  const Valor u = comun::formato::redondear(U().numero(), 2);
+  const Valor masa = masaM2();
+  return Valor::lista({nombre, intercambio::cp1252(tipo, "El tipo"),
+                       intercambio::dosDecimales(superficie, "La superficie"), u, masa, Valor(""), Valor(""),
+                       nombrePatron(), modoDefinicionU, getDatosConcretosParaExportarAAplicacionTesk(),
+                       intercambio::textoOVacio(longitud), intercambio::textoOVacio(altura),
+                       intercambio::textoOVacio(multiplicador), Valor(nombreZona()),
+                       intercambio::cp1252(enContactoCon, "El contacto")});
+}
+
+Valor Cerramiento::getDatosConcretosParaExportarAAplicacionTesk() {
+  throw ErrorComplemento("El cerramiento " + repr() + " no tiene datos concretos para el host");
 }
 
 double Cerramiento::getCTE2020_HE1_ULimite() const {

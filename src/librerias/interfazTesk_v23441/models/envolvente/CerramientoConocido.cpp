@@ -1,6 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "tesk/clasesHost.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -8,6 +11,7 @@ namespace interfazTesk {
 using comun::Valor;
 using envolvente::si;
 using namespace modelosBase;
+using comun::formato::redondear;
 
 const Clase& CerramientoConocido::clase() {
   static const Clase c(Clase::Tipo<CerramientoConocido>{}, "CerramientoConocido", {&Cerramiento::clase()}, [](Clase& c) {
@@ -59,6 +63,92 @@ ParTermico CerramientoConocido::calculoPropiedadesTermicas() {
   }
   if (masaM2Conocida.esNada()) masaM2Conocida = masaPorDefecto(tipo, enContactoCon);
   return {uConocida, masaM2Conocida};
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+namespace {
+
+// U of an element built of a composition whose own U is `Uc`.
+double uDeComposicion(double Uc, const std::string& que) {
+  return 1.0 / (envolvente::dividir(1.0, Uc, "la resistencia de " + que) + 0.17);
+}
+
+}  // namespace
+
+void CerramientoConocido::valoresConocidosDeArray(const Valor& D) {
+  definidoPorCapas = false;
+  uConocida = intercambio::numero(intercambio::item(D, 3, "El array"), "La U del array (elemento 3)");
+  masaM2Conocida = intercambio::numero(intercambio::item(D, 4, "El array"), "La masa del array (elemento 4)");
+  sistemaConstructivo = nullptr;
+}
+
+void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = intercambio::item(D, 9, "El array");
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, 0, "Los datos concretos"));
+  if (!si(definidoPorCapas)) {
+    uConocida = intercambio::numero(intercambio::item(L, 1, "Los datos concretos"), "La U de los datos concretos");
+    masaM2Conocida =
+        intercambio::numero(intercambio::item(L, 2, "Los datos concretos"), "La masa de los datos concretos");
+    return;
+  }
+  Proyecto& p = proyectoDeImportacion();
+  const Valor nombreSistema =
+      intercambio::unicode(intercambio::item(datosOriginalTesk, 6, "El array"), "La composición (elemento 6)");
+  const Valor& u3 = intercambio::item(D, 3, "El array");
+  if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
+    sistemaConstructivo = s;
+    if (intercambio::vacioEnHost(u3)) return;
+    const double uElemento = uDeComposicion(s->U(), s->repr());
+    if (redondear(uElemento, 2) != redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 2))
+      valoresConocidosDeArray(D);
+    return;
+  }
+  for (const Valor& entrada : p.tesk->listadoComposicionesCerramientos.elementos()) {
+    const Valor nombreEntrada = intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición");
+    if (nombreEntrada != nombreSistema) continue;
+    const double uc = intercambio::numero(tesk::atributo(entrada, "transmitancia"), "La transmitancia de la composición");
+    if (redondear(uDeComposicion(uc, "la composición " + nombreSistema.str()), 1) !=
+        redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 1))
+      continue;
+    sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);
+    return;
+  }
+  valoresConocidosDeArray(D);
+}
+
+void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
+  Proyecto& p = proyectoDeImportacion();
+  const Valor nombreSistema =
+      intercambio::unicode(intercambio::item(datosOriginalTesk, 6, "El array"), "La composición (elemento 6)");
+  if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
+    sistemaConstructivo = s;
+    return;
+  }
+  for (const Valor& entrada : p.tesk->listadoComposicionesCerramientos.elementos()) {
+    if (intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición") != nombreSistema)
+      continue;
+    sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);
+    return;
+  }
+  valoresConocidosDeArray(D);
+}
+
+void CerramientoConocido::exportarComposicion(Valor& array) {
+  if (!si(definidoPorCapas)) return;
+  SistemaConstructivo& s = capas();
+  array.elementosLista()[6] = s.nombre;
+  s.exportarAAplicacionTesk();
+}
+
+Valor CerramientoConocido::exportarAAplicacionTesk() {
+  Valor r = Cerramiento::exportarAAplicacionTesk();
+  exportarComposicion(r);
+  return r;
+}
+
+Valor CerramientoConocido::datosConocidosFachada() {
+  return Valor::lista({Valor(!si(definidoPorCapas)), intercambio::textoOVacio(U()), intercambio::textoOVacio(masaM2())});
 }
 
 std::vector<std::string> CerramientoConocido::validador_uConocida(const OpcionesValidacion&) {

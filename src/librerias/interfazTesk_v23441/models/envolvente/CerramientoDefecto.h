@@ -12,6 +12,8 @@ class CerramientoDefecto : public Cerramiento {
   virtual comun::Valor getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const;
   // The host's default table for (tipo, enContactoCon, inputs, modoDefinicionU).
   ParTermico calculoPropiedadesTermicas() override;
+  // The empty list.
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override { return comun::Valor::lista(); }
 };
 
 }  // namespace interfazTesk

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoEstimado.h"
 
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 
 namespace interfazTesk {
 
@@ -62,6 +63,19 @@ std::vector<std::string> CerramientoEstimado::validador_resistenciaAislamiento(c
   if (si(tieneAislamiento) && !si(definidoPorTipoAislamiento))
     return getListaErroresDeDescriptor("resistenciaAislamiento", true);
   return {};
+}
+
+void CerramientoEstimado::leerAislamiento(const Valor& L, long espesor, long conductividad, long resistencia,
+                                          bool espesorVacioMinimo) {
+  if (!envolvente::si(tieneAislamiento)) return;
+  if (envolvente::si(definidoPorTipoAislamiento)) {
+    const Valor e = intercambio::posicion(L, espesor);
+    espesorAislamiento =
+        espesorVacioMinimo && e == Valor("") ? 0.01 : intercambio::posicionNumero(L, espesor);
+    if (otroTipoAislamiento()) conductividadAislamiento = intercambio::posicionNumero(L, conductividad);
+  } else {
+    resistenciaAislamiento = intercambio::posicionNumero(L, resistencia);
+  }
 }
 
 }  // namespace interfazTesk

@@ -21,6 +21,12 @@ class CerramientoEstimado : public Cerramiento {
   // type, else [resistance]; values as stored.
   comun::Valor listaAislamiento() const;
 
+  // The insulation values of a host list, read only where the flags ask: by type the thickness at
+  // `espesor` (an empty text gives 0.01 m when `espesorVacioMinimo`) and, for "Otro", the conductivity
+  // at `conductividad`; insulated and not by type, the resistance at `resistencia`.
+  void leerAislamiento(const comun::Valor& lista, long espesor, long conductividad, long resistencia,
+                       bool espesorVacioMinimo = false);
+
   std::vector<std::string> validador_tipoAislamiento(const modelosBase::OpcionesValidacion& = {});
   std::vector<std::string> validador_espesorAislamiento(const modelosBase::OpcionesValidacion& = {});
   std::vector<std::string> validador_conductividadAislamiento(const modelosBase::OpcionesValidacion& = {});

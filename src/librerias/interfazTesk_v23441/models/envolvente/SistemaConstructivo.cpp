@@ -3,7 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -50,6 +54,7 @@ const Clase& SistemaConstructivo::clase() {
               FloatField().required(i == 0).minNoPuedeSerIgual(0.0).verbose_name("Espesor Material " + n + "(m)"));
     }
     for (int i = 0; i < 14; ++i) c.atributo("material" + std::to_string(i + 1), ranurasMaterial[i]);
+    c.atributo("datosOriginalTesk", &S::datosOriginalTesk);
     validadoresEspesor(c);
     c.fijarListaAtributosObligatorios({"material1"}).fijarDuplicarDescendientes(false);
   });
@@ -101,6 +106,100 @@ double SistemaConstructivo::masaM2() const {
   for (int n = 1; n <= 14; ++n)
     if (const auto m = materialDe(*this, n)) M += m->densidad.numero() * (this->*espesores[n - 1]).numero();
   return M;
+}
+
+namespace {
+
+constexpr const char* kCamarasDeAire = "Cámaras de aire";
+
+// The registered material equal to a host record of a registered group, or null.
+std::shared_ptr<Material> materialRegistrado(const Valor& R) {
+  const Valor G = intercambio::unicode(R[7], "El grupo");
+  const auto grupos = GrupoMaterial::objects().filter<GrupoMaterial>({{"nombre", G}});
+  const double densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[3], "La densidad");
+  if (grupos.empty()) return nullptr;
+  return Material::objects().get<Material>({{"nombre", intercambio::unicode(R[0], "El nombre")},
+                                            {"espesor", intercambio::numero(R[1], "El espesor")},
+                                            {"conductividad", intercambio::numero(R[2], "La conductividad")},
+                                            {"densidad", densidad},
+                                            {"calorEspecifico", intercambio::numero(R[4], "El calor específico")},
+                                            {"imagen", R[5]},
+                                            {"grupo", Valor(grupos.front())}});
+}
+
+}  // namespace
+
+void SistemaConstructivo::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  if (!datosOriginalTesk.esObjetoHost())
+    throw comun::ErrorComplemento("La composición no es un objeto del host: " + datosOriginalTesk.repr());
+  nombre = intercambio::unicode(tesk::atributo(datosOriginalTesk, "nombre"), "El nombre de la composición");
+  const Valor& capas = tesk::atributo(datosOriginalTesk, "materiales");
+  if (!capas.esSecuencia())
+    throw comun::ErrorComplemento("Las capas de " + repr() + " no son una lista: " + capas.repr());
+  for (std::size_t i = 0; i < capas.elementos().size() && i < 14; ++i) {
+    const Valor R = capas.elementos()[i];
+    try {
+      if (!R.esSecuencia() || R.tamano() < 8)
+        throw comun::ErrorComplemento("el registro tiene menos de ocho elementos: " + R.repr());
+      auto material = materialRegistrado(R);
+      if (!material) {
+        material = nuevo<Material>();
+        material->datosOriginalTesk = R;
+        material->importarDeTesk();
+      }
+      this->*ranurasMaterial[i] = Valor(material);
+      this->*espesores[i] = intercambio::numero(R[1], "El espesor");
+    } catch (const comun::ErrorComplemento& e) {
+      throw comun::ErrorComplemento("Capa " + std::to_string(i + 1) + " de " + repr() + ": " + e.what());
+    }
+  }
+}
+
+std::shared_ptr<SistemaConstructivo> SistemaConstructivo::delProyecto(const Proyecto& proyecto, const Valor& nombre) {
+  return objects().get<SistemaConstructivo>(
+      {{"nombre", nombre}, {"proyecto", Valor(std::const_pointer_cast<Model>(proyecto.shared_from_this()))}});
+}
+
+std::shared_ptr<SistemaConstructivo> SistemaConstructivo::importarComposicion(Proyecto& proyecto,
+                                                                               const Valor& composicion) {
+  auto s = crear();
+  s->proyecto = std::static_pointer_cast<Proyecto>(proyecto.shared_from_this());
+  s->datosOriginalTesk = composicion;
+  s->importarDeTesk();
+  return s;
+}
+
+Valor SistemaConstructivo::exportarAAplicacionTeskMateriales() const {
+  comun::Lista registros;
+  for (int n = 1; n <= 14; ++n) {
+    const auto m = materialDe(*this, n);
+    if (!m) continue;
+    Valor registro = m->exportarAAplicacionTesk();
+    registro.elementosLista()[1] = this->*espesores[n - 1];
+    registros.push_back(std::move(registro));
+  }
+  return Valor::lista(std::move(registros));
+}
+
+void SistemaConstructivo::exportarAAplicacionTesk() {
+  const auto p = proyecto.get();
+  const auto puente = p ? p->tesk.get() : nullptr;
+  if (!puente) throw comun::ErrorComplemento(repr() + " no tiene proyecto con datos del host");
+  const Valor H = intercambio::cp1252(nombre, "El nombre de " + repr());
+  const auto mismoNombre = [&](const Valor& v) { return convierteAUnicode(v) == nombre; };
+  bool conNombre = false;
+  for (const Valor& v : puente->listadoNombresSistemasConstrutivos.elementos()) conNombre = conNombre || mismoNombre(v);
+  bool conComposicion = false;
+  for (const Valor& c : puente->listadoComposicionesCerramientos.elementos())
+    conComposicion = conComposicion || (c.esObjetoHost() && c.objetoHost().atributos.contiene(Valor::bytes("nombre")) &&
+                                        mismoNombre(tesk::atributo(c, "nombre")));
+  Valor composicion;
+  if (!conComposicion)
+    composicion = tesk::composicionCerramiento(
+        {.nombre = H, .transmitancia = U(), .peso = masaM2(), .materiales = exportarAAplicacionTeskMateriales()});
+  if (!conNombre) puente->listadoNombresSistemasConstrutivos.elementosLista().push_back(H);
+  if (!conComposicion) puente->listadoComposicionesCerramientos.elementosLista().push_back(composicion);
 }
 
 std::string SistemaConstructivo::repr() const { return "SistemaConstructivo: " + nombre.str(); }

@@ -29,6 +29,9 @@ class SistemaConstructivo : public modelosBase::Model {
   comun::Valor material1, material2, material3, material4, material5, material6, material7, material8,
       material9, material10, material11, material12, material13, material14;
 
+  // Plain attribute: the host composition object the system was read from.
+  comun::Valor datosOriginalTesk;
+
   // A new construction system with no material in any slot; field values are set afterwards.
   static std::shared_ptr<SistemaConstructivo> crear();
 
@@ -44,6 +47,21 @@ class SistemaConstructivo : public modelosBase::Model {
   double U() const;
   // Mass of the layers, kg/m²; 0.0 without layers.
   double masaM2() const;
+
+  // Reads the host composition (a given one replaces the kept one): its cp1252 name and one layer per
+  // host material record, slots 1 to 14; a layer equal to a registered material of a registered group
+  // reuses it, else a new material is read. Errors name the layer.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  // Adds the system to the project's bridge: its name (cp1252) to the names list and a new host
+  // composition to the compositions list, each only when no entry of that name is there. Everything is
+  // computed before either list changes, so a failure leaves both as they were.
+  void exportarAAplicacionTesk();
+  // The project's construction system of that name, or null.
+  static std::shared_ptr<SistemaConstructivo> delProyecto(const Proyecto& proyecto, const comun::Valor& nombre);
+  // A new construction system of the project read from a host composition.
+  static std::shared_ptr<SistemaConstructivo> importarComposicion(Proyecto& proyecto, const comun::Valor& composicion);
+  // The host material records of the layers in slot order, item 1 the layer's thickness.
+  comun::Valor exportarAAplicacionTeskMateriales() const;
 
   // "SistemaConstructivo: {nombre}".
   std::string repr() const override;

@@ -2,6 +2,7 @@
 
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -214,6 +215,117 @@ ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
   const Valor U = host.cubiertaTerreno(r.UCerramiento, espesorCapaProteccionTierra);
   const double masa = r.densidadCerramiento.numero() + espesorCapaProteccionTierra.numero() * densidadTierra;
   return {comun::formato::redondear(U.numero(), 2), masa};
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+namespace {
+
+using intercambio::datosConcretos;
+using intercambio::oVacio;
+using intercambio::poner;
+using intercambio::posicion;
+using intercambio::posicionNumero;
+using intercambio::textoOVacio;
+
+Valor conTecho(Valor r) {
+  poner(r, 5, Valor("Techo"));
+  return r;
+}
+
+}  // namespace
+
+void CubiertaExteriorDefecto::importarDeTeskDatosConcretos(const Valor& D) {
+  tipoCubierta = posicion(datosConcretos(D), 0);
+}
+
+Valor CubiertaExteriorDefecto::getDatosConcretosParaExportarAAplicacionTesk() { return Valor::lista({tipoCubierta}); }
+
+Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() { return conTecho(CerramientoDefecto::exportarAAplicacionTesk()); }
+
+void CubiertaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D);
+  tipoCubierta = posicion(L, 0);
+  tipoForjado = posicion(L, 1);
+  tipoCamaraAire = posicion(L, 2);
+  tieneAislamiento = posicion(L, 3);
+  definidoPorTipoAislamiento = posicion(L, 4);
+  tipoAislamiento = posicion(L, 5);
+  leerAislamiento(L, 6, 8, 7, true);
+}
+
+Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({tipoCubierta, tipoForjado, oVacio(tipoCamaraAire), oVacio(tieneAislamiento),
+                       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
+                       textoOVacio(resistenciaAislamiento), textoOVacio(conductividadAislamiento)});
+}
+
+Valor CubiertaExteriorEstimada::exportarAAplicacionTesk() {
+  return conTecho(CerramientoEstimado::exportarAAplicacionTesk());
+}
+
+void CubiertaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D);
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, 1, "Los datos concretos"));
+  if (si(definidoPorCapas)) {
+    leerComposicionPorNombre(D);
+    return;
+  }
+  uConocida = posicionNumero(L, 2);
+  masaM2Conocida = posicionNumero(L, 3);
+}
+
+Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({Valor("Cubierta plana"), Valor(!si(definidoPorCapas)), textoOVacio(U()), textoOVacio(masaM2())});
+}
+
+Valor CubiertaExteriorConocida::exportarAAplicacionTesk() {
+  return conTecho(CerramientoConocido::exportarAAplicacionTesk());
+}
+
+Valor arrayCubiertaTerreno(Cerramiento& c) {
+  const Valor u = comun::formato::redondear(c.U().numero(), 2);
+  const Valor masa = c.masaM2();
+  const auto espesor = c.buscarValor("espesorCapaProteccionTierra");
+  return Valor::lista({c.nombre, intercambio::cp1252(c.tipo, "El tipo"),
+                       intercambio::dosDecimales(c.superficie, "La superficie"), u, masa, Valor("Techo"), Valor(""),
+                       c.nombrePatron(), c.modoDefinicionU,
+                       c.getDatosConcretosParaExportarAAplicacionTesk(), espesor ? textoOVacio(*espesor) : Valor(""),
+                       textoOVacio(c.longitud), textoOVacio(c.altura), textoOVacio(c.multiplicador),
+                       Valor(c.nombreZona()), intercambio::cp1252(c.enContactoCon, "El contacto")});
+}
+
+void CubiertaTerrenoConocida::importarDeTeskDatosConcretos(const Valor& D) {
+  CerramientoConocido::importarDeTeskDatosConcretos(D);
+  if (si(definidoPorCapas))
+    espesorCapaProteccionTierra =
+        intercambio::numero(intercambio::delArray(D, 10), "El espesor de tierra (elemento 10)");
+}
+
+Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({Valor(!si(definidoPorCapas)), intercambio::dosDecimales(U(), "La U de " + repr()),
+                       textoOVacio(masaM2())});
+}
+
+Valor CubiertaTerrenoConocida::exportarAAplicacionTesk() {
+  Valor r = arrayCubiertaTerreno(*this);
+  exportarComposicion(r);
+  return r;
+}
+
+void CubiertaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D);
+  definidoPorTipoAislamiento = posicion(L, 0);
+  tipoAislamiento = posicion(L, 1);
+  tieneAislamiento = posicion(L, 5);
+  leerAislamiento(L, 2, 4, 3);
+  espesorCapaProteccionTierra =
+      intercambio::numero(intercambio::delArray(datosOriginalTesk, 10), "El espesor de tierra (elemento 10)");
+}
+
+Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
+                       textoOVacio(resistenciaAislamiento), textoOVacio(conductividadAislamiento), tieneAislamiento});
 }
 
 }  // namespace interfazTesk

@@ -20,6 +20,10 @@ class CubiertaExteriorDefecto : public CerramientoDefecto {
   // [norm index, HE1, NBE, tipoCubierta].
   comun::Valor getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  // "Techo" at item 5; item 9: [tipoCubierta].
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor exportarAAplicacionTesk() override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
 };
 
 class CubiertaExteriorEstimada : public CerramientoEstimado {
@@ -33,11 +37,20 @@ class CubiertaExteriorEstimada : public CerramientoEstimado {
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
   // The slab type must be given and suit the roof type.
   std::vector<std::string> validador_tipoForjado(const modelosBase::OpcionesValidacion& = {});
+  // "Techo" at item 5; item 9: [tipoCubierta, tipoForjado, tipoCamaraAire, tieneAislamiento,
+  // definidoPorTipoAislamiento, tipoAislamiento, thickness (empty reads 0.01), resistance, conductivity].
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor exportarAAplicacionTesk() override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
 };
 
 class CubiertaExteriorConocida : public CerramientoConocido {
   DECLARAR_MODELO(CerramientoConocido)
   static std::shared_ptr<CubiertaExteriorConocida> crear(const OpcionesCerramiento& opciones = {});
+  // "Techo" at item 5; item 9: ["Cubierta plana", not by layers, U, mass]; the composition by name.
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor exportarAAplicacionTesk() override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
 };
 
 // Mixin of the roofs against the ground: their conversion to a CubiertaTerrenoConocida.
@@ -48,8 +61,13 @@ public:
   // The mixin's descriptor.
   static const modelosBase::Clase& clase();
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  // The 16-item array: "Techo" at item 5 and the earth layer's thickness at item 10 ("%s"; the empty
+  // text when unset or for a kind without the field).
+  comun::Valor exportarAAplicacionTesk() override;
 };
 const modelosBase::Clase& claseCubiertaTerreno();
+// The 16-item array of a roof against the ground.
+comun::Valor arrayCubiertaTerreno(Cerramiento& cubierta);
 
 // Bases of the kinds, for their declarations.
 using CubiertaTerrenoDeCerramientoDefecto = CubiertaTerreno<CerramientoDefecto>;
@@ -69,6 +87,11 @@ class CubiertaTerrenoConocida : public CubiertaTerreno<CerramientoConocido> {
   // By layers: the buried-roof U of the layers, and their mass plus the earth layer's.
   ParTermico calculoPropiedadesTermicas() override;
   std::vector<std::string> validador_espesorCapaProteccionTierra(const modelosBase::OpcionesValidacion& = {});
+  // The known-mode import, then by layers the earth thickness at item 10; item 9: [not by layers,
+  // U "%0.2f", mass]. The export adds the composition's name at item 6.
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor exportarAAplicacionTesk() override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
 };
 
 class CubiertaTerrenoEstimada : public CubiertaTerreno<CerramientoEstimado> {
@@ -77,6 +100,10 @@ class CubiertaTerrenoEstimada : public CubiertaTerreno<CerramientoEstimado> {
 
   static std::shared_ptr<CubiertaTerrenoEstimada> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
+  // Item 9: [definidoPorTipoAislamiento, tipoAislamiento, thickness, resistance, conductivity,
+  // tieneAislamiento]; the earth thickness at item 10.
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
 };
 
 template <class B>
@@ -87,6 +114,11 @@ const modelosBase::Clase& CubiertaTerreno<B>::clase() {
 template <class B>
 std::shared_ptr<Cerramiento> CubiertaTerreno<B>::convertirACerramientoConocido() {
   return this->sustituirPor(CubiertaTerrenoConocida::crear());
+}
+
+template <class B>
+comun::Valor CubiertaTerreno<B>::exportarAAplicacionTesk() {
+  return arrayCubiertaTerreno(*this);
 }
 
 }  // namespace interfazTesk

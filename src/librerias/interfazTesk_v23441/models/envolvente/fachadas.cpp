@@ -2,6 +2,7 @@
 
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -180,6 +181,100 @@ ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
   const double R = envolvente::dividir(1.0, r.UCerramiento.numero(), "la resistencia del muro de " + repr());
   const Valor U = host.murosEnContactoConElTerreno(R, profundidad.numero());
   return {comun::formato::redondear(U.numero(), 2), r.densidadCerramiento};
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+namespace {
+
+using intercambio::datosConcretos;
+using intercambio::oVacio;
+using intercambio::poner;
+using intercambio::posicion;
+using intercambio::posicionNumero;
+using intercambio::textoOVacio;
+
+// Items 5 and 6 of a wall against the ground: empty cp1252 texts.
+Valor conHuecosVaciosCp1252(Valor r) {
+  poner(r, 5, Valor::bytes(""));
+  poner(r, 6, Valor::bytes(""));
+  return r;
+}
+
+}  // namespace
+
+void FachadaExteriorDefecto::importarDeTeskDatosConcretos(const Valor&) {
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, 5), "La orientación");
+}
+
+Valor FachadaExteriorDefecto::exportarAAplicacionTesk() {
+  Valor r = CerramientoDefecto::exportarAAplicacionTesk();
+  poner(r, 5, orientacion);
+  return r;
+}
+
+void FachadaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, 5), "La orientación");
+  const Valor& L = datosConcretos(D);
+  tipoFachada = posicion(L, 0);
+  tipoCamaraAire = posicion(L, 1);
+  tieneAislamiento = posicion(L, 2);
+  definidoPorTipoAislamiento = posicion(L, 3);
+  tipoAislamiento = posicion(L, 4);
+  leerAislamiento(L, 5, 7, 6);
+  composicionMuro = posicion(L, 8);
+  posicionAislamiento = posicion(L, 9);
+}
+
+Valor FachadaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  const bool conResistencia = si(tieneAislamiento) && !si(definidoPorTipoAislamiento);
+  return Valor::lista({tipoFachada, oVacio(tipoCamaraAire), oVacio(tieneAislamiento), definidoPorTipoAislamiento,
+                       oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
+                       conResistencia ? textoOVacio(resistenciaAislamiento) : Valor(""),
+                       textoOVacio(conductividadAislamiento), oVacio(composicionMuro),
+                       posicionAislamiento.esNada() ? Valor("Por el exterior") : posicionAislamiento});
+}
+
+Valor FachadaExteriorEstimada::exportarAAplicacionTesk() {
+  Valor r = CerramientoEstimado::exportarAAplicacionTesk();
+  poner(r, 5, orientacion);
+  return r;
+}
+
+void FachadaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
+  CerramientoConocido::importarDeTeskDatosConcretos(D);
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, 5), "La orientación");
+}
+
+Valor FachadaExteriorConocida::exportarAAplicacionTesk() {
+  Valor r = CerramientoConocido::exportarAAplicacionTesk();
+  poner(r, 5, orientacion);
+  return r;
+}
+
+Valor FachadaExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() { return datosConocidosFachada(); }
+
+Valor FachadaTerrenoDefecto::exportarAAplicacionTesk() {
+  return conHuecosVaciosCp1252(CerramientoDefecto::exportarAAplicacionTesk());
+}
+
+void FachadaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D);
+  tieneAislamiento = posicion(L, 0);
+  profundidad = posicionNumero(L, 1);
+  definidoPorTipoAislamiento = posicion(L, 2);
+  tipoAislamiento = posicion(L, 3);
+  leerAislamiento(L, 4, 5, 6);
+}
+
+Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({tieneAislamiento, intercambio::dosDecimales(profundidad, "La profundidad de " + repr()),
+                       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
+                       textoOVacio(conductividadAislamiento), textoOVacio(resistenciaAislamiento)});
+}
+
+Valor FachadaTerrenoEstimada::exportarAAplicacionTesk() {
+  return conHuecosVaciosCp1252(CerramientoEstimado::exportarAAplicacionTesk());
 }
 
 }  // namespace interfazTesk

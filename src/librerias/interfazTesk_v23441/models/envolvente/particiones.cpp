@@ -1,7 +1,14 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -226,6 +233,155 @@ ParTermico ParticionInteriorVerticalEstimada::calculoPropiedadesTermicas() {
 
 std::shared_ptr<Cerramiento> ParticionInteriorVerticalEstimada::convertirACerramientoConocido() {
   return sustituirPor(ParticionInteriorVerticalConocida::crear());
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+namespace envolvente {
+
+Valor comoParticionVertical(Valor r, const Cerramiento& e) {
+  intercambio::poner(r, 1, e.tipo);
+  intercambio::poner(r, 5, Valor(""));
+  intercambio::poner(r, 6, Valor(""));
+  intercambio::poner(r, 12, Valor(""));
+  return r;
+}
+
+std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, const Valor& nombreHost) {
+  const auto p = e.proyecto.get();
+  if (!p) throw ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
+  const Valor nombre = convierteAUnicode(nombreHost);
+  if (const auto s = SistemaConstructivo::delProyecto(*p, nombre)) return s;
+  for (const Valor& entrada : p->tesk->listadoComposicionesCerramientos.elementos())
+    if (convierteAUnicode(tesk::atributo(entrada, "nombre")) == nombre)
+      return SistemaConstructivo::importarComposicion(*p, entrada);
+  return nullptr;
+}
+
+double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
+  const Valor& u = intercambio::item(L, 6, "Los datos concretos");
+  if (const auto x = valorFlotanteSiLoEs(u)) return *x;
+  throw ErrorComplemento("La composición " + convierteAUnicode(intercambio::item(L, 7, "Los datos concretos")).repr() +
+                         " de " + e.repr() + " no está en el proyecto ni en el host, y la partición no tiene U conocida");
+}
+
+}  // namespace envolvente
+
+void Medianera::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  const Valor D = datosOriginalTesk;
+  proyectoDeImportacion();
+  nombre = intercambio::unicode(intercambio::delArray(D, 0), "El nombre");
+  const Valor area = intercambio::delArray(D, 2);
+  masaDelMuro = intercambio::numero(intercambio::delArray(D, 4), "La masa del muro (elemento 4)");
+  importarDimensiones(intercambio::delArray(D, 8), intercambio::delArray(D, 9), intercambio::delArray(D, 10), area);
+  leerZona(D);
+}
+
+Valor Medianera::exportarAAplicacionTesk() {
+  const Valor u = static_cast<std::int64_t>(std::trunc(U().numero()));
+  return Valor::lista({nombre, intercambio::cp1252(tipo, "El tipo"),
+                       intercambio::dosDecimales(superficie, "La superficie"), u, Valor(masaM2().str()), Valor(""),
+                       Valor(""), nombrePatron(), intercambio::textoOVacio(longitud), intercambio::textoOVacio(altura),
+                       intercambio::textoOVacio(multiplicador), Valor(nombreZona()),
+                       intercambio::cp1252(enContactoCon, "El contacto")});
+}
+
+void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
+  uConocida = intercambio::posicionNumero(intercambio::datosConcretos(D), 0);
+  // A field of the horizontal kinds; the vertical one keeps it as a free attribute.
+  const Valor espacio = intercambio::unicode(intercambio::delArray(D, 5), "El espacio no habitable");
+  if (tieneAtributoLibre("tipoEspacioNoHabitable") || !tieneAtributo("tipoEspacioNoHabitable"))
+    fijarAtributoLibre("tipoEspacioNoHabitable", espacio);
+  else
+    asignar("tipoEspacioNoHabitable", espacio);
+}
+
+Valor ParticionInteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({intercambio::dosDecimales(U(), "La U de " + repr())});
+}
+
+Valor ParticionInteriorConocida::exportarAAplicacionTesk() {
+  return envolvente::comoParticionVertical(Cerramiento::exportarAAplicacionTesk(), *this);
+}
+
+Valor ParticionInteriorVerticalDefecto::exportarAAplicacionTesk() {
+  return envolvente::comoParticionVertical(CerramientoDefecto::exportarAAplicacionTesk(), *this);
+}
+
+Valor ParticionInteriorVerticalEstimada::exportarAAplicacionTesk() {
+  return envolvente::comoParticionVertical(ParticionInteriorEstimada::exportarAAplicacionTesk(), *this);
+}
+
+namespace {
+
+constexpr const char* kElCerramiento = "El cerramiento";
+constexpr const char* kLaParticion = "La partición";
+constexpr const char* kAmbos = "Ambos";
+
+}  // namespace
+
+void ParticionInteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  using intercambio::posicion;
+  const Valor& L = intercambio::datosConcretos(D);
+  gradoVentilacion = posicion(L, 0);
+  superficieCerramiento = intercambio::posicionNumero(L, 1);
+  tieneAislamiento = posicion(L, 2);
+  if (si(tieneAislamiento)) {
+    const Valor aislado = posicion(L, 3);
+    if (aislado == Valor(kElCerramiento)) {
+      tieneAislamientoElCerramiento = true;
+      tieneAislamientoLaParticion = false;
+    } else if (aislado == Valor(kLaParticion)) {
+      tieneAislamientoElCerramiento = false;
+      tieneAislamientoLaParticion = true;
+    } else if (aislado == Valor(kAmbos)) {
+      tieneAislamientoElCerramiento = true;
+      tieneAislamientoLaParticion = true;
+    }
+  } else {
+    tieneAislamientoElCerramiento = false;
+    tieneAislamientoLaParticion = false;
+  }
+  modoDefinicionUparticion = posicion(L, 4);
+  if (modoDefinicionUparticion != Valor("Conocida")) return;
+  if (intercambio::esBooleanoVerdadero(intercambio::item(L, 5, "Los datos concretos"))) {
+    UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+    UParticionConocida = intercambio::posicionNumero(L, 6);
+    return;
+  }
+  UparticionConocidaDefinidaPorTransmitanciaTermica = false;
+  if (const auto s = envolvente::composicionDeParticion(*this, intercambio::item(L, 7, "Los datos concretos"))) {
+    sistemaConstructivoParticion = s;
+    return;
+  }
+  UParticionConocida = envolvente::uParticionSinComposicion(*this, L);
+  UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+}
+
+Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  const char* aislado = kElCerramiento;
+  if (si(tieneAislamiento)) {
+    const bool cerramiento = si(tieneAislamientoElCerramiento), particion = si(tieneAislamientoLaParticion);
+    if (!cerramiento && !particion)
+      throw ErrorComplemento(repr() + " tiene aislamiento pero no dice si está aislada la partición o el cerramiento");
+    aislado = cerramiento && particion ? kAmbos : cerramiento ? kElCerramiento : kLaParticion;
+  }
+  Valor r = Valor::lista({gradoVentilacion, intercambio::textoOVacio(superficieCerramiento), tieneAislamiento,
+                          Valor(aislado), modoDefinicionUparticion});
+  if (modoDefinicionUparticion != Valor("Conocida")) return r;
+  comun::Lista& l = r.elementosLista();
+  l.push_back(UparticionConocidaDefinidaPorTransmitanciaTermica);
+  l.push_back(intercambio::textoOVacio(UParticionConocida));
+  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+    l.push_back(Valor(""));
+  } else {
+    const auto s = sistemaConstructivoParticion.get();
+    if (!s) throw ErrorComplemento(repr() + " no tiene la composición de la que toma su U");
+    l.push_back(s->nombre);
+    s->exportarAAplicacionTesk();
+  }
+  return r;
 }
 
 }  // namespace interfazTesk

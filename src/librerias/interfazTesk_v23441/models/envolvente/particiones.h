@@ -30,6 +30,9 @@ class Medianera : public Cerramiento {
   ParTermico calculoPropiedadesTermicas() override;
   comun::Valor U() override;
   comun::Valor masaM2() override;
+  // Its own 13-item array: no mode and no list; U as the whole 0, the mass class as text.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
+  comun::Valor exportarAAplicacionTesk() override;
 };
 
 // Base of the known partitions: stated U and mass (no layers).
@@ -38,6 +41,11 @@ class ParticionInteriorConocida : public Cerramiento {
   comun::Valor uConocida, masaM2Conocida;
 
   static std::shared_ptr<ParticionInteriorConocida> crear(const OpcionesCerramiento& opciones = {});
+  // Item 9: [U "%0.2f"]; the kind of unheated space from item 5 (a free attribute on a vertical one).
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
+  // The vertical partitions' array.
+  comun::Valor exportarAAplicacionTesk() override;
 
 protected:
   template <class T>
@@ -63,6 +71,12 @@ class ParticionInteriorEstimada : public Cerramiento {
   // [norm index, HE1, NBE, tieneAislamientoLaParticion].
   comun::Valor getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const;
 
+  // Item 9: [gradoVentilacion, superficieCerramiento, tieneAislamiento, the insulated element,
+  // modoDefinicionUparticion] and, in "Conocida" mode, [U by value, U, composition name]. An insulated
+  // partition that names no insulated element has no list (it throws).
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
+
   // An insulated partition must say what is insulated.
   std::vector<std::string> validador_tieneAislamiento(const modelosBase::OpcionesValidacion& = {});
   // The unheated space's envelope area is required and not below the partition's area.
@@ -75,6 +89,7 @@ protected:
 
 class ParticionInteriorVerticalConocida : public ParticionInteriorConocida {
   DECLARAR_MODELO(ParticionInteriorConocida)
+
   static std::shared_ptr<ParticionInteriorVerticalConocida> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
 };
@@ -84,6 +99,7 @@ class ParticionInteriorVerticalDefecto : public CerramientoDefecto {
   static std::shared_ptr<ParticionInteriorVerticalDefecto> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  comun::Valor exportarAAplicacionTesk() override;
 };
 
 class ParticionInteriorVerticalEstimada : public ParticionInteriorEstimada {
@@ -91,6 +107,7 @@ class ParticionInteriorVerticalEstimada : public ParticionInteriorEstimada {
   static std::shared_ptr<ParticionInteriorVerticalEstimada> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  comun::Valor exportarAAplicacionTesk() override;
 };
 
 // Helpers shared with the horizontal partitions.
@@ -101,6 +118,14 @@ int indiceVentilacion(const comun::Valor& gradoVentilacion, const Cerramiento& e
 ParTermico pasoTabla(const comun::Valor& clave, const comun::Valor& datos, const comun::Valor& modo);
 // The construction-system step: the layers' U with the surface resistances of the position, and their mass.
 ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion, const Cerramiento& elemento);
+// A vertical partition's array: item 1 the kind as held, items 5, 6 and 12 empty.
+comun::Valor comoParticionVertical(comun::Valor array, const Cerramiento& elemento);
+// The partition's composition named at position 7 of its list (names read leniently from cp1252): the
+// project's, else one read from the first host composition of that name; null when there is neither.
+std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& elemento, const comun::Valor& nombre);
+// What a partition whose composition is found nowhere keeps: position 6's U when it is a number;
+// otherwise it throws naming element and composition.
+double uParticionSinComposicion(const Cerramiento& elemento, const comun::Valor& lista);
 }  // namespace envolvente
 
 }  // namespace interfazTesk

@@ -1,6 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "comun/formato.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -267,6 +269,103 @@ std::vector<std::string> ParticionHorizontalInferiorEstimada::validador_superfic
   descriptor.setRequired(true);
   if (superficie.esNumero()) descriptor.setMin(superficie.numero());
   return getListaErroresDeDescriptor("superficieCerramiento");
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+Valor arrayParticionHorizontal(Cerramiento& e, const Valor& tipoEspacio) {
+  const Valor u = comun::formato::redondear(e.U().numero(), 2);
+  const Valor masa = e.masaM2();
+  return Valor::lista({e.nombre, e.tipo, intercambio::textoOVacio(e.superficie), u, masa, tipoEspacio,
+                       e.modoDefinicionU, e.nombrePatron(),
+                       e.modoDefinicionU, e.getDatosConcretosParaExportarAAplicacionTesk(), Valor(""), Valor(""),
+                       Valor(""), Valor(e.nombreZona()), intercambio::cp1252(e.enContactoCon, "El contacto")});
+}
+
+Valor sinModoEnItem6(Valor r) {
+  intercambio::poner(r, 6, Valor(""));
+  return r;
+}
+
+namespace {
+
+Valor espacioDelArray(const Valor& D) {
+  return intercambio::unicode(intercambio::delArray(D, 5), "El espacio no habitable (elemento 5)");
+}
+
+}  // namespace
+
+Valor ParticionHorizontalSuperiorConocida::exportarAAplicacionTesk() {
+  return sinModoEnItem6(ParticionInteriorHorizontal::exportarAAplicacionTesk());
+}
+
+Valor ParticionHorizontalSuperiorDefecto::exportarAAplicacionTesk() {
+  return sinModoEnItem6(ParticionInteriorHorizontal::exportarAAplicacionTesk());
+}
+
+void ParticionHorizontalSuperiorDefecto::importarDeTeskDatosConcretos(const Valor&) {
+  tipoEspacioNoHabitable = espacioDelArray(datosOriginalTesk);
+}
+
+Valor ParticionHorizontalSuperiorEstimada::exportarAAplicacionTesk() {
+  return sinModoEnItem6(ParticionInteriorHorizontal::exportarAAplicacionTesk());
+}
+
+void ParticionHorizontalSuperiorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  ParticionInteriorEstimada::importarDeTeskDatosConcretos(D);
+  tipoEspacioNoHabitable = espacioDelArray(datosOriginalTesk);
+}
+
+void ParticionHorizontalInferiorDefecto::importarDeTeskDatosConcretos(const Valor&) {
+  tipoEspacioNoHabitable = espacioDelArray(datosOriginalTesk);
+}
+
+void ParticionHorizontalInferiorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  using intercambio::posicion;
+  using intercambio::posicionNumero;
+  tipoEspacioNoHabitable = espacioDelArray(D);
+  const Valor& L = intercambio::datosConcretos(D);
+  if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria")) {
+    perimetro = posicionNumero(L, 0);
+  } else {
+    superficieCerramiento = posicionNumero(L, 2);
+    volumenEspacioNoHabitable = posicionNumero(L, 3);
+  }
+  gradoVentilacion = posicion(L, 1);
+  modoDefinicionUparticion = posicion(L, 4);
+  if (modoDefinicionUparticion != Valor("Conocida")) return;
+  UparticionConocidaDefinidaPorTransmitanciaTermica = posicion(L, 5);
+  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+    UParticionConocida = posicionNumero(L, 6);
+    return;
+  }
+  if (const auto s = envolvente::composicionDeParticion(*this, intercambio::item(L, 7, "Los datos concretos"))) {
+    sistemaConstructivoParticion = s;
+    return;
+  }
+  UParticionConocida = envolvente::uParticionSinComposicion(*this, L);
+  UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+}
+
+Valor ParticionHorizontalInferiorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  using intercambio::textoOVacio;
+  const bool camara = esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria");
+  Valor r = Valor::lista({camara ? textoOVacio(perimetro) : Valor(""), gradoVentilacion,
+                          camara ? Valor("") : textoOVacio(superficieCerramiento),
+                          camara ? Valor("") : textoOVacio(volumenEspacioNoHabitable), modoDefinicionUparticion});
+  if (modoDefinicionUparticion != Valor("Conocida")) return r;
+  comun::Lista& l = r.elementosLista();
+  l.push_back(UparticionConocidaDefinidaPorTransmitanciaTermica);
+  l.push_back(textoOVacio(UParticionConocida));
+  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+    l.push_back(Valor(""));
+  } else {
+    const auto s = sistemaConstructivoParticion.get();
+    if (!s) throw ErrorComplemento(repr() + " no tiene la composición de la que toma su U");
+    l.push_back(s->nombre);
+    s->exportarAAplicacionTesk();
+  }
+  return r;
 }
 
 }  // namespace interfazTesk

@@ -17,6 +17,11 @@ struct CamposParticionInteriorHorizontal {
   comun::Valor tipoEspacioNoHabitable;
 };
 
+// The horizontal partitions' array (their common export).
+comun::Valor arrayParticionHorizontal(Cerramiento& particion, const comun::Valor& tipoEspacioNoHabitable);
+// An upper partition's array: item 6 empty.
+comun::Valor sinModoEnItem6(comun::Valor array);
+
 // Mixin of the horizontal partitions: their conversion also carries the kind of unheated space.
 template <class B>
 class ParticionInteriorHorizontal : public B, public CamposParticionInteriorHorizontal {
@@ -28,6 +33,9 @@ public:
     B::convertirACerramientoConocidoDatosConcretos(nuevoCerramiento);
     nuevoCerramiento->asignar("tipoEspacioNoHabitable", tipoEspacioNoHabitable);
   }
+  // The 15-item array of a horizontal partition: area "%s", kind of unheated space at item 5, mode at
+  // items 6 and 8, no dimensions.
+  comun::Valor exportarAAplicacionTesk() override { return arrayParticionHorizontal(*this, tipoEspacioNoHabitable); }
 };
 const modelosBase::Clase& claseParticionInteriorHorizontal();
 
@@ -46,6 +54,8 @@ class ParticionHorizontalSuperiorConocida : public ParticionInteriorHorizontal<P
   DECLARAR_MODELO(ParticionInteriorHorizontalDeParticionInteriorConocida)
   static std::shared_ptr<ParticionHorizontalSuperiorConocida> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
+  // Item 6 empty.
+  comun::Valor exportarAAplicacionTesk() override;
 };
 
 class ParticionHorizontalSuperiorDefecto : public ParticionInteriorHorizontal<CerramientoDefecto> {
@@ -53,6 +63,10 @@ class ParticionHorizontalSuperiorDefecto : public ParticionInteriorHorizontal<Ce
   static std::shared_ptr<ParticionHorizontalSuperiorDefecto> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  // Item 6 empty.
+  comun::Valor exportarAAplicacionTesk() override;
+  // The kind of unheated space from item 5.
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
 };
 
 class ParticionHorizontalSuperiorEstimada : public ParticionInteriorHorizontal<ParticionInteriorEstimada> {
@@ -61,6 +75,9 @@ class ParticionHorizontalSuperiorEstimada : public ParticionInteriorHorizontal<P
   // Always as under an inclined roof.
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  // The estimated partition's list, then the kind of unheated space from item 5; item 6 empty.
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor exportarAAplicacionTesk() override;
 };
 
 class ParticionHorizontalInferiorConocida : public ParticionInteriorHorizontal<ParticionInteriorConocida> {
@@ -74,6 +91,8 @@ class ParticionHorizontalInferiorDefecto : public ParticionInteriorHorizontal<Ce
   static std::shared_ptr<ParticionHorizontalInferiorDefecto> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
+  // The kind of unheated space from item 5.
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
 };
 
 class ParticionHorizontalInferiorEstimada : public ParticionInteriorHorizontal<Cerramiento> {
@@ -89,6 +108,11 @@ class ParticionHorizontalInferiorEstimada : public ParticionInteriorHorizontal<C
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;
   std::vector<std::string> validador_superficieCerramiento(const modelosBase::OpcionesValidacion& = {});
+  // Item 5 the kind of unheated space; item 9: [perimeter over a sanitary chamber, else "";
+  // gradoVentilacion; "" "" over a sanitary chamber, else area and volume; modoDefinicionUparticion]
+  // and, in "Conocida" mode, [U by value, U, composition name].
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
 };
 
 }  // namespace interfazTesk

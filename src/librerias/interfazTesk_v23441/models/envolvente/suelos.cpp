@@ -1,8 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 
+#include "comun/formato.h"
+
 #include <cmath>
 
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -227,6 +230,163 @@ std::shared_ptr<Cerramiento> SueloTerrenoEstimado::convertirACerramientoConocido
     convertirACerramientoConocidoDatosConcretos(nuevo);
     nuevo->perimetro = perimetro;
   });
+}
+
+// --- Host exchange ---------------------------------------------------------------------------------
+
+namespace {
+
+using intercambio::datosConcretos;
+using intercambio::oVacio;
+using intercambio::poner;
+using intercambio::posicion;
+using intercambio::posicionNumero;
+using intercambio::textoOVacio;
+
+Valor conSuelo(Valor r) {
+  poner(r, 5, Valor("Suelo"));
+  return r;
+}
+
+// The 17-item ground-floor array with the depth flag and text and the concrete-data list given.
+Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad, const Valor& datos) {
+  const Valor u = comun::formato::redondear(e.U().numero(), 2);
+  const Valor masa = e.masaM2();
+  return Valor::lista({e.nombre, intercambio::cp1252(e.tipo, "El tipo"),
+                       intercambio::dosDecimales(e.superficie, "La superficie"), u, masa,
+                       intercambio::cp1252(e.tipo, "El tipo"), Valor::bytes(""),
+                       e.nombrePatron(), e.modoDefinicionU,
+                       Valor(aRasante), profundidad, datos, textoOVacio(e.longitud), textoOVacio(e.altura),
+                       textoOVacio(e.multiplicador), Valor(e.nombreZona()),
+                       intercambio::cp1252(e.enContactoCon, "El contacto")});
+}
+
+Valor exportarSueloTerreno(Cerramiento& e, const SueloTerreno& s) {
+  const bool aRasante = esSomero(s.profundidad);
+  return arraySueloTerreno(e, aRasante, aRasante ? Valor("") : textoOVacio(s.profundidad),
+                           e.getDatosConcretosParaExportarAAplicacionTesk());
+}
+
+// The import of the default and estimated floors on the ground; no shadow pattern is read.
+void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) e.datosOriginalTesk = datos;
+  const Valor D = e.datosOriginalTesk;
+  if (!e.proyecto) throw comun::ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
+  e.nombre = intercambio::unicode(intercambio::delArray(D, 0), "El nombre");
+  const Valor area = intercambio::delArray(D, 2);
+  s.profundidad = intercambio::delArray(D, 9) == Valor(true)
+                      ? 0.0
+                      : intercambio::numero(intercambio::delArray(D, 10), "La profundidad (elemento 10)");
+  e.importarDeTeskDatosConcretos(D);
+  e.importarDimensiones(intercambio::delArray(D, -5), intercambio::delArray(D, -4), intercambio::delArray(D, -3), area);
+  e.zona = e.proyecto->getZona(intercambio::unicode(intercambio::delArray(D, -2), "La zona"));
+}
+
+}  // namespace
+
+Valor SueloExteriorDefecto::exportarAAplicacionTesk() { return conSuelo(CerramientoDefecto::exportarAAplicacionTesk()); }
+
+void SueloExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D);
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, 0, "Los datos concretos"));
+  if (si(definidoPorCapas)) {
+    leerComposicionPorNombre(D);
+    return;
+  }
+  uConocida = posicionNumero(L, 2);
+  masaM2Conocida = posicionNumero(L, 3);
+}
+
+Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({Valor(!si(definidoPorCapas)), Valor(si(definidoPorCapas)),
+                       intercambio::dosDecimales(U(), "La U de " + repr()),
+                       intercambio::dosDecimales(masaM2(), "La masa de " + repr())});
+}
+
+Valor SueloExteriorConocida::exportarAAplicacionTesk() { return conSuelo(CerramientoConocido::exportarAAplicacionTesk()); }
+
+void SueloExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D);
+  tipoForjado = posicion(L, 0);
+  piezasDeEntrevigado = posicion(L, 1);
+  tieneAislamiento = posicion(L, 2);
+  definidoPorTipoAislamiento = posicion(L, 3);
+  tipoAislamiento = posicion(L, 5);
+  leerAislamiento(L, 6, 7, 8);
+}
+
+Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
+  return Valor::lista({tipoForjado, piezasDeEntrevigado, tieneAislamiento.esNada() ? Valor(false) : tieneAislamiento,
+                       definidoPorTipoAislamiento, Valor(!si(definidoPorTipoAislamiento)), oVacio(tipoAislamiento),
+                       textoOVacio(espesorAislamiento), textoOVacio(conductividadAislamiento),
+                       textoOVacio(resistenciaAislamiento)});
+}
+
+Valor SueloExteriorEstimada::exportarAAplicacionTesk() { return conSuelo(CerramientoEstimado::exportarAAplicacionTesk()); }
+
+void SueloTerrenoDefecto::importarDeTesk(const Valor& datos) { importarSueloTerreno(*this, *this, datos); }
+
+Valor SueloTerrenoDefecto::exportarAAplicacionTesk() { return exportarSueloTerreno(*this, *this); }
+
+void SueloTerrenoEstimado::importarDeTesk(const Valor& datos) { importarSueloTerreno(*this, *this, datos); }
+
+Valor SueloTerrenoEstimado::exportarAAplicacionTesk() { return exportarSueloTerreno(*this, *this); }
+
+void SueloTerrenoEstimado::importarDeTeskDatosConcretos(const Valor& D) {
+  const Valor& L = datosConcretos(D, 11);
+  perimetro = posicionNumero(L, 0);
+  tieneAislamiento = posicion(L, 1);
+  tipoInstalacionAislamiento = posicion(L, 2);
+  modoDefinirResistencia = posicion(L, 3);
+  definidoPorEspesorAislamiento = posicion(L, 6);
+  if (!si(tieneAislamiento) || modoDefinirResistencia != Valor("Conocida")) return;
+  if (si(definidoPorEspesorAislamiento)) espesorAislamiento = posicionNumero(L, 7);
+  else if (esSomero(profundidad)) resistenciaAislamiento = posicionNumero(L, 5);
+  else resistenciaForjado = posicionNumero(L, 5);
+}
+
+Valor SueloTerrenoEstimado::getDatosConcretosParaExportarAAplicacionTesk() {
+  const bool somero = esSomero(profundidad);
+  Valor r = Valor::lista({textoOVacio(perimetro), tieneAislamiento, tipoInstalacionAislamiento, modoDefinirResistencia,
+                          Valor(!si(definidoPorEspesorAislamiento)),
+                          textoOVacio(somero ? resistenciaAislamiento : resistenciaForjado),
+                          definidoPorEspesorAislamiento, textoOVacio(espesorAislamiento)});
+  if (!somero) r.elementosLista().push_back(textoOVacio(profundidad));
+  return r;
+}
+
+void SueloTerrenoConocido::importarDeTeskDatosConcretos(const Valor& D) {
+  if (D.esSecuencia() && D.tamano() == 17)
+    throw comun::ErrorComplemento("El suelo " + repr() + " en modo " + intercambio::delArray(D, 8).repr() +
+                                  " llega con el array de 17 elementos de un suelo estimado: no se puede leer como conocido");
+  CerramientoConocido::importarDeTeskDatosConcretos(D);
+}
+
+namespace {
+
+// Depth band of a known floor on the ground: nothing at ground level (U above 0.37), else the depth.
+const char* bandaProfundidad(double U) {
+  if (U > 0.37) return nullptr;
+  return U > 0.33 ? "1.0" : "10.0";
+}
+
+}  // namespace
+
+Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionTesk() {
+  if (perimetro == Valor(0)) perimetro = longitud;
+  const double u = U().numero();
+  Valor r = Valor::lista({textoOVacio(perimetro), Valor(true), Valor("Continuo"), Valor("Conocida"), Valor(true),
+                          Valor(comun::formato::textoFlotante(envolvente::dividir(1.0, u, "la resistencia de " + repr()))),
+                          Valor(false), Valor("")});
+  if (const char* banda = bandaProfundidad(u)) r.elementosLista().push_back(Valor(banda));
+  return r;
+}
+
+Valor SueloTerrenoConocido::exportarAAplicacionTesk() {
+  const double u = U().numero();
+  const char* banda = bandaProfundidad(u);
+  return arraySueloTerreno(*this, banda == nullptr, banda ? Valor(banda) : Valor(""),
+                           getDatosConcretosParaExportarAAplicacionTesk());
 }
 
 }  // namespace interfazTesk

@@ -284,7 +284,14 @@ double Hueco::anguloOrientacion() const {
 double Hueco::anguloInclinacion() const { return 90.0 * std::numbers::pi / 180.0; }
 
 double Hueco::irradiacionSolarMesJulio() const {
-  return tablasSoleamiento::diccionarioIrradiacionJulio().dicc().en(proyecto->HE1).dicc().en(orientacion()).numero();
+  const Valor zona = proyecto ? proyecto->HE1 : Valor();
+  const Valor o = orientacion();
+  const Valor* fila = tablasSoleamiento::diccionarioIrradiacionJulio().dicc().buscar(zona);
+  const Valor* valor = fila ? fila->dicc().buscar(o) : nullptr;
+  if (!valor)
+    throw comun::ErrorComplemento(repr() + ": no hay irradiación solar de julio para la zona '" + zona.str() +
+                                  "' y la orientación '" + o.str() + "'");
+  return valor->numero();
 }
 
 // --- Solar-control devices -----------------------------------------------------------------------

@@ -131,7 +131,6 @@ const Clase& Proyecto::clase() {
         .campo("idReporte", &P::idReporte,
                CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
         .atributo("erroresExportacion", &P::erroresExportacion)
-        .atributo("resultadoIso52016Horario", &P::resultadoIso52016Horario)
         .validador("HE1", &P::validador_HE1)
         .validador("HE4", &P::validador_HE4)
         .validador("NBE", &P::validador_NBE)
@@ -150,7 +149,6 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   DatosAdministrativos::crear()->proyecto = p;
   DatosGenerales::crear()->proyecto = p;
   p->erroresExportacion = Valor::lista();
-  p->resultadoIso52016Horario = Valor();
   return p;
 }
 
@@ -206,9 +204,12 @@ void Proyecto::borrarConjunto(const Valor& nombreConjunto) {
 std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const {
   std::vector<ErrorExportacion> r;
   for (const Valor& v : erroresExportacion.elementos()) {
-    auto objeto = std::dynamic_pointer_cast<Model>(v.objeto());
+    const bool conMensaje = v.esTupla() && v.tamano() == 2;
+    auto objeto = std::dynamic_pointer_cast<Model>((conMensaje ? v[0] : v).objeto());
     if (!objeto) continue;  // an object destroyed since the export
-    r.push_back({&objeto->claseModelo(), objeto, objeto->getDiccErrores()});
+    auto errores = objeto->getDiccErrores();
+    if (conMensaje) errores.push_back({"exportarAAplicacionTesk", {v[1].str()}});
+    r.push_back({&objeto->claseModelo(), objeto, std::move(errores)});
   }
   return r;
 }

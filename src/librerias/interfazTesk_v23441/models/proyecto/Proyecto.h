@@ -6,6 +6,7 @@
 // datosInforme (one each).
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Model.h"
 
+namespace comun {
+class BarraProgreso;
+}
+
 namespace interfazTesk {
 
 class Cerramiento;
@@ -29,6 +34,12 @@ class Zona;
 // The services whose generators Proyecto::eliminaTodasLasInstalacionesQueCubrenLosServicios takes out.
 struct ServiciosCubiertos {
   bool servicioACS = false, servicioCal = false, servicioRef = false;
+};
+
+// Options of the project's hourly ISO 52016 calculation.
+struct OpcionesCalculoHorario {
+  comun::BarraProgreso* barraProgreso = nullptr;  // handed down unchanged
+  comun::Valor tasaVentilacion;                   // none: the calculation's own rate
 };
 
 class Proyecto : public InstalacionesAuxiliar {
@@ -55,9 +66,10 @@ class Proyecto : public InstalacionesAuxiliar {
   comun::Valor umbralActivacionProteccionSolar, colorPersiana, desnivelSobreCapitalProvincia;
   comun::Valor tasaRenovacionEstimadaMedida, idReporte;
 
-  // Plain attributes: the objects that failed their own check while exporting to the host, and the
-  // result of the last hourly ISO 52016 calculation.
-  comun::Valor erroresExportacion, resultadoIso52016Horario;
+  // Plain attribute: the objects that failed their own check while exporting to the host.
+  comun::Valor erroresExportacion;
+  // The results record of the first hourly ISO 52016 calculation; kept for good (none on a new project).
+  std::shared_ptr<tesk::DatosResultados> resultadoIso52016Horario;
 
   // A new project with its own bridge and its six records (prices, report, client, certifier,
   // administrative and general data), each linked to it.
@@ -92,7 +104,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // changes nothing; a failure of the deletion reaches the caller.
   void borrarConjunto(const comun::Valor& nombreConjunto);
   // One entry per object that failed its own check while exporting to the host, in that order, with
-  // its errors as they are now.
+  // its errors as they are now; an entry whose export raised adds its message under
+  // "exportarAAplicacionTesk".
   struct ErrorExportacion {
     const modelosBase::Clase* clase;
     std::shared_ptr<modelosBase::Model> objeto;
@@ -207,6 +220,51 @@ class Proyecto : public InstalacionesAuxiliar {
   // a zone name of letters and digits is read; anything else, a missing file or a broken JSON throws.
   nlohmann::ordered_json getValoresClimaHorarios() const;
 
+  // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
+  using CalculoHorario =
+      std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&, const OpcionesCalculoHorario&)>;
+  // The ISO 52016 library registers its hourly calculation when it loads; an empty one removes it.
+  static void registrarCalculoISO52016Horario(CalculoHorario calculo);
+  // The kept record whatever the options; otherwise the registered calculation's record, then kept.
+  // Without a registered calculation, or when it gives no record, ErrorComplemento.
+  std::shared_ptr<tesk::DatosResultados> calculoISO52016Horario(const OpcionesCalculoHorario& opciones = {});
+
+  // --- 2020 building-code checks (models/cte2020) ---
+  // Values and limits are never rounded; nothing is caught, and fields written before a failure keep
+  // their new values. Verdicts are none, true or false.
+  // Runs HE0 and HE1 by the type of works and combines them, unless the project is already checked.
+  void calculoCumple_CTE2020(comun::BarraProgreso* barraProgreso = nullptr);
+  // Empties the verdicts and zeroes the values of HE0 and HE1; the inputs, the condensation verdict and
+  // the kept hourly result stay.
+  void inicializacionVariables_CTE2020();
+  void calculoCumple_CTE2020_HE0(comun::BarraProgreso* barraProgreso = nullptr);
+  void calculoCumple_CTE2020_HE1();
+  // Primary energy, kWh/m²·year: value of the hourly result, limit, verdict, in that order.
+  void calculoCumple_CTE2020_HE0_enPrimNoRen(comun::BarraProgreso* barraProgreso = nullptr);
+  void calculoCumple_CTE2020_HE0_enPrimTotal(comun::BarraProgreso* barraProgreso = nullptr);
+  double getCTE2020_HE0_enPrimNoRenLimite() const;
+  double getCTE2020_HE0_enPrimTotalLimite() const;
+  // Every element's and opening's limit-U verdict combined.
+  void calculoCumple_CTE2020_HE1_ULimite();
+  // K = ΣUA / ΣA (W/m²K) over the elements against air or ground, their bridges and their openings.
+  // Without area, or with a value that is no number, ErrorComplemento.
+  double getCTE2020_HE1_K() const;
+  double getCTE2020_HE1_KLimite() const;
+  // Exempt by low demands or (non-residential) compactness; otherwise limit, K, verdict.
+  void calculoCumple_CTE2020_HE1_KLimite();
+  // The term-by-term text of K in the report's paragraph mark-up.
+  std::string getCTE2020_HE1_K_justificacion() const;
+  // q_sol;jul (kWh/m² of floor per month) and its limit; the check writes limit, value, verdict.
+  double getCTE2020_HE1_controlSolar() const;
+  double getCTE2020_HE1_controlSolarLimite() const;
+  void calculoCumple_CTE2020_HE1_controlSolarLimite();
+  // n50 (h⁻¹): the estimated or measured rate only once the formula has failed; its limit by compactness.
+  double getCTE2020_HE1_relacionCambioAire(bool noCumplePorFormula = false) const;
+  double getCTE2020_HE1_relacionCambioAireLimite() const;
+  void calculoCumple_CTE2020_HE1_relacionCambioAire();
+  // Every opening's air-permeability verdict combined.
+  void calculoCumple_CTE2020_HE1_permeabilidadAire();
+
   // --- Whole-project conversions ---
   // Estimated openings and doors, then default and estimated opaque elements, into their known kinds.
   void convertirACerramientosConocidos();
@@ -242,6 +300,17 @@ class Proyecto : public InstalacionesAuxiliar {
   // without a file path changes nothing.
   void corrigeRutaDelArchivoDeLaMedidaDeMejora(const comun::Valor& conjuntoTesk) const;
 
+  // --- Opaque envelope with the bridge (ProyectoCerramientosTesk.cpp) ---
+  // The host's compositions, then each host opaque-element array into a new element of the class its
+  // kind (item 1), contact (last item) and mode (item 8) choose. All or nothing: a failure deletes
+  // every object the run made (elements, construction systems, materials, groups) and throws
+  // ErrorComplemento naming the array's position and name; an unknown kind, contact and mode is one.
+  void importarDeTeskCerramientos();
+  // datosEnvolvente[0] rebuilt from the elements that pass their data check; the others join
+  // erroresExportacion. A failing export throws and leaves datosEnvolvente[0] and the bridge's
+  // composition lists as they were.
+  void exportarAAplicacionTeskCerramientos();
+
   // --- Administrative data with the bridge (ProyectoDatosAdministrativos.cpp) ---
   // Each record reads the bridge's list itself (kept as its datosOriginalTesk, no copy): datosAdmin
   // for the building, certifier and client, configuracionInforme for the report, item 1 of
@@ -271,6 +340,16 @@ class Proyecto : public InstalacionesAuxiliar {
   // The bridge's dictionary rebuilt from the records (a later record of a name wins); a project that
   // never had a record leaves it as it is.
   void exportarAAplicacionTeskInformacionExtra();
+
+  // --- Installations with the bridge (instalaciones/importacionInstalaciones.cpp) ---
+  // The bridge's twelve installation lists into the project's installations; checked first, and a
+  // failure leaves the project as it was.
+  void importarDeTeskInstalaciones();
+  // One list of generator arrays with the services it stands for.
+  void importarDeTeskInstalacionesSegunServicioCubierto(
+      const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});
+  // The bridge's lists replaced by the project's (getArrayAplicacionTeskInstalaciones).
+  void exportarAAplicacionTeskInstalaciones();
 
   // --- JSON dictionary (ProyectoJson.cpp) ---
   // The eighteen general keys, through encoded_dict.

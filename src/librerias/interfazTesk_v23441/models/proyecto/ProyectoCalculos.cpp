@@ -1,5 +1,5 @@
 // What the project reads of its host rating: the calculation object and its results, validity,
-// running costs, fuels used, and the hourly climate of its zone.
+// running costs, fuels used, and the hourly climate of its zone; its hourly ISO 52016 calculation.
 
 #include <algorithm>
 #include <cctype>
@@ -55,6 +55,29 @@ bool Proyecto::casoValidoAFaltaInstalaciones() const {
 const Valor& Proyecto::normativaVigente() const { return tesk->getNormativaVigente(); }
 
 void Proyecto::calculoCalificacion() { tesk->calculoCalificacion(); }
+
+namespace {
+
+Proyecto::CalculoHorario& calculoHorarioRegistrado() {
+  static Proyecto::CalculoHorario calculo;
+  return calculo;
+}
+
+}  // namespace
+
+void Proyecto::registrarCalculoISO52016Horario(CalculoHorario calculo) { calculoHorarioRegistrado() = std::move(calculo); }
+
+std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const OpcionesCalculoHorario& opciones) {
+  if (resultadoIso52016Horario) return resultadoIso52016Horario;
+  const auto& calculo = calculoHorarioRegistrado();
+  if (!calculo)
+    throw comun::ErrorComplemento(
+        "No se ha podido cargar el cálculo horario ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+  auto resultado = calculo(*this, opciones);
+  if (!resultado) throw comun::ErrorComplemento(repr() + ": el cálculo horario ISO 52016 no ha dado resultados");
+  resultadoIso52016Horario = std::move(resultado);
+  return resultadoIso52016Horario;
+}
 
 double Proyecto::costeEnergeticoAnual() const {
   const auto r = resultados();

@@ -1,0 +1,171 @@
+#include "informe/GeneraInforme.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/funcionesPDF.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using complemento::_C;
+using maquetacion::Espaciador;
+using maquetacion::SaltoPagina;
+
+namespace generadorInforme {
+
+void abrirConAplicacionAsociada(const fs::path& archivo) {
+  const std::string programa = "xdg-open", ruta = archivo.string();
+  char* argumentos[] = {const_cast<char*>(programa.c_str()), const_cast<char*>(ruta.c_str()), nullptr};
+  pid_t pid = 0;
+  const int error = ::posix_spawnp(&pid, programa.c_str(), nullptr, nullptr, argumentos, environ);
+  if (error != 0)
+    throw comun::ErrorComplemento("El informe se ha guardado en " + ruta +
+                                  ", pero no se puede abrir: no se encuentra el visor de PDF del sistema (" + programa +
+                                  ": " + std::strerror(error) + ")");
+  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+}
+
+std::string fechaDeHoy() {
+  const std::time_t ahora = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&ahora, &local);
+  char texto[16];
+  std::strftime(texto, sizeof texto, "%Y-%m-%d", &local);
+  return texto;
+}
+
+TextosNivel textosNivel(double clave) {
+  if (clave == 30.0)
+    return {_C("NIVEL 1: "),
+            _C("El conjunto de medidas que se propone para lograr una reducción del Consumo de Energía\n Primaria No "
+               "Renovable de <b>entre el 30% y el  45%</b> es el siguiente:"),
+            _C("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel 1:"),
+            _C("Reducción estimada del Consumo de Energía Final, por vector energético, total y por servicios, después "
+               "la aplicación del conjunto de medidas del Nivel 1 :"),
+            _C("El conjunto de medidas del Nivel 1 permite lograr las siguientes mejoras en la envolvente:")};
+  if (clave == 45.0)
+    return {_C("NIVEL 2: "),
+            _C("El conjunto de medidas que se propone para lograr una reducción del Consumo de Energía Primaria No "
+               "Renovable de entre el 45% y el  60% es el siguiente:"),
+            _C("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel 2:"),
+            _C("Reducción estimada del Consumo de Energía Final, por vector energético, total y por servicios, después "
+               "la aplicación del conjunto de medidas del Nivel 2 :"),
+            _C("El conjunto de medidas del Nivel 2 permite lograr las siguientes mejoras en la envolvente:")};
+  return {_C("NIVEL 3: "),
+          _C("El conjunto de medidas que se propone para lograr una reducción del Consumo de Energía Primaria No "
+             "Renovable superior al 60 por ciento es el siguiente:"),
+          _C("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel 3"),
+          _C("Reducción estimada del Consumo de Energía Final, por vector energético, total y por servicios, después "
+             "la aplicación del conjunto de medidas del Nivel 3 :"),
+          _C("El conjunto de medidas del Nivel 3 permite lograr las siguientes mejoras en la envolvente")};
+}
+
+std::vector<RegistroRenovable> energiasRenovables(const Nivel& nivel, const EdificioOriginal& original) {
+  auto reduccion = [](double actual, std::optional<double> anterior) {
+    return anterior && *anterior != 0.0 ? 100.0 - actual / *anterior * 100.0 : 0.0;
+  };
+  std::vector<RegistroRenovable> r;
+  std::optional<double> acs = original.enFinalACS, cal = original.enFinalCal, ref = original.enFinalRef;
+  for (const auto& [_, m] : nivel.listadoMedidas) {
+    if (m.esRenovable)
+      r.push_back({m.nombre, reduccion(m.enFinalACS, acs), reduccion(m.enFinalCal, cal), reduccion(m.enFinalRef, ref),
+                   m.energiaElectricaGenerada});
+    acs = m.enFinalACS;
+    cal = m.enFinalCal;
+    ref = m.enFinalRef;
+  }
+  return r;
+}
+
+namespace {
+
+// The earlier report must be replaceable by a rename: a folder of that name, or a folder we cannot
+// write in, keeps it.
+void comprobarReemplazable(const fs::path& archivo) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(archivo, ec))) return;
+  if (fs::is_directory(archivo, ec) || ::access(archivo.parent_path().c_str(), W_OK) != 0)
+    throw externos::BorradoInformeCertificacion();
+}
+
+}  // namespace
+
+GeneraInforme::GeneraInforme(const Datos& datos_, OpcionesInforme opciones)
+    : datos(datos_), opciones_(std::move(opciones)) {
+  aspectoDocumento::fuentes(opciones_.carpetasFuentes ? *opciones_.carpetasFuentes : aspectoDocumento::carpetasFuentes());
+  validar(datos);
+  const auto& proyecto = complemento::vg().proyecto;
+  if (!proyecto || !proyecto->proyectoInterfazTesk)
+    throw comun::ErrorComplemento("No hay proyecto del complemento del que hacer el informe");
+  const comun::Valor rutaProyecto = proyecto->proyectoInterfazTesk->rutaArchivo();
+  const bool sinArchivo = rutaProyecto.esNada() || (rutaProyecto.esCadena() && !rutaProyecto);
+  const fs::path carpeta = sinArchivo ? complemento::constantesEntorno().DirectorioDoc : proyecto->rutaArchivo;
+  filename = carpeta / (proyecto->nombreArchivo + "_Orvel.pdf");
+  pageNumber = 1;
+
+  maquetacion::Documento doc(filename);
+  doc.leftMargin = left_margin;
+  doc.rightMargin = right_margin;
+  doc.topMargin = top_margin;
+  doc.bottomMargin = std::max(bottom_margin, pieArriba);
+  const Story story = generaInforme();
+  fs::create_directories(carpeta);
+  doc.build(
+      story, [this](maquetacion::Lienzo& c, const maquetacion::Documento& d) { myFirstPage(c, d); },
+      [this](maquetacion::Lienzo& c, const maquetacion::Documento& d) { myLaterPages(c, d); });
+  registro_ = doc.registro();
+  opciones_.abrir(filename);
+}
+
+Story GeneraInforme::generaInforme() {
+  const DatosAdministrativosInforme& administrativos = datos.datosAdministrativos;
+  comprobarReemplazable(filename);
+  Story story;
+  auto anadir = [&story](const Story& parte) { story.insert(story.end(), parte.begin(), parte.end()); };
+  auto espacio = [](double alto) { return std::make_shared<Espaciador>(0, alto); };
+
+  story.push_back(espacio(0.25 * cm));
+  story.push_back(cabeceraConTexto(_C("II.1 Potencial de mejora de las prestaciones del edificio")));
+  story.push_back(cabecera());
+  story.push_back(espacio(0.25 * cm));
+  anadir(identificacionEdificio(administrativos));
+  anadir(certificacionEficienciaEnergeticaEdificio());
+  story.push_back(espacio(0.25 * cm));
+  anadir(calificacionesEnergeticasEdificioCabecera(_C("Calificaciones energéticas del edificio antes de la actuación")));
+  anadir(calificacionesEnergeticasEdificioObjeto(datos.datosEdificioOriginal));
+  story.push_back(espacio(0.25 * cm));
+  anadir(pieCalificacionesEnergeticasObjeto());
+  story.push_back(std::make_shared<SaltoPagina>());
+  story.push_back(espacio(0.25 * cm));
+  story.push_back(std::make_shared<SaltoPagina>());
+  story.push_back(std::make_shared<SaltoPagina>());
+
+  story.push_back(espacio(0.25 * cm));
+  story.push_back(cabeceraConTexto(_C("II.2 Plan de Actuaciones para la Renovación del Edificio")));
+  story.push_back(espacio(0.25 * cm));
+  anadir(resumenDatosEdificio());
+
+  // Levels in ascending key order.
+  for (const auto& [clave, nivel] : datos.diccEscenarios) {
+    story.push_back(std::make_shared<SaltoPagina>());
+    anadir(calificacionesEnergeticasEdificioCabecera(_C("Lográndose las siguientes calificaciones energéticas previstas:")));
+    anadir(calificacionesEnergeticasEdificioObjeto(nivel.listadoMedidas.rbegin()->second.calificaciones()));
+    story.push_back(std::make_shared<SaltoPagina>());
+  }
+  return story;
+}
+
+}  // namespace generadorInforme

@@ -1,0 +1,97 @@
+#pragma once
+// The improvement-plan report: one object whose construction registers the faces, picks the output
+// file, lays the story out, writes the PDF (under a temporary name renamed over the target) and
+// hands it to the system's PDF viewer.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "informe/aspectoDocumento.h"
+#include "informe/datosInforme.h"
+#include "informe/maquetacion/Documento.h"
+#include "informe/maquetacion/Flowable.h"
+
+namespace generadorInforme {
+
+using maquetacion::cm;
+using maquetacion::Story;
+
+inline const double PAGE_WIDTH = maquetacion::A4.ancho;
+inline const double bottom_margin = 2.0 * cm;
+inline const double left_margin = 1.5 * cm;
+inline const double right_margin = 1.5 * cm;
+inline const double top_margin = 1.5 * cm;
+// The footer takes the band from 15 to 70 points above the page's bottom edge; the frame ends above.
+inline const double pieAbajo = 15.0;
+inline const double pieArriba = 70.0;
+
+// Opens a file with the system's application for its type ("xdg-open", no shell, not waited for;
+// the child is reaped). Throws comun::ErrorComplemento naming the file when that cannot be started.
+void abrirConAplicacionAsociada(const std::filesystem::path& archivo);
+
+// Today's local date as "%Y-%m-%d".
+std::string fechaDeHoy();
+
+struct OpcionesInforme {
+  std::function<void(const std::filesystem::path&)> abrir = abrirConAplicacionAsociada;
+  std::function<std::string()> fecha = fechaDeHoy;
+  // Where the faces are; the installation's folders when not given.
+  std::optional<aspectoDocumento::CarpetasFuentes> carpetasFuentes;
+};
+
+// The five texts of a level block, translated.
+struct TextosNivel {
+  std::string texto, titulo2, titulo3, titulo4, titulo5;
+};
+// Level 1 for the key 30, level 2 for 45, level 3 for any other key.
+TextosNivel textosNivel(double clave);
+
+// The renewable-energy figures of a level: for each renewable measure, in key order, the reduction
+// in per cent of each service's final energy from the measure before it (the building before the
+// works for the first one; 0.0 where the earlier figure is 0 or unknown).
+struct RegistroRenovable {
+  std::string nombre;
+  double porcEnFinalACS = 0.0;
+  double porcEnFinalCal = 0.0;
+  double porcEnFinalRef = 0.0;
+  std::optional<double> energiaElectricaGenerada;
+};
+std::vector<RegistroRenovable> energiasRenovables(const Nivel& nivel, const EdificioOriginal& original);
+
+class GeneraInforme {
+public:
+  // The whole report. Throws externos::FuenteAusente, comun::ErrorComplemento (data that do not
+  // hold, naming the entry; no add-on project; a viewer that cannot be started, after the PDF is
+  // written), externos::BorradoInformeCertificacion (an earlier report that cannot be replaced,
+  // left as it was) and maquetacion::ErrorMaquetacion.
+  explicit GeneraInforme(const Datos& datos, OpcionesInforme opciones = {});
+
+  const Datos& datos;
+  std::filesystem::path filename;
+  int pageNumber = 1;
+
+  Story generaInforme();
+  Story certificacionEficienciaEnergeticaEdificio();
+  Story resumenDatosEdificio();
+  Story calificacionesEnergeticasEdificioObjeto(const Calificaciones& calificaciones = {});
+  Story pieCalificacionesEnergeticasObjeto();
+  Story calificacionesEnergeticasEdificioCabecera(const std::string& textoInicial = "");
+  std::shared_ptr<maquetacion::Flowable> cabeceraConTexto(const std::string& titulo = "", double tam1 = 14);
+  std::shared_ptr<maquetacion::Flowable> cabecera();
+  std::shared_ptr<maquetacion::Flowable> pie(const DatosAdministrativosInforme& tableData);
+  Story identificacionEdificio(const DatosAdministrativosInforme& tabledata);
+  void myFirstPage(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
+  void myLaterPages(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
+
+  // The layout record of the document written.
+  const maquetacion::RegistroMaquetacion& registro() const { return registro_; }
+
+private:
+  OpcionesInforme opciones_;
+  maquetacion::RegistroMaquetacion registro_;
+};
+
+}  // namespace generadorInforme

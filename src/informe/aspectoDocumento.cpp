@@ -1,0 +1,65 @@
+#include "informe/aspectoDocumento.h"
+
+#include "complemento/constantesEntorno.h"
+#include "externos/funcionesPDF.h"
+#include "informe/maquetacion/Fuentes.h"
+
+namespace fs = std::filesystem;
+using maquetacion::registrarFamilia;
+using maquetacion::registrarFuente;
+
+namespace aspectoDocumento {
+
+CarpetasFuentes carpetasFuentes() {
+  const auto& c = complemento::constantesEntorno();
+  return {c.directorioPaqueteComplemento / "Fonts", {c.Directorio / "Fonts"}};
+}
+
+const std::vector<std::string>& fuentesNecesarias() {
+  static const std::vector<std::string> caras{"Calibri", "CalibriB", "CalibriK", "Arial", "ArialBD", "ArialI"};
+  return caras;
+}
+
+void fuentes(const CarpetasFuentes& carpetas) {
+  maquetacion::setRutasBusquedaFuentes(carpetas.sistema);
+  const fs::path calibri = carpetas.paquete / "calibriFont";
+  const fs::path arial = carpetas.paquete / "arialFont";
+  // Each group stops at its first failure and runs its fall-back; a failed fall-back ends it all.
+  auto grupo = [](auto&& pasos, auto&& alternativa) {
+    try {
+      pasos();
+    } catch (...) {
+      try {
+        alternativa();
+      } catch (...) {
+        throw externos::FuenteAusente();
+      }
+    }
+  };
+  grupo(
+      [&] {
+        registrarFuente("Calibri", calibri / "Calibri Regular.ttf");
+        registrarFuente("CalibriB", calibri / "Calibri Bold.ttf");
+        registrarFuente("CalibriK", calibri / "Calibri Italic.ttf");
+        registrarFuente("CalibriBK", calibri / "Calibri Bold Italic.ttf");
+        registrarFuente("Arial", arial / "ARIAL.ttf");
+        registrarFuente("ArialBD", arial / "ArialBD.ttf");
+        registrarFuente("ArialI", arial / "ARIALI.ttf");
+        registrarFuente("ArialBDI", arial / "ARIALNBI.ttf");
+        registrarFamilia("Arial", "Arial", "ArialBD", "ArialI", "ArialBDI");
+        registrarFuente("Verdana", "Verdana.ttf");
+        registrarFuente("Arial", "ARIAL.ttf");
+        registrarFuente("ArialBD", "ARIALBD.ttf");
+      },
+      [] { registrarFuente("Verdana", "arial.ttf"); });
+  grupo([] { registrarFuente("VerdanaB", "Verdanab.ttf"); }, [] { registrarFuente("VerdanaB", "ArialBD.ttf"); });
+  grupo([] { registrarFuente("VerdanaK", "Verdanai.ttf"); }, [] { registrarFuente("VerdanaK", "arial.ttf"); });
+  grupo([] { registrarFuente("VerdanaBK", "Verdanaz.ttf"); }, [] { registrarFuente("VerdanaBK", "ArialBD.ttf"); });
+  registrarFamilia("Verdana", "Verdana", "VerdanaB", "VerdanaK", "VerdanaBK");
+  // The footer's bold label is set in "Calibri": its bold comes from this family.
+  registrarFamilia("Calibri", "Calibri", "CalibriB", "CalibriK", "CalibriBK");
+  for (const auto& cara : fuentesNecesarias())
+    if (!maquetacion::estaRegistrada(cara)) throw externos::FuenteAusente(cara);
+}
+
+}  // namespace aspectoDocumento

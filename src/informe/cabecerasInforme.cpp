@@ -1,0 +1,56 @@
+// Page footer and section headers of the report.
+#include "comun/formato.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
+#include "informe/GeneraInforme.h"
+#include "informe/maquetacion/Imagen.h"
+#include "informe/maquetacion/Marcado.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+
+using complemento::_C;
+using namespace aspectoDocumento;
+using maquetacion::Parrafo;
+using maquetacion::Tabla;
+
+namespace generadorInforme {
+
+std::shared_ptr<maquetacion::Flowable> GeneraInforme::pie(const DatosAdministrativosInforme& tableData) {
+  auto logo = maquetacion::Imagen::deArchivo(complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg",
+                                             80.0, 33.0);
+  const ParagraphStyle estilo{.fontName = "Calibri", .fontSize = 9, .textColor = colorTextoNegro, .alignment = TA_RIGHT};
+  auto nombre = std::make_shared<Parrafo>(_C("<b>Nombre edificio: </b>") + maquetacion::escapar(tableData.nombre), estilo);
+  const double W = PAGE_WIDTH - left_margin - right_margin;
+  return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{logo, nombre}},
+                                 std::vector<std::optional<double>>{0.15 * W, 0.85 * W},
+                                 std::vector<std::optional<double>>{55.0},
+                                 EstiloTabla{{"BACKGROUND", {0, 0}, {1, 0}, {colorTextoBlanco}}});
+}
+
+void GeneraInforme::myFirstPage(maquetacion::Lienzo& canvas, const maquetacion::Documento&) {
+  const double W = PAGE_WIDTH - left_margin - right_margin;
+  auto pieDePagina = pie(datos.datosAdministrativos);
+  pieDePagina->wrap(W, pieArriba);
+  pieDePagina->draw(canvas, left_margin, pieAbajo);
+}
+
+void GeneraInforme::myLaterPages(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc) {
+  myFirstPage(canvas, doc);
+}
+
+std::shared_ptr<maquetacion::Flowable> GeneraInforme::cabeceraConTexto(const std::string& titulo, double tam1) {
+  auto parrafo = std::make_shared<Parrafo>(
+      "<font size=" + comun::formato::textoFlotanteExacto(tam1) + ">" + titulo + "</font>", arialTituloCabecera);
+  return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{""}, {parrafo}, {""}},
+                                 std::vector<std::optional<double>>{},
+                                 std::vector<std::optional<double>>{0.1 * cm, 1.0 * cm, 0.5 * cm}, tablaCabecera);
+}
+
+std::shared_ptr<maquetacion::Flowable> GeneraInforme::cabecera() {
+  // A blank band 6 points high; its columns share the frame's width.
+  return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{"", "", "", ""}},
+                                 std::vector<std::optional<double>>(4, (PAGE_WIDTH - left_margin - right_margin) / 4),
+                                 std::vector<std::optional<double>>{6.0}, tablaCabecera2);
+}
+
+}  // namespace generadorInforme

@@ -1,0 +1,72 @@
+// The certification section, the ratings header and the ratings table of the report.
+#include "complemento/traduccionTextos.h"
+#include "externos/funcionesPDF.h"
+#include "informe/GeneraInforme.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+
+using complemento::_C;
+using namespace aspectoDocumento;
+using maquetacion::ContenidoCelda;
+using maquetacion::Espaciador;
+using maquetacion::Parrafo;
+using maquetacion::Tabla;
+
+namespace generadorInforme {
+
+namespace {
+const std::vector<std::optional<double>> cuatroColumnas(4, 4.5 * cm);
+}
+
+Story GeneraInforme::certificacionEficienciaEnergeticaEdificio() {
+  auto titulo = std::make_shared<Parrafo>(_C("i.  Certificación de eficiencia energética del edificio"),
+                                          arialNegritaSubTitulos);
+  auto introduccion = std::make_shared<Parrafo>(
+      _C("El desempeño energético del edificio, previo a cualquier intervención de mejora de sus prestaciones, es "
+         "el\n siguiente:"),
+      calibriNegro);
+  return {std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{""}, {titulo}, {""}, {introduccion}},
+                                  std::vector<std::optional<double>>{}, std::vector<std::optional<double>>{},
+                                  tablaCertificacionEficienciaEnergeticaEdificio)};
+}
+
+Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string& textoInicial) {
+  auto inicial = std::make_shared<Parrafo>(textoInicial, calibriNegro);
+  std::vector<ContenidoCelda> titulos;
+  for (const char* t : {"Consumo Energía Primaria No Renovable (KWh/m²)", "Emisiones CO<sub>2</sub>\n (KgCO<sub>2</sub>/m²)",
+                        "Demanda calefacción\n (KWh/m²)", "Demanda refrigeración\n (KWh/m²)"})
+    titulos.emplace_back(std::make_shared<Parrafo>(_C(t), arialHeaderB));
+  return {std::make_shared<Espaciador>(0, 1.5 * cm),
+          std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{inicial, "", "", ""}, titulos},
+                                  cuatroColumnas, std::vector<std::optional<double>>{1.5 * cm, 1.5 * cm},
+                                  aspectoDocumento::calificacionesEnergeticasEdificioCabecera)};
+}
+
+Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificaciones& c) {
+  auto celda = [](double valor, const std::string& nota, const std::vector<double>& limites) -> ContenidoCelda {
+    if (nota == "No calificable") return std::make_shared<Parrafo>(_C("No calificable"), calibriNormal);
+    auto etiqueta = std::make_shared<externos::Etiqueta>(nota, externos::formateaNumero(valor, 2), limites);
+    etiqueta->scaleX = 0.75;
+    etiqueta->scaleY = 0.75;
+    etiqueta->translateX = 1 * cm;
+    etiqueta->translateY = 2 * cm;
+    etiqueta->punto = 0.65 * cm;
+    return etiqueta;
+  };
+  std::vector<ContenidoCelda> fila{celda(c.enPrimNoRen, c.enPrimNoRenNota, c.enPrimNoRenLimites),
+                                   celda(c.emisiones, c.emisionesNota, c.emisionesLimites),
+                                   celda(c.ddaCal, c.ddaCalNota, c.ddaCalLimites),
+                                   celda(c.ddaRef, c.ddaRefNota, c.ddaRefLimites)};
+  return {std::make_shared<Espaciador>(0, 1.5 * cm),
+          std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{"", "", "", ""}, fila}, cuatroColumnas,
+                                  std::vector<std::optional<double>>{}, tablaCalificacionEnergeticaEdificioObjeto)};
+}
+
+Story GeneraInforme::pieCalificacionesEnergeticasObjeto() {
+  auto nota = std::make_shared<Parrafo>(_C("Se acreditan dichas calificaciones mediante el certificado adjunto"),
+                                        calibriNegro);
+  return {std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{nota}}, std::vector<std::optional<double>>{},
+                                  std::vector<std::optional<double>>{1.0 * cm}, aspectoDocumento::pieCalificacionesEnergeticasObjeto)};
+}
+
+}  // namespace generadorInforme

@@ -1,0 +1,146 @@
+#pragma once
+// The report's data: the building before the works, the plan by level and the measures rated one
+// at a time. A typed tree with a JSON form (fixtures, the producer's output) and one check that every
+// reader of the report can rely on.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace generadorInforme {
+
+// A mapping that keeps the order in which its entries were added.
+template <class T>
+struct MapaOrdenado {
+  std::vector<std::pair<std::string, T>> entradas;
+
+  const T* buscar(const std::string& clave) const {
+    for (const auto& [k, v] : entradas)
+      if (k == clave) return &v;
+    return nullptr;
+  }
+  void poner(const std::string& clave, T valor) {
+    for (auto& [k, v] : entradas)
+      if (k == clave) {
+        v = std::move(valor);
+        return;
+      }
+    entradas.emplace_back(clave, std::move(valor));
+  }
+  bool empty() const { return entradas.empty(); }
+  auto begin() const { return entradas.begin(); }
+  auto end() const { return entradas.end(); }
+};
+
+struct DatosAdministrativosInforme {
+  std::string nombre;
+  std::string direccion;
+};
+
+// The four indicators with their letters ("No calificable" when one cannot be rated) and limits;
+// left unset, a value is 0.0 and its letter "F".
+struct Calificaciones {
+  double enPrimNoRen = 0.0;
+  std::string enPrimNoRenNota = "F";
+  std::vector<double> enPrimNoRenLimites;
+  double emisiones = 0.0;
+  std::string emisionesNota = "F";
+  std::vector<double> emisionesLimites;
+  double ddaCal = 0.0;
+  std::string ddaCalNota = "F";
+  std::vector<double> ddaCalLimites;
+  double ddaRef = 0.0;
+  std::string ddaRefNota = "F";
+  std::vector<double> ddaRefLimites;
+};
+
+struct ElementoCerramiento {
+  std::string tipo;  // "Fachada", "Cubierta", "Suelo", "Partición Interior"
+  double U = 0.0;
+};
+
+struct ElementoHueco {
+  std::string cerramiento;
+  double U = 0.0;
+};
+
+struct ElementoPuenteTermico {
+  std::string cerramiento;
+  double transmitanciaTermicaLineal = 0.0;
+  double longitud = 0.0;
+};
+
+struct ListadosElementos {
+  MapaOrdenado<ElementoCerramiento> listadoCerramientos;
+  MapaOrdenado<ElementoHueco> listadoHuecos;
+  MapaOrdenado<ElementoPuenteTermico> listadoPT;
+};
+
+struct EdificioOriginal : Calificaciones, ListadosElementos {
+  // Final energy of the building before the works (the first renewable measure of a level is
+  // measured against it); absent: its coverage is 0.0.
+  std::optional<double> enFinalACS, enFinalCal, enFinalRef;
+};
+
+struct RegistroMedida {
+  std::string nombre;
+  std::string tipo;
+  std::string tipoIntervencion;
+  double presupuestoMedida = 0.0;
+  double superficie = 0.0;
+  double ratioCosteSuperficie = 0.0;
+  std::string rangoCoste;
+  // In a level's measures these may be null (an empty cell); in the separate sets they may not.
+  std::optional<double> enPrimNoRen, emisiones, ddaCal, ddaRef;
+  std::optional<double> porcEnPrimNoRen, porcEmisiones, porcDdaCal, porcDdaRef;
+  std::string enPrimNoRenNota, emisionesNota, ddaCalNota, ddaRefNota;
+  std::vector<double> enPrimNoRenLimites, emisionesLimites, ddaCalLimites, ddaRefLimites;
+  bool esRenovable = false;
+  double enFinalACS = 0.0;
+  double enFinalCal = 0.0;
+  double enFinalRef = 0.0;
+  std::optional<double> energiaElectricaGenerada;
+
+  // The twelve rating entries (a null value as 0).
+  Calificaciones calificaciones() const;
+};
+
+// Final energy by service ("ACS", "Cal", "Ref") and vector ("Electricidad", "GasNatural", others).
+using VectorEnergetico = MapaOrdenado<MapaOrdenado<double>>;
+
+struct Nivel : ListadosElementos {
+  std::map<double, RegistroMedida> listadoMedidas;  // ascending keys; the last one rates the level
+  bool tieneEnergiaRenovable = false;
+  VectorEnergetico vectorEnergetico;
+  VectorEnergetico vectorEnergeticoAhorros;
+};
+
+struct ConjuntoPorSeparado {
+  std::string nombre;  // shown nowhere
+  RegistroMedida medida;
+};
+
+struct Datos {
+  DatosAdministrativosInforme datosAdministrativos;
+  EdificioOriginal datosEdificioOriginal;
+  std::map<double, Nivel> diccEscenarios;  // by level key, numerically (30 == 30.0)
+  std::vector<ConjuntoPorSeparado> diccConjuntosPorSeparado;
+};
+
+// Throws comun::ErrorComplemento naming the path of the first fault: a level without measures, a
+// separate set with a null indicator or percentage, a final-energy service without "Electricidad"
+// or "GasNatural", a saving that lacks a service or vector of the level's final energy.
+void validar(const Datos& datos);
+
+// The JSON form: objects for the records and mappings (level and measure keys as number texts),
+// [name, {"listadoMedidas": {key: measure}}] pairs for the separate sets. Reading throws
+// comun::ErrorComplemento naming the path of a missing or ill-typed entry, a null where a number is
+// required, a key that is no number or repeats one, and whatever `validar` refuses.
+Datos datosDeJson(const nlohmann::ordered_json& j);
+nlohmann::ordered_json aJson(const Datos& datos);
+
+}  // namespace generadorInforme

@@ -1,0 +1,138 @@
+// The building's identification block and its summary in the report.
+#include <iostream>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/Proyecto.h"
+#include "informe/GeneraInforme.h"
+#include "informe/maquetacion/ErrorMaquetacion.h"
+#include "informe/maquetacion/Imagen.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+#include "informe/textoInforme.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+
+using complemento::_C;
+using namespace aspectoDocumento;
+using maquetacion::ContenidoCelda;
+using maquetacion::Parrafo;
+using maquetacion::Tabla;
+
+namespace generadorInforme {
+
+namespace {
+
+const interfazTesk::Proyecto& proyectoInterfaz() {
+  const auto& proyecto = complemento::vg().proyecto;
+  if (!proyecto || !proyecto->proyectoInterfazTesk)
+    throw comun::ErrorComplemento("No hay proyecto del complemento del que hacer el informe");
+  return *proyecto->proyectoInterfazTesk;
+}
+
+// Standard Base64 (padding optional, blanks ignored); nothing when the text is not Base64.
+std::optional<std::string> deBase64(std::string_view texto) {
+  std::string r;
+  unsigned acumulado = 0;
+  int bits = 0, relleno = 0;
+  for (char c : texto) {
+    int v;
+    if (c >= 'A' && c <= 'Z') v = c - 'A';
+    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
+    else if (c >= '0' && c <= '9') v = c - '0' + 52;
+    else if (c == '+') v = 62;
+    else if (c == '/') v = 63;
+    else if (c == '=') {
+      ++relleno;
+      continue;
+    } else if (c == '\n' || c == '\r' || c == ' ') continue;
+    else return std::nullopt;
+    if (relleno) return std::nullopt;
+    acumulado = (acumulado << 6) | static_cast<unsigned>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      r += static_cast<char>((acumulado >> bits) & 0xFF);
+    }
+  }
+  if (bits >= 6 || relleno > 2) return std::nullopt;
+  return r;
+}
+
+// The photograph, or a blank cell when there is none or it cannot be read (logged).
+ContenidoCelda foto(const comun::Valor& imagen) {
+  const std::string texto = textoDeValor(imagen);
+  if (texto.empty()) return "";
+  const auto bytes = deBase64(texto);
+  try {
+    if (!bytes) throw maquetacion::ErrorMaquetacion("la foto del edificio no es Base64");
+    return maquetacion::Imagen::deBytes(*bytes, 4.11 * cm, 4.06 * cm, "foto del edificio");
+  } catch (const maquetacion::ErrorMaquetacion& e) {
+    std::clog << _C("Exception") << ": " << e.what() << '\n';
+    return "";
+  }
+}
+
+}  // namespace
+
+Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& tabledata) {
+  const std::string fecha = opciones_.fecha();
+  const auto& proyecto = proyectoInterfaz();
+  const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
+  const auto generales = proyecto.inversoUnico<interfazTesk::DatosGenerales>("datosGenerales");
+  if (!administrativos || !generales) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos o generales");
+  const auto& referencias = administrativos->listadoReferenciasCatastrales;
+  const std::string referencia =
+      referencias.esSecuencia() && referencias.tamano() > 0 ? textoDeValor(referencias[0]) : std::string();
+  const auto tesk = proyecto.tesk.get();
+
+  const std::pair<const char*, std::string> filas[] = {
+      {"<b>Nombre edificio</b>", tabledata.nombre},
+      {"<b>Dirección</b>", tabledata.direccion},
+      {"<b>Municipio</b>", textoDeValor(proyecto.localidad)},
+      {"<b>Código Postal</b>", textoDeValor(administrativos->codigoPostal, true)},
+      {"<b>Provincia</b>", textoDeValor(proyecto.provincia)},
+      {"<b>Comunidad Autónoma</b>", textoDeValor(proyecto.ccaa())},
+      {"<b>Zona climática</b>", textoDeValor(proyecto.HE1)},
+      {"<b>Año construcción</b>", textoDeValor(generales->anyoConstruccion)},
+      {"<b>Norma vigente (construcción / rehabilitación)</b>", textoDeValor(generales->normativaVigente)},
+      {"<b>Referencia/s catastral/es</b>", referencia},
+      {"<b>Procedimiento reconocido de calificación energética\n y versión</b>", tesk ? textoDeValor(tesk->version) : ""},
+  };
+  std::vector<std::vector<ContenidoCelda>> data{
+      {std::make_shared<Parrafo>(_C("D.Habitabilidad. Eficiencia energética"), arialNegritaTitulos), ""}};
+  for (const auto& [etiqueta, valor] : filas)
+    data.push_back({std::make_shared<Parrafo>(_C(etiqueta), calibriTableHeaderLEFTB),
+                    std::make_shared<Parrafo>(valorMostrado(valor), calibriNormalGrande)});
+
+  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + maquetacion::escapar(fecha), calibriNormalRIGHT);
+  auto tabla_img = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{parrafoFecha}, {foto(generales->imagen)}},
+                                           std::vector<std::optional<double>>{},
+                                           std::vector<std::optional<double>>{12.0, 130.0}, tablaIdEdificioImg);
+  auto tabla_datos_edi = std::make_shared<Tabla>(std::move(data), std::vector<std::optional<double>>{},
+                                                 std::vector<std::optional<double>>{}, tablaIdEdificioData);
+  return {std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{tabla_datos_edi, "", tabla_img}},
+                                  std::vector<std::optional<double>>{390.0, 15.0, 150.0})};
+}
+
+Story GeneraInforme::resumenDatosEdificio() {
+  const auto& proyecto = proyectoInterfaz();
+  const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
+  if (!administrativos) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos");
+  auto etiqueta = [](const char* t) { return std::make_shared<Parrafo>(_C(t), arialTableHeader); };
+  auto valor = [](const std::string& t) { return std::make_shared<Parrafo>(valorMostrado(t), calibriNormal); };
+  std::vector<std::vector<ContenidoCelda>> filas{
+      {etiqueta("Nombre edificio"), valor(textoDeValor(administrativos->nombre)), etiqueta("Dirección"),
+       valor(textoDeValor(administrativos->direccion)), etiqueta("Municipio"), valor(textoDeValor(proyecto.localidad))},
+      {"", "", etiqueta("Provincia"), valor(textoDeValor(proyecto.provincia)), etiqueta("Comunidad Autónoma"),
+       valor(textoDeValor(proyecto.ccaa()))}};
+  return {std::make_shared<Tabla>(std::move(filas),
+                                  std::vector<std::optional<double>>{3 * cm, 4 * cm, 2 * cm, 4 * cm, 3 * cm, 2 * cm},
+                                  std::vector<std::optional<double>>{}, tablaResumenDatosEdificio),
+          std::make_shared<maquetacion::Espaciador>(0, 0.25 * cm)};
+}
+
+}  // namespace generadorInforme

@@ -1,0 +1,125 @@
+#include "informe/maquetacion/Documento.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <deque>
+#include <random>
+
+#include "informe/maquetacion/ErrorMaquetacion.h"
+
+namespace fs = std::filesystem;
+
+namespace maquetacion {
+
+namespace {
+
+constexpr double holgura = 1e-6;
+
+fs::path nombreTemporal(const fs::path& destino) {
+  std::random_device azar;
+  return destino.parent_path() /
+         ("." + destino.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(azar()) + ".tmp");
+}
+
+struct Superficie {
+  cairo_surface_t* s = nullptr;
+  cairo_t* cr = nullptr;
+  ~Superficie() {
+    if (cr) cairo_destroy(cr);
+    if (s) cairo_surface_destroy(s);
+  }
+};
+
+}  // namespace
+
+Documento::Documento(fs::path destino, Tamano pagina) : destino_(std::move(destino)), pagina_(pagina) {}
+
+void Documento::build(const Story& story, const CallbackPagina& firstPage, const CallbackPagina& laterPages) {
+  registro_ = RegistroMaquetacion{};
+  const fs::path temporal = nombreTemporal(destino_);
+  try {
+    {
+      Superficie sup;
+      sup.s = cairo_pdf_surface_create(temporal.c_str(), pagina_.ancho, pagina_.alto);
+      if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
+        throw ErrorMaquetacion("no se puede escribir " + destino_.string());
+      sup.cr = cairo_create(sup.s);
+      Lienzo lienzo(sup.cr, pagina_, &registro_);
+
+      const double x0 = leftMargin, ancho = pagina_.ancho - leftMargin - rightMargin;
+      const double techo = pagina_.alto - topMargin, suelo = bottomMargin;
+      if (!(ancho > 0.0) || !(techo > suelo)) throw ErrorMaquetacion("márgenes que no dejan sitio en la página");
+      double y = techo;
+      bool vacia = true;        // nothing drawn on the page yet
+      bool soloEspacio = true;  // nothing but space drawn on it
+      bool saltoPendiente = false;
+      int pagina = 0;
+      auto empezarPagina = [&] {
+        if (pagina > 0) cairo_show_page(sup.cr);
+        ++pagina;
+        lienzo.setNumeroPagina(pagina);
+        registro_.paginas = pagina;
+        const auto& cb = pagina == 1 ? firstPage : laterPages;
+        if (cb) {
+          cairo_save(sup.cr);
+          cb(lienzo, *this);
+          cairo_restore(sup.cr);
+        }
+        y = techo;
+        vacia = soloEspacio = true;
+        saltoPendiente = false;
+      };
+      empezarPagina();
+      std::deque<std::shared_ptr<Flowable>> cola(story.begin(), story.end());
+      while (!cola.empty()) {
+        std::shared_ptr<Flowable> f = cola.front();
+        cola.pop_front();
+        if (!f) throw ErrorMaquetacion("elemento vacío en el documento");
+        if (f->esSaltoPagina()) {
+          saltoPendiente = saltoPendiente || !soloEspacio;
+          continue;
+        }
+        if (saltoPendiente) empezarPagina();
+        const double disponible = y - suelo;
+        const Tamano t = f->wrap(ancho, disponible);
+        if (t.alto <= disponible + holgura) {
+          const double x = x0 + (ancho - t.ancho) / 2;
+          cairo_save(sup.cr);
+          f->draw(lienzo, x, y - t.alto);
+          cairo_restore(sup.cr);
+          registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto});
+          y -= t.alto;
+          vacia = false;
+          soloEspacio = soloEspacio && f->esSoloEspacio();
+          continue;
+        }
+        if (f->esSoloEspacio()) {
+          if (!soloEspacio) empezarPagina();
+          continue;
+        }
+        auto partes = f->split(ancho, disponible);
+        if (partes.size() >= 2 && partes.front()->wrap(ancho, disponible).alto <= disponible + holgura) {
+          for (auto it = partes.rbegin(); it != partes.rend(); ++it) cola.push_front(*it);
+          continue;
+        }
+        if (vacia)
+          throw ErrorMaquetacion("elemento demasiado alto para la página: " + f->descripcion() + " (" +
+                                 std::to_string(t.alto) + " pt de " + std::to_string(disponible) + ")");
+        cola.push_front(f);
+        empezarPagina();
+      }
+      cairo_surface_finish(sup.s);
+      if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
+        throw ErrorMaquetacion("no se puede escribir " + destino_.string());
+    }
+    fs::rename(temporal, destino_);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temporal, ec);
+    throw;
+  }
+}
+
+}  // namespace maquetacion

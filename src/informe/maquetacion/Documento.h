@@ -1,0 +1,43 @@
+#pragma once
+// A document: a page size, four margins, one frame per page inside them, and a build that lays a
+// story out page after page and writes the PDF. The file is written beside the target under a
+// temporary name and renamed over it only when the whole build has succeeded.
+
+#include <filesystem>
+#include <functional>
+
+#include "informe/maquetacion/Flowable.h"
+#include "informe/maquetacion/Lienzo.h"
+
+namespace maquetacion {
+
+class Documento {
+public:
+  explicit Documento(std::filesystem::path destino, Tamano pagina = A4);
+
+  double leftMargin = 72.0;
+  double rightMargin = 72.0;
+  double topMargin = 72.0;
+  double bottomMargin = 72.0;
+
+  // Called at the start of each page, before its items are drawn.
+  using CallbackPagina = std::function<void(Lienzo&, const Documento&)>;
+
+  // Lays the story out and writes the file. Items go from the top of the frame down, centred
+  // across it; an item that does not fit is split or moved to the next page; a page break starts a
+  // new page when the next item comes, unless the page holds nothing but space (no blank pages).
+  // Throws ErrorMaquetacion when an item cannot fit in an empty frame, and whatever an item or a
+  // callback throws; the target is then left as it was.
+  void build(const Story& story, const CallbackPagina& firstPage = {}, const CallbackPagina& laterPages = {});
+
+  const std::filesystem::path& destino() const { return destino_; }
+  Tamano tamanoPagina() const { return pagina_; }
+  const RegistroMaquetacion& registro() const { return registro_; }
+
+private:
+  std::filesystem::path destino_;
+  Tamano pagina_;
+  RegistroMaquetacion registro_;
+};
+
+}  // namespace maquetacion

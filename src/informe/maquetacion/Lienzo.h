@@ -1,0 +1,70 @@
+#pragma once
+// A page's drawing surface, with its origin at the bottom left of the page and y upwards, and the
+// layout record of the document being built.
+
+#include <string>
+#include <vector>
+
+#include "informe/maquetacion/Estilos.h"
+
+typedef struct _cairo cairo_t;
+
+namespace maquetacion {
+
+// Where things went: every item of the story, every table row and every paragraph line drawn.
+struct RegistroMaquetacion {
+  struct Elemento {
+    int pagina;
+    std::string descripcion;
+    double x, y, ancho, alto;  // lower-left corner and size
+  };
+  struct Fila {
+    int pagina;
+    int indice;  // the row's index in the table it was first given to
+    double y, alto;
+  };
+  struct Linea {
+    int pagina;
+    std::string texto;
+    double x, y, ancho;  // start and baseline
+    double tamano;       // the size of the paragraph's style
+  };
+  std::vector<Elemento> elementos;
+  std::vector<Fila> filas;
+  std::vector<Linea> lineas;
+  int paginas = 0;
+};
+
+class Lienzo {
+public:
+  Lienzo(cairo_t* cr, Tamano pagina, RegistroMaquetacion* registro);
+
+  cairo_t* cairo() const { return cr_; }
+  Tamano pagina() const { return pagina_; }
+  int numeroPagina() const { return numero_; }
+  void setNumeroPagina(int n) { numero_ = n; }
+  RegistroMaquetacion* registro() const { return registro_; }
+
+  // Cairo's device y for a page y (the page's bottom is 0).
+  double yCairo(double y) const { return pagina_.alto - y; }
+
+  void rectangulo(double x, double y, double ancho, double alto, const Color& relleno);
+  void linea(double x1, double y1, double x2, double y2, double grosor, const Color& color);
+  // One line of plain text in a registered face, its baseline at y; `alineacion` places it from x
+  // (left), about x (centre) or ending at x (right).
+  void texto(double x, double y, const std::string& texto, const std::string& fuente, double tamano,
+             const Color& color, Alineacion alineacion = TA_LEFT);
+
+private:
+  cairo_t* cr_;
+  Tamano pagina_;
+  RegistroMaquetacion* registro_;
+  int numero_ = 0;
+};
+
+}  // namespace maquetacion
+
+namespace maquetacion {
+// The advance width of one line of plain text in a registered face.
+double anchoTexto(const std::string& texto, const std::string& fuente, double tamano);
+}  // namespace maquetacion

@@ -1,0 +1,35 @@
+#pragma once
+// The paragraph mark-up: <b> <i> <u> <sub> <super> (or <sup>), <font size= name= color=>, the
+// entities &amp; &lt; &gt; &quot; &apos; and &#N; (also &#N ended by a blank, which is dropped).
+// White space collapses to one blank and is dropped at both ends of the paragraph.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "informe/maquetacion/Estilos.h"
+
+namespace maquetacion {
+
+struct Tramo {
+  std::string texto;
+  std::string fuente;  // face named by <font name=>; empty: the paragraph's
+  std::optional<double> tamano;
+  std::optional<Color> color;
+  bool negrita = false;
+  bool cursiva = false;
+  bool subrayado = false;
+  int posicion = 0;  // -1 subscript, +1 superscript
+};
+
+// The runs of `marcado`; throws ErrorMaquetacion naming a bad tag, attribute or entity.
+std::vector<Tramo> analizarMarcado(std::string_view marcado);
+
+// `texto` as mark-up that shows it unchanged ("<", ">" and "&" escaped).
+std::string escapar(std::string_view texto);
+
+// A colour by name ("black", "white", "red", …) or "#RRGGBB".
+Color colorDeTexto(std::string_view texto);
+
+}  // namespace maquetacion

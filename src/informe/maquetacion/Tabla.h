@@ -1,0 +1,75 @@
+#pragma once
+// A table: full rows of cells (plain text, flowables or further tables), column widths and row
+// heights given or worked out, and a style given as a list of commands applied in list order.
+//
+// Commands, each over a range of cells from `desde` to `hasta` (column, row; negative numbers count
+// back from the last; the range is clipped to the table):
+//   BACKGROUND color · LINEABOVE/LINEBELOW/LINEBEFORE/LINEAFTER/GRID/BOX width color · SPAN ·
+//   ALIGN (or HALIGN) LEFT|CENTER|RIGHT · VALIGN TOP|MIDDLE|BOTTOM ·
+//   LEFTPADDING/RIGHTPADDING/TOPPADDING/BOTTOMPADDING points · FONT name [size [leading]].
+// Defaults: paddings 6, 6, 3, 3; left, top; plain text in the first face registered at 10 points.
+// The table splits between rows, never inside a span, and repeats its first `repeatRows` rows at
+// the top of every later piece.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "informe/maquetacion/Flowable.h"
+
+namespace maquetacion {
+
+struct ContenidoCelda {
+  std::variant<std::string, Story> valor;
+  ContenidoCelda(const char* texto) : valor(std::string(texto)) {}
+  ContenidoCelda(std::string texto) : valor(std::move(texto)) {}
+  template <class F>
+  ContenidoCelda(std::shared_ptr<F> f) : valor(Story{std::move(f)}) {}
+  ContenidoCelda(Story items) : valor(std::move(items)) {}
+};
+
+struct Direccion {
+  int columna = 0;
+  int fila = 0;
+};
+
+using ValorComando = std::variant<double, std::string, Color>;
+
+struct Comando {
+  std::string nombre;
+  Direccion desde;
+  Direccion hasta;
+  std::vector<ValorComando> valores;
+};
+
+using EstiloTabla = std::vector<Comando>;
+
+class Tabla : public Flowable {
+public:
+  // Throws ErrorMaquetacion naming a short row, a bad command or value, or sizes that do not
+  // match the rows.
+  Tabla(std::vector<std::vector<ContenidoCelda>> filas, std::vector<std::optional<double>> anchosColumna = {},
+        std::vector<std::optional<double>> altosFila = {}, const EstiloTabla& estilo = {}, int repeatRows = 0);
+
+  Tamano wrap(double anchoDisponible, double altoDisponible) override;
+  std::vector<std::shared_ptr<Flowable>> split(double anchoDisponible, double altoDisponible) override;
+  void draw(Lienzo& lienzo, double x, double y) override;
+  std::string descripcion() const override;
+
+  // The widths of the last wrap.
+  std::vector<double> anchosColumna() const;
+  // The rows of the first table that this piece shows.
+  const std::vector<int>& filas() const { return filas_; }
+
+  struct Modelo;
+
+private:
+  Tabla(std::shared_ptr<Modelo> modelo, std::vector<int> filas);
+
+  std::shared_ptr<Modelo> modelo_;
+  std::vector<int> filas_;
+};
+
+}  // namespace maquetacion

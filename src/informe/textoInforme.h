@@ -1,0 +1,22 @@
+#pragma once
+// How the report shows a building's data value: as text, cut to its first 50 characters,
+// translated and escaped, so that mark-up characters show as themselves.
+
+#include <string>
+#include <string_view>
+
+#include "comun/Valor.h"
+
+namespace generadorInforme {
+
+// The first `n` characters (code points) of a UTF-8 text.
+std::string primerosCaracteres(std::string_view utf8, size_t n = 50);
+
+// A value as text: none → "", a host byte text read as cp1252, a float as "%.0f" when `entero`,
+// any other value as its "%s".
+std::string textoDeValor(const comun::Valor& v, bool entero = false);
+
+// A data value ready for a paragraph: cut to 50 characters, translated, escaped.
+std::string valorMostrado(const std::string& texto);
+
+}  // namespace generadorInforme

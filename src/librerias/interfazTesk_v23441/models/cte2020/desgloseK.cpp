@@ -1,0 +1,61 @@
+#include "librerias/interfazTesk_v23441/models/cte2020/desgloseK.h"
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk::cte2020 {
+
+DesgloseK desgloseK(const Proyecto& p) {
+  DesgloseK d;
+  for (const auto& c : p.inversos<Cerramiento>("cerramientos")) {
+    if (!cuentaEnEnvolvente(c->enContactoCon)) continue;
+    const std::string objeto = c->repr();
+    DesgloseK::Opaco o{c->nombreParaTabla(), numeroDe(c->U(), objeto, "U"),
+                       numeroDe(c->superficieNeta(), objeto, "superficieNeta"),
+                       numeroDe(c->superficie, objeto, "superficie"), {}};
+    for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos"))
+      o.puentes.push_back({pt->nombre.str(), numeroDe(pt->transmitanciaTermicaLineal, pt->repr(), "transmitanciaTermicaLineal"),
+                           numeroDe(pt->longitud, pt->repr(), "longitud")});
+    d.opacos.push_back(std::move(o));
+  }
+  for (const auto& h : p.inversos<Hueco>("huecos")) {
+    if (h->cerramiento && !cuentaEnEnvolvente(h->cerramiento->enContactoCon)) continue;
+    d.huecos.push_back({h->nombre.str(), deObjeto(h->repr(), [&] { return h->Uhueco(); }),
+                        numeroDe(h->superficie, h->repr(), "superficie")});
+  }
+  return d;
+}
+
+SumasK sumasK(const DesgloseK& d) {
+  SumasK s;
+  for (const auto& o : d.opacos) {
+    s.A += o.superficie;
+    s.UA += o.U * o.superficieNeta;
+    s.UA_op += o.U * o.superficieNeta;
+    s.A_op += o.superficieNeta;
+    for (const auto& pt : o.puentes) {
+      s.psiL += pt.longitud * pt.psi;
+      s.UA += pt.longitud * pt.psi;
+    }
+  }
+  for (const auto& h : d.huecos) {
+    s.UA += h.superficie * h.U;
+    s.UA_h += h.superficie * h.U;
+    s.A_h += h.superficie;
+  }
+  return s;
+}
+
+double coeficienteK(const Proyecto& p, const SumasK& s) {
+  if (s.A == 0.0)
+    throw comun::ErrorComplemento(p.repr() +
+                                  ": la envolvente en contacto con el aire o el terreno no tiene superficie (A = 0): no "
+                                  "se puede calcular K");
+  return s.UA / s.A;
+}
+
+}  // namespace interfazTesk::cte2020

@@ -1,0 +1,71 @@
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
+
+#include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& AirePrimario::clase() {
+  static const Clase c(Clase::Tipo<AirePrimario>{}, "AirePrimario", {&Instalacion::clase()}, [](Clase& c) {
+    using A = AirePrimario;
+    c.registroPropio()
+        .campo("caudal", &A::caudal, FloatField().required(false).min(0.0).verbose_name("Caudal ventilación (m3/h)"))
+        .campo("tieneRecuperadorDeCalor", &A::tieneRecuperadorDeCalor,
+               BooleanField().required().default_(false).verbose_name("Tiene recuperador de calor"))
+        .campo("rendEstRecuperador", &A::rendEstRecuperador,
+               FloatField().required(false).min(0.0).max(100.0).verbose_name("Rendimiento estacional Recuperador (%)"))
+        .validador("rendEstRecuperador", &A::validador_rendEstRecuperador);
+  });
+  return c;
+}
+
+std::shared_ptr<AirePrimario> AirePrimario::crear(const Argumentos& argumentos) {
+  return crearConArgumentos<AirePrimario>(argumentos);
+}
+
+void AirePrimario::inicializar(const Argumentos& argumentos) {
+  Instalacion::inicializar(argumentos);
+  if (const Valor* v = argumento(argumentos, "caudal")) caudal = aFlotante(*v, *this, "caudal");
+  if (const Valor* v = argumento(argumentos, "tieneRecuperadorDeCalor")) tieneRecuperadorDeCalor = *v;
+  if (const Valor* v = argumento(argumentos, "rendEstRecuperador"))
+    rendEstRecuperador = aFlotante(*v, *this, "rendEstRecuperador");
+}
+
+double AirePrimario::caudalEquivalente() const {
+  const double q = numeroDeCampo(*this, caudal, "caudal");
+  if (!tieneRecuperadorDeCalor.verdad()) return q;
+  return q * (1 - numeroDeCampo(*this, rendEstRecuperador, "rendEstRecuperador") / 100.0);
+}
+
+std::vector<std::string> AirePrimario::validador_rendEstRecuperador(const OpcionesValidacion&) {
+  auto d = getInstanciaDescriptor("rendEstRecuperador");
+  d.setRequired(tieneRecuperadorDeCalor.verdad());
+  if (!tieneRecuperadorDeCalor.verdad()) return {};
+  return getListaErroresDeDescriptor("rendEstRecuperador");
+}
+
+void AirePrimario::importarDeTesk(const Valor& dado) {
+  const Valor array = arrayAImportar(dado, datosOriginalTesk);
+  const LectorArrayHost lector(array, *this, "aire primario", 6);
+  Asignaciones a;
+  a.emplace_back("nombre", lector.item(0));
+  a.emplace_back("caudal", lector.numero(2));
+  const Valor recuperador = lector.item(3);
+  a.emplace_back("tieneRecuperadorDeCalor", recuperador);
+  if (recuperador.verdad()) a.emplace_back("rendEstRecuperador", lector.numero(4));
+  const auto zona = padre()->getZona(lector.item(5));
+  a.emplace_back("zona", zona ? Valor(zona) : Valor());
+  aplicarLectura(*this, a, array);
+}
+
+Valor AirePrimario::exportarAAplicacionTesk() const {
+  const Valor rendimiento = tieneRecuperadorDeCalor.verdad()
+                                ? textoNumero(numeroDeCampo(*this, rendEstRecuperador, "rendEstRecuperador"))
+                                : Valor(0);
+  return Valor::lista({nombre, tipoInstalacion(), textoNumero(numeroDeCampo(*this, caudal, "caudal")),
+                       tieneRecuperadorDeCalor, rendimiento, nombreZona()});
+}
+
+}  // namespace interfazTesk

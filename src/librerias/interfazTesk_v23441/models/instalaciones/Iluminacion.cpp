@@ -1,0 +1,218 @@
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "tesk/Calculos/funcionesCalculo.h"
+#include "tesk/Calculos/listadosWeb.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+using namespace modelosBase;
+namespace listados = tesk::Calculos::listadosWeb;
+
+namespace {
+
+constexpr std::size_t kLongitudArray = 12;
+constexpr const char* kArray = "iluminación";
+
+}  // namespace
+
+const Clase& Iluminacion::clase() {
+  static const Clase c(Clase::Tipo<Iluminacion>{}, "Iluminacion", {&Instalacion::clase()}, [](Clase& c) {
+    using I = Iluminacion;
+    c.registroPropio()
+        .campo("iluminanciaMediaHorizontal", &I::iluminanciaMediaHorizontal,
+               FloatField().required().min(0.0).verbose_name("Iluminancia media horizontal [Lux]"))
+        .campo("controlDeLaIluminacion", &I::controlDeLaIluminacion,
+               BooleanField().required().default_(false).verbose_name(
+                   "¿Existe regulación de la iluminación por luz natural?"))
+        .campo("superficie", &I::superficie, FloatField().required().min(0.0).verbose_name("Superficie iluminada [m²]"))
+        .campo("superficieConControlIluminacion", &I::superficieConControlIluminacion,
+               FloatField().required(false).default_(0.0).min(0.0).verbose_name("Superficie iluminada [m²]"))
+        .campo("esZonaRepresentacion", &I::esZonaRepresentacion,
+               BooleanField().default_(false).verbose_name("¿Es zona de representación?"))
+        .campo("actividad", &I::actividad,
+               ChoiceField().required().choices(opcionesDelHost(listados::tablaZona1())).verbose_name("Actividad"))
+        .atributo("modoDefinicion", &I::modoDefinicion)
+        .validador("controlDeLaIluminacion", &I::validador_controlDeLaIluminacion)
+        .validador("superficieConControlIluminacion", &I::validador_superficieConControlIluminacion)
+        .validador("actividad", &I::validador_actividad);
+  });
+  return c;
+}
+
+void Iluminacion::inicializar(const Argumentos& argumentos) {
+  Instalacion::inicializar(argumentos);
+  if (const Valor* v = argumento(argumentos, "iluminanciaMediaHorizontal"))
+    iluminanciaMediaHorizontal = aFlotante(*v, *this, "iluminanciaMediaHorizontal");
+  if (const Valor* v = argumento(argumentos, "controlDeLaIluminacion")) controlDeLaIluminacion = *v;
+  if (const Valor* v = argumento(argumentos, "superficie")) superficie = aFlotante(*v, *this, "superficie");
+  if (controlDeLaIluminacion.verdad())
+    if (const Valor* v = argumento(argumentos, "superficieConControlIluminacion"))
+      superficieConControlIluminacion = aFlotante(*v, *this, "superficieConControlIluminacion");
+  if (const Valor* v = argumento(argumentos, "esZonaRepresentacion")) esZonaRepresentacion = *v;
+  if (const Valor* v = argumento(argumentos, "actividad")) actividad = *v;
+}
+
+double Iluminacion::veei() const {
+  const double p = potencia();
+  const double s = numeroCampo(superficie, "superficie");
+  const double e = numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal");
+  if (s == 0.0 || e == 0.0)
+    throw ErrorComplemento(descripcion() + ": sin VEEI con superficie " + superficie.repr() + " e iluminancia " +
+                           iluminanciaMediaHorizontal.repr());
+  return p / s / e * 100.0;
+}
+
+std::vector<std::string> Iluminacion::validador_controlDeLaIluminacion(const OpcionesValidacion&) {
+  if (!(padre()->programa == Valor("Gran Terciario"))) {
+    if (controlDeLaIluminacion.verdad()) return {"No puede haber control de la iluminación por no ser un gran terciario"};
+    return {};
+  }
+  return getListaErroresDeDescriptor("controlDeLaIluminacion");
+}
+
+std::vector<std::string> Iluminacion::validador_superficieConControlIluminacion(const OpcionesValidacion&) {
+  auto d = getInstanciaDescriptor("superficieConControlIluminacion");
+  if (!controlDeLaIluminacion.verdad()) {
+    d.setRequired(false);
+    return {};
+  }
+  d.setRequired(true);
+  if (superficie.esNumero()) d.setMax(superficie.numero());
+  return getListaErroresDeDescriptor("superficieConControlIluminacion");
+}
+
+std::vector<std::string> Iluminacion::validador_actividad(const OpcionesValidacion&) {
+  const Valor& tabla = esZonaRepresentacion.verdad() ? listados::tablaZona2() : listados::tablaZona1();
+  getInstanciaDescriptor("actividad").setChoices(opcionesDelHost(tabla));
+  return getListaErroresDeDescriptor("actividad");
+}
+
+Valor Iluminacion::exportarAAplicacionTesk() const {
+  const Valor control = Valor::lista(
+      {controlDeLaIluminacion,
+       textoNumero(numeroCampo(superficieConControlIluminacion, "superficieConControlIluminacion"))});
+  return Valor::lista({nombre, tipoInstalacion(), Valor(potencia()), Valor(veei()), Valor::bytes(""),
+                       textoNumero(numeroCampo(superficie, "superficie")), esZonaRepresentacion, actividad,
+                       modoDefinicion, getDatosConcretosParaExportarAAplicacionTesk(), control, nombreZona()});
+}
+
+void Iluminacion::importarDeTesk(const Valor& dado) {
+  const Valor array = arrayAImportar(dado, datosOriginalTesk);
+  const LectorArrayHost lector(array, *this, kArray, kLongitudArray);
+  Asignaciones a;
+  a.emplace_back("nombre", lector.item(0));
+  a.emplace_back("superficie", lector.numero(5));
+  a.emplace_back("esZonaRepresentacion", lector.item(6));
+  a.emplace_back("actividad", lector.item(7));
+  const auto zona = padre()->getZona(lector.ultimo());
+  a.emplace_back("zona", zona ? Valor(zona) : Valor());
+  lector.lista(10, 2);
+  const Valor control = lector.item(10).elementos()[0];
+  a.emplace_back("controlDeLaIluminacion", control);
+  if (control.verdad()) a.emplace_back("superficieConControlIluminacion", lector.numero(10, 1));
+  leerDatosConcretos(lector, a);
+  aplicarLectura(*this, a, array);
+}
+
+void Iluminacion::importarDeTeskDatosConcretos() {
+  const Valor array = datosOriginalTesk;
+  const LectorArrayHost lector(array, *this, kArray, kLongitudArray);
+  Asignaciones a;
+  leerDatosConcretos(lector, a);
+  aplicarLectura(*this, a, array);
+}
+
+// --- Known power ---------------------------------------------------------------------------------
+
+const Clase& IluminacionConocida::clase() {
+  static const Clase c(Clase::Tipo<IluminacionConocida>{}, "IluminacionConocida", {&Iluminacion::clase()},
+                       [](Clase& c) {
+                         c.registroPropio().campo(
+                             "potenciaInstalada", &IluminacionConocida::potenciaInstalada,
+                             FloatField().required().min(0.0).verbose_name("Potencia instalada [W]"));
+                       });
+  return c;
+}
+
+std::shared_ptr<IluminacionConocida> IluminacionConocida::crear(const Argumentos& argumentos) {
+  return crearConArgumentos<IluminacionConocida>(argumentos);
+}
+
+void IluminacionConocida::inicializar(const Argumentos& argumentos) {
+  modoDefinicion = Valor(kModoIluminacionConocido);
+  Iluminacion::inicializar(argumentos);
+  if (const Valor* v = argumento(argumentos, "potenciaInstalada"))
+    potenciaInstalada = aFlotante(*v, *this, "potenciaInstalada");
+}
+
+double IluminacionConocida::potencia() const { return numeroCampo(potenciaInstalada, "potenciaInstalada"); }
+
+Valor IluminacionConocida::getDatosConcretosParaExportarAAplicacionTesk() const {
+  return Valor::lista({textoNumero(potencia()),
+                       textoNumero(numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal"))});
+}
+
+void IluminacionConocida::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
+  array.lista(9, 2);
+  asignaciones.emplace_back("potenciaInstalada", array.numero(9, 0));
+  asignaciones.emplace_back("iluminanciaMediaHorizontal", array.numero(9, 1));
+}
+
+// --- Power from the lamp kind --------------------------------------------------------------------
+
+const Clase& IluminacionEstimada::clase() {
+  static const Clase c(Clase::Tipo<IluminacionEstimada>{}, "IluminacionEstimada", {&Iluminacion::clase()},
+                       [](Clase& c) {
+                         c.registroPropio().campo(
+                             "tipoLampara", &IluminacionEstimada::tipoLampara,
+                             ChoiceField()
+                                 .required()
+                                 .choices(opcionesDelHost(listados::listaTipoEquipo()))
+                                 .verbose_name("Tipo de lámpara"));
+                       });
+  return c;
+}
+
+std::shared_ptr<IluminacionEstimada> IluminacionEstimada::crear(const Argumentos& argumentos) {
+  return crearConArgumentos<IluminacionEstimada>(argumentos);
+}
+
+void IluminacionEstimada::inicializar(const Argumentos& argumentos) {
+  modoDefinicion = Valor(kModoIluminacionEstimado);
+  Iluminacion::inicializar(argumentos);
+  if (const Valor* v = argumento(argumentos, "tipoLampara")) tipoLampara = *v;
+}
+
+double IluminacionEstimada::potencia() const {
+  const Valor& tabla = tesk::Calculos::funcionesCalculo::diccLuminarias();
+  const Valor* entrada = tabla.dicc().buscar(tipoLampara);
+  if (!entrada) throw ErrorComplemento(descripcion() + ": la lámpara " + tipoLampara.repr() + " no está en diccLuminarias");
+  const auto numeroEntrada = [&](std::size_t i) {
+    if (entrada->esSecuencia() && entrada->tamano() > i && (*entrada)[static_cast<long>(i)].esNumero())
+      return (*entrada)[static_cast<long>(i)].numero();
+    throw ErrorComplemento(descripcion() + ": la entrada de diccLuminarias de la lámpara " + tipoLampara.repr() +
+                           " no son dos números: " + entrada->repr());
+  };
+  const double rendimiento = numeroEntrada(0) * numeroEntrada(1);
+  if (rendimiento == 0.0)
+    throw ErrorComplemento(descripcion() + ": la lámpara " + tipoLampara.repr() + " no da ningún lumen por vatio");
+  return numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal") * numeroCampo(superficie, "superficie") /
+         rendimiento;
+}
+
+Valor IluminacionEstimada::getDatosConcretosParaExportarAAplicacionTesk() const {
+  return Valor::lista(
+      {tipoLampara, textoNumero(numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal"))});
+}
+
+void IluminacionEstimada::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
+  array.lista(9, 2);
+  asignaciones.emplace_back("tipoLampara", array.item(9).elementos()[0]);
+  asignaciones.emplace_back("iluminanciaMediaHorizontal", array.numero(9, 1));
+}
+
+}  // namespace interfazTesk

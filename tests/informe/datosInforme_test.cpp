@@ -1,0 +1,70 @@
+#include "informe/datosInforme.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "comun/ErrorComplemento.h"
+
+using namespace generadorInforme;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+json fixture() {
+  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/datosInforme.json");
+  return json::parse(f);
+}
+
+TEST(DatosInforme, NivelesPorNumeroYMedidasEnOrdenAscendente) {
+  const Datos d = datosDeJson(fixture());
+  std::vector<double> claves;
+  for (const auto& [k, _] : d.diccEscenarios) claves.push_back(k);
+  EXPECT_EQ(claves, (std::vector<double>{30, 45, 60}));
+  const auto& medidas = d.diccEscenarios.at(30.0).listadoMedidas;
+  std::vector<std::string> nombres;
+  for (const auto& [_, m] : medidas) nombres.push_back(m.nombre);
+  EXPECT_EQ(nombres.back(), "Caldera de condensación");  // key 10 after 1 and 2
+  EXPECT_FALSE(medidas.at(2.0).enPrimNoRen);              // null kept as no value
+  EXPECT_EQ(d.datosEdificioOriginal.listadoCerramientos.entradas.front().first, "Fachada norte");
+  EXPECT_EQ(d.diccConjuntosPorSeparado.size(), 2u);
+  // Written and read again, the same.
+  EXPECT_EQ(aJson(datosDeJson(aJson(d))), aJson(d));
+}
+
+TEST(DatosInforme, EntradaAusenteOMalTipadaNombraSuRuta) {
+  struct Caso {
+    const char* ruta;  // JSON pointer changed
+    json valor;        // discarded: remove the entry
+    const char* nombrada;
+  } casos[] = {
+      {"/datosAdministrativos/nombre", json::value_t::discarded, "datos.datosAdministrativos.nombre: falta"},
+      {"/datosEdificioOriginal/ddaCal", nullptr, "datos.datosEdificioOriginal.ddaCal: nulo"},
+      {"/datosEdificioOriginal/ddaCalNota", 3, "datos.datosEdificioOriginal.ddaCalNota: se esperaba un texto"},
+      {"/diccEscenarios/30/listadoMedidas", json::object(), "datos.diccEscenarios.30.0.listadoMedidas: un nivel sin medidas"},
+      {"/diccEscenarios/30.0", json::object(), "datos.diccEscenarios.30.0: clave repetida"},
+      {"/diccEscenarios/treinta", json::object(), "datos.diccEscenarios.treinta: la clave no es un número"},
+      {"/diccEscenarios/45.0/listadoMedidas/2/esRenovable", "sí", "esRenovable: se esperaba verdadero o falso"},
+      {"/diccEscenarios/60/vectorEnergetico/ACS/GasNatural", json::value_t::discarded,
+       "datos.diccEscenarios.60.0.vectorEnergetico.ACS.GasNatural: falta"},
+      {"/diccEscenarios/60/vectorEnergeticoAhorros/Cal/Gasoleo", json::value_t::discarded,
+       "datos.diccEscenarios.60.0.vectorEnergeticoAhorros.Cal.Gasoleo: falta"},
+      {"/diccConjuntosPorSeparado/1/1/listadoMedidas/1/porcDdaCal", nullptr,
+       "datos.diccConjuntosPorSeparado[1].porcDdaCal: nulo"},
+      {"/diccConjuntosPorSeparado/0", "suelto", "datos.diccConjuntosPorSeparado[0]: se esperaba un par"},
+  };
+  for (const auto& c : casos) {
+    json j = fixture();
+    const json::json_pointer p(c.ruta);
+    if (c.valor.is_discarded()) j[p.parent_pointer()].erase(p.back());
+    else j[p] = c.valor;
+    try {
+      datosDeJson(j);
+      ADD_FAILURE() << c.ruta;
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.nombrada), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "informe/maquetacion/Documento.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "ayudaMaquetacion.h"
+#include "informe/maquetacion/ErrorMaquetacion.h"
+#include "informe/maquetacion/Imagen.h"
+#include "informe/maquetacion/Parrafo.h"
+
+using namespace maquetacion;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Documentos : public testing::Test {
+protected:
+  void SetUp() override { pruebasMaquetacion::registrarFuentesPrueba(); }
+  fs::path dir = pruebasMaquetacion::carpetaTemporal();
+};
+
+std::string leer(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A w × h picture of one colour, as PNG or JPEG bytes.
+std::string imagen(int w, int h, unsigned char r, unsigned char g, unsigned char b, bool jpeg) {
+  std::vector<unsigned char> px(static_cast<size_t>(w * h * 3));
+  for (size_t i = 0; i < px.size(); i += 3) {
+    px[i] = r;
+    px[i + 1] = g;
+    px[i + 2] = b;
+  }
+  std::string salida;
+  auto escribir = [](void* ctx, void* datos, int n) { static_cast<std::string*>(ctx)->append(static_cast<char*>(datos), n); };
+  if (jpeg) stbi_write_jpg_to_func(escribir, &salida, w, h, 3, px.data(), 95);
+  else stbi_write_png_to_func(escribir, &salida, w, h, 3, px.data(), w * 3);
+  return salida;
+}
+
+TEST_F(Documentos, PaginasCallbacksYSaltos) {
+  std::vector<int> llamadas;
+  auto primera = [&](Lienzo& l, const Documento&) {
+    llamadas.push_back(l.numeroPagina());
+    l.texto(72, 20, "pie primera", "Sans", 9, Color{});
+  };
+  auto otras = [&](Lienzo& l, const Documento&) {
+    llamadas.push_back(-l.numeroPagina());
+    l.texto(72, 20, "pie " + std::to_string(l.numeroPagina()), "Sans", 9, Color{});
+  };
+  ParagraphStyle e{.fontName = "Sans"};
+  Documento doc(dir / "d.pdf");
+  doc.leftMargin = doc.rightMargin = 50;
+  // No page is left blank or holding only space, and a final break adds no page.
+  doc.build({std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("uno", e), std::make_shared<SaltoPagina>(),
+             std::make_shared<Espaciador>(0, 20), std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("dos", e),
+             std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("tres", e), std::make_shared<SaltoPagina>()},
+            primera, otras);
+  EXPECT_EQ(llamadas, (std::vector<int>{1, -2, -3}));
+  const std::string info = pruebasMaquetacion::ejecutar("pdfinfo", "", dir / "d.pdf");
+  EXPECT_EQ(pruebasMaquetacion::paginas(dir / "d.pdf"), 3);
+  EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+  for (int p = 1; p <= 3; ++p) {
+    const std::string t = pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p),
+                                                       dir / "d.pdf");
+    EXPECT_NE(t.find(p == 1 ? "pie primera" : "pie " + std::to_string(p)), std::string::npos);
+  }
+  EXPECT_NEAR(doc.registro().elementos.at(0).x, 50, 1e-9);
+  // Every face is embedded.
+  const std::string fuentes = pruebasMaquetacion::ejecutar("pdffonts", "", dir / "d.pdf");
+  EXPECT_NE(fuentes.find("LiberationSans"), std::string::npos);
+  std::istringstream lineas(fuentes);
+  std::string linea;
+  std::getline(lineas, linea);
+  std::getline(lineas, linea);
+  while (std::getline(lineas, linea)) EXPECT_NE(linea.find(" yes "), std::string::npos) << linea;
+}
+
+TEST_F(Documentos, ElementoDemasiadoAltoEsUnErrorYConservaElArchivoAnterior) {
+  const fs::path destino = dir / "informe.pdf";
+  std::ofstream(destino) << "anterior";
+  Documento doc(destino);
+  auto alta = Imagen::deBytes(imagen(4, 4, 0, 0, 0, false), 100.0, 2000.0, "alta.png");
+  try {
+    doc.build({std::make_shared<Parrafo>("antes", ParagraphStyle{.fontName = "Sans"}), alta});
+    FAIL();
+  } catch (const ErrorMaquetacion& e) {
+    EXPECT_NE(std::string(e.what()).find("alta.png"), std::string::npos);
+  }
+  EXPECT_EQ(leer(destino), "anterior");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+  // A callback that fails leaves it as well.
+  EXPECT_THROW(doc.build({std::make_shared<Espaciador>(0, 10)}, [](Lienzo&, const Documento&) {
+    throw std::runtime_error("pie");
+  }), std::runtime_error);
+  EXPECT_EQ(leer(destino), "anterior");
+  // A good build replaces it.
+  doc.build({std::make_shared<Espaciador>(0, 10)});
+  EXPECT_EQ(leer(destino).substr(0, 5), "%PDF-");
+}
+
+TEST_F(Documentos, ImagenesPngYJpeg) {
+  const fs::path png = dir / "roja.png";
+  std::ofstream(png, std::ios::binary) << imagen(20, 10, 255, 0, 0, false);
+  auto dePng = Imagen::deArchivo(png);
+  auto deJpeg = Imagen::deBytes(imagen(8, 8, 0, 0, 255, true), 80.0, 33.0);
+  EXPECT_EQ(dePng->anchoPixeles(), 20);
+  Documento doc(dir / "i.pdf");
+  doc.build({dePng, deJpeg});
+  const auto& el = doc.registro().elementos;
+  ASSERT_EQ(el.size(), 2u);
+  EXPECT_NEAR(el[0].ancho, 20, 1e-9);
+  EXPECT_NEAR(el[0].alto, 10, 1e-9);
+  EXPECT_NEAR(el[1].ancho, 80, 1e-9);
+  EXPECT_NEAR(el[1].alto, 33, 1e-9);
+  const auto rojo = pruebasMaquetacion::pixel(dir / "i.pdf", 1, static_cast<int>(el[0].x + 10), 77);
+  EXPECT_GT(rojo.r, 200);
+  EXPECT_LT(rojo.g, 50);
+  const auto azul = pruebasMaquetacion::pixel(dir / "i.pdf", 1, static_cast<int>(el[1].x + 40), 72 + 10 + 16);
+  EXPECT_GT(azul.b, 200);
+  EXPECT_LT(azul.r, 60);
+  // The JPEG goes into the file as it is.
+  EXPECT_NE(leer(dir / "i.pdf").find("/DCTDecode"), std::string::npos);
+
+  for (const std::string& malos : {std::string(), std::string("no es una imagen"), imagen(4, 4, 0, 0, 0, false).substr(0, 30)})
+    EXPECT_THROW(Imagen::deBytes(malos, {}, {}, "foto"), ErrorMaquetacion);
+  EXPECT_THROW(Imagen::deArchivo(dir / "no-existe.png"), ErrorMaquetacion);
+}
+
+}  // namespace

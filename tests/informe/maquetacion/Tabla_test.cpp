@@ -1,0 +1,167 @@
+#include "informe/maquetacion/Tabla.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ayudaMaquetacion.h"
+#include "informe/maquetacion/Documento.h"
+#include "informe/maquetacion/ErrorMaquetacion.h"
+#include "informe/maquetacion/Parrafo.h"
+
+using namespace maquetacion;
+namespace fs = std::filesystem;
+
+namespace {
+
+const Color rojo{1, 0, 0}, verde{0, 1, 0}, azul{0, 0, 1}, negro{0, 0, 0};
+
+class Tablas : public testing::Test {
+protected:
+  void SetUp() override { pruebasMaquetacion::registrarFuentesPrueba(); }
+  fs::path pdf = pruebasMaquetacion::carpetaTemporal() / "t.pdf";
+};
+
+TEST_F(Tablas, FondosLineasSpansYRangosNegativosOCortados) {
+  std::vector<std::vector<ContenidoCelda>> filas(3, std::vector<ContenidoCelda>(3, ""));
+  EstiloTabla estilo{
+      {"GRID", {0, 0}, {-1, -1}, {2.0, negro}},
+      {"BACKGROUND", {0, 0}, {0, 0}, {rojo}},
+      {"BACKGROUND", {-1, -1}, {-1, -1}, {azul}},
+      {"BACKGROUND", {1, -2}, {5, -2}, {verde}},  // clipped to the last column
+      {"LINEBELOW", {0, 0}, {-1, 0}, {4.0, negro}},
+      {"SPAN", {0, 2}, {1, 2}, {}},
+  };
+  Documento doc(pdf);
+  doc.rightMargin = A4.ancho - 72 - 300;  // the table fills the frame, on whole points
+  doc.build({std::make_shared<Tabla>(filas, std::vector<std::optional<double>>(3, 100.0),
+                                     std::vector<std::optional<double>>(3, 50.0), estilo)});
+  const auto& t = doc.registro().elementos.at(0);
+  EXPECT_NEAR(t.ancho, 300, 1e-9);
+  EXPECT_NEAR(t.alto, 150, 1e-9);
+  const int x0 = static_cast<int>(t.x + 0.5), y0 = static_cast<int>(A4.alto - (t.y + t.alto) + 0.5);
+  auto centro = [&](int c, int r) { return pruebasMaquetacion::pixel(pdf, 1, x0 + 100 * c + 50, y0 + 50 * r + 25); };
+  auto esColor = [](pruebasMaquetacion::Rgb p, int r, int g, int b) {
+    return std::abs(p.r - r) < 40 && std::abs(p.g - g) < 40 && std::abs(p.b - b) < 40;
+  };
+  EXPECT_TRUE(esColor(centro(0, 0), 255, 0, 0));
+  EXPECT_TRUE(esColor(centro(2, 2), 0, 0, 255));
+  EXPECT_TRUE(esColor(centro(1, 1), 0, 255, 0));
+  EXPECT_TRUE(esColor(centro(2, 1), 0, 255, 0));
+  EXPECT_TRUE(esColor(centro(0, 1), 255, 255, 255));
+  // The heavy rule under row 0, and the grid's line between columns 0 and 1 that the span hides.
+  EXPECT_TRUE(esColor(pruebasMaquetacion::pixel(pdf, 1, x0 + 150, y0 + 50), 0, 0, 0));
+  EXPECT_TRUE(esColor(pruebasMaquetacion::pixel(pdf, 1, x0 + 100, y0 + 75), 0, 0, 0));
+  EXPECT_TRUE(esColor(pruebasMaquetacion::pixel(pdf, 1, x0 + 100, y0 + 125), 255, 255, 255));
+}
+
+TEST_F(Tablas, AlineacionesDeTextoYFuente) {
+  std::vector<std::vector<ContenidoCelda>> filas{{"izq", "centro", "dcha"}};
+  EstiloTabla estilo{{"FONT", {0, 0}, {-1, -1}, {std::string("Mono"), 12.0}},
+                     {"ALIGN", {1, 0}, {1, 0}, {std::string("CENTER")}},
+                     {"HALIGN", {2, 0}, {2, 0}, {std::string("RIGHT")}},
+                     {"LEFTPADDING", {0, 0}, {0, 0}, {20.0}}};
+  Documento doc(pdf);
+  doc.build({std::make_shared<Tabla>(filas, std::vector<std::optional<double>>(3, 150.0),
+                                     std::vector<std::optional<double>>{}, estilo)});
+  const auto& reg = doc.registro();
+  const double x0 = reg.elementos.at(0).x;
+  ASSERT_EQ(reg.lineas.size(), 3u);
+  EXPECT_NEAR(reg.lineas[0].x, x0 + 20, 0.01);
+  EXPECT_NEAR(reg.lineas[1].x + reg.lineas[1].ancho / 2, x0 + 225, 0.01);
+  EXPECT_NEAR(reg.lineas[2].x + reg.lineas[2].ancho, x0 + 450 - 6, 0.01);
+  EXPECT_EQ(reg.lineas[0].tamano, 12.0);
+}
+
+TEST_F(Tablas, AnchoAutomaticoYTablaAnidada) {
+  ParagraphStyle e{.fontName = "Sans"};
+  auto interior = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{
+      {std::make_shared<Parrafo>("interior A", e)}, {std::make_shared<Parrafo>("interior B", e)}});
+  auto exterior = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{
+      {std::make_shared<Parrafo>("fuera", e), interior, "texto"}});
+  Documento doc(pdf);
+  doc.build({exterior});
+  const auto anchos = exterior->anchosColumna();
+  const double marco = A4.ancho - 144;
+  // Two columns of flowables share what the plain-text column leaves.
+  EXPECT_NEAR(anchos[0], anchos[1], 1e-9);
+  EXPECT_NEAR(anchos[0] + anchos[1] + anchos[2], marco, 1e-6);
+  EXPECT_NEAR(interior->anchosColumna()[0], anchos[1] - 12, 1e-9);
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", pdf);
+  EXPECT_NE(texto.find("interior A"), std::string::npos);
+  EXPECT_NE(texto.find("interior B"), std::string::npos);
+  EXPECT_LT(texto.find("interior A"), texto.find("interior B"));
+  // Outer row, then the nested rows inside it.
+  const auto& filas = doc.registro().filas;
+  ASSERT_EQ(filas.size(), 3u);
+  EXPECT_GE(filas[0].alto, filas[1].alto + filas[2].alto);
+}
+
+TEST_F(Tablas, CientoCincuentaFilasConCabeceraRepetida) {
+  std::vector<std::vector<ContenidoCelda>> filas{{"CABECERA UNO", "x"}, {"CABECERA DOS", "y"}};
+  for (int i = 0; i < 150; ++i) filas.push_back({"fila " + std::to_string(i) + " fin", std::to_string(i * 3)});
+  EstiloTabla estilo{{"FONT", {0, 0}, {-1, -1}, {std::string("Sans"), 10.0}}};
+  Documento doc(pdf);
+  doc.build({std::make_shared<Tabla>(filas, std::vector<std::optional<double>>{200.0, 100.0},
+                                     std::vector<std::optional<double>>(152, 15.0), estilo, 2)});
+  EXPECT_EQ(doc.registro().paginas, 4);
+  EXPECT_EQ(pruebasMaquetacion::paginas(pdf), 4);
+  for (int pagina = 1; pagina <= 4; ++pagina) {
+    const std::string texto = pruebasMaquetacion::ejecutar(
+        "pdftotext", "-f " + std::to_string(pagina) + " -l " + std::to_string(pagina), pdf);
+    EXPECT_LT(texto.find("CABECERA UNO"), texto.find("CABECERA DOS")) << pagina;
+    EXPECT_LT(texto.find("CABECERA DOS"), texto.find("fila ")) << pagina;
+  }
+  const std::string todo = pruebasMaquetacion::ejecutar("pdftotext", "", pdf);
+  size_t desde = 0;
+  for (int i = 0; i < 150; ++i) {
+    const std::string fila = "fila " + std::to_string(i) + " fin";
+    const size_t en = todo.find(fila, desde);
+    ASSERT_NE(en, std::string::npos) << fila;
+    EXPECT_EQ(todo.find(fila, en + 1), std::string::npos) << fila;
+    desde = en;
+  }
+  // The header rows head every page.
+  for (const auto& f : doc.registro().filas)
+    if (f.indice < 2) {
+      EXPECT_NEAR(f.y + f.alto, A4.alto - 72 - 15.0 * f.indice, 1e-6);
+    }
+}
+
+TEST_F(Tablas, NuncaSeParteDentroDeUnSpan) {
+  std::vector<std::vector<ContenidoCelda>> filas(40, std::vector<ContenidoCelda>{"a", "b"});
+  EstiloTabla estilo{{"SPAN", {0, 10}, {0, 30}, {}}};
+  Tabla t(filas, {}, std::vector<std::optional<double>>(40, 20.0), estilo);
+  t.wrap(400, 1000);
+  auto partes = t.split(400, 20.0 * 25);  // the cut would fall inside rows 10-30
+  ASSERT_EQ(partes.size(), 2u);
+  EXPECT_EQ(dynamic_cast<Tabla&>(*partes[0]).filas().size(), 10u);
+  EXPECT_EQ(dynamic_cast<Tabla&>(*partes[1]).filas().front(), 10);
+}
+
+TEST_F(Tablas, EntradasNoValidasNombranLoQueFalla) {
+  using Filas = std::vector<std::vector<ContenidoCelda>>;
+  struct Caso {
+    Filas filas;
+    EstiloTabla estilo;
+    const char* nombrado;
+  } casos[] = {
+      {Filas{{"a", "b"}, {"c"}}, {}, "fila 1"},
+      {Filas{{"a"}}, {{"SHADOW", {0, 0}, {0, 0}, {}}}, "SHADOW"},
+      {Filas{{"a"}}, {{"VALIGN", {0, 0}, {0, 0}, {std::string("LEFT")}}}, "LEFT"},
+      {Filas{{"a"}}, {{"ALIGN", {0, 0}, {0, 0}, {1.0}}}, "ALIGN"},
+      {Filas{{"a"}}, {{"LINEABOVE", {0, 0}, {0, 0}, {1.0}}}, "LINEABOVE"},
+      {Filas{{"a"}}, {{"BACKGROUND", {0, 0}, {0, 0}, {std::string("malva")}}}, "malva"},
+      {Filas{{"a", "b"}, {"c", "d"}}, {{"SPAN", {0, 0}, {1, 0}, {}}, {"SPAN", {1, 0}, {1, 1}, {}}}, "SPAN"},
+  };
+  for (const auto& c : casos) {
+    try {
+      Tabla t(c.filas, {}, {}, c.estilo);
+      ADD_FAILURE() << c.nombrado;
+    } catch (const ErrorMaquetacion& e) {
+      EXPECT_NE(std::string(e.what()).find(c.nombrado), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "ayudaMaquetacion.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "informe/maquetacion/Fuentes.h"
+
+namespace fs = std::filesystem;
+
+namespace pruebasMaquetacion {
+
+fs::path carpetaTemporal() {
+  std::string plantilla = (fs::path(testing::TempDir()) / ("maquetacion_" + std::to_string(::getpid()) + "_XXXXXX")).string();
+  if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
+  return plantilla;
+}
+
+void registrarFuentesPrueba() {
+  const fs::path liberation = ORVEL_FUENTES_LIBERATION;
+  maquetacion::registrarFuente("Sans", liberation / "LiberationSans-Regular.ttf");
+  maquetacion::registrarFuente("SansB", liberation / "LiberationSans-Bold.ttf");
+  maquetacion::registrarFuente("SansI", liberation / "LiberationSans-Italic.ttf");
+  maquetacion::registrarFuente("SansBI", liberation / "LiberationSans-BoldItalic.ttf");
+  maquetacion::registrarFuente("Mono", fs::path(ORVEL_FUENTES_DEJAVU) / "DejaVuSansMono.ttf");
+  maquetacion::registrarFamilia("Sans", "Sans", "SansB", "SansI", "SansBI");
+}
+
+std::string ejecutar(const std::string& programa, const std::string& opciones, const fs::path& pdf) {
+  const std::string orden =
+      programa + " " + opciones + " '" + pdf.string() + "'" + (programa == "pdftotext" ? " -" : "") + " 2>/dev/null";
+  FILE* f = ::popen(orden.c_str(), "r");
+  if (!f) throw std::runtime_error("popen " + programa);
+  std::string salida;
+  char bufer[4096];
+  size_t n;
+  while ((n = std::fread(bufer, 1, sizeof bufer, f)) > 0) salida.append(bufer, n);
+  ::pclose(f);
+  return salida;
+}
+
+int paginas(const fs::path& pdf) {
+  const std::string info = ejecutar("pdfinfo", "", pdf);
+  const size_t i = info.find("Pages:");
+  return i == std::string::npos ? -1 : std::stoi(info.substr(i + 6));
+}
+
+Rgb pixel(const fs::path& pdf, int pagina, int x, int y) {
+  const fs::path base = pdf.parent_path() / ("pagina" + std::to_string(pagina));
+  const fs::path ppm = base.string() + ".ppm";
+  if (!fs::exists(ppm)) {
+    const std::string orden = "pdftoppm -r 72 -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) +
+                              " -singlefile '" + pdf.string() + "' '" + base.string() + "'";
+    if (std::system(orden.c_str()) != 0) throw std::runtime_error("pdftoppm");
+  }
+  std::ifstream f(ppm, std::ios::binary);
+  std::string magia;
+  int ancho, alto, maximo;
+  f >> magia >> ancho >> alto >> maximo;
+  f.get();
+  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const size_t i = (static_cast<size_t>(y) * ancho + x) * 3;
+  return {static_cast<unsigned char>(datos.at(i)), static_cast<unsigned char>(datos.at(i + 1)),
+          static_cast<unsigned char>(datos.at(i + 2))};
+}
+
+}  // namespace pruebasMaquetacion

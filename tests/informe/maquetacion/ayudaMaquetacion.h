@@ -1,0 +1,29 @@
+#pragma once
+// Shared by the layout engine's tests: a folder of the process's own, the system's free faces, and
+// the poppler tools that read a written PDF back.
+
+#include <filesystem>
+#include <string>
+
+namespace pruebasMaquetacion {
+
+// A new folder under the test temporary folder, unique to this process.
+std::filesystem::path carpetaTemporal();
+
+// Registers "Sans", "SansB", "SansI", "SansBI" (Liberation Sans) and "Mono" (DejaVu Sans Mono) with
+// the family "Sans".
+void registrarFuentesPrueba();
+
+// Standard output of a poppler tool ("pdftotext", "pdfinfo", "pdffonts") on a file.
+std::string ejecutar(const std::string& programa, const std::string& opciones, const std::filesystem::path& pdf);
+
+// Number of pages, as pdfinfo reads it.
+int paginas(const std::filesystem::path& pdf);
+
+// RGB of the pixel at (x, y) points from the top left of page `pagina`, rendered at 72 dpi.
+struct Rgb {
+  int r, g, b;
+};
+Rgb pixel(const std::filesystem::path& pdf, int pagina, int x, int y);
+
+}  // namespace pruebasMaquetacion

@@ -1,0 +1,292 @@
+// Host arrays of fans, pumps, cooling towers, lighting and primary air: the round trip of every class,
+// and arrays that must be refused without touching the object.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "entornoInstalaciones.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Lista;
+using comun::Valor;
+
+Valor L(Lista l) { return Valor::lista(std::move(l)); }
+Valor B() { return Valor::bytes(""); }
+Valor textos(Lista l) { return L(std::move(l)); }
+Valor diez(const Valor& v) { return L(Lista(10, v)); }
+Valor pasos() {
+  return textos({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"});
+}
+Valor pasosExportados() {
+  return textos({"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"});
+}
+
+class ArraysInstalaciones : public pruebas::EntornoInstalaciones {
+protected:
+  void SetUp() override {
+    EntornoInstalaciones::SetUp();
+    proyecto->programa = Valor("Gran Terciario");
+    proyecto->perfilDeUso = Valor("Intensidad Media - 12h");
+    original_ = serviciosInstalacionesTesk();
+    // All the demand in the top band: the part-load consumption is power at 0.95 × hours.
+    serviciosInstalacionesTesk().PerfilDemandaRefrigeracion = [](const Valor&, const Valor&) {
+      return L({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0});
+    };
+    serviciosInstalacionesTesk().PerfilDemandaCalefaccion = serviciosInstalacionesTesk().PerfilDemandaRefrigeracion;
+  }
+  void TearDown() override {
+    serviciosInstalacionesTesk() = original_;
+    EntornoInstalaciones::TearDown();
+  }
+
+  struct Caso {
+    std::string nombre;
+    std::function<std::shared_ptr<Instalacion>()> crear;
+    Valor array, esperado;
+  };
+
+  static Valor exportar(Instalacion& i) {
+    if (auto* e = dynamic_cast<EquipoElectricoGranTerciario*>(&i)) return e->exportarAAplicacionTesk();
+    if (auto* l = dynamic_cast<Iluminacion*>(&i)) return l->exportarAAplicacionTesk();
+    return dynamic_cast<AirePrimario&>(i).exportarAAplicacionTesk();
+  }
+  static void importar(Instalacion& i, const Valor& array) {
+    if (auto* e = dynamic_cast<EquipoElectricoGranTerciario*>(&i)) return e->importarDeTesk(array);
+    if (auto* l = dynamic_cast<Iluminacion*>(&i)) return l->importarDeTesk(array);
+    dynamic_cast<AirePrimario&>(i).importarDeTesk(array);
+  }
+
+  // array → import → export gives the expected array (kinds of every item included); importing that
+  // into a new object and exporting again gives it back.
+  void idaYVuelta(const std::vector<Caso>& casos) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      const auto objeto = c.crear();
+      objeto->proyecto = proyecto;
+      importar(*objeto, c.array);
+      EXPECT_TRUE(objeto->datosOriginalTesk.mismoObjeto(c.array));
+      const Valor exportado = exportar(*objeto);
+      EXPECT_EQ(exportado.repr(), c.esperado.repr());
+      const auto otro = c.crear();
+      otro->proyecto = proyecto;
+      importar(*otro, exportado);
+      EXPECT_EQ(exportar(*otro).repr(), exportado.repr());
+    }
+  }
+
+  ServiciosInstalacionesTesk original_;
+};
+
+// A fan or pump array: the given items, the others empty as the export writes them.
+Valor equipo(const char* nombre, const char* clase, Valor consumo, int tipo, Valor potencia, int modo, Valor horas,
+             Lista curva, int servicio, Lista temporadas, Valor fraccion, Valor escalones, Valor noDemanda,
+             const char* zona) {
+  Lista a{Valor(nombre), Valor(clase), consumo, Valor(tipo), potencia, Valor(""), Valor(modo), horas};
+  for (auto& c : curva) a.push_back(c);
+  a.push_back(Valor(servicio));
+  for (auto& t : temporadas) a.push_back(t);
+  a.push_back(fraccion);
+  a.push_back(escalones);
+  a.push_back(noDemanda);
+  a.push_back(Valor(zona));
+  return L(std::move(a));
+}
+
+const Lista kSinCurva{"", "", "", ""};
+const Lista kSinTemporadas{"", "", ""};
+
+TEST_F(ArraysInstalaciones, VentiladoresYBombas) {
+  const auto vacios = diez(Valor(""));
+  std::vector<Caso> casos{
+      {"conocido de caudal constante", [] { return VentiladorConocido::crear(); },
+       equipo("V1", "x", Valor("1500"), 0, Valor("9"), 0, Valor("9"), kSinCurva, 1, kSinTemporadas, Valor("0.5"),
+              vacios, Valor(0), "Planta baja"),
+       equipo("V1", "ventiladores", Valor("1500.0"), 0, Valor(""), 0, Valor(""), kSinCurva, 1, kSinTemporadas,
+              Valor(""), vacios, Valor(1), "Planta baja")},
+      {"conocido de varias velocidades", [] { return VentiladorConocido::crear(); },
+       equipo("V2", "ventiladores", Valor(800.0), 1, Valor(""), 0, Valor(""), kSinCurva, 2, kSinTemporadas, Valor(""),
+              vacios, Valor(1), "Otra zona"),
+       equipo("V2", "ventiladores", Valor("800.0"), 1, Valor(""), 0, Valor(""), kSinCurva, 2, kSinTemporadas,
+              Valor(""), vacios, Valor(1), "Edificio Objeto")},
+      {"estimado, calefacción sin demanda", [] { return VentiladorEstimado::crear(); },
+       equipo("V3", "ventiladores", Valor("0"), 0, Valor("2"), 1, Valor(1000), kSinCurva, 0, {"", "3000", ""},
+              Valor("0.25"), vacios, Valor("0"), "Planta baja"),
+       equipo("V3", "ventiladores", Valor("3000.0"), 0, Valor("2.0"), 1, Valor("1000.0"), kSinCurva, 0,
+              {"", "3000.0", ""}, Valor("0.25"), vacios, Valor(0), "Planta baja")},
+      {"por escalones", [] { return VentiladorEstimadoPorEscalones::crear(); },
+       equipo("V4", "ventiladores", Valor(""), 1, Valor("2"), 1, Valor("100"), kSinCurva, 1, kSinTemporadas,
+              Valor(""), pasos(), Valor(1.0), "Planta baja"),
+       equipo("V4", "ventiladores", Valor("200.0"), 1, Valor("2.0"), 1, Valor("100.0"), kSinCurva, 1, kSinTemporadas,
+              Valor(""), pasosExportados(), Valor(1), "Planta baja")},
+      {"por curva, ACS sin demanda", [] { return VentiladorEstimadoPorCurva::crear(); },
+       equipo("V5", "ventiladores", Valor(""), 1, Valor("2"), 2, Valor("100"), {"0.5", "0.5", "0", "0"}, 2,
+              {"150", "", ""}, Valor("0.5"), vacios, Valor(0.0), "Planta baja"),
+       equipo("V5", "ventiladores", Valor("270.0"), 1, Valor("2.0"), 2, Valor("100.0"), {"0.5", "0.5", "0.0", "0.0"},
+              2, {"150.0", "", ""}, Valor("0.5"), vacios, Valor(0), "Planta baja")},
+      {"bomba conocida", [] { return BombaConocida::crear(); },
+       equipo("B1", "bombas", Valor("12"), 1, Valor(""), 0, Valor(""), kSinCurva, 0, kSinTemporadas, Valor(""),
+              vacios, Valor(1), "Planta baja"),
+       equipo("B1", "bombas", Valor("12.0"), 1, Valor(""), 0, Valor(""), kSinCurva, 0, kSinTemporadas, Valor(""),
+              vacios, Valor(1), "Planta baja")},
+      {"bomba estimada, ACS sin demanda", [] { return BombaEstimada::crear(); },
+       equipo("B2", "bombas", Valor(""), 0, Valor("0.5"), 1, Valor("2000"), kSinCurva, 2, {"8760", "", ""},
+              Valor("0.2"), vacios, Valor(0), "Planta baja"),
+       equipo("B2", "bombas", Valor("1676.0"), 0, Valor("0.5"), 1, Valor("2000.0"), kSinCurva, 2,
+              {"8760.0", "", ""}, Valor("0.2"), vacios, Valor(0), "Planta baja")},
+      {"bomba por escalones", [] { return BombaEstimadaPorEscalones::crear(); },
+       equipo("B3", "bombas", Valor(""), 1, Valor("2"), 1, Valor("100"), kSinCurva, 1, kSinTemporadas, Valor(""),
+              pasos(), Valor(1), "Planta baja"),
+       equipo("B3", "bombas", Valor("200.0"), 1, Valor("2.0"), 1, Valor("100.0"), kSinCurva, 1, kSinTemporadas,
+              Valor(""), pasosExportados(), Valor(1), "Planta baja")},
+      {"bomba por curva", [] { return BombaEstimadaPorCurva::crear(); },
+       equipo("B4", "bombas", Valor(""), 1, Valor("2"), 2, Valor("100"), {"0.5", "0.5", "0", "0"}, 0,
+              kSinTemporadas, Valor(""), vacios, Valor(1), "Planta baja"),
+       equipo("B4", "bombas", Valor("195.0"), 1, Valor("2.0"), 2, Valor("100.0"), {"0.5", "0.5", "0.0", "0.0"}, 0,
+              kSinTemporadas, Valor(""), vacios, Valor(1), "Planta baja")},
+  };
+  // The zone name is the last item of a longer array.
+  Lista largo = casos[5].array.elementos();
+  largo.push_back(Valor("Planta baja"));
+  largo[19] = Valor("Ninguna");
+  casos.push_back({"array más largo", [] { return BombaConocida::crear(); }, L(largo), casos[5].esperado});
+  idaYVuelta(casos);
+}
+
+Valor torre(const char* nombre, Valor consumo, int tipo, Valor potencia, int modo, Valor horas, Lista curva,
+            Valor escalones, const char* zona) {
+  Lista a{Valor(nombre), Valor("torresRefrigeracion"), consumo, Valor(tipo), potencia, B(), Valor(modo), horas};
+  for (auto& c : curva) a.push_back(c);
+  a.push_back(escalones);
+  a.push_back(Valor(zona));
+  return L(std::move(a));
+}
+
+TEST_F(ArraysInstalaciones, TorresDeRefrigeracion) {
+  const auto bytes = diez(B());
+  idaYVuelta({
+      {"conocida de una velocidad", [] { return TorreRefrigeracionConocida::crear(); },
+       torre("T1", Valor("5000"), 0, Valor("7"), 0, Valor("7"), {"1", "1", "1", "1"}, pasos(), "Planta baja"),
+       torre("T1", Valor("5000.0"), 0, Valor(""), 0, Valor(""), kSinCurva, bytes, "Planta baja")},
+      {"conocida de velocidad variable", [] { return TorreRefrigeracionConocida::crear(); },
+       torre("T2", Valor(4000), 1, Valor(""), 0, Valor(""), kSinCurva, bytes, "Planta baja"),
+       torre("T2", Valor("4000.0"), 1, Valor(""), 0, Valor(""), kSinCurva, bytes, "Planta baja")},
+      {"una velocidad", [] { return TorreRefrigeracionEstimada::crear(); },
+       torre("T3", Valor(""), 0, Valor("3"), 1, Valor("500"), {"x", "", "", ""}, diez(Valor("x")), "Nada"),
+       torre("T3", Valor("1500.0"), 0, Valor("3.0"), 1, Valor("500.0"), kSinCurva, bytes, "Edificio Objeto")},
+      {"por escalones", [] { return TorreRefrigeracionEstimadaPorEscalones::crear(); },
+       torre("T4", Valor(""), 1, Valor("2"), 1, Valor("100"), kSinCurva, pasos(), "Planta baja"),
+       torre("T4", Valor("200.0"), 1, Valor("2.0"), 1, Valor("100.0"), kSinCurva, pasosExportados(), "Planta baja")},
+      {"por curva", [] { return TorreRefrigeracionEstimadaPorCurva::crear(); },
+       torre("T5", Valor(""), 1, Valor("2"), 2, Valor("100"), {"0.5", "0.5", "0", "0"}, bytes, "Planta baja"),
+       torre("T5", Valor("195.0"), 1, Valor("2.0"), 2, Valor("100.0"), {"0.5", "0.5", "0.0", "0.0"}, bytes,
+             "Planta baja")},
+  });
+}
+
+TEST_F(ArraysInstalaciones, IluminacionYAirePrimario) {
+  idaYVuelta({
+      {"iluminación estimada", [] { return IluminacionEstimada::crear(); },
+       L({"Oficina", "x", 1.0, 2.0, "x", "100", false, "Administrativo en general", "Estimado",
+          L({"LED", "500"}), L({false, "40"}), "Nada"}),
+       L({"Oficina", "iluminacion", 1000.0, 2.0, B(), "100.0", false, "Administrativo en general", "Estimado",
+          L({"LED", "500.0"}), L({false, "0.0"}), "Edificio Objeto"})},
+      {"iluminación conocida con regulación", [] { return IluminacionConocida::crear(); },
+       L({"Hall", "iluminacion", 0.0, 0.0, B(), 50.0, true, "Zonas comunes", "Conocido(ensayado/justificado)",
+          L({"600", 300}), L({true, "20"}), "Planta baja"}),
+       L({"Hall", "iluminacion", 600.0, 4.0, B(), "50.0", true, "Zonas comunes", "Conocido(ensayado/justificado)",
+          L({"600.0", "300.0"}), L({true, "20.0"}), "Planta baja"})},
+      {"aire primario con recuperación", [] { return AirePrimario::crear(); },
+       L({"AP", "x", "100", true, "70", "Planta baja"}),
+       L({"AP", "ventilacion", "100.0", true, "70.0", "Planta baja"})},
+      {"aire primario sin recuperación", [] { return AirePrimario::crear(); },
+       L({"AP", "ventilacion", 2000, false, "no es un número", "Otra"}),
+       L({"AP", "ventilacion", "2000.0", false, 0, "Edificio Objeto"})},
+  });
+}
+
+TEST_F(ArraysInstalaciones, ArraysRechazados) {
+  const auto vacios = diez(Valor(""));
+  const Valor bueno = equipo("V", "ventiladores", Valor(""), 1, Valor("2"), 1, Valor("100"), kSinCurva, 1,
+                             kSinTemporadas, Valor(""), pasos(), Valor(1), "Planta baja");
+  const auto con = [&](std::size_t p, Valor v) {
+    Lista a = bueno.elementos();
+    a.at(p) = std::move(v);
+    return L(a);
+  };
+  Lista pocos = pasos().elementos();
+  pocos.pop_back();
+  const struct {
+    Valor array;
+    std::string texto;
+  } tabla[] = {
+      {Valor("no"), "no es una lista"},
+      {L({"V", "ventiladores"}), "tiene 2 elementos"},
+      {con(4, Valor("2,5")), "posición [4]"},
+      {con(7, Valor("inf")), "posición [7]"},
+      {con(3, Valor(2)), "posición [3]"},
+      {con(3, Valor("1")), "posición [3]"},
+      {con(12, Valor(-1)), "posición [12]"},
+      {con(17, L(pocos)), "posición [17]"},
+      {con(17, textos({"0.1", "0.2", "0.3", "0.4", "x", "0.6", "0.7", "0.8", "0.9", "1"})), "posición [17][4]"},
+  };
+  const auto v = VentiladorEstimadoPorEscalones::crear({{"nombre", "Antes"}, {"potencia", 7.0}});
+  v->proyecto = proyecto;
+  const Valor guardado = L({"guardado"});
+  v->datosOriginalTesk = guardado;
+  for (const auto& c : tabla) {
+    SCOPED_TRACE(c.texto);
+    try {
+      v->importarDeTesk(c.array);
+      ADD_FAILURE() << "importado";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string m = e.what();
+      EXPECT_NE(m.find("VentiladorEstimadoPorEscalones «Antes»"), std::string::npos) << m;
+      EXPECT_NE(m.find("ventiladores"), std::string::npos) << m;
+      EXPECT_NE(m.find(c.texto), std::string::npos) << m;
+    }
+    EXPECT_EQ(v->nombre, Valor("Antes"));
+    EXPECT_EQ(v->potencia, Valor(7.0));
+    EXPECT_TRUE(v->datosOriginalTesk.mismoObjeto(guardado));
+  }
+
+  // Lighting blocks must be lists; a type or mode text the host lists lack is named on export.
+  const auto l = IluminacionEstimada::crear();
+  l->proyecto = proyecto;
+  EXPECT_THROW(l->importarDeTesk(L({"I", "", 0, 0, "", "10", false, "Otros", "Estimado", "LED", L({false, "0"}), ""})),
+               comun::ErrorComplemento);
+  const auto b = BombaConocida::crear({{"tipo", "Bomba de émbolo"}, {"servicio", "ACS"}, {"consumo", 1.0}});
+  try {
+    b->exportarAAplicacionTesk();
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Bomba de émbolo"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ArraysInstalaciones, ImportacionSinArrayYDeUnaMedida) {
+  const auto conjunto = ConjuntoMedidaMejora::crear();
+  conjunto->proyecto = proyecto;
+  const auto medida = MedidaMejoraInstalaciones::crear();
+  medida->conjunto = conjunto;
+  const auto t = TorreRefrigeracionEstimada::crear();
+  t->medida = medida;
+  t->importarDeTesk(torre("T", Valor(""), 0, Valor("3"), 1, Valor("500"), kSinCurva, diez(B()), "Planta baja"));
+  EXPECT_EQ(t->zona.get(), zona);
+  t->potencia = 9.0;
+  t->importarDeTesk(L({}));  // the kept array again
+  EXPECT_EQ(t->potencia, Valor(3.0));
+  const auto sin = AirePrimario::crear();
+  sin->proyecto = proyecto;
+  EXPECT_THROW(sin->importarDeTesk(), comun::ErrorComplemento);  // nothing kept
+}
+
+}  // namespace
+}  // namespace interfazTesk
