@@ -33,6 +33,10 @@ class Iluminacion : public Instalacion {
 
   // Installed power, W, without daylight correction.
   virtual double potencia() const = 0;
+  // Power, W, with the daylight factor of the host on the regulated area (reference area and openings
+  // of the zone, or of the building without zone). Every failure reaches the caller naming the
+  // installation; a lit area of 0 gives `potencia`.
+  double potenciaReal() const;
   comun::Valor tipoInstalacion() const { return comun::Valor("iluminacion"); }
   // W/m² per 100 lux of the installed power; a zero area or illuminance throws naming them.
   double veei() const;
