@@ -9,9 +9,15 @@
 //                                              window, rates it with the host engine and shows the
 //                                              building's identification and rating
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
-//                                              it and gives an account of the start-up (needs a display)
+//                                              it, gives an account of the start-up and checks the
+//                                              add-on's project against the 2020 building code (needs a
+//                                              display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
+//   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
+//                                              element against the outside air
+//   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
+//                                              the chart of that element's monthly pressure profiles
 
 #include <exception>
 #include <iostream>
@@ -25,6 +31,10 @@
 #include "arranque.h"
 #include "calificacion.h"
 #include "capturas.h"
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
+#include "comprobacionCTE2020.h"
+#include "condensaciones.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
@@ -44,7 +54,9 @@ int uso() {
                "  simuladorTesk escribir-muestra-oficina <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
-               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n";
+               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
+               "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
   return kErrorUso;
 }
 
@@ -78,6 +90,7 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   simulador::arrancarComplemento(std::cout);
+  simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
   return 0;
 }
 
@@ -107,6 +120,14 @@ int main(int argc, char** argv) {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {
       return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
+    } else if (args.size() == 2 && args[0] == "condensaciones") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirCondensaciones(std::cout);
+      return 0;
+    } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);
+      return 0;
     }
     return uso();
   } catch (const comun::ErrorComplemento& e) {

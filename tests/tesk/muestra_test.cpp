@@ -5,6 +5,7 @@
 
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
+#include "comun/codificacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/oficinaB4.h"
@@ -74,7 +75,8 @@ TEST(Muestra, LosRegistrosTienenLaFormaQueEsperaElComplemento) {
   EXPECT_EQ(r[4][4][0][1], Valor("mixto2"));
   EXPECT_EQ(r[6].tamano(), 3u);
   EXPECT_EQ(r[6][1].tamano(), 10u);
-  EXPECT_EQ(atributo(r[8][0], "nombre"), envolvente[0][0][6]);  // the north façade's composition
+  // The north façade's composition: cp1252 in the host's list, Unicode in the element's array.
+  EXPECT_EQ(comun::deCodigo(atributo(r[8][0], "nombre").bytesCrudos()), envolvente[0][0][6].texto());
   EXPECT_EQ(r[10][0], Valor("Sin patrón"));
   EXPECT_EQ(r[11].tamano(), 7u);
   EXPECT_TRUE(r[12].esDiccionario());
