@@ -196,10 +196,13 @@ Valor cubierta() {
                      Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kPlantaPrimera, "aire"});
 }
 
+// Ground floor at ground level, default values: the 17-item form.
+Valor solera() {
   const auto r =
       tablas("Suelo", "terreno", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("-0.5")}), "Por defecto");
-  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta),
-                       formato::redondear(r.UCerramiento.numero(), 2), r.densidadCerramiento,
+  return soleraPorDefecto("Solera", kFrente, kFondo, r.UCerramiento.numero(), r.densidadCerramiento, kPlantaBaja);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Openings
 
@@ -240,7 +243,7 @@ Valor datosEnvolvente() {
       fachadaPorDefecto("Fachada Este", "Este"),
       fachadaPorDefecto("Fachada Oeste", "Oeste"),
       cubierta(),
-      soleraPorDefecto("Solera", kFrente, kFondo, 0.74, 600.0, kPlantaBaja),
+      solera(),
   });
   const Valor puentes = Valor::lista({
       puenteTermico("Forjado intermedio norte", "Encuentro de fachada con forjado", 0.9, kFrente, "Fachada Norte PB",

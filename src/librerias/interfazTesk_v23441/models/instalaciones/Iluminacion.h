@@ -46,10 +46,10 @@ class Iluminacion : public Instalacion {
   std::vector<std::string> validador_actividad(const modelosBase::OpcionesValidacion& opciones);
 
   // --- Host exchange ---
-  comun::Valor exportarAAplicacionTesk() const;
+  comun::Valor exportarAAplicacionTesk() const override;
   // Reads a host array (none or an empty list: the one kept); every position read is checked before
   // anything is assigned.
-  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor());
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
   void importarDeTeskDatosConcretos();
   virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const = 0;
 
