@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -14,13 +15,6 @@ using comun::ErrorComplemento;
 using comun::Valor;
 
 namespace {
-
-// "%s" of a stored value: a float in the host's general form, anything else as its plain text.
-Valor textoS(const Valor& v) {
-  if (v.esFlotante()) return Valor(comun::formato::textoFlotante(v.numero()));
-  if (v.esBooleano()) return Valor(v.booleano() ? "True" : "False");
-  return Valor(v.esCadena() || v.esNada() ? v.str() : v.repr());
-}
 
 // A device of the opening that passes its checks, or null.
 template <class T>
@@ -34,7 +28,7 @@ bool esObjetoHuecoEstimadas(const Valor& v) { return v.esObjetoHost() && v.objet
 // A width or height: "%s" when it is a non-zero number, empty text otherwise.
 Valor dimension(const Valor& v) {
   if (!v.esNumero() || v.numero() == 0.0) return Valor("");
-  return textoS(v);
+  return textoTesk(v);
 }
 
 }  // namespace
@@ -49,43 +43,43 @@ Valor Hueco::exportarAAplicacionTeskElementosProteccionSolar() const {
 
   if (!(orientacion() == Valor("Techo"))) {
     if (const auto v = valido<Voladizo>(*this, "voladizo")) {
-      l[0] = textoS(v->longitud);
-      l[1] = textoS(v->distancia);
-      l[2] = textoS(v->altura);
+      l[0] = textoTesk(v->longitud);
+      l[1] = textoTesk(v->distancia);
+      l[2] = textoTesk(v->altura);
       l[17] = Valor(true);
     }
     if (const auto r = valido<Retranqueo>(*this, "retranqueo")) {
-      l[3] = textoS(r->altura);
-      l[4] = textoS(r->anchura);
-      l[5] = textoS(r->profundidad);
+      l[3] = textoTesk(r->altura);
+      l[4] = textoTesk(r->anchura);
+      l[5] = textoTesk(r->profundidad);
       l[18] = Valor(true);
     }
     if (const auto h = valido<LamasHorizontales>(*this, "lamasHorizontales")) {
-      l[6] = Valor::lista({textoS(h->angulo), textoS(h->transmisividad), textoS(h->reflectividad)});
+      l[6] = Valor::lista({textoTesk(h->angulo), textoTesk(h->transmisividad), textoTesk(h->reflectividad)});
       l[19] = Valor(true);
     }
     if (const auto v = valido<LamasVerticales>(*this, "lamasVerticales")) {
-      l[7] = Valor::lista({textoS(v->angulo), textoS(v->transmisividad), textoS(v->reflectividad)});
+      l[7] = Valor::lista({textoTesk(v->angulo), textoTesk(v->transmisividad), textoTesk(v->reflectividad)});
       l[20] = Valor(true);
     }
   }
   if (const auto t = valido<Toldo>(*this, "toldo")) {
     const std::size_t base = t->tipo == Valor("A") ? 8 : t->tipo == Valor("B") ? 11 : 0;
     if (base != 0) {
-      l[base] = textoS(t->angulo);
+      l[base] = textoTesk(t->angulo);
       l[base + 1] = Valor(t->tipoTejido == Valor("opaco"));
       l[base + 2] = Valor(t->tipoTejido == Valor("translúcido"));
       l[21] = Valor(true);
     }
   }
   if (const auto g = valido<Lucernario>(*this, "lucernario")) {
-    l[14] = textoS(g->altura);
-    l[15] = textoS(g->anchura);
-    l[16] = textoS(g->profundidad);
+    l[14] = textoTesk(g->altura);
+    l[15] = textoTesk(g->anchura);
+    l[16] = textoTesk(g->profundidad);
     l[22] = Valor(true);
   }
   if (const auto o = valido<OtroElementoCorrectorSolar>(*this, "otroElementoControlSolar")) {
-    l[24] = Valor::lista({textoS(o->correctorFactorSolarInvierno), textoS(o->correctorFactorSolarVerano)});
+    l[24] = Valor::lista({textoTesk(o->correctorFactorSolarInvierno), textoTesk(o->correctorFactorSolarVerano)});
     l[23] = Valor(true);
   }
   return Valor::lista(std::move(l));
@@ -113,21 +107,21 @@ Valor Hueco::exportarAAplicacionTesk() {
   poner("Gvidrio", Valor(Gvidrio()));
   poner("Umarco", Valor(Umarco()));
   poner("orientacion", orientacion());
-  poner("porcMarco", textoS(porcMarco));
+  poner("porcMarco", textoTesk(porcMarco));
   poner("correctorFSCTE", Valor(correctorFactorSolar()));
   poner("correctorFSInvierno", Valor(correctorFactorSolarInvierno()));
   poner("correctorFSVerano", Valor(correctorFactorSolarVerano()));
   poner("cerramientoAsociado", cerramiento->nombre);
   poner("permeabilidadChoice", Valor("Valor conocido"));
-  poner("permeabilidadValor", textoS(permeabilidad));
-  poner("absortividadValor", textoS(absortividad));
+  poner("permeabilidadValor", textoTesk(permeabilidad));
+  poner("absortividadValor", textoTesk(absortividad));
   poner("tieneProteccionSolar", Valor(tieneElementosProteccionSolarParaExportacionAAplicacionTESK()));
   poner("elementosProteccionSolar", exportarAAplicacionTeskElementosProteccionSolar());
   poner("patronSombras", patronSombra ? patronSombra->nombre : Valor("Sin patrón"));
   poner("dobleVentana", tieneDobleVentana);
   poner("longitud", dimension(longitud));
   poner("altura", dimension(altura));
-  poner("multiplicador", textoS(multiplicador));
+  poner("multiplicador", textoTesk(multiplicador));
   poner("subgrupo", Valor(cerramiento->nombreZona()));
   return objeto;
 }
@@ -148,9 +142,9 @@ Valor HuecoEstimadoBase::exportarAAplicacionTesk() {
 Valor HuecoConocido::exportarAAplicacionTesk() {
   Valor objeto = Hueco::exportarAAplicacionTesk();
   const bool completo = marcoCompleto(porcMarco);
-  tesk::ponerAtributo(objeto, "UvidrioConocido", completo ? Valor("") : textoS(UvidrioConocido));
-  tesk::ponerAtributo(objeto, "GvidrioConocido", completo ? Valor("") : textoS(GvidrioConocido));
-  tesk::ponerAtributo(objeto, "UmarcoConocido", textoS(UmarcoConocido));
+  tesk::ponerAtributo(objeto, "UvidrioConocido", completo ? Valor("") : textoTesk(UvidrioConocido));
+  tesk::ponerAtributo(objeto, "GvidrioConocido", completo ? Valor("") : textoTesk(GvidrioConocido));
+  tesk::ponerAtributo(objeto, "UmarcoConocido", textoTesk(UmarcoConocido));
   tesk::calculoPropiedadesTermicasHueco(objeto);
   return objeto;
 }

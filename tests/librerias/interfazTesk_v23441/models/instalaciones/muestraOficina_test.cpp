@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
@@ -33,15 +34,8 @@ std::vector<std::string> nombres(const Proyecto& p) {
 }
 
 TEST_F(MuestraOficina, ListasDeInstalacionesIdaYVueltaPorElPuente) {
-  const auto p = Proyecto::crear();
-  p->tesk->importarDeArchivo(std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk");
-  p->programa = Valor("Gran Terciario");
-  p->importarDeTeskDatosGenerales();
-  for (const Valor& host : p->tesk->listadoZonas().elementos()) {
-    auto zona = modelosBase::nuevo<Zona>();
-    zona->proyecto = p;
-    zona->importarDeTesk(host);
-  }
+  const auto p =
+      pruebas::proyectoDeArchivo(std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk", "Gran Terciario");
   const Valor delArchivo = p->tesk->datosInstalaciones.copiaProfunda();
 
   p->importarDeTeskInstalaciones();
