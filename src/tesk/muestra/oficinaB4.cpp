@@ -121,7 +121,7 @@ Valor datosEnvolvente() {
       fachadaPorDefecto("Fachada Este", "Este", kFondo),
       fachadaPorDefecto("Fachada Oeste", "Oeste", kFondo),
       cubierta(),
-      soleraPorDefecto("Solera", kFrente, kFondo, 0.5, Valor(600.0), kEdificio),
+      soleraPorDefecto("Solera", kFrente, kFondo, 0.5, 600.0, kEdificio),
   });
   const Valor huecos = Valor::lista({
       huecoEstimado({"Ventanas oficinas", "Fachada Sur Oficinas", "Sur", kOficinas, 2.0, 1.5, 4, 20, kBajoEmisivo, 9,

@@ -21,7 +21,7 @@ Valor arrayOpaco(const Opaco& o) {
                        s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
 }
 
-Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, const Valor& masa, const char* zona) {
+Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, double masa, const char* zona) {
   return Valor::lista({Valor(nombre), cp("Suelo"), f2(frente * fondo), formato::redondear(U, 2), masa, cp("Suelo"),
                        cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""), Valor::lista(),
                        s(frente), s(fondo), s(1.0), Valor(zona), cp("terreno")});

@@ -28,8 +28,7 @@ struct Opaco {
 comun::Valor arrayOpaco(const Opaco& o);
 
 // A ground floor at ground level with default values: the 17-item form.
-comun::Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, const comun::Valor& masa,
-                              const char* zona);
+comun::Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, double masa, const char* zona);
 
 struct Vidrio {
   double Uvidrio, Gvidrio, Umarco;
