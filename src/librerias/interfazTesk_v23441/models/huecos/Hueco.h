@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -112,8 +113,37 @@ class Hueco : public modelosBase::Model {
 
   void delete_(const modelosBase::Clase* claseExclusionAscendente = nullptr) override;
 
+  // --- Host exchange (HuecoTesk.cpp) ---
+  // Fills the opening from a host opening object (stored first when given): name, element and
+  // pattern by name in its project, dimensions, frame share, devices (when flagged), permeability,
+  // absorptivity, double window and the kind's data. Byte texts are decoded from cp1252. A missing
+  // attribute or a number text that does not convert throws naming it; the devices are read whole
+  // before any is touched.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = {});
+  // The host's 25-item solar-control list into the opening's devices: a flagged kind whose values are
+  // all numbers is created or updated; one with an empty text is skipped. A list under 24 items, a
+  // nested list of the wrong length or a flagged value neither empty nor a number throws before any
+  // device changes.
+  void importarDeTeskElementosProteccionSolar(const comun::Valor& datosOriginalTesk);
+  // A new 25-item solar-control list of the devices that pass their checks (façade devices not on a
+  // roof).
+  comun::Valor exportarAAplicacionTeskElementosProteccionSolar() const;
+
+  // The host object's attributes, by name in writing order; computing them may recompute the area.
+  using AtributosHost = std::vector<std::pair<std::string, comun::Valor>>;
+  virtual AtributosHost atributosAAplicacionTesk();
+  // The host object the opening's export writes: the stored one when it is of the estimated host
+  // class (known objects derive from it), otherwise a new one of the kind's class.
+  comun::Valor objetoAAplicacionTesk() const;
+  // Writes the attributes on the object (a known opening on an estimated object re-classes it first,
+  // and has the object compute its thermal properties).
+  void escribirEnAplicacionTesk(const comun::Valor& objeto, const AtributosHost& atributos) const;
+  // The opening's host object, written.
+  comun::Valor exportarAAplicacionTesk();
+
 protected:
   virtual void iniciar(const OpcionesHueco& opciones);
+  virtual void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk);
 
   template <class T>
   static std::shared_ptr<T> construir(const OpcionesHueco& opciones) {
@@ -176,9 +206,12 @@ class PuertaEstimada : public HuecoEstimadoBase {
   comun::Valor tipoMarco;
 
   static std::shared_ptr<PuertaEstimada> crear(const OpcionesHueco& opciones = {});
+  // The frame share 100 is written "100", the text by which the host's list marks a door.
+  AtributosHost atributosAAplicacionTesk() override;
 
 protected:
   void iniciar(const OpcionesHueco& opciones) override;
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor tipoVidrioTabla() const override { return comun::Valor(""); }
   const comun::Valor& tipoMarcoTabla() const override { return tipoMarco; }
 };
@@ -189,9 +222,11 @@ class HuecoEstimado : public HuecoEstimadoBase {
   comun::Valor tipoVidrio, tipoMarco;
 
   static std::shared_ptr<HuecoEstimado> crear(const OpcionesHueco& opciones = {});
+  AtributosHost atributosAAplicacionTesk() override;
 
 protected:
   void iniciar(const OpcionesHueco& opciones) override;
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor tipoVidrioTabla() const override { return tipoVidrio; }
   const comun::Valor& tipoMarcoTabla() const override { return tipoMarco; }
 };
@@ -211,8 +246,11 @@ class HuecoConocido : public Hueco {
   double Gvidrio() const override;
   double Umarco() const override;
 
+  AtributosHost atributosAAplicacionTesk() override;
+
 protected:
   void iniciar(const OpcionesHueco& opciones) override;
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
 };
 
 }  // namespace interfazTesk
