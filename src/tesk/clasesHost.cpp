@@ -1,6 +1,8 @@
 #include "tesk/clasesHost.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -121,20 +123,42 @@ Valor huecoConocidas(Valor datosHueco) { return hueco("HuecoConocidas", std::mov
 
 Valor huecoEstimadas(Valor datosHueco) { return hueco("HuecoEstimadas", std::move(datosHueco)); }
 
-void calculoPropiedadesTermicasHueco(const Valor& huecoConocido) {
-  const auto numero = [&](const char* nombre, bool vacioEsCero) {
-    const Valor& v = atributo(huecoConocido, nombre);
-    if (v.esNumero() && !v.esBooleano()) return v.numero();
-    if (v.esCadena()) {
-      if (vacioEsCero && v.str().empty()) return 0.0;
-      if (const auto x = comun::formato::leerNumeroUsuario(v.str())) return *x;
+bool esHuecoEstimadas(const Valor& objeto) {
+  if (!objeto.esObjetoHost()) return false;
+  const comun::ObjetoHost& o = objeto.objetoHost();
+  return o.modulo == modulos::kObjetosEnvolvente && (o.clase == "HuecoEstimadas" || o.clase == "HuecoConocidas");
+}
+
+void convertirEnHuecoConocidas(const Valor& objeto) {
+  objeto.objetoHost().clase = "HuecoConocidas";
+  ponerAtributo(objeto, "__tipo__", Valor("HuecoConocidas"));
+}
+
+namespace {
+
+double numeroHueco(const Valor& objeto, const char* nombre) {
+  const Valor& v = atributo(objeto, nombre);
+  if (v.esNumero()) return v.numero();
+  if (v.esCadena() && v.tamano() == 0) return 0.0;
+  if (v.esCadena()) {
+    const std::string t = v.esBytes() ? v.bytesCrudos() : v.texto();
+    try {
+      std::size_t fin = 0;
+      const double x = std::stod(t, &fin);
+      if (fin == t.size()) return x;
+    } catch (const std::exception&) {
     }
-    throw comun::ErrorComplemento("HuecoConocidas.calculoPropiedadesTermicas: " + std::string(nombre) +
-                                  " no es un número: " + v.repr());
-  };
-  const double marco = numero("porcMarco", false) / 100.0;
-  ponerAtributo(huecoConocido, "Uhueco",
-                Valor((1.0 - marco) * numero("UvidrioConocido", true) + marco * numero("UmarcoConocido", false)));
+  }
+  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + v.repr());
+}
+
+}  // namespace
+
+void calculoPropiedadesTermicas(const Valor& objeto) {
+  const double Ug = numeroHueco(objeto, "UvidrioConocido");
+  const double Uf = numeroHueco(objeto, "UmarcoConocido");
+  const double FM = numeroHueco(objeto, "porcMarco") / 100.0;
+  ponerAtributo(objeto, "UHueco", (1.0 - FM) * Ug + FM * Uf);
 }
 
 }  // namespace tesk

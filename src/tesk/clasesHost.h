@@ -82,13 +82,18 @@ comun::Valor mejoraEdificioCompleto(const DatosEdificioCompleto& datos);
 comun::Valor datosHuecoVacio();
 comun::Valor huecoConocidas(comun::Valor datosHueco = datosHuecoVacio());
 comun::Valor huecoEstimadas(comun::Valor datosHueco = datosHuecoVacio());
+// Class test against HuecoEstimadas: HuecoConocidas derives from it, so a known object passes too
+// and is updated in place like an estimated one.
+bool esHuecoEstimadas(const comun::Valor& objeto);
+// Re-classes an opening object in place into HuecoConocidas (class and `__tipo__`); every other
+// attribute stays.
+void convertirEnHuecoConocidas(const comun::Valor& objeto);
+// Of a known object: the overall U of the opening by EN ISO 10077-1 from its known glazing and frame
+// U and its frame share, area-weighted without the glazing-edge term, stored as `UHueco` (W/m²K). An
+// empty glazing U (frame share 100) counts as 0. A value that is no number throws.
+void calculoPropiedadesTermicas(const comun::Valor& huecoConocidas);
 
 // The 25-item solar-control list of an opening without devices.
 comun::Valor proteccionSolarVacia();
-
-// HuecoConocidas.calculoPropiedadesTermicas(): the opening's U from its known glazing and frame U
-// (empty glazing U: 0.0) and frame share, kept as the object's attribute "Uhueco". A value that is not
-// a number throws naming it.
-void calculoPropiedadesTermicasHueco(const comun::Valor& huecoConocido);
 
 }  // namespace tesk

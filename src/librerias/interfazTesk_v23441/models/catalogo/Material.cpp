@@ -63,7 +63,7 @@ void Material::importarDeTesk(const Valor& datos) {
   }
   grupo = g;
   if (R.tamano() == 9 && !(R[8].esCadena() && R[8].tamano() == 0))
-    if (const auto x = valorFlotanteSiLoEs(R[8])) factorDifusionVaporAgua = *x;
+    if (const auto x = valorFlotanteSiLoEs(R[8]); x && *x != 0.0) factorDifusionVaporAgua = *x;  // 0: written for none
 }
 
 Valor Material::exportarAAplicacionTesk() const {

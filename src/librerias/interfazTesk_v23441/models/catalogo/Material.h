@@ -21,7 +21,8 @@ class Material : public modelosBase::Model {
   // Fills the material from a host material record (name, thickness, conductivity, density, specific
   // heat, image, "C", group name, optional diffusion factor); a record given replaces the kept one.
   // Names are cp1252 byte texts; an air gap ("Cámaras de aire") has density 0.0. A missing group is
-  // created. A record under eight items, an undecodable name or a number item that is no number throws.
+  // created. A diffusion factor of 0 is the writer's mark of none and is not read. A record under eight
+  // items, an undecodable name or a number item that is no number throws.
   void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
   // A new nine-item host record; the diffusion factor is 0 when it is no number.
   comun::Valor exportarAAplicacionTesk() const;

@@ -1,6 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 
+#include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 
@@ -39,5 +42,29 @@ std::shared_ptr<PuenteTermico> PuenteTermico::crear(const std::shared_ptr<Cerram
 }
 
 std::string PuenteTermico::repr() const { return comun::soloAscii("PT: " + nombre.str()); }
+
+void PuenteTermico::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  const Valor A = datosOriginalTesk;
+  if (!A.esSecuencia() || A.tamano() < 8)
+    throw comun::ErrorComplemento("El puente térmico no tiene ocho elementos: " + A.repr());
+  const auto texto = [&](long i) { return intercambio::unicode(A[i], "El elemento " + std::to_string(i)); };
+  nombre = texto(0);
+  tipo = texto(2);
+  transmitanciaTermicaLineal = intercambio::numero(A[3], "La transmitancia (elemento 3)");
+  longitud = intercambio::numero(A[4], "La longitud (elemento 4)");
+  const auto p = proyecto.get();
+  const auto e = p ? Cerramiento::objects().get<Cerramiento>({{"nombre", texto(7)}, {"proyecto", Valor(p)}}) : nullptr;
+  if (!e) throw comun::ErrorComplemento("No se ha encontrado el cerramiento asociado al PT <" + nombre.str() + ">");
+  cerramiento = e;
+}
+
+Valor PuenteTermico::exportarAAplicacionTesk() const {
+  const auto e = cerramiento.get();
+  if (!e) throw comun::ErrorComplemento(repr() + " no tiene cerramiento");
+  return Valor::lista({nombre, Valor("PT"), tipo, intercambio::textoOVacio(transmitanciaTermicaLineal),
+                       intercambio::textoOVacio(longitud), Valor::bytes("usuario_fi"), Valor::bytes("usuario"),
+                       e->nombre, Valor(e->nombreZona())});
+}
 
 }  // namespace interfazTesk

@@ -25,6 +25,13 @@ class PuenteTermico : public modelosBase::Model {
 
   // "PT: {nombre}" with every character outside ASCII dropped.
   std::string repr() const override;
+
+  // Fills the bridge from a host array of at least eight items (stored first when given): name, kind,
+  // ψ and length, and the element of item 7 in its project; byte texts decoded from cp1252. No such
+  // element, a short array or a number text that does not convert throws.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  // A new nine-item host array of the bridge (items 5 and 6 byte texts, as the host keeps them).
+  comun::Valor exportarAAplicacionTesk() const;
 };
 
 }  // namespace interfazTesk

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -110,19 +111,39 @@ class Hueco : public modelosBase::Model {
 
   double irradiacionSolarMesJulio() const;  // kWh/m²
 
-  // --- Host export ---
-  // The host's 25-item solar-control list of the opening's devices that pass their checks (façade
-  // devices are not written for a roof opening); a new list each call.
-  comun::Valor exportarAAplicacionTeskElementosProteccionSolar() const;
-  // The host opening object: the one the opening was read from, when it is an estimated host opening,
-  // updated in place; otherwise a new one of the opening's kind. Recomputes the area from the
-  // dimensions first.
-  virtual comun::Valor exportarAAplicacionTesk();
-
   void delete_(const modelosBase::Clase* claseExclusionAscendente = nullptr) override;
+
+  // --- Host exchange (HuecoTesk.cpp) ---
+  // Fills the opening from a host opening object (stored first when given): name, element and
+  // pattern by name in its project, dimensions, frame share, devices (when flagged), permeability,
+  // absorptivity, double window and the kind's data. Byte texts are decoded from cp1252. A missing
+  // attribute or a number text that does not convert throws naming it; the devices are read whole
+  // before any is touched.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = {});
+  // The host's 25-item solar-control list into the opening's devices: a flagged kind whose values are
+  // all numbers is created or updated; one with an empty text is skipped. A list under 24 items, a
+  // nested list of the wrong length or a flagged value neither empty nor a number throws before any
+  // device changes.
+  void importarDeTeskElementosProteccionSolar(const comun::Valor& datosOriginalTesk);
+  // A new 25-item solar-control list of the devices that pass their checks (façade devices not on a
+  // roof).
+  comun::Valor exportarAAplicacionTeskElementosProteccionSolar() const;
+
+  // The host object's attributes, by name in writing order; computing them may recompute the area.
+  using AtributosHost = std::vector<std::pair<std::string, comun::Valor>>;
+  virtual AtributosHost atributosAAplicacionTesk();
+  // The host object the opening's export writes: the stored one when it is of the estimated host
+  // class (known objects derive from it), otherwise a new one of the kind's class.
+  comun::Valor objetoAAplicacionTesk() const;
+  // Writes the attributes on the object (a known opening on an estimated object re-classes it first,
+  // and has the object compute its thermal properties).
+  void escribirEnAplicacionTesk(const comun::Valor& objeto, const AtributosHost& atributos) const;
+  // The opening's host object, written.
+  comun::Valor exportarAAplicacionTesk();
 
 protected:
   virtual void iniciar(const OpcionesHueco& opciones);
+  virtual void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk);
 
   template <class T>
   static std::shared_ptr<T> construir(const OpcionesHueco& opciones) {
@@ -188,9 +209,12 @@ class PuertaEstimada : public HuecoEstimadoBase {
   comun::Valor tipoMarco;
 
   static std::shared_ptr<PuertaEstimada> crear(const OpcionesHueco& opciones = {});
+  // The frame share 100 is written "100", the text by which the host's list marks a door.
+  AtributosHost atributosAAplicacionTesk() override;
 
 protected:
   void iniciar(const OpcionesHueco& opciones) override;
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor tipoVidrioTabla() const override { return comun::Valor(""); }
   const comun::Valor& tipoMarcoTabla() const override { return tipoMarco; }
 };
@@ -201,9 +225,11 @@ class HuecoEstimado : public HuecoEstimadoBase {
   comun::Valor tipoVidrio, tipoMarco;
 
   static std::shared_ptr<HuecoEstimado> crear(const OpcionesHueco& opciones = {});
+  AtributosHost atributosAAplicacionTesk() override;
 
 protected:
   void iniciar(const OpcionesHueco& opciones) override;
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor tipoVidrioTabla() const override { return tipoVidrio; }
   const comun::Valor& tipoMarcoTabla() const override { return tipoMarco; }
 };
@@ -223,12 +249,11 @@ class HuecoConocido : public Hueco {
   double Gvidrio() const override;
   double Umarco() const override;
 
-  // Adds the known values (glazing ones empty from a frame share of 100), then lets the host object
-  // compute its thermal properties.
-  comun::Valor exportarAAplicacionTesk() override;
+  AtributosHost atributosAAplicacionTesk() override;
 
 protected:
   void iniciar(const OpcionesHueco& opciones) override;
+  void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
 };
 
 }  // namespace interfazTesk

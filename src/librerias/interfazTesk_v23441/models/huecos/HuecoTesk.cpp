@@ -1,12 +1,14 @@
-// Export of openings to the host: the host opening object and its solar-control list.
+// Hueco: the opening to and from the host's opening object and its solar-control list.
+
+#include <array>
+#include <optional>
+#include <string>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -16,114 +18,273 @@ using comun::Valor;
 
 namespace {
 
-// A device of the opening that passes its checks, or null.
-template <class T>
-std::shared_ptr<T> valido(const Hueco& h, const char* nombre) {
-  auto d = h.inversoUnico<T>(nombre);
-  return d && d->esCorrecto() ? d : nullptr;
+constexpr const char* kSinPatron = "Sin patrón";
+
+// An attribute of the host opening object, byte texts decoded from cp1252.
+Valor atributo(const Valor& objeto, const char* nombre) {
+  if (!objeto.esObjetoHost()) throw ErrorComplemento("no es un objeto hueco del host: " + objeto.repr());
+  return intercambio::unicode(tesk::atributo(objeto, nombre), std::string("El atributo ") + nombre);
 }
 
-bool esObjetoHuecoEstimadas(const Valor& v) { return v.esObjetoHost() && v.objetoHost().clase == "HuecoEstimadas"; }
+double numeroAtributo(const Valor& objeto, const char* nombre) {
+  return intercambio::numero(atributo(objeto, nombre), std::string("El atributo ") + nombre);
+}
 
-// A width or height: "%s" when it is a non-zero number, empty text otherwise.
+// --- The solar-control list, read whole before any device changes --------------------------------
+
+using Tres = std::array<double, 3>;
+
+struct ToldoLeido {
+  double angulo;
+  const char* tipo;
+  const char* tejido;
+};
+
+struct ProteccionLeida {
+  std::optional<Tres> voladizo, retranqueo, lamasHorizontales, lamasVerticales, lucernario;
+  std::optional<ToldoLeido> toldo;
+  std::optional<std::array<double, 2>> otro;
+};
+
+const Valor& en(const Valor& lista, long i) { return intercambio::item(lista, i, "La lista de protección solar"); }
+
+std::string que(long i) { return "La posición " + std::to_string(i) + " de la lista de protección solar"; }
+
+// The values of a flagged block: nothing when one of them is the empty text (the kind is skipped);
+// a value neither empty nor a number throws naming its position.
+template <std::size_t N>
+std::optional<std::array<double, N>> bloque(const std::array<Valor, N>& valores, const std::string& donde) {
+  for (const Valor& v : valores)
+    if (v.esCadena() && v.tamano() == 0) return std::nullopt;
+  std::array<double, N> r{};
+  for (std::size_t k = 0; k < N; ++k)
+    r[k] = intercambio::numero(valores[k], donde + (N > 1 ? " (valor " + std::to_string(k) + ")" : std::string()));
+  return r;
+}
+
+std::optional<Tres> posiciones(const Valor& l, long desde) {
+  return bloque<3>({en(l, desde), en(l, desde + 1), en(l, desde + 2)}, que(desde) + " a " + std::to_string(desde + 2));
+}
+
+template <std::size_t N>
+std::optional<std::array<double, N>> anidada(const Valor& l, long i) {
+  const Valor& n = en(l, i);
+  if (!n.esSecuencia() || n.tamano() != N)
+    throw ErrorComplemento(que(i) + " no es una lista de " + std::to_string(N) + " valores: " + n.repr());
+  std::array<Valor, N> valores;
+  for (std::size_t k = 0; k < N; ++k) valores[k] = n[static_cast<long>(k)];
+  return bloque<N>(valores, que(i));
+}
+
+std::optional<ToldoLeido> pasadaToldo(const Valor& l, long i, const char* tipo) {
+  const bool opaco = intercambio::verdaderoEnHost(en(l, i + 1));
+  const bool translucido = intercambio::verdaderoEnHost(en(l, i + 2));
+  if (!opaco && !translucido) return std::nullopt;
+  const auto angulo = bloque<1>({en(l, i)}, que(i));
+  if (!angulo) return std::nullopt;
+  return ToldoLeido{(*angulo)[0], tipo, opaco ? "opaco" : "translúcido"};
+}
+
+ProteccionLeida leerProteccion(const Valor& l) {
+  if (!l.esSecuencia() || l.tamano() < 24)
+    throw ErrorComplemento("La lista de protección solar no tiene 24 elementos: " + l.repr());
+  std::array<bool, 7> marca{};
+  for (long k = 0; k < 7; ++k) marca[k] = intercambio::verdaderoEnHost(en(l, 17 + k));
+  ProteccionLeida r;
+  if (marca[0]) r.voladizo = posiciones(l, 0);
+  if (marca[1]) r.retranqueo = posiciones(l, 3);
+  if (marca[2]) r.lamasHorizontales = anidada<3>(l, 6);
+  if (marca[3]) r.lamasVerticales = anidada<3>(l, 7);
+  if (marca[4]) {
+    r.toldo = pasadaToldo(l, 8, "A");
+    if (auto b = pasadaToldo(l, 11, "B")) r.toldo = b;  // the second case prevails
+  }
+  if (marca[5]) r.lucernario = posiciones(l, 14);
+  if (marca[6]) r.otro = anidada<2>(l, 24);
+  return r;
+}
+
+void tres(Valor& a, Valor& b, Valor& c, const Tres& v) {
+  a = v[0];
+  b = v[1];
+  c = v[2];
+}
+
+// The opening's device of that kind, made and attached when it has none.
+template <class T>
+std::shared_ptr<T> dispositivo(Hueco& h, const char* inverso) {
+  if (auto d = h.inversoUnico<T>(inverso)) return d;
+  auto d = T::crear();
+  d->asignar("hueco", Valor(h.shared_from_this()));
+  return d;
+}
+
+// --- Writing --------------------------------------------------------------------------------------
+
+Valor s(const Valor& v) { return intercambio::textoOVacio(v); }
+
 Valor dimension(const Valor& v) {
-  if (!v.esNumero() || v.numero() == 0.0) return Valor("");
-  return textoTesk(v);
+  return v.esNumero() && v.numero() != 0.0 ? s(v) : Valor("");
+}
+
+template <class T>
+std::shared_ptr<T> valido(const Hueco& h, const char* inverso) {
+  auto d = h.inversoUnico<T>(inverso);
+  return d && d->esCorrecto() ? d : nullptr;
 }
 
 }  // namespace
 
-Valor Hueco::exportarAAplicacionTeskElementosProteccionSolar() const {
-  comun::Lista l(25, Valor(""));
-  l[6] = Valor::lista({Valor(""), Valor(0), Valor(0)});
-  l[7] = Valor::lista({Valor(""), Valor(0), Valor(0)});
-  for (const std::size_t i : {9, 10, 12, 13}) l[i] = Valor(false);
-  for (std::size_t i = 17; i <= 23; ++i) l[i] = Valor(false);
-  l[24] = Valor::lista({Valor(""), Valor("")});
+void Hueco::importarDeTeskElementosProteccionSolar(const Valor& lista) {
+  const ProteccionLeida p = leerProteccion(lista);
+  if (p.voladizo) {
+    auto d = dispositivo<Voladizo>(*this, "voladizo");
+    tres(d->longitud, d->distancia, d->altura, *p.voladizo);
+  }
+  if (p.retranqueo) {
+    auto d = dispositivo<Retranqueo>(*this, "retranqueo");
+    tres(d->altura, d->anchura, d->profundidad, *p.retranqueo);
+  }
+  if (p.lamasHorizontales) {
+    auto d = dispositivo<LamasHorizontales>(*this, "lamasHorizontales");
+    tres(d->angulo, d->transmisividad, d->reflectividad, *p.lamasHorizontales);
+  }
+  if (p.lamasVerticales) {
+    auto d = dispositivo<LamasVerticales>(*this, "lamasVerticales");
+    tres(d->angulo, d->transmisividad, d->reflectividad, *p.lamasVerticales);
+  }
+  if (p.toldo) {
+    auto d = dispositivo<Toldo>(*this, "toldo");
+    d->angulo = p.toldo->angulo;
+    d->tipo = Valor(p.toldo->tipo);
+    d->tipoTejido = Valor(p.toldo->tejido);
+  }
+  if (p.lucernario) {
+    auto d = dispositivo<Lucernario>(*this, "lucernario");
+    tres(d->altura, d->anchura, d->profundidad, *p.lucernario);
+  }
+  if (p.otro) {
+    auto d = dispositivo<OtroElementoCorrectorSolar>(*this, "otroElementoControlSolar");
+    d->correctorFactorSolarInvierno = (*p.otro)[0];
+    d->correctorFactorSolarVerano = (*p.otro)[1];
+  }
+}
 
-  if (!(orientacion() == Valor("Techo"))) {
-    if (const auto v = valido<Voladizo>(*this, "voladizo")) {
-      l[0] = textoTesk(v->longitud);
-      l[1] = textoTesk(v->distancia);
-      l[2] = textoTesk(v->altura);
+Valor Hueco::exportarAAplicacionTeskElementosProteccionSolar() const {
+  Valor lista = tesk::proteccionSolarVacia();
+  comun::Lista& l = lista.elementosLista();
+  if (orientacion() != Valor("Techo")) {
+    if (auto d = valido<Voladizo>(*this, "voladizo")) {
+      l[0] = s(d->longitud), l[1] = s(d->distancia), l[2] = s(d->altura);
       l[17] = Valor(true);
     }
-    if (const auto r = valido<Retranqueo>(*this, "retranqueo")) {
-      l[3] = textoTesk(r->altura);
-      l[4] = textoTesk(r->anchura);
-      l[5] = textoTesk(r->profundidad);
+    if (auto d = valido<Retranqueo>(*this, "retranqueo")) {
+      l[3] = s(d->altura), l[4] = s(d->anchura), l[5] = s(d->profundidad);
       l[18] = Valor(true);
     }
-    if (const auto h = valido<LamasHorizontales>(*this, "lamasHorizontales")) {
-      l[6] = Valor::lista({textoTesk(h->angulo), textoTesk(h->transmisividad), textoTesk(h->reflectividad)});
+    if (auto d = valido<LamasHorizontales>(*this, "lamasHorizontales")) {
+      l[6] = Valor::lista({s(d->angulo), s(d->transmisividad), s(d->reflectividad)});
       l[19] = Valor(true);
     }
-    if (const auto v = valido<LamasVerticales>(*this, "lamasVerticales")) {
-      l[7] = Valor::lista({textoTesk(v->angulo), textoTesk(v->transmisividad), textoTesk(v->reflectividad)});
+    if (auto d = valido<LamasVerticales>(*this, "lamasVerticales")) {
+      l[7] = Valor::lista({s(d->angulo), s(d->transmisividad), s(d->reflectividad)});
       l[20] = Valor(true);
     }
   }
-  if (const auto t = valido<Toldo>(*this, "toldo")) {
-    const std::size_t base = t->tipo == Valor("A") ? 8 : t->tipo == Valor("B") ? 11 : 0;
-    if (base != 0) {
-      l[base] = textoTesk(t->angulo);
-      l[base + 1] = Valor(t->tipoTejido == Valor("opaco"));
-      l[base + 2] = Valor(t->tipoTejido == Valor("translúcido"));
+  if (auto d = valido<Toldo>(*this, "toldo")) {
+    const long i = d->tipo == Valor("A") ? 8 : d->tipo == Valor("B") ? 11 : -1;
+    if (i > 0) {
+      l[i] = s(d->angulo);
+      l[i + 1] = Valor(d->tipoTejido == Valor("opaco"));
+      l[i + 2] = Valor(d->tipoTejido == Valor("translúcido"));
       l[21] = Valor(true);
     }
   }
-  if (const auto g = valido<Lucernario>(*this, "lucernario")) {
-    l[14] = textoTesk(g->altura);
-    l[15] = textoTesk(g->anchura);
-    l[16] = textoTesk(g->profundidad);
+  if (auto d = valido<Lucernario>(*this, "lucernario")) {
+    l[14] = s(d->altura), l[15] = s(d->anchura), l[16] = s(d->profundidad);
     l[22] = Valor(true);
   }
-  if (const auto o = valido<OtroElementoCorrectorSolar>(*this, "otroElementoControlSolar")) {
-    l[24] = Valor::lista({textoTesk(o->correctorFactorSolarInvierno), textoTesk(o->correctorFactorSolarVerano)});
+  if (auto d = valido<OtroElementoCorrectorSolar>(*this, "otroElementoControlSolar")) {
+    comun::Lista& otro = l[24].elementosLista();
+    otro[0] = s(d->correctorFactorSolarInvierno);
+    otro[1] = s(d->correctorFactorSolarVerano);
     l[23] = Valor(true);
   }
-  return Valor::lista(std::move(l));
+  return lista;
 }
 
-Valor Hueco::exportarAAplicacionTesk() {
-  Valor objeto;
-  if (esObjetoHuecoEstimadas(datosOriginalTesk)) {
-    objeto = datosOriginalTesk;
-  } else if (tipo() == "Estimado") {
-    objeto = tesk::huecoEstimadas();
-  } else if (tipo() == "Conocido") {
-    objeto = tesk::huecoConocidas();
-  } else {
-    throw ErrorComplemento(repr() + ": un hueco sin tipo no tiene clase en el host");
-  }
+// --- The opening object ----------------------------------------------------------------------------
+
+void Hueco::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  const Valor O = datosOriginalTesk;
+  nombre = atributo(O, "descripcion");
+  const auto p = proyecto.get();
+  const Valor elemento = atributo(O, "cerramientoAsociado");
+  cerramiento = p ? Cerramiento::objects().get<Cerramiento>({{"proyecto", Valor(p)}, {"nombre", elemento}}) : nullptr;
+  importarDimensiones(atributo(O, "longitud"), atributo(O, "altura"), atributo(O, "multiplicador"),
+                      atributo(O, "superficie"));
+  porcMarco = numeroAtributo(O, "porcMarco");
+  if (intercambio::verdaderoEnHost(atributo(O, "tieneProteccionSolar")))
+    importarDeTeskElementosProteccionSolar(atributo(O, "elementosProteccionSolar"));
+  permeabilidad = numeroAtributo(O, "permeabilidadValor");
+  absortividad = numeroAtributo(O, "absortividadValor");
+  const Valor patron = atributo(O, "patronSombras");
+  if (patron != Valor(kSinPatron))
+    patronSombra = PatronSombra::objects().get<PatronSombra>({{"nombre", patron}, {"proyecto", Valor(p)}});
+  tieneDobleVentana = atributo(O, "dobleVentana");
+  importarDeTeskDatosConcretos(O);
+}
+
+void Hueco::importarDeTeskDatosConcretos(const Valor&) {}
+
+void HuecoEstimado::importarDeTeskDatosConcretos(const Valor& O) {
+  tipoVidrio = atributo(O, "tipoVidrio");
+  tipoMarco = atributo(O, "tipoMarco");
+}
+
+void PuertaEstimada::importarDeTeskDatosConcretos(const Valor& O) { tipoMarco = atributo(O, "tipoMarco"); }
+
+void HuecoConocido::importarDeTeskDatosConcretos(const Valor& O) {
+  const auto vidrio = [&](const char* nombre) {
+    const Valor v = atributo(O, nombre);
+    return v.esCadena() && v.tamano() == 0 ? 0.0 : intercambio::numero(v, std::string("El atributo ") + nombre);
+  };
+  UvidrioConocido = vidrio("UvidrioConocido");
+  GvidrioConocido = vidrio("GvidrioConocido");
+  UmarcoConocido = numeroAtributo(O, "UmarcoConocido");
+}
+
+Hueco::AtributosHost Hueco::atributosAAplicacionTesk() {
   importarDimensiones(longitud, altura, multiplicador, superficie);
-  if (!cerramiento) throw ErrorComplemento(repr() + ": no pertenece a ningún cerramiento");
-  const auto poner = [&](const char* nombre, Valor v) { tesk::ponerAtributo(objeto, nombre, std::move(v)); };
-  poner("descripcion", nombre);
-  poner("tipo", Valor(cerramiento->tipo == Valor("Cubierta") ? "Lucernario" : "Hueco"));
-  if (!superficie.esNumero()) throw ErrorComplemento(repr() + ": la superficie " + superficie.repr() + " no es un número");
-  poner("superficie", Valor(comun::formato::conDecimales(superficie.numero(), 2)));
-  poner("Uvidrio", Valor(Uvidrio()));
-  poner("Gvidrio", Valor(Gvidrio()));
-  poner("Umarco", Valor(Umarco()));
-  poner("orientacion", orientacion());
-  poner("porcMarco", textoTesk(porcMarco));
-  poner("correctorFSCTE", Valor(correctorFactorSolar()));
-  poner("correctorFSInvierno", Valor(correctorFactorSolarInvierno()));
-  poner("correctorFSVerano", Valor(correctorFactorSolarVerano()));
-  poner("cerramientoAsociado", cerramiento->nombre);
-  poner("permeabilidadChoice", Valor("Valor conocido"));
-  poner("permeabilidadValor", textoTesk(permeabilidad));
-  poner("absortividadValor", textoTesk(absortividad));
-  poner("tieneProteccionSolar", Valor(tieneElementosProteccionSolarParaExportacionAAplicacionTESK()));
-  poner("elementosProteccionSolar", exportarAAplicacionTeskElementosProteccionSolar());
-  poner("patronSombras", patronSombra ? patronSombra->nombre : Valor("Sin patrón"));
-  poner("dobleVentana", tieneDobleVentana);
-  poner("longitud", dimension(longitud));
-  poner("altura", dimension(altura));
-  poner("multiplicador", textoTesk(multiplicador));
-  poner("subgrupo", Valor(cerramiento->nombreZona()));
-  return objeto;
+  const auto el = cerramiento.get();
+  if (!el) throw ErrorComplemento("El hueco " + nombre.str() + " no tiene cerramiento");
+  const auto patron = patronSombra.get();
+  return {
+      {"descripcion", nombre},
+      {"tipo", Valor(el->tipo == Valor("Cubierta") ? "Lucernario" : "Hueco")},
+      {"superficie", intercambio::dosDecimales(superficie, "La superficie")},
+      {"Uvidrio", Uvidrio()},
+      {"Gvidrio", Gvidrio()},
+      {"Umarco", Umarco()},
+      {"orientacion", orientacion()},
+      {"porcMarco", s(porcMarco)},
+      {"correctorFSCTE", correctorFactorSolar()},
+      {"correctorFSInvierno", correctorFactorSolarInvierno()},
+      {"correctorFSVerano", correctorFactorSolarVerano()},
+      {"cerramientoAsociado", el->nombre},
+      {"permeabilidadChoice", Valor("Valor conocido")},
+      {"permeabilidadValor", s(permeabilidad)},
+      {"absortividadValor", s(absortividad)},
+      {"tieneProteccionSolar", Valor(tieneElementosProteccionSolarParaExportacionAAplicacionTESK())},
+      {"elementosProteccionSolar", exportarAAplicacionTeskElementosProteccionSolar()},
+      {"patronSombras", patron ? patron->nombre : Valor(kSinPatron)},
+      {"dobleVentana", intercambio::oVacio(tieneDobleVentana)},
+      {"longitud", dimension(longitud)},
+      {"altura", dimension(altura)},
+      {"multiplicador", s(multiplicador)},
+      {"subgrupo", Valor(el->nombreZona())},
+  };
 }
 
 namespace {
@@ -132,20 +293,50 @@ bool marcoCompleto(const Valor& porcMarco) { return porcMarco.esNumero() && porc
 
 }  // namespace
 
-Valor HuecoEstimadoBase::exportarAAplicacionTesk() {
-  Valor objeto = Hueco::exportarAAplicacionTesk();
-  tesk::ponerAtributo(objeto, "tipoVidrio", marcoCompleto(porcMarco) ? Valor("") : tipoVidrioTabla());
-  tesk::ponerAtributo(objeto, "tipoMarco", tipoMarcoTabla());
-  return objeto;
+Hueco::AtributosHost HuecoEstimado::atributosAAplicacionTesk() {
+  AtributosHost a = Hueco::atributosAAplicacionTesk();
+  a.emplace_back("tipoVidrio", marcoCompleto(porcMarco) ? Valor("") : tipoVidrio);
+  a.emplace_back("tipoMarco", tipoMarco);
+  return a;
 }
 
-Valor HuecoConocido::exportarAAplicacionTesk() {
-  Valor objeto = Hueco::exportarAAplicacionTesk();
+Hueco::AtributosHost PuertaEstimada::atributosAAplicacionTesk() {
+  AtributosHost a = Hueco::atributosAAplicacionTesk();
+  for (auto& [nombreAtributo, valor] : a)
+    if (nombreAtributo == "porcMarco" && porcMarco.esNumero() && porcMarco.numero() == 100.0) valor = Valor("100");
+  a.emplace_back("tipoVidrio", Valor(""));  // a door has no glazing type
+  a.emplace_back("tipoMarco", tipoMarco);
+  return a;
+}
+
+Hueco::AtributosHost HuecoConocido::atributosAAplicacionTesk() {
+  AtributosHost a = Hueco::atributosAAplicacionTesk();
   const bool completo = marcoCompleto(porcMarco);
-  tesk::ponerAtributo(objeto, "UvidrioConocido", completo ? Valor("") : textoTesk(UvidrioConocido));
-  tesk::ponerAtributo(objeto, "GvidrioConocido", completo ? Valor("") : textoTesk(GvidrioConocido));
-  tesk::ponerAtributo(objeto, "UmarcoConocido", textoTesk(UmarcoConocido));
-  tesk::calculoPropiedadesTermicasHueco(objeto);
+  a.emplace_back("UvidrioConocido", completo ? Valor("") : s(UvidrioConocido));
+  a.emplace_back("GvidrioConocido", completo ? Valor("") : s(GvidrioConocido));
+  a.emplace_back("UmarcoConocido", s(UmarcoConocido));
+  return a;
+}
+
+Valor Hueco::objetoAAplicacionTesk() const {
+  if (tesk::esHuecoEstimadas(datosOriginalTesk)) return datosOriginalTesk;
+  const std::string t = tipo();
+  if (t == "Estimado") return tesk::huecoEstimadas();
+  if (t == "Conocido") return tesk::huecoConocidas();
+  throw ErrorComplemento("Un hueco de la clase " + nombreClase() + " no tiene clase de hueco en el host");
+}
+
+void Hueco::escribirEnAplicacionTesk(const Valor& objeto, const AtributosHost& atributos) const {
+  const bool conocido = tipo() == "Conocido";
+  if (conocido && objeto.objetoHost().clase != "HuecoConocidas") tesk::convertirEnHuecoConocidas(objeto);
+  for (const auto& [nombreAtributo, valor] : atributos) tesk::ponerAtributo(objeto, nombreAtributo, valor);
+  if (conocido) tesk::calculoPropiedadesTermicas(objeto);
+}
+
+Valor Hueco::exportarAAplicacionTesk() {
+  const AtributosHost atributos = atributosAAplicacionTesk();
+  const Valor objeto = objetoAAplicacionTesk();
+  escribirEnAplicacionTesk(objeto, atributos);
   return objeto;
 }
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 
 namespace interfazTesk {
@@ -46,15 +49,56 @@ const Clase& PoligonoSombra::clase() {
 
 Valor PatronSombra::listadoCoordenadasPoligonos() const {
   comun::Lista poligonos;
-  for (const auto& p : inversos<PoligonoSombra>("poligonosSombra"))
-    poligonos.push_back(Valor::lista({p->acimut1, p->elevacion1, p->acimut2, p->elevacion2, p->acimut3,
-                                      p->elevacion3, p->acimut4, p->elevacion4}));
+  for (const auto& p : inversos<PoligonoSombra>("poligonosSombra")) poligonos.push_back(p->exportarAAplicacionTesk());
   return Valor::lista(std::move(poligonos));
 }
 
 std::vector<double> PatronSombra::arrayPorcentajesSombra() const {
   return tesk::Calculos::calculoPerdidasSombras::calculoPorcentajesSombras(listadoCoordenadasPoligonos(),
                                                                           proyecto->provincia);
+}
+
+void PatronSombra::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  const Valor E = datosOriginalTesk;
+  if (!E.esSecuencia() || E.tamano() < 2)
+    throw comun::ErrorComplemento("El patrón de sombras no tiene dos elementos: " + E.repr());
+  nombre = intercambio::unicode(E[0], "El nombre del patrón");
+  if (!E[1].esSecuencia()) throw comun::ErrorComplemento("Los polígonos del patrón no son una lista: " + E[1].repr());
+  const auto yo = std::static_pointer_cast<PatronSombra>(shared_from_this());
+  for (std::size_t i = 0; i < E[1].elementos().size(); ++i) {
+    auto g = nuevo<PoligonoSombra>();
+    g->patronSombra = yo;
+    try {
+      g->importarDeTesk(E[1].elementos()[i]);
+    } catch (const comun::ErrorComplemento& e) {
+      throw comun::ErrorComplemento("Polígono " + std::to_string(i) + ": " + e.what());
+    }
+  }
+}
+
+Valor PatronSombra::exportarAAplicacionTesk() const {
+  Valor poligonos = listadoCoordenadasPoligonos();
+  comun::Lista porcentajes;
+  for (double x : arrayPorcentajesSombra()) porcentajes.emplace_back(x);
+  return Valor::lista({nombre, std::move(poligonos), Valor::lista(std::move(porcentajes))});
+}
+
+void PoligonoSombra::importarDeTesk(const Valor& datos) {
+  if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  const Valor Q = datosOriginalTesk;
+  if (!Q.esSecuencia() || Q.tamano() < 8)
+    throw comun::ErrorComplemento("El polígono no tiene ocho números: " + Q.repr());
+  Valor PoligonoSombra::*const esquinas[] = {&PoligonoSombra::acimut1, &PoligonoSombra::elevacion1,
+                                             &PoligonoSombra::acimut2, &PoligonoSombra::elevacion2,
+                                             &PoligonoSombra::acimut3, &PoligonoSombra::elevacion3,
+                                             &PoligonoSombra::acimut4, &PoligonoSombra::elevacion4};
+  for (long i = 0; i < 8; ++i)
+    this->*esquinas[i] = intercambio::numero(Q[i], "El número " + std::to_string(i) + " del polígono");
+}
+
+Valor PoligonoSombra::exportarAAplicacionTesk() const {
+  return Valor::lista({acimut1, elevacion1, acimut2, elevacion2, acimut3, elevacion3, acimut4, elevacion4});
 }
 
 }  // namespace interfazTesk

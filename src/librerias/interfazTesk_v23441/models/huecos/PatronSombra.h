@@ -24,6 +24,12 @@ class PatronSombra : public modelosBase::Model {
   comun::Valor listadoCoordenadasPoligonos() const;
   // The host's shading percentages of the polygons over the project's province.
   std::vector<double> arrayPorcentajesSombra() const;
+
+  // Fills the pattern from a host entry (stored first when given): its name and one new polygon per
+  // host polygon. An entry under two items, a polygon list that is no list or a bad polygon throws.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  // A new entry: name, polygons and the host's shading percentages of them.
+  comun::Valor exportarAAplicacionTesk() const;
 };
 
 // A polygon has no name of its own.
@@ -33,6 +39,11 @@ class PoligonoSombra : public modelosBase::Model {
   modelosBase::Relacion<PatronSombra> patronSombra;
   comun::Valor datosOriginalTesk;
   comun::Valor acimut1, elevacion1, acimut2, elevacion2, acimut3, elevacion3, acimut4, elevacion4;
+
+  // The eight corner values of a host polygon (stored first when given), each converted to a float;
+  // fewer than eight, or one that does not convert, throws.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  comun::Valor exportarAAplicacionTesk() const;
 };
 
 }  // namespace interfazTesk

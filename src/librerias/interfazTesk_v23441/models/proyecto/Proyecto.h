@@ -29,6 +29,7 @@ namespace interfazTesk {
 
 class Cerramiento;
 class Hueco;
+class PuenteTermico;
 class Zona;
 
 // The services whose generators Proyecto::eliminaTodasLasInstalacionesQueCubrenLosServicios takes out.
@@ -312,9 +313,31 @@ class Proyecto : public InstalacionesAuxiliar {
   void exportarAAplicacionTeskCerramientos();
 
   // --- Openings with the bridge (ProyectoHuecosTesk.cpp) ---
-  // The host opening objects of the openings (`huecos`, in order) that pass their data check; the
-  // others join erroresExportacion. Empty without openings.
+  // One opening per host opening object, of the class its `__tipo__` and frame-share text choose (an
+  // estimated object with "100" is a door). All or nothing: a failure deletes the openings the run
+  // made and throws naming the object's position and name.
+  Huecos importarDeTeskHuecos();
+  // The host objects of the openings that pass their check, the others joining erroresExportacion.
+  // Every opening is computed before any object is written, so a failure throws and leaves the host
+  // objects and erroresExportacion as they were. An object met twice (a copy sharing its source's)
+  // is copied for the second opening, which keeps the copy.
   comun::Valor getArrayAplicacionTeskHuecos();
+  // datosEnvolvente[1] replaced by getArrayAplicacionTeskHuecos().
+  void exportarAAplicacionTeskHuecos();
+
+  // --- Shadow patterns and thermal bridges with the bridge (ProyectoSombrasYPuentesTesk.cpp) ---
+  // One pattern per entry of datosSombras, with its polygons. All or nothing: a failure deletes what
+  // the run made and throws naming the entry's position and name.
+  void importarDeTeskPatronesSombra();
+  // New datosSombras and nuevoListadoSombras (pairs as tuples, ("Sin patrón", "Sin patrón") first)
+  // from the patterns that pass their check; the others join erroresExportacion. Every entry is
+  // computed before either list is replaced.
+  void exportarAAplicacionTeskPatronesSombra();
+  // One bridge per host array, on the element it names. All or nothing, as the patterns.
+  std::vector<std::shared_ptr<PuenteTermico>> importarDeTeskPuentesTermicos();
+  // datosEnvolvente[2] rebuilt from the bridges that pass their check; the others join
+  // erroresExportacion.
+  void exportarAAplicacionTeskPuentesTermicos();
 
   // --- Administrative data with the bridge (ProyectoDatosAdministrativos.cpp) ---
   // Each record reads the bridge's list itself (kept as its datosOriginalTesk, no copy): datosAdmin

@@ -1,17 +1,103 @@
+// Proyecto: the openings to and from the host's opening list.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
-comun::Valor Proyecto::getArrayAplicacionTeskHuecos() {
-  comun::Lista objetos;
-  for (const auto& hueco : inversos<Hueco>("huecos")) {
-    if (hueco->esCorrecto())
-      objetos.push_back(hueco->exportarAAplicacionTesk());
-    else
-      erroresExportacion.elementosLista().push_back(comun::Valor(hueco));
+using comun::ErrorComplemento;
+using comun::Valor;
+
+namespace {
+
+Valor atributoTexto(const Valor& objeto, const char* nombre) {
+  if (!objeto.esObjetoHost()) throw ErrorComplemento("no es un objeto hueco del host: " + objeto.repr());
+  return intercambio::unicode(tesk::atributo(objeto, nombre), std::string("El atributo ") + nombre);
+}
+
+std::shared_ptr<Hueco> huecoPara(const Valor& objeto) {
+  if (atributoTexto(objeto, "__tipo__") != Valor("HuecoEstimadas")) return HuecoConocido::crear();
+  if (atributoTexto(objeto, "porcMarco") == Valor("100")) return PuertaEstimada::crear();
+  return HuecoEstimado::crear();
+}
+
+std::string nombreDe(const Valor& objeto) {
+  if (!objeto.esObjetoHost() || !objeto.objetoHost().atributos.contiene(Valor::bytes("descripcion"))) return "";
+  return intercambio::unicode(tesk::atributo(objeto, "descripcion"), "descripcion").str();
+}
+
+}  // namespace
+
+Proyecto::Huecos Proyecto::importarDeTeskHuecos() {
+  const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
+  const Valor lista = tesk->listadoHuecos();
+  Huecos hechos;
+  try {
+    for (std::size_t i = 0; i < lista.elementos().size(); ++i) {
+      const Valor objeto = lista.elementos()[i];
+      try {
+        const auto h = huecoPara(objeto);
+        hechos.push_back(h);
+        h->proyecto = yo;
+        h->importarDeTesk(objeto);
+        h->datosOriginalTesk = objeto;
+      } catch (const ErrorComplemento& e) {
+        throw ErrorComplemento("Hueco " + std::to_string(i) + " del host (\"" + nombreDe(objeto) + "\"): " + e.what());
+      }
+    }
+  } catch (...) {
+    for (const auto& h : hechos) h->delete_();
+    throw;
   }
-  return comun::Valor::lista(std::move(objetos));
+  return hechos;
+}
+
+Valor Proyecto::getArrayAplicacionTeskHuecos() {
+  struct Paso {
+    std::shared_ptr<Hueco> hueco;
+    Valor objeto;
+    Hueco::AtributosHost atributos;
+    bool copia = false;
+  };
+  std::vector<Paso> pasos;
+  std::vector<Valor> errores;
+  std::set<const comun::ObjetoHost*> usados;
+  for (const auto& h : inversos<Hueco>("huecos")) {
+    if (!h->esCorrecto()) {
+      errores.emplace_back(h);
+      continue;
+    }
+    try {
+      Paso p{h, h->objetoAAplicacionTesk(), h->atributosAAplicacionTesk()};
+      if (p.objeto.mismoObjeto(h->datosOriginalTesk) && !usados.insert(&p.objeto.objetoHost()).second) {
+        p.objeto = p.objeto.copiaProfunda();
+        p.copia = true;
+      }
+      pasos.push_back(std::move(p));
+    } catch (const ErrorComplemento& e) {
+      throw ErrorComplemento("No se puede exportar el hueco " + h->nombre.str() + ": " + e.what());
+    }
+  }
+  comun::Lista objetos;
+  for (const Paso& p : pasos) {
+    p.hueco->escribirEnAplicacionTesk(p.objeto, p.atributos);
+    if (p.copia) p.hueco->datosOriginalTesk = p.objeto;
+    objetos.push_back(p.objeto);
+  }
+  for (Valor& e : errores) erroresExportacion.elementosLista().push_back(std::move(e));
+  return Valor::lista(std::move(objetos));
+}
+
+void Proyecto::exportarAAplicacionTeskHuecos() {
+  Valor huecos = getArrayAplicacionTeskHuecos();
+  tesk->datosEnvolvente.elementosLista().at(1) = std::move(huecos);
 }
 
 }  // namespace interfazTesk
