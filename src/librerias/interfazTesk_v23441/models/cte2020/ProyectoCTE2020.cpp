@@ -2,6 +2,7 @@
 // reset of the results.
 
 #include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
@@ -56,6 +57,7 @@ void Proyecto::calculoCumple_CTE2020_HE1() {
     calculoCumple_CTE2020_HE1_controlSolarLimite();
     calculoCumple_CTE2020_HE1_permeabilidadAire();
     if (programa == Valor("Residencial")) calculoCumple_CTE2020_HE1_relacionCambioAire();
+    if (!inversoUnico<ConjuntoMedidaMejora>("conjuntoMejora")) calculoCumple_CTE2020_HS1_condensacionesIntersticiales();
   } else if (tipo == Valor("ampliacionMas10") || tipo == Valor("cambioUso") || tipo == Valor("reformaMas25Envolvente")) {
     calculoCumple_CTE2020_HE1_ULimite();
     calculoCumple_CTE2020_HE1_KLimite();
@@ -76,7 +78,8 @@ void Proyecto::calculoCumple_CTE2020_HE1() {
       {"CTE2020_cumpleHE1_permeabilidadAire", CTE2020_cumpleHE1_permeabilidadAire},
       {"CTE2020_cumpleHE1_relacionCambioAire", CTE2020_cumpleHE1_relacionCambioAire},
   };
-  // The condensation verdict outlives the reset: it decides only where its check belongs, new buildings.
+  // The condensation verdict outlives the reset: it decides only where its check belongs, new buildings
+  // (an improved project's with the value it holds).
   if (nuevo)
     veredictos.emplace_back("CTE2020_cumpleHS1_condensacionesIntersticiales",
                             CTE2020_cumpleHS1_condensacionesIntersticiales);

@@ -1,5 +1,5 @@
 // The project's envelope checks of the 2020 building code: limit U-values, global heat transfer
-// coefficient K, solar control, air change rate and window air permeability.
+// coefficient K, solar control, air change rate, window air permeability and interstitial condensation.
 
 #include <array>
 #include <string>
@@ -160,6 +160,27 @@ void Proyecto::calculoCumple_CTE2020_HE1_permeabilidadAire() {
     veredictos.emplace_back(clave(h->nombre), h->CTE2020_cumpleHE1_permeabilidadAire);
   }
   CTE2020_cumpleHE1_permeabilidadAire = veredicto(comprobacionArgumentosBoolean(veredictos));
+}
+
+// --- Interstitial condensation -------------------------------------------------------------------------
+
+Valor Proyecto::getCTE2020_HS1_condensacionesIntersticiales() {
+  // A failure is never hidden by an element without data that comes after it.
+  bool falla = false, faltanDatos = false;
+  for (const auto& c : inversos<Cerramiento>("cerramientos")) {
+    if (!(c->enContactoCon == Valor("aire"))) continue;
+    c->calculoCumple_CTE2020_HS1_condensacionesIntersticiales();
+    const Valor& v = c->CTE2020_cumpleHS1_condensacionesIntersticiales;
+    if (v == Valor(false)) falla = true;
+    else if (v == Valor("faltanDatos")) faltanDatos = true;
+  }
+  if (falla) return false;
+  if (faltanDatos) return "faltanDatos";
+  return true;
+}
+
+void Proyecto::calculoCumple_CTE2020_HS1_condensacionesIntersticiales() {
+  CTE2020_cumpleHS1_condensacionesIntersticiales = getCTE2020_HS1_condensacionesIntersticiales();
 }
 
 }  // namespace interfazTesk

@@ -112,7 +112,7 @@ const Clase& Proyecto::clase() {
         .campo("CTE2020_HE1_relacionCambioAireLimite", &P::CTE2020_HE1_relacionCambioAireLimite,
                FloatField().verbose_name("Relación cambio aire límite"))
         .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &P::CTE2020_cumpleHS1_condensacionesIntersticiales,
-               BooleanField().verbose_name("Condensaciones intersticiales"))
+               BooleanField().choices({true, false, "faltanDatos"}).verbose_name("Condensaciones intersticiales"))
         .campo("umbralActivacionProteccionSolar", &P::umbralActivacionProteccionSolar,
                ChoiceField()
                    .choices({Valor(), 200.0, 300.0, 500.0})

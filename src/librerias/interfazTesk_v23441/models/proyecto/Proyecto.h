@@ -233,7 +233,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // --- 2020 building-code checks (models/cte2020) ---
   // Values and limits are never rounded; nothing is caught, and fields written before a failure keep
   // their new values. Verdicts are none, true or false.
-  // Runs HE0 and HE1 by the type of works and combines them, unless the project is already checked.
+  // Runs HE0 and HE1 by the type of works and combines them, unless the project is already checked. The
+  // condensation check belongs to new buildings other than a measure set's improved project.
   void calculoCumple_CTE2020(comun::BarraProgreso* barraProgreso = nullptr);
   // Empties the verdicts and zeroes the values of HE0 and HE1; the inputs, the condensation verdict and
   // the kept hourly result stay.
@@ -265,6 +266,10 @@ class Proyecto : public InstalacionesAuxiliar {
   void calculoCumple_CTE2020_HE1_relacionCambioAire();
   // Every opening's air-permeability verdict combined.
   void calculoCumple_CTE2020_HE1_permeabilidadAire();
+  // Runs the interstitial-condensation check of every element against the outside air: false when one
+  // fails, else "faltanDatos" when one lacks data, else true. Stores nothing on the project.
+  comun::Valor getCTE2020_HS1_condensacionesIntersticiales();
+  void calculoCumple_CTE2020_HS1_condensacionesIntersticiales();
 
   // --- Whole-project conversions ---
   // Estimated openings and doors, then default and estimated opaque elements, into their known kinds.
