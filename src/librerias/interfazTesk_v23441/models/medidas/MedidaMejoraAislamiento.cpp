@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+
 namespace interfazTesk {
 
 using comun::Valor;
@@ -48,24 +50,48 @@ std::shared_ptr<MedidaMejoraAislamiento> MedidaMejoraAislamiento::crear() {
   return medida;
 }
 
-double MedidaMejoraAislamiento::superficie_rehabilitada() const {
-  const auto proyecto = proyectoDeMedida(*this);
+MedidaMejoraAislamiento::Marcas MedidaMejoraAislamiento::marcas() const {
+  return {aislaFachada.verdad(),  aislaCubierta.verdad(),           aislaSuelo.verdad(),
+          aislaVertical.verdad(), aislaHorizontalSuperior.verdad(), aislaHorizontalInferior.verdad()};
+}
+
+double MedidaMejoraAislamiento::superficieDeTipos(const Proyecto& proyecto, const Marcas& marcas) {
   // Upper partitions before lower ones.
-  const struct {
-    const Valor& marca;
-    double (Proyecto::*superficie)() const;
-  } tipos[] = {
-      {aislaFachada, &Proyecto::superficieNetaFachadas},
-      {aislaCubierta, &Proyecto::superficieNetaCubiertas},
-      {aislaSuelo, &Proyecto::superficieSuelos},
-      {aislaVertical, &Proyecto::superficieParticionesInterioresVerticales},
-      {aislaHorizontalSuperior, &Proyecto::superficieParticionesInterioresHorizontalesSuperiores},
-      {aislaHorizontalInferior, &Proyecto::superficieParticionesInterioresHorizontalesInferiores},
+  double (Proyecto::*const superficies[])() const = {
+      &Proyecto::superficieNetaFachadas,
+      &Proyecto::superficieNetaCubiertas,
+      &Proyecto::superficieSuelos,
+      &Proyecto::superficieParticionesInterioresVerticales,
+      &Proyecto::superficieParticionesInterioresHorizontalesSuperiores,
+      &Proyecto::superficieParticionesInterioresHorizontalesInferiores,
   };
   double superficie = 0.0;
-  for (const auto& t : tipos)
-    if (t.marca.verdad()) superficie += (*proyecto.*t.superficie)();
+  for (std::size_t i = 0; i < marcas.size(); ++i)
+    if (marcas[i]) superficie += (proyecto.*superficies[i])();
   return superficie;
+}
+
+bool MedidaMejoraAislamiento::aislaElemento(const Marcas& marcas, const Cerramiento& elemento) {
+  const struct {
+    const char* tipo;
+    const char* contacto;  // null: any
+  } tipos[] = {
+      {"Fachada", nullptr},
+      {"Cubierta", nullptr},
+      {"Suelo", nullptr},
+      {"Partición Interior", "vertical"},
+      {"Partición Interior", "horizontal superior"},
+      {"Partición Interior", "horizontal inferior"},
+  };
+  for (std::size_t i = 0; i < marcas.size(); ++i)
+    if (marcas[i] && elemento.tipo == Valor(tipos[i].tipo) &&
+        (!tipos[i].contacto || elemento.enContactoCon == Valor(tipos[i].contacto)))
+      return true;
+  return false;
+}
+
+double MedidaMejoraAislamiento::superficie_rehabilitada() const {
+  return superficieDeTipos(*proyectoDeMedida(*this), marcas());
 }
 
 }  // namespace interfazTesk

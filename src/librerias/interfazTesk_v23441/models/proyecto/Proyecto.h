@@ -213,6 +213,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // the project's prices; a fuel consumed without a price is an error naming it.
   double costeEnergeticoAnual() const;
   double costeEnergeticoRealAnual() const;
+  // The yearly cost of the energy of a results record (the base building's or an improved one's) at this
+  // project's prices and area; `real` takes the real final energies.
+  double costeEnergetico(const tesk::DatosResultados& resultados, bool real) const;
   // The fuels with a consumption above 0, in the host's order.
   std::vector<std::string> getListadoCombustiblesUtilizados() const;
   // The hourly climate of the rated zone: ISO52016/climas/<zona>.json of the interface library. Only
