@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The main job: the host simulator opens the shipped sample host project, fills the add-on's bridge
-# from it, rates it with its engine and prints the building's identification and rating; then it opens
-# the project again, prints what it holds, starts the add-on on it and gives an account of the
-# start-up. The add-on's windows need a display: without one that part runs on a virtual display
-# (xvfb-run).
+# from it, rates it with its engine and prints the building's identification and rating, and the
+# interstitial-condensation verdict of each opaque element against the outside air; then it opens
+# the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
+# and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
+# without one that part runs on a virtual display (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/default
@@ -14,6 +15,7 @@ export FONTCONFIG_FILE="${FONTCONFIG_FILE:-$PWD/data/fuentes/fonts.conf}"
 programa="$build/apps/simuladorTesk/simuladorTesk"
 muestra=data/muestra/vivienda_D3.tesk
 "$programa" calificar "$muestra"
+"$programa" condensaciones "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

@@ -3,13 +3,21 @@
 //   simuladorTesk abrir <archivo> [--json]     opens a host project file in the main window and shows
 //                                              its records, readably or as JSON
 //   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
+//   simuladorTesk escribir-muestra-oficina <archivo>
+//                                              writes the large-tertiary sample (an office in zone B4)
 //   simuladorTesk calificar <archivo>          opens the file, fills the add-on's bridge from the main
 //                                              window, rates it with the host engine and shows the
 //                                              building's identification and rating
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
-//                                              it and gives an account of the start-up (needs a display)
+//                                              it, gives an account of the start-up and checks the
+//                                              add-on's project against the 2020 building code (needs a
+//                                              display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
+//   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
+//                                              element against the outside air
+//   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
+//                                              the chart of that element's monthly pressure profiles
 
 #include <exception>
 #include <iostream>
@@ -23,10 +31,15 @@
 #include "arranque.h"
 #include "calificacion.h"
 #include "capturas.h"
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
+#include "comprobacionCTE2020.h"
+#include "condensaciones.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace {
@@ -38,9 +51,12 @@ int uso() {
   std::cerr << "Uso:\n"
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
+               "  simuladorTesk escribir-muestra-oficina <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
-               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n";
+               "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
+               "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
   return kErrorUso;
 }
 
@@ -58,8 +74,8 @@ int abrir(const std::string& ruta, bool json) {
   return 0;
 }
 
-int escribirMuestra(const std::string& ruta) {
-  tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosViviendaD3());
+int escribirMuestra(const std::string& ruta, const std::vector<comun::Valor>& registros) {
+  tesk::escribirArchivoTesk(ruta, registros);
   std::cout << "Muestra escrita en " << ruta << '\n';
   return 0;
 }
@@ -74,6 +90,7 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   simulador::arrancarComplemento(std::cout);
+  simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
   return 0;
 }
 
@@ -94,13 +111,23 @@ int main(int argc, char** argv) {
       if (args.size() == 2) return abrir(std::string(args[1]), false);
       if (args.size() == 3 && args[2] == "--json") return abrir(std::string(args[1]), true);
     } else if (args.size() == 2 && args[0] == "escribir-muestra") {
-      return escribirMuestra(std::string(args[1]));
+      return escribirMuestra(std::string(args[1]), tesk::muestra::registrosViviendaD3());
+    } else if (args.size() == 2 && args[0] == "escribir-muestra-oficina") {
+      return escribirMuestra(std::string(args[1]), tesk::muestra::registrosOficinaB4());
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {
       return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
+    } else if (args.size() == 2 && args[0] == "condensaciones") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirCondensaciones(std::cout);
+      return 0;
+    } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);
+      return 0;
     }
     return uso();
   } catch (const comun::ErrorComplemento& e) {

@@ -23,12 +23,13 @@ std::string errorSistema(int numero) { return std::generic_category().message(nu
 void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) {
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
   std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(plantilla.data());
-  if (fd < 0) throw ErrorComplemento("No se puede escribir " + destino.string() + " (" + errorSistema(errno) + ")");
-  const auto falla = [&](int numero) {
+  int fd = ::mkstemp(plantilla.data());
+  if (fd < 0) throw ErrorEscrituraArchivo(destino, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
+  const auto falla = [&](const std::string& que, int numero) {
+    if (fd >= 0) ::close(fd);
     std::error_code ec;
     fs::remove(plantilla, ec);
-    throw ErrorComplemento("No se puede escribir " + destino.string() + " (" + errorSistema(numero) + ")");
+    throw ErrorEscrituraArchivo(destino, que + " (" + errorSistema(numero) + ")");
   };
   const mode_t mascara = ::umask(0);
   ::umask(mascara);
@@ -36,17 +37,16 @@ void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) {
   while (!datos.empty()) {
     const ssize_t n = ::write(fd, datos.data(), datos.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int numero = n < 0 ? errno : EIO;
-      ::close(fd);
-      falla(numero);
-    }
+    if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
     datos.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (::close(fd) != 0) falla(errno);
+  if (::fsync(fd) != 0) falla("no se puede escribir", errno);
+  const int cerrado = ::close(fd);
+  fd = -1;
+  if (cerrado != 0) falla("no se puede escribir", errno);
   std::error_code ec;
   fs::rename(plantilla, destino, ec);
-  if (ec) falla(ec.value());
+  if (ec) falla("no se puede sustituir", ec.value());
 }
 
 bool carpetaPropia(const fs::path& carpeta, bool crear) {

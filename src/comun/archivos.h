@@ -2,13 +2,27 @@
 // Files the add-on writes for the user: whole-file replacement and private folders.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "comun/ErrorComplemento.h"
 
 namespace comun {
 
+// A failed whole-file write: the target and what went wrong ("no se puede escribir (…)").
+class ErrorEscrituraArchivo : public ErrorComplemento {
+public:
+  ErrorEscrituraArchivo(const std::filesystem::path& ruta, const std::string& detalle)
+      : ErrorComplemento("No se puede guardar «" + ruta.string() + "»: " + detalle), detalle_(detalle) {}
+  const std::string& detalle() const { return detalle_; }
+
+private:
+  std::string detalle_;
+};
+
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target
-// is either the old file or the whole new one. A missing folder or any write failure throws
-// ErrorComplemento naming the path, and leaves no temporary file behind.
+// is either the old file or the whole new one, flushed to disk. A missing folder or any write failure
+// throws ErrorEscrituraArchivo, and leaves no temporary file behind.
 void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_view datos);
 
 // Whether `carpeta` is a real directory (not a link) of this user that nobody else may write. With

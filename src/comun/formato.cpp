@@ -95,6 +95,11 @@ std::string conDecimales(double x, int decimales) {
   return imprimir(x, std::chars_format::fixed, decimales);
 }
 
+std::string conCifras(double x, int cifras) {
+  if (!std::isfinite(x)) return noFinito(x);
+  return imprimir(x, std::chars_format::general, std::max(cifras, 1));
+}
+
 double redondear(double x, int decimales) {
   if (!std::isfinite(x) || x == 0 || decimales > 340) return x;
   // Exact decimal expansion of |x|: a double m·2^e needs max(0, -e) places after the point.

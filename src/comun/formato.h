@@ -18,6 +18,11 @@ std::string textoFlotanteExacto(double x);
 // "%0.<decimales>f" on the exact binary value, ties to even (2.675 → "2.67", 2.5 at 0 → "2").
 std::string conDecimales(double x, int decimales);
 
+// "%.<cifras>g": rounded to that many significant digits, exponent form when the exponent after
+// rounding is below -4 or at least `cifras`, trailing zeros dropped (3.14159 at 4 → "3.142",
+// 101325 → "1.013e+05", 0.0001234 → "0.0001234").
+std::string conCifras(double x, int cifras);
+
 // The host's round(): to `decimales` places, halves of the exact value away from zero
 // (2.5 → 3.0, -2.5 → -3.0, 2.675 at 2 → 2.67).
 double redondear(double x, int decimales = 0);

@@ -31,9 +31,12 @@ struct Marca {
 // steps fall on the first of the month.
 std::vector<Marca> marcasFechas(double xmin, double xmax, const std::string& formato, int maximo = 14);
 
-// Checks the figure, draws it with PLplot's external-context cairo driver on an image of
-// anchoPx × altoPx and writes the PNG to `destino` through a temporary file in its folder and a rename.
-// Nothing is left at `destino` (nor beside it) when anything fails. Returns `destino`.
+// Checks the figure, reads its image, then draws it with PLplot's external-context cairo driver on an
+// image of anchoPx × altoPx (the figure's image painted first, beneath the panels); gives the PNG bytes.
+std::string imagenPNG(const Figura& figura);
+
+// imagenPNG written to `destino` through a temporary file in its folder and a rename. Nothing is left at
+// `destino` (nor beside it) when anything fails. Returns `destino`.
 std::filesystem::path guardaPNG(const Figura& figura, const std::filesystem::path& destino);
 
 }  // namespace graficos

@@ -210,7 +210,8 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
       }
       break;
     case TipoCampo::Boolean:
-      if (!v.esBooleano()) errores.push_back(etiqueta + ": debe ser verdadero o falso");
+      // A true/false field may offer other values among its choices.
+      if (!v.esBooleano() && !esOpcion) errores.push_back(etiqueta + ": debe ser verdadero o falso");
       break;
     case TipoCampo::List:
       if (!v.esSecuencia()) errores.push_back(etiqueta + ": debe ser una lista");

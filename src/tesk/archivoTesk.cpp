@@ -1,9 +1,5 @@
 #include "tesk/archivoTesk.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -11,6 +7,7 @@
 #include <system_error>
 
 #include "comun/Diccionario.h"
+#include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
 #include "tesk/clasesHost.h"
@@ -74,60 +71,6 @@ std::string leerBytes(const fs::path& ruta) {
   if (f.bad()) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer");
   return datos;
 }
-
-// A temporary file beside the target, removed unless it was renamed over it.
-class ArchivoTemporal {
-public:
-  explicit ArchivoTemporal(const fs::path& destino) : destino_(destino) {
-    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-    std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
-    fd_ = ::mkstemp(plantilla.data());
-    if (fd_ < 0)
-      throw ErrorArchivoTesk(destino, 0, 0, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
-    ruta_ = plantilla;
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::fchmod(fd_, 0666 & ~mascara);
-  }
-  ~ArchivoTemporal() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!ruta_.empty()) {
-      std::error_code ec;
-      fs::remove(ruta_, ec);
-    }
-  }
-  ArchivoTemporal(const ArchivoTemporal&) = delete;
-  ArchivoTemporal& operator=(const ArchivoTemporal&) = delete;
-
-  void escribir(std::string_view datos) {
-    while (!datos.empty()) {
-      const ssize_t n = ::write(fd_, datos.data(), datos.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) fallo("no se puede escribir");
-      datos.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::fsync(fd_) != 0) fallo("no se puede escribir");
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fallo("no se puede escribir");
-  }
-
-  void ponerEnSuSitio() {
-    std::error_code ec;
-    fs::rename(ruta_, destino_, ec);
-    if (ec) throw ErrorArchivoTesk(destino_, 0, 0, "no se puede sustituir (" + ec.message() + ")");
-    ruta_.clear();
-  }
-
-private:
-  [[noreturn]] void fallo(const std::string& que) {
-    throw ErrorArchivoTesk(destino_, 0, 0, que + " (" + errorSistema(errno) + ")");
-  }
-
-  fs::path destino_;
-  fs::path ruta_;
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -207,9 +150,11 @@ void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registr
   } catch (const comun::pickle::ErrorFlujo& e) {
     throw ErrorArchivoTesk(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
   }
-  ArchivoTemporal temporal(ruta);
-  temporal.escribir(datos);
-  temporal.ponerEnSuSitio();
+  try {
+    comun::escribeArchivoAtomico(ruta, datos);
+  } catch (const comun::ErrorEscrituraArchivo& e) {
+    throw ErrorArchivoTesk(ruta, 0, 0, e.detalle());
+  }
 }
 
 }  // namespace tesk

@@ -117,6 +117,26 @@ TEST(ConDecimales, RedondeaElValorBinarioExactoConEmpateAPar) {
     EXPECT_EQ(conDecimales(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;
 }
 
+TEST(ConCifras, CuatroCifrasSignificativas) {
+  const CasoDecimales casos[] = {
+      {0.0, 4, "0"},
+      {1.0, 4, "1"},
+      {-2.5, 4, "-2.5"},
+      {3.14159, 4, "3.142"},
+      {3600.0, 4, "3600"},
+      {101325.0, 4, "1.013e+05"},
+      {1500000.0, 4, "1.5e+06"},
+      {99999.5, 4, "1e+05"},  // the exponent after rounding
+      {9999.5, 4, "1e+04"},
+      {0.0001234, 4, "0.0001234"},
+      {0.00001234, 4, "1.234e-05"},
+      {-0.0, 4, "-0"},
+      {123456.0, 12, "123456"},
+      {kInf, 4, "inf"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(conCifras(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;
+}
+
 struct CasoRedondeo {
   double x;
   int decimales;

@@ -61,7 +61,8 @@ char letra(const datosEdificio& d, const char* indicador) {
 }
 
 TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
-  const auto d = Casa().calificar();
+  const Casa c;
+  const auto d = c.calificar();
   ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
   EXPECT_EQ(d->mensajeAviso, Valor(""));
   EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("D3"));
@@ -74,12 +75,20 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
   // 112 l/day heated from 12 to 60 °C over 120 m².
   EXPECT_NEAR(dato(*d, "ddaBrutaACS"), 112 * 365 * 4.186 / 3600 * 48 / 120, 1e-9);
   EXPECT_EQ(dato(*d, "ddaNetaCal"), dato(*d, "ddaBrutaCal"));
+  // The solar panels take 60 % of the hot water.
+  EXPECT_NEAR(dato(*d, "ddaNetaACS"), 0.4 * dato(*d, "ddaBrutaACS"), 1e-9);
 
-  // The boiler covers heating and hot water at 85 %; the cooling goes to the reference machine.
+  // The boiler covers heating and hot water at 85 %; the split unit cools the first floor (half the
+  // house) at its seasonal efficiency, the reference machine the rest at 250 %.
   EXPECT_NEAR(dato(*d, "enFinalCal"), dato(*d, "ddaBrutaCal") / 0.85, 1e-9);
-  EXPECT_NEAR(dato(*d, "enFinalACS"), dato(*d, "ddaBrutaACS") / 0.85, 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalACS"), dato(*d, "ddaNetaACS") / 0.85, 1e-9);
   EXPECT_NEAR(dato(*d, "enFinalReal_GasNatural"), dato(*d, "enFinalCal") + dato(*d, "enFinalACS"), 1e-9);
-  EXPECT_NEAR(dato(*d, "enFinalReal_Electricidad"), dato(*d, "ddaBrutaRef") / 2.5, 1e-9);
+  const Valor& split = c.instalaciones[2][0];
+  const double estacionalSplit = split[2][2].numero() / 100.0;
+  EXPECT_GT(estacionalSplit, 1.0);
+  EXPECT_NEAR(dato(*d, "enFinalRef"), 0.5 * dato(*d, "ddaBrutaRef") / estacionalSplit + 0.5 * dato(*d, "ddaBrutaRef") / 2.5,
+              1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalReal_Electricidad"), dato(*d, "enFinalRef"), 1e-9);
   EXPECT_EQ(dato(*d, "enFinalReal_Gasoil"), 0.0);
   // Gas 1.190 and mainland electricity 1.954 kWh of non-renewable primary energy per kWh.
   EXPECT_NEAR(dato(*d, "enPrimNoRen"),

@@ -5,8 +5,10 @@
 
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
+#include "comun/codificacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
@@ -19,6 +21,20 @@ TEST(Muestra, ElGeneradorDaExactamenteElArchivoGuardadoEnData) {
   ASSERT_FALSE(guardado.empty()) << pruebas::rutaMuestra();
   EXPECT_EQ(serializarArchivoTesk(muestra::registrosViviendaD3()), guardado)
       << "regenerar con: simuladorTesk escribir-muestra data/muestra/vivienda_D3.tesk";
+}
+
+TEST(Muestra, ElGeneradorDeLaOficinaDaExactamenteElArchivoGuardadoEnData) {
+  const auto ruta = pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk";
+  const std::string guardado = pruebas::leerBytes(ruta);
+  ASSERT_FALSE(guardado.empty()) << ruta;
+  EXPECT_EQ(serializarArchivoTesk(muestra::registrosOficinaB4()), guardado)
+      << "regenerar con: simuladorTesk escribir-muestra-oficina data/muestra/oficina_B4.tesk";
+  const std::vector<Valor> r = muestra::registrosOficinaB4();
+  EXPECT_EQ(r[0], Valor("TESKv2.3 GranTerciario"));
+  EXPECT_EQ(r[2][4], Valor("B4"));
+  EXPECT_EQ(r[2][20], Valor("Intensidad Media - 12h"));
+  // Lighting, primary air, fans, pumps and towers: every list 7 to 11 has rows.
+  for (long i = 7; i <= 11; ++i) EXPECT_GT(r[4][i].tamano(), 0u) << "lista " << i;
 }
 
 // The shapes the add-on relies on when it reads the records.
@@ -59,7 +75,8 @@ TEST(Muestra, LosRegistrosTienenLaFormaQueEsperaElComplemento) {
   EXPECT_EQ(r[4][4][0][1], Valor("mixto2"));
   EXPECT_EQ(r[6].tamano(), 3u);
   EXPECT_EQ(r[6][1].tamano(), 10u);
-  EXPECT_EQ(atributo(r[8][0], "nombre"), envolvente[0][0][6]);  // the north façade's composition
+  // The north façade's composition: cp1252 in the host's list, Unicode in the element's array.
+  EXPECT_EQ(comun::deCodigo(atributo(r[8][0], "nombre").bytesCrudos()), envolvente[0][0][6].texto());
   EXPECT_EQ(r[10][0], Valor("Sin patrón"));
   EXPECT_EQ(r[11].tamano(), 7u);
   EXPECT_TRUE(r[12].esDiccionario());

@@ -52,7 +52,9 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
       const double techo = pagina_.alto - topMargin, suelo = bottomMargin;
       if (!(ancho > 0.0) || !(techo > suelo)) throw ErrorMaquetacion("márgenes que no dejan sitio en la página");
       double y = techo;
-      bool vacia = true;
+      bool vacia = true;        // nothing drawn on the page yet
+      bool soloEspacio = true;  // nothing but space drawn on it
+      bool saltoPendiente = false;
       int pagina = 0;
       auto empezarPagina = [&] {
         if (pagina > 0) cairo_show_page(sup.cr);
@@ -66,7 +68,8 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           cairo_restore(sup.cr);
         }
         y = techo;
-        vacia = true;
+        vacia = soloEspacio = true;
+        saltoPendiente = false;
       };
       empezarPagina();
       std::deque<std::shared_ptr<Flowable>> cola(story.begin(), story.end());
@@ -75,9 +78,10 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
         cola.pop_front();
         if (!f) throw ErrorMaquetacion("elemento vacío en el documento");
         if (f->esSaltoPagina()) {
-          if (!vacia) empezarPagina();
+          saltoPendiente = saltoPendiente || !soloEspacio;
           continue;
         }
+        if (saltoPendiente) empezarPagina();
         const double disponible = y - suelo;
         const Tamano t = f->wrap(ancho, disponible);
         if (t.alto <= disponible + holgura) {
@@ -88,10 +92,11 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto});
           y -= t.alto;
           vacia = false;
+          soloEspacio = soloEspacio && f->esSoloEspacio();
           continue;
         }
         if (f->esSoloEspacio()) {
-          if (!vacia) empezarPagina();
+          if (!soloEspacio) empezarPagina();
           continue;
         }
         auto partes = f->split(ancho, disponible);

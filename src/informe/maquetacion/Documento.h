@@ -25,8 +25,9 @@ public:
 
   // Lays the story out and writes the file. Items go from the top of the frame down, centred
   // across it; an item that does not fit is split or moved to the next page; a page break starts a
-  // new page unless the page is still empty. Throws ErrorMaquetacion when an item cannot fit in an
-  // empty frame, and whatever an item or a callback throws; the target is then left as it was.
+  // new page when the next item comes, unless the page holds nothing but space (no blank pages).
+  // Throws ErrorMaquetacion when an item cannot fit in an empty frame, and whatever an item or a
+  // callback throws; the target is then left as it was.
   void build(const Story& story, const CallbackPagina& firstPage = {}, const CallbackPagina& laterPages = {});
 
   const std::filesystem::path& destino() const { return destino_; }

@@ -5,7 +5,12 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
+#include "tesk/Calculos/listadosWeb.h"
+#include "tesk/Envolvente/apendiceE.h"
+#include "tesk/Envolvente/tablasValores.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
 
 namespace tesk::muestra {
@@ -15,12 +20,6 @@ using comun::Valor;
 namespace formato = comun::formato;
 
 namespace {
-
-// Byte text in the host's code page.
-Valor cp(const char* utf8) { return Valor::bytes(comun::aCodigo(utf8)); }
-// "%s" of a number, "%0.2f" of a number.
-Valor s(double x) { return Valor(formato::textoFlotante(x)); }
-Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
 
 constexpr const char* kEdificio = "Edificio Objeto";
 constexpr const char* kPlantaBaja = "Planta baja";
@@ -129,8 +128,8 @@ double pesoCapas() {
   return m;
 }
 
-// U of an element built with the composition: the surface resistances added.
-double uFachadaNorte() { return 1.0 / (1.0 / transmitanciaCapas() + 0.17); }
+// U of an element built with the composition: the surface resistances of a wall added.
+double uFachadaNorte() { return Envolvente::apendiceE::cerramientosExteriores(transmitanciaCapas(), "Vertical"); }
 
 Valor composicionNorte() {
   Lista materiales;
@@ -144,45 +143,51 @@ Valor composicionNorte() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Opaque elements
+// Opaque elements: items 3 and 4 are what the add-on computes for each element, from the simulator's
+// tables and appendix routines.
 
-struct Opaco {
-  const char* nombre;
-  const char* tipo;
-  double longitud, altura;
-  double U, masa;
-  Valor orientacion;
-  Valor composicion;
-  const char* modo;
-  Valor concretos;
-  const char* zona;
-  const char* contacto;
-};
-
-Valor arrayOpaco(const Opaco& o) {
-  return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,
-                       o.orientacion, o.composicion, Valor(kSinPatron), Valor(o.modo), o.concretos, s(o.longitud),
-                       s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
+// Position of the sample's building code in the host's list, the first value the tables take.
+int indiceNormativa() {
+  const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
+  for (std::size_t i = 0; i < codigos.size(); ++i)
+    if (codigos[i][0] == Valor("Anterior")) return static_cast<int>(i);
+  return -1;
 }
 
+// The simulator's tables: (U, mass).
+Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Valor& datos, const char* modo) {
+  return Envolvente::tablasValores::tablasValores(Valor(tipo), Valor(caso), datos, Valor(modo));
+}
+
+// Known by layers: the composition's name at item 6 as the add-on holds it (Unicode); the mass of a
+// known wall to 2 decimals.
 Valor fachadaNorte(const char* nombre, const char* zona) {
   const double u = uFachadaNorte();
-  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, pesoCapas(), Valor("Norte"), cp(kComposicionNorte),
-                     "Conocidas", Valor::lista({Valor(false), s(u), s(pesoCapas())}), zona, "aire"});
+  const double masa = formato::redondear(pesoCapas(), 2);
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, masa, Valor("Norte"), Valor(kComposicionNorte),
+                     "Conocidas", Valor::lista({Valor(false), s(u), s(masa)}), zona, "aire"});
 }
 
 Valor fachadaSur(const char* nombre, const char* zona) {
-  // Cavity brick wall without insulation.
+  // Cavity brick wall without insulation: the estimated tables and the wall's surface resistances.
   const Valor estimada =
       Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false), Valor(true), Valor(""),
                     Valor(""), Valor(""), Valor(""), Valor("1 pie de fábrica de ladrillo"), Valor("Por el exterior")});
-  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, 1.35, 330.0, Valor("Sur"), Valor(""), "Estimadas",
-                     estimada, zona, "aire"});
+  const auto r = tablas("Fachada", "aire",
+                        Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(false),
+                                      Valor::lista({Valor(""), Valor(), Valor()})}),
+                        "Estimado");
+  const double u = Envolvente::apendiceE::cerramientosExteriores(r.UCerramiento.numero(), "Vertical");
+  return arrayOpaco({nombre, "Fachada", kFrente, kAlturaPlanta, u, r.densidadCerramiento.numero(), Valor("Sur"),
+                     Valor(""), "Estimadas", estimada, zona, "aire"});
 }
 
 Valor fachadaPorDefecto(const char* nombre, const char* orientacion) {
-  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, 1.69, 300.0, Valor(orientacion), Valor(""),
-                     "Por defecto", Valor::lista(), kEdificio, "aire"});
+  const auto r =
+      tablas("Fachada", "aire", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("Y")}), "Por defecto");
+  return arrayOpaco({nombre, "Fachada", kFondo, 2 * kAlturaPlanta, r.UCerramiento.numero(),
+                     r.densidadCerramiento.numero(), Valor(orientacion), Valor(""), "Por defecto", Valor::lista(),
+                     kEdificio, "aire"});
 }
 
 Valor cubierta() {
@@ -191,89 +196,16 @@ Valor cubierta() {
                      Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kPlantaPrimera, "aire"});
 }
 
-// Ground floor at ground level, default values: the 17-item form.
-Valor solera() {
-  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta), formato::redondear(0.74, 2), 600.0,
-                       cp("Suelo"), cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""),
-                       Valor::lista(), s(kFrente), s(kFondo), s(1.0), Valor(kPlantaBaja), cp("terreno")});
-}
-
+  const auto r =
+      tablas("Suelo", "terreno", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("-0.5")}), "Por defecto");
+  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta),
+                       formato::redondear(r.UCerramiento.numero(), 2), r.densidadCerramiento,
 // ---------------------------------------------------------------------------------------------
 // Openings
-
-struct Vidrio {
-  double Uvidrio, Gvidrio, Umarco;
-};
-
-struct Hueco {
-  const char* nombre;
-  const char* cerramiento;
-  const char* orientacion;
-  const char* zona;
-  double longitud, altura, multiplicador;
-  double porcMarco;
-  Vidrio vidrio;
-  double permeabilidad;
-  double retranqueo;  // depth of the setback, m; 0 without one
-};
-
-Valor hueco(const Valor& objeto, const Hueco& h) {
-  Valor proteccion = proteccionSolarVacia();
-  double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
-  if (h.retranqueo > 0) {
-    Lista& l = proteccion.elementosLista();
-    l[3] = s(h.altura);
-    l[4] = s(h.longitud);
-    l[5] = s(h.retranqueo);
-    l[18] = Valor(true);
-    corrector = 0.92;
-    correctorInvierno = 0.96;
-    correctorVerano = 0.88;
-  }
-  ponerAtributo(objeto, "descripcion", Valor(h.nombre));
-  ponerAtributo(objeto, "tipo", Valor("Hueco"));
-  ponerAtributo(objeto, "superficie", f2(h.longitud * h.altura * h.multiplicador));
-  ponerAtributo(objeto, "Uvidrio", h.vidrio.Uvidrio);
-  ponerAtributo(objeto, "Gvidrio", h.vidrio.Gvidrio);
-  ponerAtributo(objeto, "Umarco", h.vidrio.Umarco);
-  ponerAtributo(objeto, "orientacion", Valor(h.orientacion));
-  ponerAtributo(objeto, "porcMarco", h.porcMarco == 100 ? Valor("100") : s(h.porcMarco));
-  ponerAtributo(objeto, "correctorFSCTE", corrector);
-  ponerAtributo(objeto, "correctorFSInvierno", correctorInvierno);
-  ponerAtributo(objeto, "correctorFSVerano", correctorVerano);
-  ponerAtributo(objeto, "cerramientoAsociado", Valor(h.cerramiento));
-  ponerAtributo(objeto, "permeabilidadChoice", Valor("Valor conocido"));
-  ponerAtributo(objeto, "permeabilidadValor", s(h.permeabilidad));
-  ponerAtributo(objeto, "absortividadValor", s(0.7));
-  ponerAtributo(objeto, "tieneProteccionSolar", Valor(h.retranqueo > 0));
-  ponerAtributo(objeto, "elementosProteccionSolar", proteccion);
-  ponerAtributo(objeto, "patronSombras", Valor(kSinPatron));
-  ponerAtributo(objeto, "dobleVentana", Valor(false));
-  ponerAtributo(objeto, "longitud", s(h.longitud));
-  ponerAtributo(objeto, "altura", s(h.altura));
-  ponerAtributo(objeto, "multiplicador", s(h.multiplicador));
-  ponerAtributo(objeto, "subgrupo", Valor(h.zona));
-  return objeto;
-}
 
 constexpr Vidrio kDobleRpt{3.3, 0.75, 4.0};
 constexpr Vidrio kSimpleMetalico{5.7, 0.82, 5.7};
 constexpr Vidrio kDobleMetalico{3.3, 0.75, 5.7};
-
-Valor huecoConocido(const Hueco& h) {
-  const Valor o = hueco(huecoConocidas(), h);
-  ponerAtributo(o, "UvidrioConocido", s(h.vidrio.Uvidrio));
-  ponerAtributo(o, "GvidrioConocido", s(h.vidrio.Gvidrio));
-  ponerAtributo(o, "UmarcoConocido", s(h.vidrio.Umarco));
-  return o;
-}
-
-Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarco) {
-  const Valor o = hueco(huecoEstimadas(), h);
-  ponerAtributo(o, "tipoVidrio", Valor(h.porcMarco < 100 ? tipoVidrio : ""));
-  ponerAtributo(o, "tipoMarco", Valor(tipoMarco));
-  return o;
-}
 
 Valor huecos() {
   return Valor::lista({
@@ -298,12 +230,6 @@ Valor huecos() {
 // ---------------------------------------------------------------------------------------------
 // Thermal bridges, zones, envelope
 
-Valor puenteTermico(const char* nombre, const char* tipo, double psi, double longitud, const char* cerramiento,
-                    const char* zona) {
-  return Valor::lista({Valor(nombre), Valor("PT"), Valor(tipo), s(psi), s(longitud), Valor::bytes("usuario_fi"),
-                       Valor::bytes("usuario"), Valor(cerramiento), Valor(zona)});
-}
-
 Valor datosEnvolvente() {
   const double perimetro = 2 * (kFrente + kFondo);
   const Valor opacos = Valor::lista({
@@ -314,7 +240,7 @@ Valor datosEnvolvente() {
       fachadaPorDefecto("Fachada Este", "Este"),
       fachadaPorDefecto("Fachada Oeste", "Oeste"),
       cubierta(),
-      solera(),
+      soleraPorDefecto("Solera", kFrente, kFondo, 0.74, 600.0, kPlantaBaja),
   });
   const Valor puentes = Valor::lista({
       puenteTermico("Forjado intermedio norte", "Encuentro de fachada con forjado", 0.9, kFrente, "Fachada Norte PB",
@@ -337,26 +263,91 @@ Valor datosEnvolvente() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Installations: one gas boiler for heating and hot water, no storage tank.
+// Installations: a gas boiler for heating and hot water with a known storage tank, a split cooling
+// unit on the first floor and solar thermal panels for 60 % of the hot water. The arrays are those
+// the add-on writes for these installations (seasonal efficiencies in percent).
 
-Valor datosInstalaciones() {
+constexpr const char* kModoConocido = "Conocido (Ensayado/justificado)";
+constexpr const char* kModoEstimado = "Estimado según Instalación";
+
+Valor sinCobertura() { return Valor::lista({Valor(""), Valor("")}); }
+Valor cobertura(double area, double porcentaje) { return Valor::lista({f2(area), f2(porcentaje)}); }
+
+Valor calderaMixta() {
   constexpr double rendimiento = 85.0;  // seasonal efficiency, percent
   const double superficie = 2 * kSuperficiePlanta;
-  const Valor caldera = Valor::lista({
+  return Valor::lista({
       Valor("Caldera mixta de gas"),
       Valor("mixto2"),
-      Valor::lista({Valor(rendimiento), Valor(rendimiento), Valor("")}),
+      Valor::lista({s(rendimiento), s(rendimiento), Valor("")}),
       Valor("Caldera Estándar"),
       Valor("Gas Natural"),
-      Valor::lista({Valor::lista({f2(superficie), f2(100)}), Valor::lista({f2(superficie), f2(100)}),
-                    Valor::lista({Valor(""), Valor("")})}),
-      Valor("Conocido (Ensayado/justificado)"),
+      Valor::lista({cobertura(superficie, 100), cobertura(superficie, 100), sinCobertura()}),
+      Valor(kModoConocido),
       Valor::lista({s(rendimiento), s(rendimiento)}),
-      Valor::lista({Valor(false)}),
+      // Known tank: high and low temperatures (°C) and its heat-loss coefficient (W/K).
+      Valor::lista({Valor(true), Valor(""), s(60.0), s(45.0), s(1.85), Valor("Conocido")}),
       Valor(kEdificio),
   });
+}
+
+// An air-to-air split unit, 5 to 10 years old, cooling the whole first floor. Its seasonal efficiency
+// is the host's calculation with the data the add-on passes for an estimated cooling-only unit.
+Valor splitPlantaPrimera() {
+  constexpr double rendimientoNominal = 280.0;  // percent
+  const comun::Diccionario argumentos{
+      {"zonaHE1", Valor("D3")},
+      {"programa", Valor("Residencial")},
+      {"tipoEdificio", Valor("")},
+      {"tipoInstalacion", Valor("refrigeracion")},
+      {"modoDefinicion", Valor(kModoEstimado)},
+      {"tipoEquipo", Valor("Maquina frigorífica")},
+      {"combustible", Valor("Electricidad")},
+      {"rendNominalACS", Valor()},
+      {"rendNominalCal", Valor()},
+      {"rendNominalRef", Valor(rendimientoNominal)},
+      {"variosGeneradoresCheck", Valor(false)},
+      {"fraccionPotencia", Valor(1.0)},
+      {"fraccionPotenciaEntrada", Valor(0.0)},
+      {"tipoBdC", Valor("Aire-Aire")},
+  };
+  const Valor estacional =
+      Instalaciones::funcionCalculoRendimientoEstacional::calculoRendimientoMedioEstacional(argumentos)[0];
+  return Valor::lista({
+      Valor("Split de la planta primera"),
+      Valor("refrigeracion"),
+      Valor::lista({Valor(""), Valor(""), Valor(formato::redondear(estacional.numero(), 2))}),
+      Valor("Maquina frigorífica"),
+      Valor("Electricidad"),
+      Valor::lista({sinCobertura(), sinCobertura(), cobertura(kSuperficiePlanta, 100)}),
+      Valor(kModoEstimado),
+      Valor::lista({
+          Valor::lista({Valor(""), Valor(""), s(rendimientoNominal)}),
+          Valor::lista({Valor(false), Valor(true), Valor(false)}),  // between 5 and 10 years old
+          Valor::lista({Valor(false), s(1.0), s(0.0)}),             // a single unit
+          Valor(0),                                                 // "Aire-Aire"
+      }),
+      Valor(kPlantaPrimera),
+  });
+}
+
+Valor solarTermica() {
+  return Valor::lista({
+      Valor("Solar térmica"),
+      Valor("renovable"),
+      Valor::lista({s(60.0), Valor(""), Valor(""), Valor(false)}),  // percent of each service's demand
+      Valor::lista({Valor(""), Valor(""), Valor(""), Valor(""), Valor(""), Valor("")}),
+      Valor::lista({Valor(true), Valor(false)}),
+      Valor(kEdificio),
+  });
+}
+
+Valor datosInstalaciones() {
   Lista listas;
-  for (int i = 0; i < 12; ++i) listas.push_back(i == 4 ? Valor::lista({caldera}) : Valor::lista());
+  for (int i = 0; i < 12; ++i) listas.push_back(Valor::lista());
+  listas[2].elementosLista().push_back(splitPlantaPrimera());  // cooling only
+  listas[4].elementosLista().push_back(calderaMixta());        // hot water and heating
+  listas[6].elementosLista().push_back(solarTermica());        // energy contributions
   return Valor::lista(std::move(listas));
 }
 

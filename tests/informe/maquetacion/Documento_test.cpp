@@ -60,9 +60,10 @@ TEST_F(Documentos, PaginasCallbacksYSaltos) {
   ParagraphStyle e{.fontName = "Sans"};
   Documento doc(dir / "d.pdf");
   doc.leftMargin = doc.rightMargin = 50;
-  doc.build({std::make_shared<SaltoPagina>(),  // an empty page is not left behind
-             std::make_shared<Parrafo>("uno", e), std::make_shared<SaltoPagina>(), std::make_shared<SaltoPagina>(),
-             std::make_shared<Parrafo>("dos", e), std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("tres", e)},
+  // No page is left blank or holding only space, and a final break adds no page.
+  doc.build({std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("uno", e), std::make_shared<SaltoPagina>(),
+             std::make_shared<Espaciador>(0, 20), std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("dos", e),
+             std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("tres", e), std::make_shared<SaltoPagina>()},
             primera, otras);
   EXPECT_EQ(llamadas, (std::vector<int>{1, -2, -3}));
   const std::string info = pruebasMaquetacion::ejecutar("pdfinfo", "", dir / "d.pdf");

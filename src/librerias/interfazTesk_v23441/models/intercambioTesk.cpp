@@ -44,6 +44,8 @@ Valor cp1252(const Valor& texto, std::string_view que) {
   }
 }
 
+Valor oVacio(const Valor& valor) { return valor.esNada() ? Valor("") : valor; }
+
 Valor textoOVacio(const Valor& valor) {
   if (!valor.esNumero()) return Valor("");
   return Valor(comun::formato::textoFlotante(valor.numero()));

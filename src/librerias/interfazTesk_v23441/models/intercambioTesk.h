@@ -23,6 +23,8 @@ comun::Valor unicode(const comun::Valor& valor, std::string_view que);
 // `que`. A byte text passes unchanged.
 comun::Valor cp1252(const comun::Valor& texto, std::string_view que);
 
+// The value, or the empty text when it is none.
+comun::Valor oVacio(const comun::Valor& valor);
 // "%s" of a number; the empty text when the value is none (or no number).
 comun::Valor textoOVacio(const comun::Valor& valor);
 // "%0.2f" of a number; a value that is no number throws naming `que`.

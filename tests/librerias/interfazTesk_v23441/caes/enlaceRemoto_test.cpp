@@ -252,8 +252,7 @@ TEST_F(EnlaceRemotoTest, EnvioConTokenNoIniciaSesionYUsaElTokenTalCual) {
   ASSERT_EQ(peticiones.size(), 2u);
   EXPECT_EQ(peticiones[0].ruta, "/gestion/creacionActuacionCaeDesdeTesk/");
   EXPECT_EQ(peticiones[0].cabecera("Authorization"), "Bearer tokenDelUsuario");
-  EXPECT_NE(peticiones[1].bruta.find("\r\nAuthorization: Bearer"), std::string::npos);
-  EXPECT_EQ(peticiones[1].cabecera("Authorization").value_or("?").substr(0, 6), "Bearer");
+  EXPECT_NE(peticiones[1].bruta.find("\r\nAuthorization: Bearer \r\n"), std::string::npos) << peticiones[1].bruta;
 }
 
 TEST_F(EnlaceRemotoTest, InicioRechazadoEscribeElMotivoYDaLaRespuesta) {

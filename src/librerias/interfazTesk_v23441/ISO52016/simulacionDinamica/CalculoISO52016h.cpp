@@ -47,6 +47,21 @@ CalculoISO52016h::CalculoISO52016h(const Opciones& o) {
   numeroDiasInicializacion = 31;
   ultimoPaso = numeroDiasInicializacion * 24 + 8760;
   MatA::objects().reset();
+  asignaElementosDemostracion();
+  A_use = o.A_use;
+  volumen = o.volumen;
+  tasaVentilacion = o.tasaVentilacion;
+  Theta_gr_ve = {6.99, 6.49, 6.93, 8.19, 9.94, 11.7, 13.01, 13.51, 13.07, 11.81, 10.06, 8.3};
+  potenciaEspecificaIluminacion = o.potenciaEspecificaIluminacion;
+  clima = o.clima;
+  tipoCalendarioHoras = o.tipoCalendarioHoras;
+  tipoCalendarioIntensidad = o.tipoCalendarioIntensidad;
+  inicializaParametrosCalculados();
+  inicializaEdificioClimaEspacio(clima, tipoCalendarioHoras, tipoCalendarioIntensidad, potenciaEspecificaIluminacion);
+  controlTermostato = "Temperatura operativa";
+}
+
+void CalculoISO52016h::asignaElementosDemostracion() {
   Name_eli = {"ground floor", "facade S",    "internal floor", "pitched roof", "internal wall", "window E",
               "window S",     "window + door W", "facade W", "facade N",      "facade E"};
   TypeSub_eli = {"GR", "OP", "AD", "OP", "AD", "W", "W", "W", "OP", "OP", "OP"};
@@ -62,17 +77,6 @@ CalculoISO52016h::CalculoISO52016h(const Opciones& o) {
   h_ce_eli = {20.0, 20.0, 5.0, 20.0, 2.5, 20.0, 20.0, 20.0, 20.0, 20.0, 20.0};
   h_re_eli = {4.14, 4.14, 5.13, 4.14, 5.13, 4.14, 4.14, 4.14, 4.14, 4.14, 4.14};
   F_sk_eli = {0.0, 0.5, 0.0, 1.0, 0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
-  A_use = o.A_use;
-  volumen = o.volumen;
-  tasaVentilacion = o.tasaVentilacion;
-  Theta_gr_ve = {6.99, 6.49, 6.93, 8.19, 9.94, 11.7, 13.01, 13.51, 13.07, 11.81, 10.06, 8.3};
-  potenciaEspecificaIluminacion = o.potenciaEspecificaIluminacion;
-  clima = o.clima;
-  tipoCalendarioHoras = o.tipoCalendarioHoras;
-  tipoCalendarioIntensidad = o.tipoCalendarioIntensidad;
-  inicializaParametrosCalculados();
-  inicializaEdificioClimaEspacio(clima, tipoCalendarioHoras, tipoCalendarioIntensidad, potenciaEspecificaIluminacion);
-  controlTermostato = "Temperatura operativa";
 }
 
 std::vector<int> CalculoISO52016h::numeroNodos(const std::vector<std::string>& TypeSub_eli) {

@@ -18,6 +18,8 @@
 #include <Eigen/Dense>
 
 #include "comun/BarraProgreso.h"
+#include "comun/Valor.h"
+#include "graficos/Figura.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/TablaClima.h"
 
 namespace interfazTesk::iso52016 {
@@ -62,6 +64,8 @@ public:
 
   // --- Element table ---
   std::vector<std::string> Name_eli, TypeSub_eli, TypeClass_eli, Or_eli;
+  // W/(m²·K), a number or the text "n.a."; set only by the demonstration runs, read by nothing.
+  std::optional<std::vector<comun::Valor>> U_eli;
   std::vector<double> A_eli;        // m²
   std::vector<double> R_c_eli;      // m²·K/W
   std::vector<double> kappa_m_eli;  // J/(m²·K)
@@ -112,6 +116,9 @@ public:
   std::optional<double> ddaBrutaCal, ddaBrutaRef;  // kWh/m²
   int Rn = 0;
   std::vector<int> PlnSum;
+
+  // The eleven elements of the demonstration building, every column but U_eli.
+  void asignaElementosDemostracion();
 
   // --- Element nodes and derived parameters ---
   static std::vector<int> numeroNodos(const std::vector<std::string>& TypeSub_eli);
@@ -185,6 +192,68 @@ public:
   // Restores the results of the key's file when it holds this very key; false (fields untouched) for a
   // missing, damaged or foreign file.
   bool recuperaCache();
+
+  // --- Diagnostics: developer tools on a finished run; they change nothing on the object ---
+  // Folder of the diagnostic files and charts, made (0700) when first needed and used only when it is
+  // a real directory of this user that nobody else may write.
+  std::filesystem::path carpetaDiagnostico = carpetaDiagnosticoPorDefecto();
+  // $TESK_DIAGNOSTICO_ISO52016 when set and not empty, else "TESK-Iso52016h-diagnostico" in the
+  // temporary folder.
+  static std::filesystem::path carpetaDiagnosticoPorDefecto();
+
+  // Monthly heating and cooling needs, kWh/m², twelve each, from the rows of the year (the warm-up
+  // days skipped, a 365-day year); each hour's power divided by A_use, summed, then divided by 1000.
+  // A_use 0 with a non-zero power to divide throws ErrorComplemento naming it.
+  std::pair<std::vector<double>, std::vector<double>> getValoresMensuales() const;
+
+  // The year's rows as CSV (temperatures, outdoor temperature, heating, cooling), after the first 744
+  // rows, as many as the shorter of salidaCalculo and tablaClimData. Default path: "resultados.csv"
+  // in carpetaDiagnostico; a given path is written as given. Written through a temporary file and a
+  // rename; a climate table without column 5 throws naming the table and row, before anything is written.
+  void generaCSV(const std::filesystem::path& rutaArchivo = {}) const;
+
+  // One line per row, the cells "%.4g" joined by ",". `nombreFichero` is a plain file name in
+  // carpetaDiagnostico: one with a separator, "..", a drive, a root or nothing throws.
+  void generaMatrizParaLlevarAExcel(const std::vector<std::vector<double>>& MatA,
+                                    const std::string& nombreFichero) const;
+  void generaMatrizParaLlevarAExcel(const Eigen::MatrixXd& MatA, const std::string& nombreFichero) const;
+
+  // Hourly time axis of the charts: 1 December 2016 00:00 UTC, then one point per hour up to, not
+  // including, 1 January 2018 (9504 points), in seconds since 1970.
+  static std::vector<double> ejeHorasGraficas();
+
+  // The series of the result chart, each from its own source (lengths may differ from the axis).
+  struct SeriesResultados {
+    std::vector<double> dates, temperaturaExterior, temperaturaOperativa, temperaturaAmbiente,
+        temperaturaParedes, calefaccion, refrigeracion;
+    // Hours whose air temperature is more than 1 K below the heating or above the cooling set point.
+    std::vector<double> horasFueraConsigna, temperaturasFueraConsigna;
+  };
+  SeriesResultados seriesGrafica() const;
+  // Temperatures above, powers below, titled with the year's demands; a missing demand throws.
+  graficos::Figura figuraGrafica() const;
+  // Draws figuraGrafica() to `ruta` (default "generaGrafica.png" in carpetaDiagnostico); returns the path.
+  std::filesystem::path generaGrafica(const std::filesystem::path& ruta = {}) const;
+
+  struct SeriesRecuperacionCalor {
+    std::vector<double> dates, temperaturaExterior, temperaturaAmbiente;
+    std::vector<double> termostatoCalefaccion, termostatoRefrigeracion;  // NaN where the service is off
+    std::vector<double> calefaccion, refrigeracion;
+    std::vector<double> gradosCalefaccion;         // K·h per hour
+    std::vector<double> potenciaCalorVentilacion;  // W
+    double calorVentilacion = 0.0;                 // kWh/m², every hour counted
+    double gradosHora = 0.0;
+  };
+  // A_use 0 throws ErrorComplemento naming it.
+  SeriesRecuperacionCalor seriesRecuperacionCalor() const;
+  graficos::Figura figuraRecuperacionCalor() const;
+  // Default "generaGraficaRecuperacionCalor.png" in carpetaDiagnostico.
+  std::filesystem::path generaGraficaRecuperacionCalor(const std::filesystem::path& ruta = {}) const;
+
+  // Outdoor and air temperatures and both set points as stored, against the hour index.
+  graficos::Figura figuraRecuperadorDeCalor() const;
+  // Default "recuperadorDeCalor.png" in carpetaDiagnostico.
+  std::filesystem::path recuperadorDeCalor(const std::filesystem::path& ruta = {}) const;
 
   // The inputs of one hour.
   struct Hora {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "comun/Valor.h"
+#include "graficos/Figura.h"
 
 namespace interfazTesk {
 
@@ -34,13 +35,13 @@ using Perfil = std::vector<double>;
 using PerfilesMensuales = std::vector<Perfil>;
 
 struct OpcionesCerramientoCondInterst {
-  std::string nombre;
-  std::string tipo;  // "Fachada", "Cubierta", "Suelo", …: "Suelo" takes the layers in reverse order
-  std::string zonaClimaticaInvierno;
-  std::string higrometria;  // "higrometria3", "higrometria4" or "higrometria5"
-  comun::Valor localidad;
-  comun::Valor provincia;                      // as the host's locality list names it
-  comun::Valor desnivelSobreCapitalProvincia;  // m above the province's capital
+  std::string nombre{};
+  std::string tipo{};  // "Fachada", "Cubierta", "Suelo", …: "Suelo" takes the layers in reverse order
+  std::string zonaClimaticaInvierno{};
+  std::string higrometria{};  // "higrometria3", "higrometria4" or "higrometria5"
+  comun::Valor localidad{};
+  comun::Valor provincia{};                    // as the host's locality list names it
+  comun::Valor desnivelSobreCapitalProvincia{};  // m above the province's capital
   NombreListadoCapas nombreListadoCapas = std::string();
   std::vector<comun::Valor> listadoCapas{};
   bool tieneBarreraVapor = false;
@@ -123,6 +124,15 @@ public:
   // condensation-plane balance; appends the water held after each month to
   // distribucionCondensadoAcumulado and raises wet points to saturation in distribucionPresionesVapor.
   PerfilesMensuales calculoCantidadCondensada();
+
+  // The chart of the twelve monthly profiles as a figure description, nothing drawn: one panel a
+  // month with the saturation and vapour profiles, the condensation points, the air and insulation
+  // bands and, on a twin axis, the water held (g/m²); a legend, the note and the image (a PNG path)
+  // when given. Throws ErrorComplemento before building anything when the check has not run to the
+  // end, a layer's thickness or conductivity is no number or the image cannot be opened.
+  graficos::Figura figuraPresionesVapor(const std::string& textoDisclaimer = "", const std::string& imFile = "") const;
+  // Builds that figure and hands it to the registered chart viewer; writes no file.
+  void graficaPresionesVapor(const std::string& textoDisclaimer = "", const std::string& imFile = "") const;
 
   // Per point: saturation ≤ vapour.
   std::vector<bool> comparaPresiones(const Perfil& distribucionPresionesSaturacion,

@@ -50,7 +50,9 @@ const Clase& Cerramiento::clase() {
                BooleanField().default_(true).verbose_name(
                    "¿El cerramiento ha sido modificado en la comprobación de la transmitancia?"))
         .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &C::CTE2020_cumpleHS1_condensacionesIntersticiales,
-               BooleanField().verbose_name("Cumple HS1 - Condensaciones Intersticiales"))
+               BooleanField()
+                   .choices({true, false, "faltanDatos"})
+                   .verbose_name("Cumple HS1 - Condensaciones Intersticiales"))
         .atributo("definidoPorCapas", &C::definidoPorCapas)
         .validador("superficie", &C::validador_superficie);
   });

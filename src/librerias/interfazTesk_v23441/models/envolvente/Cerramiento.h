@@ -20,6 +20,8 @@
 
 namespace interfazTesk {
 
+class CerramientoCondInterst;
+
 // (U, mass per square metre) as the calculation gives them: numbers keep their kind.
 using ParTermico = std::pair<comun::Valor, comun::Valor>;
 
@@ -87,11 +89,27 @@ class Cerramiento : public modelosBase::Model {
   virtual comun::Valor exportarAAplicacionTesk();
   // The kind's list at item 9; a kind without one throws.
   virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk();
+  // The shadow pattern's name, "Sin patrón" without one.
+  comun::Valor nombrePatron() const;
 
   // The 2020 code's limit U of the element's kind in the project's winter zone, W/m²K.
   double getCTE2020_HE1_ULimite() const;
   // Stores the limit and whether U meets it; both no value when the renovation leaves the element alone.
   void calculoCumple_CTE2020_HE1_Ulimite();
+
+  // For an element against the outside air ("aire"): runs the interstitial-condensation check of its
+  // layers (its construction system's host material arrays, when defined by layers) in the project's
+  // site, stores the verdict (true, false or "faltanDatos") in
+  // CTE2020_cumpleHS1_condensacionesIntersticiales and gives it back. Any other element gives the
+  // stored value unchanged. An element without a project fails.
+  comun::Valor getCTE2020_HS1_condensacionesIntersticiales();
+  // Stores the result of the former.
+  void calculoCumple_CTE2020_HS1_condensacionesIntersticiales();
+  // For an element against the outside air: runs the same check and shows its chart of monthly
+  // pressure profiles (imFile: a PNG drawn in the top-right corner; textoDisclaimer: a foot note).
+  // Stores nothing on the element.
+  void getCTE2020_HS1_condensacionesIntersticiales_graficaPresionesVapor(const std::string& imFile = "",
+                                                                          const std::string& textoDisclaimer = "");
 
   // Replaces a default or estimated element by a known one and gives it back; the base and the
   // known kinds do nothing and give nothing.
@@ -101,6 +119,10 @@ class Cerramiento : public modelosBase::Model {
   virtual void convertirACerramientoConocidoDatosConcretos(const std::shared_ptr<Cerramiento>& nuevoCerramiento);
 
 protected:
+  // The check object of the element's interstitial condensation, not yet run; none unless the element
+  // is against the outside air.
+  std::unique_ptr<CerramientoCondInterst> comprobacionCondensacionIntersticial();
+
   // The base step of every kind's constructor.
   void iniciar(const OpcionesCerramiento& opciones);
   // The values a kind fixes after the base step.
@@ -124,8 +146,6 @@ protected:
 
   // The element's project; throws naming the element when it has none.
   Proyecto& proyectoDeImportacion() const;
-  // "Sin patrón" without a shadow pattern.
-  comun::Valor nombrePatron() const;
   // Zone by the name at the second-from-last item of the array.
   void leerZona(const comun::Valor& datos);
 

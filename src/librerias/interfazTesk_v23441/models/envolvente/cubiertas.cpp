@@ -222,12 +222,11 @@ ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
 namespace {
 
 using intercambio::datosConcretos;
+using intercambio::oVacio;
 using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
-
-Valor oVacio(const Valor& v) { return v.esNada() ? Valor("") : v; }
 
 Valor conTecho(Valor r) {
   poner(r, 5, Valor("Techo"));
@@ -290,7 +289,7 @@ Valor arrayCubiertaTerreno(Cerramiento& c) {
   const auto espesor = c.buscarValor("espesorCapaProteccionTierra");
   return Valor::lista({c.nombre, intercambio::cp1252(c.tipo, "El tipo"),
                        intercambio::dosDecimales(c.superficie, "La superficie"), u, masa, Valor("Techo"), Valor(""),
-                       c.patronSombra ? c.patronSombra->nombre : Valor("Sin patrón"), c.modoDefinicionU,
+                       c.nombrePatron(), c.modoDefinicionU,
                        c.getDatosConcretosParaExportarAAplicacionTesk(), espesor ? textoOVacio(*espesor) : Valor(""),
                        textoOVacio(c.longitud), textoOVacio(c.altura), textoOVacio(c.multiplicador),
                        Valor(c.nombreZona()), intercambio::cp1252(c.enContactoCon, "El contacto")});

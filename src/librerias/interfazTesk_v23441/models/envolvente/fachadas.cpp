@@ -188,13 +188,11 @@ ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
 namespace {
 
 using intercambio::datosConcretos;
+using intercambio::oVacio;
 using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
-
-// An unset value as the empty text.
-Valor oVacio(const Valor& v) { return v.esNada() ? Valor("") : v; }
 
 // Items 5 and 6 of a wall against the ground: empty cp1252 texts.
 Valor conHuecosVaciosCp1252(Valor r) {

@@ -277,7 +277,7 @@ Valor arrayParticionHorizontal(Cerramiento& e, const Valor& tipoEspacio) {
   const Valor u = comun::formato::redondear(e.U().numero(), 2);
   const Valor masa = e.masaM2();
   return Valor::lista({e.nombre, e.tipo, intercambio::textoOVacio(e.superficie), u, masa, tipoEspacio,
-                       e.modoDefinicionU, e.patronSombra ? e.patronSombra->nombre : Valor("Sin patrón"),
+                       e.modoDefinicionU, e.nombrePatron(),
                        e.modoDefinicionU, e.getDatosConcretosParaExportarAAplicacionTesk(), Valor(""), Valor(""),
                        Valor(""), Valor(e.nombreZona()), intercambio::cp1252(e.enContactoCon, "El contacto")});
 }

@@ -237,12 +237,11 @@ std::shared_ptr<Cerramiento> SueloTerrenoEstimado::convertirACerramientoConocido
 namespace {
 
 using intercambio::datosConcretos;
+using intercambio::oVacio;
 using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
-
-Valor oVacio(const Valor& v) { return v.esNada() ? Valor("") : v; }
 
 Valor conSuelo(Valor r) {
   poner(r, 5, Valor("Suelo"));
@@ -256,7 +255,7 @@ Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad,
   return Valor::lista({e.nombre, intercambio::cp1252(e.tipo, "El tipo"),
                        intercambio::dosDecimales(e.superficie, "La superficie"), u, masa,
                        intercambio::cp1252(e.tipo, "El tipo"), Valor::bytes(""),
-                       e.patronSombra ? e.patronSombra->nombre : Valor("Sin patrón"), e.modoDefinicionU,
+                       e.nombrePatron(), e.modoDefinicionU,
                        Valor(aRasante), profundidad, datos, textoOVacio(e.longitud), textoOVacio(e.altura),
                        textoOVacio(e.multiplicador), Valor(e.nombreZona()),
                        intercambio::cp1252(e.enContactoCon, "El contacto")});

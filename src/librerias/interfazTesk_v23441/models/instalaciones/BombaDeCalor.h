@@ -58,7 +58,10 @@ class BombaDeCalorConocida : public BombaDeCalorSobreRendimientoConstante {
   DECLARAR_MODELO(BombaDeCalorSobreRendimientoConstante)
 
   static std::shared_ptr<BombaDeCalorConocida> crear(const Argumentos& argumentos = {});
+  // `tipo` from [3], then the known efficiencies' block.
+  void importarDeTeskDatosConcretos() override;
 };
+
 
 // The cooling-only units need `tipoBombaDeCalor` (the host's writer cannot do without it).
 std::vector<std::string> validarTipoBombaDeCalor(EquipoGeneracion& equipo);
@@ -91,6 +94,13 @@ class BombaDeCalorEstimada : public BombaDeCalorSobreEquipoGeneracion {
   comun::Valor rendEstACS() const override;
   comun::Valor rendEstCal() const override;
   comun::Valor rendEstRef() const override;
+
+  // Type block: [nominal efficiencies ACS, Cal, Ref ("" where not covered)], age flags (one true), the
+  // staging triple [existenVariosGeneradores, fraction supplied, entry fraction] for a one-service
+  // heating or cooling unit ([false, "1.0", "0.0"] for hot water alone, [] for the rest; an unset
+  // fraction is written as the unstaged 1.0 or 0.0), and for a cooling-only unit the kind's position.
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
 };
 
 class BombaDeCalorEstimadaPorCurva : public BombaDeCalorSobreEquipoGeneracion {
@@ -117,6 +127,11 @@ class BombaDeCalorEstimadaPorCurva : public BombaDeCalorSobreEquipoGeneracion {
   comun::Valor rendEstACS() const override;
   comun::Valor rendEstCal() const override;
   comun::Valor rendEstRef() const override;
+
+  // Type block: power, nominal efficiency, both part-load factors, temperature, [], the ten curve
+  // coefficients and, for a cooling-only unit, the kind's position (read from the block's last item).
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
 };
 
 }  // namespace interfazTesk

@@ -102,7 +102,9 @@ Valor CalderaEstimada::calculoPropiedadesTermicas() const {
 
 const Clase& CalderaConocida::clase() {
   static const Clase c(Clase::Tipo<CalderaConocida>{}, "CalderaConocida",
-                       {&claseCaldera(), &EquipoRendimientoConstante::clase()}, [](Clase& c) { c.registroPropio(); });
+                       {&claseCaldera(), &EquipoRendimientoConstante::clase()}, [](Clase& c) {
+                         c.registroPropio().validador("servicioRef", &CalderaConocida::validador_servicioRef);
+                       });
   return c;
 }
 

@@ -54,6 +54,12 @@ class CalderaEstimada : public CalderaSobreEquipoGeneracion {
   // aislanteCaldera, rendCombCaldera, potenciaCaldera, cargaMediaCaldera.
   comun::Diccionario getDatosConcretosCalculoPropiedadesTermicas() const;
   comun::Valor calculoPropiedadesTermicas() const;
+
+  // Type block: insulation state, combustion efficiency, Bcomb, power, seven constant boiler-type
+  // flags, staging pair [total fraction, entry fraction]. `tipo` is read from [3]; a staging cell
+  // that is no number is kept as given.
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
 };
 
 class CalderaConocida : public CalderaSobreRendimientoConstante {
@@ -62,6 +68,13 @@ class CalderaConocida : public CalderaSobreRendimientoConstante {
   static std::shared_ptr<CalderaConocida> crear(const Argumentos& argumentos = {});
   // As constant-efficiency equipment, but a boiler `tipo` given as keyword is kept.
   void inicializar(const Argumentos& argumentos) override;
+
+  // A known boiler has a host block for hot water, heating or both only: cooling is refused.
+  std::vector<std::string> validador_servicioRef(const modelosBase::OpcionesValidacion& opciones);
+  // Type block: the covered efficiencies packed from position 0: [ACS], [Cal] or [ACS, Cal]. `tipo` is
+  // read from [3]. Any other kind has no block (none); reading one of them takes `tipo` only.
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
 };
 
 class CalderaEstimadaPorCurva : public CalderaSobreEquipoGeneracion {
@@ -86,6 +99,11 @@ class CalderaEstimadaPorCurva : public CalderaSobreEquipoGeneracion {
   // temperaturas [minimum supply, maximum supply, outlet], the host array's order.
   comun::Diccionario getDatosConcretosCalculoPropiedadesTermicas() const;
   comun::Valor calculoPropiedadesTermicas() const;
+
+  // Type block: power, nominal efficiency, both part-load factors, "", [minimum supply, maximum supply,
+  // outlet temperature], [c1..c4]. `tipo` is read from [3].
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
 };
 
 }  // namespace interfazTesk

@@ -29,6 +29,11 @@ public:
     if (esTipoDeCaldera(this->tipo)) return {};
     return this->mensajeTipo();
   }
+  // The boiler type from [3], then the block of the Joule-effect class below.
+  void importarDeTeskDatosConcretos() override {
+    this->importarDeTeskTipo();
+    Siguiente::importarDeTeskDatosConcretos();
+  }
 };
 
 // The kind over its next class in the lookup order.

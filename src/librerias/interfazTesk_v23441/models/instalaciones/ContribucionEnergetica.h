@@ -35,6 +35,15 @@ class ContribucionEnergetica : public Instalacion {
   double consumoCal() const override;
   double consumoRef() const override;
 
+  // Host array: [name, "renovable", [ACS, Cal, Ref percentages ("%s", "" for 0), false],
+  // [generated, recovered ACS, recovered Cal, recovered cold, consumed (one decimal, "" for 0), fuel],
+  // [checkRenovable, checkGeneracionElectricidad], zone name]. The generation block is written when a
+  // fuel is set or some energy is; with neither it is six "", and without fuel its fuel cell is "".
+  comun::Valor exportarAAplicacionTesk() const override;
+  // Reads each block only when its flag says so; "" reads as 0.0 (as no fuel in the fuel cell).
+  // The kind and zone cells are not read.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
+
 private:
   double numero(const comun::Valor& valor, const std::string& campo) const;
   double consumo(const comun::Valor& recuperado, const char* nombreRecuperado, const comun::Valor& porcentaje,

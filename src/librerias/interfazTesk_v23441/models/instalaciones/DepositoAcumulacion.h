@@ -28,7 +28,19 @@ class DepositoAcumulacion : public modelosBase::Model {
 
   std::string descripcion() const;
 
+  // Host sub-array of the generator's tank: [true, volume, high and low temperature, uA, mode, …] by
+  // mode (known: volume ""; estimated: + thickness, insulation kind, multiplier; default: + multiplier).
+  // Reading stores a non-empty list as datosOriginalTesk (none or [] re-reads the kept one).
+  virtual void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) = 0;
+  // The sub-array, or [false] while the tank fails its checks.
+  comun::Valor exportarAAplicacionTesk();
+
 protected:
+  // The mode's sub-array from the current fields.
+  virtual comun::Valor arrayTesk() const = 0;
+  // The kept sub-array; throws naming the tank when there is none.
+  const comun::Valor& guardarDatosOriginalTesk(const comun::Valor& datos);
+  double numeroTesk(std::size_t posicion) const;
   // Number of a field used by uA; throws naming the tank when it is not one.
   double numero(const comun::Valor& valor, const char* campo) const;
   // Envelope area (m²) of the tank taken as cylinders of radius 0.5 m: both ends and the side wall.
@@ -42,6 +54,11 @@ class DepositoAcumulacionConocido : public DepositoAcumulacion {
 
   static std::shared_ptr<DepositoAcumulacionConocido> crear(comun::Valor datosOriginalTesk = comun::Valor::lista());
   double uA() const override;
+  // Temperatures from [2], [3] and the coefficient from [4], kept as read.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
+
+protected:
+  comun::Valor arrayTesk() const override;
 };
 
 class DepositoAcumulacionEstimado : public DepositoAcumulacion {
@@ -52,6 +69,10 @@ class DepositoAcumulacionEstimado : public DepositoAcumulacion {
   static std::shared_ptr<DepositoAcumulacionEstimado> crear(comun::Valor datosOriginalTesk = comun::Valor::lista());
   // Conductivity of the insulation kind ÷ thickness × envelope area; an unknown kind throws.
   double uA() const override;
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
+
+protected:
+  comun::Valor arrayTesk() const override;
 };
 
 class DepositoAcumulacionDefecto : public DepositoAcumulacion {
@@ -62,7 +83,16 @@ class DepositoAcumulacionDefecto : public DepositoAcumulacion {
   static std::shared_ptr<DepositoAcumulacionDefecto> crear(comun::Valor datosOriginalTesk = comun::Valor::lista());
   // 2.1875 W/m²K (the default insulation) × envelope area.
   double uA() const override;
+  // The volume is rounded to two decimals.
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
+
+protected:
+  comun::Valor arrayTesk() const override;
 };
+
+// The tank class of a host mode text ("Conocido", "Estimado", "Por defecto") made empty; null for
+// any other value.
+std::shared_ptr<DepositoAcumulacion> crearDepositoDeModo(const comun::Valor& modo);
 
 // Insulation kinds of an estimated tank with their conductivity (W/m·K), in the host's order.
 struct AislamientoDeposito {

@@ -52,6 +52,13 @@ class EfectoJouleEstimada : public EfectoJouleSobreEquipoGeneracion {
   comun::Valor rendEstCal() const override;
   comun::Valor rendEstRef() const override { return comun::Valor(""); }
   comun::Valor calculoPropiedadesTermicas() const;
+
+  // Type block: [nominal efficiency in the ACS and Cal places of the covered services, "" for cooling],
+  // constant age flags [false, false, true], and for a one-service kind the staging triple
+  // [false, "1.0", "0.0"] (an empty list for the others). Only the efficiency is read back: from the
+  // ACS place, then from the Cal place, as the services say. `tipo` stays "Efecto Joule".
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
 };
 
 class EfectoJouleConocida : public EfectoJouleSobreRendimientoConstante {

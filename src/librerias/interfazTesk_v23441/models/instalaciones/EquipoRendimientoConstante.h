@@ -36,6 +36,11 @@ class EquipoRendimientoConstante : public EquipoGeneracion {
   // "%s" texts of the covered services' values, never rounded; "" for the others.
   comun::Valor getArrayRendimientosEstacionales() const override;
 
+  // Type block: the three known efficiencies (ACS, Cal, Ref), each "%s" while its service is covered,
+  // "" otherwise; only the covered ones are read back.
+  comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
+  void importarDeTeskDatosConcretos() override;
+
 private:
   std::vector<std::string> validadorConocido(const char* campo, const comun::Valor& servicio);
 };

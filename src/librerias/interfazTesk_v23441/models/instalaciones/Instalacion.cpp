@@ -72,6 +72,21 @@ Valor Instalacion::nombreZona() const { return zona ? zona->nombre : Valor("Edif
 
 std::string Instalacion::descripcion() const { return claseModelo().nombre() + " «" + nombre.str() + "»"; }
 
+void Instalacion::importarDeTesk(const Valor&) {
+  throw ErrorComplemento(descripcion() + ": esta clase de instalación no se lee del host");
+}
+
+Valor Instalacion::exportarAAplicacionTesk() const {
+  throw ErrorComplemento(descripcion() + ": esta clase de instalación no se escribe en el host");
+}
+
+const Valor& Instalacion::guardarDatosOriginalTesk(const Valor& datos) {
+  if (!datos.esNada() && !(datos == Valor::lista())) datosOriginalTesk = datos;
+  if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() == 0)
+    throw ErrorComplemento(descripcion() + ": no hay array del host que leer (" + datosOriginalTesk.repr() + ")");
+  return datosOriginalTesk;
+}
+
 namespace {
 
 // One consumption: covered percentage × net demand ÷ seasonal efficiency.

@@ -54,7 +54,15 @@ class Instalacion : public modelosBase::Model {
   // How messages name the installation: "{clase} «{nombre}»".
   std::string descripcion() const;
 
+  // Host exchange of the classes that travel in the host's installation lists: read the host array
+  // (kept as datosOriginalTesk; none or an empty list re-reads the kept one) and write a new one from
+  // the current fields. A class without a host array throws naming itself.
+  virtual void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
+  virtual comun::Valor exportarAAplicacionTesk() const;
+
 protected:
+  // Stores a non-empty host array as datosOriginalTesk; throws when there is none to read.
+  const comun::Valor& guardarDatosOriginalTesk(const comun::Valor& datos);
   // The keywords of this class alone (owner, name, zone by name through `proyecto`, host array).
   void aplicarArgumentosInstalacion(const Argumentos& argumentos);
 };

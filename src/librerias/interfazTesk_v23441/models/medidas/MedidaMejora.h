@@ -51,6 +51,13 @@ class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   // the generators serving it. Service flags are left as they are; nothing is deleted.
   void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false, bool servicioCal = false,
                                                          bool servicioRef = false);
+
+  // The twelve installation lists of item [1] of datosOriginalTesk into the measure's installations
+  // (instalaciones/importacionInstalaciones.cpp); zones through the set's project. Checked first, and
+  // a failure leaves the measure as it was.
+  void importarDeTeskInstalaciones();
+  void importarDeTeskInstalacionesSegunServicioCubierto(
+      const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});
 };
 
 }  // namespace interfazTesk

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comun/Valor.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
@@ -32,6 +33,15 @@ Lista deClase(const modelosBase::Model& dueno, std::string_view nombreClase);
 // Covered areas (m²) for heating and for cooling: the sums over instalacionesTermicas.
 double supCal(const modelosBase::Model& dueno);
 double supRef(const modelosBase::Model& dueno);
+
+// The host's twelve installation lists of the owner: generators by services (0–5), energy
+// contributions, lighting, primary air, fans, pumps, cooling towers. An installation that fails its
+// check, or belongs to a measure but is listed by a project, or whose host array cannot be built, is
+// left out and reported in the export errors of the owner's project (the project of a measure's set):
+// the object, or a (object, message) tuple when its export raised. A tank that fails its check
+// travels as [false] and is reported; a generator that fits none of the six lists is reported.
+comun::Valor getArrayAplicacionTeskInstalaciones(modelosBase::Model& dueno);
+comun::Valor getArrayAplicacionTeskInstalacionesSegunTipo(modelosBase::Model& dueno, const Lista& instalaciones);
 
 }  // namespace consultasInstalaciones
 
@@ -63,6 +73,13 @@ public:
   Lista ventiladores() const { return consultasInstalaciones::deClase(*this, "Ventilador"); }
   Lista bombas() const { return consultasInstalaciones::deClase(*this, "Bomba"); }
   Lista torresRefrigeracion() const { return consultasInstalaciones::deClase(*this, "TorreRefrigeracion"); }
+  comun::Valor getArrayAplicacionTeskInstalaciones() {
+    return consultasInstalaciones::getArrayAplicacionTeskInstalaciones(*this);
+  }
+  comun::Valor getArrayAplicacionTeskInstalacionesSegunTipo(const Lista& listaInstalacionesInterfazTeskSegunTipo = {}) {
+    return consultasInstalaciones::getArrayAplicacionTeskInstalacionesSegunTipo(*this,
+                                                                               listaInstalacionesInterfazTeskSegunTipo);
+  }
   // Whether the owner has an installation list at all.
   bool tieneInstalaciones() const { return this->tieneInverso("instalaciones"); }
 };

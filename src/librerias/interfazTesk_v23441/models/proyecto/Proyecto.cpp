@@ -204,9 +204,12 @@ void Proyecto::borrarConjunto(const Valor& nombreConjunto) {
 std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const {
   std::vector<ErrorExportacion> r;
   for (const Valor& v : erroresExportacion.elementos()) {
-    auto objeto = std::dynamic_pointer_cast<Model>(v.objeto());
+    const bool conMensaje = v.esTupla() && v.tamano() == 2;
+    auto objeto = std::dynamic_pointer_cast<Model>((conMensaje ? v[0] : v).objeto());
     if (!objeto) continue;  // an object destroyed since the export
-    r.push_back({&objeto->claseModelo(), objeto, objeto->getDiccErrores()});
+    auto errores = objeto->getDiccErrores();
+    if (conMensaje) errores.push_back({"exportarAAplicacionTesk", {v[1].str()}});
+    r.push_back({&objeto->claseModelo(), objeto, std::move(errores)});
   }
   return r;
 }

@@ -104,7 +104,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // changes nothing; a failure of the deletion reaches the caller.
   void borrarConjunto(const comun::Valor& nombreConjunto);
   // One entry per object that failed its own check while exporting to the host, in that order, with
-  // its errors as they are now.
+  // its errors as they are now; an entry whose export raised adds its message under
+  // "exportarAAplicacionTesk".
   struct ErrorExportacion {
     const modelosBase::Clase* clase;
     std::shared_ptr<modelosBase::Model> objeto;
@@ -342,6 +343,16 @@ class Proyecto : public InstalacionesAuxiliar {
   // The bridge's dictionary rebuilt from the records (a later record of a name wins); a project that
   // never had a record leaves it as it is.
   void exportarAAplicacionTeskInformacionExtra();
+
+  // --- Installations with the bridge (instalaciones/importacionInstalaciones.cpp) ---
+  // The bridge's twelve installation lists into the project's installations; checked first, and a
+  // failure leaves the project as it was.
+  void importarDeTeskInstalaciones();
+  // One list of generator arrays with the services it stands for.
+  void importarDeTeskInstalacionesSegunServicioCubierto(
+      const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});
+  // The bridge's lists replaced by the project's (getArrayAplicacionTeskInstalaciones).
+  void exportarAAplicacionTeskInstalaciones();
 
   // --- JSON dictionary (ProyectoJson.cpp) ---
   // The eighteen general keys, through encoded_dict.

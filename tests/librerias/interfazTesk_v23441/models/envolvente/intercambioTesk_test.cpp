@@ -24,6 +24,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/viviendaD3.h"
 
 namespace interfazTesk {
 namespace {
@@ -693,6 +694,11 @@ TEST_F(IntercambioTesk, UnaEntradaMalFormadaNoDejaNada) {
       {"registro de material corto", fachada(buenos),
        L({composicion("Corta", {L({b("Capa"), 0.1, 0.5, 1000, 1000})})}), "menos de ocho"},
       {"suelo de 17 elementos en modo Conocidas", solera("Mala", "Conocidas", true, "", L({})), L({}), "17 elementos"},
+      {"composición de partición en ninguna parte", particionV("Mala", "Estimadas",
+                                                                L({Valor("Ventilado"), Valor("30.0"), Valor(false),
+                                                                   Valor("El cerramiento"), Valor("Conocida"),
+                                                                   Valor(false), v, Valor("Ninguna")})),
+       L({}), "Ninguna"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -776,6 +782,58 @@ TEST_F(IntercambioTesk, NombresConAcentosYEuroIdaYVuelta) {
   const auto e = importarUno(proyecto, array);
   EXPECT_TRUE(igualEstricto(e->nombre, Valor(nombre)));
   EXPECT_TRUE(igualEstricto(e->exportarAAplicacionTesk()[0], Valor(nombre)));
+}
+
+TEST_F(IntercambioTesk, LaMuestraIdaYVuelta) {
+  const auto registros = tesk::muestra::registrosViviendaD3();
+  proyecto->tesk->importarDeFormatoPickle(registros, "muestra");
+  for (const Valor& z : proyecto->tesk->listadoZonas().elementos()) {
+    auto zona = modelosBase::nuevo<Zona>();
+    zona->proyecto = proyecto;
+    zona->importarDeTesk(z);
+  }
+  const Valor original = registros[3][0].copiaProfunda();
+  const Valor composiciones = registros[8].copiaProfunda();
+  proyecto->importarDeTeskCerramientos();
+  ASSERT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), original.tamano());
+  proyecto->exportarAAplicacionTeskCerramientos();
+  EXPECT_EQ(proyecto->erroresExportacion.tamano(), 0u);
+  EXPECT_TRUE(igualEstricto(proyecto->tesk->datosEnvolvente[0], original));
+  // The host already had the composition: nothing added.
+  ASSERT_EQ(proyecto->tesk->listadoComposicionesCerramientos.tamano(), 1u);
+  EXPECT_TRUE(proyecto->tesk->listadoComposicionesCerramientos[0].mismoObjeto(registros[8][0]));
+  // Written into an empty host, the composition comes out as the sample has it.
+  proyecto->tesk->listadoComposicionesCerramientos = L({});
+  proyecto->inversos<SistemaConstructivo>("sistemasConstructivos").at(0)->exportarAAplicacionTesk();
+  const Valor escrita = proyecto->tesk->listadoComposicionesCerramientos[0];
+  for (const char* atributo : {"nombre", "transmitancia", "peso", "materiales"})
+    EXPECT_TRUE(igualEstricto(tesk::atributo(escrita, atributo), tesk::atributo(composiciones[0], atributo), atributo));
+}
+
+TEST_F(IntercambioTesk, ReglasQueSeConservan) {
+  // At ground level the depth is 0.0 whatever item 10 holds.
+  const auto solera0 = std::static_pointer_cast<SueloTerrenoDefecto>(
+      importarUno(proyecto, solera("S", "Por defecto", true, "1.5", L({}))));
+  EXPECT_EQ(solera0->profundidad, Valor(0.0));
+  // Each run creates anew, and exports only ever append to erroresExportacion.
+  proyecto->importarDeTeskCerramientos();
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 2u);
+  FachadaExteriorDefecto::crear({.proyecto = proyecto, .nombre = Valor("Sin superficie")});
+  proyecto->exportarAAplicacionTeskCerramientos();
+  proyecto->exportarAAplicacionTeskCerramientos();
+  EXPECT_EQ(proyecto->erroresExportacion.tamano(), 2u);
+  // An element without a project cannot be read.
+  EXPECT_THROW(FachadaExteriorDefecto::crear()->importarDeTesk(
+                   a15("F", "Fachada", "1.00", Valor("Norte"), Valor(""), "Por defecto", L({}), Valor(""), Valor(""),
+                       Valor("1.0"), "aire")),
+               comun::ErrorComplemento);
+  // A host composition whose U is zero cannot give an element U.
+  proyecto->tesk->listadoComposicionesCerramientos = L({composicion("Cero", {}, 0.0)});
+  const auto e = FachadaTerrenoConocida::crear({.proyecto = proyecto});
+  EXPECT_THROW(e->importarDeTesk(a15("F", "Fachada", "1.00", Valor(""), b("Cero"), "Conocidas",
+                                     L({Valor(false), Valor(""), Valor("")}), Valor(""), Valor(""), Valor("1.0"),
+                                     "terreno")),
+               comun::ErrorComplemento);
 }
 
 }  // namespace

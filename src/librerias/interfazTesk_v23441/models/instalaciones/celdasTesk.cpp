@@ -1,0 +1,38 @@
+#include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+
+std::string rutaCelda(const std::string& padre, std::size_t posicion) {
+  return padre + "[" + std::to_string(posicion) + "]";
+}
+
+const Valor& celdaTesk(const Valor& lista, std::size_t posicion, const std::string& quien, const std::string& ruta) {
+  if (!lista.esSecuencia())
+    throw ErrorComplemento(quien + ": la celda " + (ruta.empty() ? "del array" : ruta) +
+                           " no es una lista: " + lista.repr());
+  if (posicion >= lista.tamano())
+    throw ErrorComplemento(quien + ": falta la celda " + rutaCelda(ruta, posicion) + " en " +
+                           lista.repr());
+  return lista[static_cast<long>(posicion)];
+}
+
+double numeroTesk(const Valor& lista, std::size_t posicion, const std::string& quien, const std::string& ruta) {
+  const Valor& v = celdaTesk(lista, posicion, quien, ruta);
+  if (const auto x = valorFlotanteSiLoEs(v)) return *x;
+  throw ErrorComplemento(quien + ": la celda " + rutaCelda(ruta, posicion) + " (" + v.repr() +
+                         ") no es un número");
+}
+
+Valor textoTesk(const Valor& valor) {
+  if (valor.esFlotante()) return Valor(comun::formato::textoFlotante(valor.numero()));
+  return Valor(valor.str());
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,320 @@
+#include "librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+
+namespace {
+
+constexpr std::size_t kListas = 12;
+constexpr std::size_t kListaContribuciones = 6;
+
+const char* const kNombresListas[kListas] = {"generadores de ACS",
+                                             "generadores de calefacción",
+                                             "generadores de refrigeración",
+                                             "generadores de calefacción y refrigeración",
+                                             "generadores de ACS y calefacción",
+                                             "generadores de ACS, calefacción y refrigeración",
+                                             "contribuciones energéticas",
+                                             "iluminación",
+                                             "aire primario",
+                                             "ventiladores",
+                                             "bombas",
+                                             "torres de refrigeración"};
+
+constexpr std::array<ServiciosCubiertos, 6> kServiciosListas{{{true, false, false},
+                                                              {false, true, false},
+                                                              {false, false, true},
+                                                              {false, true, true},
+                                                              {true, true, false},
+                                                              {true, true, true}}};
+
+// The six installation kinds and the services each stands for.
+struct TipoInstalacion {
+  const char* texto;
+  ServiciosCubiertos servicios;
+};
+constexpr TipoInstalacion kTiposInstalacion[] = {{"ACS", {true, false, false}},         {"calefaccion", {false, true, false}},
+                                                 {"refrigeracion", {false, false, true}}, {"climatizacion", {false, true, true}},
+                                                 {"mixto2", {true, true, false}},         {"mixto3", {true, true, true}}};
+
+bool mismos(const ServiciosCubiertos& a, const ServiciosCubiertos& b) {
+  return a.servicioACS == b.servicioACS && a.servicioCal == b.servicioCal && a.servicioRef == b.servicioRef;
+}
+
+// The list a service combination stands for, or none.
+std::optional<std::size_t> listaDeServicios(const ServiciosCubiertos& servicios) {
+  for (std::size_t i = 0; i < kServiciosListas.size(); ++i)
+    if (mismos(kServiciosListas[i], servicios)) return i;
+  return std::nullopt;
+}
+
+// The services a generator ends with: its kind text [1] when it is one of the six, else the list's.
+ServiciosCubiertos serviciosDeFila(const Valor& fila, const ServiciosCubiertos& deLista) {
+  for (const auto& t : kTiposInstalacion)
+    if (fila[1] == Valor(t.texto)) return t.servicios;
+  return deLista;
+}
+
+bool esUno(const Valor& v, std::initializer_list<const char*> textos) {
+  for (const char* t : textos)
+    if (v == Valor(t)) return true;
+  return false;
+}
+
+using Fabrica = std::function<std::shared_ptr<EquipoGeneracion>()>;
+
+const std::map<std::string, Fabrica>& fabricas() {
+  static const std::map<std::string, Fabrica> f{
+      {"CalderaConocida", [] { return CalderaConocida::crear(); }},
+      {"CalderaEstimada", [] { return CalderaEstimada::crear(); }},
+      {"CalderaEstimadaPorCurva", [] { return CalderaEstimadaPorCurva::crear(); }},
+      {"CalderaElectricaConocida", [] { return CalderaElectricaConocida::crear(); }},
+      {"CalderaElectricaEstimada", [] { return CalderaElectricaEstimada::crear(); }},
+      {"EfectoJouleConocida", [] { return EfectoJouleConocida::crear(); }},
+      {"EfectoJouleEstimada", [] { return EfectoJouleEstimada::crear(); }},
+      {"EquipoRendimientoConstante", [] { return EquipoRendimientoConstante::crear(); }},
+      {"BombaDeCalorConocida", [] { return BombaDeCalorConocida::crear(); }},
+      {"BombaDeCalorEstimada", [] { return BombaDeCalorEstimada::crear(); }},
+      {"BombaDeCalorEstimadaPorCurva", [] { return BombaDeCalorEstimadaPorCurva::crear(); }},
+  };
+  return f;
+}
+
+// One row to make: its list, position, class and services.
+struct Fila {
+  std::size_t posicion;
+  std::string clase;
+  ServiciosCubiertos servicios;
+  Valor array;
+};
+
+std::string nombreDueno(const DuenoInstalaciones& dueno) {
+  return dueno.proyecto ? dueno.proyecto->repr() : dueno.medida->repr();
+}
+
+std::string lugar(const DuenoInstalaciones& dueno, std::optional<std::size_t> lista) {
+  std::string r = "Instalaciones de " + nombreDueno(dueno) + ", ";
+  if (!lista) return r + "lista de generadores";
+  return r + "lista " + std::to_string(*lista) + " (" + kNombresListas[*lista] + ")";
+}
+
+[[noreturn]] void fallo(const std::string& donde, std::size_t posicion, const std::string& que) {
+  throw ErrorComplemento(donde + ", fila " + std::to_string(posicion) + ": " + que);
+}
+
+Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& array,
+                   const ServiciosCubiertos& deLista) {
+  if (!array.esSecuencia()) fallo(donde, posicion, "la fila no es una lista: " + array.repr());
+  if (array.tamano() < 7) fallo(donde, posicion, "la fila tiene menos celdas que el marco de un generador");
+  const ServiciosCubiertos servicios = serviciosDeFila(array, deLista);
+  const std::size_t marco = servicios.servicioACS ? 10 : 9;
+  if (array.tamano() < marco)
+    fallo(donde, posicion,
+          "la fila tiene " + std::to_string(array.tamano()) + " celdas, menos de las " + std::to_string(marco) +
+              " del marco de su generador");
+  const auto clase = claseGeneradorDeTesk(array[3], array[4], array[6]);
+  if (!clase)
+    fallo(donde, posicion,
+          "ninguna clase de generador tiene el tipo [3] " + array[3].repr() + ", el combustible [4] " +
+              array[4].repr() + " y el modo [6] " + array[6].repr());
+  return {posicion, *clase, deLista, array};
+}
+
+// The rows of one list of generators, checked.
+std::vector<Fila> planGeneradores(const std::string& donde, const Valor& listado, const ServiciosCubiertos& servicios) {
+  if (!listado.esSecuencia()) throw ErrorComplemento(donde + ": no es una lista: " + listado.repr());
+  std::vector<Fila> filas;
+  for (std::size_t i = 0; i < listado.tamano(); ++i)
+    filas.push_back(planGenerador(donde, i, listado[static_cast<long>(i)], servicios));
+  return filas;
+}
+
+// What an import has made so far, taken back as a whole on failure.
+class Hechos {
+public:
+  explicit Hechos(const DuenoInstalaciones& dueno) : dueno_(dueno) {}
+  ~Hechos() {
+    if (confirmado_) return;
+    for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it) {
+      if (const auto* g = dynamic_cast<const EquipoGeneracion*>(it->get()))
+        if (const auto d = g->depositoAcumulacion()) d->delete_();
+      (*it)->delete_();
+    }
+  }
+  Hechos(const Hechos&) = delete;
+  Hechos& operator=(const Hechos&) = delete;
+
+  // Made, owned, then read from its row, as the element's own import expects.
+  void leer(const std::shared_ptr<Instalacion>& objeto, const Valor& array) {
+    hechos_.push_back(objeto);
+    if (dueno_.proyecto)
+      objeto->proyecto = dueno_.proyecto;
+    else
+      objeto->medida = dueno_.medida;
+    objeto->importarDeTesk(array);
+  }
+  void confirmar() { confirmado_ = true; }
+
+private:
+  const DuenoInstalaciones& dueno_;
+  std::vector<std::shared_ptr<Instalacion>> hechos_;
+  bool confirmado_ = false;
+};
+
+void hacerGenerador(Hechos& hechos, const Fila& fila) {
+  const auto generador = crearGeneradorDeClase(fila.clase);
+  generador->servicioACS = fila.servicios.servicioACS;
+  generador->servicioCal = fila.servicios.servicioCal;
+  generador->servicioRef = fila.servicios.servicioRef;
+  hechos.leer(generador, fila.array);
+}
+
+// Runs `paso` for one row, naming the place in any error.
+template <class Paso>
+void enFila(const std::string& donde, std::size_t posicion, Paso&& paso) {
+  try {
+    paso();
+  } catch (const std::exception& e) {
+    fallo(donde, posicion, e.what());
+  }
+}
+
+void comprobarDueno(const DuenoInstalaciones& dueno) {
+  if (static_cast<bool>(dueno.proyecto) == static_cast<bool>(dueno.medida))
+    throw ErrorComplemento("Las instalaciones importadas han de tener un dueño: un proyecto o una medida de mejora");
+}
+
+}  // namespace
+
+std::shared_ptr<EquipoGeneracion> crearGeneradorDeClase(const std::string& clase) {
+  const auto it = fabricas().find(clase);
+  if (it == fabricas().end()) throw ErrorComplemento("No hay ninguna clase de generador llamada " + clase);
+  return it->second();
+}
+
+std::optional<std::string> claseGeneradorDeTesk(const Valor& tipo, const Valor& combustible, const Valor& modo) {
+  const bool conocido = modo == Valor(kModoConocido);
+  const bool estimado = modo == Valor(kModoEstimado);
+  const bool porCurva = modo == Valor(kModoPorCurva);
+  if (esTipoDeCaldera(tipo)) {
+    if (combustible == Valor("Electricidad"))
+      return conocido ? "CalderaElectricaConocida" : "CalderaElectricaEstimada";
+    if (conocido) return "CalderaConocida";
+    if (estimado) return "CalderaEstimada";
+    if (porCurva) return "CalderaEstimadaPorCurva";
+    return std::nullopt;
+  }
+  if (tipo == Valor("Efecto Joule")) return conocido ? "EfectoJouleConocida" : "EfectoJouleEstimada";
+  if (tipo == Valor("Equipo de Rendimiento Constante")) return "EquipoRendimientoConstante";
+  if (esUno(tipo, {"Bomba de Calor", "Bomba de Calor - Caudal Ref. Variable", "Maquina frigorífica",
+                   "Máquina frigorífica - Caudal Ref. Variable"})) {
+    if (conocido) return "BombaDeCalorConocida";
+    if (estimado) return "BombaDeCalorEstimada";
+    if (porCurva) return "BombaDeCalorEstimadaPorCurva";
+  }
+  return std::nullopt;
+}
+
+void importarGeneradoresDeTesk(const DuenoInstalaciones& dueno, const Valor& listado,
+                               const ServiciosCubiertos& servicios) {
+  comprobarDueno(dueno);
+  const std::string donde = lugar(dueno, listaDeServicios(servicios));
+  const auto filas = planGeneradores(donde, listado, servicios);
+  Hechos hechos(dueno);
+  for (const Fila& fila : filas) enFila(donde, fila.posicion, [&] { hacerGenerador(hechos, fila); });
+  hechos.confirmar();
+}
+
+void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& listas) {
+  comprobarDueno(dueno);
+  if (!listas.esSecuencia() || listas.tamano() != kListas)
+    throw ErrorComplemento("Instalaciones de " + nombreDueno(dueno) + ": se esperaban doce listas, no " +
+                           listas.repr());
+  for (std::size_t l = 0; l < kListas; ++l)
+    if (!listas[static_cast<long>(l)].esSecuencia())
+      throw ErrorComplemento(lugar(dueno, l) + ": no es una lista: " + listas[static_cast<long>(l)].repr());
+
+  // Everything is checked before the first object is made.
+  std::vector<std::vector<Fila>> generadores;
+  for (std::size_t l = 0; l < kServiciosListas.size(); ++l)
+    generadores.push_back(planGeneradores(lugar(dueno, l), listas[static_cast<long>(l)], kServiciosListas[l]));
+  const Valor& contribuciones = listas[static_cast<long>(kListaContribuciones)];
+  for (std::size_t i = 0; i < contribuciones.tamano(); ++i) {
+    const Valor& fila = contribuciones[static_cast<long>(i)];
+    if (!fila.esSecuencia() || fila.tamano() < 5)
+      fallo(lugar(dueno, kListaContribuciones), i,
+            "una contribución energética es una lista de al menos cinco celdas, no " + fila.repr());
+  }
+  for (std::size_t l = kListaContribuciones + 1; l < kListas; ++l) {
+    const Valor& lista = listas[static_cast<long>(l)];
+    for (std::size_t i = 0; i < lista.tamano(); ++i) {
+      std::optional<std::string> clase;
+      enFila(lugar(dueno, l), i, [&] { clase = claseInstalacionAuxiliar(static_cast<int>(l), lista[static_cast<long>(i)]); });
+      if (!clase) fallo(lugar(dueno, l), i, "la fila no corresponde a ninguna clase de su lista");
+      // The auxiliary installation classes are not in the model yet: such a list cannot be read.
+      fallo(lugar(dueno, l), i, "la clase " + *clase + " no está en el modelo; esta lista no se puede importar");
+    }
+  }
+
+  Hechos hechos(dueno);
+  for (std::size_t l = 0; l < generadores.size(); ++l)
+    for (const Fila& fila : generadores[l])
+      enFila(lugar(dueno, l), fila.posicion, [&] { hacerGenerador(hechos, fila); });
+  for (std::size_t i = 0; i < contribuciones.tamano(); ++i)
+    enFila(lugar(dueno, kListaContribuciones), i,
+           [&] { hechos.leer(ContribucionEnergetica::crear(), contribuciones[static_cast<long>(i)]); });
+  hechos.confirmar();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The owners' operations
+
+void Proyecto::importarDeTeskInstalaciones() {
+  importarInstalacionesDeTesk({.proyecto = std::static_pointer_cast<Proyecto>(shared_from_this())},
+                              tesk->datosInstalaciones);
+}
+
+void Proyecto::importarDeTeskInstalacionesSegunServicioCubierto(const Valor& listadoInstalacionesTesk,
+                                                                const ServiciosCubiertos& servicios) {
+  importarGeneradoresDeTesk({.proyecto = std::static_pointer_cast<Proyecto>(shared_from_this())},
+                            listadoInstalacionesTesk, servicios);
+}
+
+namespace {
+
+DuenoInstalaciones duenoMedida(MedidaMejoraInstalaciones& medida) {
+  return {.medida = std::static_pointer_cast<MedidaMejoraInstalaciones>(medida.shared_from_this())};
+}
+
+}  // namespace
+
+void MedidaMejoraInstalaciones::importarDeTeskInstalaciones() {
+  const DuenoInstalaciones dueno = duenoMedida(*this);
+  if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() < 2)
+    throw ErrorComplemento("Instalaciones de " + repr() + ": la entrada del host no tiene lista de instalaciones [1]: " +
+                           datosOriginalTesk.repr());
+  importarInstalacionesDeTesk(dueno, datosOriginalTesk[1]);
+}
+
+void MedidaMejoraInstalaciones::importarDeTeskInstalacionesSegunServicioCubierto(const Valor& listadoInstalacionesTesk,
+                                                                                 const ServiciosCubiertos& servicios) {
+  importarGeneradoresDeTesk(duenoMedida(*this), listadoInstalacionesTesk, servicios);
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,39 @@
+#pragma once
+// Reading the host's twelve installation lists into a project or an installations measure: one walk
+// for both owners. Every row is checked (shape, class) before anything is made, and any failure takes
+// back every object the import made (tanks too), so the owner is left as it was.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk {
+
+// The owner of the objects made: exactly one of the two.
+struct DuenoInstalaciones {
+  std::shared_ptr<Proyecto> proyecto = nullptr;
+  std::shared_ptr<MedidaMejoraInstalaciones> medida = nullptr;
+};
+
+// The generator class of a host generator array by its type [3], fuel [4] and mode [6] (the same
+// table for project and measure); nothing for a combination without class.
+std::optional<std::string> claseGeneradorDeTesk(const comun::Valor& tipo, const comun::Valor& combustible,
+                                                const comun::Valor& modo);
+
+// The twelve lists: generators (0–5), energy contributions (6), lighting, primary air, fans, pumps and
+// cooling towers (7–11). Errors name the owner, the list, the row and, from the element's own reading,
+// the element and the cell.
+// A new generator of that class, made without arguments; an unknown name throws.
+std::shared_ptr<EquipoGeneracion> crearGeneradorDeClase(const std::string& clase);
+
+void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const comun::Valor& listas);
+// One list of generator arrays with the services it stands for.
+void importarGeneradoresDeTesk(const DuenoInstalaciones& dueno, const comun::Valor& listado,
+                               const ServiciosCubiertos& servicios);
+
+}  // namespace interfazTesk

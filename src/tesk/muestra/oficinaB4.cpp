@@ -1,0 +1,322 @@
+#include "tesk/muestra/oficinaB4.h"
+
+#include <string>
+
+#include "comun/Diccionario.h"
+#include "comun/formato.h"
+#include "tesk/clasesHost.h"
+#include "tesk/muestra/piezasMuestra.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace tesk::muestra {
+
+using comun::Lista;
+using comun::Valor;
+
+namespace {
+
+constexpr const char* kEdificio = "Edificio Objeto";
+constexpr const char* kOficinas = "Oficinas";
+constexpr const char* kVestibulo = "Vestíbulo";
+
+// One storey of 20 m (east-west) by 10 m (north-south), 3.5 m high: offices 16 m wide, hall 4 m.
+constexpr double kFrente = 20.0;
+constexpr double kFondo = 10.0;
+constexpr double kAltura = 3.5;
+constexpr double kFrenteOficinas = 16.0;
+constexpr double kFrenteVestibulo = kFrente - kFrenteOficinas;
+constexpr double kSuperficie = kFrente * kFondo;
+
+// ---------------------------------------------------------------------------------------------
+// Administrative and general data
+
+Valor datosAdmin() {
+  return Valor::lista({
+      Valor("Oficinas Guadalquivir"),                   // 0 building name
+      Valor("Avenida de la Innovación, 7"),             // 1 address
+      Valor("Sevilla"),                                 // 2 locality from the host's list
+      Valor("Sevilla"),                                 // 3 province
+      Valor(""),                                        // 4 locality typed by hand
+      Valor("Gestión Patrimonial del Sur S.A."),        // 5 client
+      Valor("Lucía Fernández Ortega"),                  // 6 contact
+      Valor("Avenida de la Innovación, 7, Sevilla"),    // 7 client address
+      Valor("950 000 000"),                             // 8
+      Valor("lucia.fernandez@example.com"),             // 9
+      Valor("Ingeniería Energética Bética S.L."),       // 10 certifier's company
+      Valor("Antonio Morales Vega"),                    // 11 certifier
+      Valor("950 000 001"),                             // 12
+      Valor("amorales@example.com"),                    // 13
+      Valor("41020"),                                   // 14 postcode
+      Valor::lista({Valor("0000002TG3400S0001BB")}),    // 15 cadastral references
+      Valor("Sevilla"),                                 // 16 client locality
+      Valor("Sevilla"),                                 // 17 client province
+      Valor("41020"),                                   // 18 client postcode
+      Valor("00000001R"),                               // 19 certifier's NIF
+      Valor("B00000001"),                               // 20 company's CIF
+      Valor("Calle Sierpes, 1"),                        // 21 certifier's address
+      Valor("Sevilla"),                                 // 22 certifier's province
+      Valor("Sevilla"),                                 // 23 certifier's locality
+      Valor("41004"),                                   // 24 certifier's postcode
+      Valor("Ingeniero industrial"),                    // 25 qualification
+  });
+}
+
+Valor datosGen() {
+  return Valor::lista({
+      Valor("C.T.E."),                                     // 0 building code in force when built
+      Valor("Edificio completo"),                          // 1 building type
+      Valor("Sevilla"),                                    // 2 province
+      Valor("Sevilla"),                                    // 3 locality
+      Valor("B4"),                                         // 4 HE1 climate zone
+      Valor("V"),                                          // 5 HE4 climate zone
+      Valor(kSuperficie),                                  // 6 useful floor area, m²
+      Valor(3.0),                                          // 7 mean free height, m
+      Valor(1.0),                                          // 8 storeys
+      Valor(100.0),                                        // 9 daily hot water, l/day
+      Valor("Media"),                                      // 10 mass of the partitions
+      Valor(false),                                        // 11 off the peninsula
+      Valor(""),                                           // 12 locality not in the host's list
+      Valor::lista({Valor(false), Valor(""), Valor("")}),  // 13 air-tightness test: not made
+      Valor(false),                                        // 14
+      Valor("W"),                                          // 15 NBE climate zone
+      Valor(0.8),                                          // 16 ventilation, air changes per hour
+      Valor(""),                                           // 17 photo
+      Valor(""),                                           // 18 situation plan
+      Valor("2008"),                                       // 19 construction year
+      Valor("Intensidad Media - 12h"),                     // 20 use profile
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Envelope
+
+Valor fachadaSur(const char* nombre, double longitud, const char* zona) {
+  // Cavity brick wall with 4 cm of mineral wool in the cavity.
+  const Valor estimada =
+      Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(true), Valor(true), Valor("MW"),
+                    Valor("0.04"), Valor(""), Valor(""), Valor("1/2 pie de fábrica de ladrillo"),
+                    Valor("Por el interior")});
+  return arrayOpaco({nombre, "Fachada", longitud, kAltura, 0.62, 280.0, Valor("Sur"), Valor(""), "Estimadas", estimada,
+                     zona, "aire"});
+}
+
+Valor fachadaPorDefecto(const char* nombre, const char* orientacion, double longitud) {
+  return arrayOpaco({nombre, "Fachada", longitud, kAltura, 0.94, 250.0, Valor(orientacion), Valor(""), "Por defecto",
+                     Valor::lista(), kEdificio, "aire"});
+}
+
+Valor cubierta() {
+  constexpr double u = 0.45, masa = 350.0;
+  return arrayOpaco({"Cubierta", "Cubierta", kFrente, kFondo, u, masa, Valor("Techo"), Valor(""), "Conocidas",
+                     Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kEdificio, "aire"});
+}
+
+constexpr Vidrio kBajoEmisivo{1.761, 0.568, 4.0};
+
+Valor datosEnvolvente() {
+  const Valor opacos = Valor::lista({
+      fachadaSur("Fachada Sur Oficinas", kFrenteOficinas, kOficinas),
+      fachadaSur("Fachada Sur Vestíbulo", kFrenteVestibulo, kVestibulo),
+      fachadaPorDefecto("Fachada Norte", "Norte", kFrente),
+      fachadaPorDefecto("Fachada Este", "Este", kFondo),
+      fachadaPorDefecto("Fachada Oeste", "Oeste", kFondo),
+      cubierta(),
+      soleraPorDefecto("Solera", kFrente, kFondo, 0.5, 600.0, kEdificio),
+  });
+  const Valor huecos = Valor::lista({
+      huecoEstimado({"Ventanas oficinas", "Fachada Sur Oficinas", "Sur", kOficinas, 2.0, 1.5, 4, 20, kBajoEmisivo, 9,
+                     0.3},
+                    "Doble bajo emisivo", "Metálico con RPT"),
+      huecoConocido({"Puerta vidriera del vestíbulo", "Fachada Sur Vestíbulo", "Sur", kVestibulo, 2.0, 2.4, 1, 20,
+                     {2.7, 0.65, 4.0}, 9, 0}),
+  });
+  const Valor puentes = Valor::lista({
+      puenteTermico("Contorno de huecos", "Contorno de hueco", 0.2, 4 * 2 * (2.0 + 1.5), "Fachada Sur Oficinas",
+                    kOficinas),
+      puenteTermico("Encuentro con la cubierta", "Encuentro de fachada con cubierta", 0.6, 2 * (kFrente + kFondo),
+                    "Fachada Norte", kEdificio),
+  });
+  const Valor zonas = Valor::lista({
+      claseZona({.nombre = Valor(kOficinas), .superficie = s(kFrenteOficinas * kFondo), .raiz = Valor(kEdificio)}),
+      claseZona({.nombre = Valor(kVestibulo), .superficie = s(kFrenteVestibulo * kFondo), .raiz = Valor(kEdificio)}),
+  });
+  return Valor::lista({opacos, huecos, puentes, zonas});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Installations
+//
+// The consumptions of the estimated fans, pumps and towers are those the add-on computes from these
+// data (the part-load ones under the host's B4 profiles for "Intensidad Media - 12h"); lighting power
+// and VEEI are those of the host's luminaire table.
+
+Valor bombaDeCalor() {
+  const Valor cubierta = Valor::lista({f2(kSuperficie), f2(100)});
+  return Valor::lista({
+      Valor("Bomba de calor aire-agua"),
+      Valor("climatizacion"),
+      Valor::lista({Valor(""), Valor(250.0), Valor(300.0)}),
+      Valor("Bomba de Calor"),
+      Valor("Electricidad"),
+      Valor::lista({Valor::lista({Valor(""), Valor("")}), cubierta, cubierta}),
+      Valor("Conocido (Ensayado/justificado)"),
+      Valor::lista({Valor(""), s(250.0), s(300.0)}),
+      Valor(kEdificio),
+  });
+}
+
+Valor iluminacion() {
+  const double potenciaVestibulo = 520.0, superficieVestibulo = 40.0, iluminanciaVestibulo = 300.0;
+  return Valor::lista({
+      // LED: 100 lm/W × 0.5; 500 lux on 160 m² take 1600 W.
+      Valor::lista({Valor("Alumbrado oficinas"), Valor("iluminacion"), Valor(1600.0), Valor(2.0), Valor::bytes(""),
+                    s(160.0), Valor(false), Valor("Administrativo en general"), Valor("Estimado"),
+                    Valor::lista({Valor("LED"), s(500.0)}), Valor::lista({Valor(true), s(60.0)}), Valor(kOficinas)}),
+      Valor::lista({Valor("Alumbrado vestíbulo"), Valor("iluminacion"), Valor(potenciaVestibulo),
+                    Valor(potenciaVestibulo / superficieVestibulo / iluminanciaVestibulo * 100.0), Valor::bytes(""),
+                    s(superficieVestibulo), Valor(true), Valor("Zonas comunes"),
+                    Valor("Conocido(ensayado/justificado)"),
+                    Valor::lista({s(potenciaVestibulo), s(iluminanciaVestibulo)}), Valor::lista({Valor(false), s(0.0)}),
+                    Valor(kVestibulo)}),
+  });
+}
+
+Valor airePrimario() {
+  return Valor::lista(
+      {Valor::lista({Valor("Aire primario"), Valor("ventilacion"), s(1200.0), Valor(true), s(70.0), Valor(kEdificio)})});
+}
+
+Valor vacio() { return Valor(""); }
+Valor diezVacios() { return Valor::lista(Lista(10, vacio())); }
+
+Valor escalones(std::initializer_list<double> fracciones) {
+  Lista l;
+  for (const double f : fracciones) l.push_back(s(f));
+  return Valor::lista(std::move(l));
+}
+
+// A fan or pump array: kind and mode indexes of the host's lists, the service index, then the mode's data.
+struct Equipo {
+  const char* nombre;
+  const char* clase;
+  Valor consumo;
+  int tipo, modo, servicio;
+  Valor potencia = vacio(), horas = vacio();
+  Lista curva = {vacio(), vacio(), vacio(), vacio()};
+  Lista temporadas = {vacio(), vacio(), vacio()};
+  Valor fraccion = vacio();
+  Valor pasos = diezVacios();
+  int noDemanda = 1;
+  const char* zona = kEdificio;
+};
+
+Valor arrayEquipo(const Equipo& e) {
+  Lista a{Valor(e.nombre), Valor(e.clase), e.consumo, Valor(e.tipo), e.potencia, vacio(), Valor(e.modo), e.horas};
+  for (const Valor& c : e.curva) a.push_back(c);
+  a.push_back(Valor(e.servicio));
+  for (const Valor& t : e.temporadas) a.push_back(t);
+  a.push_back(e.fraccion);
+  a.push_back(e.pasos);
+  a.push_back(Valor(e.noDemanda));
+  a.push_back(Valor(e.zona));
+  return Valor::lista(std::move(a));
+}
+
+// Host option indexes (Calculos.listadosWeb).
+constexpr int kConstante = 0, kVariable = 1;                      // kinds
+constexpr int kConocido = 0, kEstimado = 1;                       // constant-flow modes
+constexpr int kPorEscalones = 1, kPorCurva = 2;                   // variable-flow modes
+constexpr int kCalefaccion = 0, kRefrigeracion = 1, kACS = 2;     // services
+
+Valor ventiladores() {
+  return Valor::lista({
+      arrayEquipo({.nombre = "Ventilador de impulsión", .clase = "ventiladores", .consumo = s(3750.0),
+                   .tipo = kConstante, .modo = kEstimado, .servicio = kCalefaccion, .potencia = s(1.5),
+                   .horas = s(2500.0), .zona = kOficinas}),
+      arrayEquipo({.nombre = "Ventilador de retorno", .clase = "ventiladores", .consumo = s(510.9),
+                   .tipo = kVariable, .modo = kPorEscalones, .servicio = kRefrigeracion, .potencia = s(1.1),
+                   .horas = s(1200.0),
+                   .pasos = escalones({0.15, 0.2, 0.27, 0.35, 0.44, 0.54, 0.65, 0.76, 0.88, 1.0}),
+                   .zona = kOficinas}),
+  });
+}
+
+Valor bombas() {
+  return Valor::lista({
+      arrayEquipo({.nombre = "Bomba del circuito secundario", .clase = "bombas", .consumo = s(850.0),
+                   .tipo = kConstante, .modo = kConocido, .servicio = kCalefaccion}),
+      arrayEquipo({.nombre = "Bomba del circuito primario", .clase = "bombas", .consumo = s(130.3),
+                   .tipo = kVariable, .modo = kPorCurva, .servicio = kCalefaccion, .potencia = s(0.75),
+                   .horas = s(1800.0), .curva = {s(0.0), s(0.0205), s(0.4101), s(0.5753)}}),
+      // Hot water all year: 3650 h with demand, the rest of the year at 30 % of its power.
+      arrayEquipo({.nombre = "Bomba de ACS", .clase = "bombas", .consumo = s(1295.8), .tipo = kConstante,
+                   .modo = kEstimado, .servicio = kACS, .potencia = s(0.25), .horas = s(3650.0),
+                   .temporadas = {s(8760.0), vacio(), vacio()}, .fraccion = s(0.3), .noDemanda = 0}),
+  });
+}
+
+Valor torres() {
+  const auto torre = [](const char* nombre, Valor consumo, int tipo, int modo, Valor potencia, Valor horas,
+                        Valor pasos) {
+    return Valor::lista({Valor(nombre), Valor("torresRefrigeracion"), consumo, Valor(tipo), potencia, Valor::bytes(""),
+                         Valor(modo), horas, vacio(), vacio(), vacio(), vacio(), pasos, Valor(kEdificio)});
+  };
+  const Valor sinPasos = Valor::lista(Lista(10, Valor::bytes("")));
+  return Valor::lista({
+      torre("Torre de una velocidad", s(3600.0), kConstante, kEstimado, s(4.0), s(900.0), sinPasos),
+      torre("Torre por escalones", s(1586.2), kVariable, kPorEscalones, s(5.5), s(900.0),
+            escalones({0.1, 0.14, 0.2, 0.27, 0.36, 0.46, 0.58, 0.71, 0.85, 1.0})),
+      torre("Torre de velocidad variable", s(2100.0), kVariable, kConocido, vacio(), vacio(), sinPasos),
+  });
+}
+
+Valor datosInstalaciones() {
+  Lista listas(12, Valor());
+  for (auto& l : listas) l = Valor::lista();
+  listas[3] = Valor::lista({bombaDeCalor()});
+  listas[7] = iluminacion();
+  listas[8] = airePrimario();
+  listas[9] = ventiladores();
+  listas[10] = bombas();
+  listas[11] = torres();
+  return Valor::lista(std::move(listas));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Economic data, report set-up, extra information
+
+Valor datosAnalisis() {
+  Lista precios;
+  for (const double p : {0.07, 0.1, 0.18, 0.12, 0.05, 0.09, 0.045, 0.06, 2.5, 3.0}) precios.push_back(s(p));
+  return Valor::lista({Valor::lista(), Valor::lista(std::move(precios)), Valor::lista()});
+}
+
+Valor configuracionInforme() {
+  return Valor::lista({Valor(""), Valor(""), Valor(""), Valor("Edificio en uso; se visitaron la planta y la cubierta."),
+                       Valor("Proyecto de instalaciones de 2008 y fichas técnicas de los equipos."),
+                       Valor::lista({Valor("12"), Valor("5"), Valor("2024")}),
+                       Valor::lista({Valor("6"), Valor("5"), Valor("2024")})});
+}
+
+}  // namespace
+
+std::vector<Valor> registrosOficinaB4() {
+  return {
+      Valor("TESKv" + comun::formato::textoFlotante(kVersionHost) + " GranTerciario"),
+      datosAdmin(),
+      datosGen(),
+      datosEnvolvente(),
+      datosInstalaciones(),
+      Valor::lista(),  // no measure sets
+      datosAnalisis(),
+      Valor::lista(),  // glass and frame library
+      Valor::lista(),  // no compositions
+      Valor::lista(),  // no shadow patterns
+      Valor::lista({Valor(kSinPatron)}),
+      configuracionInforme(),
+      Valor::diccionario({{Valor("observaciones"), Valor("Oficinas de 2008 con climatización por bomba de calor.")}}),
+      Valor(true),
+  };
+}
+
+}  // namespace tesk::muestra

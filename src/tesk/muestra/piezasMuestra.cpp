@@ -1,0 +1,94 @@
+#include "tesk/muestra/piezasMuestra.h"
+
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "tesk/clasesHost.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace tesk::muestra {
+
+using comun::Lista;
+using comun::Valor;
+namespace formato = comun::formato;
+
+Valor cp(const char* utf8) { return Valor::bytes(comun::aCodigo(utf8)); }
+Valor s(double x) { return Valor(formato::textoFlotante(x)); }
+Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
+
+Valor arrayOpaco(const Opaco& o) {
+  return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,
+                       o.orientacion, o.composicion, Valor(kSinPatron), Valor(o.modo), o.concretos, s(o.longitud),
+                       s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
+}
+
+Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, double masa, const char* zona) {
+  return Valor::lista({Valor(nombre), cp("Suelo"), f2(frente * fondo), formato::redondear(U, 2), masa, cp("Suelo"),
+                       cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""), Valor::lista(),
+                       s(frente), s(fondo), s(1.0), Valor(zona), cp("terreno")});
+}
+
+namespace {
+
+Valor hueco(const Valor& objeto, const Hueco& h) {
+  Valor proteccion = proteccionSolarVacia();
+  double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
+  if (h.retranqueo > 0) {
+    Lista& l = proteccion.elementosLista();
+    l[3] = s(h.altura);
+    l[4] = s(h.longitud);
+    l[5] = s(h.retranqueo);
+    l[18] = Valor(true);
+    corrector = 0.92;
+    correctorInvierno = 0.96;
+    correctorVerano = 0.88;
+  }
+  ponerAtributo(objeto, "descripcion", Valor(h.nombre));
+  ponerAtributo(objeto, "tipo", Valor("Hueco"));
+  ponerAtributo(objeto, "superficie", f2(h.longitud * h.altura * h.multiplicador));
+  ponerAtributo(objeto, "Uvidrio", h.vidrio.Uvidrio);
+  ponerAtributo(objeto, "Gvidrio", h.vidrio.Gvidrio);
+  ponerAtributo(objeto, "Umarco", h.vidrio.Umarco);
+  ponerAtributo(objeto, "orientacion", Valor(h.orientacion));
+  ponerAtributo(objeto, "porcMarco", h.porcMarco == 100 ? Valor("100") : s(h.porcMarco));
+  ponerAtributo(objeto, "correctorFSCTE", corrector);
+  ponerAtributo(objeto, "correctorFSInvierno", correctorInvierno);
+  ponerAtributo(objeto, "correctorFSVerano", correctorVerano);
+  ponerAtributo(objeto, "cerramientoAsociado", Valor(h.cerramiento));
+  ponerAtributo(objeto, "permeabilidadChoice", Valor("Valor conocido"));
+  ponerAtributo(objeto, "permeabilidadValor", s(h.permeabilidad));
+  ponerAtributo(objeto, "absortividadValor", s(0.7));
+  ponerAtributo(objeto, "tieneProteccionSolar", Valor(h.retranqueo > 0));
+  ponerAtributo(objeto, "elementosProteccionSolar", proteccion);
+  ponerAtributo(objeto, "patronSombras", Valor(kSinPatron));
+  ponerAtributo(objeto, "dobleVentana", Valor(false));
+  ponerAtributo(objeto, "longitud", s(h.longitud));
+  ponerAtributo(objeto, "altura", s(h.altura));
+  ponerAtributo(objeto, "multiplicador", s(h.multiplicador));
+  ponerAtributo(objeto, "subgrupo", Valor(h.zona));
+  return objeto;
+}
+
+}  // namespace
+
+Valor huecoConocido(const Hueco& h) {
+  const Valor o = hueco(huecoConocidas(), h);
+  ponerAtributo(o, "UvidrioConocido", s(h.vidrio.Uvidrio));
+  ponerAtributo(o, "GvidrioConocido", s(h.vidrio.Gvidrio));
+  ponerAtributo(o, "UmarcoConocido", s(h.vidrio.Umarco));
+  return o;
+}
+
+Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarco) {
+  const Valor o = hueco(huecoEstimadas(), h);
+  ponerAtributo(o, "tipoVidrio", Valor(h.porcMarco < 100 ? tipoVidrio : ""));
+  ponerAtributo(o, "tipoMarco", Valor(tipoMarco));
+  return o;
+}
+
+Valor puenteTermico(const char* nombre, const char* tipo, double psi, double longitud, const char* cerramiento,
+                    const char* zona) {
+  return Valor::lista({Valor(nombre), Valor("PT"), Valor(tipo), s(psi), s(longitud), Valor::bytes("usuario_fi"),
+                       Valor::bytes("usuario"), Valor(cerramiento), Valor(zona)});
+}
+
+}  // namespace tesk::muestra

@@ -1,0 +1,322 @@
+#include "informe/GeneraInforme.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/entornoPruebas.h"
+#include "complemento/estadoComun.h"
+#include "externos/funcionesPDF.h"
+#include "externos/models/Proyecto.h"
+#include "informe/maquetacion/ErrorMaquetacion.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "maquetacion/ayudaMaquetacion.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/ventanaPrincipal.h"
+
+using namespace generadorInforme;
+using comun::Valor;
+namespace fs = std::filesystem;
+
+namespace {
+
+const bool preparado = complemento::pruebas::prepararEntorno("es");
+
+Datos fixture() {
+  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/datosInforme.json");
+  return datosDeJson(nlohmann::ordered_json::parse(f));
+}
+
+std::string leer(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Informe : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(preparado);
+    externos::Proyecto::resetearTodasLasClases();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    proyecto = modelosBase::nuevo<externos::Proyecto>();
+    proyecto->importarDeInterfazDeTesk();
+    proyecto->rutaArchivo = carpeta;
+    proyecto->nombreArchivo = "vivienda D3 ñ";
+    interfaz().provincia = Valor("Barcelona");
+    interfaz().localidad = Valor("Sabadell");
+    interfaz().HE1 = Valor("C2");
+    complemento::vg().proyecto = proyecto;
+    opciones.abrir = [this](const fs::path& p) { abiertos.push_back(p); };
+    opciones.fecha = [] { return std::string("2024-03-05"); };
+  }
+  void TearDown() override {
+    complemento::vg().proyecto.reset();
+    externos::Proyecto::resetearTodasLasClases();
+  }
+  interfazTesk::Proyecto& interfaz() { return *proyecto->proyectoInterfazTesk; }
+  std::shared_ptr<interfazTesk::DatosAdministrativos> administrativos() {
+    return interfaz().inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
+  }
+  std::shared_ptr<interfazTesk::DatosGenerales> generales() {
+    return interfaz().inversoUnico<interfazTesk::DatosGenerales>("datosGenerales");
+  }
+  // The texts of the report's lines, in drawing order.
+  static std::string lineas(const GeneraInforme& g) {
+    std::string s;
+    for (const auto& l : g.registro().lineas) s += l.texto + "\n";
+    return s;
+  }
+
+  fs::path carpeta = pruebasMaquetacion::carpetaTemporal();
+  std::shared_ptr<externos::Proyecto> proyecto;
+  OpcionesInforme opciones;
+  std::vector<fs::path> abiertos;
+};
+
+TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
+  const Datos datos = fixture();
+  generales()->imagen = Valor(interfazTesk::codificar_imagen_base64(fs::path(ORVEL_DATA_DIR) / "imagenes" / "logoOrvel.jpg"));
+  GeneraInforme g(datos, opciones);
+  const fs::path pdf = carpeta / "vivienda D3 ñ_Orvel.pdf";
+  EXPECT_EQ(g.filename, pdf);
+  ASSERT_EQ(abiertos, std::vector<fs::path>{pdf});
+  const int paginas = pruebasMaquetacion::paginas(pdf);
+  EXPECT_EQ(paginas, 6);  // II.1 on two pages, II.2 and one page per level
+  EXPECT_NE(pruebasMaquetacion::ejecutar("pdfinfo", "", pdf).find("(A4)"), std::string::npos);
+  std::istringstream fuentes(pruebasMaquetacion::ejecutar("pdffonts", "", pdf));
+  std::string linea;
+  std::getline(fuentes, linea);
+  std::getline(fuentes, linea);
+  int caras = 0;
+  while (std::getline(fuentes, linea)) {
+    ++caras;
+    EXPECT_NE(linea.find(" yes "), std::string::npos) << linea;
+  }
+  EXPECT_GE(caras, 4);
+  // Texts in reading order.
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", pdf);
+  size_t desde = 0;
+  for (const char* t : {"II.1 Potencial de mejora de las prestaciones del edificio", "D.Habitabilidad. Eficiencia energética",
+                        "FECHA:2024-03-05", "Certificación de eficiencia energética del edificio",
+                        "Calificaciones energéticas del edificio antes de la actuación", "G 212,37", "G 47,81", "G 141,02",
+                        "C 8,46", "Se acreditan dichas calificaciones mediante el certificado adjunto",
+                        "II.2 Plan de Actuaciones para la Renovación del Edificio", "Autónoma",
+                        "Lográndose las siguientes calificaciones energéticas previstas:", "D 138,75", "No calificable",
+                        "C 100,90", "B 70,30"}) {
+    const size_t en = texto.find(t, desde);
+    EXPECT_NE(en, std::string::npos) << t;
+    if (en != std::string::npos) desde = en;
+  }
+  // The footer on every page, with the name shown as it is.
+  for (int p = 1; p <= paginas; ++p)
+    EXPECT_NE(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), pdf)
+                  .find("Nombre edificio: Vivienda unifamiliar <Los Pinos> & anexo"),
+              std::string::npos)
+        << p;
+  // The photo and the logo of every page, embedded as they are.
+  const std::string bytes = leer(pdf);
+  size_t jpeg = 0;
+  for (size_t i = bytes.find("/DCTDecode"); i != std::string::npos; i = bytes.find("/DCTDecode", i + 1)) ++jpeg;
+  EXPECT_EQ(jpeg, static_cast<size_t>(paginas) + 1);
+  // Nothing of the story reaches the footer's band.
+  for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
+}
+
+TEST_F(Informe, CarpetaYNombreDelArchivo) {
+  const Datos datos = fixture();
+  // A host project without a file: the host's documents folder.
+  proyecto->proyectoInterfazTesk->tesk->filename = Valor("");
+  {
+    GeneraInforme g(datos, opciones);
+    EXPECT_EQ(g.filename, complemento::constantesEntorno().DirectorioDoc / "vivienda D3 ñ_Orvel.pdf");
+    EXPECT_TRUE(fs::exists(g.filename));
+  }
+  // Built again, the report replaces the earlier one.
+  proyecto->proyectoInterfazTesk->tesk->filename = Valor("/otra/carpeta/proyecto.tesk");
+  GeneraInforme primero(datos, opciones);
+  EXPECT_EQ(primero.filename.parent_path(), carpeta);
+  GeneraInforme segundo(datos, opciones);
+  EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator{}), 1);
+}
+
+TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
+  const Datos datos = fixture();
+  const char* path = std::getenv("PATH");
+  const std::string anterior = path ? path : "";
+  const fs::path vacia = pruebasMaquetacion::carpetaTemporal();
+  ::setenv("PATH", vacia.c_str(), 1);
+  OpcionesInforme sinVisor = opciones;
+  sinVisor.abrir = abrirConAplicacionAsociada;
+  try {
+    GeneraInforme g(datos, sinVisor);
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find((carpeta / "vivienda D3 ñ_Orvel.pdf").string()), std::string::npos) << e.what();
+  }
+  // A viewer found: started with the file, not waited for.
+  std::ofstream(vacia / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << (vacia / "abierto").string() << "\"\n";
+  fs::permissions(vacia / "xdg-open", fs::perms::owner_all);
+  {
+    GeneraInforme g(datos, sinVisor);
+  }
+  ::setenv("PATH", anterior.c_str(), 1);
+  EXPECT_TRUE(fs::exists(carpeta / "vivienda D3 ñ_Orvel.pdf"));
+  for (int i = 0; i < 100 && !fs::exists(vacia / "abierto"); ++i) ::usleep(20000);
+  EXPECT_EQ(leer(vacia / "abierto"), (carpeta / "vivienda D3 ñ_Orvel.pdf").string() + "\n");
+}
+
+TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
+  const fs::path pdf = carpeta / "vivienda D3 ñ_Orvel.pdf";
+  fs::create_directories(pdf / "abierto");
+  const Datos datos = fixture();
+  EXPECT_THROW(GeneraInforme(datos, opciones), externos::BorradoInformeCertificacion);
+  EXPECT_TRUE(fs::is_directory(pdf / "abierto"));
+  EXPECT_TRUE(abiertos.empty());
+  fs::remove_all(pdf);
+
+  std::ofstream(pdf) << "anterior";
+  Datos malos = fixture();
+  malos.diccEscenarios.begin()->second.listadoMedidas.clear();
+  EXPECT_THROW(GeneraInforme(malos, opciones), comun::ErrorComplemento);
+  EXPECT_EQ(leer(pdf), "anterior");
+  // A missing logo fails the build; the earlier report stays.
+  const fs::path logo = complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg";
+  fs::rename(logo, logo.string() + ".aparte");
+  EXPECT_THROW(GeneraInforme(datos, opciones), maquetacion::ErrorMaquetacion);
+  fs::rename(logo.string() + ".aparte", logo);
+  EXPECT_EQ(leer(pdf), "anterior");
+  EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(Informe, IdentificacionDelEdificio) {
+  const Datos datos = fixture();
+  // 49 ASCII letters then "ñ" at position 50 and more after it.
+  const std::string largo = std::string(49, 'a') + "ñbcdef";
+  interfaz().localidad = Valor(largo);
+  interfaz().provincia = Valor("Sevilla");
+  administrativos()->codigoPostal = Valor(41001.0);
+  administrativos()->listadoReferenciasCatastrales = Valor::lista();
+  generales()->imagen = Valor("");
+  GeneraInforme g(datos, opciones);
+  const std::string texto = lineas(g);
+  EXPECT_NE(texto.find(std::string(49, 'a') + "ñ\n"), std::string::npos);
+  EXPECT_EQ(texto.find("ñb"), std::string::npos);
+  EXPECT_NE(texto.find("\n41001\n"), std::string::npos);
+  EXPECT_NE(texto.find("\nAndalucía\n"), std::string::npos);
+  EXPECT_EQ(texto.find("Cataluña"), std::string::npos);
+  EXPECT_NE(texto.find("FECHA:2024-03-05"), std::string::npos);
+  EXPECT_NE(texto.find("Vivienda unifamiliar <Los Pinos> & anexo"), std::string::npos);
+  for (const auto& e : g.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
+
+  // A photo that is no picture leaves the cell blank too; a good one is drawn at its given size.
+  generales()->imagen = Valor("bm8gZXMgdW5hIGZvdG8=");
+  EXPECT_NO_THROW(GeneraInforme(datos, opciones));
+}
+
+TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {
+  const Datos datos = fixture();
+  GeneraInforme g(datos, opciones);
+  Calificaciones c;
+  c.emisionesNota = "No calificable";
+  c.ddaCalNota = "no calificable";
+  auto story = g.calificacionesEnergeticasEdificioObjeto(c);
+  ASSERT_EQ(story.size(), 2u);
+  auto& tabla = dynamic_cast<maquetacion::Tabla&>(*story[1]);
+  tabla.wrap(510, 800);
+  for (double w : tabla.anchosColumna()) EXPECT_NEAR(w, 4.5 * cm, 1e-9);
+  maquetacion::Documento doc(carpeta / "calificaciones.pdf");
+  doc.build(story);
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", carpeta / "calificaciones.pdf");
+  EXPECT_NE(texto.find("F 0,00"), std::string::npos);
+  EXPECT_NE(texto.find("No calificable"), std::string::npos);
+  EXPECT_NE(texto.find("no calificable 0,00"), std::string::npos);  // lower case is a letter to draw
+  EXPECT_EQ(texto.find("No calificable 0,00"), std::string::npos);
+}
+
+TEST_F(Informe, PieDePaginaYCabeceras) {
+  const Datos datos = fixture();
+  GeneraInforme g(datos, opciones);
+  auto pie = g.pie(datos.datosAdministrativos);
+  const auto t = pie->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba);
+  EXPECT_NEAR(t.alto, 55.0, 1e-9);
+  const auto anchos = dynamic_cast<maquetacion::Tabla&>(*pie).anchosColumna();
+  EXPECT_NEAR(anchos[0], 76.5, 0.05);
+  EXPECT_NEAR(anchos[1], 433.7, 0.05);
+  EXPECT_NEAR(g.cabecera()->wrap(510, 800).alto, 6.0, 1e-9);
+  EXPECT_NEAR(g.cabeceraConTexto()->wrap(510, 800).alto, 1.6 * cm, 1e-9);
+}
+
+TEST(TextosNivel, PorClaveNumerica) {
+  ASSERT_TRUE(preparado);
+  EXPECT_EQ(textosNivel(30).texto, "NIVEL 1: ");
+  EXPECT_EQ(textosNivel(30.0).titulo2, textosNivel(30).titulo2);
+  EXPECT_EQ(textosNivel(45.0).texto, "NIVEL 2: ");
+  for (double k : {60.0, 75.0, 0.0}) EXPECT_EQ(textosNivel(k).texto, "NIVEL 3: ");
+  EXPECT_NE(textosNivel(30).titulo2.find("<b>entre el 30% y el  45%</b>"), std::string::npos);
+  EXPECT_EQ(textosNivel(60).titulo5.back(), 'e');  // level 3 ends without a colon
+}
+
+TEST(EnergiasRenovables, ReduccionFrenteALaMedidaAnterior) {
+  auto medida = [](const char* nombre, bool renovable, double acs, double cal, double ref) {
+    RegistroMedida m;
+    m.nombre = nombre;
+    m.esRenovable = renovable;
+    m.enFinalACS = acs;
+    m.enFinalCal = cal;
+    m.enFinalRef = ref;
+    return m;
+  };
+  struct Caso {
+    std::optional<double> baseAcs;
+    std::vector<RegistroMedida> medidas;
+    std::vector<std::array<double, 3>> esperado;
+  } casos[] = {
+      {std::nullopt, {medida("a", false, 40, 100, 0), medida("r", true, 10, 100, 5)}, {{75.0, 0.0, 0.0}}},
+      {std::nullopt, {medida("a", false, 40, 20, 20), medida("r", true, 50, 0, 0)}, {{-25.0, 100.0, 100.0}}},
+      {std::nullopt, {medida("a", false, 20, 0, 20), medida("r", true, 0, 0, 10)}, {{100.0, 0.0, 50.0}}},
+      // A renewable measure first: against the building before the works, or 0.0 without it.
+      {80.0, {medida("r", true, 20, 0, 0)}, {{75.0, 0.0, 0.0}}},
+      {std::nullopt, {medida("r", true, 20, 0, 0), medida("s", true, 10, 0, 0)}, {{0.0, 0.0, 0.0}, {50.0, 0.0, 0.0}}},
+  };
+  for (const auto& c : casos) {
+    Nivel n;
+    double k = 1;
+    for (const auto& m : c.medidas) n.listadoMedidas[k++] = m;
+    EdificioOriginal base;
+    base.enFinalACS = c.baseAcs;
+    const auto r = energiasRenovables(n, base);
+    ASSERT_EQ(r.size(), c.esperado.size());
+    for (size_t i = 0; i < r.size(); ++i) {
+      EXPECT_DOUBLE_EQ(r[i].porcEnFinalACS, c.esperado[i][0]);
+      EXPECT_DOUBLE_EQ(r[i].porcEnFinalCal, c.esperado[i][1]);
+      EXPECT_DOUBLE_EQ(r[i].porcEnFinalRef, c.esperado[i][2]);
+    }
+  }
+  Nivel n;
+  n.listadoMedidas[1] = medida("a", false, 1, 1, 1);
+  auto r = medida("r", true, 1, 1, 1);
+  r.energiaElectricaGenerada = 1450.0;
+  n.listadoMedidas[2] = r;
+  n.listadoMedidas[3] = medida("s", true, 1, 1, 1);
+  const auto registros = energiasRenovables(n, EdificioOriginal{});
+  ASSERT_EQ(registros.size(), 2u);
+  EXPECT_EQ(registros[0].nombre, "r");
+  EXPECT_EQ(registros[0].energiaElectricaGenerada, 1450.0);
+  EXPECT_FALSE(registros[1].energiaElectricaGenerada);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// With a graphical application running, a failure is shown in a modal "Error" dialog. The dialog is
+// caught by a modal-dialog hook, which answers it without showing it.
+
+#include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/caes/avisosEnlace.h"
+#include "tesk/aplicacionGrafica.h"
+
+namespace {
+
+struct DialogoVisto {
+  std::string titulo;
+  std::string mensaje;
+  long estilo = 0;
+  bool sinPadre = false;
+  bool esMensaje = false;
+};
+
+class Espia : public wxModalDialogHook {
+public:
+  std::vector<DialogoVisto> vistos;
+
+protected:
+  int Enter(wxDialog* dialogo) override {
+    DialogoVisto v;
+    v.titulo = dialogo->GetTitle().utf8_string();
+    v.sinPadre = dialogo->GetParent() == nullptr;
+    if (auto* m = dynamic_cast<wxMessageDialog*>(dialogo)) {
+      v.esMensaje = true;
+      v.mensaje = m->GetMessage().utf8_string();
+      v.estilo = m->GetMessageDialogStyle();
+    }
+    vistos.push_back(v);
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST(AvisoGrafico, ConAplicacionGraficaElFalloSeMuestraEnUnDialogoModalDeError) {
+  Espia espia;
+  espia.Register();
+  const std::string mensaje = "Error en el intercambio «conexión» (/x/): no se puede conectar con el servidor";
+  interfazTesk::caes::notificar(mensaje);
+  espia.Unregister();
+
+  ASSERT_EQ(espia.vistos.size(), 1u);
+  const DialogoVisto& v = espia.vistos[0];
+  EXPECT_TRUE(v.esMensaje);
+  EXPECT_TRUE(v.sinPadre);
+  EXPECT_EQ(v.titulo, "Error");
+  EXPECT_EQ(v.mensaje, mensaje);
+  EXPECT_EQ(v.estilo & (wxOK | wxICON_ERROR), wxOK | wxICON_ERROR);
+  EXPECT_FALSE(v.estilo & wxCANCEL);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  try {
+    tesk::AplicacionGrafica aplicacion(argc, argv);
+    return RUN_ALL_TESTS();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+}
