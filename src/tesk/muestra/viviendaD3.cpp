@@ -196,10 +196,6 @@ Valor cubierta() {
                      Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kPlantaPrimera, "aire"});
 }
 
-  const auto r =
-      tablas("Suelo", "terreno", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("-0.5")}), "Por defecto");
-  return Valor::lista({Valor("Solera"), cp("Suelo"), f2(kSuperficiePlanta),
-                       formato::redondear(r.UCerramiento.numero(), 2), r.densidadCerramiento,
 // ---------------------------------------------------------------------------------------------
 // Openings
 
