@@ -126,6 +126,23 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   virtual std::string get_UcasoBase_justificacion() const;
   virtual std::string get_UcasoMejorado_justificacion() const;
 
+  // --- Exchange with the host ---
+  // Reads one host measure set: rates it through the host, then makes a measure per envelope entry of
+  // a known kind and the installations measure when flagged, with their costs from the host's rows.
+  // Measures the set held before are dropped first. A malformed `mejoras` throws ErrorComplemento
+  // naming the set and entry; the caller removes the set then.
+  virtual void importarDeTesk(const comun::Valor& conjuntoTesk,
+                              const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista());
+  // The host object, made when missing, with the set's name, measures and texts written into it.
+  virtual comun::Valor exportarAAplicacionTesk();
+  // Exports the set and has the host rate it.
+  void calculoCalificacion();
+  // The cost rows of the set's measures: insulation, windows, thermal bridges, installations.
+  virtual comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const;
+  comun::Valor datosAnalisisEconomico() const { return exportarAAplicacionTeskDatosAnalisisEconomico(); }
+  // The set's measures and the installations they own leave the registries.
+  void borrarMedidas();
+
 protected:
   std::shared_ptr<Proyecto> proyectoBase() const;
   std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;

@@ -23,6 +23,16 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   // Field values by name; `conjuntoTesk` is none afterwards, whatever was given.
   static std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> crear(const modelosBase::Criterios& campos = {});
 
+  // Reads a host whole-building set: the set's name is the host's up to its first "."; its one measure
+  // holds the path of the improved building's file.
+  void importarDeTesk(const comun::Valor& conjuntoTesk,
+                      const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista()) override;
+  // The host object, made (and rated) when missing; an existing one gets the set's name, path and
+  // texts.
+  comun::Valor exportarAAplicacionTesk() override;
+  // The rows of the whole-building measures alone.
+  comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
+
   // --- The envelope of the base project against the improved one, computed at each call ---
   // An element's namesake is the first element of the same family in the improved project with the
   // same `nombre`; the element is improved when its U (Uhueco for openings) is above its namesake's.

@@ -31,6 +31,14 @@ class MedidaMejoraAislamiento : public MedidaMejora {
   // The element is of a kind ticked (façades whatever they touch; partitions by their position).
   static bool aislaElemento(const Marcas& marcas, const Cerramiento& elemento);
 
+  // The host entry in datosOriginalTesk: [nombre, label, 13 data items]. The whole entry is checked
+  // before any field changes (a short entry throws ErrorComplemento naming the measure); values are
+  // kept as the host gives them but the thickness, read in metres (a text that is no number stays).
+  void importarDeTesk(const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista()) override;
+  // A new entry from the fields; a thickness the reader kept as text goes back as it came.
+  comun::Valor exportarAAplicacionTesk() const;
+  comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
+
   // m²: the base project's areas of the element kinds insulated, read at each call. A measure outside a
   // set, or in a set without a project, throws ErrorComplemento.
   double superficie_rehabilitada() const;
