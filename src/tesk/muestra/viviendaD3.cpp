@@ -5,10 +5,10 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
-#include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
+#include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
@@ -196,6 +196,14 @@ Valor cubierta() {
                      Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kPlantaPrimera, "aire"});
 }
 
+// Ground floor at ground level, default values, from the simulator's tables.
+Valor solera() {
+  const auto r =
+      tablas("Suelo", "terreno", Valor::lista({Valor(indiceNormativa()), Valor("D3"), Valor("-0.5")}), "Por defecto");
+  return soleraPorDefecto("Solera", kFrente, kFondo, r.UCerramiento.numero(), r.densidadCerramiento.numero(),
+                          kPlantaBaja);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Openings
 
@@ -236,7 +244,7 @@ Valor datosEnvolvente() {
       fachadaPorDefecto("Fachada Este", "Este"),
       fachadaPorDefecto("Fachada Oeste", "Oeste"),
       cubierta(),
-      soleraPorDefecto("Solera", kFrente, kFondo, 0.74, 600.0, kPlantaBaja),
+      solera(),
   });
   const Valor puentes = Valor::lista({
       puenteTermico("Forjado intermedio norte", "Encuentro de fachada con forjado", 0.9, kFrente, "Fachada Norte PB",

@@ -87,6 +87,8 @@ protected:
   const comun::Valor& celdaArray(std::size_t posicion) const;
   const comun::Valor& celdaBloque(std::size_t posicion) const;
   double numeroBloque(std::size_t posicion) const;
+  // The numbers of consecutive block cells from `desde` into the given fields, in order.
+  void numerosBloque(std::size_t desde, std::initializer_list<comun::Valor*> campos);
   // `tipo` from [3], unchanged.
   void importarDeTeskTipo();
   // The zone's area, else the project's; throws naming the generator when it is not a positive number.

@@ -71,6 +71,10 @@ double EquipoGeneracion::numeroBloque(std::size_t posicion) const {
   return numeroTesk(celdaArray(kBloque), posicion, descripcion(), kRutaBloque);
 }
 
+void EquipoGeneracion::numerosBloque(std::size_t desde, std::initializer_list<Valor*> campos) {
+  for (Valor* campo : campos) *campo = numeroBloque(desde++);
+}
+
 void EquipoGeneracion::importarDeTeskTipo() { tipo = celdaArray(3); }
 
 void EquipoGeneracion::importarDeTesk(const Valor& datos) {
@@ -182,9 +186,7 @@ Valor CalderaEstimada::getDatosConcretosParaExportarAAplicacionTesk() const {
 void CalderaEstimada::importarDeTeskDatosConcretos() {
   importarDeTeskTipo();
   estadoCaldera = celdaBloque(0);
-  rendCombustion = numeroBloque(1);
-  Bcomb = numeroBloque(2);
-  potencia = numeroBloque(3);
+  numerosBloque(1, {&rendCombustion, &Bcomb, &potencia});
   const Valor& escalonado = celdaBloque(5);
   const auto fraccion = [&](std::size_t i) {
     const Valor& v = celdaTesk(escalonado, i, descripcion(), "[7][5]");
@@ -208,10 +210,7 @@ Valor CalderaEstimadaPorCurva::getDatosConcretosParaExportarAAplicacionTesk() co
 
 void CalderaEstimadaPorCurva::importarDeTeskDatosConcretos() {
   importarDeTeskTipo();
-  potencia = numeroBloque(0);
-  rendNominal = numeroBloque(1);
-  factorCargaParcialMinimo = numeroBloque(2);
-  factorCargaParcialMaximo = numeroBloque(3);
+  numerosBloque(0, {&potencia, &rendNominal, &factorCargaParcialMinimo, &factorCargaParcialMaximo});
   const Valor& temperaturas = celdaBloque(5);
   Valor* destinos[] = {&temperaturaMinimaImpulsionAgua, &temperaturaMaximaImpulsionAgua, &temperaturaSalidaAgua};
   for (std::size_t i = 0; i < 3; ++i) *destinos[i] = numeroTesk(temperaturas, i, descripcion(), "[7][5]");
@@ -328,8 +327,7 @@ Valor BombaDeCalorEstimadaPorCurva::getDatosConcretosParaExportarAAplicacionTesk
 
 void BombaDeCalorEstimadaPorCurva::importarDeTeskDatosConcretos() {
   importarDeTeskTipo();
-  Valor* escalares[] = {&potencia, &rendNominal, &factorCargaParcialMinimo, &factorCargaParcialMaximo, &temperatura};
-  for (std::size_t i = 0; i < 5; ++i) *escalares[i] = numeroBloque(i);
+  numerosBloque(0, {&potencia, &rendNominal, &factorCargaParcialMinimo, &factorCargaParcialMaximo, &temperatura});
   const Valor& curva = celdaBloque(6);
   Valor* coeficientes[] = {&a0, &a1, &a2, &a3, &b0, &b1, &b2, &b3, &b4, &b5};
   for (std::size_t i = 0; i < 10; ++i) *coeficientes[i] = numeroTesk(curva, i, descripcion(), "[7][6]");

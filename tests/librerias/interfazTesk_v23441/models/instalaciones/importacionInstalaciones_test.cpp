@@ -133,6 +133,13 @@ TEST_F(ImportacionInstalaciones, ContenedoresRotosNoDejanNada) {
                                                           return c;
                                                         }()}}),
        {"lista 4", "fila 0", "CalderaConocida", "[7][1]"}},
+      {"fila de cobertura corta", listas({{2, enfriadora()}, {4, [] {
+                                                              Valor c = calderaMixta().copiaProfunda();
+                                                              c.elementosLista()[5].elementosLista()[1] =
+                                                                  Valor::lista({"50.00"});
+                                                              return c;
+                                                            }()}}),
+       {"lista 4", "fila 0", "CalderaConocida", "porcentaje cubierto"}},
       {"depósito de modo desconocido", listas({{2, enfriadora()}, {4, [] {
                                                                   Valor c = calderaMixta().copiaProfunda();
                                                                   c.elementosLista()[8] = Valor::lista(
