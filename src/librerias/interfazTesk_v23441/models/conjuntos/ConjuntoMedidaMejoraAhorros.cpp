@@ -59,7 +59,8 @@ double ConjuntoMedidaMejora::porcReduccionEnPrimNoRenRef() const { return porcen
 
 std::vector<std::string> ConjuntoMedidaMejora::getListadoCombustiblesUtilizados() const {
   std::vector<std::string> usados;
-  for (const auto& [combustible, consumo] : resultadosMejorados()->calculoConsumoEnFinalSegunCombustible().dicc())
+  const Valor consumos = resultadosMejorados()->calculoConsumoEnFinalSegunCombustible();
+  for (const auto& [combustible, consumo] : consumos.dicc())
     if (consumo.esNumero() && consumo.numero() > 0.0) usados.push_back(combustible.str());
   return usados;
 }

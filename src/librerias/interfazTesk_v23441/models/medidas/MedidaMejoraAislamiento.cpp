@@ -61,7 +61,8 @@ MedidaMejoraAislamiento::Marcas MedidaMejoraAislamiento::marcas() const {
 
 double MedidaMejoraAislamiento::superficieDeTipos(const Proyecto& proyecto, const Marcas& marcas) {
   // Upper partitions before lower ones.
-  double (Proyecto::*const superficies[])() const = {
+  using Superficie = double (Proyecto::*)() const;
+  const std::array<Superficie, 6> superficies = {
       &Proyecto::superficieNetaFachadas,
       &Proyecto::superficieNetaCubiertas,
       &Proyecto::superficieSuelos,
@@ -71,7 +72,10 @@ double MedidaMejoraAislamiento::superficieDeTipos(const Proyecto& proyecto, cons
   };
   double superficie = 0.0;
   for (std::size_t i = 0; i < marcas.size(); ++i)
-    if (marcas[i]) superficie += (proyecto.*superficies[i])();
+    if (marcas[i]) {
+      const Superficie f = superficies[i];
+      superficie += (proyecto.*f)();
+    }
   return superficie;
 }
 
