@@ -35,6 +35,8 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
+#include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
@@ -89,6 +91,8 @@ int calificar(const std::string& ruta) {
 int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
+  // Charts the add-on shows open in a window of their own.
+  interfazTesk::registrarVisorGraficas([](const graficos::Figura& f) { miWx::mostrarGraficaEnVentana(f); });
   simulador::arrancarComplemento(std::cout);
   simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
   return 0;

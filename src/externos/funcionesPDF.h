@@ -48,8 +48,6 @@ public:
   void draw(maquetacion::Lienzo& lienzo, double x, double y) override;
   std::string descripcion() const override { return "Etiqueta " + letra_; }
 
-  const std::string& letra() const { return letra_; }
-  const std::string& valor() const { return valor_; }
   // Size of the label before scale and offsets.
   maquetacion::Tamano tamanoPropio() const;
 

@@ -97,7 +97,9 @@ struct Figura {
   // Every panel spans the same horizontal range, and only the bottom row labels it.
   bool ejeXCompartido = false;
   int anchoPx = 1600, altoPx = 1000;
-  double escalaTexto = 0.85;   // character height, of PLplot's default
+  double escalaTexto = 0.85;   // character height, of PLplot's default (which grows with the page height)
+  // When set, the character height in pixels whatever the page size; escalaTexto is then unused.
+  std::optional<double> alturaTextoPx{};
   double escalaNumeros = 1.0;  // tick labels, of escalaTexto
   // The figure's legend at its lower-left corner (room is kept for it below the panels).
   std::vector<EntradaLeyenda> leyenda{};

@@ -23,12 +23,12 @@ namespace {
 // labels and the legend.
 constexpr double margenIzquierdo = 125.0, margenDerecho = 30.0, margenSuperior = 36.0, margenInferior = 14.0;
 constexpr double alturaLineaEtiqueta = 18.0, anchoEjeDerecho = 80.0;
-// A legend: its frame and line sample, then about 11 pixels per character of its longest label.
-constexpr double anchoLeyendaFijo = 100.0, anchoLeyendaCaracter = 11.0;
+// A legend: its frame and line sample, then about 12 pixels per character of its longest label.
+constexpr double anchoLeyendaFijo = 100.0, anchoLeyendaCaracter = 12.0;
 
+// Date labels, of the text height.
+constexpr double escalaFechas = 0.9;
 // Colour map 0: background, text and frame, grid, then one entry per series.
-// Text height in pixels, whatever the page size (PLplot scales its default with the page).
-constexpr double alturaTextoPx = 19.0, escalaFechas = 0.9;
 constexpr int colorFondo = 0, colorTexto = 1, colorRejilla = 2, primerColorSerie = 3;
 
 bool muestraEtiquetasX(const Figura& f, std::size_t panel) {
@@ -143,12 +143,13 @@ public:
     pl_.scol0(colorFondo, 255, 255, 255);
     pl_.scol0(colorTexto, 0, 0, 0);
     pl_.scol0(colorRejilla, 0xC8, 0xC8, 0xC8);
-    pl_.schr(0.0, f.escalaTexto);
     pl_.adv(0);
     PLFLT defecto = 0.0, actual = 0.0, x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
     pl_.gchr(defecto, actual);
     pl_.gspa(x0, x1, y0, y1);
-    escalaTexto_ = defecto > 0.0 && y1 > y0 ? alturaTextoPx / (defecto * f.altoPx / (y1 - y0)) : 1.0;
+    escalaTexto_ = f.alturaTextoPx && defecto > 0.0 && y1 > y0
+                       ? *f.alturaTextoPx / (defecto * f.altoPx / (y1 - y0))
+                       : f.escalaTexto;
     pl_.schr(0.0, escalaTexto_);
     // Plain numbers on the axes, never a common "x10^n" factor.
     pl_.sxax(12, 0);
@@ -192,7 +193,7 @@ public:
     const bool etiquetasX = muestraEtiquetasX(f_, i) && p.numerosX;
     // With a twin axis the right edge carries that axis's ticks only.
     const char* opcionesY = p.ejeDerecho ? (p.eje.numeros ? "bnstv" : "bstv") : (p.eje.numeros ? "bcnstv" : "bcstv");
-    pl_.schr(0.0, f_.escalaTexto * f_.escalaNumeros);
+    pl_.schr(0.0, escalaTexto_ * f_.escalaNumeros);
     if (p.marcasX) {
       pl_.box("bc", 0.0, 0, opcionesY, 0.0, 0);
       const double largo = 0.015 * (ymax - ymin);
@@ -219,7 +220,7 @@ public:
     } else {
       pl_.box(etiquetasX ? "bcnst" : "bcst", 0.0, 0, opcionesY, 0.0, 0);
     }
-    pl_.schr(0.0, f_.escalaTexto);
+    pl_.schr(0.0, escalaTexto_);
     if (!p.titulo.empty()) pl_.mtex("t", 0.8, 0.5, 0.5, p.titulo.c_str());
     if (!p.eje.etiqueta.empty()) pl_.mtex("l", 4.6, 0.5, 0.5, p.eje.etiqueta.c_str());
 
@@ -229,9 +230,9 @@ public:
       for (const auto& s : p.ejeDerecho->series) dibujaSerie(s, siguientePorDefecto);
       pl_.col0(colorTexto);
       pl_.width(1.0);
-      pl_.schr(0.0, f_.escalaTexto * f_.escalaNumeros);
+      pl_.schr(0.0, escalaTexto_ * f_.escalaNumeros);
       pl_.box("", 0.0, 0, p.ejeDerecho->numeros ? "cmstv" : "cstv", 0.0, 0);
-      pl_.schr(0.0, f_.escalaTexto);
+      pl_.schr(0.0, escalaTexto_);
       if (!p.ejeDerecho->etiqueta.empty()) pl_.mtex("r", 4.6, 0.5, 0.5, p.ejeDerecho->etiqueta.c_str());
       pl_.wind(xmin, xmax, ymin, ymax);
     }
@@ -292,16 +293,16 @@ public:
       PLFLT ancho = 0.0, alto = 0.0;
       pl_.legend(&ancho, &alto, PL_LEGEND_BACKGROUND | PL_LEGEND_BOUNDING_BOX,
                  PL_POSITION_VIEWPORT | PL_POSITION_LEFT | PL_POSITION_BOTTOM | PL_POSITION_INSIDE, 0.01, 0.01, 0.06,
-                 colorFondo, colorTexto, 1, 0, 0, static_cast<PLINT>(n), opciones.data(), 0.8, f_.escalaTexto, 2.0, 0.0,
+                 colorFondo, colorTexto, 1, 0, 0, static_cast<PLINT>(n), opciones.data(), 0.8, escalaTexto_, 2.0, 0.0,
                  coloresTexto.data(), textos.data(), nullptr, nullptr, nullptr, nullptr, colores.data(),
                  estilos.data(), anchos.data(), colores.data(), escalas.data(), numeros.data(), simbolos.data());
     }
     pl_.col0(colorTexto);
     for (const auto& t : f_.textos) {
-      pl_.schr(0.0, f_.escalaTexto * t.escala);
+      pl_.schr(0.0, escalaTexto_ * t.escala);
       pl_.ptex(t.x, t.y, 1.0, 0.0, 0.0, t.texto.c_str());
     }
-    pl_.schr(0.0, f_.escalaTexto);
+    pl_.schr(0.0, escalaTexto_);
   }
 
 private:

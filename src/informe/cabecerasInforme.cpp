@@ -1,5 +1,6 @@
 // Page footer and section headers of the report.
 #include "comun/formato.h"
+#include "comun/marcado.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "informe/GeneraInforme.h"
@@ -19,7 +20,7 @@ std::shared_ptr<maquetacion::Flowable> GeneraInforme::pie(const DatosAdministrat
   auto logo = maquetacion::Imagen::deArchivo(complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg",
                                              80.0, 33.0);
   const ParagraphStyle estilo{.fontName = "Calibri", .fontSize = 9, .textColor = colorTextoNegro, .alignment = TA_RIGHT};
-  auto nombre = std::make_shared<Parrafo>(_C("<b>Nombre edificio: </b>") + maquetacion::escapar(tableData.nombre), estilo);
+  auto nombre = std::make_shared<Parrafo>(_C("<b>Nombre edificio: </b>") + comun::escaparMarcas(tableData.nombre), estilo);
   const double W = PAGE_WIDTH - left_margin - right_margin;
   return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{logo, nombre}},
                                  std::vector<std::optional<double>>{0.15 * W, 0.85 * W},

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/marcado.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
@@ -108,7 +109,7 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
     data.push_back({std::make_shared<Parrafo>(_C(etiqueta), calibriTableHeaderLEFTB),
                     std::make_shared<Parrafo>(valorMostrado(valor), calibriNormalGrande)});
 
-  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + maquetacion::escapar(fecha), calibriNormalRIGHT);
+  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + comun::escaparMarcas(fecha), calibriNormalRIGHT);
   auto tabla_img = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{parrafoFecha}, {foto(generales->imagen)}},
                                            std::vector<std::optional<double>>{},
                                            std::vector<std::optional<double>>{12.0, 130.0}, tablaIdEdificioImg);

@@ -2,6 +2,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/marcado.h"
 #include "complemento/traduccionTextos.h"
 #include "informe/maquetacion/Marcado.h"
 
@@ -23,7 +24,7 @@ std::string textoDeValor(const comun::Valor& v, bool entero) {
 }
 
 std::string valorMostrado(const std::string& texto) {
-  return maquetacion::escapar(complemento::_C(primerosCaracteres(texto)));
+  return comun::escaparMarcas(complemento::_C(primerosCaracteres(texto)));
 }
 
 }  // namespace generadorInforme

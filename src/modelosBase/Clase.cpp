@@ -42,7 +42,12 @@ Clase::Clase(std::string nombre, std::vector<const Clase*> bases, const Configur
   completar();
 }
 
-Clase::~Clase() = default;
+Clase::~Clase() {
+  // A base class's registry outlives this class at the end of the process: the objects of this class
+  // go first, while the descriptors of their fields still exist.
+  std::vector<std::shared_ptr<Model>> salientes;
+  for (Manager* m : registrosDeObjetos_) m->extraer(*this, salientes);
+}
 
 Clase& Clase::registroPropio() {
   registro_ = std::make_unique<Manager>(*this);

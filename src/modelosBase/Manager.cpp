@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "modelosBase/Model.h"
 
@@ -30,6 +31,14 @@ void Manager::quitar(const Model* objeto) {
   objetos_.erase(std::remove_if(objetos_.begin(), objetos_.end(),
                                 [&](const auto& o) { return o.get() == objeto; }),
                  objetos_.end());
+}
+
+void Manager::extraer(const Clase& clase, std::vector<std::shared_ptr<Model>>& salientes) {
+  const auto fuera = std::stable_partition(objetos_.begin(), objetos_.end(), [&](const auto& o) {
+    return !o->claseModelo().esSubclaseDe(clase);
+  });
+  std::move(fuera, objetos_.end(), std::back_inserter(salientes));
+  objetos_.erase(fuera, objetos_.end());
 }
 
 }  // namespace modelosBase

@@ -50,9 +50,12 @@ public:
 
 private:
   friend class Model;
+  friend class Clase;
   static bool cumple(const Model& m, const Criterios& criterios);
   void anadir(std::shared_ptr<Model> objeto) { objetos_.push_back(std::move(objeto)); }
   void quitar(const Model* objeto);
+  // Moves the objects that are instances of `clase` out of the registry into `salientes`.
+  void extraer(const Clase& clase, std::vector<std::shared_ptr<Model>>& salientes);
 
   const Clase& clase_;
   std::vector<std::shared_ptr<Model>> objetos_;

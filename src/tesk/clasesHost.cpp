@@ -4,6 +4,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 
 namespace tesk {
 
@@ -121,5 +122,21 @@ Valor hueco(const char* clase, Valor datosHueco) {
 Valor huecoConocidas(Valor datosHueco) { return hueco("HuecoConocidas", std::move(datosHueco)); }
 
 Valor huecoEstimadas(Valor datosHueco) { return hueco("HuecoEstimadas", std::move(datosHueco)); }
+
+void calculoPropiedadesTermicasHueco(const Valor& huecoConocido) {
+  const auto numero = [&](const char* nombre, bool vacioEsCero) {
+    const Valor& v = atributo(huecoConocido, nombre);
+    if (v.esNumero() && !v.esBooleano()) return v.numero();
+    if (v.esCadena()) {
+      if (vacioEsCero && v.str().empty()) return 0.0;
+      if (const auto x = comun::formato::leerNumeroUsuario(v.str())) return *x;
+    }
+    throw comun::ErrorComplemento("HuecoConocidas.calculoPropiedadesTermicas: " + std::string(nombre) +
+                                  " no es un número: " + v.repr());
+  };
+  const double marco = numero("porcMarco", false) / 100.0;
+  ponerAtributo(huecoConocido, "Uhueco",
+                Valor((1.0 - marco) * numero("UvidrioConocido", true) + marco * numero("UmarcoConocido", false)));
+}
 
 }  // namespace tesk

@@ -86,4 +86,9 @@ comun::Valor huecoEstimadas(comun::Valor datosHueco = datosHuecoVacio());
 // The 25-item solar-control list of an opening without devices.
 comun::Valor proteccionSolarVacia();
 
+// HuecoConocidas.calculoPropiedadesTermicas(): the opening's U from its known glazing and frame U
+// (empty glazing U: 0.0) and frame share, kept as the object's attribute "Uhueco". A value that is not
+// a number throws naming it.
+void calculoPropiedadesTermicasHueco(const comun::Valor& huecoConocido);
+
 }  // namespace tesk

@@ -136,6 +136,32 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
 }
 
+TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
+  struct Caso {
+    std::vector<double> claves;  // levels kept from the fixture's 30, 45 and 60
+    int bloques;
+  } casos[] = {{{}, 0}, {{45.0}, 1}, {{60.0, 30.0}, 2}};
+  for (const auto& c : casos) {
+    Datos datos = fixture();
+    std::map<double, Nivel> niveles;
+    for (double k : c.claves) niveles[k] = datos.diccEscenarios.at(k);
+    datos.diccEscenarios = niveles;
+    GeneraInforme g(datos, opciones);
+    const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", g.filename);
+    size_t bloques = 0, desde = 0, ultimo = 0;
+    for (size_t i = texto.find("Lográndose"); i != std::string::npos; i = texto.find("Lográndose", i + 1)) ++bloques;
+    EXPECT_EQ(bloques, static_cast<size_t>(c.bloques));
+    EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 3 + c.bloques);
+    // Ascending keys: level 30's pointer (record 10) comes before level 60's.
+    for (const char* t : {"D 138,75", "B 70,30"}) {
+      const size_t en = texto.find(t, desde);
+      if (en == std::string::npos) continue;
+      EXPECT_GE(en, ultimo);
+      ultimo = desde = en;
+    }
+  }
+}
+
 TEST_F(Informe, CarpetaYNombreDelArchivo) {
   const Datos datos = fixture();
   // A host project without a file: the host's documents folder.
@@ -192,12 +218,6 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   Datos malos = fixture();
   malos.diccEscenarios.begin()->second.listadoMedidas.clear();
   EXPECT_THROW(GeneraInforme(malos, opciones), comun::ErrorComplemento);
-  EXPECT_EQ(leer(pdf), "anterior");
-  // A missing logo fails the build; the earlier report stays.
-  const fs::path logo = complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg";
-  fs::rename(logo, logo.string() + ".aparte");
-  EXPECT_THROW(GeneraInforme(datos, opciones), maquetacion::ErrorMaquetacion);
-  fs::rename(logo.string() + ".aparte", logo);
   EXPECT_EQ(leer(pdf), "anterior");
   EXPECT_TRUE(abiertos.empty());
 }

@@ -32,7 +32,7 @@ TEST(Muestra, ElGeneradorDeLaOficinaDaExactamenteElArchivoGuardadoEnData) {
   const std::vector<Valor> r = muestra::registrosOficinaB4();
   EXPECT_EQ(r[0], Valor("TESKv2.3 GranTerciario"));
   EXPECT_EQ(r[2][4], Valor("B4"));
-  EXPECT_EQ(r[2][20], Valor("Intensidad Media - 12h"));
+  EXPECT_EQ(r[2][1], Valor("Intensidad Media - 12h"));  // a tertiary building's use profile
   // Lighting, primary air, fans, pumps and towers: every list 7 to 11 has rows.
   for (long i = 7; i <= 11; ++i) EXPECT_GT(r[4][i].tamano(), 0u) << "lista " << i;
 }

@@ -30,8 +30,6 @@ public:
   // callback throws; the target is then left as it was.
   void build(const Story& story, const CallbackPagina& firstPage = {}, const CallbackPagina& laterPages = {});
 
-  const std::filesystem::path& destino() const { return destino_; }
-  Tamano tamanoPagina() const { return pagina_; }
   const RegistroMaquetacion& registro() const { return registro_; }
 
 private:

@@ -107,8 +107,6 @@ void liberarContexto(Registro& r) {
 
 void setRutasBusquedaFuentes(std::vector<fs::path> rutas) { registro().rutas = std::move(rutas); }
 
-const std::vector<fs::path>& rutasBusquedaFuentes() { return registro().rutas; }
-
 void registrarFuente(const std::string& nombre, const fs::path& archivo) {
   const fs::path ruta = localizar(archivo);
   if (ruta.empty()) throw ErrorMaquetacion("no se encuentra el archivo de fuente " + archivo.string());

@@ -13,7 +13,6 @@ namespace maquetacion {
 
 // Folders in which a bare file name is looked for, in order (exact name, then any letter case).
 void setRutasBusquedaFuentes(std::vector<std::filesystem::path> rutas);
-const std::vector<std::filesystem::path>& rutasBusquedaFuentes();
 
 // Registers `nombre` from a full path or a bare file name. Throws ErrorMaquetacion when the file is
 // not found or is no readable TrueType font; registering a name again replaces its file.

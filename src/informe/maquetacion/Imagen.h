@@ -27,7 +27,6 @@ public:
   std::string descripcion() const override { return "Imagen " + nombre_; }
 
   int anchoPixeles() const { return anchoPx_; }
-  int altoPixeles() const { return altoPx_; }
 
 private:
   Imagen() = default;

@@ -40,7 +40,6 @@ public:
   Lienzo(cairo_t* cr, Tamano pagina, RegistroMaquetacion* registro);
 
   cairo_t* cairo() const { return cr_; }
-  Tamano pagina() const { return pagina_; }
   int numeroPagina() const { return numero_; }
   void setNumeroPagina(int n) { numero_ = n; }
   RegistroMaquetacion* registro() const { return registro_; }

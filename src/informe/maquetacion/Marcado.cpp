@@ -215,20 +215,6 @@ private:
 
 std::vector<Tramo> analizarMarcado(std::string_view marcado) { return Analizador(marcado).ejecutar(); }
 
-std::string escapar(std::string_view texto) {
-  std::string r;
-  r.reserve(texto.size());
-  for (char c : texto) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
-
 Color colorDeTexto(std::string_view texto) {
   static const std::map<std::string, Color, std::less<>> nombres{
       {"black", {0, 0, 0}}, {"white", {1, 1, 1}},   {"red", {1, 0, 0}},

@@ -26,9 +26,6 @@ struct Tramo {
 // The runs of `marcado`; throws ErrorMaquetacion naming a bad tag, attribute or entity.
 std::vector<Tramo> analizarMarcado(std::string_view marcado);
 
-// `texto` as mark-up that shows it unchanged ("<", ">" and "&" escaped).
-std::string escapar(std::string_view texto);
-
 // A colour by name ("black", "white", "red", …) or "#RRGGBB".
 Color colorDeTexto(std::string_view texto);
 

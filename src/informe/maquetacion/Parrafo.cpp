@@ -132,11 +132,6 @@ double Parrafo::alto() const {
   return h;
 }
 
-int Parrafo::numeroLineas() const {
-  if (!maqueta_) return 0;
-  return (hasta_ < 0 ? static_cast<int>(maqueta_->lineas.size()) : hasta_) - desde_;
-}
-
 Tamano Parrafo::wrap(double anchoDisponible, double) {
   maquetar(anchoDisponible);
   return {anchoDisponible, alto()};

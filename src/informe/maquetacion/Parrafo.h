@@ -20,12 +20,6 @@ public:
   void draw(Lienzo& lienzo, double x, double y) override;
   std::string descripcion() const override;
 
-  const ParagraphStyle& estilo() const { return contenido_->estilo; }
-  // The text without mark-up, white space collapsed.
-  const std::string& texto() const { return contenido_->texto; }
-  // Lines of the last wrap (of this piece).
-  int numeroLineas() const;
-
 private:
   struct Contenido {
     std::vector<Tramo> tramos;

@@ -64,7 +64,7 @@ Valor datosAdmin() {
 Valor datosGen() {
   return Valor::lista({
       Valor("C.T.E."),                                     // 0 building code in force when built
-      Valor("Edificio completo"),                          // 1 building type
+      Valor("Intensidad Media - 12h"),                     // 1 use profile (tertiary)
       Valor("Sevilla"),                                    // 2 province
       Valor("Sevilla"),                                    // 3 locality
       Valor("B4"),                                         // 4 HE1 climate zone
@@ -83,7 +83,7 @@ Valor datosGen() {
       Valor(""),                                           // 17 photo
       Valor(""),                                           // 18 situation plan
       Valor("2008"),                                       // 19 construction year
-      Valor("Intensidad Media - 12h"),                     // 20 use profile
+      Valor("Edificio completo"),                          // 20 building type (tertiary)
   });
 }
 
@@ -155,7 +155,7 @@ Valor bombaDeCalor() {
   return Valor::lista({
       Valor("Bomba de calor aire-agua"),
       Valor("climatizacion"),
-      Valor::lista({Valor(""), Valor(250.0), Valor(300.0)}),
+      Valor::lista({Valor(""), s(250.0), s(300.0)}),
       Valor("Bomba de Calor"),
       Valor("Electricidad"),
       Valor::lista({Valor::lista({Valor(""), Valor("")}), cubierta, cubierta}),
@@ -233,7 +233,7 @@ Valor ventiladores() {
       arrayEquipo({.nombre = "Ventilador de impulsión", .clase = "ventiladores", .consumo = s(3750.0),
                    .tipo = kConstante, .modo = kEstimado, .servicio = kCalefaccion, .potencia = s(1.5),
                    .horas = s(2500.0), .zona = kOficinas}),
-      arrayEquipo({.nombre = "Ventilador de retorno", .clase = "ventiladores", .consumo = s(510.9),
+      arrayEquipo({.nombre = "Ventilador de retorno", .clase = "ventiladores", .consumo = s(617.4),
                    .tipo = kVariable, .modo = kPorEscalones, .servicio = kRefrigeracion, .potencia = s(1.1),
                    .horas = s(1200.0),
                    .pasos = escalones({0.15, 0.2, 0.27, 0.35, 0.44, 0.54, 0.65, 0.76, 0.88, 1.0}),
@@ -245,7 +245,7 @@ Valor bombas() {
   return Valor::lista({
       arrayEquipo({.nombre = "Bomba del circuito secundario", .clase = "bombas", .consumo = s(850.0),
                    .tipo = kConstante, .modo = kConocido, .servicio = kCalefaccion}),
-      arrayEquipo({.nombre = "Bomba del circuito primario", .clase = "bombas", .consumo = s(130.3),
+      arrayEquipo({.nombre = "Bomba del circuito primario", .clase = "bombas", .consumo = s(114.8),
                    .tipo = kVariable, .modo = kPorCurva, .servicio = kCalefaccion, .potencia = s(0.75),
                    .horas = s(1800.0), .curva = {s(0.0), s(0.0205), s(0.4101), s(0.5753)}}),
       // Hot water all year: 3650 h with demand, the rest of the year at 30 % of its power.
@@ -264,7 +264,7 @@ Valor torres() {
   const Valor sinPasos = Valor::lista(Lista(10, Valor::bytes("")));
   return Valor::lista({
       torre("Torre de una velocidad", s(3600.0), kConstante, kEstimado, s(4.0), s(900.0), sinPasos),
-      torre("Torre por escalones", s(1586.2), kVariable, kPorEscalones, s(5.5), s(900.0),
+      torre("Torre por escalones", s(1979.6), kVariable, kPorEscalones, s(5.5), s(900.0),
             escalones({0.1, 0.14, 0.2, 0.27, 0.36, 0.46, 0.58, 0.71, 0.85, 1.0})),
       torre("Torre de velocidad variable", s(2100.0), kVariable, kConocido, vacio(), vacio(), sinPasos),
   });

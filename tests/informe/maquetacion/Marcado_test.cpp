@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/marcado.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 
 using namespace maquetacion;
@@ -75,8 +76,8 @@ TEST(Marcado, ErroresNombranLoQueFalla) {
 
 TEST(Marcado, EscaparDevuelveElTextoTalCual) {
   const std::string datos = "Casa <A & B> \"1\"";
-  EXPECT_EQ(escapar(datos), "Casa &lt;A &amp; B&gt; \"1\"");
-  EXPECT_EQ(textoDe(analizarMarcado(escapar(datos))), datos);
+  EXPECT_EQ(comun::escaparMarcas(datos), "Casa &lt;A &amp; B&gt; \"1\"");
+  EXPECT_EQ(textoDe(analizarMarcado(comun::escaparMarcas(datos))), datos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "informe/maquetacion/Fuentes.h"
 
@@ -14,9 +15,22 @@ namespace fs = std::filesystem;
 
 namespace pruebasMaquetacion {
 
+namespace {
+// The folders made by this process, removed when it ends.
+struct Carpetas {
+  std::vector<fs::path> rutas;
+  ~Carpetas() {
+    std::error_code ec;
+    for (const auto& r : rutas) fs::remove_all(r, ec);
+  }
+};
+}  // namespace
+
 fs::path carpetaTemporal() {
+  static Carpetas carpetas;
   std::string plantilla = (fs::path(testing::TempDir()) / ("maquetacion_" + std::to_string(::getpid()) + "_XXXXXX")).string();
   if (!::mkdtemp(plantilla.data())) throw std::runtime_error("mkdtemp");
+  carpetas.rutas.push_back(plantilla);
   return plantilla;
 }
 

@@ -7,7 +7,7 @@
 
 namespace pruebasMaquetacion {
 
-// A new folder under the test temporary folder, unique to this process.
+// A new folder under the test temporary folder, unique to this process, removed at its end.
 std::filesystem::path carpetaTemporal();
 
 // Registers "Sans", "SansB", "SansI", "SansBI" (Liberation Sans) and "Mono" (DejaVu Sans Mono) with

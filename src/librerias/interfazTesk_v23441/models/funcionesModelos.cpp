@@ -53,15 +53,4 @@ std::string codificar_imagen_base64(const std::filesystem::path& ruta) {
   return codificado.get();
 }
 
-std::string escaparMarcas(std::string_view texto) {
-  std::string r;
-  for (const char c : texto) {
-    if (c == '&') r += "&amp;";
-    else if (c == '<') r += "&lt;";
-    else if (c == '>') r += "&gt;";
-    else r += c;
-  }
-  return r;
-}
-
 }  // namespace interfazTesk

@@ -18,8 +18,6 @@ std::string getLoopType(const comun::Valor& tipo);
 std::string tipoFormateado(std::string_view tipo);
 // A host byte text decoded from Windows-1252 (undefined bytes dropped); any other value as it is.
 comun::Valor convierteAUnicode(const comun::Valor& texto);
-// The text with &, < and > escaped, to enter the report's paragraph mark-up as plain text.
-std::string escaparMarcas(std::string_view texto);
 // The whole file in Base64 (with padding, no line breaks). A missing or unreadable file throws
 // ErrorComplemento naming it.
 std::string codificar_imagen_base64(const std::filesystem::path& ruta);

@@ -169,6 +169,19 @@ std::string Autoridad::nombreEnAlmacen() const {
   return nombre;
 }
 
+namespace {
+
+// Removes its folder when destroyed.
+struct CarpetaDelProceso {
+  std::filesystem::path ruta;
+  ~CarpetaDelProceso() {
+    std::error_code e;
+    std::filesystem::remove_all(ruta, e);
+  }
+};
+
+}  // namespace
+
 const Material& material() {
   static const Material m = [] {
     Material r;
@@ -185,7 +198,8 @@ const Material& material() {
     r.almacenOtraAutoridad = r.carpeta / "almacen";
     std::filesystem::create_directory(r.almacenOtraAutoridad);
     escribirArchivo(r.almacenOtraAutoridad / otra.nombreEnAlmacen(), otra.certificadoPem());
-    std::atexit([] { std::filesystem::remove_all(material().carpeta); });
+    // Built while `m` is, so destroyed after it: the folder goes when the process ends.
+    static const CarpetaDelProceso carpeta{r.carpeta};
     return r;
   }();
   return m;

@@ -36,13 +36,13 @@ fs::path CalculoISO52016h::carpetaDiagnosticoPorDefecto() {
 }
 
 fs::path rutaEnCarpetaDiagnostico(const CalculoISO52016h& modelo, const std::string& nombre) {
-  if (!comun::carpetaPropia(modelo.carpetaDiagnostico, true))
-    throw ErrorComplemento("Carpeta de diagnóstico no utilizable: \"" + modelo.carpetaDiagnostico.string() + "\"");
   const bool unidad = nombre.size() >= 2 && nombre[1] == ':';
   if (nombre.empty() || nombre == "." || nombre == ".." || unidad ||
       nombre.find_first_of("/\\") != std::string::npos || nombre.find('\0') != std::string::npos)
     throw ErrorComplemento("Nombre de archivo de diagnóstico no válido: \"" + nombre +
                            "\" (solo un nombre, sin carpetas ni unidad)");
+  if (!comun::carpetaPropia(modelo.carpetaDiagnostico, true))
+    throw ErrorComplemento("Carpeta de diagnóstico no utilizable: \"" + modelo.carpetaDiagnostico.string() + "\"");
   return modelo.carpetaDiagnostico / nombre;
 }
 

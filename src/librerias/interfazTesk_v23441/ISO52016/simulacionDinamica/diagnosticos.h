@@ -9,7 +9,8 @@
 namespace interfazTesk::iso52016 {
 
 // `nombre` inside the model's diagnostic folder, which is made when missing. Throws ErrorComplemento
-// for an unusable folder, or a name that is empty, "." or "..", has a separator or a drive.
+// for a name that is empty, "." or "..", has a separator or a drive (before touching the folder), or
+// for an unusable folder.
 std::filesystem::path rutaEnCarpetaDiagnostico(const CalculoISO52016h& modelo, const std::string& nombre);
 
 // Column 5 of a climate row; a table without that column throws naming the table and row.

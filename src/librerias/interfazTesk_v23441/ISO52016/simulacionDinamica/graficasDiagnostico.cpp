@@ -22,6 +22,7 @@ namespace {
 
 constexpr double sinValor = std::numeric_limits<double>::quiet_NaN();
 constexpr const char* formatoHoras = "%d/%m\n%Hh";
+constexpr double alturaTexto = 19.0;  // pixels
 
 std::vector<double> temperaturasExteriores(const TablaClima& tabla) {
   std::vector<double> r;
@@ -75,7 +76,8 @@ Figura figuraHoras(int paneles, int alto) {
           .ejeX = {.tipo = graficos::TipoEjeX::fechas, .formato = formatoHoras},
           .ejeXCompartido = true,
           .anchoPx = 1600,
-          .altoPx = alto};
+          .altoPx = alto,
+          .alturaTextoPx = alturaTexto};
 }
 
 fs::path rutaGrafica(const CalculoISO52016h& modelo, const fs::path& ruta, const char* nombre) {
@@ -226,7 +228,7 @@ Figura CalculoISO52016h::figuraRecuperadorDeCalor() const {
                                                                        {"termostatoCalefaccion", &calefaccion},
                                                                        {"termostatoRefrigeracion", &refrigeracion}};
   for (const auto& [nombre, valores] : series) p.eje.series.push_back(linea(nombre, indices(valores->size()), *valores));
-  return {.paneles = {std::move(p)}, .anchoPx = 1200, .altoPx = 700};
+  return {.paneles = {std::move(p)}, .anchoPx = 1200, .altoPx = 700, .alturaTextoPx = alturaTexto};
 }
 
 fs::path CalculoISO52016h::recuperadorDeCalor(const fs::path& ruta) const {

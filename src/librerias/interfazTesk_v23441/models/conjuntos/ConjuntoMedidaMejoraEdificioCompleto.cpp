@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comun/formato.h"
+#include "comun/marcado.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
@@ -148,7 +149,7 @@ std::string ConjuntoMedidaMejoraEdificioCompleto::justificacion(bool delMejorado
     UAopacos += U * area;
     superficie += area;
     Aopacos += area;
-    cerramientos.push_back("<b>" + escaparMarcas(c->nombreParaTabla()) + "</b> " + con(U, 2) +
+    cerramientos.push_back("<b>" + comun::escaparMarcas(c->nombreParaTabla()) + "</b> " + con(U, 2) +
                            " W/m<super rise=3 size=6>2</super>K x " + con(area, 1) +
                            " m<super rise=3 size=6>2</super><br/>");
     operacionesUA += con(U, 2) + " · " + con(area, 1) + " +";
@@ -157,7 +158,7 @@ std::string ConjuntoMedidaMejoraEdificioCompleto::justificacion(bool delMejorado
       const double psi = pt->transmitanciaTermicaLineal.numero();
       const double longitud = pt->longitud.numero();
       UporS += longitud * psi;
-      puentes.push_back("<b>" + escaparMarcas(pt->nombre.str()) + "</b> " + con(psi, 2) + " W/mK x " +
+      puentes.push_back("<b>" + comun::escaparMarcas(pt->nombre.str()) + "</b> " + con(psi, 2) + " W/mK x " +
                         con(longitud, 1) + " m<br/>");
       operacionesPT += con(psi, 2) + " · " + con(longitud, 1) + " +";
       UApt += longitud * psi;

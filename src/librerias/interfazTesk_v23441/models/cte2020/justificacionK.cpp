@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comun/formato.h"
+#include "comun/marcado.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/desgloseK.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -23,7 +24,7 @@ std::string d2(double x) { return conDecimales(x, 2); }
 std::string d1(double x) { return conDecimales(x, 1); }
 
 std::string lineaElemento(const std::string& nombre, double U, double A) {
-  return "<b>" + escaparMarcas(nombre) + "</b> " + d2(U) + " W/m" + kM2 + "K x " + d1(A) + " m" + kM2 + kBr;
+  return "<b>" + comun::escaparMarcas(nombre) + "</b> " + d2(U) + " W/m" + kM2 + "K x " + d1(A) + " m" + kM2 + kBr;
 }
 
 // A running sum: its label, then "term +" per term.
@@ -70,7 +71,7 @@ std::string Proyecto::getCTE2020_HE1_K_justificacion() const {
     UA_op.anadir(d2(o.U) + " · " + d1(o.superficieNeta));
     A_op.anadir(d1(o.superficieNeta));
     for (const auto& pt : o.puentes) {
-      puentes.push_back("<b>" + escaparMarcas(pt.nombre) + "</b> " + d2(pt.psi) + " W/mK x " + d1(pt.longitud) + " m" + kBr);
+      puentes.push_back("<b>" + comun::escaparMarcas(pt.nombre) + "</b> " + d2(pt.psi) + " W/mK x " + d1(pt.longitud) + " m" + kBr);
       psiL.anadir(d2(pt.psi) + " · " + d1(pt.longitud));
     }
   }

@@ -110,6 +110,15 @@ class Hueco : public modelosBase::Model {
 
   double irradiacionSolarMesJulio() const;  // kWh/m²
 
+  // --- Host export ---
+  // The host's 25-item solar-control list of the opening's devices that pass their checks (façade
+  // devices are not written for a roof opening); a new list each call.
+  comun::Valor exportarAAplicacionTeskElementosProteccionSolar() const;
+  // The host opening object: the one the opening was read from, when it is an estimated host opening,
+  // updated in place; otherwise a new one of the opening's kind. Recomputes the area from the
+  // dimensions first.
+  virtual comun::Valor exportarAAplicacionTesk();
+
   void delete_(const modelosBase::Clase* claseExclusionAscendente = nullptr) override;
 
 protected:
@@ -161,6 +170,9 @@ public:
   // project and element, the devices handed over and this one deleted.
   std::shared_ptr<HuecoConocido> convertirAHuecoConocido();
 
+  // Adds the glazing type (empty from a frame share of 100) and the frame type.
+  comun::Valor exportarAAplicacionTesk() override;
+
 protected:
   // The glazing type passed to the table: a door has none (the empty text).
   virtual comun::Valor tipoVidrioTabla() const = 0;
@@ -210,6 +222,10 @@ class HuecoConocido : public Hueco {
   double Uvidrio() const override;
   double Gvidrio() const override;
   double Umarco() const override;
+
+  // Adds the known values (glazing ones empty from a frame share of 100), then lets the host object
+  // compute its thermal properties.
+  comun::Valor exportarAAplicacionTesk() override;
 
 protected:
   void iniciar(const OpcionesHueco& opciones) override;

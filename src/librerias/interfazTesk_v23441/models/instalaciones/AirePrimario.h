@@ -30,8 +30,8 @@ class AirePrimario : public Instalacion {
 
   // Reads a host array (none or an empty list: the one kept); every position read is checked before
   // anything is assigned.
-  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor());
-  comun::Valor exportarAAplicacionTesk() const;
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
+  comun::Valor exportarAAplicacionTesk() const override;
 };
 
 }  // namespace interfazTesk

@@ -62,10 +62,10 @@ class EquipoElectricoGranTerciario : public Instalacion {
   // --- Host exchange ---
   // Reads a host array (none or an empty list: the one kept in datosOriginalTesk). Every position read
   // is checked before anything is assigned.
-  virtual void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor());
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
   // The mode's positions of the kept array.
   void importarDeTeskDatosConcretos();
-  virtual comun::Valor exportarAAplicacionTesk() const;
+  comun::Valor exportarAAplicacionTesk() const override;
 
   // Kind and service indexes: the text at an index of its host list, the index of a text.
   comun::Valor importarDeTeskTipo(const LectorArrayHost& array) const;

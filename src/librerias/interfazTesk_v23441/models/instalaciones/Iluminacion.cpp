@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/Calculos/listadosWeb.h"
@@ -64,6 +65,31 @@ double Iluminacion::veei() const {
     throw ErrorComplemento(descripcion() + ": sin VEEI con superficie " + superficie.repr() + " e iluminancia " +
                            iluminanciaMediaHorizontal.repr());
   return p / s / e * 100.0;
+}
+
+double Iluminacion::potenciaReal() const {
+  const auto proyecto = proyectoPadre();
+  const Valor area = zona ? zona->superficie : proyecto->superficie;
+  const Valor nombre = nombreZona();
+  double f = 1.0;
+  if (controlDeLaIluminacion.verdad()) {
+    const auto& servicios = serviciosInstalacionesTesk();
+    const Valor radiacion =
+        servicios.calculoRadiacionSolarHuecosParaIluminacion(proyecto->getArrayAplicacionTeskHuecos(), area, nombre);
+    if (!radiacion.esNumero())
+      throw ErrorComplemento(descripcion() + ": la radiación por los huecos no es un número: " + radiacion.repr());
+    if (radiacion.numero() != 0.0) {
+      const Valor fraccion =
+          servicios.fraccionamientoConsumo(proyecto->perfilDeUso, iluminanciaMediaHorizontal, radiacion);
+      f = numeroCampo(fraccion, "fraccionamientoConsumo");
+    }
+  }
+  const double p = potencia();
+  const double s = numeroCampo(superficie, "superficie");
+  const double regulada = numeroCampo(superficieConControlIluminacion, "superficieConControlIluminacion");
+  if (s == 0.0) return p;
+  const double sinRegular = s - regulada;
+  return p * (sinRegular + regulada * f) / s;
 }
 
 std::vector<std::string> Iluminacion::validador_controlDeLaIluminacion(const OpcionesValidacion&) {

@@ -33,6 +33,10 @@ class Iluminacion : public Instalacion {
 
   // Installed power, W, without daylight correction.
   virtual double potencia() const = 0;
+  // Power, W, with the daylight factor of the host on the regulated area (reference area and openings
+  // of the zone, or of the building without zone). Every failure reaches the caller naming the
+  // installation; a lit area of 0 gives `potencia`.
+  double potenciaReal() const;
   comun::Valor tipoInstalacion() const { return comun::Valor("iluminacion"); }
   // W/m² per 100 lux of the installed power; a zero area or illuminance throws naming them.
   double veei() const;
@@ -42,10 +46,10 @@ class Iluminacion : public Instalacion {
   std::vector<std::string> validador_actividad(const modelosBase::OpcionesValidacion& opciones);
 
   // --- Host exchange ---
-  comun::Valor exportarAAplicacionTesk() const;
+  comun::Valor exportarAAplicacionTesk() const override;
   // Reads a host array (none or an empty list: the one kept); every position read is checked before
   // anything is assigned.
-  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor());
+  void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
   void importarDeTeskDatosConcretos();
   virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const = 0;
 

@@ -11,7 +11,10 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
 
 namespace interfazTesk {
@@ -92,6 +95,28 @@ const std::map<std::string, Fabrica>& fabricas() {
       {"BombaDeCalorConocida", [] { return BombaDeCalorConocida::crear(); }},
       {"BombaDeCalorEstimada", [] { return BombaDeCalorEstimada::crear(); }},
       {"BombaDeCalorEstimadaPorCurva", [] { return BombaDeCalorEstimadaPorCurva::crear(); }},
+  };
+  return f;
+}
+
+// The classes of lists 7 to 11 by name.
+const std::map<std::string, std::function<std::shared_ptr<Instalacion>()>>& fabricasAuxiliares() {
+  static const std::map<std::string, std::function<std::shared_ptr<Instalacion>()>> f{
+      {"IluminacionConocida", [] { return IluminacionConocida::crear(); }},
+      {"IluminacionEstimada", [] { return IluminacionEstimada::crear(); }},
+      {"AirePrimario", [] { return AirePrimario::crear(); }},
+      {"VentiladorConocido", [] { return VentiladorConocido::crear(); }},
+      {"VentiladorEstimado", [] { return VentiladorEstimado::crear(); }},
+      {"VentiladorEstimadoPorEscalones", [] { return VentiladorEstimadoPorEscalones::crear(); }},
+      {"VentiladorEstimadoPorCurva", [] { return VentiladorEstimadoPorCurva::crear(); }},
+      {"BombaConocida", [] { return BombaConocida::crear(); }},
+      {"BombaEstimada", [] { return BombaEstimada::crear(); }},
+      {"BombaEstimadaPorEscalones", [] { return BombaEstimadaPorEscalones::crear(); }},
+      {"BombaEstimadaPorCurva", [] { return BombaEstimadaPorCurva::crear(); }},
+      {"TorreRefrigeracionConocida", [] { return TorreRefrigeracionConocida::crear(); }},
+      {"TorreRefrigeracionEstimada", [] { return TorreRefrigeracionEstimada::crear(); }},
+      {"TorreRefrigeracionEstimadaPorEscalones", [] { return TorreRefrigeracionEstimadaPorEscalones::crear(); }},
+      {"TorreRefrigeracionEstimadaPorCurva", [] { return TorreRefrigeracionEstimadaPorCurva::crear(); }},
   };
   return f;
 }
@@ -261,14 +286,14 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
       fallo(lugar(dueno, kListaContribuciones), i,
             "una contribución energética es una lista de al menos cinco celdas, no " + fila.repr());
   }
+  std::vector<std::pair<std::size_t, Fila>> auxiliares;  // list and row of lists 7 to 11
   for (std::size_t l = kListaContribuciones + 1; l < kListas; ++l) {
     const Valor& lista = listas[static_cast<long>(l)];
     for (std::size_t i = 0; i < lista.tamano(); ++i) {
       std::optional<std::string> clase;
       enFila(lugar(dueno, l), i, [&] { clase = claseInstalacionAuxiliar(static_cast<int>(l), lista[static_cast<long>(i)]); });
       if (!clase) fallo(lugar(dueno, l), i, "la fila no corresponde a ninguna clase de su lista");
-      // The auxiliary installation classes are not in the model yet: such a list cannot be read.
-      fallo(lugar(dueno, l), i, "la clase " + *clase + " no está en el modelo; esta lista no se puede importar");
+      auxiliares.push_back({l, Fila{i, *clase, {}, lista[static_cast<long>(i)]}});
     }
   }
 
@@ -279,6 +304,8 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
   for (std::size_t i = 0; i < contribuciones.tamano(); ++i)
     enFila(lugar(dueno, kListaContribuciones), i,
            [&] { hechos.leer(ContribucionEnergetica::crear(), contribuciones[static_cast<long>(i)]); });
+  for (const auto& [l, fila] : auxiliares)
+    enFila(lugar(dueno, l), fila.posicion, [&] { hechos.leer(fabricasAuxiliares().at(fila.clase)(), fila.array); });
   hechos.confirmar();
 }
 

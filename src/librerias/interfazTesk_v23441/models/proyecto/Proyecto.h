@@ -314,6 +314,11 @@ class Proyecto : public InstalacionesAuxiliar {
   // composition lists as they were.
   void exportarAAplicacionTeskCerramientos();
 
+  // --- Openings with the bridge (ProyectoHuecosTesk.cpp) ---
+  // The host opening objects of the openings (`huecos`, in order) that pass their data check; the
+  // others join erroresExportacion. Empty without openings.
+  comun::Valor getArrayAplicacionTeskHuecos();
+
   // --- Administrative data with the bridge (ProyectoDatosAdministrativos.cpp) ---
   // Each record reads the bridge's list itself (kept as its datosOriginalTesk, no copy): datosAdmin
   // for the building, certifier and client, configuracionInforme for the report, item 1 of

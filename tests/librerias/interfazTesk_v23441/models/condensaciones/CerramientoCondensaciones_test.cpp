@@ -122,6 +122,13 @@ TEST_F(CondensacionCerramiento, ElCampoSoloAdmiteVeredictos) {
   }
   e->CTE2020_cumpleHS1_condensacionesIntersticiales = "quizá";
   EXPECT_FALSE(e->getListaErroresDeDescriptor("CTE2020_cumpleHS1_condensacionesIntersticiales").empty());
+
+  // The element's whole data check, which the envelope export applies, is the same with "faltanDatos"
+  // as with no verdict.
+  e->CTE2020_cumpleHS1_condensacionesIntersticiales = Valor();
+  const auto sinVeredicto = e->getListaErrores();
+  e->CTE2020_cumpleHS1_condensacionesIntersticiales = "faltanDatos";
+  EXPECT_EQ(e->getListaErrores(), sinVeredicto);
 }
 
 TEST_F(CondensacionCerramiento, FueraDelAireNoCalculaNada) {

@@ -65,7 +65,7 @@ Valor composicion(const char* nombre, Lista capas, double transmitancia = 1.0) {
       {.nombre = b(nombre), .transmitancia = Valor(transmitancia), .materiales = L(std::move(capas))});
 }
 
-class IntercambioTesk : public ::testing::Test {
+class IntercambioEnvolventeTesk : public ::testing::Test {
 protected:
   void SetUp() override { proyecto = nuevoProyecto(); }
   void TearDown() override {
@@ -114,7 +114,7 @@ protected:
 
 // --- Material records and compositions ---------------------------------------------------------------
 
-TEST_F(IntercambioTesk, MaterialLeeYEscribeElRegistroDelHost) {
+TEST_F(IntercambioEnvolventeTesk, MaterialLeeYEscribeElRegistroDelHost) {
   struct Caso {
     const char* que;
     Valor registro;
@@ -146,7 +146,7 @@ TEST_F(IntercambioTesk, MaterialLeeYEscribeElRegistroDelHost) {
   EXPECT_EQ(GrupoMaterial::objects().filter({{"nombre", Valor("Yesos")}}).size(), 1u);
 }
 
-TEST_F(IntercambioTesk, ComposicionIdaYVueltaConNombresEnCp1252) {
+TEST_F(IntercambioEnvolventeTesk, ComposicionIdaYVueltaConNombresEnCp1252) {
   const Valor host = composicion("Muro € Š Ž Œ Ÿ á ñ",
                                  {registro("Mortero", 0.015, 0.55, 1125, 1000, "Morteros", 10),
                                   registro("Cámara de aire", 0.05, 0.278, 1.2, 1000, "Cámaras de aire", 1),
@@ -183,7 +183,7 @@ TEST_F(IntercambioTesk, ComposicionIdaYVueltaConNombresEnCp1252) {
   EXPECT_TRUE(igualEstricto(capas[1][3], Valor(0)));
 }
 
-TEST_F(IntercambioTesk, ComposicionCapasYReglasDeExportacion) {
+TEST_F(IntercambioEnvolventeTesk, ComposicionCapasYReglasDeExportacion) {
   Lista dieciseis;
   for (int i = 0; i < 16; ++i) dieciseis.push_back(registro("Capa", 0.01 * (i + 1), 0.5, 1000, 1000, "Grupo", 1));
   const auto s = SistemaConstructivo::importarComposicion(*proyecto, composicion("Dieciséis", dieciseis));
@@ -374,7 +374,7 @@ Valor arraysDe(const std::vector<CasoArray>& casos) {
   return L(std::move(l));
 }
 
-TEST_F(IntercambioTesk, CadaTipoIdaYVueltaPosicionAPosicion) {
+TEST_F(IntercambioEnvolventeTesk, CadaTipoIdaYVueltaPosicionAPosicion) {
   const auto casos = arraysFixture();
   const Valor composiciones = L({composicionFixture()});
   enHost(proyecto, composiciones, arraysDe(casos));
@@ -429,7 +429,7 @@ std::shared_ptr<Cerramiento> importarUno(const std::shared_ptr<Proyecto>& p, con
   return p->inversos<Cerramiento>("cerramientos").back();
 }
 
-TEST_F(IntercambioTesk, ElTipoElContactoYElModoEligenLaClase) {
+TEST_F(IntercambioEnvolventeTesk, ElTipoElContactoYElModoEligenLaClase) {
   const Valor v = Valor("");
   const auto conocido = [&](Valor tipo, const char* modo, const char* contacto) {
     return L({Valor("X"), std::move(tipo), Valor("10.00"), 0.5, 200.0, v, v, Valor("Sin patrón"), Valor(modo),
@@ -457,7 +457,7 @@ TEST_F(IntercambioTesk, ElTipoElContactoYElModoEligenLaClase) {
   EXPECT_EQ(suelo->uConocida, Valor(0.5));
 }
 
-TEST_F(IntercambioTesk, LaComposicionSeBuscaPorNombreYU) {
+TEST_F(IntercambioEnvolventeTesk, LaComposicionSeBuscaPorNombreYU) {
   const double uc = tesk::atributo(composicionFixture(), "transmitancia").numero();
   const double uElemento = 1.0 / (1.0 / uc + 0.17);
   // A host composition of the fixture's name whose element U is 0.30.
@@ -504,7 +504,7 @@ TEST_F(IntercambioTesk, LaComposicionSeBuscaPorNombreYU) {
   }
 }
 
-TEST_F(IntercambioTesk, UnaComposicionCompartidaSeExportaUnaVez) {
+TEST_F(IntercambioEnvolventeTesk, UnaComposicionCompartidaSeExportaUnaVez) {
   const auto s = SistemaConstructivo::importarComposicion(*proyecto, composicionFixture());
   proyecto->tesk->listadoComposicionesCerramientos = L({});
   for (const char* n : {"A", "B"}) {
@@ -527,7 +527,7 @@ TEST_F(IntercambioTesk, UnaComposicionCompartidaSeExportaUnaVez) {
   EXPECT_EQ(proyecto->tesk->listadoNombresSistemasConstrutivos.tamano(), 1u);
 }
 
-TEST_F(IntercambioTesk, MedianeraDimensionesMasaYU) {
+TEST_F(IntercambioEnvolventeTesk, MedianeraDimensionesMasaYU) {
   const Valor v = Valor("");
   const auto array = [&](const char* masa) {
     return L({Valor("Medianería"), b("Fachada"), Valor("333"), 0, Valor(masa), v, v, Valor("Patrón 1"), Valor("10"),
@@ -552,7 +552,7 @@ TEST_F(IntercambioTesk, MedianeraDimensionesMasaYU) {
   }
 }
 
-TEST_F(IntercambioTesk, SoleraConocidaSeEnviaComoEstimadaPorBandasDeU) {
+TEST_F(IntercambioEnvolventeTesk, SoleraConocidaSeEnviaComoEstimadaPorBandasDeU) {
   struct Caso {
     double U;
     bool aRasante;
@@ -594,7 +594,7 @@ TEST_F(IntercambioTesk, SoleraConocidaSeEnviaComoEstimadaPorBandasDeU) {
   EXPECT_THROW(cero->exportarAAplicacionTesk(), comun::ErrorComplemento);
 }
 
-TEST_F(IntercambioTesk, ParticionesPosicionTresYCinco) {
+TEST_F(IntercambioEnvolventeTesk, ParticionesPosicionTresYCinco) {
   const Valor v = Valor(""), si = Valor(true), no = Valor(false);
   struct Caso {
     const char* que;
@@ -636,7 +636,7 @@ TEST_F(IntercambioTesk, ParticionesPosicionTresYCinco) {
   EXPECT_THROW(e->getDatosConcretosParaExportarAAplicacionTesk(), comun::ErrorComplemento);
 }
 
-TEST_F(IntercambioTesk, ParticionInferiorLocalEnSuperficieComoGaraje) {
+TEST_F(IntercambioEnvolventeTesk, ParticionInferiorLocalEnSuperficieComoGaraje) {
   const auto e =
       ParticionHorizontalInferiorEstimada::crear({.proyecto = proyecto, .superficie = Valor(25.0), .nombre = Valor("L")});
   e->tipoEspacioNoHabitable = "Local en superficie";
@@ -648,7 +648,7 @@ TEST_F(IntercambioTesk, ParticionInferiorLocalEnSuperficieComoGaraje) {
   EXPECT_TRUE(igualEstricto(lista, L({Valor(""), Valor("Ventilado"), Valor("40.0"), Valor("100.0"), Valor("Por defecto")})));
 }
 
-TEST_F(IntercambioTesk, CubiertaEstimadaConEspesorVacioTomaUnCentimetro) {
+TEST_F(IntercambioEnvolventeTesk, CubiertaEstimadaConEspesorVacioTomaUnCentimetro) {
   const auto e = importarUno(
       proyecto, a15("C", "Cubierta", "60.00", Valor("Techo"), Valor(""), "Estimadas",
                     L({Valor("Cubierta plana"), Valor("Unidireccional"), Valor("Ventilada"), Valor(true), Valor(true),
@@ -662,7 +662,7 @@ TEST_F(IntercambioTesk, CubiertaEstimadaConEspesorVacioTomaUnCentimetro) {
 
 // --- Bad input and failed exports -------------------------------------------------------------------
 
-TEST_F(IntercambioTesk, UnaEntradaMalFormadaNoDejaNada) {
+TEST_F(IntercambioEnvolventeTesk, UnaEntradaMalFormadaNoDejaNada) {
   const Valor v = Valor("");
   const auto fachada = [&](Valor concretos, Valor longitud = Valor("")) {
     return a15("Mala", "Fachada", "10.00", Valor("Norte"), v, "Estimadas", std::move(concretos), std::move(longitud), v,
@@ -728,7 +728,7 @@ TEST_F(IntercambioTesk, UnaEntradaMalFormadaNoDejaNada) {
   }
 }
 
-TEST_F(IntercambioTesk, LaExportacionApartaLosIncorrectosYFallaSinTocarElHost) {
+TEST_F(IntercambioEnvolventeTesk, LaExportacionApartaLosIncorrectosYFallaSinTocarElHost) {
   const auto s = SistemaConstructivo::importarComposicion(*proyecto, composicionFixture());
   const auto nueva = [&](const char* nombre) {
     auto e = FachadaExteriorConocida::crear({.proyecto = proyecto, .superficie = Valor(10.0), .nombre = Valor(nombre)});
@@ -773,7 +773,7 @@ TEST_F(IntercambioTesk, LaExportacionApartaLosIncorrectosYFallaSinTocarElHost) {
   EXPECT_EQ(proyecto->erroresExportacion.tamano(), 1u);
 }
 
-TEST_F(IntercambioTesk, NombresConAcentosYEuroIdaYVuelta) {
+TEST_F(IntercambioEnvolventeTesk, NombresConAcentosYEuroIdaYVuelta) {
   const char* nombre = "Fachada salón ñ €";
   const Valor array = a15("", "Fachada", "10.00", Valor("Norte"), Valor(""), "Conocidas",
                           L({Valor(true), Valor("0.5"), Valor("200.0")}), Valor(""), Valor(""), Valor("1.0"), "aire");
@@ -784,7 +784,7 @@ TEST_F(IntercambioTesk, NombresConAcentosYEuroIdaYVuelta) {
   EXPECT_TRUE(igualEstricto(e->exportarAAplicacionTesk()[0], Valor(nombre)));
 }
 
-TEST_F(IntercambioTesk, LaMuestraIdaYVuelta) {
+TEST_F(IntercambioEnvolventeTesk, LaMuestraIdaYVuelta) {
   const auto registros = tesk::muestra::registrosViviendaD3();
   proyecto->tesk->importarDeFormatoPickle(registros, "muestra");
   for (const Valor& z : proyecto->tesk->listadoZonas().elementos()) {
@@ -810,7 +810,7 @@ TEST_F(IntercambioTesk, LaMuestraIdaYVuelta) {
     EXPECT_TRUE(igualEstricto(tesk::atributo(escrita, atributo), tesk::atributo(composiciones[0], atributo), atributo));
 }
 
-TEST_F(IntercambioTesk, ReglasQueSeConservan) {
+TEST_F(IntercambioEnvolventeTesk, ReglasQueSeConservan) {
   // At ground level the depth is 0.0 whatever item 10 holds.
   const auto solera0 = std::static_pointer_cast<SueloTerrenoDefecto>(
       importarUno(proyecto, solera("S", "Por defecto", true, "1.5", L({}))));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,21 @@ inline void calificar(Proyecto& proyecto, std::shared_ptr<tesk::DatosResultados>
   argumentos.escala = std::make_shared<tesk::Escala::escalaResidencial>();
   proyecto.tesk->datosEdificio = std::make_shared<tesk::datosEdificio>(std::move(argumentos));
   proyecto.tesk->datosEdificio->datosResultados = std::move(resultados);
+}
+
+// A project read from a host project file as far as its installations need: general data (in the
+// layout of `programa`) and zones.
+inline std::shared_ptr<Proyecto> proyectoDeArchivo(const std::filesystem::path& ruta, const char* programa) {
+  const auto p = Proyecto::crear();
+  p->tesk->importarDeArchivo(ruta);
+  p->programa = comun::Valor(programa);
+  p->importarDeTeskDatosGenerales();
+  for (const comun::Valor& host : p->tesk->listadoZonas().elementos()) {
+    auto zona = modelosBase::nuevo<Zona>();
+    zona->proyecto = p;
+    zona->importarDeTesk(host);
+  }
+  return p;
 }
 
 class EntornoInstalaciones : public ::testing::Test {

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 
 namespace interfazTesk {
 namespace {
@@ -44,6 +47,87 @@ TEST_F(IluminacionYAire, PotenciaYVEEI) {
       EXPECT_NE(std::string(error.what()).find(f.texto), std::string::npos) << error.what();
     }
   }
+}
+
+class PotenciaReal : public IluminacionYAire {
+protected:
+  void SetUp() override {
+    IluminacionYAire::SetUp();
+    proyecto->perfilDeUso = Valor("Intensidad Media - 12h");
+    original_ = serviciosInstalacionesTesk();
+    auto& s = serviciosInstalacionesTesk();
+    s.calculoRadiacionSolarHuecosParaIluminacion = [this](const Valor& huecos, const Valor& area, const Valor& zona) {
+      radiaciones.push_back({huecos.repr(), area.repr(), zona.str()});
+      return radiacion;
+    };
+    s.fraccionamientoConsumo = [this](const Valor& uso, const Valor& iluminancia, const Valor& r) {
+      fracciones.push_back({uso.str(), iluminancia.repr(), r.repr()});
+      return fraccion;
+    };
+  }
+  void TearDown() override {
+    serviciosInstalacionesTesk() = original_;
+    IluminacionYAire::TearDown();
+  }
+  std::shared_ptr<IluminacionConocida> iluminacion(bool control, double regulada, bool conZona = true) {
+    auto i = IluminacionConocida::crear({{"proyecto", Valor(proyecto)},
+                                        {"potenciaInstalada", 1000.0},
+                                        {"iluminanciaMediaHorizontal", 500.0},
+                                        {"superficie", 80.0},
+                                        {"controlDeLaIluminacion", control},
+                                        {"superficieConControlIluminacion", regulada}});
+    if (conZona) i->zona = zona;
+    return i;
+  }
+
+  std::vector<std::array<std::string, 3>> radiaciones, fracciones;
+  Valor radiacion = Valor(20.0), fraccion = Valor(0.5);
+
+private:
+  ServiciosInstalacionesTesk original_;
+};
+
+TEST_F(PotenciaReal, FactorDeLuzNaturalSobreLaSuperficieRegulada) {
+  EXPECT_EQ(iluminacion(false, 0.0)->potenciaReal(), 1000.0);
+  EXPECT_TRUE(radiaciones.empty());  // no control: no host function is called
+
+  EXPECT_EQ(iluminacion(true, 80.0)->potenciaReal(), 500.0);  // all regulated: potencia × f
+  EXPECT_EQ(iluminacion(true, 20.0)->potenciaReal(), 1000.0 * (60.0 + 20.0 * 0.5) / 80.0);
+  EXPECT_EQ(iluminacion(true, 0.0)->potenciaReal(), 1000.0);
+  ASSERT_EQ(radiaciones.size(), 3u);
+  EXPECT_EQ(radiaciones[0][0], "[]");  // the project has no openings
+  EXPECT_EQ(radiaciones[0][1], "100.0");  // the zone's area, not the lit one
+  EXPECT_EQ(radiaciones[0][2], "Planta baja");
+  EXPECT_EQ(fracciones[0], (std::array<std::string, 3>{"Intensidad Media - 12h", "500.0", "20.0"}));
+
+  // Without zone: the building's area and name.
+  iluminacion(true, 80.0, false)->potenciaReal();
+  EXPECT_EQ(radiaciones.back()[1], "400.0");
+  EXPECT_EQ(radiaciones.back()[2], "Edificio Objeto");
+
+  // No radiation: no saving, and no fraction asked.
+  radiacion = Valor(0.0);
+  fracciones.clear();
+  EXPECT_EQ(iluminacion(true, 80.0)->potenciaReal(), 1000.0);
+  EXPECT_TRUE(fracciones.empty());
+}
+
+TEST_F(PotenciaReal, LosFallosLleganAQuienPregunta) {
+  const auto i = iluminacion(true, 40.0);
+  i->superficie = 0.0;
+  EXPECT_EQ(i->potenciaReal(), 1000.0);  // no lit area: the installed power
+  i->superficie = 80.0;
+  i->potenciaInstalada = Valor("mucha");
+  try {
+    i->potenciaReal();
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("IluminacionConocida"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("potenciaInstalada"), std::string::npos) << e.what();
+  }
+  i->potenciaInstalada = 1000.0;
+  fraccion = Valor("media");
+  EXPECT_THROW(i->potenciaReal(), comun::ErrorComplemento);
 }
 
 TEST_F(IluminacionYAire, ComprobacionesDeLaRegulacionYLaActividad) {

@@ -29,7 +29,7 @@ const Servicios kACS{"ACS", true, false, false}, kCal{"calefaccion", false, true
     kRef{"refrigeracion", false, false, true}, kClima{"climatizacion", false, true, true},
     kMixto2{"mixto2", true, true, false}, kMixto3{"mixto3", true, true, true};
 
-class IntercambioTesk : public pruebas::EntornoInstalaciones {
+class IntercambioInstalaciones : public pruebas::EntornoInstalaciones {
 protected:
   void SetUp() override {
     EntornoInstalaciones::SetUp();
@@ -178,7 +178,7 @@ bool viaja(const std::string& campo, const Servicios& s) {
   return true;
 }
 
-TEST_F(IntercambioTesk, CadaGeneradorEnCadaServicioIdaYVueltaSinPerdidas) {
+TEST_F(IntercambioInstalaciones, CadaGeneradorEnCadaServicioIdaYVueltaSinPerdidas) {
   for (const auto& caso : casosGenerador()) {
     for (const auto& s : caso.servicios) {
       SCOPED_TRACE(std::string(caso.clase) + " " + s.tipo);
@@ -213,7 +213,7 @@ TEST_F(IntercambioTesk, CadaGeneradorEnCadaServicioIdaYVueltaSinPerdidas) {
   }
 }
 
-TEST_F(IntercambioTesk, ClasesDeGeneradorPorTipoCombustibleYModo) {
+TEST_F(IntercambioInstalaciones, ClasesDeGeneradorPorTipoCombustibleYModo) {
   struct Caso {
     const char *tipo, *combustible, *modo;
     std::optional<std::string> clase;
@@ -260,7 +260,7 @@ Valor generadorACSConDeposito(const Valor& deposito) {
                        kModoConocido, Valor::lista({"90.0"}), deposito, "Edificio Objeto"});
 }
 
-TEST_F(IntercambioTesk, DepositosEnSusTresModos) {
+TEST_F(IntercambioInstalaciones, DepositosEnSusTresModos) {
   struct Caso {
     const char* modo;
     const char* clase;
@@ -298,7 +298,7 @@ TEST_F(IntercambioTesk, DepositosEnSusTresModos) {
   EXPECT_EQ(malo->exportarAAplicacionTesk()[8], Valor::lista({false}));
 }
 
-TEST_F(IntercambioTesk, DepositoPorDefectoDeDoscientosLitros) {
+TEST_F(IntercambioInstalaciones, DepositoPorDefectoDeDoscientosLitros) {
   const auto g =
       leer(generadorACSConDeposito(Valor::lista({true, "200", "60", "45", "99", "Por defecto", "1"})), kACS);
   EXPECT_EQ(g->exportarAAplicacionTesk()[8], Valor::lista({true, "200.0", "60.0", "45.0", "5.2", "Por defecto", "1.0"}));
@@ -307,7 +307,7 @@ TEST_F(IntercambioTesk, DepositoPorDefectoDeDoscientosLitros) {
 // ---------------------------------------------------------------------------------------------
 // The frame and the blocks by example
 
-TEST_F(IntercambioTesk, CoberturaSobreLaSuperficieActualDeLaZona) {
+TEST_F(IntercambioInstalaciones, CoberturaSobreLaSuperficieActualDeLaZona) {
   zona->superficie = 150.0;
   auto g = crearGeneradorDeClase("CalderaConocida");
   g->servicioACS = true;
@@ -321,7 +321,7 @@ TEST_F(IntercambioTesk, CoberturaSobreLaSuperficieActualDeLaZona) {
   EXPECT_EQ(leer(array, kACS)->supACS, Valor(80.0));
 }
 
-TEST_F(IntercambioTesk, BloquesPorEjemplo) {
+TEST_F(IntercambioInstalaciones, BloquesPorEjemplo) {
   // An estimated boiler's power keeps its point; its fractions at their defaults come back unchanged.
   auto caldera = CalderaEstimada::crear({{"servicioCal", true}, {"proyecto", Valor(proyecto)}});
   caldera->tipo = Valor("Caldera Estándar");
@@ -355,7 +355,7 @@ TEST_F(IntercambioTesk, BloquesPorEjemplo) {
   EXPECT_EQ(bomba->getDatosConcretosParaExportarAAplicacionTesk()[2], Valor::lista({false, "1.0", "0.0"}));
 }
 
-TEST_F(IntercambioTesk, BloquesQueNoSeLeen) {
+TEST_F(IntercambioInstalaciones, BloquesQueNoSeLeen) {
   struct Caso {
     const char* clase;
     Servicios servicios;
@@ -404,7 +404,7 @@ TEST_F(IntercambioTesk, BloquesQueNoSeLeen) {
 // ---------------------------------------------------------------------------------------------
 // Energy contributions
 
-TEST_F(IntercambioTesk, ContribucionesEnCadaForma) {
+TEST_F(IntercambioInstalaciones, ContribucionesEnCadaForma) {
   struct Caso {
     const char* forma;
     std::vector<std::pair<const char*, Valor>> campos;
@@ -437,7 +437,7 @@ TEST_F(IntercambioTesk, ContribucionesEnCadaForma) {
   }
 }
 
-TEST_F(IntercambioTesk, TextosDeLasContribuciones) {
+TEST_F(IntercambioInstalaciones, TextosDeLasContribuciones) {
   auto c = ContribucionEnergetica::crear({{"nombre", "A"}, {"proyecto", Valor(proyecto)}});
   c->energiaGenerada = 2.46;
   c->calorRecuperadoACS = 0.04;
@@ -455,7 +455,7 @@ TEST_F(IntercambioTesk, TextosDeLasContribuciones) {
   EXPECT_TRUE(leida->combustible.esNada());
 }
 
-TEST_F(IntercambioTesk, ContribucionCorta) {
+TEST_F(IntercambioInstalaciones, ContribucionCorta) {
   auto c = ContribucionEnergetica::crear({{"proyecto", Valor(proyecto)}});
   EXPECT_THROW(c->importarDeTesk(Valor::lista({"A", "renovable", Valor::lista({"", "", "", false})})),
                comun::ErrorComplemento);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
@@ -26,15 +27,7 @@ protected:
 };
 
 TEST_F(MuestraInstalaciones, ZonasEInstalacionesVanYVuelvenPorElPuente) {
-  const auto p = Proyecto::crear();
-  p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
-  p->programa = Valor("Residencial");
-  p->importarDeTeskDatosGenerales();
-  for (const Valor& host : p->tesk->listadoZonas().elementos()) {
-    auto zona = modelosBase::nuevo<Zona>();
-    zona->proyecto = p;
-    zona->importarDeTesk(host);
-  }
+  const auto p = pruebas::proyectoDeArchivo(tesk::pruebas::rutaMuestra(), "Residencial");
   const Valor delArchivo = p->tesk->datosInstalaciones.copiaProfunda();
 
   p->importarDeTeskInstalaciones();

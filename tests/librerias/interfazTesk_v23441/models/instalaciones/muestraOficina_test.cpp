@@ -1,19 +1,16 @@
-// The large-tertiary sample: its lighting, primary-air, fan, pump and tower lists are read into the
-// model and written back unchanged.
+// The large-tertiary sample through the bridge: its twelve installation lists (a heat pump, lighting,
+// primary air, fans, pumps and cooling towers) read after the zones and written back unchanged.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
+#include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
-#include "tesk/archivoTesk.h"
 
 namespace interfazTesk {
 namespace {
@@ -29,54 +26,37 @@ protected:
   }
 };
 
-TEST_F(MuestraOficina, ListasDeInstalacionesAuxiliaresIdaYVuelta) {
-  const auto ruta = std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk";
-  const auto proyecto = Proyecto::crear();
-  proyecto->tesk->importarDeFormatoPickle(tesk::leerArchivoTesk(ruta), ruta);
-  proyecto->importarDeTeskDatosGenerales();
-  proyecto->programa = Valor("Gran Terciario");
-  for (const Valor& z : proyecto->tesk->datosEnvolvente[3].elementos()) {
-    const auto zona = modelosBase::nuevo<Zona>();
-    zona->proyecto = proyecto;
-    zona->importarDeTesk(z);
-  }
-  ASSERT_TRUE(proyecto->getZona(Valor("Vestíbulo")));
+template <class T>
+std::vector<std::string> nombres(const Proyecto& p) {
+  std::vector<std::string> r;
+  for (const auto& i : p.inversos<T>("instalaciones")) r.push_back(i->nombreClase());
+  return r;
+}
 
-  using Crear = std::function<std::shared_ptr<Instalacion>()>;
-  const std::vector<std::vector<Crear>> clases{
-      {[] { return IluminacionEstimada::crear(); }, [] { return IluminacionConocida::crear(); }},
-      {[] { return AirePrimario::crear(); }},
-      {[] { return VentiladorEstimado::crear(); }, [] { return VentiladorEstimadoPorEscalones::crear(); }},
-      {[] { return BombaConocida::crear(); }, [] { return BombaEstimadaPorCurva::crear(); },
-       [] { return BombaEstimada::crear(); }},
-      {[] { return TorreRefrigeracionEstimada::crear(); }, [] { return TorreRefrigeracionEstimadaPorEscalones::crear(); },
-       [] { return TorreRefrigeracionConocida::crear(); }},
-  };
-  const Valor& listas = proyecto->tesk->datosInstalaciones;
-  for (std::size_t l = 0; l < clases.size(); ++l) {
-    const Valor& lista = listas[static_cast<long>(7 + l)];
-    ASSERT_EQ(lista.tamano(), clases[l].size()) << "lista " << 7 + l;
-    for (std::size_t i = 0; i < clases[l].size(); ++i) {
-      const Valor& fila = lista[static_cast<long>(i)];
-      SCOPED_TRACE(fila[0].str());
-      const auto objeto = clases[l][i]();
-      objeto->proyecto = proyecto;
-      Valor exportado;
-      if (auto* e = dynamic_cast<EquipoElectricoGranTerciario*>(objeto.get())) {
-        e->importarDeTesk(fila);
-        exportado = e->exportarAAplicacionTesk();
-      } else if (auto* i = dynamic_cast<Iluminacion*>(objeto.get())) {
-        i->importarDeTesk(fila);
-        exportado = i->exportarAAplicacionTesk();
-      } else {
-        auto& a = dynamic_cast<AirePrimario&>(*objeto);
-        a.importarDeTesk(fila);
-        exportado = a.exportarAAplicacionTesk();
-      }
-      EXPECT_TRUE(objeto->esCorrecto()) << objeto->getListaErrores().size();
-      EXPECT_EQ(exportado.repr(), fila.repr());
-    }
-  }
+TEST_F(MuestraOficina, ListasDeInstalacionesIdaYVueltaPorElPuente) {
+  const auto p =
+      pruebas::proyectoDeArchivo(std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk", "Gran Terciario");
+  const Valor delArchivo = p->tesk->datosInstalaciones.copiaProfunda();
+
+  p->importarDeTeskInstalaciones();
+  using V = std::vector<std::string>;
+  EXPECT_EQ(nombres<Iluminacion>(*p), (V{"IluminacionEstimada", "IluminacionConocida"}));
+  EXPECT_EQ(nombres<AirePrimario>(*p), (V{"AirePrimario"}));
+  EXPECT_EQ(nombres<EquipoElectricoGranTerciario>(*p),
+            (V{"VentiladorEstimado", "VentiladorEstimadoPorEscalones", "BombaConocida", "BombaEstimadaPorCurva",
+               "BombaEstimada", "TorreRefrigeracionEstimada", "TorreRefrigeracionEstimadaPorEscalones",
+               "TorreRefrigeracionConocida"}));
+  for (const auto& i : p->inversos<Instalacion>("instalaciones"))
+    EXPECT_TRUE(i->esCorrecto()) << i->descripcion() << " " << i->getListaErrores().size();
+  const auto oficinas = p->inversos<IluminacionEstimada>("instalaciones").at(0);
+  EXPECT_EQ(oficinas->zona->nombre, Valor("Oficinas"));
+  EXPECT_EQ(oficinas->superficieConControlIluminacion, Valor(60.0));
+  EXPECT_DOUBLE_EQ(p->inversos<AirePrimario>("instalaciones").at(0)->caudalEquivalente(), 360.0);
+
+  p->exportarAAplicacionTeskInstalaciones();
+  EXPECT_EQ(p->tesk->datosInstalaciones.repr(), delArchivo.repr());
+  for (const auto& e : p->getErroresExportacion())
+    for (const auto& [campo, errores] : e.errores) ADD_FAILURE() << e.clase->nombre() << " " << campo << ": " << errores.at(0);
 }
 
 }  // namespace
