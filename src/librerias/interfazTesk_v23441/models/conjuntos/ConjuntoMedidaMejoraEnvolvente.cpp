@@ -6,9 +6,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/marcado.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
-#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -144,7 +144,7 @@ std::string ConjuntoMedidaMejora::get_listado_elementos_envolvente_rehabilitados
       nombre = h->nombre.str();
     }
     A += area;
-    lineas.push_back("<b>" + escaparMarcas(nombre) + "</b>: " + con(area, 1) + m2 + "<br/>");
+    lineas.push_back("<b>" + comun::escaparMarcas(nombre) + "</b>: " + con(area, 1) + m2 + "<br/>");
     suma += con(area, 1) + " +";
   }
   std::string r = unirLineas(lineas) + "\n";
@@ -166,7 +166,7 @@ std::string ConjuntoMedidaMejora::justificacionU(const Proyecto& de) const {
   const auto elementos = cerramientosAislados(de);
   for (const auto& c : elementos) {
     const double U = c->U().numero(), area = c->superficieNeta().numero();
-    lineas.push_back("<b>" + escaparMarcas(c->nombreParaTabla()) + "</b> " + con(U, 2) +
+    lineas.push_back("<b>" + comun::escaparMarcas(c->nombreParaTabla()) + "</b> " + con(U, 2) +
                      " W/m<super rise=3 size=6>2</super>K x " + con(area, 1) + m2 + "<br/>");
     sumaUA += con(U, 2) + " · " + con(area, 1) + " +";
     sumaA += con(area, 1) + " +";
