@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: the host simulator opens the shipped sample host project, fills the add-on's bridge
-# from it, rates it with its engine and prints the building's identification and rating, and the
+# from it, rates it with its engine and prints the building's identification and rating, then rates
+# the sample's measure set and prints its savings and economic indicators, and the
 # interstitial-condensation verdict of each opaque element against the outside air; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
 # and checks the add-on's project against the 2020 building code. The add-on's windows need a display:

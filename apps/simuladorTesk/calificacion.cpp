@@ -4,6 +4,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/Calculos/motorCalificacion.h"
@@ -62,7 +63,42 @@ bool calificarProyectoAbierto(std::ostream& os) {
   os << "Energía primaria no renovable: " << numero(r.numero("enPrimNoRen")) << " kWh/m²·año, letra "
      << nota("enPrimNoRen") << "\n";
   os << "Emisiones: " << numero(r.numero("emisiones")) << " kg CO2/m²·año, letra " << nota("emisiones") << "\n";
+  imprimirConjuntos(os);
   return true;
+}
+
+void imprimirConjuntos(std::ostream& os) {
+  const auto p = interfazTesk::Proyecto::crear();
+  p->tesk->importarDeAplicacion();
+  p->importarDeTeskDatosGenerales();
+  p->importarDeTeskPreciosEnergia();
+  p->calculoCalificacion();
+  if (!p->casoValido()) {
+    os << "Caso base no válido: " << texto(p->mensajeAvisoDatosEdificio()) << "\n";
+    return;
+  }
+  p->importarDeTeskConjuntos();
+  for (const auto& aviso : p->avisosConjuntos) os << aviso << "\n";
+  const auto opcional = [](const Valor& v, int decimales, const char* unidad) {
+    return v.esNumero() ? numero(v.numero(), decimales) + unidad : std::string("-");
+  };
+  for (const auto& c : p->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
+    os << "\n== Conjunto de medidas «" << texto(c->nombre) << "» ==\n";
+    const Valor nuevo = c->conjuntoTesk.objetoHost().atributo("datosNuevoEdificio");
+    if (!nuevo.objetoHost().atributo("casoValido").verdad()) {
+      os << "Caso no válido: " << texto(nuevo.objetoHost().atributo("mensajeAviso")) << "\n";
+      continue;
+    }
+    const auto resultados = c->resultados();
+    const auto& r = *resultados;
+    os << "Energía primaria no renovable: " << numero(r.numero("enPrimNoRen")) << " kWh/m²·año, letra "
+       << texto(r.atributo("enPrimNoRen_nota")) << " (reducción " << numero(c->porcReduccionEnPrimNoRen()) << " %)\n";
+    os << "Ahorro de demanda de calefacción: " << numero(c->porcAhorroDdaBrutaCal(), 2) << " %; ahorro anual "
+       << numero(c->ahorroEconomicoAnual(), 2) << " €\n";
+    os << "Inversión " << numero(c->inversion(), 2) << " €; VAN " << opcional(c->van(), 2, " €") << "; TIR "
+       << (c->tir().esNumero() ? numero(c->tir().numero() * 100.0, 2) + " %" : std::string("-")) << "; retorno "
+       << opcional(c->payBack(), 1, " años") << "\n";
+  }
 }
 
 }  // namespace simulador

@@ -7,6 +7,9 @@ namespace simulador {
 
 // Fills a bridge from the main window, rates it with the host engine and writes the building's
 // identification and its rating. Gives false when the engine found the case invalid.
+// Then the project's measure sets, each rated by the host, with its savings and economic indicators.
 bool calificarProyectoAbierto(std::ostream& os);
+// The measure sets of the open project: read into a project of the add-on, rated, and written out.
+void imprimirConjuntos(std::ostream& os);
 
 }  // namespace simulador

@@ -23,6 +23,8 @@ const comun::pickle::ClasesPermitidas& clasesHost() {
       // The rating objects a measure set keeps (datosEdificioOriginal, datosNuevoEdificio).
       {modulos::kDatosEdificio, "datosEdificio"},
       {modulos::kDatosEdificio, "datosEdificioTerciario"},
+      {modulos::kDatosEdificio, "DatosResultados"},
+      {modulos::kDatosEdificio, "DatosGlobales"},
   };
   return clases;
 }

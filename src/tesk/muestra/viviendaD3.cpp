@@ -10,6 +10,7 @@
 #include "tesk/Envolvente/tablasValores.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/conjuntoMedidasMuestra.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
 
@@ -363,7 +364,7 @@ Valor datosAnalisis() {
   // yearly rise of energy prices and the interest rate, in percent.
   Lista precios;
   for (const double p : {0.065, 0.095, 0.2, 0.11, 0.05, 0.09, 0.045, 0.06, 2.0, 3.0}) precios.push_back(s(p));
-  return Valor::lista({Valor::lista(), Valor::lista(std::move(precios)), Valor::lista()});
+  return Valor::lista({Valor::lista(), Valor::lista(std::move(precios)), costesMedidasMuestra()});
 }
 
 Valor configuracionInforme() {
@@ -382,7 +383,7 @@ std::vector<Valor> registrosViviendaD3() {
       datosGen(),
       datosEnvolvente(),
       datosInstalaciones(),
-      Valor::lista(),  // no measure sets
+      conjuntosMedidasMuestra(),
       datosAnalisis(),
       Valor::lista(),  // glass and frame library
       Valor::lista({composicionNorte()}),

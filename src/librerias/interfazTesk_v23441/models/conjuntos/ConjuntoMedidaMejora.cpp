@@ -2,6 +2,9 @@
 
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 
 namespace interfazTesk {
 
@@ -39,11 +42,98 @@ std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::crear(const Criterio
 
 std::string ConjuntoMedidaMejora::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
 
-std::shared_ptr<MedidaMejoraInstalaciones> ConjuntoMedidaMejora::get_medidaMejora_instalaciones() const {
-  for (const auto& medida : inversos<MedidaMejora>("medidas"))
-    if (medida->nombreClase() == "MedidaMejoraInstalaciones")
-      return std::static_pointer_cast<MedidaMejoraInstalaciones>(medida);
+namespace {
+
+// The measures of the set whose class is exactly `clase`, in `medidas` order.
+template <class T>
+std::vector<std::shared_ptr<T>> medidasDeClase(const ConjuntoMedidaMejora& conjunto, const char* clase) {
+  std::vector<std::shared_ptr<T>> r;
+  for (const auto& medida : conjunto.inversos<MedidaMejora>("medidas"))
+    if (medida->nombreClase() == clase) r.push_back(std::static_pointer_cast<T>(medida));
+  return r;
+}
+
+template <class T>
+std::shared_ptr<T> primeraDeClase(const ConjuntoMedidaMejora& conjunto, const char* clase) {
+  for (const auto& medida : conjunto.inversos<MedidaMejora>("medidas"))
+    if (medida->nombreClase() == clase) return std::static_pointer_cast<T>(medida);
   return nullptr;
+}
+
+std::shared_ptr<MedidaMejoraAislamiento> primeraQueAisla(const ConjuntoMedidaMejora& conjunto,
+                                                         Valor MedidaMejoraAislamiento::*marca) {
+  for (const auto& medida : conjunto.listado_medidasMejora_aislamiento())
+    if (((*medida).*marca).verdad()) return medida;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<MedidaMejoraAislamiento>> ConjuntoMedidaMejora::listado_medidasMejora_aislamiento() const {
+  return medidasDeClase<MedidaMejoraAislamiento>(*this, "MedidaMejoraAislamiento");
+}
+
+std::vector<std::shared_ptr<MedidaMejoraHueco>> ConjuntoMedidaMejora::listado_medidasMejora_Hueco() const {
+  return medidasDeClase<MedidaMejoraHueco>(*this, "MedidaMejoraHueco");
+}
+
+std::vector<std::shared_ptr<MedidaMejoraPT>> ConjuntoMedidaMejora::listado_medidasMejora_PT() const {
+  return medidasDeClase<MedidaMejoraPT>(*this, "MedidaMejoraPT");
+}
+
+bool ConjuntoMedidaMejora::tiene_medida_aislamiento() const {
+  return bool(primeraDeClase<MedidaMejora>(*this, "MedidaMejoraAislamiento"));
+}
+
+bool ConjuntoMedidaMejora::tiene_medidaMejora_huecos() const {
+  return bool(primeraDeClase<MedidaMejora>(*this, "MedidaMejoraHueco"));
+}
+
+bool ConjuntoMedidaMejora::tiene_medidaMejora_PT() const {
+  return bool(primeraDeClase<MedidaMejora>(*this, "MedidaMejoraPT"));
+}
+
+bool ConjuntoMedidaMejora::tiene_medidaMejora_instalaciones() const { return bool(get_medidaMejora_instalaciones()); }
+
+std::shared_ptr<MedidaMejoraInstalaciones> ConjuntoMedidaMejora::get_medidaMejora_instalaciones() const {
+  return primeraDeClase<MedidaMejoraInstalaciones>(*this, "MedidaMejoraInstalaciones");
+}
+
+std::shared_ptr<MedidaMejoraAislamiento> ConjuntoMedidaMejora::get_medidaMejora_aislamiento_fachada() const {
+  return primeraQueAisla(*this, &MedidaMejoraAislamiento::aislaFachada);
+}
+
+std::shared_ptr<MedidaMejoraAislamiento> ConjuntoMedidaMejora::get_medidaMejora_aislamiento_cubierta() const {
+  return primeraQueAisla(*this, &MedidaMejoraAislamiento::aislaCubierta);
+}
+
+std::shared_ptr<MedidaMejoraAislamiento> ConjuntoMedidaMejora::get_medidaMejora_aislamiento_suelo() const {
+  return primeraQueAisla(*this, &MedidaMejoraAislamiento::aislaSuelo);
+}
+
+std::shared_ptr<MedidaMejoraAislamiento>
+ConjuntoMedidaMejora::get_medidaMejora_aislamiento_particionInterior_vertical() const {
+  return primeraQueAisla(*this, &MedidaMejoraAislamiento::aislaVertical);
+}
+
+std::shared_ptr<MedidaMejoraAislamiento>
+ConjuntoMedidaMejora::get_medidaMejora_aislamiento_particionInterior_horizontalSuperior() const {
+  return primeraQueAisla(*this, &MedidaMejoraAislamiento::aislaHorizontalSuperior);
+}
+
+std::shared_ptr<MedidaMejoraAislamiento>
+ConjuntoMedidaMejora::get_medidaMejora_aislamiento_particionInterior_horizontalInferior() const {
+  return primeraQueAisla(*this, &MedidaMejoraAislamiento::aislaHorizontalInferior);
+}
+
+std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoBase() const {
+  if (!proyecto) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto");
+  return proyecto.get();
+}
+
+std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejoradoDelConjunto() const {
+  if (!proyectoMejorado) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto mejorado");
+  return proyectoMejorado.get();
 }
 
 std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejora::instalacionesIluminacion() const {

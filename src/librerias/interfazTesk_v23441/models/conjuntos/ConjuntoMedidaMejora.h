@@ -3,8 +3,10 @@
 // host rates the building with the package applied; `conjuntoTesk` is the host's measure-set object the
 // set mirrors. Reverse lists on a set: medidas (MedidaMejora::conjunto).
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -14,7 +16,12 @@
 
 namespace interfazTesk {
 
+class MedidaMejora;
+class MedidaMejoraAislamiento;
+class MedidaMejoraHueco;
+class MedidaMejoraPT;
 class MedidaMejoraInstalaciones;
+class Cerramiento;
 
 class ConjuntoMedidaMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
@@ -32,6 +39,34 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // "<class name>: <nombre>", characters outside ASCII dropped.
   std::string repr() const override;
 
+  // --- Measures by kind: the exact class name decides, in `medidas` order ---
+  std::vector<std::shared_ptr<MedidaMejoraAislamiento>> listado_medidasMejora_aislamiento() const;
+  std::vector<std::shared_ptr<MedidaMejoraHueco>> listado_medidasMejora_Hueco() const;
+  std::vector<std::shared_ptr<MedidaMejoraPT>> listado_medidasMejora_PT() const;
+  bool tiene_medida_aislamiento() const;
+  bool tiene_medidaMejora_aislamiento() const { return tiene_medida_aislamiento(); }
+  bool tiene_medidaMejora_huecos() const;
+  bool tiene_medidaMejora_PT() const;
+  bool tiene_medidaMejora_instalaciones() const;
+  // The first insulation measure that insulates the kind, or null.
+  std::shared_ptr<MedidaMejoraAislamiento> get_medidaMejora_aislamiento_fachada() const;
+  std::shared_ptr<MedidaMejoraAislamiento> get_medidaMejora_aislamiento_cubierta() const;
+  std::shared_ptr<MedidaMejoraAislamiento> get_medidaMejora_aislamiento_suelo() const;
+  std::shared_ptr<MedidaMejoraAislamiento> get_medidaMejora_aislamiento_particionInterior_vertical() const;
+  std::shared_ptr<MedidaMejoraAislamiento> get_medidaMejora_aislamiento_particionInterior_horizontalSuperior() const;
+  std::shared_ptr<MedidaMejoraAislamiento> get_medidaMejora_aislamiento_particionInterior_horizontalInferior() const;
+  bool tiene_medidaMejora_aislamiento_fachada() const { return bool(get_medidaMejora_aislamiento_fachada()); }
+  bool tiene_medidaMejora_aislamiento_cubierta() const { return bool(get_medidaMejora_aislamiento_cubierta()); }
+  bool tiene_medidaMejora_aislamiento_suelo() const { return bool(get_medidaMejora_aislamiento_suelo()); }
+  bool tiene_medidaMejora_aislamiento_particionInterior_vertical() const {
+    return bool(get_medidaMejora_aislamiento_particionInterior_vertical());
+  }
+  bool tiene_medidaMejora_aislamiento_particionInterior_horizontalSuperior() const {
+    return bool(get_medidaMejora_aislamiento_particionInterior_horizontalSuperior());
+  }
+  bool tiene_medidaMejora_aislamiento_particionInterior_horizontalInferior() const {
+    return bool(get_medidaMejora_aislamiento_particionInterior_horizontalInferior());
+  }
   // The first measure whose class is exactly MedidaMejoraInstalaciones, or null.
   std::shared_ptr<MedidaMejoraInstalaciones> get_medidaMejora_instalaciones() const;
   // The lighting of the improved building: that measure's, or the base project's without one.
@@ -40,7 +75,95 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // The host's results record of the improved building (conjuntoTesk.datosNuevoEdificio.datosResultados),
   // or null while the host object is missing or has not been rated.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
+
+  // --- Savings and energy costs against the base project (recomputed at each call) ---
+  // The improved building's results and the base project's must be there: a missing one throws
+  // ErrorComplemento naming the set.
+  double costeEnergeticoAnual() const;
+  double costeEnergeticoRealAnual() const;
+  double ahorroEconomicoAnual() const;      // base cost − improved cost
+  double ahorroEconomicoRealAnual() const;
+  double ahorroEnPrimNoRen() const;         // kWh/m², base − improved
+  // (base − improved) × 100 / base, to 2 decimals (1 for porcReduccionEnPrimNoRen); 0.0 unless base > 0.
+  double porcAhorroDdaBrutaCal() const;
+  double porcAhorroDdaBrutaRef() const;
+  double porcAhorroDdaNetaCal() const;
+  double porcAhorroDdaNetaRef() const;
+  double porcReduccionEnPrimNoRen() const;
+  double porcReduccionEnPrimNoRenCal() const;
+  double porcReduccionEnPrimNoRenRef() const;
+  // The fuels the improved building consumes (final energy above 0), in the results' order.
+  std::vector<std::string> getListadoCombustiblesUtilizados() const;
+
+  // --- Economic indicators ---
+  // Σ inversion of the measures; a measure without one throws ErrorComplemento naming it.
+  double inversion() const;
+  // Every measure has its investment, maintenance cost and service life.
+  bool sePuedeCalcularAnalisisEconomico() const;
+  // The host's indicators, none when they cannot be computed (the reason is logged).
+  comun::Valor van() const;
+  comun::Valor tir() const;
+  comun::Valor payBack() const;  // none too when the saving never pays the investment back
+  // A copy of the base project's report data with the comments and the documentation note as "-".
+  comun::Valor datosInforme() const;
+
+  // --- Renovated envelope (each kind, orientation and element counts once, however many measures
+  // tick it) ---
+  double superficie_envolvente_opaca_rehabilitada() const;
+  virtual double superficie_envolvente_rehabilitada() const;
+  // % of the base project's envelope area; 0.0 when that area is 0.
+  double porcentaje_envolvente_opaca_rehabilitada() const;
+  double porcentaje_envolvente_rehabilitada() const;
+  // The base project's openings, then opaque elements, whose first namesake in the improved project has
+  // a lower U, or that have none. Without a base or an improved project, ErrorComplemento.
+  virtual std::vector<std::shared_ptr<modelosBase::Model>> get_listado_elementos_envolvente_rehabilitados() const;
+  // Area-weighted mean U (W/m²K) of the opaque elements of the kinds the insulation measures tick, in the
+  // base or the improved project (with its area); 0.0 without area.
+  virtual double get_UcasoBase() const;
+  virtual std::pair<double, double> get_UcasoMejorado() const;
+  // The same figures written out in the report's paragraph mark-up, names escaped.
+  std::string get_listado_elementos_envolvente_rehabilitados_justificacion() const;
+  virtual std::string get_UcasoBase_justificacion() const;
+  virtual std::string get_UcasoMejorado_justificacion() const;
+
+  // --- Exchange with the host ---
+  // Reads one host measure set: rates it through the host, then makes a measure per envelope entry of
+  // a known kind and the installations measure when flagged, with their costs from the host's rows.
+  // Measures the set held before are dropped first. A malformed `mejoras` throws ErrorComplemento
+  // naming the set and entry; the caller removes the set then.
+  virtual void importarDeTesk(const comun::Valor& conjuntoTesk,
+                              const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista());
+  // The host object, made when missing, with the set's name, measures and texts written into it.
+  virtual comun::Valor exportarAAplicacionTesk();
+  // Exports the set and has the host rate it.
+  void calculoCalificacion();
+  // The cost rows of the set's measures: insulation, windows, thermal bridges, installations.
+  virtual comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const;
+  comun::Valor datosAnalisisEconomico() const { return exportarAAplicacionTeskDatosAnalisisEconomico(); }
+  // The set's measures and the installations they own leave the registries.
+  void borrarMedidas();
+
+protected:
+  std::shared_ptr<Proyecto> proyectoBase() const;
+  std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;
+
+private:
+  std::shared_ptr<tesk::DatosResultados> resultadosMejorados() const;
+  double porcentajeAhorro(const char* campo, int decimales) const;
+  comun::Valor indicador(const char* nombre, const std::function<comun::Valor()>& calculo) const;
+  // The opaque elements of a project that the insulation measures select, each once.
+  std::vector<std::shared_ptr<Cerramiento>> cerramientosAislados(const Proyecto& de) const;
+  std::string justificacionU(const Proyecto& de) const;
 };
+
+// The first element of `lista` named like `elemento`, or null: base and improved projects pair their
+// elements by name.
+template <class T>
+std::shared_ptr<T> primerHomonimo(const T& elemento, const std::vector<std::shared_ptr<T>>& lista) {
+  for (const auto& otro : lista)
+    if (otro->nombre == elemento.nombre) return otro;
+  return nullptr;
+}
 
 // Sets the given field values on a new set, then clears `conjuntoTesk`.
 void rellenar(ConjuntoMedidaMejora& conjunto, const modelosBase::Criterios& campos);

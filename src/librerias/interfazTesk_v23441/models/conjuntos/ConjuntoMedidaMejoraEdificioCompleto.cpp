@@ -33,14 +33,6 @@ std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> ConjuntoMedidaMejoraEdific
 
 namespace {
 
-// The first element of `lista` named like `elemento`, or null.
-template <class T>
-std::shared_ptr<T> homonimo(const T& elemento, const std::vector<std::shared_ptr<T>>& lista) {
-  for (const auto& otro : lista)
-    if (otro->nombre == elemento.nombre) return otro;
-  return nullptr;
-}
-
 std::string con(double x, int decimales) { return comun::formato::conDecimales(x, decimales); }
 
 // A list of terms "a +b +c" without the plus that ends the last.
@@ -50,16 +42,6 @@ std::string sinUltimoMas(std::string texto, bool hayTerminos) {
 }
 
 }  // namespace
-
-std::shared_ptr<Proyecto> ConjuntoMedidaMejoraEdificioCompleto::proyectoBase() const {
-  if (!proyecto) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto");
-  return proyecto.get();
-}
-
-std::shared_ptr<Proyecto> ConjuntoMedidaMejoraEdificioCompleto::proyectoMejoradoDelConjunto() const {
-  if (!proyectoMejorado) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto mejorado");
-  return proyectoMejorado.get();
-}
 
 bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraHuecos() const {
   const auto base = proyectoBase();
@@ -94,24 +76,6 @@ bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraAislamiento() const {
   return puentesProyecto > puentesConjunto;
 }
 
-std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejoraEdificioCompleto::get_listado_elementos_envolvente_rehabilitados()
-    const {
-  const auto base = proyectoBase();
-  const auto mejorado = proyectoMejoradoDelConjunto();
-  std::vector<std::shared_ptr<Model>> listado;
-  const auto huecosMejorados = mejorado->inversos<Hueco>("huecos");
-  for (const auto& h : base->inversos<Hueco>("huecos")) {
-    const auto otro = homonimo(*h, huecosMejorados);
-    if (!otro || h->Uhueco() > otro->Uhueco()) listado.push_back(h);
-  }
-  const auto cerramientosDelMejorado = mejorado->inversos<Cerramiento>("cerramientos");
-  for (const auto& c : base->inversos<Cerramiento>("cerramientos")) {
-    const auto otro = homonimo(*c, cerramientosDelMejorado);
-    if (!otro || c->U().numero() > otro->U().numero()) listado.push_back(c);
-  }
-  return listado;
-}
-
 double ConjuntoMedidaMejoraEdificioCompleto::superficie_envolvente_rehabilitada() const {
   double superficieHuecos = 0.0, superficieCerramientos = 0.0;
   for (const auto& elemento : get_listado_elementos_envolvente_rehabilitados()) {
@@ -127,7 +91,7 @@ ConjuntoMedidaMejoraEdificioCompleto::cerramientosMejorados() const {
   const auto delMejorado = proyectoMejoradoDelConjunto()->inversos<Cerramiento>("cerramientos");
   std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> r;
   for (const auto& c : base->inversos<Cerramiento>("cerramientos")) {
-    const auto otro = homonimo(*c, delMejorado);
+    const auto otro = primerHomonimo(*c, delMejorado);
     if (otro && c->U().numero() > otro->U().numero()) r.emplace_back(c, otro);
   }
   return r;

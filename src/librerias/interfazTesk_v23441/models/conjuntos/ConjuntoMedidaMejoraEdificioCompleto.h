@@ -23,6 +23,16 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   // Field values by name; `conjuntoTesk` is none afterwards, whatever was given.
   static std::shared_ptr<ConjuntoMedidaMejoraEdificioCompleto> crear(const modelosBase::Criterios& campos = {});
 
+  // Reads a host whole-building set: the set's name is the host's up to its first "."; its one measure
+  // holds the path of the improved building's file.
+  void importarDeTesk(const comun::Valor& conjuntoTesk,
+                      const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista()) override;
+  // The host object, made (and rated) when missing; an existing one gets the set's name, path and
+  // texts.
+  comun::Valor exportarAAplicacionTesk() override;
+  // The rows of the whole-building measures alone.
+  comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
+
   // --- The envelope of the base project against the improved one, computed at each call ---
   // An element's namesake is the first element of the same family in the improved project with the
   // same `nombre`; the element is improved when its U (Uhueco for openings) is above its namesake's.
@@ -33,17 +43,15 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   // The host's U·A of the opaque elements, else its ψ·L of the thermal bridges, fell (both rounded to 4
   // decimals); read from conjuntoTesk, whose missing or non-numeric totals throw naming them.
   bool esMejoraAislamiento() const;
-  // The base project's openings, then opaque elements, without namesake or improved.
-  std::vector<std::shared_ptr<modelosBase::Model>> get_listado_elementos_envolvente_rehabilitados() const;
   // m²: the areas of those openings and the gross areas of those opaque elements.
-  double superficie_envolvente_rehabilitada() const;
+  double superficie_envolvente_rehabilitada() const override;
   // W/m²K: Σ(U·A net + ψ·L of their bridges) / ΣA net over the improved opaque elements (0.0 without
   // area), with the base elements' values, or with their namesakes' (and then also ΣA).
-  double get_UcasoBase() const;
-  std::pair<double, double> get_UcasoMejorado() const;
+  double get_UcasoBase() const override;
+  std::pair<double, double> get_UcasoMejorado() const override;
   // Inline mark-up of the report that writes those sums out.
-  std::string get_UcasoBase_justificacion() const;
-  std::string get_UcasoMejorado_justificacion() const;
+  std::string get_UcasoBase_justificacion() const override;
+  std::string get_UcasoMejorado_justificacion() const override;
 
   // --- Generators of the base project against the improved one ---
   // Keys that equal no key of the other side: (removed, added). Keys are tuples: (nombre, combustible,
@@ -58,8 +66,6 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   bool hay_cambio_caldera_por_BdC() const;
 
 private:
-  std::shared_ptr<Proyecto> proyectoBase() const;
-  std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;
   // The improved opaque elements of the base project with their namesakes, in the base order.
   std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> cerramientosMejorados() const;
   std::string justificacion(bool delMejorado) const;

@@ -1,7 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 
 #include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
+#include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
 
 namespace interfazTesk {
 
@@ -34,6 +36,34 @@ std::shared_ptr<MedidaMejora> MedidaMejora::crear(Valor datosOriginalTesk) {
 
 std::string MedidaMejora::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
 
+const Valor& MedidaMejora::nombreConjunto() const {
+  if (!conjunto) throw comun::ErrorComplemento(repr() + ": la medida no pertenece a ningún conjunto");
+  return conjunto->nombre;
+}
+
+void MedidaMejora::importarDeTesk(const Valor& datosEconomicosMMTesk) {
+  const bool edificioCompleto = nombreClase() == "MedidaMejoraEdificioCompleto";
+  const auto datos = getDatosEconomicosMedidas({.datosEconomicosMMTesk = datosEconomicosMMTesk,
+                                                .nombreMedida = nombre,
+                                                .nombreConjunto = edificioCompleto ? Valor("") : nombreConjunto(),
+                                                .esMedidaMejoraEdificioCompleto = edificioCompleto});
+  const auto valor = [](const std::optional<double>& x) { return x ? Valor(*x) : Valor(); };
+  vidaUtil = valor(datos.vidaUtil);
+  inversion = valor(datos.inversion);
+  costeMantenimiento = valor(datos.costeMantenimiento);
+}
+
+Valor MedidaMejora::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  throw comun::ErrorComplemento(repr() + ": una medida sin tipo no tiene fila de costes");
+}
+
+Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjunto, const char* tipo) const {
+  using entradasMedidas::textoCoste;
+  return Valor::lista({etiqueta, etiquetaConjunto, Valor(tipo), textoCoste(vidaUtil, repr() + ": vidaUtil"),
+                       textoCoste(inversion, repr() + ": inversion"),
+                       textoCoste(costeMantenimiento, repr() + ": costeMantenimiento")});
+}
+
 std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida) {
   if (!medida.conjunto) throw comun::ErrorComplemento(medida.repr() + ": la medida no pertenece a ningún conjunto");
   auto proyecto = medida.conjunto->proyecto.get();
@@ -53,6 +83,14 @@ std::shared_ptr<MedidaMejoraInstalaciones> MedidaMejoraInstalaciones::crear() {
   medida->datosOriginalTesk = Valor::lista();
   medida->nombre = "Nuevas Instalaciones";
   return medida;
+}
+
+Valor MedidaMejoraInstalaciones::exportarAAplicacionTesk() {
+  return Valor::lista({Valor(""), getArrayAplicacionTeskInstalaciones(), Valor(true)});
+}
+
+Valor MedidaMejoraInstalaciones::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  return filaCoste(Valor("Nuevas Instalaciones"), nombreConjunto(), "Instalaciones");
 }
 
 }  // namespace interfazTesk

@@ -27,6 +27,19 @@ class MedidaMejora : public modelosBase::Model {
 
   // "<class name>: <nombre>", characters outside ASCII dropped.
   std::string repr() const override;
+
+  // Service life, investment and maintenance cost from the host's cost rows (none each without a row
+  // or a number), found by the measure's name and its set's (a whole-building measure by its name
+  // alone). The kinds that read an entry read it after this.
+  virtual void importarDeTesk(const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista());
+  // The measure's row of the host's cost table; a plain measure has none and throws.
+  virtual comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const;
+
+protected:
+  // [etiqueta, set label, tipo, service life, investment, maintenance].
+  comun::Valor filaCoste(const comun::Valor& etiqueta, const comun::Valor& etiquetaConjunto, const char* tipo) const;
+  // The name of the measure's set; ErrorComplemento without a set.
+  const comun::Valor& nombreConjunto() const;
 };
 
 // The base project of a measure's set; ErrorComplemento naming the measure when there is none.
@@ -58,6 +71,11 @@ class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   void importarDeTeskInstalaciones();
   void importarDeTeskInstalacionesSegunServicioCubierto(
       const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});
+
+  // The installations entry of a host set: ["", the twelve host lists, true].
+  comun::Valor exportarAAplicacionTesk();
+  // ["Nuevas Instalaciones", set name, "Instalaciones", …] whatever the measure's name.
+  comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
 };
 
 }  // namespace interfazTesk

@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+
 namespace interfazTesk {
 
 using comun::Valor;
@@ -48,24 +54,106 @@ std::shared_ptr<MedidaMejoraAislamiento> MedidaMejoraAislamiento::crear() {
   return medida;
 }
 
-double MedidaMejoraAislamiento::superficie_rehabilitada() const {
-  const auto proyecto = proyectoDeMedida(*this);
+MedidaMejoraAislamiento::Marcas MedidaMejoraAislamiento::marcas() const {
+  return {aislaFachada.verdad(),  aislaCubierta.verdad(),           aislaSuelo.verdad(),
+          aislaVertical.verdad(), aislaHorizontalSuperior.verdad(), aislaHorizontalInferior.verdad()};
+}
+
+double MedidaMejoraAislamiento::superficieDeTipos(const Proyecto& proyecto, const Marcas& marcas) {
   // Upper partitions before lower ones.
-  const struct {
-    const Valor& marca;
-    double (Proyecto::*superficie)() const;
-  } tipos[] = {
-      {aislaFachada, &Proyecto::superficieNetaFachadas},
-      {aislaCubierta, &Proyecto::superficieNetaCubiertas},
-      {aislaSuelo, &Proyecto::superficieSuelos},
-      {aislaVertical, &Proyecto::superficieParticionesInterioresVerticales},
-      {aislaHorizontalSuperior, &Proyecto::superficieParticionesInterioresHorizontalesSuperiores},
-      {aislaHorizontalInferior, &Proyecto::superficieParticionesInterioresHorizontalesInferiores},
+  using Superficie = double (Proyecto::*)() const;
+  const std::array<Superficie, 6> superficies = {
+      &Proyecto::superficieNetaFachadas,
+      &Proyecto::superficieNetaCubiertas,
+      &Proyecto::superficieSuelos,
+      &Proyecto::superficieParticionesInterioresVerticales,
+      &Proyecto::superficieParticionesInterioresHorizontalesSuperiores,
+      &Proyecto::superficieParticionesInterioresHorizontalesInferiores,
   };
   double superficie = 0.0;
-  for (const auto& t : tipos)
-    if (t.marca.verdad()) superficie += (*proyecto.*t.superficie)();
+  for (std::size_t i = 0; i < marcas.size(); ++i)
+    if (marcas[i]) {
+      const Superficie f = superficies[i];
+      superficie += (proyecto.*f)();
+    }
   return superficie;
+}
+
+bool MedidaMejoraAislamiento::aislaElemento(const Marcas& marcas, const Cerramiento& elemento) {
+  const struct {
+    const char* tipo;
+    const char* contacto;  // null: any
+  } tipos[] = {
+      {"Fachada", nullptr},
+      {"Cubierta", nullptr},
+      {"Suelo", nullptr},
+      {"Partición Interior", "vertical"},
+      {"Partición Interior", "horizontal superior"},
+      {"Partición Interior", "horizontal inferior"},
+  };
+  for (std::size_t i = 0; i < marcas.size(); ++i)
+    if (marcas[i] && elemento.tipo == Valor(tipos[i].tipo) &&
+        (!tipos[i].contacto || elemento.enContactoCon == Valor(tipos[i].contacto)))
+      return true;
+  return false;
+}
+
+void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk) {
+  using entradasMedidas::listaDeAlMenos;
+  const std::string que = repr() + ": entrada de aislamiento";
+  // Every position is checked before anything changes.
+  const Valor& entrada = datosOriginalTesk;
+  const Valor& nombreHost = intercambio::item(entrada, 0, que);
+  const Valor& datos = listaDeAlMenos(entrada, 2, 13, que);
+  const Valor& puentes = listaDeAlMenos(datos, 11, 7, que);
+  const Valor& particiones = listaDeAlMenos(datos, 12, 4, que);
+  MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
+  nombre = nombreHost;
+  const auto metros = valorFlotanteSiLoEs(datos[8]);
+  nuevoEspesor = metros ? Valor(*metros * 100) : datos[8];
+  conductividadAislamiento = datos[7];
+  nuevaU = datos[3] == Valor(false) ? Valor() : datos[6];
+  aislaFachada = datos[0];
+  aislaCubierta = datos[1];
+  aislaSuelo = datos[2];
+  aislaVertical = particiones[1];
+  aislaHorizontalSuperior = particiones[2];
+  aislaHorizontalInferior = particiones[3];
+  porExterior = datos[10];
+  Valor MedidaMejoraAislamiento::*const nuevos[] = {&MedidaMejoraAislamiento::nuevoPT1, &MedidaMejoraAislamiento::nuevoPT2,
+                                                   &MedidaMejoraAislamiento::nuevoPT3, &MedidaMejoraAislamiento::nuevoPT4,
+                                                   &MedidaMejoraAislamiento::nuevoPT5, &MedidaMejoraAislamiento::nuevoPT6,
+                                                   &MedidaMejoraAislamiento::nuevoPT7};
+  for (long i = 0; i < 7; ++i) this->*nuevos[i] = puentes[i];
+}
+
+Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
+  using entradasMedidas::textoPorDefecto;
+  const bool porU = !nuevaU.esNada();
+  Valor conductividad(""), espesor("");
+  if (!porU) {
+    conductividad = textoPorDefecto(conductividadAislamiento);
+    // A thickness kept as the host's text goes back as it came.
+    espesor = nuevoEspesor.esNumero() && !nuevoEspesor.esBooleano() ? textoPorDefecto(Valor(nuevoEspesor.numero() / 100.0))
+                                                                   : textoPorDefecto(nuevoEspesor);
+  }
+  const Valor puentes = Valor::lista({textoPorDefecto(nuevoPT1), textoPorDefecto(nuevoPT2), textoPorDefecto(nuevoPT3),
+                                      textoPorDefecto(nuevoPT4), textoPorDefecto(nuevoPT5), textoPorDefecto(nuevoPT6),
+                                      textoPorDefecto(nuevoPT7)});
+  const bool particion = aislaVertical.verdad() || aislaHorizontalInferior.verdad() || aislaHorizontalSuperior.verdad();
+  const Valor datos = Valor::lista({aislaFachada, aislaCubierta, aislaSuelo, Valor(porU), Valor(!porU), Valor(false),
+                                    textoPorDefecto(nuevaU), conductividad, espesor, Valor(""), porExterior, puentes,
+                                    Valor::lista({Valor(particion), aislaVertical, aislaHorizontalSuperior,
+                                                  aislaHorizontalInferior})});
+  return Valor::lista({nombre, Valor(entradasMedidas::kAislamiento), datos});
+}
+
+Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  return filaCoste(nombre, nombreConjunto(), entradasMedidas::kAislamiento);
+}
+
+double MedidaMejoraAislamiento::superficie_rehabilitada() const {
+  return superficieDeTipos(*proyectoDeMedida(*this), marcas());
 }
 
 }  // namespace interfazTesk

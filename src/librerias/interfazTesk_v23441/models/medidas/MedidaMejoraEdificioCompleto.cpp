@@ -18,4 +18,8 @@ std::shared_ptr<MedidaMejoraEdificioCompleto> MedidaMejoraEdificioCompleto::crea
   return medida;
 }
 
+Valor MedidaMejoraEdificioCompleto::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  return filaCoste(Valor("Nuevo Edificio Definido por el Usuario"), nombre, "Definido por el Usuario");
+}
+
 }  // namespace interfazTesk

@@ -1,6 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 
 namespace interfazTesk {
 
@@ -64,6 +66,64 @@ std::shared_ptr<MedidaMejoraHueco> MedidaMejoraHueco::crear() {
   auto medida = nuevo<MedidaMejoraHueco>();
   medida->datosOriginalTesk = Valor::lista();
   return medida;
+}
+
+namespace {
+
+using M = MedidaMejoraHueco;
+
+// The orientation ticks in the host's order: the skylights between south-east and west.
+constexpr Valor M::*kTicks[] = {&M::huecosNorteCheck, &M::huecosNOCheck,          &M::huecosNECheck,
+                                &M::huecosSurCheck,   &M::huecosSOCheck,          &M::huecosSECheck,
+                                &M::huecosLucernariosCheck, &M::huecosOesteCheck, &M::huecosEsteCheck};
+
+// Data positions 1 to 19, with whether the writer gives the value as text.
+constexpr struct {
+  Valor M::*campo;
+  bool comoTexto;
+} kDatos[] = {
+    {&M::propiedadesVidrioCheck, false}, {&M::UvidrioRadio, false},         {&M::nuevaUvidrio, true},
+    {&M::nuevoFS, true},                 {&M::libreriaVidriosChoice, false}, {&M::permeabilidadCheck, false},
+    {&M::claseVentanasRadio, false},     {&M::claseVentanasChoice, false},   {&M::permeabilidadChoice, false},
+    {&M::permeabilidadAire, false},      {&M::porcentajeMarcoCheck, false},  {&M::porcentajeMarco, true},
+    {&M::propiedadesMarcoCheck, false},  {&M::UmarcoRadio, false},           {&M::nuevaUmarco, true},
+    {&M::libreriaMarcosChoice, false},   {&M::tieneDobleVentanaCheck, false}, {&M::tipoDobleVentanaChoice, false},
+    {&M::dipositivosProteccionCheck, false},
+};
+
+// The host's fixed list at data position 20.
+Valor listaFija() {
+  const Valor v(""), f(false);
+  const auto trio = [] { return Valor::lista({Valor(""), Valor(std::int64_t{0}), Valor(std::int64_t{0})}); };
+  return Valor::lista({v, v, v, v, v, v, trio(), trio(), v, f, f, v, f, f, v, v, v, f, f, f, f, f, f, f,
+                       Valor::lista({Valor(""), Valor("")})});
+}
+
+}  // namespace
+
+void MedidaMejoraHueco::importarDeTeskHueco() {
+  const std::string que = repr() + ": entrada de huecos";
+  const Valor& entrada = datosOriginalTesk;
+  const Valor& nombreHost = intercambio::item(entrada, 0, que);
+  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, 2, 20, que);
+  const Valor& ticks = entradasMedidas::listaDeAlMenos(datos, 0, 9, que);
+  nombre = nombreHost;
+  for (long i = 0; i < 9; ++i) this->*kTicks[i] = ticks[i];
+  for (long i = 0; i < 19; ++i) this->*kDatos[i].campo = datos[i + 1];
+}
+
+Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
+  comun::Lista ticks;
+  for (const auto tick : kTicks) ticks.push_back(this->*tick);
+  comun::Lista datos = {Valor::lista(std::move(ticks))};
+  for (const auto& d : kDatos)
+    datos.push_back(d.comoTexto ? entradasMedidas::textoPorDefecto(this->*d.campo) : this->*d.campo);
+  datos.push_back(listaFija());
+  return Valor::lista({nombre, Valor(entradasMedidas::kHuecos), Valor::lista(std::move(datos))});
+}
+
+Valor MedidaMejoraHueco::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  return filaCoste(nombre, nombreConjunto(), entradasMedidas::kHuecos);
 }
 
 std::vector<std::string> MedidaMejoraHueco::orientaciones() const {

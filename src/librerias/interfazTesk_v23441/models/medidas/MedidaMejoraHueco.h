@@ -26,6 +26,13 @@ class MedidaMejoraHueco : public MedidaMejora {
 
   static std::shared_ptr<MedidaMejoraHueco> crear();
 
+  // The host entry in datosOriginalTesk: [nombre, label, 20 or 21 data items], checked whole first,
+  // stored unconverted.
+  void importarDeTeskHueco();
+  // A new entry from the fields, with the host's fixed 25-item list at data position 20.
+  comun::Valor exportarAAplicacionTesk() const;
+  comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
+
   // The orientation texts of the ticks set ("Techo" for skylights).
   std::vector<std::string> orientaciones() const;
   // m²: the areas of the base project's openings in those orientations, read at each call. A measure

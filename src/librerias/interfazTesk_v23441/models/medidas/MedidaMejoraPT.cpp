@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+
 namespace interfazTesk {
 
 using comun::Valor;
@@ -42,6 +47,52 @@ std::shared_ptr<MedidaMejoraPT> MedidaMejoraPT::crear() {
   auto medida = nuevo<MedidaMejoraPT>();
   medida->datosOriginalTesk = Valor::lista();
   return medida;
+}
+
+std::array<Valor MedidaMejoraPT::*, 9> MedidaMejoraPT::campos() {
+  using M = MedidaMejoraPT;
+  return {&M::transmitanciaPilarEnFachada,     &M::transmitanciaPilarEnEsquina,      &M::transmitanciaContornoDeHueco,
+          &M::transmitanciaCajaDePersiana,     &M::transmitanciaFachadaConForjado,   &M::transmitanciaFachadaConVoladizo,
+          &M::transmitanciaFachadaConCubierta, &M::transmitanciaFachadaConSueloAire, &M::transmitanciaFachadaConSolera};
+}
+
+void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
+  const std::string que = repr() + ": entrada de puentes térmicos";
+  const Valor& entrada = datosOriginalTesk;
+  const Valor& nombreHost = intercambio::item(entrada, 0, que);
+  const Valor& tipoHost = intercambio::item(entrada, 1, que);
+  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, 2, 18, que);
+  // The values of the ticked kinds, all read before any field changes.
+  std::array<std::optional<double>, 9> valores;
+  for (long k = 0; k < 9; ++k) {
+    if (!intercambio::verdaderoEnHost(datos[2 * k])) continue;
+    valores[k] = valorFlotanteSiLoEs(datos[2 * k + 1]);
+    if (!valores[k])
+      throw comun::ErrorComplemento(que + ": el valor " + std::to_string(2 * k + 1) + " no es un número: " +
+                                    datos[2 * k + 1].repr());
+  }
+  MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
+  nombre = nombreHost;
+  tipo = tipoHost;
+  const auto c = campos();
+  for (std::size_t k = 0; k < 9; ++k)
+    if (valores[k]) this->*c[k] = Valor(*valores[k]);
+}
+
+Valor MedidaMejoraPT::exportarAAplicacionTesk() const {
+  comun::Lista datos;
+  for (const auto campo : campos()) {
+    const Valor& v = this->*campo;
+    datos.push_back(Valor(!v.esNada() && !(v.esNumero() && v.numero() == 0.0)));
+    datos.push_back(entradasMedidas::textoPorDefecto(v));
+  }
+  datos.push_back(Valor(false));
+  datos.push_back(Valor(""));
+  return Valor::lista({nombre, tipo, Valor::lista(std::move(datos))});
+}
+
+Valor MedidaMejoraPT::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  return filaCoste(nombre, nombreConjunto(), entradasMedidas::kPuentesTermicos);
 }
 
 }  // namespace interfazTesk

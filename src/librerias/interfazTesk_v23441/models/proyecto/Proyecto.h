@@ -215,6 +215,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // the project's prices; a fuel consumed without a price is an error naming it.
   double costeEnergeticoAnual() const;
   double costeEnergeticoRealAnual() const;
+  // The yearly cost of the energy of a results record (the base building's or an improved one's) at this
+  // project's prices and area; `real` takes the real final energies.
+  double costeEnergetico(const tesk::DatosResultados& resultados, bool real) const;
   // The fuels with a consumption above 0, in the host's order.
   std::vector<std::string> getListadoCombustiblesUtilizados() const;
   // The hourly climate of the rated zone: ISO52016/climas/<zona>.json of the interface library. Only
@@ -383,6 +386,26 @@ class Proyecto : public InstalacionesAuxiliar {
       const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});
   // The bridge's lists replaced by the project's (getArrayAplicacionTeskInstalaciones).
   void exportarAAplicacionTeskInstalaciones();
+
+  // --- Measure sets with the bridge (ProyectoConjuntosTesk.cpp) ---
+  // One set per host measure set of the bridge's list (found again by its host object). A set whose
+  // import fails, and a whole-building set whose file cannot be found, leave nothing in the model:
+  // their host objects go to conjuntosTeskApartados, written back unchanged by the next export, and a
+  // message to avisosConjuntos (and the log).
+  void importarDeTeskConjuntos();
+  void importarDeTeskConjuntosMM();
+  // The bridge's list rebuilt from the project's sets, then the host objects kept aside.
+  void exportarAAplicacionTeskConjuntosMM();
+  // The bridge's datosAnalisis replaced by exportarAAplicacionTeskDatosEconomicos().
+  void exportarAAplicacionTeskAnalisisEconomico();
+  // [the bridge's general section, the price texts, the cost rows, none].
+  comun::Valor exportarAAplicacionTeskDatosEconomicos() const;
+  // The cost row of every measure of every set, set by set, then the rows kept aside.
+  comun::Valor exportarAAplicacionTeskCosteConjuntos() const;
+  // Plain attributes: host sets the import could not read, their cost rows, and why.
+  comun::Valor conjuntosTeskApartados = comun::Valor::lista();
+  comun::Valor costesTeskApartados = comun::Valor::lista();
+  std::vector<std::string> avisosConjuntos;
 
   // --- JSON dictionary (ProyectoJson.cpp) ---
   // The eighteen general keys, through encoded_dict.

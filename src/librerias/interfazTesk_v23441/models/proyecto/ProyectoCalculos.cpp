@@ -79,18 +79,16 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const Op
   return resultadoIso52016Horario;
 }
 
-double Proyecto::costeEnergeticoAnual() const {
-  const auto r = resultados();
-  return tesk::AnalisisEconomico::calculoPrecioCombustibleConsumido(
-      {.diccConsumoCombustible = r->calculoConsumoEnFinalSegunCombustible().dicc(),
-       .diccPreciosCombustibles = inversoUnico<PreciosEnergia>("preciosEnergia")->diccPreciosCombustibles(),
-       .area = superficie.numero()});
-}
+double Proyecto::costeEnergeticoAnual() const { return costeEnergetico(*resultados(), false); }
 
-double Proyecto::costeEnergeticoRealAnual() const {
-  const auto r = resultados();
+double Proyecto::costeEnergeticoRealAnual() const { return costeEnergetico(*resultados(), true); }
+
+double Proyecto::costeEnergetico(const tesk::DatosResultados& r, bool real) const {
   comun::Diccionario consumo;
-  for (const auto& [combustible, campo] : energiasFinalesReales) consumo.asignar(Valor(combustible), r->atributo(campo));
+  if (real)
+    for (const auto& [combustible, campo] : energiasFinalesReales) consumo.asignar(Valor(combustible), r.atributo(campo));
+  else
+    consumo = r.calculoConsumoEnFinalSegunCombustible().dicc();
   return tesk::AnalisisEconomico::calculoPrecioCombustibleConsumido(
       {.diccConsumoCombustible = consumo,
        .diccPreciosCombustibles = inversoUnico<PreciosEnergia>("preciosEnergia")->diccPreciosCombustibles(),

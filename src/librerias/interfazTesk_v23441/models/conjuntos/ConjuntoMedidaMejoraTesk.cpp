@@ -1,0 +1,180 @@
+// A measure set and the host's measure-set object: reading it, writing it back, rating it, and the
+// cost rows of its measures.
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "tesk/clasesHost.h"
+
+namespace interfazTesk {
+
+using comun::Valor;
+
+namespace {
+
+bool esEtiquetaPuentes(const Valor& etiqueta) {
+  if (etiqueta == Valor(entradasMedidas::kPuentesTermicos)) return true;
+  // A measure made in the model writes its kind there.
+  for (const auto& opcion : *MedidaMejoraPT::clase().buscarCampo("tipo")->definicion.opciones)
+    if (etiqueta == opcion) return true;
+  return false;
+}
+
+Valor textoOVacio(const Valor& v) { return v.esNada() ? Valor("") : v; }
+
+// The rating object of the base building, as the host set keeps it.
+Valor edificioOriginal(const Proyecto& proyecto) {
+  return tesk::MedidasDeMejora::objetoDatosEdificio(*proyecto.datosEdificio());
+}
+
+}  // namespace
+
+void ConjuntoMedidaMejora::borrarMedidas() {
+  for (const auto& medida : inversos<MedidaMejora>("medidas")) {
+    for (const auto& instalacion : medida->inversos<Model>("instalaciones")) instalacion->delete_();
+    medida->delete_();
+  }
+}
+
+void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEconomicosMMTesk) {
+  if (!h.esObjetoHost()) throw comun::ErrorComplemento(repr() + ": no hay conjunto del host que leer");
+  const auto base = proyectoBase();
+  // The layout is checked whole before anything changes.
+  const Valor mejoras = h.objetoHost().atributo("mejoras");  // a copy: the rating adds attributes
+  if (!mejoras.esLista() || mejoras.tamano() != 2)
+    throw comun::ErrorComplemento(repr() + ": las mejoras del host han de ser una lista de dos elementos");
+  if (!mejoras[0].esSecuencia()) throw comun::ErrorComplemento(repr() + ": las medidas de la envolvente no son una lista");
+  for (std::size_t i = 0; i < mejoras[0].tamano(); ++i) {
+    const Valor& e = mejoras[0][static_cast<long>(i)];
+    if (!e.esSecuencia() || e.tamano() < 3)
+      throw comun::ErrorComplemento(repr() + ", entrada " + std::to_string(i) + ": no es una lista de tres elementos");
+  }
+  const Valor& instalaciones = mejoras[1];
+  if (!instalaciones.esSecuencia() || instalaciones.tamano() < 3)
+    throw comun::ErrorComplemento(repr() + ": la entrada de instalaciones no es una lista de tres elementos");
+
+  borrarMedidas();
+  tesk::ponerAtributo(h, "datosEdificioOriginal", edificioOriginal(*base));
+  conjuntoTesk = h;
+  tesk::MedidasDeMejora::calificacion(h);
+
+  for (std::size_t i = 0; i < mejoras[0].tamano(); ++i) {
+    const Valor& entrada = mejoras[0][static_cast<long>(i)];
+    const Valor& etiqueta = entrada[1];
+    try {
+      std::shared_ptr<MedidaMejora> medida;
+      if (etiqueta == Valor(entradasMedidas::kAislamiento)) {
+        medida = MedidaMejoraAislamiento::crear();
+      } else if (etiqueta == Valor(entradasMedidas::kHuecos)) {
+        auto hueco = MedidaMejoraHueco::crear();
+        hueco->nombre = entrada[0];
+        hueco->datosOriginalTesk = entrada;
+        hueco->importarDeTeskHueco();
+        medida = hueco;
+      } else if (esEtiquetaPuentes(etiqueta)) {
+        medida = MedidaMejoraPT::crear();
+      } else {
+        continue;
+      }
+      medida->nombre = entrada[0];
+      medida->datosOriginalTesk = entrada;
+      medida->conjunto = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
+      medida->importarDeTesk(datosEconomicosMMTesk);
+    } catch (const std::exception& e) {
+      throw comun::ErrorComplemento(repr() + ", entrada " + std::to_string(i) + " («" + entrada[0].str() +
+                                    "»): " + e.what());
+    }
+  }
+  caracteristicas = h.objetoHost().atributo("caracteristicas");
+  otrosDatos = h.objetoHost().atributo("otrosDatos");
+  if (instalaciones[2] == Valor(true)) {
+    auto medida = MedidaMejoraInstalaciones::crear();
+    medida->datosOriginalTesk = instalaciones;
+    medida->conjunto = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
+    medida->importarDeTeskInstalaciones();
+    medida->importarDeTesk(datosEconomicosMMTesk);
+  }
+}
+
+Valor ConjuntoMedidaMejora::exportarAAplicacionTesk() {
+  if (conjuntoTesk.esNada())
+    conjuntoTesk = tesk::grupoMedidasMejora(
+        {.nombre = nombre, .datosEdificioOriginal = edificioOriginal(*proyectoBase()), .mejoras = Valor::lista()});
+  else
+    tesk::ponerAtributo(conjuntoTesk, "nombre", nombre);  // its cost rows travel under the set's name
+  comun::Lista envolvente;
+  for (const auto& m : listado_medidasMejora_aislamiento()) envolvente.push_back(m->exportarAAplicacionTesk());
+  for (const auto& m : listado_medidasMejora_Hueco()) envolvente.push_back(m->exportarAAplicacionTesk());
+  for (const auto& m : listado_medidasMejora_PT()) envolvente.push_back(m->exportarAAplicacionTesk());
+  const auto medidaInstalaciones = get_medidaMejora_instalaciones();
+  const Valor instalaciones = medidaInstalaciones ? medidaInstalaciones->exportarAAplicacionTesk()
+                                                  : Valor::lista({Valor(""), Valor::lista(), Valor(false)});
+  tesk::ponerAtributo(conjuntoTesk, "mejoras", Valor::lista({Valor::lista(std::move(envolvente)), instalaciones}));
+  tesk::ponerAtributo(conjuntoTesk, "caracteristicas", caracteristicas.verdad() ? caracteristicas : Valor(""));
+  tesk::ponerAtributo(conjuntoTesk, "otrosDatos", otrosDatos.verdad() ? otrosDatos : Valor(""));
+  return conjuntoTesk;
+}
+
+void ConjuntoMedidaMejora::calculoCalificacion() {
+  exportarAAplicacionTesk();
+  tesk::MedidasDeMejora::calificacion(conjuntoTesk);
+}
+
+Valor ConjuntoMedidaMejora::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  comun::Lista filas;
+  for (const auto& m : listado_medidasMejora_aislamiento()) filas.push_back(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+  for (const auto& m : listado_medidasMejora_Hueco()) filas.push_back(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+  for (const auto& m : listado_medidasMejora_PT()) filas.push_back(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+  for (const auto& m : inversos<MedidaMejora>("medidas"))
+    if (m->nombreClase() == "MedidaMejoraInstalaciones") filas.push_back(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+  return Valor::lista(std::move(filas));
+}
+
+void ConjuntoMedidaMejoraEdificioCompleto::importarDeTesk(const Valor& h, const Valor& datosEconomicosMMTesk) {
+  if (!h.esObjetoHost()) throw comun::ErrorComplemento(repr() + ": no hay conjunto del host que leer");
+  const auto base = proyectoBase();
+  borrarMedidas();
+  tesk::ponerAtributo(h, "datosEdificioOriginal", edificioOriginal(*base));
+  conjuntoTesk = h;
+  tesk::MedidasDeMejora::calificacion(h);
+  caracteristicas = h.objetoHost().atributo("caracteristicas");
+  otrosDatos = h.objetoHost().atributo("otrosDatos");
+  auto medida = MedidaMejoraEdificioCompleto::crear();
+  medida->conjunto = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
+  medida->nombre = h.objetoHost().atributo("nombre");
+  medida->datosOriginalTesk = h.objetoHost().atributo("mejoras");
+  medida->importarDeTesk(datosEconomicosMMTesk);
+}
+
+Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionTesk() {
+  if (conjuntoTesk.esNada()) {
+    conjuntoTesk = tesk::mejoraEdificioCompleto({.nombre = nombre,
+                                                 .datosEdificioOriginal = edificioOriginal(*proyectoBase()),
+                                                 .mejoras = ruta,
+                                                 .caracteristicas = textoOVacio(caracteristicas),
+                                                 .otrosDatos = textoOVacio(otrosDatos),
+                                                 .fileName = ruta});
+    tesk::MedidasDeMejora::calificacion(conjuntoTesk);
+  } else {
+    tesk::ponerAtributo(conjuntoTesk, "caracteristicas", textoOVacio(caracteristicas));
+    tesk::ponerAtributo(conjuntoTesk, "otrosDatos", textoOVacio(otrosDatos));
+  }
+  return conjuntoTesk;
+}
+
+Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionTeskDatosAnalisisEconomico() const {
+  comun::Lista filas;
+  for (const auto& m : inversos<MedidaMejora>("medidas"))
+    if (m->nombreClase() == "MedidaMejoraEdificioCompleto") filas.push_back(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+  return Valor::lista(std::move(filas));
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,30 @@
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+
+namespace interfazTesk::entradasMedidas {
+
+using comun::Valor;
+
+Valor textoPorDefecto(const Valor& valor) { return valor.esCadena() ? valor : Valor(valor.str()); }
+
+Valor textoCoste(const Valor& valor, std::string_view que) {
+  if (valor.esNada()) return Valor("");
+  if (!valor.esNumero() || valor.esBooleano())
+    throw comun::ErrorComplemento(std::string(que) + " no es un número: " + valor.repr());
+  return Valor(comun::formato::textoFlotante(valor.numero()));
+}
+
+const Valor& listaDeAlMenos(const Valor& lista, long indice, std::size_t items, std::string_view que) {
+  const Valor& v = intercambio::item(lista, indice, que);
+  if (!v.esSecuencia())
+    throw comun::ErrorComplemento(std::string(que) + ": la posición " + std::to_string(indice) + " no es una lista");
+  if (v.tamano() < items)
+    throw comun::ErrorComplemento(std::string(que) + ": la posición " + std::to_string(indice) + " tiene " +
+                                  std::to_string(v.tamano()) + " elementos, no " + std::to_string(items));
+  return v;
+}
+
+}  // namespace interfazTesk::entradasMedidas

@@ -1,0 +1,269 @@
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+
+#include <optional>
+#include <string>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
+
+namespace tesk::MedidasDeMejora {
+
+using comun::Valor;
+
+namespace {
+
+Valor objetoHijo(const char* clase) { return nuevoObjetoHost(modulos::kDatosEdificio, clase); }
+
+std::optional<double> comoNumero(const Valor& v) {
+  if (v.esNumero() && !v.esBooleano()) return v.numero();
+  if (!v.esCadena()) return std::nullopt;
+  const std::string texto = v.str();
+  if (texto.empty()) return std::nullopt;
+  try {
+    std::size_t fin = 0;
+    const double x = std::stod(texto, &fin);
+    if (fin == texto.size()) return x;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+// Where an entry is being applied, for errors.
+struct Lugar {
+  std::string conjunto, medida;
+  [[noreturn]] void error(const std::string& que) const {
+    throw comun::ErrorComplemento("Conjunto de medidas «" + conjunto + "», medida «" + medida + "»: " + que);
+  }
+  double numero(const Valor& v, const char* que) const {
+    const auto x = comoNumero(v);
+    if (!x) error(std::string(que) + " no es un número: " + v.repr());
+    return *x;
+  }
+  const Valor& lista(const Valor& v, std::size_t minimo, const char* que) const {
+    if (!v.esSecuencia() || v.tamano() < minimo)
+      error(std::string(que) + " ha de ser una lista de al menos " + std::to_string(minimo) + " elementos");
+    return v;
+  }
+};
+
+// A new value in the form the host array held the old one: a text stays a text.
+Valor comoAntes(const Valor& antes, double x) {
+  return antes.esCadena() ? Valor(comun::formato::textoFlotante(x)) : Valor(x);
+}
+
+bool marcado(const Valor& v) { return v.verdad(); }
+
+void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
+  l.lista(datos, 13, "Los datos de aislamiento");
+  const Valor& particiones = l.lista(datos[12], 4, "La posición 12 de los datos de aislamiento");
+  const struct {
+    bool marca;
+    const char* tipo;
+    const char* contacto;  // null: any
+  } tipos[] = {
+      {marcado(datos[0]), "Fachada", nullptr},
+      {marcado(datos[1]), "Cubierta", nullptr},
+      {marcado(datos[2]), "Suelo", nullptr},
+      {marcado(particiones[1]), "Partición Interior", "vertical"},
+      {marcado(particiones[2]), "Partición Interior", "horizontal superior"},
+      {marcado(particiones[3]), "Partición Interior", "horizontal inferior"},
+  };
+  const bool porU = datos[3] == Valor(true);
+  std::optional<double> nuevaU, resistencia;
+  if (porU) {
+    nuevaU = l.numero(datos[6], "La nueva U");
+  } else {
+    const double espesor = l.numero(datos[8], "El espesor"), lambda = l.numero(datos[7], "La conductividad");
+    if (!(lambda > 0.0)) l.error("la conductividad ha de ser mayor que 0");
+    resistencia = espesor / lambda;
+  }
+  for (Valor& o : opacos.elementosLista()) {
+    if (!o.esLista() || o.tamano() < 4) l.error("un cerramiento del edificio no tiene su U");
+    const Valor& contacto = o[static_cast<long>(o.tamano()) - 1];
+    bool aisla = false;
+    for (const auto& t : tipos)
+      aisla = aisla || (t.marca && o[1] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
+    if (!aisla) continue;
+    const double u = porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[3], "La U de un cerramiento") + *resistencia);
+    o.elementosLista()[3] = comoAntes(o[3], u);
+  }
+}
+
+void aplicarHuecos(const Lugar& l, const Valor& datos, const Valor& huecos) {
+  l.lista(datos, 20, "Los datos de huecos");
+  const Valor& ticks = l.lista(datos[0], 9, "Las orientaciones");
+  // The host's order of the ticks: the skylights between south-east and west.
+  const char* const orientaciones[] = {"Norte", "NO", "NE", "Sur", "SO", "SE", "Techo", "Oeste", "Este"};
+  std::optional<double> uVidrio, gVidrio, uMarco, porcMarco, permeabilidad;
+  if (marcado(datos[1])) {
+    if (!marcado(datos[2])) l.error("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar");
+    uVidrio = l.numero(datos[3], "La U del vidrio");
+    gVidrio = l.numero(datos[4], "El factor solar");
+    if (*gVidrio < 0.0 || *gVidrio > 1.0) l.error("el factor solar ha de estar entre 0 y 1");
+  }
+  if (marcado(datos[13])) {
+    if (!marcado(datos[14])) l.error("el simulador no tiene biblioteca de marcos: dé la U del marco");
+    uMarco = l.numero(datos[15], "La U del marco");
+  }
+  if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco");
+  if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad");
+  for (const Valor& h : huecos.elementos()) {
+    if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
+    const Valor* orientacion = h.objetoHost().atributos.buscar(Valor::bytes("orientacion"));
+    bool afectado = false;
+    for (long i = 0; i < 9; ++i)
+      afectado = afectado || (marcado(ticks[i]) && orientacion && *orientacion == Valor(orientaciones[i]));
+    if (!afectado) continue;
+    const auto poner = [&](const char* nombre, const std::optional<double>& x) {
+      if (!x) return;
+      const Valor* antes = h.objetoHost().atributos.buscar(Valor::bytes(nombre));
+      ponerAtributo(h, nombre, comoAntes(antes ? *antes : Valor(0.0), *x));
+    };
+    poner("Uvidrio", uVidrio);
+    poner("Gvidrio", gVidrio);
+    poner("Umarco", uMarco);
+    poner("porcMarco", porcMarco);
+    poner("permeabilidad", permeabilidad);
+  }
+}
+
+constexpr const char* kTiposPuente[] = {
+    "Pilar integrado en fachada", "Pilar en Esquina", "Contorno de hueco", "Caja de Persiana",
+    "Encuentro de fachada con forjado", "Encuentro de fachada con voladizo", "Encuentro de fachada con cubierta",
+    "Encuentro de fachada con suelo en contacto con el aire", "Encuentro de fachada con solera"};
+
+bool esEtiquetaPuentes(const Valor& etiqueta) {
+  if (etiqueta == Valor("Mejora de Puentes Térmicos")) return true;
+  for (const char* t : kTiposPuente)
+    if (etiqueta == Valor(t)) return true;
+  return false;
+}
+
+void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
+  l.lista(datos, 18, "Los datos de puentes térmicos");
+  for (long k = 0; k < 9; ++k) {
+    if (!marcado(datos[2 * k])) continue;
+    const double psi = l.numero(datos[2 * k + 1], "Una transmitancia lineal");
+    for (Valor& p : puentes.elementosLista()) {
+      if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (p[2] == Valor(kTiposPuente[k])) p.elementosLista()[3] = comoAntes(p[3], psi);
+    }
+  }
+}
+
+ArgumentosDatosEdificio argumentosDe(const Valor& original) {
+  const auto copia = [&](const char* nombre) {
+    const Valor* v = original.objetoHost().atributos.buscar(Valor::bytes(nombre));
+    return v ? v->copiaProfunda() : Valor();
+  };
+  ArgumentosDatosEdificio a;
+  a.datosGenerales = copia("datosGenerales");
+  a.datosEnvolvente = copia("datosEnvolvente");
+  a.datosInstalaciones = copia("datosInstalaciones");
+  a.programa = copia("programa");
+  a.subgrupos = copia("subgrupos");
+  a.datosSombras = copia("datosSombras");
+  a.esEdificioExistente = copia("esEdificioExistente");
+  if (original.objetoHost().clase == "datosEdificioTerciario")
+    a.escala = std::make_shared<Escala::escalaTerciario>();
+  else
+    a.escala = std::make_shared<Escala::escalaResidencial>();
+  return a;
+}
+
+void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, ArgumentosDatosEdificio& a) {
+  const Lugar conjunto{nombreConjunto, "-"};
+  conjunto.lista(mejoras, 2, "Las mejoras");
+  conjunto.lista(mejoras[0], 0, "Las mejoras de la envolvente");
+  const Valor& instalaciones = conjunto.lista(mejoras[1], 3, "La entrada de instalaciones");
+  Lugar envolvente = conjunto;
+  envolvente.medida = "envolvente";
+  envolvente.lista(a.datosEnvolvente, 3, "La envolvente del edificio original");
+  Valor& opacos = a.datosEnvolvente.elementosLista()[0];
+  const Valor& huecos = a.datosEnvolvente[1];
+  Valor& puentes = a.datosEnvolvente.elementosLista()[2];
+  for (const Valor& entrada : mejoras[0].elementos()) {
+    conjunto.lista(entrada, 3, "Una entrada de mejora");
+    const Lugar l{nombreConjunto, entrada[0].str()};
+    const Valor& etiqueta = entrada[1];
+    if (etiqueta == Valor("Adición de Aislamiento Térmico"))
+      aplicarAislamiento(l, entrada[2], opacos);
+    else if (etiqueta == Valor("Sustitución/mejora de Huecos"))
+      aplicarHuecos(l, entrada[2], huecos);
+    else if (esEtiquetaPuentes(etiqueta))
+      aplicarPuentes(l, entrada[2], puentes);
+  }
+  if (instalaciones[2] == Valor(true)) {
+    const Lugar l{nombreConjunto, "instalaciones"};
+    a.datosInstalaciones = l.lista(instalaciones[1], 12, "Las listas de instalaciones").copiaProfunda();
+  }
+}
+
+}  // namespace
+
+Valor objetoDatosEdificio(const datosEdificio& d) {
+  const Valor o = nuevoObjetoHost(modulos::kDatosEdificio, d.nombreClase(),
+                                  {{"datosGenerales", d.datosGenerales},
+                                   {"datosEnvolvente", d.datosEnvolvente},
+                                   {"datosInstalaciones", d.datosInstalaciones},
+                                   {"programa", d.programa},
+                                   {"subgrupos", d.subgrupos},
+                                   {"datosSombras", d.datosSombras},
+                                   {"esEdificioExistente", d.esEdificioExistente},
+                                   {"casoValido", d.casoValido},
+                                   {"mensajeAviso", d.mensajeAviso}});
+  if (d.datosResultados) {
+    const Valor r = objetoHijo("DatosResultados");
+    for (const auto& [nombre, valor] : d.datosResultados->campos().dicc()) ponerAtributo(r, nombre.str(), valor);
+    ponerAtributo(o, "datosResultados", r);
+  }
+  if (d.datosGlobales) {
+    const auto& g = *d.datosGlobales;
+    ponerAtributo(o, "datosGlobales",
+                  nuevoObjetoHost(modulos::kDatosEdificio, "DatosGlobales",
+                                  {{"UA_cerr", Valor(g.UA_cerr)},
+                                   {"UA_huecos", Valor(g.UA_huecos)},
+                                   {"UA_PT", Valor(g.UA_PT)},
+                                   {"Hve", Valor(g.Hve)},
+                                   {"renh", Valor(g.renh)}}));
+  }
+  return o;
+}
+
+void calificacion(const Valor& conjunto) {
+  const auto& host = conjunto.objetoHost();
+  const std::string nombre = host.atributo("nombre").str();
+  const Valor original = host.atributo("datosEdificioOriginal");
+  if (!original.esObjetoHost())
+    throw comun::ErrorComplemento("Conjunto de medidas «" + nombre + "»: no tiene el edificio original");
+  ArgumentosDatosEdificio a = argumentosDe(original);
+  const Valor mejoras = host.atributo("mejoras");  // a copy: new attributes move the stored ones
+  const bool edificioCompleto = host.clase == "mejoraEdificioCompleto";
+  if (edificioCompleto) {
+    const auto registros = leerArchivoTesk(mejoras.str());
+    a.datosGenerales = registros[2];
+    a.datosEnvolvente = registros[3];
+    a.datosInstalaciones = registros[4];
+    a.datosSombras = registros[9];
+    if (registros.size() > 13) a.esEdificioExistente = registros[13];
+    if (a.datosEnvolvente.esSecuencia() && a.datosEnvolvente.tamano() > 3) a.subgrupos = a.datosEnvolvente[3];
+  } else {
+    aplicarMejoras(nombre, mejoras, a);
+  }
+  const bool terciario = original.objetoHost().clase == "datosEdificioTerciario";
+  std::unique_ptr<datosEdificio> nuevo = terciario ? std::make_unique<datosEdificioTerciario>(a)
+                                                   : std::make_unique<datosEdificio>(a);
+  nuevo->calificacion();
+  ponerAtributo(conjunto, "datosNuevoEdificio", objetoDatosEdificio(*nuevo));
+  if (edificioCompleto) return;
+  ponerAtributo(conjunto, "huecosMejorados", a.datosEnvolvente[1]);
+  ponerAtributo(conjunto, "cerramientosMejorados", a.datosEnvolvente[0]);
+  ponerAtributo(conjunto, "puentesTermicosMejorados", a.datosEnvolvente[2]);
+  ponerAtributo(conjunto, "medidasMejoraEnvolvente", mejoras[0]);
+  ponerAtributo(conjunto, "datosInstalaciones", a.datosInstalaciones);
+}
+
+}  // namespace tesk::MedidasDeMejora

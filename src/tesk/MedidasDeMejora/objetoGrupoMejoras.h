@@ -1,0 +1,23 @@
+#pragma once
+// Host module MedidasDeMejora.objetoGrupoMejoras: what the host does with its measure-set objects
+// (grupoMedidasMejora, mejoraEdificioCompleto; made in clasesHost.h). calificacion() builds the
+// improved building from the base building's rating object and rates it with the simulator's engine.
+
+#include "comun/Valor.h"
+#include "tesk/datosEdificio.h"
+
+namespace tesk::MedidasDeMejora {
+
+// The rating object as a host object of module datosEdificio: its inputs, validity and results
+// (datosResultados, datosGlobales), as a measure set keeps it and a project file carries it.
+comun::Valor objetoDatosEdificio(const datosEdificio& datos);
+
+// `conjunto.calificacion()`. A measure set applies its entries to a copy of datosEdificioOriginal's
+// building; a whole-building set reads the project file in `mejoras`. Either way the rated improved
+// building goes to datosNuevoEdificio and, for a measure set, its lists to huecosMejorados,
+// cerramientosMejorados, puentesTermicosMejorados, medidasMejoraEnvolvente and datosInstalaciones.
+// A malformed entry or a value that is no number throws ErrorComplemento naming set and entry, and the
+// set is left as it was.
+void calificacion(const comun::Valor& conjunto);
+
+}  // namespace tesk::MedidasDeMejora

@@ -1,0 +1,255 @@
+// Measure entries, measure sets and cost rows to the host and back.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "entornoConjunto.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/ayudaPruebas.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using modelosBase::Model;
+using pruebas::ConjuntoConProyecto;
+using tesk::pruebas::huella;
+
+Valor L(std::initializer_list<Valor> v) { return Valor::lista(v); }
+
+TEST_F(ConjuntoConProyecto, EntradaDeAislamiento) {
+  auto m = MedidaMejoraAislamiento::crear();
+  m->conjunto = conjunto;
+  m->nombre = Valor("SATE");
+  m->aislaFachada = Valor(true);
+  m->aislaHorizontalSuperior = Valor(true);
+  m->nuevaU = Valor(0.4);
+  const Valor porU = m->exportarAAplicacionTesk();
+  EXPECT_EQ(porU[1], Valor("Adición de Aislamiento Térmico"));
+  const Valor& d = porU[2];
+  EXPECT_EQ(huella(L({d[3], d[4], d[5], d[6], d[7], d[8], d[9]})),
+            huella(L({Valor(true), Valor(false), Valor(false), Valor("0.4"), Valor(""), Valor(""), Valor("")})));
+  EXPECT_EQ(huella(d[12]), huella(L({Valor(true), Valor(false), Valor(true), Valor(false)})));
+
+  m->nuevaU = Valor();
+  m->nuevoEspesor = Valor(5.0);
+  m->conductividadAislamiento = Valor(0.035);
+  const Valor porEspesor = m->exportarAAplicacionTesk()[2];
+  EXPECT_EQ(huella(L({porEspesor[3], porEspesor[4], porEspesor[6], porEspesor[7], porEspesor[8]})),
+            huella(L({Valor(false), Valor(true), Valor("None"), Valor("0.035"), Valor("0.05")})));
+
+  // Reading: metres to centimetres; a thickness that is no number is kept and written back as it came.
+  auto leida = MedidaMejoraAislamiento::crear();
+  leida->conjunto = conjunto;
+  leida->datosOriginalTesk = m->exportarAAplicacionTesk();
+  leida->importarDeTesk();
+  EXPECT_DOUBLE_EQ(leida->nuevoEspesor.numero(), 5.0);
+  EXPECT_TRUE(leida->nuevaU.esNada());
+  EXPECT_EQ(huella(leida->exportarAAplicacionTesk()), huella(m->exportarAAplicacionTesk()));
+  leida->datosOriginalTesk.elementosLista()[2].elementosLista()[8] = Valor("");
+  leida->importarDeTesk();
+  EXPECT_EQ(leida->nuevoEspesor, Valor(""));
+  EXPECT_EQ(leida->exportarAAplicacionTesk()[2][8], Valor(""));
+
+  // A short entry changes nothing.
+  leida->datosOriginalTesk.elementosLista()[2].elementosLista()[11] = L({Valor("0.1")});
+  leida->nombre = Valor("antes");
+  EXPECT_THROW(leida->importarDeTesk(), comun::ErrorComplemento);
+  EXPECT_EQ(leida->nombre, Valor("antes"));
+  EXPECT_EQ(leida->nuevoEspesor, Valor(""));
+}
+
+TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {
+  auto h = MedidaMejoraHueco::crear();
+  h->nombre = Valor("Ventanas");
+  h->huecosSurCheck = Valor(true);
+  h->huecosLucernariosCheck = Valor(true);
+  const Valor d = h->exportarAAplicacionTesk()[2];
+  ASSERT_EQ(d.tamano(), 21u);
+  EXPECT_EQ(huella(d[0]), huella(L({Valor(false), Valor(false), Valor(false), Valor(true), Valor(false), Valor(false),
+                                    Valor(true), Valor(false), Valor(false)})));
+  EXPECT_EQ(huella(L({d[3], d[4], d[10], d[12], d[15]})),
+            huella(L({Valor("2.0"), Valor("2.0"), Valor(100.0), Valor("20.0"), Valor("2.0")})));
+  EXPECT_EQ(d[20].tamano(), 25u);
+  // Twenty data items (no fixed list) read; the fixed list is written back.
+  auto leida = MedidaMejoraHueco::crear();
+  Valor entrada = h->exportarAAplicacionTesk();
+  entrada.elementosLista()[2].elementosLista().pop_back();
+  leida->datosOriginalTesk = entrada;
+  leida->importarDeTeskHueco();
+  EXPECT_EQ(huella(leida->exportarAAplicacionTesk()), huella(h->exportarAAplicacionTesk()));
+
+  auto pt = MedidaMejoraPT::crear();
+  pt->nombre = Valor("PT");
+  pt->tipo = Valor("Contorno de hueco");
+  pt->transmitanciaContornoDeHueco = Valor(0.25);
+  pt->transmitanciaPilarEnEsquina = Valor(0.0);
+  const Valor e = pt->exportarAAplicacionTesk();
+  EXPECT_EQ(e[1], Valor("Contorno de hueco"));
+  EXPECT_EQ(huella(L({e[2][2], e[2][3], e[2][4], e[2][5], e[2][0], e[2][1], e[2][18], e[2][19]})),
+            huella(L({Valor(false), Valor("0.0"), Valor(true), Valor("0.25"), Valor(false), Valor("None"), Valor(false),
+                      Valor("")})));
+  auto ptLeida = MedidaMejoraPT::crear();
+  ptLeida->conjunto = conjunto;
+  ptLeida->datosOriginalTesk = e;
+  ptLeida->importarDeTesk();
+  EXPECT_EQ(ptLeida->transmitanciaContornoDeHueco, Valor(0.25));
+  EXPECT_TRUE(ptLeida->transmitanciaPilarEnEsquina.esNada());  // unticked: left as it was
+  // A ticked kind whose value is no number: an error, and nothing read.
+  Valor mala = e;
+  mala.elementosLista()[2].elementosLista()[0] = Valor(true);
+  mala.elementosLista()[2].elementosLista()[1] = Valor("abc");
+  ptLeida->datosOriginalTesk = mala;
+  ptLeida->transmitanciaContornoDeHueco = Valor();
+  EXPECT_THROW(ptLeida->importarDeTesk(), comun::ErrorComplemento);
+  EXPECT_TRUE(ptLeida->transmitanciaContornoDeHueco.esNada());
+}
+
+// The sample house rated, with a set of every kind of measure made in the model.
+class ConjuntosConElHost : public ConjuntoConProyecto {
+protected:
+  void SetUp() override {
+    ConjuntoConProyecto::SetUp();
+    p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
+    p->importarDeTeskInstalaciones();
+    p->calculoCalificacion();
+    conjunto->caracteristicas = Valor("Envolvente e instalaciones");
+
+    const auto a = medida(MedidaMejoraAislamiento::crear(), "SATE", 15.0, 3000.0, 0.0);
+    a->aislaFachada = Valor(true);
+    a->nuevaU = Valor(0.35);
+    const auto b = medida(MedidaMejoraAislamiento::crear(), "Cubierta", Valor(), 1200.0, Valor());
+    b->aislaCubierta = Valor(true);
+    b->aislaHorizontalSuperior = Valor(true);
+    b->nuevaU = Valor();
+    b->nuevoEspesor = Valor(8.0);
+    b->conductividadAislamiento = Valor(0.035);
+    const auto h = medida(MedidaMejoraHueco::crear(), "Ventanas", 30.0, 5000.0, 20.0);
+    h->huecosSurCheck = Valor(true);
+    h->huecosNorteCheck = Valor(true);
+    h->propiedadesVidrioCheck = Valor(true);
+    h->UvidrioRadio = Valor(true);
+    h->nuevaUvidrio = Valor(1.1);
+    h->nuevoFS = Valor(0.5);
+    h->porcentajeMarcoCheck = Valor(true);
+    h->porcentajeMarco = Valor(25.0);
+    const auto pt = medida(MedidaMejoraPT::crear(), "Puentes", 20.0, 800.0, 0.0);
+    pt->tipo = Valor("Encuentro de fachada con forjado");
+    pt->transmitanciaFachadaConForjado = Valor(0.45);
+    const auto i = medida(MedidaMejoraInstalaciones::crear(), "", 20.0, 4000.0, 50.0);
+    i->cargarInstalacionesOriginales();
+  }
+
+  template <class M>
+  std::shared_ptr<M> medida(std::shared_ptr<M> m, const char* nombre, Valor vida, Valor inversion, Valor mantenimiento) {
+    m->conjunto = conjunto;
+    if (*nombre) m->nombre = Valor(nombre);
+    m->vidaUtil = vida;
+    m->inversion = inversion;
+    m->costeMantenimiento = mantenimiento;
+    return m;
+  }
+
+  void exportar() {
+    p->exportarAAplicacionTeskConjuntosMM();
+    p->exportarAAplicacionTeskAnalisisEconomico();
+  }
+};
+
+TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
+  exportar();
+  const Valor mejoras = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras").copiaProfunda();
+  const Valor analisis = p->tesk->datosAnalisis.copiaProfunda();
+  std::map<std::string, std::string> campos;
+  for (const auto& m : conjunto->inversos<MedidaMejora>("medidas")) campos[m->nombre.str()] = huella(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+
+  // Records 6 and 7 through the host's file.
+  tesk::pruebas::CarpetaTemporal carpeta;
+  auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  registros[5] = p->tesk->listadoConjuntosMMUsuario;
+  registros[6] = p->tesk->datosAnalisis;
+  tesk::escribirArchivoTesk(carpeta / "con_conjunto.tesk", registros);
+  const auto leidos = tesk::leerArchivoTesk(carpeta / "con_conjunto.tesk");
+
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+  p->tesk->listadoConjuntosMMUsuario = leidos[5];
+  p->tesk->datosAnalisis = leidos[6];
+  p->importarDeTeskConjuntos();
+  EXPECT_TRUE(p->avisosConjuntos.empty());
+  const auto conjuntos = p->inversos<ConjuntoMedidaMejora>("conjuntos");
+  ASSERT_EQ(conjuntos.size(), 1u);
+  const auto& nuevo = conjuntos[0];
+  EXPECT_EQ(nuevo->nombre, Valor("Conjunto 1"));
+  EXPECT_EQ(nuevo->caracteristicas, Valor("Envolvente e instalaciones"));
+  ASSERT_NE(nuevo->resultados(), nullptr);  // rated by the host on import
+  std::map<std::string, std::string> leidas;
+  for (const auto& m : nuevo->inversos<MedidaMejora>("medidas")) leidas[m->nombre.str()] = huella(m->exportarAAplicacionTeskDatosAnalisisEconomico());
+  EXPECT_EQ(leidas, campos);  // every measure found its costs again, none included
+  EXPECT_EQ(nuevo->get_medidaMejora_instalaciones()->inversos<Model>("instalaciones").size(),
+            p->inversos<Model>("instalaciones").size());
+
+  exportar();
+  EXPECT_EQ(huella(p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras")), huella(mejoras));
+  EXPECT_EQ(huella(p->tesk->datosAnalisis[2]), huella(analisis[2]));
+}
+
+TEST_F(ConjuntosConElHost, CalificacionYAhorros) {
+  p->inversoUnico<PreciosEnergia>("preciosEnergia")->completarPreciosEnergia();
+  conjunto->calculoCalificacion();
+  ASSERT_NE(conjunto->resultados(), nullptr);
+  EXPECT_GT(conjunto->porcAhorroDdaBrutaCal(), 0.0);  // better walls, roof and windows
+  EXPECT_GT(conjunto->ahorroEconomicoAnual(), 0.0);
+  EXPECT_TRUE(conjunto->van().esNada());  // the roof measure has no service life
+  for (const auto& m : conjunto->inversos<MedidaMejora>("medidas")) {
+    m->vidaUtil = Valor(20.0);
+    m->costeMantenimiento = Valor(0.0);
+  }
+  EXPECT_TRUE(conjunto->van().esNumero());
+  EXPECT_TRUE(conjunto->payBack().esNumero());
+  // A window measure with the default solar factor 2.0 is no window the host can rate.
+  conjunto->listado_medidasMejora_Hueco()[0]->nuevoFS = Valor(2.0);
+  try {
+    conjunto->calculoCalificacion();
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("«Ventanas»"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ConjuntosConElHost, UnConjuntoQueNoSeLeeSeGuardaAparte) {
+  exportar();
+  const Valor bueno = p->tesk->listadoConjuntosMMUsuario[0];
+  Valor malo = tesk::grupoMedidasMejora({.nombre = Valor("Roto"), .mejoras = L({L({L({Valor("x")})}), L({})})});
+  p->tesk->listadoConjuntosMMUsuario = L({malo, bueno, tesk::nuevoObjetoHost("otro", "GrupoMedidasMejora")});
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+  p->importarDeTeskConjuntos();
+  const auto conjuntos = p->inversos<ConjuntoMedidaMejora>("conjuntos");
+  ASSERT_EQ(conjuntos.size(), 1u);
+  EXPECT_EQ(conjuntos[0]->nombre, Valor("Conjunto 1"));
+  ASSERT_EQ(p->avisosConjuntos.size(), 1u);
+  EXPECT_NE(p->avisosConjuntos[0].find("«Roto»"), std::string::npos);
+  // Re-reading the same host set drops its old measures first.
+  const auto medidas = conjuntos[0]->inversos<MedidaMejora>("medidas").size();
+  p->importarDeTeskConjuntos();
+  EXPECT_EQ(conjuntos[0]->inversos<MedidaMejora>("medidas").size(), medidas);
+  EXPECT_EQ(p->avisosConjuntos.size(), 1u);
+  // The set kept aside goes back to the host unchanged, after the model's.
+  exportar();
+  ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 2u);
+  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[1].mismoObjeto(malo));
+}
+
+}  // namespace
+}  // namespace interfazTesk
