@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iterator>
 
 #include "modelosBase/Model.h"
 
@@ -34,11 +33,9 @@ void Manager::quitar(const Model* objeto) {
 }
 
 void Manager::extraer(const Clase& clase, std::vector<std::shared_ptr<Model>>& salientes) {
-  const auto fuera = std::stable_partition(objetos_.begin(), objetos_.end(), [&](const auto& o) {
-    return !o->claseModelo().esSubclaseDe(clase);
-  });
-  std::move(fuera, objetos_.end(), std::back_inserter(salientes));
-  objetos_.erase(fuera, objetos_.end());
+  std::vector<std::shared_ptr<Model>> quedan;
+  for (auto& o : objetos_) (o->claseModelo().esSubclaseDe(clase) ? salientes : quedan).push_back(std::move(o));
+  objetos_.swap(quedan);
 }
 
 }  // namespace modelosBase

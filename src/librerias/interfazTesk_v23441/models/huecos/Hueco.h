@@ -191,9 +191,6 @@ public:
   // project and element, the devices handed over and this one deleted.
   std::shared_ptr<HuecoConocido> convertirAHuecoConocido();
 
-  // Adds the glazing type (empty from a frame share of 100) and the frame type.
-  comun::Valor exportarAAplicacionTesk() override;
-
 protected:
   // The glazing type passed to the table: a door has none (the empty text).
   virtual comun::Valor tipoVidrioTabla() const = 0;
