@@ -33,7 +33,6 @@
 #include "capturas.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
@@ -96,8 +95,6 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   interfazTesk::registrarVisorGraficas([](const graficos::Figura& f) { miWx::mostrarGraficaEnVentana(f); });
   simulador::arrancarComplemento(std::cout);
   simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
-  // The elements read for the check go while the model's class descriptors still exist.
-  interfazTesk::Proyecto::resetTodosObjetos();
   return 0;
 }
 
