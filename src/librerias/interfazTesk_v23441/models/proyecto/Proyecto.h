@@ -224,6 +224,15 @@ class Proyecto : public InstalacionesAuxiliar {
   // a zone name of letters and digits is read; anything else, a missing file or a broken JSON throws.
   nlohmann::ordered_json getValoresClimaHorarios() const;
 
+  // --- Lighting and internal load (ProyectoCargaInterna.cpp) ---
+  // W over the lighting installations: their daylight-corrected `potenciaReal`, and their installed
+  // `potencia`; 0 without any.
+  double potenciaIluminacion() const;
+  double potenciaInstaladaIluminacion() const;
+  // The host's mean internal load (W/m²) for the use profile, `potenciaIluminacion` and the floor area;
+  // 0.0 in a residential building.
+  double cargaInterna() const;
+
   // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
   using CalculoHorario =
       std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&, const OpcionesCalculoHorario&)>;
