@@ -9,6 +9,7 @@
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
 #include "entornoCTE2020.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 namespace interfazTesk {
 namespace {
@@ -203,6 +204,64 @@ TEST_F(CTE2020, LimitesSinDefinirFallan) {
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find("'Z9' no tiene letra de invierno"), std::string::npos) << e.what();
   }
+}
+
+// Other uses: a fixed part by winter letter plus a share of the internal load, whatever the type of
+// works. A known 1400 W of lighting on the 100 m² of a low-intensity 8-hour use: 5.0 W/m².
+TEST_F(CTE2020, LimitesDeEnergiaPrimariaDeOtrosUsos) {
+  p->programa = "Pequeño Terciario";
+  p->perfilDeUso = "Intensidad Baja - 8h";
+  IluminacionConocida::crear({{"proyecto", Valor(p)},
+                              {"potenciaInstalada", 1400.0},
+                              {"iluminanciaMediaHorizontal", 500.0},
+                              {"superficie", 100.0}});
+  ASSERT_EQ(p->cargaInterna(), 5.0);
+  const struct {
+    const char *tipo, *zona, *provincia;
+    double noRenovable, total;
+  } casos[] = {
+      {"edificioNuevo", "D1", "Madrid", 60.0, 175.0},
+      {"reformaMenos25Envolvente", "D1", "Madrid", 60.0, 175.0},
+      {"ampliacionMenos10", "D1", "Illes Balears", 84.0, 244.99999999999997},
+      {"cambioUso", "alpha3", "Las Palmas", 154.0, 294.0},
+      {"edificioNuevo", "A3", "Madrid", 95.0, 200.0},
+      {"reformaMas25Envolvente", "B4", "Santa Cruz de Tenerife", 125.99999999999999, 273.0},
+      {"edificioNuevo", "C2", "Madrid", 75.0, 185.0},
+      {"ampliacionMas10", "E1", "Melilla", 70.0, 230.99999999999997},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + c.zona + " " + c.provincia);
+    p->CTE2020_tipoComprobacion = c.tipo;
+    p->HE1 = c.zona;
+    p->provincia = c.provincia;
+    EXPECT_EQ(p->getCTE2020_HE0_enPrimNoRenLimite(), c.noRenovable);
+    EXPECT_EQ(p->getCTE2020_HE0_enPrimTotalLimite(), c.total);
+  }
+
+  // Through the whole check: a new building, each value against its limit.
+  p->CTE2020_tipoComprobacion = "edificioNuevo";
+  p->HE1 = "D1";
+  p->provincia = "Madrid";
+  horario(60.0, 175.5);
+  p->calculoCumple_CTE2020();
+  EXPECT_EQ(p->CTE2020_HE0_enPrimNoRenLimite, Valor(60.0));
+  EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimNoRen, Valor(true));
+  EXPECT_EQ(p->CTE2020_HE0_enPrimTotalLimite, Valor(175.0));
+  EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimTotal, Valor(false));
+  EXPECT_EQ(p->CTE2020_cumpleHE0, Valor(false));
+}
+
+TEST_F(CTE2020, OtroUsoSinPerfilDeUsoNoTieneLimite) {
+  p->programa = "Gran Terciario";
+  p->CTE2020_tipoComprobacion = "edificioNuevo";
+  try {
+    p->calculoCumple_CTE2020_HE0();
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("perfil de uso desconocido"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(p->CTE2020_HE0_enPrimNoRen, Valor(30.0));  // the value is written before the limit fails
+  EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimNoRen, Valor());
 }
 
 TEST_F(CTE2020, UnSoloCalculoHorarioParaLasDosComprobacionesConLaBarraDelLlamante) {
