@@ -1,5 +1,6 @@
 #include "tesk/Calculos/funcionesCalculo.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,7 @@ constexpr std::pair<std::string_view, double> kHorasUsoSemana[] = {
     {"8h", 48.0}, {"12h", 68.0}, {"16h", 88.0}, {"24h", 128.0}};
 
 double numero(const Valor& v, const char* que) {
-  if (!v.esNumero() || v.esBooleano())
+  if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()))
     throw comun::ErrorComplemento(std::string("Cargas del edificio: ") + que + " no es un número: " + v.repr());
   return v.numero();
 }

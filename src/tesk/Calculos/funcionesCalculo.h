@@ -17,8 +17,8 @@ struct ArgumentosCargasEdificio {
 
 // Mean internal load of a non-residential building over the week, W/m²: sensible occupancy,
 // equipment and lighting (potenciaIluminacion / area), each on during the use's hours. A use that is
-// not one of the twelve, a lighting power that is no number or below 0, or an area that is no number
-// or not above 0 throws ErrorComplemento naming it.
+// not one of the twelve, a lighting power that is no finite number or below 0, or an area that is no
+// finite number or not above 0 throws ErrorComplemento naming it.
 double calculoCargasEdificio(const ArgumentosCargasEdificio& argumentos);
 
 }  // namespace tesk::Calculos::funcionesCalculo

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -52,6 +53,7 @@ TEST(CargasEdificio, DatosQueNoSirvenSonUnErrorQueLosNombra) {
       {Valor("Intensidad Media"), Valor(0.0), Valor(100.0), "«Intensidad Media»"},
       {Valor(12), Valor(0.0), Valor(100.0), "perfil de uso desconocido"},
       {Valor("Intensidad Baja - 8h"), Valor("100"), Valor(100.0), "la potencia de iluminación no es un número"},
+      {Valor("Intensidad Baja - 8h"), Valor(std::nan("")), Valor(100.0), "la potencia de iluminación no es un número"},
       {Valor("Intensidad Baja - 8h"), Valor(-1.0), Valor(100.0), "la potencia de iluminación es negativa"},
       {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(), "la superficie no es un número"},
       {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(true), "la superficie no es un número"},
