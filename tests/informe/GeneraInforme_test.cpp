@@ -95,7 +95,9 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   EXPECT_EQ(g.filename, pdf);
   ASSERT_EQ(abiertos, std::vector<fs::path>{pdf});
   const int paginas = pruebasMaquetacion::paginas(pdf);
-  EXPECT_EQ(paginas, 6);  // II.1 on two pages, II.2 and one page per level
+  // II.1 on four pages (identification, ratings, assessment, budget), then six pages per level, the
+  // first one opening II.2.
+  EXPECT_EQ(paginas, 4 + 3 * 6);
   EXPECT_NE(pruebasMaquetacion::ejecutar("pdfinfo", "", pdf).find("(A4)"), std::string::npos);
   std::istringstream fuentes(pruebasMaquetacion::ejecutar("pdffonts", "", pdf));
   std::string linea;
@@ -151,7 +153,9 @@ TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
     size_t bloques = 0, desde = 0, ultimo = 0;
     for (size_t i = texto.find("Lográndose"); i != std::string::npos; i = texto.find("Lográndose", i + 1)) ++bloques;
     EXPECT_EQ(bloques, static_cast<size_t>(c.bloques));
-    EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 3 + c.bloques);
+    size_t puentes = 0;
+    for (size_t i = texto.find("Puentes térmicos"); i != std::string::npos; i = texto.find("Puentes térmicos", i + 1)) ++puentes;
+    EXPECT_EQ(puentes, static_cast<size_t>(c.bloques));
     // Ascending keys: level 30's pointer (record 10) comes before level 60's.
     for (const char* t : {"D 138,75", "B 70,30"}) {
       const size_t en = texto.find(t, desde);
