@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
@@ -367,6 +368,81 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   EXPECT_EQ(fila(tp, 1)[2], "\xCF\x95" "antes de la actuación");
   EXPECT_EQ(fila(tp, 2), (std::vector<std::string>{"Pilar", "Muro", "0,900", "8,000", "0,500", "8,000"}));
   EXPECT_EQ(fila(tp, 3), (std::vector<std::string>{"Contorno", "Muro", "·", "·", "0,100", "2,000"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one
+// with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
+TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
+  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/informeCompleto.json");
+  const Datos completo = datosDeJson(nlohmann::ordered_json::parse(f));
+  OpcionesInforme opciones;
+  opciones.abrir = [](const fs::path&) {};
+  opciones.fecha = [] { return std::string("2024-03-05"); };
+  const GeneraInforme g(completo, opciones);
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
+  size_t desde = 0;
+  const auto enOrden = [&](const std::string& t) {
+    const size_t en = texto.find(t, desde);
+    ASSERT_NE(en, std::string::npos) << t << " after: " << texto.substr(desde, 400);
+    desde = en + t.size();
+  };
+  for (const char* t : {"II.1 Potencial de mejora", "FECHA:2024-03-05", "Calificaciones energéticas del edificio antes",
+                        "iii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
+                        "Ventanas <&>", "-5.0%", "Solar térmica", "Control y regulación",
+                        "Se estima el siguiente rango de costes", "Rango", "1.000,00 €", "Control y regulación",
+                        "II.2 Plan de Actuaciones", "Superior al 60%"})
+    enOrden(t);
+  // The levels in ascending key order, each with its sections in order.
+  for (const char* nivel : {"NIVEL 1:", "NIVEL 2:", "NIVEL 3:"}) {
+    const std::string n = nivel;  // blanks collapse: one after the colon
+    enOrden(n + " Descripción de las medidas");
+    enOrden("Tipo de intervención");
+    enOrden("Total");
+    enOrden(n + " Efectos previstos de las medidas");
+    enOrden("Resultado Previsto");
+    enOrden("Lográndose las siguientes calificaciones energéticas previstas:");
+    if (n == "NIVEL 2:") {
+      enOrden(n + " uso de energías renovables");
+      enOrden("Paneles fotovoltaicos");
+      enOrden("TOTAL");
+    }
+    enOrden(n + " reducción del Consumo de Energía Final");
+    enOrden("Agua Caliente");
+    enOrden("Refrigeración");
+    enOrden("Calefacción");
+    enOrden("TOTAL");
+    enOrden(n + " análisis técnico");
+    enOrden("Cerramientos");
+    enOrden("Huecos");
+    enOrden("Puentes térmicos");
+  }
+  for (size_t i = 0; i + 1 < texto.size(); ++i) ASSERT_NE(texto.substr(i, 2), "&#") << "unresolved reference";
+  EXPECT_NE(texto.find("Fachadas <&> cubierta, ñandú"), std::string::npos);
+  EXPECT_NE(texto.find("\xCF\x95"), std::string::npos);  // ϕ
+
+  // The long tables split over pages without repeated headers: "Cerramiento 40" once, the header of
+  // the opaque-element table once per level.
+  size_t cabeceras = 0;
+  for (size_t i = texto.find("Transmitancia prevista"); i != std::string::npos;
+       i = texto.find("Transmitancia prevista", i + 1))
+    ++cabeceras;
+  EXPECT_EQ(cabeceras, 2u * 3u);  // opaque elements and windows, three levels
+  const int paginas = pruebasMaquetacion::paginas(g.filename);
+  for (int p = 1; p <= paginas; ++p)
+    EXPECT_NE(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), g.filename)
+                  .find("Nombre edificio:"),
+              std::string::npos)
+        << p;
+  std::istringstream fuentes(pruebasMaquetacion::ejecutar("pdffonts", "", g.filename));
+  std::string linea;
+  std::getline(fuentes, linea);
+  std::getline(fuentes, linea);
+  while (std::getline(fuentes, linea)) EXPECT_NE(linea.find(" yes "), std::string::npos) << linea;
+  for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
 }
 
 }  // namespace
