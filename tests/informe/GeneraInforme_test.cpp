@@ -138,6 +138,31 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
 }
 
+// The sample's own report: its data made by the add-on project from the rated measure set.
+TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
+  interfaz().provincia = Valor("Madrid");
+  interfaz().localidad = Valor("Alcalá de Henares");
+  interfaz().HE1 = Valor("D3");
+  interfaz().importarDeTeskCerramientos();
+  interfaz().importarDeTeskHuecos();
+  interfaz().calculoCalificacion();
+  interfaz().importarDeTeskConjuntos();
+  const Datos datos = datosDeJson(proyecto->datosInforme());
+  GeneraInforme g(datos, opciones);
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
+  size_t desde = 0;
+  for (const char* t : {"Edificio antes de la", "SATE en fachadas", "Ventanas nuevas", "9.800,00 €", "6.200,00 €",
+                        "NIVEL 1: Descripción de las medidas", "16.000,00 €", "NIVEL 1: Efectos previstos",
+                        "NIVEL 1: reducción del Consumo de Energía Final", "NIVEL 1: análisis técnico",
+                        "Fachada Norte PB", "Ventanas salón", "Contorno de huecos del salón"}) {
+    const size_t en = texto.find(t, desde);
+    ASSERT_NE(en, std::string::npos) << t;
+    desde = en;
+  }
+  EXPECT_EQ(texto.find("NIVEL 2"), std::string::npos);
+  EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 4 + 6);
+}
+
 TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
   struct Caso {
     std::vector<double> claves;  // levels kept from the fixture's 30, 45 and 60
