@@ -6,32 +6,21 @@
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
+#include "informe/piezasInforme.h"
 
 using complemento::_C;
 using namespace aspectoDocumento;
 using externos::formateaNumero;
 using maquetacion::ContenidoCelda;
-using maquetacion::Espaciador;
 using maquetacion::Parrafo;
 using maquetacion::Tabla;
 
 namespace generadorInforme {
 
+using namespace piezas;
+
 namespace {
 
-using Fila = std::vector<ContenidoCelda>;
-using Filas = std::vector<Fila>;
-using Anchos = std::vector<std::optional<double>>;
-
-std::shared_ptr<Parrafo> P(const std::string& texto, const ParagraphStyle& estilo) {
-  return std::make_shared<Parrafo>(texto, estilo);
-}
-std::shared_ptr<Espaciador> espacio(double alto) { return std::make_shared<Espaciador>(0, alto); }
-Anchos enCm(std::initializer_list<double> anchos) {
-  Anchos r;
-  for (double a : anchos) r.emplace_back(a * cm);
-  return r;
-}
 std::string euros(double v) { return formateaNumero(v, 2) + " €"; }
 std::string dato(const std::string& texto) { return comun::escaparMarcas(texto); }
 

@@ -20,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "datosPrueba.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
@@ -33,10 +34,7 @@ namespace {
 
 const bool preparado = complemento::pruebas::prepararEntorno("es");
 
-Datos fixture() {
-  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/datosInforme.json");
-  return datosDeJson(nlohmann::ordered_json::parse(f));
-}
+Datos fixture() { return pruebasInforme::datosPrueba(); }
 
 std::string leer(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);

@@ -14,6 +14,7 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "datosPrueba.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
@@ -29,10 +30,7 @@ namespace {
 
 const bool preparado = complemento::pruebas::prepararEntorno("es");
 
-Datos fixture() {
-  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/datosInforme.json");
-  return datosDeJson(nlohmann::ordered_json::parse(f));
-}
+Datos fixture() { return pruebasInforme::datosPrueba(); }
 
 // A cell as text: a paragraph's shown text, "·" for a plain empty text.
 std::string texto(const ContenidoCelda& c) {
@@ -377,8 +375,7 @@ namespace {
 // Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one
 // with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
 TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
-  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/informeCompleto.json");
-  const Datos completo = datosDeJson(nlohmann::ordered_json::parse(f));
+  const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
   OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};
   opciones.fecha = [] { return std::string("2024-03-05"); };
