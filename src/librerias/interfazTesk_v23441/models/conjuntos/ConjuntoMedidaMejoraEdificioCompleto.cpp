@@ -223,21 +223,20 @@ bool esDeClase(const Valor& clave, std::initializer_list<const char*> clases) {
 
 }  // namespace
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() const {
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() {
   return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioACS.verdad(); }, claveServicio);
 }
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() const {
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() {
   return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioCal.verdad(); }, claveServicio);
 }
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal()
-    const {
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal() {
   return cambiosDeGeneradores(
       [](const EquipoGeneracion& g) { return g.servicioACS.verdad() || g.servicioCal.verdad(); }, claveACSCal);
 }
 
-bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() const {
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() {
   const auto [quitadas, anadidas] = get_cambios_equipos_ACS_Cal();
   const bool caldera = std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) {
     return esDeClase(k, {"Caldera", "CalderaConocida", "CalderaEstimada", "CalderaEstimadaPorCurva"});

@@ -23,6 +23,7 @@ namespace {
 using comun::Valor;
 using modelosBase::Model;
 using pruebas::ConjuntoConProyecto;
+using pruebas::ConjuntosConElHost;
 using tesk::pruebas::huella;
 
 Valor L(std::initializer_list<Valor> v) { return Valor::lista(v); }
@@ -114,57 +115,6 @@ TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {
   EXPECT_THROW(ptLeida->importarDeTesk(), comun::ErrorComplemento);
   EXPECT_TRUE(ptLeida->transmitanciaContornoDeHueco.esNada());
 }
-
-// The sample house rated, with a set of every kind of measure made in the model.
-class ConjuntosConElHost : public ConjuntoConProyecto {
-protected:
-  void SetUp() override {
-    ConjuntoConProyecto::SetUp();
-    p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
-    p->importarDeTeskInstalaciones();
-    p->calculoCalificacion();
-    conjunto->caracteristicas = Valor("Envolvente e instalaciones");
-
-    const auto a = medida(MedidaMejoraAislamiento::crear(), "SATE", 15.0, 3000.0, 0.0);
-    a->aislaFachada = Valor(true);
-    a->nuevaU = Valor(0.35);
-    const auto b = medida(MedidaMejoraAislamiento::crear(), "Cubierta", Valor(), 1200.0, Valor());
-    b->aislaCubierta = Valor(true);
-    b->aislaHorizontalSuperior = Valor(true);
-    b->nuevaU = Valor();
-    b->nuevoEspesor = Valor(8.0);
-    b->conductividadAislamiento = Valor(0.035);
-    const auto h = medida(MedidaMejoraHueco::crear(), "Ventanas", 30.0, 5000.0, 20.0);
-    h->huecosSurCheck = Valor(true);
-    h->huecosNorteCheck = Valor(true);
-    h->propiedadesVidrioCheck = Valor(true);
-    h->UvidrioRadio = Valor(true);
-    h->nuevaUvidrio = Valor(1.1);
-    h->nuevoFS = Valor(0.5);
-    h->porcentajeMarcoCheck = Valor(true);
-    h->porcentajeMarco = Valor(25.0);
-    const auto pt = medida(MedidaMejoraPT::crear(), "Puentes", 20.0, 800.0, 0.0);
-    pt->tipo = Valor("Encuentro de fachada con forjado");
-    pt->transmitanciaFachadaConForjado = Valor(0.45);
-    const auto i = medida(MedidaMejoraInstalaciones::crear(), "", 20.0, 4000.0, 50.0);
-    i->cargarInstalacionesOriginales();
-  }
-
-  template <class M>
-  std::shared_ptr<M> medida(std::shared_ptr<M> m, const char* nombre, Valor vida, Valor inversion, Valor mantenimiento) {
-    m->conjunto = conjunto;
-    if (*nombre) m->nombre = Valor(nombre);
-    m->vidaUtil = vida;
-    m->inversion = inversion;
-    m->costeMantenimiento = mantenimiento;
-    return m;
-  }
-
-  void exportar() {
-    p->exportarAAplicacionTeskConjuntosMM();
-    p->exportarAAplicacionTeskAnalisisEconomico();
-  }
-};
 
 TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
   exportar();
