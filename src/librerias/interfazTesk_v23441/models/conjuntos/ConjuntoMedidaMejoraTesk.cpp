@@ -214,7 +214,6 @@ Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionTesk() {
   if (conjuntoTesk.esNada()) {
     conjuntoTesk = tesk::mejoraEdificioCompleto({.nombre = nombre,
                                                  .datosEdificioOriginal = edificioOriginal(*proyectoBase()),
-                                                 .mejoras = ruta,
                                                  .caracteristicas = textoOVacio(caracteristicas),
                                                  .otrosDatos = textoOVacio(otrosDatos),
                                                  .fileName = ruta});

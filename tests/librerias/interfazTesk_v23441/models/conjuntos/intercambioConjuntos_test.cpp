@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 
@@ -152,6 +154,117 @@ TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
   exportar();
   EXPECT_EQ(huella(p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras")), huella(mejoras));
   EXPECT_EQ(huella(p->tesk->datosAnalisis[2]), huella(analisis[2]));
+}
+
+// Entries as the host makes them, through the host's file and back: only the intended losses.
+TEST_F(ConjuntosConElHost, EntradasDelHostIdaYVuelta) {
+  exportar();
+  const Valor h = p->tesk->listadoConjuntosMMUsuario[0];
+  Valor mejoras = h.objetoHost().atributo("mejoras");
+  for (Valor& e : mejoras.elementosLista()[0].elementosLista()) {
+    comun::Lista& datos = e.elementosLista()[2].elementosLista();
+    if (e[0] == Valor("Puentes")) e.elementosLista()[1] = Valor("Mejora de Puentes Térmicos");  // the host's label
+    if (e[0] == Valor("SATE")) {  // U-value mode with a thickness and conductivity the host kept
+      datos[7] = Valor("0.035");
+      datos[8] = Valor("0.05");
+    }
+    if (e[0] == Valor("Ventanas")) datos[20] = L({Valor("otro"), Valor(1)});
+  }
+  tesk::pruebas::CarpetaTemporal carpeta;
+  auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  registros[5] = p->tesk->listadoConjuntosMMUsuario;
+  registros[6] = p->tesk->datosAnalisis;
+  tesk::escribirArchivoTesk(carpeta / "host.tesk", registros);
+  const auto leidos = tesk::leerArchivoTesk(carpeta / "host.tesk");
+  const Valor enviadas = leidos[5][0].objetoHost().atributo("mejoras").copiaProfunda();
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+  p->tesk->listadoConjuntosMMUsuario = leidos[5];
+  p->tesk->datosAnalisis = leidos[6];
+  p->importarDeTeskConjuntos();
+  ASSERT_TRUE(p->avisosConjuntos.empty());
+  const auto nuevo = p->inversos<ConjuntoMedidaMejora>("conjuntos")[0];
+  ASSERT_EQ(nuevo->listado_medidasMejora_PT().size(), 1u);
+  EXPECT_EQ(nuevo->listado_medidasMejora_PT()[0]->tipo, Valor("Mejora de Puentes Térmicos"));
+  exportar();
+  const Valor vueltas = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras");
+  ASSERT_EQ(vueltas[0].tamano(), enviadas[0].tamano());
+  for (std::size_t i = 0; i < enviadas[0].tamano(); ++i) {
+    Valor esperada = enviadas[0][static_cast<long>(i)].copiaProfunda();
+    comun::Lista& datos = esperada.elementosLista()[2].elementosLista();
+    if (esperada[0] == Valor("SATE")) datos[7] = datos[8] = Valor("");  // not kept in U-value mode
+    if (esperada[0] == Valor("Ventanas")) {  // the fixed list in place of the host's
+      datos[20] = vueltas[0][static_cast<long>(i)][2][20];
+      EXPECT_EQ(datos[20].tamano(), 25u);
+    }
+    EXPECT_EQ(huella(vueltas[0][static_cast<long>(i)]), huella(esperada)) << esperada[0].str();
+  }
+  EXPECT_EQ(huella(vueltas[1]), huella(enviadas[1]));
+}
+
+// A whole-building set made in the model: its file beside the project, rated, through the host's file
+// and back with its costs and its improved project.
+TEST_F(ConjuntosConElHost, ConjuntoDeEdificioCompletoConSuArchivo) {
+  tesk::pruebas::CarpetaTemporal carpeta;
+  auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  tesk::escribirArchivoTesk(carpeta / "casa.tesk", registros);
+  // The improved building: every opaque element with U 0.3.
+  auto mejorado = registros;
+  mejorado[3] = mejorado[3].copiaProfunda();
+  for (Valor& o : mejorado[3].elementosLista()[0].elementosLista()) o.elementosLista()[3] = Valor(0.3);
+  std::filesystem::create_directories(carpeta / "obras");
+  tesk::escribirArchivoTesk(carpeta / "obras" / "mejorada.tesk", mejorado);
+  tesk::application().main->abrirArchivo(carpeta / "casa.tesk");
+  p->tesk->filename = Valor((carpeta / "casa.tesk").string());
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+
+  auto completo = ConjuntoMedidaMejoraEdificioCompleto::crear(
+      {{"nombre", Valor("Rehabilitación")}, {"proyecto", Valor(p)}, {"ruta", Valor("obras\\mejorada.tesk")}});
+  auto medida = MedidaMejoraEdificioCompleto::crear();
+  medida->conjunto = completo;
+  medida->nombre = Valor("Rehabilitación");
+  medida->inversion = Valor(90000.0);
+  medida->vidaUtil = Valor(40.0);
+  medida->costeMantenimiento = Valor();
+  exportar();
+  const Valor h = p->tesk->listadoConjuntosMMUsuario[0];
+  EXPECT_EQ(h.objetoHost().atributo("mejoras"), Valor((carpeta / "obras" / "mejorada.tesk").string()));
+  ASSERT_NE(completo->resultados(), nullptr);
+  EXPECT_LT(completo->resultados()->numero("enPrimNoRen"), p->resultados()->numero("enPrimNoRen"));
+
+  registros[5] = p->tesk->listadoConjuntosMMUsuario;
+  registros[6] = p->tesk->datosAnalisis;
+  tesk::escribirArchivoTesk(carpeta / "casa.tesk", registros);
+  const auto leidos = tesk::leerArchivoTesk(carpeta / "casa.tesk");
+  completo->borrarMedidas();
+  completo->delete_();
+  p->tesk->listadoConjuntosMMUsuario = leidos[5];
+  p->tesk->datosAnalisis = leidos[6];
+  p->importarDeTeskConjuntos();
+  ASSERT_TRUE(p->avisosConjuntos.empty());
+  const auto leido =
+      std::dynamic_pointer_cast<ConjuntoMedidaMejoraEdificioCompleto>(p->inversos<ConjuntoMedidaMejora>("conjuntos")[0]);
+  ASSERT_NE(leido, nullptr);
+  EXPECT_EQ(leido->nombre, Valor("Rehabilitación"));
+  EXPECT_EQ(leido->ruta, Valor("Rehabilitación"));
+  const auto medidas = leido->inversos<MedidaMejora>("medidas");
+  ASSERT_EQ(medidas.size(), 1u);
+  EXPECT_EQ(medidas[0]->datosOriginalTesk, Valor((carpeta / "obras" / "mejorada.tesk").string()));
+  EXPECT_EQ(medidas[0]->inversion, Valor(90000.0));
+  EXPECT_EQ(medidas[0]->vidaUtil, Valor(40.0));
+  EXPECT_TRUE(medidas[0]->costeMantenimiento.esNada());
+  // Its improved project, made on import, holds the improved building.
+  const auto N = leido->proyectoMejorado.get();
+  ASSERT_NE(N, nullptr);
+  EXPECT_EQ(N->resultados()->atributo("enPrimNoRen"), leido->resultados()->atributo("enPrimNoRen"));
+  for (const Valor& o : N->tesk->listadoCerramientos().elementos()) EXPECT_EQ(o[3], Valor(0.3));
+
+  // A relative file name may not leave the project's folder.
+  auto fuera = ConjuntoMedidaMejoraEdificioCompleto::crear(
+      {{"nombre", Valor("Fuera")}, {"proyecto", Valor(p)}, {"ruta", Valor("../otra.tesk")}});
+  EXPECT_THROW(fuera->exportarAAplicacionTesk(), comun::ErrorComplemento);
+  tesk::application().reiniciar();
 }
 
 TEST_F(ConjuntosConElHost, CalificacionYAhorros) {
