@@ -19,6 +19,7 @@ namespace {
 using comun::Valor;
 using modelosBase::Model;
 using pruebas::ConjuntosConElHost;
+using tesk::pruebas::huella;
 
 std::shared_ptr<Cerramiento> llamado(const Proyecto& p, const std::string& nombre) {
   for (const auto& c : p.inversos<Cerramiento>("cerramientos"))
@@ -137,6 +138,29 @@ TEST_F(ConjuntosConElHost, SuelosAislados) {
   EXPECT_NEAR(forjado->U().numero(), mejorada, 1e-9);
   // The ground floor is made known too.
   EXPECT_EQ(modo(*N, "Solera"), Valor("Conocidas"));
+}
+
+TEST_F(ConjuntosConElHost, Particiones) {
+  // A known vertical partition joins the base building.
+  Valor& opacos = p->tesk->datosEnvolvente.elementosLista()[0];
+  Valor particion;
+  for (const Valor& a : opacos.elementos())
+    if (a[0] == Valor("Fachada Norte PB")) particion = a.copiaProfunda();
+  particion.elementosLista()[0] = Valor("Tabique");
+  particion.elementosLista()[1] = Valor("Partición Interior");
+  particion.elementosLista()[9] = Valor::lista({Valor("1.2")});
+  particion.elementosLista().back() = Valor("vertical");
+  opacos.elementosLista().push_back(particion);
+  p->calculoCalificacion();
+  const auto N = conjunto->convierteEnCasoBase();
+  Valor particionN;
+  for (const Valor& a : N->tesk->listadoCerramientos().elementos())
+    if (a[0] == Valor("Tabique")) particionN = a;
+  // Known by its improved U alone (the roof measure insulates upper partitions, not this one).
+  EXPECT_EQ(particionN[8], Valor("Conocidas"));
+  EXPECT_EQ(huella(particionN[9]), huella(Valor::lista({Valor(particion[3].str())})));
+  ASSERT_NE(llamado(*N, "Tabique"), nullptr);
+  EXPECT_NEAR(llamado(*N, "Tabique")->U().numero(), particion[3].numero(), 1e-9);
 }
 
 TEST_F(ConjuntosConElHost, UnaConversionQueFallaNoDejaNada) {
