@@ -196,6 +196,11 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   void borrarMedidas();
 
 protected:
+  // The keys of the generators that pass `filtro`, base project against improved project: (those of
+  // the base missing from the improved, those of the improved missing from the base), membership
+  // deciding. Without either project, ErrorComplemento.
+  ParClaves compararGeneradores(bool (*filtro)(const EquipoGeneracion&),
+                                comun::Valor (*clave)(const EquipoGeneracion&)) const;
   std::shared_ptr<Proyecto> proyectoBase() const;
   std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;
 

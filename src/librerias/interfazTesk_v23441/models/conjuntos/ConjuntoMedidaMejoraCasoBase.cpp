@@ -244,6 +244,11 @@ ConjuntoMedidaMejora::ParClaves ConjuntoMedidaMejora::cambiosDeGeneradores(bool 
   // An improved project made from another export of the set is made again.
   exportarAAplicacionTesk();
   if (!proyectoMejorado || huellaExportacion() != huellaProyectoMejorado_) convierteEnCasoBase();
+  return compararGeneradores(filtro, clave);
+}
+
+ConjuntoMedidaMejora::ParClaves ConjuntoMedidaMejora::compararGeneradores(bool (*filtro)(const EquipoGeneracion&),
+                                                                          Valor (*clave)(const EquipoGeneracion&)) const {
   const auto claves = [&](const Proyecto& p) {
     std::vector<Valor> r;
     for (const auto& i : p.instalacionesTermicas()) {
@@ -254,6 +259,7 @@ ConjuntoMedidaMejora::ParClaves ConjuntoMedidaMejora::cambiosDeGeneradores(bool 
   };
   const auto base = claves(*proyectoBase());
   const auto mejoradas = claves(*proyectoMejoradoDelConjunto());
+  // Membership, not counting: a key present on both sides is in neither list however often it repeats.
   const auto ausentes = [](const std::vector<Valor>& de, const std::vector<Valor>& en) {
     std::vector<Valor> r;
     for (const auto& k : de)

@@ -13,7 +13,6 @@
 namespace interfazTesk {
 
 class Cerramiento;
-class EquipoGeneracion;
 
 class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   DECLARAR_MODELO(ConjuntoMedidaMejora)
@@ -70,9 +69,6 @@ private:
   std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> cerramientosMejorados() const;
   std::string justificacion(bool delMejorado) const;
   double totalHost(const char* edificio, const char* total) const;
-  // The keys of the thermal generators of a project that pass `filtro`, in the project's order.
-  ParClaves cambiosDeGeneradores(bool (*filtro)(const EquipoGeneracion&),
-                                 comun::Valor (*clave)(const EquipoGeneracion&)) const;
 };
 
 }  // namespace interfazTesk
