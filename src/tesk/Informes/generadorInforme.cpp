@@ -3,7 +3,6 @@
 #include <string>
 
 #include "comun/Diccionario.h"
-#include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
@@ -27,18 +26,15 @@ void GeneraInforme(const ArgumentosGeneraInforme& a) {
     palabras.dicc().asignar(Valor(nombre), valor);
   llamadas().anotar("GeneraInforme", {palabras});
 
-  const std::string archivo = a.filename.esCadena() ? a.filename.str() : "";
-  if (archivo.empty()) throw comun::ErrorComplemento("GeneraInforme: no se ha dado el nombre del archivo");
-  const auto edificio = MedidasDeMejora::datosEdificioDeObjeto(a.objEdificio);
-  if (!edificio->datosResultados) throw comun::ErrorComplemento("GeneraInforme: el edificio no está calificado");
-  const auto& r = *edificio->datosResultados;
+  const auto resultados = MedidasDeMejora::resultadosParaEscribir("GeneraInforme", a.filename, a.objEdificio);
+  const auto& r = *resultados;
   std::string texto = "Informe de certificación energética\n\n";
   texto += "Energía primaria no renovable: " + r.atributo("enPrimNoRen").str() + " kWh/m² año (" +
            r.atributo("enPrimNoRen_nota").str() + ")\n";
   texto += "Emisiones: " + r.atributo("emisiones").str() + " kg CO2/m² año (" + r.atributo("emisiones_nota").str() + ")\n";
   texto += "Conjuntos de medidas de mejora: " + std::to_string(a.listadoConjuntosMMUsuario.tamano()) + "\n";
   texto += "Filas de datos económicos: " + std::to_string(a.datosEconomicos.tamano()) + "\n";
-  comun::escribeArchivoAtomico(archivo, texto);
+  comun::escribeArchivoAtomico(a.filename.str(), texto);
 }
 
 }  // namespace tesk::Informes

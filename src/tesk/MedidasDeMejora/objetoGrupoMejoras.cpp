@@ -262,6 +262,15 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
   return d;
 }
 
+std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const Valor& filename,
+                                                        const Valor& objEdificio) {
+  if (!filename.esCadena() || filename.tamano() == 0)
+    throw comun::ErrorComplemento(std::string(escritor) + ": no se ha dado el nombre del archivo");
+  const auto edificio = datosEdificioDeObjeto(objEdificio);
+  if (!edificio->datosResultados) throw comun::ErrorComplemento(std::string(escritor) + ": el edificio no está calificado");
+  return edificio->datosResultados;
+}
+
 void calificacion(const Valor& conjunto) {
   const auto& host = conjunto.objetoHost();
   const std::string nombre = host.atributo("nombre").str();

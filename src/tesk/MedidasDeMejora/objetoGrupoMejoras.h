@@ -18,6 +18,11 @@ comun::Valor objetoDatosEdificio(const datosEdificio& datos);
 // lists are the object's own, not copies.
 std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const comun::Valor& objeto);
 
+// What a certification writer needs before it writes: the file name (an empty one throws naming the
+// writer) and the results of the rated building (throws when it has none).
+std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const comun::Valor& filename,
+                                                        const comun::Valor& objEdificio);
+
 // `conjunto.calificacion()`. A measure set applies its entries to a copy of datosEdificioOriginal's
 // building; a whole-building set reads the project file in `mejoras`. Either way the rated improved
 // building goes to datosNuevoEdificio and, for a measure set, its lists to huecosMejorados,

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "comun/Diccionario.h"
-#include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/marcado.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -28,11 +27,8 @@ void escribirXML(const ArgumentosEscribirXML& a) {
     palabras.dicc().asignar(Valor(nombre), valor);
   llamadas().anotar("escribirXML", {palabras});
 
-  const std::string archivo = a.filename.esCadena() ? a.filename.str() : "";
-  if (archivo.empty()) throw comun::ErrorComplemento("escribirXML: no se ha dado el nombre del archivo");
-  const auto edificio = MedidasDeMejora::datosEdificioDeObjeto(a.objEdificio);
-  if (!edificio->datosResultados) throw comun::ErrorComplemento("escribirXML: el edificio no está calificado");
-  const auto& r = *edificio->datosResultados;
+  const auto resultados = MedidasDeMejora::resultadosParaEscribir("escribirXML", a.filename, a.objEdificio);
+  const auto& r = *resultados;
   const auto indicador = [&](const char* etiqueta, const char* campo) {
     return std::string("    <") + etiqueta + " nota=\"" + comun::escaparMarcas(r.atributo(std::string(campo) + "_nota").str()) +
            "\">" + r.atributo(campo).str() + "</" + etiqueta + ">\n";
@@ -43,7 +39,7 @@ void escribirXML(const ArgumentosEscribirXML& a) {
          indicador("Emisiones", "emisiones") + "  </Calificacion>\n";
   xml += "  <ConjuntosDeMedidas>" + std::to_string(a.listadoConjuntosMMUsuario.tamano()) + "</ConjuntosDeMedidas>\n";
   xml += "</CertificacionEnergetica>\n";
-  comun::escribeArchivoAtomico(archivo, xml);
+  comun::escribeArchivoAtomico(a.filename.str(), xml);
 }
 
 }  // namespace tesk::moduloXML
