@@ -120,6 +120,16 @@ TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {
 
 TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
   exportar();
+  // The host gives the first hot-water generator a tank.
+  Valor listas = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras")[1][1];
+  bool conDeposito = false;
+  for (const long k : {0, 4, 5})
+    if (!conDeposito && listas[k].tamano()) {
+      listas.elementosLista()[k].elementosLista()[0].elementosLista()[8] =
+          L({Valor(true), Valor(""), Valor("80.0"), Valor("60.0"), Valor("3.33"), Valor("Conocido")});
+      conDeposito = true;
+    }
+  ASSERT_TRUE(conDeposito);
   const Valor mejoras = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras").copiaProfunda();
   const Valor analisis = p->tesk->datosAnalisis.copiaProfunda();
   std::map<std::string, std::string> campos;
@@ -150,6 +160,10 @@ TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
   EXPECT_EQ(leidas, campos);  // every measure found its costs again, none included
   EXPECT_EQ(nuevo->get_medidaMejora_instalaciones()->inversos<Model>("instalaciones").size(),
             p->inversos<Model>("instalaciones").size());
+  int depositos = 0;
+  for (const auto& i : nuevo->get_medidaMejora_instalaciones()->inversos<Model>("instalaciones"))
+    depositos += i->inversoUnico<Model>("depositoAcumulacion") ? 1 : 0;
+  EXPECT_EQ(depositos, 1);
 
   exportar();
   EXPECT_EQ(huella(p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras")), huella(mejoras));
