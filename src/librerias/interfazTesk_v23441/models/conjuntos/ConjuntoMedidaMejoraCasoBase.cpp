@@ -8,7 +8,6 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
@@ -175,20 +174,20 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
   const Valor nuevoEdificio = atributoHost(conjuntoTesk, "datosNuevoEdificio", de);
   const auto N = Proyecto::crear();
   try {
-    const std::string nombreNuevo = B->inversoUnico<DatosAdministrativos>("datosAdministrativos")
-                                        ? B->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre.str() +
-                                              " -MM: " + nombre.str()
-                                        : "";
     // The new project's records take the base project's data: one record of each kind.
+    Valor nombreNuevo;
     for (const char* registro : kRegistros) {
       const auto original = B->inversoUnico<Model>(registro);
       if (!original) throw ErrorComplemento(de + ": el proyecto base no tiene " + registro);
       const auto vacio = N->inversoUnico<Model>(registro);
       const auto copia = original->duplicar({{"proyecto", Valor(N)}});
       if (vacio) vacio->delete_();
-      if (std::string(registro) == "datosAdministrativos") copia->asignar("nombre", Valor(nombreNuevo));
+      if (std::string(registro) == "datosAdministrativos") {
+        nombreNuevo = Valor(original->valor("nombre").str() + " -MM: " + nombre.str());
+        copia->asignar("nombre", nombreNuevo);
+      }
     }
-    N->fijarAtributoLibre("nombre", Valor(nombreNuevo));
+    N->fijarAtributoLibre("nombre", nombreNuevo);
     N->superficie = B->superficie;
     N->tipoEdificio = B->tipoEdificio;
 
