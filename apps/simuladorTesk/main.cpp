@@ -18,6 +18,9 @@
 //                                              element against the outside air
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
+//   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
+//                                              rates it, exports and saves it to <salida>, and compares
+//                                              the two files record by record
 
 #include <exception>
 #include <iostream>
@@ -38,6 +41,7 @@
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
+#include "recorrido.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
@@ -58,7 +62,8 @@ int uso() {
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
-               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
+               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
+               "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n";
   return kErrorUso;
 }
 
@@ -128,6 +133,9 @@ int main(int argc, char** argv) {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
       return 0;
+    } else if (args.size() == 3 && args[0] == "recorrido") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      return simulador::recorrerProyectoAbierto(std::string(args[1]), std::string(args[2]), std::cout) ? 0 : kErrorEntrada;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);

@@ -93,15 +93,20 @@ protected:
 
 TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
   p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
-  EXPECT_EQ(recuento(*p), (std::map<std::string, std::size_t>{{"zonas", 2},
-                                                               {"patronesSombra", 0},
-                                                               {"sistemasConstructivos", 1},
-                                                               {"cerramientos", 8},
-                                                               {"huecos", 7},
-                                                               {"puentesTermicos", 6},
-                                                               {"instalaciones", 3},
-                                                               {"informacionExtra", 1},
-                                                               {"conjuntos", 1}}));
+  // One object per host item: the sample's installations are three single ones, its extra
+  // information one entry.
+  const auto r = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  std::size_t instalaciones = 0;
+  for (const Valor& l : r[4].elementos()) instalaciones += l.tamano();
+  EXPECT_EQ(recuento(*p), (std::map<std::string, std::size_t>{{"zonas", r[3][3].tamano()},
+                                                               {"patronesSombra", r[9].tamano()},
+                                                               {"sistemasConstructivos", r[8].tamano()},
+                                                               {"cerramientos", r[3][0].tamano()},
+                                                               {"huecos", r[3][1].tamano()},
+                                                               {"puentesTermicos", r[3][2].tamano()},
+                                                               {"instalaciones", instalaciones},
+                                                               {"informacionExtra", r[12].dicc().tamano()},
+                                                               {"conjuntos", r[5].tamano()}}));
   EXPECT_TRUE(p->casoValido());
   EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string()));
 
