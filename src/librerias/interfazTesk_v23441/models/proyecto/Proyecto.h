@@ -37,6 +37,13 @@ struct ServiciosCubiertos {
   bool servicioACS = false, servicioCal = false, servicioRef = false;
 };
 
+// What the project's JSON dictionary holds: the base case or the measure sets, and which parts.
+struct OpcionesJson {
+  comun::Valor versionComplemento = comun::Valor("");
+  bool guardarInfoCasoBase = false, guardarInfoEnvolvente = false, guardarInfoInstalaciones = false,
+       guardarResultados = true;
+};
+
 // Options of the project's hourly ISO 52016 calculation.
 struct OpcionesCalculoHorario {
   comun::BarraProgreso* barraProgreso = nullptr;  // handed down unchanged
@@ -411,6 +418,20 @@ class Proyecto : public InstalacionesAuxiliar {
   // The eighteen general keys, through encoded_dict.
   comun::Diccionario getDiccParaJson_datosGenerales(const comun::Valor& versionComplemento = comun::Valor(""),
                                                     bool guardarInfoCasoBase = false) const;
+  // The whole dictionary: general and certifier keys, then either the base case's entries or, under
+  // "conjuntos", the measure sets' (a later key replaces an earlier one).
+  comun::Diccionario getDiccParaJson(const OpcionesJson& opciones = {}) const;
+  // Envelope and installation parts: empty lists.
+  comun::Valor getDiccParaJson_datosEnvolvente() const { return comun::Valor::lista(); }
+  comun::Valor getDiccParaJson_datosInstalaciones() const { return comun::Valor::lista(); }
+  // emisiones, letraEmisiones, enPrimNoRen, letraEnPrimNoRen, demanda, enFinal of the rated project.
+  comun::Diccionario getDiccParaJson_datosResultados() const;
+  comun::Diccionario getDiccParaJson_datosCasoBase(bool guardarInfoEnvolvente = false, bool guardarInfoInstalaciones = false,
+                                                   bool guardarResultados = true) const;
+  // One dictionary per measure set, in `conjuntos` order: nombre, esCasoBase false, the parts asked
+  // for and the improved building's emisiones, emisiones_nota, enPrimNoRen, enPrimNoRen_nota.
+  comun::Valor getDiccParaJson_conjuntos(bool guardarInfoEnvolvente = false, bool guardarInfoInstalaciones = false,
+                                         bool guardarResultados = true) const;
 
   // --- A whole host project into the model (ProyectoImportacionTesk.cpp) ---
   // Every import runs on a fresh project: its bridge filled from the source (and rated), then the

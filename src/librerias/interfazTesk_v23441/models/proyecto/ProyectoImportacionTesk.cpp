@@ -11,7 +11,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
-#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
@@ -44,21 +44,6 @@ Familias familias(Alcance a) {
     f.registros.push_back(r);
   if (a == Alcance::completo) f.listas.push_back("conjuntos");
   return f;
-}
-
-// Every object of the module's registries, each once.
-std::vector<std::shared_ptr<Model>> objetosRegistrados() {
-  std::set<const modelosBase::Manager*> vistos;
-  std::set<const Model*> yaEstan;
-  std::vector<std::shared_ptr<Model>> r;
-  for (const modelosBase::Clase* c : clasesDelModulo()) {
-    for (const modelosBase::Manager* m : c->registrosDeObjetos()) {
-      if (!vistos.insert(m).second) continue;
-      for (auto& o : m->all())
-        if (yaEstan.insert(o.get()).second) r.push_back(std::move(o));
-    }
-  }
-  return r;
 }
 
 // `raices` and every registered object that reaches one of them through its relations.
@@ -156,10 +141,7 @@ struct Proyecto::Importacion {
     for (const char* lista : f.listas)
       for (const auto& hijo : nuevo.inversos(lista))
         if (hijo->id() < marca) hijo->asignar("proyecto", Valor(yo));
-    std::vector<std::shared_ptr<Model>> hechos;
-    for (auto& o : objetosRegistrados())
-      if (o->id() >= marca) hechos.push_back(std::move(o));
-    borrar(hechos);
+    borrarCreadosDesde(marca);
   }
 
   static void adoptar(Proyecto& destino, const std::shared_ptr<Proyecto>& nuevo, const Familias& f) {
