@@ -15,6 +15,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
@@ -211,6 +213,53 @@ TEST_F(ImportacionProyecto, DesdeUnObjetoDeCalculo) {
   EXPECT_EQ(recuento(*p).at("cerramientos"), 8u);
   EXPECT_EQ(p->tesk->listadoConjuntosMMUsuario, Valor::lista());
   EXPECT_EQ(p->tesk->datosAnalisis.tamano(), 3u);
+}
+
+// From the host's open project, at the three depths.
+TEST_F(ImportacionProyecto, DesdeElHostAbierto) {
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  p->importarDeAplicacionTesk();
+  const auto n = recuento(*p);
+  EXPECT_EQ(n.at("conjuntos"), 1u);
+  EXPECT_EQ(p->tesk->inversoUnico<Proyecto>("proyecto"), p);
+  EXPECT_EQ(p->importarDeAplicacionTeskCasoBase(), std::nullopt);  // rated: nothing to report
+  EXPECT_EQ(recuento(*p), n);
+  const auto q = Proyecto::crear();
+  q->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor("Mi edificio");
+  q->importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
+  EXPECT_EQ(q->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre, Valor("Mi edificio"));
+  EXPECT_EQ(recuento(*q).at("cerramientos"), n.at("cerramientos"));
+  EXPECT_TRUE(q->casoValido());
+  tesk::application().reiniciar();
+}
+
+// A new base case from a whole-building set's original building: the source's administrative data,
+// compositions and prices come as copies.
+TEST_F(ImportacionProyecto, CasoBaseDeUnConjuntoDeEdificioCompleto) {
+  const auto fuente = Proyecto::crear();
+  fuente->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const Valor conjunto = tesk::mejoraEdificioCompleto({.nombre = Valor("Rehabilitación"), .mejoras = Valor("m.tesk")});
+  tesk::ponerAtributo(conjunto, "datosEdificioOriginal",
+                      tesk::MedidasDeMejora::objetoDatosEdificio(*fuente->tesk->datosEdificio));
+  p->numeroVersion = Valor(2.3);
+  p->importarDeConjuntoMedidaEdificioCompleto(conjunto, *fuente);
+  EXPECT_EQ(p->tesk->version, Valor("TESKv2.3 Residencial"));
+  EXPECT_EQ(p->programa, Valor("Residencial"));
+  EXPECT_EQ(recuento(*p).at("cerramientos"), recuento(*fuente).at("cerramientos"));
+  EXPECT_EQ(recuento(*p).at("conjuntos"), 0u);
+  EXPECT_EQ(p->tesk->listadoConjuntosMMUsuario, Valor::lista());
+  EXPECT_EQ(p->tesk->datosAnalisis[0], Valor::lista());
+  EXPECT_EQ(p->tesk->datosAnalisis[1], fuente->tesk->datosAnalisis[1]);
+  EXPECT_EQ(p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre,
+            fuente->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre);
+  // Nothing shared: a change to the new bridge leaves the source's as it was.
+  p->tesk->datosAdmin.elementosLista()[0] = Valor("Otro");
+  p->tesk->datosAnalisis[1].elementosLista()[0] = Valor("9.9");
+  p->tesk->listadoComposicionesCerramientos.elementosLista().clear();
+  EXPECT_NE(fuente->tesk->datosAdmin[0], Valor("Otro"));
+  EXPECT_NE(fuente->tesk->datosAnalisis[1][0], Valor("9.9"));
+  EXPECT_EQ(fuente->tesk->listadoComposicionesCerramientos.tamano(), 1u);
 }
 
 TEST_F(ImportacionProyecto, LaExportacionConservaLoQueNingunPasoEscribe) {
