@@ -144,6 +144,18 @@ struct Proyecto::Importacion {
     borrarCreadosDesde(marca);
   }
 
+  // The importers of a base case (additional data, then the minimum data) and of a whole project (then
+  // the measure sets), on the fresh project.
+  static void casoBase(Proyecto& n) {
+    paso("datosAdmin, diccInformacionExtra, datosAnalisis[1], configuracionInforme",
+         [&] { n.importarDeTeskCasoBaseDatosAdicionales(); });
+    n.importarDatosMinimosDelPuente();
+  }
+  static void completo(Proyecto& n) {
+    casoBase(n);
+    paso("listadoConjuntosMMUsuario", [&] { n.importarDeTeskConjuntos(); });
+  }
+
   static void adoptar(Proyecto& destino, const std::shared_ptr<Proyecto>& nuevo, const Familias& f) {
     const auto yo = std::static_pointer_cast<Model>(destino.shared_from_this());
     // What this project held of the same data, with what hangs from it.
@@ -198,26 +210,11 @@ void Proyecto::importarDatosMinimosDelPuente() {
   paso("datosInstalaciones", [&] { importarDeTeskInstalaciones(); });
 }
 
-namespace {
-
-void datosAdicionales(Proyecto& p) {
-  paso("datosAdmin, diccInformacionExtra, datosAnalisis[1], configuracionInforme",
-       [&] { p.importarDeTeskCasoBaseDatosAdicionales(); });
-}
-
-void conjuntos(Proyecto& p) {
-  paso("listadoConjuntosMMUsuario", [&] { p.importarDeTeskConjuntos(); });
-}
-
-}  // namespace
-
 void Proyecto::importarDeTesk() {
   const Tesk& puente = *tesk.get();
   Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
     copiarPuente(puente, *n.tesk.get());
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
-    conjuntos(n);
+    Importacion::completo(n);
   });
 }
 
@@ -225,8 +222,7 @@ void Proyecto::importarDeTeskCasoBase() {
   const Tesk& puente = *tesk.get();
   Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
     copiarPuente(puente, *n.tesk.get());
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
+    Importacion::casoBase(n);
   });
 }
 
@@ -245,9 +241,7 @@ void Proyecto::importarDeDatosEdificioTesk(const std::shared_ptr<tesk::datosEdif
   Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
     n.tesk->importarDeDatosEdificio(datosEdificio, argumentos);
     n.tesk->calculoCalificacion();
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
-    conjuntos(n);
+    Importacion::completo(n);
   });
 }
 
@@ -255,9 +249,7 @@ void Proyecto::importarDeAplicacionTesk() {
   Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
     n.tesk->importarDeAplicacion();
     n.tesk->calculoCalificacion();
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
-    conjuntos(n);
+    Importacion::completo(n);
   });
 }
 
@@ -271,8 +263,7 @@ std::optional<std::string> Proyecto::importarDeAplicacionTeskCasoBase() {
       fallo = std::string("El proyecto del host no se ha podido calificar: ") + e.what();
       std::clog << "INFO: " << *fallo << '\n';
     }
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
+    Importacion::casoBase(n);
   });
   return fallo;
 }
@@ -289,9 +280,7 @@ void Proyecto::importarDeArchivoTesk(const std::filesystem::path& rutaArchivo) {
   Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
     n.tesk->importarDeArchivo(rutaArchivo);
     n.tesk->calculoCalificacion();
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
-    conjuntos(n);
+    Importacion::completo(n);
   });
 }
 
@@ -299,8 +288,7 @@ void Proyecto::importarDeArchivoTeskCasoBase(const std::filesystem::path& rutaAr
   Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
     n.tesk->importarDeArchivo(rutaArchivo);
     n.tesk->calculoCalificacion();
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
+    Importacion::casoBase(n);
   });
 }
 
@@ -328,8 +316,7 @@ void Proyecto::importarDeConjuntoMedidaEdificioCompleto(const Valor& conjuntoTes
       t.listadoComposicionesCerramientos = fuente.listadoComposicionesCerramientos.copiaProfunda();
     });
     t.calculoCalificacion();
-    datosAdicionales(n);
-    n.importarDatosMinimosDelPuente();
+    Importacion::casoBase(n);
   });
 }
 
