@@ -17,6 +17,7 @@ programa="$build/apps/simuladorTesk/simuladorTesk"
 muestra=data/muestra/vivienda_D3.tesk
 "$programa" calificar "$muestra"
 "$programa" condensaciones "$muestra"
+"$programa" iso52016 "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

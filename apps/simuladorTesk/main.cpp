@@ -16,6 +16,8 @@
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
 //                                              element against the outside air
+//   simuladorTesk iso52016 <archivo>           the ISO 52016 monthly and hourly needs and indicators of the
+//                                              add-on's project, and its 2020 check as a new building
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
 
@@ -35,6 +37,7 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "iso52016.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
@@ -58,6 +61,7 @@ int uso() {
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk iso52016 <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
   return kErrorUso;
 }
@@ -127,6 +131,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "condensaciones") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
+      return 0;
+    } else if (args.size() == 2 && args[0] == "iso52016") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirISO52016(std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

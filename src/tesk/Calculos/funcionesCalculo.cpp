@@ -1,6 +1,9 @@
 #include "tesk/Calculos/funcionesCalculo.h"
 
 #include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/datosEdificio.h"
 
 namespace tesk::Calculos::funcionesCalculo {
 
@@ -23,6 +26,25 @@ const Valor& diccLuminarias() {
     return Valor::diccionario(std::move(d));
   }();
   return dicc;
+}
+
+std::array<double, 3> calculoDdaBrutaACS(const Valor& Q_ACS, const ListadoEquiposGeneracion&, const Valor&,
+                                         const Valor& area) {
+  if (!Q_ACS.esNumero()) throw comun::ErrorComplemento("calculoDdaBrutaACS: Q_ACS no es un número: " + Q_ACS.repr());
+  if (!area.esNumero() || area.numero() <= 0.0)
+    throw comun::ErrorComplemento("calculoDdaBrutaACS: la superficie debe ser un número mayor que 0: " + area.repr());
+  const double dda = motorCalificacion::demandaBrutaACS(Q_ACS.numero()) / area.numero();
+  return {dda, dda, 0.0};
+}
+
+double coeficienteDePasoEmisiones(const std::string& combustible, const std::string& provincia, bool) {
+  return motorCalificacion::factores(combustible, motorCalificacion::regionElectrica(provincia)).co2;
+}
+
+std::array<double, 3> coeficienteDePasoEnergiaPrimaria(const std::string& combustible, const std::string& provincia,
+                                                       bool) {
+  const auto f = motorCalificacion::factores(combustible, motorCalificacion::regionElectrica(provincia));
+  return {f.fpNoRenovable + f.fpRenovable, f.fpRenovable, f.fpNoRenovable};
 }
 
 }  // namespace tesk::Calculos::funcionesCalculo
