@@ -25,6 +25,7 @@ mkdir -p "$informe"
 cp "$muestra" "$informe/"
 "$programa" informe "$informe/$(basename "$muestra")"
 "$programa" recorrido "$muestra" "$build/muestraGuardada.tesk"
+"$programa" iso52016 "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

@@ -6,6 +6,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/datosEdificio.h"
 
 namespace tesk::Calculos::funcionesCalculo {
 
@@ -78,6 +80,23 @@ double calculoCargasEdificio(const ArgumentosCargasEdificio& a) {
   if (!(area > 0.0))
     throw comun::ErrorComplemento("Cargas del edificio: la superficie debe ser mayor que 0: " + a.area.repr());
   return (intensidad->ocupacionSensible + intensidad->equipos + potencia / area) * horas / 168.0;
+std::array<double, 3> calculoDdaBrutaACS(const Valor& Q_ACS, const ListadoEquiposGeneracion&, const Valor&,
+                                         const Valor& area) {
+  if (!Q_ACS.esNumero()) throw comun::ErrorComplemento("calculoDdaBrutaACS: Q_ACS no es un número: " + Q_ACS.repr());
+  if (!area.esNumero() || area.numero() <= 0.0)
+    throw comun::ErrorComplemento("calculoDdaBrutaACS: la superficie debe ser un número mayor que 0: " + area.repr());
+  const double dda = motorCalificacion::demandaBrutaACS(Q_ACS.numero()) / area.numero();
+  return {dda, dda, 0.0};
+}
+
+double coeficienteDePasoEmisiones(const std::string& combustible, const std::string& provincia, bool) {
+  return motorCalificacion::factores(combustible, motorCalificacion::regionElectrica(provincia)).co2;
+}
+
+std::array<double, 3> coeficienteDePasoEnergiaPrimaria(const std::string& combustible, const std::string& provincia,
+                                                       bool) {
+  const auto f = motorCalificacion::factores(combustible, motorCalificacion::regionElectrica(provincia));
+  return {f.fpNoRenovable + f.fpRenovable, f.fpRenovable, f.fpNoRenovable};
 }
 
 }  // namespace tesk::Calculos::funcionesCalculo

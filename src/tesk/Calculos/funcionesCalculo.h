@@ -1,7 +1,15 @@
 #pragma once
-// Host module Calculos.funcionesCalculo: the luminaire table and the building's mean internal load.
+// Host module Calculos.funcionesCalculo: the luminaire table, the building's mean internal load, the
+// hot-water demand and the fuel factors.
+
+#include <array>
+#include <string>
 
 #include "comun/Valor.h"
+
+namespace tesk {
+struct ListadoEquiposGeneracion;
+}
 
 namespace tesk::Calculos::funcionesCalculo {
 
@@ -20,5 +28,18 @@ struct ArgumentosCargasEdificio {
 // not one of the twelve, a lighting power that is no finite number or below 0, or an area that is no
 // finite number or not above 0 throws ErrorComplemento naming it.
 double calculoCargasEdificio(const ArgumentosCargasEdificio& argumentos);
+// Gross hot-water demand, kWh/m²·year, of Q_ACS litres a day heated from the mains (the rating
+// engine's 12 °C) to 60 °C: (total, without storage, storage term). The simulator models no storage
+// losses: the storage term is 0. Q_ACS or an area that is no number, or an area ≤ 0, throws naming it.
+std::array<double, 3> calculoDdaBrutaACS(const comun::Valor& Q_ACS, const ListadoEquiposGeneracion& instalacionACS,
+                                         const comun::Valor& zonaHE1PeninsularOExtrapeninsular,
+                                         const comun::Valor& area);
+
+// kg CO2 per kWh of final energy of a host fuel in a province (grid electricity by region); an
+// unknown fuel throws naming it.
+double coeficienteDePasoEmisiones(const std::string& combustible, const std::string& provincia, bool extrapeninsular);
+// Primary energy per kWh of final energy: (total, renewable, non-renewable).
+std::array<double, 3> coeficienteDePasoEnergiaPrimaria(const std::string& combustible, const std::string& provincia,
+                                                       bool extrapeninsular);
 
 }  // namespace tesk::Calculos::funcionesCalculo
