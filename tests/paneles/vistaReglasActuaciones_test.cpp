@@ -608,6 +608,11 @@ TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
   EXPECT_TRUE(barra.buttonGuardarCriterios->IsShown());
   EXPECT_TRUE(barra.buttonAnterior->IsShown());
   EXPECT_FALSE(host->IsEnabled());
+  // The page is larger than the wizard's body: it scrolls both ways.
+  const wxSize virtual_ = w->pagina().GetVirtualSize(), visible = w->pagina().GetClientSize();
+  EXPECT_GT(virtual_.x, visible.x);
+  EXPECT_GT(virtual_.y, visible.y);
+  EXPECT_TRUE(w->pagina().HasScrollbar(wxVERTICAL));
 
   auto& p = w->pagina();
   control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("");
