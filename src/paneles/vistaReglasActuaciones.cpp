@@ -235,15 +235,22 @@ void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent
                  cabeceras("Parámetros envolvente térmica maciza",
                            {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
                              kIzquierda}}));
+  filasConSeleccion(parent, listadoNombresCortosU, true);
+}
+
+// Rows whose box switches their "Seleccionar elementos" button; the envelope's buttons start as
+// their criterion says, the windows' enabled.
+void PanelWizardCriterios::filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos,
+                                             bool botonSegunCriterio) {
   int fila = 1;
-  for (const auto& texto : listadoNombresCortosU) {
+  for (const auto& texto : textos) {
     const Fila f = filaComun(this, texto);
     f.casilla->Bind(wxEVT_CHECKBOX, &PanelWizardCriterios::OnCheckBox, this, wxID_ANY);
     auto* boton = new wxButton(this, wxID_ANY, T("Seleccionar elementos"), wxDefaultPosition, wxSize(150, 21), 0,
                                wxDefaultValidator, f.nombre("boton"));
-    if (!f.criterio->sePuedeMejorar.verdad()) boton->Disable();
-    colocarFilaComun(parent, f, fila);
-    parent->Add(boton, wxGBPosition(fila, 3), wxGBSpan(1, 1), kIzquierda, kBorde);
+    if (botonSegunCriterio && !f.criterio->sePuedeMejorar.verdad()) boton->Disable();
+    colocarFilaComun(grid, f, fila);
+    grid->Add(boton, wxGBPosition(fila, 3), wxGBSpan(1, 1), kIzquierda, kBorde);
     ++fila;
   }
 }
@@ -253,17 +260,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer3_Items(wxGridBagSizer* parent
   ponerCabeceras(this, parent,
                  cabeceras("Parámetros huecos", {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3),
                                                   wxGBSpan(1, 2), kIzquierda}}));
-  int fila = 1;
-  for (const auto& texto : listadoNombresCortosHuecos) {
-    const Fila f = filaComun(this, texto);
-    f.casilla->Bind(wxEVT_CHECKBOX, &PanelWizardCriterios::OnCheckBox, this, wxID_ANY);
-    // Enabled whatever the criterion says, until its box is toggled.
-    auto* boton = new wxButton(this, wxID_ANY, T("Seleccionar elementos"), wxDefaultPosition, wxSize(150, 21), 0,
-                               wxDefaultValidator, f.nombre("boton"));
-    colocarFilaComun(parent, f, fila);
-    parent->Add(boton, wxGBPosition(fila, 3), wxGBSpan(1, 1), kIzquierda, kBorde);
-    ++fila;
-  }
+  filasConSeleccion(parent, listadoNombresCortosHuecos, false);
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent) {

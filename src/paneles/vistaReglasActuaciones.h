@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "miWx/LienzoDesplazable.h"
@@ -88,6 +89,7 @@ private:
   void _init_coll_gridBagSizer3_Items(wxGridBagSizer* parent);
   void _init_coll_gridBagSizer5_Items(wxGridBagSizer* parent);
   void _init_coll_gridBagSizer6_Items(wxGridBagSizer* parent);
+  void filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos, bool botonSegunCriterio);
 };
 
 }  // namespace paneles
