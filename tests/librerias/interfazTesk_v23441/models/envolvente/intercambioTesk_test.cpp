@@ -836,6 +836,7 @@ TEST_F(IntercambioEnvolventeTesk, LaMuestraIdaYVuelta) {
   }
   const Valor original = registros[3][0].copiaProfunda();
   const Valor composiciones = registros[8].copiaProfunda();
+  proyecto->importarDeTeskPatronesSombra();  // the east façade names the sample's pattern
   proyecto->importarDeTeskCerramientos();
   ASSERT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), original.tamano());
   proyecto->exportarAAplicacionTeskCerramientos();
