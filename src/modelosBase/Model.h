@@ -153,7 +153,8 @@ public:
       const std::optional<comun::Diccionario>& diccionario,
       const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
   // Updates the row the key map names, or creates it, in one transaction. Without arguments the
-  // record's column map and key map are used; arguments given pass unchanged.
+  // record's column map and key map are used; arguments given pass unchanged. Given only a column
+  // map, a row equal to it is left as it is.
   void crearOActualizarInstanciaEnTablaSqlite(const ArgumentosTablaSqlite& argumentos = {}) const;
 
 private:

@@ -111,12 +111,12 @@ Valor leerColumna(const SQLite::Column& c) {
   return Valor();
 }
 
-// "WHERE a = ? AND b = ?" for the key map, with its values in order.
+// "WHERE a IS ? AND b IS ?" for the key map, with its values in order (IS: none matches none).
 std::string condicion(const Clase& clase, const Diccionario& claves, std::vector<Valor>& valores) {
   std::string sql;
   for (const auto& [k, v] : claves) {
     sql += sql.empty() ? " WHERE " : " AND ";
-    sql += columna(clase, k) + " = ?";
+    sql += columna(clase, k) + " IS ?";
     valores.push_back(v);
   }
   return sql;
@@ -302,10 +302,11 @@ void Model::crearOActualizarInstanciaEnTablaSqlite(const ArgumentosTablaSqlite& 
     a = {diccionarioTablaSqlite(), *clave};
   }
   TransaccionSqlite t;  // the check and the write see the same rows
-  if (existeInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar))
-    actualizarInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar);
-  else
+  if (!existeInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar))
     crearInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar);
+  else if (a.diccAtributoABuscar)
+    actualizarInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar);
+  // Found by the column map alone: that row already holds every value.
   t.confirmar();
 }
 

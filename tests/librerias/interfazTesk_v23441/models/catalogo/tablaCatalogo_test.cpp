@@ -156,7 +156,8 @@ TEST_F(TablaCatalogo, CrearOActualizarUnaFilaPorRegistro) {
   EXPECT_EQ(filas(Vidrio::clase())[1][0], Valor("Simple"));
   // Only the column map given: it serves as the key, so a new row is made.
   v->UVIDRIO = 5.7;
-  v->crearOActualizarInstanciaEnTablaSqlite({.diccionario = v->diccionarioTablaSqlite(), .diccAtributoABuscar = {}});
+  for (int vez = 0; vez < 2; ++vez)  // the second finds the row equal to the map: nothing to write
+    v->crearOActualizarInstanciaEnTablaSqlite({.diccionario = v->diccionarioTablaSqlite(), .diccAtributoABuscar = {}});
   EXPECT_EQ(filas(Vidrio::clase()).size(), 3u);
 
   // Two layers of one material in one construction are two rows.
