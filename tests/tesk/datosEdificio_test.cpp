@@ -65,7 +65,7 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
   const auto d = c.calificar();
   ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
   EXPECT_EQ(d->mensajeAviso, Valor(""));
-  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("D3"));
+  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("D3_peninsular"));
   EXPECT_EQ(d->datosIniciales.area, Valor(120.0));
 
   // An uninsulated 1975 house in D3: a large heating demand, some cooling, hot water for four.
@@ -90,6 +90,13 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
               1e-9);
   EXPECT_NEAR(dato(*d, "enFinalReal_Electricidad"), dato(*d, "enFinalRef"), 1e-9);
   EXPECT_EQ(dato(*d, "enFinalReal_Gasoil"), 0.0);
+  // The per-service split of each fuel: the boiler's gas goes to heating and hot water, the cooling is
+  // all electricity.
+  EXPECT_NEAR(dato(*d, "enFinalCal_GasNatural"), dato(*d, "enFinalCal"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalACS_GasNatural"), dato(*d, "enFinalACS"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalRef_Electricidad"), dato(*d, "enFinalRef"), 1e-9);
+  EXPECT_EQ(dato(*d, "enFinalRef_GasNatural"), 0.0);
+  EXPECT_EQ(dato(*d, "enFinalCal_Electricidad"), 0.0);
   // Gas 1.190 and mainland electricity 1.954 kWh of non-renewable primary energy per kWh.
   EXPECT_NEAR(dato(*d, "enPrimNoRen"),
               1.190 * dato(*d, "enFinalReal_GasNatural") + 1.954 * dato(*d, "enFinalReal_Electricidad"), 1e-9);
@@ -160,7 +167,7 @@ TEST(CalificacionSimulador, SevillaCalientaMenosYEnfriaMasQueAlcala) {
   c.enSevilla();
   const auto b4 = c.calificar();
   ASSERT_TRUE(b4->casoValido.verdad()) << b4->mensajeAviso.str();
-  EXPECT_EQ(b4->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("B4"));
+  EXPECT_EQ(b4->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("B4_peninsular"));
   EXPECT_LT(dato(*b4, "ddaBrutaCal"), 0.7 * dato(*d3, "ddaBrutaCal"));
   EXPECT_GT(dato(*b4, "ddaBrutaRef"), dato(*d3, "ddaBrutaRef"));
   EXPECT_EQ(dato(*b4, "ddaBrutaACS"), dato(*d3, "ddaBrutaACS"));
@@ -173,7 +180,7 @@ TEST(CalificacionSimulador, LasIslasUsanSuClimaYSuRed) {
   c.gen.elementosLista()[4] = Valor("alpha3");
   const auto d = c.calificar();
   ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
-  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("Alfa3c"));
+  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("alpha3_extrapeninsular"));
   EXPECT_NEAR(dato(*d, "emisionesRef"), 0.776 * dato(*d, "enFinalRef"), 1e-9);
 }
 
