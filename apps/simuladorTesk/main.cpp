@@ -19,6 +19,9 @@
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
 //   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
+//   simuladorTesk exportar-quil <archivo> <carpeta>
+//                                              the rated project's Quil XML document and its pictures,
+//                                              written into the folder, with its elements counted by kind
 
 #include <exception>
 #include <iostream>
@@ -36,6 +39,7 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "exportacionQuil.h"
 #include "informe.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
@@ -61,7 +65,8 @@ int uso() {
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
-               "  simuladorTesk informe <archivo.tesk>\n";
+               "  simuladorTesk informe <archivo.tesk>\n"
+               "  simuladorTesk exportar-quil <archivo.tesk> <carpeta>\n";
   return kErrorUso;
 }
 
@@ -134,6 +139,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "informe") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
+    } else if (args.size() == 3 && args[0] == "exportar-quil") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirDocumentoQuil(std::string(args[2]), std::cout);
+      return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);
