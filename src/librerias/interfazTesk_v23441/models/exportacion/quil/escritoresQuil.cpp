@@ -16,6 +16,7 @@ const TablaEscritores& tabla() {
     anadirEscritoresRegistros(r);
     anadirEscritoresConstrucciones(r);
     anadirEscritoresSombrasPuentesMateriales(r);
+    anadirEscritoresHuecos(r);
     return r;
   }();
   return t;

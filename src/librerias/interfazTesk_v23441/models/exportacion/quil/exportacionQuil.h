@@ -48,6 +48,7 @@ struct TablaEscritores;
 void anadirEscritoresRegistros(TablaEscritores& tabla);
 void anadirEscritoresConstrucciones(TablaEscritores& tabla);
 void anadirEscritoresSombrasPuentesMateriales(TablaEscritores& tabla);
+void anadirEscritoresHuecos(TablaEscritores& tabla);
 
 // What an export wrote.
 struct ArchivosQuil {

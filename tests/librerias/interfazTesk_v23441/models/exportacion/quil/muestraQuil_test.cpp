@@ -86,6 +86,16 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
   EXPECT_EQ(obtenido["ShadowPattern"], p.inversos("patronesSombra").size());
   EXPECT_EQ(poligonos, poligonosModelo);
   EXPECT_EQ(obtenido["Material"], materiales);
+  const auto huecos = p.inversos("huecos");
+  std::size_t tiposVentana = 0, persianas = 0;
+  for (const auto& h : huecos) {
+    tiposVentana += h->nombreClase() == "HuecoEstimado" || h->nombreClase() == "PuertaEstimada";
+    for (const char* d : {"voladizo", "lamasHorizontales", "lamasVerticales", "toldo"}) persianas += h->inversoUnico(d) != nullptr;
+  }
+  EXPECT_EQ(obtenido["Opening"], huecos.size());
+  EXPECT_EQ(obtenido["Frame"], huecos.size());
+  EXPECT_EQ(obtenido["WindowType"], tiposVentana);
+  EXPECT_EQ(obtenido["Blind"], persianas);
   EXPECT_EQ(obtenido["CustomerData"], 1u);
   // The rated building fills every part of the results.
   const xml::Elemento resultados = epc.hijos().at(3);
@@ -100,6 +110,7 @@ TEST_F(MuestrasQuil, Vivienda) {
   const auto p = proyectoDeMuestra(tesk::muestra::registrosViviendaD3(), "Residencial");
   // The north façade is defined by layers.
   ASSERT_FALSE(p->inversos<SistemaConstructivo>("sistemasConstructivos").empty());
+  ASSERT_FALSE(p->inversos("huecos").empty());
   comprobarMuestra(*p, 2);
 }
 
