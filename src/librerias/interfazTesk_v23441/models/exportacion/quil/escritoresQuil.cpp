@@ -17,6 +17,7 @@ const TablaEscritores& tabla() {
     anadirEscritoresConstrucciones(r);
     anadirEscritoresSombrasPuentesMateriales(r);
     anadirEscritoresHuecos(r);
+    anadirEscritoresInstalaciones(r);
     return r;
   }();
   return t;

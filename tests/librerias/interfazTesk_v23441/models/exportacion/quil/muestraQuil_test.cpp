@@ -96,6 +96,15 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
   EXPECT_EQ(obtenido["Frame"], huecos.size());
   EXPECT_EQ(obtenido["WindowType"], tiposVentana);
   EXPECT_EQ(obtenido["Blind"], persianas);
+  // Installations of the kinds written so far, by the class that writes them.
+  std::map<std::string, std::size_t> instalaciones;
+  for (const auto& i : p.inversos("instalaciones"))
+    for (const modelosBase::Clase* c : i->claseModelo().linearizacion())
+      for (const auto& [clase, tag] : {std::pair{"Ventilador", "VentilationFan"}, std::pair{"Bomba", "Pump"},
+                                       std::pair{"Iluminacion", "LightingSystem"}, std::pair{"AirePrimario", "AirPrimaryEquipment"}})
+        if (c->nombre() == clase) ++instalaciones[tag];
+  for (const char* tag : {"VentilationFan", "Pump", "LightingSystem", "AirPrimaryEquipment"})
+    EXPECT_EQ(obtenido[tag], instalaciones[tag]) << tag;
   EXPECT_EQ(obtenido["CustomerData"], 1u);
   // The rated building fills every part of the results.
   const xml::Elemento resultados = epc.hijos().at(3);
@@ -115,7 +124,10 @@ TEST_F(MuestrasQuil, Vivienda) {
 }
 
 TEST_F(MuestrasQuil, Oficina) {
-  comprobarMuestra(*proyectoDeMuestra(tesk::muestra::registrosOficinaB4(), "Gran Terciario"), 0);
+  const auto p = proyectoDeMuestra(tesk::muestra::registrosOficinaB4(), "Gran Terciario");
+  // Fans, pumps, lighting and primary air are among its installations.
+  ASSERT_GE(p->inversos("instalaciones").size(), 12u);
+  comprobarMuestra(*p, 0);
 }
 
 }  // namespace
