@@ -1,8 +1,11 @@
-// Writers of the auxiliary installations: fans and pumps, lighting systems and primary-air units.
+// Writers of the installations: known boilers and boilers by curve, known heat pumps and heat pumps
+// by curve, fans and pumps, lighting systems and primary-air units.
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
@@ -119,9 +122,67 @@ void escribeAirePrimario(const Model& objeto, const Elemento& padre, EtQuil& et)
   });
 }
 
+// The equipment type of a generator's services. Services that give no installation kind (none, or hot
+// water with cooling but no heating) stop the export before anything of the generator is written.
+std::string tipoEquipoGenerador(const EquipoGeneracion& g) {
+  const Valor tipo = g.tipoInstalacion();
+  if (tipo.esNada())
+    throw comun::ErrorComplemento(nombreObjeto(g) + " «" + textoDe(g.nombre) + "»: sus servicios (ACS " +
+                                  textoDe(g.servicioACS) + ", calefacción " + textoDe(g.servicioCal) + ", refrigeración " +
+                                  textoDe(g.servicioRef) + ") no dan ningún tipo de instalación");
+  return tipoEquipo(g, tipo);
+}
+
+Elemento cabeceraGenerador(const EquipoGeneracion& g, const Elemento& padre, EtQuil& et, const std::string& id) {
+  const std::string equipo = tipoEquipoGenerador(g);
+  const Elemento e = et.SubElement(padre, "HydronicLoopEquipment",
+                                   {{"id", id}, {"equipmentType", equipo}, {"calculationType", textoDe(g.modoDefinicion)}});
+  zona(e, et, g);
+  hoja(e, et, "HeatingCoverage", g, "supCal", [&] { return textoDeCampo(g, "supCal"); }, {{"unit", "SquareM"}});
+  return e;
+}
+
+// A known boiler is "KnownBoilerEquipment_{id}"; a boiler by curve "{nombre}_{id}", which two boilers
+// cannot share.
+void escribeCaldera(const Model& objeto, const Elemento& padre, EtQuil& et, bool conocida) {
+  const auto& caldera = dynamic_cast<const EquipoGeneracion&>(objeto);
+  const std::string id = conocida ? "KnownBoilerEquipment_" + std::to_string(caldera.id())
+                                  : textoDe(caldera.nombre) + "_" + std::to_string(caldera.id());
+  const Elemento e = cabeceraGenerador(caldera, padre, et, id);
+  hoja(e, et, "GeneratorType", caldera, "tipo", [&] { return valorDeCampo(caldera, "tipo"); });
+}
+
+// Both heat-pump kinds: one id form per object, the coefficient of performance for heating, else for hot
+// water when there is hot-water consumption; the tank leaves stay empty.
+template <class B>
+void escribeBombaDeCalor(const Model& objeto, const Elemento& padre, EtQuil& et) {
+  const auto& bomba = dynamic_cast<const B&>(objeto);
+  const Elemento e = cabeceraGenerador(bomba, padre, et, "HydronicLoopEquiment_" + std::to_string(bomba.id()));
+  hoja(e, et, "DHWCoverage", bomba, "supACS", [&] { return textoDeCampo(bomba, "supACS"); }, {{"unit", "SquareM"}});
+  hoja(e, et, "GeneratorType", bomba, "tipo", [&] { return valorDeCampo(bomba, "tipo"); });
+  hoja(e, et, "CombustionLoadFactor", bomba, "copCal", [&]() -> std::optional<std::string> {
+    if (const Valor cop = bomba.copCal(); cop.verdad()) return textoDe(cop);
+    if (bomba.consumoACS() != 0.0) return textoDe(bomba.copACS());
+    return std::nullopt;
+  });
+  // The host's leaves here held the hot-water area, not an efficiency or an insulation level.
+  et.SubElement(e, "CombustionEfficiency", {{"units", "Percent"}});
+  et.SubElement(e, "BoilerInsulationLevel", {{"unit", "SquareM"}});
+  et.SubElement(e, "DHWTankPresent").fijarTexto(bomba.servicioACS.verdad() ? "True" : "False");
+  for (const auto& [tag, unidad] : {std::pair{"Multiplier", ""}, std::pair{"UACalculationType", ""}, std::pair{"HighTemperature", "C"},
+                                    std::pair{"LowerTemperature", "C"}, std::pair{"TankVolume", "CubicMeters"},
+                                    std::pair{"InsulationType", ""}, std::pair{"Thickness", ""}})
+    et.SubElement(e, tag, *unidad ? xml::Atributos{{"unit", unidad}} : xml::Atributos{});
+}
+
 }  // namespace
 
 void anadirEscritoresInstalaciones(TablaEscritores& tabla) {
+  tabla.anadir("CalderaConocida", [](const Model& o, const Elemento& p, EtQuil& et) { escribeCaldera(o, p, et, true); });
+  tabla.anadir("CalderaEstimadaPorCurva",
+               [](const Model& o, const Elemento& p, EtQuil& et) { escribeCaldera(o, p, et, false); });
+  tabla.anadir("BombaDeCalorConocida", escribeBombaDeCalor<BombaDeCalorConocida>);
+  tabla.anadir("BombaDeCalorEstimadaPorCurva", escribeBombaDeCalor<BombaDeCalorEstimadaPorCurva>);
   // Every definition mode of fans and pumps writes through these two.
   tabla.anadir("Ventilador", [](const Model& o, const Elemento& p, EtQuil& et) {
     escribeAuxiliar(o, p, et, {"VentilationFan", "TypeOfFan"});

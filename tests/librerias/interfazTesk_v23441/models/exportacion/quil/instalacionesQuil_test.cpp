@@ -4,6 +4,8 @@
 
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
@@ -93,6 +95,65 @@ TEST_F(InstalacionesQuil, IluminacionYAirePrimario) {
     comparar(*sin, std::string(R"x(<AirPrimaryEquipment id="AirPrimaryEquipment_@ID@" equipmentType="Equipos de aire primario">
       <Zone/><Name>UTA-2</Name><Airflow>300</Airflow><HasHeatRecoveryUnit>False</HasHeatRecoveryUnit>
       <SeasonalPerformance>)x") + texto + "</SeasonalPerformance></AirPrimaryEquipment>");
+  }
+}
+
+Campos servicios(bool acs, bool cal, bool ref) {
+  return {{"servicioACS", Valor(acs)}, {"servicioCal", Valor(cal)}, {"servicioRef", Valor(ref)}};
+}
+
+TEST_F(InstalacionesQuil, CalderasYBombasDeCalor) {
+  auto zona = modelosBase::nuevo<Zona>();
+  zona->nombre = Valor("Planta baja");
+  const auto soloAcs = con(CalderaConocida::crear(), servicios(true, false, false));
+  con(soloAcs, {{"tipo", Valor("Caldera Condensación")}, {"supCal", Valor(0.0)}});
+  comparar(*soloAcs, R"x(<HydronicLoopEquipment id="KnownBoilerEquipment_@ID@" equipmentType="Equipo ACS"
+      calculationType="Conocido (Ensayado/justificado)"><Zone/><HeatingCoverage unit="SquareM">0.0</HeatingCoverage>
+      <GeneratorType>Caldera Condensación</GeneratorType></HydronicLoopEquipment>)x");
+  const auto mixta = con(CalderaConocida::crear(), servicios(true, true, false));
+  con(mixta, {{"zona", Valor(zona)}, {"tipo", Valor("Caldera Estándar")}, {"supCal", Valor(120)}});
+  comparar(*mixta, R"x(<HydronicLoopEquipment id="KnownBoilerEquipment_@ID@" equipmentType="Equipo mixto de calefacción y ACS"
+      calculationType="Conocido (Ensayado/justificado)"><Zone>Planta baja</Zone>
+      <HeatingCoverage unit="SquareM">120</HeatingCoverage><GeneratorType>Caldera Estándar</GeneratorType>
+      </HydronicLoopEquipment>)x");
+  // By curve: name and id with a separator, so "Caldera 1" with 17 and "Caldera 11" with 7 differ.
+  const auto curva = con(CalderaEstimadaPorCurva::crear(), servicios(false, true, false));
+  con(curva, {{"nombre", Valor("Caldera 1")}, {"tipo", Valor("Caldera Estándar")}, {"supCal", Valor(85.25)}});
+  comparar(*curva, R"x(<HydronicLoopEquipment id="Caldera 1_@ID@" equipmentType="Equipo sólo calefacción"
+      calculationType="Estimado según curva de rendimiento"><Zone/><HeatingCoverage unit="SquareM">85.25</HeatingCoverage>
+      <GeneratorType>Caldera Estándar</GeneratorType></HydronicLoopEquipment>)x");
+
+  const char* tanque = R"x(<Multiplier/><UACalculationType/><HighTemperature unit="C"/><LowerTemperature unit="C"/>
+      <TankVolume unit="CubicMeters"/><InsulationType/><Thickness/>)x";
+  const auto calor = con(BombaDeCalorConocida::crear(), servicios(false, true, false));
+  con(calor, {{"tipo", Valor("Bomba de Calor")}, {"supCal", Valor(120.0)}, {"supACS", Valor(0.0)}, {"rendCalConocido", Valor(250.0)}});
+  comparar(*calor, std::string(R"x(<HydronicLoopEquipment id="HydronicLoopEquiment_@ID@" equipmentType="Equipo sólo calefacción"
+      calculationType="Conocido (Ensayado/justificado)"><Zone/><HeatingCoverage unit="SquareM">120.0</HeatingCoverage>
+      <DHWCoverage unit="SquareM">0.0</DHWCoverage><GeneratorType>Bomba de Calor</GeneratorType>
+      <CombustionLoadFactor>2.5</CombustionLoadFactor><CombustionEfficiency units="Percent"/>
+      <BoilerInsulationLevel unit="SquareM"/><DHWTankPresent>False</DHWTankPresent>)x") + tanque +
+                       "</HydronicLoopEquipment>");
+  const auto frio = con(BombaDeCalorConocida::crear(), servicios(false, false, true));
+  con(frio, {{"tipo", Valor("Bomba de Calor")}, {"supCal", Valor(0.0)}, {"supACS", Valor(0.0)}});
+  comparar(*frio, std::string(R"x(<HydronicLoopEquipment id="HydronicLoopEquiment_@ID@" equipmentType="Equipo sólo refrigeración"
+      calculationType="Conocido (Ensayado/justificado)"><Zone/><HeatingCoverage unit="SquareM">0.0</HeatingCoverage>
+      <DHWCoverage unit="SquareM">0.0</DHWCoverage><GeneratorType>Bomba de Calor</GeneratorType>
+      <CombustionLoadFactor/><CombustionEfficiency units="Percent"/>
+      <BoilerInsulationLevel unit="SquareM"/><DHWTankPresent>False</DHWTankPresent>)x") + tanque +
+                      "</HydronicLoopEquipment>");
+
+  // Services that give no installation kind: an error naming the generator, nothing appended.
+  for (const Campos& s : {servicios(false, false, false), servicios(true, false, true)}) {
+    const auto sinTipo = con(CalderaConocida::crear(), s);
+    xml::Documento d("TESK", {{"", xml::kEspacioNombresQuil}}, {});
+    quil::EtQuil et;
+    try {
+      quil::exportarAXML(*sinTipo, d.raiz(), et);
+      ADD_FAILURE() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find("CalderaConocida_" + std::to_string(sinTipo->id())), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(d.raiz().hijos().empty());
   }
 }
 

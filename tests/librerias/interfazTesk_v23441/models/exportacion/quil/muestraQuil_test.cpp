@@ -103,7 +103,10 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
       for (const auto& [clase, tag] : {std::pair{"Ventilador", "VentilationFan"}, std::pair{"Bomba", "Pump"},
                                        std::pair{"Iluminacion", "LightingSystem"}, std::pair{"AirePrimario", "AirPrimaryEquipment"}})
         if (c->nombre() == clase) ++instalaciones[tag];
-  for (const char* tag : {"VentilationFan", "Pump", "LightingSystem", "AirPrimaryEquipment"})
+  static const std::set<std::string> generadoresEscritos{"CalderaConocida", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
+                                                         "BombaDeCalorEstimadaPorCurva"};
+  for (const auto& i : p.inversos("instalaciones")) instalaciones["HydronicLoopEquipment"] += generadoresEscritos.contains(i->nombreClase());
+  for (const char* tag : {"VentilationFan", "Pump", "LightingSystem", "AirPrimaryEquipment", "HydronicLoopEquipment"})
     EXPECT_EQ(obtenido[tag], instalaciones[tag]) << tag;
   EXPECT_EQ(obtenido["CustomerData"], 1u);
   // The rated building fills every part of the results.
