@@ -9,7 +9,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -19,24 +18,12 @@ namespace {
 using comun::Valor;
 using MuestrasQuil = pruebas::EntornoQuil;
 
-// The interface project of a sample's records, its elements read from the host and rated.
-std::shared_ptr<Proyecto> proyectoDeMuestra(const std::vector<Valor>& registros, const char* programa) {
+// The interface project of a sample's records: rated, its base case imported.
+std::shared_ptr<Proyecto> proyectoDeMuestra(const std::vector<Valor>& registros) {
   auto p = Proyecto::crear();
   p->tesk->importarDeFormatoPickle(registros, "muestra");
-  p->programa = Valor(programa);
-  p->importarDeTeskDatosGenerales();
-  for (const Valor& z : p->tesk->listadoZonas().elementos()) {
-    auto zona = modelosBase::nuevo<Zona>();
-    zona->proyecto = p;
-    zona->importarDeTesk(z);
-  }
-  p->importarDeTeskCasoBaseDatosMinimosGenerarArchivo();
-  p->importarDeTeskCerramientos();
-  p->importarDeTeskHuecos();
-  p->importarDeTeskPatronesSombra();
-  p->importarDeTeskPuentesTermicos();
-  p->importarDeTeskInstalaciones();
   p->calculoCalificacion();
+  p->importarDeTeskCasoBase();
   return p;
 }
 
@@ -119,7 +106,7 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
 }
 
 TEST_F(MuestrasQuil, Vivienda) {
-  const auto p = proyectoDeMuestra(tesk::muestra::registrosViviendaD3(), "Residencial");
+  const auto p = proyectoDeMuestra(tesk::muestra::registrosViviendaD3());
   // The north façade is defined by layers.
   ASSERT_FALSE(p->inversos<SistemaConstructivo>("sistemasConstructivos").empty());
   ASSERT_FALSE(p->inversos("huecos").empty());
@@ -127,7 +114,7 @@ TEST_F(MuestrasQuil, Vivienda) {
 }
 
 TEST_F(MuestrasQuil, Oficina) {
-  const auto p = proyectoDeMuestra(tesk::muestra::registrosOficinaB4(), "Gran Terciario");
+  const auto p = proyectoDeMuestra(tesk::muestra::registrosOficinaB4());
   // Fans, pumps, lighting and primary air are among its installations.
   ASSERT_GE(p->inversos("instalaciones").size(), 12u);
   comprobarMuestra(*p, 0);
