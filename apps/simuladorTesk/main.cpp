@@ -29,6 +29,9 @@
 //   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
 //                                              rates it, exports and saves it to <salida>, and compares
 //                                              the two files record by record
+//   simuladorTesk exportar-quil <archivo> <carpeta>
+//                                              the rated project's Quil XML document and its pictures,
+//                                              written into the folder, with its elements counted by kind
 
 #include <cstdlib>
 #include <exception>
@@ -48,6 +51,7 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "exportacionQuil.h"
 #include "informe.h"
 #include "iso52016.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
@@ -80,7 +84,9 @@ int uso() {
                "  simuladorTesk informe <archivo.tesk>\n"
                "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n"
                "  simuladorTesk escribir-catalogo <carpeta> <archivo.db>\n"
-               "  simuladorTesk catalogo [archivo.db]\n";
+               "  simuladorTesk catalogo [archivo.db]\n"
+
+               "  simuladorTesk exportar-quil <archivo.tesk> <carpeta>\n";
   return kErrorUso;
 }
 
@@ -170,6 +176,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "iso52016") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirISO52016(std::cout);
+      return 0;
+    } else if (args.size() == 3 && args[0] == "exportar-quil") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirDocumentoQuil(std::string(args[2]), std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

@@ -1,10 +1,14 @@
 #include "tesk/muestra/viviendaD3.h"
 
+#include <array>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/imagenes.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/apendiceE.h"
@@ -67,6 +71,39 @@ Valor datosAdmin() {
   });
 }
 
+// The plan and the photo the host keeps as Base64 of a picture file: small pictures drawn here, a
+// site plan (PNG) and a front view of the house (JPEG).
+std::string dibujo(const char* formato, int ancho, int alto,
+                   const std::function<std::array<unsigned char, 3>(int x, int y)>& color) {
+  comun::Imagen imagen{.formato = formato, .ancho = ancho, .alto = alto, .canales = 3, .pixeles = {}};
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x)
+      for (unsigned char c : color(x, y)) imagen.pixeles.push_back(c);
+  return comun::codificarBase64(comun::codificarImagen(imagen));
+}
+
+std::string planoSituacion() {
+  return dibujo("png", 64, 48, [](int x, int y) -> std::array<unsigned char, 3> {
+    if (y >= 38) return {150, 150, 150};                          // street
+    if (x >= 20 && x < 44 && y >= 10 && y < 32) return {190, 80, 60};  // the house
+    if (x == 8 || x == 56 || y == 4) return {90, 90, 90};        // plot boundary
+    return {235, 235, 225};
+  });
+}
+
+std::string fotoFachada() {
+  return dibujo("jpeg", 64, 48, [](int x, int y) -> std::array<unsigned char, 3> {
+    if (y >= 36) return {90, 140, 70};                                          // garden
+    if (x >= 29 && x < 35 && y >= 28) return {110, 70, 40};                     // door
+    if ((x >= 18 && x < 24) || (x >= 40 && x < 46)) {
+      if (y >= 22 && y < 27) return {80, 110, 140};                             // windows
+    }
+    if (x >= 14 && x < 50 && y >= 18) return {225, 210, 170};                   // façade
+    if (y >= 8 && y < 18 && std::abs(x - 32) <= (y - 8) * 2) return {150, 60, 40};  // roof
+    return {135, 190, 235};                                                     // sky
+  });
+}
+
 Valor datosGen() {
   return Valor::lista({
       Valor("Anterior"),                                   // 0 building code in force when built
@@ -86,8 +123,8 @@ Valor datosGen() {
       Valor(false),                                        // 14
       Valor("Y"),                                          // 15 NBE climate zone
       Valor(0.63),                                         // 16 ventilation, air changes per hour
-      Valor(""),                                           // 17 photo
-      Valor(""),                                           // 18 situation plan
+      Valor(fotoFachada()),                                // 17 photo
+      Valor(planoSituacion()),                             // 18 situation plan
       Valor("1975"),                                       // 19 construction year
       Valor(""),                                           // 20 use profile (residential: none)
   });
