@@ -175,6 +175,7 @@ void exportarOpening(const Hueco& hueco, const Elemento& surface, EtGbXML& et, c
                                  {"openingType", "OperableWindow"}});
   hoja(opening, et, "Name", textoCampo(hueco.nombre));
   const Elemento rectangulo = hoja(opening, et, "RectangularGeometry");
+  if (!hueco.cerramiento) throw comun::ErrorComplemento(idWindowType(hueco) + ": el hueco no está en ningún cerramiento");
   hoja(rectangulo, et, "Azimuth", buscaEnTabla(tablasConversion().diccAzimuth, hueco, "orientacion", hueco.orientacion()));
   hoja(rectangulo, et, "Tilt", "90");
   std::optional<double> ancho = dimension(hueco, "longitud", hueco.longitud);
