@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "comun/formato.h"
@@ -12,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "modelosBase/Clase.h"
 
 namespace interfazTesk {
 namespace {
@@ -317,6 +319,136 @@ TEST_F(EscritoresGbXML, LaUNoDejaMasaEnElElemento) {
   const std::string primero = pruebas::documentoGbXML(*p);
   EXPECT_TRUE(e->buscarValor("masaM2Conocida")->esNada());
   EXPECT_EQ(pruebas::documentoGbXML(*p), primero);
+}
+
+TEST_F(EscritoresGbXML, Generadores) {
+  struct Caso {
+    const char* clase;
+    pruebas::Campos campos;
+    std::string esperado;  // @ stands for the id
+  };
+  const Valor no;
+  const Caso casos[] = {
+      {"CalderaConocida",
+       {{"servicioACS", Valor(true)}, {"combustible", Valor("Gas Natural")}, {"rendACSConocido", Valor(92.0)}},
+       R"(<HydronicLoop id="KnownBoilerDHW_@" loopType="DomesticHotWater" fluidType="Water">
+            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="HotWaterHeater"><Name>G</Name>
+            <Description>NaturalGas</Description><Efficiency efficiencyType="ThermalEff">0.92</Efficiency>
+          </HydronicLoopEquipment></HydronicLoop>)"},
+      {"CalderaConocida",
+       {{"servicioACS", Valor(true)}, {"servicioCal", Valor(true)}, {"combustible", Valor("Electricidad")},
+        {"rendACSConocido", Valor(90.0)}, {"rendCalConocido", Valor(85.0)}},
+       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
+            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
+            <Description>Electricity</Description><Efficiency efficiencyType="ThermalEff">0.9</Efficiency>
+            <Efficiency efficiencyType="EnergyFactor">1</Efficiency>
+          </HydronicLoopEquipment></HydronicLoop>)"},
+      {"CalderaConocida",
+       {{"servicioCal", Valor(true)}, {"combustible", Valor("BiomasaDens")}, {"rendCalConocido", Valor(85.0)},
+        {"rendRefConocido", Valor(85.0)}},
+       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
+            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
+            <Description>Biogas</Description><Efficiency efficiencyType="ThermalEff">0.85</Efficiency>
+          </HydronicLoopEquipment></HydronicLoop>)"},
+      {"CalderaConocida",
+       {{"servicioCal", Valor(true)}, {"combustible", Valor("GLP")}, {"rendRefConocido", Valor(250.0)}},
+       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
+            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
+            <Description>Propane</Description><Efficiency efficiencyType="ThermalEff">2.5</Efficiency>
+          </HydronicLoopEquipment></HydronicLoop>)"},
+      {"CalderaConocida",
+       {{"servicioCal", Valor(true)}, {"combustible", Valor("Carbón")}, {"rendACSConocido", Valor(0.0)}},
+       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
+            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
+            <Description>FuelOil1</Description></HydronicLoopEquipment></HydronicLoop>)"},
+      {"CalderaEstimada", {{"combustible", Valor("Gasóleo-C")}, {"potencia", Valor(24.0)}},
+       R"(<HydronicLoop id="ApproximatedBoiler_@" loopType="HotWater" fluidType="Water">
+            <HydronicLoopEquipment id="ApproximatedBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
+            <Power unit="Kilowatt" powerType="Diesel" useType="Heating">24.0</Power>
+          </HydronicLoopEquipment></HydronicLoop>)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esperado);
+    const auto e = objeto(c.clase, c.campos);
+    e->asignar("nombre", Valor("G"));
+    std::string esperado = c.esperado;
+    for (auto i = esperado.find('@'); i != std::string::npos; i = esperado.find('@')) esperado.replace(i, 1, std::to_string(e->id()));
+    pruebas::compararConFixture(escritoPor(*e).serializar(), pruebas::enGbXML(esperado));
+  }
+}
+
+TEST_F(EscritoresGbXML, Iluminacion) {
+  const auto conocida = objeto("IluminacionConocida", {{"nombre", Valor("Alumbrado")}, {"potenciaInstalada", Valor(150.25)}});
+  const auto sinNombre = objeto("IluminacionConocida", {{"potenciaInstalada", Valor(0.0)}});
+  pruebas::compararConFixture(
+      pruebas::escritoGbXML([&](const xml::Elemento& raiz, gbxml::EtGbXML& et) {
+        gbxml::exportarAGbXML(*conocida, raiz, et, raiz);
+        gbxml::exportarAGbXML(*sinNombre, raiz, et, raiz);
+      }).serializar(),
+      pruebas::enGbXML("<LightingSystem id=\"LightingSystem_" + std::to_string(conocida->id()) +
+                       R"("><Luminaire>Alumbrado</Luminaire><InputWatts unit="Watt">150.25</InputWatts></LightingSystem>)"
+                       "<LightingSystem id=\"LightingSystem_" + std::to_string(sinNombre->id()) +
+                       R"("><Luminaire/><InputWatts unit="Watt">0.0</InputWatts></LightingSystem>)"));
+}
+
+// Inputs the document cannot carry: the export stops naming the object's field.
+TEST_F(EscritoresGbXML, DatosQueFaltan) {
+  struct Caso {
+    const char* clase;
+    pruebas::Campos campos;
+    const char* campo;
+  };
+  const Caso casos[] = {
+      {"CalderaConocida", {{"combustible", Valor("Leña")}}, "combustible"},
+      {"IluminacionConocida", {}, "potenciaInstalada"},
+      {"IluminacionEstimada", {{"tipoLampara", Valor("Bombilla")}}, "tipoLampara"},
+      {"Material", {{"espesor", Valor()}, {"conductividad", Valor(1.0)}}, "espesor"},
+      {"Material", {{"espesor", Valor(0.1)}, {"conductividad", Valor("-")}}, "conductividad"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    const auto o = objeto(c.clase, c.campos);
+    try {
+      escritoPor(*o);
+      ADD_FAILURE() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_NE(mensaje.find(std::string("«") + c.campo + "»"), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find(std::string(c.clase) + "_" + std::to_string(o->id())), std::string::npos) << mensaje;
+    }
+  }
+}
+
+// Every installation class of the module, with whether it writes an element: a class missing here fails.
+TEST_F(EscritoresGbXML, CadaClaseDeInstalacion) {
+  const std::map<std::string, bool> escribe = {
+      {"CalderaConocida", true}, {"CalderaEstimada", true}, {"BombaDeCalorEstimada", true},
+      {"EfectoJouleEstimada", true}, {"CalderaElectricaEstimada", true}, {"IluminacionConocida", true},
+      {"IluminacionEstimada", true}, {"Iluminacion", true},
+  };
+  const std::set<std::string> callan = {
+      "Instalacion", "EquipoRendimientoConstante", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
+      "BombaDeCalorEstimadaPorCurva", "EfectoJouleConocida", "CalderaElectricaConocida", "AirePrimario",
+      "EquipoElectricoGranTerciario", "EquipoElectricoGranTerciarioConocido", "EquipoElectricoGranTerciarioEstimado",
+      "EquipoElectricoGranTerciarioEstimadoPorEscalones", "EquipoElectricoGranTerciarioEstimadoPorCurva", "Ventilador",
+      "VentiladorConocido", "VentiladorEstimado", "VentiladorEstimadoPorEscalones", "VentiladorEstimadoPorCurva", "Bomba",
+      "BombaConocida", "BombaEstimada", "BombaEstimadaPorEscalones", "BombaEstimadaPorCurva", "TorreRefrigeracion",
+      "TorreRefrigeracionConocida", "TorreRefrigeracionEstimada", "TorreRefrigeracionEstimadaPorEscalones",
+      "TorreRefrigeracionEstimadaPorCurva", "ContribucionEnergetica"};
+  std::vector<std::string> faltan;
+  for (const modelosBase::Clase* c : clasesDelModulo()) {
+    bool instalacion = false;
+    for (const modelosBase::Clase* b : c->linearizacion()) instalacion |= b->nombre() == "Instalacion";
+    if (!instalacion) continue;
+    std::optional<gbxml::Escritor> escritor;
+    for (const modelosBase::Clase* b : c->linearizacion())
+      if ((escritor = gbxml::escritorDeClase(b->nombre()))) break;
+    ASSERT_TRUE(escritor) << c->nombre();
+    const auto e = escribe.find(c->nombre());
+    if (e == escribe.end() && !callan.contains(c->nombre())) faltan.push_back(c->nombre());
+    else EXPECT_EQ(*escritor != nullptr, e != escribe.end()) << c->nombre();
+  }
+  EXPECT_EQ(faltan, std::vector<std::string>{});
 }
 
 }  // namespace
