@@ -71,5 +71,67 @@ TEST_F(DocumentoGbXML, LasMuestrasSonValidasYSiempreIguales) {
   }
 }
 
+// The dwelling with one installation of every class added, silent ones included, and a fixed date.
+TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
+  const auto p = muestra("vivienda_D3.tesk");
+  const char* generadores[] = {"CalderaConocida", "CalderaEstimada", "BombaDeCalorEstimada", "EfectoJouleEstimada",
+                               "CalderaElectricaEstimada", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
+                               "BombaDeCalorEstimadaPorCurva", "EfectoJouleConocida", "CalderaElectricaConocida"};
+  for (const char* clase : generadores) {
+    const auto g = pruebas::objeto(clase, {{"proyecto", Valor(p)}, {"nombre", Valor(clase)}, {"combustible", Valor("Electricidad")}});
+    if (g->buscarValor("potencia")) g->asignar("potencia", Valor(12.5));
+  }
+  for (const char* clase : {"BombaConocida", "VentiladorEstimado", "AirePrimario", "TorreRefrigeracionConocida",
+                            "EquipoElectricoGranTerciarioConocido", "ContribucionEnergetica"})
+    pruebas::objeto(clase, {{"proyecto", Valor(p)}, {"nombre", Valor(clase)}});
+  pruebas::objeto("IluminacionEstimada", {{"proyecto", Valor(p)}, {"nombre", Valor("Luz")}, {"tipoLampara", Valor("Inducción")},
+                                          {"iluminanciaMediaHorizontal", Valor(300.0)}, {"superficie", Valor(40.0)}});
+  const std::string texto = pruebas::documentoGbXML(*p);
+  EXPECT_EQ(pruebas::erroresEsquema(texto), "");
+  const xml::Documento d = xml::Documento::leer(texto);
+  EXPECT_EQ(pruebas::referenciasRotas(d.raiz()), std::set<std::string>{});
+  // The root's children in runs: campus, window types, installations, constructions, layers,
+  // materials, zones, history.
+  std::vector<std::string> tramos;
+  for (const xml::Elemento& h : d.raiz().hijos()) {
+    const std::string tag = h.tag() == "LightingSystem" ? "HydronicLoop" : h.tag();
+    if (tramos.empty() || tramos.back() != tag) tramos.push_back(tag);
+  }
+  EXPECT_EQ(tramos, (std::vector<std::string>{"Campus", "WindowType", "HydronicLoop", "Construction", "Layer", "Material", "Zone",
+                                              "DocumentHistory"}));
+  int bucles = 0;
+  for (const xml::Elemento& h : d.raiz().hijos()) bucles += h.tag() == "HydronicLoop" || h.tag() == "LightingSystem";
+  EXPECT_EQ(bucles, 2 + 5 + 1);  // the sample's two, the five estimated or known writers, the lamp
+  // Under the campus: the location, then the building.
+  std::vector<std::string> campus;
+  for (const xml::Elemento& h : d.raiz().hijos().at(0).hijos()) campus.push_back(h.tag());
+  EXPECT_EQ(campus, (std::vector<std::string>{"Location", "Building"}));
+}
+
+TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
+  const auto p = muestra("oficina_B4.tesk");
+  const fs::path escrito = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas);
+  EXPECT_EQ(escrito, carpeta / "oficina.xml");
+  const std::string texto = pruebas::leerArchivo(escrito);
+  EXPECT_EQ(texto, pruebas::documentoGbXML(*p));
+  EXPECT_EQ(texto.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+  // A failed export leaves the earlier file as it was, and no other file.
+  p->tipoEdificio = Valor("Chalé");
+  EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas), comun::ErrorComplemento);
+  EXPECT_EQ(pruebas::leerArchivo(escrito), texto);
+  EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
+  // Names and folders that are refused.
+  for (const std::string& nombre : std::vector<std::string>{"", ".", "..", "a/b.xml", "a\\b.xml", std::string("a\0b", 3), "\xff.xml"})
+    EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta, nombre), comun::ErrorComplemento) << nombre;
+  EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta / "no", "a.xml"), comun::ErrorComplemento);
+}
+
+TEST_F(DocumentoGbXML, LaFechaDelDocumento) {
+  const auto p = muestra("oficina_B4.tesk");
+  const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p, {}));
+  for (const xml::Elemento& h : d.raiz().hijos())
+    if (h.tag() == "DocumentHistory") EXPECT_EQ(h.hijos().at(0).atributo("date"), ahora());
+}
+
 }  // namespace
 }  // namespace interfazTesk
