@@ -130,7 +130,51 @@ TEST_F(DocumentoGbXML, LaFechaDelDocumento) {
   const auto p = muestra("oficina_B4.tesk");
   const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p, {}));
   for (const xml::Elemento& h : d.raiz().hijos())
-    if (h.tag() == "DocumentHistory") EXPECT_EQ(h.hijos().at(0).atributo("date"), ahora());
+    if (h.tag() == "DocumentHistory") {
+      EXPECT_EQ(h.hijos().at(0).atributo("date"), ahora());
+    }
+}
+
+// The sample's heat pump under every service kind: its loop and equipment types.
+TEST_F(DocumentoGbXML, TiposDeBucleDeLaBombaDeCalor) {
+  const auto p = muestra("vivienda_D3.tesk");
+  std::shared_ptr<modelosBase::Model> bomba;
+  for (const auto& i : p->inversos("instalaciones"))
+    if (i->nombreClase() == "BombaDeCalorEstimada") bomba = i;
+  ASSERT_TRUE(bomba);
+  // Nominal efficiencies for the services the sample's pump does not cover.
+  for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"})
+    if (const auto v = bomba->buscarValor(campo); v && v->esNada()) bomba->asignar(campo, Valor(300.0));
+  struct Caso {
+    bool acs, cal, ref;
+    const char* loopType;
+    const char* equipmentType;
+  };
+  const Caso casos[] = {
+      {true, false, false, "DomesticHotWater", "HotWaterHeater"}, {false, true, false, "HotWater", "Boiler"},
+      {true, true, false, "HotWater", "Boiler"},                  {false, false, false, "HotWater", "Boiler"},
+      {false, false, true, "PrimaryChilledWater", "Chiller"},     {false, true, true, "TwoPipe", "Chiller"},
+      {true, true, true, "TwoPipe", "Chiller"},
+  };
+  const std::string id = std::to_string(bomba->id());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.loopType);
+    bomba->asignar("servicioACS", Valor(c.acs));
+    bomba->asignar("servicioCal", Valor(c.cal));
+    bomba->asignar("servicioRef", Valor(c.ref));
+    const std::string texto = pruebas::documentoGbXML(*p);
+    EXPECT_EQ(pruebas::erroresEsquema(texto), "");
+    const xml::Documento d = xml::Documento::leer(texto);
+    int bucles = 0;
+    for (const xml::Elemento& h : d.raiz().hijos())
+      if (h.atributo("id") == "HydronicLoop_" + id) {
+        ++bucles;
+        EXPECT_EQ(h.atributo("loopType"), c.loopType);
+        EXPECT_EQ(h.hijos().at(0).atributo("id"), "HydronicLoopEquiment_" + id);
+        EXPECT_EQ(h.hijos().at(0).atributo("equipmentType"), c.equipmentType);
+      }
+    EXPECT_EQ(bucles, 1);
+  }
 }
 
 }  // namespace

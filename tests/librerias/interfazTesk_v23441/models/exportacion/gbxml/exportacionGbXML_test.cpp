@@ -325,53 +325,41 @@ TEST_F(EscritoresGbXML, Generadores) {
   struct Caso {
     const char* clase;
     pruebas::Campos campos;
-    std::string esperado;  // @ stands for the id
+    const char* bucle;   // HydronicLoop id, loopType; @ stands for the id
+    const char* equipo;  // HydronicLoopEquipment id, equipmentType
+    const char* hojas;   // after Name
   };
-  const Valor no;
+  const char* kCaldera = R"(id="KnownBoiler_@" loopType="HotWater")";
+  const char* kEquipo = R"(id="KnownBoilerEquipment_@" equipmentType="Boiler")";
   const Caso casos[] = {
       {"CalderaConocida",
        {{"servicioACS", Valor(true)}, {"combustible", Valor("Gas Natural")}, {"rendACSConocido", Valor(92.0)}},
-       R"(<HydronicLoop id="KnownBoilerDHW_@" loopType="DomesticHotWater" fluidType="Water">
-            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="HotWaterHeater"><Name>G</Name>
-            <Description>NaturalGas</Description><Efficiency efficiencyType="ThermalEff">0.92</Efficiency>
-          </HydronicLoopEquipment></HydronicLoop>)"},
+       R"(id="KnownBoilerDHW_@" loopType="DomesticHotWater")", R"(id="KnownBoilerEquipment_@" equipmentType="HotWaterHeater")",
+       R"(<Description>NaturalGas</Description><Efficiency efficiencyType="ThermalEff">0.92</Efficiency>)"},
       {"CalderaConocida",
        {{"servicioACS", Valor(true)}, {"servicioCal", Valor(true)}, {"combustible", Valor("Electricidad")},
         {"rendACSConocido", Valor(90.0)}, {"rendCalConocido", Valor(85.0)}},
-       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
-            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
-            <Description>Electricity</Description><Efficiency efficiencyType="ThermalEff">0.9</Efficiency>
-            <Efficiency efficiencyType="EnergyFactor">1</Efficiency>
-          </HydronicLoopEquipment></HydronicLoop>)"},
+       kCaldera, kEquipo,
+       R"(<Description>Electricity</Description><Efficiency efficiencyType="ThermalEff">0.9</Efficiency>
+          <Efficiency efficiencyType="EnergyFactor">1</Efficiency>)"},
       {"CalderaConocida",
        {{"servicioCal", Valor(true)}, {"combustible", Valor("BiomasaDens")}, {"rendCalConocido", Valor(85.0)},
         {"rendRefConocido", Valor(85.0)}},
-       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
-            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
-            <Description>Biogas</Description><Efficiency efficiencyType="ThermalEff">0.85</Efficiency>
-          </HydronicLoopEquipment></HydronicLoop>)"},
-      {"CalderaConocida",
-       {{"servicioCal", Valor(true)}, {"combustible", Valor("GLP")}, {"rendRefConocido", Valor(250.0)}},
-       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
-            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
-            <Description>Propane</Description><Efficiency efficiencyType="ThermalEff">2.5</Efficiency>
-          </HydronicLoopEquipment></HydronicLoop>)"},
-      {"CalderaConocida",
-       {{"servicioCal", Valor(true)}, {"combustible", Valor("Carbón")}, {"rendACSConocido", Valor(0.0)}},
-       R"(<HydronicLoop id="KnownBoiler_@" loopType="HotWater" fluidType="Water">
-            <HydronicLoopEquipment id="KnownBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
-            <Description>FuelOil1</Description></HydronicLoopEquipment></HydronicLoop>)"},
+       kCaldera, kEquipo, R"(<Description>Biogas</Description><Efficiency efficiencyType="ThermalEff">0.85</Efficiency>)"},
+      {"CalderaConocida", {{"servicioCal", Valor(true)}, {"combustible", Valor("GLP")}, {"rendRefConocido", Valor(250.0)}},
+       kCaldera, kEquipo, R"(<Description>Propane</Description><Efficiency efficiencyType="ThermalEff">2.5</Efficiency>)"},
+      {"CalderaConocida", {{"servicioCal", Valor(true)}, {"combustible", Valor("Carbón")}, {"rendACSConocido", Valor(0.0)}},
+       kCaldera, kEquipo, "<Description>FuelOil1</Description>"},
       {"CalderaEstimada", {{"combustible", Valor("Gasóleo-C")}, {"potencia", Valor(24.0)}},
-       R"(<HydronicLoop id="ApproximatedBoiler_@" loopType="HotWater" fluidType="Water">
-            <HydronicLoopEquipment id="ApproximatedBoilerEquipment_@" equipmentType="Boiler"><Name>G</Name>
-            <Power unit="Kilowatt" powerType="Diesel" useType="Heating">24.0</Power>
-          </HydronicLoopEquipment></HydronicLoop>)"},
+       R"(id="ApproximatedBoiler_@" loopType="HotWater")", R"(id="ApproximatedBoilerEquipment_@" equipmentType="Boiler")",
+       R"(<Power unit="Kilowatt" powerType="Diesel" useType="Heating">24.0</Power>)"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.esperado);
+    SCOPED_TRACE(c.hojas);
     const auto e = objeto(c.clase, c.campos);
     e->asignar("nombre", Valor("G"));
-    std::string esperado = c.esperado;
+    std::string esperado = std::string("<HydronicLoop ") + c.bucle + R"( fluidType="Water"><HydronicLoopEquipment )" + c.equipo +
+                           "><Name>G</Name>" + c.hojas + "</HydronicLoopEquipment></HydronicLoop>";
     for (auto i = esperado.find('@'); i != std::string::npos; i = esperado.find('@')) esperado.replace(i, 1, std::to_string(e->id()));
     pruebas::compararConFixture(escritoPor(*e).serializar(), pruebas::enGbXML(esperado));
   }
