@@ -159,32 +159,23 @@ TEST_F(EscritoresGbXML, HuecoEnSuMuro) {
         },
         opciones);
   };
+  const std::string punto = "<CartesianPoint><Coordinate>0.05</Coordinate><Coordinate>0.05</Coordinate>"
+                            "<Coordinate>0.0</Coordinate></CartesianPoint></RectangularGeometry>";
+  std::string poligono = "<PlanarGeometry><PolyLoop>";
+  for (const auto& v : colocacion.vertices)
+    poligono += "<CartesianPoint><Coordinate>" + comun::formato::textoDecimal(v[0]) + "</Coordinate><Coordinate>" +
+                comun::formato::textoDecimal(v[1]) + "</Coordinate><Coordinate>" + comun::formato::textoDecimal(v[2]) +
+                "</Coordinate></CartesianPoint>";
+  poligono += "</PolyLoop></PlanarGeometry></Opening>";
   pruebas::compararConFixture(escribe(pruebas::kOpcionesFijas).serializar(), pruebas::enGbXML(
       R"(<Opening id="Window_)" + id1 + R"(" windowTypeIdRef="EstimatedWindow)" + id1 + R"(" openingType="OperableWindow">
            <Name>V1</Name>
-           <RectangularGeometry><Azimuth>225</Azimuth><Tilt>90</Tilt><Width>1.2</Width><Height>1.5</Height>
-             <CartesianPoint><Coordinate>0.05</Coordinate><Coordinate>0.05</Coordinate><Coordinate>0.0</Coordinate></CartesianPoint>
-           </RectangularGeometry>
-           <Setback>0.25</Setback>
-           <PlanarGeometry><PolyLoop>
-             <CartesianPoint><Coordinate>5.05</Coordinate><Coordinate>0.0</Coordinate><Coordinate>0.05</Coordinate></CartesianPoint>
-             <CartesianPoint><Coordinate>6.25</Coordinate><Coordinate>0.0</Coordinate><Coordinate>0.05</Coordinate></CartesianPoint>
-             <CartesianPoint><Coordinate>6.25</Coordinate><Coordinate>0.0</Coordinate><Coordinate>1.55</Coordinate></CartesianPoint>
-             <CartesianPoint><Coordinate>5.05</Coordinate><Coordinate>0.0</Coordinate><Coordinate>1.55</Coordinate></CartesianPoint>
-           </PolyLoop></PlanarGeometry>
-         </Opening>
-         <Opening id="Window_)" + id2 + R"(" windowTypeIdRef="EstimatedWindow)" + id2 + R"(" openingType="OperableWindow">
+           <RectangularGeometry><Azimuth>225</Azimuth><Tilt>90</Tilt><Width>1.2</Width><Height>1.5</Height>)" + punto +
+      "<Setback>0.25</Setback>" + poligono +
+      R"(<Opening id="Window_)" + id2 + R"(" windowTypeIdRef="EstimatedWindow)" + id2 + R"(" openingType="OperableWindow">
            <Name>V2</Name>
-           <RectangularGeometry><Azimuth>225</Azimuth><Tilt>90</Tilt><Width>4.472135955</Width><Height>4.472135955</Height>
-             <CartesianPoint><Coordinate>0.05</Coordinate><Coordinate>0.05</Coordinate><Coordinate>0.0</Coordinate></CartesianPoint>
-           </RectangularGeometry>
-           <PlanarGeometry><PolyLoop>
-             <CartesianPoint><Coordinate>5.05</Coordinate><Coordinate>0.0</Coordinate><Coordinate>0.05</Coordinate></CartesianPoint>
-             <CartesianPoint><Coordinate>6.25</Coordinate><Coordinate>0.0</Coordinate><Coordinate>0.05</Coordinate></CartesianPoint>
-             <CartesianPoint><Coordinate>6.25</Coordinate><Coordinate>0.0</Coordinate><Coordinate>1.55</Coordinate></CartesianPoint>
-             <CartesianPoint><Coordinate>5.05</Coordinate><Coordinate>0.0</Coordinate><Coordinate>1.55</Coordinate></CartesianPoint>
-           </PolyLoop></PlanarGeometry>
-         </Opening>)"));
+           <RectangularGeometry><Azimuth>225</Azimuth><Tilt>90</Tilt><Width>4.472135955</Width><Height>4.472135955</Height>)" +
+      punto + poligono));
   // The area-only opening keeps its dimensions unset.
   EXPECT_TRUE(static_cast<Hueco&>(*soloArea).longitud.esNada());
   EXPECT_TRUE(static_cast<Hueco&>(*soloArea).altura.esNada());
