@@ -47,6 +47,11 @@ datosEdificioResultados::datosEdificioResultados(const VentanaPrincipal*, std::s
   if (!dI) throw comun::ErrorComplemento("datosEdificioResultados: faltan los datos iniciales del edificio");
 }
 
+double datosEdificioResultados::numeroHost(const Valor& v, const std::string& donde) {
+  if (!v.esNumero() || v.esBooleano()) throw comun::ErrorComplemento(donde + ": " + v.repr() + " no es un número");
+  return v.numero();
+}
+
 double datosEdificioResultados::area() const {
   if (!dI->area.esNumero()) throw comun::ErrorComplemento("La superficie del edificio no es un número: " + dI->area.repr());
   return dI->area.numero();
@@ -81,7 +86,9 @@ void datosEdificioResultados::calculoEquiposGeneracion(double dda, const Listado
   const bool extrapeninsular = dI->extrapeninsular.verdad();
   for (const auto& g : instalacion.listado) {
     const std::string combustible = g->combustible.str();
-    const double e = dda / (g->rendimiento.numero() / 100.0) * (g->coberturaM2.numero() / a);
+    const std::string que = "calculoEquiposGeneracion " + servicio;
+    const double e = dda / (numeroHost(g->rendimiento, que + ", rendimiento") / 100.0) *
+                     (numeroHost(g->coberturaM2, que + ", coberturaM2") / a);
     const auto [fp, fpRen, fpNoRen] = fc::coeficienteDePasoEnergiaPrimaria(combustible, provincia, extrapeninsular);
     anadirDatosADicc(d.diccEnFinalReal, combustible, e);
     anadirDatosADicc(d.diccEnFinal, combustible, e);

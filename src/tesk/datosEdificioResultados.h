@@ -62,6 +62,8 @@ public:
 
 protected:
   double area() const;
+  // A host value that must be a number; anything else throws naming where it was read and the value.
+  static double numeroHost(const comun::Valor& valor, const std::string& donde);
   // Electricity of a service, kWh/m², through the fuel factors of the building's province.
   void energiaElectrica(double enFinal, const std::string& servicio);
 

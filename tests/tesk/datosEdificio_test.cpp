@@ -123,6 +123,40 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
 
 // The net demand is the gross one less each contribution's renewable share and recovered energy; the
 // generators' final energy follows the net demand.
+TEST(CalificacionSimulador, DatosInicialesParaUnCalculoExterno) {
+  const Casa c;
+  const auto d = c.calificar();
+  const DatosIniciales& dI = d->datosIniciales;
+  EXPECT_EQ(dI.tipoEdificio, Valor("Unifamiliar"));
+  EXPECT_EQ(dI.provincia, Valor("Madrid"));
+  EXPECT_EQ(dI.extrapeninsular, Valor(false));
+  EXPECT_EQ(dI.Q_ACS, Valor(112.0));
+  EXPECT_DOUBLE_EQ(dI.inerciaParticionesInteriores.numero(), 120.0 * 165000.0 / 800.0);  // "Media"
+  // The boiler serves hot water and heating over the whole house, the split unit cools the first floor.
+  for (const auto* lista : {dI.ACS.get(), dI.calefaccion.get()}) {
+    ASSERT_EQ(lista->listado.size(), 1u);
+    EXPECT_EQ(lista->listado[0]->rendimiento, Valor(85.0));
+    EXPECT_EQ(lista->listado[0]->combustible, Valor("Gas Natural"));
+    EXPECT_EQ(lista->listado[0]->generador, Valor("Caldera Estándar"));
+    EXPECT_DOUBLE_EQ(lista->coberturaM2.numero(), 120.0);
+    EXPECT_DOUBLE_EQ(lista->listado[0]->coberturaPorc.numero(), 1.0);
+  }
+  ASSERT_EQ(dI.refrigeracion->listado.size(), 1u);
+  EXPECT_DOUBLE_EQ(dI.refrigeracion->coberturaM2.numero(), 60.0);
+  ASSERT_EQ(dI.contribuciones->listado.size(), 1u);
+  EXPECT_EQ(dI.contribuciones->listado[0].porcACS, Valor("60.0"));
+  EXPECT_EQ(dI.contribuciones->listado[0].electricidadGen, Valor(""));
+  EXPECT_EQ(dI.sistemasIluminacion.tamano(), 0u);
+  // A deep copy shares nothing with its list.
+  const auto copia = dI.calefaccion->copiaProfunda();
+  copia->listado[0]->rendimiento = Valor(90.0);
+  EXPECT_EQ(dI.calefaccion->listado[0]->rendimiento, Valor(85.0));
+  EXPECT_DOUBLE_EQ(datosEdificioGlobales(dI)->renh, 0.63 * 2.5);
+  DatosIniciales sinAltura = dI;
+  sinAltura.altura = Valor("");
+  EXPECT_THROW((void)datosEdificioGlobales(sinAltura), comun::ErrorComplemento);
+}
+
 TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   Casa c;
   c.instalaciones.elementosLista()[6] = Valor::lista(

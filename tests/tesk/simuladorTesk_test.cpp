@@ -71,6 +71,16 @@ TEST_F(Programa, CalificaLaMuestraDeExtremoAExtremo) {
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
 }
 
+TEST_F(Programa, CalculosISO52016YComprobacionComoEdificioNuevo) {
+  const Salida s = ejecutar("iso52016 " + entre(pruebas::rutaMuestra()));
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  for (const char* esperado : {"== ISO 52016: método mensual ==", "== ISO 52016: cálculo horario ==",
+                               "energía primaria total (enPrim)", "no renovable (enPrimNoRen)",
+                               "Comprobación CTE 2020 (edificioNuevo", "HE0 energía primaria no renovable (kWh/m²·año): no cumple (valor",
+                               "HS1 condensaciones intersticiales:"})
+    EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
+}
+
 TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   const auto roto = carpeta / "roto.tesk";
   pruebas::escribirBytes(roto, "(lp0\r\nI1\r\na");
@@ -84,6 +94,7 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
       {"abrir " + entre(roto), 1, "registro 1 (version)"},
       {"abrir " + entre(carpeta.ruta()), 1, "es una carpeta"},
       {"calificar " + entre(roto), 1, "registro 1 (version)"},
+      {"iso52016 " + entre(roto), 1, "registro 1 (version)"},
       {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},
       {"", 2, "Uso:"},
       {"abrir", 2, "Uso:"},

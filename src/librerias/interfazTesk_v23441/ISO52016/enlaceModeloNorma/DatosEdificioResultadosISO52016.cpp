@@ -75,7 +75,7 @@ std::shared_ptr<tesk::ListadoEquiposGeneracion> DatosEdificioResultadosISO52016:
     const std::string& tipo, const tesk::ListadoEquiposGeneracion& instalacionEdificio) const {
   auto total = instalacionEdificio.copiaProfunda();
   const double a = area();
-  const double cobertura = total->coberturaM2.numero() / a;
+  const double cobertura = numeroHost(total->coberturaM2, "getInstalacionConReferencia " + tipo + ", coberturaM2") / a;
   const bool calor = tipo == "Cal";
   if (cobertura < 1.0) {
     const double resto = 1.0 - cobertura;
@@ -103,10 +103,11 @@ void DatosEdificioResultadosISO52016::calculoEquiposGeneracion(double dda, const
   const std::string provincia = dI->provincia.str();
   const bool extrapeninsular = dI->extrapeninsular.verdad();
   for (const auto& g : lista->listado) {
-    double rend = g->rendimiento.numero() / 100.0;
+    const std::string que = "calculoEquiposGeneracion " + servicio;
+    double rend = numeroHost(g->rendimiento, que + ", rendimiento") / 100.0;
     if (rend == 0.0) rend = 0.001;
     const std::string combustible = g->combustible.str();
-    const double cobertura = g->coberturaM2.numero() / a;
+    const double cobertura = numeroHost(g->coberturaM2, que + ", coberturaM2") / a;
     const double kem = fc::coeficienteDePasoEmisiones(combustible, provincia, extrapeninsular);
     const auto [kEnPrim, kEnPrimRen, kEnPrimNoRen] = fc::coeficienteDePasoEnergiaPrimaria(combustible, provincia, extrapeninsular);
     const double e = (dda / rend) * cobertura;

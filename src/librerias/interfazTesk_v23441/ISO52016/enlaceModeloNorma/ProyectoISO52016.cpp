@@ -14,7 +14,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::iso52016 {
@@ -26,14 +25,6 @@ namespace {
 
 bool residencial(const std::string& tipo) {
   return tipo == "Unifamiliar" || tipo == "Bloque de Viviendas" || tipo == "Vivienda Individual";
-}
-
-// Σ potenciaReal of the project's lighting installations, W.
-double potenciaIluminacionProyecto(const Proyecto& p) {
-  double total = 0.0;
-  for (const auto& i : p.instalacionesIluminacion())
-    if (const auto iluminacion = std::dynamic_pointer_cast<Iluminacion>(i)) total += iluminacion->potenciaReal();
-  return total;
 }
 
 const char* palabraHoras(const std::string& tipo) {
@@ -70,7 +61,7 @@ ProyectoISO52016::ProyectoISO52016(const std::shared_ptr<Proyecto>& instanciaOri
     : InicializarAtributos(instanciaOriginal) {
   if (!instanciaOriginal) throw comun::ErrorComplemento("ProyectoISO52016: no hay proyecto que adaptar");
   cargar();
-  potenciaIluminacion = Valor(potenciaIluminacionProyecto(*instanciaOriginal));
+  potenciaIluminacion = Valor(instanciaOriginal->potenciaIluminacion());
   inicializarAtributos();
   const tesk::DatosIniciales& dI = datosIniciales();
   tipoEdificio = dI.tipoEdificio;

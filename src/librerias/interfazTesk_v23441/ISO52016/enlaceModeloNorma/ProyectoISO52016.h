@@ -92,6 +92,8 @@ public:
 
   // --- Drivers ---
   void generaResultado();
+  // The hourly model with every input written, not yet run.
+  std::shared_ptr<CalculoISO52016h> modeloHorario();
   std::shared_ptr<CalculoISO52016h> calculoHorario(comun::BarraProgreso* barraProgreso = nullptr);
   void generaResultadoHorario(comun::BarraProgreso* barraProgreso = nullptr);
   // The two yearly needs of a monthly result by season: residential buildings count heating January to

@@ -24,7 +24,7 @@ struct RegistrosAgregados {
 
 }  // namespace
 
-std::shared_ptr<CalculoISO52016h> ProyectoISO52016::calculoHorario(comun::BarraProgreso* barraProgreso) {
+std::shared_ptr<CalculoISO52016h> ProyectoISO52016::modeloHorario() {
   const double a = getSuperficie();
   if (!(a > 0.0)) throw comun::ErrorComplemento("El cálculo horario ISO 52016 necesita una superficie útil mayor que 0");
   const bool residencial = esResidencial();
@@ -106,6 +106,11 @@ std::shared_ptr<CalculoISO52016h> ProyectoISO52016::calculoHorario(comun::BarraP
   m->Phi_C_nd_max = -200.0 * a;
   m->inicializaParametrosCalculados();
   m->tablaRadiacionIncidente = CalculoISO52016h::getTablaRadiacionIndidente(m->tablaClimData, m->Or_eli);
+  return m;
+}
+
+std::shared_ptr<CalculoISO52016h> ProyectoISO52016::calculoHorario(comun::BarraProgreso* barraProgreso) {
+  auto m = modeloHorario();
   m->calcula(barraProgreso);
   return m;
 }

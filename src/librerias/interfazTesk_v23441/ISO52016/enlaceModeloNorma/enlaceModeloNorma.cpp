@@ -5,6 +5,7 @@
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/models.h"
+#include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::iso52016 {
@@ -24,6 +25,12 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const st
   return adaptador.resultado;
 }
 
+std::string claveISO52016Horario(const std::shared_ptr<Proyecto>& proyecto, const comun::Valor& tasaVentilacion) {
+  ProyectoISO52016 adaptador(proyecto, {.datosGlobales = proyecto->datosEdificio()->datosGlobales,
+                                        .tasaVentilacion = tasaVentilacion});
+  return adaptador.modeloHorario()->textoClave();
+}
+
 void cargarEnlaceModeloNorma() {
   static std::once_flag una;
   std::call_once(una, [] {
@@ -34,6 +41,9 @@ void cargarEnlaceModeloNorma() {
         [](Proyecto& p, const OpcionesCalculoHorario& o) -> std::shared_ptr<tesk::DatosResultados> {
           return calculoISO52016Horario(std::static_pointer_cast<Proyecto>(p.shared_from_this()), o.barraProgreso,
                                         o.tasaVentilacion);
+        },
+        [](Proyecto& p, const OpcionesCalculoHorario& o) {
+          return claveISO52016Horario(std::static_pointer_cast<Proyecto>(p.shared_from_this()), o.tasaVentilacion);
         });
   });
 }

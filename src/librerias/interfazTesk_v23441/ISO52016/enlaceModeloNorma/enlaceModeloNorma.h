@@ -4,6 +4,7 @@
 // and hourly calculations with the interface project (Proyecto::calculoISO52016, calculoISO52016Horario).
 
 #include <memory>
+#include <string>
 
 #include "comun/BarraProgreso.h"
 #include "comun/Valor.h"
@@ -25,5 +26,7 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016(const std::shar
 std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
                                                                         comun::BarraProgreso* barraProgreso,
                                                                         const comun::Valor& tasaVentilacion);
+// The content key of the hourly model that calculation would run (the result cache's key text).
+std::string claveISO52016Horario(const std::shared_ptr<Proyecto>& proyecto, const comun::Valor& tasaVentilacion);
 
 }  // namespace interfazTesk::iso52016

@@ -78,6 +78,8 @@ class Proyecto : public InstalacionesAuxiliar {
   comun::Valor erroresExportacion;
   // The results record of the first hourly ISO 52016 calculation; kept for good (none on a new project).
   std::shared_ptr<tesk::DatosResultados> resultadoIso52016Horario;
+  // The content key of the kept hourly record, when the calculation registered one.
+  std::optional<std::string> claveResultadoIso52016Horario;
 
   // A new project with its own bridge and its six records (prices, report, client, certifier,
   // administrative and general data), each linked to it.
@@ -250,10 +252,14 @@ class Proyecto : public InstalacionesAuxiliar {
   // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
   using CalculoHorario =
       std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&, const OpcionesCalculoHorario&)>;
-  // The ISO 52016 library registers its hourly calculation when it loads; an empty one removes it.
-  static void registrarCalculoISO52016Horario(CalculoHorario calculo);
-  // The kept record whatever the options; otherwise the registered calculation's record, then kept.
-  // Without a registered calculation, or when it gives no record, ErrorComplemento.
+  // The content key of the calculation the options would run (every input the hourly model reads).
+  using ClaveCalculoHorario = std::function<std::string(Proyecto&, const OpcionesCalculoHorario&)>;
+  // The ISO 52016 library registers its hourly calculation, and the key of its inputs, when it loads;
+  // an empty calculation removes it.
+  static void registrarCalculoISO52016Horario(CalculoHorario calculo, ClaveCalculoHorario clave = {});
+  // The kept record when its key is that of the options on the project as it stands (with no key
+  // registered: whatever the options); otherwise the registered calculation's record, then kept with its
+  // key. Without a registered calculation, or when it gives no record, ErrorComplemento.
   std::shared_ptr<tesk::DatosResultados> calculoISO52016Horario(const OpcionesCalculoHorario& opciones = {});
 
   // --- 2020 building-code checks (models/cte2020) ---

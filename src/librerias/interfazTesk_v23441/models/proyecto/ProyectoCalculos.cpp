@@ -63,6 +63,11 @@ Proyecto::CalculoHorario& calculoHorarioRegistrado() {
   return calculo;
 }
 
+Proyecto::ClaveCalculoHorario& claveHorariaRegistrada() {
+  static Proyecto::ClaveCalculoHorario clave;
+  return clave;
+}
+
 Proyecto::CalculoMensual& calculoMensualRegistrado() {
   static Proyecto::CalculoMensual calculo;
   return calculo;
@@ -82,17 +87,27 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016() {
   return resultado;
 }
 
-void Proyecto::registrarCalculoISO52016Horario(CalculoHorario calculo) { calculoHorarioRegistrado() = std::move(calculo); }
+void Proyecto::registrarCalculoISO52016Horario(CalculoHorario calculo, ClaveCalculoHorario clave) {
+  calculoHorarioRegistrado() = std::move(calculo);
+  claveHorariaRegistrada() = std::move(clave);
+}
 
 std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const OpcionesCalculoHorario& opciones) {
-  if (resultadoIso52016Horario) return resultadoIso52016Horario;
   const auto& calculo = calculoHorarioRegistrado();
+  const auto& clave = claveHorariaRegistrada();
+  if (resultadoIso52016Horario && !(calculo && clave)) return resultadoIso52016Horario;
   if (!calculo)
     throw comun::ErrorComplemento(
         "No se ha podido cargar el cálculo horario ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+  std::optional<std::string> claveActual;
+  if (clave) {
+    claveActual = clave(*this, opciones);
+    if (resultadoIso52016Horario && claveResultadoIso52016Horario == claveActual) return resultadoIso52016Horario;
+  }
   auto resultado = calculo(*this, opciones);
   if (!resultado) throw comun::ErrorComplemento(repr() + ": el cálculo horario ISO 52016 no ha dado resultados");
   resultadoIso52016Horario = std::move(resultado);
+  claveResultadoIso52016Horario = std::move(claveActual);
   return resultadoIso52016Horario;
 }
 

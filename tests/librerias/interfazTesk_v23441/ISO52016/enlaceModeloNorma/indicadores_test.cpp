@@ -164,6 +164,10 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
        }, "calculoDdasNetas"},
       {"combustible desconocido", [](tesk::DatosIniciales& d) { generador(*d.ACS, 90.0, "Turba", 100.0); },
        "calculoEquiposGeneracion ACS"},
+      {"rendimiento que no es número", [](tesk::DatosIniciales& d) {
+         generador(*d.calefaccion, 90.0, "Gas Natural", 100.0);
+         d.calefaccion->listado.front()->rendimiento = Valor("noventa");
+       }, "calculoEquiposGeneracion Cal"},
       {"iluminación en vivienda", [](tesk::DatosIniciales& d) {
          d.tipoEdificio = Valor("Unifamiliar");
          d.sistemasIluminacion = Valor::lista({Valor::lista({Valor("Salón"), Valor("iluminacion"), Valor(100.0)})});

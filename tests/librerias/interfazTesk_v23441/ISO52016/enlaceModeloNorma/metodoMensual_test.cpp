@@ -213,6 +213,27 @@ TEST(CalculoMensualMuestra, LaViviendaDaUnRegistroCompleto) {
             << r->numero("ddaBrutaRef") << " kWh/m²·año\n";
 }
 
+TEST(CalculoMensualMuestra, ErroresQueNombranLoQueFalta) {
+  const auto p = pruebas::proyectoDeMuestra();
+  ProyectoISO52016 a(p, {.datosGlobales = p->datosEdificio()->datosGlobales, .tasaVentilacion = Valor()});
+  a.zonaHE1 = Valor("Z9");
+  try {
+    (void)a.calculaDemandasISO52016();
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Z9_peninsula"), std::string::npos) << e.what();
+  }
+  // Global data that cannot be built: the ventilation error that follows says why.
+  p->datosEdificio()->datosIniciales.ventilacion = Valor("mucha");
+  try {
+    const ProyectoISO52016 sinGlobales(p, {.datosGlobales = nullptr, .tasaVentilacion = Valor()});
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("'mucha'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("tasa de ventilación"), std::string::npos) << e.what();
+  }
+}
+
 TEST(CalculoMensualMuestra, AislarReduceLaCalefaccion) {
   const auto p = pruebas::proyectoDeMuestra();
   const double antes = p->calculoISO52016()->numero("ddaBrutaCal");
@@ -267,6 +288,24 @@ TEST(CalculoHorarioMuestra, ComparadoConElMensual) {
   EXPECT_TRUE(std::abs(ref - refH) <= 0.4 * refH || std::abs(ref - refH) <= 3.0);
   EXPECT_GT(calH, 0.0);
   EXPECT_EQ(p->calculoISO52016Horario(), horario);  // kept by the project
+}
+
+TEST(CalculoHorarioMuestra, ElProyectoGuardaElResultadoPorSuClave) {
+  const auto p = pruebas::proyectoDeMuestra();
+  const auto primero = p->calculoISO52016Horario();
+  EXPECT_EQ(p->calculoISO52016Horario(), primero);
+  // Another ventilation rate computes again.
+  const auto otraTasa = p->calculoISO52016Horario({.barraProgreso = nullptr, .tasaVentilacion = Valor(1.5)});
+  EXPECT_NE(otraTasa, primero);
+  EXPECT_GT(otraTasa->numero("ddaBrutaCal"), primero->numero("ddaBrutaCal"));
+  // So does an edit of the model; the project as it was gives the first needs again.
+  const auto cubierta = p->inversos<Cerramiento>("cerramientos").front();
+  const Valor superficie = cubierta->superficie;
+  cubierta->superficie = Valor(superficie.numero() * 2.0);
+  const auto editado = p->calculoISO52016Horario();
+  EXPECT_NE(editado->numero("ddaBrutaCal"), primero->numero("ddaBrutaCal"));
+  cubierta->superficie = superficie;
+  EXPECT_EQ(p->calculoISO52016Horario()->numero("ddaBrutaCal"), primero->numero("ddaBrutaCal"));
 }
 
 }  // namespace
