@@ -18,6 +18,7 @@
 //                                              element against the outside air
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
+//   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
 //   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
 //                                              rates it, exports and saves it to <salida>, and compares
 //                                              the two files record by record
@@ -38,6 +39,7 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "informe.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
@@ -63,6 +65,8 @@ int uso() {
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
+               "  simuladorTesk informe <archivo.tesk>\n"
+
                "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n";
   return kErrorUso;
 }
@@ -133,6 +137,9 @@ int main(int argc, char** argv) {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
       return 0;
+    } else if (args.size() == 2 && args[0] == "informe") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
     } else if (args.size() == 3 && args[0] == "recorrido") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       return simulador::recorrerProyectoAbierto(std::string(args[1]), std::string(args[2]), std::cout) ? 0 : kErrorEntrada;
