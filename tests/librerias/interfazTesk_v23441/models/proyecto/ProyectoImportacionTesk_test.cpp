@@ -21,6 +21,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
+#include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
 namespace {
@@ -200,6 +201,15 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
     EXPECT_EQ(registrados(), objetos) << c.caso;
     EXPECT_TRUE(p->tesk->datosEnvolvente.mismoObjeto(envolvente)) << c.caso;
     EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string())) << c.caso;
+  }
+  // No path, and a file written from a blank bridge (its empty version cannot be rated): the same.
+  const auto blanco = carpeta / "blanco.tesk";
+  tesk::escribirArchivoTesk(blanco, tesk::registrosEnBlanco());
+  for (const auto& ruta : {std::filesystem::path(), blanco}) {
+    EXPECT_ANY_THROW(p->importarDeArchivoTesk(ruta)) << ruta;
+    EXPECT_EQ(recuento(*p), n) << ruta;
+    EXPECT_EQ(registrados(), objetos) << ruta;
+    EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string())) << ruta;
   }
 }
 
