@@ -284,6 +284,14 @@ TEST_F(ImportacionProyecto, LaExportacionConservaLoQueNingunPasoEscribe) {
   EXPECT_EQ(p->tesk->esEdificioExistente, Valor(false));
   EXPECT_EQ(p->tesk->datosAnalisis[0], general);
   EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string()));
+
+  // A project failing its own check is reported, and everything is written all the same.
+  p->HE1 = Valor("E1");
+  p->exportarAAplicacionTesk();
+  ASSERT_EQ(p->getErroresExportacion().size(), 1u);
+  EXPECT_EQ(p->getErroresExportacion()[0].objeto, p);
+  EXPECT_EQ(p->tesk->datosEnvolvente[0].tamano(), 8u);
+  EXPECT_EQ(p->tesk->datosAdmin.tamano(), 26u);
 }
 
 TEST_F(ImportacionProyecto, ElGuardadoDiceLoQueDejaFuera) {
