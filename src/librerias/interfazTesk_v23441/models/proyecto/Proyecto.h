@@ -228,8 +228,24 @@ class Proyecto : public InstalacionesAuxiliar {
   // The fuels with a consumption above 0, in the host's order.
   std::vector<std::string> getListadoCombustiblesUtilizados() const;
   // The hourly climate of the rated zone: ISO52016/climas/<zona>.json of the interface library. Only
-  // a zone name of letters and digits is read; anything else, a missing file or a broken JSON throws.
+  // a zone name of letters, digits and underscores is read; anything else, a missing file or a broken JSON throws.
   nlohmann::ordered_json getValoresClimaHorarios() const;
+
+  // --- Lighting and internal load (ProyectoCargaInterna.cpp) ---
+  // W over the lighting installations: their daylight-corrected `potenciaReal`, and their installed
+  // `potencia`; 0 without any.
+  double potenciaIluminacion() const;
+  double potenciaInstaladaIluminacion() const;
+  // The host's mean internal load (W/m²) for the use profile, `potenciaIluminacion` and the floor area;
+  // 0.0 in a residential building.
+  double cargaInterna() const;
+  // --- The monthly ISO 52016 calculation (ProyectoCalculos.cpp) ---
+  using CalculoMensual = std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&)>;
+  // The ISO 52016 library registers its monthly calculation when it loads; an empty one removes it.
+  static void registrarCalculoISO52016(CalculoMensual calculo);
+  // A new run of the registered calculation every call (nothing is kept). Without a registered
+  // calculation ErrorComplemento; a failure of the calculation reaches the caller.
+  std::shared_ptr<tesk::DatosResultados> calculoISO52016();
 
   // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
   using CalculoHorario =
