@@ -59,8 +59,6 @@ const std::vector<std::pair<std::string, const char*>>& diferenciasBuscadas() {
       {"configuracionInforme[6][", ""},
       {"datosAnalisis[3]", "the economic analysis is written with its fourth, empty item"},
       {"listadoConjuntosMMUsuario[0].grupoMedidasMejora[", "a measure set read is rated and keeps its rating"},
-      // The sample's hand-written opening values: the export writes what the model computes.
-      {"datosEnvolvente[1][", ""},
   };
   return d;
 }
@@ -121,15 +119,13 @@ TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
   EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
 
   // The saved file read into another project and saved again: the same file, but the measure set's
-  // rating, made again on the exported building.
+  // rating, made again on the exported building (whose general data now hold the panel's texts).
   const auto q = Proyecto::crear();
   q->importarDeArchivoTesk(guardada);
   EXPECT_EQ(recuento(*q), recuento(*p));
   q->saveArchivoTesk(carpeta / "otra.tesk");
   for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
-    EXPECT_TRUE(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0) == 0 ||
-                d.rfind("datosEnvolvente[1][", 0) == 0)
-        << d;
+    EXPECT_EQ(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0), 0u) << d;
 }
 
 TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {
