@@ -26,10 +26,10 @@ mkdir -p "$informe"
 cp "$muestra" "$informe/"
 "$programa" informe "$informe/$(basename "$muestra")"
 "$programa" recorrido "$muestra" "$build/muestraGuardada.tesk"
-"$programa" iso52016 "$muestra"
 quil="$build/quil"
 mkdir -p "$quil"
 "$programa" exportar-quil "$muestra" "$quil"
+"$programa" iso52016 "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

@@ -112,14 +112,7 @@ Valor Proyecto::getDiccParaJson_conjuntos(bool envolvente, bool instalaciones, b
   comun::Lista lista;
   for (const auto& c : inversos<ConjuntoMedidaMejora>("conjuntos")) {
     comun::Diccionario d{{Valor("nombre"), c->nombre}, {Valor("esCasoBase"), Valor(false)}};
-    // A set's parts are as the project's: empty envelope and installation lists.
-    partes(d, *this, envolvente, instalaciones, resultados, [&c] {
-      const auto r = c->resultados();
-      return comun::Diccionario{{Valor("emisiones"), r->atributo("emisiones")},
-                                {Valor("emisiones_nota"), r->atributo("emisiones_nota")},
-                                {Valor("enPrimNoRen"), r->atributo("enPrimNoRen")},
-                                {Valor("enPrimNoRen_nota"), r->atributo("enPrimNoRen_nota")}};
-    });
+    partes(d, *c, envolvente, instalaciones, resultados, [&c] { return c->getDiccParaJson_datosResultados().dicc(); });
     lista.push_back(Valor::diccionario(std::move(d)));
   }
   return Valor::lista(std::move(lista));

@@ -21,6 +21,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
+#include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
 namespace {
@@ -58,8 +59,6 @@ const std::vector<std::pair<std::string, const char*>>& diferenciasBuscadas() {
       {"configuracionInforme[6][", ""},
       {"datosAnalisis[3]", "the economic analysis is written with its fourth, empty item"},
       {"listadoConjuntosMMUsuario[0].grupoMedidasMejora[", "a measure set read is rated and keeps its rating"},
-      // The sample's hand-written opening values: the export writes what the model computes.
-      {"datosEnvolvente[1][", ""},
   };
   return d;
 }
@@ -120,15 +119,13 @@ TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
   EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
 
   // The saved file read into another project and saved again: the same file, but the measure set's
-  // rating, made again on the exported building.
+  // rating, made again on the exported building (whose general data now hold the panel's texts).
   const auto q = Proyecto::crear();
   q->importarDeArchivoTesk(guardada);
   EXPECT_EQ(recuento(*q), recuento(*p));
   q->saveArchivoTesk(carpeta / "otra.tesk");
   for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
-    EXPECT_TRUE(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0) == 0 ||
-                d.rfind("datosEnvolvente[1][", 0) == 0)
-        << d;
+    EXPECT_EQ(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0), 0u) << d;
 }
 
 TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {
@@ -200,6 +197,15 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
     EXPECT_EQ(registrados(), objetos) << c.caso;
     EXPECT_TRUE(p->tesk->datosEnvolvente.mismoObjeto(envolvente)) << c.caso;
     EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string())) << c.caso;
+  }
+  // No path, and a file written from a blank bridge (its empty version cannot be rated): the same.
+  const auto blanco = carpeta / "blanco.tesk";
+  tesk::escribirArchivoTesk(blanco, tesk::registrosEnBlanco());
+  for (const auto& ruta : {std::filesystem::path(), blanco}) {
+    EXPECT_ANY_THROW(p->importarDeArchivoTesk(ruta)) << ruta;
+    EXPECT_EQ(recuento(*p), n) << ruta;
+    EXPECT_EQ(registrados(), objetos) << ruta;
+    EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string())) << ruta;
   }
 }
 
@@ -274,6 +280,14 @@ TEST_F(ImportacionProyecto, LaExportacionConservaLoQueNingunPasoEscribe) {
   EXPECT_EQ(p->tesk->esEdificioExistente, Valor(false));
   EXPECT_EQ(p->tesk->datosAnalisis[0], general);
   EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string()));
+
+  // A project failing its own check is reported, and everything is written all the same.
+  p->HE1 = Valor("E1");
+  p->exportarAAplicacionTesk();
+  ASSERT_EQ(p->getErroresExportacion().size(), 1u);
+  EXPECT_EQ(p->getErroresExportacion()[0].objeto, p);
+  EXPECT_EQ(p->tesk->datosEnvolvente[0].tamano(), 8u);
+  EXPECT_EQ(p->tesk->datosAdmin.tamano(), 26u);
 }
 
 TEST_F(ImportacionProyecto, ElGuardadoDiceLoQueDejaFuera) {
