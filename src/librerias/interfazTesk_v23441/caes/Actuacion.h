@@ -36,10 +36,10 @@ struct EnlaceCaes {
 EnlaceCaes ponerEnlaceCaes(EnlaceCaes enlace);
 
 struct OpcionesConexionServidorCaes {
-  std::optional<comun::Valor> profile;  // a dict; none or empty: the default profile
-  std::optional<std::string> token;     // none: the service account logs in once for the submission
+  std::optional<comun::Valor> profile{};  // a dict; none or empty: the default profile
+  std::optional<std::string> token{};   // none: the service account logs in once for the submission
   bool aceptado = false;                // sends the owner and the representative
-  std::optional<std::string> rutaInforme;  // a file uploaded with every sheet
+  std::optional<std::string> rutaInforme{};  // a file uploaded with every sheet
 };
 
 class Actuacion : public modelosBase::Model {
