@@ -57,7 +57,20 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
   d.poner("enFinal", suma(final));
   for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
     d.poner(std::string("enFinalReal_") + motor::combustibles()[i].sufijo, porCombustible[i]);
-  d.poner("enFinalContrib_Electricidad", 0.0);
+  // Per service and fuel, under the fuel's name; the services the engine does not count stay at 0.0.
+  static constexpr std::array<const char*, 8> kServiciosFinal{"ACS", "Cal", "Ref", "Contrib",
+                                                              "Ilum", "Ventiladores", "Bombas", "TorresRef"};
+  Valor nombres = Valor::diccionario();
+  for (const auto& combustible : motor::combustibles()) {
+    nombres.dicc().asignar(Valor(combustible.sufijo), Valor(combustible.nombre));
+    for (std::size_t s = 0; s < kServiciosFinal.size(); ++s) {
+      double e = 0.0;
+      for (const motor::Consumo& c : r.consumos)
+        if (static_cast<std::size_t>(c.servicio) == s && c.combustible == combustible.nombre) e += c.energiaFinal / a;
+      d.poner(std::string("enFinal") + kServiciosFinal[s] + "_" + combustible.nombre, e);
+    }
+  }
+  d.poner("diccNombresCombustibles", nombres);
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enPrimNoRen") + kUsos[u], noRenovable[u]);
   d.poner("enPrimNoRen", suma(noRenovable));
   d.poner("enPrimRen", suma(renovable));
