@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "externos/caes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
@@ -125,6 +126,12 @@ void Ficha::getDocumentacion() {
 Valor Ficha::ahorroEconomico() const {
   if (ahorroEnergetico.esTexto() && ahorroEnergetico.texto() == "-") return Valor("");
   return Valor(numeroDe(ahorroEnergetico, "ahorroEnergetico") * numeroDe(preciokWh, "preciokWh"));
+}
+
+double Ficha::G() const {
+  const Valor& zona = proyecto().HE1;
+  if (!zona.esTexto()) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": la zona HE1 del proyecto no es un texto");
+  return externos::caes::utilidadesSueltas::coeficienteGgradosHora(zona.texto());
 }
 
 ConjuntoMedidaMejora& Ficha::conjunto() const {

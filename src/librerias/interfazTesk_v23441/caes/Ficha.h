@@ -59,6 +59,8 @@ class Ficha : public modelosBase::Model {
 
   // ahorroEnergetico × preciokWh; "" for a sheet the server refused (ahorroEnergetico "-").
   comun::Valor ahorroEconomico() const;
+  // The degree-hour coefficient (K·h a year) of the base project's HE1 zone.
+  double G() const;
 
   // The sheet's set, base project and improved project; ErrorComplemento naming the sheet when a link
   // is missing.
