@@ -16,6 +16,8 @@
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
 //                                              element against the outside air
+//   simuladorTesk caes <archivo>               the CAE action of each measure set: its sheets, and their
+//                                              submission when a CAE server is configured
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
 
@@ -30,6 +32,7 @@
 #include "comun/jsonValor.h"
 #include "arranque.h"
 #include "calificacion.h"
+#include "caes.h"
 #include "capturas.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
@@ -58,6 +61,7 @@ int uso() {
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk caes <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
   return kErrorUso;
 }
@@ -127,6 +131,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "condensaciones") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
+      return 0;
+    } else if (args.size() == 2 && args[0] == "caes") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirCaes(std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
