@@ -1,11 +1,13 @@
 #include "caes.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "externos/Velmora/pdf.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/caes/PropietarioAhorro.h"
@@ -15,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/directorios.h"
 
 namespace simulador {
 
@@ -53,6 +56,42 @@ void mostrarFicha(std::ostream& os, const caes::Ficha& f) {
   if (f.avisoProcesado.esTexto() && !f.avisoProcesado.texto().empty()) os << "Avisos: " << f.avisoProcesado.texto();
 }
 
+// The sheet PDF writer of a sheet's family, by the class its kind derives from; none for the kinds
+// that have no sheet PDF.
+using EscritorPdf = void (*)(const Valor&, const std::string&, const std::filesystem::path&);
+EscritorPdf escritorPdf(const caes::Ficha& f) {
+  namespace v = externos::Velmora::pdf;
+  const struct {
+    const char* familia;
+    EscritorPdf escritor;
+  } familias[] = {
+      {"Ficha_Res010_envolvente_reformaMas25", v::caePDF_ficha_Res010_envolvente_reformaMas25},
+      {"Ficha_Res020_envolvente_reformaMenos25", v::caePDF_ficha_Res020_rehabilitacionEnvolventeTermicaFinal},
+      {"Ficha_Res070_envolvente_renovacionHuecos", v::caePDF_ficha_Res070_envolvente_renovacionHuecos},
+      {"Ficha_Res030_instalacion_solarTermica", v::caePDF_ficha_Res030_instalacion_termicaConSolarTermica},
+      {"Ficha_Res080_envolvente_rehabilitacionProfunda", v::caePDF_ficha_Res080_rehabilitacionProfunda},
+  };
+  for (const auto& [familia, escritor] : familias)
+    for (const auto* c : f.claseModelo().linearizacion())
+      if (c->nombre() == familia) return escritor;
+  return nullptr;
+}
+
+void escribirPdf(std::ostream& os, const caes::Ficha& f) {
+  const EscritorPdf escritor = escritorPdf(f);
+  if (!escritor) {
+    os << "Sin ficha PDF para " << f.codigo.texto() << "\n";
+    return;
+  }
+  const auto carpeta = tesk::directorios::BuscaDirectorios().DirectorioDoc / "CAE";
+  std::filesystem::create_directories(carpeta);
+  std::string codigo = f.codigo.texto();
+  while (!codigo.empty() && codigo.back() == ' ') codigo.pop_back();
+  const auto ruta = carpeta / ("ficha_" + codigo + ".pdf");
+  escritor(f.get_dict_datos(), f.nombre.texto(), ruta);
+  os << "Ficha PDF: " << ruta.string() << "\n";
+}
+
 }  // namespace
 
 void escribirCaes(std::ostream& os) {
@@ -73,7 +112,10 @@ void escribirCaes(std::ostream& os) {
     auto a = caes::Actuacion::crear();
     a->conjunto = c;
     os << caes::textoJson(a->get_dict_datos()) << "\n";
-    for (const auto& f : a->fichas()) mostrarFicha(os, *f);
+    for (const auto& f : a->fichas()) {
+      mostrarFicha(os, *f);
+      escribirPdf(os, *f);
+    }
     actuaciones.push_back(a);
   }
 
