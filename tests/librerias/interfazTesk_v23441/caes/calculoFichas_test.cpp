@@ -22,17 +22,6 @@ namespace {
 
 using comun::Valor;
 
-bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
-
-std::string error(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const comun::ErrorComplemento& e) {
-    return e.what();
-  }
-  return "";
-}
-
 class CalculoFichas : public EntornoCaes {
 protected:
   std::shared_ptr<CerramientoConocido> opaco(const std::shared_ptr<Proyecto>& en, const std::string& nombre,

@@ -33,17 +33,6 @@ Valor json(const std::string& texto) { return comun::deJson(nlohmann::ordered_js
 
 std::string campo(const Valor& dicc, const char* nombre) { return dicc.dicc().en(Valor(nombre)).texto(); }
 
-std::string error(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const comun::ErrorComplemento& e) {
-    return e.what();
-  }
-  return "";
-}
-
-bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
-
 // Records what standard output receives while it lives.
 class Captura {
 public:

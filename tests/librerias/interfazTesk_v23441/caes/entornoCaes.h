@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/caes/models.h"
@@ -48,6 +50,20 @@ inline std::shared_ptr<tesk::DatosResultados> registro(const Energias& e) {
   r->poner("enFinal", comun::Valor(e.enFinal));
   for (const auto& [nombre, valor] : e.otros) r->poner(nombre, comun::Valor(valor));
   return r;
+}
+
+inline bool contiene(const std::string& texto, const std::string& parte) {
+  return texto.find(parte) != std::string::npos;
+}
+
+// The message of the ErrorComplemento that `f` throws; "" when it throws none.
+inline std::string error(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const comun::ErrorComplemento& e) {
+    return e.what();
+  }
+  return "";
 }
 
 class EntornoCaes : public ::testing::Test {
