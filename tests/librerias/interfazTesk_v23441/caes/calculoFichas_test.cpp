@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -78,6 +80,33 @@ TEST_F(CalculoFichas, RehabilitacionProfundaSinResultadosDelConjunto) {
   // What was known before the failure stays.
   EXPECT_EQ(f->enFinalAntesActuacion, Valor(8000.0));
   EXPECT_EQ(f->enFinalDespuesActuacion, Valor(0.0));
+}
+
+TEST_F(CalculoFichas, ResultadosQueFaltanONoSonNumeros) {
+  resultadosMejorados({.enFinal = 40.0});
+  const struct {
+    const char* caso;
+    std::function<void()> estropear;
+    std::vector<const char*> enMensaje;
+  } casos[] = {
+      {"un texto", [&] { p->tesk->datosEdificio->datosResultados->poner("enFinal", Valor("80")); },
+       {"RES080", "enFinal", "caso base"}},
+      {"infinito",
+       [&] {
+         p->tesk->datosEdificio->datosResultados->poner("enFinalContrib_Electricidad",
+                                                        Valor(std::numeric_limits<double>::infinity()));
+       },
+       {"RES080", "enFinalContrib_Electricidad"}},
+      {"sin superficie", [&] { p->superficie = Valor(); }, {"RES080", "superficie"}},
+  };
+  for (const auto& c : casos) {
+    p->superficie = 10.0;
+    resultadosBase({.enFinal = 80.0});
+    c.estropear();
+    const auto f = ficha<Ficha_Res080_envolvente_rehabilitacionProfunda>();
+    const std::string e = error([&] { f->get_parametros_calculo(); });
+    for (const char* parte : c.enMensaje) EXPECT_TRUE(contiene(e, parte)) << c.caso << ": " << e;
+  }
 }
 
 TEST_F(CalculoFichas, RehabilitacionProfundaJustificacion) {

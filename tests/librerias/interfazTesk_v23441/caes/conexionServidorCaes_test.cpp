@@ -120,6 +120,17 @@ TEST_F(ConexionServidorCaes, SinFichasNoSeEnviaNada) {
   EXPECT_EQ(actuacion->ahorroEconomico(), 0.0);
 }
 
+TEST_F(ConexionServidorCaes, CadaActuacionTomaLaHoraEnQueSeCrea) {
+  int minuto = 0;
+  ponerReloj([&] { return comun::FechaHora{.anno = 2024, .mes = 3, .dia = 5, .hora = 14, .minuto = ++minuto}; });
+  const auto primera = Actuacion::crear();
+  const auto segunda = Actuacion::crear();
+  ponerReloj({});
+  EXPECT_EQ(primera->fechaInicio.fecha().minuto, 1);
+  EXPECT_EQ(primera->fechaFin, primera->fechaInicio);
+  EXPECT_EQ(segunda->fechaInicio.fecha().minuto, 2);
+}
+
 TEST_F(ConexionServidorCaes, UnaFichaRechazadaYOtraValorada) {
   ponerReloj([] { return comun::FechaHora{.anno = 2024, .mes = 3, .dia = 5, .hora = 14, .minuto = 7, .segundo = 9}; });
   actuacion = Actuacion::crear();
