@@ -3,7 +3,8 @@
 # from it, rates it with its engine and prints the building's identification and rating, then rates
 # the sample's measure set and prints its savings and economic indicators, and the
 # interstitial-condensation verdict of each opaque element against the outside air, and the CAE sheets
-# of the measure set (submitted when a CAE server is configured); then it opens
+# of the measure set (submitted when a CAE server is configured); it writes the
+# improvement-plan report of a copy of the sample into the build folder; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
 # and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
 # without one that part runs on a virtual display (xvfb-run).
@@ -21,6 +22,10 @@ muestra=data/muestra/vivienda_D3.tesk
 # The CAE sheets of the sample's measure set; sent only when a CAE server is configured (otherwise the
 # step says so and the job goes on).
 "$programa" caes "$muestra"
+informe="$build/informe"
+mkdir -p "$informe"
+cp "$muestra" "$informe/"
+"$programa" informe "$informe/$(basename "$muestra")"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

@@ -1,6 +1,8 @@
 #include "tesk/datosEdificio.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -43,6 +45,7 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
 
   std::array<double, 4> final{}, noRenovable{}, renovable{}, emisiones{};
   std::array<double, 8> porCombustible{};
+  std::array<std::array<double, 8>, 4> porServicioYCombustible{};
   for (const motor::Consumo& c : r.consumos) {
     const motor::Factores f = motor::factores(c.combustible, r.regionElectrica);
     final[c.servicio] += c.energiaFinal / a;
@@ -50,24 +53,30 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
     renovable[c.servicio] += c.energiaFinal * f.fpRenovable / a;
     emisiones[c.servicio] += c.energiaFinal * f.co2 / a;
     for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
-      if (c.combustible == motor::combustibles()[i].nombre) porCombustible[i] += c.energiaFinal / a;
+      if (c.combustible == motor::combustibles()[i].nombre) {
+        porCombustible[i] += c.energiaFinal / a;
+        porServicioYCombustible[c.servicio][i] += c.energiaFinal / a;
+      }
   }
   const auto suma = [](const std::array<double, 4>& x) { return x[0] + x[1] + x[2] + x[3]; };
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enFinal") + kUsos[u], final[u]);
   d.poner("enFinal", suma(final));
   for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
     d.poner(std::string("enFinalReal_") + motor::combustibles()[i].sufijo, porCombustible[i]);
-  // Per service and fuel, under the fuel's name; the services the engine does not count stay at 0.0.
-  static constexpr std::array<const char*, 8> kServiciosFinal{"ACS", "Cal", "Ref", "Contrib",
-                                                              "Ilum", "Ventiladores", "Bombas", "TorresRef"};
+  for (std::size_t u = 0; u < kUsos.size(); ++u)
+    for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
+      d.poner(std::string("enFinal") + kUsos[u] + "_" + motor::combustibles()[i].sufijo, porServicioYCombustible[u][i]);
+  d.poner("enFinalContrib_Electricidad", 0.0);
+  // The same under the fuel's name, for every service the results name; those the engine does not
+  // count stay at 0.0.
   Valor nombres = Valor::diccionario();
-  for (const auto& combustible : motor::combustibles()) {
+  for (std::size_t i = 0; i < motor::combustibles().size(); ++i) {
+    const auto& combustible = motor::combustibles()[i];
     nombres.dicc().asignar(Valor(combustible.sufijo), Valor(combustible.nombre));
-    for (std::size_t s = 0; s < kServiciosFinal.size(); ++s) {
-      double e = 0.0;
-      for (const motor::Consumo& c : r.consumos)
-        if (static_cast<std::size_t>(c.servicio) == s && c.combustible == combustible.nombre) e += c.energiaFinal / a;
-      d.poner(std::string("enFinal") + kServiciosFinal[s] + "_" + combustible.nombre, e);
+    for (const char* servicio : {"ACS", "Cal", "Ref", "Contrib", "Ilum", "Ventiladores", "Bombas", "TorresRef"}) {
+      const auto u = std::find(kUsos.begin(), kUsos.end(), std::string_view(servicio)) - kUsos.begin();
+      const double e = u < static_cast<long>(kUsos.size()) ? porServicioYCombustible[u][i] : 0.0;
+      d.poner(std::string("enFinal") + servicio + "_" + combustible.nombre, e);
     }
   }
   d.poner("diccNombresCombustibles", nombres);

@@ -44,6 +44,11 @@ DEFINIR_FICHA_DE_CATALOGO(Ficha_Res021_envolvente_reformaMenos25, Ficha_Res020_e
 DEFINIR_FICHA_DE_CATALOGO(Ficha_Ter020_envolvente_reformaMenos25, Ficha_Res020_envolvente_reformaMenos25)
 DEFINIR_FICHA_DE_CATALOGO(Ficha_Ter021_envolvente_reformaMenos25, Ficha_Ter020_envolvente_reformaMenos25)
 
+void Ficha_Res010_envolvente_reformaMas25::get_parametros_calculo() {
+  conjunto().convierteEnCasoBase();
+  calculoSobreProyectoMejorado();
+}
+
 void Ficha_Res010_envolvente_reformaMas25::calculoSobreProyectoMejorado() {
   ConjuntoMedidaMejora& s = conjunto();
   const Proyecto& base = proyecto();
@@ -83,6 +88,11 @@ Valor Ficha_Res010_envolvente_reformaMas25::get_dict_datos() const {
   d.dicc().asignar(Valor("superficieEnvolvente"), superficieEnvolvente);
   d.dicc().asignar(Valor("justificacion"), Valor(texto));
   return d;
+}
+
+void Ficha_Res020_envolvente_reformaMenos25::get_parametros_calculo() {
+  conjunto().convierteEnCasoBase();
+  calculoSobreProyectoMejorado();
 }
 
 void Ficha_Res020_envolvente_reformaMenos25::calculoSobreProyectoMejorado() {

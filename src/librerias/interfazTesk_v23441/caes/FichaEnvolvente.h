@@ -18,6 +18,8 @@ class Ficha_Res010_envolvente_reformaMas25 : public Ficha {
   // Mark-up justifying each K; there once the parameters have been computed.
   std::optional<std::string> K_casoBase_justificacion, K_cM_justificacion;
 
+  // Has the set rebuilt and rated as a new improved project, then computes the values below.
+  void get_parametros_calculo() override;
   // K of the base project and of the set's improved project (3 decimals), their justifications and
   // the base envelope area, each stored as soon as it is known. Without an improved project only the
   // base values are set.
@@ -42,6 +44,8 @@ class Ficha_Res020_envolvente_reformaMenos25 : public Ficha {
   comun::Valor u_casoBase, u_cM, superficieEnvolvente;
   std::optional<std::string> u_casoBase_justificacion, u_cM_justificacion;
 
+  // Has the set rebuilt and rated as a new improved project, then computes the values below.
+  void get_parametros_calculo() override;
   // The set's mean U of the base and of the improved elements (3 decimals), their area (unrounded) and
   // justifications, each stored as soon as it is known.
   void calculoSobreProyectoMejorado();

@@ -72,6 +72,11 @@ std::string nombreEnMarcado(const Hueco& h) { return comun::escaparMarcas(h.nomb
 
 }  // namespace
 
+void Ficha_Res070_envolvente_renovacionHuecos::get_parametros_calculo() {
+  conjunto().convierteEnCasoBase();
+  calculoSobreProyectoMejorado();
+}
+
 void Ficha_Res070_envolvente_renovacionHuecos::calculoSobreProyectoMejorado() {
   const auto [base, mejorados] = huecosDe(*this);
   std::vector<std::string> sinPareja;

@@ -12,6 +12,8 @@ namespace interfazTesk::caes {
 class Ficha_Res070_envolvente_renovacionHuecos : public Ficha {
   DECLARAR_MODELO(Ficha)
 
+  // Has the set rebuilt and rated as a new improved project, then pairs the openings as below.
+  void get_parametros_calculo() override;
   // Pairs each base opening with the first same-named opening of the set's improved project and makes
   // a record for each pair whose U differs; openings without a namesake are named in avisoProcesado.
   void calculoSobreProyectoMejorado();

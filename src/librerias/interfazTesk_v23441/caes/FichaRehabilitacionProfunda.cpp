@@ -9,6 +9,7 @@
 #include "comun/marcado.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
 namespace interfazTesk::caes {
 
@@ -82,16 +83,18 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
 
   std::string texto =
       "<br/><font size='12'><strong>EQUIPOS QUE HAN CAMBIADO PRESENTES EN LA SITUACION DE PARTIDA<br/></strong></font>";
-  const auto equipos = [&](const std::vector<Valor>& lista) {
+  const auto equipos = [&](const std::vector<Valor>& lista, const Proyecto& de) {
     for (const Valor& entrada : lista) {
-      const EquipoCambiado e = equipoCambiado(*this, entrada);
+      const EquipoCambiado e = equipoCambiado(*this, entrada, de);
       texto += "<br/>" + textoDe(e.tipo) + ":  Nombre: " + textoDe(e.nombre) + " -  Superficie cubierta: " +
                textoDe(e.superficie) + " - Combustible: " + textoDe(e.combustible);
     }
   };
-  equipos(listadoEquipos_CB);
+  equipos(listadoEquipos_CB, proyecto());
   texto += "<br/><br/><font size='12'><strong>EQUIPOS QUE HAN CAMBIADO PRESENTES EN LA REHABILITACION<br/></strong></font>";
-  equipos(listadoEquipos_CM);
+  const auto mejorado = conjunto().proyectoMejorado.get();
+  if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
+  equipos(listadoEquipos_CM, *mejorado);
   texto +=
       "<br/><br/><br/><font size='14'><strong>CONSUMOS DE ENERGÍA FINAL DESGLOSADOS POR SERVICIO Y "
       "COMBUSTIBLE<br/></strong></font><br/>";

@@ -53,6 +53,11 @@ double energiaSolar(const Ficha& ficha, const Proyecto& p, const tesk::DatosResu
 
 }  // namespace
 
+void Ficha_Res030_instalacion_solarTermica::get_parametros_calculo() {
+  conjunto().convierteEnCasoBase();
+  calculoSobreProyectoMejorado();
+}
+
 void Ficha_Res030_instalacion_solarTermica::calculoSobreProyectoMejorado() {
   const double s = superficieBase(*this);
   e_st_anterior = energiaSolar(*this, proyecto(), *resultadosBase(*this), "del caso base", s);

@@ -2,35 +2,30 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
-#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 
 namespace interfazTesk::caes {
 
-namespace {
+using comun::Valor;
 
-// Only a whole-building set compares its generators with its improved building so far.
-const ConjuntoMedidaMejoraEdificioCompleto& conjuntoComparable(const Ficha& ficha) {
-  const auto& conjunto = ficha.conjunto();
-  const auto* completo = dynamic_cast<const ConjuntoMedidaMejoraEdificioCompleto*>(&conjunto);
-  if (!completo)
-    throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": el conjunto «" + conjunto.nombre.str() +
-                                  "» no compara sus generadores con el edificio mejorado");
-  return *completo;
-}
+ParCambios cambiosEquiposACS(const Ficha& ficha) { return ficha.conjunto().get_cambios_equipos_ACS(); }
+ParCambios cambiosEquiposCal(const Ficha& ficha) { return ficha.conjunto().get_cambios_equipos_Cal(); }
+ParCambios cambiosEquiposACS_Cal(const Ficha& ficha) { return ficha.conjunto().get_cambios_equipos_ACS_Cal(); }
 
-}  // namespace
-
-ParCambios cambiosEquiposACS(const Ficha& ficha) { return conjuntoComparable(ficha).get_cambios_equipos_ACS(); }
-ParCambios cambiosEquiposCal(const Ficha& ficha) { return conjuntoComparable(ficha).get_cambios_equipos_Cal(); }
-ParCambios cambiosEquiposACS_Cal(const Ficha& ficha) {
-  return conjuntoComparable(ficha).get_cambios_equipos_ACS_Cal();
-}
-
-EquipoCambiado equipoCambiado(const Ficha& ficha, const comun::Valor& entrada) {
-  if (!entrada.esSecuencia() || entrada.tamano() != 5)
+EquipoCambiado equipoCambiado(const Ficha& ficha, const Valor& entrada, const Proyecto& proyecto) {
+  if (entrada.esSecuencia() && entrada.tamano() == 5) return {entrada[4], entrada[1], entrada[2], entrada[3]};
+  if (!entrada.esSecuencia() || entrada.tamano() != 4)
     throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": un generador cambiado no tiene la forma "
-                                  "(clase, nombre, supCal, combustible, tipo): " + entrada.repr());
-  return {entrada[4], entrada[1], entrada[2], entrada[3]};
+                                  "(clase, nombre, combustible, tipo): " + entrada.repr());
+  Valor superficie;
+  for (const auto& i : proyecto.inversos<EquipoGeneracion>("instalaciones"))
+    if (Valor(i->nombreClase()) == entrada[0] && i->nombre == entrada[1] && i->combustible == entrada[2] &&
+        i->tipo == entrada[3]) {
+      superficie = i->supCal;
+      break;
+    }
+  return {entrada[3], entrada[1], superficie, entrada[2]};
 }
 
 }  // namespace interfazTesk::caes

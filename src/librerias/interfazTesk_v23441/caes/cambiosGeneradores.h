@@ -7,6 +7,10 @@
 
 #include "comun/Valor.h"
 
+namespace interfazTesk {
+class Proyecto;
+}
+
 namespace interfazTesk::caes {
 
 class Ficha;
@@ -23,8 +27,9 @@ ParCambios cambiosEquiposACS_Cal(const Ficha& ficha);
 struct EquipoCambiado {
   comun::Valor tipo, nombre, superficie, combustible;
 };
-// Reads an entry by meaning: (class, nombre, supCal, combustible, tipo). ErrorComplemento naming the
-// sheet for another shape.
-EquipoCambiado equipoCambiado(const Ficha& ficha, const comun::Valor& entrada);
+// Reads an entry by meaning: (class, nombre, supCal, combustible, tipo) of a whole-building set, or
+// (class, nombre, combustible, tipo) of an ordinary set, whose covered area is that of the first
+// generator of `proyecto` with those four values. ErrorComplemento naming the sheet for another shape.
+EquipoCambiado equipoCambiado(const Ficha& ficha, const comun::Valor& entrada, const Proyecto& proyecto);
 
 }  // namespace interfazTesk::caes
