@@ -162,6 +162,14 @@ Valor Actuacion::conexionServidorCaes(const OpcionesConexionServidorCaes& opcion
     r.dicc().asignar(Valor("errors"), Valor("No hay ficha estandard para esta actuación"));
     return r;
   }
+  // The owner is the base project's, the same for every sheet: missing, nothing is sent.
+  std::shared_ptr<PropietarioAhorro> duenno;
+  if (opciones.aceptado) {
+    duenno = conjunto->proyecto->inversoUnico<PropietarioAhorro>("propietarioAhorro");
+    if (!duenno)
+      throw comun::ErrorComplemento("La ficha " + lista.front()->codigo.str() +
+                                    ": el proyecto no tiene propietario del ahorro y la actuación está aceptada");
+  }
   // One log-in for the whole submission: a refused one throws before any sheet is sent.
   const std::string token = opciones.token ? *opciones.token : enlace().tokenCuentaServicio();
 
@@ -173,11 +181,7 @@ Valor Actuacion::conexionServidorCaes(const OpcionesConexionServidorCaes& opcion
     dicc.asignar(Valor("proyecto"), Valor(jsonDeFicha(*ficha, datosActuacion, "proyecto")));
     dicc.asignar(Valor("ficha"), Valor(jsonDeFicha(*ficha, ficha->get_dict_datos(), "ficha")));
     std::string propietario = "{}", representante = "{}";
-    if (opciones.aceptado) {
-      const auto duenno = ficha->proyecto().inversoUnico<PropietarioAhorro>("propietarioAhorro");
-      if (!duenno)
-        throw comun::ErrorComplemento("La ficha " + ficha->codigo.str() +
-                                      ": el proyecto no tiene propietario del ahorro y la actuación está aceptada");
+    if (duenno) {
       propietario = jsonDeFicha(*ficha, duenno->get_dict_datos(), "propietarioAhorro");
       if (const auto r = duenno->inversoUnico<RepresentanteAhorro>("representante"))
         representante = jsonDeFicha(*ficha, r->get_dict_datos(), "representante");

@@ -58,9 +58,9 @@ class Actuacion : public modelosBase::Model {
   comun::Valor get_dict_datos() const;
   // Sends every sheet and stores each reply's price and saving on its sheet; gives the last reply, or
   // {"errors": …} when the action has no sheet. Without a token the service account logs in once, and
-  // a refused log-in sends nothing. A reply that is neither an error nor a priced sheet, a sheet value
-  // that JSON cannot hold, or `aceptado` without an owner: ErrorComplemento naming the sheet, nothing
-  // stored on it and no further sheet sent.
+  // a refused log-in sends nothing; so does `aceptado` without an owner. A reply that is neither an
+  // error nor a priced sheet, or a sheet value that JSON cannot hold: ErrorComplemento naming the
+  // sheet, nothing stored on it and no further sheet sent.
   comun::Valor conexionServidorCaes(const OpcionesConexionServidorCaes& opciones = {});
   // Σ of the sheets' energy savings, refused sheets left out; 0.0 without sheets.
   double ahorroEnergetico() const;

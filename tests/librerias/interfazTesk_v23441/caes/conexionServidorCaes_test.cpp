@@ -223,7 +223,7 @@ TEST_F(ConexionServidorCaes, FallosQueNoEnvianNiGuardan) {
          p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales = Valor::lista();
        },
        {}, {"referencia catastral"}, 0},
-      {"aceptada sin propietario", [] {}, {.aceptado = true}, {"RES060", "propietario"}, 1},
+      {"aceptada sin propietario", [] {}, {.aceptado = true}, {"RES060", "propietario"}, 0},
       {"valor no finito en la ficha",
        [&] { bomba->sCOPbdc = std::numeric_limits<double>::quiet_NaN(); }, {}, {"RES060", "sCOPbdc"}, 1},
       {"inicio de sesión rechazado", [&] { inicioRechazado = true; }, {}, {"inicio rechazado"}, 1},
