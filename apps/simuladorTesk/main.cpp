@@ -18,9 +18,14 @@
 //                                              element against the outside air
 //   simuladorTesk caes <archivo>               the CAE action of each measure set: its sheets, and their
 //                                              submission when a CAE server is configured
+//   simuladorTesk iso52016 <archivo>           the ISO 52016 monthly and hourly needs and indicators of the
+//                                              add-on's project, and its 2020 check as a new building
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
 //   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
+//   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
+//                                              rates it, exports and saves it to <salida>, and compares
+//                                              the two files record by record
 
 #include <exception>
 #include <iostream>
@@ -40,9 +45,11 @@
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
 #include "informe.h"
+#include "iso52016.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
+#include "recorrido.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
@@ -64,8 +71,10 @@ int uso() {
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
+               "  simuladorTesk iso52016 <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
-               "  simuladorTesk informe <archivo.tesk>\n";
+               "  simuladorTesk informe <archivo.tesk>\n"
+               "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n";
   return kErrorUso;
 }
 
@@ -142,6 +151,13 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "informe") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
+    } else if (args.size() == 3 && args[0] == "recorrido") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      return simulador::recorrerProyectoAbierto(std::string(args[1]), std::string(args[2]), std::cout) ? 0 : kErrorEntrada;
+    } else if (args.size() == 2 && args[0] == "iso52016") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirISO52016(std::cout);
+      return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);
