@@ -80,6 +80,8 @@ double calculoCargasEdificio(const ArgumentosCargasEdificio& a) {
   if (!(area > 0.0))
     throw comun::ErrorComplemento("Cargas del edificio: la superficie debe ser mayor que 0: " + a.area.repr());
   return (intensidad->ocupacionSensible + intensidad->equipos + potencia / area) * horas / 168.0;
+}
+
 std::array<double, 3> calculoDdaBrutaACS(const Valor& Q_ACS, const ListadoEquiposGeneracion&, const Valor&,
                                          const Valor& area) {
   if (!Q_ACS.esNumero()) throw comun::ErrorComplemento("calculoDdaBrutaACS: Q_ACS no es un número: " + Q_ACS.repr());

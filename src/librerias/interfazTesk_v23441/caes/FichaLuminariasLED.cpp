@@ -5,10 +5,13 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
 namespace interfazTesk::caes {
 
 using comun::Valor;
+using comun::formato::redondear;
 using namespace modelosBase;
 
 namespace {
@@ -41,6 +44,14 @@ const Clase& Ficha_Ter030_instalacion_luminariasLED::clase() {
                                     ChoiceField().required().default_(Valor("Oficinas")).choices(actividades));
                        });
   return c;
+}
+
+void Ficha_Ter030_instalacion_luminariasLED::get_parametros_calculo() {
+  ConjuntoMedidaMejora& s = conjunto();
+  potencia_anterior = redondear(proyecto().potenciaInstaladaIluminacion() / 1000, 3);
+  const auto mejorado = s.proyectoMejorado.get();
+  const double nueva = (mejorado ? mejorado->potenciaInstaladaIluminacion() : s.potenciaInstaladaIluminacion()) / 1000;
+  potencia_nueva = redondear(nueva, 3);
 }
 
 int Ficha_Ter030_instalacion_luminariasLED::tiempo_utilizacion() const {

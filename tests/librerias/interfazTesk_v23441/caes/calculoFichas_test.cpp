@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/caes/FichaEnvolvente.h"
 #include "librerias/interfazTesk_v23441/caes/FichaHuecos.h"
+#include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
 #include "librerias/interfazTesk_v23441/caes/FichaRehabilitacionProfunda.h"
 #include "librerias/interfazTesk_v23441/caes/FichaSolarTermica.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
@@ -18,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 namespace interfazTesk::caes::pruebas {
 namespace {
@@ -184,6 +186,32 @@ TEST_F(CalculoFichas, BombaDeCalorSinCambios) {
   EXPECT_EQ(f->demandaCalefaccion, Valor(30.0));
   for (const Valor* v : {&f->sCOPbdc, &f->sCOPdhw, &f->demandaACS, &f->superficie}) EXPECT_EQ(*v, Valor(0.0));
   EXPECT_EQ(f->get_dict_datos().dicc().en(Valor("codigo")), Valor("TER100"));
+}
+
+// --- LED lighting ---
+
+TEST_F(CalculoFichas, LuminariasPotenciaAntesYDespues) {
+  const auto luz = [](const std::shared_ptr<Proyecto>& en, double vatios) {
+    const auto l = IluminacionConocida::crear({{"nombre", Valor("Luz")}});
+    l->potenciaInstalada = vatios;
+    l->proyecto = en;
+  };
+  const auto f = ficha<Ficha_Ter030_instalacion_luminariasLED>();
+  f->get_parametros_calculo();
+  EXPECT_EQ(f->potencia_anterior, Valor(0.0));
+  EXPECT_EQ(f->potencia_nueva, Valor(0.0));
+  luz(p, 12345.0);
+  luz(mejorado, 62.5);
+  f->get_parametros_calculo();
+  EXPECT_EQ(f->potencia_anterior, Valor(12.345));
+  EXPECT_EQ(f->potencia_nueva, Valor(0.063));  // 0.0625: the tie goes away from zero
+  // Without an improved project, the set's own lighting: the base project's without an installations
+  // measure.
+  conjunto->proyectoMejorado = nullptr;
+  f->get_parametros_calculo();
+  EXPECT_EQ(f->potencia_nueva, Valor(12.345));
+  const Valor d = f->get_dict_datos();
+  EXPECT_EQ(d.dicc().en(Valor("potencia_anterior")), Valor(12.345));
 }
 
 // --- Windows ---
