@@ -27,6 +27,7 @@
 //                                              rates it, exports and saves it to <salida>, and compares
 //                                              the two files record by record
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -116,6 +117,8 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
 
 int capturas(const std::string& ruta, const std::string& carpeta, int& argc, char** argv) {
   tesk::application().main->abrirArchivo(ruta);
+  // Scroll bars that stay drawn, so that the pictures show them.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 0);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   const int noCaben = simulador::escribirCapturas(carpeta, std::cout);
   if (noCaben > 0) std::cerr << "simuladorTesk: " << noCaben << " textos no caben en su sitio\n";
