@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "externos/Velmora/pdf.h"
@@ -133,7 +134,11 @@ void escribirCaes(std::ostream& os) {
   for (const auto& a : actuaciones) {
     os << "\n== Envío de la actuación del conjunto «" << a->conjunto->nombre.str() << "» ==\n";
     try {
-      a->conexionServidorCaes();
+      const Valor respuesta = a->conexionServidorCaes();
+      if (const Valor* errores = respuesta.esDiccionario() ? respuesta.dicc().buscar(Valor("errors")) : nullptr) {
+        os << errores->str() << "\n";
+        continue;
+      }
       for (const auto& f : a->fichas())
         os << f->codigo.texto() << ": ahorro " << numero(f->ahorroEnergetico) << " kWh, precio "
            << numero(f->preciokWh) << " €/kWh\n";
