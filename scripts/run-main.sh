@@ -2,7 +2,8 @@
 # The main job: the host simulator opens the shipped sample host project, fills the add-on's bridge
 # from it, rates it with its engine and prints the building's identification and rating, then rates
 # the sample's measure set and prints its savings and economic indicators, and the
-# interstitial-condensation verdict of each opaque element against the outside air; it writes the
+# interstitial-condensation verdict of each opaque element against the outside air, and the CAE sheets
+# of the measure set (submitted when a CAE server is configured); it writes the
 # improvement-plan report of a copy of the sample into the build folder; it runs the
 # add-on's whole road (import into the interface model, rating, export, save to the build folder) and
 # compares the saved file with the sample record by record; it writes the sample's Quil XML document
@@ -22,6 +23,9 @@ programa="$build/apps/simuladorTesk/simuladorTesk"
 muestra=data/muestra/vivienda_D3.tesk
 "$programa" calificar "$muestra"
 "$programa" condensaciones "$muestra"
+# The CAE sheets of the sample's measure set; sent only when a CAE server is configured (otherwise the
+# step says so and the job goes on).
+"$programa" caes "$muestra"
 informe="$build/informe"
 mkdir -p "$informe"
 cp "$muestra" "$informe/"

@@ -16,6 +16,8 @@
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
 //                                              element against the outside air
+//   simuladorTesk caes <archivo>               the CAE action of each measure set: its sheets, and their
+//                                              submission when a CAE server is configured
 //   simuladorTesk iso52016 <archivo>           the ISO 52016 monthly and hourly needs and indicators of the
 //                                              add-on's project, and its 2020 check as a new building
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
@@ -45,6 +47,7 @@
 #include "comun/jsonValor.h"
 #include "arranque.h"
 #include "calificacion.h"
+#include "caes.h"
 #include "capturas.h"
 #include "catalogo.h"
 #include "complemento/estadoComun.h"
@@ -79,6 +82,7 @@ int uso() {
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk caes <archivo.tesk>\n"
                "  simuladorTesk iso52016 <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
                "  simuladorTesk informe <archivo.tesk>\n"
@@ -157,6 +161,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "condensaciones") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
+      return 0;
+    } else if (args.size() == 2 && args[0] == "caes") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirCaes(std::cout);
       return 0;
     } else if (args.size() == 3 && args[0] == "escribir-catalogo") {
       tesk::catalogoMateriales::escribirCatalogo(std::string(args[1]), std::string(args[2]));

@@ -1,6 +1,8 @@
 #include "tesk/datosEdificio.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -68,6 +70,19 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
     for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
       d.poner(std::string("enFinal") + kUsos[u] + "_" + motor::combustibles()[i].sufijo, porServicioYCombustible[u][i]);
   d.poner("enFinalContrib_Electricidad", 0.0);
+  // The same under the fuel's name, for every service the results name; those the engine does not
+  // count stay at 0.0.
+  Valor nombres = Valor::diccionario();
+  for (std::size_t i = 0; i < motor::combustibles().size(); ++i) {
+    const auto& combustible = motor::combustibles()[i];
+    nombres.dicc().asignar(Valor(combustible.sufijo), Valor(combustible.nombre));
+    for (const char* servicio : {"ACS", "Cal", "Ref", "Contrib", "Ilum", "Ventiladores", "Bombas", "TorresRef"}) {
+      const auto u = std::find(kUsos.begin(), kUsos.end(), std::string_view(servicio)) - kUsos.begin();
+      const double e = u < static_cast<long>(kUsos.size()) ? porServicioYCombustible[u][i] : 0.0;
+      d.poner(std::string("enFinal") + servicio + "_" + combustible.nombre, e);
+    }
+  }
+  d.poner("diccNombresCombustibles", nombres);
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enPrimNoRen") + kUsos[u], noRenovable[u]);
   d.poner("enPrimNoRenVentiladores", noRenovable[kVentiladores]);
   d.poner("enPrimNoRen", suma(noRenovable));

@@ -104,6 +104,18 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
               0.252 * dato(*d, "enFinalReal_GasNatural") + 0.331 * dato(*d, "enFinalReal_Electricidad"), 1e-9);
   EXPECT_NEAR(dato(*d, "enPrim"), dato(*d, "enPrimNoRen") + dato(*d, "enPrimRen"), 1e-9);
 
+  // Per service and fuel name: the boiler's gas, the cooling's electricity, nothing else.
+  EXPECT_EQ(d->datosResultados->atributo("diccNombresCombustibles").dicc().en(Valor("GasNatural")), Valor("Gas Natural"));
+  EXPECT_NEAR(dato(*d, "enFinalCal_Gas Natural"), dato(*d, "enFinalCal"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalACS_Gas Natural"), dato(*d, "enFinalACS"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalRef_Electricidad"), dato(*d, "enFinalRef"), 1e-9);
+  double suma = 0.0;
+  for (const auto& [clave, nombre] : d->datosResultados->atributo("diccNombresCombustibles").dicc())
+    for (const char* s : {"ACS", "Cal", "Ref", "Contrib", "Ilum", "Ventiladores", "Bombas", "TorresRef"})
+      suma += d->datosResultados->numero(std::string("enFinal") + s + "_" + nombre.texto());
+  EXPECT_NEAR(suma, dato(*d, "enFinal"), 1e-9);
+  EXPECT_EQ(dato(*d, "enFinalContrib_Electricidad"), 0.0);
+
   const Valor porCombustible = d->datosResultados->calculoConsumoEnFinalSegunCombustible();
   EXPECT_EQ(porCombustible.tamano(), 8u);
   EXPECT_EQ(porCombustible.dicc().en(Valor("Gas Natural")), Valor(dato(*d, "enFinalReal_GasNatural")));

@@ -52,7 +52,7 @@ public:
         ++i_;
         blancoPendiente_ = true;
       } else {
-        caracter(std::string(1, c));
+        caracter(pila_.back().griego ? griego(c) : std::string(1, c));
         ++i_;
       }
     }
@@ -66,6 +66,28 @@ private:
     blancoPendiente_ = false;
     hayTexto_ = true;
     anadir(s);
+  }
+
+  // A line break: kept whatever blanks surround it.
+  void salto() {
+    blancoPendiente_ = false;
+    hayTexto_ = false;
+    anadir("\n");
+  }
+
+  // Latin letters of a <greek> run as the Greek letters of the symbol font's layout (S is Σ).
+  static std::string griego(char c) {
+    static constexpr char32_t mayusculas[26] = {U'Α', U'Β', U'Χ', U'Δ', U'Ε', U'Φ', U'Γ', U'Η', U'Ι',
+                                                U'ϑ', U'Κ', U'Λ', U'Μ', U'Ν', U'Ο', U'Π', U'Θ', U'Ρ',
+                                                U'Σ', U'Τ', U'Υ', U'ς', U'Ω', U'Ξ', U'Ψ', U'Ζ'};
+    static constexpr char32_t minusculas[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι',
+                                                U'ϕ', U'κ', U'λ', U'μ', U'ν', U'ο', U'π', U'θ', U'ρ',
+                                                U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
+    std::string s;
+    if (c >= 'A' && c <= 'Z') anadirUtf8(s, mayusculas[c - 'A']);
+    else if (c >= 'a' && c <= 'z') anadirUtf8(s, minusculas[c - 'a']);
+    else s = std::string(1, c);
+    return s;
   }
 
   void anadir(const std::string& s) {
@@ -137,9 +159,17 @@ private:
       nuevoTramo_ = true;
       return;
     }
+    const bool vacia = !dentro.empty() && dentro.back() == '/';
+    if (vacia) dentro.remove_suffix(1);
     size_t k = 0;
     while (k < dentro.size() && !esBlanco(dentro[k])) ++k;
     const std::string nombre(dentro.substr(0, k));
+    if (nombre == "br") {
+      if (!vacia || k != dentro.size()) throw ErrorMaquetacion("etiqueta no válida: " + textoEtiqueta);
+      salto();
+      return;
+    }
+    if (vacia) throw ErrorMaquetacion("etiqueta no válida: " + textoEtiqueta);
     Tramo t = pila_.back();
     t.texto.clear();
     std::map<std::string, std::string> atributos = leerAtributos(dentro.substr(k), textoEtiqueta);
@@ -149,10 +179,16 @@ private:
       t.cursiva = true;
     } else if (nombre == "u") {
       t.subrayado = true;
-    } else if (nombre == "sub") {
-      t.posicion = -1;
-    } else if (nombre == "super" || nombre == "sup") {
-      t.posicion = 1;
+    } else if (nombre == "sub" || nombre == "super" || nombre == "sup") {
+      t.posicion = nombre == "sub" ? -1 : 1;
+      // Size and rise of an index are the engine's own; given ones are checked and left.
+      for (const auto& [clave, valor] : atributos) {
+        if (clave != "size" && clave != "rise") throw ErrorMaquetacion("atributo no válido: " + textoEtiqueta);
+        numeroAtributo(nombre, valor);
+      }
+      atributos.clear();
+    } else if (nombre == "greek") {
+      t.griego = true;
     } else if (nombre == "font") {
       for (const auto& [clave, valor] : atributos) {
         if (clave == "size") t.tamano = numeroAtributo(nombre, valor);

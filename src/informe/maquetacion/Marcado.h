@@ -1,7 +1,9 @@
 #pragma once
-// The paragraph mark-up: <b> <i> <u> <sub> <super> (or <sup>), <font size= name= color=>, the
-// entities &amp; &lt; &gt; &quot; &apos; and &#N; (also &#N ended by a blank, which is dropped).
-// White space collapses to one blank and is dropped at both ends of the paragraph.
+// The paragraph mark-up: <b> (or <strong>) <i> <u> <sub> <super> (or <sup>; both take size= and
+// rise=, checked and left to the engine), <font size= name= color=>, <greek> (Latin letters shown as
+// the Greek ones of the symbol font's layout: S is Σ), the line break <br/>, the entities &amp; &lt;
+// &gt; &quot; &apos; and &#N; (also &#N ended by a blank, which is dropped). White space collapses to
+// one blank and is dropped at both ends of the paragraph and around a line break.
 
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ struct Tramo {
   bool cursiva = false;
   bool subrayado = false;
   int posicion = 0;  // -1 subscript, +1 superscript
+  bool griego = false;
 };
 
 // The runs of `marcado`; throws ErrorMaquetacion naming a bad tag, attribute or entity.

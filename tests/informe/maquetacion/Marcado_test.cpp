@@ -29,6 +29,10 @@ TEST(Marcado, TextoResultante) {
       {"&#x3A9;", "\xCE\xA9"},
       {"fin &#981", "fin \xCF\x95"},
       {"CO<sub>2</sub> m<super>2</super>", "CO2 m2"},
+      {"U<sub size=6 rise=3>H</sub> m<sup size=6 rise=3>2</sup> m<super rise=3 size=6>2</super>", "UH m2 m2"},
+      {"<greek>S</greek>UA <greek>abgD</greek>", "\u03A3UA \u03B1\u03B2\u03B3\u0394"},
+      {"uno <br/> dos<br/><br/>  tres", "uno\ndos\n\ntres"},
+      {"<strong>SITUACIÓN<br/></strong>", "SITUACIÓN\n"},
       {"", ""},
   };
   for (const auto& c : casos) EXPECT_EQ(textoDe(analizarMarcado(c.marcado)), c.texto) << c.marcado;
@@ -45,6 +49,11 @@ TEST(Marcado, AtributosDeLosTramos) {
   EXPECT_EQ(t[4].fuente, "Mono");
   EXPECT_EQ(t[4].color, (Color{1, 0, 0}));
   EXPECT_EQ(t[5].posicion, -1);
+
+  const auto g = analizarMarcado("<greek>S</greek>x");
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_TRUE(g[0].griego);
+  EXPECT_FALSE(g[1].griego);
 }
 
 TEST(Marcado, ErroresNombranLoQueFalla) {
@@ -63,6 +72,11 @@ TEST(Marcado, ErroresNombranLoQueFalla) {
       {"<font peso=1>x</font>", "peso"},
       {"<font color=malva>x</font>", "malva"},
       {"a <b", "<b"},
+      {"a <br>b", "<br>"},
+      {"a <br x=1/>b", "<br x=1/>"},
+      {"a <b/>b", "<b/>"},
+      {"<sub size=0>x</sub>", "0"},
+      {"<sup alto=3>x</sup>", "alto"},
   };
   for (const auto& c : casos) {
     try {

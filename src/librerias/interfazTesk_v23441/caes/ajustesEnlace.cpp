@@ -30,6 +30,10 @@ constexpr Ajuste ajustes[] = {
     {"ficheroCA", "ORVEL_CAES_FICHERO_CA"},
     {"tiempoConexion", "ORVEL_CAES_TIEMPO_CONEXION"},
     {"tiempoTotal", "ORVEL_CAES_TIEMPO_TOTAL"},
+    {"perfilNombre", "ORVEL_CAES_PERFIL_NOMBRE"},
+    {"perfilApellidos", "ORVEL_CAES_PERFIL_APELLIDOS"},
+    {"perfilId", "ORVEL_CAES_PERFIL_ID"},
+    {"perfilEmail", "ORVEL_CAES_PERFIL_EMAIL"},
 };
 constexpr const char* variableArchivo = "ORVEL_CAES_AJUSTES";
 
@@ -151,6 +155,19 @@ std::optional<std::string> AjustesEnlace::ficheroCA() const {
   if (ruta && !std::ifstream(*ruta)) fallo("El ajuste «ficheroCA» nombra un archivo que no se puede leer: " + *ruta);
   return ruta;
 }
+bool AjustesEnlace::hayServidorCaes() const { return valor("server") || valor("serverCaes"); }
+std::string AjustesEnlace::perfilNombre() const { return valor("perfilNombre").value_or("Usuario"); }
+std::string AjustesEnlace::perfilApellidos() const { return valor("perfilApellidos").value_or("Consulta"); }
+long AjustesEnlace::perfilId() const {
+  const auto texto = valor("perfilId");
+  if (!texto) return 47309;
+  long n = 0;
+  const auto [fin, error] = std::from_chars(texto->data(), texto->data() + texto->size(), n);
+  if (error != std::errc() || fin != texto->data() + texto->size() || n < 0)
+    fallo("El ajuste «perfilId» debe ser un número entero no negativo");
+  return n;
+}
+std::string AjustesEnlace::perfilEmail() const { return valor("perfilEmail").value_or(""); }
 long AjustesEnlace::tiempoConexionSegundos() const { return segundos("tiempoConexion", 10); }
 long AjustesEnlace::tiempoTotalSegundos() const { return segundos("tiempoTotal", 60); }
 

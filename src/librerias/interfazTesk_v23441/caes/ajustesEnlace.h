@@ -28,6 +28,14 @@ public:
   std::optional<std::string> ficheroCA() const;
   long tiempoConexionSegundos() const;  // default 10
   long tiempoTotalSegundos() const;     // default 60
+  // Either server address is set (well formed or not): the CAE link is meant to be used.
+  bool hayServidorCaes() const;
+  // The default profile of a submission: the service account's name, "Usuario", "Consulta", 47309 and
+  // an e-mail address with no built-in value ("" unless set).
+  std::string perfilNombre() const;
+  std::string perfilApellidos() const;
+  long perfilId() const;
+  std::string perfilEmail() const;
 
 private:
   std::optional<std::string> valor(const std::string& nombre) const;

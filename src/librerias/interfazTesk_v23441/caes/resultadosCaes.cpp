@@ -1,0 +1,52 @@
+#include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
+
+#include <cmath>
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/caes/Ficha.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+
+namespace interfazTesk::caes {
+
+namespace {
+
+std::string nombreFicha(const Ficha& ficha) { return "La ficha " + ficha.codigo.str(); }
+
+}  // namespace
+
+std::shared_ptr<const tesk::DatosResultados> resultadosBase(const Ficha& ficha) {
+  std::shared_ptr<tesk::DatosResultados> r;
+  try {
+    r = ficha.proyecto().resultados();
+  } catch (const comun::ErrorComplemento& e) {
+    throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del caso base: " + e.what());
+  }
+  if (!r) throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del caso base");
+  return r;
+}
+
+std::shared_ptr<const tesk::DatosResultados> resultadosMejorados(const Ficha& ficha) {
+  const auto r = ficha.conjunto().resultados();
+  if (!r) throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del conjunto de medidas");
+  return r;
+}
+
+double numeroResultado(const Ficha& ficha, const tesk::DatosResultados& r, const char* cuales,
+                       const std::string& atributo) {
+  if (!r.tiene(atributo))
+    throw comun::ErrorComplemento(nombreFicha(ficha) + ": los resultados " + cuales + " no tienen «" + atributo + "»");
+  const comun::Valor& v = r.atributo(atributo);
+  if (!v.esNumero() || !std::isfinite(v.numero()))
+    throw comun::ErrorComplemento(nombreFicha(ficha) + ": «" + atributo + "» de los resultados " + cuales +
+                                  " no es un número: " + v.repr());
+  return v.numero();
+}
+
+double superficieBase(const Ficha& ficha) {
+  const comun::Valor& s = ficha.proyecto().superficie;
+  if (!s.esNumero() || !std::isfinite(s.numero()))
+    throw comun::ErrorComplemento(nombreFicha(ficha) + ": la superficie del proyecto no es un número: " + s.repr());
+  return s.numero();
+}
+
+}  // namespace interfazTesk::caes
