@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
 #include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -139,6 +140,10 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejoradoDelConjunto() co
 std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejora::instalacionesIluminacion() const {
   if (const auto medida = get_medidaMejora_instalaciones()) return medida->instalacionesIluminacion();
   return proyecto ? proyecto->instalacionesIluminacion() : std::vector<std::shared_ptr<Model>>{};
+}
+
+double ConjuntoMedidaMejora::potenciaInstaladaIluminacion() const {
+  return potenciaInstalada(instalacionesIluminacion());
 }
 
 namespace {

@@ -71,6 +71,8 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   std::shared_ptr<MedidaMejoraInstalaciones> get_medidaMejora_instalaciones() const;
   // The lighting of the improved building: that measure's, or the base project's without one.
   std::vector<std::shared_ptr<modelosBase::Model>> instalacionesIluminacion() const;
+  // W: Σ installed power of those installations, 0 without any.
+  double potenciaInstaladaIluminacion() const;
 
   // The host's results record of the improved building (conjuntoTesk.datosNuevoEdificio.datosResultados),
   // or null while the host object is missing or has not been rated.
