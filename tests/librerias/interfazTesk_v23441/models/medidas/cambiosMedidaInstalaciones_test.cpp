@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../instalaciones/entornoInstalaciones.h"
+#include "entornoMedida.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
@@ -32,15 +32,8 @@ std::vector<std::string> nombres(const std::vector<std::shared_ptr<Instalacion>>
   return r;
 }
 
-class CambiosMedida : public pruebas::EntornoInstalaciones {
+class CambiosMedida : public pruebas::EntornoMedida {
 protected:
-  void SetUp() override {
-    EntornoInstalaciones::SetUp();
-    conjunto = ConjuntoMedidaMejora::crear({{"nombre", Valor("S")}, {"proyecto", Valor(proyecto)}});
-    medida = MedidaMejoraInstalaciones::crear();
-    medida->conjunto = conjunto;
-  }
-
   // Gives the installation to the base project (enBase) or to the measure.
   template <class T>
   std::shared_ptr<T> de(bool enBase, std::shared_ptr<T> i) {
@@ -75,9 +68,6 @@ protected:
     return de(enBase, TorreRefrigeracionConocida::crear(
                           {{"nombre", nombre}, {"tipo", "Torre de refrigeración: 1 velocidad"}, {"consumo", 20.0}}));
   }
-
-  std::shared_ptr<ConjuntoMedidaMejora> conjunto;
-  std::shared_ptr<MedidaMejoraInstalaciones> medida;
 };
 
 // One to one, in order, the first equal base installation winning.
