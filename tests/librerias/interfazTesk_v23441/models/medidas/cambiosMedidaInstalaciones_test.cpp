@@ -166,7 +166,8 @@ TEST_F(CambiosMedida, CopiasDelEdificioBaseSinCambios) {
   const auto copia = std::static_pointer_cast<EquipoGeneracion>(medida->instalacionesMixto3().at(0));
   copia->depositoAcumulacion()->delete_();
   const auto [quitadas, nuevas] = medida->get_cambios_medida_Mixto3();
-  EXPECT_EQ(nombres(quitadas), Nombres{"Mixto"});
+  ASSERT_EQ(nombres(quitadas), Nombres{"Mixto"});
+  EXPECT_EQ(quitadas[0]->exportarAAplicacionTesk(), mixto3->exportarAAplicacionTesk());  // its tank lives with it
   EXPECT_EQ(nuevas, (std::vector<std::shared_ptr<Instalacion>>{copia}));
   EXPECT_TRUE(medida->hay_cambios_instalaciones_soloACS_soloCal_mixto2());
   EXPECT_TRUE(medida->hay_cambios_instalaciones_mixto3());
