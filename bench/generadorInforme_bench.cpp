@@ -1,4 +1,6 @@
-// The whole report (opener off) from the data fixture, for the sample project open in the simulator.
+// The whole report (opener off) for the sample project open in the simulator: from the sample's own
+// data (made by the add-on project from its rated measure sets), from the full data fixture, and the
+// making of the sample's data.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,28 +17,61 @@
 
 namespace fs = std::filesystem;
 
-static void BM_GeneraInforme(benchmark::State& estado) {
-  const fs::path carpeta = fs::temp_directory_path() / ("bench_informe_" + std::to_string(::getpid()));
-  fs::create_directories(carpeta);
-  ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
-  ::setenv("TESK_DIRECTORIO_DOC", carpeta.c_str(), 1);
-  tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
-  auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-  proyecto->importarDeInterfazDeTesk();
-  proyecto->rutaArchivo = carpeta;
-  proyecto->proyectoInterfazTesk->provincia = comun::Valor("Barcelona");
-  complemento::vg().proyecto = proyecto;
-  std::ifstream f(ORVEL_DATOS_INFORME);
-  const auto datos = generadorInforme::datosDeJson(nlohmann::ordered_json::parse(f));
+namespace {
+
+// The sample open, an add-on project made from it, rated with its measure sets.
+struct Muestra {
+  fs::path carpeta = fs::temp_directory_path() / ("bench_informe_" + std::to_string(::getpid()));
+  std::shared_ptr<externos::Proyecto> proyecto;
+  Muestra() {
+    fs::create_directories(carpeta);
+    ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
+    ::setenv("TESK_DIRECTORIO_DOC", carpeta.c_str(), 1);
+    tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
+    proyecto = modelosBase::nuevo<externos::Proyecto>();
+    proyecto->importarDeInterfazDeTesk();
+    proyecto->rutaArchivo = carpeta;
+    auto& p = *proyecto->proyectoInterfazTesk;
+    p.importarDeTeskCerramientos();
+    p.importarDeTeskHuecos();
+    p.calculoCalificacion();
+    p.importarDeTeskConjuntos();
+    complemento::vg().proyecto = proyecto;
+  }
+  ~Muestra() {
+    complemento::vg().proyecto.reset();
+    fs::remove_all(carpeta);
+  }
+};
+
+void informe(benchmark::State& estado, const generadorInforme::Datos& datos) {
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};
   for (auto _ : estado) {
     generadorInforme::GeneraInforme g(datos, opciones);
     benchmark::DoNotOptimize(g.pageNumber);
   }
-  complemento::vg().proyecto.reset();
-  fs::remove_all(carpeta);
 }
-BENCHMARK(BM_GeneraInforme)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+static void BM_GeneraInformeMuestra(benchmark::State& estado) {
+  const Muestra m;
+  informe(estado, generadorInforme::datosDeJson(m.proyecto->datosInforme()));
+}
+BENCHMARK(BM_GeneraInformeMuestra)->Unit(benchmark::kMillisecond);
+
+static void BM_GeneraInformeCompleto(benchmark::State& estado) {
+  const Muestra m;
+  std::ifstream f(ORVEL_DATOS_INFORME);
+  informe(estado, generadorInforme::datosDeJson(nlohmann::ordered_json::parse(f)));
+}
+BENCHMARK(BM_GeneraInformeCompleto)->Unit(benchmark::kMillisecond);
+
+static void BM_DatosInformeMuestra(benchmark::State& estado) {
+  const Muestra m;
+  for (auto _ : estado) benchmark::DoNotOptimize(m.proyecto->datosInforme());
+}
+BENCHMARK(BM_DatosInformeMuestra)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -2,7 +2,8 @@
 # The main job: the host simulator opens the shipped sample host project, fills the add-on's bridge
 # from it, rates it with its engine and prints the building's identification and rating, then rates
 # the sample's measure set and prints its savings and economic indicators, and the
-# interstitial-condensation verdict of each opaque element against the outside air; then it opens
+# interstitial-condensation verdict of each opaque element against the outside air; it writes the
+# improvement-plan report of a copy of the sample into the build folder; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
 # and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
 # without one that part runs on a virtual display (xvfb-run).
@@ -17,6 +18,10 @@ programa="$build/apps/simuladorTesk/simuladorTesk"
 muestra=data/muestra/vivienda_D3.tesk
 "$programa" calificar "$muestra"
 "$programa" condensaciones "$muestra"
+informe="$build/informe"
+mkdir -p "$informe"
+cp "$muestra" "$informe/"
+"$programa" informe "$informe/$(basename "$muestra")"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

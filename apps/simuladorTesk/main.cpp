@@ -18,6 +18,7 @@
 //                                              element against the outside air
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
+//   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
 
 #include <exception>
 #include <iostream>
@@ -35,6 +36,7 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "informe.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
@@ -58,7 +60,8 @@ int uso() {
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
-               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n";
+               "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
+               "  simuladorTesk informe <archivo.tesk>\n";
   return kErrorUso;
 }
 
@@ -128,6 +131,9 @@ int main(int argc, char** argv) {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
       return 0;
+    } else if (args.size() == 2 && args[0] == "informe") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);

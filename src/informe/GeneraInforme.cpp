@@ -149,20 +149,53 @@ Story GeneraInforme::generaInforme() {
   story.push_back(espacio(0.25 * cm));
   anadir(pieCalificacionesEnergeticasObjeto());
   story.push_back(std::make_shared<SaltoPagina>());
+  anadir(medidaReduccionDemandaEnergetica());
   story.push_back(espacio(0.25 * cm));
   story.push_back(std::make_shared<SaltoPagina>());
+  anadir(presupuestoEstimado());
   story.push_back(std::make_shared<SaltoPagina>());
 
   story.push_back(espacio(0.25 * cm));
   story.push_back(cabeceraConTexto(_C("II.2 Plan de Actuaciones para la Renovación del Edificio")));
   story.push_back(espacio(0.25 * cm));
   anadir(resumenDatosEdificio());
+  anadir(medidasReduccionConsumoEnergiaPrimariaNoRenovable());
 
   // Levels in ascending key order.
+  const EdificioOriginal& original = datos.datosEdificioOriginal;
   for (const auto& [clave, nivel] : datos.diccEscenarios) {
+    const TextosNivel t = textosNivel(clave);
+    anadir(tablaDescripcionDeLasMedidas(t.texto + _C("Descripción de las medidas"), t.titulo2));
+    std::vector<RegistroMedida> datosMedidas;
+    for (const auto& [_, m] : nivel.listadoMedidas) datosMedidas.push_back(m);
+    anadir(tablaDescripcionDeLasMedidasTipoIntervencion(datosMedidas));
     story.push_back(std::make_shared<SaltoPagina>());
+    anadir(efectosPrevistosDeLasMedidas({.datosMedidas = datosMedidas, .texto = t.texto + _C(" Efectos previstos de las medidas")}));
     anadir(calificacionesEnergeticasEdificioCabecera(_C("Lográndose las siguientes calificaciones energéticas previstas:")));
-    anadir(calificacionesEnergeticasEdificioObjeto(nivel.listadoMedidas.rbegin()->second.calificaciones()));
+    anadir(calificacionesEnergeticasEdificioObjeto(datosMedidas.back().calificaciones()));
+    story.push_back(std::make_shared<SaltoPagina>());
+    if (nivel.tieneEnergiaRenovable) {
+      ArgumentosRenovables renovables{.datosMedidas = energiasRenovables(nivel, original),
+                                      .texto = t.texto + _C(" uso de energías renovables"),
+                                      .titulo = t.titulo3,
+                                      .listadoNombresRenovablesEnConjunto = {}};
+      for (const auto& r : renovables.datosMedidas) renovables.listadoNombresRenovablesEnConjunto.push_back(r.nombre);
+      anadir(reduccionEnergiasRenovablesDespuesActuacion(renovables));
+      story.push_back(espacio(0.5 * cm));
+    }
+    anadir(reduccionConsumoEnergiaFinal({.texto1 = t.texto + _C(" reducción del Consumo de Energía Final"),
+                                         .vectorEnergetico = nivel.vectorEnergetico,
+                                         .vectorEnergeticoAhorros = nivel.vectorEnergeticoAhorros,
+                                         .titulo = t.titulo4}));
+    story.push_back(std::make_shared<SaltoPagina>());
+    anadir(cerramientosAnalisisTecnico({.texto = t.texto,
+                                        .datos = nivel.listadoCerramientos,
+                                        .datosEdificioOriginal = original.listadoCerramientos,
+                                        .titulo = t.titulo5}));
+    story.push_back(std::make_shared<SaltoPagina>());
+    anadir(huecosAnalisisTecnico(nivel.listadoHuecos, original.listadoHuecos));
+    story.push_back(std::make_shared<SaltoPagina>());
+    anadir(puentesTermicosAnalisisTecnico(nivel.listadoPT, original.listadoPT));
     story.push_back(std::make_shared<SaltoPagina>());
   }
   return story;

@@ -61,6 +61,31 @@ struct RegistroRenovable {
 };
 std::vector<RegistroRenovable> energiasRenovables(const Nivel& nivel, const EdificioOriginal& original);
 
+// Keyword arguments of the sections that have defaults.
+struct ArgumentosEfectosPrevistos {
+  std::vector<RegistroMedida> datosMedidas;
+  std::string texto;
+};
+struct ArgumentosRenovables {
+  std::vector<RegistroRenovable> datosMedidas;
+  std::string texto, titulo;
+  std::vector<std::string> listadoNombresRenovablesEnConjunto;
+};
+struct ArgumentosConsumoFinal {
+  std::string texto1;
+  VectorEnergetico vectorEnergetico, vectorEnergeticoAhorros;
+  std::string titulo;
+};
+struct ArgumentosCerramientos {
+  std::string texto;
+  MapaOrdenado<ElementoCerramiento> datos, datosEdificioOriginal;
+  std::string titulo;
+};
+
+// The potential text of a percentage: rounded to a whole number (halves away from zero), one
+// decimal after a "." and "%" ("35.0%", "-0.0%").
+std::string textoPotencial(double porcentaje);
+
 class GeneraInforme {
 public:
   // The whole report. Throws externos::FuenteAusente, comun::ErrorComplemento (data that do not
@@ -83,6 +108,41 @@ public:
   std::shared_ptr<maquetacion::Flowable> cabecera();
   std::shared_ptr<maquetacion::Flowable> pie(const DatosAdministrativosInforme& tableData);
   Story identificacionEdificio(const DatosAdministrativosInforme& tabledata);
+  // Energy effects: the assessment of the measures rated alone, the expected effects of a level, its
+  // renewable energy and its final energy.
+  Story medidaReduccionDemandaEnergetica();
+  // Without `datosOriginal` the row of the building before the works is left out.
+  Story tablaReduccionDemandaEnergetica(const std::string& texto, const std::vector<ConjuntoPorSeparado>& datos,
+                                        const Calificaciones* datosOriginal = nullptr);
+  Story efectosPrevistosDeLasMedidas(const ArgumentosEfectosPrevistos& argumentos = {});
+  // Throws comun::ErrorComplemento with neither measures nor `datosOriginal` (no result row).
+  Story tablaEfectosPrevistosDeLasMedidas(const std::vector<RegistroMedida>& datos,
+                                          const Calificaciones* datosOriginal = nullptr);
+  Story reduccionEnergiasRenovablesDespuesActuacion(const ArgumentosRenovables& argumentos = {});
+  Story reduccionConsumoEnergiaFinal(const ArgumentosConsumoFinal& argumentos = {});
+  // Rows "ACS", "Ref", "Cal", then any other service in its order, labelled with its key. Throws
+  // comun::ErrorComplemento when a service lacks "Electricidad" or "GasNatural", or a saving lacks a
+  // service or vector of `datos`.
+  Story tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& datos, const VectorEnergetico& datosAhorro);
+
+  // Measures, budget and technical analysis.
+  Story presupuestoEstimado();
+  Story tablaPresupuestoEstimadoDeLasMedidas(const std::vector<RegistroMedida>& datos);
+  Story medidasReduccionConsumoEnergiaPrimariaNoRenovable();
+  Story tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2);
+  Story tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos);
+  Story cerramientosAnalisisTecnico(const ArgumentosCerramientos& argumentos = {});
+  Story tablaCerramientosAnalisisTecnico(const MapaOrdenado<ElementoCerramiento>& datos,
+                                         const MapaOrdenado<ElementoCerramiento>& datosEdificioOriginal = {});
+  Story huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos = {},
+                              const MapaOrdenado<ElementoHueco>& datosEdificioOriginal = {});
+  Story tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos,
+                                   const MapaOrdenado<ElementoHueco>& datosEdificioOriginal = {});
+  Story puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos = {},
+                                       const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = {});
+  Story tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos,
+                                            const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = {});
+
   void myFirstPage(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
   void myLaterPages(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
 

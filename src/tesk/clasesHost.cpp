@@ -1,5 +1,8 @@
 #include "tesk/clasesHost.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,6 +10,8 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "tesk/aplicacion.h"
+#include "tesk/directorios.h"
 
 namespace tesk {
 
@@ -68,11 +73,29 @@ Valor grupoMedidasMejora(const DatosGrupoMedidas& d) {
                           {"otrosDatos", d.otrosDatos}});
 }
 
+Valor rutaArchivoMejora(const Valor& fileName) {
+  const std::string texto = fileName.esCadena() ? fileName.str() : "";
+  if (texto.empty()) throw comun::ErrorComplemento("mejoraEdificioCompleto: no se ha dado el archivo del edificio mejorado");
+  const bool unidad = texto.size() > 2 && std::isalpha(static_cast<unsigned char>(texto[0])) && texto[1] == ':' &&
+                      (texto[2] == '\\' || texto[2] == '/');
+  if (std::filesystem::path(texto).is_absolute() || unidad) return Valor(texto);
+  std::string relativa = texto;
+  std::replace(relativa.begin(), relativa.end(), '\\', '/');
+  const std::filesystem::path abierto = application().main->filename.esCadena() ? application().main->filename.str() : "";
+  const std::filesystem::path carpeta =
+      abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : abierto.parent_path();
+  const std::filesystem::path dentro = std::filesystem::path(relativa).lexically_normal();
+  if (dentro.empty() || *dentro.begin() == "..")
+    throw comun::ErrorComplemento("mejoraEdificioCompleto: el archivo «" + texto + "» queda fuera de la carpeta del proyecto");
+  return Valor((carpeta / dentro).string());
+}
+
 Valor mejoraEdificioCompleto(const DatosEdificioCompleto& d) {
+  const Valor mejoras = d.fileName.esCadena() && d.fileName.tamano() ? rutaArchivoMejora(d.fileName) : d.mejoras;
   return nuevoObjetoHost(modulos::kMedidasDeMejora, "mejoraEdificioCompleto",
                          {{"nombre", d.nombre},
                           {"datosEdificioOriginal", d.datosEdificioOriginal},
-                          {"mejoras", d.mejoras},
+                          {"mejoras", mejoras},
                           {"caracteristicas", d.caracteristicas},
                           {"otrosDatos", d.otrosDatos},
                           {"fileName", d.fileName}});

@@ -65,7 +65,8 @@ struct DatosGrupoMedidas {
 comun::Valor grupoMedidasMejora(const DatosGrupoMedidas& datos);
 
 // Whole-building set (mejoraEdificioCompleto): `mejoras` is the path of the project file of the
-// improved building.
+// improved building; made with a `fileName`, it is that file (rutaArchivoMejora), else `mejoras` as
+// given (an object the host already holds).
 struct DatosEdificioCompleto {
   comun::Valor nombre = comun::Valor("");
   comun::Valor datosEdificioOriginal = comun::Valor();
@@ -75,6 +76,11 @@ struct DatosEdificioCompleto {
   comun::Valor fileName = comun::Valor("");
 };
 comun::Valor mejoraEdificioCompleto(const DatosEdificioCompleto& datos);
+// Where the host keeps a whole-building file: an absolute path (a file the user chose, a drive path
+// too) as given; a relative one (backslash or "/" between folders) inside the folder of the project
+// open in the main window, or the documents folder when none is open. An empty name, or a relative
+// one that leaves that folder, throws ErrorComplemento.
+comun::Valor rutaArchivoMejora(const comun::Valor& fileName);
 
 // Openings (Envolvente.objetosEnvolvente): made from a 26-item `datosHueco` list, of which the object
 // takes its solar-control flag and list (positions 11 and 12); `__tipo__` names the class. The other

@@ -43,6 +43,7 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
 
   std::array<double, 4> final{}, noRenovable{}, renovable{}, emisiones{};
   std::array<double, 8> porCombustible{};
+  std::array<std::array<double, 8>, 4> porServicioYCombustible{};
   for (const motor::Consumo& c : r.consumos) {
     const motor::Factores f = motor::factores(c.combustible, r.regionElectrica);
     final[c.servicio] += c.energiaFinal / a;
@@ -50,13 +51,19 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
     renovable[c.servicio] += c.energiaFinal * f.fpRenovable / a;
     emisiones[c.servicio] += c.energiaFinal * f.co2 / a;
     for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
-      if (c.combustible == motor::combustibles()[i].nombre) porCombustible[i] += c.energiaFinal / a;
+      if (c.combustible == motor::combustibles()[i].nombre) {
+        porCombustible[i] += c.energiaFinal / a;
+        porServicioYCombustible[c.servicio][i] += c.energiaFinal / a;
+      }
   }
   const auto suma = [](const std::array<double, 4>& x) { return x[0] + x[1] + x[2] + x[3]; };
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enFinal") + kUsos[u], final[u]);
   d.poner("enFinal", suma(final));
   for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
     d.poner(std::string("enFinalReal_") + motor::combustibles()[i].sufijo, porCombustible[i]);
+  for (std::size_t u = 0; u < kUsos.size(); ++u)
+    for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
+      d.poner(std::string("enFinal") + kUsos[u] + "_" + motor::combustibles()[i].sufijo, porServicioYCombustible[u][i]);
   d.poner("enFinalContrib_Electricidad", 0.0);
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enPrimNoRen") + kUsos[u], noRenovable[u]);
   d.poner("enPrimNoRen", suma(noRenovable));

@@ -20,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "datosPrueba.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
@@ -33,10 +34,7 @@ namespace {
 
 const bool preparado = complemento::pruebas::prepararEntorno("es");
 
-Datos fixture() {
-  std::ifstream f(std::string(ORVEL_PRUEBAS_INFORME) + "/datos/datosInforme.json");
-  return datosDeJson(nlohmann::ordered_json::parse(f));
-}
+Datos fixture() { return pruebasInforme::datosPrueba(); }
 
 std::string leer(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -95,7 +93,9 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   EXPECT_EQ(g.filename, pdf);
   ASSERT_EQ(abiertos, std::vector<fs::path>{pdf});
   const int paginas = pruebasMaquetacion::paginas(pdf);
-  EXPECT_EQ(paginas, 6);  // II.1 on two pages, II.2 and one page per level
+  // II.1 on four pages (identification, ratings, assessment, budget), then six pages per level, the
+  // first one opening II.2.
+  EXPECT_EQ(paginas, 4 + 3 * 6);
   EXPECT_NE(pruebasMaquetacion::ejecutar("pdfinfo", "", pdf).find("(A4)"), std::string::npos);
   std::istringstream fuentes(pruebasMaquetacion::ejecutar("pdffonts", "", pdf));
   std::string linea;
@@ -136,6 +136,31 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
 }
 
+// The sample's own report: its data made by the add-on project from the rated measure set.
+TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
+  interfaz().provincia = Valor("Madrid");
+  interfaz().localidad = Valor("Alcalá de Henares");
+  interfaz().HE1 = Valor("D3");
+  interfaz().importarDeTeskCerramientos();
+  interfaz().importarDeTeskHuecos();
+  interfaz().calculoCalificacion();
+  interfaz().importarDeTeskConjuntos();
+  const Datos datos = datosDeJson(proyecto->datosInforme());
+  GeneraInforme g(datos, opciones);
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
+  size_t desde = 0;
+  for (const char* t : {"Edificio antes de la", "SATE en fachadas", "Ventanas nuevas", "9.800,00 €", "6.200,00 €",
+                        "NIVEL 1: Descripción de las medidas", "16.000,00 €", "NIVEL 1: Efectos previstos",
+                        "NIVEL 1: reducción del Consumo de Energía Final", "NIVEL 1: análisis técnico",
+                        "Fachada Norte PB", "Ventanas salón", "Contorno de huecos del salón"}) {
+    const size_t en = texto.find(t, desde);
+    ASSERT_NE(en, std::string::npos) << t;
+    desde = en;
+  }
+  EXPECT_EQ(texto.find("NIVEL 2"), std::string::npos);
+  EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 4 + 6);
+}
+
 TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
   struct Caso {
     std::vector<double> claves;  // levels kept from the fixture's 30, 45 and 60
@@ -151,7 +176,9 @@ TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
     size_t bloques = 0, desde = 0, ultimo = 0;
     for (size_t i = texto.find("Lográndose"); i != std::string::npos; i = texto.find("Lográndose", i + 1)) ++bloques;
     EXPECT_EQ(bloques, static_cast<size_t>(c.bloques));
-    EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 3 + c.bloques);
+    size_t puentes = 0;
+    for (size_t i = texto.find("Puentes térmicos"); i != std::string::npos; i = texto.find("Puentes térmicos", i + 1)) ++puentes;
+    EXPECT_EQ(puentes, static_cast<size_t>(c.bloques));
     // Ascending keys: level 30's pointer (record 10) comes before level 60's.
     for (const char* t : {"D 138,75", "B 70,30"}) {
       const size_t en = texto.find(t, desde);

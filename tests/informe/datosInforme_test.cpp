@@ -52,6 +52,9 @@ TEST(DatosInforme, EntradaAusenteOMalTipadaNombraSuRuta) {
       {"/diccConjuntosPorSeparado/1/1/listadoMedidas/1/porcDdaCal", nullptr,
        "datos.diccConjuntosPorSeparado[1].porcDdaCal: nulo"},
       {"/diccConjuntosPorSeparado/0", "suelto", "datos.diccConjuntosPorSeparado[0]: se esperaba un par"},
+      {"/diccConjuntosPorSeparado/0/1/listadoMedidas/1/superficie", nullptr, "superficie: nulo"},
+      {"/diccEscenarios/45.0/listadoMedidas/1/tipoIntervencion", json::value_t::discarded,
+       "diccEscenarios.45.0.listadoMedidas.1.tipoIntervencion: falta"},
   };
   for (const auto& c : casos) {
     json j = fixture();

@@ -7,6 +7,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "tesk/aplicacion.h"
 
 namespace tesk {
 namespace {
@@ -92,6 +93,36 @@ TEST(ClasesHost, UnHuecoSeHaceConVeintiseisDatosYTomaSuProteccionSolar) {
   EXPECT_EQ(atributo(hueco, "tieneProteccionSolar"), Valor(false));
 
   EXPECT_THROW(huecoEstimadas(Valor::lista({1, 2, 3})), comun::ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace tesk
+
+namespace tesk {
+namespace {
+
+TEST(ClasesHost, ArchivoDeUnaMejoraDeEdificioCompleto) {
+  // Relative names live in the folder of the open project, the documents folder without one.
+  application().reiniciar();
+  application().main->filename = Valor("/obras/casa/casa.tesk");
+  const struct {
+    const char *fileName, *mejoras;
+  } casos[] = {
+      {"mejorada.tesk", "/obras/casa/mejorada.tesk"},
+      {"fase 2\\mejorada.tesk", "/obras/casa/fase 2/mejorada.tesk"},
+      {"./a/../mejorada.tesk", "/obras/casa/mejorada.tesk"},
+      {"/otro/sitio/elegido.tesk", "/otro/sitio/elegido.tesk"},  // chosen by the user: as given
+      {"D:\\obras\\elegido.tesk", "D:\\obras\\elegido.tesk"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(mejoraEdificioCompleto({.fileName = Valor(c.fileName)}).objetoHost().atributo("mejoras"), Valor(c.mejoras))
+        << c.fileName;
+  for (const char* malo : {"../mejorada.tesk", "a/../../mejorada.tesk", "..\\x.tesk"})
+    EXPECT_THROW(rutaArchivoMejora(Valor(malo)), comun::ErrorComplemento) << malo;
+  EXPECT_THROW(rutaArchivoMejora(Valor("")), comun::ErrorComplemento);
+  // Without a file name the object keeps the path it was given.
+  EXPECT_EQ(mejoraEdificioCompleto({.mejoras = Valor("/x.tesk")}).objetoHost().atributo("mejoras"), Valor("/x.tesk"));
+  application().reiniciar();
 }
 
 }  // namespace

@@ -90,6 +90,13 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
               1e-9);
   EXPECT_NEAR(dato(*d, "enFinalReal_Electricidad"), dato(*d, "enFinalRef"), 1e-9);
   EXPECT_EQ(dato(*d, "enFinalReal_Gasoil"), 0.0);
+  // The per-service split of each fuel: the boiler's gas goes to heating and hot water, the cooling is
+  // all electricity.
+  EXPECT_NEAR(dato(*d, "enFinalCal_GasNatural"), dato(*d, "enFinalCal"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalACS_GasNatural"), dato(*d, "enFinalACS"), 1e-9);
+  EXPECT_NEAR(dato(*d, "enFinalRef_Electricidad"), dato(*d, "enFinalRef"), 1e-9);
+  EXPECT_EQ(dato(*d, "enFinalRef_GasNatural"), 0.0);
+  EXPECT_EQ(dato(*d, "enFinalCal_Electricidad"), 0.0);
   // Gas 1.190 and mainland electricity 1.954 kWh of non-renewable primary energy per kWh.
   EXPECT_NEAR(dato(*d, "enPrimNoRen"),
               1.190 * dato(*d, "enFinalReal_GasNatural") + 1.954 * dato(*d, "enFinalReal_Electricidad"), 1e-9);

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
+#include "tesk/proyectoEnBlanco.h"
 
 namespace externos {
 
@@ -63,6 +64,8 @@ void Proyecto::importarDeInterfazDeTesk() {
   const tesk::VentanaPrincipal& host = *tesk::application().main;
   proyectoInterfazTesk = interfazTesk::Proyecto::crear();
   proyectoInterfazTesk->tesk->importarDeAplicacion();
+  // Location and climate zone; a blank host project has none to read yet.
+  if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco()) proyectoInterfazTesk->importarDeTeskDatosGenerales();
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);

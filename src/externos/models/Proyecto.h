@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
@@ -47,6 +49,12 @@ class Proyecto : public modelosBase::Model {
 
   // Builds this project from the project the host has open (the host simulator's main window).
   void importarDeInterfazDeTesk();
+
+  // The improvement-plan report's data in its JSON form, from the rated interface project and its
+  // measure sets (each measure rated alone; the best set of each band of non-renewable primary
+  // energy cut, 30/45/60 %, as a level). Throws comun::ErrorComplemento when the project is not
+  // imported or rated, or a temporary set cannot be rated.
+  nlohmann::ordered_json datosInforme() const;
 };
 
 }  // namespace externos

@@ -136,9 +136,15 @@ std::string resolverFuente(const std::string& nombre, bool negrita, bool cursiva
     return negrita ? (cursiva ? f.negritaCursiva : f.negrita) : (cursiva ? f.cursiva : f.normal);
   };
   if (auto it = familias.find(nombre); it != familias.end()) return elegir(it->second);
-  for (const auto& [_, f] : familias)
-    if (nombre == f.normal || nombre == f.negrita || nombre == f.cursiva || nombre == f.negritaCursiva)
-      return elegir(f);
+  // A face of a family keeps its own weight and slant, the mark-up's added to them.
+  for (const auto& [_, f] : familias) {
+    const bool esNegrita = nombre == f.negrita || nombre == f.negritaCursiva;
+    const bool esCursiva = nombre == f.cursiva || nombre == f.negritaCursiva;
+    if (nombre != f.normal && !esNegrita && !esCursiva) continue;
+    negrita = negrita || esNegrita;
+    cursiva = cursiva || esCursiva;
+    return elegir(f);
+  }
   return nombre;
 }
 

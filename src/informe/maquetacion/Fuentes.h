@@ -26,8 +26,8 @@ bool estaRegistrada(const std::string& nombre);
 // The file that serves a registered face (throws when the name is unknown).
 std::filesystem::path archivoFuente(const std::string& nombre);
 
-// The face that shows `nombre` in bold and/or italic: through the family it names or belongs to;
-// the face itself when no family covers it.
+// The face that shows `nombre` in bold and/or italic: through the family it names or belongs to (a
+// face of a family keeps its own weight and slant); the face itself when no family covers it.
 std::string resolverFuente(const std::string& nombre, bool negrita, bool cursiva);
 
 // Faces and families forgotten (tests).

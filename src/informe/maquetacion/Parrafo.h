@@ -19,6 +19,9 @@ public:
   std::vector<std::shared_ptr<Flowable>> split(double anchoDisponible, double altoDisponible) override;
   void draw(Lienzo& lienzo, double x, double y) override;
   std::string descripcion() const override;
+  // The text shown (mark-up resolved) and the style.
+  const std::string& texto() const { return contenido_->texto; }
+  const ParagraphStyle& estilo() const { return contenido_->estilo; }
 
 private:
   struct Contenido {

@@ -54,6 +54,7 @@ struct Tabla::Modelo {
   int nc = 0, nf = 0;
   std::vector<std::vector<ContenidoCelda>> celdas;  // [fila][columna]
   std::vector<std::optional<double>> anchosDados, altosDados;
+  EstiloTabla estilo;
   std::vector<std::vector<Propiedades>> props;      // [fila][columna]
   std::vector<Span> spans;
   std::vector<std::vector<int>> spanDe;              // [fila][columna] → span index or -1
@@ -180,6 +181,7 @@ void cuenta(const Comando& k, size_t minimo, size_t maximo) {
 Tabla::Tabla(std::vector<std::vector<ContenidoCelda>> filas, std::vector<std::optional<double>> anchosColumna,
              std::vector<std::optional<double>> altosFila, const EstiloTabla& estilo, int repeatRows) {
   auto m = std::make_shared<Modelo>();
+  m->estilo = estilo;
   m->nf = static_cast<int>(filas.size());
   if (m->nf == 0) throw ErrorMaquetacion("tabla sin filas");
   m->nc = static_cast<int>(filas[0].size());
@@ -299,6 +301,12 @@ Tamano Tabla::wrap(double anchoDisponible, double) {
 }
 
 std::vector<double> Tabla::anchosColumna() const { return modelo_->anchos; }
+
+const std::vector<std::vector<ContenidoCelda>>& Tabla::celdas() const { return modelo_->celdas; }
+
+const std::vector<std::optional<double>>& Tabla::anchosDados() const { return modelo_->anchosDados; }
+
+const EstiloTabla& Tabla::estilo() const { return modelo_->estilo; }
 
 std::vector<std::shared_ptr<Flowable>> Tabla::split(double anchoDisponible, double altoDisponible) {
   auto& m = *modelo_;

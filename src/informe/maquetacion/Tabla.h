@@ -33,6 +33,7 @@ struct ContenidoCelda {
 struct Direccion {
   int columna = 0;
   int fila = 0;
+  bool operator==(const Direccion&) const = default;
 };
 
 using ValorComando = std::variant<double, std::string, Color>;
@@ -42,6 +43,7 @@ struct Comando {
   Direccion desde;
   Direccion hasta;
   std::vector<ValorComando> valores;
+  bool operator==(const Comando&) const = default;
 };
 
 using EstiloTabla = std::vector<Comando>;
@@ -60,6 +62,10 @@ public:
 
   // The widths of the last wrap.
   std::vector<double> anchosColumna() const;
+  // What the table was made with: every cell by row, the widths given, the style.
+  const std::vector<std::vector<ContenidoCelda>>& celdas() const;
+  const std::vector<std::optional<double>>& anchosDados() const;
+  const EstiloTabla& estilo() const;
   // The rows of the first table that this piece shows.
   const std::vector<int>& filas() const { return filas_; }
 

@@ -154,10 +154,10 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   }
 }
 
-ArgumentosDatosEdificio argumentosDe(const Valor& original) {
+ArgumentosDatosEdificio argumentosDe(const Valor& original, bool copiar = true) {
   const auto copia = [&](const char* nombre) {
     const Valor* v = original.objetoHost().atributos.buscar(Valor::bytes(nombre));
-    return v ? v->copiaProfunda() : Valor();
+    return v ? (copiar ? v->copiaProfunda() : *v) : Valor();
   };
   ArgumentosDatosEdificio a;
   a.datosGenerales = copia("datosGenerales");
@@ -231,6 +231,44 @@ Valor objetoDatosEdificio(const datosEdificio& d) {
                                    {"renh", Valor(g.renh)}}));
   }
   return o;
+}
+
+std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
+  if (!objeto.esObjetoHost()) throw comun::ErrorComplemento("No es un objeto de cálculo del host: " + objeto.repr());
+  const auto& host = objeto.objetoHost();
+  std::shared_ptr<datosEdificio> d;
+  if (host.clase == "datosEdificioTerciario")
+    d = std::make_shared<datosEdificioTerciario>(argumentosDe(objeto, false));
+  else
+    d = std::make_shared<datosEdificio>(argumentosDe(objeto, false));
+  const auto atributo = [&](const char* nombre) {
+    const Valor* v = host.atributos.buscar(Valor::bytes(nombre));
+    return v ? *v : Valor();
+  };
+  d->casoValido = atributo("casoValido");
+  d->mensajeAviso = atributo("mensajeAviso");
+  if (const Valor r = atributo("datosResultados"); r.esObjetoHost()) {
+    d->datosResultados = std::make_shared<DatosResultados>();
+    for (const auto& [nombre, valor] : r.objetoHost().atributos) d->datosResultados->poner(nombre.str(), valor);
+  }
+  if (const Valor g = atributo("datosGlobales"); g.esObjetoHost()) {
+    const auto numero = [&](const char* nombre) {
+      const Valor* v = g.objetoHost().atributos.buscar(Valor::bytes(nombre));
+      return v && v->esNumero() ? v->numero() : 0.0;
+    };
+    d->datosGlobales = std::make_shared<DatosGlobales>(
+        DatosGlobales{numero("UA_cerr"), numero("UA_huecos"), numero("UA_PT"), numero("Hve"), numero("renh")});
+  }
+  return d;
+}
+
+std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const Valor& filename,
+                                                        const Valor& objEdificio) {
+  if (!filename.esCadena() || filename.tamano() == 0)
+    throw comun::ErrorComplemento(std::string(escritor) + ": no se ha dado el nombre del archivo");
+  const auto edificio = datosEdificioDeObjeto(objEdificio);
+  if (!edificio->datosResultados) throw comun::ErrorComplemento(std::string(escritor) + ": el edificio no está calificado");
+  return edificio->datosResultados;
 }
 
 void calificacion(const Valor& conjunto) {

@@ -3,6 +3,8 @@
 // (grupoMedidasMejora, mejoraEdificioCompleto; made in clasesHost.h). calificacion() builds the
 // improved building from the base building's rating object and rates it with the simulator's engine.
 
+#include <memory>
+
 #include "comun/Valor.h"
 #include "tesk/datosEdificio.h"
 
@@ -11,6 +13,15 @@ namespace tesk::MedidasDeMejora {
 // The rating object as a host object of module datosEdificio: its inputs, validity and results
 // (datosResultados, datosGlobales), as a measure set keeps it and a project file carries it.
 comun::Valor objetoDatosEdificio(const datosEdificio& datos);
+
+// The live rating object of a host-object form, with the results it keeps (not rated again). Its
+// lists are the object's own, not copies.
+std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const comun::Valor& objeto);
+
+// What a certification writer needs before it writes: the file name (an empty one throws naming the
+// writer) and the results of the rated building (throws when it has none).
+std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const comun::Valor& filename,
+                                                        const comun::Valor& objEdificio);
 
 // `conjunto.calificacion()`. A measure set applies its entries to a copy of datosEdificioOriginal's
 // building; a whole-building set reads the project file in `mejoras`. Either way the rated improved

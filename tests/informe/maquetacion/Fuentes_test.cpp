@@ -52,7 +52,10 @@ TEST_F(Fuentes, FamiliasResuelvenNegritaYCursiva) {
     const char* cara;
   } casos[] = {
       {"Sans", false, false, "Sans"}, {"Sans", true, false, "SansB"},  {"Sans", false, true, "SansI"},
-      {"Sans", true, true, "SansBI"}, {"SansB", false, true, "SansI"}, {"Mono", true, false, "Mono"},
+      {"Sans", true, true, "SansBI"}, {"Mono", true, false, "Mono"},
+      // A family's face keeps its own weight and slant.
+      {"SansB", false, false, "SansB"}, {"SansB", false, true, "SansBI"}, {"SansI", true, false, "SansBI"},
+      {"SansBI", false, false, "SansBI"},
   };
   for (const auto& c : casos) EXPECT_EQ(resolverFuente(c.nombre, c.b, c.i), c.cara) << c.nombre;
 }

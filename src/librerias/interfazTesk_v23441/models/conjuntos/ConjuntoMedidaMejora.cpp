@@ -1,11 +1,12 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
 #include "comun/codificacion.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 
 namespace interfazTesk {
 
@@ -137,13 +138,55 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejoradoDelConjunto() co
   return proyectoMejorado.get();
 }
 
-std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejora::instalacionesIluminacion() const {
-  if (const auto medida = get_medidaMejora_instalaciones()) return medida->instalacionesIluminacion();
-  return proyecto ? proyecto->instalacionesIluminacion() : std::vector<std::shared_ptr<Model>>{};
+namespace {
+
+using Instalaciones = std::vector<std::shared_ptr<Model>>;
+
+// Whose installations the improved building has: the installations measure's, or the base project's.
+const Model* duenoInstalaciones(const ConjuntoMedidaMejora& conjunto) {
+  if (const auto medida = conjunto.get_medidaMejora_instalaciones()) return medida.get();
+  return conjunto.proyecto ? conjunto.proyecto.get().get() : nullptr;
+}
+
+}  // namespace
+
+Instalaciones ConjuntoMedidaMejora::instalaciones() const {
+  const Model* dueno = duenoInstalaciones(*this);
+  return dueno ? dueno->inversos<Model>("instalaciones") : Instalaciones{};
+}
+
+Instalaciones ConjuntoMedidaMejora::instalacionesTermicas() const {
+  const Model* dueno = duenoInstalaciones(*this);
+  return dueno ? consultasInstalaciones::instalacionesTermicas(*dueno) : Instalaciones{};
+}
+
+Instalaciones ConjuntoMedidaMejora::instalacionesIluminacion() const {
+  const Model* dueno = duenoInstalaciones(*this);
+  return dueno ? consultasInstalaciones::deClase(*dueno, "Iluminacion") : Instalaciones{};
+}
+
+Instalaciones ConjuntoMedidaMejora::contribucionesEnergeticas() const {
+  const Model* dueno = duenoInstalaciones(*this);
+  return dueno ? consultasInstalaciones::deClase(*dueno, "ContribucionEnergetica") : Instalaciones{};
 }
 
 double ConjuntoMedidaMejora::potenciaInstaladaIluminacion() const {
-  return potenciaInstalada(instalacionesIluminacion());
+  double total = 0;
+  for (const auto& i : instalacionesIluminacion()) if (const auto l = std::dynamic_pointer_cast<Iluminacion>(i)) total += l->potencia();
+  return total;
+}
+
+std::shared_ptr<Zona> ConjuntoMedidaMejora::getZona(const Valor& nombre) const {
+  return proyecto ? proyecto->getZona(nombre) : nullptr;
+}
+
+Valor ConjuntoMedidaMejora::getDiccParaJson_datosResultados() const {
+  const auto r = resultados();
+  if (!r) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene resultados del edificio mejorado");
+  Valor d = Valor::diccionario();
+  for (const char* campo : {"emisiones", "emisiones_nota", "enPrimNoRen", "enPrimNoRen_nota"})
+    d.dicc().asignar(Valor(campo), r->atributo(campo));
+  return d;
 }
 
 namespace {

@@ -22,6 +22,15 @@ class MedidaMejoraHueco;
 class MedidaMejoraPT;
 class MedidaMejoraInstalaciones;
 class Cerramiento;
+class Hueco;
+class Zona;
+class EquipoGeneracion;
+
+// Where a copy of a set goes and its name.
+struct OpcionesDuplicarConjunto {
+  std::shared_ptr<Proyecto> instanciaAscendente{};  // null: the source set's project
+  comun::Valor nombreNuevoConjunto{};
+};
 
 class ConjuntoMedidaMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
@@ -38,6 +47,20 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
 
   // "<class name>: <nombre>", characters outside ASCII dropped.
   std::string repr() const override;
+
+  // A new set read again from this set's host object (so its measures find their cost rows under this
+  // set's name), then given a deep copy of that object and the new name. A failure removes the copy
+  // and what it made.
+  using Model::duplicar;
+  std::shared_ptr<ConjuntoMedidaMejora> duplicar(const OpcionesDuplicarConjunto& opciones) const;
+  // The first zone of the base project with that name, or null.
+  std::shared_ptr<Zona> getZona(const comun::Valor& nombre = comun::Valor("")) const;
+  // The set's part of the project's JSON document: no envelope, no installations, and four results
+  // of the improved building (emissions and primary energy with their letters). Without results,
+  // ErrorComplemento naming the set.
+  comun::Valor getDiccParaJson_datosEnvolvente() const { return comun::Valor::lista(); }
+  comun::Valor getDiccParaJson_datosInstalaciones() const { return comun::Valor::lista(); }
+  comun::Valor getDiccParaJson_datosResultados() const;
 
   // --- Measures by kind: the exact class name decides, in `medidas` order ---
   std::vector<std::shared_ptr<MedidaMejoraAislamiento>> listado_medidasMejora_aislamiento() const;
@@ -69,10 +92,23 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   }
   // The first measure whose class is exactly MedidaMejoraInstalaciones, or null.
   std::shared_ptr<MedidaMejoraInstalaciones> get_medidaMejora_instalaciones() const;
-  // The lighting of the improved building: that measure's, or the base project's without one.
+  // --- Installations of the improved building: the installations measure's lists, or the base
+  // project's without one (recomputed at each call) ---
+  std::vector<std::shared_ptr<modelosBase::Model>> instalaciones() const;
+  std::vector<std::shared_ptr<modelosBase::Model>> instalacionesTermicas() const;
   std::vector<std::shared_ptr<modelosBase::Model>> instalacionesIluminacion() const;
-  // W: Σ installed power of those installations, 0 without any.
+  std::vector<std::shared_ptr<modelosBase::Model>> contribucionesEnergeticas() const;
+  // W: Σ potencia of instalacionesIluminacion (no daylight correction).
   double potenciaInstaladaIluminacion() const;
+
+  // --- Generators taken out and put in, base against improved project: (removed, added) ---
+  // Entries are tuples (nombre, combustible, tipo) for hot water and for heating, (class name, nombre,
+  // combustible, tipo) for the generators serving either. Membership decides, not counting. The
+  // improved project is converted first when missing or made from another export of the set.
+  using ParClaves = std::pair<std::vector<comun::Valor>, std::vector<comun::Valor>>;
+  virtual ParClaves get_cambios_equipos_ACS();
+  virtual ParClaves get_cambios_equipos_Cal();
+  virtual ParClaves get_cambios_equipos_ACS_Cal();
 
   // The host's results record of the improved building (conjuntoTesk.datosNuevoEdificio.datosResultados),
   // or null while the host object is missing or has not been rated.
@@ -109,6 +145,17 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // A copy of the base project's report data with the comments and the documentation note as "-".
   comun::Valor datosInforme() const;
 
+  // --- Certification of the improved building: rates the set, then has the host write its XML
+  // document or its report to `nombreArchivo` (handed over unchanged) ---
+  void generarXMLCertificacion(const comun::Valor& nombreArchivo = comun::Valor(""));
+  void generarInformeCertificacion(const comun::Valor& nombreArchivo = comun::Valor(""));
+
+  // --- The improved building as a project of its own ---
+  // Rates the set and builds, from the base project's host sections and the improved building the
+  // host set object holds, a new project whose results are the set's; stored in proyectoMejorado
+  // (the one it replaces is deleted). A failure deletes what the run made and keeps the former one.
+  std::shared_ptr<Proyecto> convierteEnCasoBase();
+
   // --- Renovated envelope (each kind, orientation and element counts once, however many measures
   // tick it) ---
   double superficie_envolvente_opaca_rehabilitada() const;
@@ -135,6 +182,9 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // naming the set and entry; the caller removes the set then.
   virtual void importarDeTesk(const comun::Valor& conjuntoTesk,
                               const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista());
+  // One opening per host object of the host set's huecosMejorados (estimated or known by its kind
+  // text), belonging to the set and to no project. All or nothing: a failure deletes what it made.
+  std::vector<std::shared_ptr<Hueco>> importarDeTeskHuecos();
   // The host object, made when missing, with the set's name, measures and texts written into it.
   virtual comun::Valor exportarAAplicacionTesk();
   // Exports the set and has the host rate it.
@@ -142,14 +192,24 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // The cost rows of the set's measures: insulation, windows, thermal bridges, installations.
   virtual comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const;
   comun::Valor datosAnalisisEconomico() const { return exportarAAplicacionTeskDatosAnalisisEconomico(); }
-  // The set's measures and the installations they own leave the registries.
+  // The set's measures (with the installations they own) and its openings leave the registries.
   void borrarMedidas();
 
 protected:
+  // The keys of the generators that pass `filtro`, base project against improved project: (those of
+  // the base missing from the improved, those of the improved missing from the base), membership
+  // deciding. Without either project, ErrorComplemento.
+  ParClaves compararGeneradores(bool (*filtro)(const EquipoGeneracion&),
+                                comun::Valor (*clave)(const EquipoGeneracion&)) const;
   std::shared_ptr<Proyecto> proyectoBase() const;
   std::shared_ptr<Proyecto> proyectoMejoradoDelConjunto() const;
 
 private:
+  // The host text of the export the improved project was converted from.
+  std::string huellaProyectoMejorado_;
+  std::string huellaExportacion() const;
+  ParClaves cambiosDeGeneradores(bool (*filtro)(const EquipoGeneracion&),
+                                 comun::Valor (*clave)(const EquipoGeneracion&));
   std::shared_ptr<tesk::DatosResultados> resultadosMejorados() const;
   double porcentajeAhorro(const char* campo, int decimales) const;
   comun::Valor indicador(const char* nombre, const std::function<comun::Valor()>& calculo) const;

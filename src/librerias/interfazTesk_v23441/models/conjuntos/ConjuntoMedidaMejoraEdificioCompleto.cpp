@@ -186,28 +186,6 @@ std::string ConjuntoMedidaMejoraEdificioCompleto::justificacion(bool delMejorado
   return r;
 }
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::cambiosDeGeneradores(
-    bool (*filtro)(const EquipoGeneracion&), Valor (*clave)(const EquipoGeneracion&)) const {
-  const auto claves = [&](const Proyecto& p) {
-    std::vector<Valor> r;
-    for (const auto& i : p.instalacionesTermicas()) {
-      const auto g = std::dynamic_pointer_cast<const EquipoGeneracion>(i);
-      if (g && filtro(*g)) r.push_back(clave(*g));
-    }
-    return r;
-  };
-  const auto base = claves(*proyectoBase());
-  const auto mejoradas = claves(*proyectoMejoradoDelConjunto());
-  // Membership, not counting: a key present on both sides is in neither list however often it repeats.
-  const auto ausentes = [](const std::vector<Valor>& de, const std::vector<Valor>& en) {
-    std::vector<Valor> r;
-    for (const auto& k : de)
-      if (std::find(en.begin(), en.end(), k) == en.end()) r.push_back(k);
-    return r;
-  };
-  return {ausentes(base, mejoradas), ausentes(mejoradas, base)};
-}
-
 namespace {
 
 Valor claveServicio(const EquipoGeneracion& g) { return Valor::tupla({g.nombre, g.combustible, g.tipo}); }
@@ -218,21 +196,20 @@ Valor claveACSCal(const EquipoGeneracion& g) {
 
 }  // namespace
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() const {
-  return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioACS.verdad(); }, claveServicio);
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() {
+  return compararGeneradores([](const EquipoGeneracion& g) { return g.servicioACS.verdad(); }, claveServicio);
 }
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() const {
-  return cambiosDeGeneradores([](const EquipoGeneracion& g) { return g.servicioCal.verdad(); }, claveServicio);
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_Cal() {
+  return compararGeneradores([](const EquipoGeneracion& g) { return g.servicioCal.verdad(); }, claveServicio);
 }
 
-ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal()
-    const {
-  return cambiosDeGeneradores(
+ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS_Cal() {
+  return compararGeneradores(
       [](const EquipoGeneracion& g) { return g.servicioACS.verdad() || g.servicioCal.verdad(); }, claveACSCal);
 }
 
-bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() const {
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() {
   const auto [quitadas, anadidas] = get_cambios_equipos_ACS_Cal();
   const bool caldera =
       std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) { return esClaseCaldera(k[0].texto()); });

@@ -14,7 +14,6 @@
 namespace interfazTesk {
 
 class Cerramiento;
-class EquipoGeneracion;
 
 class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   DECLARAR_MODELO(ConjuntoMedidaMejora)
@@ -58,13 +57,13 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   // Keys that equal no key of the other side: (removed, added). Keys are tuples: (nombre, combustible,
   // tipo) for hot water and for heating; (class name, nombre, supCal, combustible, tipo) for the
   // generators serving hot water or heating.
-  using ParClaves = std::pair<std::vector<comun::Valor>, std::vector<comun::Valor>>;
-  ParClaves get_cambios_equipos_ACS() const;
-  ParClaves get_cambios_equipos_Cal() const;
-  ParClaves get_cambios_equipos_ACS_Cal() const;
+  // The stored improved project is read as it is (never converted here).
+  ParClaves get_cambios_equipos_ACS() override;
+  ParClaves get_cambios_equipos_Cal() override;
+  ParClaves get_cambios_equipos_ACS_Cal() override;
   // A boiler among the removed hot-water-or-heating keys and a heat pump among the added ones (exact
   // class names).
-  bool hay_cambio_caldera_por_BdC() const;
+  bool hay_cambio_caldera_por_BdC();
 
   // --- Other installations of the base project against the improved one, computed at each call ---
   // (detached copies of base contributions no improved one equals, the improved project's own that
@@ -86,9 +85,6 @@ private:
   std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> cerramientosMejorados() const;
   std::string justificacion(bool delMejorado) const;
   double totalHost(const char* edificio, const char* total) const;
-  // The keys of the thermal generators of a project that pass `filtro`, in the project's order.
-  ParClaves cambiosDeGeneradores(bool (*filtro)(const EquipoGeneracion&),
-                                 comun::Valor (*clave)(const EquipoGeneracion&)) const;
 };
 
 }  // namespace interfazTesk

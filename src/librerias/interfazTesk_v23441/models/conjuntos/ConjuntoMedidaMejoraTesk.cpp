@@ -4,11 +4,13 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -42,6 +44,58 @@ void ConjuntoMedidaMejora::borrarMedidas() {
     for (const auto& instalacion : medida->inversos<Model>("instalaciones")) instalacion->delete_();
     medida->delete_();
   }
+  for (const auto& hueco : inversos<Hueco>("huecos")) hueco->delete_();
+}
+
+std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeTeskHuecos() {
+  const Valor* lista = conjuntoTesk.esObjetoHost() ? conjuntoTesk.objetoHost().atributos.buscar(Valor::bytes("huecosMejorados"))
+                                                   : nullptr;
+  if (!lista || !lista->esSecuencia())
+    throw comun::ErrorComplemento(repr() + ": el conjunto del host no tiene la lista de huecos mejorados");
+  const auto yo = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
+  std::vector<std::shared_ptr<Hueco>> hechos;
+  const Valor huecos = *lista;
+  for (std::size_t i = 0; i < huecos.tamano(); ++i) {
+    const Valor& o = huecos[static_cast<long>(i)];
+    try {
+      std::shared_ptr<Hueco> h;
+      if (intercambio::unicode(tesk::atributo(o, "__tipo__"), "__tipo__") == Valor("HuecoEstimadas"))
+        h = HuecoEstimado::crear();
+      else
+        h = HuecoConocido::crear();
+      hechos.push_back(h);
+      h->conjunto = yo;
+      h->importarDeTesk(o);
+      h->datosOriginalTesk = o;
+    } catch (const std::exception& e) {
+      for (const auto& h : hechos) h->delete_();
+      throw comun::ErrorComplemento(repr() + ", hueco mejorado " + std::to_string(i) + ": " + e.what());
+    }
+  }
+  return hechos;
+}
+
+std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::duplicar(const OpcionesDuplicarConjunto& opciones) const {
+  const auto base = proyectoBase();
+  const Valor copia = conjuntoTesk.copiaProfunda();
+  if (copia.esObjetoHost()) tesk::ponerAtributo(copia, "nombre", opciones.nombreNuevoConjunto);
+  auto nuevo = ConjuntoMedidaMejora::crear();
+  try {
+    // Read under this set's name, so that each measure finds its cost row.
+    nuevo->nombre = nombre;
+    nuevo->proyecto = opciones.instanciaAscendente ? opciones.instanciaAscendente : base;
+    const Valor& analisis = base->tesk->datosAnalisis;
+    if (!analisis.esSecuencia() || analisis.tamano() < 3)
+      throw comun::ErrorComplemento("los datos económicos del host no tienen la tabla de costes");
+    nuevo->importarDeTesk(conjuntoTesk, analisis[2]);
+    nuevo->conjuntoTesk = copia;
+    nuevo->nombre = opciones.nombreNuevoConjunto;
+  } catch (const std::exception& e) {
+    nuevo->borrarMedidas();
+    nuevo->delete_();
+    throw comun::ErrorComplemento(repr() + ": no se puede duplicar: " + e.what());
+  }
+  return nuevo;
 }
 
 void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEconomicosMMTesk) {
@@ -65,6 +119,7 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
   tesk::ponerAtributo(h, "datosEdificioOriginal", edificioOriginal(*base));
   conjuntoTesk = h;
   tesk::MedidasDeMejora::calificacion(h);
+  importarDeTeskHuecos();
 
   for (std::size_t i = 0; i < mejoras[0].tamano(); ++i) {
     const Valor& entrada = mejoras[0][static_cast<long>(i)];
@@ -152,13 +207,13 @@ void ConjuntoMedidaMejoraEdificioCompleto::importarDeTesk(const Valor& h, const 
   medida->nombre = h.objetoHost().atributo("nombre");
   medida->datosOriginalTesk = h.objetoHost().atributo("mejoras");
   medida->importarDeTesk(datosEconomicosMMTesk);
+  convierteEnCasoBase();
 }
 
 Valor ConjuntoMedidaMejoraEdificioCompleto::exportarAAplicacionTesk() {
   if (conjuntoTesk.esNada()) {
     conjuntoTesk = tesk::mejoraEdificioCompleto({.nombre = nombre,
                                                  .datosEdificioOriginal = edificioOriginal(*proyectoBase()),
-                                                 .mejoras = ruta,
                                                  .caracteristicas = textoOVacio(caracteristicas),
                                                  .otrosDatos = textoOVacio(otrosDatos),
                                                  .fileName = ruta});

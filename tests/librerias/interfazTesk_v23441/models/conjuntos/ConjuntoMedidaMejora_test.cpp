@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "entornoConjunto.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "tesk/AnalisisEconomico/analisisFinanciero.h"
 #include "tesk/funcionesFinancieras.h"
 
@@ -190,6 +193,70 @@ TEST_F(ConjuntoConProyecto, DatosInformeEsUnaCopiaSinComentarios) {
   EXPECT_EQ(informe->datosOriginalTesk[3], Valor("comentario"));
   informe->datosOriginalTesk = Valor::lista({Valor("A")});
   EXPECT_THROW(conjunto->datosInforme(), comun::ErrorComplemento);
+}
+
+}  // namespace
+}  // namespace interfazTesk
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using pruebas::ConjuntoConProyecto;
+
+std::shared_ptr<IluminacionConocida> luz(double potencia) {
+  auto l = IluminacionConocida::crear({{"nombre", "Luz"}});
+  l->potenciaInstalada = Valor(potencia);
+  return l;
+}
+
+TEST_F(ConjuntoConProyecto, InstalacionesDelEdificioMejorado) {
+  luz(400.0)->proyecto = p;
+  luz(250.0)->proyecto = p;
+  const auto solar = ContribucionEnergetica::crear({{"nombre", "Solar"}});
+  solar->proyecto = p;
+  // Without an installations measure (an insulation one changes nothing): the base project's.
+  en(conjunto, MedidaMejoraAislamiento::crear());
+  EXPECT_EQ(conjunto->instalaciones(), p->inversos<modelosBase::Model>("instalaciones"));
+  EXPECT_EQ(conjunto->contribucionesEnergeticas(), p->contribucionesEnergeticas());
+  EXPECT_DOUBLE_EQ(conjunto->potenciaInstaladaIluminacion(), 650.0);
+
+  // With one, whatever it holds, even nothing: its own; a second one is never looked at.
+  const auto medida = en(conjunto, MedidaMejoraInstalaciones::crear());
+  EXPECT_TRUE(conjunto->instalaciones().empty());
+  EXPECT_TRUE(conjunto->contribucionesEnergeticas().empty());
+  EXPECT_DOUBLE_EQ(conjunto->potenciaInstaladaIluminacion(), 0.0);
+  luz(120.0)->medida = medida;
+  luz(999.0)->medida = en(conjunto, MedidaMejoraInstalaciones::crear());
+  EXPECT_EQ(conjunto->instalaciones().size(), 1u);
+  EXPECT_EQ(conjunto->instalacionesIluminacion(), medida->instalacionesIluminacion());
+  EXPECT_DOUBLE_EQ(conjunto->potenciaInstaladaIluminacion(), 120.0);
+  EXPECT_EQ(conjunto->instalacionesTermicas(), medida->instalacionesTermicas());
+}
+
+TEST_F(ConjuntoConProyecto, ZonaPorNombreYDatosParaJson) {
+  auto zona = [&](const char* nombre) {
+    auto z = modelosBase::nuevo<Zona>();
+    z->nombre = Valor(nombre);
+    z->proyecto = p;
+    return z;
+  };
+  const auto salon = zona("Salón"), otro = zona("Salón"), sinNombre = zona("");
+  EXPECT_EQ(conjunto->getZona(Valor("Salón")), salon);
+  EXPECT_EQ(conjunto->getZona(), sinNombre);
+  EXPECT_EQ(conjunto->getZona(Valor("Cocina")), nullptr);
+  EXPECT_EQ(ConjuntoMedidaMejora::crear()->getZona(Valor("Salón")), nullptr);
+
+  EXPECT_EQ(conjunto->getDiccParaJson_datosEnvolvente(), Valor::lista());
+  EXPECT_EQ(conjunto->getDiccParaJson_datosInstalaciones(), Valor::lista());
+  EXPECT_THROW(conjunto->getDiccParaJson_datosResultados(), comun::ErrorComplemento);  // not rated
+  resultadosMejorados({{"enPrimNoRen", 80.5}, {"emisiones", 17.25}, {"consumo", 3.0}});
+  tesk::ponerAtributo(conjunto->conjuntoTesk.objetoHost().atributo("datosNuevoEdificio").objetoHost().atributo("datosResultados"),
+                      "enPrimNoRen_nota", Valor("C"));
+  tesk::ponerAtributo(conjunto->conjuntoTesk.objetoHost().atributo("datosNuevoEdificio").objetoHost().atributo("datosResultados"),
+                      "emisiones_nota", Valor("B"));
+  const Valor d = conjunto->getDiccParaJson_datosResultados();
+  EXPECT_EQ(d.repr(), "{u'emisiones': 17.25, u'emisiones_nota': u'B', u'enPrimNoRen': 80.5, u'enPrimNoRen_nota': u'C'}");
 }
 
 }  // namespace

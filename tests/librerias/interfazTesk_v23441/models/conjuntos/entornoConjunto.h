@@ -1,6 +1,6 @@
 #pragma once
 // A complete project with a measure set, and results records of the base and improved buildings made
-// to order.
+// to order; the sample house rated with a set of every kind of measure.
 
 #include <initializer_list>
 #include <memory>
@@ -9,6 +9,12 @@
 
 #include "../proyecto/ProyectoCompleto.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"
 
@@ -52,6 +58,57 @@ protected:
   }
 
   std::shared_ptr<ConjuntoMedidaMejora> conjunto;
+};
+
+// The sample house rated, with a set of every kind of measure made in the model.
+class ConjuntosConElHost : public ConjuntoConProyecto {
+protected:
+  void SetUp() override {
+    ConjuntoConProyecto::SetUp();
+    p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
+    p->importarDeTeskInstalaciones();
+    p->calculoCalificacion();
+    conjunto->caracteristicas = comun::Valor("Envolvente e instalaciones");
+
+    const auto a = medida(MedidaMejoraAislamiento::crear(), "SATE", 15.0, 3000.0, 0.0);
+    a->aislaFachada = comun::Valor(true);
+    a->nuevaU = comun::Valor(0.35);
+    const auto b = medida(MedidaMejoraAislamiento::crear(), "Cubierta", comun::Valor(), 1200.0, comun::Valor());
+    b->aislaCubierta = comun::Valor(true);
+    b->aislaHorizontalSuperior = comun::Valor(true);
+    b->nuevaU = comun::Valor();
+    b->nuevoEspesor = comun::Valor(8.0);
+    b->conductividadAislamiento = comun::Valor(0.035);
+    const auto h = medida(MedidaMejoraHueco::crear(), "Ventanas", 30.0, 5000.0, 20.0);
+    h->huecosSurCheck = comun::Valor(true);
+    h->huecosNorteCheck = comun::Valor(true);
+    h->propiedadesVidrioCheck = comun::Valor(true);
+    h->UvidrioRadio = comun::Valor(true);
+    h->nuevaUvidrio = comun::Valor(1.1);
+    h->nuevoFS = comun::Valor(0.5);
+    h->porcentajeMarcoCheck = comun::Valor(true);
+    h->porcentajeMarco = comun::Valor(25.0);
+    const auto pt = medida(MedidaMejoraPT::crear(), "Puentes", 20.0, 800.0, 0.0);
+    pt->tipo = comun::Valor("Encuentro de fachada con forjado");
+    pt->transmitanciaFachadaConForjado = comun::Valor(0.45);
+    const auto i = medida(MedidaMejoraInstalaciones::crear(), "", 20.0, 4000.0, 50.0);
+    i->cargarInstalacionesOriginales();
+  }
+
+  template <class M>
+  std::shared_ptr<M> medida(std::shared_ptr<M> m, const char* nombre, comun::Valor vida, comun::Valor inversion, comun::Valor mantenimiento) {
+    m->conjunto = conjunto;
+    if (*nombre) m->nombre = comun::Valor(nombre);
+    m->vidaUtil = vida;
+    m->inversion = inversion;
+    m->costeMantenimiento = mantenimiento;
+    return m;
+  }
+
+  void exportar() {
+    p->exportarAAplicacionTeskConjuntosMM();
+    p->exportarAAplicacionTeskAnalisisEconomico();
+  }
 };
 
 }  // namespace interfazTesk::pruebas

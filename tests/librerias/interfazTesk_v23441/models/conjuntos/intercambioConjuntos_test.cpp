@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 
@@ -23,6 +25,7 @@ namespace {
 using comun::Valor;
 using modelosBase::Model;
 using pruebas::ConjuntoConProyecto;
+using pruebas::ConjuntosConElHost;
 using tesk::pruebas::huella;
 
 Valor L(std::initializer_list<Valor> v) { return Valor::lista(v); }
@@ -115,59 +118,18 @@ TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {
   EXPECT_TRUE(ptLeida->transmitanciaContornoDeHueco.esNada());
 }
 
-// The sample house rated, with a set of every kind of measure made in the model.
-class ConjuntosConElHost : public ConjuntoConProyecto {
-protected:
-  void SetUp() override {
-    ConjuntoConProyecto::SetUp();
-    p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
-    p->importarDeTeskInstalaciones();
-    p->calculoCalificacion();
-    conjunto->caracteristicas = Valor("Envolvente e instalaciones");
-
-    const auto a = medida(MedidaMejoraAislamiento::crear(), "SATE", 15.0, 3000.0, 0.0);
-    a->aislaFachada = Valor(true);
-    a->nuevaU = Valor(0.35);
-    const auto b = medida(MedidaMejoraAislamiento::crear(), "Cubierta", Valor(), 1200.0, Valor());
-    b->aislaCubierta = Valor(true);
-    b->aislaHorizontalSuperior = Valor(true);
-    b->nuevaU = Valor();
-    b->nuevoEspesor = Valor(8.0);
-    b->conductividadAislamiento = Valor(0.035);
-    const auto h = medida(MedidaMejoraHueco::crear(), "Ventanas", 30.0, 5000.0, 20.0);
-    h->huecosSurCheck = Valor(true);
-    h->huecosNorteCheck = Valor(true);
-    h->propiedadesVidrioCheck = Valor(true);
-    h->UvidrioRadio = Valor(true);
-    h->nuevaUvidrio = Valor(1.1);
-    h->nuevoFS = Valor(0.5);
-    h->porcentajeMarcoCheck = Valor(true);
-    h->porcentajeMarco = Valor(25.0);
-    const auto pt = medida(MedidaMejoraPT::crear(), "Puentes", 20.0, 800.0, 0.0);
-    pt->tipo = Valor("Encuentro de fachada con forjado");
-    pt->transmitanciaFachadaConForjado = Valor(0.45);
-    const auto i = medida(MedidaMejoraInstalaciones::crear(), "", 20.0, 4000.0, 50.0);
-    i->cargarInstalacionesOriginales();
-  }
-
-  template <class M>
-  std::shared_ptr<M> medida(std::shared_ptr<M> m, const char* nombre, Valor vida, Valor inversion, Valor mantenimiento) {
-    m->conjunto = conjunto;
-    if (*nombre) m->nombre = Valor(nombre);
-    m->vidaUtil = vida;
-    m->inversion = inversion;
-    m->costeMantenimiento = mantenimiento;
-    return m;
-  }
-
-  void exportar() {
-    p->exportarAAplicacionTeskConjuntosMM();
-    p->exportarAAplicacionTeskAnalisisEconomico();
-  }
-};
-
 TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
   exportar();
+  // The host gives the first hot-water generator a tank.
+  Valor listas = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras")[1][1];
+  bool conDeposito = false;
+  for (const long k : {0, 4, 5})
+    if (!conDeposito && listas[k].tamano()) {
+      listas.elementosLista()[k].elementosLista()[0].elementosLista()[8] =
+          L({Valor(true), Valor(""), Valor("80.0"), Valor("60.0"), Valor("3.33"), Valor("Conocido")});
+      conDeposito = true;
+    }
+  ASSERT_TRUE(conDeposito);
   const Valor mejoras = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras").copiaProfunda();
   const Valor analisis = p->tesk->datosAnalisis.copiaProfunda();
   std::map<std::string, std::string> campos;
@@ -198,10 +160,125 @@ TEST_F(ConjuntosConElHost, IdaYVueltaPorElArchivoDelHost) {
   EXPECT_EQ(leidas, campos);  // every measure found its costs again, none included
   EXPECT_EQ(nuevo->get_medidaMejora_instalaciones()->inversos<Model>("instalaciones").size(),
             p->inversos<Model>("instalaciones").size());
+  int depositos = 0;
+  for (const auto& i : nuevo->get_medidaMejora_instalaciones()->inversos<Model>("instalaciones"))
+    depositos += i->inversoUnico<Model>("depositoAcumulacion") ? 1 : 0;
+  EXPECT_EQ(depositos, 1);
 
   exportar();
   EXPECT_EQ(huella(p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras")), huella(mejoras));
   EXPECT_EQ(huella(p->tesk->datosAnalisis[2]), huella(analisis[2]));
+}
+
+// Entries as the host makes them, through the host's file and back: only the intended losses.
+TEST_F(ConjuntosConElHost, EntradasDelHostIdaYVuelta) {
+  exportar();
+  const Valor h = p->tesk->listadoConjuntosMMUsuario[0];
+  Valor mejoras = h.objetoHost().atributo("mejoras");
+  for (Valor& e : mejoras.elementosLista()[0].elementosLista()) {
+    comun::Lista& datos = e.elementosLista()[2].elementosLista();
+    if (e[0] == Valor("Puentes")) e.elementosLista()[1] = Valor("Mejora de Puentes Térmicos");  // the host's label
+    if (e[0] == Valor("SATE")) {  // U-value mode with a thickness and conductivity the host kept
+      datos[7] = Valor("0.035");
+      datos[8] = Valor("0.05");
+    }
+    if (e[0] == Valor("Ventanas")) datos[20] = L({Valor("otro"), Valor(1)});
+  }
+  tesk::pruebas::CarpetaTemporal carpeta;
+  auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  registros[5] = p->tesk->listadoConjuntosMMUsuario;
+  registros[6] = p->tesk->datosAnalisis;
+  tesk::escribirArchivoTesk(carpeta / "host.tesk", registros);
+  const auto leidos = tesk::leerArchivoTesk(carpeta / "host.tesk");
+  const Valor enviadas = leidos[5][0].objetoHost().atributo("mejoras").copiaProfunda();
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+  p->tesk->listadoConjuntosMMUsuario = leidos[5];
+  p->tesk->datosAnalisis = leidos[6];
+  p->importarDeTeskConjuntos();
+  ASSERT_TRUE(p->avisosConjuntos.empty());
+  const auto nuevo = p->inversos<ConjuntoMedidaMejora>("conjuntos")[0];
+  ASSERT_EQ(nuevo->listado_medidasMejora_PT().size(), 1u);
+  EXPECT_EQ(nuevo->listado_medidasMejora_PT()[0]->tipo, Valor("Mejora de Puentes Térmicos"));
+  exportar();
+  const Valor vueltas = p->tesk->listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras");
+  ASSERT_EQ(vueltas[0].tamano(), enviadas[0].tamano());
+  for (std::size_t i = 0; i < enviadas[0].tamano(); ++i) {
+    Valor esperada = enviadas[0][static_cast<long>(i)].copiaProfunda();
+    comun::Lista& datos = esperada.elementosLista()[2].elementosLista();
+    if (esperada[0] == Valor("SATE")) datos[7] = datos[8] = Valor("");  // not kept in U-value mode
+    if (esperada[0] == Valor("Ventanas")) {  // the fixed list in place of the host's
+      datos[20] = vueltas[0][static_cast<long>(i)][2][20];
+      EXPECT_EQ(datos[20].tamano(), 25u);
+    }
+    EXPECT_EQ(huella(vueltas[0][static_cast<long>(i)]), huella(esperada)) << esperada[0].str();
+  }
+  EXPECT_EQ(huella(vueltas[1]), huella(enviadas[1]));
+}
+
+// A whole-building set made in the model: its file beside the project, rated, through the host's file
+// and back with its costs and its improved project.
+TEST_F(ConjuntosConElHost, ConjuntoDeEdificioCompletoConSuArchivo) {
+  tesk::pruebas::CarpetaTemporal carpeta;
+  auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  tesk::escribirArchivoTesk(carpeta / "casa.tesk", registros);
+  // The improved building: every opaque element with U 0.3.
+  auto mejorado = registros;
+  mejorado[3] = mejorado[3].copiaProfunda();
+  for (Valor& o : mejorado[3].elementosLista()[0].elementosLista()) o.elementosLista()[3] = Valor(0.3);
+  std::filesystem::create_directories(carpeta / "obras");
+  tesk::escribirArchivoTesk(carpeta / "obras" / "mejorada.tesk", mejorado);
+  tesk::application().main->abrirArchivo(carpeta / "casa.tesk");
+  p->tesk->filename = Valor((carpeta / "casa.tesk").string());
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+
+  auto completo = ConjuntoMedidaMejoraEdificioCompleto::crear(
+      {{"nombre", Valor("Rehabilitación")}, {"proyecto", Valor(p)}, {"ruta", Valor("obras\\mejorada.tesk")}});
+  auto medida = MedidaMejoraEdificioCompleto::crear();
+  medida->conjunto = completo;
+  medida->nombre = Valor("Rehabilitación");
+  medida->inversion = Valor(90000.0);
+  medida->vidaUtil = Valor(40.0);
+  medida->costeMantenimiento = Valor();
+  exportar();
+  const Valor h = p->tesk->listadoConjuntosMMUsuario[0];
+  EXPECT_EQ(h.objetoHost().atributo("mejoras"), Valor((carpeta / "obras" / "mejorada.tesk").string()));
+  ASSERT_NE(completo->resultados(), nullptr);
+  EXPECT_LT(completo->resultados()->numero("enPrimNoRen"), p->resultados()->numero("enPrimNoRen"));
+
+  registros[5] = p->tesk->listadoConjuntosMMUsuario;
+  registros[6] = p->tesk->datosAnalisis;
+  tesk::escribirArchivoTesk(carpeta / "casa.tesk", registros);
+  const auto leidos = tesk::leerArchivoTesk(carpeta / "casa.tesk");
+  completo->borrarMedidas();
+  completo->delete_();
+  p->tesk->listadoConjuntosMMUsuario = leidos[5];
+  p->tesk->datosAnalisis = leidos[6];
+  p->importarDeTeskConjuntos();
+  ASSERT_TRUE(p->avisosConjuntos.empty());
+  const auto leido =
+      std::dynamic_pointer_cast<ConjuntoMedidaMejoraEdificioCompleto>(p->inversos<ConjuntoMedidaMejora>("conjuntos")[0]);
+  ASSERT_NE(leido, nullptr);
+  EXPECT_EQ(leido->nombre, Valor("Rehabilitación"));
+  EXPECT_EQ(leido->ruta, Valor("Rehabilitación"));
+  const auto medidas = leido->inversos<MedidaMejora>("medidas");
+  ASSERT_EQ(medidas.size(), 1u);
+  EXPECT_EQ(medidas[0]->datosOriginalTesk, Valor((carpeta / "obras" / "mejorada.tesk").string()));
+  EXPECT_EQ(medidas[0]->inversion, Valor(90000.0));
+  EXPECT_EQ(medidas[0]->vidaUtil, Valor(40.0));
+  EXPECT_TRUE(medidas[0]->costeMantenimiento.esNada());
+  // Its improved project, made on import, holds the improved building.
+  const auto N = leido->proyectoMejorado.get();
+  ASSERT_NE(N, nullptr);
+  EXPECT_EQ(N->resultados()->atributo("enPrimNoRen"), leido->resultados()->atributo("enPrimNoRen"));
+  for (const Valor& o : N->tesk->listadoCerramientos().elementos()) EXPECT_EQ(o[3], Valor(0.3));
+
+  // A relative file name may not leave the project's folder.
+  auto fuera = ConjuntoMedidaMejoraEdificioCompleto::crear(
+      {{"nombre", Valor("Fuera")}, {"proyecto", Valor(p)}, {"ruta", Valor("../otra.tesk")}});
+  EXPECT_THROW(fuera->exportarAAplicacionTesk(), comun::ErrorComplemento);
+  tesk::application().reiniciar();
 }
 
 TEST_F(ConjuntosConElHost, CalificacionYAhorros) {

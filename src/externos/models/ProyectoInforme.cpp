@@ -1,0 +1,320 @@
+// The improvement-plan report's data, from the rated base project and its measure sets.
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "complemento/precios.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "tesk/clasesHost.h"
+
+namespace externos {
+
+using comun::Valor;
+using json = nlohmann::ordered_json;
+namespace it = interfazTesk;
+
+namespace {
+
+std::string texto(const Valor& v) {
+  if (v.esTexto()) return v.texto();
+  if (v.esBytes()) return comun::deCodigo(v.bytesCrudos());
+  if (v.esNada()) return "";
+  return v.str();
+}
+
+double numero(const Valor& v) { return it::valorFlotanteSiLoEs(v).value_or(0.0); }
+
+const Valor& atributo(const Valor& objeto, const char* nombre) {
+  const Valor* v = objeto.esObjetoHost() ? objeto.objetoHost().atributos.buscar(Valor::bytes(nombre)) : nullptr;
+  if (!v) throw comun::ErrorComplemento(std::string("Datos del informe: falta el dato «") + nombre + "» del host");
+  return *v;
+}
+
+// A rated host measure set: its improved building's results and envelope.
+struct Grupo {
+  Valor objeto;
+  double dato(const std::string& campo) const {
+    return numero(atributo(atributo(atributo(objeto, "datosNuevoEdificio"), "datosResultados"), campo.c_str()));
+  }
+  std::string nota(const std::string& campo) const {
+    return texto(atributo(atributo(atributo(objeto, "datosNuevoEdificio"), "datosResultados"), (campo + "_nota").c_str()));
+  }
+};
+
+// A measure as its set writes it to the host, with what the report shows of it.
+struct Medida {
+  Medida(std::string n, std::string t, std::string ti, Valor e)
+      : nombre(std::move(n)), tipo(std::move(t)), tipoIntervencion(std::move(ti)), entrada(std::move(e)) {}
+  std::string nombre, tipo, tipoIntervencion;
+  Valor entrada;  // envelope entry, or the installations entry
+  bool instalaciones = false;
+  bool esRenovable = false;
+  double superficie = 0.0;
+  std::optional<double> costeFila, costePrecios;  // from the host's cost row; from the unit prices
+};
+
+// The four indicators: report key and results field.
+constexpr std::array<std::pair<const char*, const char*>, 4> kIndicadores{
+    {{"enPrimNoRen", "enPrimNoRen"}, {"emisiones", "emisiones"}, {"ddaCal", "ddaBrutaCal"}, {"ddaRef", "ddaBrutaRef"}}};
+constexpr std::array<const char*, 6> kTramos{"AB", "BC", "CD", "DE", "EF", "FG"};
+constexpr std::array<const char*, 3> kServicios{"ACS", "Cal", "Ref"};
+
+template <class Dato, class Nota>
+void calificaciones(json& j, const Dato& dato, const Nota& nota) {
+  for (const auto& [clave, campo] : kIndicadores) {
+    j[clave] = dato(campo);
+    j[std::string(clave) + "Nota"] = nota(campo);
+    json limites = json::array();
+    for (const char* t : kTramos) limites.push_back(dato(std::string(campo) + "_limite" + t));
+    j[std::string(clave) + "Limites"] = std::move(limites);
+  }
+}
+
+double reduccion(double base, double despues) { return base > 0.0 ? 100.0 * (base - despues) / base : 0.0; }
+
+// Keys made unique in order: a repeated name gets " (2)", " (3)" …
+std::string claveUnica(std::map<std::string, int>& vistas, const std::string& nombre) {
+  const int n = ++vistas[nombre];
+  return n == 1 ? nombre : nombre + " (" + std::to_string(n) + ")";
+}
+
+json listados(const Valor& envolvente) {
+  json c = json::object(), h = json::object(), p = json::object();
+  std::map<std::string, int> vc, vh, vp;
+  for (const Valor& o : envolvente[0].elementos())
+    c[claveUnica(vc, texto(o[0]))] = json{{"tipo", texto(o[1])}, {"U", numero(o[3])}};
+  for (const Valor& hueco : envolvente[1].elementos()) {
+    const double fm = numero(atributo(hueco, "porcMarco")) / 100.0;
+    const double u = (1.0 - fm) * numero(atributo(hueco, "Uvidrio")) + fm * numero(atributo(hueco, "Umarco"));
+    h[claveUnica(vh, texto(atributo(hueco, "descripcion")))] =
+        json{{"cerramiento", texto(atributo(hueco, "cerramientoAsociado"))}, {"U", u}};
+  }
+  for (const Valor& pt : envolvente[2].elementos())
+    p[claveUnica(vp, texto(pt[0]))] = json{{"cerramiento", pt.tamano() > 7 ? texto(pt[7]) : std::string()},
+                                            {"transmitanciaTermicaLineal", numero(pt[3])},
+                                            {"longitud", numero(pt[4])}};
+  return json{{"listadoCerramientos", std::move(c)}, {"listadoHuecos", std::move(h)}, {"listadoPT", std::move(p)}};
+}
+
+// Final energy by service and vector: "Electricidad" and "GasNatural" always, another fuel where the
+// building before or after uses it for that service.
+template <class Antes, class Despues>
+std::pair<json, json> vectores(const Antes& antes, const Despues& despues) {
+  json vector = json::object(), ahorros = json::object();
+  for (const char* s : kServicios) {
+    json v = json::object(), a = json::object();
+    for (const auto& c : tesk::Calculos::motorCalificacion::combustibles()) {
+      const std::string campo = std::string("enFinal") + s + "_" + c.sufijo, clave = c.sufijo;
+      const double x = antes(campo), y = despues(campo);
+      if (clave != "Electricidad" && clave != "GasNatural" && x == 0.0 && y == 0.0) continue;
+      v[clave] = y;
+      a[clave] = x - y;
+    }
+    vector[s] = std::move(v);
+    ahorros[s] = std::move(a);
+  }
+  return {std::move(vector), std::move(ahorros)};
+}
+
+std::string textoEuros(double x) { return comun::formato::paraMostrar(x, 0) + " €"; }
+
+// The lower and the higher of the two estimates, or the one there is.
+std::string rangoCoste(const Medida& m) {
+  if (m.costeFila && m.costePrecios) {
+    const auto [a, b] = std::minmax(*m.costeFila, *m.costePrecios);
+    return a == b ? textoEuros(a) : comun::formato::paraMostrar(a, 0) + " - " + textoEuros(b);
+  }
+  if (m.costeFila) return textoEuros(*m.costeFila);
+  if (m.costePrecios) return textoEuros(*m.costePrecios);
+  return "-";
+}
+
+double presupuesto(const Medida& m) { return m.costeFila.value_or(m.costePrecios.value_or(0.0)); }
+
+std::optional<double> inversionDe(const it::MedidaMejora& m) {
+  return m.inversion.esNumero() && !m.inversion.esBooleano() ? std::optional(m.inversion.numero()) : std::nullopt;
+}
+
+std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
+  namespace precios = complemento::precios;
+  std::vector<Medida> r;
+  for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
+    Medida m{texto(a->nombre), "Adición de Aislamiento Térmico", "Envolvente térmica", a->exportarAAplicacionTesk()};
+    m.superficie = a->superficie_rehabilitada();
+    m.costeFila = inversionDe(*a);
+    // Unit prices by the kinds insulated, at the measure's thickness (cm) or the table's default.
+    const double espesor = a->nuevoEspesor.esNumero() && !a->nuevoEspesor.esBooleano() && a->nuevoEspesor.numero() > 0.0
+                               ? a->nuevoEspesor.numero() / 100.0
+                               : 0.08;
+    const auto marcas = a->marcas();
+    const std::array<double, 3> precio{precios::precioFachadas(espesor), precios::precioCubiertas(espesor),
+                                       precios::precioBajoForjado(espesor)};
+    double coste = 0.0;
+    for (std::size_t k = 0; k < precio.size(); ++k) {
+      if (!marcas[k]) continue;
+      it::MedidaMejoraAislamiento::Marcas solo{};
+      solo[k] = true;
+      coste += precio[k] * it::MedidaMejoraAislamiento::superficieDeTipos(base, solo);
+    }
+    if (coste > 0.0) m.costePrecios = coste;
+    r.push_back(std::move(m));
+  }
+  for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
+    Medida m{texto(h->nombre), "Sustitución/mejora de Huecos", "Envolvente térmica", h->exportarAAplicacionTesk()};
+    m.superficie = h->superficie_rehabilitada();
+    m.costeFila = inversionDe(*h);
+    if (m.superficie > 0.0) m.costePrecios = precios::precioVentanasSustitucion() * m.superficie;
+    r.push_back(std::move(m));
+  }
+  for (const auto& p : conjunto.listado_medidasMejora_PT()) {
+    Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
+    m.superficie = viviendas;
+    m.costeFila = inversionDe(*p);
+    r.push_back(std::move(m));
+  }
+  if (const auto i = conjunto.get_medidaMejora_instalaciones()) {
+    Medida m{texto(i->nombre), "Instalaciones", "Instalaciones térmicas", i->exportarAAplicacionTesk()};
+    m.instalaciones = true;
+    // Renewable: it brings energy contributions (solar thermal, photovoltaic …).
+    const Valor& listas = m.entrada[1];
+    m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
+    m.superficie = viviendas;
+    m.costeFila = inversionDe(*i);
+    r.push_back(std::move(m));
+  }
+  return r;
+}
+
+// The measures given rated together, as a temporary host set of the base building.
+Grupo calificar(const Valor& original, const std::string& nombre, const std::vector<const Medida*>& medidas) {
+  comun::Lista envolvente;
+  Valor instalaciones = Valor::lista({Valor(""), Valor::lista(), Valor(false)});
+  for (const Medida* m : medidas) {
+    if (m->instalaciones)
+      instalaciones = m->entrada;
+    else
+      envolvente.push_back(m->entrada);
+  }
+  Grupo g{tesk::grupoMedidasMejora(
+      {.nombre = Valor(nombre),
+       .datosEdificioOriginal = original,
+       .mejoras = Valor::lista({Valor::lista(std::move(envolvente)), std::move(instalaciones)})})};
+  tesk::MedidasDeMejora::calificacion(g.objeto);
+  const Valor& nuevo = atributo(g.objeto, "datosNuevoEdificio");
+  if (!atributo(nuevo, "casoValido").verdad())
+    throw comun::ErrorComplemento("Datos del informe: «" + nombre + "» no se puede calificar: " +
+                                  texto(atributo(nuevo, "mensajeAviso")));
+  return g;
+}
+
+json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados& base, double superficieUtil) {
+  json j{{"nombre", m.nombre},
+         {"tipo", m.tipo},
+         {"tipoIntervencion", m.tipoIntervencion},
+         {"presupuestoMedida", presupuesto(m)},
+         {"superficie", m.superficie},
+         {"ratioCosteSuperficie", m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0},
+         {"rangoCoste", rangoCoste(m)}};
+  calificaciones(j, [&](const std::string& c) { return g.dato(c); }, [&](const std::string& c) { return g.nota(c); });
+  for (const auto& [clave, campo] : kIndicadores) {
+    std::string porc = std::string("porc") + clave;
+    porc[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(porc[4])));
+    j[porc] = reduccion(base.numero(campo), g.dato(campo));
+  }
+  j["esRenovable"] = m.esRenovable;
+  for (const char* s : kServicios) j[std::string("enFinal") + s] = g.dato(std::string("enFinal") + s);
+  j["energiaElectricaGenerada"] = m.esRenovable ? json(g.dato("enFinalContrib_Electricidad") * superficieUtil) : json(nullptr);
+  return j;
+}
+
+}  // namespace
+
+nlohmann::ordered_json Proyecto::datosInforme() const {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("Datos del informe: el proyecto no se ha importado");
+  const it::Proyecto& p = *proyectoInterfazTesk;
+  if (!p.datosEdificio() || !p.casoValido() || !p.resultados())
+    throw comun::ErrorComplemento("Datos del informe: el edificio no está calificado");
+  const tesk::DatosResultados& base = *p.resultados();
+  const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
+  const Valor& envolvente = p.tesk->datosEnvolvente;
+  const double superficieUtil = numero(p.superficie);
+  const double viviendas = numViviendas.esNumero() ? numViviendas.numero() : 1.0;
+
+  json datos = json::object();
+  const auto administrativos = p.inversoUnico<it::DatosAdministrativos>("datosAdministrativos");
+  datos["datosAdministrativos"] = json{{"nombre", texto(administrativos->nombre)}, {"direccion", texto(administrativos->direccion)}};
+
+  json edificio = json::object();
+  calificaciones(edificio, [&](const std::string& c) { return base.numero(c); },
+                 [&](const std::string& c) { return texto(base.atributo(c + "_nota")); });
+  const json elementos = listados(envolvente);
+  for (const auto& [k, v] : elementos.items()) edificio[k] = v;
+  for (const char* s : kServicios) edificio[std::string("enFinal") + s] = base.numero(std::string("enFinal") + s);
+  datos["datosEdificioOriginal"] = std::move(edificio);
+
+  // Each measure alone; each set by its non-renewable primary energy cut, the best of each band.
+  json porSeparado = json::array();
+  std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
+  for (const auto& conjunto : p.inversos<it::ConjuntoMedidaMejora>("conjuntos")) {
+    if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
+    const auto medidas = medidasDe(*conjunto, p, viviendas);
+    if (medidas.empty()) continue;
+    for (const Medida& m : medidas) {
+      const std::string nombre = texto(conjunto->nombre) + " - " + m.nombre;
+      const Grupo g = calificar(original, nombre, {&m});
+      porSeparado.push_back(json::array({nombre, json{{"listadoMedidas", json{{"1", registroMedida(m, g, base, superficieUtil)}}}}}));
+    }
+    std::vector<const Medida*> todas;
+    for (const Medida& m : medidas) todas.push_back(&m);
+    const double corte = reduccion(base.numero("enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
+    const int banda = corte >= 60.0 ? 60 : corte >= 45.0 ? 45 : corte >= 30.0 ? 30 : 0;
+    if (banda && (!mejores.count(banda) || corte > mejores[banda].first)) mejores[banda] = {corte, conjunto};
+  }
+
+  // A level: measure k is the set's first k measures rated together; the last one is the whole set.
+  json niveles = json::object();
+  for (const auto& [banda, elegido] : mejores) {
+    const auto medidas = medidasDe(*elegido.second, p, viviendas);
+    json listado = json::object();
+    std::vector<const Medida*> primeras;
+    std::optional<Grupo> ultimo;
+    bool renovable = false;
+    for (const Medida& m : medidas) {
+      primeras.push_back(&m);
+      ultimo = calificar(original, texto(elegido.second->nombre), primeras);
+      listado[std::to_string(primeras.size())] = registroMedida(m, *ultimo, base, superficieUtil);
+      renovable = renovable || m.esRenovable;
+    }
+    json nivel{{"listadoMedidas", std::move(listado)}, {"tieneEnergiaRenovable", renovable}};
+    auto [vector, ahorros] = vectores([&](const std::string& c) { return base.numero(c); },
+                                      [&](const std::string& c) { return ultimo->dato(c); });
+    nivel["vectorEnergetico"] = std::move(vector);
+    nivel["vectorEnergeticoAhorros"] = std::move(ahorros);
+    const Valor envolventeNivel = Valor::lista({atributo(ultimo->objeto, "cerramientosMejorados"),
+                                               atributo(ultimo->objeto, "huecosMejorados"),
+                                               atributo(ultimo->objeto, "puentesTermicosMejorados")});
+    const json elementosNivel = listados(envolventeNivel);
+    for (const auto& [k, v] : elementosNivel.items()) nivel[k] = v;
+    niveles[std::to_string(banda)] = std::move(nivel);
+  }
+  datos["diccEscenarios"] = std::move(niveles);
+  datos["diccConjuntosPorSeparado"] = std::move(porSeparado);
+  return datos;
+}
+
+}  // namespace externos

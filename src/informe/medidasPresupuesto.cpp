@@ -1,0 +1,181 @@
+// The report's measure sections: the estimated budget, the plan's levels, each level's measures and
+// the technical analysis of its envelope.
+#include "comun/marcado.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/funcionesPDF.h"
+#include "informe/GeneraInforme.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+#include "informe/piezasInforme.h"
+
+using complemento::_C;
+using namespace aspectoDocumento;
+using externos::formateaNumero;
+using maquetacion::ContenidoCelda;
+using maquetacion::Parrafo;
+using maquetacion::Tabla;
+
+namespace generadorInforme {
+
+using namespace piezas;
+
+namespace {
+
+std::string euros(double v) { return formateaNumero(v, 2) + " €"; }
+std::string dato(const std::string& texto) { return comun::escaparMarcas(texto); }
+
+}  // namespace
+
+Story GeneraInforme::presupuestoEstimado() {
+  Story story{P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"), calibriNegro),
+              espacio(0.25 * cm)};
+  std::vector<RegistroMedida> datosMedidas;
+  for (const ConjuntoPorSeparado& c : datos.diccConjuntosPorSeparado) datosMedidas.push_back(c.medida);
+  const Story tabla = tablaPresupuestoEstimadoDeLasMedidas(datosMedidas);
+  story.insert(story.end(), tabla.begin(), tabla.end());
+  story.push_back(espacio(0.25 * cm));
+  return story;
+}
+
+Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<RegistroMedida>& datos_) {
+  Filas filas{{"", "", P(_C("Superficie elemento (m2) /número viviendas"), arialHeaderB), P(_C("Ratio coste"), arialHeaderB),
+               P(_C("Presupuesto de\n la medida"), arialHeaderB), P(_C("Rango\n de coste"), arialHeaderB)}};
+  for (size_t i = 0; i < datos_.size(); ++i) {
+    const RegistroMedida& m = datos_[i];
+    filas.push_back({P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(dato(m.nombre), tableNormalDatapnEspaciadoLEFT),
+                     P(formateaNumero(m.superficie, 3), calibriDatosTablas), P(euros(m.ratioCosteSuperficie), calibriDatosTablas),
+                     P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
+  }
+  return {espacio(0.25 * cm),
+          std::make_shared<Tabla>(std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
+                                  tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
+          espacio(0.25 * cm)};
+}
+
+Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
+  auto introduccion = P(_C("En el Plan de Actuaciones se realiza la propuesta de medidas, técnica y económicamente viables, "
+                           "según la\n información recogida en el informe de Potencial de Mejora. Se agrupan en tres "
+                           "conjuntos de medidas que\n permiten alcanzar los siguientes niveles de mejora, en orden de "
+                           "prioridad:"),
+                        calibriNegro);
+  Filas filas{
+      {P(_C("<b>Nivel 1:</b>"), subtitulosNivelB),
+       P(_C("Reduccion del consumo de energía primaria no renovable entre el 30-45%"), calibriNegro)},
+      {P(_C("<b>Nivel 2:</b>"), subtitulosNivelB), P(_C("Entre el 45-60%"), calibriNegro)},
+      {P(_C("<b>Nivel 3:</b>"), subtitulosNivelB), P(_C("Superior al 60%"), calibriNegro)},
+  };
+  return {introduccion, espacio(0.5 * cm),
+          std::make_shared<Tabla>(std::move(filas), enCm({4.3, 13}), Anchos{}, tablaNiveles)};
+}
+
+Story GeneraInforme::tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2) {
+  Filas filas{{""}, {P(titulo1, arialNegritaTitulos)}, {""}, {P(titulo2, calibriNegro)}};
+  return {espacio(0.5 * cm), std::make_shared<Tabla>(std::move(filas), Anchos{}, Anchos{}, tablaDescripcionDeLasMedias),
+          espacio(0.25 * cm)};
+}
+
+Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos_) {
+  Filas filas{{"", "", P(_C("Tipo de intervención"), arialHeaderB2), "", P(_C("Coste aproximado"), arialHeaderB2)}};
+  double total = 0.0;
+  for (size_t i = 0; i < datos_.size(); ++i) {
+    const RegistroMedida& m = datos_[i];
+    filas.push_back({P(std::to_string(i + 1), arialHeaderB2LEFT), P(dato(m.nombre), arialHeaderB2LEFT),
+                     P(dato(m.tipo), calibriDatosTablas), P(dato(m.tipoIntervencion), calibriDatosTablas),
+                     P(euros(m.presupuestoMedida), calibriDatosTablas)});
+    total += m.presupuestoMedida;
+  }
+  filas.push_back({P("Total", arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
+  return {espacio(0.25 * cm),
+          std::make_shared<Tabla>(std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
+                                  estiloTablaDescripcionDeLasMedidasTipoIntervencion),
+          espacio(0.25 * cm)};
+}
+
+namespace {
+
+// The frame of the opaque-element and window tables: an empty band, the headers and the units.
+Filas cabeceraTransmitancias(const char* columna1) {
+  auto unidades = P(_C("[W/m²K]"), arialSubHeaderB);
+  return {{"", "", "", ""},
+          {P(_C("Nombre"), arialSubHeaderB), P(_C(columna1), arialSubHeaderB),
+           P(_C("Transmitancia antes de la\n actuación"), arialSubHeaderB),
+           P(_C("Transmitancia prevista\n después de la actuación"), arialSubHeaderB)},
+          {"", "", unidades, unidades}};
+}
+
+ContenidoCelda valorElemento(double v) { return P(formateaNumero(v, 3), calibriNormal); }
+
+// A "before" figure of an element the building before the works may lack.
+template <class T, class F>
+ContenidoCelda antes(const MapaOrdenado<T>& original, const std::string& clave, F campo) {
+  const T* e = original.buscar(clave);
+  return e ? valorElemento(campo(*e)) : ContenidoCelda("");
+}
+
+}  // namespace
+
+Story GeneraInforme::cerramientosAnalisisTecnico(const ArgumentosCerramientos& a) {
+  Story story{P(a.texto + " " + _C("análisis técnico"), arialNegritaTitulos), espacio(0.5 * cm), P(a.titulo, calibriNegro),
+              espacio(0.75 * cm), P(_C("Cerramientos"), tableAnalisis)};
+  const Story tabla = tablaCerramientosAnalisisTecnico(a.datos, a.datosEdificioOriginal);
+  story.insert(story.end(), tabla.begin(), tabla.end());
+  return story;
+}
+
+Story GeneraInforme::tablaCerramientosAnalisisTecnico(const MapaOrdenado<ElementoCerramiento>& datos_,
+                                                      const MapaOrdenado<ElementoCerramiento>& original) {
+  Filas filas = cabeceraTransmitancias("Tipo");
+  for (const auto& [clave, e] : datos_) {
+    // The four kinds are shown translated; any other text as it is.
+    std::string tipo = dato(e.tipo);
+    for (const char* conocido : {"Fachada", "Cubierta", "Suelo", "Partición Interior"})
+      if (e.tipo == conocido) tipo = _C(conocido);
+    filas.push_back({P(dato(clave), calibriNormal), P(tipo, calibriNormal),
+                     antes(original, clave, [](const ElementoCerramiento& x) { return x.U; }), valorElemento(e.U)});
+  }
+  return {std::make_shared<Tabla>(std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
+}
+
+Story GeneraInforme::huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
+                                           const MapaOrdenado<ElementoHueco>& original) {
+  Story story{espacio(0.75 * cm), P(_C("Huecos"), tableAnalisis)};
+  const Story tabla = tablaHuecosAnalisisTecnico(datos_, original);
+  story.insert(story.end(), tabla.begin(), tabla.end());
+  return story;
+}
+
+Story GeneraInforme::tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
+                                                const MapaOrdenado<ElementoHueco>& original) {
+  Filas filas = cabeceraTransmitancias("Cerramiento asociado");
+  for (const auto& [clave, e] : datos_)
+    filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
+                     antes(original, clave, [](const ElementoHueco& x) { return x.U; }), valorElemento(e.U)});
+  return {std::make_shared<Tabla>(std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
+}
+
+Story GeneraInforme::puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
+                                                    const MapaOrdenado<ElementoPuenteTermico>& original) {
+  Story story{espacio(0.75 * cm), P(_C("Puentes térmicos"), tableAnalisis)};
+  const Story tabla = tablaPuentesTermicosAnalisisTecnico(datos_, original);
+  story.insert(story.end(), tabla.begin(), tabla.end());
+  return story;
+}
+
+Story GeneraInforme::tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
+                                                         const MapaOrdenado<ElementoPuenteTermico>& original) {
+  Filas filas{{"", "", "", "", "", ""}, {}};
+  for (const char* t : {"Tipo de Puente Térmico", "Cerramiento asociado", "&#981 antes de la actuación",
+                        "Longitud antes de\n la actuación\n (m)", "&#981 prevista\n después de la\n actuación",
+                        "Longitud prevista\n después de la\n actuación\n (m)"})
+    filas[1].push_back(P(_C(t), arialSubHeaderB));
+  for (const auto& [clave, e] : datos_)
+    filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
+                     antes(original, clave, [](const ElementoPuenteTermico& x) { return x.transmitanciaTermicaLineal; }),
+                     antes(original, clave, [](const ElementoPuenteTermico& x) { return x.longitud; }),
+                     valorElemento(e.transmitanciaTermicaLineal), valorElemento(e.longitud)});
+  Anchos anchos{5.3 * cm};
+  anchos.resize(6, 2.5 * cm);
+  return {std::make_shared<Tabla>(std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaPuentesTermicosAnalisisTecnico)};
+}
+
+}  // namespace generadorInforme

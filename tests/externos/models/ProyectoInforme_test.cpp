@@ -1,0 +1,197 @@
+// The report data the add-on project prepares from its rated measure sets.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/entornoPruebas.h"
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/clasesHost.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace externos {
+namespace {
+
+using comun::Valor;
+using json = nlohmann::ordered_json;
+
+const bool preparado = complemento::pruebas::prepararEntorno("es");
+
+class DatosInformeProyecto : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(preparado);
+    Proyecto::resetearTodasLasClases();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  }
+  void TearDown() override { Proyecto::resetearTodasLasClases(); }
+
+  // The sample's own set, and copies of it holding only the entries named.
+  void anadirConjunto(const std::string& nombre, const std::vector<std::string>& entradas, const std::string& nuevaU = "") {
+    auto& host = *tesk::application().main;
+    const Valor mejoras = host.listadoConjuntosMMUsuario[0].objetoHost().atributo("mejoras").copiaProfunda();
+    comun::Lista envolvente;
+    for (const Valor& e : mejoras[0].elementos())
+      for (const auto& n : entradas)
+        if (e[0] == Valor(n)) {
+          Valor copia = e.copiaProfunda();
+          if (!nuevaU.empty() && copia[1] == Valor("Adición de Aislamiento Térmico")) {
+            copia.elementosLista()[2].elementosLista()[1] = Valor(true);  // the roof too
+            copia.elementosLista()[2].elementosLista()[6] = Valor(nuevaU);
+          }
+          envolvente.push_back(copia);
+        }
+    host.listadoConjuntosMMUsuario.elementosLista().push_back(tesk::grupoMedidasMejora(
+        {.nombre = Valor(nombre), .mejoras = Valor::lista({Valor::lista(std::move(envolvente)), mejoras[1]})}));
+  }
+
+  json datos(const std::function<void(interfazTesk::Proyecto&)>& antes = {}) {
+    proyecto = modelosBase::nuevo<Proyecto>();
+    proyecto->importarDeInterfazDeTesk();
+    if (antes) antes(*proyecto->proyectoInterfazTesk);
+    proyecto->proyectoInterfazTesk->importarDeTeskCerramientos();
+    proyecto->proyectoInterfazTesk->importarDeTeskHuecos();
+    proyecto->proyectoInterfazTesk->calculoCalificacion();
+    proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+    return proyecto->datosInforme();
+  }
+
+  std::shared_ptr<Proyecto> proyecto;
+};
+
+TEST_F(DatosInformeProyecto, LaMuestraDaSusMedidasPorSeparadoYSuNivel) {
+  const json d = datos();
+  const auto conjuntos = proyecto->proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos");
+  ASSERT_EQ(conjuntos.size(), 1u);
+  const auto& conjunto = *conjuntos[0];
+  const json& original = d["datosEdificioOriginal"];
+  const double base = original["enPrimNoRen"];
+  EXPECT_EQ(original["enPrimNoRenNota"], "E");
+  EXPECT_EQ(original["ddaCalLimites"].size(), 6u);
+  EXPECT_EQ(d["datosAdministrativos"]["nombre"], "Vivienda unifamiliar Los Almendros");
+
+  // Each measure alone: its own rating, its cost from the host's cost row and its reductions.
+  const json& separados = d["diccConjuntosPorSeparado"];
+  ASSERT_EQ(separados.size(), 2u);
+  const json& sate = separados[0][1]["listadoMedidas"]["1"];
+  const json& ventanas = separados[1][1]["listadoMedidas"]["1"];
+  EXPECT_EQ(separados[0][0], "Fachadas y ventanas - SATE en fachadas");
+  EXPECT_EQ(sate["nombre"], "SATE en fachadas");
+  EXPECT_EQ(ventanas["tipo"], "Sustitución/mejora de Huecos");
+  EXPECT_EQ(sate["presupuestoMedida"], 9800.0);
+  EXPECT_EQ(ventanas["presupuestoMedida"], 6200.0);
+  EXPECT_GT(sate["superficie"].get<double>(), 0.0);
+  EXPECT_DOUBLE_EQ(sate["ratioCosteSuperficie"].get<double>(), 9800.0 / sate["superficie"].get<double>());
+  EXPECT_NE(sate["rangoCoste"].get<std::string>().find("9.800"), std::string::npos) << sate["rangoCoste"];
+  for (const json* m : {&sate, &ventanas}) {
+    const double e = (*m)["enPrimNoRen"];
+    EXPECT_LT(e, base);
+    EXPECT_DOUBLE_EQ((*m)["porcEnPrimNoRen"].get<double>(), 100.0 * (base - e) / base);
+    EXPECT_FALSE((*m)["esRenovable"].get<bool>());
+    EXPECT_TRUE((*m)["energiaElectricaGenerada"].is_null());
+  }
+
+  // The set cuts 30–45 %: one level, measure 2 (both together) rated as the set itself.
+  ASSERT_EQ(d["diccEscenarios"].size(), 1u);
+  const json& nivel = d["diccEscenarios"]["30"];
+  const json& medidas = nivel["listadoMedidas"];
+  ASSERT_EQ(medidas.size(), 2u);
+  EXPECT_EQ(medidas["1"]["enPrimNoRen"], sate["enPrimNoRen"]);
+  EXPECT_DOUBLE_EQ(medidas["2"]["enPrimNoRen"].get<double>(), conjunto.resultados()->numero("enPrimNoRen"));
+  EXPECT_EQ(medidas["2"]["nombre"], "Ventanas nuevas");
+  EXPECT_FALSE(nivel["tieneEnergiaRenovable"].get<bool>());
+
+  // Final energy by service and vector, the savings base − after.
+  for (const char* s : {"ACS", "Cal", "Ref"}) {
+    const json& v = nivel["vectorEnergetico"][s];
+    EXPECT_TRUE(v.contains("Electricidad") && v.contains("GasNatural")) << s;
+    double suma = 0.0;
+    for (const auto& [vector, x] : v.items()) {
+      suma += x.get<double>();
+      EXPECT_TRUE(nivel["vectorEnergeticoAhorros"][s].contains(vector)) << s << " " << vector;
+    }
+    EXPECT_NEAR(suma, medidas["2"][std::string("enFinal") + s].get<double>(), 1e-9) << s;
+  }
+  EXPECT_NEAR(nivel["vectorEnergetico"]["Cal"]["GasNatural"].get<double>() +
+                  nivel["vectorEnergeticoAhorros"]["Cal"]["GasNatural"].get<double>(),
+              original["enFinalCal"].get<double>(), 1e-9);
+
+  // Elements before and after: the façades insulated, the windows replaced, the bridges kept.
+  EXPECT_EQ(original["listadoCerramientos"]["Fachada Norte PB"]["tipo"], "Fachada");
+  EXPECT_LT(nivel["listadoCerramientos"]["Fachada Norte PB"]["U"].get<double>(),
+            original["listadoCerramientos"]["Fachada Norte PB"]["U"].get<double>());
+  EXPECT_EQ(nivel["listadoCerramientos"]["Cubierta"]["U"], original["listadoCerramientos"]["Cubierta"]["U"]);
+  // Window U: frame share by its percentage (25 % of 4.0 and 75 % of 3.3).
+  EXPECT_DOUBLE_EQ(original["listadoHuecos"]["Ventanas salón"]["U"].get<double>(), 0.75 * 3.3 + 0.25 * 4.0);
+  EXPECT_EQ(original["listadoHuecos"]["Ventanas salón"]["cerramiento"], "Fachada Sur PB");
+  const json& puente = nivel["listadoPT"]["Contorno de huecos del salón"];
+  EXPECT_EQ(puente["cerramiento"], "Fachada Sur PB");
+  EXPECT_EQ(puente["transmitanciaTermicaLineal"], 0.25);
+  EXPECT_EQ(puente["longitud"], 10.8);
+}
+
+TEST_F(DatosInformeProyecto, CadaBandaTomaElConjuntoQueMasReduce) {
+  anadirConjunto("Solo ventanas", {"Ventanas nuevas"});
+  anadirConjunto("Envolvente fuerte", {"SATE en fachadas", "Ventanas nuevas"}, "0.15");
+  anadirConjunto("Envolvente media", {"SATE en fachadas", "Ventanas nuevas"}, "0.25");
+  const json d = datos();
+  ASSERT_EQ(proyecto->proyectoInterfazTesk->avisosConjuntos.size(), 0u);
+  // Every measure of every set, alone.
+  EXPECT_EQ(d["diccConjuntosPorSeparado"].size(), 2u + 1u + 2u + 2u);
+  const double base = d["datosEdificioOriginal"]["enPrimNoRen"];
+  std::map<int, double> mejor;
+  for (const auto& c : proyecto->proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos")) {
+    const double corte = 100.0 * (base - c->resultados()->numero("enPrimNoRen")) / base;
+    const int banda = corte >= 60 ? 60 : corte >= 45 ? 45 : corte >= 30 ? 30 : 0;
+    if (banda) mejor[banda] = std::max(mejor[banda], corte);
+  }
+  ASSERT_GE(mejor.size(), 2u) << "the fixture should reach two bands";
+  ASSERT_EQ(d["diccEscenarios"].size(), mejor.size());
+  for (const auto& [banda, corte] : mejor) {
+    const json& medidas = d["diccEscenarios"][std::to_string(banda)]["listadoMedidas"];
+    const json& ultima = medidas[std::to_string(medidas.size())];
+    EXPECT_NEAR(ultima["porcEnPrimNoRen"].get<double>(), corte, 1e-9) << banda;
+  }
+}
+
+TEST_F(DatosInformeProyecto, UnNombreRepetidoDaClavesDistintas) {
+  const json d = datos([](interfazTesk::Proyecto& p) {
+    Valor& puentes = p.tesk->datosEnvolvente.elementosLista()[2];
+    puentes.elementosLista().push_back(puentes[5].copiaProfunda());
+    puentes.elementosLista().push_back(puentes[5].copiaProfunda());
+  });
+  for (const json* listado : {&d["datosEdificioOriginal"]["listadoPT"], &d["diccEscenarios"]["30"]["listadoPT"]}) {
+    std::vector<std::string> claves;
+    for (const auto& [k, v] : listado->items()) claves.push_back(k);
+    ASSERT_EQ(claves.size(), 8u);
+    EXPECT_EQ(claves[5], "Esquinas");
+    EXPECT_EQ(claves[6], "Esquinas (2)");
+    EXPECT_EQ(claves[7], "Esquinas (3)");
+  }
+}
+
+TEST_F(DatosInformeProyecto, SinCalificarNoHayDatos) {
+  auto p = modelosBase::nuevo<Proyecto>();
+  EXPECT_THROW(p->datosInforme(), comun::ErrorComplemento);
+  p->importarDeInterfazDeTesk();
+  EXPECT_THROW(p->datosInforme(), comun::ErrorComplemento);
+}
+
+TEST_F(DatosInformeProyecto, LaImportacionLeeLaLocalidadLaProvinciaYLaZona) {
+  auto p = modelosBase::nuevo<Proyecto>();
+  p->importarDeInterfazDeTesk();
+  EXPECT_EQ(p->proyectoInterfazTesk->localidad, Valor("Alcalá de Henares"));
+  EXPECT_EQ(p->proyectoInterfazTesk->provincia, Valor("Madrid"));
+  EXPECT_EQ(p->proyectoInterfazTesk->HE1, Valor("D3"));
+}
+
+}  // namespace
+}  // namespace externos

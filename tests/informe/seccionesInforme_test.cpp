@@ -1,0 +1,445 @@
+// The report's sections on the measures, read on the lists they return: kinds, texts, styles, widths,
+// spacers and rows.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/entornoPruebas.h"
+#include "complemento/estadoComun.h"
+#include "externos/funcionesPDF.h"
+#include "externos/models/Proyecto.h"
+#include "informe/GeneraInforme.h"
+#include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "datosPrueba.h"
+#include "maquetacion/ayudaMaquetacion.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/ventanaPrincipal.h"
+
+using namespace generadorInforme;
+using maquetacion::ContenidoCelda;
+using maquetacion::Parrafo;
+using maquetacion::Tabla;
+namespace fs = std::filesystem;
+
+namespace {
+
+const bool preparado = complemento::pruebas::prepararEntorno("es");
+
+Datos fixture() { return pruebasInforme::datosPrueba(); }
+
+// A cell as text: a paragraph's shown text, "·" for a plain empty text.
+std::string texto(const ContenidoCelda& c) {
+  if (const auto* s = std::get_if<std::string>(&c.valor)) return s->empty() ? "·" : *s;
+  const auto& items = std::get<maquetacion::Story>(c.valor);
+  if (items.size() != 1) return "?";
+  const auto* p = dynamic_cast<const Parrafo*>(items[0].get());
+  return p ? p->texto() : "?";
+}
+const Parrafo* parrafo(const ContenidoCelda& c) {
+  const auto* items = std::get_if<maquetacion::Story>(&c.valor);
+  return items && items->size() == 1 ? dynamic_cast<const Parrafo*>((*items)[0].get()) : nullptr;
+}
+std::vector<std::string> fila(const std::shared_ptr<const Tabla>& t, size_t r) {
+  std::vector<std::string> f;
+  for (const auto& c : t->celdas().at(r)) f.push_back(texto(c));
+  return f;
+}
+bool mismoEstilo(const maquetacion::ParagraphStyle& a, const maquetacion::ParagraphStyle& b) {
+  return a.fontName == b.fontName && a.fontSize == b.fontSize && a.alignment == b.alignment && a.leftIndent == b.leftIndent;
+}
+// The kinds of a story: P(aragraph), T(able), an Espaciador by its height in cm, B(reak).
+std::string tipos(const maquetacion::Story& s) {
+  std::string r;
+  for (const auto& f : s) {
+    if (!r.empty()) r += " ";
+    if (dynamic_cast<const Parrafo*>(f.get())) r += "P";
+    else if (dynamic_cast<const Tabla*>(f.get())) r += "T";
+    else if (f->esSaltoPagina()) r += "B";
+    else {
+      char t[16];
+      std::snprintf(t, sizeof t, "%.2f", f->wrap(0, 0).alto / cm);
+      r += t;
+    }
+  }
+  return r;
+}
+// The story's table, kept alive by the pointer.
+std::shared_ptr<const Tabla> tabla(const maquetacion::Story& s) {
+  for (const auto& f : s)
+    if (auto t = std::dynamic_pointer_cast<const Tabla>(f)) return t;
+  throw std::runtime_error("sin tabla");
+}
+std::vector<double> anchosCm(const std::shared_ptr<const Tabla>& t) {
+  std::vector<double> r;
+  for (const auto& a : t->anchosDados()) r.push_back(a ? std::round(*a / cm * 100) / 100 : -1);
+  return r;
+}
+
+RegistroMedida medida(const std::string& nombre, std::optional<double> e = 100.0, std::optional<double> p = 10.0) {
+  RegistroMedida m;
+  m.nombre = nombre;
+  m.enPrimNoRen = m.emisiones = m.ddaCal = m.ddaRef = e;
+  m.porcEnPrimNoRen = m.porcEmisiones = m.porcDdaCal = m.porcDdaRef = p;
+  return m;
+}
+
+class Secciones : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(preparado);
+    externos::Proyecto::resetearTodasLasClases();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+    proyecto->importarDeInterfazDeTesk();
+    proyecto->rutaArchivo = pruebasMaquetacion::carpetaTemporal();
+    proyecto->nombreArchivo = "secciones";
+    complemento::vg().proyecto = proyecto;
+    OpcionesInforme opciones;
+    opciones.abrir = [](const fs::path&) {};
+    informe = std::make_unique<GeneraInforme>(datos, opciones);
+  }
+  void TearDown() override {
+    informe.reset();
+    complemento::vg().proyecto.reset();
+    externos::Proyecto::resetearTodasLasClases();
+  }
+  Datos datos = fixture();
+  std::unique_ptr<GeneraInforme> informe;
+};
+
+TEST(TextoPotencial, RedondeaAEnterosConUnDecimal) {
+  const std::pair<double, const char*> casos[] = {{35.4, "35.0%"}, {35.5, "36.0%"}, {-4.6, "-5.0%"}, {-0.3, "-0.0%"},
+                                                  {-35.5, "-36.0%"}, {0.0, "0.0%"},   {12, "12.0%"}};
+  for (const auto& [v, t] : casos) EXPECT_EQ(textoPotencial(v), t) << v;
+}
+
+TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
+  const auto s = informe->medidaReduccionDemandaEnergetica();
+  EXPECT_EQ(tipos(s), "P 0.25 P 0.55 T 0.25 0.25");
+  const auto t = tabla(s);
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}));
+  EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionDemandaEnergetica);
+  ASSERT_EQ(t->celdas().size(), 4u + datos.diccConjuntosPorSeparado.size());
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Emisiones CO2", "·", "Consumo Energía Primaria No Renovable",
+                                                  "·", "Demanda calefacción", "·", "Demanda refrigeración", "·"}));
+  EXPECT_EQ(fila(t, 1)[3], "Potencial de mejora");
+  EXPECT_EQ(fila(t, 3)[1], "Edificio antes de la actuación");
+  EXPECT_EQ(fila(t, 3)[0], "·");
+  EXPECT_EQ(fila(t, 3)[3], "");  // an empty paragraph
+  const auto& m = datos.diccConjuntosPorSeparado[0].medida;
+  EXPECT_EQ(fila(t, 4)[0], "1");
+  EXPECT_EQ(fila(t, 4)[1], m.nombre);
+  EXPECT_EQ(fila(t, 4)[2], externos::formateaNumero(m.emisiones, 3));
+  EXPECT_EQ(fila(t, 4)[9], textoPotencial(*m.porcDdaRef));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[4][3])->estilo(), aspectoDocumento::calibriDatosTablasB));
+
+  // Without the building before the works the numbering stays, the rows move up; no sets: headers only.
+  const auto sinBase = tabla(informe->tablaReduccionDemandaEnergetica("x", datos.diccConjuntosPorSeparado));
+  ASSERT_EQ(sinBase->celdas().size(), 3u + datos.diccConjuntosPorSeparado.size());
+  EXPECT_EQ(fila(sinBase, 3)[0], "1");
+  EXPECT_EQ(tabla(informe->tablaReduccionDemandaEnergetica("x", {}))->celdas().size(), 3u);
+}
+
+TEST_F(Secciones, EfectosPrevistosConFilaDeResultado) {
+  const Calificaciones& base = datos.datosEdificioOriginal;
+  auto nula = medida("Bomba de calor <&> ñ");
+  nula.ddaRef.reset();
+  struct Caso {
+    std::vector<RegistroMedida> medidas;
+    bool conBase;
+    size_t filas;
+    std::vector<std::string> resultado;  // columns 2 to 9 of the result row
+  } casos[] = {
+      {{medida("Única", 1234.5678, 35.5)}, true, 5,
+       {"1.234,568", "36.0%", "1.234,568", "36.0%", "1.234,568", "36.0%", "1.234,568", "36.0%"}},
+      {{}, true, 4,
+       {externos::formateaNumero(base.enPrimNoRen, 3), "", externos::formateaNumero(base.emisiones, 3), "",
+        externos::formateaNumero(base.ddaCal, 3), "", externos::formateaNumero(base.ddaRef, 3), ""}},
+      {{medida("a"), nula}, false, 5, {"100,000", "10.0%", "100,000", "10.0%", "100,000", "10.0%", "·", "10.0%"}},
+  };
+  for (const auto& c : casos) {
+    const auto s = informe->tablaEfectosPrevistosDeLasMedidas(c.medidas, c.conBase ? &base : nullptr);
+    EXPECT_EQ(tipos(s), "P 0.50 T 0.25");
+    const auto t = tabla(s);
+    ASSERT_EQ(t->celdas().size(), c.filas);
+    auto r = fila(t, c.filas - 1);
+    EXPECT_EQ(r[0], "Resultado Previsto después de la actuación");
+    EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.end()), c.resultado);
+  }
+  EXPECT_EQ(fila(tabla(informe->tablaEfectosPrevistosDeLasMedidas({medida("a"), nula})), 3)[1], "Bomba de calor <&> ñ");
+  EXPECT_EQ(anchosCm(tabla(informe->tablaEfectosPrevistosDeLasMedidas({medida("a")}))),
+            (std::vector<double>{0.3, 4.9, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6}));
+  EXPECT_THROW(informe->tablaEfectosPrevistosDeLasMedidas({}), comun::ErrorComplemento);
+  // The section: title, its table against the building before the works, spacers.
+  EXPECT_EQ(tipos(informe->efectosPrevistosDeLasMedidas()), "P 0.50 P 0.50 T 0.25 0.35");
+}
+
+TEST_F(Secciones, EnergiasRenovablesConTotales) {
+  const auto registro = [](const char* n, std::optional<double> e, double acs) {
+    return RegistroRenovable{n, acs, 0.0, 0.0, e};
+  };
+  struct Caso {
+    std::vector<RegistroRenovable> registros;
+    std::vector<std::string> nombres;
+    std::vector<std::string> primeraColumna;
+    std::vector<std::string> total;
+  } casos[] = {
+      {{registro("A", 1000, 40), registro("B", std::nullopt, 70)}, {"A", "B"}, {"A", "B", "TOTAL"},
+       {"TOTAL", "1.000,000", "110,000%", "0,000%", "0,000%"}},
+      {{registro("A", 5, 40), registro("Fuera", 7, 70)}, {"A"}, {"A", "TOTAL"}, {"TOTAL", "5,000", "40,000%", "0,000%", "0,000%"}},
+      {{registro("A", 1, 1), registro("A", 1, 1)}, {"A"}, {"A", "A", "TOTAL"}, {"TOTAL", "2,000", "2,000%", "0,000%", "0,000%"}},
+      {{}, {}, {"TOTAL"}, {"TOTAL", "0,000", "0,000%", "0,000%", "0,000%"}},
+  };
+  for (const auto& c : casos) {
+    const auto s = informe->reduccionEnergiasRenovablesDespuesActuacion(
+        {.datosMedidas = c.registros, .texto = "", .titulo = "", .listadoNombresRenovablesEnConjunto = c.nombres});
+    EXPECT_EQ(tipos(s), "P 0.50 P 0.50 T 0.25");
+    const auto t = tabla(s);
+    std::vector<std::string> primera;
+    for (size_t r = 2; r < t->celdas().size(); ++r) primera.push_back(fila(t, r)[0]);
+    EXPECT_EQ(primera, c.primeraColumna);
+    EXPECT_EQ(fila(t, t->celdas().size() - 1), c.total);
+  }
+  const auto t = tabla(informe->reduccionEnergiasRenovablesDespuesActuacion({.datosMedidas = {registro("A", std::nullopt, 3)},
+                                                                               .texto = "",
+                                                                               .titulo = "",
+                                                                               .listadoNombresRenovablesEnConjunto = {"A"}}));
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"A", "0,000", "3,000%", "0,000%", "0,000%"}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{9, 2.5, 2, 2.25, 2.25}));
+}
+
+VectorEnergetico vector(std::initializer_list<std::pair<const char*, std::vector<std::pair<const char*, double>>>> v) {
+  VectorEnergetico r;
+  for (const auto& [s, vs] : v) {
+    MapaOrdenado<double> m;
+    for (const auto& [k, x] : vs) m.poner(k, x);
+    r.poner(s, m);
+  }
+  return r;
+}
+
+TEST_F(Secciones, ConsumoFinalPorVectorYServicio) {
+  EXPECT_EQ(tipos(informe->reduccionConsumoEnergiaFinal({.texto1 = "t",
+                                                         .vectorEnergetico = {},
+                                                         .vectorEnergeticoAhorros = {},
+                                                         .titulo = "s"})),
+            "P 0.50 P 0.75 T");
+  // Any filling order gives "ACS", "Ref", "Cal"; another key after them, labelled with itself.
+  const auto datos_ = vector({{"Cal", {{"GasNatural", 10}, {"Electricidad", 0.0004}, {"Gasoleo", 3}}},
+                              {"Otro", {{"Electricidad", -1}, {"GasNatural", 0}}},
+                              {"Ref", {{"Electricidad", 4}, {"GasNatural", 0}}},
+                              {"ACS", {{"Electricidad", 1}, {"GasNatural", 2}}}});
+  // A vector that only the savings hold counts into the reduction total too (column 2 = 4 + 6 + 8).
+  const auto ahorro = vector({{"Cal", {{"GasNatural", 5}, {"Electricidad", 0}, {"Gasoleo", 1}, {"Biomasa", 2}}},
+                              {"Otro", {{"Electricidad", 0}, {"GasNatural", 0}}},
+                              {"Ref", {{"Electricidad", 1}, {"GasNatural", 0}}},
+                              {"ACS", {{"Electricidad", 0.5}, {"GasNatural", 0.5}}}});
+  const auto s = informe->tablaReduccionConsumoEnergiaFinal(datos_, ahorro);
+  EXPECT_EQ(tipos(s), "T");
+  const auto t = tabla(s);
+  EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionConsumoEnergiaFinal);
+  ASSERT_EQ(t->celdas().size(), 8u);
+  EXPECT_EQ(fila(t, 0)[2], "Consumo Energía Final por vector energético [kWh / año-m²]");
+  EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"·", "Total", "·", "Electricidad", "·", "Gas Natural", "·",
+                                                  "Otros Vectores", "·"}));
+  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Agua Caliente Sanitaria", "3,000", "1,000", "1,000", "0,500", "2,000",
+                                                  "0,500", "0,00", "0,00"}));
+  EXPECT_EQ(fila(t, 4)[0], "Refrigeración");
+  EXPECT_EQ(fila(t, 5), (std::vector<std::string>{"Calefacción", "13,000", "8,000", "0,000", "0,00", "10,000", "5,000",
+                                                  "3,000", "3,000"}));
+  EXPECT_EQ(fila(t, 6), (std::vector<std::string>{"Otro", "-1,000", "0,00", "-1,000", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+  EXPECT_EQ(fila(t, 7), (std::vector<std::string>{"TOTAL", "19,000", "10,000", "4,000", "1,500", "12,000", "5,500",
+                                                  "3,000", "3,000"}));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[3][2])->estilo(), aspectoDocumento::calibriDatosTablasB));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[3][1])->estilo(), aspectoDocumento::calibriDatosTablas));
+
+  // One service: the TOTAL row repeats it. No service: headers and a TOTAL of zeros.
+  const auto uno = vector({{"ACS", {{"Electricidad", 1}, {"GasNatural", 2}}}});
+  const auto t1 = tabla(informe->tablaReduccionConsumoEnergiaFinal(uno, uno));
+  auto servicio = fila(t1, 3), total = fila(t1, 4);
+  EXPECT_EQ(std::vector<std::string>(servicio.begin() + 1, servicio.end()),
+            std::vector<std::string>(total.begin() + 1, total.end()));
+  const auto t0 = tabla(informe->tablaReduccionConsumoEnergiaFinal({}, {}));
+  EXPECT_EQ(fila(t0, 3), (std::vector<std::string>{"TOTAL", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+
+  // Missing vectors or services are errors naming them.
+  const auto sinGas = vector({{"ACS", {{"Electricidad", 1}}}});
+  EXPECT_THROW(informe->tablaReduccionConsumoEnergiaFinal(sinGas, uno), comun::ErrorComplemento);
+  EXPECT_THROW(informe->tablaReduccionConsumoEnergiaFinal(datos_, uno), comun::ErrorComplemento);
+}
+
+TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
+  const auto s = informe->medidasReduccionConsumoEnergiaPrimariaNoRenovable();
+  EXPECT_EQ(tipos(s), "P 0.50 T");
+  const auto t = tabla(s);
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{4.3, 13}));
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"Nivel 1:", "Reduccion del consumo de energía primaria no renovable entre el 30-45%"}));
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"Nivel 3:", "Superior al 60%"}));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[1][0])->estilo(), aspectoDocumento::subtitulosNivelB));
+
+  const auto c = informe->tablaDescripcionDeLasMedidas("NIVEL 1: Descripción", textosNivel(30).titulo2);
+  EXPECT_EQ(tipos(c), "0.50 T 0.25");
+  const auto tc = tabla(c);
+  ASSERT_EQ(tc->celdas().size(), 4u);
+  EXPECT_EQ(fila(tc, 0)[0], "·");
+  EXPECT_EQ(fila(tc, 1)[0], "NIVEL 1: Descripción");
+  EXPECT_NE(fila(tc, 3)[0].find("entre el 30% y el 45%"), std::string::npos);
+  EXPECT_EQ(tc->estilo(), aspectoDocumento::tablaDescripcionDeLasMedias);
+}
+
+TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
+  auto a = medida("Ventanas <&> cocina"), b = medida("Caldera");
+  a.presupuestoMedida = 1000.004;
+  b.presupuestoMedida = 2000.004;
+  a.tipo = "Huecos";
+  a.tipoIntervencion = "Sustitución";
+  const auto s = informe->tablaDescripcionDeLasMedidasTipoIntervencion({a, b});
+  EXPECT_EQ(tipos(s), "0.25 T 0.25");
+  const auto t = tabla(s);
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{1, 8, 2.8, 3.3, 2.9}));
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste aproximado"}));
+  EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
+  EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
+  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total", "·", "·", "·", "3.000,01 €"}));
+  const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}));
+  ASSERT_EQ(vacia->celdas().size(), 2u);
+  EXPECT_EQ(fila(vacia, 1)[4], "0,00 €");
+}
+
+TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
+  const auto s = informe->presupuestoEstimado();
+  EXPECT_EQ(tipos(s), "P 0.25 0.25 T 0.25 0.25");
+  const auto t = tabla(s);
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 2.55, 2.45, 2.5, 3.3}));
+  ASSERT_EQ(t->celdas().size(), 1u + datos.diccConjuntosPorSeparado.size());
+  const auto& m = datos.diccConjuntosPorSeparado[1].medida;
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, externos::formateaNumero(m.superficie, 3),
+                                                  externos::formateaNumero(m.ratioCosteSuperficie, 2) + " €",
+                                                  externos::formateaNumero(m.presupuestoMedida, 2) + " €", m.rangoCoste}));
+  EXPECT_EQ(fila(t, 0)[2], "Superficie elemento (m2) /número viviendas");
+  EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->celdas().size(), 1u);
+}
+
+TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
+  MapaOrdenado<ElementoCerramiento> base, nivel;
+  base.poner("Solo antes", {"Fachada", 1.0});
+  base.poner("Muro", {"Fachada", 1.5});
+  nivel.poner("Muro", {"Fachada", 0.3});
+  nivel.poner("Nuevo <&>", {"Cubierta", 0.2});
+  nivel.poner("Raro", {"Otra cosa", 0.5});
+  const auto s = informe->cerramientosAnalisisTecnico(
+      {.texto = "NIVEL 1: ", .datos = nivel, .datosEdificioOriginal = base, .titulo = "frase"});
+  EXPECT_EQ(tipos(s), "P 0.50 P 0.75 P T");
+  EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "NIVEL 1: análisis técnico");  // blanks collapse
+  const auto t = tabla(s);
+  EXPECT_EQ(t->estilo(), aspectoDocumento::tablaCerramientosAnalisisTecnico);
+  ASSERT_EQ(t->celdas().size(), 6u);
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "·", "·"}));
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"·", "·", "[W/m²K]", "[W/m²K]"}));
+  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Muro", "Fachada", "1,500", "0,300"}));
+  EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Nuevo <&>", "Cubierta", "·", "0,200"}));
+  EXPECT_EQ(fila(t, 5)[1], "Otra cosa");
+
+  MapaOrdenado<ElementoHueco> hb, hn;
+  hb.poner("V", {"Muro", 3.0});
+  hn.poner("V", {"Muro", 3.0});
+  const auto h = informe->huecosAnalisisTecnico(hn, hb);
+  EXPECT_EQ(tipos(h), "0.75 P T");
+  EXPECT_EQ(fila(tabla(h), 1)[1], "Cerramiento asociado");
+  EXPECT_EQ(fila(tabla(h), 3), (std::vector<std::string>{"V", "Muro", "3,000", "3,000"}));
+
+  MapaOrdenado<ElementoPuenteTermico> pb, pn;
+  pb.poner("Pilar", {"Muro", 0.9, 8});
+  pn.poner("Pilar", {"Muro", 0.5, 8});
+  pn.poner("Contorno", {"Muro", 0.1, 2});
+  const auto p = informe->puentesTermicosAnalisisTecnico(pn, pb);
+  EXPECT_EQ(tipos(p), "0.75 P T");
+  const auto tp = tabla(p);
+  EXPECT_EQ(anchosCm(tp), (std::vector<double>{5.3, 2.5, 2.5, 2.5, 2.5, 2.5}));
+  EXPECT_EQ(fila(tp, 0).size(), 6u);
+  EXPECT_EQ(fila(tp, 1)[2], "\xCF\x95" "antes de la actuación");
+  EXPECT_EQ(fila(tp, 2), (std::vector<std::string>{"Pilar", "Muro", "0,900", "8,000", "0,500", "8,000"}));
+  EXPECT_EQ(fila(tp, 3), (std::vector<std::string>{"Contorno", "Muro", "·", "·", "0,100", "2,000"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one
+// with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
+TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
+  const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
+  OpcionesInforme opciones;
+  opciones.abrir = [](const fs::path&) {};
+  opciones.fecha = [] { return std::string("2024-03-05"); };
+  const GeneraInforme g(completo, opciones);
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
+  size_t desde = 0;
+  const auto enOrden = [&](const std::string& t) {
+    const size_t en = texto.find(t, desde);
+    ASSERT_NE(en, std::string::npos) << t << " after: " << texto.substr(desde, 400);
+    desde = en + t.size();
+  };
+  for (const char* t : {"II.1 Potencial de mejora", "FECHA:2024-03-05", "Calificaciones energéticas del edificio antes",
+                        "iii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
+                        "Ventanas <&>", "-5.0%", "Solar térmica", "Control y regulación",
+                        "Se estima el siguiente rango de costes", "Rango", "1.000,00 €", "Control y regulación",
+                        "II.2 Plan de Actuaciones", "Superior al 60%"})
+    enOrden(t);
+  // The levels in ascending key order, each with its sections in order.
+  for (const char* nivel : {"NIVEL 1:", "NIVEL 2:", "NIVEL 3:"}) {
+    const std::string n = nivel;  // blanks collapse: one after the colon
+    enOrden(n + " Descripción de las medidas");
+    enOrden("Tipo de intervención");
+    enOrden("Total");
+    enOrden(n + " Efectos previstos de las medidas");
+    enOrden("Resultado Previsto");
+    enOrden("Lográndose las siguientes calificaciones energéticas previstas:");
+    if (n == "NIVEL 2:") {
+      enOrden(n + " uso de energías renovables");
+      enOrden("Paneles fotovoltaicos");
+      enOrden("TOTAL");
+    }
+    enOrden(n + " reducción del Consumo de Energía Final");
+    enOrden("Agua Caliente");
+    enOrden("Refrigeración");
+    enOrden("Calefacción");
+    enOrden("TOTAL");
+    enOrden(n + " análisis técnico");
+    enOrden("Cerramientos");
+    enOrden("Huecos");
+    enOrden("Puentes térmicos");
+  }
+  for (size_t i = 0; i + 1 < texto.size(); ++i) ASSERT_NE(texto.substr(i, 2), "&#") << "unresolved reference";
+  EXPECT_NE(texto.find("Fachadas <&> cubierta, ñandú"), std::string::npos);
+  EXPECT_NE(texto.find("\xCF\x95"), std::string::npos);  // ϕ
+
+  // The long tables split over pages without repeated headers: "Cerramiento 40" once, the header of
+  // the opaque-element table once per level.
+  size_t cabeceras = 0;
+  for (size_t i = texto.find("Transmitancia prevista"); i != std::string::npos;
+       i = texto.find("Transmitancia prevista", i + 1))
+    ++cabeceras;
+  EXPECT_EQ(cabeceras, 2u * 3u);  // opaque elements and windows, three levels
+  const int paginas = pruebasMaquetacion::paginas(g.filename);
+  for (int p = 1; p <= paginas; ++p)
+    EXPECT_NE(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), g.filename)
+                  .find("Nombre edificio:"),
+              std::string::npos)
+        << p;
+  std::istringstream fuentes(pruebasMaquetacion::ejecutar("pdffonts", "", g.filename));
+  std::string linea;
+  std::getline(fuentes, linea);
+  std::getline(fuentes, linea);
+  while (std::getline(fuentes, linea)) EXPECT_NE(linea.find(" yes "), std::string::npos) << linea;
+  for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
+}
+
+}  // namespace
