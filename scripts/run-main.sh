@@ -3,7 +3,9 @@
 # from it, rates it with its engine and prints the building's identification and rating, then rates
 # the sample's measure set and prints its savings and economic indicators, and the
 # interstitial-condensation verdict of each opaque element against the outside air; it writes the
-# improvement-plan report of a copy of the sample into the build folder; then it opens
+# improvement-plan report of a copy of the sample into the build folder; it runs the
+# add-on's whole road (import into the interface model, rating, export, save to the build folder) and
+# compares the saved file with the sample record by record; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
 # and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
 # without one that part runs on a virtual display (xvfb-run).
@@ -22,6 +24,8 @@ informe="$build/informe"
 mkdir -p "$informe"
 cp "$muestra" "$informe/"
 "$programa" informe "$informe/$(basename "$muestra")"
+"$programa" recorrido "$muestra" "$build/muestraGuardada.tesk"
+"$programa" iso52016 "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

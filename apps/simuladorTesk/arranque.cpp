@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "comun/formato.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
@@ -53,9 +52,8 @@ void arrancarComplemento(std::ostream& os) {
 
   os << "Criterios de mejora creados: " << informe.numCriterios << "\n";
   for (const auto& c : proyecto->criteriosMejora())
-    os << "  - " << c->parametro.str() << ": aplicar " << siNo(c->aplicar) << ", espesor de aislamiento "
-       << comun::formato::textoFlotante(c->espesorAislamiento.numero()) << " m, "
-       << c->listado.tamano() << " fachada(s)\n";
+    os << "  - " << c->parametro.str() << ": se puede mejorar " << siNo(c->sePuedeMejorar) << ", prioridad "
+       << c->prioridad.str() << "\n";
 
   if (informe.restauracion.encontrado) {
     os << "Estado guardado: restaurado";

@@ -14,7 +14,12 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiStaticText.h"
 #include "miWx/AsistenteBase.h"
@@ -27,6 +32,7 @@
 #include "miWx/LienzoDesplazable.h"
 #include "miWx/RotuloDecimal.h"
 #include "miWx/VentanaAvance.h"
+#include "paneles/vistaReglasActuaciones.h"
 
 namespace simulador {
 namespace {
@@ -253,6 +259,32 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     capturas.push_back(capturar(&avance, carpeta, "VentanaAvance"));
     fallos += textosQueNoCaben(&avance, "VentanaAvance", os);
   }
+  // The criteria table over the opened project, started as the add-on starts: whole, sized to its
+  // virtual size, for a house and for a block of flats; then in its wizard with the scroll bar.
+  complemento::inicializarProyecto();
+  auto& interfaz = *complemento::vg().proyecto->proyectoInterfazTesk;
+  interfaz.importarDeTeskCerramientos();
+  const comun::Valor tipoOriginal = interfaz.tipoEdificio;
+  for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "PanelWizardCriterios_Unifamiliar"},
+                                     std::pair{"Bloque de Viviendas", "PanelWizardCriterios_Bloque"}}) {
+    interfaz.tipoEdificio = comun::Valor(tipo);
+    auto* marco = new wxFrame(host, wxID_ANY, "PanelWizardCriterios", wxPoint(0, 0));
+    auto* pagina = new paneles::PanelWizardCriterios(marco);
+    marco->SetClientSize(pagina->GetSizer()->GetMinSize());
+    pagina->SetSize(marco->GetClientSize());
+    mostrar(marco);
+    capturas.push_back(capturar(pagina, carpeta, nombre));
+    fallos += textosQueNoCaben(marco, nombre, os);
+    marco->Destroy();
+    esperar();
+  }
+  interfaz.tipoEdificio = tipoOriginal;
+  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(host);
+  mostrar(criterios);
+  capturas.push_back(capturar(criterios, carpeta, "WizardCriteriosGeneracionMejoras"));
+  criterios->funcionCerrarPantalla();
+  esperar();
+
   host->Destroy();
   esperar();
 

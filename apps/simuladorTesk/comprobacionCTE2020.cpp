@@ -24,10 +24,12 @@ std::string numero(const Valor& v, int decimales) {
 
 }  // namespace
 
-void comprobarCTE2020(std::ostream& os, interfazTesk::Proyecto& p, const std::string& tipoComprobacion) {
-  p.importarDeTeskDatosGenerales();
-  p.importarDeTeskCerramientos();
-  p.calculoCalificacion();
+void comprobarCTE2020(std::ostream& os, interfazTesk::Proyecto& p, const std::string& tipoComprobacion, bool importar) {
+  if (importar) {
+    p.importarDeTeskDatosGenerales();
+    p.importarDeTeskCerramientos();
+    p.calculoCalificacion();
+  }
   p.CTE2020_tipoComprobacion = tipoComprobacion;
   p.CTE2020_seHanReformadoLasInstalacionesTermicas = false;
   p.inicializacionVariables_CTE2020();

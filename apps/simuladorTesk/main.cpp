@@ -16,10 +16,16 @@
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
 //                                              element against the outside air
+//   simuladorTesk iso52016 <archivo>           the ISO 52016 monthly and hourly needs and indicators of the
+//                                              add-on's project, and its 2020 check as a new building
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
 //   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
+//   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
+//                                              rates it, exports and saves it to <salida>, and compares
+//                                              the two files record by record
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -37,9 +43,11 @@
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
 #include "informe.h"
+#include "iso52016.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
 #include "miWx/VentanaGrafica.h"
 #include "presentacion.h"
+#include "recorrido.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
@@ -60,8 +68,10 @@ int uso() {
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
+               "  simuladorTesk iso52016 <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
-               "  simuladorTesk informe <archivo.tesk>\n";
+               "  simuladorTesk informe <archivo.tesk>\n"
+               "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n";
   return kErrorUso;
 }
 
@@ -103,6 +113,8 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
 
 int capturas(const std::string& ruta, const std::string& carpeta, int& argc, char** argv) {
   tesk::application().main->abrirArchivo(ruta);
+  // Scroll bars that stay drawn, so that the pictures show them.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 0);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   const int noCaben = simulador::escribirCapturas(carpeta, std::cout);
   if (noCaben > 0) std::cerr << "simuladorTesk: " << noCaben << " textos no caben en su sitio\n";
@@ -134,6 +146,13 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "informe") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
+    } else if (args.size() == 3 && args[0] == "recorrido") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      return simulador::recorrerProyectoAbierto(std::string(args[1]), std::string(args[2]), std::cout) ? 0 : kErrorEntrada;
+    } else if (args.size() == 2 && args[0] == "iso52016") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirISO52016(std::cout);
+      return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirGraficaCondensacion(std::string(args[2]), std::string(args[3]), std::cout);

@@ -20,7 +20,10 @@ std::string errorSistema(int numero) { return std::generic_category().message(nu
 
 }  // namespace
 
-void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) {
+namespace {
+
+// A flushed temporary file beside `destino` holding `datos`; its path.
+std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
   std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(plantilla.data());
@@ -44,9 +47,42 @@ void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) {
   const int cerrado = ::close(fd);
   fd = -1;
   if (cerrado != 0) falla("no se puede escribir", errno);
+  return plantilla;
+}
+
+}  // namespace
+
+void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) {
+  const std::string temporal = escribeTemporal(destino, datos);
   std::error_code ec;
-  fs::rename(plantilla, destino, ec);
-  if (ec) falla("no se puede sustituir", ec.value());
+  fs::rename(temporal, destino, ec);
+  if (ec) {
+    std::error_code ignorado;
+    fs::remove(temporal, ignorado);
+    throw ErrorEscrituraArchivo(destino, "no se puede sustituir (" + errorSistema(ec.value()) + ")");
+  }
+}
+
+void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, std::string>>& archivos) {
+  std::vector<std::string> temporales;
+  const auto borraDesde = [&](std::size_t i) {
+    std::error_code ec;
+    for (; i < temporales.size(); ++i) fs::remove(temporales[i], ec);
+  };
+  try {
+    for (const auto& [destino, datos] : archivos) temporales.push_back(escribeTemporal(destino, datos));
+  } catch (...) {
+    borraDesde(0);
+    throw;
+  }
+  for (std::size_t i = 0; i < archivos.size(); ++i) {
+    std::error_code ec;
+    fs::rename(temporales[i], archivos[i].first, ec);
+    if (ec) {
+      borraDesde(i);
+      throw ErrorEscrituraArchivo(archivos[i].first, "no se puede sustituir (" + errorSistema(ec.value()) + ")");
+    }
+  }
 }
 
 bool carpetaPropia(const fs::path& carpeta, bool crear) {

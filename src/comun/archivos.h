@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "comun/ErrorComplemento.h"
 
@@ -24,6 +26,10 @@ private:
 // is either the old file or the whole new one, flushed to disk. A missing folder or any write failure
 // throws ErrorEscrituraArchivo, and leaves no temporary file behind.
 void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_view datos);
+
+// Several files in one step: every temporary file is written and flushed first, then each is renamed
+// over its target in the order given. A failure before the renames leaves every target as it was.
+void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos);
 
 // Whether `carpeta` is a real directory (not a link) of this user that nobody else may write. With
 // `crear`, a missing folder is made (mode 0700, missing parents as usual) first.

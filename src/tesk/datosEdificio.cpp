@@ -31,6 +31,7 @@ Valor DatosResultados::calculoConsumoEnFinalSegunCombustible() const {
 namespace {
 
 constexpr std::array<const char*, 4> kUsos{"ACS", "Cal", "Ref", "Ilum"};
+constexpr std::size_t kVentiladores = kUsos.size();
 
 // The record's fields from one balance, per m² of floor.
 void llenar(const motor::Resultado& r, DatosResultados& d) {
@@ -41,7 +42,8 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
   }
   d.poner("demanda", (r.demanda[motor::kCal] + r.demanda[motor::kRef]) / a);
 
-  std::array<double, 4> final{}, noRenovable{}, renovable{}, emisiones{};
+  // Per use, kUsos then the fans (kVentiladores), which the balance gives no consumption of its own.
+  std::array<double, 5> final{}, noRenovable{}, renovable{}, emisiones{};
   std::array<double, 8> porCombustible{};
   std::array<std::array<double, 8>, 4> porServicioYCombustible{};
   for (const motor::Consumo& c : r.consumos) {
@@ -56,8 +58,9 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
         porServicioYCombustible[c.servicio][i] += c.energiaFinal / a;
       }
   }
-  const auto suma = [](const std::array<double, 4>& x) { return x[0] + x[1] + x[2] + x[3]; };
+  const auto suma = [](const std::array<double, 5>& x) { return x[0] + x[1] + x[2] + x[3] + x[4]; };
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enFinal") + kUsos[u], final[u]);
+  d.poner("enFinalVentiladores", final[kVentiladores]);
   d.poner("enFinal", suma(final));
   for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
     d.poner(std::string("enFinalReal_") + motor::combustibles()[i].sufijo, porCombustible[i]);
@@ -66,10 +69,12 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
       d.poner(std::string("enFinal") + kUsos[u] + "_" + motor::combustibles()[i].sufijo, porServicioYCombustible[u][i]);
   d.poner("enFinalContrib_Electricidad", 0.0);
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enPrimNoRen") + kUsos[u], noRenovable[u]);
+  d.poner("enPrimNoRenVentiladores", noRenovable[kVentiladores]);
   d.poner("enPrimNoRen", suma(noRenovable));
   d.poner("enPrimRen", suma(renovable));
   d.poner("enPrim", suma(noRenovable) + suma(renovable));
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("emisiones") + kUsos[u], emisiones[u]);
+  d.poner("emisionesVentiladores", emisiones[kVentiladores]);
   d.poner("emisiones", suma(emisiones));
 }
 
@@ -89,7 +94,89 @@ void calificar(DatosResultados& d, const DatosResultados& referencia, const Esca
   }
 }
 
+// The reference climate's zone with its region, as the ISO 52016 climates are named.
+Valor zonaConRegion(const std::string& zonaReferencia) {
+  const bool canaria = !zonaReferencia.empty() && zonaReferencia.back() == 'c';
+  std::string zona = canaria ? zonaReferencia.substr(0, zonaReferencia.size() - 1) : zonaReferencia;
+  if (zona.rfind("Alfa", 0) == 0) zona = "alpha" + zona.substr(4);
+  return Valor(zona + (canaria ? "_extrapeninsular" : "_peninsular"));
+}
+
+// Mass of the interior partitions, kg: the internal heat capacity per m² of floor of the partitions'
+// class (EN ISO 13790:2008 Table 12, as the rating engine takes it) over 800 J/(kg·K).
+Valor masaParticiones(const Valor& clase, double area) {
+  const std::string c = clase.esCadena() ? clase.str() : "";
+  const double capacidad = c == "Ligera" ? 110000.0 : c == "Pesada" ? 260000.0 : 165000.0;
+  return Valor(area * capacidad / 800.0);
+}
+
+// The host's lists of generators by service and of energy contributions, from the installation arrays.
+void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Valor& datosEnvolvente,
+                         const Valor& datosInstalaciones) {
+  const Valor zonas = datosEnvolvente.tamano() > 3 ? datosEnvolvente[3] : Valor::lista();
+  const std::array<std::shared_ptr<ListadoEquiposGeneracion>*, 3> servicios{&dI.ACS, &dI.calefaccion, &dI.refrigeracion};
+  for (auto* lista : servicios) *lista = std::make_shared<ListadoEquiposGeneracion>();
+  for (const motor::Generador& g : motor::generadores(datosInstalaciones, zonas, r.superficie, r.regionElectrica))
+    for (int s = motor::kACS; s <= motor::kRef; ++s) {
+      if (!g.sirve[s]) continue;
+      ListadoEquiposGeneracion& lista = **servicios[s];
+      EquipoGeneracion::crear({.rendimiento = Valor(g.rendimiento[s]),
+                               .combustible = Valor(g.combustible),
+                               .coberturaM2 = Valor(g.fraccion[s] * r.superficie),
+                               .coberturaPorc = Valor(g.fraccion[s]),
+                               .generador = Valor(g.tipoEquipo)},
+                              lista);
+      lista.coberturaM2 = Valor(lista.coberturaM2.numero() + g.fraccion[s] * r.superficie);
+    }
+  const auto lista = [&](std::size_t i) { return datosInstalaciones.tamano() > i ? datosInstalaciones[static_cast<long>(i)] : Valor::lista(); };
+  dI.sistemasIluminacion = lista(7);
+  dI.sistemasVentiladores = lista(9);
+  dI.sistemasBombas = lista(10);
+  dI.sistemasTorresRefrigeracion = lista(11);
+  dI.contribuciones = std::make_shared<ListadoContribucionesEnergeticas>();
+  for (const Valor& c : lista(6).elementos()) {
+    const Valor& porcentajes = c[2];
+    const Valor& energias = c[3];
+    dI.contribuciones->listado.push_back({.nombre = c[0],
+                                         .electricidadGen = energias[0],
+                                         .calorRecupACS = energias[1],
+                                         .calorRecupCal = energias[2],
+                                         .calorRecupRef = energias[3],
+                                         .enConsum = energias[4],
+                                         .porcACS = porcentajes[0],
+                                         .porcCal = porcentajes[1],
+                                         .porcRef = porcentajes[2]});
+  }
+}
+
 }  // namespace
+
+std::shared_ptr<EquipoGeneracion> EquipoGeneracion::crear(EquipoGeneracion valores, ListadoEquiposGeneracion& objListado) {
+  auto equipo = std::make_shared<EquipoGeneracion>(std::move(valores));
+  objListado.listado.push_back(equipo);
+  return equipo;
+}
+
+std::shared_ptr<ListadoEquiposGeneracion> ListadoEquiposGeneracion::copiaProfunda() const {
+  auto copia = std::make_shared<ListadoEquiposGeneracion>();
+  copia->coberturaM2 = coberturaM2.copiaProfunda();
+  for (const auto& e : listado) {
+    EquipoGeneracion c = *e;
+    for (Valor* v : {&c.tipo, &c.rendimiento, &c.combustible, &c.coberturaM2, &c.coberturaPorc, &c.generador})
+      *v = v->copiaProfunda();
+    copia->listado.push_back(std::make_shared<EquipoGeneracion>(std::move(c)));
+  }
+  return copia;
+}
+
+std::shared_ptr<DatosGlobales> datosEdificioGlobales(const DatosIniciales& dI) {
+  if (!dI.altura.esNumero() || !dI.ventilacion.esNumero())
+    throw comun::ErrorComplemento("datosEdificioGlobales: la altura (" + dI.altura.repr() + ") y la ventilación (" +
+                                  dI.ventilacion.repr() + ") deben ser números");
+  auto g = std::make_shared<DatosGlobales>();
+  g->renh = dI.ventilacion.numero() * dI.altura.numero();
+  return g;
+}
 
 datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
     : datosGenerales(std::move(a.datosGenerales)),
@@ -105,12 +192,14 @@ datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
 
 void datosEdificio::calificacion() {
   const auto dato = [&](long i) { return datosGenerales.esSecuencia() && i < static_cast<long>(datosGenerales.tamano()) ? datosGenerales[i] : Valor(); };
-  datosIniciales = {.tipoEdificio = dato(1),
-                    .altura = dato(7),
-                    .area = dato(6),
-                    .inerciaParticionesInteriores = dato(10),
-                    .zonaHE1 = dato(4),
-                    .zonaHE1PeninsularOExtrapeninsular = Valor()};
+  datosIniciales = DatosIniciales{};
+  datosIniciales.tipoEdificio = dato(1);
+  datosIniciales.altura = dato(7);
+  datosIniciales.area = dato(6);
+  datosIniciales.zonaHE1 = dato(4);
+  datosIniciales.provincia = dato(2);
+  datosIniciales.Q_ACS = dato(9);
+  datosIniciales.ventilacion = dato(16);
   datosResultados = std::make_shared<DatosResultados>();
   datosResultadosEdifRef = std::make_shared<DatosResultados>();
   datosGlobales = std::make_shared<DatosGlobales>();
@@ -125,7 +214,10 @@ void datosEdificio::calificacion() {
     mensajeAviso = Valor(e.what());
     return;
   }
-  datosIniciales.zonaHE1PeninsularOExtrapeninsular = Valor(edificio.zonaClimatica);
+  datosIniciales.zonaHE1PeninsularOExtrapeninsular = zonaConRegion(edificio.zonaClimatica);
+  datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
+  datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);
+  listasInstalaciones(datosIniciales, edificio, datosEnvolvente, datosInstalaciones);
   *datosGlobales = {edificio.UA_cerr, edificio.UA_huecos, edificio.UA_PT, edificio.Hve, edificio.renh};
   llenar(edificio, *datosResultados);
   llenar(referencia, *datosResultadosEdifRef);

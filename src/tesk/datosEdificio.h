@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "tesk/Escala/escalaCalificacion.h"
@@ -44,10 +45,53 @@ private:
   comun::Valor campos_ = comun::Valor::diccionario();
 };
 
+// A generator of one service as the host's results steps read it: seasonal efficiency in percent, the
+// floor area it covers (m², and as a fraction of the building), the kind of equipment ("Caldera
+// Estándar", "Bomba de Calor" …) and `tipo` "referencia" for a reference generator.
+struct ListadoEquiposGeneracion;
+struct EquipoGeneracion {
+  comun::Valor tipo{""}, rendimiento, combustible, coberturaM2, coberturaPorc, generador;
+  // A new generator entered at the end of `objListado`'s generators (its covered area not added).
+  static std::shared_ptr<EquipoGeneracion> crear(EquipoGeneracion valores, ListadoEquiposGeneracion& objListado);
+};
+
+// The generators of one service and the floor area they cover together, m².
+struct ListadoEquiposGeneracion {
+  std::vector<std::shared_ptr<EquipoGeneracion>> listado;
+  comun::Valor coberturaM2{0.0};
+  // A copy that shares nothing with this one, generators included.
+  std::shared_ptr<ListadoEquiposGeneracion> copiaProfunda() const;
+};
+
+// An energy contribution: energies in kWh/year, shares of each service's demand in percent. Each value
+// is a number, a text that spells one, or the empty text (none).
+struct ContribucionEnergetica {
+  comun::Valor nombre, electricidadGen, calorRecupACS, calorRecupCal, calorRecupRef, enConsum;
+  comun::Valor porcACS, porcCal, porcRef;
+};
+struct ListadoContribucionesEnergeticas {
+  std::vector<ContribucionEnergetica> listado;
+};
+
 // The building's initial data as the host's calculation keeps them.
 struct DatosIniciales {
-  comun::Valor tipoEdificio, altura, area, inerciaParticionesInteriores, zonaHE1;
-  comun::Valor zonaHE1PeninsularOExtrapeninsular;  // zone of the reference climate: "D3", "C2c", "Alfa3c"
+  comun::Valor tipoEdificio, altura, area, zonaHE1;
+  // Mass of the interior partitions, kg: the floor area times the internal heat capacity per m² of the
+  // partitions' class ("Ligera", "Media", "Pesada") over 800 J/(kg·K).
+  comun::Valor inerciaParticionesInteriores;
+  // Zone of the reference climate with its region: "D3_peninsular", "A2_extrapeninsular",
+  // "alpha3_extrapeninsular".
+  comun::Valor zonaHE1PeninsularOExtrapeninsular;
+  comun::Valor provincia, extrapeninsular;
+  comun::Valor Q_ACS;        // hot water, litres a day
+  comun::Valor ventilacion;  // air changes per hour
+  // Generators by service; lighting, fans, pumps and cooling towers as the host's installation arrays.
+  std::shared_ptr<ListadoEquiposGeneracion> ACS = std::make_shared<ListadoEquiposGeneracion>();
+  std::shared_ptr<ListadoEquiposGeneracion> calefaccion = std::make_shared<ListadoEquiposGeneracion>();
+  std::shared_ptr<ListadoEquiposGeneracion> refrigeracion = std::make_shared<ListadoEquiposGeneracion>();
+  comun::Valor sistemasIluminacion = comun::Valor::lista(), sistemasVentiladores = comun::Valor::lista(),
+               sistemasBombas = comun::Valor::lista(), sistemasTorresRefrigeracion = comun::Valor::lista();
+  std::shared_ptr<ListadoContribucionesEnergeticas> contribuciones = std::make_shared<ListadoContribucionesEnergeticas>();
 };
 
 // Whole-building figures of the balance.
@@ -58,6 +102,11 @@ struct DatosGlobales {
   double Hve = 0.0;        // W/K, ventilation
   double renh = 0.0;       // ventilation, m³/h per m² of floor (air changes per hour times the height)
 };
+
+// The global data the host derives from initial data alone (the host's first argument, a building
+// object, is always none here and left out): `renh` = air changes per hour × height; the transfer
+// coefficients stay 0. A height or rate that is no number throws.
+std::shared_ptr<DatosGlobales> datosEdificioGlobales(const DatosIniciales& datosIniciales);
 
 class datosEdificio {
 public:

@@ -89,19 +89,19 @@ TEST_F(Arranque, SinEstadoGuardadoElDialogoVaDeDiezACienYLosCriteriosQuedanComoS
   ASSERT_EQ(extra.size(), 1u);
   EXPECT_EQ(extra[0]->nombre, Valor("observaciones"));
 
-  EXPECT_EQ(informe.numCriterios, 2u);
+  EXPECT_EQ(informe.numCriterios, 11u);
   const auto criterios = proyecto->criteriosMejora();
-  ASSERT_EQ(criterios.size(), 2u);
+  ASSERT_EQ(criterios.size(), 11u);
   EXPECT_EQ(criterios[0]->parametro, Valor("Façade renovation"));
-  EXPECT_EQ(criterios[0]->aplicar, Valor(true));
+  EXPECT_EQ(criterios[0]->sePuedeMejorar, Valor(true));
   EXPECT_EQ(criterios[1]->parametro, Valor("Courtyard insulation"));
-  EXPECT_EQ(criterios[1]->aplicar, Valor(false));
+  EXPECT_EQ(criterios[1]->sePuedeMejorar, Valor(false));
   EXPECT_EQ(proyecto->numViviendas, Valor(1));
 }
 
 TEST_F(Arranque, ElEstadoGuardadoSeRestauraYElDialogoAcabaEnCien) {
   nlohmann::ordered_json estado{{"numViviendas", 3},
-                                {"criterios", {{"Courtyard insulation", {{"aplicar", "1"}}}}},
+                                {"criterios", {{"Courtyard insulation", {{"sePuedeMejorar", "1"}}}}},
                                 {"otraCosa", 1}};
   guardarEstado(Valor(estado.dump()));
   const InformeArranque informe = arrancar();
@@ -109,7 +109,7 @@ TEST_F(Arranque, ElEstadoGuardadoSeRestauraYElDialogoAcabaEnCien) {
   EXPECT_EQ(informe.restauracion.avisos.size(), 1u);
   EXPECT_EQ(dialogo.valores, (std::vector<int>{10, 1, 1, 99, 100}));
   EXPECT_EQ(vg().proyecto->numViviendas, Valor(3));
-  EXPECT_EQ(vg().proyecto->criteriosMejora()[1]->aplicar, Valor(true));
+  EXPECT_EQ(vg().proyecto->criteriosMejora()[1]->sePuedeMejorar, Valor(true));
 }
 
 TEST_F(Arranque, UnSegundoArranqueSoloDejaLosProyectosDeInterfazYLasLocalidades) {
@@ -127,7 +127,7 @@ TEST_F(Arranque, UnSegundoArranqueSoloDejaLosProyectosDeInterfazYLasLocalidades)
   arrancar();
   EXPECT_NE(vg().proyecto, primero);
   EXPECT_EQ(externos::Proyecto::objects().count(), 1u);
-  EXPECT_EQ(externos::CriterioMejora::objects().count(), 2u);
+  EXPECT_EQ(externos::CriterioMejora::objects().count(), 11u);
   EXPECT_TRUE(criterio.expired());
   EXPECT_TRUE(extra.expired());
   EXPECT_FALSE(interfaz.expired());

@@ -251,14 +251,14 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
   const auto rehabilitacion = criterio("Rehabilitación fachadas");
   const auto patios = criterio("Aislamiento patios");
   const auto r = restaurar({{"criterios",
-                             {{_C("Rehabilitación fachadas"), {{"aplicar", "0"}, {"espesorAislamiento", 0.12},
+                             {{_C("Rehabilitación fachadas"), {{"sePuedeMejorar", "0"}, {"espesorAislamiento", 0.12},
                                                                {"listado", Json::array()}, {"sinEsteDato", 1}}},
-                              {_C("Aislamiento patios"), {{"aplicar", "1"}, {"espesorAislamiento", "mucho"}}},
-                              {"Criterio que no existe", {{"aplicar", "1"}}}}}});
-  EXPECT_EQ(rehabilitacion->aplicar, Valor(false));
+                              {_C("Aislamiento patios"), {{"sePuedeMejorar", "1"}, {"espesorAislamiento", "mucho"}}},
+                              {"Criterio que no existe", {{"sePuedeMejorar", "1"}}}}}});
+  EXPECT_EQ(rehabilitacion->sePuedeMejorar, Valor(false));
   EXPECT_EQ(rehabilitacion->espesorAislamiento, Valor(0.12));
   EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F1"});
-  EXPECT_EQ(patios->aplicar, Valor(true));
+  EXPECT_EQ(patios->sePuedeMejorar, Valor(true));
   EXPECT_EQ(patios->espesorAislamiento, Valor(0.04));
   EXPECT_TRUE(algunAviso(r, "no guarda el dato «listado»"));
   EXPECT_TRUE(algunAviso(r, "no guarda el dato «sinEsteDato»"));
@@ -275,10 +275,32 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
   const Caso casos[] = {{true, true, false}, {false, false, false}, {"1", true, false},
                         {"0", false, false}, {1, false, true}, {"sí", false, true}};
   for (const auto& c : casos) {
-    rehabilitacion->aplicar = Valor(false);
-    const auto r2 = restaurar({{"criterios", {{_C("Rehabilitación fachadas"), {{"aplicar", c.guardado}}}}}});
-    EXPECT_EQ(rehabilitacion->aplicar, Valor(c.aplicar)) << c.guardado.dump();
+    rehabilitacion->sePuedeMejorar = Valor(false);
+    const auto r2 = restaurar({{"criterios", {{_C("Rehabilitación fachadas"), {{"sePuedeMejorar", c.guardado}}}}}});
+    EXPECT_EQ(rehabilitacion->sePuedeMejorar, Valor(c.aplicar)) << c.guardado.dump();
     EXPECT_EQ(!r2.avisos.empty(), c.aviso) << c.guardado.dump();
+  }
+
+  // The priority and the forced values: a number, or null where the criterion may lack one.
+  struct CasoValor {
+    const char* miembro;
+    Json guardado;
+    Valor esperado;
+    bool aviso;
+  };
+  const CasoValor valores[] = {{"prioridad", 4, Valor(4), false},
+                               {"prioridad", 2.5, Valor(2.5), false},
+                               {"prioridad", nullptr, Valor(1), true},
+                               {"prioridad", "4", Valor(1), true},
+                               {"rendNominalACS", 3.2, Valor(3.2), false},
+                               {"porcACS", 60, Valor(60), false},
+                               {"superficieCubiertas", nullptr, Valor(), false}};
+  for (const auto& c : valores) {
+    rehabilitacion->prioridad = Valor(1);
+    rehabilitacion->superficieCubiertas = Valor(12.0);
+    const auto r2 = restaurar({{"criterios", {{_C("Rehabilitación fachadas"), {{c.miembro, c.guardado}}}}}});
+    EXPECT_EQ(rehabilitacion->valor(c.miembro), c.esperado) << c.miembro << " " << c.guardado.dump();
+    EXPECT_EQ(!r2.avisos.empty(), c.aviso) << c.miembro << " " << c.guardado.dump();
   }
 }
 

@@ -50,7 +50,8 @@ TEST_F(ProgramaArranque, ArrancaElComplementoSobreLaMuestraYDaCuentaDelArranque)
   contiene(s, "Idioma del programa: en (catálogo «en», dominio Plugins.Orvel_Brivant)");
   contiene(s, "Registros vaciados:");
   contiene(s, "con 1 registro(s) de información extra: «observaciones»");
-  contiene(s, "Criterios de mejora creados: 2\n  - Façade renovation: aplicar sí");
+  contiene(s, "Criterios de mejora creados: 11\n  - Façade renovation: se puede mejorar sí, prioridad 1\n"
+              "  - Courtyard insulation: se puede mejorar no, prioridad 2\n");
   contiene(s, "Estado guardado: ausente");
   contiene(s, "Carpeta de escenarios: " + (carpeta / "Documentos" / "Orvel_Brivant" / "Escenarios" / "vivienda_D3").string() +
                   " (creada)");
@@ -68,13 +69,13 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestaura) {
   auto registros = tesk::muestra::registrosViviendaD3();
   registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"),
                                comun::Valor(R"({"numViviendas": 2, "criterios": {"Aislamiento patios": )"
-                                            R"({"aplicar": "1", "color": "azul"}}})"));
+                                            R"({"sePuedeMejorar": "1", "color": "azul"}}})"));
   const auto archivo = carpeta / "con_estado.tesk";
   tesk::escribirArchivoTesk(archivo, registros);
   const Salida s = ejecutar("", archivo);
   ASSERT_EQ(s.codigo, 0) << s.errores;
   contiene(s, "Estado guardado: el criterio «Aislamiento patios» no guarda el dato «color»; se ignora");
-  contiene(s, "  - Aislamiento patios: aplicar sí");
+  contiene(s, "  - Aislamiento patios: se puede mejorar sí, prioridad 2");
   contiene(s, "Estado guardado: restaurado, con 1 dato(s) ignorado(s)");
   contiene(s, "Proyecto del complemento: 2 vivienda(s)");
   contiene(s, "Escenarios/con_estado (creada)");

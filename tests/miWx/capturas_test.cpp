@@ -42,7 +42,9 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
     cairo_surface_destroy(s);
   }
   EXPECT_EQ(vistas, (std::set<std::string>{"AsistenteBase.png", "AsistenteLlano.png", "BarraMandos.png",
-                                           "BarraMandosDocumento.png", "FranjaTitulo.png", "VentanaAvance.png"}));
+                                           "BarraMandosDocumento.png", "FranjaTitulo.png", "VentanaAvance.png",
+                                           "PanelWizardCriterios_Unifamiliar.png", "PanelWizardCriterios_Bloque.png",
+                                           "WizardCriteriosGeneracionMejoras.png"}));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(CalificacionSimulador, LaMuestraSeCalificaConTodosSusResultados) {
   const auto d = c.calificar();
   ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
   EXPECT_EQ(d->mensajeAviso, Valor(""));
-  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("D3"));
+  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("D3_peninsular"));
   EXPECT_EQ(d->datosIniciales.area, Valor(120.0));
 
   // An uninsulated 1975 house in D3: a large heating demand, some cooling, hot water for four.
@@ -167,7 +167,7 @@ TEST(CalificacionSimulador, SevillaCalientaMenosYEnfriaMasQueAlcala) {
   c.enSevilla();
   const auto b4 = c.calificar();
   ASSERT_TRUE(b4->casoValido.verdad()) << b4->mensajeAviso.str();
-  EXPECT_EQ(b4->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("B4"));
+  EXPECT_EQ(b4->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("B4_peninsular"));
   EXPECT_LT(dato(*b4, "ddaBrutaCal"), 0.7 * dato(*d3, "ddaBrutaCal"));
   EXPECT_GT(dato(*b4, "ddaBrutaRef"), dato(*d3, "ddaBrutaRef"));
   EXPECT_EQ(dato(*b4, "ddaBrutaACS"), dato(*d3, "ddaBrutaACS"));
@@ -180,7 +180,7 @@ TEST(CalificacionSimulador, LasIslasUsanSuClimaYSuRed) {
   c.gen.elementosLista()[4] = Valor("alpha3");
   const auto d = c.calificar();
   ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
-  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("Alfa3c"));
+  EXPECT_EQ(d->datosIniciales.zonaHE1PeninsularOExtrapeninsular, Valor("alpha3_extrapeninsular"));
   EXPECT_NEAR(dato(*d, "emisionesRef"), 0.776 * dato(*d, "enFinalRef"), 1e-9);
 }
 

@@ -1,5 +1,7 @@
 #include "externos/models/CriterioMejora.h"
 
+#include <optional>
+
 #include "comun/ErrorComplemento.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -15,16 +17,27 @@ const Clase& CriterioMejora::clase() {
     c.registroPropio()
         .campo("proyecto", &CriterioMejora::proyecto, ForeignKey<Proyecto>().related_name("criteriosMejora"))
         .campo("parametro", &CriterioMejora::parametro, CharField().required())
-        .campo("aplicar", &CriterioMejora::aplicar, BooleanField().default_(true))
+        .campo("sePuedeMejorar", &CriterioMejora::sePuedeMejorar, BooleanField().default_(true))
+        .campo("prioridad", &CriterioMejora::prioridad, FloatField().required().min(1.0))
         .campo("espesorAislamiento", &CriterioMejora::espesorAislamiento, FloatField().min(0.0))
+        .campo("rendNominalACS", &CriterioMejora::rendNominalACS, FloatField().minNoPuedeSerIgual(0.0))
+        .campo("rendNominalCal", &CriterioMejora::rendNominalCal, FloatField().minNoPuedeSerIgual(0.0))
+        .campo("rendNominalRef", &CriterioMejora::rendNominalRef, FloatField().minNoPuedeSerIgual(0.0))
+        .campo("porcACS", &CriterioMejora::porcACS, FloatField().min(0.0).max(100.0))
+        .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas, FloatField().min(0.0))
         .atributo("listado", &CriterioMejora::listado);
   });
   return c;
 }
 
 const Restaurables& CriterioMejora::restaurables() {
-  static const Restaurables r{"aplicar", "espesorAislamiento"};
+  static const Restaurables r{"sePuedeMejorar", "prioridad",      "espesorAislamiento", "rendNominalACS",
+                              "rendNominalCal", "rendNominalRef", "porcACS",            "superficieCubiertas"};
   return r;
+}
+
+std::shared_ptr<CriterioMejora> CriterioMejora::porId(std::int64_t id) {
+  return objects().get<CriterioMejora>([id](const Model& m) { return m.id() == id; });
 }
 
 namespace {
@@ -36,23 +49,41 @@ Valor fachadas(const std::shared_ptr<Proyecto>& proyecto, bool esPatio) {
   return Valor::lista(std::move(l));
 }
 
-void crear(const std::shared_ptr<Proyecto>& proyecto, const std::string& parametro, bool aplicar, double espesor,
-           bool patios) {
-  auto c = nuevo<CriterioMejora>();
-  c->proyecto = proyecto;
-  c->parametro = Valor(parametro);
-  c->aplicar = Valor(aplicar);
-  c->espesorAislamiento = Valor(espesor);
-  c->listado = fachadas(proyecto, patios);
-}
+struct Inicial {
+  const char* nombre;
+  bool sePuedeMejorar;
+  Valor espesor;
+  std::optional<bool> fachadasPatio;  // covers the façades that are (true) or are not courtyard ones
+};
 
 }  // namespace
 
 void CriterioMejora::creacionCriteriosDeMejora() {
   const auto& proyecto = complemento::vg().proyecto;
   if (!proyecto) throw comun::ErrorComplemento("No hay proyecto del complemento para crear sus criterios de mejora");
-  crear(proyecto, complemento::_C("Rehabilitación fachadas"), true, 0.06, false);
-  crear(proyecto, complemento::_C("Aislamiento patios"), false, 0.04, true);
+  const Inicial iniciales[] = {
+      {"Rehabilitación fachadas", true, Valor(0.06), false},
+      {"Aislamiento patios", false, Valor(0.04), true},
+      {"Aislamiento cubiertas", true, Valor(), {}},
+      {"Aislamiento forjado inferior", true, Valor(), {}},
+      {"Doblado de ventanas", true, Valor(), {}},
+      {"Sustitución ventanas", true, Valor(), {}},
+      {"Climatización bombas de calor", true, Valor(), {}},
+      {"Bomba de calor sólo para ACS", true, Valor(), {}},
+      {"Aerotermia", true, Valor(), {}},
+      {"Solar térmica", true, Valor(), {}},
+      {"Fotovoltaica", true, Valor(), {}},
+  };
+  std::int64_t prioridad = 1;
+  for (const Inicial& i : iniciales) {
+    auto c = nuevo<CriterioMejora>();
+    c->proyecto = proyecto;
+    c->parametro = Valor(complemento::_C(i.nombre));
+    c->sePuedeMejorar = Valor(i.sePuedeMejorar);
+    c->prioridad = Valor(prioridad++);
+    c->espesorAislamiento = i.espesor;
+    c->listado = i.fachadasPatio ? fachadas(proyecto, *i.fachadasPatio) : Valor::lista();
+  }
 }
 
 }  // namespace externos

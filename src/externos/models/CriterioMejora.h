@@ -1,5 +1,6 @@
 #pragma once
-// One improvement criterion of the add-on project: which elements it covers and with what values.
+// One improvement criterion of the add-on project: whether it may be applied, its priority, the
+// values it forces and which elements it covers.
 
 #include "externos/models/Proyecto.h"
 #include "modelosBase/Model.h"
@@ -10,15 +11,27 @@ class CriterioMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
   modelosBase::Relacion<Proyecto> proyecto;  // listed in the project's criteriosMejora
   comun::Valor parametro;                    // the criterion's name, translated
-  comun::Valor aplicar;                      // bool
+  comun::Valor sePuedeMejorar;               // bool
+  comun::Valor prioridad;                    // required, >= 1
   comun::Valor espesorAislamiento;           // m
-  comun::Valor listado;                      // the elements it covers: a list of model references
+  // Forced nominal efficiencies of a heat-pump criterion: none or > 0.
+  comun::Valor rendNominalACS;
+  comun::Valor rendNominalCal;
+  comun::Valor rendNominalRef;
+  comun::Valor porcACS;              // forced share of hot water, %: none or 0-100
+  comun::Valor superficieCubiertas;  // forced roof area, m2: none or >= 0
+  comun::Valor listado;              // the elements it covers: a list of model references
 
   static const Restaurables& restaurables();
 
-  // Creates the criteria of the add-on project of the current run (vg().proyecto): façade
-  // renovation over the façades that are no courtyard, courtyard insulation over the courtyard ones.
+  // Creates the eleven criteria of the add-on project of the current run (vg().proyecto), in the
+  // order of the criteria table: façade renovation over the façades that are no courtyard,
+  // courtyard insulation over the courtyard ones, then roofs, lower floor, windows, heat pumps and
+  // renewable energy.
   static void creacionCriteriosDeMejora();
+
+  // The criterion with that identifier (Model::id), or null.
+  static std::shared_ptr<CriterioMejora> porId(std::int64_t id);
 };
 
 }  // namespace externos

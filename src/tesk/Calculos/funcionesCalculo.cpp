@@ -1,6 +1,13 @@
 #include "tesk/Calculos/funcionesCalculo.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/datosEdificio.h"
 
 namespace tesk::Calculos::funcionesCalculo {
 
@@ -23,6 +30,75 @@ const Valor& diccLuminarias() {
     return Valor::diccionario(std::move(d));
   }();
   return dicc;
+}
+
+namespace {
+
+// Peak loads of an intensity level, W/m² of floor.
+struct CargasIntensidad {
+  std::string_view prefijo;
+  double ocupacionSensible, equipos;
+};
+
+// Low: the code's 2019-era models (data/perfiles/cte_tertiary_profiles.json); medium and high: equipment
+// of the code's 2017 template, occupancy scaled by its densities (src/tesk/README.md, "Internal load").
+constexpr CargasIntensidad kIntensidades[] = {
+    {"Intensidad Baja - ", 2.0, 1.5},
+    {"Intensidad Media - ", 6.0, 4.5},
+    {"Intensidad Alta - ", 10.0, 7.5},
+};
+
+// Hours of use in the 168-hour week: Monday to Friday, plus 8 on Saturday; none on Sunday.
+constexpr std::pair<std::string_view, double> kHorasUsoSemana[] = {
+    {"8h", 48.0}, {"12h", 68.0}, {"16h", 88.0}, {"24h", 128.0}};
+
+double numero(const Valor& v, const char* que) {
+  if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()))
+    throw comun::ErrorComplemento(std::string("Cargas del edificio: ") + que + " no es un número: " + v.repr());
+  return v.numero();
+}
+
+}  // namespace
+
+double calculoCargasEdificio(const ArgumentosCargasEdificio& a) {
+  const std::string uso = a.tipoUso.esTexto() ? a.tipoUso.texto() : a.tipoUso.repr();
+  const CargasIntensidad* intensidad = nullptr;
+  double horas = 0.0;
+  for (const auto& i : kIntensidades)
+    if (uso.starts_with(i.prefijo)) {
+      for (const auto& [nombre, h] : kHorasUsoSemana)
+        if (uso.substr(i.prefijo.size()) == nombre) horas = h;
+      intensidad = &i;
+    }
+  if (!a.tipoUso.esTexto() || !intensidad || horas == 0.0)
+    throw comun::ErrorComplemento("Cargas del edificio: perfil de uso desconocido: «" + uso + "»");
+  const double potencia = numero(a.potenciaIluminacion, "la potencia de iluminación");
+  if (potencia < 0.0)
+    throw comun::ErrorComplemento("Cargas del edificio: la potencia de iluminación es negativa: " +
+                                  a.potenciaIluminacion.repr());
+  const double area = numero(a.area, "la superficie");
+  if (!(area > 0.0))
+    throw comun::ErrorComplemento("Cargas del edificio: la superficie debe ser mayor que 0: " + a.area.repr());
+  return (intensidad->ocupacionSensible + intensidad->equipos + potencia / area) * horas / 168.0;
+}
+
+std::array<double, 3> calculoDdaBrutaACS(const Valor& Q_ACS, const ListadoEquiposGeneracion&, const Valor&,
+                                         const Valor& area) {
+  if (!Q_ACS.esNumero()) throw comun::ErrorComplemento("calculoDdaBrutaACS: Q_ACS no es un número: " + Q_ACS.repr());
+  if (!area.esNumero() || area.numero() <= 0.0)
+    throw comun::ErrorComplemento("calculoDdaBrutaACS: la superficie debe ser un número mayor que 0: " + area.repr());
+  const double dda = motorCalificacion::demandaBrutaACS(Q_ACS.numero()) / area.numero();
+  return {dda, dda, 0.0};
+}
+
+double coeficienteDePasoEmisiones(const std::string& combustible, const std::string& provincia, bool) {
+  return motorCalificacion::factores(combustible, motorCalificacion::regionElectrica(provincia)).co2;
+}
+
+std::array<double, 3> coeficienteDePasoEnergiaPrimaria(const std::string& combustible, const std::string& provincia,
+                                                       bool) {
+  const auto f = motorCalificacion::factores(combustible, motorCalificacion::regionElectrica(provincia));
+  return {f.fpNoRenovable + f.fpRenovable, f.fpRenovable, f.fpNoRenovable};
 }
 
 }  // namespace tesk::Calculos::funcionesCalculo

@@ -17,17 +17,34 @@ namespace tesk::Calculos::motorCalificacion {
 
 using comun::Valor;
 
-const TablaRadiacion& tablaRadiacion() {
-  static const TablaRadiacion tabla = [] {
+const std::vector<FilaRadiacion>& filasRadiacion() {
+  static const std::vector<FilaRadiacion> filas = [] {
     const auto ruta = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
     std::ifstream f(ruta);
     if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
-    TablaRadiacion t;
+    std::vector<FilaRadiacion> t;
     for (const auto& fila : nlohmann::json::parse(f)) {
+      FilaRadiacion r{fila.at("zone").get<std::string>(), fila.at("orientation").get<std::string>(),
+                      fila.at("beta").get<double>(), fila.at("gamma").get<double>()};
+      const std::pair<const char*, std::array<double, 12>*> series[] = {
+          {"dir", &r.directa}, {"dif", &r.difusa}, {"f_shwith200", &r.fraccionSombra200},
+          {"f_shwith300", &r.fraccionSombra300}, {"f_shwith500", &r.fraccionSombra500}};
+      for (const auto& [clave, serie] : series)
+        for (std::size_t m = 0; m < 12; ++m) (*serie)[m] = fila.at(clave).at(m).get<double>();
+      t.push_back(std::move(r));
+    }
+    return t;
+  }();
+  return filas;
+}
+
+const TablaRadiacion& tablaRadiacion() {
+  static const TablaRadiacion tabla = [] {
+    TablaRadiacion t;
+    for (const FilaRadiacion& fila : filasRadiacion()) {
       std::array<double, 12> total{};
-      for (std::size_t m = 0; m < 12; ++m)
-        total[m] = fila.at("dir").at(m).get<double>() + fila.at("dif").at(m).get<double>();
-      t[fila.at("zone").get<std::string>()][fila.at("orientation").get<std::string>()] = total;
+      for (std::size_t m = 0; m < 12; ++m) total[m] = fila.directa[m] + fila.difusa[m];
+      t[fila.zona][fila.orientacion] = total;
     }
     return t;
   }();
@@ -175,13 +192,6 @@ double capacidadPorM2(const std::string& masa) {
 
 std::string letraInvierno(const std::string& he1) { return he1.rfind("alpha", 0) == 0 ? "alpha" : he1.substr(0, 1); }
 
-std::string regionElectrica(const std::string& provincia) {
-  if (provincia == "Illes Balears") return "electricity_grid_balearic";
-  if (provinciaCanaria(provincia)) return "electricity_grid_canary";
-  if (provincia == "Ceuta" || provincia == "Melilla") return "electricity_grid_ceuta_melilla";
-  return "electricity_grid_mainland";
-}
-
 // Services of the twelve installation lists: the first six are thermal generators.
 constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
     {true, false, false},
@@ -193,6 +203,77 @@ constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
 }};
 
 }  // namespace
+
+std::string regionElectrica(const std::string& provincia) {
+  if (provincia == "Illes Balears") return "electricity_grid_balearic";
+  if (provinciaCanaria(provincia)) return "electricity_grid_canary";
+  if (provincia == "Ceuta" || provincia == "Melilla") return "electricity_grid_ceuta_melilla";
+  return "electricity_grid_mainland";
+}
+
+double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua * (kTemperaturaACS - kTemperaturaRed); }
+
+std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
+  std::vector<Aportacion> r;
+  for (const Valor& c : contribuciones.elementos()) {
+    const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
+    const Valor& renovable = posicion(c, 2, que);
+    const Valor& generacion = posicion(c, 3, que);
+    Aportacion a;
+    for (int s = kACS; s <= kRef; ++s) {
+      const std::string servicio = que + ", " + kNombresServicio[s];
+      const auto cantidad = [&](const Valor& lista, long i) {
+        const Valor& v = posicion(lista, i, servicio);
+        return v == Valor("") ? 0.0 : numero(v, servicio);
+      };
+      a.porcentaje[s] = cantidad(renovable, s);
+      a.recuperado[s] = cantidad(generacion, s + 1);
+    }
+    r.push_back(a);
+  }
+  return r;
+}
+
+std::array<double, 3> demandaNeta(const std::array<double, 3>& bruta, const std::vector<Aportacion>& aportaciones) {
+  std::array<double, 3> neta = bruta;
+  for (const Aportacion& a : aportaciones)
+    for (int s = kACS; s <= kRef; ++s) neta[s] -= a.porcentaje[s] / 100.0 * bruta[s] + a.recuperado[s];
+  for (double& d : neta) d = std::max(0.0, d);
+  return neta;
+}
+
+std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
+                                   const std::string& region) {
+  std::map<std::string, double> areasZonas;
+  for (const Valor& z : zonas.elementos())
+    if (const auto s = numeroOpcional(atributo(z, "superficie"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
+  std::vector<Generador> r;
+  for (std::size_t l = 0; l < kServiciosLista.size() && l < datosInstalaciones.tamano(); ++l)
+    for (const Valor& g : datosInstalaciones[static_cast<long>(l)].elementos()) {
+      Generador gen;
+      gen.nombre = texto(posicion(g, 0, "Generador"));
+      const std::string que = "Generador «" + gen.nombre + "»";
+      gen.tipoEquipo = texto(posicion(g, 3, que));
+      gen.combustible = texto(posicion(g, 4, que));
+      const Valor& rendimientos = posicion(g, 2, que);
+      const Valor& cobertura = posicion(g, 5, que);
+      const auto zona = areasZonas.find(texto(g[static_cast<long>(g.tamano()) - 1]));
+      const double areaReferencia = zona == areasZonas.end() ? superficie : zona->second;
+      factores(gen.combustible, region);
+      for (int s = kACS; s <= kRef; ++s) {
+        if (!kServiciosLista[l][s]) continue;
+        const std::string servicio = que + ", " + kNombresServicio[s];
+        gen.sirve[s] = true;
+        gen.fraccion[s] =
+            numero(posicion(posicion(cobertura, s, servicio), 1, servicio), servicio + ", porcentaje cubierto") / 100.0 *
+            areaReferencia / superficie;
+        gen.rendimiento[s] = numero(posicion(rendimientos, s, servicio), servicio + ", rendimiento");
+        if (gen.rendimiento[s] <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
+      }
+      r.push_back(std::move(gen));
+    }
+  return r;
+}
 
 const std::array<Combustible, 8>& combustibles() {
   static constexpr std::array<Combustible, 8> c{{
@@ -338,57 +419,24 @@ Resultado calcular(const Entrada& e) {
   r.demanda[kRef] = std::max(0.0, gananciasVer - etaVer * perdidasVer);
   static_assert(kConsignaInvierno == 20.0, "the winter degree-days are to base 20 °C");
 
-  r.demanda[kACS] = litrosDia * 365.0 * kCalorAgua * (kTemperaturaACS - kTemperaturaRed);
+  r.demanda[kACS] = demandaBrutaACS(litrosDia);
 
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
-  r.demandaNeta = r.demanda;
-  if (!e.edificioReferencia && e.datosInstalaciones.tamano() > 6)
-    for (const Valor& c : e.datosInstalaciones[6].elementos()) {
-      const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
-      const Valor& renovable = posicion(c, 2, que);
-      const Valor& generacion = posicion(c, 3, que);
-      for (int s = kACS; s <= kRef; ++s) {
-        const std::string servicio = que + ", " + kNombresServicio[s];
-        const auto cantidad = [&](const Valor& lista, long i) {
-          const Valor& v = posicion(lista, i, servicio);
-          return v == Valor("") ? 0.0 : numero(v, servicio);
-        };
-        r.demandaNeta[s] -= cantidad(renovable, s) / 100.0 * r.demanda[s] + cantidad(generacion, s + 1);
-      }
-    }
-  for (double& d : r.demandaNeta) d = std::max(0.0, d);
+  const bool conAportaciones = !e.edificioReferencia && e.datosInstalaciones.tamano() > 6;
+  r.demandaNeta = demandaNeta(r.demanda, conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{});
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;
   // what no generator covers goes to the reference generators.
   std::array<double, 3> cubierto{};
   if (!e.edificioReferencia) {
-    std::map<std::string, double> areasZonas;
     const Valor& zonas = envolvente.tamano() > 3 ? envolvente[3] : Valor::lista();
-    for (const Valor& z : zonas.elementos())
-      if (const auto s = numeroOpcional(atributo(z, "superficie"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
-    const Valor& listas = e.datosInstalaciones;
-    for (std::size_t l = 0; l < kServiciosLista.size() && l < listas.tamano(); ++l)
-      for (const Valor& g : listas[static_cast<long>(l)].elementos()) {
-        const std::string que = "Generador «" + texto(posicion(g, 0, "Generador")) + "»";
-        const std::string combustible = texto(posicion(g, 4, que));
-        const Valor& rendimientos = posicion(g, 2, que);
-        const Valor& cobertura = posicion(g, 5, que);
-        const auto zona = areasZonas.find(texto(g[static_cast<long>(g.tamano()) - 1]));
-        const double areaReferencia = zona == areasZonas.end() ? r.superficie : zona->second;
-        for (int s = kACS; s <= kRef; ++s) {
-          if (!kServiciosLista[l][s]) continue;
-          const std::string servicio = que + ", " + kNombresServicio[s];
-          const double fraccion =
-              numero(posicion(posicion(cobertura, s, servicio), 1, servicio), servicio + ", porcentaje cubierto") /
-              100.0 * areaReferencia / r.superficie;
-          const double rendimiento = numero(posicion(rendimientos, s, servicio), servicio + ", rendimiento");
-          if (rendimiento <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
-          factores(combustible, r.regionElectrica);
-          r.consumos.push_back(
-              {static_cast<Servicio>(s), combustible, fraccion * r.demandaNeta[s] * 100.0 / rendimiento});
-          cubierto[s] += fraccion;
-        }
+    for (const Generador& g : generadores(e.datosInstalaciones, zonas, r.superficie, r.regionElectrica))
+      for (int s = kACS; s <= kRef; ++s) {
+        if (!g.sirve[s]) continue;
+        r.consumos.push_back(
+            {static_cast<Servicio>(s), g.combustible, g.fraccion[s] * r.demandaNeta[s] * 100.0 / g.rendimiento[s]});
+        cubierto[s] += g.fraccion[s];
       }
   }
   for (int s = kACS; s <= kRef; ++s) {

@@ -13,6 +13,16 @@
 
 namespace tesk::Calculos::motorCalificacion {
 
+// One row of data/clima/monthly_radiation_by_zone.json: zone, orientation ("N" … "NW", "HZ"), tilt and
+// azimuth (degrees, south 0, east negative), monthly direct and diffuse irradiation on the plane
+// (kWh/m²) and the weighted fractions of time with the incident irradiance above 200, 300 and 500 W/m².
+struct FilaRadiacion {
+  std::string zona, orientacion;
+  double beta = 0.0, gamma = 0.0;
+  std::array<double, 12> directa{}, difusa{}, fraccionSombra200{}, fraccionSombra300{}, fraccionSombra500{};
+};
+const std::vector<FilaRadiacion>& filasRadiacion();
+
 // Monthly irradiation (direct + diffuse, kWh/m²) of the reference climates: zone ("D3", "A3c", …) →
 // orientation ("N", "NE", … "NW", "HZ") → the twelve months (data/clima/monthly_radiation_by_zone.json).
 using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<double, 12>>>;
@@ -75,5 +85,35 @@ struct Combustible {
   const char* sufijo;
 };
 const std::array<Combustible, 8>& combustibles();
+
+// Carrier row of grid electricity of a province ("Illes Balears", the Canary provinces, Ceuta and
+// Melilla have their own).
+std::string regionElectrica(const std::string& provincia);
+
+// Yearly hot-water demand (kWh) of a daily consumption in litres, heated from the mains to 60 °C.
+double demandaBrutaACS(double litrosDia);
+
+// An energy contribution as the balance reads it: its renewable percentage of each service's gross
+// demand and the heat or cold it recovers for it, kWh/year (ACS, Cal, Ref).
+struct Aportacion {
+  std::array<double, 3> porcentaje{};
+  std::array<double, 3> recuperado{};
+};
+// The contributions of installation list 6; a cell that is neither empty nor a number throws DatosNoValidos.
+std::vector<Aportacion> aportaciones(const comun::Valor& contribuciones);
+// Gross demand less the contributions' shares and recovered energy, never below 0 (same unit as `bruta`).
+std::array<double, 3> demandaNeta(const std::array<double, 3>& bruta, const std::vector<Aportacion>& aportaciones);
+
+// A thermal generator of lists 0–5: per service it serves, its seasonal efficiency (percent) and the
+// share of the building's floor area it covers.
+struct Generador {
+  std::string nombre, tipoEquipo, combustible;
+  std::array<bool, 3> sirve{};
+  std::array<double, 3> rendimiento{}, fraccion{};
+};
+// The generators of the installation lists, in list order; `zonas` are the host's zone objects (their
+// areas scale a generator that covers a zone). Bad data throw DatosNoValidos.
+std::vector<Generador> generadores(const comun::Valor& datosInstalaciones, const comun::Valor& zonas,
+                                   double superficie, const std::string& regionElectrica);
 
 }  // namespace tesk::Calculos::motorCalificacion

@@ -120,6 +120,9 @@ TEST(MiCheckBox, NombreDeClaseEstadoYEvento) {
   EXPECT_STREQ(c->GetClassInfo()->GetClassName(), L"MiCheckBox");
   EXPECT_EQ(c->GetName(), "7-aplicar");
   EXPECT_EQ(c->GetLabel(), "");
+  EXPECT_TRUE(c->HasFlag(wxALIGN_RIGHT));
+  EXPECT_EQ(c->GetLayoutDirection(), wxLayout_RightToLeft);  // the box at the right edge
+  EXPECT_EQ((new MiCheckBox(marco.get(), "sinAlinear"))->GetLayoutDirection(), marco->GetLayoutDirection());
   EXPECT_FALSE(c->GetValue());
   c->SetValue(true);
   EXPECT_TRUE(c->IsChecked());

@@ -67,11 +67,71 @@ TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoDelArranqueConSusFach
   }
   CriterioMejora::creacionCriteriosDeMejora();
   const auto criterios = p->criteriosMejora();
-  ASSERT_EQ(criterios.size(), 2u);
-  EXPECT_EQ(criterios[0]->parametro, Valor("Rehabilitación fachadas"));
-  EXPECT_EQ(criterios[0]->listado.tamano(), 2u);
-  EXPECT_EQ(criterios[1]->parametro, Valor("Aislamiento patios"));
-  EXPECT_EQ(criterios[1]->listado.tamano(), 1u);
+  struct Esperado {
+    const char* parametro;
+    bool sePuedeMejorar;
+    std::size_t fachadas;
+  };
+  const Esperado esperados[] = {
+      {"Rehabilitación fachadas", true, 2},       {"Aislamiento patios", false, 1},
+      {"Aislamiento cubiertas", true, 0},         {"Aislamiento forjado inferior", true, 0},
+      {"Doblado de ventanas", true, 0},           {"Sustitución ventanas", true, 0},
+      {"Climatización bombas de calor", true, 0}, {"Bomba de calor sólo para ACS", true, 0},
+      {"Aerotermia", true, 0},                    {"Solar térmica", true, 0},
+      {"Fotovoltaica", true, 0}};
+  ASSERT_EQ(criterios.size(), std::size(esperados));
+  for (std::size_t i = 0; i < criterios.size(); ++i) {
+    const auto& c = *criterios[i];
+    EXPECT_EQ(c.parametro, Valor(esperados[i].parametro));
+    EXPECT_EQ(c.sePuedeMejorar, Valor(esperados[i].sePuedeMejorar)) << i;
+    EXPECT_EQ(c.listado.tamano(), esperados[i].fachadas) << i;
+    EXPECT_TRUE(c.prioridad.esEntero()) << i;
+    EXPECT_EQ(c.prioridad, Valor(static_cast<std::int64_t>(i + 1)));
+    for (const char* forzado : {"rendNominalACS", "rendNominalCal", "rendNominalRef", "porcACS", "superficieCubiertas"})
+      EXPECT_TRUE(c.valor(forzado).esNada()) << i << forzado;
+    EXPECT_TRUE(criterios[i]->getDiccErrores().empty()) << i;
+  }
+  EXPECT_EQ(CriterioMejora::porId(criterios[4]->id()), criterios[4]);
+  EXPECT_EQ(CriterioMejora::porId(-1), nullptr);
+}
+
+// The checks of the values a criterion holds, with the model base's messages.
+TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModelo) {
+  auto p = nuevo<Proyecto>();
+  complemento::vg().proyecto = p;
+  CriterioMejora::creacionCriteriosDeMejora();
+  auto c = p->criteriosMejora()[8];
+  struct Caso {
+    const char* campo;
+    Valor valor;
+    const char* error;  // "" when correct
+  };
+  const Caso casos[] = {
+      {"prioridad", Valor(), "prioridad: es un dato obligatorio"},
+      {"prioridad", Valor(0.5), "prioridad: debe ser mayor o igual que 1.0"},
+      {"prioridad", Valor(1), ""},
+      {"rendNominalACS", Valor(0.0), "rendNominalACS: debe ser mayor que 0.0"},
+      {"rendNominalCal", Valor(), ""},
+      {"rendNominalRef", Valor(2.5), ""},
+      {"porcACS", Valor(100.5), "porcACS: debe ser menor o igual que 100.0"},
+      {"porcACS", Valor(-1), "porcACS: debe ser mayor o igual que 0.0"},
+      {"porcACS", Valor(100), ""},
+      {"superficieCubiertas", Valor(-0.1), "superficieCubiertas: debe ser mayor o igual que 0.0"},
+      {"superficieCubiertas", Valor(0.0), ""},
+  };
+  for (const auto& caso : casos) {
+    const Valor antes = c->valor(caso.campo);
+    c->asignar(caso.campo, caso.valor);
+    const auto errores = c->getDiccErrores();
+    if (*caso.error) {
+      ASSERT_EQ(errores.size(), 1u) << caso.campo;
+      EXPECT_EQ(errores[0].first, caso.campo);
+      EXPECT_EQ(errores[0].second, std::vector<std::string>{caso.error});
+    } else {
+      EXPECT_TRUE(errores.empty()) << caso.campo << " " << caso.valor.str();
+    }
+    c->asignar(caso.campo, antes);
+  }
 }
 
 TEST_F(ModeloComplemento, LaImportacionLeeElProyectoAbiertoEnElHost) {

@@ -19,12 +19,18 @@ namespace {
 using PorLetra = std::array<double, 6>;
 
 struct LimitesHE0 {
+  // Residential.
   PorLetra nuevoOAmpliacion, cambioUsoYReformas;
   double factorExtrapeninsular;
+  // Other uses: fixed part + share × internal load (W/m²), whatever the type of works.
+  PorLetra terciarioFijo;
+  double terciarioPorCargaInterna, factorExtrapeninsularTerciario;
 };
 
-constexpr LimitesHE0 kNoRenovable{{20, 25, 28, 32, 38, 43}, {40, 50, 55, 65, 70, 80}, 1.25};
-constexpr LimitesHE0 kTotal{{40, 50, 56, 64, 76, 86}, {55, 75, 80, 90, 105, 115}, 1.15};
+constexpr LimitesHE0 kNoRenovable{
+    {20, 25, 28, 32, 38, 43}, {40, 50, 55, 65, 70, 80}, 1.25, {70, 55, 50, 35, 20, 10}, 8.0, 1.4};
+constexpr LimitesHE0 kTotal{
+    {40, 50, 56, 64, 76, 86}, {55, 75, 80, 90, 105, 115}, 1.15, {165, 155, 150, 140, 130, 120}, 9.0, 1.4};
 
 double limiteResidencial(const Proyecto& p, const LimitesHE0& tablas) {
   const Valor& tipo = p.CTE2020_tipoComprobacion;
@@ -39,11 +45,14 @@ double limiteResidencial(const Proyecto& p, const LimitesHE0& tablas) {
   return limite;
 }
 
+double limiteTerciario(const Proyecto& p, const LimitesHE0& tablas) {
+  double limite = tablas.terciarioFijo[cte2020::indiceLetraInvierno(p)] + tablas.terciarioPorCargaInterna * p.cargaInterna();
+  if (p.esExtrapeninsular()) limite *= tablas.factorExtrapeninsularTerciario;
+  return limite;
+}
+
 double limite(const Proyecto& p, const LimitesHE0& tablas) {
-  if (p.programa == Valor("Residencial")) return limiteResidencial(p, tablas);
-  throw comun::ErrorComplemento(p.repr() +
-                                ": los límites de HE0 de un uso terciario necesitan su carga interna, que aún no se "
-                                "puede calcular");
+  return p.programa == Valor("Residencial") ? limiteResidencial(p, tablas) : limiteTerciario(p, tablas);
 }
 
 // A primary-energy figure of the hourly result.

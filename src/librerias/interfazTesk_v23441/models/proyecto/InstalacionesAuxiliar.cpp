@@ -71,15 +71,18 @@ Lista instalacionesTermicas(const Model& dueno) {
   return r;
 }
 
+// Only the generators serving the service count.
 double supCal(const Model& dueno) {
   double s = 0.0;
-  for (const auto& i : instalacionesTermicas(dueno)) s += i->valor("supCal").numero();
+  for (const auto& i : instalacionesTermicas(dueno))
+    if (i->valor("servicioCal").verdad()) s += i->valor("supCal").numero();
   return s;
 }
 
 double supRef(const Model& dueno) {
   double s = 0.0;
-  for (const auto& i : instalacionesTermicas(dueno)) s += i->valor("supRef").numero();
+  for (const auto& i : instalacionesTermicas(dueno))
+    if (i->valor("servicioRef").verdad()) s += i->valor("supRef").numero();
   return s;
 }
 

@@ -30,16 +30,17 @@ Lista getInstalacionesSgServicio(const modelosBase::Model& dueno, bool cubreServ
 Lista instalacionesTermicas(const modelosBase::Model& dueno);
 // Installations of a kind (that class or one derived from it), whatever their owner links.
 Lista deClase(const modelosBase::Model& dueno, std::string_view nombreClase);
-// Covered areas (m²) for heating and for cooling: the sums over instalacionesTermicas.
+// Covered areas (m²) for heating and for cooling: the sums over the generators of instalacionesTermicas
+// that serve heating, respectively cooling.
 double supCal(const modelosBase::Model& dueno);
 double supRef(const modelosBase::Model& dueno);
 
 // The host's twelve installation lists of the owner: generators by services (0–5), energy
-// contributions, lighting, primary air, fans, pumps, cooling towers. An installation that fails its
-// check, or belongs to a measure but is listed by a project, or whose host array cannot be built, is
-// left out and reported in the export errors of the owner's project (the project of a measure's set):
-// the object, or a (object, message) tuple when its export raised. A tank that fails its check
-// travels as [false] and is reported; a generator that fits none of the six lists is reported.
+// contributions, lighting, primary air, fans, pumps, cooling towers. An installation of a measure is
+// written only by its measure. One that fails its check, or whose host array cannot be built, is
+// left out and reported, once, in the export errors of the owner's project (the project of a
+// measure's set): the object, or a (object, message) tuple when its export raised. A tank that fails
+// its check travels as [false] and is reported; a generator that fits none of the six lists is reported.
 comun::Valor getArrayAplicacionTeskInstalaciones(modelosBase::Model& dueno);
 comun::Valor getArrayAplicacionTeskInstalacionesSegunTipo(modelosBase::Model& dueno, const Lista& instalaciones);
 

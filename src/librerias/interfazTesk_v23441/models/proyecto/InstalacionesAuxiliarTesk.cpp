@@ -25,9 +25,12 @@ Valor* listaErrores(Model& dueno) {
   return nullptr;
 }
 
+// Each object once, however many exports run before the list is renewed.
 void informar(Model& dueno, const std::shared_ptr<Model>& objeto, const std::string& mensaje = "") {
   Valor* errores = listaErrores(dueno);
   if (!errores) return;
+  for (const Valor& e : errores->elementos())
+    if ((e.esTupla() ? e[0] : e).objeto() == objeto) return;
   errores->elementosLista().push_back(mensaje.empty() ? Valor(objeto) : Valor::tupla({Valor(objeto), Valor(mensaje)}));
 }
 
@@ -40,7 +43,9 @@ Valor getArrayAplicacionTeskInstalacionesSegunTipo(Model& dueno, const Lista& in
     auto instalacion = std::dynamic_pointer_cast<Instalacion>(objeto);
     Valor array;
     try {
-      if (!objeto->esCorrecto() || (instalacion->medida && !duenoEsMedida)) {
+      // A measure's installation is written by its measure, not by the project.
+      if (instalacion->medida && !duenoEsMedida) continue;
+      if (!objeto->esCorrecto()) {
         informar(dueno, objeto);
         continue;
       }

@@ -37,6 +37,13 @@ struct ServiciosCubiertos {
   bool servicioACS = false, servicioCal = false, servicioRef = false;
 };
 
+// What the project's JSON dictionary holds: the base case or the measure sets, and which parts.
+struct OpcionesJson {
+  comun::Valor versionComplemento = comun::Valor("");
+  bool guardarInfoCasoBase = false, guardarInfoEnvolvente = false, guardarInfoInstalaciones = false,
+       guardarResultados = true;
+};
+
 // Options of the project's hourly ISO 52016 calculation.
 struct OpcionesCalculoHorario {
   comun::BarraProgreso* barraProgreso = nullptr;  // handed down unchanged
@@ -221,8 +228,24 @@ class Proyecto : public InstalacionesAuxiliar {
   // The fuels with a consumption above 0, in the host's order.
   std::vector<std::string> getListadoCombustiblesUtilizados() const;
   // The hourly climate of the rated zone: ISO52016/climas/<zona>.json of the interface library. Only
-  // a zone name of letters and digits is read; anything else, a missing file or a broken JSON throws.
+  // a zone name of letters, digits and underscores is read; anything else, a missing file or a broken JSON throws.
   nlohmann::ordered_json getValoresClimaHorarios() const;
+
+  // --- Lighting and internal load (ProyectoCargaInterna.cpp) ---
+  // W over the lighting installations: their daylight-corrected `potenciaReal`, and their installed
+  // `potencia`; 0 without any.
+  double potenciaIluminacion() const;
+  double potenciaInstaladaIluminacion() const;
+  // The host's mean internal load (W/m²) for the use profile, `potenciaIluminacion` and the floor area;
+  // 0.0 in a residential building.
+  double cargaInterna() const;
+  // --- The monthly ISO 52016 calculation (ProyectoCalculos.cpp) ---
+  using CalculoMensual = std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&)>;
+  // The ISO 52016 library registers its monthly calculation when it loads; an empty one removes it.
+  static void registrarCalculoISO52016(CalculoMensual calculo);
+  // A new run of the registered calculation every call (nothing is kept). Without a registered
+  // calculation ErrorComplemento; a failure of the calculation reaches the caller.
+  std::shared_ptr<tesk::DatosResultados> calculoISO52016();
 
   // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
   using CalculoHorario =
@@ -411,8 +434,82 @@ class Proyecto : public InstalacionesAuxiliar {
   // The eighteen general keys, through encoded_dict.
   comun::Diccionario getDiccParaJson_datosGenerales(const comun::Valor& versionComplemento = comun::Valor(""),
                                                     bool guardarInfoCasoBase = false) const;
+  // The whole dictionary: general and certifier keys, then either the base case's entries or, under
+  // "conjuntos", the measure sets' (a later key replaces an earlier one).
+  comun::Diccionario getDiccParaJson(const OpcionesJson& opciones = {}) const;
+  // Envelope and installation parts: empty lists.
+  comun::Valor getDiccParaJson_datosEnvolvente() const { return comun::Valor::lista(); }
+  comun::Valor getDiccParaJson_datosInstalaciones() const { return comun::Valor::lista(); }
+  // emisiones, letraEmisiones, enPrimNoRen, letraEnPrimNoRen, demanda, enFinal of the rated project.
+  comun::Diccionario getDiccParaJson_datosResultados() const;
+  comun::Diccionario getDiccParaJson_datosCasoBase(bool guardarInfoEnvolvente = false, bool guardarInfoInstalaciones = false,
+                                                   bool guardarResultados = true) const;
+  // One dictionary per measure set, in `conjuntos` order: nombre, esCasoBase false, the parts asked
+  // for and the improved building's emisiones, emisiones_nota, enPrimNoRen, enPrimNoRen_nota.
+  comun::Valor getDiccParaJson_conjuntos(bool guardarInfoEnvolvente = false, bool guardarInfoInstalaciones = false,
+                                         bool guardarResultados = true) const;
+
+  // --- A whole host project into the model (ProyectoImportacionTesk.cpp) ---
+  // Every import runs on a fresh project: its bridge filled from the source (and rated), then the
+  // importers in their order. Only when every step has passed does this project take the result,
+  // replacing what it held of the same data (an earlier import's elements, records, sets) and the
+  // bridge's structures. A failure leaves this project and its bridge as they were and throws
+  // ErrorComplemento naming the bridge record and what the step said of the element and position.
+  // The bridge's structures as they stand: base case (additional data, then the minimum data), then
+  // the measure sets.
+  void importarDeTesk();
+  // Additional data, then the minimum data; the project's measure sets stay as they are.
+  void importarDeTeskCasoBase();
+  // Version and programme, general data, zones, shadow patterns, compositions and opaque elements,
+  // openings, thermal bridges, installations. The administrative, certifier, client, extra-information,
+  // price and report records and the measure sets stay as they are.
+  void importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  // Zones and sub-zones of the bridge's host zone list, one per name not in the project yet.
+  void importarDeTeskZonas();
+  // The bridge filled from a host calculation object, rated, imported whole. An empty economic list
+  // stands for a blank analysis of the host's shape.
+  void importarDeDatosEdificioTesk(const std::shared_ptr<tesk::datosEdificio>& datosEdificio,
+                                   Tesk::ArgumentosImportacion argumentos = {});
+  // From the host's open project: read, rated, imported whole.
+  void importarDeAplicacionTesk();
+  // Read and imported without measure sets; a rating that fails does not stop it and its message is
+  // returned (and logged); nothing when the rating passed.
+  std::optional<std::string> importarDeAplicacionTeskCasoBase();
+  // Read, rated once, the minimum data imported.
+  void importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
+  // From a host project file: read, rated, imported whole (with its measure sets) or as base case.
+  void importarDeArchivoTesk(const std::filesystem::path& rutaArchivo);
+  void importarDeArchivoTeskCasoBase(const std::filesystem::path& rutaArchivo);
+  // The base case of this (new) project from a whole-building measure set of `origen`: the set's
+  // original building with the source's administrative data, compositions and prices, each copied.
+  void importarDeConjuntoMedidaEdificioCompleto(const comun::Valor& conjuntoTesk, const Proyecto& origen);
+
+  // --- The model into the bridge and the file (ProyectoExportacionTesk.cpp) ---
+  // The bridge rebuilt from the model: base case, measure sets, economic analysis, report set-up and
+  // extra information, with erroresExportacion renewed. The glass and frame library, the
+  // existing-building flag, the file name and the economic general section are kept. A step that
+  // throws leaves the bridge and erroresExportacion as they were.
+  void exportarAAplicacionTesk();
+  // The project's own check, administrative and general data, shadow patterns, opaque elements,
+  // openings, thermal bridges, zones and installations, each written over the bridge's.
+  void exportarAAplicacionTeskCasoBase();
+  // datosEnvolvente[3]: the zones that pass their check; a sub-zone whose root is left out is left out
+  // too and reported.
+  void exportarAAplicacionTeskZonas();
+  // Full export, then the file written whole (through a temporary file; a failed write leaves the old
+  // file). Gives what the export left out; the bridge's file name becomes the path written.
+  std::vector<ErrorExportacion> saveArchivoTesk(const std::filesystem::path& rutaArchivo);
+  // Full export, then the host's rating of the bridge.
+  void exportarYCalculoCalificacion();
+  // A new project with a deep copy of the bridge and the minimum data imported from it; its other
+  // records keep their defaults and it has no measure sets.
+  std::shared_ptr<Proyecto> duplicar() const;
 
 private:
+  struct Importacion;
+  friend struct Importacion;
+  // The minimum-data importers, in their order, on this project as it is.
+  void importarDatosMinimosDelPuente();
   Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;
   double sumaEnvolvente(bool (*cuenta)(const comun::Valor& enContactoCon)) const;
   std::vector<std::string> erroresZona(const char* zona, const comun::Valor& valor);

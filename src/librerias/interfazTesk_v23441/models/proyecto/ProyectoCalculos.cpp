@@ -63,7 +63,24 @@ Proyecto::CalculoHorario& calculoHorarioRegistrado() {
   return calculo;
 }
 
+Proyecto::CalculoMensual& calculoMensualRegistrado() {
+  static Proyecto::CalculoMensual calculo;
+  return calculo;
+}
+
 }  // namespace
+
+void Proyecto::registrarCalculoISO52016(CalculoMensual calculo) { calculoMensualRegistrado() = std::move(calculo); }
+
+std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016() {
+  const auto& calculo = calculoMensualRegistrado();
+  if (!calculo)
+    throw comun::ErrorComplemento(
+        "No se ha podido cargar el cálculo mensual ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+  auto resultado = calculo(*this);
+  if (!resultado) throw comun::ErrorComplemento(repr() + ": el cálculo mensual ISO 52016 no ha dado resultados");
+  return resultado;
+}
 
 void Proyecto::registrarCalculoISO52016Horario(CalculoHorario calculo) { calculoHorarioRegistrado() = std::move(calculo); }
 
@@ -106,9 +123,9 @@ std::vector<std::string> Proyecto::getListadoCombustiblesUtilizados() const {
 
 nlohmann::ordered_json Proyecto::getValoresClimaHorarios() const {
   const std::string clima = datosEdificio()->datosIniciales.zonaHE1PeninsularOExtrapeninsular.str();
-  // The zone names a file inside the climate folder: letters and digits only.
+  // The zone names a file inside the climate folder: letters, digits and underscores only.
   const bool nombreValido = !clima.empty() && std::all_of(clima.begin(), clima.end(), [](unsigned char c) {
-    return c < 0x80 && std::isalnum(c);
+    return c < 0x80 && (std::isalnum(c) || c == '_');
   });
   if (!nombreValido) throw comun::ErrorComplemento("Zona climática no válida para el clima horario: '" + clima + "'");
   const auto ruta = directorioActual() / "ISO52016" / "climas" / (clima + ".json");

@@ -1,11 +1,13 @@
-// Proyecto: the general part of the project's JSON dictionary.
+// Proyecto: the project's JSON dictionary: general, certifier, base-case and measure-set parts.
 
 #include <date/tz.h>
 
 #include <chrono>
 #include <string>
 
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/ProyectoJson.h"
@@ -58,6 +60,69 @@ comun::Diccionario Proyecto::getDiccParaJson_datosGenerales(const Valor& version
       {Valor("normativaVigente"), tesk->getNormativaVigente()},
       {Valor("referenciaCatastral"), admin->listadoReferenciasCatastrales},
   });
+}
+
+namespace {
+
+void fundir(comun::Diccionario& en, const comun::Diccionario& de) {
+  for (const auto& [clave, valor] : de) en.asignar(clave, valor);
+}
+
+// The parts asked for: envelope, installations, then the results' entries.
+template <class Origen, class Resultados>
+void partes(comun::Diccionario& d, const Origen& origen, bool envolvente, bool instalaciones, bool resultados,
+            const Resultados& deResultados) {
+  if (envolvente) d.asignar(Valor("cerramientos"), origen.getDiccParaJson_datosEnvolvente());
+  if (instalaciones) d.asignar(Valor("instalaciones"), origen.getDiccParaJson_datosInstalaciones());
+  if (resultados) fundir(d, deResultados());
+}
+
+}  // namespace
+
+comun::Diccionario Proyecto::getDiccParaJson(const OpcionesJson& o) const {
+  comun::Diccionario d = getDiccParaJson_datosGenerales(o.versionComplemento, o.guardarInfoCasoBase);
+  const auto certificador = inversoUnico<DatosCertificador>("datosCertificador");
+  if (!certificador) throw comun::ErrorComplemento("El proyecto no tiene datosCertificador");
+  fundir(d, certificador->getDiccParaJson());
+  if (o.guardarInfoCasoBase)
+    fundir(d, getDiccParaJson_datosCasoBase(o.guardarInfoEnvolvente, o.guardarInfoInstalaciones, o.guardarResultados));
+  else
+    d.asignar(Valor("conjuntos"),
+              getDiccParaJson_conjuntos(o.guardarInfoEnvolvente, o.guardarInfoInstalaciones, o.guardarResultados));
+  return d;
+}
+
+comun::Diccionario Proyecto::getDiccParaJson_datosResultados() const {
+  const auto r = resultados();
+  return {{Valor("emisiones"), r->atributo("emisiones")},
+          {Valor("letraEmisiones"), r->atributo("emisiones_nota")},
+          {Valor("enPrimNoRen"), r->atributo("enPrimNoRen")},
+          {Valor("letraEnPrimNoRen"), r->atributo("enPrimNoRen_nota")},
+          {Valor("demanda"), r->atributo("demanda")},
+          {Valor("enFinal"), r->atributo("enFinal")}};
+}
+
+comun::Diccionario Proyecto::getDiccParaJson_datosCasoBase(bool envolvente, bool instalaciones, bool resultados) const {
+  comun::Diccionario d{{Valor("esCasoBase"), Valor(true)}};
+  partes(d, *this, envolvente, instalaciones, resultados, [this] { return getDiccParaJson_datosResultados(); });
+  return d;
+}
+
+Valor Proyecto::getDiccParaJson_conjuntos(bool envolvente, bool instalaciones, bool resultados) const {
+  comun::Lista lista;
+  for (const auto& c : inversos<ConjuntoMedidaMejora>("conjuntos")) {
+    comun::Diccionario d{{Valor("nombre"), c->nombre}, {Valor("esCasoBase"), Valor(false)}};
+    // A set's parts are as the project's: empty envelope and installation lists.
+    partes(d, *this, envolvente, instalaciones, resultados, [&c] {
+      const auto r = c->resultados();
+      return comun::Diccionario{{Valor("emisiones"), r->atributo("emisiones")},
+                                {Valor("emisiones_nota"), r->atributo("emisiones_nota")},
+                                {Valor("enPrimNoRen"), r->atributo("enPrimNoRen")},
+                                {Valor("enPrimNoRen_nota"), r->atributo("enPrimNoRen_nota")}};
+    });
+    lista.push_back(Valor::diccionario(std::move(d)));
+  }
+  return Valor::lista(std::move(lista));
 }
 
 }  // namespace interfazTesk

@@ -80,7 +80,17 @@ void Subzona::importarDeTesk(const Valor& datos) {
   const Valor& raiz = tesk::atributo(datosOriginalTesk, "raiz");
   std::shared_ptr<Zona> zona = proyecto->getZona(raiz);
   if (!zona) {
-    for (const Valor& z : proyecto->tesk->listadoZonas().elementos()) {
+    // Each level of a chain of roots reads one more host zone: more levels than zones is a cycle.
+    thread_local std::size_t niveles = 0;
+    struct Nivel {
+      Nivel() { ++niveles; }
+      ~Nivel() { --niveles; }
+    } nivel;
+    const Valor& zonasHost = proyecto->tesk->listadoZonas();
+    if (niveles > zonasHost.tamano())
+      throw comun::ErrorComplemento("Las zonas del host dependen en círculo unas de otras (subzona " +
+                                    tesk::atributo(datosOriginalTesk, "nombre").repr() + ")");
+    for (const Valor& z : zonasHost.elementos()) {
       if (!(tesk::atributo(z, "nombre") == raiz)) continue;
       if (tesk::atributo(z, "raiz") == Valor(kEdificioObjeto))
         zona = nuevo<Zona>();
@@ -90,6 +100,9 @@ void Subzona::importarDeTesk(const Valor& datos) {
       zona->importarDeTesk(z);
       break;
     }
+    if (!zona)
+      throw comun::ErrorComplemento("La subzona " + tesk::atributo(datosOriginalTesk, "nombre").repr() +
+                                    " cuelga de " + raiz.repr() + ", que no es ninguna zona del host");
   }
   superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie")));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");

@@ -173,6 +173,22 @@ Valor Tesk::filterMedidaMejora(std::string_view atributo, const Valor& valor) co
   return Valor::lista(std::move(r));
 }
 
+void Tesk::eliminarInstanciasConjuntos() {
+  for (const Valor& c : listadoConjuntosMMUsuario.elementos()) tesk::ponerAtributo(c, "conjuntomedidamejora", Valor());
+}
+
+void Tesk::borrarConjunto(const Valor& nombreConjunto) {
+  const Valor encontrados = filterMedidaMejora("nombre", nombreConjunto);
+  if (encontrados.tamano() == 0)
+    throw ErrorComplemento("No hay ningún conjunto de medidas del host llamado " + nombreConjunto.repr());
+  comun::Lista& lista = listadoConjuntosMMUsuario.elementosLista();
+  for (auto it = lista.begin(); it != lista.end(); ++it)
+    if (it->mismoObjeto(encontrados[0])) {
+      lista.erase(it);
+      return;
+    }
+}
+
 // ------------------------------------------------------------------------------------------------
 // Filling the bridge
 

@@ -71,6 +71,11 @@ class Tesk : public modelosBase::Model {
   std::vector<EnvolventeOpacaTesk> listadoInstanciasEnvolvente() const;
   // A new list of the host measure sets whose attribute `atributo` equals `valor`.
   comun::Valor filterMedidaMejora(std::string_view atributo, const comun::Valor& valor) const;
+  // Every host measure set's `conjuntomedidamejora` set to the host's none; the list is unchanged.
+  void eliminarInstanciasConjuntos();
+  // Takes the first host measure set named `nombreConjunto` out of the list; a name no set bears
+  // throws ErrorComplemento and changes nothing.
+  void borrarConjunto(const comun::Valor& nombreConjunto);
 
   // ---- filling the bridge
   // From the host's open project (the main window and its panels), by reference.

@@ -9,6 +9,7 @@
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
 #include "entornoCTE2020.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 namespace interfazTesk {
 namespace {
@@ -27,6 +28,15 @@ protected:
     ventana->CTE2020_HE1_modificado = true;
     ventana->CTE2020_HE1_modificadoPermeabilidad = true;
     horario(30.0, 60.0);
+  }
+  // A known 1400 W of lighting on the 100 m² of a low-intensity 8-hour use: an internal load of 5.0 W/m²
+  // in a non-residential building.
+  void cargaInternaDe5() {
+    p->perfilDeUso = "Intensidad Baja - 8h";
+    IluminacionConocida::crear({{"proyecto", Valor(p)},
+                                {"potenciaInstalada", 1400.0},
+                                {"iluminanciaMediaHorizontal", 500.0},
+                                {"superficie", 100.0}});
   }
   std::shared_ptr<CerramientoConocido> fachada;
   std::shared_ptr<Hueco> ventana;
@@ -161,25 +171,38 @@ TEST_F(CTE2020, UnFalloDejaLoEscritoYElProyectoSinComprobar) {
 
 // --- Primary energy ---
 
-TEST_F(CTE2020, LimitesDeEnergiaPrimariaResidencial) {
+// Residential buildings by type of works; other uses by a fixed part per winter letter plus a share
+// of the internal load (5.0 W/m² here), whatever the type of works. Extra-peninsular factors 1.25 / 1.15
+// and 1.4; nothing rounded.
+TEST_F(CTE2020, LimitesDeEnergiaPrimaria) {
+  cargaInternaDe5();
   const struct {
-    const char *tipo, *zona, *provincia;
+    const char *programa, *tipo, *zona, *provincia;
     double noRenovable, total;
   } casos[] = {
-      {"edificioNuevo", "C2", "Madrid", 32, 64},
-      {"edificioNuevo", "C2", "Illes Balears", 40.0, 73.6},
-      {"ampliacionMas10", "E1", "Madrid", 43, 86},
-      {"cambioUso", "alpha1", "Madrid", 40, 55},
-      {"reformaMas25Envolvente", "D2", "Ceuta", 87.5, 120.75},
-      {"edificioNuevo", "A3", "Las Palmas", 31.25, 57.49999999999999},
+      {"Pequeño Terciario", "edificioNuevo", "D1", "Madrid", 60.0, 175.0},
+      {"Pequeño Terciario", "reformaMenos25Envolvente", "D1", "Madrid", 60.0, 175.0},
+      {"Gran Terciario", "ampliacionMenos10", "D1", "Illes Balears", 84.0, 244.99999999999997},
+      {"Gran Terciario", "cambioUso", "alpha3", "Las Palmas", 154.0, 294.0},
+      {"Pequeño Terciario", "edificioNuevo", "A3", "Madrid", 95.0, 200.0},
+      {"Gran Terciario", "reformaMas25Envolvente", "B4", "Santa Cruz de Tenerife", 125.99999999999999, 273.0},
+      {"Pequeño Terciario", "edificioNuevo", "C2", "Madrid", 75.0, 185.0},
+      {"Gran Terciario", "ampliacionMas10", "E1", "Melilla", 70.0, 230.99999999999997},
+      {"Residencial", "edificioNuevo", "C2", "Madrid", 32, 64},
+      {"Residencial", "edificioNuevo", "C2", "Illes Balears", 40.0, 73.6},
+      {"Residencial", "ampliacionMas10", "E1", "Madrid", 43, 86},
+      {"Residencial", "cambioUso", "alpha1", "Madrid", 40, 55},
+      {"Residencial", "reformaMas25Envolvente", "D2", "Ceuta", 87.5, 120.74999999999999},
+      {"Residencial", "edificioNuevo", "A3", "Las Palmas", 31.25, 57.49999999999999},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.tipo) + " " + c.zona + " " + c.provincia);
+    SCOPED_TRACE(std::string(c.programa) + " " + c.tipo + " " + c.zona + " " + c.provincia);
+    p->programa = c.programa;
     p->CTE2020_tipoComprobacion = c.tipo;
     p->HE1 = c.zona;
     p->provincia = c.provincia;
-    EXPECT_NEAR(p->getCTE2020_HE0_enPrimNoRenLimite(), c.noRenovable, 1e-12);
-    EXPECT_NEAR(p->getCTE2020_HE0_enPrimTotalLimite(), c.total, 1e-12);
+    EXPECT_EQ(p->getCTE2020_HE0_enPrimNoRenLimite(), c.noRenovable);
+    EXPECT_EQ(p->getCTE2020_HE0_enPrimTotalLimite(), c.total);
   }
   // 50 × 1.15 in double precision: a total of exactly 57.5 does not meet it.
   EXPECT_EQ(p->getCTE2020_HE0_enPrimTotalLimite(), 57.49999999999999);
@@ -203,6 +226,35 @@ TEST_F(CTE2020, LimitesSinDefinirFallan) {
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find("'Z9' no tiene letra de invierno"), std::string::npos) << e.what();
   }
+}
+
+// A non-residential new building through the whole check: its limits from its internal load (5.0 W/m²).
+TEST_F(CTE2020, OtroUsoComprobadoConLosLimitesDeSuCargaInterna) {
+  p->programa = "Pequeño Terciario";
+  cargaInternaDe5();
+  p->CTE2020_tipoComprobacion = "edificioNuevo";
+  p->HE1 = "D1";
+  p->provincia = "Madrid";
+  horario(60.0, 175.5);
+  p->calculoCumple_CTE2020();
+  EXPECT_EQ(p->CTE2020_HE0_enPrimNoRenLimite, Valor(60.0));
+  EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimNoRen, Valor(true));
+  EXPECT_EQ(p->CTE2020_HE0_enPrimTotalLimite, Valor(175.0));
+  EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimTotal, Valor(false));
+  EXPECT_EQ(p->CTE2020_cumpleHE0, Valor(false));
+}
+
+TEST_F(CTE2020, OtroUsoSinPerfilDeUsoNoTieneLimite) {
+  p->programa = "Gran Terciario";
+  p->CTE2020_tipoComprobacion = "edificioNuevo";
+  try {
+    p->calculoCumple_CTE2020_HE0();
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("perfil de uso desconocido"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(p->CTE2020_HE0_enPrimNoRen, Valor(30.0));  // the value is written before the limit fails
+  EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimNoRen, Valor());
 }
 
 TEST_F(CTE2020, UnSoloCalculoHorarioParaLasDosComprobacionesConLaBarraDelLlamante) {

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/datosEdificio.h"
@@ -37,7 +38,7 @@ protected:
   }
   void TearDown() override {
     Proyecto::registrarCalculoISO52016Horario({});
-    for (auto* r : {&PuenteTermico::objects(), &Hueco::objects(), &Cerramiento::objects(),
+    for (auto* r : {&Instalacion::objects(), &PuenteTermico::objects(), &Hueco::objects(), &Cerramiento::objects(),
                     &ConjuntoMedidaMejora::objects(), &Proyecto::objects()})
       r->reset();
   }

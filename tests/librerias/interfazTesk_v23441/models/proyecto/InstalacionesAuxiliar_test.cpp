@@ -133,7 +133,7 @@ TEST_F(Grupos, PorServiciosExactosYEnElOrdenDeLosGrupos) {
   EXPECT_EQ(p->instalacionesMixto3(), lista({e}));
   EXPECT_TRUE(p->instalacionesMixto2().empty());
   EXPECT_EQ(p->getInstalacionesSgServicio(true, false, true), lista({d}));
-  EXPECT_EQ(p->supCal(), 5.0 + 60.0 + 100.0 + 1.0);
+  EXPECT_EQ(p->supCal(), 60.0 + 100.0 + 1.0);  // b serves hot water only: its 5 m² do not count
   EXPECT_EQ(p->supRef(), 80.0 + 2.0);
   EXPECT_EQ(p->bombas(), lista({bomba}));
 }

@@ -78,14 +78,14 @@ TEST_F(Calificado, CosteEnergeticoConLosPreciosDelProyecto) {
 
 TEST_F(Calificado, ClimaHorarioSoloDeUnaZonaConocida) {
   const std::string zona = p->datosEdificio()->datosIniciales.zonaHE1PeninsularOExtrapeninsular.str();
-  ASSERT_EQ(zona, "D3");
-  // The library ships no hourly climate files yet: a clear error naming the file.
-  ASSERT_FALSE(std::filesystem::exists(directorioActual() / "ISO52016" / "climas" / "D3.json"));
+  ASSERT_EQ(zona, "D3_peninsular");
+  // The library ships no hourly climate files in this folder: a clear error naming the file.
+  ASSERT_FALSE(std::filesystem::exists(directorioActual() / "ISO52016" / "climas" / "D3_peninsular.json"));
   try {
     (void)p->getValoresClimaHorarios();
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("D3.json"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("D3_peninsular.json"), std::string::npos) << e.what();
   }
   for (const char* malo : {"../D3", "D3/../../x", "", "D 3", "D3.json"}) {
     p->datosEdificio()->datosIniciales.zonaHE1PeninsularOExtrapeninsular = Valor(malo);

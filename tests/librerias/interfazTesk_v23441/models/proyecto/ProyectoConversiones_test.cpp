@@ -81,6 +81,27 @@ TEST_F(Conversiones, ElementosEstimadosYPorDefectoPasanAConocidos) {
   EXPECT_EQ(p->inversos<Cerramiento>("cerramientos"), cerramientos);
 }
 
+// The openings become known first, then their default façade hands them to its known replacement.
+TEST_F(Conversiones, FachadaPorDefectoConVentanasEstimadas) {
+  const auto fachada = elemento<FachadaExteriorDefecto>("F");
+  HuecoEstimado::crear(en(fachada, {.nombre = "V1", .tipoVidrio = "Doble", .tipoMarco = "PVC"}));
+  HuecoEstimado::crear(en(fachada, {.nombre = "V2", .tipoVidrio = "Doble", .tipoMarco = "Metálico sin RPT"}));
+  PuertaEstimada::crear(en(fachada, {.nombre = "P", .porcMarco = 100.0, .tipoMarco = "Madera"}));
+  const std::size_t huecosRegistrados = Hueco::objects().count(), cerramientosRegistrados = Cerramiento::objects().count();
+
+  p->convertirACerramientosConocidos();
+
+  const auto cerramientos = p->inversos<Cerramiento>("cerramientos");
+  ASSERT_EQ(clases(p->inversos("cerramientos")), std::vector<std::string>{"FachadaExteriorConocida"});
+  EXPECT_EQ(cerramientos[0]->nombre, Valor("F"));
+  const auto huecos = cerramientos[0]->inversos("huecos");
+  EXPECT_EQ(clases(huecos), (std::vector<std::string>{"HuecoConocido", "HuecoConocido", "HuecoConocido"}));
+  EXPECT_EQ(clases(p->inversos("huecos")), clases(huecos));
+  // The replaced ones leave the registries.
+  EXPECT_EQ(Hueco::objects().count(), huecosRegistrados);
+  EXPECT_EQ(Cerramiento::objects().count(), cerramientosRegistrados);
+}
+
 TEST_F(Conversiones, SinHuecosSoloLosCerramientos) {
   elemento<FachadaExteriorDefecto>("F");
   p->convertirACerramientosConocidos();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/ErrorComplemento.h"
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -192,10 +194,15 @@ TEST_F(Zonas, BusquedaPorNombreYSubzonasDelHost) {
 
   EXPECT_EQ(tesk::atributo(aseo->exportarAAplicacionTesk(), "raiz"), Valor("Dormitorio"));
   EXPECT_EQ(tesk::atributo(aseo->exportarAAplicacionTesk(), "superficie"), Valor("4.0"));
-  // A root that neither the project nor the bridge knows: no root.
+  // A root that neither the project nor the bridge knows: an error naming both, and no root.
   const auto suelta = nuevo<Subzona>();
   suelta->proyecto = p;
-  suelta->importarDeTesk(tesk::claseZona({.nombre = Valor("Altillo"), .superficie = Valor(3), .raiz = Valor("Nada")}));
+  try {
+    suelta->importarDeTesk(tesk::claseZona({.nombre = Valor("Altillo"), .superficie = Valor(3), .raiz = Valor("Nada")}));
+    ADD_FAILURE() << "una raíz desconocida se ha aceptado";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("'Altillo' cuelga de u'Nada'"), std::string::npos) << e.what();
+  }
   EXPECT_FALSE(suelta->zonaRaiz);
 }
 

@@ -1,0 +1,94 @@
+#include "recorrido.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/comparacionRegistros.h"
+
+namespace simulador {
+
+using comun::Valor;
+
+namespace {
+
+// Where a saved file differs from the one read on purpose, and why.
+struct Buscada {
+  const char* prefijo;
+  const char* motivo;
+};
+const Buscada kBuscadas[] = {
+    {"datosGen[6]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
+    {"datosGen[7]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
+    {"datosGen[8]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
+    {"datosGen[9]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
+    {"datosGen[16]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
+    {"configuracionInforme[5][", "las fechas del informe se escriben con día y mes de dos cifras"},
+    {"configuracionInforme[6][", "las fechas del informe se escriben con día y mes de dos cifras"},
+    {"datosAnalisis[3]", "el análisis económico se escribe con su cuarto elemento vacío"},
+    {"listadoConjuntosMMUsuario[", "cada conjunto de medidas leído se califica y guarda su calificación"},
+};
+
+const char* motivo(const std::string& diferencia) {
+  for (const Buscada& b : kBuscadas)
+    if (diferencia.rfind(b.prefijo, 0) == 0) return b.motivo;
+  return nullptr;
+}
+
+std::string texto(const Valor& v) { return v.esNumero() ? comun::formato::paraMostrar(v.numero(), 1) : v.str(); }
+
+}  // namespace
+
+bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::filesystem::path& salida,
+                             std::ostream& os) {
+  interfazTesk::cargar();
+  const auto p = interfazTesk::Proyecto::crear();
+  p->importarDeAplicacionTesk();
+
+  os << "\n== Recorrido completo: host → modelo → host ==\n";
+  os << "Elementos importados:";
+  for (const char* familia : {"zonas", "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
+                              "puentesTermicos", "instalaciones", "conjuntos", "informacionExtra"})
+    os << " " << familia << " " << p->inversos(familia).size() << ";";
+  os << "\n";
+  if (!p->casoValido()) {
+    os << "Caso no válido: " << p->mensajeAvisoDatosEdificio().str() << "\n";
+  } else {
+    const auto r = p->resultados();
+    os << "Calificación: energía primaria no renovable " << texto(r->atributo("enPrimNoRen")) << " kWh/m²·año ("
+       << r->atributo("enPrimNoRen_nota").str() << "), emisiones " << texto(r->atributo("emisiones"))
+       << " kg CO2/m²·año (" << r->atributo("emisiones_nota").str() << ")\n";
+  }
+
+  const auto fuera = p->saveArchivoTesk(salida);
+  os << "Guardado en " << salida.string() << "\n";
+  if (fuera.empty()) os << "No se ha dejado nada fuera del archivo\n";
+  for (const auto& e : fuera) {
+    os << "Fuera del archivo: " << e.objeto->repr() << " (" << e.clase->nombre() << "):";
+    for (const auto& [campo, mensajes] : e.errores)
+      for (const auto& m : mensajes) os << " " << campo << ": " << m << ";";
+    os << "\n";
+  }
+
+  const auto diferencias = tesk::diferenciasRegistros(tesk::leerArchivoTesk(original), tesk::leerArchivoTesk(salida));
+  std::map<std::string, std::size_t> buscadas;
+  std::vector<std::string> otras;
+  for (const auto& d : diferencias) {
+    if (const char* m = motivo(d))
+      ++buscadas[m];
+    else
+      otras.push_back(d);
+  }
+  os << "Comparación con " << original.string() << ", registro a registro: "
+     << (otras.empty() ? "igual" : "distinto") << (buscadas.empty() ? "" : ", salvo lo que la exportación cambia adrede")
+     << "\n";
+  for (const auto& [m, n] : buscadas) os << "  " << n << " diferencia(s): " << m << "\n";
+  for (const auto& d : otras) os << "  no buscada: " << d << "\n";
+  return otras.empty();
+}
+
+}  // namespace simulador

@@ -1,0 +1,16 @@
+#pragma once
+// The add-on's whole road on the project open in the simulator's main window: imported into an
+// interface-model project, rated, summarised, exported, saved to a new file and read back.
+
+#include <filesystem>
+#include <ostream>
+
+namespace simulador {
+
+// Writes the summary (elements per family, rating), what the save left out and the record-by-record
+// comparison of `original` with the saved file. Gives false when the files differ other than where
+// the export means to.
+bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::filesystem::path& salida,
+                             std::ostream& os);
+
+}  // namespace simulador

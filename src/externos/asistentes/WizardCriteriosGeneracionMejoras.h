@@ -1,0 +1,30 @@
+#pragma once
+// The criteria wizard: a wizard window whose body is the criteria table. "Guardar Criterio" takes
+// the page into the criteria and checks them: wrong data are shown and the wizard stays, else it
+// closes; "Anterior" closes. Its other buttons are hidden.
+
+#include <functional>
+#include <string>
+
+#include "miWx/AsistenteBase.h"
+
+namespace paneles {
+class PanelWizardCriterios;
+}
+
+namespace externos {
+
+// Shows an error message with its caption. Tests replace it; by default a message box.
+using MostrarMensajeError = std::function<void(const std::string& mensaje, const std::string& titulo)>;
+MostrarMensajeError& mostrarMensajeError();
+
+class WizardCriteriosGeneracionMejoras : public miWx::AsistenteBase {
+public:
+  explicit WizardCriteriosGeneracionMejoras(wxWindow* parent);
+
+  void OnButtonGuardarCriterios(wxCommandEvent& event) override;
+
+  paneles::PanelWizardCriterios& pagina() const;
+};
+
+}  // namespace externos

@@ -1,0 +1,168 @@
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "tesk/Calculos/funcionesCalculo.h"
+#include "tesk/aplicacion.h"
+
+namespace interfazTesk::iso52016 {
+
+using comun::Valor;
+namespace fc = tesk::Calculos::funcionesCalculo;
+
+namespace {
+
+std::optional<double> comoNumero(const Valor& v) {
+  if (v.esNumero() && !v.esBooleano()) return v.numero();
+  if (v.esCadena())
+    if (const auto n = comun::formato::leerNumeroUsuario(v.str()); n && std::isfinite(*n)) return n;
+  return std::nullopt;
+}
+
+}  // namespace
+
+DatosEdificioResultadosISO52016::DatosEdificioResultadosISO52016(std::shared_ptr<const tesk::DatosIniciales> dI,
+                                                                 std::shared_ptr<const tesk::DatosGlobales> dG,
+                                                                 double cal, double ref)
+    : datosEdificioResultados(tesk::application().main.get(), std::move(dI), std::move(dG)) {
+  poner("ddaBrutaCal", cal);
+  poner("ddaBrutaRef", ref);
+  calculoIndicadoresEnergeticos();
+  // The host's check of generated electricity; its verdict is not part of the results.
+  static_cast<void>(comprobacionConsumoEnergiaElectricaGenerada());
+}
+
+void DatosEdificioResultadosISO52016::calculoIndicadoresEnergeticos() {
+  const auto paso = [](const char* nombre, const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      throw comun::ErrorComplemento(std::string("Indicadores del cálculo ISO 52016, paso «") + nombre + "»: " + e.what());
+    }
+  };
+  paso("calculoDdaBrutaACS", [&] {
+    const auto acs = fc::calculoDdaBrutaACS(dI->Q_ACS, *dI->ACS, dI->zonaHE1PeninsularOExtrapeninsular, dI->area);
+    poner("ddaBrutaACS", acs[0]);
+    poner("ddaBrutaACS_sinAcumulacion", acs[1]);
+    poner("ddaBrutaACS_acumulacion", acs[2]);
+  });
+  paso("calculoDdasNetas", [&] {
+    const auto netas = calculoDdasNetas();
+    poner("ddaNetaACS", netas[0]);
+    poner("ddaNetaCal", netas[1]);
+    poner("ddaNetaRef", netas[2]);
+  });
+  paso("calculoEquiposGeneracion ACS", [&] { calculoEquiposGeneracion(numero("ddaNetaACS"), *dI->ACS, "ACS"); });
+  paso("calculoEquiposGeneracion Cal", [&] { calculoEquiposGeneracion(numero("ddaNetaCal"), *dI->calefaccion, "Cal"); });
+  paso("calculoEquiposGeneracion Ref", [&] { calculoEquiposGeneracion(numero("ddaNetaRef"), *dI->refrigeracion, "Ref"); });
+  if (dI->sistemasIluminacion.tamano() > 0) paso("calculoIluminacion", [&] { calculoIluminacion("Ilum"); });
+  if (dI->sistemasVentiladores.tamano() > 0)
+    paso("calculoEquiposGT Ventiladores", [&] { calculoEquiposGT(dI->sistemasVentiladores, "Ventiladores"); });
+  if (dI->sistemasBombas.tamano() > 0) paso("calculoEquiposGT Bombas", [&] { calculoEquiposGT(dI->sistemasBombas, "Bombas"); });
+  if (dI->sistemasTorresRefrigeracion.tamano() > 0)
+    paso("calculoEquiposGT TorresRef", [&] { calculoEquiposGT(dI->sistemasTorresRefrigeracion, "TorresRef"); });
+  paso("calculoContribuciones", [&] { calculoContribuciones(); });
+  paso("calculoResultadosGlobalesEdificio", [&] { calculoResultadosGlobalesEdificio(); });
+  paso("correcionEnergiaPrimariaRenovableYTotalDeLasContribuciones",
+       [&] { correcionEnergiaPrimariaRenovableYTotalDeLasContribuciones(); });
+}
+
+std::shared_ptr<tesk::ListadoEquiposGeneracion> DatosEdificioResultadosISO52016::getInstalacionConReferencia(
+    const std::string& tipo, const tesk::ListadoEquiposGeneracion& instalacionEdificio) const {
+  auto total = instalacionEdificio.copiaProfunda();
+  const double a = area();
+  const double cobertura = total->coberturaM2.numero() / a;
+  const bool calor = tipo == "Cal";
+  if (cobertura < 1.0) {
+    const double resto = 1.0 - cobertura;
+    tesk::EquipoGeneracion::crear({.tipo = Valor("referencia"),
+                                   .rendimiento = Valor(calor ? 92.0 : 260.0),
+                                   .combustible = Valor(calor ? "Gas Natural" : "Electricidad"),
+                                   .coberturaM2 = Valor(resto * a),
+                                   .coberturaPorc = Valor(resto),
+                                   .generador = Valor()},
+                                  *total);
+  }
+  return total;
+}
+
+void DatosEdificioResultadosISO52016::calculoEquiposGeneracion(double dda, const tesk::ListadoEquiposGeneracion& instalacion,
+                                                              const std::string& servicio) {
+  std::shared_ptr<tesk::ListadoEquiposGeneracion> conReferencia;
+  const tesk::ListadoEquiposGeneracion* lista = &instalacion;
+  if (servicio == "Cal" || servicio == "Ref") {
+    conReferencia = getInstalacionConReferencia(servicio, instalacion);
+    lista = conReferencia.get();
+  }
+  DiccionariosServicio d;
+  const double a = area();
+  const std::string provincia = dI->provincia.str();
+  const bool extrapeninsular = dI->extrapeninsular.verdad();
+  for (const auto& g : lista->listado) {
+    double rend = g->rendimiento.numero() / 100.0;
+    if (rend == 0.0) rend = 0.001;
+    const std::string combustible = g->combustible.str();
+    const double cobertura = g->coberturaM2.numero() / a;
+    const double kem = fc::coeficienteDePasoEmisiones(combustible, provincia, extrapeninsular);
+    const auto [kEnPrim, kEnPrimRen, kEnPrimNoRen] = fc::coeficienteDePasoEnergiaPrimaria(combustible, provincia, extrapeninsular);
+    const double e = (dda / rend) * cobertura;
+    double enPrim = e * kEnPrim, enPrimRen = e * kEnPrimRen;
+    const std::string generador = g->generador.esCadena() ? g->generador.str() : std::string();
+    if ((servicio == "Cal" || servicio == "ACS") && generador.find("Bomba de Calor") != std::string::npos) {
+      const double ambiente = (rend - 1.0) * e;
+      enPrim += ambiente;
+      enPrimRen += ambiente;
+    }
+    anadirDatosADicc(d.diccEnFinalReal, combustible, g->tipo == Valor("referencia") ? 0.0 : e);
+    anadirDatosADicc(d.diccEnFinal, combustible, e);
+    anadirDatosADicc(d.diccEnFinalRen, combustible, e * 0.0);
+    anadirDatosADicc(d.diccEnFinalNoRen, combustible, e * 1.0);
+    anadirDatosADicc(d.diccEmisiones, combustible, e * kem);
+    anadirDatosADicc(d.diccEnPrim, combustible, enPrim);
+    anadirDatosADicc(d.diccEnPrimRen, combustible, enPrimRen);
+    anadirDatosADicc(d.diccEnPrimNoRen, combustible, e * kEnPrimNoRen);
+  }
+  calculoResultadosParcialesEdificio(d, servicio);
+}
+
+void DatosEdificioResultadosISO52016::correcionEnergiaPrimariaRenovableYTotalDeLasContribuciones() {
+  double energia = 0.0;
+  const std::optional<double> a = comoNumero(dI->area);
+  const auto porArea = [&](const Valor& v) {
+    const auto n = comoNumero(v);
+    return n && a && *a != 0.0 ? *n / *a : 0.0;
+  };
+  const auto porDemanda = [&](const Valor& v, const char* demanda) {
+    const auto n = comoNumero(v);
+    return n && tiene(demanda) ? *n * numero(demanda) / 100.0 : 0.0;
+  };
+  for (const tesk::ContribucionEnergetica& c : dI->contribuciones->listado) {
+    const double consumo = porArea(c.enConsum);
+    const double recuperadoACS = porArea(c.calorRecupACS);
+    const double recuperadoCal = porArea(c.calorRecupCal);
+    const double generada = porArea(c.electricidadGen);
+    const double reduccionACS = porDemanda(c.porcACS, "ddaBrutaACS");
+    const double reduccionCal = porDemanda(c.porcCal, "ddaBrutaCal");
+    energia += generada + recuperadoCal + recuperadoACS + reduccionACS + reduccionCal - consumo;
+  }
+  if (energia > 0.0) {
+    poner("enPrim", numero("enPrim") + energia);
+    poner("enPrimRen", numero("enPrimRen") + energia);
+  }
+}
+
+void DatosEdificioResultadosISO52016::calculoDdasBrutas() const {
+  throw comun::ErrorComplemento("Se ha llamado al método calculoDdasBrutas");
+}
+void DatosEdificioResultadosISO52016::calculoDdasBrutasPorVentilacion() const {
+  throw comun::ErrorComplemento("Se ha llamado al método calculoDdasBrutasPorVentilacion");
+}
+void DatosEdificioResultadosISO52016::calculoExperimentoFinal() const {
+  throw comun::ErrorComplemento("Se ha llamado al método calculoExperimentoFinal");
+}
+
+}  // namespace interfazTesk::iso52016

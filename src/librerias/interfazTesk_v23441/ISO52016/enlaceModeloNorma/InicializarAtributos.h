@@ -1,0 +1,47 @@
+#pragma once
+// InicializarAtributos: the copy of a wrapped interface-model object's values onto an adapter.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comun/Valor.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk::iso52016 {
+
+class InicializarAtributos {
+public:
+  explicit InicializarAtributos(std::shared_ptr<modelosBase::Model> instancia = nullptr)
+      : instancia(std::move(instancia)) {}
+  virtual ~InicializarAtributos() = default;
+
+  // The wrapped object; the adapter only refers to it.
+  std::shared_ptr<modelosBase::Model> instancia;
+  // Wrapped values whose names the adapter does not declare.
+  std::map<std::string, comun::Valor, std::less<>> atributos;
+
+  // For every field of the wrapped object's class: a name the adapter does not declare goes into
+  // `atributos`; a read-only property or one of the adapter's own relations is left alone; a float
+  // field takes the value as a float (a number, a text spelling one, or "" as 0.0; anything else throws
+  // naming field and value); any other field takes it unchanged. Nothing when there is no wrapped object.
+  void inicializarAtributos();
+
+  // A copied value of an undeclared name, or null.
+  const comun::Valor* atributo(std::string_view nombre) const;
+
+protected:
+  enum class Clase { Flotante, Campo, Propiedad, Relacion };
+  struct Miembro {
+    Clase clase;
+    comun::Valor* destino = nullptr;  // fields only
+  };
+  // The adapter's declared members by name.
+  virtual std::map<std::string, Miembro, std::less<>> miembros() = 0;
+  // The float of a value given to a float field.
+  static double flotante(const comun::Valor& valor, std::string_view campo);
+};
+
+}  // namespace interfazTesk::iso52016

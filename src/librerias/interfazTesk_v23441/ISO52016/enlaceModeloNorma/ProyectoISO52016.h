@@ -1,0 +1,136 @@
+#pragma once
+// ProyectoISO52016: the ISO 52016 view of one interface-model project, made for one calculation. It
+// copies the project's values and the host's building data, wraps every opaque element (party walls
+// excepted), opening and thermal bridge in an adapter it owns, fills its two set-point calendars and its
+// ventilation rate, and runs the monthly (generaResultado) or hourly (generaResultadoHorario) method.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comun/BarraProgreso.h"
+#include "comun/Valor.h"
+#include "externos/funcionesCalculoISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CalculoISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CerramientoISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.h"
+#include "tesk/datosEdificio.h"
+
+namespace interfazTesk {
+class Proyecto;
+}
+
+namespace interfazTesk::iso52016 {
+
+class CalculoISO52016h;
+class DatosEdificioResultadosISO52016;
+
+// The 52 provinces the adapter's `provincia` may name, in the host's order.
+const std::vector<std::string>& tablaProvinciasTESK();
+
+class ProyectoISO52016 : public InicializarAtributos,
+                         public CalculoISO52016,
+                         public externos::funcionesCalculoISO52016::EnvolventeCalculo {
+public:
+  struct Opciones {
+    std::shared_ptr<tesk::DatosGlobales> datosGlobales;  // null: built from the initial data
+    comun::Valor tasaVentilacion;                         // none: getVentilacion()
+  };
+  // A project that has not been rated (no host building data) throws, as does any failure of the set-up;
+  // a failure to build the global data is named by the ventilation error it causes.
+  ProyectoISO52016(const std::shared_ptr<Proyecto>& instanciaOriginal, const Opciones& opciones);
+  ~ProyectoISO52016() override;
+  ProyectoISO52016(const ProyectoISO52016&) = delete;
+  ProyectoISO52016& operator=(const ProyectoISO52016&) = delete;
+
+  std::shared_ptr<Proyecto> proyecto() const;
+
+  // Declared fields (the host's initial data and the project's own values).
+  comun::Valor cargasInternas{0.0}, annoConstruccion{0.0}, extrapeninsular{false}, provincia{"Madrid"}, localidad{"Madrid"};
+  comun::Valor area{0.0}, normativaVigente{"Anterior"}, potenciaIluminacion, zonaHE4{"IV"}, zonaHE1{"D3"};
+  comun::Valor masaParticiones{"Media"}, tipoEdificio{"Bloque de Viviendas"}, tasaEqVentilacionBruta{0.0};
+  comun::Valor tasaVentilacion{0.63}, inerciaParticionesInteriores{0.0}, zonaHE1PeninsularOExtrapeninsular{"D3_peninsular"};
+  comun::Valor numeroPlantas, tasaEqVentilacionNeta, Q_ACS, altura, numeroHoras{0.0};
+  comun::Valor umbralActivacionProteccionSolar{300.0}, colorPersiana{"blanco"};
+  std::shared_ptr<Clima> clima;
+  std::shared_ptr<CalendarioConsigna> calendarioCalefaccion, calendarioRefrigeracion;
+  std::shared_ptr<Calendario> calendarioOcupacionSensible, calendarioIluminacion, calendarioEquipos;
+  std::shared_ptr<DatosEdificioResultadosISO52016> resultado;
+  std::shared_ptr<tesk::DatosGlobales> datosGlobales;
+
+  // The element adapters, owned here, in the project's order.
+  std::vector<std::unique_ptr<CerramientoISO52016>> cerramientosIso;
+  std::vector<std::unique_ptr<HuecoISO52016>> huecosIso;
+  std::vector<std::unique_ptr<PuenteTermicoISO52016>> puentesTermicosIso;
+  // The opaque-element adapter of that name, or null.
+  CerramientoISO52016* getCerramientoIso(const comun::Valor& nombre) const;
+
+  double getPesoEdificio() const;
+  std::shared_ptr<tesk::DatosGlobales> getDatosGlobales() const;
+
+  // --- Schedules and climate ---
+  bool esResidencial() const override;
+  // "Residencial", "8h" …; another building type throws naming it.
+  std::string tipoCalendarioHoras() const;
+  // "", "baja", "media", "alta"; another building type throws naming it.
+  std::string tipoCalendarioIntensidad() const;
+  // The usage calendar of a kind ("calefaccion", "refrigeracion", "ventilacion", "ocupacionSensible",
+  // "iluminacion", "equipos") for this building, or null when none bears its name; another kind throws.
+  std::shared_ptr<Calendario> getCalendario(const std::string& tipoCalendario = "") const;
+  std::shared_ptr<Calendario> getCalendarioOcupacionSensible() const;
+  std::shared_ptr<Calendario> getCalendarioDisponibilidadIluminacion() const;
+  std::shared_ptr<Calendario> getCalendarioDisponibilidadEquipos() const;
+  // The attached climate, else the record "<zonaHE1>_canarias|peninsula", or null.
+  std::shared_ptr<Clima> getClima() const;
+  static std::string claveClima(const std::string& zonaHE1, const std::string& provincia);
+  void inicializaCalendarios();
+
+  // --- Loads ---
+  Mensual potenciaMediaMensualEquipos() const;
+
+  // --- Drivers ---
+  void generaResultado();
+  std::shared_ptr<CalculoISO52016h> calculoHorario(comun::BarraProgreso* barraProgreso = nullptr);
+  void generaResultadoHorario(comun::BarraProgreso* barraProgreso = nullptr);
+  // The two yearly needs of a monthly result by season: residential buildings count heating January to
+  // June and October to December, cooling June to September; others every month. Cooling turns positive.
+  std::pair<double, double> demandasAnuales(const Mensual& calefaccion, const Mensual& refrigeracion) const;
+
+  // --- CalculoISO52016 ---
+  double getSuperficie() const override;
+  double getSuperficieNeta() const override { return getSuperficie(); }
+  double getAlturaMediaLibre() const override;
+  std::string getTipoConstruccion() const override;
+  bool acondicionadoCalefaccion() const override { return true; }
+  bool acondicionadoRefrigeracion() const override { return true; }
+  std::string tipoEdificioTexto() const override { return tipoEdificio.esCadena() ? tipoEdificio.str() : std::string(); }
+  std::shared_ptr<Clima> climaDelProyecto() const override;
+  std::shared_ptr<CalendarioConsigna> consignaCalefaccion() const override;
+  std::shared_ptr<CalendarioConsigna> consignaRefrigeracion() const override;
+  CalendarioTermostato getCalendarioTermostatoCalefaccion() const override;
+  CalendarioTermostato getCalendarioTermostatoRefrigeracion() const override;
+  std::shared_ptr<Calendario> getCalendarioVentilacion() const override;
+  double getVentilacion() const override;
+  Mensual potenciaMediaMensualIluminacion() const override;
+  Mensual potenciaMediaMensualEquiposDefecto() const override;
+  const externos::funcionesCalculoISO52016::EnvolventeCalculo& envolvente() const override { return *this; }
+
+  // --- EnvolventeCalculo ---
+  std::vector<externos::funcionesCalculoISO52016::HuecoCalculo> huecosCalculo() const override;
+  std::vector<externos::funcionesCalculoISO52016::CerramientoCalculo> cerramientosCalculo() const override;
+  std::vector<double> puentesCalculo() const override;
+
+protected:
+  std::map<std::string, Miembro, std::less<>> miembros() override;
+
+private:
+  const tesk::DatosIniciales& datosIniciales() const;
+  double numero(const comun::Valor& v, const char* campo) const;
+  void creaCerramientosIso();
+  void creaHuecosIso();
+  void creaPuentesTermicosIso();
+};
+
+}  // namespace interfazTesk::iso52016

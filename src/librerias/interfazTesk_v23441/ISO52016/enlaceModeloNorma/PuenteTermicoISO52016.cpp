@@ -1,0 +1,28 @@
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.h"
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+
+namespace interfazTesk::iso52016 {
+
+PuenteTermicoISO52016::PuenteTermicoISO52016(const std::shared_ptr<PuenteTermico>& instanciaOriginal,
+                                             ProyectoISO52016* p)
+    : proyecto(p), instancia(instanciaOriginal) {
+  if (!instancia) return;
+  nombre = instancia->nombre;
+  tipo = instancia->tipo;
+  fi = instancia->transmitanciaTermicaLineal;
+  longitud = instancia->longitud;
+  if (const auto elemento = instancia->cerramiento.get()) cerramiento = proyecto->getCerramientoIso(elemento->nombre);
+}
+
+double PuenteTermicoISO52016::transferencia() const {
+  if (!fi.esNumero() || !longitud.esNumero())
+    throw comun::ErrorComplemento("Puente térmico «" + nombre.str() + "»: la transmitancia lineal (" + fi.repr() +
+                                  ") y la longitud (" + longitud.repr() + ") deben ser números");
+  return fi.numero() * longitud.numero();
+}
+
+}  // namespace interfazTesk::iso52016

@@ -1,0 +1,87 @@
+#pragma once
+// A small element tree on libxml2 for the XML documents the add-on writes and reads: elements are
+// appended in creation order under their parent, texts and attributes are kept exactly, an element
+// without text stays apart from one whose text is "".
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct _xmlNode;
+struct _xmlDoc;
+
+namespace interfazTesk::xml {
+
+// Attributes in the order they are written; a name may carry a prefix declared on the root.
+using Atributos = std::vector<std::pair<std::string, std::string>>;
+
+// A namespace declared on the root: an empty prefix makes it the default namespace.
+struct EspacioNombres {
+  std::string prefijo;
+  std::string uri;
+};
+
+// A handle on an element of a Documento's tree; valid while the document lives.
+class Elemento {
+public:
+  Elemento() = default;
+  explicit operator bool() const { return nodo_ != nullptr; }
+
+  std::string tag() const;  // local name, without prefix
+  std::optional<std::string> prefijo() const;
+  std::optional<std::string> espacioNombres() const;  // namespace URI
+  // The text before the first child element; none when no text was ever set.
+  std::optional<std::string> texto() const;
+  // Sets the element's text once; a second call, or a text XML 1.0 cannot carry, throws ErrorComplemento.
+  void fijarTexto(std::string_view utf8) const;
+  std::optional<std::string> atributo(std::string_view nombre) const;
+  Atributos atributos() const;  // as declared, namespace declarations left out
+  std::vector<Elemento> hijos() const;  // child elements only
+
+private:
+  friend class Documento;
+  friend class ET;
+  explicit Elemento(_xmlNode* nodo) : nodo_(nodo) {}
+  _xmlNode* nodo_ = nullptr;
+};
+
+// A whole document, owner of its tree.
+class Documento {
+public:
+  // A document whose root is `tagRaiz`, with the namespaces declared on it (the root and every element
+  // made under it take the default one) and the given attributes.
+  Documento(std::string_view tagRaiz, const std::vector<EspacioNombres>& espacios, const Atributos& atributos);
+  ~Documento();
+  Documento(Documento&& otro) noexcept;
+  Documento& operator=(Documento&& otro) noexcept;
+  Documento(const Documento&) = delete;
+  Documento& operator=(const Documento&) = delete;
+
+  // Parses a document held in memory; no network, no external entities or DTD; white space between
+  // elements is dropped. Malformed text throws ErrorComplemento.
+  static Documento leer(std::string_view texto);
+
+  Elemento raiz() const;
+  // UTF-8 with the XML declaration, indented between elements only.
+  std::string serializar() const;
+  // Canonical form (C14N 1.0, no comments), for comparisons.
+  std::string canonico() const;
+
+private:
+  explicit Documento(_xmlDoc* doc) : doc_(doc) {}
+  _xmlDoc* doc_ = nullptr;
+};
+
+// The element-tree toolkit handed to the element writers.
+class ET {
+public:
+  virtual ~ET() = default;
+  // Appends a child `tag` (a Name without prefix) to `padre`, in the parent's namespace, with the
+  // attributes given; returns it. A tag that is not a Name, or an attribute text XML cannot carry,
+  // throws ErrorComplemento and appends nothing.
+  Elemento SubElement(const Elemento& padre, std::string_view tag, const Atributos& atributos = {}) const;
+};
+
+}  // namespace interfazTesk::xml

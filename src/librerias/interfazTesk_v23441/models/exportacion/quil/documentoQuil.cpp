@@ -1,0 +1,68 @@
+// The Quil document of a project written as files: the document and its pictures in one step.
+
+#include <system_error>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
+#include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk::quil {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name that stays inside its folder: not empty, no separator, no "." or "..", valid UTF-8.
+void compruebaNombrePlano(const std::string& nombre) {
+  if (nombre.empty() || nombre == "." || nombre == ".." || nombre.find_first_of(std::string("/\\\0", 3)) != std::string::npos ||
+      !comun::esUtf8Valido(nombre))
+    throw comun::ErrorComplemento("El nombre del documento Quil no es un nombre de archivo: «" + nombre + "»");
+}
+
+}  // namespace
+
+ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& carpeta, const std::string& nombreArchivo) {
+  compruebaNombrePlano(nombreArchivo);
+  std::error_code ec;
+  if (!fs::is_directory(carpeta, ec))
+    throw comun::ErrorComplemento("La carpeta del documento Quil no existe: «" + carpeta.string() + "»");
+
+  xml::Documento documento = getRootXML();
+  EtQuil et;
+  exportarAXML(proyecto, documento.raiz(), et);
+  std::vector<std::pair<fs::path, std::string>> archivos;
+  ArchivosQuil escritos{carpeta / nombreArchivo, {}};
+  if (!et.imagenes().empty()) {
+    const fs::path fuente = carpeta / "source";
+    if (fs::exists(fs::symlink_status(fuente, ec)) && !fs::is_directory(fs::symlink_status(fuente, ec)))
+      throw comun::ErrorComplemento("«" + fuente.string() + "» existe y no es una carpeta");
+    fs::create_directory(fuente, ec);
+    if (ec) throw comun::ErrorComplemento("No se puede crear la carpeta «" + fuente.string() + "»: " + ec.message());
+    for (const EtQuil::Archivo& imagen : et.imagenes()) {
+      archivos.emplace_back(fuente / imagen.nombre, imagen.datos);
+      escritos.imagenes.push_back(fuente / imagen.nombre);
+    }
+  }
+  archivos.emplace_back(escritos.documento, documento.serializar());
+  comun::escribeArchivosAtomicos(archivos);
+  return escritos;
+}
+
+std::string nombreArchivoQuil(const Proyecto& proyecto) {
+  std::string nombre;
+  if (const auto datos = proyecto.inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
+    const comun::Valor& v = datos->nombre;
+    nombre = v.esTexto() ? v.texto() : v.esBytes() ? comun::deCodigoDescartando(v.bytesCrudos()) : "";
+  }
+  std::string seguro;
+  for (unsigned char c : nombre) seguro += (c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) ? '_' : static_cast<char>(c);
+  while (!seguro.empty() && (seguro.front() == '.' || seguro.front() == ' ')) seguro.erase(0, 1);
+  while (!seguro.empty() && (seguro.back() == '.' || seguro.back() == ' ')) seguro.pop_back();
+  if (seguro.empty()) seguro = "proyecto";
+  return seguro + ".xml";
+}
+
+}  // namespace interfazTesk::quil

@@ -1,0 +1,32 @@
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
+
+#include <set>
+
+#include "librerias/interfazTesk_v23441/models/models.h"
+
+namespace interfazTesk {
+
+using modelosBase::Model;
+
+std::vector<std::shared_ptr<Model>> objetosRegistrados() {
+  std::set<const modelosBase::Manager*> vistos;
+  std::set<const Model*> yaEstan;
+  std::vector<std::shared_ptr<Model>> r;
+  for (const modelosBase::Clase* c : clasesDelModulo()) {
+    for (const modelosBase::Manager* m : c->registrosDeObjetos()) {
+      if (!vistos.insert(m).second) continue;
+      for (auto& o : m->all())
+        if (yaEstan.insert(o.get()).second) r.push_back(std::move(o));
+    }
+  }
+  return r;
+}
+
+void borrarCreadosDesde(std::int64_t marca) {
+  std::vector<std::shared_ptr<Model>> hechos;
+  for (auto& o : objetosRegistrados())
+    if (o->id() >= marca) hechos.push_back(std::move(o));
+  for (const auto& o : hechos) o->delete_();
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,323 @@
+// Proyecto: the roads by which a whole host project enters the model. Each fills a fresh project's
+// bridge, rates it when the road says so and runs the importers on that fresh project; the project
+// asked takes the result only when every step has passed.
+
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "tesk/clasesHost.h"
+#include "tesk/proyectoEnBlanco.h"
+
+namespace interfazTesk {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+using modelosBase::Model;
+
+namespace {
+
+enum class Alcance { minimos, casoBase, completo };
+
+struct Familias {
+  std::vector<const char*> listas;    // reverse lists of the project
+  std::vector<const char*> registros;  // one-to-one records of the project
+};
+
+// What an import of each reach brings, and so replaces.
+Familias familias(Alcance a) {
+  Familias f{{"zonas", "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos", "puentesTermicos",
+              "instalaciones"},
+             {"datosGenerales"}};
+  if (a == Alcance::minimos) return f;
+  f.listas.push_back("informacionExtra");
+  for (const char* r : {"datosAdministrativos", "datosCertificador", "datosCliente", "preciosEnergia", "datosInforme"})
+    f.registros.push_back(r);
+  if (a == Alcance::completo) f.listas.push_back("conjuntos");
+  return f;
+}
+
+// `raices` and every registered object that reaches one of them through its relations.
+std::vector<std::shared_ptr<Model>> conDescendientes(std::vector<std::shared_ptr<Model>> raices) {
+  std::set<const Model*> dentro;
+  for (const auto& o : raices) dentro.insert(o.get());
+  const auto todos = objetosRegistrados();
+  for (bool crece = true; crece;) {
+    crece = false;
+    for (const auto& o : todos) {
+      if (dentro.count(o.get()) || dynamic_cast<const Proyecto*>(o.get())) continue;
+      for (const modelosBase::DescriptorCampo* d : o->claseModelo().campos()) {
+        if (!d->esRelacion()) continue;
+        const auto destino = d->relacion(*o).destino();
+        if (destino && dentro.count(destino.get())) {
+          dentro.insert(o.get());
+          raices.push_back(o);
+          crece = true;
+          break;
+        }
+      }
+    }
+  }
+  return raices;
+}
+
+void borrar(const std::vector<std::shared_ptr<Model>>& objetos) {
+  for (const auto& o : objetos) o->delete_();
+}
+
+// The project's declared fields, not its relations.
+void copiarCampos(const Proyecto& de, Proyecto& a) {
+  for (const modelosBase::DescriptorCampo* d : Proyecto::clase().campos())
+    if (!d->esRelacion()) d->valor(a) = d->valor(const_cast<Proyecto&>(de));
+}
+
+void copiarPuente(const Tesk& de, Tesk& a) {
+  a.version = de.version;
+  a.datosAdmin = de.datosAdmin;
+  a.datosGen = de.datosGen;
+  a.datosEnvolvente = de.datosEnvolvente;
+  a.datosInstalaciones = de.datosInstalaciones;
+  a.listadoConjuntosMMUsuario = de.listadoConjuntosMMUsuario;
+  a.datosAnalisis = de.datosAnalisis;
+  a.libreriaVidriosMarcos = de.libreriaVidriosMarcos;
+  a.datosSombras = de.datosSombras;
+  a.nuevoListadoSombras = de.nuevoListadoSombras;
+  a.configuracionInforme = de.configuracionInforme;
+  a.diccInformacionExtra = de.diccInformacionExtra;
+  a.esEdificioExistente = de.esEdificioExistente;
+  a.listadoNombresSistemasConstrutivos = de.listadoNombresSistemasConstrutivos;
+  a.listadoComposicionesCerramientos = de.listadoComposicionesCerramientos;
+  a.filename = de.filename;
+  a.zonas = de.zonas;
+  a.programa = de.programa;
+  a.datosEdificio = de.datosEdificio;
+}
+
+// Runs `f`; a failure is rethrown as ErrorComplemento led by `que`.
+template <class F>
+void paso(const char* que, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    throw ErrorComplemento(std::string(que) + ": " + e.what());
+  }
+}
+
+}  // namespace
+
+// One import run: a fresh project filled by `llenar`, then taken over by `destino`.
+struct Proyecto::Importacion {
+  static void ejecutar(Proyecto& destino, Alcance alcance, const std::function<void(Proyecto&)>& llenar) {
+    const auto nuevo = Proyecto::crear();
+    const std::int64_t marca = nuevo->id();
+    copiarCampos(destino, *nuevo);
+    const Familias f = familias(alcance);
+    try {
+      llenar(*nuevo);
+    } catch (...) {
+      deshacer(destino, *nuevo, f, marca);
+      throw;
+    }
+    adoptar(destino, nuevo, f);
+    if (alcance == Alcance::completo) {
+      destino.conjuntosTeskApartados = nuevo->conjuntosTeskApartados;
+      destino.costesTeskApartados = nuevo->costesTeskApartados;
+      destino.avisosConjuntos = nuevo->avisosConjuntos;
+    }
+  }
+
+  // Objects the run found and moved to the fresh project go back; everything the run made goes.
+  static void deshacer(Proyecto& destino, Proyecto& nuevo, const Familias& f, std::int64_t marca) {
+    const auto yo = std::static_pointer_cast<Model>(destino.shared_from_this());
+    for (const char* lista : f.listas)
+      for (const auto& hijo : nuevo.inversos(lista))
+        if (hijo->id() < marca) hijo->asignar("proyecto", Valor(yo));
+    borrarCreadosDesde(marca);
+  }
+
+  // The importers of a base case (additional data, then the minimum data) and of a whole project (then
+  // the measure sets), on the fresh project.
+  static void casoBase(Proyecto& n) {
+    paso("datosAdmin, diccInformacionExtra, datosAnalisis[1], configuracionInforme",
+         [&] { n.importarDeTeskCasoBaseDatosAdicionales(); });
+    n.importarDatosMinimosDelPuente();
+  }
+  static void completo(Proyecto& n) {
+    casoBase(n);
+    paso("listadoConjuntosMMUsuario", [&] { n.importarDeTeskConjuntos(); });
+  }
+
+  static void adoptar(Proyecto& destino, const std::shared_ptr<Proyecto>& nuevo, const Familias& f) {
+    const auto yo = std::static_pointer_cast<Model>(destino.shared_from_this());
+    // What this project held of the same data, with what hangs from it.
+    std::vector<std::shared_ptr<Model>> viejos;
+    for (const char* lista : f.listas)
+      for (auto& hijo : destino.inversos(lista)) viejos.push_back(std::move(hijo));
+    for (const char* registro : f.registros)
+      if (auto r = destino.inversoUnico(registro)) viejos.push_back(std::move(r));
+    borrar(conDescendientes(std::move(viejos)));
+
+    for (const char* lista : f.listas)
+      for (const auto& hijo : nuevo->inversos(lista)) hijo->asignar("proyecto", Valor(yo));
+    for (const char* registro : f.registros)
+      if (const auto r = nuevo->inversoUnico(registro)) r->asignar("proyecto", Valor(yo));
+
+    copiarPuente(*nuevo->tesk.get(), *destino.tesk.get());
+    copiarCampos(*nuevo, destino);
+    destino.resultadoIso52016Horario.reset();
+
+    // The fresh project, its bridge and the records it did not hand over.
+    std::vector<std::shared_ptr<Model>> resto{nuevo->tesk.get()};
+    for (const char* registro :
+         {"datosAdministrativos", "datosCertificador", "datosCliente", "preciosEnergia", "datosInforme", "datosGenerales"})
+      if (auto r = nuevo->inversoUnico(registro)) resto.push_back(std::move(r));
+    resto.push_back(nuevo);
+    borrar(resto);
+  }
+};
+
+void Proyecto::importarDatosMinimosDelPuente() {
+  Valor versionPrograma;
+  paso("version", [&] {
+    const auto [numero, programaHost] = tesk->getVersion();
+    numeroVersion = Valor(valorFlotante(numero));
+    versionPrograma = programaHost;
+  });
+  const Valor programaTexto =
+      versionPrograma.esBytes() ? Valor(comun::deCodigo(versionPrograma.bytesCrudos())) : versionPrograma;
+  const std::string t = programaTexto.esTexto() ? programaTexto.texto() : "";
+  if (t == "Residencial")
+    programa = Valor("Residencial");
+  else if (t == "PequeñoTerciario" || t.rfind("Peque", 0) == 0)
+    programa = Valor("Pequeño Terciario");
+  else if (t == "GranTerciario")
+    programa = Valor("Gran Terciario");
+  paso("datosGen", [&] { importarDeTeskDatosGenerales(); });
+  paso("datosEnvolvente[3] (zonas)", [&] { importarDeTeskZonas(); });
+  paso("datosSombras", [&] { importarDeTeskPatronesSombra(); });
+  paso("datosEnvolvente[0] (cerramientos)", [&] { importarDeTeskCerramientos(); });
+  paso("datosEnvolvente[1] (huecos)", [&] { importarDeTeskHuecos(); });
+  paso("datosEnvolvente[2] (puentes térmicos)", [&] { importarDeTeskPuentesTermicos(); });
+  paso("datosInstalaciones", [&] { importarDeTeskInstalaciones(); });
+}
+
+void Proyecto::importarDeTesk() {
+  const Tesk& puente = *tesk.get();
+  Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
+    copiarPuente(puente, *n.tesk.get());
+    Importacion::completo(n);
+  });
+}
+
+void Proyecto::importarDeTeskCasoBase() {
+  const Tesk& puente = *tesk.get();
+  Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
+    copiarPuente(puente, *n.tesk.get());
+    Importacion::casoBase(n);
+  });
+}
+
+void Proyecto::importarDeTeskCasoBaseDatosMinimosParaCalculo() {
+  const Tesk& puente = *tesk.get();
+  Importacion::ejecutar(*this, Alcance::minimos, [&](Proyecto& n) {
+    copiarPuente(puente, *n.tesk.get());
+    n.importarDatosMinimosDelPuente();
+  });
+}
+
+void Proyecto::importarDeDatosEdificioTesk(const std::shared_ptr<tesk::datosEdificio>& datosEdificio,
+                                           Tesk::ArgumentosImportacion argumentos) {
+  if (argumentos.datosAnalisisEconomico == Valor::lista())
+    argumentos.datosAnalisisEconomico = ::tesk::datosAnalisisEnBlanco();
+  Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
+    n.tesk->importarDeDatosEdificio(datosEdificio, argumentos);
+    n.tesk->calculoCalificacion();
+    Importacion::completo(n);
+  });
+}
+
+void Proyecto::importarDeAplicacionTesk() {
+  Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
+    n.tesk->importarDeAplicacion();
+    n.tesk->calculoCalificacion();
+    Importacion::completo(n);
+  });
+}
+
+std::optional<std::string> Proyecto::importarDeAplicacionTeskCasoBase() {
+  std::optional<std::string> fallo;
+  Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
+    n.tesk->importarDeAplicacion();
+    try {
+      n.tesk->calculoCalificacion();
+    } catch (const std::exception& e) {
+      fallo = std::string("El proyecto del host no se ha podido calificar: ") + e.what();
+      std::clog << "INFO: " << *fallo << '\n';
+    }
+    Importacion::casoBase(n);
+  });
+  return fallo;
+}
+
+void Proyecto::importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo() {
+  Importacion::ejecutar(*this, Alcance::minimos, [&](Proyecto& n) {
+    n.tesk->importarDeAplicacion();
+    n.tesk->calculoCalificacion();
+    n.importarDatosMinimosDelPuente();
+  });
+}
+
+void Proyecto::importarDeArchivoTesk(const std::filesystem::path& rutaArchivo) {
+  Importacion::ejecutar(*this, Alcance::completo, [&](Proyecto& n) {
+    n.tesk->importarDeArchivo(rutaArchivo);
+    n.tesk->calculoCalificacion();
+    Importacion::completo(n);
+  });
+}
+
+void Proyecto::importarDeArchivoTeskCasoBase(const std::filesystem::path& rutaArchivo) {
+  Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
+    n.tesk->importarDeArchivo(rutaArchivo);
+    n.tesk->calculoCalificacion();
+    Importacion::casoBase(n);
+  });
+}
+
+void Proyecto::importarDeConjuntoMedidaEdificioCompleto(const Valor& conjuntoTesk, const Proyecto& origen) {
+  const Tesk& fuente = *origen.tesk.get();
+  const auto etiqueta = version();
+  Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
+    Tesk& t = *n.tesk.get();
+    paso("datosEdificioOriginal", [&] {
+      // The set's original building is the source's rating object: everything taken is copied.
+      const Valor original = ::tesk::atributo(conjuntoTesk, "datosEdificioOriginal").copiaProfunda();
+      if (!fuente.datosAnalisis.esSecuencia() || fuente.datosAnalisis.tamano() < 2)
+        throw ErrorComplemento("el análisis económico del proyecto de origen no tiene precios (posición 1)");
+      t.version = etiqueta ? Valor(*etiqueta) : Valor("");
+      t.datosGen = ::tesk::atributo(original, "datosGenerales");
+      for (const auto& [nombre, destino] : {std::pair{"datosEnvolvente", &t.datosEnvolvente},
+                                            std::pair{"datosInstalaciones", &t.datosInstalaciones},
+                                            std::pair{"datosSombras", &t.datosSombras}})
+        if (original.objetoHost().atributos.contiene(Valor(nombre))) *destino = ::tesk::atributo(original, nombre);
+      t.esEdificioExistente = ::tesk::atributo(original, "esEdificioExistente");
+      t.zonas = ::tesk::atributo(original, "subgrupos");
+      t.listadoConjuntosMMUsuario = Valor::lista();
+      t.datosAnalisis = Valor::lista({Valor::lista(), fuente.datosAnalisis[1].copiaProfunda(), Valor::lista()});
+      t.datosAdmin = fuente.datosAdmin.copiaProfunda();
+      t.listadoComposicionesCerramientos = fuente.listadoComposicionesCerramientos.copiaProfunda();
+    });
+    t.calculoCalificacion();
+    Importacion::casoBase(n);
+  });
+}
+
+}  // namespace interfazTesk

@@ -1,0 +1,381 @@
+#include "paneles/vistaReglasActuaciones.h"
+
+#include <wx/button.h>
+#include <wx/windowid.h>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/miWx/MiStaticText.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "miWx/CampoDecimal.h"
+
+namespace paneles {
+
+using comun::Valor;
+using complemento::_C;
+using externos::CriterioMejora;
+using externos::MiCheckBox;
+using externos::MiStaticText;
+using miWx::CampoDecimal;
+
+wxWindowID wxID_STATICTEXTTITULO() {
+  static const wxWindowID id = wxIdManager::ReserveId();
+  return id;
+}
+
+std::string nombreControlCriterio(std::int64_t id, std::string_view campo) {
+  return std::to_string(id) + "-" + std::string(campo);
+}
+
+std::optional<ControlCriterio> leerNombreControlCriterio(std::string_view nombre) {
+  const auto guion = nombre.find('-');
+  if (guion == std::string_view::npos || nombre.find('-', guion + 1) != std::string_view::npos) return std::nullopt;
+  const std::string_view numero = nombre.substr(0, guion);
+  std::int64_t id = 0;
+  const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), id);
+  if (numero.empty() || error != std::errc() || fin != numero.data() + numero.size()) return std::nullopt;
+  return ControlCriterio{id, std::string(nombre.substr(guion + 1))};
+}
+
+std::string textoValorCriterio(const Valor& valor) { return valor.esNada() ? std::string() : valor.str(); }
+
+bool mismoValorCriterio(const Valor& guardado, const Valor& control) {
+  if (guardado.esBooleano() || control.esBooleano())
+    return guardado.esBooleano() && control.esBooleano() && guardado.verdad() == control.verdad();
+  return guardado == control;
+}
+
+double valorMaximoAdmitido(double superficieEnContactoConAire) {
+  return comun::formato::redondear(superficieEnContactoConAire / 5.0, 2);
+}
+
+std::int64_t numOrientativoPlacas(double valorMaximo) {
+  return static_cast<std::int64_t>(std::trunc(valorMaximo / 2.5));
+}
+
+std::string lineasErroresCriterio(const std::string& parametro, const modelosBase::ErroresPorCampo& errores) {
+  std::string r;
+  for (const auto& [campo, mensajes] : errores)
+    r += "Criterio: " + parametro + " - Campo: " + campo + " -> Error: " + (mensajes.empty() ? "" : mensajes[0]) +
+         "\n";
+  return r;
+}
+
+namespace {
+
+wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+constexpr int kBorde = 10;
+const int kIzquierda = wxEXPAND | wxTOP | wxLEFT;
+const int kCentro = wxEXPAND | wxTOP | wxCENTER;
+
+const std::shared_ptr<externos::Proyecto>& proyectoComplemento() {
+  const auto& p = complemento::vg().proyecto;
+  if (!p) throw comun::ErrorComplemento("No hay proyecto del complemento para mostrar sus criterios");
+  return p;
+}
+
+const interfazTesk::Proyecto& proyectoInterfaz() {
+  const auto& p = proyectoComplemento()->proyectoInterfazTesk;
+  if (!p) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  return *p;
+}
+
+std::shared_ptr<CriterioMejora> criterioDe(const std::string& parametro) {
+  auto c = CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(parametro)}});
+  if (!c) throw comun::ErrorComplemento("No hay criterio de mejora «" + parametro + "»");
+  return c;
+}
+
+// A header cell of row 0 (or an informative text of the header area).
+struct Cabecera {
+  const char* texto;
+  wxSize tamano;
+  long estilo;
+  wxGBPosition posicion;
+  wxGBSpan extension;
+  int flags;
+};
+
+// The three headers every group starts with, after its title.
+std::vector<Cabecera> cabeceras(const char* titulo, std::vector<Cabecera> propias) {
+  std::vector<Cabecera> r = {
+      {titulo, wxSize(300, 21), 0, wxGBPosition(0, 0), wxGBSpan(1, 1), kIzquierda},
+      {"¿Se puede mejorar?", wxSize(150, 21), wxALIGN_CENTER, wxGBPosition(0, 1), wxGBSpan(1, 1), kCentro},
+      {"Prioridad", wxSize(75, 21), 0, wxGBPosition(0, 2), wxGBSpan(1, 1), kIzquierda},
+  };
+  r.insert(r.end(), propias.begin(), propias.end());
+  return r;
+}
+
+MiStaticText* textoCabecera(wxWindow* pagina, const wxString& texto, const wxSize& tamano, long estilo) {
+  return new MiStaticText(pagina, wxID_ANY, texto, wxDefaultPosition, tamano, estilo, "staticTextTitulo");
+}
+
+// Creates every header first, then places them in the grid in the same order.
+void ponerCabeceras(wxWindow* pagina, wxGridBagSizer* grid, const std::vector<Cabecera>& celdas) {
+  std::vector<MiStaticText*> textos;
+  for (const auto& c : celdas) {
+    textos.push_back(textoCabecera(pagina, T(c.texto), c.tamano, c.estilo));
+    textos.back()->SetFormatoTextoNormalNegrita();
+  }
+  for (std::size_t i = 0; i < celdas.size(); ++i)
+    grid->Add(textos[i], celdas[i].posicion, celdas[i].extension, celdas[i].flags, kBorde);
+}
+
+CampoDecimal* campoDecimal(wxWindow* pagina, const wxSize& tamano, const wxString& nombre, const char* mensajeError,
+                           bool puedeSerVacio) {
+  return new CampoDecimal(pagina, 0, wxEmptyString, wxDefaultPosition, tamano, wxTE_CENTRE, nombre,
+                          {.mensajeError = _C(mensajeError), .puedeSerVacio = puedeSerVacio});
+}
+
+// The cells every criterion row starts with: label, check box and priority field.
+struct Fila {
+  std::shared_ptr<CriterioMejora> criterio;
+  MiStaticText* etiqueta;
+  MiCheckBox* casilla;
+  CampoDecimal* prioridad;
+  std::string nombre(std::string_view campo) const { return nombreControlCriterio(criterio->id(), campo); }
+};
+
+Fila filaComun(wxWindow* pagina, const std::string& texto) {
+  Fila f;
+  f.criterio = criterioDe(texto);
+  f.etiqueta = new MiStaticText(pagina, wxID_ANY, U(texto), wxDefaultPosition, wxSize(300, 21), 0, U(texto));
+  f.etiqueta->SetFormatoTextoNormal();
+  f.casilla = new MiCheckBox(pagina, f.nombre("sePuedeMejorar"), wxSize(75, 21), wxALIGN_RIGHT);
+  f.casilla->SetValue(f.criterio->sePuedeMejorar.verdad());
+  f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), "Prioridad erronea", false);
+  f.prioridad->SetValue(U(textoValorCriterio(f.criterio->prioridad)));
+  return f;
+}
+
+void colocarFilaComun(wxGridBagSizer* grid, const Fila& f, int fila) {
+  grid->Add(f.etiqueta, wxGBPosition(fila, 0), wxGBSpan(1, 1), kIzquierda, kBorde);
+  grid->Add(f.casilla, wxGBPosition(fila, 1), wxGBSpan(1, 1), wxTOP | wxCENTER, kBorde);
+  grid->Add(f.prioridad, wxGBPosition(fila, 2), wxGBSpan(1, 1), kIzquierda, kBorde);
+}
+
+std::vector<std::string> traducidos(std::initializer_list<const char*> nombres) {
+  std::vector<std::string> r;
+  for (const char* n : nombres) r.push_back(_C(n));
+  return r;
+}
+
+}  // namespace
+
+PanelWizardCriterios::PanelWizardCriterios(wxWindow* parent) : miWx::LienzoDesplazable(parent), parent(parent) {
+  Centre(wxBOTH);
+  _init_sizers();
+}
+
+void PanelWizardCriterios::_init_sizers() {
+  boxSizer1 = new wxBoxSizer(wxVERTICAL);
+  // Owned by boxSizer1 once _init_coll_boxSizer1_Items has run.
+  gridBagSizer0 = new wxGridBagSizer(0, 0);
+  gridBagSizer1 = new wxGridBagSizer(0, 0);
+  gridBagSizer2 = new wxGridBagSizer(0, 0);
+  gridBagSizer3 = new wxGridBagSizer(0, 0);
+  gridBagSizer5 = new wxGridBagSizer(0, 0);
+  gridBagSizer6 = new wxGridBagSizer(0, 0);
+  _init_coll_boxSizer1_Items(boxSizer1);
+  // The page owns the sizers before the groups are filled, so that a failing group leaks none.
+  SetSizer(boxSizer1);
+  _init_coll_gridBagSizer0_Items(gridBagSizer0);
+  _init_coll_gridBagSizer1_Items(gridBagSizer1);
+  _init_coll_gridBagSizer2_Items(gridBagSizer2);
+  _init_coll_gridBagSizer3_Items(gridBagSizer3);
+  _init_coll_gridBagSizer5_Items(gridBagSizer5);
+  _init_coll_gridBagSizer6_Items(gridBagSizer6);
+}
+
+void PanelWizardCriterios::_init_coll_boxSizer1_Items(wxBoxSizer* parent) {
+  for (wxGridBagSizer* g : {gridBagSizer0, gridBagSizer1, gridBagSizer2, gridBagSizer3, gridBagSizer5, gridBagSizer6})
+    parent->Add(g, 0, wxEXPAND | wxTOP | wxLEFT, 5);
+}
+
+void PanelWizardCriterios::_init_coll_gridBagSizer0_Items(wxGridBagSizer* parent) {
+  auto* intro = new MiStaticText(
+      this, wxID_STATICTEXTTITULO(),
+      T("Se han establecido los criterios de intevención priorizándolos en función de su facilidad de ejecución. "
+        "Se pueden modificar los criterios escogiendo los elementos a mejorar, su orden de prioridad y sus "
+        "características en la tabla siguiente:"),
+      wxPoint(0, 15), wxSize(850, 50), 0, "staticTextTitulo");
+  intro->SetFormatoTextoNormal();
+  parent->Add(intro, wxGBPosition(0, 0), wxDefaultSpan, wxEXPAND | wxTOP | wxLEFT, 0);
+}
+
+void PanelWizardCriterios::_init_coll_gridBagSizer1_Items(wxGridBagSizer* parent) {
+  auto* titulo = new MiStaticText(this, wxID_STATICTEXTTITULO(), T("Criterios de generación de las mejoras"),
+                                  wxPoint(0, 15), wxSize(850, 21), 0, "staticTextTitulo");
+  titulo->SetFormatoTextoTitulo();
+  parent->Add(titulo, wxGBPosition(0, 0), wxDefaultSpan, wxEXPAND | wxTOP | wxLEFT, 0);
+}
+
+void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent) {
+  const bool unifamiliar = proyectoInterfaz().tipoEdificio == Valor("Unifamiliar");
+  const auto listadoNombresCortosU =
+      unifamiliar ? traducidos({"Rehabilitación fachadas", "Aislamiento cubiertas", "Aislamiento forjado inferior"})
+                  : traducidos({"Rehabilitación fachadas", "Aislamiento patios", "Aislamiento cubiertas",
+                                "Aislamiento forjado inferior"});
+  ponerCabeceras(this, parent,
+                 cabeceras("Parámetros envolvente térmica maciza",
+                           {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
+                             kIzquierda}}));
+  filasConSeleccion(parent, listadoNombresCortosU, true);
+}
+
+// Rows whose box switches their "Seleccionar elementos" button; the envelope's buttons start as
+// their criterion says, the windows' enabled.
+void PanelWizardCriterios::filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos,
+                                             bool botonSegunCriterio) {
+  int fila = 1;
+  for (const auto& texto : textos) {
+    const Fila f = filaComun(this, texto);
+    f.casilla->Bind(wxEVT_CHECKBOX, &PanelWizardCriterios::OnCheckBox, this, wxID_ANY);
+    auto* boton = new wxButton(this, wxID_ANY, T("Seleccionar elementos"), wxDefaultPosition, wxSize(150, 21), 0,
+                               wxDefaultValidator, f.nombre("boton"));
+    if (botonSegunCriterio && !f.criterio->sePuedeMejorar.verdad()) boton->Disable();
+    colocarFilaComun(grid, f, fila);
+    grid->Add(boton, wxGBPosition(fila, 3), wxGBSpan(1, 1), kIzquierda, kBorde);
+    ++fila;
+  }
+}
+
+void PanelWizardCriterios::_init_coll_gridBagSizer3_Items(wxGridBagSizer* parent) {
+  const auto listadoNombresCortosHuecos = traducidos({"Doblado de ventanas", "Sustitución ventanas"});
+  ponerCabeceras(this, parent,
+                 cabeceras("Parámetros huecos", {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3),
+                                                  wxGBSpan(1, 2), kIzquierda}}));
+  filasConSeleccion(parent, listadoNombresCortosHuecos, false);
+}
+
+void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent) {
+  const auto listadoRendimientos =
+      traducidos({"Climatización bombas de calor", "Bomba de calor sólo para ACS", "Aerotermia"});
+  ponerCabeceras(
+      this, parent,
+      cabeceras("Parámetros climatización",
+                {{"Rendimiento Nominal ACS", wxSize(100, 45), 0, wxGBPosition(0, 3), wxGBSpan(1, 1), kIzquierda},
+                 {"Rendimiento Nominal Cal", wxSize(100, 45), 0, wxGBPosition(0, 4), wxGBSpan(1, 1), kIzquierda},
+                 {"Rendimiento Nominal Ref", wxSize(100, 45), 0, wxGBPosition(0, 5), wxGBSpan(1, 1), kIzquierda}}));
+  int fila = 1;
+  for (const auto& texto : listadoRendimientos) {
+    const Fila f = filaComun(this, texto);
+    std::vector<CampoDecimal*> rendimientos;
+    for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"}) {
+      auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), "Valor forzado erroneo", true);
+      r->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
+      rendimientos.push_back(r);
+    }
+    colocarFilaComun(parent, f, fila);
+    int columna = 3;
+    for (CampoDecimal* r : rendimientos) parent->Add(r, wxGBPosition(fila, columna++), wxGBSpan(1, 1), kIzquierda, kBorde);
+    ++fila;
+  }
+}
+
+void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent) {
+  const auto listadoContribuciones = traducidos({"Solar térmica", "Fotovoltaica"});
+  const auto celdas = cabeceras("Parámetros renovables", {{"Porc ACS/ Superf. cubiertas", wxSize(200, 21), 0,
+                                                           wxGBPosition(0, 3), wxGBSpan(1, 3), kIzquierda}});
+  std::vector<MiStaticText*> textos;
+  for (const auto& c : celdas) {
+    textos.push_back(textoCabecera(this, T(c.texto), c.tamano, c.estilo));
+    textos.back()->SetFormatoTextoNormalNegrita();
+  }
+  const double maximo = valorMaximoAdmitido(proyectoInterfaz().superficieEnvolventeEnContactoConAire());
+  auto* valorMaxAdmitido =
+      textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::textoFlotante(maximo)),
+                    wxSize(225, 21), 0);
+  valorMaxAdmitido->SetFormatoTextoNormal();
+  auto* numOrientativo =
+      textoCabecera(this, U(_C("Núm. orientativo de placas:") + " " + std::to_string(numOrientativoPlacas(maximo))),
+                    wxSize(225, 21), 0);
+  numOrientativo->SetFormatoTextoMediano2();
+  parent->Add(textos[0], celdas[0].posicion, celdas[0].extension, celdas[0].flags, kBorde);
+  parent->Add(valorMaxAdmitido, wxGBPosition(2, 5), wxGBSpan(1, 1), kIzquierda, kBorde);
+  parent->Add(numOrientativo, wxGBPosition(3, 5), wxGBSpan(1, 1), kIzquierda, kBorde);
+  for (std::size_t i = 1; i < celdas.size(); ++i)
+    parent->Add(textos[i], celdas[i].posicion, celdas[i].extension, celdas[i].flags, kBorde);
+
+  const std::string fotovoltaica = _C("Fotovoltaica");
+  int fila = 1;
+  for (const auto& texto : listadoContribuciones) {
+    const Fila f = filaComun(this, texto);
+    const char* campo = texto == fotovoltaica ? "superficieCubiertas" : "porcACS";
+    auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, "Valor forzado erroneo", true);
+    valorForzado->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
+    valorForzado->SetName(f.nombre(campo));
+    colocarFilaComun(parent, f, fila);
+    parent->Add(valorForzado, wxGBPosition(fila, 3), wxGBSpan(1, 2), kIzquierda, kBorde);
+    ++fila;
+  }
+}
+
+void PanelWizardCriterios::OnCheckBox(wxCommandEvent& event) {
+  auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
+  if (!casilla) return;
+  std::cout << (casilla->IsChecked() ? "True" : "False") << std::endl;
+  std::string nombre = casilla->GetName().utf8_string();
+  const std::string sufijo = "-sePuedeMejorar";
+  for (auto p = nombre.find(sufijo); p != std::string::npos; p = nombre.find(sufijo)) nombre.erase(p, sufijo.size());
+  std::int64_t id = 0;
+  const auto [fin, error] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), id);
+  if (nombre.empty() || error != std::errc() || fin != nombre.data() + nombre.size()) return;
+  const wxString nombreBoton = U(nombreControlCriterio(id, "boton"));
+  for (wxWindow* hijo : GetChildren())
+    if (hijo->GetName() == nombreBoton) hijo->Enable(casilla->IsChecked());
+}
+
+void PanelWizardCriterios::cogerDatos() {
+  struct Escritura {
+    std::shared_ptr<CriterioMejora> criterio;
+    std::string campo;
+    Valor valor;
+  };
+  std::vector<Escritura> escrituras;
+  for (wxWindow* hijo : GetChildren()) {
+    Valor valor;
+    if (typeid(*hijo) == typeid(MiCheckBox))
+      valor = Valor(static_cast<MiCheckBox*>(hijo)->GetValue());
+    else if (typeid(*hijo) == typeid(CampoDecimal))
+      valor = static_cast<CampoDecimal*>(hijo)->valor();
+    else
+      continue;
+    const std::string nombre = hijo->GetName().utf8_string();
+    const auto control = leerNombreControlCriterio(nombre);
+    auto criterio = control ? CriterioMejora::porId(control->id) : nullptr;
+    if (!criterio || !criterio->claseModelo().buscarCampo(control->campo))
+      throw comun::ErrorComplemento("El control «" + nombre + "» no corresponde a ningún dato de un criterio de mejora");
+    escrituras.push_back({std::move(criterio), control->campo, std::move(valor)});
+  }
+  const auto& proyecto = proyectoComplemento();
+  for (const auto& e : escrituras) {
+    if (!mismoValorCriterio(e.criterio->valor(e.campo), e.valor)) proyecto->seHanActualizadoCriterios = Valor(true);
+    e.criterio->asignar(e.campo, e.valor);
+  }
+}
+
+std::pair<bool, std::string> PanelWizardCriterios::comprobarDatos() const {
+  std::string mensajeError;
+  for (const auto& c :
+       CriterioMejora::objects().filter<CriterioMejora>({{"proyecto", Valor(proyectoComplemento())}}))
+    mensajeError += lineasErroresCriterio(c->parametro.str(), c->getDiccErrores());
+  return {mensajeError.empty(), mensajeError};
+}
+
+}  // namespace paneles

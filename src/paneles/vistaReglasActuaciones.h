@@ -1,0 +1,95 @@
+#pragma once
+// The criteria table: the page of the criteria wizard on which the certifier reviews and edits the
+// improvement criteria of the add-on project, in four groups (solid envelope, windows, heat pumps,
+// renewable energy). Every control is a child window of the page; rows find their criterion again
+// by the control's window name "<criterion id>-<field>" alone.
+
+#include <wx/event.h>
+#include <wx/gbsizer.h>
+#include <wx/sizer.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "comun/Valor.h"
+#include "miWx/LienzoDesplazable.h"
+#include "modelosBase/Model.h"
+
+namespace paneles {
+
+// The identifier of the page's introduction and title, reserved once per process.
+wxWindowID wxID_STATICTEXTTITULO();
+
+// Window name of a criterion control: the criterion's id, "-", the field it edits (or "boton").
+std::string nombreControlCriterio(std::int64_t id, std::string_view campo);
+
+struct ControlCriterio {
+  std::int64_t id;
+  std::string campo;
+  bool operator==(const ControlCriterio&) const = default;
+};
+
+// The (id, field) of a criterion control name; nothing unless the name splits at "-" into exactly
+// two pieces, the first a whole number.
+std::optional<ControlCriterio> leerNombreControlCriterio(std::string_view nombre);
+
+// A stored value as a control shows it: its plain text (3 → "3", 3.0 → "3.0"); none → "".
+std::string textoValorCriterio(const comun::Valor& valor);
+
+// Whether a control's value equals the stored one: numbers by value (3 == 3.0), none only none,
+// true and false only themselves.
+bool mismoValorCriterio(const comun::Valor& guardado, const comun::Valor& control);
+
+// Largest roof area the photovoltaic criterion admits: a fifth of the envelope area in contact with
+// air, rounded to two decimals (halves away from zero).
+double valorMaximoAdmitido(double superficieEnContactoConAire);
+// Indicative number of panels for that maximum: maximo / 2.5, fraction dropped.
+std::int64_t numOrientativoPlacas(double valorMaximo);
+
+// The lines of the criteria check for one criterion: one per field in error with its first message
+// (an entry without one gives an empty message).
+std::string lineasErroresCriterio(const std::string& parametro, const modelosBase::ErroresPorCampo& errores);
+
+class PanelWizardCriterios : public miWx::LienzoDesplazable {
+public:
+  // Builds the whole page from the criteria of vg().proyecto as they stand. A criterion of a group
+  // missing from the registry throws ErrorComplemento naming its text; no page is left behind.
+  explicit PanelWizardCriterios(wxWindow* parent);
+
+  // Writes every check box and decimal field of the page into its criterion; sets the project's
+  // seHanActualizadoCriterios when a value differs from the stored one. Every control is resolved
+  // to its criterion and field first: one that cannot be throws ErrorComplemento naming it and
+  // nothing is written.
+  void cogerDatos();
+
+  // (datosCorrectos, mensajeError) over the stored criteria of vg().proyecto.
+  std::pair<bool, std::string> comprobarDatos() const;
+
+  void OnCheckBox(wxCommandEvent& event);
+
+  wxWindow* parent;
+  wxBoxSizer* boxSizer1 = nullptr;
+  wxGridBagSizer* gridBagSizer0 = nullptr;
+  wxGridBagSizer* gridBagSizer1 = nullptr;
+  wxGridBagSizer* gridBagSizer2 = nullptr;
+  wxGridBagSizer* gridBagSizer3 = nullptr;
+  wxGridBagSizer* gridBagSizer5 = nullptr;
+  wxGridBagSizer* gridBagSizer6 = nullptr;
+
+private:
+  void _init_sizers();
+  void _init_coll_boxSizer1_Items(wxBoxSizer* parent);
+  void _init_coll_gridBagSizer0_Items(wxGridBagSizer* parent);
+  void _init_coll_gridBagSizer1_Items(wxGridBagSizer* parent);
+  void _init_coll_gridBagSizer2_Items(wxGridBagSizer* parent);
+  void _init_coll_gridBagSizer3_Items(wxGridBagSizer* parent);
+  void _init_coll_gridBagSizer5_Items(wxGridBagSizer* parent);
+  void _init_coll_gridBagSizer6_Items(wxGridBagSizer* parent);
+  void filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos, bool botonSegunCriterio);
+};
+
+}  // namespace paneles

@@ -1,0 +1,17 @@
+#pragma once
+// Record-by-record comparison of two host project files' records, as the host runtime would see
+// them: structure walked (lists, tuples, dictionaries, host objects with their class), leaves compared
+// by their runtime text form, so 1 and 1.0, or a byte text and its Unicode twin, differ.
+
+#include <string>
+#include <vector>
+
+#include "comun/Valor.h"
+
+namespace tesk {
+
+// One line per difference, "<record>[i][j]…: <a> ≠ <b>", in file order; empty when equal. Records past
+// the end of the shorter list are differences too.
+std::vector<std::string> diferenciasRegistros(const std::vector<comun::Valor>& a, const std::vector<comun::Valor>& b);
+
+}  // namespace tesk

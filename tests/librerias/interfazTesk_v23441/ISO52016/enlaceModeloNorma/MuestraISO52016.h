@@ -1,0 +1,32 @@
+#pragma once
+// A fixture of the shipped sample dwelling (D3) or office (B4) read into an interface project with its
+// general data, opaque elements, openings and thermal bridges, and rated by the host.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+
+namespace interfazTesk::iso52016::pruebas {
+
+inline std::filesystem::path rutaMuestra(const char* nombre) { return std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / nombre; }
+
+inline std::shared_ptr<Proyecto> proyectoDeMuestra(const char* archivo = "vivienda_D3.tesk") {
+  interfazTesk::cargar();
+  cargarEnlaceModeloNorma();
+  auto p = Proyecto::crear();
+  p->tesk->importarDeArchivo(rutaMuestra(archivo));
+  p->importarDeTeskDatosGenerales();
+  p->importarDeTeskCerramientos();
+  p->importarDeTeskHuecos();
+  p->importarDeTeskPuentesTermicos();
+  p->calculoCalificacion();
+  return p;
+}
+
+}  // namespace interfazTesk::iso52016::pruebas

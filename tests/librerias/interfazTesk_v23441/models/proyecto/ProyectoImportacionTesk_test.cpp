@@ -1,0 +1,418 @@
+// A whole host project into the model and back: the import roads, the export, the save and the
+// project's duplicate, on the sample house and on small fixtures.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/clasesHost.h"
+#include "tesk/comparacionRegistros.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+
+// Number of objects the project reaches through each of its lists.
+std::map<std::string, std::size_t> recuento(const Proyecto& p) {
+  std::map<std::string, std::size_t> r;
+  for (const char* l : {"zonas", "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
+                        "puentesTermicos", "instalaciones", "informacionExtra", "conjuntos"})
+    r[l] = p.inversos(l).size();
+  return r;
+}
+
+// Objects in the module's registries (an object counts once per registry that lists it).
+std::size_t registrados() {
+  std::size_t n = 0;
+  for (const modelosBase::Clase* c : clasesDelModulo())
+    if (c->tieneRegistroPropio()) n += c->objects().count();
+  return n;
+}
+
+bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
+
+// The differences between the sample and its saved copy that the export means to make, with why.
+const std::vector<std::pair<std::string, const char*>>& diferenciasBuscadas() {
+  static const std::vector<std::pair<std::string, const char*>> d{
+      {"datosGen[6]", "area, height, storeys, hot water and ventilation go out as the panel's texts"},
+      {"datosGen[7]", ""},
+      {"datosGen[8]", ""},
+      {"datosGen[9]", ""},
+      {"datosGen[16]", ""},
+      {"configuracionInforme[5][", "report and visit dates go out with two-digit day and month"},
+      {"configuracionInforme[6][", ""},
+      {"datosAnalisis[3]", "the economic analysis is written with its fourth, empty item"},
+      {"listadoConjuntosMMUsuario[0].grupoMedidasMejora[", "a measure set read is rated and keeps its rating"},
+      // The sample's hand-written opening values: the export writes what the model computes.
+      {"datosEnvolvente[1][", ""},
+  };
+  return d;
+}
+
+std::vector<std::string> noBuscadas(const std::vector<std::string>& diferencias) {
+  std::vector<std::string> r;
+  for (const auto& d : diferencias) {
+    bool buscada = false;
+    for (const auto& [prefijo, porque] : diferenciasBuscadas()) buscada = buscada || d.rfind(prefijo, 0) == 0;
+    if (!buscada) r.push_back(d);
+  }
+  return r;
+}
+
+class ImportacionProyecto : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    p = Proyecto::crear();
+  }
+  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  // The sample's records with `cambio` applied, written to a file of the scratch folder.
+  std::filesystem::path muestraCambiada(const std::string& nombre, const std::function<void(std::vector<Valor>&)>& cambio) {
+    auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+    cambio(registros);
+    const auto ruta = carpeta / nombre;
+    tesk::escribirArchivoTesk(ruta, registros);
+    return ruta;
+  }
+  std::shared_ptr<Proyecto> p;
+  tesk::pruebas::CarpetaTemporal carpeta;
+};
+
+TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  // One object per host item: the sample's installations are three single ones, its extra
+  // information one entry.
+  const auto r = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  std::size_t instalaciones = 0;
+  for (const Valor& l : r[4].elementos()) instalaciones += l.tamano();
+  EXPECT_EQ(recuento(*p), (std::map<std::string, std::size_t>{{"zonas", r[3][3].tamano()},
+                                                               {"patronesSombra", r[9].tamano()},
+                                                               {"sistemasConstructivos", r[8].tamano()},
+                                                               {"cerramientos", r[3][0].tamano()},
+                                                               {"huecos", r[3][1].tamano()},
+                                                               {"puentesTermicos", r[3][2].tamano()},
+                                                               {"instalaciones", instalaciones},
+                                                               {"informacionExtra", r[12].dicc().tamano()},
+                                                               {"conjuntos", r[5].tamano()}}));
+  EXPECT_TRUE(p->casoValido());
+  EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string()));
+
+  const auto guardada = carpeta / "guardada.tesk";
+  EXPECT_TRUE(p->saveArchivoTesk(guardada).empty());
+  EXPECT_EQ(p->rutaArchivo(), Valor(guardada.string()));
+  const auto original = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto copia = tesk::leerArchivoTesk(guardada);
+  EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
+
+  // The saved file read into another project and saved again: the same file, but the measure set's
+  // rating, made again on the exported building.
+  const auto q = Proyecto::crear();
+  q->importarDeArchivoTesk(guardada);
+  EXPECT_EQ(recuento(*q), recuento(*p));
+  q->saveArchivoTesk(carpeta / "otra.tesk");
+  for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
+    EXPECT_TRUE(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0) == 0 ||
+                d.rfind("datosEnvolvente[1][", 0) == 0)
+        << d;
+}
+
+TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto n = recuento(*p);
+  const auto objetos = registrados();
+  const auto primerCerramiento = p->inversos<Cerramiento>("cerramientos").front();
+  for (int vez = 0; vez < 2; ++vez) {
+    p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+    EXPECT_EQ(recuento(*p), n);
+    EXPECT_EQ(registrados(), objetos);
+  }
+  EXPECT_FALSE(primerCerramiento->proyecto);  // the first import's element is gone
+  // The base case again: records and elements replaced, the measure set kept.
+  p->importarDeArchivoTeskCasoBase(tesk::pruebas::rutaMuestra());
+  EXPECT_EQ(recuento(*p), n);
+  EXPECT_EQ(registrados(), objetos);
+}
+
+TEST_F(ImportacionProyecto, DatosMinimosDejanLosRegistrosYLosConjuntos) {
+  p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor("Mi edificio");
+  p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
+  p->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  EXPECT_EQ(p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre, Valor("Mi edificio"));
+  const auto n = recuento(*p);
+  EXPECT_EQ(n.at("cerramientos"), 8u);
+  EXPECT_EQ(n.at("conjuntos"), 0u);
+  EXPECT_EQ(n.at("informacionExtra"), 0u);
+  EXPECT_EQ(p->programa, Valor("Residencial"));
+  EXPECT_EQ(p->numeroVersion, Valor(2.3));
+}
+
+// A broken host project: the error names the record, the element and the position, and the project
+// (model and bridge) stays as the earlier import left it.
+TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto n = recuento(*p);
+  const auto objetos = registrados();
+  const Valor envolvente = p->tesk->datosEnvolvente;
+  const struct {
+    const char* caso;
+    std::function<void(std::vector<Valor>&)> cambio;
+    std::vector<const char*> mensaje;
+  } casos[] = {
+      {"puente térmico de un cerramiento que no existe",
+       [](std::vector<Valor>& r) { r[3][2][0].elementosLista()[7] = Valor("Muro fantasma"); },
+       {"datosEnvolvente[2]", "Puente térmico 0", "Forjado intermedio norte"}},
+      {"cerramiento corto",
+       [](std::vector<Valor>& r) { r[3][0].elementosLista()[4] = Valor::lista({Valor("Corto"), Valor("Fachada")}); },
+       {"datosEnvolvente[0]", "Cerramiento 4", "Corto"}},
+      {"instalaciones que no son doce listas",
+       [](std::vector<Valor>& r) { r[4] = Valor::lista({Valor::lista()}); },
+       {"datosInstalaciones"}},
+      {"zona que cuelga de sí misma",
+       [](std::vector<Valor>& r) {
+         tesk::ponerAtributo(r[3][3][1], "raiz", tesk::atributo(r[3][3][1], "nombre"));
+       },
+       {"datosEnvolvente[3]", "Zona 1", "círculo"}},
+  };
+  for (const auto& c : casos) {
+    const auto ruta = muestraCambiada("rota.tesk", c.cambio);
+    try {
+      p->importarDeArchivoTesk(ruta);
+      ADD_FAILURE() << c.caso << ": se ha importado";
+    } catch (const comun::ErrorComplemento& e) {
+      for (const char* parte : c.mensaje) EXPECT_TRUE(contiene(e.what(), parte)) << c.caso << ": " << e.what();
+    }
+    EXPECT_EQ(recuento(*p), n) << c.caso;
+    EXPECT_EQ(registrados(), objetos) << c.caso;
+    EXPECT_TRUE(p->tesk->datosEnvolvente.mismoObjeto(envolvente)) << c.caso;
+    EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string())) << c.caso;
+  }
+}
+
+// A bridge filled from a host calculation object alone: a blank economic analysis, no sets, no version.
+TEST_F(ImportacionProyecto, DesdeUnObjetoDeCalculo) {
+  const auto fuente = Proyecto::crear();
+  fuente->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  EXPECT_THROW(p->importarDeDatosEdificioTesk(fuente->tesk->datosEdificio), comun::ErrorComplemento);  // no version
+  EXPECT_EQ(recuento(*p).at("cerramientos"), 0u);
+  p->importarDeDatosEdificioTesk(fuente->tesk->datosEdificio, {.versionTesk = Valor("TESKv2.3 Residencial")});
+  EXPECT_EQ(recuento(*p).at("cerramientos"), 8u);
+  EXPECT_EQ(p->tesk->listadoConjuntosMMUsuario, Valor::lista());
+  EXPECT_EQ(p->tesk->datosAnalisis.tamano(), 3u);
+}
+
+// From the host's open project, at the three depths.
+TEST_F(ImportacionProyecto, DesdeElHostAbierto) {
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  p->importarDeAplicacionTesk();
+  const auto n = recuento(*p);
+  EXPECT_EQ(n.at("conjuntos"), 1u);
+  EXPECT_EQ(p->tesk->inversoUnico<Proyecto>("proyecto"), p);
+  EXPECT_EQ(p->importarDeAplicacionTeskCasoBase(), std::nullopt);  // rated: nothing to report
+  EXPECT_EQ(recuento(*p), n);
+  const auto q = Proyecto::crear();
+  q->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor("Mi edificio");
+  q->importarDeAplicacionTeskCasoBaseSoloDatosNecesariosParaElCalculo();
+  EXPECT_EQ(q->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre, Valor("Mi edificio"));
+  EXPECT_EQ(recuento(*q).at("cerramientos"), n.at("cerramientos"));
+  EXPECT_TRUE(q->casoValido());
+  tesk::application().reiniciar();
+}
+
+// A new base case from a whole-building set's original building: the source's administrative data,
+// compositions and prices come as copies.
+TEST_F(ImportacionProyecto, CasoBaseDeUnConjuntoDeEdificioCompleto) {
+  const auto fuente = Proyecto::crear();
+  fuente->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const Valor conjunto = tesk::mejoraEdificioCompleto({.nombre = Valor("Rehabilitación"), .mejoras = Valor("m.tesk")});
+  tesk::ponerAtributo(conjunto, "datosEdificioOriginal",
+                      tesk::MedidasDeMejora::objetoDatosEdificio(*fuente->tesk->datosEdificio));
+  p->numeroVersion = Valor(2.3);
+  p->importarDeConjuntoMedidaEdificioCompleto(conjunto, *fuente);
+  EXPECT_EQ(p->tesk->version, Valor("TESKv2.3 Residencial"));
+  EXPECT_EQ(p->programa, Valor("Residencial"));
+  EXPECT_EQ(recuento(*p).at("cerramientos"), recuento(*fuente).at("cerramientos"));
+  EXPECT_EQ(recuento(*p).at("conjuntos"), 0u);
+  EXPECT_EQ(p->tesk->listadoConjuntosMMUsuario, Valor::lista());
+  EXPECT_EQ(p->tesk->datosAnalisis[0], Valor::lista());
+  EXPECT_EQ(p->tesk->datosAnalisis[1], fuente->tesk->datosAnalisis[1]);
+  EXPECT_EQ(p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre,
+            fuente->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre);
+  // Nothing shared: a change to the new bridge leaves the source's as it was.
+  p->tesk->datosAdmin.elementosLista()[0] = Valor("Otro");
+  p->tesk->datosAnalisis[1].elementosLista()[0] = Valor("9.9");
+  p->tesk->listadoComposicionesCerramientos.elementosLista().clear();
+  EXPECT_NE(fuente->tesk->datosAdmin[0], Valor("Otro"));
+  EXPECT_NE(fuente->tesk->datosAnalisis[1][0], Valor("9.9"));
+  EXPECT_EQ(fuente->tesk->listadoComposicionesCerramientos.tamano(), 1u);
+}
+
+TEST_F(ImportacionProyecto, LaExportacionConservaLoQueNingunPasoEscribe) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const Valor biblioteca = Valor::lista({Valor("vidrio doble")});
+  const Valor general = Valor::lista({Valor(30.0), Valor(2.0)});
+  p->tesk->libreriaVidriosMarcos = biblioteca;
+  p->tesk->esEdificioExistente = Valor(false);
+  p->tesk->datosAnalisis.elementosLista()[0] = general;
+  p->exportarAAplicacionTesk();
+  EXPECT_EQ(p->tesk->libreriaVidriosMarcos, biblioteca);
+  EXPECT_EQ(p->tesk->esEdificioExistente, Valor(false));
+  EXPECT_EQ(p->tesk->datosAnalisis[0], general);
+  EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string()));
+}
+
+TEST_F(ImportacionProyecto, ElGuardadoDiceLoQueDejaFuera) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto este = p->inversos<Cerramiento>("cerramientos").at(4);
+  este->nombre = Valor("");
+  const auto ruta = carpeta / "sinFachada.tesk";
+  const auto fuera = p->saveArchivoTesk(ruta);
+  ASSERT_EQ(fuera.size(), 1u);
+  EXPECT_EQ(fuera[0].objeto, este);
+  EXPECT_EQ(tesk::leerArchivoTesk(ruta)[3][0].tamano(), 7u);
+  EXPECT_THROW(p->saveArchivoTesk(""), comun::ErrorComplemento);
+}
+
+// The twelve lists: a measure's installation is the measure's to write, not an error of the project;
+// a faulty one is reported once however many exports run.
+TEST_F(ImportacionProyecto, ListasDeInstalacionesDelProyecto) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto instalaciones = p->inversos("instalaciones");
+  const auto medida = MedidaMejoraInstalaciones::crear();
+  instalaciones.at(0)->asignar("medida", Valor(std::static_pointer_cast<modelosBase::Model>(medida)));
+  instalaciones.at(1)->asignar("nombre", Valor(""));
+  p->erroresExportacion = Valor::lista();
+  const Valor listas = p->getArrayAplicacionTeskInstalaciones();
+  p->getArrayAplicacionTeskInstalaciones();
+  std::size_t escritas = 0;
+  for (const Valor& l : listas.elementos()) escritas += l.tamano();
+  EXPECT_EQ(escritas, 1u);
+  ASSERT_EQ(p->getErroresExportacion().size(), 1u);
+  EXPECT_EQ(p->getErroresExportacion()[0].objeto, instalaciones.at(1));
+}
+
+// An export that fails part-way (a name the host's code page cannot hold) leaves the file, the bridge
+// and the error list as they were.
+TEST_F(ImportacionProyecto, UnGuardadoQueFallaDejaElArchivoAnterior) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto ruta = carpeta / "casa.tesk";
+  p->saveArchivoTesk(ruta);
+  const std::string antes = tesk::pruebas::leerBytes(ruta);
+  const Valor envolvente = p->tesk->datosEnvolvente;
+  p->erroresExportacion = Valor::lista({Valor("marca")});
+  p->inversos("sistemasConstructivos").front()->asignar("nombre", Valor("Fábrica Ж"));
+  EXPECT_THROW(p->saveArchivoTesk(ruta), comun::ErrorComplemento);
+  EXPECT_EQ(tesk::pruebas::leerBytes(ruta), antes);
+  EXPECT_TRUE(p->tesk->datosEnvolvente.mismoObjeto(envolvente));
+  EXPECT_EQ(p->erroresExportacion, Valor::lista({Valor("marca")}));
+  EXPECT_EQ(p->rutaArchivo(), Valor(ruta.string()));
+}
+
+TEST_F(ImportacionProyecto, DuplicarDaUnProyectoIndependiente) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto n = recuento(*p);
+  const auto copia = p->duplicar();
+  const auto m = recuento(*copia);
+  EXPECT_EQ(m.at("cerramientos"), n.at("cerramientos"));
+  EXPECT_EQ(m.at("huecos"), n.at("huecos"));
+  EXPECT_EQ(m.at("instalaciones"), n.at("instalaciones"));
+  EXPECT_EQ(m.at("conjuntos"), 0u);
+  EXPECT_EQ(recuento(*p), n);
+  copia->tesk->datosEnvolvente[0].elementosLista().clear();
+  EXPECT_EQ(p->tesk->datosEnvolvente[0].tamano(), 8u);
+  copia->exportarYCalculoCalificacion();
+  p->exportarYCalculoCalificacion();
+  EXPECT_TRUE(copia->casoValido());
+  EXPECT_NEAR(copia->resultados()->numero("enPrimNoRen"), p->resultados()->numero("enPrimNoRen"), 1e-9);
+}
+
+// Zones read from the host in any order, at any depth; a cycle or a missing root is an error.
+TEST_F(ImportacionProyecto, ZonasDelHost) {
+  const auto zona = [](const char* nombre, const char* raiz, double superficie = 10.0) {
+    return tesk::claseZona({.nombre = Valor(nombre), .superficie = Valor(superficie), .raiz = Valor(raiz)});
+  };
+  const auto leer = [&](std::vector<Valor> zonas) {
+    const auto q = Proyecto::crear();
+    q->tesk->datosEnvolvente.elementosLista()[3] = Valor::lista(std::move(zonas));
+    q->importarDeTeskZonas();
+    std::vector<std::string> r;
+    for (const auto& z : q->inversos<Zona>("zonas")) {
+      const auto s = std::dynamic_pointer_cast<Subzona>(z);
+      r.push_back(z->nombre.str() + (s ? "<" + s->zonaRaiz->nombre.str() : ""));
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> ab{"A", "B<A"};
+  EXPECT_EQ(leer({zona("B", "A"), zona("A", "Edificio Objeto")}), ab);
+  EXPECT_EQ(leer({zona("A", "Edificio Objeto"), zona("B", "A")}), ab);
+  EXPECT_EQ(leer({zona("C", "B"), zona("B", "A"), zona("A", "Edificio Objeto")}),
+            (std::vector<std::string>{"A", "B<A", "C<B"}));
+  EXPECT_EQ(leer({zona("A", "Edificio Objeto"), zona("A", "Otra")}), std::vector<std::string>{"A"});
+  for (const auto& rota : {std::vector<Valor>{zona("A", "B"), zona("B", "A")}, std::vector<Valor>{zona("A", "A")},
+                           std::vector<Valor>{zona("A", "Nadie")}})
+    EXPECT_THROW(leer(rota), comun::ErrorComplemento);
+}
+
+TEST_F(ImportacionProyecto, ZonasAlHost) {
+  const auto z = [&](const char* nombre, double superficie, const std::shared_ptr<Zona>& raiz = nullptr) {
+    std::shared_ptr<Zona> r = raiz ? std::shared_ptr<Zona>(modelosBase::nuevo<Subzona>()) : modelosBase::nuevo<Zona>();
+    r->nombre = Valor(nombre);
+    r->superficie = Valor(superficie);
+    r->proyecto = p;
+    if (raiz) std::static_pointer_cast<Subzona>(r)->zonaRaiz = raiz;
+    return r;
+  };
+  const auto a = z("A", 100.0);
+  z("A1", 40.0, a);
+  const auto b = z("B", 10.0);
+  const auto b1 = z("B1", 30.0, b);  // more than its root: B is left out, and B1 with it
+  const auto b2 = z("B2", 5.0, b1);
+  p->erroresExportacion = Valor::lista();
+  p->exportarAAplicacionTeskZonas();
+  std::vector<std::string> escritas;
+  for (const Valor& h : p->tesk->datosEnvolvente[3].elementos())
+    escritas.push_back(tesk::atributo(h, "nombre").str() + "<" + tesk::atributo(h, "raiz").str() + " " +
+                       tesk::atributo(h, "superficie").str());
+  EXPECT_EQ(escritas, (std::vector<std::string>{"A<Edificio Objeto 100.0", "A1<A 40.0"}));
+  std::vector<std::shared_ptr<modelosBase::Model>> fuera;
+  for (const auto& e : p->getErroresExportacion()) fuera.push_back(e.objeto);
+  EXPECT_EQ(fuera, (std::vector<std::shared_ptr<modelosBase::Model>>{b, b1, b2}));
+}
+
+TEST(ConjuntosDelPuente, BorrarYEliminarInstancias) {
+  cargar();
+  const auto t = Tesk::crear();
+  const auto conjunto = [](const char* nombre) {
+    return tesk::mejoraEdificioCompleto({.nombre = Valor(nombre), .mejoras = Valor("m.tesk")});
+  };
+  const Valor a = conjunto("A"), b1 = conjunto("B"), b2 = conjunto("B");
+  t->listadoConjuntosMMUsuario = Valor::lista({a, b1, b2});
+  t->eliminarInstanciasConjuntos();
+  for (const Valor& c : t->listadoConjuntosMMUsuario.elementos())
+    EXPECT_TRUE(tesk::atributo(c, "conjuntomedidamejora").esNada());
+  t->borrarConjunto(Valor("B"));
+  ASSERT_EQ(t->listadoConjuntosMMUsuario.tamano(), 2u);
+  EXPECT_TRUE(t->listadoConjuntosMMUsuario[1].mismoObjeto(b2));
+  EXPECT_THROW(t->borrarConjunto(Valor("C")), comun::ErrorComplemento);
+  EXPECT_EQ(t->listadoConjuntosMMUsuario.tamano(), 2u);
+  Tesk::objects().reset();
+}
+
+}  // namespace
+}  // namespace interfazTesk

@@ -1,0 +1,670 @@
+// The criteria table page on a real display: its cells, its row events, reading it back and
+// checking the criteria, and the criteria wizard that holds it.
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/miWx/MiFrame.h"
+#include "externos/miWx/MiStaticText.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "miWx/BarraMandos.h"
+#include "miWx/CampoDecimal.h"
+#include "miWx/ayudaGrafica.h"
+#include "paneles/vistaReglasActuaciones.h"
+
+namespace paneles {
+namespace {
+
+using comun::Valor;
+using complemento::_C;
+using externos::CriterioMejora;
+using miWx::pruebas::procesarEventos;
+
+wxString W(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+// ---------------------------------------------------------------------------------------------
+// Helpers without windows.
+
+TEST(NombresDeControl, IdentificadorYCampo) {
+  EXPECT_EQ(nombreControlCriterio(7, "sePuedeMejorar"), "7-sePuedeMejorar");
+  EXPECT_EQ(nombreControlCriterio(12, "rendNominalACS"), "12-rendNominalACS");
+  struct Caso {
+    const char* nombre;
+    std::optional<ControlCriterio> esperado;
+  };
+  const Caso casos[] = {
+      {"7-sePuedeMejorar", ControlCriterio{7, "sePuedeMejorar"}},
+      {"12-rendNominalACS", ControlCriterio{12, "rendNominalACS"}},
+      {"7-a-b", std::nullopt},
+      {"x-prioridad", std::nullopt},
+      {"-prioridad", std::nullopt},
+      {"7", std::nullopt},
+      {"7x-boton", std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(leerNombreControlCriterio(c.nombre), c.esperado) << c.nombre;
+}
+
+TEST(TextosDeValores, ComoLosMuestraLaTabla) {
+  const std::pair<Valor, const char*> casos[] = {{Valor(3), "3"},       {Valor(3.0), "3.0"},
+                                                  {Valor(3.25), "3.25"}, {Valor(), ""},
+                                                  {Valor(30.0), "30.0"}, {Valor(0.1 + 0.2), "0.3"}};
+  for (const auto& [valor, texto] : casos) EXPECT_EQ(textoValorCriterio(valor), texto) << valor.repr();
+}
+
+TEST(TextosDeValores, IgualdadDeLaLectura) {
+  struct Caso {
+    Valor guardado, control;
+    bool igual;
+  };
+  const Caso casos[] = {{Valor(3), Valor(3.0), true},     {Valor(), Valor(), true},
+                        {Valor(), Valor(0.0), false},     {Valor(0.0), Valor(), false},
+                        {Valor(true), Valor(1.0), false}, {Valor(1), Valor(true), false},
+                        {Valor(true), Valor(true), true}, {Valor(false), Valor(true), false}};
+  for (const auto& c : casos)
+    EXPECT_EQ(mismoValorCriterio(c.guardado, c.control), c.igual) << c.guardado.repr() << " " << c.control.repr();
+}
+
+TEST(Renovables, MaximoAdmitidoYPlacas) {
+  struct Caso {
+    double superficie;
+    double maximo;
+    const char* texto;
+    std::int64_t placas;
+  };
+  const Caso casos[] = {{500.0, 100.0, "100.0", 40}, {0.0, 0.0, "0.0", 0},     {512.35, 102.47, "102.47", 40},
+                        {5.625, 1.13, "1.13", 0},    {13.375, 2.67, "2.67", 1}, {12.49, 2.5, "2.5", 1},
+                        {49.99, 10.0, "10.0", 4}};
+  for (const auto& c : casos) {
+    const double maximo = valorMaximoAdmitido(c.superficie);
+    EXPECT_EQ(maximo, c.maximo) << c.superficie;
+    EXPECT_EQ(comun::formato::textoFlotante(maximo), c.texto) << c.superficie;
+    EXPECT_EQ(numOrientativoPlacas(maximo), c.placas) << c.superficie;
+  }
+}
+
+TEST(ComprobacionCriterios, UnaLineaPorCampoConSuPrimerMensaje) {
+  EXPECT_EQ(lineasErroresCriterio("Aerotermia", {}), "");
+  EXPECT_EQ(lineasErroresCriterio("Solar", {{"porcACS", {"porcACS: uno", "porcACS: dos"}}, {"prioridad", {}}}),
+            "Criterio: Solar - Campo: porcACS -> Error: porcACS: uno\n"
+            "Criterio: Solar - Campo: prioridad -> Error: \n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page over an add-on project.
+
+class Pagina : public ::testing::Test {
+protected:
+  void SetUp() override {
+    interfazTesk::cargar();
+    externos::Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+    interfaz = interfazTesk::Proyecto::crear();
+    interfaz->tipoEdificio = Valor("Bloque de Viviendas");
+    proyecto = modelosBase::nuevo<externos::Proyecto>();
+    proyecto->proyectoInterfazTesk = interfaz;
+    complemento::vg().proyecto = proyecto;
+    CriterioMejora::creacionCriteriosDeMejora();
+    marco = std::make_unique<miWx::pruebas::MarcoPrueba>(wxSize(1100, 900));
+  }
+  void TearDown() override {
+    marco.reset();
+    complemento::vg().proyecto.reset();
+    externos::Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+  }
+
+  void elemento(const char* contacto, double area) {
+    auto c = interfazTesk::Cerramiento::crear({.proyecto = interfaz, .superficie = Valor(area), .nombre = Valor("E")});
+    c->tipo = Valor("Fachada");
+    c->enContactoCon = Valor(contacto);
+  }
+
+  PanelWizardCriterios* construir() {
+    auto* p = new PanelWizardCriterios(marco->get());
+    marco->get()->SetSizer(new wxBoxSizer(wxVERTICAL));
+    marco->get()->GetSizer()->Add(p, 1, wxEXPAND);
+    marco->get()->Layout();
+    procesarEventos();
+    return p;
+  }
+
+  static std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
+    return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C(nombre))}});
+  }
+  static std::string nombre(const char* criterioNombre, const char* campo) {
+    return nombreControlCriterio(criterio(criterioNombre)->id(), campo);
+  }
+  template <class T = wxWindow>
+  static T* control(PanelWizardCriterios* p, const std::string& nombreVentana) {
+    for (wxWindow* h : p->GetChildren())
+      if (h->GetName() == W(nombreVentana)) return dynamic_cast<T*>(h);
+    return nullptr;
+  }
+
+  std::shared_ptr<interfazTesk::Proyecto> interfaz;
+  std::shared_ptr<externos::Proyecto> proyecto;
+  std::unique_ptr<miWx::pruebas::MarcoPrueba> marco;
+};
+
+// One cell of a grid as the tests compare it.
+std::string describir(wxGBSizerItem* item) {
+  wxWindow* w = item->GetWindow();
+  const wxGBPosition pos = item->GetPos();
+  const wxGBSpan span = item->GetSpan();
+  std::string flags;
+  for (const auto& [bit, nombre] : std::vector<std::pair<int, const char*>>{
+           {wxEXPAND, "E"}, {wxTOP, "T"}, {wxLEFT, "L"}, {wxCENTER, "C"}, {wxRIGHT, "R"}, {wxBOTTOM, "B"}})
+    if (item->GetFlag() & bit) flags += nombre;
+  std::string texto;
+  if (auto* s = dynamic_cast<externos::MiStaticText*>(w)) texto = s->textoOriginal().utf8_string();
+  else if (auto* b = dynamic_cast<wxButton*>(w)) texto = b->GetLabel().utf8_string();
+  else if (auto* t = dynamic_cast<wxTextCtrl*>(w)) texto = t->GetValue().utf8_string();
+  else if (auto* c = dynamic_cast<wxCheckBox*>(w)) texto = c->GetValue() ? "[x]" : "[ ]";
+  return std::to_string(pos.GetRow()) + "," + std::to_string(pos.GetCol()) + " " + std::to_string(span.GetRowspan()) +
+         "x" + std::to_string(span.GetColspan()) + " " + flags + std::to_string(item->GetBorder()) + " " +
+         std::to_string(w->GetMinSize().x) + "w " +
+         w->GetName().utf8_string() + " «" + texto + "»";
+}
+
+std::vector<std::string> celdas(wxGridBagSizer* grid) {
+  std::vector<std::string> r;
+  for (auto* nodo = grid->GetChildren().GetFirst(); nodo; nodo = nodo->GetNext())
+    r.push_back(describir(static_cast<wxGBSizerItem*>(nodo->GetData())));
+  return r;
+}
+
+// The expected cells of a group: headers of row 0, then per row label, box, priority and own cells.
+struct Fila {
+  const char* nombre;
+  std::vector<std::string> propias;  // own cells after the priority
+};
+
+std::string cab(int col, int span, const char* flags, int ancho, const char* texto) {
+  return "0," + std::to_string(col) + " 1x" + std::to_string(span) + " " + flags + "10 " + std::to_string(ancho) +
+         "w staticTextTitulo «" + _C(texto) + "»";
+}
+
+TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
+  struct Caso {
+    const char* tipo;
+    bool conPatios;
+  };
+  const Caso casos[] = {{"Unifamiliar", false},
+                        {"unifamiliar", true},
+                        {"Unifamiliar ", true},
+                        {"Bloque de Viviendas", true},
+                        {"", true}};
+  criterio("Aislamiento cubiertas")->prioridad = Valor(3.0);
+  criterio("Climatización bombas de calor")->rendNominalACS = Valor(2.0);
+  criterio("Climatización bombas de calor")->rendNominalCal = Valor(3.25);
+  criterio("Climatización bombas de calor")->rendNominalRef = Valor(4);
+  criterio("Solar térmica")->porcACS = Valor(30.0);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.tipo);
+    interfaz->tipoEdificio = Valor(caso.tipo);
+    auto* p = construir();
+
+    auto fila = [&](int r, const char* n, const std::string& prioridad, const std::vector<std::string>& propias) {
+      const auto c = criterio(n);
+      const std::string rs = std::to_string(r);
+      std::vector<std::string> v = {
+          rs + ",0 1x1 ETL10 300w " + _C(n) + " «" + _C(n) + "»",
+          rs + ",1 1x1 TC10 75w " + nombre(n, "sePuedeMejorar") + (c->sePuedeMejorar.verdad() ? " «[x]»" : " «[ ]»"),
+          rs + ",2 1x1 ETL10 75w " + nombre(n, "prioridad") + " «" + prioridad + "»"};
+      for (const auto& x : propias) v.push_back(rs + "," + x);
+      return v;
+    };
+    auto boton = [&](const char* n) {
+      return "3 1x1 ETL10 150w " + nombre(n, "boton") + " «" + _C("Seleccionar elementos") + "»";
+    };
+    auto concatenar = [](std::vector<std::vector<std::string>> partes) {
+      std::vector<std::string> r;
+      for (auto& x : partes) r.insert(r.end(), x.begin(), x.end());
+      return r;
+    };
+    auto cabeceras = [](const char* titulo, std::vector<std::string> propias) {
+      std::vector<std::string> r = {cab(0, 1, "ETL", 300, titulo), cab(1, 1, "ETC", 150, "¿Se puede mejorar?"),
+                                    cab(2, 1, "ETL", 75, "Prioridad")};
+      r.insert(r.end(), propias.begin(), propias.end());
+      return r;
+    };
+
+    std::vector<std::vector<std::string>> envolvente = {cabeceras(
+        "Parámetros envolvente térmica maciza", {cab(3, 2, "ETL", 200, "Seleccionar elementos")})};
+    int r = 1;
+    envolvente.push_back(fila(r++, "Rehabilitación fachadas", "1", {boton("Rehabilitación fachadas")}));
+    if (caso.conPatios) envolvente.push_back(fila(r++, "Aislamiento patios", "2", {boton("Aislamiento patios")}));
+    envolvente.push_back(fila(r++, "Aislamiento cubiertas", "3.0", {boton("Aislamiento cubiertas")}));
+    envolvente.push_back(fila(r++, "Aislamiento forjado inferior", "4", {boton("Aislamiento forjado inferior")}));
+    EXPECT_EQ(celdas(p->gridBagSizer2), concatenar(envolvente));
+    EXPECT_EQ(p->gridBagSizer2->GetRows(), caso.conPatios ? 5 : 4);
+
+    EXPECT_EQ(celdas(p->gridBagSizer3),
+              concatenar({cabeceras("Parámetros huecos", {cab(3, 2, "ETL", 200, "Seleccionar elementos")}),
+                          fila(1, "Doblado de ventanas", "5", {boton("Doblado de ventanas")}),
+                          fila(2, "Sustitución ventanas", "6", {boton("Sustitución ventanas")})}));
+
+    auto rend = [&](const char* n, const char* a, const char* c, const char* f) {
+      return std::vector<std::string>{"3 1x1 ETL10 50w " + nombre(n, "rendNominalACS") + " «" + a + "»",
+                                      "4 1x1 ETL10 50w " + nombre(n, "rendNominalCal") + " «" + c + "»",
+                                      "5 1x1 ETL10 50w " + nombre(n, "rendNominalRef") + " «" + f + "»"};
+    };
+    const std::string cabRend = " 1x1 ETL10 100w staticTextTitulo «";
+    EXPECT_EQ(celdas(p->gridBagSizer5),
+              concatenar({cabeceras("Parámetros climatización",
+                                    {"0,3" + cabRend + _C("Rendimiento Nominal ACS") + "»",
+                                     "0,4" + cabRend + _C("Rendimiento Nominal Cal") + "»",
+                                     "0,5" + cabRend + _C("Rendimiento Nominal Ref") + "»"}),
+                          fila(1, "Climatización bombas de calor", "7", rend("Climatización bombas de calor", "2.0", "3.25", "4")),
+                          fila(2, "Bomba de calor sólo para ACS", "8", rend("Bomba de calor sólo para ACS", "", "", "")),
+                          fila(3, "Aerotermia", "9", rend("Aerotermia", "", "", ""))}));
+
+    EXPECT_EQ(celdas(p->gridBagSizer6),
+              concatenar({{cab(0, 1, "ETL", 300, "Parámetros renovables"),
+                           "2,5 1x1 ETL10 225w staticTextTitulo «" + _C("Valor máximo admitido:") + " 0.0»",
+                           "3,5 1x1 ETL10 225w staticTextTitulo «" + _C("Núm. orientativo de placas:") + " 0»",
+                           cab(1, 1, "ETC", 150, "¿Se puede mejorar?"), cab(2, 1, "ETL", 75, "Prioridad"),
+                           cab(3, 3, "ETL", 200, "Porc ACS/ Superf. cubiertas")},
+                          fila(1, "Solar térmica", "10", {"3 1x2 ETL10 75w " + nombre("Solar térmica", "porcACS") + " «30.0»"}),
+                          fila(2, "Fotovoltaica", "11",
+                               {"3 1x2 ETL10 75w " + nombre("Fotovoltaica", "superficieCubiertas") + " «»"})}));
+    marco->get()->SetSizer(nullptr);
+    p->Destroy();
+    procesarEventos();
+  }
+}
+
+TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
+  elemento("aire", 300.0);
+  elemento("aire", 200.0);
+  elemento("terreno", 80.0);
+  auto* p = construir();
+  // Six grids stacked in the box, no gaps, 5 above and left.
+  ASSERT_EQ(p->GetSizer(), p->boxSizer1);
+  const std::vector<wxGridBagSizer*> grids = {p->gridBagSizer0, p->gridBagSizer1, p->gridBagSizer2,
+                                              p->gridBagSizer3, p->gridBagSizer5, p->gridBagSizer6};
+  ASSERT_EQ(p->boxSizer1->GetItemCount(), grids.size());
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    wxSizerItem* item = p->boxSizer1->GetItem(i);
+    EXPECT_EQ(item->GetSizer(), grids[i]);
+    EXPECT_EQ(item->GetFlag(), wxEXPAND | wxTOP | wxLEFT);
+    EXPECT_EQ(item->GetBorder(), 5);
+    EXPECT_EQ(grids[i]->GetHGap(), 0);
+    EXPECT_EQ(grids[i]->GetVGap(), 0);
+  }
+  // Introduction and title: one identifier, drawn once.
+  for (wxGridBagSizer* g : {p->gridBagSizer0, p->gridBagSizer1}) {
+    wxWindow* w = g->FindItemAtPosition(wxGBPosition(0, 0))->GetWindow();
+    EXPECT_EQ(w->GetId(), wxID_STATICTEXTTITULO());
+    EXPECT_EQ(w->GetName(), "staticTextTitulo");
+    EXPECT_EQ(g->FindItemAtPosition(wxGBPosition(0, 0))->GetBorder(), 0);
+  }
+  EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer1->FindItemAtPosition(wxGBPosition(0, 0))->GetWindow())
+                ->textoOriginal(),
+            W(_C("Criterios de generación de las mejoras")));
+  EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer0->FindItemAtPosition(wxGBPosition(0, 0))->GetWindow())
+                ->textoOriginal(),
+            W(_C("Se han establecido los criterios de intevención priorizándolos en función de su facilidad de "
+                 "ejecución. Se pueden modificar los criterios escogiendo los elementos a mejorar, su orden de "
+                 "prioridad y sus características en la tabla siguiente:")));
+  // The efficiency headers are the tall ones.
+  for (int columna = 3; columna <= 5; ++columna)
+    EXPECT_GE(p->gridBagSizer5->FindItemAtPosition(wxGBPosition(0, columna))->GetWindow()->GetMinSize().y, 45);
+  // Every decimal field carries identifier 0.
+  for (wxWindow* h : p->GetChildren())
+    if (dynamic_cast<miWx::CampoDecimal*>(h)) {
+      EXPECT_EQ(h->GetId(), 0) << h->GetName();
+    }
+  // The envelope button follows the criterion; the window button starts enabled.
+  EXPECT_TRUE(control(p, nombre("Rehabilitación fachadas", "boton"))->IsEnabled());
+  EXPECT_FALSE(control(p, nombre("Aislamiento patios", "boton"))->IsEnabled());
+  EXPECT_FALSE(control<wxCheckBox>(p, nombre("Aislamiento patios", "sePuedeMejorar"))->GetValue());
+  // Area in contact with air 500 m².
+  EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(2, 5))->GetWindow())
+                ->textoOriginal(),
+            W(_C("Valor máximo admitido:") + " 100.0"));
+  EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(3, 5))->GetWindow())
+                ->textoOriginal(),
+            W(_C("Núm. orientativo de placas:") + " 40"));
+}
+
+TEST_F(Pagina, UnaVentanaQueNoSePuedeMejorarTieneSuBotonHabilitado) {
+  criterio("Doblado de ventanas")->sePuedeMejorar = Valor(false);
+  auto* p = construir();
+  EXPECT_FALSE(control<wxCheckBox>(p, nombre("Doblado de ventanas", "sePuedeMejorar"))->GetValue());
+  EXPECT_TRUE(control(p, nombre("Doblado de ventanas", "boton"))->IsEnabled());
+}
+
+TEST_F(Pagina, UnCriterioQueFaltaImpideLaPaginaYLoNombra) {
+  criterio("Aerotermia")->delete_();
+  const std::size_t antes = marco->get()->GetChildren().size();
+  try {
+    new PanelWizardCriterios(marco->get());
+    FAIL() << "sin error";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("«" + _C("Aerotermia") + "»"), std::string::npos) << e.what();
+  }
+  procesarEventos();
+  EXPECT_EQ(marco->get()->GetChildren().size(), antes);
+}
+
+// Presses the space bar on a focused control.
+void pulsarEspacio(wxWindow* w) {
+  w->SetFocus();
+  procesarEventos(10);
+  wxUIActionSimulator sim;
+  sim.Char(' ');
+  procesarEventos(20);
+}
+
+TEST_F(Pagina, LaCasillaDeUnaFilaConBotonHabilitaSoloSuBoton) {
+  auto* p = construir();
+  const std::string fachadas = nombre("Rehabilitación fachadas", "sePuedeMejorar");
+  auto* casilla = control<wxCheckBox>(p, fachadas);
+  auto* boton = control(p, nombre("Rehabilitación fachadas", "boton"));
+  auto* otroBoton = control(p, nombre("Aislamiento cubiertas", "boton"));
+  ASSERT_TRUE(casilla->GetValue());
+
+  struct Paso {
+    bool marcada;
+    const char* salida;
+  };
+  for (const Paso& paso : {Paso{false, "False\n"}, Paso{true, "True\n"}}) {
+    testing::internal::CaptureStdout();
+    pulsarEspacio(casilla);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), paso.salida);
+    EXPECT_EQ(casilla->GetValue(), paso.marcada);
+    EXPECT_EQ(boton->IsEnabled(), paso.marcada);
+    EXPECT_TRUE(otroBoton->IsEnabled());
+  }
+  // The criterion changes only when the page is read back.
+  EXPECT_EQ(criterio("Rehabilitación fachadas")->sePuedeMejorar, Valor(true));
+
+  // A window row: its button goes off with its box, even though it started enabled.
+  auto* ventanas = control<wxCheckBox>(p, nombre("Sustitución ventanas", "sePuedeMejorar"));
+  testing::internal::CaptureStdout();
+  pulsarEspacio(ventanas);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "False\n");
+  EXPECT_FALSE(control(p, nombre("Sustitución ventanas", "boton"))->IsEnabled());
+  EXPECT_TRUE(control(p, nombre("Doblado de ventanas", "boton"))->IsEnabled());
+
+  // A heat-pump box: nothing written, nothing switched.
+  std::map<wxWindow*, bool> estados;
+  for (wxWindow* h : p->GetChildren()) estados[h] = h->IsEnabled();
+  testing::internal::CaptureStdout();
+  pulsarEspacio(control(p, nombre("Aerotermia", "sePuedeMejorar")));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  for (wxWindow* h : p->GetChildren()) EXPECT_EQ(h->IsEnabled(), estados[h]) << h->GetName();
+}
+
+// The tab key visits the page's children in their order, skipping what takes no keyboard focus.
+TEST_F(Pagina, ElOrdenDeTabulacionSigueLasFilas) {
+  auto* p = construir();
+  std::vector<wxString> enfocables;
+  for (wxWindow* h : p->GetChildren())
+    if (h->AcceptsFocusFromKeyboard()) enfocables.push_back(h->GetName());
+  const std::vector<std::string> orden = {
+      nombre("Rehabilitación fachadas", "sePuedeMejorar"), nombre("Rehabilitación fachadas", "prioridad"),
+      nombre("Rehabilitación fachadas", "boton"),          nombre("Aislamiento patios", "sePuedeMejorar"),
+      nombre("Aislamiento patios", "prioridad"),           nombre("Aislamiento patios", "boton")};
+  ASSERT_GE(enfocables.size(), orden.size());
+  for (std::size_t i = 0; i < orden.size(); ++i) EXPECT_EQ(enfocables[i], W(orden[i])) << i;
+  // A heat-pump row: box, priority, then its three efficiencies.
+  const auto aerotermia = std::find(enfocables.begin(), enfocables.end(), W(nombre("Aerotermia", "sePuedeMejorar")));
+  ASSERT_LE(aerotermia + 5, enfocables.end());
+  EXPECT_EQ(std::vector<wxString>(aerotermia, aerotermia + 5),
+            (std::vector<wxString>{W(nombre("Aerotermia", "sePuedeMejorar")), W(nombre("Aerotermia", "prioridad")),
+                                   W(nombre("Aerotermia", "rendNominalACS")), W(nombre("Aerotermia", "rendNominalCal")),
+                                   W(nombre("Aerotermia", "rendNominalRef"))}));
+}
+
+TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
+  criterio("Aislamiento cubiertas")->prioridad = Valor(3);
+  auto* p = construir();
+
+  // Untouched: every field written again, the flag left alone; the stored 3 comes back as 3.0.
+  p->cogerDatos();
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
+  EXPECT_TRUE(criterio("Aislamiento cubiertas")->prioridad.esFlotante());
+  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, Valor(3.0));
+  EXPECT_TRUE(criterio("Aerotermia")->rendNominalACS.esNada());
+
+  // Typed with a decimal comma.
+  auto* prioridad = control<wxTextCtrl>(p, nombre("Doblado de ventanas", "prioridad"));
+  prioridad->SetFocus();
+  prioridad->SelectAll();
+  procesarEventos(10);
+  wxUIActionSimulator sim;
+  sim.Text("2,5");
+  procesarEventos(20);
+  ASSERT_EQ(prioridad->GetValue(), "2,5");
+  p->cogerDatos();
+  EXPECT_EQ(criterio("Doblado de ventanas")->prioridad, Valor(2.5));
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+
+  // An emptied field stores none; letters too.
+  proyecto->seHanActualizadoCriterios = Valor(false);
+  control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("");
+  control<wxTextCtrl>(p, nombre("Solar térmica", "prioridad"))->SetValue("abc");
+  p->cogerDatos();
+  EXPECT_TRUE(criterio("Aerotermia")->prioridad.esNada());
+  EXPECT_TRUE(criterio("Solar térmica")->prioridad.esNada());
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+
+  // The forced values go to the field the control names; a box to sePuedeMejorar.
+  control<wxTextCtrl>(p, nombre("Solar térmica", "porcACS"))->SetValue("60");
+  control<wxTextCtrl>(p, nombre("Fotovoltaica", "superficieCubiertas"))->SetValue("12,5");
+  control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("3");
+  control<wxCheckBox>(p, nombre("Aislamiento patios", "sePuedeMejorar"))->SetValue(true);
+  p->cogerDatos();
+  EXPECT_EQ(criterio("Solar térmica")->porcACS, Valor(60.0));
+  EXPECT_TRUE(criterio("Solar térmica")->superficieCubiertas.esNada());
+  EXPECT_EQ(criterio("Fotovoltaica")->superficieCubiertas, Valor(12.5));
+  EXPECT_TRUE(criterio("Fotovoltaica")->porcACS.esNada());
+  EXPECT_EQ(criterio("Bomba de calor sólo para ACS")->rendNominalRef, Valor(3.0));
+  EXPECT_EQ(criterio("Aislamiento patios")->sePuedeMejorar, Valor(true));
+
+  // A kind derived from the decimal field is not read.
+  struct CampoDerivado : miWx::CampoDecimal {
+    using miWx::CampoDecimal::CampoDecimal;
+  };
+  new CampoDerivado(p, 0, "9", wxDefaultPosition, wxDefaultSize, 0, W(nombre("Aerotermia", "prioridad")),
+                    {.mensajeError = "x"});
+  control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("5");
+  p->cogerDatos();
+  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(5.0));
+}
+
+TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
+  auto* p = construir();
+  control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("8");
+  control<wxCheckBox>(p, nombre("Fotovoltaica", "sePuedeMejorar"))->SetValue(false);
+  for (const char* malo : {"999999-sePuedeMejorar", "7-a-b"}) {
+    auto* extra = new externos::MiCheckBox(p, malo);
+    try {
+      p->cogerDatos();
+      FAIL() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("«") + malo + "»"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
+    EXPECT_EQ(criterio("Fotovoltaica")->sePuedeMejorar, Valor(true));
+    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
+    extra->Destroy();
+  }
+  // A field name the criterion does not have.
+  new miWx::CampoDecimal(p, 0, "1", wxDefaultPosition, wxDefaultSize, 0, W(nombre("Aerotermia", "color")));
+  EXPECT_THROW(p->cogerDatos(), comun::ErrorComplemento);
+  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
+}
+
+TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
+  auto* p = construir();
+  control<wxCheckBox>(p, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->SetValue(false);
+  control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("1,5");
+  control<wxTextCtrl>(p, nombre("Climatización bombas de calor", "rendNominalCal"))->SetValue("3.8");
+  p->cogerDatos();
+  marco->get()->SetSizer(nullptr);
+  p->Destroy();
+  procesarEventos();
+
+  auto* q = construir();
+  EXPECT_FALSE(control<wxCheckBox>(q, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->GetValue());
+  EXPECT_FALSE(control(q, nombre("Rehabilitación fachadas", "boton"))->IsEnabled());
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aislamiento forjado inferior", "prioridad"))->GetValue(), "1.5");
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Climatización bombas de calor", "rendNominalCal"))->GetValue(), "3.8");
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aerotermia", "prioridad"))->GetValue(), "9.0");
+}
+
+TEST_F(Pagina, ComprobarDatosListaLosCriteriosEnErrorEnOrdenDeRegistro) {
+  auto* p = construir();
+  EXPECT_EQ(p->comprobarDatos(), std::make_pair(true, std::string()));
+
+  // What the page shows reaches the check only through cogerDatos.
+  control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("");
+  EXPECT_EQ(p->comprobarDatos(), std::make_pair(true, std::string()));
+  p->cogerDatos();
+  EXPECT_EQ(p->comprobarDatos(),
+            std::make_pair(false, "Criterio: " + _C("Aerotermia") +
+                                      " - Campo: prioridad -> Error: prioridad: es un dato obligatorio\n"));
+
+  criterio("Aerotermia")->prioridad = Valor(9);
+  criterio("Doblado de ventanas")->prioridad = Valor(0.0);
+  criterio("Doblado de ventanas")->espesorAislamiento = Valor(-1.0);
+  criterio("Solar térmica")->porcACS = Valor(120.0);
+  EXPECT_EQ(p->comprobarDatos(),
+            std::make_pair(false, "Criterio: " + _C("Doblado de ventanas") +
+                                      " - Campo: prioridad -> Error: prioridad: debe ser mayor o igual que 1.0\n"
+                                      "Criterio: " + _C("Doblado de ventanas") +
+                                      " - Campo: espesorAislamiento -> Error: espesorAislamiento: debe ser mayor o "
+                                      "igual que 0.0\n"
+                                      "Criterio: " + _C("Solar térmica") +
+                                      " - Campo: porcACS -> Error: porcACS: debe ser menor o igual que 100.0\n"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The criteria wizard that holds the page.
+
+class Asistente : public Pagina {
+protected:
+  void SetUp() override {
+    Pagina::SetUp();
+    anterior = externos::mostrarMensajeError();
+    externos::mostrarMensajeError() = [this](const std::string& m, const std::string& t) {
+      mensajes.emplace_back(m, t);
+    };
+    host = new wxFrame(nullptr, wxID_ANY, "Tesk", wxPoint(0, 0), wxSize(300, 200));
+    host->Show();
+  }
+  void TearDown() override {
+    externos::mostrarMensajeError() = anterior;
+    host->Destroy();
+    procesarEventos();
+    Pagina::TearDown();
+  }
+
+  externos::WizardCriteriosGeneracionMejoras* abrir() {
+    auto* w = new externos::WizardCriteriosGeneracionMejoras(host);
+    w->Show();
+    w->MakeModal(true);
+    procesarEventos();
+    return w;
+  }
+  static bool abierto(wxWindow* w) {
+    for (wxWindow* t : wxTopLevelWindows)
+      if (t == w && !t->IsBeingDeleted()) return true;
+    return false;
+  }
+
+  externos::MostrarMensajeError anterior;
+  std::vector<std::pair<std::string, std::string>> mensajes;
+  wxFrame* host = nullptr;
+};
+
+TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
+  auto* w = abrir();
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones);
+  EXPECT_FALSE(barra.buttonInforme->IsShown());
+  EXPECT_FALSE(barra.buttonVerConjuntos->IsShown());
+  EXPECT_FALSE(barra.buttonCambiarCriterios->IsShown());
+  EXPECT_TRUE(barra.buttonGuardarCriterios->IsShown());
+  EXPECT_TRUE(barra.buttonAnterior->IsShown());
+  EXPECT_FALSE(host->IsEnabled());
+  // The page is larger than the wizard's body: it scrolls both ways.
+  const wxSize virtual_ = w->pagina().GetVirtualSize(), visible = w->pagina().GetClientSize();
+  EXPECT_GT(virtual_.x, visible.x);
+  EXPECT_GT(virtual_.y, visible.y);
+  EXPECT_TRUE(w->pagina().HasScrollbar(wxVERTICAL));
+
+  auto& p = w->pagina();
+  control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("");
+  wxCommandEvent e(wxEVT_BUTTON);
+  w->OnButtonGuardarCriterios(e);
+  procesarEventos();
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0].first,
+            "Criterio: " + _C("Aerotermia") + " - Campo: prioridad -> Error: prioridad: es un dato obligatorio\n");
+  EXPECT_EQ(mensajes[0].second, _C("Error"));
+  EXPECT_TRUE(abierto(w));
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+
+  control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("2");
+  w->OnButtonGuardarCriterios(e);
+  procesarEventos();
+  EXPECT_EQ(mensajes.size(), 1u);
+  EXPECT_FALSE(abierto(w));
+  EXPECT_TRUE(host->IsEnabled());
+  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(2.0));
+}
+
+TEST_F(Asistente, AnteriorCierraSinTomarLaPagina) {
+  auto* w = abrir();
+  control<wxTextCtrl>(&w->pagina(), nombre("Aerotermia", "prioridad"))->SetValue("4");
+  wxCommandEvent e(wxEVT_BUTTON);
+  w->OnButtonAnterior(e);
+  procesarEventos();
+  EXPECT_FALSE(abierto(w));
+  EXPECT_TRUE(host->IsEnabled());
+  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
+}
+
+// A wizard opened from the page hands modality back to the criteria wizard when it closes.
+TEST_F(Asistente, AlCerrarUnAsistenteAbiertoDesdeLaPaginaElAsistenteDeCriteriosSigueModal) {
+  auto* w = abrir();
+  auto* excepciones = new miWx::AsistenteBase(
+      &w->pagina(), {.PanelCuerpo = [](wxWindow* p) { return new miWx::LienzoBase(p); }, .title = "excepciones"});
+  excepciones->Show();
+  excepciones->MakeModal(true);
+  procesarEventos();
+  EXPECT_FALSE(w->IsEnabled());
+  EXPECT_FALSE(host->IsEnabled());
+  excepciones->funcionCerrarPantalla();
+  procesarEventos();
+  EXPECT_TRUE(w->IsEnabled());
+  EXPECT_FALSE(host->IsEnabled());
+  EXPECT_TRUE(externos::esModal(w));
+  w->funcionCerrarPantalla();
+  procesarEventos();
+  EXPECT_TRUE(host->IsEnabled());
+}
+
+}  // namespace
+}  // namespace paneles
