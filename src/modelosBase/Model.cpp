@@ -329,17 +329,17 @@ void Model::delete_(const Clase* claseExclusionAscendente) {
 
 std::shared_ptr<Model> Model::duplicar(const Criterios& campos) const {
   auto copia = claseModelo().crearObjeto();
-  copiarCampos(*copia, campos);
+  volcarCamposEn(*copia, campos);
   return copia;
 }
 
 std::shared_ptr<Model> Model::copiaAislada(const Criterios& campos) const {
   auto copia = claseModelo().crearObjetoAislado();
-  copiarCampos(*copia, campos);
+  volcarCamposEn(*copia, campos);
   return copia;
 }
 
-void Model::copiarCampos(Model& copia, const Criterios& campos) const {
+void Model::volcarCamposEn(Model& copia, const Criterios& campos) const {
   auto& yo = const_cast<Model&>(*this);
   const auto dado = [&](const std::string& nombre) {
     return std::any_of(campos.begin(), campos.end(), [&](const auto& c) { return c.first == nombre; });

@@ -172,7 +172,7 @@ private:
 
   void preparar(bool aislado);
   // Field values of this object into `copia`, then the given ones.
-  void copiarCampos(Model& copia, const Criterios& campos) const;
+  void volcarCamposEn(Model& copia, const Criterios& campos) const;
   const DescriptorCampo& campoDeclarado(std::string_view nombre) const;
   std::vector<std::string> erroresDeCampo(const DescriptorCampo& campo, const OpcionesValidacion& opciones);
   std::vector<std::string> erroresDeOpciones(const DescriptorCampo& campo, bool requerido) const;

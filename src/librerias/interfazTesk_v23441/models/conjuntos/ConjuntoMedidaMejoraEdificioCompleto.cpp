@@ -9,7 +9,6 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 namespace interfazTesk {
 
@@ -236,8 +235,8 @@ bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambios_instalaciones_SolarTermic
 }
 
 bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambios_instalaciones_iluminacion() const {
-  const double base = potenciaInstalada(proyectoBase()->instalacionesIluminacion());
-  return base != potenciaInstalada(proyectoMejoradoDelConjunto()->instalacionesIluminacion());
+  const double base = proyectoBase()->potenciaInstaladaIluminacion();
+  return base != proyectoMejoradoDelConjunto()->potenciaInstaladaIluminacion();
 }
 
 namespace {

@@ -67,16 +67,6 @@ double Iluminacion::veei() const {
   return p / s / e * 100.0;
 }
 
-double potenciaInstalada(const std::vector<std::shared_ptr<Model>>& iluminaciones) {
-  double total = 0.0;
-  for (const auto& m : iluminaciones) {
-    const auto i = std::dynamic_pointer_cast<const Iluminacion>(m);
-    if (!i) throw ErrorComplemento(m->repr() + ": no es una instalación de iluminación");
-    total += i->potencia();
-  }
-  return total;
-}
-
 double Iluminacion::potenciaReal() const {
   const auto proyecto = proyectoPadre();
   const Valor area = zona ? zona->superficie : proyecto->superficie;

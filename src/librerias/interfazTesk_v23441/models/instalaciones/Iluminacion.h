@@ -58,10 +58,6 @@ protected:
   double numeroCampo(const comun::Valor& valor, const char* campo) const { return numeroDeCampo(*this, valor, campo); }
 };
 
-// W: Σ `potencia` of lighting installations (installed power, no daylight correction), 0 for none;
-// anything that is not lighting throws naming it.
-double potenciaInstalada(const std::vector<std::shared_ptr<modelosBase::Model>>& iluminaciones);
-
 class IluminacionConocida : public Iluminacion {
   DECLARAR_MODELO(Iluminacion)
 

@@ -6,7 +6,6 @@
 
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/copiaInstalacion.h"
 
@@ -121,7 +120,7 @@ bool MedidaMejoraInstalaciones::hay_cambios_instalaciones_contribucionesEnergeti
 
 bool MedidaMejoraInstalaciones::hay_cambios_instalaciones_iluminacion() const {
   const auto proyecto = proyectoDeMedida(*this);
-  return potenciaInstalada(proyecto->instalacionesIluminacion()) != conjunto->potenciaInstaladaIluminacion();
+  return proyecto->potenciaInstaladaIluminacion() != conjunto->potenciaInstaladaIluminacion();
 }
 
 bool MedidaMejoraInstalaciones::hay_cambios_instalaciones_SolarTermicaACS() const {
