@@ -164,7 +164,12 @@ bool Clase::duplicarDescendientes() const {
 
 std::shared_ptr<Model> Clase::crearObjeto() const {
   if (!fabrica_) throw comun::ErrorComplemento("No se pueden crear objetos de la clase " + nombre_);
-  return fabrica_();
+  return fabrica_(false);
+}
+
+std::shared_ptr<Model> Clase::crearObjetoAislado() const {
+  if (!fabrica_) throw comun::ErrorComplemento("No se pueden crear objetos de la clase " + nombre_);
+  return fabrica_(true);
 }
 
 }  // namespace modelosBase

@@ -86,6 +86,8 @@ public:
 
   // A new, registered object of this class (concrete classes only).
   std::shared_ptr<Model> crearObjeto() const;
+  // A new object of this class that enters no registry (Model::copiaAislada).
+  std::shared_ptr<Model> crearObjetoAislado() const;
 
 private:
   void completar();  // linearization, inherited fields and registries, after configuration
@@ -105,7 +107,7 @@ private:
   std::map<std::string, Validador, std::less<>> validadores_;
   std::unique_ptr<Manager> registro_;
   std::vector<Manager*> registrosDeObjetos_;
-  std::function<std::shared_ptr<Model>()> fabrica_;
+  std::function<std::shared_ptr<Model>(bool aislado)> fabrica_;
   std::optional<std::string> nombreTabla_;
   std::optional<std::vector<std::string>> columnasTabla_;
   std::optional<std::vector<std::string>> listaAtributosObligatorios_;

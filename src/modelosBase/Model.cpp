@@ -20,9 +20,10 @@ std::string Model::nombreClase() const { return claseModelo().nombre(); }
 
 std::string Model::repr() const { return "<" + nombreClase() + " " + std::to_string(id_) + ">"; }
 
-void Model::preparar() {
+void Model::preparar(bool aislado) {
   static std::atomic<std::int64_t> siguienteId{1};
   id_ = siguienteId++;
+  aislado_ = aislado;
   const Clase& c = claseModelo();
   for (const DescriptorCampo* campo : c.campos()) {
     if (campo->esRelacion()) {
@@ -31,6 +32,7 @@ void Model::preparar() {
       campo->valor(*this) = campo->definicion.porDefecto->copiaProfunda();
     }
   }
+  if (aislado_) return;
   const auto& registros = c.registrosDeObjetos();
   if (registros.empty()) throw ErrorComplemento("La clase " + c.nombre() + " no tiene registro de objetos");
   for (Manager* m : registros) m->anadir(shared_from_this());
@@ -119,11 +121,15 @@ void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Mo
   if (campo.definicion.tipo == TipoCampo::OneToOne) {
     // One child at a time: a new one detaches the former.
     auto& actual = inversosUnicos_[nombre];
-    if (const auto anterior = actual.lock(); anterior && anterior != hijo) campo.relacion(*anterior).soltarSinQuitar();
+    if (const auto anterior = actual.lock(); anterior && anterior != hijo) {
+      campo.relacion(*anterior).soltarSinQuitar();
+      soltarRetenido(anterior.get());
+    }
     actual = hijo;
   } else {
     inversos_[nombre].push_back(hijo);
   }
+  if (aislado_ && hijo->aislado_) retenidos_.push_back(hijo);
 }
 
 void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
@@ -141,6 +147,12 @@ void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
     auto& lista = it->second;
     lista.erase(std::remove_if(lista.begin(), lista.end(), sale), lista.end());
   }
+  if (hijo) soltarRetenido(hijo);
+}
+
+void Model::soltarRetenido(const Model* hijo) {
+  retenidos_.erase(std::remove_if(retenidos_.begin(), retenidos_.end(), [hijo](const auto& r) { return r.get() == hijo; }),
+                   retenidos_.end());
 }
 
 // --- Validation --------------------------------------------------------------------------------
@@ -316,21 +328,31 @@ void Model::delete_(const Clase* claseExclusionAscendente) {
 }
 
 std::shared_ptr<Model> Model::duplicar(const Criterios& campos) const {
-  auto& yo = const_cast<Model&>(*this);
   auto copia = claseModelo().crearObjeto();
+  volcarCamposEn(*copia, campos);
+  return copia;
+}
+
+std::shared_ptr<Model> Model::copiaAislada(const Criterios& campos) const {
+  auto copia = claseModelo().crearObjetoAislado();
+  volcarCamposEn(*copia, campos);
+  return copia;
+}
+
+void Model::volcarCamposEn(Model& copia, const Criterios& campos) const {
+  auto& yo = const_cast<Model&>(*this);
   const auto dado = [&](const std::string& nombre) {
     return std::any_of(campos.begin(), campos.end(), [&](const auto& c) { return c.first == nombre; });
   };
   for (const DescriptorCampo* campo : claseModelo().campos()) {
     if (campo->esRelacion()) {
       // A relation given below is set only once: a one-to-one copy never takes the original's partner.
-      if (!dado(campo->nombre)) campo->relacion(*copia).asignar(campo->relacion(yo).destino());
+      if (!dado(campo->nombre)) campo->relacion(copia).asignar(campo->relacion(yo).destino());
     } else {
-      campo->valor(*copia) = campo->valor(yo).copiaProfunda();
+      campo->valor(copia) = campo->valor(yo).copiaProfunda();
     }
   }
-  for (const auto& [nombre, valor] : campos) copia->asignar(nombre, valor);
-  return copia;
+  for (const auto& [nombre, valor] : campos) copia.asignar(nombre, valor);
 }
 
 }  // namespace modelosBase

@@ -34,6 +34,12 @@ class Model;
 template <class T>
 std::shared_ptr<T> nuevo();
 
+namespace detalle {
+// Makes and prepares an object; a detached one enters no registry.
+template <class T>
+std::shared_ptr<T> construir(bool aislado);
+}  // namespace detalle
+
 // The options of one field as this object sees them; `required`, `min`, `max` and `choices` may be set
 // per object.
 class DescriptorInstancia {
@@ -67,7 +73,7 @@ protected:
   class Llave {
     Llave() = default;
     template <class T>
-    friend std::shared_ptr<T> nuevo();
+    friend std::shared_ptr<T> detalle::construir(bool aislado);
   };
 
 public:
@@ -135,6 +141,15 @@ public:
   std::shared_ptr<T> duplicar(const Criterios& campos = {}) const {
     return std::static_pointer_cast<T>(duplicar(campos));
   }
+  // The same copy kept out of sight: it enters no registry, and targets that are ordinary objects do
+  // not list it in their reverse lists (its relations still read them). A detached target lists its
+  // detached children and keeps them alive, so a detached tree lives while its root is held.
+  std::shared_ptr<Model> copiaAislada(const Criterios& campos = {}) const;
+  template <class T>
+  std::shared_ptr<T> copiaAislada(const Criterios& campos = {}) const {
+    return std::static_pointer_cast<T>(copiaAislada(campos));
+  }
+  bool esAislado() const { return aislado_; }
 
   // --- SQLite table of the class (catalogue records) ---
   const std::string& nombreTablaSqlite() const { return claseModelo().nombreTabla(); }
@@ -159,7 +174,7 @@ public:
 
 private:
   template <class T>
-  friend std::shared_ptr<T> nuevo();
+  friend std::shared_ptr<T> detalle::construir(bool aislado);
   friend class RelacionBase;
   friend class DescriptorInstancia;
 
@@ -170,7 +185,9 @@ private:
     std::optional<std::vector<comun::Valor>> opciones;
   };
 
-  void preparar();
+  void preparar(bool aislado);
+  // Field values of this object into `copia`, then the given ones.
+  void volcarCamposEn(Model& copia, const Criterios& campos) const;
   const DescriptorCampo& campoDeclarado(std::string_view nombre) const;
   std::vector<std::string> erroresDeCampo(const DescriptorCampo& campo, const OpcionesValidacion& opciones);
   std::vector<std::string> erroresDeOpciones(const DescriptorCampo& campo, bool requerido) const;
@@ -179,8 +196,12 @@ private:
   // Reverse-list upkeep, called by the relations of other objects.
   void anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Model>& hijo);
   void quitarInverso(const DescriptorCampo& campo, const Model* hijo);
+  void soltarRetenido(const Model* hijo);
 
   std::int64_t id_ = 0;
+  bool aislado_ = false;
+  // Detached children of a detached object, kept alive with it.
+  std::vector<std::shared_ptr<Model>> retenidos_;
   std::map<std::string, std::vector<std::weak_ptr<Model>>, std::less<>> inversos_;
   std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos_;
   std::map<std::string, comun::Valor, std::less<>> atributosLibres_;
@@ -191,11 +212,16 @@ private:
 // Templates
 
 template <class T>
-std::shared_ptr<T> nuevo() {
+std::shared_ptr<T> detalle::construir(bool aislado) {
   static_assert(std::is_base_of_v<Model, T>);
   auto objeto = std::make_shared<T>(typename Model::Llave{});
-  objeto->preparar();
+  objeto->preparar(aislado);
   return objeto;
+}
+
+template <class T>
+std::shared_ptr<T> nuevo() {
+  return detalle::construir<T>(false);
 }
 
 template <class T>
@@ -215,7 +241,8 @@ std::shared_ptr<T> Model::inversoUnico(std::string_view nombre) const {
 template <class T>
 Clase::Clase(Tipo<T>, std::string nombre, std::vector<const Clase*> bases, const Configuracion& configurar)
     : nombre_(std::move(nombre)), bases_(std::move(bases)) {
-  if constexpr (!std::is_abstract_v<T>) fabrica_ = [] { return std::shared_ptr<Model>(nuevo<T>()); };
+  if constexpr (!std::is_abstract_v<T>)
+    fabrica_ = [](bool aislado) { return std::shared_ptr<Model>(detalle::construir<T>(aislado)); };
   if (configurar) configurar(*this);
   completar();
 }

@@ -17,9 +17,12 @@ void RelacionBase::asignar(const std::shared_ptr<Model>& nuevo) {
                                   " y ha recibido uno de " + nuevo->nombreClase());
   const auto viejo = destino_.lock();
   if (viejo == nuevo) return;
+  // A detached owner may be held only by its old target: keep it alive to the end of the call.
+  const auto vivo = dueno_->weak_from_this().lock();
   if (viejo) viejo->quitarInverso(campo, dueno_);
   destino_ = nuevo;
-  if (nuevo) nuevo->anadirInverso(campo, dueno_->shared_from_this());
+  // A detached owner stays out of the reverse lists of ordinary targets.
+  if (nuevo && (!dueno_->aislado_ || nuevo->aislado_)) nuevo->anadirInverso(campo, dueno_->shared_from_this());
 }
 
 RelacionBase::~RelacionBase() {

@@ -206,6 +206,46 @@ TEST_F(ModelTest, DuplicarCopiesFieldsReplacesTheGivenOnesAndSharesNoContainer) 
   EXPECT_EQ(p->etiquetas.tamano(), 1u);
 }
 
+TEST_F(ModelTest, DetachedCopyStaysOutOfRegistriesAndReverseLists) {
+  auto p = nuevo<Proyecto>();
+  auto f = nuevo<Fachada>();
+  f->proyecto = p;
+  f->nombre = "F1";
+  auto ficha = nuevo<Ficha>();
+  ficha->proyecto = p;
+
+  auto copia = f->copiaAislada<Fachada>({{"nombre", "F2"}});
+  auto copiaFicha = ficha->copiaAislada<Ficha>();
+  EXPECT_TRUE(copia->esAislado());
+  EXPECT_EQ(copia->nombre, Valor("F2"));
+  EXPECT_EQ(copia->proyecto.get(), p);  // reads its target
+  EXPECT_EQ(copiaFicha->proyecto.get(), p);
+  EXPECT_EQ(p->inversos("elementos"), (std::vector<std::shared_ptr<Model>>{f}));
+  EXPECT_EQ(p->inversoUnico<Ficha>("ficha"), ficha);  // the original keeps its partner
+  EXPECT_EQ(ficha->proyecto.get(), p);
+  EXPECT_EQ(Fachada::objects().count(), 1u);
+  EXPECT_EQ(Ficha::objects().count(), 1u);
+
+  copia->proyecto = nullptr;  // clearing or dropping a copy leaves the target's lists alone
+  copiaFicha.reset();
+  EXPECT_EQ(p->inversos("elementos").size(), 1u);
+  EXPECT_EQ(p->inversoUnico<Ficha>("ficha"), ficha);
+}
+
+TEST_F(ModelTest, DetachedTargetListsAndKeepsItsDetachedChildren) {
+  auto p = nuevo<Proyecto>();
+  auto ficha = nuevo<Ficha>();
+  ficha->proyecto = p;
+  auto copia = p->copiaAislada<Proyecto>();
+  std::weak_ptr<Model> testigo = ficha->copiaAislada<Ficha>({{"proyecto", Valor(copia)}});
+  ASSERT_FALSE(testigo.expired());  // held by the copied project
+  EXPECT_EQ(copia->inversoUnico<Ficha>("ficha"), testigo.lock());
+  EXPECT_EQ(p->inversoUnico<Ficha>("ficha"), ficha);
+  EXPECT_EQ(Ficha::objects().count(), 1u);
+  copia.reset();
+  EXPECT_TRUE(testigo.expired());
+}
+
 TEST(EncodedDict, TurnsByteTextsIntoUnicodeAtAnyDepth) {
   comun::Diccionario d;
   d.asignar(Valor::bytes("nombre"), Valor::bytes("Cami\xf3n"));

@@ -193,12 +193,6 @@ Valor claveACSCal(const EquipoGeneracion& g) {
   return Valor::tupla({Valor(g.nombreClase()), g.nombre, g.supCal, g.combustible, g.tipo});
 }
 
-bool esDeClase(const Valor& clave, std::initializer_list<const char*> clases) {
-  for (const char* c : clases)
-    if (clave[0] == Valor(c)) return true;
-  return false;
-}
-
 }  // namespace
 
 ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioCompleto::get_cambios_equipos_ACS() {
@@ -216,17 +210,72 @@ ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioComp
 
 bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() {
   const auto [quitadas, anadidas] = get_cambios_equipos_ACS_Cal();
-  const bool caldera = std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) {
-    return esDeClase(k, {"Caldera", "CalderaConocida", "CalderaEstimada", "CalderaEstimadaPorCurva"});
-  });
-  const bool bomba = std::any_of(anadidas.begin(), anadidas.end(), [](const Valor& k) {
-    return esDeClase(k, {"BombaDeCalor", "BombaDeCalorConocida", "BombaDeCalorEstimada", "BombaDeCalorEstimadaPorCurva"});
-  });
+  const bool caldera =
+      std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) { return esClaseCaldera(k[0].texto()); });
+  const bool bomba =
+      std::any_of(anadidas.begin(), anadidas.end(), [](const Valor& k) { return esClaseBombaDeCalor(k[0].texto()); });
   return caldera && bomba;
 }
 
 std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoBase_justificacion() const { return justificacion(false); }
 
 std::string ConjuntoMedidaMejoraEdificioCompleto::get_UcasoMejorado_justificacion() const { return justificacion(true); }
+
+ParCambios ConjuntoMedidaMejoraEdificioCompleto::get_cambios_medida_ContribucionesEnergeticas() const {
+  const auto base = proyectoBase()->contribucionesEnergeticas();
+  return cambiosDeInstalaciones(base, proyectoMejoradoDelConjunto()->contribucionesEnergeticas());
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambios_instalaciones_contribucionesEnergeticas() const {
+  return !get_cambios_medida_ContribucionesEnergeticas().listadoEquipos_CM.empty();
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambios_instalaciones_SolarTermicaACS() const {
+  return hayContribucionSolarTermicaACS(get_cambios_medida_ContribucionesEnergeticas().listadoEquipos_CM);
+}
+
+bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambios_instalaciones_iluminacion() const {
+  const double base = proyectoBase()->potenciaInstaladaIluminacion();
+  return base != proyectoMejoradoDelConjunto()->potenciaInstaladaIluminacion();
+}
+
+namespace {
+
+// The keys of one service over a project's generators serving it: (nombre, covered area, combustible,
+// tipo, seasonal efficiency).
+std::vector<Valor> clavesDeServicio(const Proyecto& p, int servicio) {
+  std::vector<Valor> r;
+  for (const auto& i : p.instalacionesTermicas()) {
+    const auto g = std::dynamic_pointer_cast<const EquipoGeneracion>(i);
+    if (!g) continue;
+    const Valor* filtro[] = {&g->servicioACS, &g->servicioCal, &g->servicioRef};
+    const Valor* area[] = {&g->supACS, &g->supCal, &g->supRef};
+    if (!filtro[servicio]->verdad()) continue;
+    r.push_back(Valor::tupla(
+        {g->nombre, *area[servicio], g->combustible, g->tipo, g->getArrayRendimientosEstacionales()[servicio]}));
+  }
+  return r;
+}
+
+// Equal as multisets: each key as often on both sides.
+bool mismasClaves(const std::vector<Valor>& a, const std::vector<Valor>& b) {
+  if (a.size() != b.size()) return false;
+  return std::all_of(a.begin(), a.end(), [&](const Valor& k) {
+    return std::count(a.begin(), a.end(), k) == std::count(b.begin(), b.end(), k);
+  });
+}
+
+}  // namespace
+
+bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraInstalaciones() const {
+  const auto base = proyectoBase();
+  const auto mejorado = proyectoMejoradoDelConjunto();
+  bool hayCambio[3];
+  for (int servicio = 0; servicio < 3; ++servicio) {
+    const auto mejoradas = clavesDeServicio(*mejorado, servicio);
+    hayCambio[servicio] = !mismasClaves(mejoradas, clavesDeServicio(*base, servicio));
+  }
+  return hayCambio[0] || hayCambio[1] || hayCambio[2] || esMejoraDeIluminacion();
+}
 
 }  // namespace interfazTesk

@@ -9,6 +9,7 @@
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/cambiosInstalaciones.h"
 
 namespace interfazTesk {
 
@@ -63,6 +64,21 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   // A boiler among the removed hot-water-or-heating keys and a heat pump among the added ones (exact
   // class names).
   bool hay_cambio_caldera_por_BdC();
+
+  // --- Other installations of the base project against the improved one, computed at each call ---
+  // (detached copies of base contributions no improved one equals, the improved project's own that
+  // equal none of the base); equal means equal host arrays, matched one to one.
+  ParCambios get_cambios_medida_ContribucionesEnergeticas() const;
+  // A new or altered contribution (removals alone do not count); one solar thermal for hot water.
+  bool hay_cambios_instalaciones_contribucionesEnergeticas() const;
+  bool hay_cambios_instalaciones_SolarTermicaACS() const;
+  // The two projects' installed lighting power differs.
+  bool hay_cambios_instalaciones_iluminacion() const;
+  bool esMejoraDeIluminacion() const { return hay_cambios_instalaciones_iluminacion(); }
+  // For hot water, heating or cooling the two projects' generators differ as multisets of (nombre,
+  // covered area, combustible, tipo, seasonal efficiency) of that service; else the lighting flag.
+  bool esMejoraInstalaciones() const;
+  bool esMejoraInstalacionesTermicas() const { return esMejoraInstalaciones(); }
 
 private:
   // The improved opaque elements of the base project with their namesakes, in the base order.

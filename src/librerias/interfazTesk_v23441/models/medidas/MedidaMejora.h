@@ -9,6 +9,7 @@
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/cambiosInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "modelosBase/Model.h"
 
@@ -64,6 +65,40 @@ class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   // the generators serving it. Service flags are left as they are; nothing is deleted.
   void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false, bool servicioCal = false,
                                                          bool servicioRef = false);
+
+  // --- Changes against the base building of the set, recomputed at each call ---
+  // Per group: (detached copies of the base project's installations that no installation of the
+  // measure equals, the measure's own that equal none of the base). The first group joins hot water
+  // only, heating only, hot water and heating, and all three services. No set or no base project:
+  // ErrorComplemento naming the measure.
+  ParCambios get_cambios_medida_SoloACS_SoloCal_Mixto2() const;
+  ParCambios get_cambios_medida_SoloRef() const;
+  ParCambios get_cambios_medida_Clima() const;
+  ParCambios get_cambios_medida_Mixto3() const;
+  ParCambios get_cambios_medida_ventiladores() const;
+  ParCambios get_cambios_medida_bombas() const;
+  ParCambios get_cambios_medida_torresRefrigeracion() const;
+  ParCambios get_cambios_medida_ContribucionesEnergeticas() const;
+  // A group changed when the measure has an installation of it the base lacks (removals alone do not
+  // count).
+  bool hay_cambios_instalaciones_soloACS_soloCal_mixto2() const;
+  bool hay_cambios_instalaciones_refrigeracion() const;
+  bool hay_cambios_instalaciones_clima() const;
+  bool hay_cambios_instalaciones_mixto3() const;
+  bool hay_cambios_instalaciones_ventiladores() const;
+  bool hay_cambios_instalaciones_bombas() const;
+  bool hay_cambios_instalaciones_torresRefrigeracion() const;
+  bool hay_cambios_instalaciones_contribucionesEnergeticas() const;
+  // The installed lighting power of the set differs from its base project's.
+  bool hay_cambios_instalaciones_iluminacion() const;
+  // A new or altered contribution is solar thermal for hot water.
+  bool hay_cambios_instalaciones_SolarTermicaACS() const;
+  // A boiler left the first group and a heat pump entered it (exact class names).
+  bool hay_cambio_caldera_por_BdC() const;
+  // Lighting, then the four thermal groups; the second adds fans, pumps and cooling towers. Both stop
+  // at the first change.
+  bool hay_cambios_instalacionesTermicas_o_iluminacion() const;
+  bool hay_cambios_instalacionesTermicas_iluminacion_equiposTerciario() const;
 
   // The twelve installation lists of item [1] of datosOriginalTesk into the measure's installations
   // (instalaciones/importacionInstalaciones.cpp); zones through the set's project. Checked first, and

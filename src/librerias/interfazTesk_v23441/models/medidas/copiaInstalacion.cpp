@@ -6,6 +6,7 @@
 namespace interfazTesk {
 
 using comun::Valor;
+using modelosBase::Criterios;
 using modelosBase::Model;
 
 namespace {
@@ -16,16 +17,25 @@ void copiarAtributos(const Model& original, Model& copia) {
     if (original.claseModelo().buscarAtributo(nombre)) copia.asignar(nombre, original.valor(nombre).copiaProfunda());
 }
 
-}  // namespace
-
-std::shared_ptr<Instalacion> copiaDeInstalacion(const Instalacion& original, const modelosBase::Criterios& campos) {
-  auto copia = original.duplicar<Instalacion>(campos);
+template <class Copiar>
+std::shared_ptr<Instalacion> copiar(const Instalacion& original, const Criterios& campos, Copiar copiaDe) {
+  auto copia = std::static_pointer_cast<Instalacion>(copiaDe(original, campos));
   copiarAtributos(original, *copia);
   if (const auto deposito = original.inversoUnico<DepositoAcumulacion>("depositoAcumulacion")) {
-    const auto copiaDeposito = deposito->duplicar({{"equipoGeneracion", Valor(std::static_pointer_cast<Model>(copia))}});
+    const auto copiaDeposito = copiaDe(*deposito, {{"equipoGeneracion", Valor(std::static_pointer_cast<Model>(copia))}});
     copiarAtributos(*deposito, *copiaDeposito);
   }
   return copia;
+}
+
+}  // namespace
+
+std::shared_ptr<Instalacion> copiaDeInstalacion(const Instalacion& original, const Criterios& campos) {
+  return copiar(original, campos, [](const Model& m, const Criterios& c) { return m.duplicar(c); });
+}
+
+std::shared_ptr<Instalacion> copiaDeComparacion(const Instalacion& original) {
+  return copiar(original, {}, [](const Model& m, const Criterios& c) { return m.copiaAislada(c); });
 }
 
 }  // namespace interfazTesk

@@ -1,6 +1,6 @@
 #pragma once
-// Copies of installations for installations measures: one installation with the same values, owner
-// links as given, zone shared, and the generator's storage tank copied with it.
+// Copies of installations for installations measures: one installation with the same values, zone
+// shared, and the generator's storage tank copied with it.
 
 #include <memory>
 
@@ -12,5 +12,9 @@ namespace interfazTesk {
 // A new registered installation of the same class and values (the plain attributes the class declares
 // included), with the fields in `campos` set as given; a generator's tank is copied and tied to the copy.
 std::shared_ptr<Instalacion> copiaDeInstalacion(const Instalacion& original, const modelosBase::Criterios& campos);
+
+// The same copy detached (Model::copiaAislada), for comparisons: it keeps the original's owner links,
+// so it writes the same host array, but no registry and no owner lists it. Its tank lives with it.
+std::shared_ptr<Instalacion> copiaDeComparacion(const Instalacion& original);
 
 }  // namespace interfazTesk

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../instalaciones/entornoInstalaciones.h"
+#include "entornoMedida.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
@@ -23,19 +23,9 @@ using comun::Valor;
 using modelosBase::Model;
 using Lista = std::vector<std::shared_ptr<Model>>;
 
-class InstalacionesDeMedida : public pruebas::EntornoInstalaciones {
+class InstalacionesDeMedida : public pruebas::EntornoMedida {
 protected:
-  void SetUp() override {
-    EntornoInstalaciones::SetUp();
-    conjunto = ConjuntoMedidaMejora::crear({{"nombre", Valor("S")}, {"proyecto", Valor(proyecto)}});
-    medida = MedidaMejoraInstalaciones::crear();
-    medida->conjunto = conjunto;
-  }
-
   Lista deLaMedida() const { return medida->inversos<Model>("instalaciones"); }
-
-  std::shared_ptr<ConjuntoMedidaMejora> conjunto;
-  std::shared_ptr<MedidaMejoraInstalaciones> medida;
 };
 
 TEST_F(InstalacionesDeMedida, CargarDaUnaCopiaDeCadaInstalacionDelEdificioBase) {
