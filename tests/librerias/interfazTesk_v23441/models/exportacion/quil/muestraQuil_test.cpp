@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "entornoQuil.h"
@@ -83,18 +84,33 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
   EXPECT_EQ(obtenido["Frame"], huecos.size());
   EXPECT_EQ(obtenido["WindowType"], tiposVentana);
   EXPECT_EQ(obtenido["Blind"], persianas);
-  // Installations of the kinds written so far, by the class that writes them.
-  std::map<std::string, std::size_t> instalaciones;
+  // Installations by the class that writes them; generators by the id form of their writer.
+  static const std::vector<std::pair<std::string, std::string>> escritores{
+      {"Ventilador", "VentilationFan"}, {"Bomba", "Pump"}, {"Iluminacion", "LightingSystem"},
+      {"AirePrimario", "AirPrimaryEquipment"}, {"CalderaEstimada", "ApproximatedBoilerEquipment_"},
+      {"CalderaConocida", "KnownBoilerEquipment_"}, {"CalderaEstimadaPorCurva", "curva"},
+      {"EfectoJouleEstimada", "JouleDHWEquiment_"}, {"BombaDeCalorEstimada", "HydronicLoopEquiment_"},
+      {"BombaDeCalorConocida", "HydronicLoopEquiment_"}, {"BombaDeCalorEstimadaPorCurva", "HydronicLoopEquiment_"}};
+  std::map<std::string, std::size_t> instalaciones, escritas;
   for (const auto& i : p.inversos("instalaciones"))
-    for (const modelosBase::Clase* c : i->claseModelo().linearizacion())
-      for (const auto& [clase, tag] : {std::pair{"Ventilador", "VentilationFan"}, std::pair{"Bomba", "Pump"},
-                                       std::pair{"Iluminacion", "LightingSystem"}, std::pair{"AirePrimario", "AirPrimaryEquipment"}})
-        if (c->nombre() == clase) ++instalaciones[tag];
-  static const std::set<std::string> generadoresEscritos{"CalderaConocida", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
-                                                         "BombaDeCalorEstimadaPorCurva"};
-  for (const auto& i : p.inversos("instalaciones")) instalaciones["HydronicLoopEquipment"] += generadoresEscritos.contains(i->nombreClase());
-  for (const char* tag : {"VentilationFan", "Pump", "LightingSystem", "AirPrimaryEquipment", "HydronicLoopEquipment"})
-    EXPECT_EQ(obtenido[tag], instalaciones[tag]) << tag;
+    for (const modelosBase::Clase* c : i->claseModelo().linearizacion()) {
+      const auto e = std::find_if(escritores.begin(), escritores.end(), [&](const auto& par) { return par.first == c->nombre(); });
+      if (e == escritores.end()) continue;
+      ++instalaciones[e->second];
+      break;
+    }
+  for (const xml::Elemento& e : tesk.hijos()) {
+    if (e.tag() != "HydronicLoopEquipment") {
+      ++escritas[e.tag()];
+      continue;
+    }
+    const std::string id = e.atributo("id").value_or("");
+    std::string forma = "curva";
+    for (const char* prefijo : {"ApproximatedBoilerEquipment_", "KnownBoilerEquipment_", "JouleDHWEquiment_", "HydronicLoopEquiment_"})
+      if (id.starts_with(prefijo)) forma = prefijo;
+    ++escritas[forma];
+  }
+  for (const auto& [_, forma] : escritores) EXPECT_EQ(escritas[forma], instalaciones[forma]) << forma;
   EXPECT_EQ(obtenido["CustomerData"], 1u);
   // The rated building fills every part of the results.
   const xml::Elemento resultados = epc.hijos().at(3);
