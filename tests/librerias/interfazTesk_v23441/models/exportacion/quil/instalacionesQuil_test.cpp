@@ -145,20 +145,6 @@ TEST_F(InstalacionesQuil, CalderasYBombasDeCalor) {
       <CombustionLoadFactor/><CombustionEfficiency units="Percent"/>
       <BoilerInsulationLevel unit="SquareM"/><DHWTankPresent>False</DHWTankPresent>)x") + tanque +
                       "</HydronicLoopEquipment>");
-
-  // Services that give no installation kind: an error naming the generator, nothing appended.
-  for (const Campos& s : {servicios(false, false, false), servicios(true, false, true)}) {
-    const auto sinTipo = con(CalderaConocida::crear(), s);
-    xml::Documento d("TESK", {{"", xml::kEspacioNombresQuil}}, {});
-    quil::EtQuil et;
-    try {
-      quil::exportarAXML(*sinTipo, d.raiz(), et);
-      ADD_FAILURE() << "sin error";
-    } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("CalderaConocida_" + std::to_string(sinTipo->id())), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(d.raiz().hijos().empty());
-  }
 }
 
 // The three tank kinds, each with its values set; uA is read from the tank.
@@ -368,16 +354,18 @@ TEST_F(InstalacionesQuil, Depositos) {
   EXPECT_THROW(pruebas::escritoPor(*tanqueDefecto()), comun::ErrorComplemento);
 }
 
-// Estimated generators refused before anything is appended: services without a kind, and a tank whose
-// UA cannot be worked out (named by generator and field).
-TEST_F(InstalacionesQuil, GeneradoresEstimadosConError) {
+// Generators refused: services without a kind (before anything is appended), and a tank whose UA cannot
+// be worked out (named by generator and field).
+TEST_F(InstalacionesQuil, GeneradoresConError) {
   struct Caso {
     const char* clase;
     Campos servicios;
     bool tanqueSinConductividad;
     const char* mensaje;
   };
-  for (const Caso& c : std::vector<Caso>{{"CalderaEstimada", servicios(false, false, false), false, "servicios"},
+  for (const Caso& c : std::vector<Caso>{{"CalderaConocida", servicios(false, false, false), false, "servicios"},
+                                         {"CalderaConocida", servicios(true, false, true), false, "servicios"},
+                                         {"CalderaEstimada", servicios(false, false, false), false, "servicios"},
                                          {"BombaDeCalorEstimada", servicios(true, false, true), false, "servicios"},
                                          {"EfectoJouleEstimada", servicios(false, false, false), false, "servicios"},
                                          {"CalderaEstimada", servicios(true, true, false), true, "depositoAcumulacion.uA"},
