@@ -1,11 +1,13 @@
-// Writers of the installations: known boilers and boilers by curve, known heat pumps and heat pumps
-// by curve, fans and pumps, lighting systems and primary-air units.
+// Writers of the installations: boilers, heat pumps, Joule-effect generators and their hot-water tanks,
+// fans and pumps, lighting systems and primary-air units.
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
@@ -33,6 +35,14 @@ void hoja(const Elemento& padre, EtQuil& et, const char* tag, const Model& objet
 
 std::optional<std::string> valorDeCampo(const Model& o, const char* nombreCampo) { return valorDe(campo(o, nombreCampo)); }
 std::optional<std::string> textoDeCampo(const Model& o, const char* nombreCampo) { return textoDe(campo(o, nombreCampo)); }
+
+// Tests on a value of an object: a value the object's class does not hold is absent.
+std::optional<Valor> presente(const Model& o, std::string_view nombre) { return o.buscarValor(nombre); }
+bool mayorQueCero(const std::optional<Valor>& v) { return v && v->esNumero() && v->numero() > 0.0; }
+bool vacio(const Valor& v) { return v.esNada() || (v.esCadena() && !v.verdad()); }
+std::optional<std::string> siMayorQueCero(const Valor& v) {
+  return mayorQueCero(v) ? std::optional<std::string>(textoDe(v)) : std::nullopt;
+}
 
 // "Zone": the name of the installation's zone, when it has one.
 void zona(const Elemento& padre, EtQuil& et, const Model& instalacion) {
@@ -138,8 +148,172 @@ Elemento cabeceraGenerador(const EquipoGeneracion& g, const Elemento& padre, EtQ
   const Elemento e = et.SubElement(padre, "HydronicLoopEquipment",
                                    {{"id", id}, {"equipmentType", equipo}, {"calculationType", textoDe(g.modoDefinicion)}});
   zona(e, et, g);
-  hoja(e, et, "HeatingCoverage", g, "supCal", [&] { return textoDeCampo(g, "supCal"); }, {{"unit", "SquareM"}});
   return e;
+}
+
+// A covered area: always written by the known and by-curve kinds, only above zero by the estimated ones.
+void cobertura(const Elemento& e, EtQuil& et, const EquipoGeneracion& g, const char* tag, const char* nombreCampo,
+               bool siempre) {
+  hoja(e, et, tag, g, nombreCampo,
+       [&] { return siempre ? textoDeCampo(g, nombreCampo) : siMayorQueCero(campo(g, nombreCampo)); },
+       {{"unit", "SquareM"}});
+}
+
+// The hot-water tank block. "DHWTankPresent" tells whether a tank is attached; the leaves carry the
+// tank's values only when the generator serves hot water. A value the tank's kind does not hold, a zero
+// multiplier, volume or thickness and an empty insulation kind leave their leaf without text.
+struct FormaTanque {
+  bool conUA;        // the "DHWUA" leaf is written
+  bool cerosVacios;  // a zero UA or temperature is left without text too
+};
+
+void bloqueTanque(const Elemento& e, EtQuil& et, const EquipoGeneracion& g, FormaTanque forma) {
+  const auto tanque = g.depositoAcumulacion();
+  et.SubElement(e, "DHWTankPresent").fijarTexto(tanque ? "True" : "False");
+  const DepositoAcumulacion* t = tanque && g.servicioACS.verdad() ? tanque.get() : nullptr;
+  const auto hojaTanque = [&](const char* tag, const char* nombreCampo, const auto& calcula, const xml::Atributos& atributos = {}) {
+    const Elemento hijo = et.SubElement(e, tag, atributos);
+    if (t) ponerTextoDe(hijo, g, std::string("depositoAcumulacion.") + nombreCampo, calcula);
+  };
+  const auto valorTanque = [&t](const char* nombre, bool ceroVacio) {
+    return [&t, nombre, ceroVacio]() -> std::optional<std::string> {
+      const auto v = presente(*t, nombre);
+      if (!v || v->esNada() || (ceroVacio && !v->verdad())) return std::nullopt;
+      return textoDe(*v);
+    };
+  };
+  if (forma.conUA)
+    hojaTanque("DHWUA", "uA", [&]() -> std::optional<std::string> {
+      const double uA = t->uA();
+      if (forma.cerosVacios && uA == 0.0) return std::nullopt;
+      return textoDe(Valor(uA));
+    });
+  hojaTanque("Multiplier", "multiplicador", valorTanque("multiplicador", true));
+  hojaTanque("UACalculationType", "uAConocida", [&]() -> std::optional<std::string> {
+    if (presente(*t, "uAConocida")) return "Conocida";
+    return presente(*t, "tipoAislamiento") ? "Estimada" : "Por defecto";
+  });
+  hojaTanque("HighTemperature", "temperaturaAlta", valorTanque("temperaturaAlta", forma.cerosVacios), {{"unit", "C"}});
+  hojaTanque("LowerTemperature", "temperaturaBaja", valorTanque("temperaturaBaja", forma.cerosVacios), {{"unit", "C"}});
+  hojaTanque("TankVolume", "volumen", valorTanque("volumen", true), {{"unit", "CubicMeters"}});
+  hojaTanque("InsulationType", "tipoAislamiento", valorTanque("tipoAislamiento", true));
+  hojaTanque("Thickness", "espesorAislamiento", valorTanque("espesorAislamiento", true));
+}
+
+// An estimated boiler: the combined form for "mixto2", with the hot-water coverage and the tank block;
+// the heating form for every other kind, also those that serve hot water.
+void escribeCalderaEstimada(const Model& objeto, const Elemento& padre, EtQuil& et) {
+  const auto& caldera = dynamic_cast<const CalderaEstimada&>(objeto);
+  const bool mixta = caldera.tipoInstalacion() == Valor("mixto2");
+  const Elemento e = cabeceraGenerador(caldera, padre, et, "ApproximatedBoilerEquipment_" + std::to_string(caldera.id()));
+  cobertura(e, et, caldera, "HeatingCoverage", "supCal", false);
+  if (mixta) cobertura(e, et, caldera, "DHWCoverage", "supACS", false);
+  hoja(e, et, "GeneratorType", caldera, "tipo", [&] { return valorDeCampo(caldera, "tipo"); });
+  // A zero is written; an empty text or none leaves the child out.
+  for (const auto& [tag, nombreCampo] : {std::pair{"CombustionLoadFactor", "Bcomb"}, std::pair{"CombustionEficiency", "rendCombustion"},
+                                         std::pair{"InsulationBoiler", "estadoCaldera"}}) {
+    const Valor v = campo(caldera, nombreCampo);
+    if (!vacio(v)) hoja(e, et, tag, caldera, nombreCampo, [&] { return valorDe(v); });
+  }
+  if (mixta) bloqueTanque(e, et, caldera, {true, false});
+}
+
+// The age period of an estimated heat pump's machine.
+std::optional<std::string> periodoAntiguedad(const Valor& antiguedad) {
+  if (!antiguedad.verdad()) return std::nullopt;
+  if (antiguedad == Valor("Más de 10 años")) return "Anterior a 1994";
+  if (antiguedad == Valor("Entre 5 y 10 años")) return "Entre 1994 y 2013";
+  return "Posterior a 2013";
+}
+
+void escribeBombaDeCalorEstimada(const Model& objeto, const Elemento& padre, EtQuil& et) {
+  const auto& bomba = dynamic_cast<const BombaDeCalorEstimada&>(objeto);
+  const Elemento e = cabeceraGenerador(bomba, padre, et, "HydronicLoopEquiment_" + std::to_string(bomba.id()));
+  cobertura(e, et, bomba, "HeatingCoverage", "supCal", false);
+  cobertura(e, et, bomba, "CoolingCoverage", "supRef", false);
+  cobertura(e, et, bomba, "DHWCoverage", "supACS", false);
+  hoja(e, et, "GeneratorType", bomba, "tipo", [&] { return valorDeCampo(bomba, "tipo"); });
+  const Valor tipo = bomba.tipoInstalacion();
+  const bool estimada = bomba.modoDefinicion == Valor(kModoEstimado);
+  const bool edadRef = tipo == Valor("refrigeracion") || (bomba.servicioRef.verdad() && estimada);
+  const bool edadCal = tipo == Valor("calefaccion") || (bomba.servicioCal.verdad() && estimada);
+  if (edadRef) hoja(e, et, "refrigerationMachineAntiquity", bomba, "antiguedad", [&] { return periodoAntiguedad(bomba.antiguedad); });
+  if (edadCal) hoja(e, et, "AgeOfHeatPump", bomba, "antiguedad", [&] { return periodoAntiguedad(bomba.antiguedad); });
+  if (!bomba.tipoBombaDeCalor.esNada())
+    hoja(e, et, "HeatPumpType", bomba, "tipoBombaDeCalor", [&] { return valorDe(bomba.tipoBombaDeCalor); });
+  if (const Valor& varios = bomba.existenVariosGeneradores; !varios.esNada())
+    et.SubElement(e, "MultipleGeneratorsExistElement").fijarTexto(varios.esNumero() && varios.numero() == 1.0 ? "True" : "False");
+  for (const auto& [tag, nombreCampo] : {std::pair{"FractionPowerSupplied", "fraccionPotenciaAportada"},
+                                         std::pair{"FractionPowerInput", "fraccionPotenciaEntra"}}) {
+    const Valor v = campo(bomba, nombreCampo);
+    if (v.esNumero() && v.numero() >= 0.0) hoja(e, et, tag, bomba, nombreCampo, [&] { return valorDe(v); });
+  }
+  for (const auto& [tag, nombreCampo] : {std::pair{"NominalEfficiencyCal", "rendNominalCal"}, std::pair{"NominalEfficiencyRef", "rendNominalRef"},
+                                         std::pair{"NominalEfficiencyACS", "rendNominalACS"}}) {
+    const Valor v = campo(bomba, nombreCampo);
+    if (mayorQueCero(v)) hoja(e, et, tag, bomba, nombreCampo, [&] { return valorDe(v); }, {{"units", "Percent"}});
+  }
+  // A heat pump holds no boiler values: these leaves stay without text.
+  et.SubElement(e, "CombustionLoadFactor");
+  et.SubElement(e, "CombustionEfficiency", {{"units", "Percent"}});
+  et.SubElement(e, "BoilerInsulationLevel", {{"unit", "SquareM"}});
+  bloqueTanque(e, et, bomba, {false, false});
+}
+
+// An estimated Joule-effect generator, and the estimated electric boiler built on it. The per-service
+// nominal efficiencies are held only by generators read from a document.
+void escribeEfectoJoule(const Model& objeto, const Elemento& padre, EtQuil& et) {
+  const auto& joule = dynamic_cast<const EfectoJouleEstimada&>(objeto);
+  const Elemento e = cabeceraGenerador(joule, padre, et, "JouleDHWEquiment_" + std::to_string(joule.id()));
+  cobertura(e, et, joule, "HeatingCoverage", "supCal", false);
+  cobertura(e, et, joule, "DHWCoverage", "supACS", false);
+  hoja(e, et, "GeneratorType", joule, "tipo", [&] { return valorDeCampo(joule, "tipo"); });
+  const auto eficiencia = [&](const char* tag, const char* nombreCampo, const Valor& v) {
+    hoja(e, et, tag, joule, nombreCampo, [&] { return valorDe(v); }, {{"units", "Percent"}});
+  };
+  if (mayorQueCero(joule.rendNominal)) {
+    eficiencia("NominalEfficiency", "rendNominal", joule.rendNominal);
+  } else {
+    for (const auto& [tag, nombreCampo] : {std::pair{"NominalEfficiencyCal", "rendNominalCal"}, std::pair{"NominalEfficiencyRef", "rendNominalRef"},
+                                           std::pair{"NominalEfficiencyACS", "rendNominalACS"}})
+      if (const auto v = presente(joule, nombreCampo); mayorQueCero(v)) eficiencia(tag, nombreCampo, *v);
+  }
+  bloqueTanque(e, et, joule, {true, true});
+}
+
+// A tank's own element, with its generator's data. No generator writes through it.
+void escribeDeposito(const Model& objeto, const Elemento& padre, EtQuil& et) {
+  const auto& deposito = dynamic_cast<const DepositoAcumulacion&>(objeto);
+  const auto generador = deposito.equipoGeneracion.get();
+  if (!generador) throw comun::ErrorComplemento(nombreObjeto(deposito) + ": el depósito no pertenece a ningún generador");
+  const EquipoGeneracion& g = *generador;
+  const Elemento e = et.SubElement(padre, "HydronicLoopEquipment",
+                                   {{"id", "HydronicLoopDHW"},
+                                    {"equipmentType", valorDe(g.tipoInstalacion()).value_or("")},
+                                    {"calculationType", valorDe(g.modoDefinicion).value_or("")}});
+  zona(e, et, g);
+  hoja(e, et, "DHWCoverage", g, "supACS", [&] { return valorDeCampo(g, "supACS"); }, {{"unit", "SquareM"}});
+  hoja(e, et, "GeneratorType", g, "tipo", [&] { return valorDeCampo(g, "tipo"); });
+  et.SubElement(e, "DHWTankPresent").fijarTexto(g.servicioACS.verdad() ? "True" : "False");
+  const auto valorTanque = [&](const char* nombre, bool ceroVacio) {
+    return [&deposito, nombre, ceroVacio]() -> std::optional<std::string> {
+      const auto v = presente(deposito, nombre);
+      if (!v || (ceroVacio && !v->verdad())) return std::nullopt;
+      return valorDe(*v);
+    };
+  };
+  struct Hoja {
+    const char* tag;
+    const char* campo;
+    bool ceroVacio;
+    const char* unidad;
+  };
+  for (const Hoja& h : {Hoja{"Multiplier", "multiplicador", true, nullptr}, Hoja{"UACalculationType", "uAConocida", false, nullptr},
+                        Hoja{"HighTemperature", "temperaturaAlta", false, "C"}, Hoja{"LowerTemperature", "temperaturaBaja", false, "C"},
+                        Hoja{"TankVolume", "volumen", true, "CubicMeters"}, Hoja{"InsulationType", "tipoAislamiento", true, nullptr},
+                        Hoja{"Thickness", "espesorAislamiento", true, nullptr}})
+    hoja(e, et, h.tag, deposito, h.campo, valorTanque(h.campo, h.ceroVacio),
+         h.unidad ? xml::Atributos{{"unit", h.unidad}} : xml::Atributos{});
 }
 
 // A known boiler is "KnownBoilerEquipment_{id}"; a boiler by curve "{nombre}_{id}", which two boilers
@@ -149,6 +323,7 @@ void escribeCaldera(const Model& objeto, const Elemento& padre, EtQuil& et, bool
   const std::string id = conocida ? "KnownBoilerEquipment_" + std::to_string(caldera.id())
                                   : textoDe(caldera.nombre) + "_" + std::to_string(caldera.id());
   const Elemento e = cabeceraGenerador(caldera, padre, et, id);
+  cobertura(e, et, caldera, "HeatingCoverage", "supCal", true);
   hoja(e, et, "GeneratorType", caldera, "tipo", [&] { return valorDeCampo(caldera, "tipo"); });
 }
 
@@ -158,6 +333,7 @@ template <class B>
 void escribeBombaDeCalor(const Model& objeto, const Elemento& padre, EtQuil& et) {
   const auto& bomba = dynamic_cast<const B&>(objeto);
   const Elemento e = cabeceraGenerador(bomba, padre, et, "HydronicLoopEquiment_" + std::to_string(bomba.id()));
+  cobertura(e, et, bomba, "HeatingCoverage", "supCal", true);
   hoja(e, et, "DHWCoverage", bomba, "supACS", [&] { return textoDeCampo(bomba, "supACS"); }, {{"unit", "SquareM"}});
   hoja(e, et, "GeneratorType", bomba, "tipo", [&] { return valorDeCampo(bomba, "tipo"); });
   hoja(e, et, "CombustionLoadFactor", bomba, "copCal", [&]() -> std::optional<std::string> {
@@ -181,6 +357,12 @@ void anadirEscritoresInstalaciones(TablaEscritores& tabla) {
   tabla.anadir("CalderaConocida", [](const Model& o, const Elemento& p, EtQuil& et) { escribeCaldera(o, p, et, true); });
   tabla.anadir("CalderaEstimadaPorCurva",
                [](const Model& o, const Elemento& p, EtQuil& et) { escribeCaldera(o, p, et, false); });
+  tabla.anadir("CalderaEstimada", escribeCalderaEstimada);
+  tabla.anadir("BombaDeCalorEstimada", escribeBombaDeCalorEstimada);
+  // Also the estimated electric boiler, which has no writer of its own.
+  tabla.anadir("EfectoJouleEstimada", escribeEfectoJoule);
+  // The three tank kinds; no installation walk reaches a tank.
+  tabla.anadir("DepositoAcumulacion", escribeDeposito);
   tabla.anadir("BombaDeCalorConocida", escribeBombaDeCalor<BombaDeCalorConocida>);
   tabla.anadir("BombaDeCalorEstimadaPorCurva", escribeBombaDeCalor<BombaDeCalorEstimadaPorCurva>);
   // Every definition mode of fans and pumps writes through these two.

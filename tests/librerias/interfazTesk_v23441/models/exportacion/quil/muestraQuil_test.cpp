@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "entornoQuil.h"
@@ -45,6 +46,11 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
   xml::Documento d = quil::getRootXML();
   quil::EtQuil et;
   quil::exportarAXML(p, d.raiz(), et);
+  // A second export of the same project gives the same bytes.
+  xml::Documento otra = quil::getRootXML();
+  quil::EtQuil otroEt;
+  quil::exportarAXML(p, otra.raiz(), otroEt);
+  EXPECT_EQ(otra.serializar(), d.serializar());
   const xml::Documento leido = xml::Documento::leer(d.serializar());
   const xml::Elemento epc = leido.raiz().hijos().at(2);
   const xml::Elemento tesk = epc.hijos().at(2);
@@ -74,27 +80,53 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
   EXPECT_EQ(poligonos, poligonosModelo);
   EXPECT_EQ(obtenido["Material"], materiales);
   const auto huecos = p.inversos("huecos");
-  std::size_t tiposVentana = 0, persianas = 0;
+  std::size_t tiposVentana = 0;
+  // Shading devices by kind, as the "calculationType" of their "Blind".
+  std::map<std::string, std::size_t> persianas, persianasEscritas;
   for (const auto& h : huecos) {
     tiposVentana += h->nombreClase() == "HuecoEstimado" || h->nombreClase() == "PuertaEstimada";
-    for (const char* d : {"voladizo", "lamasHorizontales", "lamasVerticales", "toldo"}) persianas += h->inversoUnico(d) != nullptr;
+    for (const auto& [d, tipo] : {std::pair{"voladizo", "DA1Table12Overhang"}, std::pair{"lamasHorizontales", "DA1Table14HorizontalBlinds"},
+                                  std::pair{"lamasVerticales", "DA1Table14VerticalBlinds"}, std::pair{"toldo", "DA1Table15Awning"}})
+      persianas[tipo] += h->inversoUnico(d) != nullptr;
   }
+  for (const xml::Elemento& e : tesk.hijos())
+    if (e.tag() == "Blind") ++persianasEscritas[e.atributo("calculationType").value_or("")];
   EXPECT_EQ(obtenido["Opening"], huecos.size());
   EXPECT_EQ(obtenido["Frame"], huecos.size());
   EXPECT_EQ(obtenido["WindowType"], tiposVentana);
-  EXPECT_EQ(obtenido["Blind"], persianas);
-  // Installations of the kinds written so far, by the class that writes them.
-  std::map<std::string, std::size_t> instalaciones;
+  std::size_t totalPersianas = 0;
+  for (const auto& [tipo, n] : persianas) {
+    EXPECT_EQ(persianasEscritas[tipo], n) << tipo;
+    totalPersianas += n;
+  }
+  EXPECT_EQ(obtenido["Blind"], totalPersianas);
+  // Installations by the class that writes them; generators by the id form of their writer.
+  static const std::vector<std::pair<std::string, std::string>> escritores{
+      {"Ventilador", "VentilationFan"}, {"Bomba", "Pump"}, {"Iluminacion", "LightingSystem"},
+      {"AirePrimario", "AirPrimaryEquipment"}, {"CalderaEstimada", "ApproximatedBoilerEquipment_"},
+      {"CalderaConocida", "KnownBoilerEquipment_"}, {"CalderaEstimadaPorCurva", "curva"},
+      {"EfectoJouleEstimada", "JouleDHWEquiment_"}, {"BombaDeCalorEstimada", "HydronicLoopEquiment_"},
+      {"BombaDeCalorConocida", "HydronicLoopEquiment_"}, {"BombaDeCalorEstimadaPorCurva", "HydronicLoopEquiment_"}};
+  std::map<std::string, std::size_t> instalaciones, escritas;
   for (const auto& i : p.inversos("instalaciones"))
-    for (const modelosBase::Clase* c : i->claseModelo().linearizacion())
-      for (const auto& [clase, tag] : {std::pair{"Ventilador", "VentilationFan"}, std::pair{"Bomba", "Pump"},
-                                       std::pair{"Iluminacion", "LightingSystem"}, std::pair{"AirePrimario", "AirPrimaryEquipment"}})
-        if (c->nombre() == clase) ++instalaciones[tag];
-  static const std::set<std::string> generadoresEscritos{"CalderaConocida", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
-                                                         "BombaDeCalorEstimadaPorCurva"};
-  for (const auto& i : p.inversos("instalaciones")) instalaciones["HydronicLoopEquipment"] += generadoresEscritos.contains(i->nombreClase());
-  for (const char* tag : {"VentilationFan", "Pump", "LightingSystem", "AirPrimaryEquipment", "HydronicLoopEquipment"})
-    EXPECT_EQ(obtenido[tag], instalaciones[tag]) << tag;
+    for (const modelosBase::Clase* c : i->claseModelo().linearizacion()) {
+      const auto e = std::find_if(escritores.begin(), escritores.end(), [&](const auto& par) { return par.first == c->nombre(); });
+      if (e == escritores.end()) continue;
+      ++instalaciones[e->second];
+      break;
+    }
+  for (const xml::Elemento& e : tesk.hijos()) {
+    if (e.tag() != "HydronicLoopEquipment") {
+      ++escritas[e.tag()];
+      continue;
+    }
+    const std::string id = e.atributo("id").value_or("");
+    std::string forma = "curva";
+    for (const char* prefijo : {"ApproximatedBoilerEquipment_", "KnownBoilerEquipment_", "JouleDHWEquiment_", "HydronicLoopEquiment_"})
+      if (id.starts_with(prefijo)) forma = prefijo;
+    ++escritas[forma];
+  }
+  for (const auto& [_, forma] : escritores) EXPECT_EQ(escritas[forma], instalaciones[forma]) << forma;
   EXPECT_EQ(obtenido["CustomerData"], 1u);
   // The rated building fills every part of the results.
   const xml::Elemento resultados = epc.hijos().at(3);
