@@ -1,6 +1,7 @@
 #include "externos/miWx/UltimateListCtrl.h"
 
 #include <wx/app.h>
+#include <wx/control.h>
 #include <wx/dcbuffer.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
@@ -404,7 +405,10 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
       if (!celdaHabilitada(r, c)) color = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
       dc.SetTextForeground(color);
       wxDCClipper recorte(dc, rect);
-      dc.DrawLabel(celda.texto, wxRect(rect).Deflate(margenCelda, 0), alineacionDc(columnas_[c].item.GetFormat()));
+      // A text wider than its column ends in "..." rather than being cut.
+      const wxRect dentro = wxRect(rect).Deflate(margenCelda, 0);
+      dc.DrawLabel(wxControl::Ellipsize(celda.texto, dc, wxELLIPSIZE_END, dentro.width), dentro,
+                   alineacionDc(columnas_[c].item.GetFormat()));
     }
     if (estilo_ & ULC_HRULES) {
       dc.SetPen(wxPen(colorReglas));
@@ -436,7 +440,9 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
     if (item.GetText().empty()) continue;
     dc.SetFont((item.GetMask() & ULC_MASK_FONT) && item.GetFont().IsOk() ? item.GetFont() : GetFont());
     wxDCClipper recorte(dc, rect);
-    dc.DrawLabel(item.GetText(), wxRect(rect).Deflate(margenCelda, 0), alineacionDc(item.GetFormat()));
+    const wxRect dentro = wxRect(rect).Deflate(margenCelda, 0);
+    dc.DrawLabel(wxControl::Ellipsize(item.GetText(), dc, wxELLIPSIZE_END, dentro.width), dentro,
+                 alineacionDc(item.GetFormat()));
   }
 }
 
