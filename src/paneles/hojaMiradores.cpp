@@ -4,13 +4,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "paneles/columnasLista.h"
 #include "paneles/cuadroMedidaLineal.h"
 
 namespace paneles {
@@ -22,10 +22,6 @@ using namespace externos;
 namespace {
 
 wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
-
-wxFont fuenteLista(wxFontWeight peso) {
-  return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, peso, false, U(complemento::tipoLetra));
-}
 
 // A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
 wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
@@ -42,9 +38,8 @@ wxWindowID HojaMiradores::wxID_PANEL2STATICTEXTTITULO() {
   return id;
 }
 
-HojaMiradores::HojaMiradores(wxWindow* parent_) : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition,
-                                                                   wxDefaultSize, wxBORDER_NONE),
-                                                  parent(parent_) {
+HojaMiradores::HojaMiradores(wxWindow* parent_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
   Centre();
   _init_ctrls(parent_);
 }
@@ -76,26 +71,10 @@ void HojaMiradores::_init_ctrls(wxWindow*) {
                                        ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_ALIGN_LEFT | ULC_HRULES |
                                            ULC_BORDER_SELECT | ULC_FORMAT_CENTER);
     list_ctrlPt->SetForegroundColour(wxColour("grey"));
-    const wxFont cabecera = fuenteLista(wxFONTWEIGHT_BOLD);
-    const struct {
-      wxString texto;
-      int ancho;
-    } columnas[] = {{wxString(), 30},
-                    {U(_C("Puentes térmicos de frente de forjado")), 350},
-                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120},
-                    {U(_C("Longitud\n(m)")), 80}};
-    for (int i = 0; i < 4; ++i) {
-      UltimateListItem item;
-      item.SetFormat(LIST_FORMAT_LEFT);
-      item.SetMask(LIST_MASK_TEXT | LIST_MASK_IMAGE | LIST_MASK_FORMAT | ULC_MASK_FONT);
-      item.SetImage({});
-      item.SetText(columnas[i].texto);
-      item.SetFont(cabecera);
-      if (i != 1) item.SetAlign(ULC_FORMAT_CENTRE);
-      list_ctrlPt->InsertColumnInfo(i, item);
-      list_ctrlPt->SetColumnWidth(i, columnas[i].ancho);
-    }
-    list_ctrlPt->SetFont(fuenteLista(wxFONTWEIGHT_NORMAL));
+    insertarColumnas(*list_ctrlPt, {{wxString(), 30, true},
+                                    {U(_C("Puentes térmicos de frente de forjado")), 350},
+                                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, true},
+                                    {U(_C("Longitud\n(m)")), 80, true}});
     onCargarListadoPuentesTermicos();
     list_ctrlPt->Layout();
     list_ctrlPt->Update();

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
+#include "paneles/columnasLista.h"
 
 namespace paneles {
 
@@ -19,10 +19,6 @@ using namespace externos;
 namespace {
 
 wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
-
-wxFont fuenteLista(wxFontWeight peso) {
-  return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, peso, false, U(complemento::tipoLetra));
-}
 
 bool hayHuecos() {
   const auto& p = complemento::vg().proyecto;
@@ -74,22 +70,8 @@ void HojaVentanas::_init_ctrls(wxWindow*) {
                                          ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT,
                                          {1, 2, 3, 4}, "Float");
     list_ctrlPt->SetForegroundColour(wxColour("grey"));
-    const wxFont cabecera = fuenteLista(wxFONTWEIGHT_BOLD);
-    const struct {
-      wxString texto;
-      int ancho;
-    } columnas[] = {{wxString(), 200}, {U(_C("Jambas")), 70}, {U(_C("Dintel")), 70}, {U(_C("Alfeizar")), 70}};
-    for (int i = 0; i < 4; ++i) {
-      UltimateListItem item;
-      item.SetFormat(LIST_FORMAT_LEFT);
-      item.SetMask(LIST_MASK_TEXT | LIST_MASK_IMAGE | LIST_MASK_FORMAT | ULC_MASK_FONT);
-      item.SetImage({});
-      item.SetText(columnas[i].texto);
-      item.SetFont(cabecera);
-      list_ctrlPt->InsertColumnInfo(i, item);
-      list_ctrlPt->SetColumnWidth(i, columnas[i].ancho);
-    }
-    list_ctrlPt->SetFont(fuenteLista(wxFONTWEIGHT_NORMAL));
+    insertarColumnas(*list_ctrlPt,
+                     {{wxString(), 200}, {U(_C("Jambas")), 70}, {U(_C("Dintel")), 70}, {U(_C("Alfeizar")), 70}});
     onCargarListado();
     list_ctrlPt->Layout();
     list_ctrlPt->Update();
