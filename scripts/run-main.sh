@@ -5,7 +5,8 @@
 # interstitial-condensation verdict of each opaque element against the outside air; it writes the
 # improvement-plan report of a copy of the sample into the build folder; it runs the
 # add-on's whole road (import into the interface model, rating, export, save to the build folder) and
-# compares the saved file with the sample record by record; then it opens
+# compares the saved file with the sample record by record; it writes the sample's Quil XML document
+# with its pictures (printing its elements by kind); then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
 # and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
 # without one that part runs on a virtual display (xvfb-run).
@@ -26,6 +27,9 @@ cp "$muestra" "$informe/"
 "$programa" informe "$informe/$(basename "$muestra")"
 "$programa" recorrido "$muestra" "$build/muestraGuardada.tesk"
 "$programa" iso52016 "$muestra"
+quil="$build/quil"
+mkdir -p "$quil"
+"$programa" exportar-quil "$muestra" "$quil"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a "${orden[@]}"

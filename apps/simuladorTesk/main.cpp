@@ -20,10 +20,18 @@
 //                                              add-on's project, and its 2020 check as a new building
 //   simuladorTesk grafica-condensacion <archivo> <elemento> <salida.png>
 //                                              the chart of that element's monthly pressure profiles
+//   simuladorTesk escribir-catalogo <carpeta> <archivo.db>
+//                                              writes the host's materials database from the CSV
+//                                              tables of the folder (data/catalogo)
+//   simuladorTesk catalogo [archivo.db]        loads the materials database (the host's by default)
+//                                              into the add-on's catalogue records and lists it
 //   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
 //   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
 //                                              rates it, exports and saves it to <salida>, and compares
 //                                              the two files record by record
+//   simuladorTesk exportar-quil <archivo> <carpeta>
+//                                              the rated project's Quil XML document and its pictures,
+//                                              written into the folder, with its elements counted by kind
 
 #include <cstdlib>
 #include <exception>
@@ -38,10 +46,12 @@
 #include "arranque.h"
 #include "calificacion.h"
 #include "capturas.h"
+#include "catalogo.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "exportacionQuil.h"
 #include "informe.h"
 #include "iso52016.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
@@ -51,6 +61,7 @@
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/catalogoMateriales.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -71,7 +82,11 @@ int uso() {
                "  simuladorTesk iso52016 <archivo.tesk>\n"
                "  simuladorTesk grafica-condensacion <archivo.tesk> <elemento> <salida.png>\n"
                "  simuladorTesk informe <archivo.tesk>\n"
-               "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n";
+               "  simuladorTesk recorrido <archivo.tesk> <salida.tesk>\n"
+               "  simuladorTesk escribir-catalogo <carpeta> <archivo.db>\n"
+               "  simuladorTesk catalogo [archivo.db]\n"
+
+               "  simuladorTesk exportar-quil <archivo.tesk> <carpeta>\n";
   return kErrorUso;
 }
 
@@ -143,6 +158,15 @@ int main(int argc, char** argv) {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirCondensaciones(std::cout);
       return 0;
+    } else if (args.size() == 3 && args[0] == "escribir-catalogo") {
+      tesk::catalogoMateriales::escribirCatalogo(std::string(args[1]), std::string(args[2]));
+      std::cout << "Catálogo escrito en " << args[2] << '\n';
+      return 0;
+    } else if (!args.empty() && args.size() <= 2 && args[0] == "catalogo") {
+      simulador::listarCatalogo(args.size() == 2 ? std::filesystem::path(args[1])
+                                                 : tesk::catalogoMateriales::rutaBaseDatosMateriales(),
+                                std::cout);
+      return 0;
     } else if (args.size() == 2 && args[0] == "informe") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
@@ -152,6 +176,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "iso52016") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirISO52016(std::cout);
+      return 0;
+    } else if (args.size() == 3 && args[0] == "exportar-quil") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirDocumentoQuil(std::string(args[2]), std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

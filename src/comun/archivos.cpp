@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 
 namespace comun {
 
@@ -83,6 +84,11 @@ void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, std::string>>
       throw ErrorEscrituraArchivo(archivos[i].first, "no se puede sustituir (" + errorSistema(ec.value()) + ")");
     }
   }
+}
+
+bool esNombreArchivoPlano(std::string_view nombre) {
+  return !nombre.empty() && nombre != "." && nombre != ".." &&
+         nombre.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos && esUtf8Valido(nombre);
 }
 
 bool carpetaPropia(const fs::path& carpeta, bool crear) {

@@ -31,6 +31,10 @@ void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_vie
 // over its target in the order given. A failure before the renames leaves every target as it was.
 void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos);
 
+// Whether `nombre` names a file inside its folder: not empty, no separator or NUL, not "." or "..",
+// valid UTF-8.
+bool esNombreArchivoPlano(std::string_view nombre);
+
 // Whether `carpeta` is a real directory (not a link) of this user that nobody else may write. With
 // `crear`, a missing folder is made (mode 0700, missing parents as usual) first.
 bool carpetaPropia(const std::filesystem::path& carpeta, bool crear);

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "comun/ErrorComplemento.h"
+
 namespace comun::formato {
 namespace {
 
@@ -59,6 +61,25 @@ std::string textoFlotante(double x) {
   std::string s = imprimir(x, std::chars_format::general, 12);
   if (pareceEntero(s)) s += ".0";
   return s;
+}
+
+std::string textoDecimal(double x) {
+  if (!std::isfinite(x)) throw ErrorComplemento("Un número decimal no puede ser " + noFinito(x));
+  if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";
+  // d.ddddddddddde±XX: the 12 digits of textoFlotante, placed without exponent.
+  std::string cientifico = imprimir(x, std::chars_format::scientific, 11);
+  const bool negativo = cientifico[0] == '-';
+  if (negativo) cientifico.erase(0, 1);
+  const size_t posE = cientifico.find('e');
+  const int exponente = std::atoi(cientifico.c_str() + posE + 1);
+  std::string cifras = cientifico.substr(0, 1) + cientifico.substr(2, posE - 2);
+  while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
+  const int puntoDecimal = exponente + 1;  // value = 0.cifras × 10^puntoDecimal
+  const std::string signo = negativo ? "-" : "";
+  if (puntoDecimal <= 0) return signo + "0." + std::string(static_cast<size_t>(-puntoDecimal), '0') + cifras;
+  const auto ancho = static_cast<size_t>(puntoDecimal);
+  if (cifras.size() <= ancho) return signo + cifras + std::string(ancho - cifras.size(), '0') + ".0";
+  return signo + cifras.substr(0, ancho) + "." + cifras.substr(ancho);
 }
 
 std::string textoFlotanteExacto(double x) {

@@ -11,6 +11,10 @@ namespace comun::formato {
 // (1.0 → "1.0", 1e16 → "1e+16", -0.0 → "-0.0", 123456789012.0 → "123456789012.0").
 std::string textoFlotante(double x);
 
+// An xsd:decimal text: textoFlotante's 12 significant digits and ".0" on whole numbers, but never an
+// exponent (1e-05 → "0.00001", 1.5e+12 → "1500000000000.0"). NaN or infinity throws ErrorComplemento.
+std::string textoDecimal(double x);
+
 // The shortest text that reads back as the same float, in the host's repr form
 // (0.1 → "0.1", 1e16 → "1e+16", 1e-05 → "1e-05", 1234567890123456.0 → "1234567890123456.0").
 std::string textoFlotanteExacto(double x);

@@ -1,6 +1,8 @@
 #include "comun/imagenes.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "comun/ErrorComplemento.h"
@@ -48,6 +50,20 @@ void anadir(void* contexto, void* datos, int n) {
 }
 
 }  // namespace
+
+std::string codificarBase64(std::string_view bytes) {
+  static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string r;
+  r.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t grupo = 0;
+    for (std::size_t j = 0; j < 3; ++j)
+      grupo = (grupo << 8) | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
+    for (std::size_t j = 0; j < 4; ++j) r += j <= n ? kAlfabeto[(grupo >> (18 - 6 * j)) & 0x3F] : '=';
+  }
+  return r;
+}
 
 std::string decodificarBase64(std::string_view texto) {
   std::string r;

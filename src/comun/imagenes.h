@@ -9,6 +9,9 @@
 
 namespace comun {
 
+// Base64 of `bytes`, padded, without line breaks.
+std::string codificarBase64(std::string_view bytes);
+
 // Bytes of a Base64 text. Characters outside the alphabet (line breaks among them) are skipped; a
 // padded group ends the data. Base64 characters that do not end on a complete group throw
 // ErrorComplemento.

@@ -54,6 +54,11 @@ private:
   const DescriptorCampo& campo_;
 };
 
+// The named arguments of the table services: the column map and the key map, either may be absent.
+struct ArgumentosTablaSqlite {
+  std::optional<comun::Diccionario> diccionario, diccAtributoABuscar;
+};
+
 using ErroresPorCampo = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 class Model : public comun::ObjetoModelo, public std::enable_shared_from_this<Model> {
@@ -133,14 +138,24 @@ public:
 
   // --- SQLite table of the class (catalogue records) ---
   const std::string& nombreTablaSqlite() const { return claseModelo().nombreTabla(); }
+  // A new column map (column → value) on every call: by default each declared column takes the field
+  // of the same name.
+  virtual comun::Diccionario diccionarioTablaSqlite() const;
+  // The key map of the row that stands for this record; none for a class that writes no rows.
+  virtual std::optional<comun::Diccionario> claveTablaSqlite() const;
   bool existeTablaSqlite() const;
   bool existeInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& diccionario,
                                     const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
   void crearInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& diccionario,
                                    const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
+  // Without a column map the record's own is written.
   virtual void actualizarInstanciaEnTablaSqlite(
       const std::optional<comun::Diccionario>& diccionario,
       const std::optional<comun::Diccionario>& diccAtributoABuscar) const;
+  // Updates the row the key map names, or creates it, in one transaction. Without arguments the
+  // record's column map and key map are used; arguments given pass unchanged. Given only a column
+  // map, a row equal to it is left as it is.
+  void crearOActualizarInstanciaEnTablaSqlite(const ArgumentosTablaSqlite& argumentos = {}) const;
 
 private:
   template <class T>

@@ -2,7 +2,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "comun/codificacion.h"
 #include "modelosBase/Model.h"
@@ -20,14 +23,54 @@ std::optional<std::string>& rutaBaseDatos() {
 
 namespace {
 
+constexpr int kEsperaMs = 1000;  // how long a busy database is waited for
+
+thread_local SQLite::Database* transaccionActual = nullptr;
+
+const std::string& ruta() {
+  const auto& r = rutaBaseDatos();
+  if (!r) throw ErrorComplemento("No se ha indicado la base de datos de materiales");
+  return *r;
+}
+
+// An SQLite failure as our error, naming the file.
+[[noreturn]] void fallo(const SQLite::Exception& e) {
+  const int codigo = e.getErrorCode() & 0xff;
+  if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
+    throw ErrorComplemento("La base de datos " + ruta() + " está bloqueada: " + e.what());
+  throw ErrorComplemento("Error en la base de datos " + ruta() + ": " + e.what());
+}
+
 SQLite::Database abrir(int modo) {
-  const auto& ruta = rutaBaseDatos();
-  if (!ruta) throw ErrorComplemento("No se ha indicado la base de datos de materiales");
   try {
-    return SQLite::Database(*ruta, modo);
+    SQLite::Database db(ruta(), modo, kEsperaMs);
+    return db;
   } catch (const SQLite::Exception& e) {
-    throw ErrorComplemento("No se puede abrir la base de datos " + *ruta + ": " + e.what());
+    throw ErrorComplemento("No se puede abrir la base de datos " + ruta() + ": " + e.what());
   }
+}
+
+// Runs `f` on the thread's transaction, or on a connection of its own opened in `modo`.
+template <class F>
+auto conConexion(int modo, F&& f) {
+  try {
+    if (transaccionActual) return f(*transaccionActual);
+    auto db = abrir(modo);
+    return f(db);
+  } catch (const SQLite::Exception& e) {
+    fallo(e);
+  }
+}
+
+// Runs `f` inside a transaction: the thread's, or one of its own committed at the end.
+template <class F>
+void enTransaccion(F&& f) {
+  TransaccionSqlite t;
+  conConexion(SQLite::OPEN_READWRITE, [&](SQLite::Database& db) {
+    f(db);
+    return 0;
+  });
+  t.confirmar();
 }
 
 std::string identificador(const std::string& nombre) {
@@ -68,12 +111,12 @@ Valor leerColumna(const SQLite::Column& c) {
   return Valor();
 }
 
-// "WHERE a = ? AND b = ?" for the key map, with its values in order.
+// "WHERE a IS ? AND b IS ?" for the key map, with its values in order (IS: none matches none).
 std::string condicion(const Clase& clase, const Diccionario& claves, std::vector<Valor>& valores) {
   std::string sql;
   for (const auto& [k, v] : claves) {
     sql += sql.empty() ? " WHERE " : " AND ";
-    sql += columna(clase, k) + " = ?";
+    sql += columna(clase, k) + " IS ?";
     valores.push_back(v);
   }
   return sql;
@@ -81,23 +124,76 @@ std::string condicion(const Clase& clase, const Diccionario& claves, std::vector
 
 }  // namespace
 
+TransaccionSqlite::TransaccionSqlite() {
+  if (transaccionActual) return;
+  auto db = std::make_unique<SQLite::Database>(abrir(SQLite::OPEN_READWRITE));
+  try {
+    db->exec("BEGIN IMMEDIATE");
+  } catch (const SQLite::Exception& e) {
+    fallo(e);
+  }
+  propia_ = db.release();
+  transaccionActual = propia_;
+}
+
+TransaccionSqlite::~TransaccionSqlite() {
+  if (!propia_) return;
+  if (!confirmada_) {
+    try {
+      propia_->exec("ROLLBACK");
+    } catch (const SQLite::Exception&) {
+      // the connection's close rolls back what is left
+    }
+  }
+  transaccionActual = nullptr;
+  delete propia_;
+}
+
+void TransaccionSqlite::confirmar() {
+  if (!propia_ || confirmada_) return;
+  try {
+    propia_->exec("COMMIT");
+  } catch (const SQLite::Exception& e) {
+    fallo(e);
+  }
+  confirmada_ = true;
+}
+
 bool existeTablaSqlite(const Clase& clase) {
-  auto db = abrir(SQLite::OPEN_READONLY);
-  SQLite::Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-  q.bind(1, clase.nombreTabla());
-  return q.executeStep();
+  return conConexion(SQLite::OPEN_READONLY, [&](SQLite::Database& db) {
+    SQLite::Statement q(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    q.bind(1, clase.nombreTabla());
+    return q.executeStep();
+  });
+}
+
+std::vector<std::string> columnasTablaSqlite(const Clase& clase) {
+  return conConexion(SQLite::OPEN_READONLY, [&](SQLite::Database& db) {
+    SQLite::Statement q(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    q.bind(1, clase.nombreTabla());
+    std::vector<std::string> nombres;
+    while (q.executeStep()) nombres.push_back(q.getColumn(0).getString());
+    return nombres;
+  });
 }
 
 std::vector<comun::Lista> leerTablaSqlite(const Clase& clase) {
-  auto db = abrir(SQLite::OPEN_READONLY);
-  SQLite::Statement q(db, "SELECT * FROM " + identificador(clase.nombreTabla()));
-  std::vector<comun::Lista> filas;
-  while (q.executeStep()) {
-    comun::Lista fila;
-    for (int i = 0; i < q.getColumnCount(); ++i) fila.push_back(leerColumna(q.getColumn(i)));
-    filas.push_back(std::move(fila));
-  }
-  return filas;
+  return conConexion(SQLite::OPEN_READONLY, [&](SQLite::Database& db) {
+    SQLite::Statement q(db, "SELECT * FROM " + identificador(clase.nombreTabla()));
+    std::vector<comun::Lista> filas;
+    while (q.executeStep()) {
+      comun::Lista fila;
+      for (int i = 0; i < q.getColumnCount(); ++i) {
+        const SQLite::Column c = q.getColumn(i);
+        if (c.isText() && !comun::esUtf8Valido(c.getString()))
+          throw ErrorComplemento("La tabla " + clase.nombreTabla() + ", fila " + std::to_string(filas.size()) +
+                                 ", columna " + q.getColumnName(i) + ": el texto no es UTF-8");
+        fila.push_back(leerColumna(c));
+      }
+      filas.push_back(std::move(fila));
+    }
+    return filas;
+  });
 }
 
 bool existeInstanciaEnTablaSqlite(const Clase& clase, const std::optional<Diccionario>& diccionario,
@@ -106,10 +202,11 @@ bool existeInstanciaEnTablaSqlite(const Clase& clase, const std::optional<Diccio
   std::vector<Valor> valores;
   const std::string sql =
       "SELECT 1 FROM " + identificador(clase.nombreTabla()) + condicion(clase, claves, valores) + " LIMIT 1";
-  auto db = abrir(SQLite::OPEN_READONLY);
-  SQLite::Statement q(db, sql);
-  for (std::size_t i = 0; i < valores.size(); ++i) enlazar(q, static_cast<int>(i + 1), valores[i]);
-  return q.executeStep();
+  return conConexion(SQLite::OPEN_READONLY, [&](SQLite::Database& db) {
+    SQLite::Statement q(db, sql);
+    for (std::size_t i = 0; i < valores.size(); ++i) enlazar(q, static_cast<int>(i + 1), valores[i]);
+    return q.executeStep();
+  });
 }
 
 void crearInstanciaEnTablaSqlite(const Clase& clase, const std::optional<Diccionario>& diccionario) {
@@ -120,12 +217,14 @@ void crearInstanciaEnTablaSqlite(const Clase& clase, const std::optional<Diccion
     columnas += (columnas.empty() ? "" : ", ") + columna(clase, k);
     marcas += marcas.empty() ? "?" : ", ?";
   }
-  auto db = abrir(SQLite::OPEN_READWRITE);
-  SQLite::Statement q(db, "INSERT INTO " + identificador(clase.nombreTabla()) + " (" + columnas + ") VALUES (" +
-                              marcas + ")");
-  int i = 1;
-  for (const auto& [k, v] : *diccionario) enlazar(q, i++, v);
-  q.exec();
+  const std::string sql =
+      "INSERT INTO " + identificador(clase.nombreTabla()) + " (" + columnas + ") VALUES (" + marcas + ")";
+  enTransaccion([&](SQLite::Database& db) {
+    SQLite::Statement q(db, sql);
+    int i = 1;
+    for (const auto& [k, v] : *diccionario) enlazar(q, i++, v);
+    q.exec();
+  });
 }
 
 void actualizarInstanciaEnTablaSqlite(const Clase& clase, const std::optional<Diccionario>& diccionario,
@@ -141,15 +240,43 @@ void actualizarInstanciaEnTablaSqlite(const Clase& clase, const std::optional<Di
   }
   const std::string sql = "UPDATE " + identificador(clase.nombreTabla()) + " SET " + asignaciones +
                           condicion(clase, *diccAtributoABuscar, valores);
-  auto db = abrir(SQLite::OPEN_READWRITE);
-  SQLite::Statement q(db, sql);
-  for (std::size_t i = 0; i < valores.size(); ++i) enlazar(q, static_cast<int>(i + 1), valores[i]);
-  q.exec();
+  enTransaccion([&](SQLite::Database& db) {
+    SQLite::Statement q(db, sql);
+    for (std::size_t i = 0; i < valores.size(); ++i) enlazar(q, static_cast<int>(i + 1), valores[i]);
+    q.exec();
+  });
+}
+
+void borrarInstanciasEnTablaSqlite(const Clase& clase, const Diccionario& condicionDada) {
+  Diccionario presentes;
+  for (const auto& [k, v] : condicionDada) {
+    columna(clase, k);  // an unknown column is refused even when its value is empty
+    const bool vacio = v.esNada() || (v.esCadena() && v.tamano() == 0) || (v.esNumero() && v.numero() == 0.0);
+    if (!vacio) presentes.asignar(k, v);
+  }
+  if (presentes.vacio())
+    throw ErrorComplemento("No se borra ninguna fila de la tabla " + clase.nombreTabla() +
+                           ": la condición no tiene ningún valor");
+  std::vector<Valor> valores;
+  const std::string sql = "DELETE FROM " + identificador(clase.nombreTabla()) + condicion(clase, presentes, valores);
+  enTransaccion([&](SQLite::Database& db) {
+    SQLite::Statement q(db, sql);
+    for (std::size_t i = 0; i < valores.size(); ++i) enlazar(q, static_cast<int>(i + 1), valores[i]);
+    q.exec();
+  });
 }
 
 // The record's own forms.
 
 bool Model::existeTablaSqlite() const { return modelosBase::existeTablaSqlite(claseModelo()); }
+
+comun::Diccionario Model::diccionarioTablaSqlite() const {
+  Diccionario d;
+  for (const std::string& c : claseModelo().columnasTabla()) d.asignar(Valor(c), valor(c));
+  return d;
+}
+
+std::optional<comun::Diccionario> Model::claveTablaSqlite() const { return std::nullopt; }
 
 bool Model::existeInstanciaEnTablaSqlite(const std::optional<Diccionario>& diccionario,
                                          const std::optional<Diccionario>& diccAtributoABuscar) const {
@@ -163,7 +290,24 @@ void Model::crearInstanciaEnTablaSqlite(const std::optional<Diccionario>& diccio
 
 void Model::actualizarInstanciaEnTablaSqlite(const std::optional<Diccionario>& diccionario,
                                              const std::optional<Diccionario>& diccAtributoABuscar) const {
-  modelosBase::actualizarInstanciaEnTablaSqlite(claseModelo(), diccionario, diccAtributoABuscar);
+  modelosBase::actualizarInstanciaEnTablaSqlite(claseModelo(), diccionario ? diccionario : diccionarioTablaSqlite(),
+                                                diccAtributoABuscar);
+}
+
+void Model::crearOActualizarInstanciaEnTablaSqlite(const ArgumentosTablaSqlite& argumentos) const {
+  ArgumentosTablaSqlite a = argumentos;
+  if (!a.diccionario && !a.diccAtributoABuscar) {
+    const auto clave = claveTablaSqlite();
+    if (!clave) throw ErrorComplemento("La clase " + nombreClase() + " no escribe filas en su tabla");
+    a = {diccionarioTablaSqlite(), *clave};
+  }
+  TransaccionSqlite t;  // the check and the write see the same rows
+  if (!existeInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar))
+    crearInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar);
+  else if (a.diccAtributoABuscar)
+    actualizarInstanciaEnTablaSqlite(a.diccionario, a.diccAtributoABuscar);
+  // Found by the column map alone: that row already holds every value.
+  t.confirmar();
 }
 
 }  // namespace modelosBase

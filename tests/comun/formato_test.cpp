@@ -1,5 +1,7 @@
 #include "comun/formato.h"
 
+#include "comun/ErrorComplemento.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -48,6 +50,26 @@ TEST(TextoFlotante, DoceCifrasYPuntoCeroEnLosEnteros) {
       {kNanNegativo, "nan"},
   };
   for (const auto& c : casos) EXPECT_EQ(textoFlotante(c.x), c.esperado) << "x = " << c.x;
+}
+
+TEST(TextoDecimal, DoceCifrasSinExponente) {
+  const CasoTexto casos[] = {
+      {1e-05, "0.00001"},
+      {-1.5e-07, "-0.00000015"},
+      {1.5e12, "1500000000000.0"},
+      {999999999999.5, "1000000000000.0"},  // rounding carries a digit
+      {1e16, "10000000000000000.0"},
+      {0.0, "0.0"},
+      {-0.0, "-0.0"},
+      {120.0, "120.0"},
+      {85.25, "85.25"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3.0, "0.333333333333"},
+      {4.47213595499958, "4.472135955"},
+      {2.0 / 3.0 * 1e-10, "0.0000000000666666666667"},
+  };
+  for (const CasoTexto& c : casos) EXPECT_EQ(textoDecimal(c.x), c.esperado) << c.x;
+  for (const double x : {kNan, kInf, -kInf}) EXPECT_THROW(textoDecimal(x), ErrorComplemento) << x;
 }
 
 TEST(TextoFlotanteExacto, ElTextoMasCortoQueVuelveAlMismoValor) {

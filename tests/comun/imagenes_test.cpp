@@ -15,6 +15,16 @@ constexpr const char* kPng3x2 =
     "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAIAAAASFvFNAAAAGElEQVR4nGP4z8DAAMFcInInUoz+//8PADwZB5XvwsbYAAAAAElFTkSuQmCC";
 const std::vector<unsigned char> kPixeles3x2{255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 200, 100, 50, 255, 255, 255};
 
+TEST(Imagenes, Base64IdaYVuelta) {
+  using namespace std::string_literals;
+  for (const std::string& b : {""s, "A"s, "AB"s, "ABC"s, "ABCD"s, "\xff\xfe\x00\x01"s}) {
+    EXPECT_EQ(codificarBase64(b).size() % 4, 0u);
+    EXPECT_EQ(decodificarBase64(codificarBase64(b)), b);
+  }
+  EXPECT_EQ(codificarBase64("AB"), "QUI=");
+  EXPECT_EQ(codificarBase64("\xff\xfe\xfd"), "//79");
+}
+
 TEST(Imagenes, Base64Permisivo) {
   struct Caso {
     const char* texto;

@@ -58,6 +58,12 @@ class Capa : public Model {
 class MaterialPrueba : public Model {
   DECLARAR_MODELO(Model)
   Valor nombre, conductividad;
+  comun::Diccionario diccionarioTablaSqlite() const override {
+    return {{"NAME", nombre}, {"CONDUCTIVITY", conductividad}};
+  }
+  std::optional<comun::Diccionario> claveTablaSqlite() const override {
+    return comun::Diccionario{{"NAME", nombre}};
+  }
 };
 
 // Empties every registry of the family.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ClasesDePrueba.h"
 
@@ -83,6 +84,111 @@ TEST_F(TablaSqliteTest, AMissingTableIsReportedNotCreated) {
   SQLite::Database(ruta_.string(), SQLite::OPEN_READWRITE).exec("DROP TABLE material");
   EXPECT_FALSE(modelosBase::existeTablaSqlite(MaterialPrueba::clase()));
   EXPECT_ANY_THROW(modelosBase::leerTablaSqlite(MaterialPrueba::clase()));
+}
+
+std::vector<comun::Lista> filas() { return modelosBase::leerTablaSqlite(MaterialPrueba::clase()); }
+
+TEST_F(TablaSqliteTest, CreateOrUpdateWritesTheRecordsOwnRow) {
+  auto m = nuevo<MaterialPrueba>();
+  m->nombre = "Lana mineral";
+  m->conductividad = 0.04;
+  m->crearOActualizarInstanciaEnTablaSqlite();
+  m->conductividad = 0.035;
+  m->crearOActualizarInstanciaEnTablaSqlite();
+  ASSERT_EQ(filas().size(), 2u);
+  EXPECT_EQ(filas()[1], (comun::Lista{"Lana mineral", 0.035, Valor()}));
+  // The update given only the key map writes the record's column map.
+  m->conductividad = 0.032;
+  m->actualizarInstanciaEnTablaSqlite(std::nullopt, Diccionario{{"NAME", "Lana mineral"}});
+  EXPECT_EQ(filas()[1][1], Valor(0.032));
+}
+
+TEST_F(TablaSqliteTest, AnUnconfirmedTransactionLeavesNoRow) {
+  auto m = nuevo<MaterialPrueba>();
+  {
+    modelosBase::TransaccionSqlite t;
+    m->crearInstanciaEnTablaSqlite(Diccionario{{"NAME", "Yeso"}}, std::nullopt);
+    m->crearInstanciaEnTablaSqlite(Diccionario{{"NAME", "Mortero"}}, std::nullopt);  // joins, commits nothing
+    EXPECT_EQ(filas().size(), 3u);                                                 // seen inside
+  }
+  EXPECT_EQ(filas().size(), 1u);
+  // A write that fails half-way (a column the class declares but the table lacks) rolls back.
+  SQLite::Database(ruta_.string(), SQLite::OPEN_READWRITE).exec("ALTER TABLE material DROP COLUMN CONDUCTIVITY");
+  m->nombre = "Yeso";
+  m->conductividad = 0.3;
+  EXPECT_THROW(m->crearOActualizarInstanciaEnTablaSqlite(), comun::ErrorComplemento);
+  EXPECT_EQ(filas().size(), 1u);
+}
+
+TEST_F(TablaSqliteTest, DeleteTakesDeclaredColumnsAndBoundValuesOnly) {
+  const auto conFilas = [&] {
+    SQLite::Database db(ruta_.string(), SQLite::OPEN_READWRITE);
+    db.exec("DELETE FROM material");
+    db.exec("INSERT INTO material VALUES ('Ladrillo', 0.5, 'x'), ('Ladrillo', 0.7, 'x'), ('it''s', 0.5, 'x'), "
+            "('NAME', 0.5, 'x')");
+  };
+  struct Caso {
+    const char* que;
+    Diccionario condicion;
+    std::size_t quedan;
+    const char* error;  // nullptr when it deletes
+  };
+  const Caso casos[] = {
+      {"por nombre, todas las filas de ese nombre", {{"NAME", "Ladrillo"}}, 2, nullptr},
+      {"nombre y conductividad", {{"NAME", "Ladrillo"}, {"CONDUCTIVITY", 0.7}}, 3, nullptr},
+      {"el cero se deja fuera", {{"NAME", "Ladrillo"}, {"CONDUCTIVITY", 0}}, 2, nullptr},
+      {"un texto con comillas", {{"NAME", "it's"}}, 3, nullptr},
+      {"un valor que es un nombre de columna", {{"NAME", "NAME"}}, 3, nullptr},
+      {"un valor verdadero", {{"NAME", "Ladrillo"}, {"CONDUCTIVITY", true}}, 4, nullptr},
+      {"todo vacío", {{"NAME", ""}, {"CONDUCTIVITY", Valor()}, {"NAME", false}}, 4, "ningún valor"},
+      {"una columna no declarada", {{"SECRETO", "x"}}, 4, "no tiene la columna"},
+      {"una columna inventada", {{"NAME = NAME OR 1", "x"}}, 4, "no tiene la columna"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    conFilas();
+    try {
+      modelosBase::borrarInstanciasEnTablaSqlite(MaterialPrueba::clase(), c.condicion);
+      EXPECT_EQ(c.error, nullptr);
+    } catch (const comun::ErrorComplemento& e) {
+      ASSERT_NE(c.error, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(filas().size(), c.quedan);
+  }
+}
+
+TEST_F(TablaSqliteTest, FilesThatCannotServeAreClearErrorsNamingThem) {
+  auto m = nuevo<MaterialPrueba>();
+  // Locked by another connection: waited for, then refused; no row changes.
+  {
+    SQLite::Database otra(ruta_.string(), SQLite::OPEN_READWRITE);
+    otra.exec("BEGIN EXCLUSIVE");
+    try {
+      m->crearInstanciaEnTablaSqlite(Diccionario{{"NAME", "Yeso"}}, std::nullopt);
+      ADD_FAILURE() << "no falla";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find("bloqueada"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(ruta_.string()), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(filas().size(), 1u);
+  // A missing file is not created; a file that is no database says so.
+  const fs::path falta = ruta_.string() + ".falta";
+  const fs::path texto = ruta_.string() + ".txt";
+  std::ofstream(texto) << "no soy una base de datos, pero tengo bastantes bytes para parecerlo un rato";
+  for (const fs::path& p : {falta, texto}) {
+    SCOPED_TRACE(p.string());
+    modelosBase::rutaBaseDatos() = p.string();
+    try {
+      m->existeTablaSqlite();
+      ADD_FAILURE() << "no falla";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FALSE(fs::exists(falta));
+  fs::remove(texto);
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST(Muestra, LosRegistrosTienenLaFormaQueEsperaElComplemento) {
   // The north façade's composition: cp1252 in the host's list, Unicode in the element's array.
   EXPECT_EQ(comun::deCodigo(atributo(r[8][0], "nombre").bytesCrudos()), envolvente[0][0][6].texto());
   EXPECT_EQ(r[10][0], Valor("Sin patrón"));
+  ASSERT_EQ(r[9].tamano(), 1u);  // one shadow pattern, named in record 11 too
+  EXPECT_EQ(r[9][0][0], r[10][1]);
+  EXPECT_EQ(r[9][0][2].tamano(), 12u);
   EXPECT_EQ(r[11].tamano(), 7u);
   EXPECT_TRUE(r[12].esDiccionario());
   EXPECT_EQ(r[13], Valor(true));

@@ -97,5 +97,25 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   }
 }
 
+TEST_F(Programa, EscribeElCatalogoYLoCargaEnElComplemento) {
+  const auto ruta = carpeta / "materiales.db";
+  const Salida escrito =
+      ejecutar("escribir-catalogo " + entre(std::filesystem::path(ORVEL_DATA_DIR) / "catalogo") + " " + entre(ruta));
+  ASSERT_EQ(escrito.codigo, 0) << escrito.errores;
+  const Salida lista = ejecutar("catalogo " + entre(ruta));
+  ASSERT_EQ(lista.codigo, 0) << lista.errores;
+  for (const char* texto : {"Cámaras de aire:\n", "  Lana mineral 32 kg/m3: λ 0.04 W/mK, ρ 32.0 kg/m³",
+                            "Tabique de placa de yeso con lana mineral: U 0.70 W/m²K, 23.97 kg/m²\n"
+                            "  1.0. Placa de yeso laminado 900 kg/m3, 0.0125 m\n"
+                            "  2.0. Lana mineral 32 kg/m3, 0.046 m\n"
+                            "  3.0. Placa de yeso laminado 900 kg/m3, 0.0125 m\n"})
+    EXPECT_NE(lista.salida.find(texto), std::string::npos) << texto;
+  // A file that is not there is named, not created.
+  const Salida falta = ejecutar("catalogo " + entre(carpeta / "no.db"));
+  EXPECT_EQ(falta.codigo, 1);
+  EXPECT_NE(falta.errores.find("no.db"), std::string::npos) << falta.errores;
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "no.db"));
+}
+
 }  // namespace
 }  // namespace tesk

@@ -106,7 +106,8 @@ TEST_F(AbrirArchivo, LaMuestraLlenaAtributosYPanelesDeLaVentana) {
   EXPECT_TRUE(v.listadoComposicionesCerramientos.mismoObjeto(r[8]));
   EXPECT_EQ(v.listadoCerramientos.repr(), "['F\\xe1brica de ladrillo de 1 pie con c\\xe1mara']");
   EXPECT_TRUE(v.datosSombras.mismoObjeto(r[9]));
-  EXPECT_EQ(v.nuevoListadoSombras.repr(), "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n')]");
+  EXPECT_EQ(v.nuevoListadoSombras.repr(),
+            "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n'), (u'Edificio vecino', u'Edificio vecino')]");
   EXPECT_TRUE(v.configuracionInforme.mismoObjeto(r[11]));
   EXPECT_TRUE(v.diccInformacionExtra.dicc().contiene(Valor("observaciones")));
   EXPECT_EQ(v.esEdificioExistente, Valor(true));

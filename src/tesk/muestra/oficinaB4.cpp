@@ -111,8 +111,6 @@ Valor cubierta() {
                      Valor::lista({Valor("Cubierta plana"), Valor(true), s(u), s(masa)}), kEdificio, "aire"});
 }
 
-constexpr Vidrio kBajoEmisivo{1.761, 0.568, 4.0};
-
 Valor datosEnvolvente() {
   const Valor opacos = Valor::lista({
       fachadaSur("Fachada Sur Oficinas", kFrenteOficinas, kOficinas),
@@ -124,7 +122,7 @@ Valor datosEnvolvente() {
       soleraPorDefecto("Solera", kFrente, kFondo, 0.5, 600.0, kEdificio),
   });
   const Valor huecos = Valor::lista({
-      huecoEstimado({"Ventanas oficinas", "Fachada Sur Oficinas", "Sur", kOficinas, 2.0, 1.5, 4, 20, kBajoEmisivo, 9,
+      huecoEstimado({"Ventanas oficinas", "Fachada Sur Oficinas", "Sur", kOficinas, 2.0, 1.5, 4, 20, {}, 9,
                      0.3},
                     "Doble bajo emisivo", "Metálico con RPT"),
       huecoConocido({"Puerta vidriera del vestíbulo", "Fachada Sur Vestíbulo", "Sur", kVestibulo, 2.0, 2.4, 1, 20,

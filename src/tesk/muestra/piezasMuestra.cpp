@@ -1,7 +1,11 @@
 #include "tesk/muestra/piezasMuestra.h"
 
+#include <algorithm>
+
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "tesk/Calculos/funcionFactorSombra.h"
+#include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/clasesHost.h"
 #include "tesk/ventanaPrincipal.h"
 
@@ -29,25 +33,40 @@ Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U
 
 namespace {
 
-Valor hueco(const Valor& objeto, const Hueco& h) {
+Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
+  namespace ffs = Calculos::funcionFactorSombra;
   Valor proteccion = proteccionSolarVacia();
+  Lista& l = proteccion.elementosLista();
+  const Valor orientacion(h.orientacion);
+  // The CTE and winter correctors multiply the devices' factors, the summer one takes the least; an
+  // awning counts in summer only.
   double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
   if (h.retranqueo > 0) {
-    Lista& l = proteccion.elementosLista();
     l[3] = s(h.altura);
     l[4] = s(h.longitud);
     l[5] = s(h.retranqueo);
     l[18] = Valor(true);
-    corrector = 0.92;
-    correctorInvierno = 0.96;
-    correctorVerano = 0.88;
+    const Valor R(h.retranqueo), H(h.altura), W(h.longitud);
+    corrector *= ffs::Factor_Sombra_Retranqueo(R, H, W, orientacion);
+    const auto e = ffs::Factor_Sombra_Retranqueo_Calculos(R, H, W, orientacion);
+    correctorInvierno *= e.invierno;
+    correctorVerano = std::min(correctorVerano, e.verano);
+  }
+  if (h.toldo > 0) {
+    l[8] = s(h.toldo);
+    l[9] = Valor(false);
+    l[10] = Valor(true);
+    l[21] = Valor(true);
+    const double f = ffs::Factor_Sombra_Toldos_A(Valor("Translucido"), orientacion, Valor(h.toldo));
+    corrector *= f;
+    correctorVerano = std::min(correctorVerano, f);
   }
   ponerAtributo(objeto, "descripcion", Valor(h.nombre));
   ponerAtributo(objeto, "tipo", Valor("Hueco"));
   ponerAtributo(objeto, "superficie", f2(h.longitud * h.altura * h.multiplicador));
-  ponerAtributo(objeto, "Uvidrio", h.vidrio.Uvidrio);
-  ponerAtributo(objeto, "Gvidrio", h.vidrio.Gvidrio);
-  ponerAtributo(objeto, "Umarco", h.vidrio.Umarco);
+  ponerAtributo(objeto, "Uvidrio", vidrio.Uvidrio);
+  ponerAtributo(objeto, "Gvidrio", vidrio.Gvidrio);
+  ponerAtributo(objeto, "Umarco", vidrio.Umarco);
   ponerAtributo(objeto, "orientacion", Valor(h.orientacion));
   ponerAtributo(objeto, "porcMarco", h.porcMarco == 100 ? Valor("100") : s(h.porcMarco));
   ponerAtributo(objeto, "correctorFSCTE", corrector);
@@ -57,9 +76,9 @@ Valor hueco(const Valor& objeto, const Hueco& h) {
   ponerAtributo(objeto, "permeabilidadChoice", Valor("Valor conocido"));
   ponerAtributo(objeto, "permeabilidadValor", s(h.permeabilidad));
   ponerAtributo(objeto, "absortividadValor", s(0.7));
-  ponerAtributo(objeto, "tieneProteccionSolar", Valor(h.retranqueo > 0));
+  ponerAtributo(objeto, "tieneProteccionSolar", Valor(h.retranqueo > 0 || h.toldo > 0));
   ponerAtributo(objeto, "elementosProteccionSolar", proteccion);
-  ponerAtributo(objeto, "patronSombras", Valor(kSinPatron));
+  ponerAtributo(objeto, "patronSombras", Valor(h.patronSombras ? h.patronSombras : kSinPatron));
   ponerAtributo(objeto, "dobleVentana", Valor(false));
   ponerAtributo(objeto, "longitud", s(h.longitud));
   ponerAtributo(objeto, "altura", s(h.altura));
@@ -71,16 +90,22 @@ Valor hueco(const Valor& objeto, const Hueco& h) {
 }  // namespace
 
 Valor huecoConocido(const Hueco& h) {
-  const Valor o = hueco(huecoConocidas(), h);
+  const Valor o = hueco(huecoConocidas(), h, h.vidrio);
   ponerAtributo(o, "UvidrioConocido", s(h.vidrio.Uvidrio));
   ponerAtributo(o, "GvidrioConocido", s(h.vidrio.Gvidrio));
   ponerAtributo(o, "UmarcoConocido", s(h.vidrio.Umarco));
+  calculoPropiedadesTermicas(o);
   return o;
 }
 
 Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarco) {
-  const Valor o = hueco(huecoEstimadas(), h);
-  ponerAtributo(o, "tipoVidrio", Valor(h.porcMarco < 100 ? tipoVidrio : ""));
+  const bool puerta = h.porcMarco >= 100;
+  const Envolvente::tablasValores::Hueco tabla(Valor("Hueco"), Valor(),
+                                               Valor::lista({Valor(puerta ? "" : tipoVidrio), Valor(tipoMarco)}),
+                                               Valor());
+  const Vidrio vidrio{puerta ? 0.0 : tabla.UCerramiento(), puerta ? 0.0 : tabla.FSHueco(), tabla.UMarco()};
+  const Valor o = hueco(huecoEstimadas(), h, vidrio);
+  ponerAtributo(o, "tipoVidrio", Valor(puerta ? "" : tipoVidrio));
   ponerAtributo(o, "tipoMarco", Valor(tipoMarco));
   return o;
 }

@@ -41,12 +41,16 @@ struct Hueco {
   const char* zona;
   double longitud, altura, multiplicador;
   double porcMarco;
-  Vidrio vidrio;
+  Vidrio vidrio;  // known values; an estimated opening takes the simulator's table
   double permeabilidad;
-  double retranqueo;  // depth of the setback, m; 0 without one
+  double retranqueo;                 // depth of the setback, m; 0 without one
+  double toldo = 0;                  // angle of an awning (case A, translucent), degrees; 0 without one
+  const char* patronSombras = nullptr;  // the shadow pattern's name; none without one
 };
 
-// Host opening objects of known and of estimated glazing and frame.
+// Host opening objects of known and of estimated glazing and frame. The correctors are the simulator's
+// shading factors of the devices, combined as the add-on combines them; a known object has computed
+// its thermal properties.
 comun::Valor huecoConocido(const Hueco& h);
 comun::Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarco);
 

@@ -1,10 +1,15 @@
 #include "tesk/muestra/viviendaD3.h"
 
+#include <array>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/imagenes.h"
+#include "tesk/Calculos/calculoPerdidasSombras.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
@@ -66,6 +71,39 @@ Valor datosAdmin() {
   });
 }
 
+// The plan and the photo the host keeps as Base64 of a picture file: small pictures drawn here, a
+// site plan (PNG) and a front view of the house (JPEG).
+std::string dibujo(const char* formato, int ancho, int alto,
+                   const std::function<std::array<unsigned char, 3>(int x, int y)>& color) {
+  comun::Imagen imagen{.formato = formato, .ancho = ancho, .alto = alto, .canales = 3, .pixeles = {}};
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x)
+      for (unsigned char c : color(x, y)) imagen.pixeles.push_back(c);
+  return comun::codificarBase64(comun::codificarImagen(imagen));
+}
+
+std::string planoSituacion() {
+  return dibujo("png", 64, 48, [](int x, int y) -> std::array<unsigned char, 3> {
+    if (y >= 38) return {150, 150, 150};                          // street
+    if (x >= 20 && x < 44 && y >= 10 && y < 32) return {190, 80, 60};  // the house
+    if (x == 8 || x == 56 || y == 4) return {90, 90, 90};        // plot boundary
+    return {235, 235, 225};
+  });
+}
+
+std::string fotoFachada() {
+  return dibujo("jpeg", 64, 48, [](int x, int y) -> std::array<unsigned char, 3> {
+    if (y >= 36) return {90, 140, 70};                                          // garden
+    if (x >= 29 && x < 35 && y >= 28) return {110, 70, 40};                     // door
+    if ((x >= 18 && x < 24) || (x >= 40 && x < 46)) {
+      if (y >= 22 && y < 27) return {80, 110, 140};                             // windows
+    }
+    if (x >= 14 && x < 50 && y >= 18) return {225, 210, 170};                   // façade
+    if (y >= 8 && y < 18 && std::abs(x - 32) <= (y - 8) * 2) return {150, 60, 40};  // roof
+    return {135, 190, 235};                                                     // sky
+  });
+}
+
 Valor datosGen() {
   return Valor::lista({
       Valor("Anterior"),                                   // 0 building code in force when built
@@ -85,8 +123,8 @@ Valor datosGen() {
       Valor(false),                                        // 14
       Valor("Y"),                                          // 15 NBE climate zone
       Valor(0.63),                                         // 16 ventilation, air changes per hour
-      Valor(""),                                           // 17 photo
-      Valor(""),                                           // 18 situation plan
+      Valor(fotoFachada()),                                // 17 photo
+      Valor(planoSituacion()),                             // 18 situation plan
       Valor("1975"),                                       // 19 construction year
       Valor(""),                                           // 20 use profile (residential: none)
   });
@@ -191,6 +229,11 @@ Valor fachadaPorDefecto(const char* nombre, const char* orientacion) {
                      kEdificio, "aire"});
 }
 
+Valor conPatron(Valor array, const char* patron) {
+  array.elementosLista().at(7) = Valor(patron);
+  return array;
+}
+
 Valor cubierta() {
   constexpr double u = 1.05, masa = 280.0;
   return arrayOpaco({"Cubierta", "Cubierta", kFrente, kFondo, u, masa, Valor("Techo"), Valor(""), "Conocidas",
@@ -209,27 +252,39 @@ Valor solera() {
 // Openings
 
 constexpr Vidrio kDobleRpt{3.3, 0.75, 4.0};
-constexpr Vidrio kSimpleMetalico{5.7, 0.82, 5.7};
-constexpr Vidrio kDobleMetalico{3.3, 0.75, 5.7};
+
+// A four-storey block across the street to the east: azimuth and elevation (degrees) of the corners of
+// its outline as seen from the house.
+constexpr const char* kPatron = "Edificio vecino";
 
 Valor huecos() {
+  Hueco este{"Ventanas este", "Fachada Este", "Este", kEdificio, 1.2, 1.2, 2, 25, kDobleRpt, 27, 0};
+  este.patronSombras = kPatron;
+  Hueco oeste{"Ventanas oeste", "Fachada Oeste", "Oeste", kEdificio, 1.2, 1.2, 2, 30, {}, 50, 0};
+  oeste.toldo = 60;
   return Valor::lista({
       huecoConocido({"Ventanas salón", "Fachada Sur PB", "Sur", kPlantaBaja, 1.5, 1.2, 2, 25, kDobleRpt, 27, 0.15}),
       huecoConocido(
           {"Ventanas dormitorios sur", "Fachada Sur P1", "Sur", kPlantaPrimera, 1.2, 1.2, 2, 25, kDobleRpt, 27, 0.15}),
-      huecoEstimado(
-          {"Ventana cocina", "Fachada Norte PB", "Norte", kPlantaBaja, 1.0, 1.0, 1, 30, kSimpleMetalico, 50, 0},
-          "Simple", "Metálico sin RPT"),
-      huecoEstimado(
-          {"Puerta de entrada", "Fachada Norte PB", "Norte", kPlantaBaja, 0.9, 2.1, 1, 100, {0.0, 0.0, 2.2}, 60, 0},
-          "Simple", "Madera"),
-      huecoEstimado(
-          {"Ventana baño", "Fachada Norte P1", "Norte", kPlantaPrimera, 0.6, 0.8, 1, 30, kSimpleMetalico, 50, 0},
-          "Simple", "Metálico sin RPT"),
-      huecoConocido({"Ventanas este", "Fachada Este", "Este", kEdificio, 1.2, 1.2, 2, 25, kDobleRpt, 27, 0}),
-      huecoEstimado({"Ventanas oeste", "Fachada Oeste", "Oeste", kEdificio, 1.2, 1.2, 2, 30, kDobleMetalico, 50, 0},
-                    "Doble", "Metálico sin RPT"),
+      huecoEstimado({"Ventana cocina", "Fachada Norte PB", "Norte", kPlantaBaja, 1.0, 1.0, 1, 30, {}, 50, 0}, "Simple",
+                    "Metálico sin RPT"),
+      huecoEstimado({"Puerta de entrada", "Fachada Norte PB", "Norte", kPlantaBaja, 0.9, 2.1, 1, 100, {}, 60, 0},
+                    "Simple", "Madera"),
+      huecoEstimado({"Ventana baño", "Fachada Norte P1", "Norte", kPlantaPrimera, 0.6, 0.8, 1, 30, {}, 50, 0},
+                    "Simple", "Metálico sin RPT"),
+      huecoConocido(este),
+      huecoEstimado(oeste, "Doble", "Metálico sin RPT"),
   });
+}
+
+// The pattern's entry: name, polygons and the simulator's shading percentages for the province.
+Valor patronesSombra() {
+  const Valor poligono = Valor::lista({-120.0, 0.0, -60.0, 0.0, -60.0, 35.0, -120.0, 35.0});
+  const Valor poligonos = Valor::lista({poligono});
+  Lista porcentajes;
+  for (const double x : Calculos::calculoPerdidasSombras::calculoPorcentajesSombras(poligonos, Valor("Madrid")))
+    porcentajes.emplace_back(x);
+  return Valor::lista({Valor::lista({Valor(kPatron), poligonos, Valor::lista(std::move(porcentajes))})});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -242,7 +297,7 @@ Valor datosEnvolvente() {
       fachadaNorte("Fachada Norte P1", kPlantaPrimera),
       fachadaSur("Fachada Sur PB", kPlantaBaja),
       fachadaSur("Fachada Sur P1", kPlantaPrimera),
-      fachadaPorDefecto("Fachada Este", "Este"),
+      conPatron(fachadaPorDefecto("Fachada Este", "Este"), kPatron),
       fachadaPorDefecto("Fachada Oeste", "Oeste"),
       cubierta(),
       solera(),
@@ -387,8 +442,8 @@ std::vector<Valor> registrosViviendaD3() {
       datosAnalisis(),
       Valor::lista(),  // glass and frame library
       Valor::lista({composicionNorte()}),
-      Valor::lista(),                     // no shadow patterns
-      Valor::lista({Valor(kSinPatron)}),  // names of the shadow-pattern choice list
+      patronesSombra(),
+      Valor::lista({Valor(kSinPatron), Valor(kPatron)}),  // names of the shadow-pattern choice list
       configuracionInforme(),
       Valor::diccionario(
           {{Valor("observaciones"), Valor("Vivienda unifamiliar de 1975 sin reformas en la envolvente.")}}),

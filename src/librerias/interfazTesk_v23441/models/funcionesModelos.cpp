@@ -1,14 +1,12 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 
-#include <glib.h>
-
 #include <exception>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/imagenes.h"
 
 namespace interfazTesk {
 
@@ -48,9 +46,7 @@ std::string codificar_imagen_base64(const std::filesystem::path& ruta) {
     archivo.setstate(std::ios::badbit);  // a folder, or a read error of the device
   }
   if (archivo.bad()) throw comun::ErrorComplemento("No se puede leer el archivo de imagen " + ruta.string());
-  const std::unique_ptr<gchar, decltype(&g_free)> codificado(
-      g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()), &g_free);
-  return codificado.get();
+  return comun::codificarBase64(bytes);
 }
 
 }  // namespace interfazTesk

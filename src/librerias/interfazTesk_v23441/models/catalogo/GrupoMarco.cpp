@@ -10,7 +10,8 @@ const Clase& GrupoMarco::clase() {
         .campo("NAME", &GrupoMarco::NAME,
                CharField().required().default_("Grupo").unico(false).verbose_name("Grupo marco"))
         .campo("TYPE", &GrupoMarco::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
-        .fijarNombreTabla("grupoMarco");
+        .fijarNombreTabla("grupoMarco")
+        .fijarColumnasTabla({"NAME", "TYPE"});
   });
   return c;
 }

@@ -1,5 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 
+#include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
+
 namespace interfazTesk {
 
 using namespace modelosBase;
@@ -12,9 +14,32 @@ const Clase& GrupoMaterial::clase() {
         .campo("nombre", &GrupoMaterial::nombre,
                CharField().required().default_("Grupo").unico(false).verbose_name("Grupo material"))
         .campo("tipo", &GrupoMaterial::tipo, CharField().default_("C").unico(false).verbose_name("Tipo"))
-        .fijarNombreTabla("grupo");
+        .fijarNombreTabla("grupo")
+        .fijarColumnasTabla({"NAME", "IMAGE", "TYPE"});
   });
   return c;
+}
+
+std::shared_ptr<GrupoMaterial> GrupoMaterial::crear(const comun::Diccionario& valores) {
+  return catalogo::construir<GrupoMaterial>(valores);
+}
+
+comun::Diccionario GrupoMaterial::diccionarioTablaSqlite() const {
+  return {{"NAME", nombre}, {"IMAGE", imagen}, {"TYPE", tipo}};
+}
+
+std::optional<comun::Diccionario> GrupoMaterial::claveTablaSqlite() const {
+  return comun::Diccionario{{"NAME", nombre}};
+}
+
+void GrupoMaterial::cargaTablaDesdeBBDD() {
+  for (const comun::Lista& fila : catalogo::filasCatalogo(clase(), {{0, "NAME", false}, {1, "IMAGE", false},
+                                                                    {2, "TYPE", false}})) {
+    auto g = nuevo<GrupoMaterial>();
+    g->nombre = fila[0];
+    g->imagen = fila[1];
+    g->tipo = fila[2];
+  }
 }
 
 }  // namespace interfazTesk

@@ -10,7 +10,8 @@ const Clase& GrupoVidrio::clase() {
         .campo("NAME", &GrupoVidrio::NAME,
                CharField().required().default_("Grupo").unico(false).verbose_name("Grupo vidrio"))
         .campo("TYPE", &GrupoVidrio::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
-        .fijarNombreTabla("grupoVidrio");
+        .fijarNombreTabla("grupoVidrio")
+        .fijarColumnasTabla({"NAME", "TYPE"});
   });
   return c;
 }

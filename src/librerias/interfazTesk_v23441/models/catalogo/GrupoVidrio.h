@@ -9,6 +9,11 @@ namespace interfazTesk {
 class GrupoVidrio : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 
+  // The row of the same NAME.
+  std::optional<comun::Diccionario> claveTablaSqlite() const override {
+    return comun::Diccionario{{"NAME", NAME}};
+  }
+
   comun::Valor NAME, TYPE;
 };
 

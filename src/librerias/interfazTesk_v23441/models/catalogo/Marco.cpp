@@ -13,7 +13,8 @@ const Clase& Marco::clase() {
                FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Absortividad"))
         .campo("UMARCO", &Marco::UMARCO, FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("u marco"))
         .campo("TYPE", &Marco::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
-        .fijarNombreTabla("marco");
+        .fijarNombreTabla("marco")
+        .fijarColumnasTabla({"NAME", "GRUPO", "ABSORTIVIDAD", "UMARCO", "TYPE"});
   });
   return c;
 }

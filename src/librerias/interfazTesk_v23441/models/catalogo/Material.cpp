@@ -5,8 +5,11 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "modelosBase/tablaSqlite.h"
 
 namespace interfazTesk {
 
@@ -33,7 +36,9 @@ const Clase& Material::clase() {
         .campo("imagen", &Material::imagen, CharField().required().verbose_name("ruta Imagen"))
         .campo("tipo", &Material::tipo, CharField().required().default_("C").verbose_name("Tipo"))
         .atributo("datosOriginalTesk", &Material::datosOriginalTesk)
-        .fijarNombreTabla("material");
+        .fijarNombreTabla("material")
+        .fijarColumnasTabla({"NAME", "THICKNESS", "CONDUCTIVITY", "DENSITY", "SPECIFIC_HEAT", "VAPOUR_DF", "IMAGE",
+                             "GRUPO", "TYPE"});
   });
   return c;
 }
@@ -81,6 +86,114 @@ Valor Material::exportarAAplicacionTesk() const {
   return Valor::lista({intercambio::cp1252(nombre, "El nombre del material " + nombre.str()), espesor, conductividad,
                        d, c, imagen, Valor("C"),
                        intercambio::cp1252(g->nombre, "El grupo del material " + nombre.str()), mu});
+}
+
+namespace {
+
+std::shared_ptr<GrupoMaterial> grupoDeNombre(const Valor& nombre) {
+  return GrupoMaterial::objects().get<GrupoMaterial>({{"nombre", nombre}});
+}
+
+// The registered group of that name, or a new bare one.
+std::shared_ptr<GrupoMaterial> grupoONuevo(const Valor& nombre) {
+  if (auto g = grupoDeNombre(nombre)) return g;
+  auto g = nuevo<GrupoMaterial>();
+  g->nombre = nombre;
+  return g;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Material::crear(const comun::Diccionario& valores) {
+  comun::Diccionario v = valores;
+  if (const Valor* g = v.buscar(Valor("grupo")); g && !g->esNada()) {
+    const auto objeto = g->esObjeto() ? std::dynamic_pointer_cast<GrupoMaterial>(g->objeto()) : nullptr;
+    if (!objeto) {
+      const Valor nombreGrupo = intercambio::unicode(*g, "El grupo del material");
+      const auto encontrado = grupoDeNombre(nombreGrupo);
+      v.asignar(Valor("grupo"), encontrado ? Valor(encontrado) : Valor());
+    }
+  }
+  return catalogo::construir<Material>(v);
+}
+
+comun::Diccionario Material::diccionarioTablaSqlite() const {
+  const auto g = grupo.get();
+  return {{"NAME", nombre},
+          {"THICKNESS", espesor},
+          {"CONDUCTIVITY", conductividad},
+          {"DENSITY", densidad},
+          {"SPECIFIC_HEAT", calorEspecifico},
+          {"VAPOUR_DF", factorDifusionVaporAgua},
+          {"IMAGE", imagen},
+          {"GRUPO", g ? g->nombre : Valor()},
+          {"TYPE", tipo}};
+}
+
+std::optional<comun::Diccionario> Material::claveTablaSqlite() const { return comun::Diccionario{{"NAME", nombre}}; }
+
+void Material::actualizarInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& diccionario,
+                                                const std::optional<comun::Diccionario>& diccAtributoABuscar) const {
+  if (!diccionario && !diccAtributoABuscar) {
+    Model::actualizarInstanciaEnTablaSqlite(std::nullopt, comun::Diccionario{{"NAME", nombre}});
+    return;
+  }
+  Model::actualizarInstanciaEnTablaSqlite(diccionario, diccAtributoABuscar);
+}
+
+void Material::borrarInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& condicion) const {
+  if (!existeTablaSqlite()) return;
+  modelosBase::borrarInstanciasEnTablaSqlite(clase(), condicion ? *condicion : diccionarioTablaSqlite());
+}
+
+void Material::cargaTablaDesdeBBDD() {
+  const auto filas = catalogo::filasCatalogo(
+      clase(), {{0, "NAME", false}, {1, "THICKNESS", true}, {2, "CONDUCTIVITY", true}, {3, "DENSITY", true},
+                {4, "SPECIFIC_HEAT", true}, {5, "VAPOUR_DF", true}, {6, "IMAGE", false}, {8, "GRUPO", false}});
+  for (const comun::Lista& fila : filas) {
+    auto m = nuevo<Material>();
+    m->nombre = fila[0];
+    m->espesor = fila[1];
+    m->conductividad = fila[2];
+    m->densidad = fila[3];
+    m->calorEspecifico = fila[4];
+    m->factorDifusionVaporAgua = fila[5];
+    m->imagen = fila[6];
+    m->grupo = grupoONuevo(fila[8]);
+  }
+}
+
+void Material::importarDatosBBDD(const Valor& datos) {
+  if (!datos.esSecuencia()) throw ErrorComplemento("La fila de material no es una lista: " + datos.repr());
+  const std::size_t n = datos.tamano();
+  if (n < 9) {
+    // The position the reading stops at: the first of 0, 1, 2, then the group's 8.
+    throw ErrorComplemento("La fila de material no tiene la posición " + std::to_string(n < 3 ? n : 8) + ": " +
+                           datos.repr());
+  }
+  const auto decimal = [&](long i) {
+    return catalogo::lecturaDecimal(datos[i], "La posición " + std::to_string(i) + " de la fila de material");
+  };
+  const double e = decimal(1), k = decimal(2), d = decimal(3), c = decimal(4);
+  Valor nombreGrupo = datos[8];
+  if (nombreGrupo.esBytes()) {
+    try {
+      nombreGrupo = Valor(comun::deCodigo(nombreGrupo.bytesCrudos(), comun::PaginaCodigos::Iso8859_15));
+    } catch (const ErrorComplemento& error) {
+      throw ErrorComplemento(std::string("El grupo de la fila de material no es ISO-8859-15: ") + error.what());
+    }
+  }
+  const Valor& mu = datos[5];
+  std::optional<double> factor;
+  if (n == 9 && !mu.esNada() && !(mu.esCadena() && mu.tamano() == 0)) factor = decimal(5);
+  nombre = datos[0];
+  espesor = e;
+  conductividad = k;
+  densidad = d;
+  calorEspecifico = c;
+  imagen = datos[6];
+  grupo = grupoONuevo(nombreGrupo);
+  if (factor) factorDifusionVaporAgua = *factor;
 }
 
 }  // namespace interfazTesk

@@ -26,6 +26,29 @@ class Material : public modelosBase::Model {
   void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista());
   // A new nine-item host record; the diffusion factor is 0 when it is no number.
   comun::Valor exportarAAplicacionTesk() const;
+
+  // A new registered material with the map's fields (an unknown one throws). `grupo` may be a group, or
+  // a name looked up among the registered groups (cp1252 bytes decoded): none found, no group.
+  static std::shared_ptr<Material> crear(const comun::Diccionario& valores = {});
+  // GRUPO holds the group's name, or none without a group.
+  comun::Diccionario diccionarioTablaSqlite() const override;
+  std::optional<comun::Diccionario> claveTablaSqlite() const override;
+  // Without arguments, the row of the same NAME gets the column map.
+  void actualizarInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& diccionario = std::nullopt,
+                                        const std::optional<comun::Diccionario>& diccAtributoABuscar =
+                                            std::nullopt) const override;
+  // Deletes the rows holding the condition's values (the column map without one); nothing when the
+  // table is missing.
+  void borrarInstanciaEnTablaSqlite(const std::optional<comun::Diccionario>& condicion = std::nullopt) const;
+
+  // One material per row of the table "material" (NAME, THICKNESS, CONDUCTIVITY, DENSITY,
+  // SPECIFIC_HEAT, VAPOUR_DF, IMAGE, unread, GRUPO), added to those registered; its group is the
+  // registered one of that name or a new bare one. The whole table is checked first.
+  static void cargaTablaDesdeBBDD();
+  // Fills the material from a row of that layout: numbers or texts with "," or "." as decimal mark, the
+  // group's name as ISO-8859-15 bytes (Unicode taken as is); the factor only from a nine-position row
+  // whose position 5 is not empty. Every value is read before the material changes.
+  void importarDatosBBDD(const comun::Valor& datos = comun::Valor::lista());
 };
 
 }  // namespace interfazTesk

@@ -17,7 +17,8 @@ const Clase& ProductoLanor::clase() {
         .campo("ESPESOR", &ProductoLanor::ESPESOR,
                FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Espesor"))
         .campo("TYPE", &ProductoLanor::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
-        .fijarNombreTabla("productosLanor");
+        .fijarNombreTabla("productosLanor")
+        .fijarColumnasTabla({"NAME", "DESCRIPCION", "DENSIDAD", "CONDUCTIVIDAD", "ESPESOR", "TYPE"});
   });
   return c;
 }

@@ -10,6 +10,11 @@ namespace interfazTesk {
 class ProductoLanor : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 
+  // The row of the same NAME.
+  std::optional<comun::Diccionario> claveTablaSqlite() const override {
+    return comun::Diccionario{{"NAME", NAME}};
+  }
+
   comun::Valor NAME, DESCRIPCION, DENSIDAD, CONDUCTIVIDAD, ESPESOR, TYPE;
 };
 

@@ -13,7 +13,8 @@ const Clase& Vidrio::clase() {
                FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Factor solar"))
         .campo("UVIDRIO", &Vidrio::UVIDRIO, FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("u vidrio"))
         .campo("TYPE", &Vidrio::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
-        .fijarNombreTabla("vidrio");
+        .fijarNombreTabla("vidrio")
+        .fijarColumnasTabla({"NAME", "GRUPO", "FACTORSOLAR", "UVIDRIO", "TYPE"});
   });
   return c;
 }

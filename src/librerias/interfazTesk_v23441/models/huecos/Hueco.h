@@ -128,6 +128,9 @@ class Hueco : public modelosBase::Model {
   // A new 25-item solar-control list of the devices that pass their checks (façade devices not on a
   // roof).
   comun::Valor exportarAAplicacionTeskElementosProteccionSolar() const;
+  // The devices that list leaves out because they fail their checks (façade devices on a roof are
+  // left out by rule, not listed here).
+  std::vector<std::shared_ptr<modelosBase::Model>> elementosProteccionSolarIncorrectos() const;
 
   // The host object's attributes, by name in writing order; computing them may recompute the area.
   using AtributosHost = std::vector<std::pair<std::string, comun::Valor>>;

@@ -213,6 +213,18 @@ Valor Hueco::exportarAAplicacionTeskElementosProteccionSolar() const {
   return lista;
 }
 
+std::vector<std::shared_ptr<modelosBase::Model>> Hueco::elementosProteccionSolarIncorrectos() const {
+  const bool techo = orientacion() == Valor("Techo");
+  std::vector<std::shared_ptr<modelosBase::Model>> r;
+  for (const auto& d : elementosProteccionSolar()) {
+    const bool deFachada = dynamic_cast<const Voladizo*>(d.get()) || dynamic_cast<const Retranqueo*>(d.get()) ||
+                           dynamic_cast<const LamasHorizontales*>(d.get()) ||
+                           dynamic_cast<const LamasVerticales*>(d.get());
+    if (!(techo && deFachada) && !d->esCorrecto()) r.push_back(d);
+  }
+  return r;
+}
+
 // --- The opening object ----------------------------------------------------------------------------
 
 void Hueco::importarDeTesk(const Valor& datos) {
@@ -260,6 +272,9 @@ Hueco::AtributosHost Hueco::atributosAAplicacionTesk() {
   const auto el = cerramiento.get();
   if (!el) throw ErrorComplemento("El hueco " + nombre.str() + " no tiene cerramiento");
   const auto patron = patronSombra.get();
+  Valor proteccion = exportarAAplicacionTeskElementosProteccionSolar();
+  bool conElementos = false;  // the flag only over a list that carries a device
+  for (long i = 17; i <= 23; ++i) conElementos = conElementos || proteccion[i].verdad();
   return {
       {"descripcion", nombre},
       {"tipo", Valor(el->tipo == Valor("Cubierta") ? "Lucernario" : "Hueco")},
@@ -276,8 +291,8 @@ Hueco::AtributosHost Hueco::atributosAAplicacionTesk() {
       {"permeabilidadChoice", Valor("Valor conocido")},
       {"permeabilidadValor", s(permeabilidad)},
       {"absortividadValor", s(absortividad)},
-      {"tieneProteccionSolar", Valor(tieneElementosProteccionSolarParaExportacionAAplicacionTESK())},
-      {"elementosProteccionSolar", exportarAAplicacionTeskElementosProteccionSolar()},
+      {"tieneProteccionSolar", Valor(conElementos && tieneElementosProteccionSolarParaExportacionAAplicacionTESK())},
+      {"elementosProteccionSolar", std::move(proteccion)},
       {"patronSombras", patron ? patron->nombre : Valor(kSinPatron)},
       {"dobleVentana", intercambio::oVacio(tieneDobleVentana)},
       {"longitud", dimension(longitud)},

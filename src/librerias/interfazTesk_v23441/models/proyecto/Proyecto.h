@@ -348,8 +348,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // estimated object with "100" is a door). All or nothing: a failure deletes the openings the run
   // made and throws naming the object's position and name.
   Huecos importarDeTeskHuecos();
-  // The host objects of the openings that pass their check, the others joining erroresExportacion.
-  // Every opening is computed before any object is written, so a failure throws and leaves the host
+  // The host objects of the openings that pass their check, the others joining erroresExportacion,
+  // as do the solar-control devices an exported opening leaves out for failing theirs. Every opening is computed before any object is written, so a failure throws and leaves the host
   // objects and erroresExportacion as they were. An object met twice (a copy sharing its source's)
   // is copied for the second opening, which keeps the copy.
   comun::Valor getArrayAplicacionTeskHuecos();

@@ -80,6 +80,7 @@ Valor Proyecto::getArrayAplicacionTeskHuecos() {
         p.objeto = p.objeto.copiaProfunda();
         p.copia = true;
       }
+      for (const auto& d : h->elementosProteccionSolarIncorrectos()) errores.emplace_back(d);
       pasos.push_back(std::move(p));
     } catch (const ErrorComplemento& e) {
       throw ErrorComplemento("No se puede exportar el hueco " + h->nombre.str() + ": " + e.what());

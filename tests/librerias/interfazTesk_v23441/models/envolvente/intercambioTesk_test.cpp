@@ -127,6 +127,13 @@ TEST_F(IntercambioEnvolventeTesk, MaterialLeeYEscribeElRegistroDelHost) {
       {"factor vacío", registro("Yeso", 0.015, 0.57, 1150, 1000, "Yesos", Valor("")), 1150.0, Valor(), 1150, 0},
       {"factor no numérico", registro("Yeso", 0.015, 0.57, 1150, 1000, "Yesos", Valor("abc")), 1150.0, Valor(), 1150, 0},
       {"cámara de aire", registro("Cámara 5 cm", 0.05, 0.278, 1.2, 1000, "Cámaras de aire", 1), 0.0, 1.0, 0, 1},
+      {"diez elementos: el factor no se lee",
+       [] {
+         Valor r = registro("Yeso", 0.015, 0.57, 1150, 1000, "Yesos", 6);
+         r.elementosLista().push_back(Valor("extra"));
+         return r;
+       }(),
+       1150.0, Valor(), 1150, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -144,6 +151,41 @@ TEST_F(IntercambioEnvolventeTesk, MaterialLeeYEscribeElRegistroDelHost) {
   }
   // One group per name: the second record of a group finds it.
   EXPECT_EQ(GrupoMaterial::objects().filter({{"nombre", Valor("Yesos")}}).size(), 1u);
+}
+
+// A short record or a name outside cp1252 is a clear error naming what failed, both ways.
+TEST_F(IntercambioEnvolventeTesk, UnRegistroDeMaterialMaloEsUnErrorClaro) {
+  Valor siete = registro("Yeso", 0.015, 0.57, 1150, 1000, "Yesos");
+  siete.elementosLista().pop_back();
+  Valor byteSinLetra = registro("Yeso", 0.015, 0.57, 1150, 1000, "Yesos");
+  byteSinLetra.elementosLista()[0] = Valor::bytes("Yeso \x81");  // 0x81 has no character in cp1252
+  const struct {
+    const char* que;
+    Valor registro;
+    const char* mensaje;
+  } lecturas[] = {
+      {"siete elementos", siete, "menos de ocho"},
+      {"nombre que no es cp1252", byteSinLetra, "El nombre del material no es un texto cp1252"},
+  };
+  for (const auto& c : lecturas) {
+    SCOPED_TRACE(c.que);
+    auto m = modelosBase::nuevo<Material>();
+    try {
+      m->importarDeTesk(c.registro);
+      ADD_FAILURE() << "no falla";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    }
+  }
+  auto m = modelosBase::nuevo<Material>();
+  m->importarDeTesk(registro("Yeso", 0.015, 0.57, 1150, 1000, "Yesos", 6));
+  m->nombre = "Yeso ✓";
+  try {
+    m->exportarAAplicacionTesk();
+    ADD_FAILURE() << "no falla";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Yeso ✓ no se puede escribir en cp1252"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(IntercambioEnvolventeTesk, ComposicionIdaYVueltaConNombresEnCp1252) {
@@ -794,6 +836,7 @@ TEST_F(IntercambioEnvolventeTesk, LaMuestraIdaYVuelta) {
   }
   const Valor original = registros[3][0].copiaProfunda();
   const Valor composiciones = registros[8].copiaProfunda();
+  proyecto->importarDeTeskPatronesSombra();  // the east façade names the sample's pattern
   proyecto->importarDeTeskCerramientos();
   ASSERT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), original.tamano());
   proyecto->exportarAAplicacionTeskCerramientos();

@@ -374,5 +374,48 @@ TEST_F(HuecoTesk, UnHuecoIncorrectoVaAErroresYNoAlHost) {
   EXPECT_EQ(proyecto->erroresExportacion[0], Valor(std::shared_ptr<Hueco>(malo)));
 }
 
+// A device that fails its checks is left out of the list and reported; the flag goes with the list.
+TEST_F(HuecoTesk, UnDispositivoIncorrectoSeInformaYLaMarcaSigueALaLista) {
+  struct Caso {
+    const char* nombre;
+    const char* cerramiento;
+    bool conRetranqueo;  // a valid setback besides the overhang
+    bool voladizoValido;
+    bool marca;
+    bool voladizoEnErrores;
+  };
+  const Caso casos[] = {
+      {"voladizo sin longitud, solo", "Fachada sur", false, false, false, true},
+      {"voladizo sin longitud junto a un retranqueo", "Fachada sur", true, false, true, true},
+      {"voladizo válido", "Fachada sur", false, true, true, false},
+      {"voladizo válido en una cubierta", "Cubierta", false, true, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Valor o = objeto("HuecoEstimadas", "20.0", {{"tipoVidrio", Valor("Doble")}, {"tipoMarco", Valor("PVC")}});
+    tesk::ponerAtributo(o, "cerramientoAsociado", Valor(c.cerramiento));
+    const auto h = importarUno(o);
+    auto v = Voladizo::crear({.hueco = Valor(h), .distancia = Valor(0.2), .altura = Valor(1.2)});
+    if (c.voladizoValido) v->longitud = 0.5;
+    if (c.conRetranqueo)
+      Retranqueo::crear({.hueco = Valor(h), .altura = Valor(1.5), .anchura = Valor(2.0), .profundidad = Valor(0.2)});
+    proyecto->erroresExportacion = Valor::lista();
+    proyecto->exportarAAplicacionTeskHuecos();
+    const Valor& lista = proyecto->tesk->datosEnvolvente[1];
+    ASSERT_EQ(lista.tamano(), 1u);
+    EXPECT_EQ(tesk::atributo(lista[0], "tieneProteccionSolar"), Valor(c.marca));
+    const Valor l = tesk::atributo(lista[0], "elementosProteccionSolar");
+    EXPECT_EQ(l[17], Valor(c.voladizoValido && std::string(c.cerramiento) != "Cubierta"));
+    EXPECT_EQ(l[18], Valor(c.conRetranqueo));
+    if (c.voladizoEnErrores) {
+      ASSERT_EQ(proyecto->erroresExportacion.tamano(), 1u);
+      EXPECT_EQ(proyecto->erroresExportacion[0], Valor(std::shared_ptr<Voladizo>(v)));
+    } else {
+      EXPECT_EQ(proyecto->erroresExportacion.tamano(), 0u);
+    }
+    h->delete_();
+  }
+}
+
 }  // namespace
 }  // namespace interfazTesk::pruebas

@@ -7,12 +7,18 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/entornoHuecos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
+#include "tesk/clasesHost.h"
+#include "tesk/muestra/viviendaD3.h"
 
 namespace interfazTesk::pruebas {
 namespace {
@@ -32,6 +38,8 @@ protected:
   }
   void TearDown() override {
     PuenteTermico::objects().reset();
+    SistemaConstructivo::objects().reset();
+    Zona::objects().reset();
     Material::objects().reset();
     GrupoMaterial::objects().reset();
     EntornoHuecos::TearDown();
@@ -176,6 +184,64 @@ TEST_F(SombrasYPuentesTesk, UnFactorDeDifusionCeroSeLeeComoAusente) {
   m->importarDeTesk(R);
   EXPECT_TRUE(m->factorDifusionVaporAgua.esNada());
   EXPECT_EQ(m->exportarAAplicacionTesk()[8], Valor(0));
+}
+
+// The sample read into a new project and written back untouched: openings, bridges, patterns,
+// compositions and their names come back exactly, text kinds and number kinds included.
+TEST_F(SombrasYPuentesTesk, LaMuestraIdaYVueltaSinCambios) {
+  const auto registros = tesk::muestra::registrosViviendaD3();
+  auto p = Proyecto::crear();
+  p->provincia = "Madrid";
+  p->HE1 = "D3";
+  p->NBE = "Y";
+  p->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
+  p->erroresExportacion = Valor::lista();
+  p->tesk->importarDeFormatoPickle(registros, "muestra");
+  const Valor huecos = p->tesk->datosEnvolvente[1].copiaProfunda();
+  const Valor puentes = p->tesk->datosEnvolvente[2].copiaProfunda();
+  const Valor sombras = p->tesk->datosSombras.copiaProfunda();
+  const Valor nombresSombras = p->tesk->nuevoListadoSombras.copiaProfunda();
+  const Valor composiciones = p->tesk->listadoComposicionesCerramientos.copiaProfunda();
+  const Valor nombres = p->tesk->listadoNombresSistemasConstrutivos.copiaProfunda();
+  ASSERT_EQ(sombras.tamano(), 1u);
+
+  for (const Valor& z : p->tesk->listadoZonas().elementos()) {
+    auto zona = modelosBase::nuevo<Zona>();
+    zona->proyecto = p;
+    zona->importarDeTesk(z);
+  }
+  p->importarDeTeskPatronesSombra();
+  p->importarDeTeskCerramientos();
+  p->importarDeTeskHuecos();
+  p->importarDeTeskPuentesTermicos();
+  const auto patron = p->inversos<PatronSombra>("patronesSombra").at(0);
+  EXPECT_EQ(patron->inversos<Hueco>("huecos").size(), 1u);
+  EXPECT_EQ(patron->inversos<Cerramiento>("cerramientos").size(), 1u);
+
+  p->exportarAAplicacionTeskPatronesSombra();
+  p->exportarAAplicacionTeskCerramientos();
+  p->exportarAAplicacionTeskHuecos();
+  p->exportarAAplicacionTeskPuentesTermicos();
+  EXPECT_EQ(p->erroresExportacion.tamano(), 0u);
+  const struct {
+    const char* que;
+    Valor antes, despues;
+  } listas[] = {
+      {"huecos", huecos, p->tesk->datosEnvolvente[1]},
+      {"puentes", puentes, p->tesk->datosEnvolvente[2]},
+      {"datosSombras", sombras, p->tesk->datosSombras},
+      {"nuevoListadoSombras", nombresSombras, p->tesk->nuevoListadoSombras},
+      {"composiciones", composiciones, p->tesk->listadoComposicionesCerramientos},
+      {"nombres", nombres, p->tesk->listadoNombresSistemasConstrutivos},
+  };
+  // The host's stream tells byte from Unicode text, int from float, tuple from list, and writes every
+  // attribute of a host object in order.
+  const auto flujo = [](const Valor& v) {
+    comun::pickle::Escritor e;
+    e.escribirRegistro(v);
+    return e.datos();
+  };
+  for (const auto& l : listas) EXPECT_EQ(flujo(l.despues), flujo(l.antes)) << l.que;
 }
 
 }  // namespace

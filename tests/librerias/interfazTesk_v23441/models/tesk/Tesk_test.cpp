@@ -174,7 +174,8 @@ TEST_F(PuenteConHost, ElArchivoVaYVuelve) {
   EXPECT_EQ(t->filename, Valor((carpeta / "casa.tesk").string()));
   EXPECT_EQ(t->listadoNombresSistemasConstrutivos.repr(),
             Valor::lista({tesk::atributo(registros[8][0], "nombre")}).repr());
-  EXPECT_EQ(t->nuevoListadoSombras.repr(), "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n')]");
+  EXPECT_EQ(t->nuevoListadoSombras.repr(),
+            "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n'), (u'Edificio vecino', u'Edificio vecino')]");
 
   // Saved and read again by another bridge: the same records.
   t->nuevoListadoSombras.elementosLista().push_back(Valor::tupla({Valor("Toldo"), Valor("Toldo")}));

@@ -17,8 +17,8 @@ namespace {
 
 // A name that stays inside its folder: not empty, no separator, no "." or "..", valid UTF-8.
 void compruebaNombrePlano(const std::string& nombre) {
-  if (nombre.empty() || nombre == "." || nombre == ".." || nombre.find_first_of(std::string("/\\\0", 3)) != std::string::npos ||
-      !comun::esUtf8Valido(nombre))
+  if (nombre.empty() || nombre == "." || nombre == ".." ||
+      nombre.find_first_of(std::string("/\\\0", 3)) != std::string::npos || !comun::esUtf8Valido(nombre))
     throw comun::ErrorComplemento("El nombre del documento Quil no es un nombre de archivo: «" + nombre + "»");
 }
 
@@ -57,8 +57,13 @@ std::string nombreArchivoQuil(const Proyecto& proyecto) {
     const comun::Valor& v = datos->nombre;
     nombre = v.esTexto() ? v.texto() : v.esBytes() ? comun::deCodigoDescartando(v.bytesCrudos()) : "";
   }
+  // Control characters and those file systems reserve become "_".
   std::string seguro;
-  for (unsigned char c : nombre) seguro += (c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) ? '_' : static_cast<char>(c);
+  for (const char c : nombre) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool reservado = u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    seguro += reservado ? '_' : c;
+  }
   while (!seguro.empty() && (seguro.front() == '.' || seguro.front() == ' ')) seguro.erase(0, 1);
   while (!seguro.empty() && (seguro.back() == '.' || seguro.back() == ' ')) seguro.pop_back();
   if (seguro.empty()) seguro = "proyecto";

@@ -16,6 +16,8 @@ const TablaEscritores& tabla() {
     anadirEscritoresRegistros(r);
     anadirEscritoresConstrucciones(r);
     anadirEscritoresSombrasPuentesMateriales(r);
+    anadirEscritoresHuecos(r);
+    anadirEscritoresInstalaciones(r);
     return r;
   }();
   return t;

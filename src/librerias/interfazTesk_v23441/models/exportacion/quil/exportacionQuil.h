@@ -48,6 +48,8 @@ struct TablaEscritores;
 void anadirEscritoresRegistros(TablaEscritores& tabla);
 void anadirEscritoresConstrucciones(TablaEscritores& tabla);
 void anadirEscritoresSombrasPuentesMateriales(TablaEscritores& tabla);
+void anadirEscritoresHuecos(TablaEscritores& tabla);
+void anadirEscritoresInstalaciones(TablaEscritores& tabla);
 
 // What an export wrote.
 struct ArchivosQuil {

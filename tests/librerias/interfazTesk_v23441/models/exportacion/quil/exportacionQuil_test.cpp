@@ -6,6 +6,7 @@
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/datosEdificio.h"
 
@@ -139,6 +140,7 @@ TEST_F(EntornoProyectoQuil, RecorridoEnSuOrden) {
   objeto("SistemaConstructivo", {{"proyecto", Valor(p)}});  // all slots empty
   const auto patron = objeto("PatronSombra", {{"proyecto", Valor(p)}, {"nombre", Valor("Sombra")}});
   const auto puente = objeto("PuenteTermico", {{"proyecto", Valor(p)}, {"cerramiento", Valor(muro2)}});
+  const auto ventana = HuecoEstimado::crear({.proyecto = Valor(p), .tipoVidrio = Valor("Doble"), .tipoMarco = Valor("PVC")});
 
   const xml::Documento d = pruebas::exportado(*p);
   const xml::Elemento tesk = hijo(hijo(d.raiz(), "EPC"), "TESK");
@@ -148,6 +150,8 @@ TEST_F(EntornoProyectoQuil, RecorridoEnSuOrden) {
   const auto id = [](const auto& o) { return std::to_string(o->id()); };
   EXPECT_EQ(obtenido, (std::vector<std::string>{"CustomerData ", "Construction FachadaExteriorEstimada_" + id(muro1),
                                                 "Construction FachadaExteriorEstimada_" + id(muro2),
+                                                "WindowType Window_" + id(ventana), "Opening Window_" + id(ventana),
+                                                "Frame Frame_" + id(ventana),
                                                 "ThermalBridge ThermalBridge_" + id(puente),
                                                 "ShadowPattern ShadowPattern" + id(patron), "Material Material" + id(ladrillo),
                                                 "Material Material" + id(yeso)}));

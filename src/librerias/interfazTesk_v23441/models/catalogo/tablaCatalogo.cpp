@@ -1,0 +1,56 @@
+#include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "modelosBase/tablaSqlite.h"
+
+namespace interfazTesk::catalogo {
+
+using comun::ErrorComplemento;
+using comun::Valor;
+
+void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valores) {
+  for (const auto& [nombre, valor] : valores) {
+    const std::string campo = nombre.esCadena() ? nombre.str() : nombre.repr();
+    if (!registro.claseModelo().buscarCampo(campo))
+      throw ErrorComplemento("La clase " + registro.nombreClase() + " no tiene el campo '" + campo + "'");
+    registro.asignar(campo, valor);
+  }
+}
+
+double lecturaDecimal(const Valor& valor, const std::string& que) {
+  std::string texto;
+  if (valor.esTexto()) texto = valor.texto();
+  else if (valor.esBytes()) texto = valor.bytesCrudos();
+  else if (valor.esFlotante()) texto = comun::formato::textoFlotante(valor.numero());
+  else if (valor.esNumero() && !valor.esBooleano()) texto = valor.str();
+  else throw ErrorComplemento(que + " no es un número: " + valor.repr());
+  if (const auto x = comun::formato::leerNumeroUsuario(texto)) return *x;
+  throw ErrorComplemento(que + " no es un número: " + valor.repr());
+}
+
+std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas) {
+  if (!modelosBase::rutaBaseDatos()) throw ErrorComplemento("No se ha indicado la ruta a la base de datos.");
+  if (!modelosBase::existeTablaSqlite(clase)) throw ErrorComplemento("No existe la tabla en la base de datos");
+  const std::string tabla = clase.nombreTabla();
+  const auto nombres = modelosBase::columnasTablaSqlite(clase);
+  for (const ColumnaLeida& c : columnas)
+    if (c.posicion >= nombres.size() || nombres[c.posicion] != c.nombre)
+      throw ErrorComplemento("La tabla " + tabla + " no tiene la columna " + c.nombre + " en la posición " +
+                             std::to_string(c.posicion));
+  std::vector<comun::Lista> filas;
+  for (const comun::Lista& fila : modelosBase::leerTablaSqlite(clase)) {
+    const std::string donde = "La tabla " + tabla + ", fila " + std::to_string(filas.size()) + ", columna ";
+    comun::Lista leida(fila.size());
+    for (const ColumnaLeida& c : columnas) {
+      if (c.posicion >= fila.size()) throw ErrorComplemento(donde + c.nombre + ": la fila es corta");
+      const Valor& v = fila[c.posicion];
+      if (v.esBytes()) throw ErrorComplemento(donde + c.nombre + ": un dato binario no es un valor del campo");
+      leida[c.posicion] = c.numero && v.esTexto() ? Valor(lecturaDecimal(v, donde + c.nombre)) : v;
+    }
+    filas.push_back(std::move(leida));
+  }
+  return filas;
+}
+
+}  // namespace interfazTesk::catalogo

@@ -1,0 +1,49 @@
+#pragma once
+// What the catalogue records share over their SQLite tables: construction from one field map, the
+// decimal reading of the host's numbers, and the whole-table read the loads check before they register
+// anything.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comun/Diccionario.h"
+#include "comun/Valor.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk::catalogo {
+
+// Sets each field of the map on the record; a name that is no field of its class throws naming it.
+void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valores);
+
+// A new registered record of T with the map's fields; a failing map leaves no record behind.
+template <class T>
+std::shared_ptr<T> construir(const comun::Diccionario& valores) {
+  auto r = modelosBase::nuevo<T>();
+  try {
+    asignarCampos(*r, valores);
+  } catch (...) {
+    r->delete_();
+    throw;
+  }
+  return r;
+}
+
+// A number, or a number text with "," or "." as decimal mark (a real number is read through its
+// 12-significant-digit text). Anything else throws naming `que`.
+double lecturaDecimal(const comun::Valor& valor, const std::string& que);
+
+// One column a load reads: its position in the row, its name in the table, and whether it holds a
+// number (a number text is read as decimal) or a text.
+struct ColumnaLeida {
+  std::size_t posicion;
+  const char* nombre;
+  bool numero;
+};
+
+// The rows of the class's table, each with the read columns converted, in table order. Throws the
+// host's two messages when no path is set or the table is missing; a table without the read columns at
+// their positions, or a value the column's kind cannot hold, throws naming table, row and column.
+std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas);
+
+}  // namespace interfazTesk::catalogo

@@ -1,0 +1,70 @@
+#pragma once
+// The gbXML 6.01 document of a project: its root, the element writers of the model's objects and the
+// document written into a folder.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
+
+namespace modelosBase {
+class Model;
+}
+
+namespace interfazTesk {
+class Proyecto;
+class Hueco;
+}  // namespace interfazTesk
+
+namespace interfazTesk::gbxml {
+
+struct OpcionesGbXML {
+  std::optional<std::string> fecha;    // CreatedBy's date; the module's load time (`ahora`) when none
+  std::optional<bool> coordenadas;     // geometry points; the module's flag when none
+};
+
+// What the writers of one export share: the tree toolkit and the export's settings.
+class EtGbXML : public xml::ET {
+public:
+  explicit EtGbXML(const OpcionesGbXML& opciones = {});
+  const std::string& fecha() const { return fecha_; }
+  bool coordenadas() const { return coordenadas_; }
+
+private:
+  std::string fecha_;
+  bool coordenadas_;
+};
+
+// "gbXML" with the gbXML namespace as default namespace, xhtml/xsi/xsd/other declared, the schema
+// location and the unit, version and reference-location attributes.
+xml::Documento getRootGbXML();
+
+// Writes `objeto` with the writer of its class (its own, else the first ancestor's in lookup order);
+// the project writes its body under `elementoPadre` (the Campus) and `root`; opaque elements and
+// installations under the parent they are given; a class without a writer writes nothing.
+void exportarAGbXML(const modelosBase::Model& objeto, const xml::Elemento& elementoPadre, EtGbXML& et,
+                    const xml::Elemento& root = {});
+
+// An opening's WindowType, for the document level.
+void exportarWindowType(const Hueco& hueco, const xml::Elemento& elementoPadre, EtGbXML& et);
+
+// Where the wall writer puts an opening: its corners (x, y, z in metres) and the offset (u, v) of its
+// lower-left corner from the wall's, along and up the wall.
+struct ColocacionHueco {
+  std::array<std::array<double, 3>, 4> vertices;
+  double u = 0, v = 0;
+};
+// An opening's Opening inside its wall's Surface. Width and Height are the opening's dimensions, or
+// √superficie both when it has neither; nothing is stored on the opening.
+void exportarOpening(const Hueco& hueco, const xml::Elemento& surface, EtGbXML& et, const ColocacionHueco& colocacion);
+
+// The project's document as `carpeta/nombreArchivo` (UTF-8, indented), built whole in memory and then
+// put over the target in one step: any failure leaves an earlier file untouched. `nombreArchivo` must
+// be a plain file name and `carpeta` an existing folder. Returns the file written.
+std::filesystem::path exportarDocumentoGbXML(const Proyecto& proyecto, const std::filesystem::path& carpeta,
+                                             const std::string& nombreArchivo, const OpcionesGbXML& opciones = {});
+
+}  // namespace interfazTesk::gbxml
