@@ -32,6 +32,11 @@
 #include "miWx/LienzoDesplazable.h"
 #include "miWx/RotuloDecimal.h"
 #include "miWx/VentanaAvance.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "paneles/cuadroMedidaLineal.h"
+#include "paneles/hojaMiradores.h"
+#include "paneles/hojaVentanas.h"
 #include "paneles/vistaReglasActuaciones.h"
 
 namespace simulador {
@@ -198,6 +203,51 @@ int textosQueNoCaben(wxWindow* ventana, const std::string& nombre, std::ostream&
   return fallos;
 }
 
+// A page in a frame of its own, as large as the page needs.
+template <class Pagina>
+Pagina* paginaEnMarco(wxWindow* host, const char* titulo) {
+  auto* marco = new wxFrame(host, wxID_ANY, titulo, wxPoint(0, 0));
+  auto* pagina = new Pagina(marco);
+  marco->SetClientSize(pagina->GetSizer()->GetMinSize() + wxSize(20, 20));
+  pagina->SetSize(marco->GetClientSize());
+  mostrar(marco);
+  return pagina;
+}
+
+// Adds to the add-on project what a block of flats brings: many windows and floor-edge bridges with
+// long names, some of them on balconies.
+void anadirBloqueDeViviendas(externos::Proyecto& proyecto) {
+  const auto yo = std::static_pointer_cast<externos::Proyecto>(proyecto.shared_from_this());
+  std::int64_t id = static_cast<std::int64_t>(proyecto.huecos().size());
+  for (int planta = 1; planta <= 5; ++planta)
+    for (const char* vivienda : {"A", "B", "C"}) {
+      auto h = modelosBase::nuevo<externos::Hueco>();
+      h->proyecto = yo;
+      h->nombre = comun::Valor("Ventana del dormitorio principal, planta " + std::to_string(planta) + ", vivienda " +
+                               vivienda);
+      h->id = ++id;
+      h->excepcionDintel = comun::Valor(planta % 2 == 0);
+    }
+  for (int planta = 1; planta <= 6; ++planta)
+    for (const char* fachada : {"principal (balcón corrido)", "posterior"}) {
+      auto i = interfazTesk::PuenteTermico::crear();
+      i->nombre = comun::Valor("Frente de forjado de la fachada " + std::string(fachada) + ", planta " +
+                               std::to_string(planta));
+      i->transmitanciaTermicaLineal = comun::Valor(planta % 2 ? 0.85 : 1.12);
+      i->longitud = comun::Valor(14.6);
+      auto p = modelosBase::nuevo<externos::PuenteTermico>();
+      p->proyecto = yo;
+      p->nombre = i->nombre;
+      p->puenteTermicoInterfazTesk = i;
+      p->longitudInicial = p->longitud = i->longitud;
+      if (std::string(fachada).find("balcón") != std::string::npos && planta > 1) {
+        p->esBalcon = comun::Valor(true);
+        p->longitudBalcon = comun::Valor(planta == 2 ? 14.6 : 9.25);
+        p->aplicarLongitudBalcon();
+      }
+    }
+}
+
 }  // namespace
 
 int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
@@ -263,7 +313,6 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   // virtual size, for a house and for a block of flats; then in its wizard with the scroll bar.
   complemento::inicializarProyecto();
   auto& interfaz = *complemento::vg().proyecto->proyectoInterfazTesk;
-  interfaz.importarDeTeskCerramientos();
   const comun::Valor tipoOriginal = interfaz.tipoEdificio;
   for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "PanelWizardCriterios_Unifamiliar"},
                                      std::pair{"Bloque de Viviendas", "PanelWizardCriterios_Bloque"}}) {
@@ -284,6 +333,36 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   capturas.push_back(capturar(criterios, carpeta, "WizardCriteriosGeneracionMejoras"));
   criterios->funcionCerrarPantalla();
   esperar();
+
+  // The balcony page, the contour page and the length dialog: on the sample (a bridge on a
+  // balcony, a contour exception), then with a block of flats' many long rows.
+  auto& proyecto = *complemento::vg().proyecto;
+  if (auto puentes = proyecto.puentesTermicos(); puentes.size() > 1) {
+    puentes[1]->esBalcon = comun::Valor(true);
+    puentes[1]->longitudBalcon = comun::Valor(2.5);
+    puentes[1]->aplicarLongitudBalcon();
+  }
+  if (auto huecos = proyecto.huecos(); !huecos.empty()) huecos[0]->excepcionJamba = comun::Valor(true);
+  for (const char* caso : {"Muestra", "Bloque"}) {
+    if (std::string(caso) == "Bloque") anadirBloqueDeViviendas(proyecto);
+    auto* miradores = paginaEnMarco<paneles::HojaMiradores>(host, "HojaMiradores");
+    capturas.push_back(capturar(miradores, carpeta, std::string("HojaMiradores_") + caso));
+    fallos += textosQueNoCaben(miradores, std::string("HojaMiradores_") + caso, os);
+    if (std::string(caso) == "Muestra") {
+      auto* cuadro = new paneles::CuadroMedidaLineal(miradores, 0);
+      mostrar(cuadro);
+      capturas.push_back(capturar(cuadro, carpeta, "CuadroMedidaLineal"));
+      fallos += textosQueNoCaben(cuadro, "CuadroMedidaLineal", os);
+      cuadro->OnCloseWindow(nullptr);
+      externos::hacerModal(miradores, false);
+    }
+    miradores->GetParent()->Destroy();
+    auto* ventanas = paginaEnMarco<paneles::HojaVentanas>(host, "HojaVentanas");
+    capturas.push_back(capturar(ventanas, carpeta, std::string("HojaVentanas_") + caso));
+    fallos += textosQueNoCaben(ventanas, std::string("HojaVentanas_") + caso, os);
+    ventanas->GetParent()->Destroy();
+    esperar();
+  }
 
   host->Destroy();
   esperar();

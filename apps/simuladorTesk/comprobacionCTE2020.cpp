@@ -24,12 +24,8 @@ std::string numero(const Valor& v, int decimales) {
 
 }  // namespace
 
-void comprobarCTE2020(std::ostream& os, interfazTesk::Proyecto& p, const std::string& tipoComprobacion, bool importar) {
-  if (importar) {
-    p.importarDeTeskDatosGenerales();
-    p.importarDeTeskCerramientos();
-    p.calculoCalificacion();
-  }
+void comprobarCTE2020(std::ostream& os, interfazTesk::Proyecto& p, const std::string& tipoComprobacion, bool calificar) {
+  if (calificar) p.calculoCalificacion();
   p.CTE2020_tipoComprobacion = tipoComprobacion;
   p.CTE2020_seHanReformadoLasInstalacionesTermicas = false;
   p.inicializacionVariables_CTE2020();

@@ -11,10 +11,9 @@ class Proyecto;
 
 namespace simulador {
 
-// Reads the host's general data and opaque elements into the project and rates it (unless `importar`
-// is false: the project is taken as it stands), then checks it as `tipoComprobacion` (thermal
-// installations not renovated) and writes the results.
+// Rates the project as it was read (unless `calificar` is false: the project is taken as it stands),
+// then checks it as `tipoComprobacion` (thermal installations not renovated) and writes the results.
 void comprobarCTE2020(std::ostream& os, interfazTesk::Proyecto& proyecto, const std::string& tipoComprobacion,
-                      bool importar = true);
+                      bool calificar = true);
 
 }  // namespace simulador

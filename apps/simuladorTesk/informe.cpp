@@ -14,9 +14,6 @@ bool escribirInforme(std::ostream& os) {
   complemento::vg().proyecto = proyecto;
   proyecto->importarDeInterfazDeTesk();
   interfazTesk::Proyecto& p = *proyecto->proyectoInterfazTesk;
-  // The envelope elements give the measures their areas.
-  p.importarDeTeskCerramientos();
-  p.importarDeTeskHuecos();
   p.calculoCalificacion();
   if (!p.casoValido()) {
     os << "Caso base no válido: " << p.mensajeAvisoDatosEdificio().str() << "\n";

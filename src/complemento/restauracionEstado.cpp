@@ -216,28 +216,35 @@ private:
       bool alguno = false;
       for (const auto& p : puentes) {
         if (!(p->nombre == Valor(nombre))) continue;
-        p->esBalcon = Valor(balcon->first);
-        p->longitudBalcon = Valor(balcon->second);
         alguno = true;
+        const auto& [esBalcon, longitud] = *balcon;
+        // A balcony can take no more than the whole bridge.
+        if (longitud && *longitud > p->longitudReferencia()) {
+          aviso("la longitud de balcón " + de(quien) + " pasa de la del puente: " + muestra(estado["longitudBalcon"]));
+          continue;
+        }
+        p->esBalcon = Valor(esBalcon);
+        if (longitud) p->longitudBalcon = Valor(*longitud);
+        p->aplicarLongitudBalcon();
       }
       if (!alguno) aviso("el proyecto no tiene " + quien);
     }
   }
 
-  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": number}, or the flag alone
-  // (older form, and an object without length), length then 0.0.
-  std::optional<std::pair<bool, double>> leerBalcon(const Json& estado, const std::string& quien) {
-    if (estado.is_boolean()) return std::pair{estado.get<bool>(), 0.0};
+  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": number ≥ 0}, or the flag
+  // alone (older form; an object without length too), which leaves the length as it is.
+  std::optional<std::pair<bool, std::optional<double>>> leerBalcon(const Json& estado, const std::string& quien) {
+    if (estado.is_boolean()) return std::pair{estado.get<bool>(), std::optional<double>()};
     const auto esBalcon = estado.is_object() ? estado.find("esBalcon") : estado.end();
     if (!estado.is_object() || esBalcon == estado.end() || !esBalcon->is_boolean()) {
       aviso("el estado de balcón " + de(quien) + " no es ni un indicador ni un objeto con «esBalcon»: " +
             muestra(estado));
       return std::nullopt;
     }
-    double longitud = 0.0;
+    std::optional<double> longitud;
     if (const auto l = estado.find("longitudBalcon"); l != estado.end() && !l->is_null()) {
-      if (!l->is_number() || !std::isfinite(l->get<double>())) {
-        aviso("la longitud de balcón " + de(quien) + " debe ser un número, no " + muestra(*l));
+      if (!l->is_number() || !std::isfinite(l->get<double>()) || l->get<double>() < 0.0) {
+        aviso("la longitud de balcón " + de(quien) + " debe ser un número no negativo, no " + muestra(*l));
         return std::nullopt;
       }
       longitud = l->get<double>();

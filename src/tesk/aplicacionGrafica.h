@@ -2,7 +2,15 @@
 // The host's graphical application (wxWidgets) for the life of this object, as a host that runs the
 // add-on has it: windows and dialogs can be made while it exists. Needs a display.
 
+#include <functional>
+#include <string>
+
 namespace tesk {
+
+// What the application does with an exception that leaves an event handler: by default a message
+// box "Error" with its text; the application then goes on, as the host does. Tests replace it.
+using MostrarExcepcion = std::function<void(const std::string& mensaje)>;
+MostrarExcepcion& mostrarExcepcion();
 
 class AplicacionGrafica {
 public:

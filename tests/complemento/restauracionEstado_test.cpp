@@ -11,6 +11,7 @@
 #include "entornoPruebas.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 
 namespace complemento {
 namespace {
@@ -57,10 +58,14 @@ protected:
     for (int i = 1; i <= n; ++i) r.push_back(fachada("F" + std::to_string(i)));
     return r;
   }
+  // A bridge whose host length is 10 m.
   std::shared_ptr<PuenteTermico> puente(const std::string& nombre) {
     auto p = modelosBase::nuevo<PuenteTermico>();
     p->proyecto = proyecto;
     p->nombre = Valor(nombre);
+    p->puenteTermicoInterfazTesk = interfazTesk::PuenteTermico::crear();
+    p->puenteTermicoInterfazTesk->longitud = Valor(10.0);
+    p->longitudInicial = p->longitud = Valor(10.0);
     return p;
   }
   static std::shared_ptr<CriterioMejora> criterio(const std::string& parametro) {
@@ -215,18 +220,23 @@ TEST_F(Restauracion, EstadosDeBalconDeLosPuentesTermicos) {
     const char* que;
     Json estado;
     bool esBalcon;
-    double longitud;
+    Valor longitudBalcon;
+    double enUso;  // the length in use afterwards (10 m bridges)
     bool aviso;
   };
   const Caso casos[] = {
-      {"objeto completo", {{"esBalcon", true}, {"longitudBalcon", 2.5}}, true, 2.5, false},
-      {"sin longitud", {{"esBalcon", true}}, true, 0.0, false},
-      {"forma antigua: el indicador solo", true, true, 0.0, false},
-      {"longitud nula", {{"esBalcon", true}, {"longitudBalcon", nullptr}}, true, 0.0, false},
-      {"longitud que no es un número", {{"esBalcon", true}, {"longitudBalcon", "2,5"}}, false, 0.0, true},
-      {"indicador que no lo es", {{"esBalcon", "1"}, {"longitudBalcon", 1}}, false, 0.0, true},
-      {"ni indicador ni objeto", 3, false, 0.0, true},
-      {"un dato de más", {{"esBalcon", true}, {"longitudBalcon", 1}, {"color", "rojo"}}, true, 1.0, true},
+      {"objeto completo", {{"esBalcon", true}, {"longitudBalcon", 2.5}}, true, Valor(2.5), 7.5, false},
+      {"el puente entero", {{"esBalcon", true}, {"longitudBalcon", 10}}, true, Valor(10), 0.0, false},
+      {"sin longitud", {{"esBalcon", true}}, true, Valor(), 10.0, false},
+      {"forma antigua: el indicador solo", true, true, Valor(), 10.0, false},
+      {"longitud nula", {{"esBalcon", true}, {"longitudBalcon", nullptr}}, true, Valor(), 10.0, false},
+      {"desmarcado con longitud", {{"esBalcon", false}, {"longitudBalcon", 4}}, false, Valor(4), 10.0, false},
+      {"longitud que no es un número", {{"esBalcon", true}, {"longitudBalcon", "2,5"}}, false, Valor(), 10.0, true},
+      {"longitud negativa", {{"esBalcon", true}, {"longitudBalcon", -1}}, false, Valor(), 10.0, true},
+      {"más larga que el puente", {{"esBalcon", true}, {"longitudBalcon", 10.5}}, false, Valor(), 10.0, true},
+      {"indicador que no lo es", {{"esBalcon", "1"}, {"longitudBalcon", 1}}, false, Valor(), 10.0, true},
+      {"ni indicador ni objeto", 3, false, Valor(), 10.0, true},
+      {"un dato de más", {{"esBalcon", true}, {"longitudBalcon", 1}, {"color", "rojo"}}, true, Valor(1), 9.0, true},
   };
   for (const auto& c : casos) {
     SetUp();
@@ -236,13 +246,27 @@ TEST_F(Restauracion, EstadosDeBalconDeLosPuentesTermicos) {
     const auto r = restaurar({{"puentesTermicos", {{"PT1", c.estado}}}});
     for (const auto& p : {a, b}) {
       EXPECT_EQ(p->esBalcon, Valor(c.esBalcon)) << c.que;
-      EXPECT_EQ(p->longitudBalcon, Valor(c.longitud)) << c.que;
+      EXPECT_EQ(p->longitudBalcon, c.longitudBalcon) << c.que;
+      EXPECT_EQ(p->longitud, Valor(c.enUso)) << c.que;
+      EXPECT_EQ(p->longitudInicial, Valor(10.0)) << c.que;
     }
     EXPECT_EQ(otro->esBalcon, Valor(false)) << c.que;
     EXPECT_EQ(!r.avisos.empty(), c.aviso) << c.que;
     EXPECT_EQ(barra.valores.back(), 99);
     TearDown();
   }
+}
+
+TEST_F(Restauracion, ExcepcionesDeContornoDeLosHuecos) {
+  auto h = elemento<Hueco>("V1");
+  const auto r = restaurar({{"huecos",
+                             {{"V1", {{"excepcionJamba", true}, {"excepcionDintel", "sí"}, {"excepcionAlfeizar", "1"}}}}}});
+  EXPECT_EQ(h->excepcionJamba, Valor(true));
+  EXPECT_EQ(h->excepcionDintel, Valor(false)) << "no boolean: skipped";
+  EXPECT_EQ(h->excepcionAlfeizar, Valor(true));
+  EXPECT_EQ(h->seSustituye, Valor(true));
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_NE(r.avisos[0].find("excepcionDintel"), std::string::npos);
 }
 
 TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {

@@ -58,7 +58,7 @@ TEST_F(ProgramaArranque, ArrancaElComplementoSobreLaMuestraYDaCuentaDelArranque)
   EXPECT_TRUE(std::filesystem::is_directory(carpeta / "Documentos" / "Orvel_Brivant" / "Escenarios" / "vivienda_D3"));
   // The building-code check of the imported house: a renovation without new installations has no HE0.
   contiene(s, "== Comprobación CTE 2020 (reformaMas25Envolvente, instalaciones térmicas no reformadas) ==\n"
-              "Proyecto: Residencial, zona D3, 120,00 m², 8 cerramientos");
+              "Proyecto: Residencial, zona D3, 120,00 m², 8 cerramientos, 7 huecos");
   contiene(s, "  HE0 energía primaria no renovable (kWh/m²·año): no aplica\n");
   contiene(s, "  HE1 K (W/m²K): ");
   contiene(s, "HE0: no aplica; HE1: ");

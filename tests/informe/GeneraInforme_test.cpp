@@ -141,8 +141,6 @@ TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
   interfaz().provincia = Valor("Madrid");
   interfaz().localidad = Valor("Alcalá de Henares");
   interfaz().HE1 = Valor("D3");
-  interfaz().importarDeTeskCerramientos();
-  interfaz().importarDeTeskHuecos();
   interfaz().calculoCalificacion();
   interfaz().importarDeTeskConjuntos();
   const Datos datos = datosDeJson(proyecto->datosInforme());

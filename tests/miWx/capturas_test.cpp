@@ -44,6 +44,8 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
   EXPECT_EQ(vistas, (std::set<std::string>{"AsistenteBase.png", "AsistenteLlano.png", "BarraMandos.png",
                                            "BarraMandosDocumento.png", "FranjaTitulo.png", "VentanaAvance.png",
                                            "PanelWizardCriterios_Unifamiliar.png", "PanelWizardCriterios_Bloque.png",
+                                           "HojaMiradores_Muestra.png", "HojaMiradores_Bloque.png",
+                                           "HojaVentanas_Muestra.png", "HojaVentanas_Bloque.png", "CuadroMedidaLineal.png",
                                            "WizardCriteriosGeneracionMejoras.png"}));
 }
 

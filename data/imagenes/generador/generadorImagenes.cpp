@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -58,7 +59,7 @@ void rectanguloRedondeado(cairo_t* cr, double x, double y, double w, double h, d
   cairo_close_path(cr);
 }
 
-enum class Icono { Atras, Documento, Lapiz, Niveles, Disco };
+enum class Icono { Atras, Documento, Lapiz, Niveles, Disco, Visto, Cruz };
 
 void dibujarIcono(cairo_t* cr, Icono icono, double x, double y, Color c) {
   color(cr, c);
@@ -100,7 +101,32 @@ void dibujarIcono(cairo_t* cr, Icono icono, double x, double y, Color c) {
       cairo_rectangle(cr, x + 5, y + 3, 8, 5);
       cairo_fill(cr);
       break;
+    case Icono::Visto:
+      cairo_set_line_width(cr, 3);
+      cairo_move_to(cr, x + 2, y + 9);
+      cairo_line_to(cr, x + 7, y + 15);
+      cairo_line_to(cr, x + 16, y + 3);
+      cairo_stroke(cr);
+      break;
+    case Icono::Cruz:
+      cairo_set_line_width(cr, 3);
+      cairo_move_to(cr, x + 3, y + 3);
+      cairo_line_to(cr, x + 15, y + 15);
+      cairo_move_to(cr, x + 15, y + 3);
+      cairo_line_to(cr, x + 3, y + 15);
+      cairo_stroke(cr);
+      break;
   }
+}
+
+// The rounded face of a button: grey with a light-green edge, or all green under the pointer.
+void fondoBoton(cairo_t* cr, int ancho, int alto, bool encima) {
+  rectanguloRedondeado(cr, 0.5, 0.5, ancho - 1, alto - 1, 6);
+  color(cr, encima ? kVerde : kGrisClaro);
+  cairo_fill_preserve(cr);
+  color(cr, encima ? kVerde : kVerdeClaro);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
 }
 
 bool boton(const std::filesystem::path& ruta, const std::string& etiqueta, Icono icono, bool encima) {
@@ -110,12 +136,7 @@ bool boton(const std::filesystem::path& ruta, const std::string& etiqueta, Icono
   const int ancho = 14 + 18 + 8 + anchoTexto + 14, alto = 34;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ancho, alto);
   cairo_t* cr = cairo_create(s);
-  rectanguloRedondeado(cr, 0.5, 0.5, ancho - 1, alto - 1, 6);
-  color(cr, encima ? kVerde : kGrisClaro);
-  cairo_fill_preserve(cr);
-  color(cr, encima ? kVerde : kVerdeClaro);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fondoBoton(cr, ancho, alto, encima);
   const Color tinta = encima ? kBlanco : kGrisOscuro;
   dibujarIcono(cr, icono, 14, (alto - 18) / 2.0, tinta);
   PangoLayout* l = texto(cr, etiqueta, fuente);
@@ -123,6 +144,19 @@ bool boton(const std::filesystem::path& ruta, const std::string& etiqueta, Icono
   cairo_move_to(cr, 14 + 18 + 8, (alto - altoTexto) / 2.0);
   pango_cairo_show_layout(cr, l);
   g_object_unref(l);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(s, ruta.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+// A button with its icon alone (no language of its own), 44 × 34 pixels.
+bool botonIcono(const std::filesystem::path& ruta, Icono icono, bool encima) {
+  const int ancho = 44, alto = 34;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ancho, alto);
+  cairo_t* cr = cairo_create(s);
+  fondoBoton(cr, ancho, alto, encima);
+  dibujarIcono(cr, icono, (ancho - 18) / 2.0, (alto - 18) / 2.0, encima ? kBlanco : kGrisOscuro);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(s, ruta.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
@@ -235,6 +269,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path carpeta = argv[1];
   bool ok = logo(carpeta / "logo.png");
   ok = logoInforme(carpeta / "logoOrvel.jpg") && ok;
+  for (const auto& [archivo, icono] : {std::pair{"botonAceptar", Icono::Visto}, std::pair{"botonCerrar", Icono::Cruz}}) {
+    ok = botonIcono(carpeta / (std::string(archivo) + ".png"), icono, false) && ok;
+    ok = botonIcono(carpeta / (std::string(archivo) + "_Over.png"), icono, true) && ok;
+  }
   for (const char* idioma : {"es", "en"}) {
     std::filesystem::create_directories(carpeta / idioma);
     for (const auto& b : kBotones) {

@@ -1,7 +1,5 @@
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 
-#include <wx/msgdlg.h>
-
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
 #include "miWx/BarraMandos.h"
@@ -10,13 +8,6 @@
 namespace externos {
 
 using complemento::_C;
-
-MostrarMensajeError& mostrarMensajeError() {
-  static MostrarMensajeError f = [](const std::string& mensaje, const std::string& titulo) {
-    wxMessageBox(wxString::FromUTF8(mensaje), wxString::FromUTF8(titulo), wxOK | wxICON_ERROR);
-  };
-  return f;
-}
 
 WizardCriteriosGeneracionMejoras::WizardCriteriosGeneracionMejoras(wxWindow* parent)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new paneles::PanelWizardCriterios(p); },

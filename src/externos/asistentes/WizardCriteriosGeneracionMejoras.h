@@ -3,9 +3,7 @@
 // the page into the criteria and checks them: wrong data are shown and the wizard stays, else it
 // closes; "Anterior" closes. Its other buttons are hidden.
 
-#include <functional>
-#include <string>
-
+#include "externos/miWx/mostrarMensajeError.h"
 #include "miWx/AsistenteBase.h"
 
 namespace paneles {
@@ -13,10 +11,6 @@ class PanelWizardCriterios;
 }
 
 namespace externos {
-
-// Shows an error message with its caption. Tests replace it; by default a message box.
-using MostrarMensajeError = std::function<void(const std::string& mensaje, const std::string& titulo)>;
-MostrarMensajeError& mostrarMensajeError();
 
 class WizardCriteriosGeneracionMejoras : public miWx::AsistenteBase {
 public:

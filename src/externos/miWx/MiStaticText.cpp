@@ -34,11 +34,27 @@ void MiStaticText::SetFormatoTextoMediano2() {
   ajustar();
 }
 
+void MiStaticText::SetFormatoTextoGrande() {
+  aplicarFormato(*this, FormatoTexto::TextoGrande);
+  ajustar();
+}
+
+void MiStaticText::SetLabel(const wxString& label) {
+  if (ajustando_) {  // wrapping sets the wrapped text
+    wxStaticText::SetLabel(label);
+    return;
+  }
+  texto_ = label;
+  ajustar();
+}
+
 // Wraps the original text to the given width with the current font; the minimum size is the
 // given size, grown to what the text needs.
 void MiStaticText::ajustar() {
-  SetLabel(texto_);
+  ajustando_ = true;
+  wxStaticText::SetLabel(texto_);
   if (tamanoPedido_.x > 0) Wrap(tamanoPedido_.x);
+  ajustando_ = false;
   InvalidateBestSize();
   wxClientDC dc(this);
   dc.SetFont(GetFont());

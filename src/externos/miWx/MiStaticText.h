@@ -15,6 +15,10 @@ public:
   void SetFormatoTextoNormalNegrita();
   void SetFormatoTextoTitulo();
   void SetFormatoTextoMediano2();
+  void SetFormatoTextoGrande();
+
+  // A new text, wrapped as the first one.
+  void SetLabel(const wxString& label) override;
 
   // The text as given, before wrapping.
   const wxString& textoOriginal() const { return texto_; }
@@ -24,6 +28,7 @@ private:
 
   wxString texto_;
   wxSize tamanoPedido_;
+  bool ajustando_ = false;
 };
 
 }  // namespace externos

@@ -1,10 +1,17 @@
 #include "externos/models/Proyecto.h"
 
+#include <algorithm>
+
+#include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/jsonValor.h"
 #include "complemento/constantesEntorno.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
 #include "tesk/proyectoEnBlanco.h"
@@ -36,6 +43,11 @@ std::vector<std::shared_ptr<PuenteTermico>> Proyecto::puentesTermicos() const {
   return inversos<PuenteTermico>("puentesTermicos");
 }
 
+std::vector<std::shared_ptr<Hueco>> Proyecto::huecos() const {
+  return Hueco::objects().filter<Hueco>({{"proyecto", Valor(std::static_pointer_cast<Model>(
+                                                           std::const_pointer_cast<Model>(shared_from_this())))}});
+}
+
 void Proyecto::resetearTodasLasClases() {
   for (const Clase* c : {&CriterioMejora::clase(), &PuenteTermico::clase(), &Hueco::clase(), &Forjado::clase(),
                          &Cubierta::clase(), &Fachada::clase(), &Proyecto::clase()})
@@ -57,6 +69,33 @@ std::string nombreCarpetaEscenarios(const Valor& archivo) {
   return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
 }
 
+Valor textoDe(const Valor& v) {
+  if (v.esBytes()) return Valor(comun::deCodigoParaMostrar(v.bytesCrudos()));
+  return v;
+}
+
+// The bridges whose balcony share the certifier marks: where a façade meets a floor or a cantilever.
+bool esDeFrenteDeForjado(const Valor& tipo) {
+  const Valor t = textoDe(tipo);
+  return t == Valor("Encuentro de fachada con forjado") || t == Valor("Encuentro de fachada con voladizo");
+}
+
+std::string claveDe(const Valor& nombre) {
+  const Valor t = textoDe(nombre);
+  return t.esTexto() ? t.texto() : std::string();
+}
+
+template <class T>
+nlohmann::ordered_json estadosDe(const std::vector<std::shared_ptr<T>>& objetos, const Restaurables& miembros) {
+  auto estados = nlohmann::ordered_json::object();
+  for (const auto& o : objetos) {
+    auto estado = nlohmann::ordered_json::object();
+    for (const auto& m : miembros) estado[m] = comun::aJson(o->valor(m));
+    estados[claveDe(o->nombre)] = std::move(estado);
+  }
+  return estados;
+}
+
 }  // namespace
 
 void Proyecto::importarDeInterfazDeTesk() {
@@ -64,13 +103,78 @@ void Proyecto::importarDeInterfazDeTesk() {
   const tesk::VentanaPrincipal& host = *tesk::application().main;
   proyectoInterfazTesk = interfazTesk::Proyecto::crear();
   proyectoInterfazTesk->tesk->importarDeAplicacion();
-  // Location and climate zone; a blank host project has none to read yet.
-  if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco()) proyectoInterfazTesk->importarDeTeskDatosGenerales();
+  // Location, climate zone and envelope; a blank host project has none to read yet.
+  if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco())
+    proyectoInterfazTesk->importarDeTeskCasoBaseDatosMinimosParaCalculo();
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
+  const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
+  std::int64_t numero = 0;
+  for (const auto& h : proyectoInterfazTesk->inversos<interfazTesk::Hueco>("huecos")) {
+    auto hueco = nuevo<Hueco>();
+    hueco->proyecto = yo;
+    hueco->nombre = textoDe(h->nombre);
+    hueco->id = ++numero;
+    hueco->huecoInterfazTesk = h;
+  }
+  for (const auto& p : proyectoInterfazTesk->inversos<interfazTesk::PuenteTermico>("puentesTermicos")) {
+    if (!esDeFrenteDeForjado(p->tipo)) continue;
+    auto puente = nuevo<PuenteTermico>();
+    puente->proyecto = yo;
+    puente->nombre = textoDe(p->nombre);
+    puente->puenteTermicoInterfazTesk = p;
+    puente->longitudInicial = p->longitud;
+    puente->longitud = p->longitud;
+  }
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
   rutaArchivo = rutaDe(host.filename).parent_path();
   nombreArchivo = rutaDe(host.filename).stem().string();
+}
+
+nlohmann::ordered_json Proyecto::estadoGuardado() const {
+  nlohmann::ordered_json doc;
+  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  doc["fachadas"] = estadosDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}}), Fachada::restaurables());
+  doc["cubiertas"] = estadosDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}), Cubierta::restaurables());
+  doc["forjados"] = estadosDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}), Forjado::restaurables());
+  doc["huecos"] = estadosDe(huecos(), Hueco::restaurables());
+  auto proyecto = nlohmann::ordered_json::object();
+  for (const auto& m : restaurables()) proyecto[m] = comun::aJson(valor(m));
+  doc["proyecto"] = std::move(proyecto);
+  auto puentes = nlohmann::ordered_json::object();
+  for (const auto& p : puentesTermicos()) {
+    nlohmann::ordered_json estado{{"esBalcon", comun::aJson(p->esBalcon)}};
+    if (!p->longitudBalcon.esNada()) estado["longitudBalcon"] = comun::aJson(p->longitudBalcon);
+    puentes[claveDe(p->nombre)] = std::move(estado);
+  }
+  doc["puentesTermicos"] = std::move(puentes);
+  auto criterios = nlohmann::ordered_json::object();
+  for (const auto& c : criteriosMejora()) {
+    auto estado = nlohmann::ordered_json::object();
+    for (const auto& m : CriterioMejora::restaurables()) estado[m] = comun::aJson(c->valor(m));
+    criterios[claveDe(c->parametro)] = std::move(estado);
+  }
+  doc["criterios"] = std::move(criterios);
+  return doc;
+}
+
+void Proyecto::guardarEstadoEnInterfaz() const {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  const std::string texto = estadoGuardado().dump();
+  const Valor interfaz(std::static_pointer_cast<Model>(proyectoInterfazTesk));
+  auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+      {{"proyecto", interfaz}, {"nombre", Valor(complemento::fabricante)}});
+  if (!registro) {
+    registro = interfazTesk::InformacionExtra::crear(Valor(complemento::fabricante), Valor(texto));
+    registro->proyecto = proyectoInterfazTesk;
+  }
+  registro->informacion = Valor(texto);
+}
+
+void Proyecto::exportarAInterfazTesk() const {
+  guardarEstadoEnInterfaz();
+  proyectoInterfazTesk->exportarAAplicacionTesk();
+  proyectoInterfazTesk->tesk->actualizarTodosLosPanelesEnAplicacionTesk();
 }
 
 }  // namespace externos

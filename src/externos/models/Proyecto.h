@@ -20,6 +20,7 @@ class Proyecto;
 namespace externos {
 
 class CriterioMejora;
+class Hueco;
 class PuenteTermico;
 
 // Names of the members that the saved-state restore may write on objects of a class.
@@ -40,6 +41,8 @@ class Proyecto : public modelosBase::Model {
 
   std::vector<std::shared_ptr<CriterioMejora>> criteriosMejora() const;
   std::vector<std::shared_ptr<PuenteTermico>> puentesTermicos() const;
+  // The project's windows, in the order of the interface project's openings.
+  std::vector<std::shared_ptr<Hueco>> huecos() const;
 
   // Members the saved-state restore may write on a project.
   static const Restaurables& restaurables();
@@ -49,6 +52,16 @@ class Proyecto : public modelosBase::Model {
 
   // Builds this project from the project the host has open (the host simulator's main window).
   void importarDeInterfazDeTesk();
+
+  // The saved state: what the certifier decided per element, criterion and bridge (every member the
+  // restore may write), keyed by element name, criterion name or bridge name.
+  nlohmann::ordered_json estadoGuardado() const;
+  // The saved state as the text of the interface project's extra-information record named after the
+  // add-on's maker (created when missing).
+  void guardarEstadoEnInterfaz() const;
+  // The write-back: the saved state into that record, then the interface project exported whole to
+  // the host and the host's panels reloaded from it.
+  void exportarAInterfazTesk() const;
 
   // The improvement-plan report's data in its JSON form, from the rated interface project and its
   // measure sets (each measure rated alone; the best set of each band of non-renewable primary

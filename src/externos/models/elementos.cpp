@@ -1,5 +1,10 @@
 #include "externos/models/elementos.h"
 
+#include <algorithm>
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+
 namespace externos {
 
 using comun::Valor;
@@ -54,13 +59,16 @@ const Clase& Hueco::clase() {
   static const Clase c(Clase::Tipo<Hueco>{}, "Hueco", {&Elemento::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("seSustituye", &Hueco::seSustituye, BooleanField().default_(true))
-        .campo("UhuecoNuevo", &Hueco::UhuecoNuevo, FloatField().minNoPuedeSerIgual(0.0));
+        .campo("UhuecoNuevo", &Hueco::UhuecoNuevo, FloatField().minNoPuedeSerIgual(0.0))
+        .campo("excepcionJamba", &Hueco::excepcionJamba, BooleanField().default_(false))
+        .campo("excepcionDintel", &Hueco::excepcionDintel, BooleanField().default_(false))
+        .campo("excepcionAlfeizar", &Hueco::excepcionAlfeizar, BooleanField().default_(false));
   });
   return c;
 }
 
 const Restaurables& Hueco::restaurables() {
-  static const Restaurables r{"seSustituye", "UhuecoNuevo"};
+  static const Restaurables r{"seSustituye", "UhuecoNuevo", "excepcionJamba", "excepcionDintel", "excepcionAlfeizar"};
   return r;
 }
 
@@ -70,9 +78,31 @@ const Clase& PuenteTermico::clase() {
         .campo("proyecto", &PuenteTermico::proyecto, ForeignKey<Proyecto>().related_name("puentesTermicos"))
         .campo("nombre", &PuenteTermico::nombre, CharField().required().verbose_name("Nombre"))
         .campo("esBalcon", &PuenteTermico::esBalcon, BooleanField().default_(false))
-        .campo("longitudBalcon", &PuenteTermico::longitudBalcon, FloatField().default_(0.0).min(0.0));
+        .campo("longitudBalcon", &PuenteTermico::longitudBalcon, FloatField().min(0.0))
+        .campo("longitud", &PuenteTermico::longitud, FloatField().min(0.0))
+        .campo("longitudInicial", &PuenteTermico::longitudInicial, FloatField().min(0.0));
   });
   return c;
+}
+
+double PuenteTermico::longitudReferencia() const {
+  if (!puenteTermicoInterfazTesk || !(puenteTermicoInterfazTesk->longitud.esEntero() || puenteTermicoInterfazTesk->longitud.esFlotante()))
+    throw comun::ErrorComplemento("El puente térmico «" + (nombre.esTexto() ? nombre.texto() : std::string()) +
+                                  "» no tiene longitud en el proyecto del host");
+  return puenteTermicoInterfazTesk->longitud.numero();
+}
+
+void PuenteTermico::aplicarLongitudBalcon() {
+  const double referencia = longitudReferencia();
+  const bool conBalcon = esBalcon == Valor(true) && (longitudBalcon.esEntero() || longitudBalcon.esFlotante());
+  longitud = Valor(conBalcon ? std::max(0.0, referencia - longitudBalcon.numero()) : referencia);
+}
+
+void PuenteTermico::exportarAInterfazTesk() {
+  aplicarLongitudBalcon();
+  const auto p = proyecto.get();
+  if (!p) throw comun::ErrorComplemento("El puente térmico no pertenece a ningún proyecto del complemento");
+  p->guardarEstadoEnInterfaz();
 }
 
 }  // namespace externos

@@ -43,6 +43,7 @@ TEST(MiStaticText, FormatosConservanElTexto) {
       {&MiStaticText::SetFormatoTextoNormalNegrita, 10, wxFONTWEIGHT_BOLD},
       {&MiStaticText::SetFormatoTextoTitulo, 12, wxFONTWEIGHT_BOLD},
       {&MiStaticText::SetFormatoTextoMediano2, 13, wxFONTWEIGHT_NORMAL},
+      {&MiStaticText::SetFormatoTextoGrande, 12, wxFONTWEIGHT_NORMAL},
       {&MiStaticText::SetFormatoTextoNormal, 10, wxFONTWEIGHT_NORMAL},
   };
   for (const auto& c : casos) {
@@ -73,6 +74,12 @@ TEST(MiStaticText, SeParteAlAnchoDadoYNoPideMenosQueSuTexto) {
   t->SetFormatoTextoTitulo();
   cabe();
   EXPECT_GT(t->GetMinSize().y, altoNormal);
+  // A new label is wrapped and kept as the first one.
+  auto* vacio = new MiStaticText(marco.get(), wxID_ANY, "", wxDefaultPosition, wxSize(150, 10));
+  vacio->SetLabel(largo);
+  vacio->SetFormatoTextoGrande();
+  EXPECT_EQ(vacio->textoOriginal(), largo);
+  EXPECT_NE(vacio->GetLabel().Find('\n'), wxNOT_FOUND);
 }
 
 TEST(MiTextCtrl, ConMensajeTineLasEntradasQueNoSonNumero) {

@@ -57,8 +57,6 @@ protected:
     proyecto = modelosBase::nuevo<Proyecto>();
     proyecto->importarDeInterfazDeTesk();
     if (antes) antes(*proyecto->proyectoInterfazTesk);
-    proyecto->proyectoInterfazTesk->importarDeTeskCerramientos();
-    proyecto->proyectoInterfazTesk->importarDeTeskHuecos();
     proyecto->proyectoInterfazTesk->calculoCalificacion();
     proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
     return proyecto->datosInforme();

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
@@ -159,9 +163,70 @@ TEST_F(ModeloComplemento, LaImportacionLeeElProyectoAbiertoEnElHost) {
   EXPECT_EQ(informe->exportarAAplicacionTesk()[6], Valor::lista({Valor("15"), Valor("03"), Valor("2024")}));
   EXPECT_EQ(p->rutaArchivosEscenarios,
             complemento::pruebas::carpetaDocumentos() / "Orvel_Brivant" / "Escenarios" / "vivienda_D3");
-  // Until the envelope exchanges exist the add-on project has no elements.
+  // One window per interface opening, numbered in their order, no contour exception yet.
+  const auto aberturas = pi.inversos<interfazTesk::Hueco>("huecos");
+  const auto huecos = p->huecos();
+  ASSERT_EQ(huecos.size(), 7u);
+  ASSERT_EQ(huecos.size(), aberturas.size());
+  for (std::size_t i = 0; i < huecos.size(); ++i) {
+    EXPECT_EQ(huecos[i]->id, static_cast<std::int64_t>(i + 1));
+    EXPECT_EQ(huecos[i]->nombre, aberturas[i]->nombre);
+    EXPECT_EQ(huecos[i]->huecoInterfazTesk, aberturas[i]);
+    for (const auto* f : {"excepcionJamba", "excepcionDintel", "excepcionAlfeizar"})
+      EXPECT_EQ(huecos[i]->valor(f), Valor(false)) << f;
+  }
+  EXPECT_EQ(huecos[0]->nombre, Valor("Ventanas salón"));
+  // Only the floor-edge bridges, with the host's length in use and as reference.
+  const auto puentes = p->puentesTermicos();
+  ASSERT_EQ(puentes.size(), 2u);
+  const char* nombres[] = {"Forjado intermedio norte", "Forjado intermedio sur"};
+  for (std::size_t i = 0; i < puentes.size(); ++i) {
+    const auto& pt = *puentes[i];
+    EXPECT_EQ(pt.nombre, Valor(nombres[i]));
+    ASSERT_TRUE(pt.puenteTermicoInterfazTesk);
+    EXPECT_EQ(pt.puenteTermicoInterfazTesk->nombre, Valor(nombres[i]));
+    EXPECT_EQ(pt.longitud, pt.puenteTermicoInterfazTesk->longitud);
+    EXPECT_EQ(pt.longitudInicial, pt.puenteTermicoInterfazTesk->longitud);
+    EXPECT_EQ(pt.esBalcon, Valor(false));
+    EXPECT_TRUE(pt.longitudBalcon.esNada());
+  }
   EXPECT_EQ(Fachada::objects().count(), 0u);
-  EXPECT_TRUE(p->puentesTermicos().empty());
+}
+
+TEST_F(ModeloComplemento, ElPuenteDeBalconUsaLoQueQuedaDeSuLongitudYGuardaElEstado) {
+  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  auto p = nuevo<Proyecto>();
+  p->importarDeInterfazDeTesk();
+  const auto pt = p->puentesTermicos().at(0);
+  const double referencia = pt->puenteTermicoInterfazTesk->longitud.numero();
+  struct Caso {
+    bool esBalcon;
+    Valor longitudBalcon;
+    double enUso;
+  };
+  const Caso casos[] = {
+      {true, Valor(2.5), referencia - 2.5},
+      {true, Valor(referencia), 0.0},
+      {true, Valor(referencia + 1), 0.0},  // never below 0
+      {true, Valor(), referencia},
+      {false, Valor(2.5), referencia},
+  };
+  for (const auto& c : casos) {
+    pt->esBalcon = Valor(c.esBalcon);
+    pt->longitudBalcon = c.longitudBalcon;
+    pt->exportarAInterfazTesk();
+    EXPECT_EQ(pt->longitud, Valor(c.enUso)) << c.longitudBalcon.repr();
+    EXPECT_EQ(pt->puenteTermicoInterfazTesk->longitud, Valor(referencia)) << "the host keeps its length";
+    const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+        {{"proyecto", Valor(std::static_pointer_cast<modelosBase::Model>(p->proyectoInterfazTesk))},
+         {"nombre", Valor("Orvel_Brivant")}});
+    ASSERT_TRUE(registro);
+    const auto estado = nlohmann::ordered_json::parse(registro->informacion.texto());
+    const auto& guardado = estado.at("puentesTermicos").at("Forjado intermedio norte");
+    EXPECT_EQ(guardado.at("esBalcon"), c.esBalcon);
+    EXPECT_EQ(guardado.contains("longitudBalcon"), !c.longitudBalcon.esNada());
+    EXPECT_EQ(estado.at("huecos").at("Ventana cocina").at("excepcionDintel"), false);
+  }
 }
 
 TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) {

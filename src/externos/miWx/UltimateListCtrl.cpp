@@ -1,0 +1,449 @@
+#include "externos/miWx/UltimateListCtrl.h"
+
+#include <wx/app.h>
+#include <wx/control.h>
+#include <wx/dcbuffer.h>
+#include <wx/listctrl.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace externos {
+
+namespace {
+
+constexpr int margenCelda = 4;      // horizontal padding of texts and windows in a cell
+constexpr int margenFila = 6;       // vertical room added to a row's contents
+constexpr int margenCabecera = 8;   // vertical room added to the header's texts
+const wxColour colorReglas(220, 220, 220);
+const wxColour colorCabecera(240, 240, 240);
+const wxColour colorTextoCabecera(64, 64, 64);
+
+int formatoDeAlineacion(long alineacion) {
+  if (alineacion == ULC_FORMAT_CENTER || alineacion == LIST_FORMAT_CENTRE) return LIST_FORMAT_CENTRE;
+  if (alineacion == LIST_FORMAT_RIGHT) return LIST_FORMAT_RIGHT;
+  return LIST_FORMAT_LEFT;
+}
+
+int alineacionDc(int formato) {
+  if (formato == LIST_FORMAT_CENTRE) return wxALIGN_CENTER;
+  if (formato == LIST_FORMAT_RIGHT) return wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL;
+  return wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL;
+}
+
+}  // namespace
+
+void UltimateListItem::SetAlign(long alineacion) {
+  formato_ = formatoDeAlineacion(alineacion);
+  mask_ |= LIST_MASK_FORMAT;
+}
+
+UltimateListCtrl::UltimateListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                   long agwStyle)
+    : wxWindow(parent, id, pos, size, wxBORDER_SIMPLE | wxWANTS_CHARS), estilo_(agwStyle) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetBackgroundColour(*wxWHITE);
+  barra_ = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+  barra_->Hide();
+  calcularCabecera();
+  Bind(wxEVT_PAINT, &UltimateListCtrl::alPintar, this);
+  Bind(wxEVT_LEFT_DOWN, &UltimateListCtrl::alRaton, this);
+  Bind(wxEVT_MOUSEWHEEL, &UltimateListCtrl::alRueda, this);
+  Bind(wxEVT_SIZE, &UltimateListCtrl::alCambiarTamano, this);
+  barra_->Bind(wxEVT_SCROLL_CHANGED, &UltimateListCtrl::alDesplazar, this);
+  barra_->Bind(wxEVT_SCROLL_THUMBTRACK, &UltimateListCtrl::alDesplazar, this);
+  barra_->Bind(wxEVT_SCROLL_LINEUP, &UltimateListCtrl::alDesplazar, this);
+  barra_->Bind(wxEVT_SCROLL_LINEDOWN, &UltimateListCtrl::alDesplazar, this);
+  barra_->Bind(wxEVT_SCROLL_PAGEUP, &UltimateListCtrl::alDesplazar, this);
+  barra_->Bind(wxEVT_SCROLL_PAGEDOWN, &UltimateListCtrl::alDesplazar, this);
+}
+
+UltimateListCtrl::~UltimateListCtrl() {
+  // The cell windows die with the list as its children; they must not call back into it then.
+  for (auto& fila : filas_)
+    for (auto& celda : fila)
+      if (celda.ventana) celda.ventana->Unbind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+}
+
+void UltimateListCtrl::InsertColumnInfo(int columna, const UltimateListItem& item) {
+  if (columna < 0 || columna > GetColumnCount()) columna = GetColumnCount();
+  Columna c;
+  c.item = item;
+  if (item.GetMask() & LIST_MASK_FORMAT) c.item.SetFormat(formatoDeAlineacion(item.GetFormat()));
+  columnas_.insert(columnas_.begin() + columna, c);
+  for (auto& fila : filas_) fila.insert(fila.begin() + columna, Celda{});
+  calcularCabecera();
+  Refresh();
+}
+
+UltimateListItem UltimateListCtrl::GetColumn(int columna) const {
+  if (columna < 0 || columna >= GetColumnCount())
+    throw std::out_of_range("columna " + std::to_string(columna) + " fuera de la lista");
+  UltimateListItem item = columnas_[columna].item;
+  item.SetColumn(columna);
+  return item;
+}
+
+void UltimateListCtrl::SetColumnWidth(int columna, int ancho) {
+  if (columna < 0 || columna >= GetColumnCount())
+    throw std::out_of_range("columna " + std::to_string(columna) + " fuera de la lista");
+  columnas_[columna].ancho = std::max(0, ancho);
+  Refresh();
+}
+
+int UltimateListCtrl::GetColumnWidth(int columna) const {
+  if (columna < 0 || columna >= GetColumnCount())
+    throw std::out_of_range("columna " + std::to_string(columna) + " fuera de la lista");
+  return columnas_[columna].ancho;
+}
+
+int UltimateListCtrl::xColumna(int columna) const {
+  int x = 0;
+  for (int c = 0; c < columna; ++c) x += columnas_[c].ancho;
+  return x;
+}
+
+// The header is as high as its tallest text (a header text may hold several lines).
+void UltimateListCtrl::calcularCabecera() {
+  wxClientDC dc(this);
+  dc.SetFont(GetFont());
+  int alto = dc.GetCharHeight();
+  for (const auto& c : columnas_) {
+    const wxFont& f = c.item.GetFont();
+    dc.SetFont((c.item.GetMask() & ULC_MASK_FONT) && f.IsOk() ? f : GetFont());
+    if (!c.item.GetText().empty()) alto = std::max(alto, dc.GetMultiLineTextExtent(c.item.GetText()).y);
+  }
+  alturaCabecera_ = alto + margenCabecera;
+}
+
+long UltimateListCtrl::InsertStringItem(long fila, const wxString& texto) {
+  if (fila < 0 || fila > GetItemCount()) fila = GetItemCount();
+  std::vector<Celda> celdas(std::max<std::size_t>(columnas_.size(), 1));
+  celdas[0].texto = texto;
+  filas_.insert(filas_.begin() + fila, std::move(celdas));
+  alturas_.insert(alturas_.begin() + fila, 0);
+  alturas_[fila] = std::accumulate(filas_[fila].begin(), filas_[fila].end(), 0,
+                                   [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
+  if (seleccionada_ >= fila) ++seleccionada_;
+  Refresh();
+  return fila;
+}
+
+void UltimateListCtrl::comprobarCelda(long fila, int columna) const {
+  if (fila < 0 || fila >= GetItemCount() || columna < 0 || columna >= static_cast<int>(filas_[fila].size()))
+    throw std::out_of_range("celda (" + std::to_string(fila) + ", " + std::to_string(columna) +
+                            ") fuera de la lista");
+}
+
+void UltimateListCtrl::SetStringItem(long fila, int columna, const wxString& texto) {
+  comprobarCelda(fila, columna);
+  filas_[fila][columna].texto = texto;
+  alturas_[fila] = std::max(alturas_[fila], alturaContenido(filas_[fila][columna]));
+  Refresh();
+}
+
+wxString UltimateListCtrl::GetItemText(long fila, int columna) const {
+  comprobarCelda(fila, columna);
+  return filas_[fila][columna].texto;
+}
+
+void UltimateListCtrl::retirarVentana(wxWindow* ventana) {
+  ventana->Unbind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+  ventana->SetEvtHandlerEnabled(false);
+  ventana->Hide();
+  if (wxTheApp)
+    wxTheApp->ScheduleForDestruction(ventana);
+  else
+    delete ventana;
+}
+
+void UltimateListCtrl::DeleteAllItems() {
+  for (auto& fila : filas_)
+    for (auto& celda : fila)
+      if (celda.ventana) retirarVentana(std::exchange(celda.ventana, nullptr));
+  filas_.clear();
+  alturas_.clear();
+  seleccionada_ = -1;
+  desplazamiento_ = 0;
+  barra_->Hide();
+  Refresh();
+}
+
+void UltimateListCtrl::olvidarVentana(wxWindowDestroyEvent& evento) {
+  evento.Skip();
+  for (auto& fila : filas_)
+    for (auto& celda : fila)
+      if (celda.ventana == evento.GetEventObject()) celda.ventana = nullptr;
+}
+
+void UltimateListCtrl::SetItemWindow(long fila, int columna, wxWindow* wnd) {
+  comprobarCelda(fila, columna);
+  if (!wnd || wnd->GetParent() != this) throw std::invalid_argument("la ventana de una celda ha de ser hija de la lista");
+  Celda& celda = filas_[fila][columna];
+  if (celda.ventana == wnd) return;
+  if (celda.ventana) retirarVentana(celda.ventana);
+  celda.ventana = wnd;
+  wnd->Bind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+  alturas_[fila] = std::max(alturas_[fila], alturaContenido(celda));
+  wnd->Hide();  // shown by DoLayout where its row is in sight
+}
+
+wxWindow* UltimateListCtrl::GetItemWindow(long fila, int columna) const {
+  comprobarCelda(fila, columna);
+  return filas_[fila][columna].ventana;
+}
+
+UltimateListItem UltimateListCtrl::GetItem(long fila, int columna) const {
+  comprobarCelda(fila, columna);
+  const Celda& c = filas_[fila][columna];
+  UltimateListItem item;
+  item.SetId(fila);
+  item.SetColumn(columna);
+  item.SetText(c.texto);
+  item.SetFont(c.fuente);
+  item.SetTextColour(c.colorTexto);
+  item.SetBackgroundColour(c.colorFondo);
+  item.SetState(c.estado | (fila == seleccionada_ ? ULC_STATE_SELECTED : 0));
+  item.SetMask(LIST_MASK_TEXT | LIST_MASK_STATE | (c.fuente.IsOk() ? ULC_MASK_FONT : 0) |
+               (c.colorTexto.IsOk() ? ULC_MASK_FONTCOLOUR : 0) | (c.colorFondo.IsOk() ? ULC_MASK_BACKCOLOUR : 0));
+  return item;
+}
+
+void UltimateListCtrl::SetItem(const UltimateListItem& item) {
+  const long fila = item.GetId();
+  const int columna = item.GetColumn();
+  comprobarCelda(fila, columna);
+  Celda& c = filas_[fila][columna];
+  const long m = item.GetMask();
+  if (m & LIST_MASK_TEXT) c.texto = item.GetText();
+  if (m & ULC_MASK_FONT) c.fuente = item.GetFont();
+  if (m & ULC_MASK_FONTCOLOUR) c.colorTexto = item.GetTextColour();
+  if (m & ULC_MASK_BACKCOLOUR) c.colorFondo = item.GetBackgroundColour();
+  if (m & (LIST_MASK_STATE | ULC_MASK_ENABLE))
+    c.estado = (c.estado & ~ULC_STATE_DISABLED) | (item.GetState() & ULC_STATE_DISABLED);
+  if (m & LIST_MASK_STATE) Select(fila, item.GetState() & ULC_STATE_SELECTED);
+  alturas_[fila] = std::max(alturas_[fila], alturaContenido(c));
+  Refresh();
+}
+
+bool UltimateListCtrl::celdaHabilitada(long fila, int columna) const {
+  comprobarCelda(fila, columna);
+  return IsEnabled() && !(filas_[fila][columna].estado & ULC_STATE_DISABLED);
+}
+
+void UltimateListCtrl::Select(long fila, bool seleccionar) {
+  if (fila < 0 || fila >= GetItemCount()) throw std::out_of_range("fila " + std::to_string(fila) + " fuera de la lista");
+  if (seleccionar)
+    seleccionada_ = fila;
+  else if (seleccionada_ == fila)
+    seleccionada_ = -1;
+  Refresh();
+}
+
+long UltimateListCtrl::GetItemState(long fila, long mascara) const {
+  return GetItem(fila, 0).GetState() & mascara;
+}
+
+int UltimateListCtrl::alturaContenido(const Celda& celda) const {
+  int alto = 0;
+  if (!celda.texto.empty()) {
+    wxClientDC dc(const_cast<UltimateListCtrl*>(this));
+    dc.SetFont(celda.fuente.IsOk() ? celda.fuente : GetFont());
+    alto = dc.GetMultiLineTextExtent(celda.texto).y;
+  } else {
+    alto = GetCharHeight();
+  }
+  if (celda.ventana) alto = std::max(alto, celda.ventana->GetBestSize().y);
+  return alto + margenFila;
+}
+
+int UltimateListCtrl::alturaFila(long fila) const {
+  if (fila < 0 || fila >= GetItemCount()) throw std::out_of_range("fila " + std::to_string(fila) + " fuera de la lista");
+  if (estilo_ & ULC_HAS_VARIABLE_ROW_HEIGHT) return alturas_[fila];
+  return *std::max_element(alturas_.begin(), alturas_.end());
+}
+
+wxRect UltimateListCtrl::rectanguloCelda(long fila, int columna) const {
+  comprobarCelda(fila, columna);
+  int y = alturaCabecera_ - desplazamiento_;
+  if (estilo_ & ULC_HAS_VARIABLE_ROW_HEIGHT)
+    for (long r = 0; r < fila; ++r) y += alturas_[r];
+  else
+    y += fila * alturaFila(fila);
+  const int ancho = columna < GetColumnCount() ? columnas_[columna].ancho : 0;
+  return wxRect(xColumna(columna), y, ancho, alturaFila(fila));
+}
+
+std::pair<long, int> UltimateListCtrl::celdaEn(const wxPoint& punto) const {
+  if (punto.y < alturaCabecera_) return {-1, -1};
+  for (long r = 0; r < GetItemCount(); ++r)
+    for (int c = 0; c < GetColumnCount(); ++c)
+      if (rectanguloCelda(r, c).Contains(punto)) return {r, c};
+  return {-1, -1};
+}
+
+bool UltimateListCtrl::SetFont(const wxFont& fuente) {
+  const bool cambia = wxWindow::SetFont(fuente);
+  calcularCabecera();
+  for (std::size_t r = 0; r < filas_.size(); ++r)
+    alturas_[r] = std::accumulate(filas_[r].begin(), filas_[r].end(), 0,
+                                  [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
+  Refresh();
+  return cambia;
+}
+
+void UltimateListCtrl::DoLayout() {
+  calcularCabecera();
+  for (std::size_t r = 0; r < filas_.size(); ++r)
+    alturas_[r] = std::accumulate(filas_[r].begin(), filas_[r].end(), 0,
+                                  [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
+  const wxSize cliente = GetClientSize();
+  const int cuerpo = std::max(0, cliente.y - alturaCabecera_);
+  int total = 0;
+  for (long r = 0; r < GetItemCount(); ++r) total += alturaFila(r);
+  if (total > cuerpo) {
+    const int ancho = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    barra_->SetSize(cliente.x - ancho, alturaCabecera_, ancho, cuerpo);
+    desplazamiento_ = std::clamp(desplazamiento_, 0, total - cuerpo);
+    barra_->SetScrollbar(desplazamiento_, cuerpo, total, cuerpo);
+    barra_->Show();
+  } else {
+    desplazamiento_ = 0;
+    barra_->Hide();
+  }
+  for (long r = 0; r < GetItemCount(); ++r)
+    for (int c = 0; c < static_cast<int>(filas_[r].size()); ++c) {
+      wxWindow* w = filas_[r][c].ventana;
+      if (!w) continue;
+      const wxRect celda = rectanguloCelda(r, c);
+      const wxSize tam(std::min(w->GetBestSize().x, std::max(0, celda.width - 2 * margenCelda)),
+                       std::min(w->GetBestSize().y, celda.height));
+      const int formato = c < GetColumnCount() ? columnas_[c].item.GetFormat() : LIST_FORMAT_LEFT;
+      int x = celda.x + margenCelda;
+      if (formato == LIST_FORMAT_CENTRE) x = celda.x + (celda.width - tam.x) / 2;
+      if (formato == LIST_FORMAT_RIGHT) x = celda.GetRight() - margenCelda - tam.x;
+      const wxRect sitio(x, celda.y + (celda.height - tam.y) / 2, tam.x, tam.y);
+      w->SetSize(sitio);
+      w->Show(sitio.y >= alturaCabecera_ && sitio.GetBottom() < cliente.y && tam.x > 0);
+    }
+  Refresh();
+}
+
+void UltimateListCtrl::desplazar(int y) {
+  desplazamiento_ = y;
+  DoLayout();
+}
+
+void UltimateListCtrl::alDesplazar(wxScrollEvent& evento) { desplazar(evento.GetPosition()); }
+
+void UltimateListCtrl::alRueda(wxMouseEvent& evento) {
+  if (!barra_->IsShown() || evento.GetWheelDelta() == 0) return;
+  desplazar(desplazamiento_ - evento.GetWheelRotation() / evento.GetWheelDelta() * 3 * GetCharHeight());
+}
+
+void UltimateListCtrl::alCambiarTamano(wxSizeEvent& evento) {
+  evento.Skip();
+  DoLayout();
+}
+
+void UltimateListCtrl::alRaton(wxMouseEvent& evento) {
+  evento.Skip();
+  SetFocus();
+  const auto [fila, columna] = celdaEn(evento.GetPosition());
+  if (fila < 0) return;
+  Select(fila);
+  wxListEvent seleccion(wxEVT_LIST_ITEM_SELECTED, GetId());
+  seleccion.SetEventObject(this);
+  seleccion.SetIndex(fila);
+  seleccion.SetColumn(columna);
+  seleccion.m_item.SetId(fila);
+  GetEventHandler()->ProcessEvent(seleccion);
+  alPulsarCelda(fila, columna);
+}
+
+void UltimateListCtrl::alPulsarCelda(long, int) {}
+
+wxSize UltimateListCtrl::DoGetBestSize() const {
+  int alto = alturaCabecera_;
+  for (long r = 0; r < GetItemCount(); ++r) alto += alturaFila(r);
+  return wxSize(xColumna(GetColumnCount()) + 2, alto + 2);
+}
+
+void UltimateListCtrl::alPintar(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  const wxSize cliente = GetClientSize();
+  dc.SetBackground(wxBrush(GetBackgroundColour()));
+  dc.Clear();
+  const int anchoTotal = xColumna(GetColumnCount());
+
+  for (long r = 0; r < GetItemCount(); ++r) {
+    const wxRect filaRect(0, rectanguloCelda(r, 0).y, anchoTotal, alturaFila(r));
+    if (filaRect.GetBottom() < alturaCabecera_ || filaRect.y > cliente.y) continue;
+    const bool seleccionada = r == seleccionada_;
+    if (seleccionada && !(estilo_ & ULC_BORDER_SELECT)) {
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
+      dc.DrawRectangle(filaRect);
+    }
+    for (int c = 0; c < GetColumnCount() && c < static_cast<int>(filas_[r].size()); ++c) {
+      const Celda& celda = filas_[r][c];
+      const wxRect rect = rectanguloCelda(r, c);
+      if (celda.colorFondo.IsOk()) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(celda.colorFondo));
+        dc.DrawRectangle(rect);
+      }
+      if (celda.texto.empty()) continue;
+      dc.SetFont(celda.fuente.IsOk() ? celda.fuente : GetFont());
+      wxColour color = celda.colorTexto.IsOk() ? celda.colorTexto : GetForegroundColour();
+      if (seleccionada && !(estilo_ & ULC_BORDER_SELECT))
+        color = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+      if (!celdaHabilitada(r, c)) color = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+      dc.SetTextForeground(color);
+      wxDCClipper recorte(dc, rect);
+      // A text wider than its column ends in "..." rather than being cut.
+      const wxRect dentro = wxRect(rect).Deflate(margenCelda, 0);
+      dc.DrawLabel(wxControl::Ellipsize(celda.texto, dc, wxELLIPSIZE_END, dentro.width), dentro,
+                   alineacionDc(columnas_[c].item.GetFormat()));
+    }
+    if (estilo_ & ULC_HRULES) {
+      dc.SetPen(wxPen(colorReglas));
+      dc.DrawLine(0, filaRect.GetBottom(), anchoTotal, filaRect.GetBottom());
+    }
+    if (seleccionada && (estilo_ & ULC_BORDER_SELECT)) {
+      dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 2));
+      dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      dc.DrawRectangle(wxRect(filaRect).Deflate(1));
+    }
+  }
+  if (estilo_ & ULC_VRULES) {
+    dc.SetPen(wxPen(colorReglas));
+    for (int c = 1; c <= GetColumnCount(); ++c) dc.DrawLine(xColumna(c) - 1, alturaCabecera_, xColumna(c) - 1, cliente.y);
+  }
+
+  // The header, over the rows scrolled under it.
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(colorCabecera));
+  dc.DrawRectangle(0, 0, cliente.x, alturaCabecera_);
+  dc.SetPen(wxPen(colorReglas));
+  dc.DrawLine(0, alturaCabecera_ - 1, cliente.x, alturaCabecera_ - 1);
+  dc.SetTextForeground(colorTextoCabecera);
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    const UltimateListItem& item = columnas_[c].item;
+    const wxRect rect(xColumna(c), 0, columnas_[c].ancho, alturaCabecera_);
+    dc.SetPen(wxPen(colorReglas));
+    dc.DrawLine(rect.GetRight(), 2, rect.GetRight(), alturaCabecera_ - 2);
+    if (item.GetText().empty()) continue;
+    dc.SetFont((item.GetMask() & ULC_MASK_FONT) && item.GetFont().IsOk() ? item.GetFont() : GetFont());
+    wxDCClipper recorte(dc, rect);
+    const wxRect dentro = wxRect(rect).Deflate(margenCelda, 0);
+    dc.DrawLabel(wxControl::Ellipsize(item.GetText(), dc, wxELLIPSIZE_END, dentro.width), dentro,
+                 alineacionDc(item.GetFormat()));
+  }
+}
+
+}  // namespace externos

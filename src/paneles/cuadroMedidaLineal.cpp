@@ -1,0 +1,107 @@
+#include "paneles/cuadroMedidaLineal.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "comun/formato.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "miWx/imagenesAsistente.h"
+#include "paneles/hojaMiradores.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+
+namespace {
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
+}  // namespace
+
+CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::size_t idPT_)
+    : externos::MiFrame(parent_, U(_C("Longitud del puente térmico de balcón")), wxSize(700, 200),
+                        wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
+      parent(parent_),
+      idPT(idPT_) {
+  Centre();
+  puenteTermico = complemento::vg().proyecto->puentesTermicos().at(idPT);
+  _init_ctrls(parent_);
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) { OnCloseWindow(&e); });
+}
+
+void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
+  const auto& imagenes = complemento::constantesEntorno().DirectorioImagenes;
+  imagenButtonAceptar = miWx::cargarBitmap(imagenes / "botonAceptar.png");
+  imagenButtonAceptarOver = miWx::cargarBitmap(imagenes / "botonAceptar_Over.png");
+  imagenButtonCancelar = miWx::cargarBitmap(imagenes / "botonCerrar.png");
+  imagenButtonCancelarOver = miWx::cargarBitmap(imagenes / "botonCerrar_Over.png");
+
+  vbox = new wxBoxSizer(wxVERTICAL);
+  vbox->Add(-1, 20);
+  auto* hbox1 = new wxBoxSizer(wxHORIZONTAL);
+  nombreText = new externos::MiStaticText(this, wxID_ANY, wxEmptyString);
+  nombreText->SetLabel(U(_C("Longitud del puente térmico de balcón")));
+  nombreText->SetFormatoTextoGrande();
+  hbox1->Add(nombreText, 0, wxEXPAND | wxRIGHT, 10);
+  nombreCuadro = new miWx::CampoDecimal(this, 0, wxEmptyString, wxDefaultPosition, wxSize(50, 41),
+                                        wxTE_MULTILINE | wxTE_WORDWRAP);
+  nombreCuadro->SetValue(U(comun::formato::textoFlotante(puenteTermico->longitud.numero())));
+  hbox1->Add(nombreCuadro, 1, wxEXPAND);
+  vbox->Add(hbox1, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+  vbox->Add(-1, 50);
+
+  auto* hbox2 = new wxBoxSizer(wxHORIZONTAL);
+  buttonAceptar = new externos::MiBitmapButton(this, wxID_ANY, imagenButtonAceptar, imagenButtonAceptarOver,
+                                               wxDefaultPosition, imagenButtonAceptar.GetSize());
+  buttonAceptar->SetToolTip(U(_C("Aceptar")));
+  buttonAceptar->Bind(wxEVT_BUTTON, &CuadroMedidaLineal::OnAceptar, this);
+  hbox2->Add(buttonAceptar, 0, 0, 0);
+  buttonCancelar = new externos::MiBitmapButton(this, wxID_ANY, imagenButtonCancelar, imagenButtonCancelarOver,
+                                                wxDefaultPosition, imagenButtonCancelar.GetSize());
+  buttonCancelar->SetToolTip(U(_C("Cancelar")));
+  buttonCancelar->Bind(wxEVT_BUTTON, &CuadroMedidaLineal::OnCancelar, this);
+  hbox2->Add(buttonCancelar, 0, wxLEFT, 10);
+  vbox->Add(hbox2, 0, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_RIGHT, 10);
+  SetSizer(vbox);
+}
+
+void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
+  const auto aviso = [](const char* texto) { externos::mostrarMensajeError()(_C(texto), _C("Aviso")); };
+  const auto numero = comun::formato::leerNumeroUsuario(nombreCuadro->GetValue().ToStdString(wxConvUTF8));
+  if (!numero || !std::isfinite(*numero)) return aviso("Indique un valor para la longitud del puente térmico");
+  const double v = *numero;
+  if (v > puenteTermico->longitud.numero()) return aviso("Nueva longitud mayor que longitud original");
+  if (v < 0) return aviso("Nueva longitud menor que 0");
+  // A failing export or refill leaves the bridge as it was; the dialog stays open.
+  const Valor antesBalcon = puenteTermico->longitudBalcon;
+  const Valor antesLongitud = puenteTermico->longitud;
+  try {
+    puenteTermico->longitudBalcon = Valor(v);
+    puenteTermico->exportarAInterfazTesk();
+    parent->onCargarListadoPuentesTermicos();
+  } catch (const std::exception& e) {
+    puenteTermico->longitudBalcon = antesBalcon;
+    puenteTermico->longitud = antesLongitud;
+    puenteTermico->proyecto.get()->guardarEstadoEnInterfaz();
+    externos::mostrarMensajeError()(e.what(), _C("Error"));
+    return;
+  }
+  OnCloseWindow(nullptr);
+}
+
+void CuadroMedidaLineal::OnCancelar(wxCommandEvent&) { OnCloseWindow(nullptr); }
+
+void CuadroMedidaLineal::OnCloseWindow(wxCloseEvent*) {
+  if (cerrado_) return;
+  cerrado_ = true;
+  MakeModal(false);
+  Destroy();
+  externos::hacerModal(parent, true);
+}
+
+}  // namespace paneles

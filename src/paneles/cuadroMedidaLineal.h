@@ -1,0 +1,49 @@
+#pragma once
+// The balcony-length dialog: how many metres of a floor-edge bridge lie on a balcony. An accepted
+// length is written to the bridge, which passes it on; the page that opened the dialog then
+// rebuilds its list. Every way out gives the opener its modality back.
+
+#include <wx/bitmap.h>
+#include <wx/sizer.h>
+
+#include <memory>
+
+#include "externos/miWx/MiBitmapButton.h"
+#include "externos/miWx/MiFrame.h"
+#include "externos/miWx/MiStaticText.h"
+#include "miWx/CampoDecimal.h"
+
+namespace externos {
+class PuenteTermico;
+}
+
+namespace paneles {
+
+class HojaMiradores;
+
+class CuadroMedidaLineal : public externos::MiFrame {
+public:
+  // idPT: position of the bridge in vg().proyecto's thermal bridges. Built hidden.
+  CuadroMedidaLineal(HojaMiradores* parent, std::size_t idPT);
+
+  void OnAceptar(wxCommandEvent& event);
+  void OnCancelar(wxCommandEvent& event);
+  // The one way out: modality released, the dialog destroyed, the opener made modal again.
+  void OnCloseWindow(wxCloseEvent* event);
+
+  HojaMiradores* parent;
+  std::size_t idPT;
+  std::shared_ptr<externos::PuenteTermico> puenteTermico;
+  externos::MiStaticText* nombreText = nullptr;
+  miWx::CampoDecimal* nombreCuadro = nullptr;
+  externos::MiBitmapButton* buttonAceptar = nullptr;
+  externos::MiBitmapButton* buttonCancelar = nullptr;
+  wxBitmap imagenButtonAceptar, imagenButtonAceptarOver, imagenButtonCancelar, imagenButtonCancelarOver;
+  wxBoxSizer* vbox = nullptr;
+
+private:
+  void _init_ctrls(wxWindow* parent);
+  bool cerrado_ = false;
+};
+
+}  // namespace paneles

@@ -1,0 +1,142 @@
+#include "paneles/hojaMiradores.h"
+
+#include <string>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "paneles/columnasLista.h"
+#include "paneles/cuadroMedidaLineal.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using namespace externos;
+
+namespace {
+
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+// A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
+wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
+
+bool hayPuentes() {
+  const auto& p = complemento::vg().proyecto;
+  return p && !p->puentesTermicos().empty();
+}
+
+}  // namespace
+
+wxWindowID HojaMiradores::wxID_PANEL2STATICTEXTTITULO() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+HojaMiradores::HojaMiradores(wxWindow* parent_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+  Centre();
+  _init_ctrls(parent_);
+}
+
+void HojaMiradores::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
+  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
+}
+
+void HojaMiradores::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
+  p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
+  if (hayPuentes() && list_ctrlPt) p->Add(list_ctrlPt, wxGBPosition(1, 0), wxGBSpan(1, 1), 0, 0);
+}
+
+void HojaMiradores::_init_sizers() {
+  boxSizer1 = new wxBoxSizer(wxVERTICAL);
+  gridBagSizer4 = new wxGridBagSizer(10, 10);
+  _init_coll_boxSizer1_Items(boxSizer1);
+  _init_coll_gridBagSizer4_Items(gridBagSizer4);
+  SetSizer(boxSizer1);
+}
+
+void HojaMiradores::_init_ctrls(wxWindow*) {
+  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(),
+                                        U(_C("Seleccione los puentes térmicos de forjado que pertenecen a balcones")),
+                                        wxPoint(0, 0), wxSize(650, 21), 0, "staticTextTitulo");
+  staticTextTituloPt->SetFormatoTextoTitulo();
+  if (hayPuentes()) {
+    list_ctrlPt = new UltimateListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(580, 180),
+                                       ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_ALIGN_LEFT | ULC_HRULES |
+                                           ULC_BORDER_SELECT | ULC_FORMAT_CENTER);
+    list_ctrlPt->SetForegroundColour(wxColour("grey"));
+    insertarColumnas(*list_ctrlPt, {{wxString(), 30, true},
+                                    {U(_C("Puentes térmicos de frente de forjado")), 350},
+                                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, true},
+                                    {U(_C("Longitud\n(m)")), 80, true}});
+    onCargarListadoPuentesTermicos();
+    list_ctrlPt->Layout();
+    list_ctrlPt->Update();
+    list_ctrlPt->Refresh();
+  }
+  _init_sizers();
+}
+
+void HojaMiradores::onCargarListadoPuentesTermicos() {
+  const wxFont negrita = fuenteLista(wxFONTWEIGHT_BOLD);
+  list_ctrlPt->DeleteAllItems();
+  checkboxesPt.clear();
+  list_ctrlPt->Freeze();
+  try {
+    const auto puentes = complemento::vg().proyecto->puentesTermicos();
+    const std::size_t n = puentes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const PuenteTermico& pt = *puentes[i];
+      auto* casilla = new MiCheckBox(list_ctrlPt, std::to_string(i));
+      casilla->SetValue(pt.esBalcon == Valor(true));
+      casilla->Bind(wxEVT_CHECKBOX, &HojaMiradores::OnCheckBoxPt, this, wxID_ANY);
+      const long fila = list_ctrlPt->InsertStringItem(static_cast<long>(i), wxString());
+      checkboxesPt[casilla->GetId()] = fila;
+      list_ctrlPt->SetItemWindow(fila, 0, casilla);
+      list_ctrlPt->SetStringItem(fila, 1, U(pt.nombre.texto()));
+      if (!pt.puenteTermicoInterfazTesk)
+        throw comun::ErrorComplemento("El puente térmico «" + pt.nombre.texto() + "» no tiene puente del proyecto de interfaz");
+      list_ctrlPt->SetStringItem(fila, 2, textoNumero(pt.puenteTermicoInterfazTesk->transmitanciaTermicaLineal));
+      const bool conBalcon = pt.esBalcon == Valor(true) && !pt.longitudBalcon.esNada();
+      list_ctrlPt->SetStringItem(fila, 3, textoNumero(conBalcon ? pt.longitudBalcon : pt.longitud));
+      if (!(pt.longitud == pt.longitudInicial)) {
+        UltimateListItem item = list_ctrlPt->GetItem(static_cast<long>(i), 1);
+        item.SetMask(ULC_MASK_FONTCOLOUR | ULC_MASK_FONT | ULC_MASK_BACKCOLOUR);
+        item.SetFont(negrita);
+        item.SetBackgroundColour(wxColour("White"));
+        list_ctrlPt->SetItem(item);
+      }
+    }
+    list_ctrlPt->DoLayout();
+  } catch (...) {
+    list_ctrlPt->Thaw();
+    throw;
+  }
+  list_ctrlPt->Thaw();
+  list_ctrlPt->Update();
+}
+
+void HojaMiradores::OnCheckBoxPt(wxCommandEvent& event) {
+  auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
+  if (!casilla) return;
+  const std::size_t posicion = std::stoul(casilla->GetName().ToStdString());
+  const auto puentes = complemento::vg().proyecto->puentesTermicos();
+  const auto& pt = puentes.at(posicion);
+  pt->esBalcon = Valor(casilla->IsChecked());
+  if (casilla->IsChecked()) {
+    auto* cuadro = new CuadroMedidaLineal(this, posicion);
+    cuadro->Show();
+    cuadro->MakeModal(true);
+    return;
+  }
+  pt->longitud = pt->puenteTermicoInterfazTesk->longitud;
+  onCargarListadoPuentesTermicos();
+}
+
+}  // namespace paneles

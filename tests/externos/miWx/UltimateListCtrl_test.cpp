@@ -1,0 +1,360 @@
+// The report list with windows in cells, and its editable form, on a real display.
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/listctrl.h>
+#include <wx/valtext.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/miWx/MiEditableListCtrl.h"
+#include "externos/miWx/UltimateListCtrl.h"
+#include "miWx/ayudaGrafica.h"
+
+namespace externos {
+namespace {
+
+using miWx::pruebas::MarcoPrueba;
+using miWx::pruebas::procesarEventos;
+
+constexpr long estiloPaginas = ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT;
+
+UltimateListItem cabecera(const wxString& texto, const wxFont& fuente) {
+  UltimateListItem item;
+  item.SetFormat(LIST_FORMAT_LEFT);
+  item.SetMask(LIST_MASK_TEXT | LIST_MASK_IMAGE | LIST_MASK_FORMAT | ULC_MASK_FONT);
+  item.SetImage({});
+  item.SetText(texto);
+  item.SetFont(fuente);
+  return item;
+}
+
+// Four columns, as the pages build them.
+template <class Lista>
+Lista* lista(wxWindow* padre, long estilo = estiloPaginas, int alto = 180) {
+  auto* l = new Lista(padre, wxID_ANY, wxDefaultPosition, wxSize(580, alto), estilo);
+  const wxFont negrita(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  const wxString textos[] = {"", "Nombre", "Dos\nlineas", "Tres\nlineas\naqui"};
+  const int anchos[] = {30, 350, 120, 80};
+  for (int c = 0; c < 4; ++c) {
+    UltimateListItem item = cabecera(textos[c], negrita);
+    if (c != 1) item.SetAlign(ULC_FORMAT_CENTRE);
+    l->InsertColumnInfo(c, item);
+    l->SetColumnWidth(c, anchos[c]);
+  }
+  return l;
+}
+
+TEST(UltimateListCtrl, ColumnasCabecerasDeVariasLineasYAlineacion) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  ASSERT_EQ(l->GetColumnCount(), 4);
+  const int anchos[] = {30, 350, 120, 80};
+  const int formatos[] = {LIST_FORMAT_CENTRE, LIST_FORMAT_LEFT, LIST_FORMAT_CENTRE, LIST_FORMAT_CENTRE};
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(l->GetColumnWidth(c), anchos[c]) << c;
+    EXPECT_EQ(l->GetColumn(c).GetFormat(), formatos[c]) << c;
+    EXPECT_EQ(l->GetColumn(c).GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << c;
+  }
+  // The header holds the three lines of column 3.
+  wxClientDC dc(l);
+  dc.SetFont(l->GetColumn(3).GetFont());
+  EXPECT_GE(l->alturaCabecera(), dc.GetMultiLineTextExtent("Tres\nlineas\naqui").y);
+  EXPECT_GT(l->alturaCabecera(), 2 * dc.GetCharHeight());
+  EXPECT_THROW(l->SetColumnWidth(4, 10), std::out_of_range);
+  EXPECT_THROW(l->GetColumn(-1), std::out_of_range);
+}
+
+TEST(UltimateListCtrl, FilasTextosYPosiciones) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  EXPECT_EQ(l->InsertStringItem(5, "b"), 0);   // past the end: appended
+  EXPECT_EQ(l->InsertStringItem(1, "c"), 1);
+  EXPECT_EQ(l->InsertStringItem(0, "a"), 0);   // in front: the others move down
+  l->SetStringItem(1, 2, "0.7");
+  EXPECT_EQ(l->GetItemText(0), "a");
+  EXPECT_EQ(l->GetItemText(1), "b");
+  EXPECT_EQ(l->GetItemText(1, 2), "0.7");
+  EXPECT_EQ(l->GetItemText(2), "c");
+  EXPECT_THROW(l->SetStringItem(3, 0, "x"), std::out_of_range);
+  EXPECT_THROW(l->SetStringItem(0, 4, "x"), std::out_of_range);
+  EXPECT_THROW(l->GetItem(-1, 0), std::out_of_range);
+}
+
+TEST(UltimateListCtrl, ElItemSoloAplicaLoQueNombraSuMascara) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  l->InsertStringItem(0, "");
+  l->SetStringItem(0, 1, "puente");
+  const wxFont negrita(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  struct Caso {
+    long mascara;
+    bool texto, fuente, colorTexto, fondo;
+  };
+  const Caso casos[] = {
+      {0, false, false, false, false},
+      {LIST_MASK_TEXT, true, false, false, false},
+      {ULC_MASK_FONT, false, true, false, false},
+      {ULC_MASK_FONTCOLOUR, false, false, true, false},
+      {ULC_MASK_BACKCOLOUR, false, false, false, true},
+      {ULC_MASK_FONTCOLOUR | ULC_MASK_FONT | ULC_MASK_BACKCOLOUR, false, true, true, true},
+  };
+  for (const auto& c : casos) {
+    l->DeleteAllItems();
+    l->InsertStringItem(0, "");
+    l->SetStringItem(0, 1, "puente");
+    UltimateListItem item = l->GetItem(0, 1);
+    EXPECT_FALSE(item.GetFont().IsOk());
+    item.SetMask(c.mascara);
+    item.SetText("otro");
+    item.SetFont(negrita);
+    item.SetTextColour(*wxRED);
+    item.SetBackgroundColour(*wxWHITE);
+    l->SetItem(item);
+    const UltimateListItem leido = l->GetItem(0, 1);
+    EXPECT_EQ(leido.GetText(), c.texto ? "otro" : "puente") << c.mascara;
+    EXPECT_EQ(leido.GetFont().IsOk(), c.fuente) << c.mascara;
+    EXPECT_EQ(leido.GetTextColour().IsOk(), c.colorTexto) << c.mascara;
+    EXPECT_EQ(leido.GetBackgroundColour().IsOk(), c.fondo) << c.mascara;
+    EXPECT_EQ(l->GetItem(0, 2).GetFont().IsOk(), false) << "other cells keep the list's look";
+  }
+}
+
+TEST(UltimateListCtrl, EstadoSeleccionYHabilitacion) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  for (int i = 0; i < 3; ++i) l->InsertStringItem(i, "");
+  l->Select(1);
+  EXPECT_EQ(l->GetFirstSelected(), 1);
+  EXPECT_EQ(l->GetItemState(1, ULC_STATE_SELECTED), ULC_STATE_SELECTED);
+  EXPECT_EQ(l->GetItemState(0, ULC_STATE_SELECTED), 0);
+  l->InsertStringItem(0, "");  // the selected row moves with its contents
+  EXPECT_EQ(l->GetFirstSelected(), 2);
+
+  UltimateListItem item = l->GetItem(0, 2);
+  item.SetMask(ULC_MASK_ENABLE);
+  item.SetState(ULC_STATE_DISABLED);
+  l->SetItem(item);
+  EXPECT_FALSE(l->celdaHabilitada(0, 2));
+  EXPECT_TRUE(l->celdaHabilitada(0, 1));
+  EXPECT_EQ(l->GetFirstSelected(), 2) << "the enable mask leaves the selection alone";
+  l->Disable();
+  EXPECT_FALSE(l->celdaHabilitada(0, 1));
+  // A click selects the row under the pointer and tells it.
+  l->Enable();
+  std::optional<long> avisada;
+  l->Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent& e) { avisada = e.GetIndex(); });
+  l->DoLayout();
+  wxMouseEvent clic(wxEVT_LEFT_DOWN);
+  clic.SetPosition(l->rectanguloCelda(3, 1).GetPosition() + wxPoint(5, 3));
+  clic.SetEventObject(l);
+  l->GetEventHandler()->ProcessEvent(clic);
+  EXPECT_EQ(l->GetFirstSelected(), 3);
+  EXPECT_EQ(avisada, 3);
+}
+
+TEST(UltimateListCtrl, AlturaDeFilasVariableOComun) {
+  MarcoPrueba marco;
+  for (const bool variable : {true, false}) {
+    auto* l = lista<UltimateListCtrl>(marco.get(), variable ? estiloPaginas : ULC_REPORT | ULC_HRULES);
+    l->InsertStringItem(0, "");
+    l->SetStringItem(0, 1, "una");
+    l->InsertStringItem(1, "");
+    l->SetStringItem(1, 1, "tres\nlineas\nde texto");
+    l->DoLayout();
+    if (variable)
+      EXPECT_GT(l->alturaFila(1), l->alturaFila(0));
+    else
+      EXPECT_EQ(l->alturaFila(1), l->alturaFila(0));
+    EXPECT_EQ(l->rectanguloCelda(1, 2).y, l->rectanguloCelda(0, 2).GetBottom() + 1);
+    EXPECT_EQ(l->rectanguloCelda(0, 0).y, l->alturaCabecera());
+    l->Destroy();
+  }
+}
+
+TEST(UltimateListCtrl, VentanasEnCeldasSeColocanYSeOcultanFueraDeVista) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  std::vector<MiCheckBox*> casillas;
+  for (int i = 0; i < 30; ++i) {
+    auto* c = new MiCheckBox(l, std::to_string(i));
+    l->SetItemWindow(l->InsertStringItem(i, ""), 0, c);
+    l->SetStringItem(i, 1, "fila " + std::to_string(i));
+    casillas.push_back(c);
+  }
+  l->DoLayout();
+  procesarEventos();
+  const wxRect celda = l->rectanguloCelda(0, 0);
+  EXPECT_TRUE(celda.Contains(casillas[0]->GetRect()));
+  EXPECT_NEAR(casillas[0]->GetRect().GetX() + casillas[0]->GetRect().GetWidth() / 2.0, celda.x + celda.width / 2.0, 1.0)
+      << "centred column";
+  EXPECT_TRUE(casillas[0]->IsShown());
+  EXPECT_FALSE(casillas[29]->IsShown()) << "below the 180-pixel list";
+  EXPECT_EQ(l->GetSize(), wxSize(580, 180)) << "the height does not follow the rows";
+  EXPECT_EQ(l->GetItemWindow(3, 0), casillas[3]);
+  EXPECT_EQ(l->GetItemWindow(3, 1), nullptr);
+  auto* ajena = new MiCheckBox(marco.get());
+  EXPECT_THROW(l->SetItemWindow(0, 1, ajena), std::invalid_argument) << "a window of another parent";
+}
+
+int casillasVivas(wxWindow* lista) {
+  int n = 0;
+  for (wxWindow* w : lista->GetChildren())
+    if (dynamic_cast<MiCheckBox*>(w)) ++n;
+  return n;
+}
+
+TEST(UltimateListCtrl, BorrarFilasRetiraSusVentanasTambienDesdeSuPropioEvento) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  int llamadas = 0;
+  std::function<void()> rellenar = [&] {
+    l->DeleteAllItems();
+    for (int i = 0; i < 3; ++i) {
+      auto* c = new MiCheckBox(l, std::to_string(i));
+      c->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent&) {
+        ++llamadas;
+        rellenar();  // the box sending the event is removed while its handler runs
+      });
+      l->SetItemWindow(l->InsertStringItem(i, ""), 0, c);
+    }
+    l->DoLayout();
+  };
+  rellenar();
+  auto* primera = dynamic_cast<MiCheckBox*>(l->GetItemWindow(0, 0));
+  wxCommandEvent clic(wxEVT_CHECKBOX, primera->GetId());
+  clic.SetEventObject(primera);
+  primera->GetEventHandler()->ProcessEvent(clic);
+  EXPECT_EQ(llamadas, 1);
+  // The old boxes: out of sight and deaf at once, gone after the event.
+  EXPECT_FALSE(primera->IsShown());
+  primera->GetEventHandler()->ProcessEvent(clic);
+  EXPECT_EQ(llamadas, 1);
+  procesarEventos();
+  EXPECT_EQ(casillasVivas(l), 3);
+  EXPECT_EQ(l->GetItemCount(), 3);
+  l->DeleteAllItems();
+  procesarEventos();
+  EXPECT_EQ(casillasVivas(l), 0);
+}
+
+TEST(UltimateListCtrl, UnaVentanaDestruidaPorOtrosDejaLaCeldaVacia) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  auto* c = new MiCheckBox(l, "0");
+  l->SetItemWindow(l->InsertStringItem(0, ""), 0, c);
+  c->Destroy();
+  EXPECT_EQ(l->GetItemWindow(0, 0), nullptr);
+  l->DoLayout();
+}
+
+TEST(MiEditableListCtrl, SoloSeEditanCeldasListadasExistentesHabilitadasYSinVentana) {
+  MarcoPrueba marco;
+  auto* l = new MiEditableListCtrl(marco.get(), wxID_ANY, wxDefaultPosition, wxSize(580, 180), estiloPaginas,
+                                   {1, 2, 3, 4}, "Float");
+  for (int c = 0; c < 4; ++c) l->InsertColumnInfo(c, cabecera("c", l->GetFont()));
+  EXPECT_EQ(l->columnaEditable, (std::vector<int>{1, 2, 3, 4}));
+  l->InsertStringItem(0, "hueco");
+  l->SetItemWindow(0, 3, new MiCheckBox(l));
+  UltimateListItem item = l->GetItem(0, 2);
+  item.SetMask(ULC_MASK_ENABLE);
+  item.SetState(ULC_STATE_DISABLED);
+  l->SetItem(item);
+  struct Caso {
+    long fila;
+    int columna;
+    bool editable;
+  };
+  const Caso casos[] = {
+      {0, 1, true},   {0, 0, false},  // not listed
+      {0, 4, false},                  // listed, but no such column
+      {1, 1, false},                  // no such row
+      {0, 2, false},                  // disabled
+      {0, 3, false},                  // holds a window
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(l->celdaEditable(c.fila, c.columna), c.editable) << c.fila << "," << c.columna;
+    EXPECT_EQ(l->editarCelda(c.fila, c.columna), c.editable) << c.fila << "," << c.columna;
+    EXPECT_EQ(l->editor() != nullptr, c.editable);
+    l->terminarEdicion(false);
+  }
+}
+
+TEST(MiEditableListCtrl, FinDeEdicionConFilaColumnaYTexto) {
+  MarcoPrueba marco;
+  auto* l = new MiEditableListCtrl(marco.get(), wxID_ANY, wxDefaultPosition, wxSize(580, 180), estiloPaginas,
+                                   {1, 2}, "Float");
+  for (int c = 0; c < 3; ++c) l->InsertColumnInfo(c, cabecera("c", l->GetFont()));
+  for (int i = 0; i < 3; ++i) {
+    l->InsertStringItem(i, "h" + std::to_string(i));
+    l->SetStringItem(i, 2, "1.5");
+  }
+  struct Fin {
+    long indice, id;
+    int columna;
+    wxString texto;
+  };
+  std::vector<Fin> fines;
+  bool vetar = false;
+  l->Bind(wxEVT_LIST_END_LABEL_EDIT, [&](wxListEvent& e) {
+    fines.push_back({e.GetIndex(), e.GetItem().GetId(), e.GetColumn(), e.GetText()});
+    if (vetar) e.Veto();
+  });
+  l->DoLayout();
+  // A click on the cell opens the field over it with the cell's text.
+  wxMouseEvent clic(wxEVT_LEFT_DOWN);
+  clic.SetPosition(l->rectanguloCelda(2, 2).GetPosition() + wxPoint(5, 3));
+  l->GetEventHandler()->ProcessEvent(clic);
+  ASSERT_NE(l->editor(), nullptr);
+  EXPECT_EQ(l->editor()->GetValue(), "1.5");
+  EXPECT_EQ(l->editor()->GetRect(), l->rectanguloCelda(2, 2));
+  l->editor()->ChangeValue("2,5");
+  wxCommandEvent intro(wxEVT_TEXT_ENTER, l->editor()->GetId());
+  intro.SetEventObject(l->editor());
+  l->editor()->GetEventHandler()->ProcessEvent(intro);
+  EXPECT_EQ(l->editor(), nullptr);
+  ASSERT_EQ(fines.size(), 1u);
+  EXPECT_EQ(fines[0].indice, 2);
+  EXPECT_EQ(fines[0].id, 2);
+  EXPECT_EQ(fines[0].columna, 2);
+  EXPECT_EQ(fines[0].texto, "2,5");
+  EXPECT_EQ(l->GetItemText(2, 2), "2,5");
+
+  vetar = true;  // a vetoed end keeps the former text
+  l->editarCelda(0, 1);
+  l->editor()->ChangeValue("9");
+  l->terminarEdicion(true);
+  EXPECT_EQ(fines.size(), 2u);
+  EXPECT_EQ(l->GetItemText(0, 1), "");
+
+  l->editarCelda(1, 2);  // Escape: no event, no change
+  l->editor()->ChangeValue("7");
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  l->editor()->GetEventHandler()->ProcessEvent(escape);
+  EXPECT_EQ(l->editor(), nullptr);
+  EXPECT_EQ(fines.size(), 2u);
+  EXPECT_EQ(l->GetItemText(1, 2), "1.5");
+  procesarEventos();
+}
+
+TEST(MiEditableListCtrl, FloatSoloAdmiteCaracteresDeNumero) {
+  MarcoPrueba marco;
+  auto* l = new MiEditableListCtrl(marco.get(), wxID_ANY, wxDefaultPosition, wxSize(300, 100), ULC_REPORT, {0},
+                                   "Float");
+  l->InsertColumnInfo(0, cabecera("c", l->GetFont()));
+  l->InsertStringItem(0, "1");
+  ASSERT_TRUE(l->editarCelda(0, 0));
+  auto* validador = dynamic_cast<wxTextValidator*>(l->editor()->GetValidator());
+  ASSERT_NE(validador, nullptr);
+  for (const char* bueno : {"0.5", "-1,25", "1e-3"}) EXPECT_TRUE(validador->IsValid(bueno).empty()) << bueno;
+  for (const char* malo : {"abc", "1 m"}) EXPECT_FALSE(validador->IsValid(malo).empty()) << malo;
+  l->terminarEdicion(false);
+}
+
+}  // namespace
+}  // namespace externos

@@ -1,0 +1,111 @@
+// The window-contour page on a real display: its layout with and without windows, and the three
+// contour marks reaching the right window.
+
+#include "paneles/hojaVentanas.h"
+
+#include <gtest/gtest.h>
+
+#include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
+#include "proyectoHojas.h"
+
+namespace paneles {
+namespace {
+
+using complemento::_C;
+using comun::Valor;
+using miWx::pruebas::MarcoPrueba;
+using miWx::pruebas::procesarEventos;
+using pruebas::casillas;
+using pruebas::enMarco;
+using pruebas::pulsar;
+
+wxString W(const std::string& t) { return wxString::FromUTF8(t); }
+
+TEST(HojaVentanas, DisposicionConYSinHuecos) {
+  for (const bool conHuecos : {true, false}) {
+    pruebas::ProyectoHojas datos;
+    if (conHuecos)
+      for (int i = 1; i <= 12; ++i) datos.hueco("Ventana " + std::to_string(i), i);
+    MarcoPrueba marco(wxSize(900, 600));
+    auto* hoja = enMarco<HojaVentanas>(marco);
+    for (auto* texto : {hoja->staticTextTituloPt, hoja->staticTextTexto}) {
+      EXPECT_EQ(texto->GetId(), HojaVentanas::wxID_PANEL2STATICTEXTTITULO());
+      EXPECT_EQ(texto->GetName(), "staticTextTitulo");
+    }
+    EXPECT_EQ(hoja->staticTextTituloPt->textoOriginal(), W(_C("Marque las excepciones")));
+    EXPECT_EQ(hoja->staticTextTituloPt->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    // The text stands in row 3, below an empty row 2, with or without the list.
+    EXPECT_EQ(hoja->gridBagSizer4->GetItemPosition(hoja->staticTextTexto), wxGBPosition(3, 0));
+    EXPECT_EQ(hoja->gridBagSizer4->FindItemAtPosition(wxGBPosition(2, 0)), nullptr);
+    EXPECT_EQ(hoja->gridBagSizer4->GetHGap(), 10);
+    EXPECT_EQ(hoja->GetWindowStyleFlag() & wxBORDER_MASK, wxBORDER_NONE);
+    EXPECT_EQ(hoja->list_ctrlPt != nullptr, conHuecos);
+    EXPECT_GT(hoja->staticTextTexto->GetPosition().y, hoja->staticTextTituloPt->GetRect().GetBottom());
+    if (!conHuecos) continue;
+    auto* l = hoja->list_ctrlPt;
+    EXPECT_EQ(hoja->gridBagSizer4->GetItemPosition(l), wxGBPosition(1, 0));
+    EXPECT_EQ(l->GetSize(), wxSize(580, 180)) << "the height does not follow the number of windows";
+    EXPECT_EQ(l->columnaEditable, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(l->textoEditable, "Float");
+    EXPECT_EQ(l->GetForegroundColour(), wxColour("grey"));
+    const wxString cabeceras[] = {wxString(), W(_C("Jambas")), W(_C("Dintel")), W(_C("Alfeizar"))};
+    const int anchos[] = {200, 70, 70, 70};
+    for (int c = 0; c < 4; ++c) {
+      const auto col = l->GetColumn(c);
+      EXPECT_EQ(col.GetText(), cabeceras[c]) << c;
+      EXPECT_EQ(l->GetColumnWidth(c), anchos[c]) << c;
+      EXPECT_EQ(col.GetFormat(), externos::LIST_FORMAT_LEFT) << c;
+      EXPECT_EQ(col.GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << c;
+      EXPECT_EQ(col.GetFont().GetPointSize(), 10) << c;
+      EXPECT_EQ(col.GetFont().GetFaceName(), W(complemento::tipoLetra)) << c;
+    }
+    EXPECT_EQ(l->GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
+    ASSERT_EQ(l->GetItemCount(), 12);
+    EXPECT_EQ(l->GetItemText(2), "Ventana 3");
+    // Row 3's boxes carry the window's id, in columns 1 to 3; the name cell edits nothing.
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(l->GetItemWindow(2, c)->GetName(), "3") << c;
+    EXPECT_FALSE(l->celdaEditable(2, 0));
+  }
+}
+
+TEST(HojaVentanas, CadaCasillaMarcaSoloSuBordeDeSuHueco) {
+  struct Caso {
+    const char* que;
+    std::vector<std::int64_t> ids;  // in query order
+  };
+  const Caso casos[] = {{"ids 1…n", {1, 2, 3, 4}}, {"ids fuera de orden", {7, 3, 9, 1}}};
+  for (const auto& caso : casos) {
+    pruebas::ProyectoHojas datos;
+    std::vector<std::shared_ptr<externos::Hueco>> huecos;
+    for (std::size_t i = 0; i < caso.ids.size(); ++i)
+      huecos.push_back(datos.hueco("H" + std::to_string(i), caso.ids[i]));
+    huecos[3]->excepcionAlfeizar = Valor(true);
+    MarcoPrueba marco(wxSize(900, 600));
+    auto* hoja = enMarco<HojaVentanas>(marco);
+    auto* l = hoja->list_ctrlPt;
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(3, 3))->IsChecked()) << "starts from the flag";
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(3, 2))->IsChecked());
+    // The lintel of row 3 (the third window).
+    auto* dintel = dynamic_cast<wxCheckBox*>(l->GetItemWindow(2, 2));
+    pulsar(dintel, true);
+    for (std::size_t i = 0; i < huecos.size(); ++i) {
+      EXPECT_EQ(huecos[i]->excepcionDintel, Valor(i == 2)) << caso.que << " " << i;
+      EXPECT_EQ(huecos[i]->excepcionJamba, Valor(false)) << caso.que << " " << i;
+      EXPECT_EQ(huecos[i]->excepcionAlfeizar, Valor(i == 3)) << caso.que << " " << i;
+    }
+    pulsar(dintel, false);
+    EXPECT_EQ(huecos[2]->excepcionDintel, Valor(false));
+    pulsar(dynamic_cast<wxCheckBox*>(l->GetItemWindow(0, 1)), true);
+    EXPECT_EQ(huecos[0]->excepcionJamba, Valor(true)) << caso.que;
+    // A refill leaves one row and three boxes per window, showing the flags.
+    hoja->onCargarListado();
+    procesarEventos();
+    EXPECT_EQ(l->GetItemCount(), 4);
+    EXPECT_EQ(casillas(l).size(), 12u);
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(0, 1))->IsChecked());
+  }
+}
+
+}  // namespace
+}  // namespace paneles

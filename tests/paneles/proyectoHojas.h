@@ -1,0 +1,94 @@
+#pragma once
+// An add-on project with windows and floor-edge bridges of its own, for the pages that list them,
+// and a frame that holds a page.
+
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "complemento/estadoComun.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "miWx/ayudaGrafica.h"
+
+namespace paneles::pruebas {
+
+class ProyectoHojas {
+public:
+  ProyectoHojas() {
+    interfazTesk::cargar();
+    externos::Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+    proyecto = modelosBase::nuevo<externos::Proyecto>();
+    proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
+    complemento::vg().proyecto = proyecto;
+  }
+  ~ProyectoHojas() {
+    complemento::vg().proyecto.reset();
+    externos::Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+  }
+
+  std::shared_ptr<externos::Hueco> hueco(const std::string& nombre, std::int64_t id) {
+    auto h = modelosBase::nuevo<externos::Hueco>();
+    h->proyecto = proyecto;
+    h->nombre = comun::Valor(nombre);
+    h->id = id;
+    return h;
+  }
+
+  // A bridge of ψ `psi` and host length `longitud`, its length in use as given.
+  std::shared_ptr<externos::PuenteTermico> puente(const std::string& nombre, double psi, double longitud) {
+    auto i = interfazTesk::PuenteTermico::crear();
+    i->nombre = comun::Valor(nombre);
+    i->transmitanciaTermicaLineal = comun::Valor(psi);
+    i->longitud = comun::Valor(longitud);
+    auto p = modelosBase::nuevo<externos::PuenteTermico>();
+    p->proyecto = proyecto;
+    p->nombre = comun::Valor(nombre);
+    p->puenteTermicoInterfazTesk = i;
+    p->longitudInicial = p->longitud = comun::Valor(longitud);
+    return p;
+  }
+
+  std::shared_ptr<externos::Proyecto> proyecto;
+};
+
+// The page in a shown frame of its own, laid out.
+template <class Pagina>
+Pagina* enMarco(miWx::pruebas::MarcoPrueba& marco) {
+  auto* p = new Pagina(marco.get());
+  marco->SetSizer(new wxBoxSizer(wxVERTICAL));
+  marco->GetSizer()->Add(p, 1, wxEXPAND);
+  marco->Layout();
+  miWx::pruebas::procesarEventos();
+  return p;
+}
+
+// The check boxes alive in a list, in row order (boxes already removed are not counted).
+inline std::vector<externos::MiCheckBox*> casillas(wxWindow* lista) {
+  std::vector<externos::MiCheckBox*> r;
+  for (wxWindow* w : lista->GetChildren())
+    if (auto* c = dynamic_cast<externos::MiCheckBox*>(w); c && c->IsEnabled() && c->GetEvtHandlerEnabled())
+      r.push_back(c);
+  return r;
+}
+
+// Toggles a check box as a click does: the value, then its event.
+inline void pulsar(wxCheckBox* casilla, bool valor) {
+  casilla->SetValue(valor);
+  wxCommandEvent e(wxEVT_CHECKBOX, casilla->GetId());
+  e.SetEventObject(casilla);
+  e.SetInt(valor);
+  casilla->GetEventHandler()->ProcessEvent(e);
+}
+
+}  // namespace paneles::pruebas
