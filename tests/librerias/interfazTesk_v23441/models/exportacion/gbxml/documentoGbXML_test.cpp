@@ -102,10 +102,12 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
   int bucles = 0;
   for (const xml::Elemento& h : d.raiz().hijos()) bucles += h.tag() == "HydronicLoop" || h.tag() == "LightingSystem";
   EXPECT_EQ(bucles, 2 + 5 + 1);  // the sample's two, the five estimated or known writers, the lamp
-  // Under the campus: the location, then the building.
+  // Under the campus: the location, the building, then the surfaces.
   std::vector<std::string> campus;
   for (const xml::Elemento& h : d.raiz().hijos().at(0).hijos()) campus.push_back(h.tag());
-  EXPECT_EQ(campus, (std::vector<std::string>{"Location", "Building"}));
+  ASSERT_GT(campus.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(campus.begin(), campus.begin() + 2), (std::vector<std::string>{"Location", "Building"}));
+  for (std::size_t i = 2; i < campus.size(); ++i) EXPECT_EQ(campus[i], "Surface") << i;
 }
 
 TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {

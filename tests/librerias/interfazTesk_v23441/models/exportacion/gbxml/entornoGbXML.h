@@ -17,7 +17,7 @@
 
 namespace interfazTesk::pruebas {
 
-inline const gbxml::OpcionesGbXML kOpcionesFijas{.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true};
+inline const gbxml::OpcionesGbXML kOpcionesFijas{.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1};
 
 // Elements written by `escribe` under a bare "gbXML" root, read back.
 template <class F>
