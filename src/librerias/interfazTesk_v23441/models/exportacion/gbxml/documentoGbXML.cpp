@@ -212,6 +212,12 @@ void escribeProyecto(const Model& objeto, const Elemento& elementoPadre, EtGbXML
   hoja(planta, et, "Name");
   hoja(planta, et, "Level", "0", {{"unit", "Meters"}});
   for (const auto& c : proyecto.inversos("cerramientos")) exportarAGbXML(*c, elementoPadre, et, root);
+  // A campus holds no surface or a run of at least four.
+  std::size_t superficies = 0;
+  for (const Elemento& h : elementoPadre.hijos()) superficies += h.tag() == "Surface";
+  if (superficies > 0 && superficies < 4)
+    throw comun::ErrorComplemento("El documento gbXML necesita al menos cuatro superficies y el proyecto da " +
+                                  std::to_string(superficies));
   for (const auto& h : proyecto.inversos<Hueco>("huecos")) exportarWindowType(*h, root, et);
   for (const auto& i : proyecto.inversos("instalaciones")) exportarAGbXML(*i, root, et, root);
   escribeConstrucciones(proyecto, root, et);

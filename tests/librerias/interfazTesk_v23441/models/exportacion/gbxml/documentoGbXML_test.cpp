@@ -128,6 +128,24 @@ TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta / "no", "a.xml"), comun::ErrorComplemento);
 }
 
+TEST_F(DocumentoGbXML, SuperficiesEnUnTramoDeAlMenosCuatro) {
+  const auto p = muestra("oficina_B4.tesk");
+  std::vector<std::shared_ptr<Cerramiento>> muros;
+  for (const auto& c : p->inversos<Cerramiento>("cerramientos"))
+    if (c->nombreClase().starts_with("FachadaExterior")) muros.push_back(c);
+  ASSERT_EQ(muros.size(), 5u);
+  muros[0]->superficie = Valor(0.0);
+  const std::string cuatro = pruebas::documentoGbXML(*p);
+  EXPECT_EQ(pruebas::erroresEsquema(cuatro), "");
+  muros[1]->superficie = Valor(0.0);
+  try {
+    pruebas::documentoGbXML(*p);
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("3"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(DocumentoGbXML, LaFechaDelDocumento) {
   const auto p = muestra("oficina_B4.tesk");
   const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p, {}));
