@@ -24,13 +24,17 @@ namespace {
 struct Perfil {
   const char* surfaceType;
   bool expuestoAlSol;  // exposedToSun "true"; left out otherwise
+  const char* azimuth;  // fixed Azimuth; the element's orientation when none
 };
 
 const std::map<std::string_view, Perfil>& perfiles() {
   static const std::map<std::string_view, Perfil> t = {
-      {"FachadaExteriorConocida", {"ExteriorWall", true}},
-      {"FachadaExteriorEstimada", {"ExteriorWall", true}},
-      {"FachadaExteriorDefecto", {"ExteriorWall", true}},
+      {"FachadaExteriorConocida", {"ExteriorWall", true, nullptr}},
+      {"FachadaExteriorEstimada", {"ExteriorWall", true, nullptr}},
+      {"FachadaExteriorDefecto", {"ExteriorWall", true, nullptr}},
+      {"FachadaTerrenoConocida", {"UndergroundWall", false, "0"}},
+      {"FachadaTerrenoEstimada", {"UndergroundWall", false, "0"}},
+      {"FachadaTerrenoDefecto", {"UndergroundWall", false, "0"}},
   };
   return t;
 }
@@ -88,7 +92,8 @@ void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, 
     et.avisa(nombre + ": sin superficie, no se escribe");
     return;
   }
-  const std::string azimuth = buscaEnTabla(tablasConversion().diccAzimuth, c, "orientacion", c.orientacion);
+  const std::string azimuth =
+      perfil.azimuth ? perfil.azimuth : buscaEnTabla(tablasConversion().diccAzimuth, c, "orientacion", c.orientacion);
   xml::Atributos atributos{{"surfaceType", perfil.surfaceType}, {"id", "Surface_" + std::to_string(c.id())},
                            {"constructionIdRef", nombre}};
   if (perfil.expuestoAlSol) atributos.emplace_back("exposedToSun", "true");

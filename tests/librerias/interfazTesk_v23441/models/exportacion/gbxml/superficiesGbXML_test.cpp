@@ -121,6 +121,20 @@ TEST_F(SuperficiesGbXML, DimensionesSinZonaNiCoordenadas) {
   EXPECT_TRUE(static_cast<Cerramiento&>(*muro).altura.esNada());
 }
 
+TEST_F(SuperficiesGbXML, MuroEnterradoMiraAlNorteSinSol) {
+  const auto muro = objeto("FachadaTerrenoConocida", {{"longitud", Valor(4.0)}, {"altura", Valor(2.5)}, {"superficie", Valor(10.0)}});
+  const xml::Documento d = escritoPor(*muro);
+  const xml::Elemento s = d.raiz().hijos().at(0);
+  EXPECT_EQ(s.atributo("surfaceType"), "UndergroundWall");
+  EXPECT_FALSE(s.atributo("exposedToSun"));
+  const xml::Elemento rect = hijo(s, "RectangularGeometry");
+  EXPECT_EQ(hijo(rect, "Azimuth").texto(), "0");
+  EXPECT_EQ(hijo(rect, "Tilt").texto(), "90");
+  const Punto n = newell(bucle(s));
+  EXPECT_NEAR(n[1], 20.0, 1e-9);  // faces north, area 10
+  EXPECT_NEAR(n[0], 0.0, 1e-9);
+}
+
 TEST_F(SuperficiesGbXML, EntradasQueNoSeEscriben) {
   // No area: no Surface, and a notice.
   const auto sinArea = objeto("FachadaExteriorDefecto", {{"orientacion", Valor("Sur")}});
