@@ -6,25 +6,13 @@
 #include <numbers>
 
 #include "comun/ErrorComplemento.h"
+#include "entornoGbXML.h"
 
 namespace interfazTesk::gbxml {
 namespace {
 
-// Newell's vector of a loop: its direction is the normal, its length twice the area.
-Punto newell(const Poligono& p) {
-  Punto n{0, 0, 0};
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const Punto& a = p[i];
-    const Punto& b = p[(i + 1) % p.size()];
-    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-  }
-  return n;
-}
-
 double area(const Poligono& p) {
-  const Punto n = newell(p);
+  const Punto n = pruebas::newell(p);
   return std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
 }
 
@@ -57,7 +45,7 @@ TEST(DireccionMuro, EveryWallFacesItsAzimuth) {
   for (int grados = 0; grados < 360; grados += 45) {
     const auto d = direccionMuro(grados);
     const Poligono p = poligonoMuro({10, 20, 5}, d, {5, 3});
-    const Punto n = newell(p);
+    const Punto n = pruebas::newell(p);
     const double a = grados * std::numbers::pi / 180.0;
     EXPECT_NEAR(n[0] / (2 * area(p)), std::sin(a), 1e-7) << grados;
     EXPECT_NEAR(n[1] / (2 * area(p)), std::cos(a), 1e-7) << grados;
@@ -84,7 +72,7 @@ TEST(PoligonoHorizontal, FacesUpOrDown) {
     const Poligono p = poligonoHorizontal({10, 20, 5}, {4.0, 2.5}, arriba);
     EXPECT_EQ(p[0], (Punto{10, 20, 5}));
     EXPECT_NEAR(area(p), 10.0, 1e-12);
-    EXPECT_NEAR(newell(p)[2], arriba ? 20.0 : -20.0, 1e-12);
+    EXPECT_NEAR(pruebas::newell(p)[2], arriba ? 20.0 : -20.0, 1e-12);
     for (const Punto& q : p) EXPECT_EQ(q[2], 5.0);
   }
 }

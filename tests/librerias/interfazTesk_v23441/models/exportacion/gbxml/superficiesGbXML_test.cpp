@@ -43,19 +43,6 @@ std::vector<Punto> bucle(const xml::Elemento& conGeometria) {
   return r;
 }
 
-// Newell's vector: the normal, twice the area long.
-Punto newell(const std::vector<Punto>& p) {
-  Punto n{0, 0, 0};
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const Punto& a = p[i];
-    const Punto& b = p[(i + 1) % p.size()];
-    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-  }
-  return n;
-}
-
 xml::Documento escritoPor(const modelosBase::Model& o, const gbxml::OpcionesGbXML& opciones = pruebas::kOpcionesFijas) {
   return pruebas::escritoGbXML([&](const xml::Elemento& raiz, gbxml::EtGbXML& et) { gbxml::exportarAGbXML(o, raiz, et, raiz); },
                                opciones);
@@ -85,7 +72,7 @@ TEST_F(SuperficiesGbXML, MuroExteriorConSusHuecos) {
   const Punto o = punto(hijo(rect, "CartesianPoint"));
   EXPECT_EQ(p[0], o);
   EXPECT_NEAR(p[1][0], o[0] + 5.0, 1e-9);
-  const Punto n = newell(p);
+  const Punto n = pruebas::newell(p);
   EXPECT_NEAR(n[1], -30.0, 1e-6);
   EXPECT_NEAR(n[0], 0.0, 1e-9);
   // Openings in the wall's plane, inside it, side by side; the scaled one 2.0 × 1.0.
@@ -103,7 +90,7 @@ TEST_F(SuperficiesGbXML, MuroExteriorConSusHuecos) {
   EXPECT_NEAR(v2[0][0], o[0] + 1.3, 1e-9);
   EXPECT_NEAR(v2[1][0] - v2[0][0], 2.0, 1e-9);
   EXPECT_NEAR(v2[2][2] - v2[1][2], 1.0, 1e-9);
-  EXPECT_NEAR(-newell(v2)[1] / 2, 2.0, 1e-9);
+  EXPECT_NEAR(-pruebas::newell(v2)[1] / 2, 2.0, 1e-9);
   // Nothing stored on the model.
   EXPECT_EQ(static_cast<Cerramiento&>(*muro).longitud, Valor(5.0));
 }
@@ -130,7 +117,7 @@ TEST_F(SuperficiesGbXML, MuroEnterradoMiraAlNorteSinSol) {
   const xml::Elemento rect = hijo(s, "RectangularGeometry");
   EXPECT_EQ(hijo(rect, "Azimuth").texto(), "0");
   EXPECT_EQ(hijo(rect, "Tilt").texto(), "90");
-  const Punto n = newell(bucle(s));
+  const Punto n = pruebas::newell(bucle(s));
   EXPECT_NEAR(n[1], 20.0, 1e-9);  // faces north, area 10
   EXPECT_NEAR(n[0], 0.0, 1e-9);
 }
