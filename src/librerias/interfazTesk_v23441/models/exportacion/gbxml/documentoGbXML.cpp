@@ -1,6 +1,7 @@
 // The gbXML document of a project: root, body, administrative records, zones, constructions and
 // materials, the writers by class and the document written as a file.
 
+#include <cmath>
 #include <map>
 #include <system_error>
 
@@ -211,6 +212,12 @@ void escribeProyecto(const Model& objeto, const Elemento& elementoPadre, EtGbXML
   hoja(planta, et, "Name");
   hoja(planta, et, "Level", "0", {{"unit", "Meters"}});
   for (const auto& c : proyecto.inversos("cerramientos")) exportarAGbXML(*c, elementoPadre, et, root);
+  // A campus holds no surface or a run of at least four.
+  std::size_t superficies = 0;
+  for (const Elemento& h : elementoPadre.hijos()) superficies += h.tag() == "Surface";
+  if (superficies > 0 && superficies < 4)
+    throw comun::ErrorComplemento("El documento gbXML necesita al menos cuatro superficies y el proyecto da " +
+                                  std::to_string(superficies));
   for (const auto& h : proyecto.inversos<Hueco>("huecos")) exportarWindowType(*h, root, et);
   for (const auto& i : proyecto.inversos("instalaciones")) exportarAGbXML(*i, root, et, root);
   escribeConstrucciones(proyecto, root, et);
@@ -221,7 +228,8 @@ void escribeProyecto(const Model& objeto, const Elemento& elementoPadre, EtGbXML
 }  // namespace
 
 EtGbXML::EtGbXML(const OpcionesGbXML& opciones)
-    : fecha_(opciones.fecha.value_or(ahora())), coordenadas_(opciones.coordenadas.value_or(ponCoordenadasAleatorias)) {}
+    : fecha_(opciones.fecha.value_or(ahora())), coordenadas_(opciones.coordenadas.value_or(ponCoordenadasAleatorias)),
+      azar_(opciones.semilla.value_or(std::random_device{}())) {}
 
 xml::Documento getRootGbXML() {
   xml::Atributos atributos = xml::atributosRaiz();
@@ -238,6 +246,7 @@ xml::Documento getRootGbXML() {
 std::optional<Escritor> escritorDeClase(std::string_view clase) {
   if (clase == "Proyecto") return escribeProyecto;
   if (clase == "Material") return escribeMaterial;
+  if (const auto e = escritorSuperficie(clase)) return e;
   return escritorInstalacion(clase);
 }
 
@@ -257,6 +266,14 @@ std::string decimal(const Model& objeto, std::string_view campo, const Valor& va
   } catch (const comun::ErrorComplemento& e) {
     errorCampo(objeto, campo, e.what());
   }
+}
+
+std::optional<double> dimension(const Model& objeto, std::string_view campo, const Valor& v) {
+  if (v.esNada() || (v.esCadena() && v.tamano() == 0)) return std::nullopt;
+  if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()) || v.numero() < 0)
+    errorCampo(objeto, campo, "no es una medida (" + v.repr() + ")");
+  if (v.numero() == 0) return std::nullopt;
+  return v.numero();
 }
 
 std::optional<std::string> textoCampo(const Valor& valor) {

@@ -33,16 +33,6 @@ std::string idWindowType(const Hueco& hueco) {
   return ids::windowType(getTipoHueco(Valor(hueco.nombreClase())), hueco.id());
 }
 
-// A dimension that is a positive number, else none; a negative or non-numeric one throws.
-std::optional<double> dimension(const Hueco& hueco, std::string_view campo, const Valor& v) {
-  if (v.esNada() || (v.esCadena() && v.tamano() == 0)) return std::nullopt;
-  if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()) || v.numero() < 0)
-    throw comun::ErrorComplemento(hueco.nombreClase() + "_" + std::to_string(hueco.id()) + ", campo «" +
-                                  std::string(campo) + "»: no es una medida (" + v.repr() + ")");
-  if (v.numero() == 0) return std::nullopt;
-  return v.numero();
-}
-
 // --- Generators ---
 
 enum class Familia { CalderaConocida, CalderaEstimada, BombaDeCalor, Joule };

@@ -21,6 +21,13 @@ std::optional<Escritor> escritorDeClase(std::string_view clase);
 // Writers of the installations, by class name (equiposGbXML.cpp).
 std::optional<Escritor> escritorInstalacion(std::string_view clase);
 
+// Writers of the opaque elements' surfaces, by class name (superficiesGbXML.cpp).
+std::optional<Escritor> escritorSuperficie(std::string_view clase);
+
+// A dimension that is a positive number, else none (no value, empty text or zero); a negative,
+// non-finite or non-numeric one throws naming the object and the field.
+std::optional<double> dimension(const modelosBase::Model& objeto, std::string_view campo, const comun::Valor& v);
+
 // An xsd:decimal text of a field's value: an integer in digits, a float by textoDecimal. No value, a
 // text or NaN throws naming the object and the field.
 std::string decimal(const modelosBase::Model& objeto, std::string_view campo, const comun::Valor& valor);

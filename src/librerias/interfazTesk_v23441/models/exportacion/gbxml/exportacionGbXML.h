@@ -3,6 +3,8 @@
 // document written into a folder.
 
 #include <array>
+#include <cstdint>
+#include <random>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@ namespace interfazTesk::gbxml {
 struct OpcionesGbXML {
   std::optional<std::string> fecha;    // CreatedBy's date; the module's load time (`ahora`) when none
   std::optional<bool> coordenadas;     // geometry points; the module's flag when none
+  std::optional<std::uint64_t> semilla;  // of the surfaces' random origins; a fresh one when none
 };
 
 // What the writers of one export share: the tree toolkit and the export's settings.
@@ -32,10 +35,17 @@ public:
   explicit EtGbXML(const OpcionesGbXML& opciones = {});
   const std::string& fecha() const { return fecha_; }
   bool coordenadas() const { return coordenadas_; }
+  // A number from 0 up to 100.
+  double aleatorio() { return std::uniform_real_distribution<double>(0.0, 100.0)(azar_); }
+  // What was left out of the document and why.
+  void avisa(std::string aviso) { avisos_.push_back(std::move(aviso)); }
+  const std::vector<std::string>& avisos() const { return avisos_; }
 
 private:
   std::string fecha_;
   bool coordenadas_;
+  std::mt19937_64 azar_;
+  std::vector<std::string> avisos_;
 };
 
 // "gbXML" with the gbXML namespace as default namespace, xhtml/xsi/xsd/other declared, the schema

@@ -102,10 +102,12 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
   int bucles = 0;
   for (const xml::Elemento& h : d.raiz().hijos()) bucles += h.tag() == "HydronicLoop" || h.tag() == "LightingSystem";
   EXPECT_EQ(bucles, 2 + 5 + 1);  // the sample's two, the five estimated or known writers, the lamp
-  // Under the campus: the location, then the building.
+  // Under the campus: the location, the building, then the surfaces.
   std::vector<std::string> campus;
   for (const xml::Elemento& h : d.raiz().hijos().at(0).hijos()) campus.push_back(h.tag());
-  EXPECT_EQ(campus, (std::vector<std::string>{"Location", "Building"}));
+  ASSERT_GT(campus.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(campus.begin(), campus.begin() + 2), (std::vector<std::string>{"Location", "Building"}));
+  for (std::size_t i = 2; i < campus.size(); ++i) EXPECT_EQ(campus[i], "Surface") << i;
 }
 
 TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
@@ -124,6 +126,24 @@ TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   for (const std::string& nombre : std::vector<std::string>{"", ".", "..", "a/b.xml", "a\\b.xml", std::string("a\0b", 3), "\xff.xml"})
     EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta, nombre), comun::ErrorComplemento) << nombre;
   EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta / "no", "a.xml"), comun::ErrorComplemento);
+}
+
+TEST_F(DocumentoGbXML, SuperficiesEnUnTramoDeAlMenosCuatro) {
+  const auto p = muestra("oficina_B4.tesk");
+  std::vector<std::shared_ptr<Cerramiento>> muros;
+  for (const auto& c : p->inversos<Cerramiento>("cerramientos"))
+    if (c->nombreClase().starts_with("FachadaExterior")) muros.push_back(c);
+  ASSERT_EQ(muros.size(), 5u);
+  muros[0]->superficie = Valor(0.0);
+  const std::string cuatro = pruebas::documentoGbXML(*p);
+  EXPECT_EQ(pruebas::erroresEsquema(cuatro), "");
+  muros[1]->superficie = Valor(0.0);
+  try {
+    pruebas::documentoGbXML(*p);
+    ADD_FAILURE();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("3"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(DocumentoGbXML, LaFechaDelDocumento) {

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -17,7 +18,21 @@
 
 namespace interfazTesk::pruebas {
 
-inline const gbxml::OpcionesGbXML kOpcionesFijas{.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true};
+// Newell's vector of a loop of points: its direction is the normal, its length twice the area.
+template <class Puntos>
+std::array<double, 3> newell(const Puntos& p) {
+  std::array<double, 3> n{0, 0, 0};
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& a = p[i];
+    const auto& b = p[(i + 1) % p.size()];
+    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+  }
+  return n;
+}
+
+inline const gbxml::OpcionesGbXML kOpcionesFijas{.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1};
 
 // Elements written by `escribe` under a bare "gbXML" root, read back.
 template <class F>

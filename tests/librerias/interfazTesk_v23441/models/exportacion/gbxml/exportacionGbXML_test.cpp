@@ -180,7 +180,7 @@ TEST_F(EscritoresGbXML, HuecoEnSuMuro) {
   EXPECT_TRUE(static_cast<Hueco&>(*soloArea).longitud.esNada());
   EXPECT_TRUE(static_cast<Hueco&>(*soloArea).altura.esNada());
   // Without coordinates: no point, no polygon.
-  const xml::Documento sin = escribe({.fecha = "x", .coordenadas = false});
+  const xml::Documento sin = escribe({.fecha = "x", .coordenadas = false, .semilla = 1});
   EXPECT_FALSE(buscar(sin.raiz(), "CartesianPoint"));
   EXPECT_FALSE(buscar(sin.raiz(), "PlanarGeometry"));
   // A negative dimension is refused, naming the field.

@@ -1,0 +1,127 @@
+// The surfaces of the opaque elements: one writer, a profile per class.
+
+#include <cmath>
+#include <map>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/geometriaGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/tablasConversion.h"
+
+namespace interfazTesk::gbxml {
+
+using comun::Valor;
+using modelosBase::Model;
+using xml::Elemento;
+
+namespace {
+
+// What a class's Surface says of itself.
+struct Perfil {
+  const char* surfaceType;
+  bool expuestoAlSol;  // exposedToSun "true"; left out otherwise
+  const char* azimuth;  // fixed Azimuth; the element's orientation when none
+};
+
+const std::map<std::string_view, Perfil>& perfiles() {
+  static const std::map<std::string_view, Perfil> t = {
+      {"FachadaExteriorConocida", {"ExteriorWall", true, nullptr}},
+      {"FachadaExteriorEstimada", {"ExteriorWall", true, nullptr}},
+      {"FachadaExteriorDefecto", {"ExteriorWall", true, nullptr}},
+      {"FachadaTerrenoConocida", {"UndergroundWall", false, "0"}},
+      {"FachadaTerrenoEstimada", {"UndergroundWall", false, "0"}},
+      {"FachadaTerrenoDefecto", {"UndergroundWall", false, "0"}},
+  };
+  return t;
+}
+
+std::string texto(double x) { return comun::formato::textoDecimal(x); }
+
+void escribePunto(const Elemento& padre, EtGbXML& et, const Punto& p) {
+  const Elemento e = hoja(padre, et, "CartesianPoint");
+  for (const double x : p) hoja(e, et, "Coordinate", texto(x));
+}
+
+// An opening's drawn size: l√m × h√m, or a √S square when it has no dimensions; none when it has
+// no area.
+std::optional<Rectangulo> tamanoHueco(const Hueco& hueco) {
+  const auto l = dimension(hueco, "longitud", hueco.longitud);
+  const auto h = dimension(hueco, "altura", hueco.altura);
+  const Valor& m = hueco.multiplicador;
+  const double multiplicador = m.esNada() ? 1.0 : dimension(hueco, "multiplicador", m).value_or(0.0);
+  if (l && h) {
+    if (multiplicador == 0) return std::nullopt;
+    const double k = std::sqrt(multiplicador);
+    return Rectangulo{*l * k, *h * k};
+  }
+  if (l || h) return std::nullopt;
+  return rectanguloDe(std::nullopt, std::nullopt, dimension(hueco, "superficie", hueco.superficie).value_or(0.0));
+}
+
+// The wall's openings, placed inside it from `origen` along `direccion`.
+void escribeHuecos(const Cerramiento& muro, const Rectangulo& r, const Punto& origen, const std::array<double, 2>& direccion,
+                   const Elemento& surface, EtGbXML& et) {
+  std::vector<std::shared_ptr<Hueco>> huecos;
+  std::vector<Rectangulo> tamanos;
+  for (const auto& h : muro.inversos<Hueco>("huecos")) {
+    if (const auto t = tamanoHueco(*h)) {
+      huecos.push_back(h);
+      tamanos.push_back(*t);
+    } else {
+      et.avisa(ids::construccion(h->nombreClase(), h->id()) + ": hueco sin superficie, no se escribe");
+    }
+  }
+  const auto colocaciones = colocaHuecos(r, tamanos, ids::construccion(muro.nombreClase(), muro.id()));
+  for (std::size_t i = 0; i < huecos.size(); ++i) {
+    const Poligono p = esquinasHueco(origen, direccion, colocaciones[i]);
+    exportarOpening(*huecos[i], surface, et, {p, colocaciones[i].u, colocaciones[i].v});
+  }
+}
+
+void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, const Elemento&) {
+  const auto& c = static_cast<const Cerramiento&>(objeto);
+  const Perfil& perfil = perfiles().at(c.nombreClase());
+  const std::string nombre = ids::construccion(c.nombreClase(), c.id());
+  const auto rectangulo = rectanguloDe(dimension(c, "longitud", c.longitud), dimension(c, "altura", c.altura),
+                                       dimension(c, "superficie", c.superficie).value_or(0.0));
+  if (!rectangulo) {
+    et.avisa(nombre + ": sin superficie, no se escribe");
+    return;
+  }
+  const std::string azimuth =
+      perfil.azimuth ? perfil.azimuth : buscaEnTabla(tablasConversion().diccAzimuth, c, "orientacion", c.orientacion);
+  xml::Atributos atributos{{"surfaceType", perfil.surfaceType}, {"id", "Surface_" + std::to_string(c.id())},
+                           {"constructionIdRef", nombre}};
+  if (perfil.expuestoAlSol) atributos.emplace_back("exposedToSun", "true");
+  const Elemento surface = hoja(padre, et, "Surface", std::nullopt, atributos);
+  hoja(surface, et, "Name", textoCampo(c.nombre));
+  if (const auto zona = c.zona.get()) hoja(surface, et, "AdjacentSpaceId", std::nullopt, {{"spaceIdRef", ids::space(zona->id())}});
+  const Elemento geometria = hoja(surface, et, "RectangularGeometry");
+  hoja(geometria, et, "Azimuth", azimuth);
+  hoja(geometria, et, "Tilt", "90");
+  hoja(geometria, et, "Width", texto(rectangulo->longitud));
+  hoja(geometria, et, "Height", texto(rectangulo->altura));
+  Punto origen{0, 0, 0};
+  if (et.coordenadas()) {
+    for (double& x : origen) x = et.aleatorio();
+    escribePunto(geometria, et, origen);
+  }
+  const auto direccion = direccionMuro(std::stod(azimuth));
+  escribeHuecos(c, *rectangulo, origen, direccion, surface, et);
+  if (!et.coordenadas()) return;
+  const Elemento poligono = hoja(hoja(surface, et, "PlanarGeometry"), et, "PolyLoop");
+  for (const Punto& p : poligonoMuro(origen, direccion, *rectangulo)) escribePunto(poligono, et, p);
+}
+
+}  // namespace
+
+std::optional<Escritor> escritorSuperficie(std::string_view clase) {
+  if (perfiles().contains(clase)) return escribeSuperficie;
+  return std::nullopt;
+}
+
+}  // namespace interfazTesk::gbxml
