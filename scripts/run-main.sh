@@ -7,7 +7,7 @@
 # improvement-plan report of a copy of the sample into the build folder; it runs the
 # add-on's whole road (import into the interface model, rating, export, save to the build folder) and
 # compares the saved file with the sample record by record; it writes the sample's Quil XML document
-# with its pictures (printing its elements by kind); it prints the ISO 52016 monthly and hourly results
+# with its pictures (printing its elements by kind) and its gbXML document; it prints the ISO 52016 monthly and hourly results
 # and the 2020 check as a new building; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
 # and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
@@ -34,6 +34,9 @@ cp "$muestra" "$informe/"
 quil="$build/quil"
 mkdir -p "$quil"
 "$programa" exportar-quil "$muestra" "$quil"
+gbxml="$build/gbxml"
+mkdir -p "$gbxml"
+"$programa" exportar-gbxml "$muestra" "$gbxml"
 "$programa" iso52016 "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then

@@ -34,6 +34,9 @@
 //   simuladorTesk exportar-quil <archivo> <carpeta>
 //                                              the rated project's Quil XML document and its pictures,
 //                                              written into the folder, with its elements counted by kind
+//   simuladorTesk exportar-gbxml <archivo> <carpeta>
+//                                              the rated project's gbXML document, written into the
+//                                              folder, with its surfaces, openings and elements counted
 
 #include <cstdlib>
 #include <exception>
@@ -54,6 +57,7 @@
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
+#include "exportacionGbXML.h"
 #include "exportacionQuil.h"
 #include "informe.h"
 #include "iso52016.h"
@@ -90,7 +94,8 @@ int uso() {
                "  simuladorTesk escribir-catalogo <carpeta> <archivo.db>\n"
                "  simuladorTesk catalogo [archivo.db]\n"
 
-               "  simuladorTesk exportar-quil <archivo.tesk> <carpeta>\n";
+               "  simuladorTesk exportar-quil <archivo.tesk> <carpeta>\n"
+               "  simuladorTesk exportar-gbxml <archivo.tesk> <carpeta>\n";
   return kErrorUso;
 }
 
@@ -188,6 +193,10 @@ int main(int argc, char** argv) {
     } else if (args.size() == 3 && args[0] == "exportar-quil") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirDocumentoQuil(std::string(args[2]), std::cout);
+      return 0;
+    } else if (args.size() == 3 && args[0] == "exportar-gbxml") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      simulador::escribirDocumentoGbXML(std::string(args[2]), std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

@@ -128,5 +128,24 @@ TEST_F(Programa, EscribeElCatalogoYLoCargaEnElComplemento) {
   EXPECT_FALSE(std::filesystem::exists(carpeta / "no.db"));
 }
 
+// Both exchange documents of the sample, written into a folder of their own, with their counts.
+TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
+  struct Caso {
+    const char* orden;
+    const char* recuento;
+  };
+  for (const Caso& c : {Caso{"exportar-quil", "  Construction: 3\n"}, Caso{"exportar-gbxml", "  Surface: 6\n"}}) {
+    SCOPED_TRACE(c.orden);
+    const auto destino = carpeta / c.orden;
+    std::filesystem::create_directories(destino);
+    const Salida s = ejecutar(std::string(c.orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(destino));
+    ASSERT_EQ(s.codigo, 0) << s.errores;
+    const auto documento = destino / "Vivienda unifamiliar Los Almendros.xml";
+    EXPECT_TRUE(std::filesystem::is_regular_file(documento));
+    EXPECT_NE(s.salida.find(documento.string()), std::string::npos) << s.salida;
+    EXPECT_NE(s.salida.find(c.recuento), std::string::npos) << s.salida;
+  }
+}
+
 }  // namespace
 }  // namespace tesk
