@@ -113,9 +113,19 @@ void escribirCaes(std::ostream& os) {
     auto a = caes::Actuacion::crear();
     a->conjunto = c;
     os << caes::textoJson(a->get_dict_datos()) << "\n";
+    try {
+      a->calculo();
+    } catch (const comun::ErrorComplemento& e) {
+      os << "La selección de fichas no ha terminado: " << e.what() << "\n";
+    }
+    if (a->fichas().empty()) os << "Ninguna ficha estándar corresponde a este conjunto.\n";
     for (const auto& f : a->fichas()) {
-      mostrarFicha(os, *f);
-      escribirPdf(os, *f);
+      try {
+        mostrarFicha(os, *f);
+        escribirPdf(os, *f);
+      } catch (const comun::ErrorComplemento& e) {
+        os << "La ficha " << f->codigo.texto() << " no se puede mostrar: " << e.what() << "\n";
+      }
     }
     actuaciones.push_back(a);
   }
