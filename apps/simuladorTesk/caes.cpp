@@ -99,7 +99,8 @@ void escribirCaes(std::ostream& os) {
   caes::cargar();
   const auto p = interfazTesk::Proyecto::crear();
   p->tesk->importarDeAplicacion();
-  p->importarDeTeskDatosGenerales();
+  // The whole base case: the sheets compare its envelope and installations with the improved ones.
+  p->importarDeTeskCasoBaseDatosMinimosParaCalculo();
   p->importarDeTeskDatosAdmin();
   p->importarDeTeskPreciosEnergia();
   p->calculoCalificacion();
