@@ -99,7 +99,8 @@ void escribirCaes(std::ostream& os) {
   caes::cargar();
   const auto p = interfazTesk::Proyecto::crear();
   p->tesk->importarDeAplicacion();
-  p->importarDeTeskDatosGenerales();
+  // The whole base case: the sheets compare its envelope and installations with the improved ones.
+  p->importarDeTeskCasoBaseDatosMinimosParaCalculo();
   p->importarDeTeskDatosAdmin();
   p->importarDeTeskPreciosEnergia();
   p->calculoCalificacion();
@@ -113,9 +114,19 @@ void escribirCaes(std::ostream& os) {
     auto a = caes::Actuacion::crear();
     a->conjunto = c;
     os << caes::textoJson(a->get_dict_datos()) << "\n";
+    try {
+      a->calculo();
+    } catch (const comun::ErrorComplemento& e) {
+      os << "La selección de fichas no ha terminado: " << e.what() << "\n";
+    }
+    if (a->fichas().empty()) os << "Ninguna ficha estándar corresponde a este conjunto.\n";
     for (const auto& f : a->fichas()) {
-      mostrarFicha(os, *f);
-      escribirPdf(os, *f);
+      try {
+        mostrarFicha(os, *f);
+        escribirPdf(os, *f);
+      } catch (const comun::ErrorComplemento& e) {
+        os << "La ficha " << f->codigo.texto() << " no se puede mostrar: " << e.what() << "\n";
+      }
     }
     actuaciones.push_back(a);
   }

@@ -11,6 +11,8 @@
 #include "librerias/interfazTesk_v23441/caes/PropietarioAhorro.h"
 #include "librerias/interfazTesk_v23441/caes/ajustesEnlace.h"
 #include "librerias/interfazTesk_v23441/caes/avisosEnlace.h"
+#include "librerias/interfazTesk_v23441/caes/models.h"
+#include "librerias/interfazTesk_v23441/caes/seleccionFichas.h"
 #include "librerias/interfazTesk_v23441/caes/textoJson.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -93,6 +95,30 @@ std::shared_ptr<Actuacion> Actuacion::crear() {
 }
 
 std::vector<std::shared_ptr<Ficha>> Actuacion::fichas() const { return inversos<Ficha>("fichas"); }
+
+void Actuacion::calculo() {
+  const auto c = conjunto.get();
+  if (!c || !c->proyecto) throw comun::ErrorComplemento("La actuación no tiene conjunto de medidas con proyecto");
+  const Valor& programa = c->proyecto->programa;
+  if (programa.esTexto() && programa.texto() == "Residencial") calculoResidencial();
+  else calculoTerciario();
+}
+
+void Actuacion::calculoResidencial() { crearFichas(true); }
+void Actuacion::calculoTerciario() { crearFichas(false); }
+
+void Actuacion::crearFichas(bool residencial) {
+  const auto c = conjunto.get();
+  if (!c) throw comun::ErrorComplemento("La actuación no tiene conjunto de medidas");
+  const CambiosConjunto cambios = recogerCambios(*c);
+  const auto esta = std::static_pointer_cast<Actuacion>(shared_from_this());
+  for (const std::string_view clase :
+       fichasSeleccionadas(residencial, cambios, [&] { return c->porcentaje_envolvente_rehabilitada(); })) {
+    const auto caeFicha = crearFicha(clase);
+    caeFicha->actuacion = esta;
+    caeFicha->get_parametros_calculo();
+  }
+}
 
 Valor Actuacion::get_dict_datos() const {
   const auto c = conjunto.get();

@@ -51,6 +51,12 @@ class Actuacion : public modelosBase::Model {
   // A new action dated now (both dates).
   static std::shared_ptr<Actuacion> crear();
 
+  // --- Sheet selection: the sheets the set qualifies for, each created, attached and computed before
+  // the next (residential rules when the base project's `programa` is exactly "Residencial") ---
+  void calculo();
+  void calculoResidencial();
+  void calculoTerciario();
+
   // --- Submission and savings ---
   // nombre, referenciaCatastral, direccion, provincia, utmX, utmY, utmUso, zonaClimatica, fechaInicio,
   // fecha; ErrorComplemento without a set, a base project, its administrative data or a cadastral
@@ -68,6 +74,9 @@ class Actuacion : public modelosBase::Model {
   double ahorroEconomico() const;
 
   std::vector<std::shared_ptr<Ficha>> fichas() const;
+
+private:
+  void crearFichas(bool residencial);
 };
 
 // The profile sent when the caller gives none, from the link's settings.

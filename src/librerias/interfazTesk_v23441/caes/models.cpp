@@ -1,6 +1,10 @@
 #include "librerias/interfazTesk_v23441/caes/models.h"
 
 #include <mutex>
+#include <string>
+#include <utility>
+
+#include "comun/ErrorComplemento.h"
 
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.h"
@@ -42,6 +46,32 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &Ficha_Ter100_instalacion_bombaDeCalor::clase(),
   };
   return clases;
+}
+
+namespace {
+
+template <class T>
+std::pair<std::string_view, std::shared_ptr<Ficha> (*)()> fabrica() {
+  return {T::clase().nombre(), [] { return std::shared_ptr<Ficha>(Ficha::crear<T>()); }};
+}
+
+}  // namespace
+
+std::shared_ptr<Ficha> crearFicha(std::string_view clase) {
+  static const std::pair<std::string_view, std::shared_ptr<Ficha> (*)()> fabricas[] = {
+      fabrica<Ficha_Res010_envolvente_reformaMas25>(),    fabrica<Ficha_Res011_envolvente_reformaMas25>(),
+      fabrica<Ficha_Res020_envolvente_reformaMenos25>(),  fabrica<Ficha_Res021_envolvente_reformaMenos25>(),
+      fabrica<Ficha_Res030_instalacion_solarTermica>(),   fabrica<Ficha_Res060_instalacion_bombaDeCalor>(),
+      fabrica<Ficha_Res070_envolvente_renovacionHuecos>(), fabrica<Ficha_Res071_envolvente_renovacionHuecos>(),
+      fabrica<Ficha_Res080_envolvente_rehabilitacionProfunda>(), fabrica<Ficha_Ter010_envolvente_reformaMas25>(),
+      fabrica<Ficha_Ter011_envolvente_reformaMas25>(),    fabrica<Ficha_Ter020_envolvente_reformaMenos25>(),
+      fabrica<Ficha_Ter021_envolvente_reformaMenos25>(),  fabrica<Ficha_Ter030_instalacion_luminariasLED>(),
+      fabrica<Ficha_Ter060_envolvente_renovacionHuecos>(), fabrica<Ficha_Ter061_envolvente_renovacionHuecos>(),
+      fabrica<Ficha_Ter080_envolvente_rehabilitacionProfunda>(), fabrica<Ficha_Ter100_instalacion_bombaDeCalor>(),
+  };
+  for (const auto& [nombre, crear] : fabricas)
+    if (nombre == clase) return crear();
+  throw comun::ErrorComplemento("«" + std::string(clase) + "» no es una clase de ficha de CAEs");
 }
 
 void cargar() {

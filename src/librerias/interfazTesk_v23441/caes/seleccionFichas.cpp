@@ -1,5 +1,9 @@
 #include "librerias/interfazTesk_v23441/caes/seleccionFichas.h"
 
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+
 namespace interfazTesk::caes {
 
 namespace {
@@ -7,6 +11,38 @@ namespace {
 constexpr double kUmbralEnvolvente = 25.0;
 
 }  // namespace
+
+CambiosConjunto recogerCambios(ConjuntoMedidaMejora& conjunto) {
+  const auto proyecto = conjunto.proyecto.get();
+  if (!proyecto) throw comun::ErrorComplemento("El conjunto «" + conjunto.nombre.str() + "» no tiene proyecto");
+  CambiosConjunto c{.estaEnCanarias = proyecto->estaEnCanarias()};
+  if (conjunto.nombreClase() == "ConjuntoMedidaMejoraEdificioCompleto") {
+    auto& completo = static_cast<ConjuntoMedidaMejoraEdificioCompleto&>(conjunto);
+    c.medidaMejoraAislamiento = completo.esMejoraAislamiento();
+    c.medidaMejoraHueco = completo.esMejoraHuecos();
+    const bool termicas = completo.esMejoraInstalacionesTermicas();
+    c.hay_cambio_caldera_por_BdC = completo.hay_cambio_caldera_por_BdC();
+    c.hay_cambios_instalaciones_SolarTermicaACS = completo.hay_cambios_instalaciones_SolarTermicaACS();
+    c.hay_cambios_instalaciones_iluminacion = completo.hay_cambios_instalaciones_iluminacion();
+    c.hay_cambios_instalacionesTermicas_o_iluminacion = termicas;
+    c.medidaMejoraInstalaciones = termicas || c.hay_cambio_caldera_por_BdC ||
+                                  c.hay_cambios_instalaciones_SolarTermicaACS || c.hay_cambios_instalaciones_iluminacion;
+    return c;
+  }
+  for (const auto& medida : conjunto.inversos<MedidaMejora>("medidas")) {
+    const std::string clase = medida->nombreClase();
+    if (clase == "MedidaMejoraAislamiento") c.medidaMejoraAislamiento = true;
+    if (clase == "MedidaMejoraHueco") c.medidaMejoraHueco = true;
+    if (clase != "MedidaMejoraInstalaciones") continue;
+    const auto& instalaciones = static_cast<const MedidaMejoraInstalaciones&>(*medida);
+    c.medidaMejoraInstalaciones = true;
+    c.hay_cambios_instalacionesTermicas_o_iluminacion |= instalaciones.hay_cambios_instalacionesTermicas_o_iluminacion();
+    c.hay_cambio_caldera_por_BdC |= instalaciones.hay_cambio_caldera_por_BdC();
+    c.hay_cambios_instalaciones_SolarTermicaACS |= instalaciones.hay_cambios_instalaciones_SolarTermicaACS();
+    c.hay_cambios_instalaciones_iluminacion |= instalaciones.hay_cambios_instalaciones_iluminacion();
+  }
+  return c;
+}
 
 std::vector<std::string_view> fichasSeleccionadas(bool residencial, const CambiosConjunto& c,
                                                   const std::function<double()>& porcentaje) {

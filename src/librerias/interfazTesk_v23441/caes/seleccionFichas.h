@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace interfazTesk {
+class ConjuntoMedidaMejora;
+}
+
 namespace interfazTesk::caes {
 
 // What a set changes between the base and the improved building.
@@ -19,6 +23,11 @@ struct CambiosConjunto {
   bool hay_cambios_instalaciones_SolarTermicaACS = false;
   bool hay_cambios_instalaciones_iluminacion = false;
 };
+
+// What a set changes: a whole-building set's six comparisons (each read once), else its measures told
+// apart by the exact name of their class. A change flag once true stays true, however many
+// installations measures follow.
+CambiosConjunto recogerCambios(ConjuntoMedidaMejora& conjunto);
 
 // The sheet classes to create, in order. `porcentaje` (the renovated share of the envelope, %) is read
 // only on the envelope branches, at most once for "at most 25" and once again for "more than 25"; a
