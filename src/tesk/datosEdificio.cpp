@@ -149,7 +149,8 @@ void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Va
   dI.sistemasBombas = lista(10);
   dI.sistemasTorresRefrigeracion = lista(11);
   dI.contribuciones = std::make_shared<ListadoContribucionesEnergeticas>();
-  for (const Valor& c : lista(6).elementos()) {
+  const Valor contribuciones = lista(6);  // kept alive for the loop
+  for (const Valor& c : contribuciones.elementos()) {
     const Valor& porcentajes = c[2];
     const Valor& energias = c[3];
     dI.contribuciones->listado.push_back({.nombre = c[0],
