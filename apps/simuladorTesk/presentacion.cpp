@@ -36,10 +36,19 @@ std::string entreComillas(const std::string& utf8) {
   return r + '"';
 }
 
+// A long text (a picture in Base64) shows its start and its size, cut on a character boundary.
+std::string textoAbreviado(const std::string& utf8) {
+  constexpr std::size_t kLargoMaximo = 200, kInicio = 48;
+  if (utf8.size() <= kLargoMaximo) return entreComillas(utf8);
+  std::size_t n = kInicio;
+  while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+  return entreComillas(utf8.substr(0, n) + "…") + " (texto de " + std::to_string(utf8.size()) + " bytes)";
+}
+
 std::string escalar(const Valor& v) {
   switch (v.tipo()) {
     case Valor::Tipo::Texto:
-      return entreComillas(v.texto());
+      return textoAbreviado(v.texto());
     case Valor::Tipo::Bytes:
       return "b" + entreComillas(comun::deCodigoParaMostrar(v.bytesCrudos()));
     case Valor::Tipo::Flotante:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,6 +51,16 @@ TEST_F(Programa, EscribeLaMuestraYLaAbreComoTextoYComoJson) {
   EXPECT_NE(texto.salida.find("[1] version: \"TESKv2.3 Residencial\""), std::string::npos);
   EXPECT_NE(texto.salida.find("<ventanaSubgrupo.claseZona>"), std::string::npos);
   EXPECT_NE(texto.salida.find("b\"Fachada\""), std::string::npos);
+  // The sample's photo and plan (Base64) show their start and size, not the whole text.
+  EXPECT_NE(texto.salida.find("[17] \"/9j/"), std::string::npos);
+  EXPECT_NE(texto.salida.find("…\" (texto de "), std::string::npos);
+  std::size_t lineaMasLarga = 0;
+  for (std::size_t inicio = 0, fin; inicio < texto.salida.size(); inicio = fin + 1) {
+    fin = texto.salida.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.salida.size();
+    lineaMasLarga = std::max(lineaMasLarga, fin - inicio);
+  }
+  EXPECT_LT(lineaMasLarga, 300u);
 
   const Salida json = ejecutar("abrir " + entre(ruta) + " --json");
   ASSERT_EQ(json.codigo, 0) << json.errores;
