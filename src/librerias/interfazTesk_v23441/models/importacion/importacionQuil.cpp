@@ -56,6 +56,11 @@ std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(cons
   for (const auto& registro : enSuSitio) transaccion.fotografiar(*registro);
   try {
     importacion::importarDatosProyecto(contexto);
+    importacion::importarHuecos(contexto);
+    importacion::importarPuentesTermicos(contexto);
+    importacion::importarPatronesSombra(contexto);
+    importacion::importarGeneradores(contexto);
+    importacion::importarAuxiliares(contexto);
   } catch (...) {
     transaccion.deshacer();
     throw;

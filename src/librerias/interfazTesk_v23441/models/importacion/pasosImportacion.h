@@ -8,4 +8,14 @@ namespace interfazTesk::importacion {
 // Project fields (programme, province, locality), the four records, then the remaining project fields.
 void importarDatosProyecto(ContextoImportacion& contexto);
 
+// Openings with their solar-control devices.
+void importarHuecos(ContextoImportacion& contexto);
+// Thermal bridges, then shadow patterns: a failing entry is left out with a notice.
+void importarPuentesTermicos(ContextoImportacion& contexto);
+void importarPatronesSombra(ContextoImportacion& contexto);
+// Generators of the hydronic loops, with their tanks.
+void importarGeneradores(ContextoImportacion& contexto);
+// Lighting systems, primary-air units, fans and pumps.
+void importarAuxiliares(ContextoImportacion& contexto);
+
 }  // namespace interfazTesk::importacion
