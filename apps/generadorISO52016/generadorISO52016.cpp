@@ -72,6 +72,7 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
     if (!zona.canarias && std::find(zonasHorarias.begin(), zonasHorarias.end(), zona.codigo) != zonasHorarias.end()) continue;
     const auto [directa, difusa] = radiacionHorizontal(radiacion, zonaRadiacionHorizontal(zona.codigo));
     const OrigenTemperaturas origen = origenTemperaturas(zona, dias, medianas);
+    // The reference years' sun stands at the mainland site; a Canary year takes its own site's.
     const std::optional<double> latitud =
         zona.canarias ? std::optional(metadatosZona(metadatos, zona.codigo).at("latitude").get<double>()) : std::nullopt;
     escribir(nombreHorario(zona), climaHorario(annoSintetico(met, origen, directa, difusa, latitud)));
