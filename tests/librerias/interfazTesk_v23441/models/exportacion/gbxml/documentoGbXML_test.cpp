@@ -112,7 +112,7 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
 
 TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   const auto p = muestra("oficina_B4.tesk");
-  const fs::path escrito = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas);
+  const fs::path escrito = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas).archivo;
   EXPECT_EQ(escrito, carpeta / "oficina.xml");
   const std::string texto = pruebas::leerArchivo(escrito);
   EXPECT_EQ(texto, pruebas::documentoGbXML(*p));
@@ -130,14 +130,13 @@ TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
 
 TEST_F(DocumentoGbXML, SuperficiesEnUnTramoDeAlMenosCuatro) {
   const auto p = muestra("oficina_B4.tesk");
-  std::vector<std::shared_ptr<Cerramiento>> muros;
-  for (const auto& c : p->inversos<Cerramiento>("cerramientos"))
-    if (c->nombreClase().starts_with("FachadaExterior")) muros.push_back(c);
-  ASSERT_EQ(muros.size(), 5u);
-  muros[0]->superficie = Valor(0.0);
+  // Only the first four elements keep an area, and so a surface.
+  const auto elementos = p->inversos<Cerramiento>("cerramientos");
+  ASSERT_GT(elementos.size(), 4u);
+  for (std::size_t i = 4; i < elementos.size(); ++i) elementos[i]->superficie = Valor(0.0);
   const std::string cuatro = pruebas::documentoGbXML(*p);
   EXPECT_EQ(pruebas::erroresEsquema(cuatro), "");
-  muros[1]->superficie = Valor(0.0);
+  elementos[3]->superficie = Valor(0.0);
   try {
     pruebas::documentoGbXML(*p);
     ADD_FAILURE();
