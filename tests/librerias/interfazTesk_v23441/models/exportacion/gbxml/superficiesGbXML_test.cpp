@@ -170,14 +170,12 @@ TEST_F(SuperficiesGbXML, TablaDePerfiles) {
     EXPECT_EQ(textos(hijo(rect, "CartesianPoint")), (std::vector<std::string>{"10.0", "20.0", "5.0"}));
     EXPECT_EQ(textosBucle(s), *c.bucle);
   }
-  // Every class of opaque element that has objects of its own is in the table.
+  // Every class of opaque element that no other class derives from is in the table.
   for (const modelosBase::Clase* c : clasesDelModulo()) {
+    if (!c->esSubclaseDe(Cerramiento::clase()) || !c->esConcreta()) continue;
     bool esBase = false;
-    for (const modelosBase::Clase* o : clasesDelModulo())
-      for (const modelosBase::Clase* b : o->bases()) esBase = esBase || b == c;
-    bool esCerramiento = false;
-    for (const modelosBase::Clase* b : c->linearizacion()) esCerramiento = esCerramiento || b->nombre() == "Cerramiento";
-    if (esCerramiento && !esBase) {
+    for (const modelosBase::Clase* o : clasesDelModulo()) esBase = esBase || (o != c && o->esSubclaseDe(*c));
+    if (!esBase) {
       EXPECT_TRUE(cubiertas.contains(c->nombre())) << c->nombre();
     }
   }
