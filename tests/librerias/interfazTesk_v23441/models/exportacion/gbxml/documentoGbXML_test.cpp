@@ -335,8 +335,13 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
 
 TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   const auto p = muestra("oficina_B4.tesk");
-  const fs::path escrito = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas).archivo;
+  // A party wall is left out, and the export says so.
+  const auto medianera = pruebas::objeto("Medianera", {{"proyecto", Valor(p)}, {"superficie", Valor(20.0)}});
+  const gbxml::DocumentoEscrito hecho = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas);
+  const fs::path escrito = hecho.archivo;
   EXPECT_EQ(escrito, carpeta / "oficina.xml");
+  ASSERT_EQ(hecho.avisos.size(), 1u);
+  EXPECT_NE(hecho.avisos[0].find("Medianera_" + std::to_string(medianera->id())), std::string::npos) << hecho.avisos[0];
   const std::string texto = pruebas::leerArchivo(escrito);
   EXPECT_EQ(texto, pruebas::documentoGbXML(*p));
   EXPECT_EQ(texto.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);

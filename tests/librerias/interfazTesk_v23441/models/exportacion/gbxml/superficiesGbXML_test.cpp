@@ -388,21 +388,27 @@ TEST_F(SuperficiesGbXML, EntradasQueNoSeEscriben) {
   });
   // Bad values fail naming the element and the field.
   struct Caso {
+    const char* clase;
     pruebas::Campos campos;
     const char* campo;
+    double multiplicador = 1.0;  // of an opening in it
   };
   const Caso casos[] = {
-      {{{"orientacion", Valor("Arriba")}, {"superficie", Valor(10.0)}}, "orientacion"},
-      {{{"orientacion", Valor("Sur")}, {"superficie", Valor(-1.0)}}, "superficie"},
-      {{{"orientacion", Valor("Sur")}, {"superficie", Valor(10.0)}, {"altura", Valor(std::nan(""))}}, "altura"},
+      {"FachadaExteriorConocida", {{"orientacion", Valor("Arriba")}, {"superficie", Valor(10.0)}}, "orientacion"},
+      {"FachadaExteriorConocida", {{"orientacion", Valor("Sur")}, {"superficie", Valor(-1.0)}}, "superficie"},
+      {"FachadaExteriorConocida", {{"orientacion", Valor("Sur")}, {"superficie", Valor(10.0)}, {"altura", Valor(std::nan(""))}}, "altura"},
+      {"FachadaExteriorConocida", {{"orientacion", Valor("Sur")}, {"superficie", Valor(10.0)}}, "multiplicador", -1.0},
+      {"CubiertaExteriorEstimada", {{"superficie", Valor(10.0)}, {"longitud", Valor("4 m")}}, "longitud"},
+      {"SueloTerrenoDefecto", {{"superficie", Valor("diez")}}, "superficie"},
   };
   for (const Caso& c : casos) {
-    const auto muro = objeto("FachadaExteriorConocida", c.campos);
+    const auto e = objeto(c.clase, c.campos);
+    objeto("HuecoEstimado", {{"superficie", Valor(1.0)}, {"multiplicador", Valor(c.multiplicador)}, {"cerramiento", Valor(e)}});
     try {
-      escritoPor(*muro);
+      escritoPor(*e);
       ADD_FAILURE() << c.campo;
-    } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find(c.campo), std::string::npos) << e.what();
+    } catch (const comun::ErrorComplemento& error) {
+      EXPECT_NE(std::string(error.what()).find(c.campo), std::string::npos) << error.what();
     }
   }
   // Openings adding up to more than their wall.
