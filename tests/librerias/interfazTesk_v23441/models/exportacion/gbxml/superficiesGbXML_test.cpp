@@ -7,6 +7,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "entornoGbXML.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/geometriaGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -170,6 +172,11 @@ TEST_F(SuperficiesGbXML, TablaDePerfiles) {
     EXPECT_EQ(textos(hijo(rect, "CartesianPoint")), (std::vector<std::string>{"10.0", "20.0", "5.0"}));
     EXPECT_EQ(textosBucle(s), *c.bucle);
   }
+  // The classes that name their own surface type agree with the table.
+  EXPECT_EQ(FachadaExteriorConocida::crear()->tipoSurface(), Valor(gbxml::perfilSuperficie("FachadaExteriorConocida")->surfaceType));
+  EXPECT_EQ(FachadaExteriorEstimada::crear()->tipoSurface(), Valor(gbxml::perfilSuperficie("FachadaExteriorEstimada")->surfaceType));
+  EXPECT_EQ(FachadaExteriorDefecto::crear()->tipoFachada(), Valor(gbxml::perfilSuperficie("FachadaExteriorDefecto")->surfaceType));
+  EXPECT_EQ(CubiertaExteriorConocida::crear()->tipoSurface(), Valor(gbxml::perfilSuperficie("CubiertaExteriorConocida")->surfaceType));
   // Every class of opaque element that no other class derives from is in the table.
   for (const modelosBase::Clase* c : clasesDelModulo()) {
     if (!c->esSubclaseDe(Cerramiento::clase()) || !c->esConcreta()) continue;
