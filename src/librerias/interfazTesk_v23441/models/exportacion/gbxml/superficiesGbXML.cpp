@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
+#include "modelosBase/Clase.h"
 
 namespace interfazTesk::gbxml {
 
@@ -76,9 +77,16 @@ Poligono poligono(Dibujo dibujo, const Punto& origen, const std::array<double, 2
   return poligonoMuro(origen, direccion, r);
 }
 
+// The profile of the object's class, else of its first ancestor that has one.
+const PerfilSuperficie& perfilDe(const Model& objeto) {
+  for (const modelosBase::Clase* clase : objeto.claseModelo().linearizacion())
+    if (const PerfilSuperficie* p = perfilSuperficie(clase->nombre())) return *p;
+  throw comun::ErrorComplemento(ids::construccion(objeto.nombreClase(), objeto.id()) + ": sin superficie gbXML");
+}
+
 void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, const Elemento&) {
   const auto& c = static_cast<const Cerramiento&>(objeto);
-  const PerfilSuperficie& perfil = *perfilSuperficie(c.nombreClase());
+  const PerfilSuperficie& perfil = perfilDe(c);
   const std::string nombre = ids::construccion(c.nombreClase(), c.id());
   const auto rectangulo = rectanguloDe(dimension(c, "longitud", c.longitud), dimension(c, "altura", c.altura),
                                        dimension(c, "superficie", c.superficie).value_or(0.0));
@@ -113,7 +121,7 @@ void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, 
     escribeHuecos(c, *rectangulo, origen, direccion, surface, et);
   } else {
     for (const auto& h : c.inversos<Hueco>("huecos"))
-      et.avisa(ids::construccion(h->nombreClase(), h->id()) + ": hueco en " + nombre + ", que no lleva huecos, no se escribe");
+      et.avisa(ids::construccion(h->nombreClase(), h->id()) + ": hueco en " + nombre + ", que en gbXML no lleva huecos; no se escribe");
   }
   if (!et.coordenadas()) return;
   const Elemento bucle = hoja(hoja(surface, et, "PlanarGeometry"), et, "PolyLoop");

@@ -188,6 +188,27 @@ TEST_F(SuperficiesGbXML, TablaDePerfiles) {
   }
 }
 
+// A class derived from a roof, to see that it writes with its base's profile.
+class CubiertaDerivada : public CubiertaExteriorDefecto {
+  DECLARAR_MODELO(CubiertaExteriorDefecto)
+};
+
+const modelosBase::Clase& CubiertaDerivada::clase() {
+  static const modelosBase::Clase c(modelosBase::Clase::Tipo<CubiertaDerivada>{}, "CubiertaDerivada",
+                                    {&CubiertaExteriorDefecto::clase()}, nullptr);
+  return c;
+}
+
+TEST_F(SuperficiesGbXML, ClaseDerivadaConElPerfilDeSuBase) {
+  const auto e = modelosBase::nuevo<CubiertaDerivada>();
+  e->superficie = Valor(16.0);
+  const auto [d, avisos] = conOrigen(*e, {10, 20, 5});
+  const xml::Elemento s = d.raiz().hijos().at(0);
+  EXPECT_EQ(s.atributo("surfaceType"), "Roof");
+  EXPECT_EQ(s.atributo("constructionIdRef"), "CubiertaDerivada_" + std::to_string(e->id()));
+  EXPECT_EQ(textosBucle(s).at(2), (std::vector<std::string>{"14.0", "24.0", "5.0"}));
+}
+
 // Examples with a given origin: coordinate texts of the polygons and the opening corners.
 TEST_F(SuperficiesGbXML, EjemplosConOrigenDado) {
   struct Caso {
