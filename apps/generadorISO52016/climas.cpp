@@ -167,6 +167,10 @@ std::string ZonaClimatica::municipio() const {
   return nombreLetra(letra) + std::to_string(numero) + (canarias ? "_canarias" : "_peninsula");
 }
 
+std::string ZonaClimatica::climaHorario() const {
+  return nombreLetra(letra) + std::to_string(numero) + (canarias ? "_extrapeninsular" : "_peninsular");
+}
+
 ZonaClimatica leerZona(std::string_view codigo) {
   ZonaClimatica z{std::string(codigo), 0, 0, false};
   std::string_view resto = codigo;
@@ -222,6 +226,14 @@ OrigenTemperaturas origenTemperaturas(const ZonaClimatica& zona, const std::arra
               : desplazamientoPara(dias[v], false, verano(zona.numero) / verano(zonasMet[v].second))};
 }
 
+const nlohmann::json& metadatosZona(const nlohmann::json& metadatos, const std::string& zona) {
+  for (const auto& fila : metadatos)
+    if (fila.at("zone") == zona) return fila;
+  throw ErrorComplemento("zones_metadata.json no tiene la zona " + zona);
+}
+
+std::string zonaRadiacionHorizontal(const std::string& zona) { return zona == "A1c" ? "A2c" : zona; }
+
 std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
   const auto carpeta = datos / "clima";
   const AnnoMet met[] = {leerMet(carpeta / archivosMet[0]), leerMet(carpeta / archivosMet[1])};
@@ -238,11 +250,6 @@ std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
     for (const auto& fila : radiacion)
       if (fila.at("zone") == zona && fila.at("orientation") == orientacion) return &fila;
     return nullptr;
-  };
-  const auto datosZona = [&](const std::string& zona) -> const nlohmann::json& {
-    for (const auto& fila : metadatos)
-      if (fila.at("zone") == zona) return fila;
-    throw ErrorComplemento("zones_metadata.json no tiene la zona " + zona);
   };
 
   Valor climas = Valor::lista(), valores = Valor::lista();
@@ -296,9 +303,10 @@ std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
     // Radiation: direct + diffuse of the month (kWh/m²) as its mean power (W/m²), 365-day year.
     for (const auto& [serie, orientacion] : orientaciones) {
       const nlohmann::json* fila = serieRadiacion(zona.codigo, orientacion);
-      if (!fila && std::string(orientacion) == "HZ" && zona.codigo == "A1c") {
-        fila = serieRadiacion("A2c", orientacion);
-        origen += "; radiación horizontal de A2c (A1c no la tiene)";
+      if (!fila && std::string(orientacion) == "HZ" && zonaRadiacionHorizontal(zona.codigo) != zona.codigo) {
+        const std::string sustituta = zonaRadiacionHorizontal(zona.codigo);
+        fila = serieRadiacion(sustituta, orientacion);
+        origen += "; radiación horizontal de " + sustituta + " (" + zona.codigo + " no la tiene)";
       }
       if (!fila) throw ErrorComplemento("monthly_radiation_by_zone.json no tiene " + zona.codigo + " " + orientacion);
       std::array<double, 12> w;
@@ -309,7 +317,7 @@ std::array<Valor, 2> listasClimas(const std::filesystem::path& datos) {
         for (const char* vacia : {"noCoolingDegreeHours", "noHeatingDegreeHours"}) campos.asignar(Valor(vacia), Valor());
     }
 
-    const nlohmann::json& md = datosZona(zona.codigo);
+    const nlohmann::json& md = metadatosZona(metadatos, zona.codigo);
     double lat = md.at("latitude"), lon = md.at("longitude"), alt = md.at("altitude"), lonRef = md.at("reflong");
     for (std::size_t i = 0; i < 2; ++i)
       if (md.at("metname") == archivosMet[i]) {

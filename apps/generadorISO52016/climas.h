@@ -54,12 +54,20 @@ struct ZonaClimatica {
   bool canarias;
   // "D3_peninsula", "alpha1_canarias".
   std::string municipio() const;
+  // Name of its hourly climate: "D3_peninsular", "alpha1_extrapeninsular".
+  std::string climaHorario() const;
 };
 ZonaClimatica leerZona(std::string_view codigo);
 
 // The zones of the radiation table (data/clima/monthly_radiation_by_zone.json), mainland first, then by
 // winter letter (alpha first) and summer number.
 std::vector<ZonaClimatica> zonasClimaticas(const nlohmann::json& radiacion);
+
+// The zone's record of zones_metadata.json (site of its reference climate).
+const nlohmann::json& metadatosZona(const nlohmann::json& metadatos, const std::string& zona);
+
+// The zone whose horizontal radiation row stands in for a zone without one ("A1c" → "A2c").
+std::string zonaRadiacionHorizontal(const std::string& zona);
 
 // The reference years with hourly data, in this order.
 constexpr std::array<const char*, 2> archivosMet = {"zonaB4.met", "zonaD3.met"};

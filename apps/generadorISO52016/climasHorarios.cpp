@@ -1,5 +1,6 @@
 #include "climasHorarios.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,21 @@ std::array<double, 17> irradianciaPlanos(double directa, double difusa, double a
   return r;
 }
 
+PosicionSolar posicionSolar(double latitud, int dia, int hora) {
+  const double b = 2.0 * std::numbers::pi * (dia - 1) / 365.0;
+  const double declinacion = 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) - 0.006758 * std::cos(2 * b) +
+                             0.000907 * std::sin(2 * b) - 0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+  const double angulo = (hora + 0.5 - 12.0) * 15.0 * gradosARadianes;
+  const double fi = latitud * gradosARadianes;
+  const double cosZ = std::clamp(
+      std::sin(fi) * std::sin(declinacion) + std::cos(fi) * std::cos(declinacion) * std::cos(angulo), -1.0, 1.0);
+  const double cenit = std::acos(cosZ), senZ = std::sin(cenit);
+  const double cosA =
+      senZ > 0.0 ? std::clamp((cosZ * std::sin(fi) - std::sin(declinacion)) / (senZ * std::cos(fi)), -1.0, 1.0) : 1.0;
+  const double acimut = std::acos(cosA) / gradosARadianes;
+  return {angulo < 0.0 ? -acimut : acimut, cenit / gradosARadianes};
+}
+
 std::string climaHorario(const AnnoMet& anno) {
   const std::size_t horas = anno.temperatura.size();
   nlohmann::json filas = nlohmann::json::array();
@@ -76,16 +92,34 @@ std::array<std::array<double, 12>, 2> radiacionHorizontal(const nlohmann::json& 
 }
 
 AnnoMet annoSintetico(const std::array<AnnoMet, 2>& met, const OrigenTemperaturas& origen,
-                      const std::array<double, 12>& directa, const std::array<double, 12>& difusa) {
+                      const std::array<double, 12>& directa, const std::array<double, 12>& difusa,
+                      std::optional<double> latitud) {
   const std::size_t horas = met[0].temperatura.size();
   if (met[1].temperatura.size() != horas || met[1].mes != met[0].mes)
     throw comun::ErrorComplemento("Los años de referencia no tienen las mismas horas");
+  AnnoMet r = met[0];
+  std::array<std::vector<double>, 2> haz = {met[0].directaHorizontal, met[1].directaHorizontal};
+  if (latitud) {
+    r.latitud = *latitud;
+    for (std::size_t h = 0; h < horas; ++h) {
+      const auto sol = posicionSolar(*latitud, static_cast<int>(h / 24) + 1, static_cast<int>(h % 24));
+      r.acimutSol[h] = sol.acimut;
+      r.cenitSol[h] = sol.cenit;
+      const double cosZ = std::cos(sol.cenit * gradosARadianes);
+      for (std::size_t f = 0; f < 2; ++f) {
+        const double cosZFuente = std::cos(met[f].cenitSol[h] * gradosARadianes);
+        haz[f][h] = cosZ > cosenoCenitMaximo && cosZFuente > cosenoCenitMaximo
+                        ? met[f].directaHorizontal[h] / cosZFuente * cosZ
+                        : 0.0;
+      }
+    }
+  }
   // Monthly sums (kWh/m²) of each reference year's horizontal beam and diffuse irradiance.
   std::array<std::array<std::array<double, 12>, 2>, 2> sumas{};
   for (std::size_t f = 0; f < 2; ++f)
     for (std::size_t h = 0; h < horas; ++h) {
       const auto m = static_cast<std::size_t>(met[f].mes[h] - 1);
-      sumas[f][0][m] += met[f].directaHorizontal[h] / 1000.0;
+      sumas[f][0][m] += haz[f][h] / 1000.0;
       sumas[f][1][m] += met[f].difusaHorizontal[h] / 1000.0;
     }
   const auto factor = [](double objetivo, double suma, int mes) {
@@ -95,7 +129,6 @@ AnnoMet annoSintetico(const std::array<AnnoMet, 2>& met, const OrigenTemperatura
     }
     return objetivo / suma;
   };
-  AnnoMet r = met[0];
   for (std::size_t h = 0; h < horas; ++h) {
     const int mes = met[0].mes[h];
     const auto m = static_cast<std::size_t>(mes - 1);
@@ -103,10 +136,12 @@ AnnoMet annoSintetico(const std::array<AnnoMet, 2>& met, const OrigenTemperatura
     const auto f = static_cast<std::size_t>(verano ? origen.fuenteVerano : origen.fuenteInvierno);
     const double desplazamiento = verano ? origen.desplazamientoVerano : origen.desplazamientoInvierno;
     r.temperatura[h] = std::round((met[f].temperatura[h] + desplazamiento) * 1000.0) / 1000.0;
-    r.directaHorizontal[h] = met[f].directaHorizontal[h] * factor(directa[m], sumas[f][0][m], mes);
+    r.directaHorizontal[h] = haz[f][h] * factor(directa[m], sumas[f][0][m], mes);
     r.difusaHorizontal[h] = met[f].difusaHorizontal[h] * factor(difusa[m], sumas[f][1][m], mes);
-    r.acimutSol[h] = met[f].acimutSol[h];
-    r.cenitSol[h] = met[f].cenitSol[h];
+    if (!latitud) {
+      r.acimutSol[h] = met[f].acimutSol[h];
+      r.cenitSol[h] = met[f].cenitSol[h];
+    }
   }
   return r;
 }

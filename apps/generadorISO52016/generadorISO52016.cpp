@@ -54,10 +54,10 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
   std::filesystem::create_directories(destino / "climasHorarios");
   const auto carpeta = datos / "clima";
   const std::array<AnnoMet, 2> met = {leerMet(carpeta / archivosMet[0]), leerMet(carpeta / archivosMet[1])};
-  const auto nombreHorario = [&](const std::string& zona) { return destino / "climasHorarios" / (zona + "_peninsular.json"); };
+  const auto nombreHorario = [&](const ZonaClimatica& zona) { return destino / "climasHorarios" / (zona.climaHorario() + ".json"); };
   for (std::size_t i = 0; i < zonasHorarias.size(); ++i) {
     const std::string tabla = climaHorario(met[i]);
-    escribir(nombreHorario(zonasHorarias[i]), tabla);
+    escribir(nombreHorario(leerZona(zonasHorarias[i])), tabla);
     if (std::string(zonasHorarias[i]) == "D3") escribir(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
   }
   const std::array<DiasMet, 2> dias = {diasDe(met[0]), diasDe(met[1])};
@@ -65,11 +65,17 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
   std::ifstream archivoRadiacion(carpeta / "monthly_radiation_by_zone.json");
   if (!archivoRadiacion) throw comun::ErrorComplemento("No se puede abrir monthly_radiation_by_zone.json");
   const nlohmann::json radiacion = nlohmann::json::parse(archivoRadiacion);
+  std::ifstream archivoMetadatos(carpeta / "zones_metadata.json");
+  if (!archivoMetadatos) throw comun::ErrorComplemento("No se puede abrir zones_metadata.json");
+  const nlohmann::json metadatos = nlohmann::json::parse(archivoMetadatos);
   for (const ZonaClimatica& zona : zonasClimaticas(radiacion)) {
-    if (zona.canarias || std::find(zonasHorarias.begin(), zonasHorarias.end(), zona.codigo) != zonasHorarias.end()) continue;
-    const auto [directa, difusa] = radiacionHorizontal(radiacion, zona.codigo);
-    escribir(nombreHorario(zona.codigo),
-             climaHorario(annoSintetico(met, origenTemperaturas(zona, dias, medianas), directa, difusa)));
+    if (!zona.canarias && std::find(zonasHorarias.begin(), zonasHorarias.end(), zona.codigo) != zonasHorarias.end()) continue;
+    const auto [directa, difusa] = radiacionHorizontal(radiacion, zonaRadiacionHorizontal(zona.codigo));
+    const OrigenTemperaturas origen = origenTemperaturas(zona, dias, medianas);
+    // The reference years' sun stands at the mainland site; a Canary year takes its own site's.
+    const std::optional<double> latitud =
+        zona.canarias ? std::optional(metadatosZona(metadatos, zona.codigo).at("latitude").get<double>()) : std::nullopt;
+    escribir(nombreHorario(zona), climaHorario(annoSintetico(met, origen, directa, difusa, latitud)));
   }
   std::filesystem::create_directories(destino / "calendariosHorarios");
   for (const auto& [nombre, texto] : calendariosDemostracion())

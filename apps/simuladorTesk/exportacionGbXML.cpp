@@ -18,9 +18,11 @@ void escribirDocumentoGbXML(const std::filesystem::path& carpeta, std::ostream& 
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTesk();
   // The same file name as the project's Quil document, which is written into another folder.
-  const auto documento =
+  const auto escrito =
       interfazTesk::gbxml::exportarDocumentoGbXML(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto));
+  const std::filesystem::path& documento = escrito.archivo;
   os << "\n== Documento gbXML ==\n" << documento.string() << "\n";
+  for (const std::string& aviso : escrito.avisos) os << "  Aviso: " << aviso << "\n";
   const interfazTesk::xml::Documento leido = interfazTesk::xml::Documento::leer([&] {
     std::ifstream f(documento, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/imagenes.h"
 #include "comun/marcado.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -34,44 +35,16 @@ const interfazTesk::Proyecto& proyectoInterfaz() {
   return *proyecto->proyectoInterfazTesk;
 }
 
-// Standard Base64 (padding optional, blanks ignored); nothing when the text is not Base64.
-std::optional<std::string> deBase64(std::string_view texto) {
-  std::string r;
-  unsigned acumulado = 0;
-  int bits = 0, relleno = 0;
-  for (char c : texto) {
-    int v;
-    if (c >= 'A' && c <= 'Z') v = c - 'A';
-    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') v = c - '0' + 52;
-    else if (c == '+') v = 62;
-    else if (c == '/') v = 63;
-    else if (c == '=') {
-      ++relleno;
-      continue;
-    } else if (c == '\n' || c == '\r' || c == ' ') continue;
-    else return std::nullopt;
-    if (relleno) return std::nullopt;
-    acumulado = (acumulado << 6) | static_cast<unsigned>(v);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      r += static_cast<char>((acumulado >> bits) & 0xFF);
-    }
-  }
-  if (bits >= 6 || relleno > 2) return std::nullopt;
-  return r;
-}
-
 // The photograph, or a blank cell when there is none or it cannot be read (logged).
 ContenidoCelda foto(const comun::Valor& imagen) {
   const std::string texto = textoDeValor(imagen);
   if (texto.empty()) return "";
-  const auto bytes = deBase64(texto);
   try {
-    if (!bytes) throw maquetacion::ErrorMaquetacion("la foto del edificio no es Base64");
-    return maquetacion::Imagen::deBytes(*bytes, 4.11 * cm, 4.06 * cm, "foto del edificio");
+    return maquetacion::Imagen::deBytes(comun::decodificarBase64(texto), 4.11 * cm, 4.06 * cm, "foto del edificio");
   } catch (const maquetacion::ErrorMaquetacion& e) {
+    std::clog << _C("Exception") << ": " << e.what() << '\n';
+    return "";
+  } catch (const comun::ErrorComplemento& e) {
     std::clog << _C("Exception") << ": " << e.what() << '\n';
     return "";
   }

@@ -267,9 +267,13 @@ TEST_F(Informe, IdentificacionDelEdificio) {
   EXPECT_NE(texto.find("Vivienda unifamiliar <Los Pinos> & anexo"), std::string::npos);
   for (const auto& e : g.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
 
-  // A photo that is no picture leaves the cell blank too; a good one is drawn at its given size.
-  generales()->imagen = Valor("bm8gZXMgdW5hIGZvdG8=");
-  EXPECT_NO_THROW(GeneraInforme(datos, opciones));
+  // A photo that is no picture, or a Base64 text cut short of its last group, leaves the cell blank too.
+  for (const char* imagen : {"bm8gZXMgdW5hIGZvdG8=", "bm8gZXMgdW5hIGZvdG8"}) {
+    generales()->imagen = Valor(imagen);
+    GeneraInforme conFoto(datos, opciones);
+    EXPECT_NO_THROW(lineas(conFoto)) << imagen;
+    for (const auto& e : conFoto.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
+  }
 }
 
 TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {

@@ -145,7 +145,7 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
     const char* orden;
     const char* recuento;
   };
-  for (const Caso& c : {Caso{"exportar-quil", "  Construction: 3\n"}, Caso{"exportar-gbxml", "  Surface: 6\n"}}) {
+  for (const Caso& c : {Caso{"exportar-quil", "  Construction: 3\n"}, Caso{"exportar-gbxml", "  Surface: 8\n"}}) {
     SCOPED_TRACE(c.orden);
     const auto destino = carpeta / c.orden;
     std::filesystem::create_directories(destino);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -181,18 +182,22 @@ TEST_F(FixturesCargados, RadiacionYTemperaturasRealesCoincidenConLosArchivosHora
   }
 }
 
-// The hourly climate of every mainland zone agrees with the zone's monthly climate: monthly mean
-// temperatures and horizontal radiation, December first.
-TEST_F(FixturesCargados, ClimasHorariosPeninsularesSiguenAlClimaMensual) {
+// The hourly table of a reference climate ("D3", "Alfa1c"), under the name the hourly driver asks for.
+nlohmann::json tablaHoraria(const std::string& zona) {
+  std::ifstream f(fixtures / "climasHorarios" / (generadorISO52016::leerZona(zona).climaHorario() + ".json"));
+  if (!f) throw comun::ErrorComplemento("no hay clima horario de " + zona);
+  return nlohmann::json::parse(f);
+}
+
+// The hourly climate of every zone agrees with the zone's monthly climate: monthly mean temperatures
+// and horizontal radiation, December first.
+TEST_F(FixturesCargados, ClimasHorariosSiguenAlClimaMensual) {
   constexpr int diasMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  int zonas = 0;
+  std::set<std::string> zonas;
   for (const auto& c : Clima::objects().all<Clima>()) {
     const std::string zona = c->zona.texto();
-    if (zona.ends_with("c") || zona.starts_with("Alfa")) continue;
-    ++zonas;
-    std::ifstream f(fixtures / "climasHorarios" / (zona + "_peninsular.json"));
-    ASSERT_TRUE(f) << zona;
-    const auto tabla = nlohmann::json::parse(f);
+    zonas.insert(zona);
+    const auto tabla = tablaHoraria(zona);
     ASSERT_EQ(tabla.size(), 9504u) << zona;
     EXPECT_EQ(tabla[0][2], 12) << zona;
     std::array<double, 12> t{}, techo{}, horas{};
@@ -210,7 +215,89 @@ TEST_F(FixturesCargados, ClimasHorariosPeninsularesSiguenAlClimaMensual) {
       EXPECT_NEAR(techo[m] / horas[m], horizontal[m], 0.005 * horizontal[m]) << zona << " mes " << m + 1;
     }
   }
-  EXPECT_EQ(zonas, 12);
+  EXPECT_EQ(zonas.size(), 32u);
+}
+
+// Every hourly year reaches, in its own days, the degree-days of its source half years scaled by the
+// ratio of the municipal medians (1 for a zone's own reference year).
+TEST_F(FixturesCargados, LosAnnosHorariosAlcanzanSusGradosDia) {
+  const auto medianas = generadorISO52016::medianasGradosDia(datos / "localidades" / "municipios_zonas_cte2019.csv");
+  std::array<generadorISO52016::DiasMet, 2> dias;
+  std::array<generadorISO52016::ZonaClimatica, 2> fuentes;
+  for (std::size_t f = 0; f < 2; ++f) {
+    const std::string archivo = generadorISO52016::archivosMet[f];
+    dias[f] = generadorISO52016::diasDe(generadorISO52016::leerMet(datos / "clima" / archivo));
+    fuentes[f] = generadorISO52016::leerZona(archivo.substr(4, 2));  // "zonaB4.met" → B4
+  }
+  for (const auto& c : Clima::objects().all<Clima>()) {
+    const std::string zona = c->zona.texto();
+    const auto z = generadorISO52016::leerZona(zona);
+    const auto tabla = tablaHoraria(zona);
+    generadorISO52016::DiasMet propios;
+    for (std::size_t i = 744; i + 24 <= tabla.size(); i += 24) {
+      double suma = 0.0;
+      for (std::size_t h = i; h < i + 24; ++h) suma += tabla[h][5].get<double>();
+      propios.medias.push_back(suma / 24.0);
+      propios.mes.push_back(tabla[i][2].get<int>());
+    }
+    const auto origen = generadorISO52016::origenTemperaturas(z, dias, medianas);
+    for (const bool invierno : {true, false}) {
+      const auto f = static_cast<std::size_t>(invierno ? origen.fuenteInvierno : origen.fuenteVerano);
+      const double razon = invierno ? medianas.invierno.at(z.letra) / medianas.invierno.at(fuentes[f].letra)
+                                    : medianas.verano.at(z.numero) / medianas.verano.at(fuentes[f].numero);
+      const double objetivo = generadorISO52016::gradosDia(dias[f], invierno) * razon;
+      EXPECT_NEAR(generadorISO52016::gradosDia(propios, invierno), objetivo, 0.005 * objetivo)
+          << zona << (invierno ? " invierno" : " verano");
+    }
+  }
+}
+
+// The reference years give the sun's position at their zone's site latitude (zones_metadata.json,
+// 40.68° for both, whatever the file's header says), at mid-hour in solar time.
+TEST(Fixtures, PosicionSolarComoLaDeLosAnnosDeReferencia) {
+  std::ifstream archivo(datos / "clima" / "zones_metadata.json");
+  const auto metadatos = nlohmann::json::parse(archivo);
+  for (const auto& [met, zona] : {std::pair{"zonaD3.met", "D3"}, {"zonaB4.met", "B4"}}) {
+    const auto anno = generadorISO52016::leerMet(datos / "clima" / met);
+    const double latitud = generadorISO52016::metadatosZona(metadatos, zona).at("latitude");
+    double cenit = 0.0, acimut = 0.0;
+    for (std::size_t h = 0; h < anno.cenitSol.size(); ++h) {
+      if (anno.cenitSol[h] >= 89.9) continue;  // night
+      const auto sol = generadorISO52016::posicionSolar(latitud, static_cast<int>(h / 24) + 1, static_cast<int>(h % 24));
+      cenit = std::max(cenit, std::abs(sol.cenit - anno.cenitSol[h]));
+      acimut = std::max(acimut, std::abs(sol.acimut - anno.acimutSol[h]));
+    }
+    EXPECT_LT(cenit, 0.3) << met;
+    EXPECT_LT(acimut, 0.7) << met;
+  }
+  // The Canary site, 21 June, hours 11–12 and 12–13 (hour angle ∓7.5°, declination 23.44°): 8.3° from
+  // the zenith, east and west of south alike.
+  const auto antes = generadorISO52016::posicionSolar(28.325, 172, 11), despues = generadorISO52016::posicionSolar(28.325, 172, 12);
+  EXPECT_NEAR(antes.cenit, 8.3, 0.05);
+  EXPECT_NEAR(despues.cenit, antes.cenit, 1e-12);
+  EXPECT_LT(antes.acimut, 0.0);
+  EXPECT_NEAR(despues.acimut, -antes.acimut, 1e-12);
+}
+
+// The façades of every hourly climate get, over the year, close to the radiation table's vertical
+// irradiation of the zone (the table's sky model is not the isotropic one: a few per cent apart). A
+// Canary year that kept the mainland sun would put a third more on its south face.
+TEST(Fixtures, FachadasCercaDeLaTablaDeRadiacion) {
+  std::ifstream archivo(datos / "clima" / "monthly_radiation_by_zone.json");
+  const auto radiacion = nlohmann::json::parse(archivo);
+  const char* direcciones[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+  std::map<std::string, nlohmann::json> tablas;
+  for (const auto& fila : radiacion) {
+    const std::string zona = fila.at("zone"), orientacion = fila.at("orientation");
+    const auto d = std::find(std::begin(direcciones), std::end(direcciones), orientacion) - std::begin(direcciones);
+    if (d == 8) continue;
+    if (!tablas.contains(zona)) tablas[zona] = tablaHoraria(zona);
+    double tabla = 0.0, horaria = 0.0;
+    for (std::size_t m = 0; m < 12; ++m) tabla += fila.at("dir")[m].get<double>() + fila.at("dif")[m].get<double>();
+    for (std::size_t i = 744; i < tablas[zona].size(); ++i) horaria += tablas[zona][i][15 + d].get<double>() / 1000.0;
+    EXPECT_NEAR(horaria / tabla, 1.0, 0.2) << zona << " " << orientacion;
+  }
+  EXPECT_EQ(tablas.size(), 32u);
 }
 
 // Each invented half year is one reference file shifted by a constant that scales its degree-days by

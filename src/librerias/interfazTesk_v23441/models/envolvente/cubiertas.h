@@ -47,6 +47,7 @@ class CubiertaExteriorEstimada : public CerramientoEstimado {
 class CubiertaExteriorConocida : public CerramientoConocido {
   DECLARAR_MODELO(CerramientoConocido)
   static std::shared_ptr<CubiertaExteriorConocida> crear(const OpcionesCerramiento& opciones = {});
+  comun::Valor tipoSurface() const { return comun::Valor("Roof"); }
   // "Techo" at item 5; item 9: ["Cubierta plana", not by layers, U, mass]; the composition by name.
   void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor exportarAAplicacionTesk() override;

@@ -26,6 +26,14 @@ const Clase& FachadaExterior::clase() {
 
 // --- Exterior façades ------------------------------------------------------------------------------
 
+namespace {
+
+Valor tipoSurfaceFachada(const Model& fachada) {
+  return fachada.nombreClase().find("FachadaExterior") != std::string::npos ? Valor("ExteriorWall") : Valor();
+}
+
+}  // namespace
+
 const Clase& FachadaExteriorDefecto::clase() {
   static const Clase c(Clase::Tipo<FachadaExteriorDefecto>{}, "FachadaExteriorDefecto",
                        {&CerramientoDefecto::clase(), &FachadaExterior::clase()}, nullptr);
@@ -83,6 +91,8 @@ std::shared_ptr<FachadaExteriorEstimada> FachadaExteriorEstimada::crear(const Op
   return e;
 }
 
+Valor FachadaExteriorEstimada::tipoSurface() const { return tipoSurfaceFachada(*this); }
+
 Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Valor segundo = tipoFachada == Valor("Doble hoja con cámara") ? tipoCamaraAire
                         : tipoFachada == Valor("Una hoja")            ? composicionMuro
@@ -122,6 +132,8 @@ std::shared_ptr<FachadaExteriorConocida> FachadaExteriorConocida::crear(const Op
   e->fijarValores("Fachada", "aire", "Conocidas");
   return e;
 }
+
+Valor FachadaExteriorConocida::tipoSurface() const { return tipoSurfaceFachada(*this); }
 
 // --- Façades against the ground --------------------------------------------------------------------
 

@@ -33,6 +33,8 @@ class FachadaExteriorEstimada : public CerramientoEstimado {
   comun::Valor tipoFachada, tipoCamaraAire, composicionMuro, posicionAislamiento;
 
   static std::shared_ptr<FachadaExteriorEstimada> crear(const OpcionesCerramiento& opciones = {});
+  // "ExteriorWall" when the class name holds "FachadaExterior", none otherwise.
+  comun::Valor tipoSurface() const;
   // [tipoFachada, air layer or wall composition or "", tieneAislamiento, insulation list].
   comun::Valor getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const;
   ParTermico calculoPropiedadesTermicas() override;
@@ -49,6 +51,8 @@ class FachadaExteriorEstimada : public CerramientoEstimado {
 class FachadaExteriorConocida : public CerramientoConocido {
   DECLARAR_MODELO(CerramientoConocido)
   static std::shared_ptr<FachadaExteriorConocida> crear(const OpcionesCerramiento& opciones = {});
+  // "ExteriorWall" when the class name holds "FachadaExterior", none otherwise.
+  comun::Valor tipoSurface() const;
   // The known-mode exchange with the orientation at item 5; item 9: [not by layers, U, mass].
   void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor exportarAAplicacionTesk() override;

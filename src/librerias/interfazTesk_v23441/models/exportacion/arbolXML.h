@@ -24,7 +24,8 @@ struct EspacioNombres {
   std::string uri;
 };
 
-// A handle on an element of a Documento's tree; valid while the document lives.
+// A handle on an element of a Documento's tree; valid while the document lives. An empty handle reads
+// as an element without name, text, attributes or children.
 class Elemento {
 public:
   Elemento() = default;

@@ -55,7 +55,7 @@ int profundidad(xmlNodePtr raiz, int limite, long& lineaExceso) {
 
 }  // namespace
 
-long Elemento::linea() const { return xmlGetLineNo(nodo_) < 0 ? 0 : xmlGetLineNo(nodo_); }
+long Elemento::linea() const { return !nodo_ || xmlGetLineNo(nodo_) < 0 ? 0 : xmlGetLineNo(nodo_); }
 
 Documento Documento::leerExterno(std::string_view texto, const LimitesLectura& limites) {
   if (texto.size() > limites.bytes || texto.size() > static_cast<std::size_t>(INT_MAX))

@@ -38,6 +38,12 @@ public:
     return objeto;
   }
   std::shared_ptr<modelosBase::Model> crear(const modelosBase::Clase& clase);
+  // An object just made by its class's own constructor, recorded in the transaction.
+  template <class T>
+  std::shared_ptr<T> registrar(std::shared_ptr<T> objeto) {
+    transaccion.registrarNuevo(objeto);
+    return objeto;
+  }
 
   // Zones by the "id" of their Space; "Space_{id}" and the zone's own name both name it.
   void registrarZona(const std::string& idSpace, const std::shared_ptr<Zona>& zona);

@@ -56,6 +56,8 @@ std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(cons
   for (const auto& registro : enSuSitio) transaccion.fotografiar(*registro);
   try {
     importacion::importarDatosProyecto(contexto);
+    importacion::importarZonas(contexto);
+    importacion::importarCerramientos(contexto);
     importacion::importarHuecos(contexto);
     importacion::importarPuentesTermicos(contexto);
     importacion::importarPatronesSombra(contexto);

@@ -7,6 +7,11 @@ namespace interfazTesk::importacion {
 
 // Project fields (programme, province, locality), the four records, then the remaining project fields.
 void importarDatosProyecto(ContextoImportacion& contexto);
+// One zone per gbXML Space, known afterwards by the Space's id.
+void importarZonas(ContextoImportacion& contexto);
+// One opaque element per gbXML Construction, from the first Surface of that construction that fits a
+// family; known afterwards by the construction's id.
+void importarCerramientos(ContextoImportacion& contexto);
 
 // Openings with their solar-control devices.
 void importarHuecos(ContextoImportacion& contexto);

@@ -91,7 +91,7 @@ TEST_F(ImportacionDatosProyecto, TextosDeLosCamposOpcionales) {
       {"HE1 ausente se queda", {{"<HE1ClimaticZone>D2</HE1ClimaticZone>", ""}}, "HE1", "u'C1'"},
       {"HE4 salto se queda", {{"<HE4ClimaticZone>II<", "<HE4ClimaticZone>\n<"}}, "HE4", "u'V'"},
       {"tipología ausente", {{"<Tipology>Unifamiliar</Tipology>", ""}}, "tipoEdificio", "u''"},
-      {"área de un Space no", {{"<Area>120.5</Area>\n@SPACES@", "<Space id='a'><Area>5</Area></Space>"}},
+      {"área de un Space no", {{"<Area>120.5</Area>\n@SPACES@", "<Space id='a'><Name>a</Name><Area>5</Area></Space>"}},
        "superficie", "u''"},
       {"programa sin texto", {{"<ProgramType>Residencial</ProgramType>", "<ProgramType/>"}}, "programa", "u''"},
       {"provincia sin texto", {{"<City>Laguna</City><State>Valladolid</State>", "<City>Laguna</City><State/>"}}, "provincia", "None"},

@@ -296,8 +296,8 @@ Elemento hoja(const Elemento& padre, EtGbXML& et, std::string_view tag, const st
   return e;
 }
 
-fs::path exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path& carpeta, const std::string& nombreArchivo,
-                                const OpcionesGbXML& opciones) {
+DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path& carpeta, const std::string& nombreArchivo,
+                                        const OpcionesGbXML& opciones) {
   if (!comun::esNombreArchivoPlano(nombreArchivo))
     throw comun::ErrorComplemento("El nombre del documento gbXML no es un nombre de archivo: «" + nombreArchivo + "»");
   std::error_code ec;
@@ -309,7 +309,7 @@ fs::path exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path& carpet
   exportarAGbXML(proyecto, campus, et, documento.raiz());
   const fs::path destino = carpeta / nombreArchivo;
   comun::escribeArchivoAtomico(destino, documento.serializar());
-  return destino;
+  return {destino, et.avisos()};
 }
 
 }  // namespace interfazTesk::gbxml

@@ -36,7 +36,7 @@ public:
   const std::string& fecha() const { return fecha_; }
   bool coordenadas() const { return coordenadas_; }
   // A number from 0 up to 100.
-  double aleatorio() { return std::uniform_real_distribution<double>(0.0, 100.0)(azar_); }
+  virtual double aleatorio() { return std::uniform_real_distribution<double>(0.0, 100.0)(azar_); }
   // What was left out of the document and why.
   void avisa(std::string aviso) { avisos_.push_back(std::move(aviso)); }
   const std::vector<std::string>& avisos() const { return avisos_; }
@@ -71,10 +71,16 @@ struct ColocacionHueco {
 // √superficie both when it has neither; nothing is stored on the opening.
 void exportarOpening(const Hueco& hueco, const xml::Elemento& surface, EtGbXML& et, const ColocacionHueco& colocacion);
 
+// A document written and what was left out of it, for the user.
+struct DocumentoEscrito {
+  std::filesystem::path archivo;
+  std::vector<std::string> avisos;
+};
+
 // The project's document as `carpeta/nombreArchivo` (UTF-8, indented), built whole in memory and then
 // put over the target in one step: any failure leaves an earlier file untouched. `nombreArchivo` must
-// be a plain file name and `carpeta` an existing folder. Returns the file written.
-std::filesystem::path exportarDocumentoGbXML(const Proyecto& proyecto, const std::filesystem::path& carpeta,
-                                             const std::string& nombreArchivo, const OpcionesGbXML& opciones = {});
+// be a plain file name and `carpeta` an existing folder.
+DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const std::filesystem::path& carpeta,
+                                        const std::string& nombreArchivo, const OpcionesGbXML& opciones = {});
 
 }  // namespace interfazTesk::gbxml

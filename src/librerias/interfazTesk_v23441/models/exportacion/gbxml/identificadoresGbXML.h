@@ -20,6 +20,8 @@ inline constexpr const char* kZoneEdificioObjeto = "Tz__FloorEdificioObjeto";
 inline std::string building(std::int64_t id) { return conId("Building", id); }
 inline std::string space(std::int64_t idZona) { return conId("Space_", idZona); }
 inline std::string zone(std::int64_t idZona) { return conId("Tz__Floor", idZona); }
+// An opaque element's Surface.
+inline std::string surface(std::int64_t idCerramiento) { return conId("Surface_", idCerramiento); }
 inline std::string persona(std::int64_t id) { return conId("Person", id); }
 inline std::string opening(std::int64_t idHueco) { return conId("Window_", idHueco); }
 inline std::string frame(std::int64_t idHueco) { return conId("Frame_", idHueco); }

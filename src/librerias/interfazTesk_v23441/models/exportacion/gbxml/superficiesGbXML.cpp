@@ -1,7 +1,6 @@
 // The surfaces of the opaque elements: one writer, a profile per class.
 
 #include <cmath>
-#include <map>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -9,8 +8,10 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/geometriaGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
+#include "modelosBase/Clase.h"
 
 namespace interfazTesk::gbxml {
 
@@ -19,25 +20,6 @@ using modelosBase::Model;
 using xml::Elemento;
 
 namespace {
-
-// What a class's Surface says of itself.
-struct Perfil {
-  const char* surfaceType;
-  bool expuestoAlSol;  // exposedToSun "true"; left out otherwise
-  const char* azimuth;  // fixed Azimuth; the element's orientation when none
-};
-
-const std::map<std::string_view, Perfil>& perfiles() {
-  static const std::map<std::string_view, Perfil> t = {
-      {"FachadaExteriorConocida", {"ExteriorWall", true, nullptr}},
-      {"FachadaExteriorEstimada", {"ExteriorWall", true, nullptr}},
-      {"FachadaExteriorDefecto", {"ExteriorWall", true, nullptr}},
-      {"FachadaTerrenoConocida", {"UndergroundWall", false, "0"}},
-      {"FachadaTerrenoEstimada", {"UndergroundWall", false, "0"}},
-      {"FachadaTerrenoDefecto", {"UndergroundWall", false, "0"}},
-  };
-  return t;
-}
 
 std::string texto(double x) { return comun::formato::textoDecimal(x); }
 
@@ -82,9 +64,29 @@ void escribeHuecos(const Cerramiento& muro, const Rectangulo& r, const Punto& or
   }
 }
 
+Poligono poligono(Dibujo dibujo, const Punto& origen, const std::array<double, 2>& direccion, const Rectangulo& r) {
+  switch (dibujo) {
+    case Dibujo::Techo:
+      return poligonoHorizontal(origen, r, true);
+    case Dibujo::Suelo:
+      return poligonoHorizontal(origen, r, false);
+    case Dibujo::MuroOrientado:
+    case Dibujo::MuroInterior:
+      break;
+  }
+  return poligonoMuro(origen, direccion, r);
+}
+
+// The profile of the object's class, else of its first ancestor that has one.
+const PerfilSuperficie& perfilDe(const Model& objeto) {
+  for (const modelosBase::Clase* clase : objeto.claseModelo().linearizacion())
+    if (const PerfilSuperficie* p = perfilSuperficie(clase->nombre())) return *p;
+  throw comun::ErrorComplemento(ids::construccion(objeto.nombreClase(), objeto.id()) + ": sin superficie gbXML");
+}
+
 void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, const Elemento&) {
   const auto& c = static_cast<const Cerramiento&>(objeto);
-  const Perfil& perfil = perfiles().at(c.nombreClase());
+  const PerfilSuperficie& perfil = perfilDe(c);
   const std::string nombre = ids::construccion(c.nombreClase(), c.id());
   const auto rectangulo = rectanguloDe(dimension(c, "longitud", c.longitud), dimension(c, "altura", c.altura),
                                        dimension(c, "superficie", c.superficie).value_or(0.0));
@@ -92,17 +94,20 @@ void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, 
     et.avisa(nombre + ": sin superficie, no se escribe");
     return;
   }
-  const std::string azimuth =
-      perfil.azimuth ? perfil.azimuth : buscaEnTabla(tablasConversion().diccAzimuth, c, "orientacion", c.orientacion);
-  xml::Atributos atributos{{"surfaceType", perfil.surfaceType}, {"id", "Surface_" + std::to_string(c.id())},
+  std::optional<std::string> azimuth;
+  if (perfil.azimuthOrientacion)
+    azimuth = buscaEnTabla(tablasConversion().diccAzimuth, c, "orientacion", c.orientacion);
+  else if (!perfil.azimuth.empty())
+    azimuth = std::string(perfil.azimuth);
+  xml::Atributos atributos{{"surfaceType", std::string(perfil.surfaceType)}, {"id", ids::surface(c.id())},
                            {"constructionIdRef", nombre}};
-  if (perfil.expuestoAlSol) atributos.emplace_back("exposedToSun", "true");
+  if (perfil.exposedToSun) atributos.emplace_back("exposedToSun", "true");
   const Elemento surface = hoja(padre, et, "Surface", std::nullopt, atributos);
   hoja(surface, et, "Name", textoCampo(c.nombre));
   if (const auto zona = c.zona.get()) hoja(surface, et, "AdjacentSpaceId", std::nullopt, {{"spaceIdRef", ids::space(zona->id())}});
   const Elemento geometria = hoja(surface, et, "RectangularGeometry");
-  hoja(geometria, et, "Azimuth", azimuth);
-  hoja(geometria, et, "Tilt", "90");
+  if (azimuth) hoja(geometria, et, "Azimuth", *azimuth);
+  hoja(geometria, et, "Tilt", std::string(perfil.tilt));
   hoja(geometria, et, "Width", texto(rectangulo->longitud));
   hoja(geometria, et, "Height", texto(rectangulo->altura));
   Punto origen{0, 0, 0};
@@ -110,17 +115,29 @@ void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, 
     for (double& x : origen) x = et.aleatorio();
     escribePunto(geometria, et, origen);
   }
-  const auto direccion = direccionMuro(std::stod(azimuth));
-  escribeHuecos(c, *rectangulo, origen, direccion, surface, et);
+  const std::array<double, 2> direccion =
+      perfil.dibujo == Dibujo::MuroOrientado ? direccionMuro(std::stod(*azimuth)) : std::array<double, 2>{1.0, 0.0};
+  if (perfil.conHuecos) {
+    escribeHuecos(c, *rectangulo, origen, direccion, surface, et);
+  } else {
+    for (const auto& h : c.inversos<Hueco>("huecos"))
+      et.avisa(ids::construccion(h->nombreClase(), h->id()) + ": hueco en " + nombre + ", que en gbXML no lleva huecos; no se escribe");
+  }
   if (!et.coordenadas()) return;
-  const Elemento poligono = hoja(hoja(surface, et, "PlanarGeometry"), et, "PolyLoop");
-  for (const Punto& p : poligonoMuro(origen, direccion, *rectangulo)) escribePunto(poligono, et, p);
+  const Elemento bucle = hoja(hoja(surface, et, "PlanarGeometry"), et, "PolyLoop");
+  for (const Punto& p : poligono(perfil.dibujo, origen, direccion, *rectangulo)) escribePunto(bucle, et, p);
+}
+
+// A party wall has no surface type of its own.
+void dejaFuera(const Model& objeto, const Elemento&, EtGbXML& et, const Elemento&) {
+  et.avisa(ids::construccion(objeto.nombreClase(), objeto.id()) + ": medianera, no se escribe");
 }
 
 }  // namespace
 
 std::optional<Escritor> escritorSuperficie(std::string_view clase) {
-  if (perfiles().contains(clase)) return escribeSuperficie;
+  if (perfilSuperficie(clase)) return escribeSuperficie;
+  if (clase == "Medianera") return dejaFuera;
   return std::nullopt;
 }
 
