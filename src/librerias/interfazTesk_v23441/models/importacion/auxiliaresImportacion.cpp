@@ -117,7 +117,7 @@ const TablaImportadores& importadoresAuxiliares() {
 using Fabrica = std::shared_ptr<Instalacion> (*)(ContextoImportacion&);
 template <class T>
 std::shared_ptr<Instalacion> fabrica(ContextoImportacion& c) {
-  return crearRegistrado<T>(c);
+  return c.registrar(T::crear());
 }
 
 // The class of an item by its "calculationType", exact texts: the known one, then "Estimado".

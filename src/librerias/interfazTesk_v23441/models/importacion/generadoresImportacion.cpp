@@ -231,9 +231,9 @@ void deposito(EquipoGeneracion& g, ContextoImportacion& c, const Elemento& gemel
   if (!presente || !esVerdadero(*presente)) return;
   std::shared_ptr<DepositoAcumulacion> tanque;
   if (tieneTexto(c, gemelo, "d:InsulationType") && tieneTexto(c, gemelo, "d:Thickness"))
-    tanque = crearRegistrado<DepositoAcumulacionEstimado>(c);
+    tanque = c.registrar(DepositoAcumulacionEstimado::crear());
   else
-    tanque = crearRegistrado<DepositoAcumulacionDefecto>(c);
+    tanque = c.registrar(DepositoAcumulacionDefecto::crear());
   tanque->equipoGeneracion = std::static_pointer_cast<EquipoGeneracion>(g.shared_from_this());
   importar(importadoresGeneradores(), *tanque, c, gemelo);
 }
@@ -252,7 +252,7 @@ struct FilaGenerador {
 
 template <class T>
 std::shared_ptr<EquipoGeneracion> fabrica(ContextoImportacion& c) {
-  return crearRegistrado<T>(c);
+  return c.registrar(T::crear());
 }
 
 const std::vector<FilaGenerador>& clasesGenerador() {

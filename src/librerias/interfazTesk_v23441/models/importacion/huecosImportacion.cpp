@@ -49,7 +49,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
     dimension(hueco.altura, c, geometria, "g:Height");
   }
   if (const auto profundidad = l.numeroPresente(opening, "g:Setback")) {
-    auto retranqueo = crearRegistrado<Retranqueo>(c);
+    auto retranqueo = c.registrar(Retranqueo::crear());
     retranqueo->profundidad = *profundidad;
     retranqueo->altura = hueco.altura;
     retranqueo->anchura = hueco.longitud;
@@ -155,9 +155,9 @@ struct ClaseHueco {
   std::shared_ptr<Hueco> (*crear)(ContextoImportacion&);
 };
 const ClaseHueco kClasesHueco[] = {
-    {"EstimatedWindow", [](ContextoImportacion& c) -> std::shared_ptr<Hueco> { return crearRegistrado<HuecoEstimado>(c); }},
-    {"EstimatedDoor", [](ContextoImportacion& c) -> std::shared_ptr<Hueco> { return crearRegistrado<PuertaEstimada>(c); }},
-    {nullptr, [](ContextoImportacion& c) -> std::shared_ptr<Hueco> { return crearRegistrado<HuecoConocido>(c); }},
+    {"EstimatedWindow", [](ContextoImportacion& c) -> std::shared_ptr<Hueco> { return c.registrar(HuecoEstimado::crear()); }},
+    {"EstimatedDoor", [](ContextoImportacion& c) -> std::shared_ptr<Hueco> { return c.registrar(PuertaEstimada::crear()); }},
+    {nullptr, [](ContextoImportacion& c) -> std::shared_ptr<Hueco> { return c.registrar(HuecoConocido::crear()); }},
 };
 
 // The device class by the blind's id, first match winning; the opening's one-to-one name of it.
@@ -167,12 +167,12 @@ struct ClaseDispositivo {
   std::shared_ptr<Model> (*crear)(ContextoImportacion&);
 };
 const ClaseDispositivo kClasesDispositivo[] = {
-    {"Overhang", "voladizo", [](ContextoImportacion& c) -> std::shared_ptr<Model> { return crearRegistrado<Voladizo>(c); }},
+    {"Overhang", "voladizo", [](ContextoImportacion& c) -> std::shared_ptr<Model> { return c.registrar(Voladizo::crear()); }},
     {"HorizontalBlinds", "lamasHorizontales",
-     [](ContextoImportacion& c) -> std::shared_ptr<Model> { return crearRegistrado<LamasHorizontales>(c); }},
+     [](ContextoImportacion& c) -> std::shared_ptr<Model> { return c.registrar(LamasHorizontales::crear()); }},
     {"VerticalBlinds", "lamasVerticales",
-     [](ContextoImportacion& c) -> std::shared_ptr<Model> { return crearRegistrado<LamasVerticales>(c); }},
-    {"Awning", "toldo", [](ContextoImportacion& c) -> std::shared_ptr<Model> { return crearRegistrado<Toldo>(c); }},
+     [](ContextoImportacion& c) -> std::shared_ptr<Model> { return c.registrar(LamasVerticales::crear()); }},
+    {"Awning", "toldo", [](ContextoImportacion& c) -> std::shared_ptr<Model> { return c.registrar(Toldo::crear()); }},
 };
 
 void importarDispositivos(ContextoImportacion& c, const Elemento& tipo, const std::shared_ptr<Hueco>& hueco) {

@@ -130,7 +130,7 @@ void importarPuentesTermicos(ContextoImportacion& c) {
       }
       const auto elemento = elementoDeSurface(c, surfaces, e, *idSurface);
       if (!elemento) return;
-      const auto puente = crearRegistrado<PuenteTermico>(c);
+      const auto puente = c.registrar(PuenteTermico::crear());
       puente->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
       puente->cerramiento = elemento;
       importar(importadoresSombrasPuentes(), *puente, c, e);

@@ -34,12 +34,4 @@ std::shared_ptr<Zona> zonaDeNombre(const Proyecto& proyecto, const std::string& 
 // name; no such zone leaves the zone as it was.
 void leerZona(Instalacion& instalacion, const ContextoImportacion& c, const Elemento& elemento);
 
-// A new object made by its class's own constructor, recorded in the import's transaction.
-template <class T>
-std::shared_ptr<T> crearRegistrado(ContextoImportacion& c) {
-  auto objeto = T::crear();
-  c.transaccion.registrarNuevo(objeto);
-  return objeto;
-}
-
 }  // namespace interfazTesk::importacion
