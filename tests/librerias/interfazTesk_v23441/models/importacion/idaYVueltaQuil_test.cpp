@@ -13,6 +13,12 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
+#include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
@@ -25,6 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using comun::Valor;
+using importacion::declara;
+using Campos = std::vector<std::pair<std::string, Valor>>;
 
 class IdaYVueltaQuil : public ::testing::Test {
 protected:
@@ -137,6 +145,119 @@ TEST_F(IdaYVueltaQuil, Muestras) {
     EXPECT_EQ(comparar(*p, *q), std::vector<std::string>{});
     EXPECT_EQ(avisos, std::vector<importacion::AvisoImportacion>{});
   }
+}
+
+using Fabrica = std::shared_ptr<Cerramiento> (*)();
+template <class T>
+std::shared_ptr<Cerramiento> fabrica() {
+  return T::crear();
+}
+
+// One element of each class that writes a surface, made by its own constructor.
+const std::vector<std::pair<std::string, Fabrica>>& clasesConSuperficie() {
+  static const std::vector<std::pair<std::string, Fabrica>> t = {
+      {"FachadaExteriorConocida", fabrica<FachadaExteriorConocida>},
+      {"FachadaExteriorEstimada", fabrica<FachadaExteriorEstimada>},
+      {"FachadaExteriorDefecto", fabrica<FachadaExteriorDefecto>},
+      {"FachadaTerrenoConocida", fabrica<FachadaTerrenoConocida>},
+      {"FachadaTerrenoEstimada", fabrica<FachadaTerrenoEstimada>},
+      {"FachadaTerrenoDefecto", fabrica<FachadaTerrenoDefecto>},
+      {"CubiertaExteriorConocida", fabrica<CubiertaExteriorConocida>},
+      {"CubiertaExteriorEstimada", fabrica<CubiertaExteriorEstimada>},
+      {"CubiertaExteriorDefecto", fabrica<CubiertaExteriorDefecto>},
+      {"CubiertaTerrenoConocida", fabrica<CubiertaTerrenoConocida>},
+      {"CubiertaTerrenoEstimada", fabrica<CubiertaTerrenoEstimada>},
+      {"CubiertaTerrenoDefecto", fabrica<CubiertaTerrenoDefecto>},
+      {"SueloExteriorConocida", fabrica<SueloExteriorConocida>},
+      {"SueloExteriorEstimada", fabrica<SueloExteriorEstimada>},
+      {"SueloExteriorDefecto", fabrica<SueloExteriorDefecto>},
+      {"SueloTerrenoConocido", fabrica<SueloTerrenoConocido>},
+      {"SueloTerrenoEstimado", fabrica<SueloTerrenoEstimado>},
+      {"SueloTerrenoDefecto", fabrica<SueloTerrenoDefecto>},
+      {"ParticionInteriorVerticalConocida", fabrica<ParticionInteriorVerticalConocida>},
+      {"ParticionInteriorVerticalEstimada", fabrica<ParticionInteriorVerticalEstimada>},
+      {"ParticionInteriorVerticalDefecto", fabrica<ParticionInteriorVerticalDefecto>},
+      {"ParticionHorizontalSuperiorConocida", fabrica<ParticionHorizontalSuperiorConocida>},
+      {"ParticionHorizontalSuperiorEstimada", fabrica<ParticionHorizontalSuperiorEstimada>},
+      {"ParticionHorizontalSuperiorDefecto", fabrica<ParticionHorizontalSuperiorDefecto>},
+      {"ParticionHorizontalInferiorConocida", fabrica<ParticionHorizontalInferiorConocida>},
+      {"ParticionHorizontalInferiorEstimada", fabrica<ParticionHorizontalInferiorEstimada>},
+      {"ParticionHorizontalInferiorDefecto", fabrica<ParticionHorizontalInferiorDefecto>},
+  };
+  return t;
+}
+
+// What each class needs beyond its sides to compute its U.
+Campos datosPropios(const std::string& clase) {
+  static const std::map<std::string, Campos> t = {
+      {"FachadaExteriorEstimada", {{"tipoFachada", Valor("Doble hoja con cámara")}, {"tipoCamaraAire", Valor("No ventilada")},
+                                   {"composicionMuro", Valor("Muro de piedra")}}},
+      {"CubiertaExteriorEstimada", {{"tipoCubierta", Valor("Cubierta plana")}, {"tipoForjado", Valor("Losa")},
+                                    {"tipoCamaraAire", Valor("Ventilada")}}},
+      {"CubiertaExteriorDefecto", {{"tipoCubierta", Valor("Cubierta inclinada")}}},
+      {"SueloExteriorEstimada", {{"tipoForjado", Valor("Losa")}, {"piezasDeEntrevigado", Valor("Cerámicas")}}},
+      {"FachadaTerrenoEstimada", {{"profundidad", Valor(3.0)}}},
+      {"CubiertaTerrenoEstimada", {{"espesorCapaProteccionTierra", Valor(0.3)}}},
+      // Buried; the one on grade is added apart.
+      {"SueloTerrenoEstimado", {{"perimetro", Valor(20.0)}, {"profundidad", Valor(1.0)},
+                                {"tipoInstalacionAislamiento", Valor("Continuo")}, {"modoDefinirResistencia", Valor("No conocida")}}},
+      {"SueloTerrenoDefecto", {{"profundidad", Valor(0.6)}}},
+      {"ParticionInteriorVerticalEstimada", {{"gradoVentilacion", Valor("Ventilado")}, {"superficieCerramiento", Valor(20.0)},
+                                             {"modoDefinicionUparticion", Valor("Por defecto")}}},
+      {"ParticionHorizontalSuperiorEstimada", {{"gradoVentilacion", Valor("Ventilado")}, {"superficieCerramiento", Valor(20.0)},
+                                               {"modoDefinicionUparticion", Valor("Por defecto")}}},
+      // A garage floor.
+      {"ParticionHorizontalInferiorEstimada", {{"tipoEspacioNoHabitable", Valor("Garaje/espacio enterrado")},
+                                               {"superficieCerramiento", Valor(20.0)}, {"perimetro", Valor(18.0)},
+                                               {"volumenEspacioNoHabitable", Valor(50.0)},
+                                               {"modoDefinicionUparticion", Valor("Por defecto")}}},
+  };
+  const auto it = t.find(clase);
+  return it == t.end() ? Campos{} : it->second;
+}
+
+TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
+  auto p = Proyecto::crear();
+  p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
+  const auto zonas = p->inversos<Zona>("zonas");
+  for (const auto& [clase, crear] : clasesConSuperficie()) {
+    const auto c = crear();
+    c->proyecto = p;
+    c->nombre = Valor(clase);
+    c->longitud = Valor(2.5);
+    c->altura = Valor(3.0);
+    c->superficie = Valor(7.5);
+    if (!zonas.empty()) c->zona = zonas.front();
+    if (declara(*c, "uConocida")) c->asignar("uConocida", Valor(0.5));
+    if (declara(*c, "masaM2Conocida")) c->asignar("masaM2Conocida", Valor(200.0));
+    if (clase.starts_with("FachadaExterior")) c->asignar("orientacion", Valor("SO"));
+    for (const auto& [campo, valor] : datosPropios(clase)) c->asignar(campo, valor);
+    c->U();  // as a rating would, storing the default masses
+  }
+  const auto solera = SueloTerrenoEstimado::crear();
+  solera->proyecto = p;
+  for (const auto& [campo, valor] : Campos{{"nombre", Valor("Solera sobre el terreno")}, {"longitud", Valor(5.0)},
+                                           {"altura", Valor(4.0)}, {"superficie", Valor(20.0)}, {"perimetro", Valor(18.0)},
+                                           {"profundidad", Valor(0.0)}, {"tipoInstalacionAislamiento", Valor("Continuo")},
+                                           {"modoDefinirResistencia", Valor("No conocida")}})
+    solera->asignar(campo, valor);
+  solera->U();
+
+  const auto q = idaYVuelta(*p);
+  // Beyond the samples' table: what the writers of these classes leave out.
+  const std::vector<std::string> sinEscribir{
+      "CubiertaExteriorDefecto.tipoCubierta: u'Cubierta inclinada' → u'Cubierta plana'",
+      "CubiertaTerrenoConocida.masaM2Conocida: 200.0 → None",
+      "SueloExteriorConocida.masaM2Conocida: 200.0 → 333.0",
+      "SueloTerrenoConocido.masaM2Conocida: 200.0 → 750.0",
+      "ParticionInteriorVerticalConocida.masaM2Conocida: 60.0 → None",
+      "ParticionInteriorVerticalEstimada.modoDefinicionUparticion: u'Por defecto' → None",
+      "ParticionHorizontalSuperiorConocida.masaM2Conocida: 220.0 → None",
+      "ParticionHorizontalSuperiorEstimada.modoDefinicionUparticion: u'Por defecto' → None",
+      "ParticionHorizontalInferiorConocida.masaM2Conocida: 50.0 → None",
+  };
+  EXPECT_EQ(comparar(*p, *q), sinEscribir);
+  EXPECT_EQ(avisos, std::vector<importacion::AvisoImportacion>{});
 }
 
 }  // namespace
