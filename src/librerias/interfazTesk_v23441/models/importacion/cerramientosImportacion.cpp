@@ -15,7 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/familiasSuperficie.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/capasImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/numerosImportacion.h"
@@ -215,22 +215,27 @@ struct Fila {
   Forma forma;
 };
 
-// Each row whose child passes the presence test, on a class that declares its field.
+// Each row whose child passes the presence test, on a class that declares its field. A child that
+// passes but that no field of the class takes is a notice.
 void leeFilas(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, std::span<const Fila> filas) {
+  std::set<std::string_view> leidos, sinCampo;
   for (const Fila& f : filas) {
     const Elemento e = c.lectura.hijo(quil, f.hijo);
     const auto texto = textoPresente(e);
     if (!texto) continue;
     if (!declara(m, f.campo)) {
-      c.avisa(quil, std::string("la clase ") + m.nombreClase() + " no guarda " + f.hijo);
+      sinCampo.insert(f.hijo);
       continue;
     }
+    leidos.insert(f.hijo);
     switch (f.forma) {
       case Forma::Texto: m.asignar(f.campo, Valor(*texto)); break;
       case Forma::Numero: m.asignar(f.campo, c.lectura.numero(e, f.hijo)); break;
       case Forma::Verdad: m.asignar(f.campo, Valor(*texto == "True")); break;
     }
   }
+  for (const std::string_view hijo : sinCampo)
+    if (!leidos.contains(hijo)) c.avisa(quil, "la clase " + m.nombreClase() + " no guarda " + std::string(hijo));
 }
 
 // The insulated side of a partition.
@@ -415,17 +420,38 @@ const TablaImportadores& importadoresCerramientos() {
   return t;
 }
 
+// The families of the class table, in the order they are tried: the class of each definition mode.
+// A family's Surface (Tilt, surfaceType, exposedToSun) is its writers' profile.
+struct Familia {
+  std::string_view estimada, conocida, defecto;
+  bool estimadoCuenta;  // "Estimado" in the construction's id also names the estimated class
+};
+constexpr Familia kFamilias[] = {
+    {"FachadaExteriorEstimada", "FachadaExteriorConocida", "FachadaExteriorDefecto", false},
+    {"CubiertaExteriorEstimada", "CubiertaExteriorConocida", "CubiertaExteriorDefecto", false},
+    {"CubiertaTerrenoEstimada", "CubiertaTerrenoConocida", "CubiertaTerrenoDefecto", false},
+    {"FachadaTerrenoEstimada", "FachadaTerrenoConocida", "FachadaTerrenoDefecto", false},
+    {"SueloExteriorEstimada", "SueloExteriorConocida", "SueloExteriorDefecto", false},
+    {"SueloTerrenoEstimado", "SueloTerrenoConocido", "SueloTerrenoDefecto", true},
+    {"ParticionInteriorVerticalEstimada", "ParticionInteriorVerticalConocida", "ParticionInteriorVerticalDefecto", true},
+    {"ParticionHorizontalSuperiorEstimada", "ParticionHorizontalSuperiorConocida", "ParticionHorizontalSuperiorDefecto",
+     true},
+    {"ParticionHorizontalInferiorEstimada", "ParticionHorizontalInferiorConocida", "ParticionHorizontalInferiorDefecto",
+     true},
+};
+
 // The class of a surface: its family by Tilt, surfaceType and exposedToSun, its mode by the
-// construction's id; none when it fits no family.
+// construction's id ("Conocido" counts as "Conocida"); none when it fits no family.
 std::optional<std::string_view> claseDeSuperficie(const Lectura& l, const Elemento& superficie, const std::string& id) {
   const Elemento tilt = l.hijoObligatorio(l.hijoObligatorio(superficie, "g:RectangularGeometry"), "g:Tilt");
   const auto textoTilt = tilt.texto();
   const auto tipo = superficie.atributo("surfaceType");
   const auto expuesto = superficie.atributo("exposedToSun");
   const bool presente = expuesto && !expuesto->empty();
-  for (const gbxml::FamiliaSuperficie& f : gbxml::kFamiliasSuperficie) {
-    if (textoTilt != f.tilt || tipo != f.surfaceType) continue;
-    if (f.expuestoAlSol ? expuesto != "true" : presente) continue;
+  for (const Familia& f : kFamilias) {
+    const gbxml::PerfilSuperficie& perfil = *gbxml::perfilSuperficie(f.defecto);
+    if (textoTilt != perfil.tilt || tipo != perfil.surfaceType) continue;
+    if (perfil.exposedToSun ? expuesto != "true" : presente) continue;
     if (contiene(id, "Estimada") || (f.estimadoCuenta && contiene(id, "Estimado"))) return f.estimada;
     if (contiene(id, "Conocida") || contiene(id, "Conocido")) return f.conocida;
     return f.defecto;
