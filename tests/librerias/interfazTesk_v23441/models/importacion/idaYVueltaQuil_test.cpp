@@ -143,6 +143,11 @@ TEST_F(IdaYVueltaQuil, Muestras) {
     p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
     const auto q = idaYVuelta(*p);
     EXPECT_EQ(comparar(*p, *q), std::vector<std::string>{});
+    // Fans and pumps by steps or by curve have no class on import: the office's one of each.
+    const auto sinClase = std::erase_if(avisos, [](const importacion::AvisoImportacion& a) {
+      return (a.elemento == "VentilationFan" || a.elemento == "Pump") && a.motivo.starts_with("modo de definición que no se importa");
+    });
+    EXPECT_EQ(sinClase, std::string(archivo) == "oficina_B4.tesk" ? 2u : 0u);
     EXPECT_EQ(avisos, std::vector<importacion::AvisoImportacion>{});
   }
 }
