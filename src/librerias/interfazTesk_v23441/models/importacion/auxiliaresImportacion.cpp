@@ -23,10 +23,6 @@ constexpr const char* kIluminacionConocida = "Conocido(ensayado/justificado)";
 constexpr const char* kEquipoConocido = "Conocido (Ensayado/justificado)";
 constexpr const char* kEstimado = "Estimado";
 
-void numeroSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
-  if (auto v = c.lectura.numeroPresente(padre, nombre)) campo = *v;
-}
-
 void textoSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
   if (auto t = c.lectura.textoPresente(padre, nombre)) campo = Valor(*t);
 }
@@ -96,12 +92,12 @@ void importarAuxiliar(Model& objeto, ContextoImportacion& c, const Elemento& e, 
   // An estimated unit computes its consumption.
   if (!(equipo.modoDefinicion == Valor(kEstimado)))
     porNombre(equipo, "consumo", [&](Valor& v) { numeroSiPresente(v, c, e, "d:Consumption"); });
-  for (const auto& [campo, nombre] : {std::pair{"potencia", "d:Power"}, std::pair{"numeroHorasHayDemanda", "d:NumberOfHoursWithDemand"}})
-    porNombre(equipo, campo, [&](Valor& v) { numeroSiPresente(v, c, e, nombre); });
+  const auto numero = [&](const char* nombre) { return [&, nombre](Valor& v) { numeroSiPresente(v, c, e, nombre); }; };
+  porNombre(equipo, "potencia", numero("d:Power"));
+  porNombre(equipo, "numeroHorasHayDemanda", numero("d:NumberOfHoursWithDemand"));
   porNombre(equipo, "funcionaCuandoNoHayDemanda", [&](Valor& v) { banderaSiPresente(v, c, e, "d:WorksWhenNoDemand"); });
-  for (const auto& [campo, nombre] :
-       {std::pair{"numeroHorasTemporada", "d:NumberOfHoursDemand"}, std::pair{"fraccionPotenciaNoHayDemanda", "d:FractionPowerNoDemand"}})
-    porNombre(equipo, campo, [&](Valor& v) { numeroSiPresente(v, c, e, nombre); });
+  porNombre(equipo, "numeroHorasTemporada", numero("d:NumberOfHoursDemand"));
+  porNombre(equipo, "fraccionPotenciaNoHayDemanda", numero("d:FractionPowerNoDemand"));
 }
 
 const TablaImportadores& importadoresAuxiliares() {

@@ -91,10 +91,6 @@ void servicios(EquipoGeneracion& g, const Elemento& gemelo, bool conRefrigeracio
   }
 }
 
-void numeroSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
-  if (auto v = c.lectura.numeroPresente(padre, nombre)) campo = *v;
-}
-
 // A child "exists and has text", with no line-feed rule.
 bool tieneTexto(const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
   const Elemento e = c.lectura.hijo(padre, nombre);

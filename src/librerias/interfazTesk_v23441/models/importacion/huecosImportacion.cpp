@@ -22,11 +22,6 @@ namespace {
 
 // --- The opening --------------------------------------------------------------------------------
 
-// A dimension of the geometry: its number when the element passes the presence test.
-void dimension(Valor& campo, const ContextoImportacion& c, const Elemento& geometria, const char* nombre) {
-  if (auto v = c.lectura.numeroPresente(geometria, nombre)) campo = *v;
-}
-
 // The wall: the element made from the construction of the last surface holding this opening.
 void leerCerramiento(Hueco& hueco, const ContextoImportacion& c, const std::string& id) {
   const Lectura& l = c.lectura;
@@ -45,8 +40,8 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
   // A dimension the writer leaves out (a zero or absent one) is no value.
   const Elemento geometria = l.hijo(opening, "g:RectangularGeometry");
   if (geometria && !geometria.hijos().empty()) {
-    dimension(hueco.longitud, c, geometria, "g:Width");
-    dimension(hueco.altura, c, geometria, "g:Height");
+    numeroSiPresente(hueco.longitud, c, geometria, "g:Width");
+    numeroSiPresente(hueco.altura, c, geometria, "g:Height");
   }
   if (const auto profundidad = l.numeroPresente(opening, "g:Setback")) {
     auto retranqueo = c.registrar(Retranqueo::crear());

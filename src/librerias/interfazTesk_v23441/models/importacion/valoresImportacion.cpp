@@ -14,6 +14,10 @@ Elemento primeroConId(const ContextoImportacion& c, const Elemento& raiz, std::s
 
 comun::Valor nombreDe(const Elemento& e) { return comun::Valor(e.texto().value_or("")); }
 
+void numeroSiPresente(comun::Valor& campo, const ContextoImportacion& c, const Elemento& padre, std::string_view nombre) {
+  if (auto v = c.lectura.numeroPresente(padre, nombre)) campo = *v;
+}
+
 comun::Valor valorDeTabla(const comun::Diccionario& tabla, const std::string& texto, const ContextoImportacion& c,
                           const Elemento& e, std::string_view parte) {
   if (const comun::Valor* v = tabla.buscar(comun::Valor(texto))) return *v;

@@ -22,6 +22,9 @@ Elemento primeroConId(const ContextoImportacion& c, const Elemento& raiz, std::s
 
 // A name read without the presence test: the element's text, "" when it has none.
 comun::Valor nombreDe(const Elemento& e);
+// The presence-tested number of `padre`'s child `nombre` into `campo`; a child that fails the test
+// leaves it as it was.
+void numeroSiPresente(comun::Valor& campo, const ContextoImportacion& c, const Elemento& padre, std::string_view nombre);
 // A flag text: true only for exactly "True".
 inline bool esVerdadero(std::string_view texto) { return texto == "True"; }
 // The value `tabla` holds for `texto`; a text that is no key fails at `e`, naming `parte`.
