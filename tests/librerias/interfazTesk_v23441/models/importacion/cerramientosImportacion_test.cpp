@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -80,6 +82,7 @@ TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
       {"90", "UndergroundWall", "", "FachadaTerrenoDefecto_3", "FachadaTerrenoDefecto"},
       {"0", "SlabOnGrade", "", "SueloTerrenoEstimado_3", "SueloTerrenoEstimado"},
       {"0", "SlabOnGrade", "", "SueloTerrenoDefecto_3", "SueloTerrenoDefecto"},
+      {"0", "SlabOnGrade", "", "SueloTerrenoConocido_3", "SueloTerrenoConocido"},  // "Conocido" counts
       {"90", "InteriorWall", "", "ParticionInteriorVerticalEstimada_3", "ParticionInteriorVerticalEstimada"},
       {"90", "InteriorFloor", "", "ParticionHorizontalInferiorEstimada_3", "ParticionHorizontalInferiorEstimada"},
       {"90.0", "ExteriorWall", sol, "FachadaExteriorEstimada_3", ""},
@@ -147,6 +150,70 @@ TEST_F(ImportacionCerramientos, AreaRedondeadaDeUnaParticionConocida) {
   EXPECT_EQ(c->nombreClase(), "ParticionInteriorVerticalConocida");
   EXPECT_EQ(c->superficie, Valor(1.37));
   EXPECT_EQ(c->valor("uConocida"), Valor(0.45));
+}
+
+// Where the documents' own readings were mended: no invented values, no failure on data a known
+// partition cannot hold, what a garage floor's U says.
+TEST_F(ImportacionCerramientos, LecturasSinValoresInventados) {
+  struct Caso {
+    const char* nombre;
+    Superficie superficie;
+    std::string construccion, quil;
+    std::function<void(const Cerramiento&)> comprobar;
+    std::vector<std::string> avisos;
+  };
+  Superficie cubierta;
+  cubierta.tilt = "0";
+  cubierta.tipo = "Roof";
+  cubierta.id = "CubiertaExteriorDefecto_3";
+  cubierta.ancho = "";
+  Superficie particion;
+  particion.tipo = "InteriorWall";
+  particion.expuesto = "";
+  particion.id = "ParticionInteriorVerticalConocida_4";
+  particion.ancho = "";
+  Superficie garaje;
+  garaje.tipo = "InteriorFloor";
+  garaje.expuesto = "";
+  garaje.id = "ParticionHorizontalInferiorEstimada_5";
+  const std::vector<Caso> casos = {
+      {"un lado de menos", cubierta, "", "",
+       [](const Cerramiento& c) {
+         EXPECT_TRUE(c.longitud.esNada());
+         EXPECT_EQ(c.superficie, Valor(0.0));  // not 1.0
+       },
+       {"sin longitud o altura: superficie 0.0"}},
+      {"partición sin datos", particion, "", "<Construction id='ParticionInteriorVerticalConocida_4'>"
+       "<PartitionConstruction>Tabique</PartitionConstruction></Construction>",
+       [](const Cerramiento& c) {
+         EXPECT_TRUE(c.superficie.esNada());  // no 0.01 placeholders
+         EXPECT_TRUE(c.valor("uConocida").esNada());
+       },
+       {"una partición conocida no tiene sistema constructivo de partición: se omite", "partición sin superficie",
+        "partición sin transmitancia conocida"}},
+      {"suelo de garaje", garaje, "<U-value>1.2</U-value>", "<Construction id='ParticionHorizontalInferiorEstimada_5'>"
+       "<NonHabitableSpaceType>Garaje/espacio enterrado</NonHabitableSpaceType><PartitionU-value>0.9</PartitionU-value>"
+       "<NonHabitableSpaceVolume>None</NonHabitableSpaceVolume></Construction>",
+       [](const Cerramiento& c) {
+         EXPECT_EQ(c.valor("UParticionConocida"), Valor(0.9));
+         EXPECT_EQ(c.valor("UparticionConocidaDefinidaPorTransmitanciaTermica"), Valor(true));
+         EXPECT_TRUE(c.valor("volumenEspacioNoHabitable").esNada());
+         EXPECT_EQ(c.superficie, Valor(9.0));
+       },
+       {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ParQuil par = parCon(caso.superficie, caso.construccion);
+    par.cambia("@QUIL@", caso.quil);
+    std::vector<std::string> motivos;
+    for (const auto& a : par.importar(*proyecto)) motivos.push_back(a.motivo);
+    EXPECT_EQ(motivos, caso.avisos);
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    ASSERT_EQ(hechos.size(), 1u);
+    caso.comprobar(*hechos[0]);
+    hechos[0]->delete_();
+  }
 }
 
 std::string capas(int n) {
