@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/capasImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
@@ -147,11 +148,15 @@ void leeOrientacion(Cerramiento& m, ContextoImportacion& c, const Elemento& geom
   m.asignar("orientacion", *orientacion);
 }
 
-// The zone of the Space the surface names; a surface without one (or naming none) keeps its zone.
+// The zone of the Space the surface names; a surface without one keeps its zone, and so does one
+// naming an unknown Space (a notice).
 void leeZona(Cerramiento& m, ContextoImportacion& c, const Elemento& superficie) {
   const auto ref = c.lectura.hijo(superficie, "g:AdjacentSpaceId").atributo("spaceIdRef");
   if (!ref) return;
-  if (auto zona = c.zonaDeSpace(*ref)) m.zona = zona;
+  if (auto zona = c.zonaDeSpace(*ref))
+    m.zona = zona;
+  else if (*ref != gbxml::ids::kNombreEdificioObjeto && *ref != gbxml::ids::kSpaceEdificioObjeto)
+    c.avisa(superficie, "no hay zona para el Space «" + *ref + "»");
 }
 
 Elemento construccionGbXML(ContextoImportacion& c, const Elemento& superficie) {
@@ -201,9 +206,14 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
     m.asignar("uConocida", l.numero(u, "g:U-value"));
 }
 
-// Mass of the Quil construction.
+// Mass of the Quil construction; a class without the field keeps nothing of it.
 void leeMasa(Cerramiento& m, ContextoImportacion& c, const Elemento& quil) {
-  if (auto masa = c.lectura.numeroPresente(quil, "d:Mass")) m.asignar("masaM2Conocida", *masa);
+  const auto masa = c.lectura.numeroPresente(quil, "d:Mass");
+  if (!masa) return;
+  if (declara(m, "masaM2Conocida"))
+    m.asignar("masaM2Conocida", *masa);
+  else
+    c.avisa(quil, "la clase " + m.nombreClase() + " no guarda d:Mass");
 }
 
 // --- The Quil construction's own children, as data ---
@@ -471,8 +481,10 @@ void importarCerramientos(ContextoImportacion& c) {
   for (const Elemento& s : l.descendientes(c.raizGbXML, "g:Surface"))
     if (auto ref = s.atributo("constructionIdRef")) superficies[*ref].push_back(s);
 
+  std::set<std::string, std::less<>> conConstruccion;
   for (const Elemento& construccion : l.descendientes(c.raizGbXML, "g:Construction")) {
     const std::string id = l.atributoObligatorio(construccion, "id");
+    conConstruccion.insert(id);
     const auto suyas = superficies.find(id);
     if (suyas == superficies.end()) {
       c.avisa(construccion, "ninguna superficie usa esta construcción");
@@ -480,6 +492,10 @@ void importarCerramientos(ContextoImportacion& c) {
     }
     bool hecho = false;
     for (const Elemento& superficie : suyas->second) {
+      if (hecho) {
+        c.avisa(superficie, "otra superficie de la misma construcción: se omite");
+        continue;
+      }
       const auto clase = claseDeSuperficie(l, superficie, id);
       if (!clase) {
         c.avisa(superficie, "superficie que no encaja en ninguna familia de cerramientos");
@@ -489,10 +505,12 @@ void importarCerramientos(ContextoImportacion& c) {
       importar(importadoresCerramientos(), *elemento, c, superficie, idsQuil.contains(id));
       c.registrarId(id, elemento);
       hecho = true;
-      break;
     }
     if (!hecho) c.avisa(construccion, "ninguna superficie de esta construcción encaja en una familia");
   }
+  for (const auto& [ref, suyas] : superficies)
+    if (!conConstruccion.contains(ref))
+      for (const Elemento& superficie : suyas) c.avisa(superficie, "no hay g:Construction «" + ref + "»");
 }
 
 }  // namespace interfazTesk::importacion

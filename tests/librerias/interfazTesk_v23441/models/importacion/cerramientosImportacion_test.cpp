@@ -108,6 +108,29 @@ TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
   }
 }
 
+TEST_F(ImportacionCerramientos, LoQueSeOmiteEsUnAviso) {
+  Superficie otraZona;
+  otraZona.espacio = "<AdjacentSpaceId spaceIdRef='Space_99'/>";
+  Superficie huerfana;
+  huerfana.id = "FachadaExteriorEstimada_8";
+  ParQuil par = parCon(Superficie());
+  par.cambia("</Campus>", Superficie().texto() + otraZona.texto() + huerfana.texto() + "</Campus>");
+  std::vector<std::pair<std::string, std::string>> avisos;
+  for (const auto& a : par.importar(*proyecto)) avisos.emplace_back(a.elemento, a.motivo);
+  EXPECT_EQ(avisos, (std::vector<std::pair<std::string, std::string>>{
+                        {"Surface", "otra superficie de la misma construcción: se omite"},
+                        {"Surface", "otra superficie de la misma construcción: se omite"},
+                        {"Surface", "no hay g:Construction «FachadaExteriorEstimada_8»"}}));
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 1u);
+
+  // A Space that names no zone leaves the element without one.
+  ParQuil sinZona = parCon(otraZona);
+  avisos.clear();
+  for (const auto& a : sinZona.importar(*proyecto)) avisos.emplace_back(a.elemento, a.motivo);
+  EXPECT_EQ(avisos, (std::vector<std::pair<std::string, std::string>>{{"Surface", "no hay zona para el Space «Space_99»"}}));
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
+}
+
 TEST_F(ImportacionCerramientos, PasosComunesDeLaSuperficie) {
   parCon(Superficie()).importar(*proyecto);
   const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
