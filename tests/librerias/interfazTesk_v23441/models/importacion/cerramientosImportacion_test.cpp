@@ -239,6 +239,79 @@ TEST_F(ImportacionCerramientos, LecturasSinValoresInventados) {
   }
 }
 
+Superficie superficieDe(std::string tilt, std::string tipo, bool alSol, std::string id) {
+  Superficie s;
+  s.tilt = std::move(tilt);
+  s.tipo = std::move(tipo);
+  s.expuesto = alSol ? " exposedToSun='true'" : "";
+  s.id = std::move(id);
+  return s;
+}
+
+// The children of each kind's Quil construction, with the tests each row makes.
+TEST_F(ImportacionCerramientos, FilasDeLaConstruccionQuil) {
+  struct Caso {
+    const char* nombre;
+    Superficie superficie;
+    std::string hijos;  // of the Quil construction; none when "-"
+    std::vector<std::pair<std::string, std::string>> esperado;  // field, repr; a failing case names the child
+  };
+  const std::string aislamiento =
+      "<InsulationIsPresent>True</InsulationIsPresent><InsulationType>\n</InsulationType>"
+      "<Thickness> 0.05 </Thickness><R-value/>";
+  const Superficie fachada = superficieDe("90", "ExteriorWall", true, "FachadaExteriorEstimada_3");
+  const Superficie solera = superficieDe("0", "SlabOnGrade", false, "SueloTerrenoEstimado_3");
+  const Superficie cubierta = superficieDe("0", "Roof", true, "CubiertaExteriorDefecto_3");
+  const std::vector<Caso> casos = {
+      {"fachada estimada", fachada,
+       "<ConstructionType>Una hoja</ConstructionType><WallComposition>\n</WallComposition><AirCavityType/>" + aislamiento,
+       {{"tipoFachada", "u'Una hoja'"}, {"composicionMuro", "u'\\n'"}, {"tipoCamaraAire", "None"},
+        {"tieneAislamiento", "True"}, {"tipoAislamiento", "None"}, {"espesorAislamiento", "0.05"},
+        {"resistenciaAislamiento", "None"}}},
+      {"fachada estimada sin tipo de aislamiento", fachada,
+       "<ConstructionType/><WallComposition/><AirCavityType/><InsulationIsPresent/><Thickness/><R-value/>",
+       {{"falla", "d:InsulationType"}}},
+      {"masa sin texto", superficieDe("90", "ExteriorWall", true, "FachadaExteriorConocida_3"), "<Mass/>",
+       {{"falla", "d:Mass"}}},
+      {"solera", solera,
+       "<SlabDepth/><Perimeter>18</Perimeter><InsulationIsPresent>True</InsulationIsPresent>"
+       "<InsulationLocation>\n</InsulationLocation><Thickness>0.04</Thickness>"
+       "<R-valueWithoutSurfaceResistances>1.5</R-valueWithoutSurfaceResistances>",
+       {{"profundidad", "0.0"}, {"perimetro", "18.0"}, {"tieneAislamiento", "True"},
+        {"tipoInstalacionAislamiento", "u'Continuo'"}, {"modoDefinirResistencia", "u'No conocida'"},
+        {"definidoPorEspesorAislamiento", "True"}, {"espesorAislamiento", "0.04"}, {"resistenciaForjado", "1.5"}}},
+      {"solera con profundidad de salto", solera, "<SlabDepth>\n</SlabDepth><InsulationIsPresent/><Thickness/>",
+       {{"falla", "d:SlabDepth"}}},
+      {"cubierta por defecto", cubierta, "<ConstructionType>\n</ConstructionType>", {{"tipoCubierta", "u'\\n'"}}},
+      {"cubierta por defecto sin Quil", cubierta, "-", {{"tipoCubierta", "u'Cubierta plana'"}}},
+      {"solera por defecto", superficieDe("0", "SlabOnGrade", false, "SueloTerrenoDefecto_3"),
+       "<SlabDepth>0.8</SlabDepth>", {{"profundidad", "0.8"}}},
+      {"techo hacia un espacio no habitable", superficieDe("90", "Ceiling", false, "ParticionHorizontalSuperiorDefecto_3"),
+       "<NonHabitableSpaceType>Espacio bajo cubierta inclinada</NonHabitableSpaceType>",
+       {{"tipoEspacioNoHabitable", "u'Espacio bajo cubierta inclinada'"}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ParQuil par = parCon(caso.superficie);
+    if (caso.hijos != "-") par.cambia("@QUIL@", "<Construction id='" + caso.superficie.id + "'>" + caso.hijos + "</Construction>");
+    if (caso.esperado.front().first == "falla") {
+      try {
+        par.importar(*proyecto);
+        ADD_FAILURE() << "se ha importado";
+      } catch (const ErrorImportacion& e) {
+        EXPECT_EQ(e.lugar().parte, caso.esperado.front().second) << e.what();
+      }
+      EXPECT_TRUE(proyecto->inversos("cerramientos").empty());
+      continue;
+    }
+    par.importar(*proyecto);
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    ASSERT_EQ(hechos.size(), 1u);
+    for (const auto& [campo, repr] : caso.esperado) EXPECT_EQ(hechos[0]->valor(campo).repr(), repr) << campo;
+    hechos[0]->delete_();
+  }
+}
+
 std::string capas(int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += "<LayerId layerIdRef='Ladrillo ñ'/>";
