@@ -65,6 +65,19 @@ TEST_F(ImportacionCerramientos, ZonasPorSuSpace) {
   EXPECT_EQ(c[0]->zona.get(), zonas[0]);
 }
 
+TEST_F(ImportacionCerramientos, SoloElSpaceTemporalNoDaZona) {
+  ParQuil par;
+  par.cambia("@SPACES@", "<Space id='A'><Name>Uno</Name><Area>1</Area></Space>"
+                         "<Space id='Edificio objeto'><Name>x</Name><Area>1</Area></Space>"
+                         "<Space id='edificio objeto'><Name>Dos</Name><Area>2</Area></Space>"
+                         "<Space id='Space_EdificioObjeto'><Name>x</Name><Area>1</Area></Space>"
+                         "<Space id='A'><Name/><Area> 3 </Area></Space>");
+  par.importar(*proyecto);
+  std::vector<std::string> zonas;
+  for (const auto& z : proyecto->inversos<Zona>("zonas")) zonas.push_back(z->nombre.repr() + " " + z->superficie.repr());
+  EXPECT_EQ(zonas, (std::vector<std::string>{"u'Uno' 1.0", "u'Dos' 2.0", "u'' 3.0"}));
+}
+
 TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
   struct Caso {
     std::string tilt, tipo, expuesto, id, clase;  // "" when nothing is made

@@ -95,7 +95,7 @@ void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et
   for (const auto& [tag, nombreCampo] : {std::pair{"BloowerDoorTestQ50", "blowerDoorTestQ50"},
                                         std::pair{"BloowerDoorTestN", "blowerDoorTestN"}}) {
     const Elemento e = et.SubElement(padre, tag);
-    ponerTextoDe(e, datos, nombreCampo, [&]() -> std::optional<std::string> {
+    ponerTextoDe(e, datos, nombreCampo, [&, nombreCampo = nombreCampo]() -> std::optional<std::string> {
       const Valor v = campo(datos, nombreCampo);
       return v.verdad() ? std::optional<std::string>(textoDe(v)) : std::nullopt;
     });
