@@ -331,9 +331,8 @@ std::string capas(int n) {
   return r;
 }
 
-TEST_F(ImportacionCerramientos, CapasYMateriales) {
-  Superficie s;
-  s.id = "FachadaExteriorConocida_5";
+// A pair whose construction has two layers of one material.
+ParQuil conDosCapas(const Superficie& s) {
   ParQuil par = parCon(s, capas(2));
   par.cambia("<DocumentHistory>",
              "<Layer id='Ladrillo ñ'><Name>Ladrillo ñ</Name><MaterialId materialIdRef='Material9'/></Layer>"
@@ -341,8 +340,25 @@ TEST_F(ImportacionCerramientos, CapasYMateriales) {
              "<Conductivity>0.5</Conductivity><Density>1200</Density><SpecificHeat></SpecificHeat></Material>"
              "<DocumentHistory>");
   par.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor/><Group>Fábricas</Group><Image/></Material>"
-                       "<Construction id='FachadaExteriorConocida_5'><Mass>180</Mass></Construction>");
-  par.importar(*proyecto);
+                       "<Construction id='" + s.id + "'><Mass>180</Mass></Construction>");
+  return par;
+}
+
+TEST_F(ImportacionCerramientos, CubiertaEnterradaPorCapasSinCalculo) {
+  // Its calculation would need an earth thickness the documents never carry.
+  const auto avisos = conDosCapas(superficieDe("0", "Roof", false, "CubiertaTerrenoConocida_7")).importar(*proyecto);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0].motivo, "cubierta enterrada por capas: sin espesor de tierra, no se calculan sus propiedades");
+  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  EXPECT_EQ(c->nombreClase(), "CubiertaTerrenoConocida");
+  EXPECT_EQ(c->definidoPorCapas, Valor(true));
+  EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));
+}
+
+TEST_F(ImportacionCerramientos, CapasYMateriales) {
+  Superficie s;
+  s.id = "FachadaExteriorConocida_5";
+  conDosCapas(s).importar(*proyecto);
   const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
   EXPECT_EQ(c->definidoPorCapas, Valor(true));
   EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));
