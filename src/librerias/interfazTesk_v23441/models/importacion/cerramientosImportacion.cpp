@@ -201,9 +201,13 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
     return;
   }
   m.definidoPorCapas = false;
-  if (!declara(m, "uConocida")) return;
-  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u))
-    m.asignar("uConocida", l.numero(u, "g:U-value"));
+  if (v.area == Area::Defecto) return;  // default elements take their U from the tables
+  // The U of an estimated element follows from its description: read, and kept only by a class that
+  // declares it.
+  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u)) {
+    const Valor valor = l.numero(u, "g:U-value");
+    if (declara(m, "uConocida")) m.asignar("uConocida", valor);
+  }
 }
 
 // --- The Quil construction's own children, as data ---
