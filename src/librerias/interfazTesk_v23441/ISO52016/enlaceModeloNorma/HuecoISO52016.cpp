@@ -229,6 +229,10 @@ HuecoISO52016::AreaSolar HuecoISO52016::areaCaptadoraSolarEfectiva() const {
   return a;
 }
 
+double HuecoISO52016::superficieAcristalada() const {
+  return flotante(superficie, "superficie") * (100.0 - flotante(porcMarco, "porcMarco")) / 100.0;
+}
+
 std::vector<double> HuecoISO52016::correccionHorariaTransmisionSolar(const TablaClima& tabla) const {
   std::vector<double> modificadores = modificadorGPorAnguloDeIndicidencia();
   const double g = Gvidrio();

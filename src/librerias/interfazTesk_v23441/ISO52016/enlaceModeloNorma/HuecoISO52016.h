@@ -68,6 +68,8 @@ public:
     comun::Valor superficie;
   };
   AreaSolar areaCaptadoraSolarEfectiva() const;
+  // The glazed part of the opening, superficie × (100 − porcMarco) / 100, m²: the frame lets no sun in.
+  double superficieAcristalada() const;
   // One multiplier per row of the table (up to the 9504 of the year's series).
   std::vector<double> correccionHorariaTransmisionSolar(const TablaClima& tablaClimaData) const;
 

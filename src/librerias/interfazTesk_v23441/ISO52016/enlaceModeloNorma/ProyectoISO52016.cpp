@@ -386,7 +386,7 @@ std::vector<f::HuecoCalculo> ProyectoISO52016::huecosCalculo() const {
   std::vector<f::HuecoCalculo> r;
   for (const auto& h : huecosIso) {
     const auto a = h->areaCaptadoraSolarEfectiva();
-    r.push_back({h->nombre.str(), a.U, h->superficie.numero(), a.orientacion.str(), a.aSol});
+    r.push_back({h->nombre.str(), a.U, h->superficie.numero(), a.orientacion.str(), a.aSol, h->factorVistaCielo()});
   }
   return r;
 }
@@ -395,7 +395,8 @@ std::vector<f::CerramientoCalculo> ProyectoISO52016::cerramientosCalculo() const
   std::vector<f::CerramientoCalculo> r;
   for (const auto& c : cerramientosIso) {
     const auto [areaSolar, clave, superficie, u] = c->areaCaptadoraSolarEfectiva();
-    r.push_back({c->nombre.str(), c->tipo.str(), c->enContactoCon.str(), u, superficie, areaSolar, clave});
+    r.push_back(
+        {c->nombre.str(), c->tipo.str(), c->enContactoCon.str(), u, superficie, areaSolar, clave, c->factorVistaCielo()});
   }
   return r;
 }

@@ -59,10 +59,12 @@ void HuecoAuxiliar::agregaHueco(const HuecoISO52016& h, const TablaClima& tabla)
         fila->tipo == h.tipo && fila->anguloOrientacion == acimut && fila->anguloInclinacion == inclinacion) {
       fila->nombre += "-" + h.nombre.str();
       fila->superficie += h.superficie.numero();
+      fila->superficieAcristalada += h.superficieAcristalada();
       return;
     }
   auto fila = std::make_shared<HuecoAuxiliar>();
   fila->superficie = h.superficie.numero();
+  fila->superficieAcristalada = h.superficieAcristalada();
   fila->nombre = h.nombre.str();
   fila->U = u;
   fila->Gvidrio = g;
@@ -80,6 +82,10 @@ void HuecoAuxiliar::agregaHueco(const HuecoISO52016& h, const TablaClima& tabla)
   fila->factorVistaCielo = h.factorVistaCielo();
   fila->correccionHorariaTransmisionSolar = h.correccionHorariaTransmisionSolar(tabla);
   huecos().push_back(std::move(fila));
+}
+
+double HuecoAuxiliar::transmitanciaSolarDelConjunto() const {
+  return superficie == 0.0 ? Gvidrio : Gvidrio * superficieAcristalada / superficie;
 }
 
 const std::vector<std::shared_ptr<HuecoAuxiliar>>& HuecoAuxiliar::all() { return huecos(); }

@@ -1,8 +1,8 @@
 #pragma once
 // Aggregated elements of the hourly model: opaque elements (CerramientoAuxiliar) and windows
 // (HuecoAuxiliar) that agree on their merge key become one row whose area is the sum of theirs and whose
-// name joins theirs with "-"; every other value is the first member's. One process-wide registry per
-// kind, in creation order.
+// name joins theirs with "-"; every other value is the first member's (a window row also adds up its
+// members' glazed areas). One process-wide registry per kind, in creation order.
 
 #include <memory>
 #include <string>
@@ -32,6 +32,7 @@ class HuecoAuxiliar {
 public:
   std::string nombre;
   double U = 0.0, Gvidrio = 0.0, superficie = 0.0;
+  double superficieAcristalada = 0.0;  // glazed part of superficie (frames left out), grows with it
   comun::Valor orientacion, tipo;
   double correctorFSInvierno = 1.0, correctorFSVerano = 1.0;
   comun::Valor umbralActivacionProteccionSolar;
@@ -43,6 +44,8 @@ public:
 
   // Merge key: U, Gvidrio, orientation, both correctors, blind threshold, kind, azimuth and tilt.
   static void agregaHueco(const HuecoISO52016& nuevoHueco, const TablaClima& tablaClimaData);
+  // Solar transmittance of the row over its whole area: Gvidrio × glazed area / area (Gvidrio for no area).
+  double transmitanciaSolarDelConjunto() const;
   static const std::vector<std::shared_ptr<HuecoAuxiliar>>& all();
   static void reset();
 };

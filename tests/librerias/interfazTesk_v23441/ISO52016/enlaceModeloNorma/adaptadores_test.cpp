@@ -459,11 +459,19 @@ TEST_F(Adaptador, AgregadosPorClave) {
     h->tipo = Valor("Hueco");
     h->umbralActivacionProteccionSolar = Valor();
   }
+  // Frames of 20 % and 40 %: the row lets sun in through 2.4 + 0.6 of its 4.0 m².
+  h1->superficie = Valor(3.0);
+  h1->porcMarco = Valor(20.0);
+  h2->superficie = Valor(1.0);
+  h2->porcMarco = Valor(40.0);
   HuecoAuxiliar::agregaHueco(*h1, tabla);
   HuecoAuxiliar::agregaHueco(*h2, tabla);
   ASSERT_EQ(HuecoAuxiliar::all().size(), 1u);
-  EXPECT_EQ(HuecoAuxiliar::all().front()->nombre, h1->nombre.str() + "-" + h2->nombre.str());
-  EXPECT_DOUBLE_EQ(HuecoAuxiliar::all().front()->superficie, h1->superficie.numero() + h2->superficie.numero());
+  const auto& ventanas = *HuecoAuxiliar::all().front();
+  EXPECT_EQ(ventanas.nombre, h1->nombre.str() + "-" + h2->nombre.str());
+  EXPECT_DOUBLE_EQ(ventanas.superficie, 4.0);
+  EXPECT_DOUBLE_EQ(ventanas.superficieAcristalada, 3.0);
+  EXPECT_DOUBLE_EQ(ventanas.transmitanciaSolarDelConjunto(), h1->Gvidrio() * 0.75);
   h2->correctorFSVerano = Valor(0.5);
   HuecoAuxiliar::agregaHueco(*h2, tabla);
   EXPECT_EQ(HuecoAuxiliar::all().size(), 2u);
