@@ -46,6 +46,14 @@ void CerramientoAuxiliar::agregaCerramiento(const CerramientoISO52016& c) {
   opacos().push_back(std::move(fila));
 }
 
+void CerramientoAuxiliar::muestra(std::ostream& salida) const {
+  for (const comun::Valor& v : {comun::Valor(nombre), comun::Valor(subTipo), comun::Valor(uSinResistenciasSuperficiales),
+                                comun::Valor(masaM2), comun::Valor(superficie), comun::Valor(orientacionISO52016Horario),
+                                comun::Valor(coeficienteConveccionInterior), comun::Valor(coeficienteConveccionExterior),
+                                comun::Valor(factorVistaCielo)})
+    salida << v.str() << "\n";
+}
+
 const std::vector<std::shared_ptr<CerramientoAuxiliar>>& CerramientoAuxiliar::all() { return opacos(); }
 void CerramientoAuxiliar::reset() { opacos().clear(); }
 
@@ -86,6 +94,16 @@ void HuecoAuxiliar::agregaHueco(const HuecoISO52016& h, const TablaClima& tabla)
 
 double HuecoAuxiliar::transmitanciaSolarDelConjunto() const {
   return superficie == 0.0 ? Gvidrio : Gvidrio * superficieAcristalada / superficie;
+}
+
+void HuecoAuxiliar::muestra(std::ostream& salida) const {
+  for (const comun::Valor& v :
+       {comun::Valor(superficie), comun::Valor(nombre), comun::Valor(U), comun::Valor(Gvidrio), orientacion,
+        comun::Valor(correctorFSInvierno), comun::Valor(correctorFSVerano), umbralActivacionProteccionSolar, tipo,
+        comun::Valor(anguloOrientacion), comun::Valor(anguloInclinacion), comun::Valor(uSinResistenciasSuperficiales),
+        comun::Valor(orientacionISO52016Horario), comun::Valor(coeficienteConveccionInterior),
+        comun::Valor(coeficienteConveccionExterior), comun::Valor(factorVistaCielo)})
+    salida << v.str() << "\n";
 }
 
 const std::vector<std::shared_ptr<HuecoAuxiliar>>& HuecoAuxiliar::all() { return huecos(); }

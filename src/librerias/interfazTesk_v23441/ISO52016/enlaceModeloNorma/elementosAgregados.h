@@ -4,6 +4,7 @@
 // name joins theirs with "-"; every other value is the first member's (a window row also adds up its
 // members' glazed areas). One process-wide registry per kind, in creation order.
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
   // Merge key: subtype, U without surface resistances, mass per m², orientation key (exact values).
   static void agregaCerramiento(const CerramientoISO52016& nuevoCerramiento);
+  // Diagnostic: the row's nine values, one a line, in the order of the members above them.
+  void muestra(std::ostream& salida = std::cout) const;
   static const std::vector<std::shared_ptr<CerramientoAuxiliar>>& all();
   static void reset();
 };
@@ -44,6 +47,10 @@ public:
 
   // Merge key: U, Gvidrio, orientation, both correctors, blind threshold, kind, azimuth and tilt.
   static void agregaHueco(const HuecoISO52016& nuevoHueco, const TablaClima& tablaClimaData);
+  // Diagnostic: sixteen values of the row, one a line: superficie, nombre, U, Gvidrio, orientacion,
+  // both correctors, the blind threshold, tipo, both angles, U without surface resistances, the
+  // climate-table key, both convective coefficients and the sky view factor (not the hourly multipliers).
+  void muestra(std::ostream& salida = std::cout) const;
   // Solar transmittance of the row over its whole area: Gvidrio × glazed area / area (Gvidrio for no area).
   double transmitanciaSolarDelConjunto() const;
   static const std::vector<std::shared_ptr<HuecoAuxiliar>>& all();
