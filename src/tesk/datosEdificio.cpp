@@ -177,9 +177,6 @@ Valor item(const Valor& lista, long i) {
 // The host objects of the envelope's opaque elements, openings and thermal bridges (datosEnvolvente
 // items 0, 1 and 2, already read by the engine).
 void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
-  d.listadoCerramientos = Valor::lista();
-  d.listadoHuecos = Valor::lista();
-  d.listadoPT = Valor::lista();
   for (const Valor& o : envolvente[0].elementos())
     d.listadoCerramientos.elementosLista().push_back(
         nuevoObjetoHost(modulos::kObjetosEnvolvente, "Cerramiento",
@@ -244,6 +241,9 @@ datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
 void datosEdificio::calificacion() {
   const auto dato = [&](long i) { return datosGenerales.esSecuencia() && i < static_cast<long>(datosGenerales.tamano()) ? datosGenerales[i] : Valor(); };
   datosIniciales = DatosIniciales{};
+  listadoCerramientos = Valor::lista();
+  listadoHuecos = Valor::lista();
+  listadoPT = Valor::lista();
   datosIniciales.tipoEdificio = dato(1);
   datosIniciales.altura = dato(7);
   datosIniciales.area = dato(6);
