@@ -72,7 +72,7 @@ struct LiberaXml {
 
 }  // namespace
 
-std::string Elemento::tag() const { return s(nodo_->name); }
+std::string Elemento::tag() const { return nodo_ ? s(nodo_->name) : ""; }
 
 std::optional<std::string> Elemento::prefijo() const {
   if (!nodo_->ns || !nodo_->ns->prefix) return std::nullopt;
@@ -80,12 +80,13 @@ std::optional<std::string> Elemento::prefijo() const {
 }
 
 std::optional<std::string> Elemento::espacioNombres() const {
-  if (!nodo_->ns) return std::nullopt;
+  if (!nodo_ || !nodo_->ns) return std::nullopt;
   return s(nodo_->ns->href);
 }
 
 std::optional<std::string> Elemento::texto() const {
   std::optional<std::string> texto;
+  if (!nodo_) return texto;
   for (xmlNodePtr h = nodo_->children; h && h->type != XML_ELEMENT_NODE; h = h->next)
     if (h->type == XML_TEXT_NODE || h->type == XML_CDATA_SECTION_NODE) texto = texto.value_or("") + s(h->content);
   return texto;
@@ -106,6 +107,7 @@ void Elemento::fijarTexto(std::string_view utf8) const {
 }
 
 std::optional<std::string> Elemento::atributo(std::string_view nombre) const {
+  if (!nodo_) return std::nullopt;
   for (xmlAttrPtr a = nodo_->properties; a; a = a->next) {
     std::string completo = s(a->name);
     if (a->ns && a->ns->prefix) completo = s(a->ns->prefix) + ":" + completo;
@@ -130,6 +132,7 @@ Atributos Elemento::atributos() const {
 
 std::vector<Elemento> Elemento::hijos() const {
   std::vector<Elemento> r;
+  if (!nodo_) return r;
   for (xmlNodePtr h = nodo_->children; h; h = h->next)
     if (h->type == XML_ELEMENT_NODE) r.push_back(Elemento(h));
   return r;

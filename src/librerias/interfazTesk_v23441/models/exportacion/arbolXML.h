@@ -3,6 +3,7 @@
 // appended in creation order under their parent, texts and attributes are kept exactly, an element
 // without text stays apart from one whose text is "".
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ struct EspacioNombres {
   std::string uri;
 };
 
-// A handle on an element of a Documento's tree; valid while the document lives.
+// A handle on an element of a Documento's tree; valid while the document lives. An empty handle reads
+// as an element without name, text, attributes or children.
 class Elemento {
 public:
   Elemento() = default;
@@ -39,12 +41,20 @@ public:
   std::optional<std::string> atributo(std::string_view nombre) const;
   Atributos atributos() const;  // as declared, namespace declarations left out
   std::vector<Elemento> hijos() const;  // child elements only
+  // The line where the element starts in a parsed document; 0 for one built in memory.
+  long linea() const;
 
 private:
   friend class Documento;
   friend class ET;
   explicit Elemento(_xmlNode* nodo) : nodo_(nodo) {}
   _xmlNode* nodo_ = nullptr;
+};
+
+// Bounds of a document read from outside.
+struct LimitesLectura {
+  std::size_t bytes = std::size_t{64} << 20;
+  int profundidad = 64;  // nesting of elements, the root at 1
 };
 
 // A whole document, owner of its tree.
@@ -62,6 +72,12 @@ public:
   // Parses a document held in memory; no network, no external entities or DTD; white space between
   // elements is dropped. Malformed text throws ErrorComplemento.
   static Documento leer(std::string_view texto);
+  // Parses a document that comes from outside, keeping every text as written (white space between
+  // elements included) and the line of each element. Refuses a DOCTYPE, a text longer than
+  // `limites.bytes` and elements nested deeper than `limites.profundidad`; fetches nothing, expands no
+  // entity beyond the predefined ones. Any refusal throws ErrorComplemento saying why and, when the
+  // parser knows it, on which line.
+  static Documento leerExterno(std::string_view texto, const LimitesLectura& limites = {});
 
   Elemento raiz() const;
   // UTF-8 with the XML declaration, indented between elements only.

@@ -131,6 +131,7 @@ const Clase& Proyecto::clase() {
         .campo("idReporte", &P::idReporte,
                CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
         .atributo("erroresExportacion", &P::erroresExportacion)
+        .atributo("rutaSource", &P::rutaSource)
         .validador("HE1", &P::validador_HE1)
         .validador("HE4", &P::validador_HE4)
         .validador("NBE", &P::validador_NBE)
@@ -149,6 +150,7 @@ std::shared_ptr<Proyecto> Proyecto::crear() {
   DatosAdministrativos::crear()->proyecto = p;
   DatosGenerales::crear()->proyecto = p;
   p->erroresExportacion = Valor::lista();
+  p->rutaSource = "";
   return p;
 }
 

@@ -17,12 +17,17 @@
 
 #include "comun/Diccionario.h"
 #include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/importacion/AvisoImportacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Model.h"
 
 namespace comun {
 class BarraProgreso;
+}
+
+namespace interfazTesk::xml {
+class Elemento;
 }
 
 namespace interfazTesk {
@@ -76,6 +81,9 @@ class Proyecto : public InstalacionesAuxiliar {
 
   // Plain attribute: the objects that failed their own check while exporting to the host.
   comun::Valor erroresExportacion;
+  // Plain attribute: the folder of the picture files a Quil document names, or "" (the import's caller
+  // sets it).
+  comun::Valor rutaSource;
   // The results record of the first hourly ISO 52016 calculation; kept for good (none on a new project).
   std::shared_ptr<tesk::DatosResultados> resultadoIso52016Horario;
   // The content key of the kept hourly record, when the calculation registered one.
@@ -84,6 +92,15 @@ class Proyecto : public InstalacionesAuxiliar {
   // A new project with its own bridge and its six records (prices, report, client, certifier,
   // administrative and general data), each linked to it.
   static std::shared_ptr<Proyecto> crear();
+
+  // Fills the project from a parsed gbXML document and its Quil twin: project fields, records, zones,
+  // opaque elements, ... `ns` must bind exactly "d" (Quil) and "g" (gbXML), and the roots must be
+  // "gbXML" and "Quilxml" in those namespaces. All or nothing: on any failure the objects made are
+  // deleted, last first, the fields of the project and its records are put back and the error
+  // (ErrorImportacion for a fault of the documents) is thrown on. Returns the elements passed over.
+  std::vector<importacion::AvisoImportacion> importarDesdeQuilATesk(const xml::Elemento& raizGbXML,
+                                                                    const xml::Elemento& raizXML,
+                                                                    const importacion::EspaciosNombres& ns);
 
   // The host's results record of the rated building (tesk.datosEdificio.datosResultados); throws
   // when the project has not been rated.

@@ -143,6 +143,7 @@ TEST(Proyecto, ValoresDeUnProyectoNuevo) {
       {"tasaRenovacionEstimadaMedida", Valor()},
       // Set by the constructor.
       {"erroresExportacion", Valor::lista()},
+      {"rutaSource", Valor("")},
   };
   for (const auto& c : casos) EXPECT_EQ(p->valor(c.campo).repr(), c.valor.repr()) << c.campo;
   EXPECT_EQ(p->resultadoIso52016Horario, nullptr);

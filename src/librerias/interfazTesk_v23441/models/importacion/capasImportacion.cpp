@@ -1,0 +1,66 @@
+#include "librerias/interfazTesk_v23441/models/importacion/capasImportacion.h"
+
+#include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk::importacion {
+
+using comun::Valor;
+
+namespace {
+
+constexpr std::size_t kRanuras = 14;
+
+// The first element of that name below `raiz` whose "id" is `id` (compared as whole texts).
+Elemento conId(const Lectura& l, const Elemento& raiz, std::string_view nombre, const std::string& id,
+               const Elemento& referente, std::string_view parte) {
+  for (const Elemento& e : l.descendientes(raiz, nombre))
+    if (e.atributo("id") == id) return e;
+  throw l.error(referente, "no hay " + std::string(nombre) + " con ese id", parte, id);
+}
+
+void importarMaterial(Material& m, ContextoImportacion& c, const Elemento& layerId) {
+  const Lectura& l = c.lectura;
+  const Elemento layer = conId(l, c.raizGbXML, "g:Layer", l.atributoObligatorio(layerId, "layerIdRef"), layerId,
+                               "@layerIdRef");
+  const std::string materialId = l.atributoObligatorio(l.hijoObligatorio(layer, "g:MaterialId"), "materialIdRef");
+  if (auto nombre = textoPresente(l.hijoObligatorio(layer, "g:Name"))) m.nombre = *nombre;
+  const Elemento gb = conId(l, c.raizGbXML, "g:Material", materialId, layer, "g:MaterialId");
+  const Elemento quil = conId(l, c.raizXML, "d:Material", materialId, layer, "g:MaterialId");
+  // An empty factor is no value: the writer leaves it empty for none and for zero.
+  if (const Elemento f = l.hijoObligatorio(quil, "d:DifussionResistanceFactor"); pasaPresencia(f))
+    m.factorDifusionVaporAgua = l.numero(f, "d:DifussionResistanceFactor");
+  if (auto grupo = textoPresente(l.hijoObligatorio(quil, "d:Group"))) {
+    const auto g = c.registrar(GrupoMaterial::crear());
+    g->nombre = *grupo;
+    m.grupo = g;
+  }
+  m.imagen = textoPresente(l.hijoObligatorio(quil, "d:Image")).value_or(" ");
+  for (const auto& [campo, hijo] : {std::pair{&Material::espesor, "g:Thickness"},
+                                    std::pair{&Material::conductividad, "g:Conductivity"},
+                                    std::pair{&Material::densidad, "g:Density"},
+                                    std::pair{&Material::calorEspecifico, "g:SpecificHeat"}})
+    if (const Elemento e = l.hijoObligatorio(gb, hijo); pasaPresencia(e)) m.*campo = l.numero(e, hijo);
+}
+
+}  // namespace
+
+std::shared_ptr<SistemaConstructivo> importarCapas(ContextoImportacion& c, const Elemento& construccion) {
+  const Lectura& l = c.lectura;
+  const auto capas = l.hijos(construccion, "g:LayerId");
+  if (capas.size() > kRanuras)
+    throw l.error(capas[kRanuras], "más de " + std::to_string(kRanuras) + " capas en una construcción", "g:LayerId");
+  const auto sistema = c.registrar(SistemaConstructivo::crear());
+  if (auto nombre = textoPresente(l.hijoObligatorio(construccion, "g:Name"))) sistema->nombre = *nombre;
+  sistema->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+  for (const Elemento& capa : capas) {
+    const auto material = c.registrar(Material::crear());
+    importarMaterial(*material, c, capa);
+    sistema->incorporaMaterial(material);
+  }
+  return sistema;
+}
+
+}  // namespace interfazTesk::importacion

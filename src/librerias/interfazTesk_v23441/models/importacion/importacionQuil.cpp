@@ -1,0 +1,119 @@
+// The entry of a Quil import: the checks, the walk and the all-or-nothing transaction.
+
+#include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
+#include "librerias/interfazTesk_v23441/models/importacion/ContextoImportacion.h"
+#include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
+#include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk {
+
+namespace {
+
+constexpr const char* kRaizGbXML = "gbXML";
+constexpr const char* kRaizQuil = "Quilxml";
+
+void compruebaRaiz(const xml::Elemento& raiz, const char* tag, const std::string& uri, const char* documento) {
+  if (!raiz) throw importacion::ErrorImportacion("falta la raíz del documento", {.documento = documento});
+  if (raiz.tag() != tag || raiz.espacioNombres() != uri)
+    throw importacion::ErrorImportacion(
+        std::string("la raíz debe ser «") + tag + "» en el espacio de nombres «" + uri + "»",
+        {.documento = documento, .linea = raiz.linea(), .elemento = raiz.tag(),
+         .texto = raiz.espacioNombres().value_or("")});
+}
+
+// The records the import fills in place.
+std::vector<std::shared_ptr<modelosBase::Model>> registros(const Proyecto& p) {
+  std::vector<std::shared_ptr<modelosBase::Model>> r;
+  for (const char* nombre : {"datosAdministrativos", "datosCliente", "datosCertificador", "datosGenerales"}) {
+    auto registro = p.inversoUnico(nombre);
+    if (!registro) throw comun::ErrorComplemento(std::string("El proyecto no tiene ") + nombre);
+    r.push_back(std::move(registro));
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(const xml::Elemento& raizGbXML,
+                                                                             const xml::Elemento& raizXML,
+                                                                             const importacion::EspaciosNombres& ns) {
+  importacion::TransaccionImportacion transaccion;
+  importacion::ContextoImportacion contexto(*this, raizGbXML, raizXML, ns, transaccion);
+  compruebaRaiz(raizGbXML, kRaizGbXML, ns.at("g"), "gbXML");
+  compruebaRaiz(raizXML, kRaizQuil, ns.at("d"), "Quil XML");
+  const auto enSuSitio = registros(*this);
+  transaccion.fotografiar(*this);
+  for (const auto& registro : enSuSitio) transaccion.fotografiar(*registro);
+  try {
+    importacion::importarDatosProyecto(contexto);
+    importacion::importarZonas(contexto);
+    importacion::importarCerramientos(contexto);
+  } catch (...) {
+    transaccion.deshacer();
+    throw;
+  }
+  return contexto.avisos();
+}
+
+namespace importacion {
+
+namespace {
+
+xml::Documento leeUno(std::string_view texto, const xml::LimitesLectura& limites, const char* tag,
+                      const char* uri, const char* documento) {
+  try {
+    xml::Documento d = xml::Documento::leerExterno(texto, limites);
+    compruebaRaiz(d.raiz(), tag, uri, documento);
+    return d;
+  } catch (const ErrorImportacion&) {
+    throw;
+  } catch (const comun::ErrorComplemento& e) {
+    throw ErrorImportacion(e.what(), {.documento = documento});
+  }
+}
+
+std::string leeArchivo(const std::filesystem::path& archivo, const xml::LimitesLectura& limites, const char* documento) {
+  std::error_code error;
+  const auto tamano = std::filesystem::file_size(archivo, error);
+  if (error) throw ErrorImportacion("no se puede leer el archivo " + archivo.string(), {.documento = documento});
+  if (tamano > limites.bytes)
+    throw ErrorImportacion("archivo demasiado grande: " + archivo.string(), {.documento = documento});
+  std::ifstream entrada(archivo, std::ios::binary);
+  std::ostringstream contenido;
+  contenido << entrada.rdbuf();
+  if (!entrada && !entrada.eof())
+    throw ErrorImportacion("no se puede leer el archivo " + archivo.string(), {.documento = documento});
+  return std::move(contenido).str();
+}
+
+}  // namespace
+
+DocumentosQuil leerDocumentosQuil(std::string_view textoGbXML, std::string_view textoQuil,
+                                  const xml::LimitesLectura& limites) {
+  return {leeUno(textoGbXML, limites, kRaizGbXML, xml::kEspacioNombresGbXML, "gbXML"),
+          leeUno(textoQuil, limites, kRaizQuil, xml::kEspacioNombresQuil, "Quil XML")};
+}
+
+std::vector<AvisoImportacion> importarArchivosQuil(Proyecto& proyecto, const std::filesystem::path& archivoGbXML,
+                                                   const std::filesystem::path& archivoQuil,
+                                                   const std::filesystem::path& carpetaImagenes) {
+  const xml::LimitesLectura limites;
+  const DocumentosQuil documentos = leerDocumentosQuil(leeArchivo(archivoGbXML, limites, "gbXML"),
+                                                       leeArchivo(archivoQuil, limites, "Quil XML"), limites);
+  proyecto.rutaSource = carpetaImagenes.string();
+  return proyecto.importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), espaciosNombresQuil());
+}
+
+}  // namespace importacion
+
+}  // namespace interfazTesk

@@ -1,0 +1,74 @@
+#pragma once
+// Searches and reads on the two parsed documents of an import. Names are written with the prefixes of
+// the map ("g:Surface", "d:Construction"); they are fixed texts of the code, never document values.
+//
+// - hijos/hijo: direct children of that name; descendientes/descendiente: any depth below the element
+//   (not the element itself), in document order. A search that finds nothing gives an empty Elemento.
+// - The text of an element is its character data before its first child element; an element with
+//   none has no text, which is not the empty text.
+// - An attribute that is absent gives no value, which is not the empty text.
+// - Presence test: the element was found, has a text and the text is not exactly "\n".
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
+#include "librerias/interfazTesk_v23441/models/importacion/AvisoImportacion.h"
+#include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
+
+namespace interfazTesk::importacion {
+
+using xml::Elemento;
+
+// The prefix map the import's callers build: "d" → Quil namespace, "g" → gbXML namespace.
+EspaciosNombres espaciosNombresQuil();
+
+// Presence test.
+bool pasaPresencia(const Elemento& e);
+// The element's text when it passes the presence test.
+std::optional<std::string> textoPresente(const Elemento& e);
+
+class Lectura {
+public:
+  // `ns` must bind exactly "d" and "g"; anything else throws ErrorImportacion.
+  explicit Lectura(EspaciosNombres ns);
+  const EspaciosNombres& ns() const { return ns_; }
+
+  std::vector<Elemento> hijos(const Elemento& e, std::string_view nombre) const;
+  Elemento hijo(const Elemento& e, std::string_view nombre) const;
+  std::vector<Elemento> descendientes(const Elemento& e, std::string_view nombre) const;
+  Elemento descendiente(const Elemento& e, std::string_view nombre) const;
+
+  // The same, but a missing element throws ErrorImportacion naming `e` and `nombre`.
+  Elemento hijoObligatorio(const Elemento& e, std::string_view nombre) const;
+  Elemento descendienteObligatorio(const Elemento& e, std::string_view nombre) const;
+  // An attribute that must be there.
+  std::string atributoObligatorio(const Elemento& e, std::string_view nombre) const;
+
+  // The text of `e` as a number: "None" gives no value; no text or a text that is not a finite number
+  // throws. `parte` names what is read in the message (the child's name, or "").
+  comun::Valor numero(const Elemento& e, std::string_view parte = {}) const;
+  // The number of `padre`'s first child (or first descendant when `nombre` starts with ".//") when it
+  // passes the presence test; none when it does not.
+  std::optional<comun::Valor> numeroPresente(const Elemento& padre, std::string_view nombre) const;
+  // The text of the first such element when it passes the presence test.
+  std::optional<std::string> textoPresente(const Elemento& padre, std::string_view nombre) const;
+
+  // "gbXML" or "Quil XML", by the element's namespace.
+  std::string documento(const Elemento& e) const;
+  // An error at `e`; `parte` is the child or attribute looked for.
+  ErrorImportacion error(const Elemento& e, std::string motivo, std::string_view parte = {},
+                         std::optional<std::string> texto = std::nullopt) const;
+
+private:
+  // First child (or descendant, for a ".//" name) of `padre`.
+  Elemento buscar(const Elemento& padre, std::string_view nombre) const;
+  bool esDeNombre(const Elemento& e, std::string_view nombre) const;
+
+  EspaciosNombres ns_;
+};
+
+}  // namespace interfazTesk::importacion

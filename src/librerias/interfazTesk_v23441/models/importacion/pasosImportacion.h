@@ -1,0 +1,16 @@
+#pragma once
+// The steps of a Quil import, in the order the walk runs them.
+
+#include "librerias/interfazTesk_v23441/models/importacion/ContextoImportacion.h"
+
+namespace interfazTesk::importacion {
+
+// Project fields (programme, province, locality), the four records, then the remaining project fields.
+void importarDatosProyecto(ContextoImportacion& contexto);
+// One zone per gbXML Space, known afterwards by the Space's id.
+void importarZonas(ContextoImportacion& contexto);
+// One opaque element per gbXML Construction, from the first Surface of that construction that fits a
+// family; known afterwards by the construction's id.
+void importarCerramientos(ContextoImportacion& contexto);
+
+}  // namespace interfazTesk::importacion

@@ -1,0 +1,23 @@
+// The zones: one per gbXML Space but the temporary one of a project without zones.
+
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
+#include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+
+namespace interfazTesk::importacion {
+
+void importarZonas(ContextoImportacion& c) {
+  const Lectura& l = c.lectura;
+  for (const Elemento& space : l.descendientes(c.raizGbXML, "g:Space")) {
+    const std::string id = l.atributoObligatorio(space, "id");
+    if (id == gbxml::ids::kNombreEdificioObjeto || id == gbxml::ids::kSpaceEdificioObjeto) continue;
+    const auto zona = c.crear<Zona>();
+    zona->nombre = l.hijoObligatorio(space, "g:Name").texto().value_or("");
+    zona->superficie = l.numero(l.hijoObligatorio(space, "g:Area"), "g:Area");
+    zona->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+    c.registrarZona(id, zona);
+  }
+}
+
+}  // namespace interfazTesk::importacion

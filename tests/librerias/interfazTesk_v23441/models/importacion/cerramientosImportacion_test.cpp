@@ -1,0 +1,273 @@
+// Zones and opaque elements of an import: the class each surface gives, the shared surface steps and
+// the layers.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
+#include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "parImportacion.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+using importacion::ErrorImportacion;
+using pruebas::ParQuil;
+
+class ImportacionCerramientos : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    proyecto = Proyecto::crear();
+  }
+  void TearDown() override {
+    proyecto.reset();
+    Proyecto::resetTodosObjetos();
+    Proyecto::objects().reset();
+  }
+  std::shared_ptr<Proyecto> proyecto;
+};
+
+struct Superficie {
+  std::string tilt = "90", tipo = "ExteriorWall", expuesto = " exposedToSun='true'", id = "FachadaExteriorEstimada_3";
+  std::string ancho = "<Width>4.5</Width>", alto = "<Height>2</Height>", azimut = "<Azimuth>315</Azimuth>";
+  std::string espacio = "<AdjacentSpaceId spaceIdRef='Space_7'/>";
+  std::string texto() const {
+    return "<Surface id='Surface_1' surfaceType='" + tipo + "'" + expuesto + " constructionIdRef='" + id +
+           "'><Name>Muro</Name>" + espacio + "<RectangularGeometry>" + azimut + "<Tilt>" + tilt + "</Tilt>" + ancho +
+           alto + "</RectangularGeometry></Surface>\n";
+  }
+};
+
+ParQuil parCon(const Superficie& s, const std::string& construccion = "<U-value>0.45</U-value>") {
+  ParQuil par;
+  par.cambia("@SPACES@", "<Space id='Space_7'><Name>Salón</Name><Area>20</Area></Space>"
+                         "<Space id='Space_EdificioObjeto'><Name>Edificio objeto</Name><Area>1</Area></Space>");
+  par.cambia("@SURFACES@", s.texto());
+  par.cambia("@CONSTRUCTIONS@", "<Construction id='" + s.id + "'><Name>C</Name>" + construccion + "</Construction>\n");
+  return par;
+}
+
+TEST_F(ImportacionCerramientos, ZonasPorSuSpace) {
+  parCon(Superficie()).importar(*proyecto);
+  const auto zonas = proyecto->inversos<Zona>("zonas");
+  ASSERT_EQ(zonas.size(), 1u);  // the temporary Space gives none
+  EXPECT_EQ(zonas[0]->nombre, Valor("Salón"));
+  EXPECT_EQ(zonas[0]->superficie, Valor(20.0));
+  const auto c = proyecto->inversos<Cerramiento>("cerramientos");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0]->zona.get(), zonas[0]);
+}
+
+TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
+  struct Caso {
+    std::string tilt, tipo, expuesto, id, clase;  // "" when nothing is made
+  };
+  const std::string sol = " exposedToSun='true'";
+  const Caso casos[] = {
+      {"90", "ExteriorWall", sol, "FachadaExteriorEstimada_3", "FachadaExteriorEstimada"},
+      {"90", "ExteriorWall", sol, "FachadaExteriorDefecto_3", "FachadaExteriorDefecto"},
+      {"90", "ExteriorWall", sol, "X_Estimado_3", "FachadaExteriorDefecto"},
+      {"90", "ExteriorWall", sol, "EstimadaConocida_3", "FachadaExteriorEstimada"},
+      {"0", "Roof", sol, "CubiertaExteriorEstimada_3", "CubiertaExteriorEstimada"},
+      {"0", "Roof", "", "CubiertaTerrenoEstimada_3", "CubiertaTerrenoEstimada"},
+      {"0", "Roof", " exposedToSun=''", "CubiertaTerrenoEstimada_3", "CubiertaTerrenoEstimada"},
+      {"0", "Roof", " exposedToSun='false'", "CubiertaTerrenoEstimada_3", ""},
+      {"90", "UndergroundWall", "", "FachadaTerrenoDefecto_3", "FachadaTerrenoDefecto"},
+      {"0", "SlabOnGrade", "", "SueloTerrenoEstimado_3", "SueloTerrenoEstimado"},
+      {"0", "SlabOnGrade", "", "SueloTerrenoDefecto_3", "SueloTerrenoDefecto"},
+      {"0", "SlabOnGrade", "", "SueloTerrenoConocido_3", "SueloTerrenoConocido"},  // "Conocido" counts
+      {"90", "InteriorWall", "", "ParticionInteriorVerticalEstimada_3", "ParticionInteriorVerticalEstimada"},
+      {"90", "InteriorFloor", "", "ParticionHorizontalInferiorEstimada_3", "ParticionHorizontalInferiorEstimada"},
+      {"90.0", "ExteriorWall", sol, "FachadaExteriorEstimada_3", ""},
+      {"0", "Ceiling", "", "ParticionHorizontalSuperiorEstimada_3", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tilt + " " + c.tipo + c.expuesto + " " + c.id);
+    Superficie s;
+    s.tilt = c.tilt;
+    s.tipo = c.tipo;
+    s.expuesto = c.expuesto;
+    s.id = c.id;
+    const auto avisos = parCon(s).importar(*proyecto);
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    if (c.clase.empty()) {
+      EXPECT_TRUE(hechos.empty());
+      EXPECT_FALSE(avisos.empty());
+    } else {
+      ASSERT_EQ(hechos.size(), 1u);
+      EXPECT_EQ(hechos[0]->nombreClase(), c.clase);
+    }
+    for (const auto& h : hechos) h->delete_();
+  }
+}
+
+TEST_F(ImportacionCerramientos, PasosComunesDeLaSuperficie) {
+  parCon(Superficie()).importar(*proyecto);
+  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  EXPECT_EQ(c->nombre, Valor("Muro"));
+  EXPECT_EQ(c->longitud, Valor(4.5));
+  EXPECT_EQ(c->altura, Valor(2.0));
+  EXPECT_EQ(c->superficie, Valor(9.0));
+  EXPECT_EQ(c->orientacion, Valor("NO"));
+  EXPECT_EQ(c->definidoPorCapas, Valor(false));
+
+  struct Caso {
+    const char* nombre;
+    Superficie s;
+  };
+  Superficie sinZona;
+  sinZona.espacio = "";  // a surface without zone in a zoned project
+  Superficie azimutRaro;
+  azimutRaro.azimut = "<Azimuth>22</Azimuth>";
+  Superficie azimutDecimal;
+  azimutDecimal.azimut = "<Azimuth>90.0</Azimuth>";
+  proyecto->inversos<Cerramiento>("cerramientos").at(0)->delete_();
+  EXPECT_NO_THROW(parCon(sinZona).importar(*proyecto));
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
+  const auto antes = pruebas::estadoDelModelo(*proyecto);
+  for (const Superficie& s : {azimutRaro, azimutDecimal}) {
+    EXPECT_THROW(parCon(s).importar(*proyecto), ErrorImportacion);
+    EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
+  }
+}
+
+TEST_F(ImportacionCerramientos, AreaRedondeadaDeUnaParticionConocida) {
+  Superficie s;
+  s.tipo = "InteriorWall";
+  s.expuesto = "";
+  s.id = "ParticionInteriorVerticalConocida_4";
+  s.ancho = "<Width>1.234</Width>";
+  s.alto = "<Height>1.111</Height>";
+  parCon(s).importar(*proyecto);
+  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  EXPECT_EQ(c->nombreClase(), "ParticionInteriorVerticalConocida");
+  EXPECT_EQ(c->superficie, Valor(1.37));
+  EXPECT_EQ(c->valor("uConocida"), Valor(0.45));
+}
+
+// Where the documents' own readings were mended: no invented values, no failure on data a known
+// partition cannot hold, what a garage floor's U says.
+TEST_F(ImportacionCerramientos, LecturasSinValoresInventados) {
+  struct Caso {
+    const char* nombre;
+    Superficie superficie;
+    std::string construccion, quil;
+    std::function<void(const Cerramiento&)> comprobar;
+    std::vector<std::string> avisos;
+  };
+  Superficie cubierta;
+  cubierta.tilt = "0";
+  cubierta.tipo = "Roof";
+  cubierta.id = "CubiertaExteriorDefecto_3";
+  cubierta.ancho = "";
+  Superficie particion;
+  particion.tipo = "InteriorWall";
+  particion.expuesto = "";
+  particion.id = "ParticionInteriorVerticalConocida_4";
+  particion.ancho = "";
+  Superficie garaje;
+  garaje.tipo = "InteriorFloor";
+  garaje.expuesto = "";
+  garaje.id = "ParticionHorizontalInferiorEstimada_5";
+  const std::vector<Caso> casos = {
+      {"un lado de menos", cubierta, "", "",
+       [](const Cerramiento& c) {
+         EXPECT_TRUE(c.longitud.esNada());
+         EXPECT_EQ(c.superficie, Valor(0.0));  // not 1.0
+       },
+       {"sin longitud o altura: superficie 0.0"}},
+      {"partición sin datos", particion, "", "<Construction id='ParticionInteriorVerticalConocida_4'>"
+       "<PartitionConstruction>Tabique</PartitionConstruction></Construction>",
+       [](const Cerramiento& c) {
+         EXPECT_TRUE(c.superficie.esNada());  // no 0.01 placeholders
+         EXPECT_TRUE(c.valor("uConocida").esNada());
+       },
+       {"una partición conocida no tiene sistema constructivo de partición: se omite", "partición sin superficie",
+        "partición sin transmitancia conocida"}},
+      {"suelo de garaje", garaje, "<U-value>1.2</U-value>", "<Construction id='ParticionHorizontalInferiorEstimada_5'>"
+       "<NonHabitableSpaceType>Garaje/espacio enterrado</NonHabitableSpaceType><PartitionU-value>0.9</PartitionU-value>"
+       "<NonHabitableSpaceVolume>None</NonHabitableSpaceVolume></Construction>",
+       [](const Cerramiento& c) {
+         EXPECT_EQ(c.valor("UParticionConocida"), Valor(0.9));
+         EXPECT_EQ(c.valor("UparticionConocidaDefinidaPorTransmitanciaTermica"), Valor(true));
+         EXPECT_TRUE(c.valor("volumenEspacioNoHabitable").esNada());
+         EXPECT_EQ(c.superficie, Valor(9.0));
+       },
+       {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ParQuil par = parCon(caso.superficie, caso.construccion);
+    par.cambia("@QUIL@", caso.quil);
+    std::vector<std::string> motivos;
+    for (const auto& a : par.importar(*proyecto)) motivos.push_back(a.motivo);
+    EXPECT_EQ(motivos, caso.avisos);
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    ASSERT_EQ(hechos.size(), 1u);
+    caso.comprobar(*hechos[0]);
+    hechos[0]->delete_();
+  }
+}
+
+std::string capas(int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += "<LayerId layerIdRef='Ladrillo ñ'/>";
+  return r;
+}
+
+TEST_F(ImportacionCerramientos, CapasYMateriales) {
+  Superficie s;
+  s.id = "FachadaExteriorConocida_5";
+  ParQuil par = parCon(s, capas(2));
+  par.cambia("<DocumentHistory>",
+             "<Layer id='Ladrillo ñ'><Name>Ladrillo ñ</Name><MaterialId materialIdRef='Material9'/></Layer>"
+             "<Material id='Material9'><Name>x</Name><Thickness unit='Meters'>0.15</Thickness>"
+             "<Conductivity>0.5</Conductivity><Density>1200</Density><SpecificHeat></SpecificHeat></Material>"
+             "<DocumentHistory>");
+  par.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor/><Group>Fábricas</Group><Image/></Material>"
+                       "<Construction id='FachadaExteriorConocida_5'><Mass>180</Mass></Construction>");
+  par.importar(*proyecto);
+  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  EXPECT_EQ(c->definidoPorCapas, Valor(true));
+  EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));
+  const auto sistema = std::dynamic_pointer_cast<SistemaConstructivo>(c->valor("sistemaConstructivo").objeto());
+  ASSERT_TRUE(sistema);
+  EXPECT_EQ(sistema->nombre, Valor("C"));
+  const auto materiales = sistema->materiales();
+  ASSERT_EQ(materiales.size(), 2u);
+  for (const auto& m : materiales) {
+    EXPECT_EQ(m->nombre, Valor("Ladrillo ñ"));
+    EXPECT_EQ(m->espesor, Valor(0.15));
+    EXPECT_TRUE(m->calorEspecifico.esNada());
+    EXPECT_TRUE(m->factorDifusionVaporAgua.esNada());  // empty: no value, not 0.1
+    EXPECT_EQ(m->imagen, Valor(" "));
+    ASSERT_TRUE(m->grupo.get());
+    EXPECT_EQ(m->grupo.get()->nombre, Valor("Fábricas"));
+  }
+  EXPECT_NE(materiales[0]->grupo.get(), materiales[1]->grupo.get());
+  EXPECT_EQ(sistema->espesorMaterial2, Valor(0.15));
+
+  // Fifteen layers do not fit: an error, and nothing of this import stays.
+  Superficie otra;
+  otra.id = "FachadaExteriorConocida_6";
+  ParQuil demasiadas = parCon(otra, capas(15));
+  demasiadas.cambia("<DocumentHistory>",
+                    "<Layer id='Ladrillo ñ'><Name>L</Name><MaterialId materialIdRef='Material9'/></Layer>"
+                    "<Material id='Material9'><Thickness>0.1</Thickness><Conductivity>0.5</Conductivity>"
+                    "<Density>1</Density><SpecificHeat>1</SpecificHeat></Material><DocumentHistory>");
+  demasiadas.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor>25</DifussionResistanceFactor>"
+                              "<Group/><Image>a.bmp</Image></Material>");
+  const auto antes = pruebas::estadoDelModelo(*proyecto);
+  EXPECT_THROW(demasiadas.importar(*proyecto), ErrorImportacion);
+  EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
+}
+
+}  // namespace
+}  // namespace interfazTesk

@@ -1,0 +1,91 @@
+#pragma once
+// A small hand-written gbXML and Quil pair for the import's tests, edited case by case.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
+#include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
+#include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/Model.h"
+
+namespace interfazTesk::pruebas {
+
+struct ParQuil {
+  std::string gbXML =
+      "<gbXML xmlns='http://www.gbxml.org/schema'>\n"
+      "<Campus id='Campus'>\n"
+      "<Location><ZipcodeOrPostalCode>47001</ZipcodeOrPostalCode></Location>\n"
+      "<Building id='Building1'><Name>Casa</Name><StreetAddress>Calle 1</StreetAddress><Area>120.5</Area>\n"
+      "@SPACES@</Building>\n"
+      "@SURFACES@</Campus>\n"
+      "@CONSTRUCTIONS@"
+      "<DocumentHistory><PersonInfo id='Person1'><FirstName>Luis</FirstName><CompanyName>Certifica SL</CompanyName>"
+      "<Address1>Plaza 2</Address1><State>Valladolid</State><City>Valladolid</City><ZipCode>47002</ZipCode>"
+      "<PhoneNumber>983</PhoneNumber><Email1Address>l@c.es</Email1Address></PersonInfo></DocumentHistory>\n"
+      "</gbXML>\n";
+  std::string quil =
+      "<Quilxml xmlns='https://www.orvel.es/esquemas/quilxml'>\n"
+      "<Building><ProgramType>Residencial</ProgramType><City>Laguna</City><State>Valladolid</State>"
+      "<CadastralReference>1234567VL</CadastralReference></Building>\n"
+      "<GeneralData><HE1ClimaticZone>D2</HE1ClimaticZone><HE4ClimaticZone>II</HE4ClimaticZone>"
+      "<Tipology>Unifamiliar</Tipology><UsageProfile></UsageProfile>"
+      "<NominalFloorToCeilingHeight>2.7</NominalFloorToCeilingHeight><NumberOfStories>2</NumberOfStories>"
+      "<AirChangesPerHou>0.63</AirChangesPerHou><DHWDailyDemand>112</DHWDailyDemand>"
+      "<ApplicableLegislation>NBE-CT-79</ApplicableLegislation><InternalPartitionMass>Media</InternalPartitionMass>"
+      "<ConstructionYear>1975</ConstructionYear><LocationImage/><BuildingImage/></GeneralData>\n"
+      "<EPC><CustomerData><Name>Ana</Name><Address>Calle Mayor 1</Address><State>Madrid</State><City>Madrid</City>"
+      "<ZipcodeOrPostalCode>28001</ZipcodeOrPostalCode><PhoneNumber>91</PhoneNumber><e-mail>ana@x.es</e-mail>"
+      "</CustomerData><Cif>B1</Cif><Nif/><QualifyingDegree>Arquitecto</QualifyingDegree></EPC>\n"
+      "@QUIL@</Quilxml>\n";
+
+  // Replaces the first `antes` in either document (the gbXML first); a missing one fails the test.
+  ParQuil& cambia(const std::string& antes, const std::string& despues) {
+    for (std::string* d : {&gbXML, &quil})
+      if (const auto i = d->find(antes); i != std::string::npos) {
+        d->replace(i, antes.size(), despues);
+        return *this;
+      }
+    ADD_FAILURE() << "no está: " << antes;
+    return *this;
+  }
+  // The documents with the placeholders left empty.
+  std::pair<std::string, std::string> textos() const {
+    std::string g = gbXML, q = quil;
+    for (const char* marca : {"@SPACES@", "@SURFACES@", "@CONSTRUCTIONS@"})
+      if (const auto i = g.find(marca); i != std::string::npos) g.erase(i, std::string(marca).size());
+    if (const auto i = q.find("@QUIL@"); i != std::string::npos) q.erase(i, 6);
+    return {g, q};
+  }
+  std::vector<importacion::AvisoImportacion> importar(Proyecto& p) const {
+    const auto [g, q] = textos();
+    const auto d = importacion::leerDocumentosQuil(g, q);
+    return p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
+  }
+};
+
+// Every field of an object as text, for before-and-after comparisons.
+inline std::vector<std::pair<std::string, std::string>> camposComoTexto(const modelosBase::Model& m) {
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const auto* c : m.claseModelo().campos()) r.emplace_back(c->nombre, m.valor(c->nombre).repr());
+  return r;
+}
+
+// The project's and its records' fields, and how many objects each registry of the module lists.
+inline std::vector<std::pair<std::string, std::string>> estadoDelModelo(const Proyecto& p) {
+  auto r = camposComoTexto(p);
+  for (const char* registro : {"datosAdministrativos", "datosCliente", "datosCertificador", "datosGenerales"}) {
+    const auto campos = camposComoTexto(*p.inversoUnico(registro));
+    r.insert(r.end(), campos.begin(), campos.end());
+  }
+  for (const modelosBase::Clase* c : clasesDelModulo())
+    if (c->tieneRegistroPropio()) r.emplace_back(c->nombre(), std::to_string(c->objects().count()));
+  return r;
+}
+
+}  // namespace interfazTesk::pruebas
