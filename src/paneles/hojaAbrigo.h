@@ -9,10 +9,11 @@
 #include "externos/miWx/MiStaticText.h"
 #include "miWx/BotonOpcion.h"
 #include "miWx/LienzoBase.h"
+#include "paneles/paginaConDatos.h"
 
 namespace paneles {
 
-class HojaAbrigo : public miWx::LienzoBase {
+class HojaAbrigo : public miWx::LienzoBase, public PaginaConDatos {
 public:
   explicit HojaAbrigo(wxWindow* parent);
 
@@ -20,9 +21,9 @@ public:
   static wxWindowID wxID_PANEL2NUMVIVIENDASTITULO();
 
   // Each button from its project flag (no project, or a flag it lacks: the button is skipped).
-  void cargarDatos();
+  void cargarDatos() override;
   // Each project flag from its button.
-  void cogerDatos();
+  void cogerDatos() override;
 
   wxWindow* parent;
   externos::MiStaticText* staticTextEligeOpcion = nullptr;
