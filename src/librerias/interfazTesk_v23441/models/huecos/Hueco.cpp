@@ -126,7 +126,8 @@ const Clase& HuecoConocido::clase() {
         .campo("GvidrioConocido", &H::GvidrioConocido,
                FloatField().required().min(0.0).max(1.0).verbose_name("Factor solar del vidrio"))
         .campo("UmarcoConocido", &H::UmarcoConocido,
-               FloatField().required().min(0.0).default_(5.7).verbose_name("Transmitancia térmica del marco [W/m²K]"));
+               FloatField().required().min(0.0).default_(5.7).verbose_name("Transmitancia térmica del marco [W/m²K]"))
+        .atributo("tipoMarco", &H::tipoMarco);
   });
   return c;
 }

@@ -238,6 +238,7 @@ class HuecoConocido : public Hueco {
   DECLARAR_MODELO(Hueco)
 
   comun::Valor UvidrioConocido, GvidrioConocido, UmarcoConocido;
+  comun::Valor tipoMarco;  // plain attribute: a frame type a document may give; none until set
 
   static std::shared_ptr<HuecoConocido> crear(const OpcionesHueco& opciones = {});
 

@@ -58,6 +58,11 @@ std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(cons
     importacion::importarDatosProyecto(contexto);
     importacion::importarZonas(contexto);
     importacion::importarCerramientos(contexto);
+    importacion::importarHuecos(contexto);
+    importacion::importarPuentesTermicos(contexto);
+    importacion::importarPatronesSombra(contexto);
+    importacion::importarGeneradores(contexto);
+    importacion::importarAuxiliares(contexto);
   } catch (...) {
     transaccion.deshacer();
     throw;

@@ -13,4 +13,14 @@ void importarZonas(ContextoImportacion& contexto);
 // family; known afterwards by the construction's id.
 void importarCerramientos(ContextoImportacion& contexto);
 
+// Openings with their solar-control devices.
+void importarHuecos(ContextoImportacion& contexto);
+// Thermal bridges, then shadow patterns: a failing entry is left out with a notice.
+void importarPuentesTermicos(ContextoImportacion& contexto);
+void importarPatronesSombra(ContextoImportacion& contexto);
+// Generators of the hydronic loops, with their tanks.
+void importarGeneradores(ContextoImportacion& contexto);
+// Lighting systems, primary-air units, fans and pumps.
+void importarAuxiliares(ContextoImportacion& contexto);
+
 }  // namespace interfazTesk::importacion

@@ -103,7 +103,13 @@ Valor CalderaEstimada::calculoPropiedadesTermicas() const {
 const Clase& CalderaConocida::clase() {
   static const Clase c(Clase::Tipo<CalderaConocida>{}, "CalderaConocida",
                        {&claseCaldera(), &EquipoRendimientoConstante::clase()}, [](Clase& c) {
-                         c.registroPropio().validador("servicioRef", &CalderaConocida::validador_servicioRef);
+                         using C = CalderaConocida;
+                         c.registroPropio()
+                             .validador("servicioRef", &C::validador_servicioRef)
+                             .atributo("potencia", &C::potencia)
+                             .atributo("Bcomb", &C::Bcomb)
+                             .atributo("rendCombustion", &C::rendCombustion)
+                             .atributo("estadoCaldera", &C::estadoCaldera);
                        });
   return c;
 }

@@ -65,6 +65,9 @@ class CalderaEstimada : public CalderaSobreEquipoGeneracion {
 class CalderaConocida : public CalderaSobreRendimientoConstante {
   DECLARAR_MODELO(CalderaSobreRendimientoConstante)
 
+  // Plain attributes a document may give a known boiler (an estimated boiler's fields); none until set.
+  comun::Valor potencia, Bcomb, rendCombustion, estadoCaldera;
+
   static std::shared_ptr<CalderaConocida> crear(const Argumentos& argumentos = {});
   // As constant-efficiency equipment, but a boiler `tipo` given as keyword is kept.
   void inicializar(const Argumentos& argumentos) override;

@@ -24,8 +24,13 @@ const Clase& claseEfectoJoule() {
 const Clase& EfectoJouleEstimada::clase() {
   static const Clase c(Clase::Tipo<EfectoJouleEstimada>{}, "EfectoJouleEstimada",
                        {&claseEfectoJoule(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
-                         c.registroPropio().campo("rendNominal", &EfectoJouleEstimada::rendNominal,
-                                                  FloatField().required(false).min(0.0).verbose_name("rendNominal"));
+                         using E = EfectoJouleEstimada;
+                         c.registroPropio()
+                             .campo("rendNominal", &E::rendNominal,
+                                    FloatField().required(false).min(0.0).verbose_name("rendNominal"))
+                             .atributo("rendNominalCal", &E::rendNominalCal)
+                             .atributo("rendNominalACS", &E::rendNominalACS)
+                             .atributo("rendNominalRef", &E::rendNominalRef);
                        });
   return c;
 }

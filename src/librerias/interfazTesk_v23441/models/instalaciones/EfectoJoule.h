@@ -41,6 +41,8 @@ class EfectoJouleEstimada : public EfectoJouleSobreEquipoGeneracion {
   DECLARAR_MODELO(EfectoJouleSobreEquipoGeneracion)
 
   comun::Valor rendNominal;  // percent
+  // Plain attributes: per-service nominal efficiencies a document may give; none until set.
+  comun::Valor rendNominalCal, rendNominalACS, rendNominalRef;
 
   static std::shared_ptr<EfectoJouleEstimada> crear(const Argumentos& argumentos = {});
   // Mode "Estimado según Instalación"; `rendNominal` is stored as a number.

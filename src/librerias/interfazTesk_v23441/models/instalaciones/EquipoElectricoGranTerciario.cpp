@@ -165,9 +165,15 @@ Valor EquipoElectricoGranTerciario::exportarAAplicacionTesk() const {
 const Clase& EquipoElectricoGranTerciarioConocido::clase() {
   static const Clase c(Clase::Tipo<EquipoElectricoGranTerciarioConocido>{}, "EquipoElectricoGranTerciarioConocido",
                        {&EquipoElectricoGranTerciario::clase()}, [](Clase& c) {
-                         c.registroPropio().campo(
-                             "consumo", &EquipoElectricoGranTerciarioConocido::consumoConocido,
-                             FloatField().required().min(0.0).verbose_name("Consumo [kWh]"));
+                         using E = EquipoElectricoGranTerciarioConocido;
+                         c.registroPropio()
+                             .campo("consumo", &E::consumoConocido,
+                                    FloatField().required().min(0.0).verbose_name("Consumo [kWh]"))
+                             .atributo("potencia", &E::potencia)
+                             .atributo("numeroHorasHayDemanda", &E::numeroHorasHayDemanda)
+                             .atributo("funcionaCuandoNoHayDemanda", &E::funcionaCuandoNoHayDemanda)
+                             .atributo("numeroHorasTemporada", &E::numeroHorasTemporada)
+                             .atributo("fraccionPotenciaNoHayDemanda", &E::fraccionPotenciaNoHayDemanda);
                        });
   return c;
 }

@@ -87,6 +87,9 @@ class EquipoElectricoGranTerciarioConocido : public EquipoElectricoGranTerciario
   DECLARAR_MODELO(EquipoElectricoGranTerciario)
 
   comun::Valor consumoConocido;  // field "consumo", kWh
+  // Plain attributes: an estimated unit's demand values a document may give; none until set.
+  comun::Valor potencia, numeroHorasHayDemanda, funcionaCuandoNoHayDemanda, numeroHorasTemporada,
+      fraccionPotenciaNoHayDemanda;
 
   static std::shared_ptr<EquipoElectricoGranTerciarioConocido> crear(const Argumentos& argumentos = {});
   void inicializar(const Argumentos& argumentos) override;

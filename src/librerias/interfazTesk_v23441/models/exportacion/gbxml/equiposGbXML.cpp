@@ -146,9 +146,11 @@ void exportarWindowType(const Hueco& hueco, const Elemento& elementoPadre, EtGbX
                                           std::pair{"lamasVerticales", "VerticalBlinds_"}, std::pair{"toldo", "Awning_"}})
     if (const auto dispositivo = hueco.inversoUnico(relacion))
       hoja(tipo, et, "Blind", std::nullopt, {{"id", ids::conId(prefijo, dispositivo->id())}});
+  // The estimated kinds' frame type gives the frame's type; a known opening's (read from a document)
+  // only names it, its type follows from the frame U.
   const auto tipoMarco = hueco.buscarValor("tipoMarco");
   std::string tipoFrame;
-  if (tipoMarco) {
+  if (tipoMarco && hueco.claseModelo().buscarCampo("tipoMarco")) {
     tipoFrame = buscaEnTabla(diccionarioTipoMarco(), hueco, "tipoMarco", *tipoMarco);
   } else {
     const Valor u = hueco.buscarValor("UmarcoConocido").value_or(Valor());

@@ -69,9 +69,8 @@ void escribeAuxiliar(const Model& objeto, const Elemento& padre, EtQuil& et, con
   hoja(e, et, "Service", equipo, "servicio", [&] { return valorDeCampo(equipo, "servicio"); });
   hoja(e, et, "Consumption", equipo, "consumo", [&] { return std::optional<std::string>(textoDe(Valor(equipo.consumo()))); },
        {{"unit", "kilowatt-hour"}});
-  // The demand values of the estimated units, each written only when held.
-  const auto* estimado = dynamic_cast<const EquipoElectricoGranTerciarioEstimado*>(&equipo);
-  if (!estimado) return;
+  // The demand values, each written only when held: the estimated units' fields, the known units'
+  // plain attributes when a document gave them.
   struct Demanda {
     const char* tag;
     const char* campo;
@@ -81,9 +80,9 @@ void escribeAuxiliar(const Model& objeto, const Elemento& padre, EtQuil& et, con
                            Demanda{"WorksWhenNoDemand", "funcionaCuandoNoHayDemanda", nullptr},
                            Demanda{"NumberOfHoursDemand", "numeroHorasTemporada", "hours"},
                            Demanda{"FractionPowerNoDemand", "fraccionPotenciaNoHayDemanda", nullptr}}) {
-    const Valor v = campo(*estimado, d.campo);
+    const Valor v = campo(equipo, d.campo);
     if (v.esNada()) continue;
-    hoja(e, et, d.tag, *estimado, d.campo,
+    hoja(e, et, d.tag, equipo, d.campo,
          [&] { return std::optional<std::string>(v.esBooleano() ? (v.booleano() ? "True" : "False") : textoDe(v)); },
          d.unidad ? xml::Atributos{{"unit", d.unidad}} : xml::Atributos{});
   }

@@ -110,6 +110,12 @@ TEST_F(EscritoresGbXML, TiposDeVentana) {
        R"(<WindowType id="Window@"><Name>Window @</Name><U-value unit="WPerSquareMeterK">2.8</U-value>
           <SolarHeatGainCoeff unit="Fraction">0.75</SolarHeatGainCoeff>
           <Frame id="Frame_@" type="Aluminum"><Name/></Frame></WindowType>)"},
+      // A frame type a document gave a known opening names its frame; the U still gives the type.
+      {"HuecoConocido",
+       {{"UvidrioConocido", Valor(2.8)}, {"GvidrioConocido", Valor(0.75)}, {"UmarcoConocido", Valor(2.0)}, {"tipoMarco", Valor("PVC")}},
+       R"(<WindowType id="Window@"><Name>Window @</Name><U-value unit="WPerSquareMeterK">2.8</U-value>
+          <SolarHeatGainCoeff unit="Fraction">0.75</SolarHeatGainCoeff>
+          <Frame id="Frame_@" type="Aluminum"><Name>PVC</Name></Frame></WindowType>)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.clase);

@@ -42,6 +42,16 @@ TEST_F(InstalacionesQuil, VentiladoresYBombas) {
       <TypeOfFan>Ventilador de caudal constante</TypeOfFan><Service>Calefacción</Service>
       <Consumption unit="kilowatt-hour">1500.0</Consumption></VentilationFan>)x");
 
+  // A known unit writes the demand values a document gave it.
+  const auto conocida = con(BombaConocida::crear(), {{"nombre", Valor("Retorno")}, {"tipo", Valor("Bomba de caudal constante")},
+                                                     {"servicio", Valor("ACS")}, {"consumo", Valor(850.5)},
+                                                     {"potencia", Valor(1.5)}, {"funcionaCuandoNoHayDemanda", Valor(false)}});
+  comparar(*conocida, R"x(<Pump id="Pump_@ID@" equipmentType="Equipos de bombeo"
+      calculationType="Conocido (Ensayado/justificado)"><Zone/><Name>Retorno</Name>
+      <TypeOfPump>Bomba de caudal constante</TypeOfPump><Service>ACS</Service>
+      <Consumption unit="kilowatt-hour">850.5</Consumption><Power unit="kilowatt">1.5</Power>
+      <WorksWhenNoDemand>False</WorksWhenNoDemand></Pump>)x");
+
   const auto bomba = con(BombaEstimada::crear(),
                          {{"nombre", Valor("Primario")}, {"tipo", Valor("Bomba de caudal constante")},
                           {"servicio", Valor("ACS")}, {"potencia", Valor(12.0)},
@@ -295,7 +305,7 @@ TEST_F(InstalacionesQuil, EfectoJoule) {
     SCOPED_TRACE(c.esperado);
     const auto joule = con(EfectoJouleEstimada::crear(), servicios(true, false, false));
     con(joule, {{"supCal", Valor(0.0)}, {"supACS", Valor(60.0)}, {"rendNominal", c.nominal}});
-    for (const auto& [nombre, valor] : c.porServicio) joule->fijarAtributoLibre(nombre, valor);
+    con(joule, c.porServicio);
     comparar(*joule, std::string(cabecera) + c.esperado + bloque(casosTanque()[0]) + "</HydronicLoopEquipment>");
   }
   // Each tank kind with hot water; a zero temperature leaves its leaf without text.

@@ -1,0 +1,168 @@
+// Lighting systems (gbXML driven, each with its Quil twin), primary-air units, fans and pumps (Quil
+// driven), in that order.
+
+#include <string>
+
+#include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
+#include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
+#include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
+#include "librerias/interfazTesk_v23441/models/tablasConversion.h"
+
+namespace interfazTesk::importacion {
+
+using comun::Valor;
+using modelosBase::Model;
+
+namespace {
+
+// The known texts: lighting's and the other equipment's differ.
+constexpr const char* kIluminacionConocida = "Conocido(ensayado/justificado)";
+constexpr const char* kEquipoConocido = "Conocido (Ensayado/justificado)";
+constexpr const char* kEstimado = "Estimado";
+
+void numeroSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
+  if (auto v = c.lectura.numeroPresente(padre, nombre)) campo = *v;
+}
+
+void textoSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
+  if (auto t = c.lectura.textoPresente(padre, nombre)) campo = Valor(*t);
+}
+
+void banderaSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre) {
+  if (auto t = c.lectura.textoPresente(padre, nombre)) campo = Valor(esVerdadero(*t));
+}
+
+// A presence-tested text mapped by a conversion table; a text that is no key fails.
+void tablaSiPresente(Valor& campo, const ContextoImportacion& c, const Elemento& padre, const char* nombre,
+                     const comun::Diccionario& tabla) {
+  const Elemento e = c.lectura.hijo(padre, nombre);
+  if (auto t = textoPresente(e)) campo = valorDeTabla(tabla, *t, c, e, nombre);
+}
+
+void importarIluminacion(Model& objeto, ContextoImportacion& c, const Elemento& sistema, bool) {
+  auto& i = dynamic_cast<Iluminacion&>(objeto);
+  const Lectura& l = c.lectura;
+  const Elemento twin = primeroConId(c, c.raizXML, "d:LightingSystem", l.atributoObligatorio(sistema, "id"));
+  if (!twin) throw l.error(sistema, "no hay ningún d:LightingSystem con ese id", "@id");
+  // The writer names a lighting system in its "Luminaire".
+  const Elemento nombre = l.hijo(sistema, "g:Name");
+  i.nombre = nombreDe(nombre ? nombre : l.hijoObligatorio(sistema, "g:Luminaire"));
+  if (declara(i, "potenciaInstalada")) {
+    Valor potencia = i.valor("potenciaInstalada");
+    numeroSiPresente(potencia, c, sistema, "g:InputWatts");
+    i.asignar("potenciaInstalada", potencia);
+  }
+  if (declara(i, "tipoLampara")) {
+    Valor lampara = i.valor("tipoLampara");
+    tablaSiPresente(lampara, c, sistema, "g:Lamp", tablasConversion().diccionarioConversionTipoLamaparaATesk);
+    i.asignar("tipoLampara", lampara);
+  }
+  const auto modo = twin.atributo("calculationType");
+  i.modoDefinicion = modo ? Valor(*modo) : Valor();
+  leerZona(i, c, twin);
+  numeroSiPresente(i.superficie, c, twin, "d:LightingCoverage");
+  banderaSiPresente(i.esZonaRepresentacion, c, twin, "d:RepresentationZone");
+  tablaSiPresente(i.actividad, c, twin, "d:Activity", tablasConversion().diccionarioConversionActividadATesk);
+  numeroSiPresente(i.iluminanciaMediaHorizontal, c, twin, "d:HorizontalAverageIlluminance");
+}
+
+void importarAirePrimario(Model& objeto, ContextoImportacion& c, const Elemento& e, bool) {
+  auto& a = dynamic_cast<AirePrimario&>(objeto);
+  leerZona(a, c, e);
+  textoSiPresente(a.nombre, c, e, "d:Name");
+  numeroSiPresente(a.caudal, c, e, "d:Airflow");
+  banderaSiPresente(a.tieneRecuperadorDeCalor, c, e, "d:HasHeatRecoveryUnit");
+  numeroSiPresente(a.rendEstRecuperador, c, e, "d:SeasonalPerformance");
+}
+
+// A value an equipment holds as a field or, on a known unit, as a plain attribute.
+template <class Lee>
+void porNombre(EquipoElectricoGranTerciario& equipo, const char* campo, Lee&& lee) {
+  Valor v = equipo.valor(campo);
+  lee(v);
+  equipo.asignar(campo, v);
+}
+
+// Fans and pumps; `tipo` is the child that holds the kind.
+void importarAuxiliar(Model& objeto, ContextoImportacion& c, const Elemento& e, const char* tipo) {
+  auto& equipo = dynamic_cast<EquipoElectricoGranTerciario&>(objeto);
+  textoSiPresente(equipo.nombre, c, e, "d:Name");
+  leerZona(equipo, c, e);
+  textoSiPresente(equipo.tipo, c, e, tipo);
+  textoSiPresente(equipo.servicio, c, e, "d:Service");
+  // An estimated unit computes its consumption.
+  if (!(equipo.modoDefinicion == Valor(kEstimado)))
+    porNombre(equipo, "consumo", [&](Valor& v) { numeroSiPresente(v, c, e, "d:Consumption"); });
+  for (const auto& [campo, nombre] : {std::pair{"potencia", "d:Power"}, std::pair{"numeroHorasHayDemanda", "d:NumberOfHoursWithDemand"}})
+    porNombre(equipo, campo, [&](Valor& v) { numeroSiPresente(v, c, e, nombre); });
+  porNombre(equipo, "funcionaCuandoNoHayDemanda", [&](Valor& v) { banderaSiPresente(v, c, e, "d:WorksWhenNoDemand"); });
+  for (const auto& [campo, nombre] :
+       {std::pair{"numeroHorasTemporada", "d:NumberOfHoursDemand"}, std::pair{"fraccionPotenciaNoHayDemanda", "d:FractionPowerNoDemand"}})
+    porNombre(equipo, campo, [&](Valor& v) { numeroSiPresente(v, c, e, nombre); });
+}
+
+const TablaImportadores& importadoresAuxiliares() {
+  static const TablaImportadores t{
+      {"Iluminacion", importarIluminacion},
+      {"AirePrimario", importarAirePrimario},
+      {"Ventilador", [](Model& o, ContextoImportacion& c, const Elemento& e, bool) { importarAuxiliar(o, c, e, "d:TypeOfFan"); }},
+      {"Bomba", [](Model& o, ContextoImportacion& c, const Elemento& e, bool) { importarAuxiliar(o, c, e, "d:TypeOfPump"); }},
+  };
+  return t;
+}
+
+using Fabrica = std::shared_ptr<Instalacion> (*)(ContextoImportacion&);
+template <class T>
+std::shared_ptr<Instalacion> fabrica(ContextoImportacion& c) {
+  return c.registrar(T::crear());
+}
+
+// The class of an item by its "calculationType", exact texts: the known one, then "Estimado".
+struct Pasada {
+  const char* elemento;
+  const char* conocido;
+  Fabrica conocida, estimada;
+};
+
+void importarInstalacion(ContextoImportacion& c, const Fabrica fabricar, const Elemento& item) {
+  const auto instalacion = fabricar(c);
+  instalacion->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+  importar(importadoresAuxiliares(), *instalacion, c, item);
+}
+
+Fabrica claseDe(ContextoImportacion& c, const Pasada& p, const Elemento& item, const Elemento& conCalculo) {
+  const auto calculo = conCalculo.atributo("calculationType");
+  if (calculo == p.conocido) return p.conocida;
+  if (calculo == kEstimado) return p.estimada;
+  c.avisa(item, "modo de definición que no se importa: " + calculo.value_or(""));
+  return nullptr;
+}
+
+}  // namespace
+
+void importarAuxiliares(ContextoImportacion& c) {
+  const Lectura& l = c.lectura;
+  const Pasada iluminacion{"g:LightingSystem", kIluminacionConocida, fabrica<IluminacionConocida>, fabrica<IluminacionEstimada>};
+  for (const Elemento& sistema : l.descendientes(c.raizGbXML, iluminacion.elemento)) {
+    const auto id = sistema.atributo("id");
+    const Elemento twin = id ? primeroConId(c, c.raizXML, "d:LightingSystem", *id) : Elemento();
+    if (!twin || twin.hijos().empty()) {
+      c.avisa(sistema, "no hay ningún d:LightingSystem con ese id y con datos");
+      continue;
+    }
+    if (const Fabrica f = claseDe(c, iluminacion, sistema, twin)) importarInstalacion(c, f, sistema);
+  }
+
+  for (const Elemento& aire : l.descendientes(c.raizXML, "d:AirPrimaryEquipment"))
+    importarInstalacion(c, fabrica<AirePrimario>, aire);
+
+  for (const Pasada& p : {Pasada{"d:VentilationFan", kEquipoConocido, fabrica<VentiladorConocido>, fabrica<VentiladorEstimado>},
+                          Pasada{"d:Pump", kEquipoConocido, fabrica<BombaConocida>, fabrica<BombaEstimada>}})
+    for (const Elemento& item : l.descendientes(c.raizXML, p.elemento))
+      if (const Fabrica f = claseDe(c, p, item, item)) importarInstalacion(c, f, item);
+}
+
+}  // namespace interfazTesk::importacion

@@ -1,0 +1,36 @@
+#include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
+
+#include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+
+namespace interfazTesk::importacion {
+
+Elemento primeroConId(const ContextoImportacion& c, const Elemento& raiz, std::string_view nombre, const std::string& id) {
+  for (const Elemento& e : c.lectura.descendientes(raiz, nombre))
+    if (e.atributo("id") == id) return e;
+  return {};
+}
+
+comun::Valor nombreDe(const Elemento& e) { return comun::Valor(e.texto().value_or("")); }
+
+comun::Valor valorDeTabla(const comun::Diccionario& tabla, const std::string& texto, const ContextoImportacion& c,
+                          const Elemento& e, std::string_view parte) {
+  if (const comun::Valor* v = tabla.buscar(comun::Valor(texto))) return *v;
+  throw c.lectura.error(e, "valor fuera de su tabla", parte, texto);
+}
+
+std::shared_ptr<Zona> zonaDeNombre(const Proyecto& proyecto, const std::string& nombre) {
+  std::shared_ptr<Zona> ultima;
+  for (const auto& zona : proyecto.inversos<Zona>("zonas"))
+    if (zona->nombre == comun::Valor(nombre)) ultima = zona;
+  return ultima;
+}
+
+void leerZona(Instalacion& instalacion, const ContextoImportacion& c, const Elemento& elemento) {
+  const auto nombre = c.lectura.textoPresente(elemento, "d:Zone");
+  if (!nombre) return;
+  if (auto zona = zonaDeNombre(c.proyecto, *nombre)) instalacion.zona = zona;
+}
+
+}  // namespace interfazTesk::importacion

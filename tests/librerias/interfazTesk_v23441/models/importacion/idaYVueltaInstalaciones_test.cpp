@@ -1,0 +1,372 @@
+// Openings, devices, bridges, patterns and installations exported as a gbXML and Quil pair and
+// imported into a fresh project: every field as it was, links included, but for the differences the
+// table below names with their reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
+#include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "parImportacion.h"
+
+namespace interfazTesk {
+namespace {
+
+namespace fs = std::filesystem;
+using comun::Valor;
+using modelosBase::Model;
+
+// An opening given by its area alone.
+bool sinDimensiones(const Model& o) {
+  const auto dada = [&](const char* campo) { return o.valor(campo).verdad(); };
+  return !dada("longitud") && !dada("altura") && dada("superficie");
+}
+
+// A difference the pair cannot carry: the field of objects of `clase` (or of its subclasses), why;
+// with `cuando`, only for the objects it holds for.
+struct DiferenciaPrevista {
+  const char* clase;
+  const char* campo;
+  const char* motivo;
+  bool (*cuando)(const Model&) = nullptr;
+};
+const DiferenciaPrevista kDiferencias[] = {
+    {"Hueco", "longitud", "an opening given by its area alone is written √area wide and high", sinDimensiones},
+    {"Hueco", "altura", "an opening given by its area alone is written √area wide and high", sinDimensiones},
+    {"Retranqueo", "altura", "only the setback's depth travels; height and width come from the opening"},
+    {"Retranqueo", "anchura", "only the setback's depth travels; height and width come from the opening"},
+    {"Voladizo", "altura", "the overhang takes the opening's height"},
+    {"EquipoGeneracion", "combustible", "one gbXML biogas kind: Biocarburante and Biomasa/Renovable come back as BiomasaDens"},
+    {"CalderaConocida", "rendACSConocido", "the gbXML writes one efficiency, read back for every service served"},
+    {"CalderaConocida", "rendCalConocido", "the gbXML writes one efficiency, read back for every service served"},
+    {"CalderaConocida", "rendRefConocido", "the gbXML writes one efficiency, read back for every service served"},
+    {"CalderaEstimada", "supACS", "a hot-water-only boiler's coverage is not written; it comes back as its zone's area"},
+    {"CalderaConocida", "supACS", "the known boiler's writer writes its heating coverage only"},
+    {"Iluminacion", "controlDeLaIluminacion", "no element of either document carries it"},
+    {"Iluminacion", "superficieConControlIluminacion", "no element of either document carries it"},
+    {"Hueco", "tieneDobleVentana", "no element of either document carries it"},
+    {"Hueco", "conjunto", "measure sets do not travel"},
+    {"Instalacion", "medida", "measure sets do not travel"},
+    {"Model", "datosOriginalTesk", "the host's arrays do not travel"},
+};
+
+bool diferenciaPrevista(const Model& o, const std::string& campo) {
+  for (const DiferenciaPrevista& d : kDiferencias)
+    if (campo == d.campo)
+      for (const modelosBase::Clase* c : o.claseModelo().linearizacion())
+        if (c->nombre() == d.clase && (!d.cuando || d.cuando(o))) return true;
+  return false;
+}
+
+// How an object is told in a link: class and name.
+std::string firma(const std::shared_ptr<comun::ObjetoModelo>& o) {
+  if (!o) return "-";
+  const auto& m = dynamic_cast<const Model&>(*o);
+  const auto nombre = m.buscarValor("nombre");
+  return m.nombreClase() + ":" + (nombre ? nombre->str() : "");
+}
+
+// Fields and plain attributes that differ, as "Clase.campo: original ≠ importado".
+void comparar(const Model& original, const Model& importado, std::vector<std::string>& diferencias) {
+  const std::string clase = original.nombreClase();
+  if (importado.nombreClase() != clase) {
+    diferencias.push_back(clase + " ≠ " + importado.nombreClase());
+    return;
+  }
+  std::vector<std::string> nombres;
+  for (const auto* campo : original.claseModelo().campos())
+    if (campo->nombre != "proyecto") nombres.push_back(campo->nombre);
+  for (const char* atributo : {"modoDefinicion", "tipo", "tipoMarco", "potencia", "Bcomb", "rendCombustion", "estadoCaldera",
+                               "rendNominalCal", "rendNominalACS", "rendNominalRef"})
+    if (!original.claseModelo().buscarCampo(atributo) && original.claseModelo().buscarAtributo(atributo)) nombres.push_back(atributo);
+  for (const std::string& nombre : nombres) {
+    if (diferenciaPrevista(original, nombre)) continue;
+    const Valor a = original.valor(nombre), b = importado.valor(nombre);
+    const bool relacion = original.claseModelo().buscarCampo(nombre) && original.claseModelo().buscarCampo(nombre)->esRelacion();
+    // Numbers travel as texts of 12 significant digits.
+    const bool cercanos = a.esFlotante() && b.esNumero() && std::abs(a.numero() - b.numero()) <= 1e-9 * std::max(1.0, std::abs(a.numero()));
+    const bool iguales = relacion ? firma(a.objeto()) == firma(b.objeto()) : cercanos || (a == b && a.esTexto() == b.esTexto());
+    if (!iguales)
+      diferencias.push_back(clase + "." + nombre + ": " + (relacion ? firma(a.objeto()) : a.repr()) + " ≠ " +
+                            (relacion ? firma(b.objeto()) : b.repr()));
+  }
+}
+
+// The project's objects of a family, in the order the import makes them.
+enum class Grupo { Generador, Iluminacion, AirePrimario, Ventilador, Bomba, Otro };
+Grupo grupoDe(const Model& i) {
+  for (const modelosBase::Clase* c : i.claseModelo().linearizacion()) {
+    const std::string& n = c->nombre();
+    if (n == "EquipoGeneracion") return Grupo::Generador;
+    if (n == "Iluminacion") return Grupo::Iluminacion;
+    if (n == "AirePrimario") return Grupo::AirePrimario;
+    if (n == "Ventilador") return Grupo::Ventilador;
+    if (n == "Bomba") return Grupo::Bomba;
+  }
+  return Grupo::Otro;
+}
+
+// The installations the pair carries, by their class (others: not written, or no class on import).
+bool viaja(const Model& i) {
+  static const std::set<std::string> clases{"CalderaEstimada", "CalderaConocida", "EfectoJouleEstimada", "CalderaElectricaEstimada",
+                                            "BombaDeCalorEstimada", "IluminacionConocida", "IluminacionEstimada", "AirePrimario",
+                                            "VentiladorConocido", "VentiladorEstimado", "BombaConocida", "BombaEstimada"};
+  return clases.contains(i.nombreClase());
+}
+
+std::vector<std::shared_ptr<Model>> instalaciones(const Proyecto& p, bool soloLasQueViajan) {
+  std::vector<std::shared_ptr<Model>> r;
+  for (const Grupo g : {Grupo::Generador, Grupo::Iluminacion, Grupo::AirePrimario, Grupo::Ventilador, Grupo::Bomba})
+    for (const auto& i : p.inversos("instalaciones"))
+      if (grupoDe(*i) == g && (!soloLasQueViajan || viaja(*i))) r.push_back(i);
+  return r;
+}
+
+bool enMuroExterior(const Hueco& h) {
+  const auto muro = h.cerramiento.get();
+  return muro && muro->nombreClase().starts_with("FachadaExterior");
+}
+
+template <class T>
+std::shared_ptr<T> con(std::shared_ptr<T> o, const pruebas::Campos& campos) {
+  for (const auto& [nombre, valor] : campos) o->asignar(nombre, valor);
+  return o;
+}
+
+// One object of every class of the families the pair carries, on the project's first exterior wall
+// and first zone: each opening class with its devices (both awning cases), bridges, a pattern of two
+// polygons on a wall and a window, each generator class of the import with both tank kinds, both
+// lighting modes, primary air, known and estimated fans and pumps.
+void anadirFamilias(const std::shared_ptr<Proyecto>& p) {
+  std::shared_ptr<Model> muro;
+  for (const auto& c : p->inversos("cerramientos"))
+    if (!muro && c->nombreClase().starts_with("FachadaExterior")) muro = c;
+  ASSERT_TRUE(muro);
+  const auto zona = p->inversos<Zona>("zonas").at(0);
+  const Valor P(p), Z(zona);
+
+  const auto ventana = HuecoEstimado::crear({.proyecto = P, .cerramiento = Valor(muro), .nombre = Valor("Ventana construida"),
+                                             .superficie = Valor(1.8), .longitud = Valor(1.2), .altura = Valor(1.5),
+                                             .multiplicador = Valor(2.0), .porcMarco = Valor(25.0), .permeabilidad = Valor(9.0),
+                                             .absortividad = Valor(0.6), .tipoVidrio = Valor("Doble bajo emisivo"), .tipoMarco = Valor("PVC")});
+  Voladizo::crear({.hueco = Valor(ventana), .longitud = Valor(0.6), .distancia = Valor(0.2)});
+  LamasHorizontales::crear({.hueco = Valor(ventana), .angulo = Valor(45.0), .transmisividad = Valor(0.0), .reflectividad = Valor(0.7)});
+  Retranqueo::crear({.hueco = Valor(ventana), .profundidad = Valor(0.25)});
+  const auto puerta = PuertaEstimada::crear({.proyecto = P, .cerramiento = Valor(muro), .nombre = Valor("Puerta construida"),
+                                             .superficie = Valor(2.1), .longitud = Valor(1.0), .altura = Valor(2.1),
+                                             .porcMarco = Valor(100.0), .tipoMarco = Valor("Madera")});
+  Toldo::crear({.hueco = Valor(puerta), .tipo = Valor("A"), .tipoTejido = Valor("opaco"), .angulo = Valor(30.0)});
+  LamasVerticales::crear({.hueco = Valor(puerta), .angulo = Valor(60.0), .transmisividad = Valor(0.2), .reflectividad = Valor(0.3)});
+  const auto conocida = HuecoConocido::crear({.proyecto = P, .cerramiento = Valor(muro), .nombre = Valor("Ventana conocida"),
+                                              .superficie = Valor(1.0), .porcMarco = Valor(30.0), .UvidrioConocido = Valor(2.8),
+                                              .GvidrioConocido = Valor(0.75), .UmarcoConocido = Valor(3.2)});
+  Toldo::crear({.hueco = Valor(conocida), .tipo = Valor("B"), .tipoTejido = Valor("translúcido"), .angulo = Valor(90.0)});
+
+  con(PuenteTermico::crear(std::dynamic_pointer_cast<Cerramiento>(muro)),
+      {{"nombre", Valor("Jamba construida")}, {"tipo", Valor("Jamba")}, {"transmitanciaTermicaLineal", Valor(0.45)}, {"longitud", Valor(3.2)}});
+  const auto patron = con(modelosBase::nuevo<PatronSombra>(), {{"proyecto", P}, {"nombre", Valor("Torre")}});
+  for (double a : {-40.0, 20.0})
+    con(modelosBase::nuevo<PoligonoSombra>(),
+        {{"patronSombra", Valor(patron)}, {"acimut1", Valor(a)}, {"elevacion1", Valor(0.0)}, {"acimut2", Valor(a + 15)},
+         {"elevacion2", Valor(0.0)}, {"acimut3", Valor(a + 15)}, {"elevacion3", Valor(25.5)}, {"acimut4", Valor(a)}, {"elevacion4", Valor(25.5)}});
+  muro->asignar("patronSombra", Valor(patron));
+  ventana->patronSombra = patron;
+
+  const auto termo = con(EfectoJouleEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Termo")}, {"zona", Z}, {"servicioACS", Valor(true)},
+                                                         {"supACS", Valor(60.0)}, {"rendNominal", Valor(100.0)}});
+  con(DepositoAcumulacionEstimado::crear(), {{"equipoGeneracion", Valor(termo)}, {"volumen", Valor(150.0)}, {"multiplicador", Valor(1.0)},
+                                             {"tipoAislamiento", Valor("Lana Mineral")}, {"espesorAislamiento", Valor(0.05)}});
+  const auto caldera = con(CalderaEstimada::crear(),
+                           {{"proyecto", P}, {"nombre", Valor("Caldera estimada")}, {"zona", Z}, {"combustible", Valor("Gas Natural")},
+                            {"potencia", Valor(24.0)}, {"servicioACS", Valor(true)}, {"servicioCal", Valor(true)}, {"supCal", Valor(100.0)},
+                            {"supACS", Valor(80.0)}, {"tipo", Valor("Caldera Estándar")}, {"Bcomb", Valor(0.85)},
+                            {"rendCombustion", Valor(92.0)}, {"estadoCaldera", Valor("Antigua con aislamiento medio")},
+                            {"fraccionPotenciaTotalAportada", Valor(1.0)}, {"fraccionPotenciaEntra", Valor(0.0)}});
+  con(DepositoAcumulacionDefecto::crear(), {{"equipoGeneracion", Valor(caldera)}, {"volumen", Valor(200.0)}, {"multiplicador", Valor(2.0)},
+                                            {"temperaturaAlta", Valor(70.0)}});
+  con(CalderaElectricaEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Caldera eléctrica")}, {"servicioCal", Valor(true)},
+                                          {"supCal", Valor(50.0)}, {"tipo", Valor("Caldera Condensación")}, {"rendNominal", Valor(98.0)}});
+  con(CalderaConocida::crear(), {{"proyecto", P}, {"nombre", Valor("Caldera conocida")}, {"zona", Z}, {"combustible", Valor("Gasóleo-C")},
+                                 {"servicioCal", Valor(true)}, {"supCal", Valor(120.0)}, {"tipo", Valor("Caldera Baja Temperatura")},
+                                 {"rendCalConocido", Valor(90.0)}});
+  con(BombaDeCalorEstimada::crear(),
+      {{"proyecto", P}, {"nombre", Valor("Bomba construida")}, {"zona", Z}, {"tipo", Valor("Bomba de Calor")}, {"servicioCal", Valor(true)},
+       {"servicioRef", Valor(true)}, {"supCal", Valor(100.0)}, {"supRef", Valor(100.0)}, {"antiguedad", Valor("Entre 5 y 10 años")},
+       {"tipoBombaDeCalor", Valor("Aire-Agua")}, {"existenVariosGeneradores", Valor(false)}, {"rendNominalCal", Valor(250.0)},
+       {"rendNominalRef", Valor(300.0)}, {"fraccionPotenciaAportada", Valor(1.0)}, {"fraccionPotenciaEntra", Valor(0.0)}});
+  con(BombaDeCalorEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Enfriadora")}, {"tipo", Valor("Máquina frigorífica - Caudal Ref. Variable")},
+                                      {"servicioRef", Valor(true)}, {"supRef", Valor(90.0)}, {"antiguedad", Valor("Más de 10 años")},
+                                      {"rendNominalRef", Valor(280.0)}, {"fraccionPotenciaAportada", Valor(0.5)},
+                                      {"fraccionPotenciaEntra", Valor(0.25)}, {"existenVariosGeneradores", Valor(true)}});
+
+  con(IluminacionConocida::crear(), {{"proyecto", P}, {"nombre", Valor("Luz conocida")}, {"zona", Z}, {"potenciaInstalada", Valor(1200.0)},
+                                     {"superficie", Valor(100.0)}, {"iluminanciaMediaHorizontal", Valor(500.0)},
+                                     {"actividad", Valor("Administrativo en general")}, {"esZonaRepresentacion", Valor(true)}});
+  con(IluminacionEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Luz estimada")}, {"tipoLampara", Valor("LED")}, {"superficie", Valor(40.0)},
+                                     {"iluminanciaMediaHorizontal", Valor(300.0)}, {"actividad", Valor("Zonas comunes")}});
+  con(AirePrimario::crear(), {{"proyecto", P}, {"nombre", Valor("UTA")}, {"zona", Z}, {"caudal", Valor(250.5)},
+                              {"tieneRecuperadorDeCalor", Valor(true)}, {"rendEstRecuperador", Valor(70.0)}});
+  con(VentiladorConocido::crear(), {{"proyecto", P}, {"nombre", Valor("Extractor")}, {"tipo", Valor("Ventilador de caudal constante")},
+                                    {"servicio", Valor("Calefacción")}, {"consumo", Valor(1500.0)}});
+  con(VentiladorEstimado::crear(), {{"proyecto", P}, {"nombre", Valor("Impulsión")}, {"zona", Z}, {"tipo", Valor("Ventilador de caudal constante")},
+                                    {"servicio", Valor("Refrigeración")}, {"potencia", Valor(2.5)}, {"numeroHorasHayDemanda", Valor(1000.0)},
+                                    {"funcionaCuandoNoHayDemanda", Valor(false)}});
+  con(BombaConocida::crear(), {{"proyecto", P}, {"nombre", Valor("Retorno")}, {"tipo", Valor("Bomba de caudal constante")},
+                               {"servicio", Valor("ACS")}, {"consumo", Valor(850.5)}});
+  con(BombaEstimada::crear(), {{"proyecto", P}, {"nombre", Valor("Primario")}, {"tipo", Valor("Bomba de caudal constante")},
+                               {"servicio", Valor("ACS")}, {"potencia", Valor(12.0)}, {"numeroHorasHayDemanda", Valor(2000.0)},
+                               {"funcionaCuandoNoHayDemanda", Valor(true)}, {"numeroHorasTemporada", Valor(4000.0)},
+                               {"fraccionPotenciaNoHayDemanda", Valor(0.25)}});
+}
+
+class IdaYVuelta : public ::testing::Test {
+protected:
+  void SetUp() override { cargar(); }
+  void TearDown() override {
+    Proyecto::resetTodosObjetos();
+    Proyecto::objects().reset();
+  }
+
+  static std::shared_ptr<Proyecto> muestra(const char* archivo) {
+    auto p = Proyecto::crear();
+    p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
+    return p;
+  }
+
+  // `p` exported and imported into a new project.
+  std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) {
+    xml::Documento gbXML = gbxml::getRootGbXML();
+    gbxml::EtGbXML et({.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1});
+    gbxml::exportarAGbXML(p, et.SubElement(gbXML.raiz(), "Campus", {{"id", "Campus"}}), et, gbXML.raiz());
+    xml::Documento quil = quil::getRootXML();
+    quil::EtQuil etQuil;
+    quil::exportarAXML(p, quil.raiz(), etQuil);
+    const auto documentos = importacion::leerDocumentosQuil(gbXML.serializar(), quil.serializar());
+    auto importado = Proyecto::crear();
+    avisos = importado->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), importacion::espaciosNombresQuil());
+    return importado;
+  }
+
+  // Every family of `p` against the import's.
+  std::vector<std::string> diferencias(const Proyecto& p, const Proyecto& q) {
+    std::vector<std::string> d;
+    std::vector<std::shared_ptr<Hueco>> huecos;
+    for (const auto& h : p.inversos<Hueco>("huecos"))
+      if (enMuroExterior(*h)) huecos.push_back(h);
+    const auto importados = q.inversos<Hueco>("huecos");
+    EXPECT_EQ(importados.size(), huecos.size());
+    for (std::size_t i = 0; i < std::min(huecos.size(), importados.size()); ++i) {
+      comparar(*huecos[i], *importados[i], d);
+      for (const char* relacion : {"voladizo", "lamasHorizontales", "lamasVerticales", "toldo", "retranqueo"}) {
+        const auto a = huecos[i]->inversoUnico(relacion), b = importados[i]->inversoUnico(relacion);
+        if (!a || !b) {
+          if (a || b) d.push_back(std::string(relacion) + " de " + firma(huecos[i]) + ": " + (a ? "perdido" : "añadido"));
+          continue;
+        }
+        comparar(*a, *b, d);
+      }
+    }
+
+    std::set<std::string> elementos;
+    for (const auto& c : q.inversos("cerramientos")) elementos.insert(firma(c));
+    std::vector<std::shared_ptr<Model>> puentes;
+    for (const auto& b : p.inversos<PuenteTermico>("puentesTermicos"))
+      if (elementos.contains(firma(b->cerramiento.get()))) puentes.push_back(b);
+    const auto puentesImportados = q.inversos("puentesTermicos");
+    EXPECT_EQ(puentesImportados.size(), puentes.size());
+    for (std::size_t i = 0; i < std::min(puentes.size(), puentesImportados.size()); ++i) comparar(*puentes[i], *puentesImportados[i], d);
+
+    const auto patrones = p.inversos<PatronSombra>("patronesSombra"), patronesImportados = q.inversos<PatronSombra>("patronesSombra");
+    EXPECT_EQ(patronesImportados.size(), patrones.size());
+    for (std::size_t i = 0; i < std::min(patrones.size(), patronesImportados.size()); ++i) {
+      comparar(*patrones[i], *patronesImportados[i], d);
+      const auto poligonos = patrones[i]->inversos("poligonosSombra"), otros = patronesImportados[i]->inversos("poligonosSombra");
+      EXPECT_EQ(otros.size(), poligonos.size());
+      for (std::size_t k = 0; k < std::min(poligonos.size(), otros.size()); ++k) comparar(*poligonos[k], *otros[k], d);
+      // The elements and openings it shades, of those that came back.
+      for (const char* lista : {"cerramientos", "huecos"}) {
+        std::set<std::string> a, b;
+        for (const auto& o : patrones[i]->inversos(lista))
+          if (elementos.contains(firma(o)) || (std::string(lista) == "huecos" && enMuroExterior(dynamic_cast<Hueco&>(*o))))
+            a.insert(firma(o));
+        for (const auto& o : patronesImportados[i]->inversos(lista)) b.insert(firma(o));
+        if (a != b) d.push_back(std::string("PatronSombra.") + lista + " de " + firma(patrones[i]));
+      }
+    }
+
+    const auto originales = instalaciones(p, true), importadas = instalaciones(q, false);
+    EXPECT_EQ(importadas.size(), originales.size());
+    for (std::size_t i = 0; i < std::min(originales.size(), importadas.size()); ++i) {
+      comparar(*originales[i], *importadas[i], d);
+      const auto* g = dynamic_cast<const EquipoGeneracion*>(originales[i].get());
+      if (!g) continue;
+      const auto a = g->depositoAcumulacion(), b = dynamic_cast<const EquipoGeneracion&>(*importadas[i]).depositoAcumulacion();
+      // A tank's values are written only for a generator that serves hot water, and an estimated
+      // boiler's only in its heating-and-hot-water form.
+      // The known boiler's writer writes no tank.
+      const bool escrito = g->servicioACS.verdad() && g->nombreClase() != "CalderaConocida" &&
+                           !(g->nombreClase() == "CalderaEstimada" && !(g->tipoInstalacion() == Valor("mixto2")));
+      if (a && escrito && b) {
+        // A known tank comes back as a default one.
+        if (a->nombreClase() == "DepositoAcumulacionConocido")
+          EXPECT_EQ(b->nombreClase(), "DepositoAcumulacionDefecto");
+        else
+          comparar(*a, *b, d);
+      } else if ((a && escrito) != bool(b)) {
+        d.push_back("depósito de " + firma(originales[i]) + ": " + (b ? "añadido" : "perdido"));
+      }
+    }
+    return d;
+  }
+
+  std::vector<importacion::AvisoImportacion> avisos;
+};
+
+TEST_F(IdaYVuelta, Vivienda) {
+  const auto p = muestra("vivienda_D3.tesk");
+  ASSERT_FALSE(p->inversos("huecos").empty());
+  const auto q = idaYVuelta(*p);
+  EXPECT_EQ(diferencias(*p, *q), std::vector<std::string>{});
+}
+
+TEST_F(IdaYVuelta, Oficina) {
+  const auto p = muestra("oficina_B4.tesk");
+  ASSERT_GE(p->inversos("instalaciones").size(), 12u);
+  const auto q = idaYVuelta(*p);
+  EXPECT_EQ(diferencias(*p, *q), std::vector<std::string>{});
+}
+
+TEST_F(IdaYVuelta, ProyectoConstruido) {
+  const auto p = muestra("vivienda_D3.tesk");
+  anadirFamilias(p);
+  const auto q = idaYVuelta(*p);
+  EXPECT_EQ(diferencias(*p, *q), std::vector<std::string>{});
+  // What the pair carries nothing for, or the import has no class for, is left out with a notice.
+  std::size_t generadoresFuera = 0;
+  for (const auto& a : avisos) generadoresFuera += a.elemento == "HydronicLoopEquipment";
+  EXPECT_EQ(generadoresFuera, 0u);
+}
+
+}  // namespace
+}  // namespace interfazTesk
