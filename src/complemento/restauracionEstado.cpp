@@ -98,8 +98,7 @@ public:
     if (const Json* s = seccion(doc, "fachadas")) {
       n_ = 2 * s->size();
       elementos<externos::Fachada>(*s, "la fachada", true);
-      listadoCriterio(_C("Rehabilitación fachadas"), false);
-      listadoCriterio(_C("Aislamiento patios"), true);
+      proyecto_->asignarListadosCriterios();
     }
     if (const Json* s = seccion(doc, "cubiertas")) elementos<externos::Cubierta>(*s, "la cubierta", true);
     if (const Json* s = seccion(doc, "forjados")) elementos<externos::Forjado>(*s, "el forjado", false);
@@ -165,6 +164,9 @@ private:
 
   void asignar(modelosBase::Model& objeto, const Restaurables& restaurables, const std::string& miembro,
                const Json& j, const std::string& quien) {
+    if (miembro == "espesor" && restaurables.count(miembro)) return numeroOVacio(objeto, miembro, j, quien);
+    if (dynamic_cast<externos::Hueco*>(&objeto) && esValorDeCriterio(miembro))
+      return numeroOVacio(objeto, miembro, j, quien);
     const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
     if (!campo || !restaurables.count(miembro)) {
       aviso(quien + " no guarda el dato «" + miembro + "»");
@@ -176,6 +178,28 @@ private:
       return;
     }
     objeto.asignar(miembro, v);
+  }
+
+  // A thickness or a window value: a number or the empty text.
+  void numeroOVacio(modelosBase::Model& objeto, const std::string& miembro, const Json& j, const std::string& quien) {
+    const Valor v = valorDe(j);
+    if (!externos::esNumeroOVacio(v)) {
+      aviso("el dato «" + miembro + "» " + de(quien) + " debe ser un número o el texto vacío, no " + muestra(j));
+      return;
+    }
+    if (auto* h = dynamic_cast<externos::Hueco*>(&objeto))
+      h->fijarAtributoLibre(miembro, v);
+    else
+      objeto.asignar(miembro, v);
+  }
+
+  // One of the four values of a window criterion of the project ("uVidrio_<suffix>"…).
+  bool esValorDeCriterio(const std::string& miembro) const {
+    for (const auto& c : proyecto_->criteriosMejora())
+      if (c->nombreAtributo.esTexto())
+        for (const auto& n : externos::Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
+          if (n == miembro) return true;
+    return false;
   }
 
   // A stored flag: true or false, or the texts "1" and "0".
@@ -192,19 +216,6 @@ private:
     } catch (const ErrorComplemento&) {
       return Valor();  // an integer beyond range: refused as a value of the wrong kind
     }
-  }
-
-  void listadoCriterio(const std::string& parametro, bool esPatio) {
-    const auto c = externos::CriterioMejora::objects().get<externos::CriterioMejora>({{"parametro", Valor(parametro)}});
-    if (!c) {
-      aviso("no hay criterio «" + parametro + "» al que dar su lista de fachadas");
-      return;
-    }
-    comun::Lista l;
-    for (auto& f : externos::Fachada::objects().filter<externos::Fachada>(
-             {{"proyecto", Valor(proyecto_)}, {"esPatio", Valor(esPatio)}}))
-      l.emplace_back(f);
-    c->listado = Valor::lista(std::move(l));
   }
 
   void puentesTermicos(const Json& estados) {

@@ -165,14 +165,17 @@ std::string paraMostrar(double x, int decimales) {
   return signo + agrupada + (fraccion.empty() ? "" : "," + fraccion);
 }
 
-std::optional<double> leerNumeroUsuario(std::string_view texto) {
+namespace {
+
+std::optional<double> leerNumero(std::string_view texto, bool admiteComa) {
   // The blanks the runtime's float() strips.
   const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
   while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
   std::string s(texto);
-  for (char& c : s)
-    if (c == ',') c = '.';
+  if (admiteComa)
+    for (char& c : s)
+      if (c == ',') c = '.';
   std::string_view numero = s;
   const bool negativo = !numero.empty() && numero[0] == '-';
   if (negativo || (!numero.empty() && numero[0] == '+')) numero.remove_prefix(1);
@@ -190,5 +193,11 @@ std::optional<double> leerNumeroUsuario(std::string_view texto) {
   }
   return negativo ? -valor : valor;
 }
+
+}  // namespace
+
+std::optional<double> leerNumeroUsuario(std::string_view texto) { return leerNumero(texto, true); }
+
+std::optional<double> leerNumeroPunto(std::string_view texto) { return leerNumero(texto, false); }
 
 }  // namespace comun::formato

@@ -39,4 +39,7 @@ std::string paraMostrar(double x, int decimales);
 // Gives nothing when the text is not a number.
 std::optional<double> leerNumeroUsuario(std::string_view texto);
 
+// The same with "." as the only decimal mark: a text with a comma is no number.
+std::optional<double> leerNumeroPunto(std::string_view texto);
+
 }  // namespace comun::formato

@@ -15,6 +15,9 @@ constexpr double kDensidadAire = 1.204;  // kg/m³
 constexpr double kCalorAire = 1006.0;    // J/(kg·K)
 constexpr double kA0 = 1.0, kTau0 = 15.0;
 constexpr double kHorasSemana = 168.0;
+constexpr double kRseCielo = 0.04;          // m²·K/W
+constexpr double kHrCielo = 5.0 * 0.9;      // W/(m²·K)
+constexpr double kSaltoCielo = 11.0;        // K
 
 double segundosMes(std::size_t m) { return kDiasMes[m] * 24.0 * 3600.0; }
 
@@ -35,10 +38,10 @@ Mensual potenciaAEnergia(const Mensual& potencia) {
   return q;
 }
 
-// Adds A_sol·I·t of each month to `suma`.
-void solar(const Mensual& area, const Mensual& irradiancia, Mensual& suma) {
+// Adds (A_sol·I − Φ_r)·t of each month to `suma`.
+void solar(const Mensual& area, const Mensual& irradiancia, double flujoCielo, Mensual& suma) {
   for (std::size_t m = 0; m < suma.size() && m < area.size() && m < irradiancia.size(); ++m)
-    suma[m] += area[m] * irradiancia[m] * segundosMes(m) / 1e6;
+    suma[m] += (area[m] * irradiancia[m] - flujoCielo) * segundosMes(m) / 1e6;
 }
 
 bool recibeSol(const CerramientoCalculo& c) { return c.enContactoCon == "aire" && c.claveSolar != "Suelo"; }
@@ -134,10 +137,15 @@ Mensual getTransferenciaTotalDeCalorPorVentilacion(const Mensual& hVe, const Men
   return transferencia(hVe, thetaIntSet, thetaExt);
 }
 
+double getFlujoRadiacionCielo(double factorCielo, double Uc, double Ac) {
+  return factorCielo * kRseCielo * Uc * Ac * kHrCielo * kSaltoCielo;
+}
+
 Mensual getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(const EnvolventeCalculo& p,
                                                                          const RadiacionPorOrientacion& clima) {
   Mensual q = doce(0.0);
-  for (const HuecoCalculo& w : p.huecosCalculo()) solar(w.aSol, clima(w.orientacion), q);
+  for (const HuecoCalculo& w : p.huecosCalculo())
+    solar(w.aSol, clima(w.orientacion), getFlujoRadiacionCielo(w.factorCielo, w.U, w.superficie), q);
   return q;
 }
 
@@ -146,7 +154,8 @@ std::map<std::string, Mensual> getTransferenciaDeCalorPorGananciasSolaresPorTipo
   std::map<std::string, Mensual> r;
   for (const char* clase : {"Fachada", "Cubierta", "Partición Interior", "Suelo"}) r[clase] = doce(0.0);
   for (const CerramientoCalculo& c : p.cerramientosCalculo())
-    if (recibeSol(c) && r.count(c.tipo)) solar(doce(c.areaSolar), clima(c.claveSolar), r[c.tipo]);
+    if (recibeSol(c) && r.count(c.tipo))
+      solar(doce(c.areaSolar), clima(c.claveSolar), getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), r[c.tipo]);
   return r;
 }
 
@@ -154,7 +163,8 @@ Mensual getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(const Envolven
                                                                   const RadiacionPorOrientacion& clima) {
   Mensual q = doce(0.0);
   for (const CerramientoCalculo& c : p.cerramientosCalculo())
-    if (recibeSol(c)) solar(doce(c.areaSolar), clima(c.claveSolar), q);
+    if (recibeSol(c))
+      solar(doce(c.areaSolar), clima(c.claveSolar), getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), q);
   return q;
 }
 

@@ -24,12 +24,14 @@ struct HuecoCalculo {
   double U = 0.0, superficie = 0.0;  // W/(m²·K), m²
   std::string orientacion;           // "Norte" … "NO", "Techo"
   Mensual aSol;                      // effective solar collecting area of each month, m²
+  double factorCielo = 0.0;          // form factor to the sky: 1 horizontal, 0.5 vertical
 };
 struct CerramientoCalculo {
   std::string nombre, tipo, enContactoCon;  // "Fachada" …; "aire", "terreno", "edificio", partition positions
   double U = 0.0, superficie = 0.0;         // W/(m²·K), net m²
   double areaSolar = 0.0;                   // α·Rse·U·A, m²
   std::string claveSolar;                   // orientation of the solar table ("Norte" …, "Cubierta", "Suelo" …)
+  double factorCielo = 0.0;                 // form factor to the sky: 1 roof, 0.5 wall, 0 without sky
 };
 class EnvolventeCalculo {
 public:
@@ -74,11 +76,14 @@ double factorUtilizacionGanaciasRefrigeracion(double gammaC, double alfaC);
 // --- Monthly heat transfer and gains, MJ ---
 Mensual getTransferenciaTotalDeCalorPorTransmision(const Mensual& htr, const Mensual& thetaIntSet, const Mensual& thetaExt);
 Mensual getTransferenciaTotalDeCalorPorVentilacion(const Mensual& hVe, const Mensual& thetaIntSet, const Mensual& thetaExt);
-// Σ A_sol,m × I_m × t_m over the windows (every window, whatever it is set in).
+// Extra heat flow by thermal radiation to the sky of an element, W: F_r·R_se·U·A·h_r·Δθ_er with
+// R_se = 0.04 m²·K/W, h_r = 5·ε = 4.5 W/(m²·K) (ε = 0.9) and Δθ_er = 11 K.
+double getFlujoRadiacionCielo(double factorCielo, double Uc, double Ac);
+// Σ (A_sol,m × I_m − Φ_r) × t_m over the windows (every window, whatever it is set in).
 Mensual getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(const EnvolventeCalculo& p,
                                                                          const RadiacionPorOrientacion& clima);
-// Σ α·Rse·U·A × I_m × t_m over the opaque elements against the outside air that face the sky (floors
-// against the air, the ground, another building and partitions receive no sun).
+// Σ (α·Rse·U·A × I_m − Φ_r) × t_m over the opaque elements against the outside air that face the sky
+// (floors against the air, the ground, another building and partitions receive no sun).
 Mensual getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(const EnvolventeCalculo& p,
                                                                   const RadiacionPorOrientacion& clima);
 // The same by class: "Fachada", "Cubierta", "Partición Interior", "Suelo".

@@ -23,4 +23,17 @@ void BotonOpcion::SetFormatoTextoGrande() { aplicarFormato(*this, FormatoTexto::
 void BotonOpcion::SetFormatoTextoMuyGrande() { aplicarFormato(*this, FormatoTexto::TextoMuyGrande); }
 void BotonOpcion::SetFormatoTextoTitulo() { aplicarFormato(*this, FormatoTexto::TextoTitulo); }
 
+void fijarValorOpcion(wxRadioButton& boton, bool valor, wxRadioButton& ninguno) {
+  if (valor)
+    boton.SetValue(true);
+  else if (boton.GetValue())
+    ninguno.SetValue(true);
+}
+
+wxRadioButton* botonNinguno(wxWindow* parent) {
+  auto* b = new wxRadioButton(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
+  b->Hide();
+  return b;
+}
+
 }  // namespace miWx

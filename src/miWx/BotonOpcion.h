@@ -23,4 +23,12 @@ private:
   wxDECLARE_ABSTRACT_CLASS(BotonOpcion);
 };
 
+// GTK keeps one button of a radio group chosen and ignores SetValue(false). A group that must be able
+// to show no choice gets a hidden button of its own (`ninguno`, created right after the group's last
+// button): setting a chosen button to false chooses that one instead. Setting true chooses `boton`.
+void fijarValorOpcion(wxRadioButton& boton, bool valor, wxRadioButton& ninguno);
+
+// The hidden button of a group, made by its creator right after the group's last button.
+wxRadioButton* botonNinguno(wxWindow* parent);
+
 }  // namespace miWx

@@ -6,7 +6,9 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/clasesHost.h"
 
 namespace tesk {
 
@@ -165,6 +167,36 @@ void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Va
   }
 }
 
+// Item i of an envelope array (none past its end), a cp1252 byte text decoded.
+Valor item(const Valor& lista, long i) {
+  if (i >= static_cast<long>(lista.tamano())) return Valor();
+  const Valor& v = lista[i];
+  return v.esBytes() ? Valor(comun::deCodigo(v.bytesCrudos())) : v;
+}
+
+// The host objects of the envelope's opaque elements, openings and thermal bridges (datosEnvolvente
+// items 0, 1 and 2, already read by the engine).
+void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
+  for (const Valor& o : envolvente[0].elementos())
+    d.listadoCerramientos.elementosLista().push_back(
+        nuevoObjetoHost(modulos::kObjetosEnvolvente, "Cerramiento",
+                        {{"nombre", item(o, 0)},
+                         {"tipo", item(o, 1)},
+                         {"superficie", item(o, 2)},
+                         {"U", item(o, 3)},
+                         {"masaM2", item(o, 4)},
+                         {"orientacion", item(o, 5)},
+                         {"enContactoCon", item(o, static_cast<long>(o.tamano()) - 1)}}));
+  for (const Valor& h : envolvente[1].elementos()) d.listadoHuecos.elementosLista().push_back(h);
+  for (const Valor& p : envolvente[2].elementos())
+    d.listadoPT.elementosLista().push_back(nuevoObjetoHost(modulos::kObjetosEnvolvente, "PuenteTermico",
+                                                           {{"nombre", item(p, 0)},
+                                                            {"tipo", item(p, 2)},
+                                                            {"fi", item(p, 3)},
+                                                            {"longitud", item(p, 4)},
+                                                            {"cerramiento", item(p, 7)}}));
+}
+
 }  // namespace
 
 std::shared_ptr<EquipoGeneracion> EquipoGeneracion::crear(EquipoGeneracion valores, ListadoEquiposGeneracion& objListado) {
@@ -209,6 +241,9 @@ datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
 void datosEdificio::calificacion() {
   const auto dato = [&](long i) { return datosGenerales.esSecuencia() && i < static_cast<long>(datosGenerales.tamano()) ? datosGenerales[i] : Valor(); };
   datosIniciales = DatosIniciales{};
+  listadoCerramientos = Valor::lista();
+  listadoHuecos = Valor::lista();
+  listadoPT = Valor::lista();
   datosIniciales.tipoEdificio = dato(1);
   datosIniciales.altura = dato(7);
   datosIniciales.area = dato(6);
@@ -234,6 +269,7 @@ void datosEdificio::calificacion() {
   datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
   datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);
   listasInstalaciones(datosIniciales, edificio, datosEnvolvente, datosInstalaciones);
+  elementosEnvolvente(datosEnvolvente, *this);
   *datosGlobales = {edificio.UA_cerr, edificio.UA_huecos, edificio.UA_PT, edificio.Hve, edificio.renh};
   llenar(edificio, *datosResultados);
   llenar(referencia, *datosResultadosEdifRef);

@@ -133,6 +133,12 @@ public:
   std::shared_ptr<DatosResultados> datosResultadosEdifRef;
   DatosIniciales datosIniciales;
   std::shared_ptr<DatosGlobales> datosGlobales;
+  // The envelope's elements as host objects, in the envelope's order: opaque elements (`Cerramiento`:
+  // nombre, tipo, superficie, U, masaM2, orientacion, enContactoCon) and thermal bridges (`PuenteTermico`:
+  // nombre, tipo, fi, longitud, cerramiento) of module Envolvente.objetosEnvolvente made from their
+  // arrays, and the openings' own objects (their wall's name in `cerramientoAsociado`).
+  comun::Valor listadoCerramientos = comun::Valor::lista(), listadoHuecos = comun::Valor::lista(),
+               listadoPT = comun::Valor::lista();
 };
 
 class datosEdificioTerciario : public datosEdificio {

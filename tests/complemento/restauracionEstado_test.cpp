@@ -131,15 +131,17 @@ TEST_F(Restauracion, UnaFachadaGuardadaRecibeSusDatosYLosCriteriosSusListas) {
   EXPECT_EQ(listado("Rehabilitación fachadas"), (std::vector<std::string>{"F1", "F2"}));
   EXPECT_TRUE(listado("Aislamiento patios").empty());
 
-  const auto r = restaurar({{"fachadas", {{"F1", {{"esPatio", true}, {"seRehabilita", false},
-                                                  {"espesorAislamiento", 0.1}}}}}});
+  const auto r = restaurar({{"fachadas", {{"F1", {{"esPatio", true}, {"sePuedeMejorar", false},
+                                                  {"sePuedeMejorarCamara", true}, {"espesor", 10}}}}}});
   EXPECT_TRUE(r.avisos.empty());
   EXPECT_EQ(f1->esPatio, Valor(true));
-  EXPECT_EQ(f1->seRehabilita, Valor(false));
-  EXPECT_EQ(f1->espesorAislamiento, Valor(0.1));
+  EXPECT_EQ(f1->sePuedeMejorar, Valor(false));
+  EXPECT_EQ(f1->sePuedeMejorarCamara, Valor(true));
+  EXPECT_TRUE(f1->espesor.esEntero());
+  EXPECT_EQ(f1->espesor, Valor(10));
   EXPECT_EQ(f2->esPatio, Valor(false));
-  EXPECT_EQ(f2->seRehabilita, Valor(true));
-  EXPECT_TRUE(f2->espesorAislamiento.esNada());
+  EXPECT_EQ(f2->sePuedeMejorar, Valor(true));
+  EXPECT_EQ(f2->espesor, Valor(0.0));
   EXPECT_EQ(barra.valores, (std::vector<int>{6, 11, 16, 99}));
   EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F2"});
   EXPECT_EQ(listado("Aislamiento patios"), std::vector<std::string>{"F1"});
@@ -151,8 +153,8 @@ TEST_F(Restauracion, UnaFachadaGuardadaComoIndicadorNoCambiaPeroAvanza) {
   CriterioMejora::creacionCriteriosDeMejora();
   const auto r = restaurar({{"fachadas", {{"F1", true}}}, {"cubiertas", {{"C1", false}}}});
   EXPECT_TRUE(r.avisos.empty());
-  EXPECT_EQ(f1->seRehabilita, Valor(true));
-  EXPECT_EQ(c1->seRehabilita, Valor(true));
+  EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
+  EXPECT_EQ(c1->sePuedeMejorar, Valor(true));
   EXPECT_EQ(barra.valores, (std::vector<int>{6, 11, 16, 99}));
 }
 
@@ -172,22 +174,32 @@ TEST_F(Restauracion, CadaSeccionDeElementosEscribeSoloLosDatosDeSuClase) {
   auto c1 = elemento<Cubierta>("C1");
   auto s1 = elemento<Forjado>("S1");
   auto h1 = elemento<Hueco>("H1");
+  CriterioMejora::creacionCriteriosDeMejora();
+  const std::string n = criterio("Doblado de ventanas")->nombreAtributo.texto();
   const auto r = restaurar({
-      {"cubiertas", {{"C1", {{"espesorAislamiento", 0.08}, {"esPatio", true}}}}},
-      {"forjados", {{"S1", {{"seRehabilita", "0"}}}}},
-      {"huecos", {{"H1", {{"seSustituye", false}, {"UhuecoNuevo", 1.4}, {"nombre", "H9"}, {"proyecto", nullptr}}}}},
+      {"cubiertas", {{"C1", {{"espesor", 8.5}, {"esPatio", true}}}}},
+      {"forjados", {{"S1", {{"sePuedeMejorar", "0"}, {"espesor", "mucho"}}}}},
+      {"huecos",
+       {{"H1", {{"uVidrio_" + n, 1.4}, {"gVidrio_" + n, ""}, {"uMarco_" + n, "2,1"}, {"uVidrio_99", 1.0},
+                {"nombre", "H9"}, {"proyecto", nullptr}}}}},
   });
-  EXPECT_EQ(c1->espesorAislamiento, Valor(0.08));
-  EXPECT_EQ(s1->seRehabilita, Valor(false));
-  EXPECT_EQ(h1->seSustituye, Valor(false));
-  EXPECT_EQ(h1->UhuecoNuevo, Valor(1.4));
+  EXPECT_EQ(c1->espesor, Valor(8.5));
+  EXPECT_EQ(s1->sePuedeMejorar, Valor(false));
+  EXPECT_EQ(s1->espesor, Valor(0.0));
+  EXPECT_EQ(h1->valor("uVidrio_" + n), Valor(1.4));
+  EXPECT_EQ(h1->valor("gVidrio_" + n), Valor(""));
+  EXPECT_EQ(h1->valor("uMarco_" + n), Valor(0.0));
+  EXPECT_FALSE(h1->tieneAtributo("uVidrio_99"));
   // Members outside each class's list are never written.
   EXPECT_EQ(h1->nombre, Valor("H1"));
   EXPECT_EQ(h1->proyecto.get(), proyecto);
   EXPECT_TRUE(algunAviso(r, "la cubierta «C1» no guarda el dato «esPatio»"));
+  EXPECT_TRUE(algunAviso(r, "el dato «espesor» del forjado «S1» debe ser un número o el texto vacío"));
+  EXPECT_TRUE(algunAviso(r, "el dato «uMarco_" + n + "» del hueco «H1» debe ser un número o el texto vacío"));
+  EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «uVidrio_99»"));
   EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «nombre»"));
   EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «proyecto»"));
-  EXPECT_EQ(r.avisos.size(), 3u);
+  EXPECT_EQ(r.avisos.size(), 6u);
 }
 
 TEST_F(Restauracion, LosHuecosGuardadosFijanSuPropiaCuenta) {
@@ -264,7 +276,6 @@ TEST_F(Restauracion, ExcepcionesDeContornoDeLosHuecos) {
   EXPECT_EQ(h->excepcionJamba, Valor(true));
   EXPECT_EQ(h->excepcionDintel, Valor(false)) << "no boolean: skipped";
   EXPECT_EQ(h->excepcionAlfeizar, Valor(true));
-  EXPECT_EQ(h->seSustituye, Valor(true));
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_NE(r.avisos[0].find("excepcionDintel"), std::string::npos);
 }
@@ -332,7 +343,7 @@ TEST_F(Restauracion, LoQueNoEsDeEsteComplementoSeSaltaConUnAviso) {
   auto f1 = fachada("F1");
   const auto ruta = proyecto->rutaArchivosEscenarios;
   const auto r = restaurar({{"otraClave", 1},
-                            {"fachadas", {{"F1", 7}, {"F9", {{"seRehabilita", false}}}}},
+                            {"fachadas", {{"F1", 7}, {"F9", {{"sePuedeMejorar", false}}}}},
                             {"forjados", {1, 2}},
                             {"puentesTermicos", "PT1"},
                             {"proyecto", {{"rutaArchivosEscenarios", "/etc"}, {"numViviendas", "dos"},
@@ -343,8 +354,7 @@ TEST_F(Restauracion, LoQueNoEsDeEsteComplementoSeSaltaConUnAviso) {
                             "el proyecto no tiene la fachada «F9»", "la sección «forjados»",
                             "la sección «puentesTermicos»", "no guarda el dato «rutaArchivosEscenarios»",
                             "«numViviendas» del proyecto debe ser un número", "«seHanActualizadoCriterios»",
-                            "el estado del criterio «x»",
-                            "no hay criterio «" + _C("Rehabilitación fachadas") + "» al que dar su lista"})
+                            "el estado del criterio «x»"})
     EXPECT_TRUE(algunAviso(r, trozo)) << trozo;
   EXPECT_EQ(proyecto->rutaArchivosEscenarios, ruta);
   EXPECT_EQ(proyecto->numViviendas, Valor(1));
@@ -360,8 +370,8 @@ TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
   };
   const Caso casos[] = {
       {"", "no es un JSON válido"},
-      {"{\"fachadas\": {\"F1\": {\"seRehabilita\": false}}", "no es un JSON válido"},
-      {"{\"fachadas\": {\"F1\": {\"seRehabilita\": false}}} basura", "no es un JSON válido"},
+      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}", "no es un JSON válido"},
+      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}} basura", "no es un JSON válido"},
       {"[1, 2]", "debe ser un objeto JSON, no array"},
       {"\"texto\"", "debe ser un objeto JSON, no string"},
       {std::string(200, '[') + std::string(200, ']'), "anida más de 64 niveles"},
@@ -376,7 +386,7 @@ TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
     }
   }
   EXPECT_TRUE(barra.valores.empty());
-  EXPECT_EQ(f1->seRehabilita, Valor(true));
+  EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
 }
 
 TEST(RestauracionSinProyecto, EsUnErrorClaro) {

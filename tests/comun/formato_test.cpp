@@ -304,6 +304,17 @@ TEST(LeerNumeroUsuario, ComaOPuntoYBlancosAlrededor) {
   EXPECT_TRUE(std::isnan(*nan));
 }
 
+TEST(LeerNumeroPunto, SoloElPuntoSeparaLosDecimales) {
+  struct Caso {
+    const char* texto;
+    std::optional<double> esperado;
+  };
+  const Caso casos[] = {{"2.5", 2.5},          {" 4 ", 4.0},          {"-1e3", -1000.0}, {"12", 12.0},
+                        {"2,5", std::nullopt}, {"", std::nullopt},    {"   ", std::nullopt},
+                        {"1.5x", std::nullopt}, {"1,2,3", std::nullopt}};
+  for (const auto& c : casos) EXPECT_EQ(leerNumeroPunto(c.texto), c.esperado) << "«" << c.texto << "»";
+}
+
 // Puts the process under a C locale with a decimal comma, as a host program may do, while the test
 // runs; skips when the machine has none.
 class ConComaDecimal : public ::testing::Test {

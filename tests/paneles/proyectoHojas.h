@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "complemento/estadoComun.h"
@@ -15,6 +16,7 @@
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/ayudaGrafica.h"
@@ -45,6 +47,23 @@ public:
     return h;
   }
 
+  // An add-on façade (or roof, floor) over a known interface element of that U and orientation.
+  template <class T = externos::Fachada>
+  std::shared_ptr<T> opaco(const std::string& nombre, comun::Valor u, const std::string& orientacion = "Norte",
+                           bool esPatio = false) {
+    auto i = interfazTesk::FachadaExteriorConocida::crear(
+        {.proyecto = proyecto->proyectoInterfazTesk, .nombre = comun::Valor(nombre)});
+    i->uConocida = u;
+    i->orientacion = comun::Valor(orientacion);
+    auto e = modelosBase::nuevo<T>();
+    e->proyecto = proyecto;
+    e->nombre = comun::Valor(nombre);
+    e->id = ++ultimoId_;
+    e->cerramientoInterfazTesk = i;
+    if constexpr (std::is_same_v<T, externos::Fachada>) e->esPatio = comun::Valor(esPatio);
+    return e;
+  }
+
   // A bridge of ψ `psi` and host length `longitud`, its length in use as given.
   std::shared_ptr<externos::PuenteTermico> puente(const std::string& nombre, double psi, double longitud) {
     auto i = interfazTesk::PuenteTermico::crear();
@@ -60,6 +79,9 @@ public:
   }
 
   std::shared_ptr<externos::Proyecto> proyecto;
+
+private:
+  std::int64_t ultimoId_ = 0;
 };
 
 // The page in a shown frame of its own, laid out.

@@ -169,6 +169,42 @@ TEST(CalificacionSimulador, DatosInicialesParaUnCalculoExterno) {
   EXPECT_THROW((void)datosEdificioGlobales(sinAltura), comun::ErrorComplemento);
 }
 
+TEST(CalificacionSimulador, ListasDeElementosDeLaEnvolvente) {
+  Casa c;
+  c.opacos()[1].elementosLista()[1] = Valor::bytes("Partici\xf3n Interior");  // a cp1252 kind
+  const auto d = c.calificar();
+  ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
+  const Valor& envolvente = c.envolvente;
+  ASSERT_EQ(d->listadoCerramientos.tamano(), envolvente[0].tamano());
+  ASSERT_EQ(d->listadoPT.tamano(), envolvente[2].tamano());
+  ASSERT_EQ(d->listadoHuecos.tamano(), envolvente[1].tamano());
+  for (std::size_t i = 0; i < envolvente[0].tamano(); ++i) {
+    const Valor& o = envolvente[0][static_cast<long>(i)];
+    const Valor& r = d->listadoCerramientos[static_cast<long>(i)];
+    EXPECT_EQ(r.objetoHost().clase, "Cerramiento");
+    EXPECT_EQ(atributo(r, "nombre"), o[0]);
+    EXPECT_EQ(atributo(r, "U"), o[3]);
+    EXPECT_EQ(atributo(r, "masaM2"), o[4]);
+    EXPECT_TRUE(atributo(r, "tipo").esTexto() && atributo(r, "enContactoCon").esTexto());
+  }
+  EXPECT_EQ(atributo(d->listadoCerramientos[1], "tipo"), Valor("Partición Interior"));
+  EXPECT_EQ(atributo(d->listadoCerramientos[0], "enContactoCon"), Valor("aire"));
+  for (std::size_t i = 0; i < envolvente[1].tamano(); ++i)
+    EXPECT_EQ(d->listadoHuecos[static_cast<long>(i)], envolvente[1][static_cast<long>(i)]);  // the openings' own objects
+  const Valor& p = envolvente[2][0];
+  const Valor& r = d->listadoPT[0];
+  EXPECT_EQ(atributo(r, "nombre"), p[0]);
+  EXPECT_EQ(atributo(r, "fi"), p[3]);
+  EXPECT_EQ(atributo(r, "longitud"), p[4]);
+  EXPECT_EQ(atributo(r, "cerramiento"), p[7]);
+
+  // Rated again as a case that cannot be rated, it keeps no elements.
+  d->datosGenerales.elementosLista()[6] = Valor("");
+  d->calificacion();
+  ASSERT_FALSE(d->casoValido.verdad());
+  EXPECT_EQ(d->listadoCerramientos.tamano() + d->listadoHuecos.tamano() + d->listadoPT.tamano(), 0u);
+}
+
 TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   Casa c;
   c.instalaciones.elementosLista()[6] = Valor::lista(

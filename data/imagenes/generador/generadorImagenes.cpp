@@ -198,6 +198,25 @@ bool logo(const std::filesystem::path& ruta) {
   return ok;
 }
 
+// Writes an RGB24 surface as a JPEG of fixed quality and destroys it.
+bool guardarJpg(cairo_surface_t* s, const std::filesystem::path& ruta) {
+  cairo_surface_flush(s);
+  const int ancho = cairo_image_surface_get_width(s), alto = cairo_image_surface_get_height(s);
+  std::vector<unsigned char> rgb(static_cast<size_t>(ancho * alto * 3));
+  const unsigned char* datos = cairo_image_surface_get_data(s);
+  const int paso = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < alto; ++y)
+    for (int x = 0; x < ancho; ++x) {
+      const auto px = *reinterpret_cast<const uint32_t*>(datos + y * paso + x * 4);
+      unsigned char* d = &rgb[static_cast<size_t>((y * ancho + x) * 3)];
+      d[0] = static_cast<unsigned char>(px >> 16);
+      d[1] = static_cast<unsigned char>(px >> 8);
+      d[2] = static_cast<unsigned char>(px);
+    }
+  cairo_surface_destroy(s);
+  return stbi_write_jpg(ruta.c_str(), ancho, alto, 3, rgb.data(), 92) != 0;
+}
+
 // The report's footer logo, 240 × 99 pixels (shown at 80 × 33 points), as a JPEG.
 bool logoInforme(const std::filesystem::path& ruta) {
   const int ancho = 240, alto = 99;
@@ -228,20 +247,64 @@ bool logoInforme(const std::filesystem::path& ruta) {
   pango_cairo_show_layout(cr, l);
   g_object_unref(l);
   cairo_destroy(cr);
-  cairo_surface_flush(s);
-  std::vector<unsigned char> rgb(static_cast<size_t>(ancho * alto * 3));
-  const unsigned char* datos = cairo_image_surface_get_data(s);
-  const int paso = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < alto; ++y)
-    for (int x = 0; x < ancho; ++x) {
-      const auto px = *reinterpret_cast<const uint32_t*>(datos + y * paso + x * 4);
-      unsigned char* d = &rgb[static_cast<size_t>((y * ancho + x) * 3)];
-      d[0] = static_cast<unsigned char>(px >> 16);
-      d[1] = static_cast<unsigned char>(px >> 8);
-      d[2] = static_cast<unsigned char>(px);
-    }
+  return guardarJpg(s, ruta);
+}
+
+// The set-up page's picture of a single-family house, 160 × 160 pixels, as a JPEG.
+bool casaUnifamiliar(const std::filesystem::path& ruta) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 160, 160);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  color(cr, kVerdeClaro);
+  cairo_rectangle(cr, 0, 136, 160, 24);
+  cairo_fill(cr);
+  color(cr, kVerde);
+  cairo_move_to(cr, 20, 72);
+  cairo_line_to(cr, 80, 20);
+  cairo_line_to(cr, 140, 72);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  color(cr, kGrisOscuro);
+  cairo_rectangle(cr, 34, 72, 92, 64);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, 46, 86, 22, 20);
+  cairo_rectangle(cr, 92, 86, 22, 20);
+  cairo_fill(cr);
+  color(cr, kVerdeClaro);
+  cairo_rectangle(cr, 70, 108, 20, 28);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return guardarJpg(s, ruta);
+}
+
+// The set-up page's picture of a block of dwellings, 160 × 160 pixels, as a PNG.
+bool bloqueViviendas(const std::filesystem::path& ruta) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 160);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  color(cr, kVerdeClaro);
+  cairo_rectangle(cr, 0, 144, 160, 16);
+  cairo_fill(cr);
+  color(cr, kGrisOscuro);
+  cairo_rectangle(cr, 36, 12, 88, 132);
+  cairo_fill(cr);
+  color(cr, kVerde);
+  cairo_rectangle(cr, 30, 6, 100, 8);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  for (int planta = 0; planta < 5; ++planta)
+    for (int columna = 0; columna < 3; ++columna) cairo_rectangle(cr, 46 + columna * 26, 22 + planta * 22, 16, 14);
+  cairo_fill(cr);
+  color(cr, kVerdeClaro);
+  cairo_rectangle(cr, 70, 122, 20, 22);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(s, ruta.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
-  return stbi_write_jpg(ruta.c_str(), ancho, alto, 3, rgb.data(), 92) != 0;
+  return ok;
 }
 
 struct Boton {
@@ -269,6 +332,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path carpeta = argv[1];
   bool ok = logo(carpeta / "logo.png");
   ok = logoInforme(carpeta / "logoOrvel.jpg") && ok;
+  ok = casaUnifamiliar(carpeta / "unifamiliar.jpg") && ok;
+  ok = bloqueViviendas(carpeta / "bloque.png") && ok;
   for (const auto& [archivo, icono] : {std::pair{"botonAceptar", Icono::Visto}, std::pair{"botonCerrar", Icono::Cruz}}) {
     ok = botonIcono(carpeta / (std::string(archivo) + ".png"), icono, false) && ok;
     ok = botonIcono(carpeta / (std::string(archivo) + "_Over.png"), icono, true) && ok;

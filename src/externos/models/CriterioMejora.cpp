@@ -1,6 +1,5 @@
 #include "externos/models/CriterioMejora.h"
 
-#include <optional>
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/estadoComun.h"
@@ -25,7 +24,8 @@ const Clase& CriterioMejora::clase() {
         .campo("rendNominalRef", &CriterioMejora::rendNominalRef, FloatField().minNoPuedeSerIgual(0.0))
         .campo("porcACS", &CriterioMejora::porcACS, FloatField().min(0.0).max(100.0))
         .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas, FloatField().min(0.0))
-        .atributo("listado", &CriterioMejora::listado);
+        .atributo("listado", &CriterioMejora::listado)
+        .atributo("nombreAtributo", &CriterioMejora::nombreAtributo);
   });
   return c;
 }
@@ -42,18 +42,11 @@ std::shared_ptr<CriterioMejora> CriterioMejora::porId(std::int64_t id) {
 
 namespace {
 
-Valor fachadas(const std::shared_ptr<Proyecto>& proyecto, bool esPatio) {
-  comun::Lista l;
-  for (auto& f : Fachada::objects().filter<Fachada>({{"proyecto", Valor(proyecto)}, {"esPatio", Valor(esPatio)}}))
-    l.emplace_back(f);
-  return Valor::lista(std::move(l));
-}
-
 struct Inicial {
   const char* nombre;
   bool sePuedeMejorar;
   Valor espesor;
-  std::optional<bool> fachadasPatio;  // covers the façades that are (true) or are not courtyard ones
+  bool ventanas = false;  // a window criterion: its windows hold values of their own for it
 };
 
 }  // namespace
@@ -62,28 +55,37 @@ void CriterioMejora::creacionCriteriosDeMejora() {
   const auto& proyecto = complemento::vg().proyecto;
   if (!proyecto) throw comun::ErrorComplemento("No hay proyecto del complemento para crear sus criterios de mejora");
   const Inicial iniciales[] = {
-      {"Rehabilitación fachadas", true, Valor(0.06), false},
-      {"Aislamiento patios", false, Valor(0.04), true},
-      {"Aislamiento cubiertas", true, Valor(), {}},
-      {"Aislamiento forjado inferior", true, Valor(), {}},
-      {"Doblado de ventanas", true, Valor(), {}},
-      {"Sustitución ventanas", true, Valor(), {}},
-      {"Climatización bombas de calor", true, Valor(), {}},
-      {"Bomba de calor sólo para ACS", true, Valor(), {}},
-      {"Aerotermia", true, Valor(), {}},
-      {"Solar térmica", true, Valor(), {}},
-      {"Fotovoltaica", true, Valor(), {}},
+      {"Rehabilitación fachadas", true, Valor(0.06)},
+      {"Aislamiento patios", false, Valor(0.04)},
+      {"Aislamiento cubiertas", true, Valor()},
+      {"Aislamiento forjado inferior", true, Valor()},
+      {"Doblado de ventanas", true, Valor(), true},
+      {"Sustitución ventanas", true, Valor(), true},
+      {"Climatización bombas de calor", true, Valor()},
+      {"Bomba de calor sólo para ACS", true, Valor()},
+      {"Aerotermia", true, Valor()},
+      {"Solar térmica", true, Valor()},
+      {"Fotovoltaica", true, Valor()},
   };
   std::int64_t prioridad = 1;
   for (const Inicial& i : iniciales) {
     auto c = nuevo<CriterioMejora>();
+    // A window criterion's values are named after its place in the table.
+    if (i.ventanas) c->nombreAtributo = Valor(std::to_string(prioridad));
     c->proyecto = proyecto;
     c->parametro = Valor(complemento::_C(i.nombre));
     c->sePuedeMejorar = Valor(i.sePuedeMejorar);
     c->prioridad = Valor(prioridad++);
     c->espesorAislamiento = i.espesor;
-    c->listado = i.fachadasPatio ? fachadas(proyecto, *i.fachadasPatio) : Valor::lista();
+    c->listado = Valor::lista();
   }
+  proyecto->asignarListadosCriterios();
+  // Every window holds its values for each window criterion, 0.0 (the criterion's own) at first.
+  for (const auto& h : proyecto->huecos())
+    for (const auto& c : proyecto->criteriosMejora())
+      if (c->nombreAtributo.esTexto())
+        for (const auto& n : Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
+          if (!h->tieneAtributoLibre(n)) h->fijarAtributoLibre(n, Valor(0.0));
 }
 
 }  // namespace externos

@@ -21,6 +21,9 @@ class CriterioMejora : public modelosBase::Model {
   comun::Valor porcACS;              // forced share of hot water, %: none or 0-100
   comun::Valor superficieCubiertas;  // forced roof area, m2: none or >= 0
   comun::Valor listado;              // the elements it covers: a list of model references
+  // Window criteria: the suffix of the values each window holds for it ("uVidrio_<suffix>"…);
+  // none for the others.
+  comun::Valor nombreAtributo;
 
   static const Restaurables& restaurables();
 

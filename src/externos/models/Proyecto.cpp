@@ -6,8 +6,10 @@
 #include "comun/codificacion.h"
 #include "comun/jsonValor.h"
 #include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
@@ -25,14 +27,40 @@ const Clase& Proyecto::clase() {
   static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("numViviendas", &Proyecto::numViviendas, FloatField().default_(1).min(0.0))
-        .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false));
+        .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false))
+        .campo("tieneAislamientoFachadasExterior", &Proyecto::tieneAislamientoFachadasExterior,
+               BooleanField().default_(true))
+        .campo("tieneAislamientoFachadasInterior", &Proyecto::tieneAislamientoFachadasInterior,
+               BooleanField().default_(false))
+        .campo("tieneAislamientoFachadasCamara", &Proyecto::tieneAislamientoFachadasCamara,
+               BooleanField().default_(false))
+        .campo("tieneAislamientoCubiertasExterior", &Proyecto::tieneAislamientoCubiertasExterior,
+               BooleanField().default_(true))
+        .campo("tieneAislamientoCubiertasInterior", &Proyecto::tieneAislamientoCubiertasInterior,
+               BooleanField().default_(false))
+        .campo("tieneAislamientoCubiertasCamara", &Proyecto::tieneAislamientoCubiertasCamara,
+               BooleanField().default_(false));
   });
   return c;
 }
 
 const Restaurables& Proyecto::restaurables() {
-  static const Restaurables r{"numViviendas", "seHanActualizadoCriterios"};
+  static const Restaurables r{"numViviendas",
+                              "seHanActualizadoCriterios",
+                              "tieneAislamientoFachadasExterior",
+                              "tieneAislamientoFachadasInterior",
+                              "tieneAislamientoFachadasCamara",
+                              "tieneAislamientoCubiertasExterior",
+                              "tieneAislamientoCubiertasInterior",
+                              "tieneAislamientoCubiertasCamara"};
   return r;
+}
+
+const std::vector<std::string>& Proyecto::flagsAislamiento() {
+  static const std::vector<std::string> f{"tieneAislamientoFachadasExterior",  "tieneAislamientoFachadasInterior",
+                                          "tieneAislamientoFachadasCamara",    "tieneAislamientoCubiertasExterior",
+                                          "tieneAislamientoCubiertasInterior", "tieneAislamientoCubiertasCamara"};
+  return f;
 }
 
 std::vector<std::shared_ptr<CriterioMejora>> Proyecto::criteriosMejora() const {
@@ -46,6 +74,79 @@ std::vector<std::shared_ptr<PuenteTermico>> Proyecto::puentesTermicos() const {
 std::vector<std::shared_ptr<Hueco>> Proyecto::huecos() const {
   return Hueco::objects().filter<Hueco>({{"proyecto", Valor(std::static_pointer_cast<Model>(
                                                            std::const_pointer_cast<Model>(shared_from_this())))}});
+}
+
+std::vector<std::shared_ptr<ElementoOpaco>> Proyecto::cerramientos() const {
+  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  std::vector<std::shared_ptr<ElementoOpaco>> r;
+  for (auto& f : Fachada::objects().filter<Fachada>({{"proyecto", yo}})) r.push_back(f);
+  for (auto& c : Cubierta::objects().filter<Cubierta>({{"proyecto", yo}})) r.push_back(c);
+  for (auto& s : Forjado::objects().filter<Forjado>({{"proyecto", yo}})) r.push_back(s);
+  return r;
+}
+
+namespace {
+
+template <class T>
+Valor listaDe(const std::vector<std::shared_ptr<T>>& objetos) {
+  comun::Lista l;
+  for (const auto& o : objetos) l.emplace_back(std::static_pointer_cast<Model>(o));
+  return Valor::lista(std::move(l));
+}
+
+}  // namespace
+
+void Proyecto::asignarListadosCriterios() const {
+  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  const auto fachadas = [&](bool esPatio) {
+    return listaDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}, {"esPatio", Valor(esPatio)}}));
+  };
+  const auto ventanas = listaDe(huecos());
+  for (const auto& c : criteriosMejora()) {
+    const Valor& p = c->parametro;
+    if (p == Valor(complemento::_C("Rehabilitación fachadas")))
+      c->listado = fachadas(false);
+    else if (p == Valor(complemento::_C("Aislamiento patios")))
+      c->listado = fachadas(true);
+    else if (p == Valor(complemento::_C("Aislamiento cubiertas")))
+      c->listado = listaDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}));
+    else if (p == Valor(complemento::_C("Aislamiento forjado inferior")))
+      c->listado = listaDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}));
+    else if (!c->nombreAtributo.esNada())
+      c->listado = ventanas.copiaProfunda();
+  }
+}
+
+void Proyecto::actualizacionCriterios() const { asignarListadosCriterios(); }
+
+modelosBase::ErroresPorCampo Proyecto::getDiccErrores() {
+  auto errores = Model::getDiccErrores();
+  const bool numero = numViviendas.esEntero() || numViviendas.esFlotante();
+  if (!numero || !(numViviendas.numero() > 0.0)) {
+    const std::string mensaje = "El número de viviendas debe ser mayor que 0";
+    auto it = std::find_if(errores.begin(), errores.end(), [](const auto& e) { return e.first == "numViviendas"; });
+    if (it == errores.end())
+      errores.emplace_back("numViviendas", std::vector<std::string>{mensaje});
+    else
+      it->second = {mensaje};
+  }
+  for (const auto& c : criteriosMejora()) {
+    const std::string parametro = c->parametro.esTexto() ? c->parametro.texto() : c->parametro.str();
+    for (auto& [campo, mensajes] : c->getDiccErrores()) {
+      std::vector<std::string> conCriterio;
+      for (const auto& m : mensajes) conCriterio.push_back(parametro + " - " + m);
+      errores.emplace_back(parametro + ": " + campo, std::move(conCriterio));
+    }
+  }
+  return errores;
+}
+
+std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores) {
+  if (diccErrores.empty()) return {true, std::string()};
+  std::string mensaje = "Revise los siguientes datos del proyecto: \n";
+  for (const auto& [campo, mensajes] : diccErrores)
+    for (const auto& m : mensajes) mensaje += "     - " + m + "\n";
+  return {false, mensaje};
 }
 
 void Proyecto::resetearTodasLasClases() {
@@ -80,6 +181,19 @@ bool esDeFrenteDeForjado(const Valor& tipo) {
   return t == Valor("Encuentro de fachada con forjado") || t == Valor("Encuentro de fachada con voladizo");
 }
 
+enum class TipoOpaco { Ninguno, Fachada, Cubierta, Forjado };
+
+// Exterior façades, roofs to the air, floors to the air or over an unheated space.
+TipoOpaco clasificar(const interfazTesk::Cerramiento& e) {
+  const Valor tipo = textoDe(e.tipo), contacto = textoDe(e.enContactoCon);
+  if (tipo == Valor("Fachada") && contacto == Valor("aire")) return TipoOpaco::Fachada;
+  if (tipo == Valor("Cubierta") && contacto == Valor("aire")) return TipoOpaco::Cubierta;
+  if ((tipo == Valor("Suelo") && contacto == Valor("aire")) ||
+      (tipo == Valor("Partición Interior") && contacto == Valor("horizontal inferior")))
+    return TipoOpaco::Forjado;
+  return TipoOpaco::Ninguno;
+}
+
 std::string claveDe(const Valor& nombre) {
   const Valor t = textoDe(nombre);
   return t.esTexto() ? t.texto() : std::string();
@@ -108,6 +222,19 @@ void Proyecto::importarDeInterfazDeTesk() {
     proyectoInterfazTesk->importarDeTeskCasoBaseDatosMinimosParaCalculo();
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
+  std::int64_t fachadas = 0, cubiertas = 0, forjados = 0;
+  for (const auto& e : proyectoInterfazTesk->inversos<interfazTesk::Cerramiento>("cerramientos")) {
+    std::shared_ptr<ElementoOpaco> opaco;
+    switch (clasificar(*e)) {
+      case TipoOpaco::Fachada: (opaco = nuevo<Fachada>())->id = ++fachadas; break;
+      case TipoOpaco::Cubierta: (opaco = nuevo<Cubierta>())->id = ++cubiertas; break;
+      case TipoOpaco::Forjado: (opaco = nuevo<Forjado>())->id = ++forjados; break;
+      case TipoOpaco::Ninguno: continue;
+    }
+    opaco->proyecto = yo;
+    opaco->nombre = textoDe(e->nombre);
+    opaco->cerramientoInterfazTesk = e;
+  }
   std::int64_t numero = 0;
   for (const auto& h : proyectoInterfazTesk->inversos<interfazTesk::Hueco>("huecos")) {
     auto hueco = nuevo<Hueco>();
@@ -137,9 +264,17 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
   doc["fachadas"] = estadosDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}}), Fachada::restaurables());
   doc["cubiertas"] = estadosDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}), Cubierta::restaurables());
   doc["forjados"] = estadosDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}), Forjado::restaurables());
-  doc["huecos"] = estadosDe(huecos(), Hueco::restaurables());
+  auto estadoHuecos = estadosDe(huecos(), Hueco::restaurables());
+  for (const auto& h : huecos())
+    for (const auto& c : criteriosMejora())
+      if (c->nombreAtributo.esTexto())
+        for (const auto& n : Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
+          if (const auto v = h->buscarValor(n)) estadoHuecos[claveDe(h->nombre)][n] = comun::aJson(*v);
+  doc["huecos"] = std::move(estadoHuecos);
+  doc["numViviendas"] = comun::aJson(numViviendas);
+  doc["seHanActualizadoCriterios"] = comun::aJson(seHanActualizadoCriterios);
   auto proyecto = nlohmann::ordered_json::object();
-  for (const auto& m : restaurables()) proyecto[m] = comun::aJson(valor(m));
+  for (const auto& m : flagsAislamiento()) proyecto[m] = comun::aJson(valor(m));
   doc["proyecto"] = std::move(proyecto);
   auto puentes = nlohmann::ordered_json::object();
   for (const auto& p : puentesTermicos()) {
@@ -151,7 +286,11 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
   auto criterios = nlohmann::ordered_json::object();
   for (const auto& c : criteriosMejora()) {
     auto estado = nlohmann::ordered_json::object();
-    for (const auto& m : CriterioMejora::restaurables()) estado[m] = comun::aJson(c->valor(m));
+    // Flags as "1" and "0", the form the restore reads back.
+    for (const auto& m : CriterioMejora::restaurables()) {
+      const Valor v = c->valor(m);
+      estado[m] = v.esBooleano() ? nlohmann::ordered_json(v.verdad() ? "1" : "0") : comun::aJson(v);
+    }
     criterios[claveDe(c->parametro)] = std::move(estado);
   }
   doc["criterios"] = std::move(criterios);

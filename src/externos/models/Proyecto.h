@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,17 +21,24 @@ class Proyecto;
 namespace externos {
 
 class CriterioMejora;
+class ElementoOpaco;
 class Hueco;
 class PuenteTermico;
 
 // Names of the members that the saved-state restore may write on objects of a class.
 using Restaurables = std::set<std::string, std::less<>>;
 
+// (datosCorrectos, mensajeError) of an error dictionary: no errors, and the message listing each one.
+std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores);
+
 class Proyecto : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 
   comun::Valor numViviendas;               // number of dwellings (a number), default 1
   comun::Valor seHanActualizadoCriterios;  // bool, default false
+  // Where the insulation of walls and of roofs goes (one of each three chosen; default exterior).
+  comun::Valor tieneAislamientoFachadasExterior, tieneAislamientoFachadasInterior, tieneAislamientoFachadasCamara;
+  comun::Valor tieneAislamientoCubiertasExterior, tieneAislamientoCubiertasInterior, tieneAislamientoCubiertasCamara;
 
   // Filled by importarDeInterfazDeTesk.
   std::shared_ptr<interfazTesk::Proyecto> proyectoInterfazTesk;
@@ -43,9 +51,23 @@ class Proyecto : public modelosBase::Model {
   std::vector<std::shared_ptr<PuenteTermico>> puentesTermicos() const;
   // The project's windows, in the order of the interface project's openings.
   std::vector<std::shared_ptr<Hueco>> huecos() const;
+  // The project's façades, roofs and floors, in that order.
+  std::vector<std::shared_ptr<ElementoOpaco>> cerramientos() const;
+
+  // Gives each criterion the elements it covers: façade renovation the façades that are no
+  // courtyard, courtyard insulation the courtyard ones, roof insulation the roofs, lower-floor
+  // insulation the floors, the two window criteria the windows. Other criteria cover none.
+  void asignarListadosCriterios() const;
+  // The criteria brought up to date with the elements (their lists).
+  void actualizacionCriterios() const;
+  // Field errors of the project and of its criteria (a criterion's fields under "<parametro>: <field>"),
+  // with "numViviendas" when the number of dwellings is not above 0.
+  modelosBase::ErroresPorCampo getDiccErrores();
 
   // Members the saved-state restore may write on a project.
   static const Restaurables& restaurables();
+  // The six insulation-position flags, walls then roofs, each exterior, interior, cavity.
+  static const std::vector<std::string>& flagsAislamiento();
 
   // Empties the registry of every class of the add-on model.
   static void resetearTodasLasClases();

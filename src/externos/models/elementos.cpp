@@ -1,6 +1,7 @@
 #include "externos/models/elementos.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -20,15 +21,25 @@ const Clase& Elemento::clase() {
 
 const Clase& ElementoOpaco::clase() {
   static const Clase c(Clase::Tipo<ElementoOpaco>{}, "ElementoOpaco", {&Elemento::clase()}, [](Clase& c) {
-    c.campo("seRehabilita", &ElementoOpaco::seRehabilita, BooleanField().default_(true))
-        .campo("espesorAislamiento", &ElementoOpaco::espesorAislamiento, FloatField().min(0.0));
+    c.campo("sePuedeMejorar", &ElementoOpaco::sePuedeMejorar, BooleanField().default_(true))
+        .campo("sePuedeMejorarExterior", &ElementoOpaco::sePuedeMejorarExterior, BooleanField().default_(false))
+        .campo("sePuedeMejorarInterior", &ElementoOpaco::sePuedeMejorarInterior, BooleanField().default_(false))
+        .campo("sePuedeMejorarCamara", &ElementoOpaco::sePuedeMejorarCamara, BooleanField().default_(false))
+        .atributo("espesor", &ElementoOpaco::espesor);
   });
   return c;
 }
 
 const Restaurables& ElementoOpaco::restaurables() {
-  static const Restaurables r{"seRehabilita", "espesorAislamiento"};
+  static const Restaurables r{"sePuedeMejorar", "sePuedeMejorarExterior", "sePuedeMejorarInterior",
+                              "sePuedeMejorarCamara", "espesor"};
   return r;
+}
+
+bool esNumeroOVacio(const Valor& v) {
+  if (v.esEntero()) return true;
+  if (v.esFlotante()) return std::isfinite(v.numero());
+  return v.esTexto() && v.texto().empty();
 }
 
 const Clase& Fachada::clase() {
@@ -39,7 +50,12 @@ const Clase& Fachada::clase() {
 }
 
 const Restaurables& Fachada::restaurables() {
-  static const Restaurables r{"esPatio", "seRehabilita", "espesorAislamiento"};
+  static const Restaurables r{"esPatio",
+                              "sePuedeMejorar",
+                              "sePuedeMejorarExterior",
+                              "sePuedeMejorarInterior",
+                              "sePuedeMejorarCamara",
+                              "espesor"};
   return r;
 }
 
@@ -58,8 +74,6 @@ const Clase& Forjado::clase() {
 const Clase& Hueco::clase() {
   static const Clase c(Clase::Tipo<Hueco>{}, "Hueco", {&Elemento::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("seSustituye", &Hueco::seSustituye, BooleanField().default_(true))
-        .campo("UhuecoNuevo", &Hueco::UhuecoNuevo, FloatField().minNoPuedeSerIgual(0.0))
         .campo("excepcionJamba", &Hueco::excepcionJamba, BooleanField().default_(false))
         .campo("excepcionDintel", &Hueco::excepcionDintel, BooleanField().default_(false))
         .campo("excepcionAlfeizar", &Hueco::excepcionAlfeizar, BooleanField().default_(false));
@@ -68,7 +82,18 @@ const Clase& Hueco::clase() {
 }
 
 const Restaurables& Hueco::restaurables() {
-  static const Restaurables r{"seSustituye", "UhuecoNuevo", "excepcionJamba", "excepcionDintel", "excepcionAlfeizar"};
+  static const Restaurables r{"excepcionJamba", "excepcionDintel", "excepcionAlfeizar"};
+  return r;
+}
+
+const std::vector<std::string>& Hueco::patronesValoresCriterio() {
+  static const std::vector<std::string> p{"uVidrio_{0}", "gVidrio_{0}", "uMarco_{0}", "permeabilidad_{0}"};
+  return p;
+}
+
+std::vector<std::string> Hueco::nombresValoresCriterio(const std::string& nombreAtributo) {
+  std::vector<std::string> r;
+  for (const auto& p : patronesValoresCriterio()) r.push_back(p.substr(0, p.size() - 3) + nombreAtributo);
   return r;
 }
 

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "externos/models/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+class Cerramiento;
 class Hueco;
 class PuenteTermico;
 }  // namespace interfazTesk
@@ -19,15 +22,25 @@ class Elemento : public modelosBase::Model {
   DECLARAR_MODELO(Model)
   modelosBase::Relacion<Proyecto> proyecto;
   comun::Valor nombre;
+  // 1…n per kind in the order of the interface project's elements, given by the import (not the
+  // process-wide id()); the exceptions views name their row controls with it.
+  std::int64_t id = 0;
 };
 
-// What the certifier decides for an opaque element: whether it is renovated and with what insulation.
+// What the certifier decides for an opaque element: whether it is renovated, on which side its
+// insulation goes and with what thickness.
 class ElementoOpaco : public Elemento {
   DECLARAR_MODELO(Elemento)
-  comun::Valor seRehabilita;        // default true
-  comun::Valor espesorAislamiento;  // m; none: the criterion's applies
+  comun::Valor sePuedeMejorar;  // default true
+  // Insulation on the exterior side, on the interior side or in the air cavity; default false.
+  comun::Valor sePuedeMejorarExterior, sePuedeMejorarInterior, sePuedeMejorarCamara;
+  comun::Valor espesor = comun::Valor(0.0);  // cm, a number (0: the criterion's) or the empty text
+  std::shared_ptr<interfazTesk::Cerramiento> cerramientoInterfazTesk;
   static const Restaurables& restaurables();
 };
+
+// Whether a value may stand as a thickness or a window value: a finite number or the empty text.
+bool esNumeroOVacio(const comun::Valor& v);
 
 class Fachada : public ElementoOpaco {
   DECLARAR_MODELO(ElementoOpaco)
@@ -43,16 +56,20 @@ class Forjado : public ElementoOpaco {
   DECLARAR_MODELO(ElementoOpaco)
 };
 
+// A window. Beside its fields it holds, per window criterion, the values that criterion applies to
+// it: "uVidrio_N", "gVidrio_N", "uMarco_N" and "permeabilidad_N" with N the criterion's
+// nombreAtributo (free attributes, a number or the empty text; 0.0: the criterion's own value).
 class Hueco : public Elemento {
   DECLARAR_MODELO(Elemento)
-  comun::Valor seSustituye;  // default true
-  comun::Valor UhuecoNuevo;  // W/m²K; none: the criterion's applies
   // Contour bridges of the window kept out of the main criterion (jambs, lintel, sill), default false.
   comun::Valor excepcionJamba, excepcionDintel, excepcionAlfeizar;
-  // 1…n in the order of the project's windows, given by the import (not the process-wide id()).
-  std::int64_t id = 0;
   std::shared_ptr<interfazTesk::Hueco> huecoInterfazTesk;
   static const Restaurables& restaurables();
+
+  // The four name patterns of a window criterion's values, "{0}" standing for its nombreAtributo.
+  static const std::vector<std::string>& patronesValoresCriterio();
+  // The four names of the criterion whose nombreAtributo is given.
+  static std::vector<std::string> nombresValoresCriterio(const std::string& nombreAtributo);
 };
 
 // A floor-edge bridge of the interface project, with the part of it that lies on balconies.

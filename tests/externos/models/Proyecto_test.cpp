@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
@@ -11,6 +13,7 @@
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
@@ -69,32 +72,43 @@ TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoDelArranqueConSusFach
     f->proyecto = p;
     f->esPatio = Valor(patio);
   }
+  nuevo<Cubierta>()->proyecto = p;
+  for (int i = 0; i < 2; ++i) nuevo<Forjado>()->proyecto = p;
+  const auto ventana = nuevo<Hueco>();
+  ventana->proyecto = p;
   CriterioMejora::creacionCriteriosDeMejora();
   const auto criterios = p->criteriosMejora();
   struct Esperado {
     const char* parametro;
     bool sePuedeMejorar;
-    std::size_t fachadas;
+    std::size_t elementos;
+    const char* nombreAtributo;
   };
   const Esperado esperados[] = {
-      {"Rehabilitación fachadas", true, 2},       {"Aislamiento patios", false, 1},
-      {"Aislamiento cubiertas", true, 0},         {"Aislamiento forjado inferior", true, 0},
-      {"Doblado de ventanas", true, 0},           {"Sustitución ventanas", true, 0},
-      {"Climatización bombas de calor", true, 0}, {"Bomba de calor sólo para ACS", true, 0},
-      {"Aerotermia", true, 0},                    {"Solar térmica", true, 0},
-      {"Fotovoltaica", true, 0}};
+      {"Rehabilitación fachadas", true, 2, nullptr},       {"Aislamiento patios", false, 1, nullptr},
+      {"Aislamiento cubiertas", true, 1, nullptr},         {"Aislamiento forjado inferior", true, 2, nullptr},
+      {"Doblado de ventanas", true, 1, "5"},               {"Sustitución ventanas", true, 1, "6"},
+      {"Climatización bombas de calor", true, 0, nullptr}, {"Bomba de calor sólo para ACS", true, 0, nullptr},
+      {"Aerotermia", true, 0, nullptr},                    {"Solar térmica", true, 0, nullptr},
+      {"Fotovoltaica", true, 0, nullptr}};
   ASSERT_EQ(criterios.size(), std::size(esperados));
   for (std::size_t i = 0; i < criterios.size(); ++i) {
     const auto& c = *criterios[i];
     EXPECT_EQ(c.parametro, Valor(esperados[i].parametro));
     EXPECT_EQ(c.sePuedeMejorar, Valor(esperados[i].sePuedeMejorar)) << i;
-    EXPECT_EQ(c.listado.tamano(), esperados[i].fachadas) << i;
+    EXPECT_EQ(c.listado.tamano(), esperados[i].elementos) << i;
+    EXPECT_EQ(c.nombreAtributo, esperados[i].nombreAtributo ? Valor(esperados[i].nombreAtributo) : Valor()) << i;
     EXPECT_TRUE(c.prioridad.esEntero()) << i;
     EXPECT_EQ(c.prioridad, Valor(static_cast<std::int64_t>(i + 1)));
     for (const char* forzado : {"rendNominalACS", "rendNominalCal", "rendNominalRef", "porcACS", "superficieCubiertas"})
       EXPECT_TRUE(c.valor(forzado).esNada()) << i << forzado;
     EXPECT_TRUE(criterios[i]->getDiccErrores().empty()) << i;
   }
+  // The window holds the four values of each window criterion, 0.0 at first, and no others.
+  for (const char* n : {"uVidrio_5", "gVidrio_5", "uMarco_5", "permeabilidad_5", "uVidrio_6", "gVidrio_6", "uMarco_6",
+                        "permeabilidad_6"})
+    EXPECT_EQ(ventana->valor(n), Valor(0.0)) << n;
+  EXPECT_FALSE(ventana->tieneAtributo("uVidrio_7"));
   EXPECT_EQ(CriterioMejora::porId(criterios[4]->id()), criterios[4]);
   EXPECT_EQ(CriterioMejora::porId(-1), nullptr);
 }
@@ -190,7 +204,30 @@ TEST_F(ModeloComplemento, LaImportacionLeeElProyectoAbiertoEnElHost) {
     EXPECT_EQ(pt.esBalcon, Valor(false));
     EXPECT_TRUE(pt.longitudBalcon.esNada());
   }
-  EXPECT_EQ(Fachada::objects().count(), 0u);
+  // Exterior façades, roofs to the air and floors to the air or over unheated space, each kind
+  // numbered 1…n in the interface project's order.
+  const auto opacos = pi.inversos<interfazTesk::Cerramiento>("cerramientos");
+  std::map<std::string, std::int64_t> ultimo;
+  std::size_t listados = 0;
+  for (const auto& e : p->cerramientos()) {
+    ASSERT_TRUE(e->cerramientoInterfazTesk);
+    EXPECT_EQ(e->nombre, e->cerramientoInterfazTesk->nombre);
+    const std::string clase = e->nombreClase();
+    EXPECT_EQ(e->id, ++ultimo[clase]) << clase;
+    const auto& ci = *e->cerramientoInterfazTesk;
+    const std::string tipo = ci.tipo.texto(), contacto = ci.enContactoCon.texto();
+    const bool esperado = clase == "Fachada"    ? tipo == "Fachada" && contacto == "aire"
+                          : clase == "Cubierta" ? tipo == "Cubierta" && contacto == "aire"
+                                                : (tipo == "Suelo" && contacto == "aire") ||
+                                                      (tipo == "Partición Interior" && contacto == "horizontal inferior");
+    EXPECT_TRUE(esperado) << clase << " " << tipo << " " << contacto;
+    EXPECT_EQ(e->sePuedeMejorar, Valor(true));
+    EXPECT_EQ(e->espesor, Valor(0.0));
+    ++listados;
+  }
+  EXPECT_GT(ultimo["Fachada"], 0);
+  EXPECT_GT(ultimo["Cubierta"], 0);
+  EXPECT_LE(listados, opacos.size());
 }
 
 TEST_F(ModeloComplemento, ElPuenteDeBalconUsaLoQueQuedaDeSuLongitudYGuardaElEstado) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "externos/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.h"
@@ -39,6 +40,22 @@ CerramientoISO52016::CerramientoISO52016(const std::shared_ptr<Cerramiento>& ins
   masaM2 = Valor(flotante(instanciaOriginal->masaM2(), "masaM2"));
   if (!instanciaOriginal->superficie.esNada()) superficieBruta = Valor(flotante(instanciaOriginal->superficie, "superficie"));
   if (!instanciaOriginal->orientacion.esNada()) orientacion = instanciaOriginal->orientacion;
+}
+
+CerramientoISO52016::CerramientoISO52016(const Valor& registroHost, ProyectoISO52016* p)
+    : proyecto(p) {
+  if (!registroHost.esObjetoHost()) throw comun::ErrorComplemento("CerramientoISO52016: no hay cerramiento que adaptar");
+  instanciaHost = registroHost;
+  inicializarAtributos();
+  const auto& attrs = registroHost.objetoHost().atributos;
+  const auto dato = [&](const char* campo) { return attrs.buscar(Valor::bytes(campo)); };
+  for (const char* campo : {"U", "masaM2"})
+    if (!dato(campo))
+      throw comun::ErrorComplemento("CerramientoISO52016: el cerramiento «" + nombre.str() + "» no tiene " + campo);
+  U = Valor(flotante(*dato("U"), "U"));
+  masaM2 = Valor(flotante(*dato("masaM2"), "masaM2"));
+  if (const Valor* s = dato("superficie"); s && !s->esNada()) superficieBruta = Valor(flotante(*s, "superficie"));
+  if (const Valor* o = dato("orientacion"); o && !o->esNada()) orientacion = *o;
 }
 
 std::map<std::string, InicializarAtributos::Miembro, std::less<>> CerramientoISO52016::miembros() {

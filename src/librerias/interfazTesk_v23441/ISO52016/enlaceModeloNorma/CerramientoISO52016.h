@@ -28,6 +28,9 @@ public:
   // Copies the element's values, then takes its U and mass per m² (as the element computes them), its
   // gross area and orientation. A failure of the copy or of the element's U or mass throws.
   CerramientoISO52016(const std::shared_ptr<Cerramiento>& instanciaOriginal, ProyectoISO52016* proyecto);
+  // The same from one of the host's opaque-element objects (its attributes U, masaM2, superficie and
+  // orientacion); a host object without U or masaM2 throws naming the element.
+  CerramientoISO52016(const comun::Valor& registroHost, ProyectoISO52016* proyecto);
 
   ProyectoISO52016* proyecto;  // the project adapter that owns it
   // Declared fields.

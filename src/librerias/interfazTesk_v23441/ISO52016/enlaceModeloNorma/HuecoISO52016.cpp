@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "externos/energyPlus.h"
@@ -51,8 +52,29 @@ HuecoISO52016::HuecoISO52016(const std::shared_ptr<Hueco>& instanciaOriginal, Pr
   if (!proyecto) throw comun::ErrorComplemento("HuecoISO52016: el hueco «" + nombre.str() + "» no tiene proyecto");
   inicializaSombras30();
   orientacion = instanciaOriginal->orientacion();
-  const Valor deHost = tipoDelRegistroHost(instanciaOriginal->datosOriginalTesk);
+  inicializaTipo();
+}
+
+HuecoISO52016::HuecoISO52016(const Valor& registroHost, ProyectoISO52016* p)
+    : proyecto(p) {
+  if (!registroHost.esObjetoHost()) throw comun::ErrorComplemento("HuecoISO52016: no hay hueco que adaptar");
+  instanciaHost = registroHost;
+  inicializarAtributos();
+  if (nombre.esNada()) nombre = descripcion;
+  if (!proyecto) throw comun::ErrorComplemento("HuecoISO52016: el hueco «" + nombre.str() + "» no tiene proyecto");
+  inicializaSombras30();
+  inicializaTipo();
+}
+
+void HuecoISO52016::inicializaTipo() {
+  const Valor deHost = tipoDelRegistroHost(instanciaHost.esObjetoHost() ? instanciaHost : hueco()->datosOriginalTesk);
   tipo = !deHost.esNada() ? deHost : Valor(orientacion == Valor("Techo") ? "Lucernario" : "Hueco");
+}
+
+double HuecoISO52016::datoHost(const char* campo) const {
+  const Valor* v = instanciaHost.objetoHost().atributos.buscar(Valor::bytes(campo));
+  if (!v) throw comun::ErrorComplemento("El hueco «" + nombre.str() + "» no tiene " + campo);
+  return flotante(*v, campo);
 }
 
 std::map<std::string, InicializarAtributos::Miembro, std::less<>> HuecoISO52016::miembros() {
@@ -106,10 +128,12 @@ void HuecoISO52016::inicializaSombras30() {
 double HuecoISO52016::U() const {
   if (Uvidrio.esNumero() && Umarco.esNumero() && porcMarco.esNumero())
     return Uvidrio.numero() * (100.0 - porcMarco.numero()) / 100.0 + Umarco.numero() * porcMarco.numero() / 100.0;
-  return hueco()->Uhueco();
+  return instanciaHost.esObjetoHost() ? datoHost("UHueco") : hueco()->Uhueco();
 }
 
-double HuecoISO52016::Gvidrio() const { return hueco()->Gvidrio(); }
+double HuecoISO52016::Gvidrio() const {
+  return instanciaHost.esObjetoHost() ? datoHost("Gvidrio") : hueco()->Gvidrio();
+}
 
 double HuecoISO52016::anguloOrientacion() const {
   const std::pair<const char*, double> grados[] = {{"Norte", 180.0}, {"Sur", 0.0},   {"Este", -90.0}, {"Oeste", 90.0},
@@ -164,8 +188,12 @@ double HuecoISO52016::uCorregida(double ti, double te) const {
   return 1.0 / r;
 }
 
-double HuecoISO52016::correctorFactorSolarVerano() const { return hueco()->correctorFactorSolarVerano(); }
-double HuecoISO52016::correctorFactorSolarInvierno() const { return hueco()->correctorFactorSolarInvierno(); }
+double HuecoISO52016::correctorFactorSolarVerano() const {
+  return instanciaHost.esObjetoHost() ? datoHost("correctorFSVerano") : hueco()->correctorFactorSolarVerano();
+}
+double HuecoISO52016::correctorFactorSolarInvierno() const {
+  return instanciaHost.esObjetoHost() ? datoHost("correctorFSInvierno") : hueco()->correctorFactorSolarInvierno();
+}
 
 std::vector<double> HuecoISO52016::modificadorGPorAnguloDeIndicidencia() const {
   std::vector<double> mensual(12, 0.0);
@@ -227,6 +255,10 @@ HuecoISO52016::AreaSolar HuecoISO52016::areaCaptadoraSolarEfectiva() const {
   a.U = U();
   a.superficie = superficie;
   return a;
+}
+
+double HuecoISO52016::superficieAcristalada() const {
+  return flotante(superficie, "superficie") * (100.0 - flotante(porcMarco, "porcMarco")) / 100.0;
 }
 
 std::vector<double> HuecoISO52016::correccionHorariaTransmisionSolar(const TablaClima& tabla) const {

@@ -27,6 +27,10 @@ public:
   // takes the opening's orientation. The kind is the host record's `tipo` ("Hueco", "Lucernario") when
   // the opening was read from the host, else "Lucernario" for a roof opening and "Hueco" otherwise.
   HuecoISO52016(const std::shared_ptr<Hueco>& instanciaOriginal, ProyectoISO52016* proyecto);
+  // The same from one of the host's opening objects: its name is its `descripcion`, and its glazing g,
+  // overall U (`UHueco`, when glazing, frame and share are not all numbers) and summer and winter
+  // correctors are the object's own attributes.
+  HuecoISO52016(const comun::Valor& registroHost, ProyectoISO52016* proyecto);
 
   ProyectoISO52016* proyecto;
   CerramientoISO52016* cerramiento = nullptr;  // the adapter of its wall, when the project has one
@@ -68,6 +72,8 @@ public:
     comun::Valor superficie;
   };
   AreaSolar areaCaptadoraSolarEfectiva() const;
+  // The glazed part of the opening, superficie × (100 − porcMarco) / 100, m²: the frame lets no sun in.
+  double superficieAcristalada() const;
   // One multiplier per row of the table (up to the 9504 of the year's series).
   std::vector<double> correccionHorariaTransmisionSolar(const TablaClima& tablaClimaData) const;
 
@@ -76,6 +82,9 @@ protected:
 
 private:
   std::shared_ptr<Hueco> hueco() const;
+  void inicializaTipo();
+  // A number attribute of the wrapped host object; a missing one throws naming the opening.
+  double datoHost(const char* campo) const;
   bool residencial() const;
   double uNoNulo() const;
 };

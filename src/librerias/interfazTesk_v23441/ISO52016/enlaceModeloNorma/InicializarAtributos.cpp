@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 
@@ -19,11 +20,17 @@ double InicializarAtributos::flotante(const Valor& valor, std::string_view campo
 }
 
 void InicializarAtributos::inicializarAtributos() {
-  if (!instancia) return;
+  std::vector<std::pair<std::string, Valor>> valores;
+  if (instancia) {
+    for (const modelosBase::DescriptorCampo* campo : instancia->claseModelo().campos())
+      valores.emplace_back(campo->nombre, instancia->valor(campo->nombre));
+  } else if (instanciaHost.esObjetoHost()) {
+    for (const auto& [clave, valor] : instanciaHost.objetoHost().atributos)
+      valores.emplace_back(clave.esBytes() ? clave.bytesCrudos() : clave.str(), valor);
+  }
+  if (valores.empty()) return;
   const auto propios = miembros();
-  for (const modelosBase::DescriptorCampo* campo : instancia->claseModelo().campos()) {
-    const std::string& nombre = campo->nombre;
-    const Valor valor = instancia->valor(nombre);
+  for (const auto& [nombre, valor] : valores) {
     const auto m = propios.find(nombre);
     if (m == propios.end()) {
       atributos[nombre] = valor;

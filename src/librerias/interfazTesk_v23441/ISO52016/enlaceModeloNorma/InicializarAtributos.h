@@ -20,14 +20,21 @@ public:
 
   // The wrapped object; the adapter only refers to it.
   std::shared_ptr<modelosBase::Model> instancia;
+  // Or the wrapped host object (none when an interface-model object is wrapped).
+  comun::Valor instanciaHost;
   // Wrapped values whose names the adapter does not declare.
   std::map<std::string, comun::Valor, std::less<>> atributos;
 
   // For every field of the wrapped object's class: a name the adapter does not declare goes into
   // `atributos`; a read-only property or one of the adapter's own relations is left alone; a float
   // field takes the value as a float (a number, a text spelling one, or "" as 0.0; anything else throws
-  // naming field and value); any other field takes it unchanged. Nothing when there is no wrapped object.
+  // naming field and value); any other field takes it unchanged. A wrapped host object gives its
+  // attributes, in their order, by the same rules. Nothing when there is no wrapped object.
   void inicializarAtributos();
+
+  // The float of a value given to a float field (a number, a text spelling one, "" as 0.0); anything
+  // else throws naming the field.
+  static double flotante(const comun::Valor& valor, std::string_view campo);
 
   // A copied value of an undeclared name, or null.
   const comun::Valor* atributo(std::string_view nombre) const;
@@ -40,8 +47,6 @@ protected:
   };
   // The adapter's declared members by name.
   virtual std::map<std::string, Miembro, std::less<>> miembros() = 0;
-  // The float of a value given to a float field.
-  static double flotante(const comun::Valor& valor, std::string_view campo);
 };
 
 }  // namespace interfazTesk::iso52016

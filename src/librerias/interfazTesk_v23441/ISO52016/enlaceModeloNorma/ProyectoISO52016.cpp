@@ -91,6 +91,46 @@ ProyectoISO52016::ProyectoISO52016(const std::shared_ptr<Proyecto>& instanciaOri
   }
 }
 
+ProyectoISO52016::ProyectoISO52016() = default;
+
+void ProyectoISO52016::creaDesdeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& datos,
+                                              const std::shared_ptr<tesk::DatosGlobales>&) {
+  if (!datos) throw comun::ErrorComplemento("creaDesdeDatosEdificio: no hay datos del edificio");
+  if (instancia || datosEdificioHost || !cerramientosIso.empty() || !huecosIso.empty() || !puentesTermicosIso.empty())
+    throw comun::ErrorComplemento("creaDesdeDatosEdificio: el adaptador ya envuelve un proyecto");
+  datosEdificioHost = datos;
+  listadoCerramientos = datos->listadoCerramientos;
+  listadoHuecos = datos->listadoHuecos;
+  listadoPT = datos->listadoPT;
+  for (const Valor& c : listadoCerramientos.elementos()) {
+    if (c.esObjetoHost()) c.objetoHost().atributos.borrar(Valor::bytes("superficieHuecos"));
+    cerramientosIso.push_back(std::make_unique<CerramientoISO52016>(c, this));
+  }
+  for (const Valor& h : listadoHuecos.elementos()) {
+    auto adaptador = std::make_unique<HuecoISO52016>(h, this);
+    if (const Valor* muro = adaptador->atributo("cerramientoAsociado"))
+      adaptador->cerramiento = getCerramientoIso(*muro);
+    if (adaptador->cerramiento) adaptador->cerramiento->huecosIso.push_back(adaptador.get());
+    huecosIso.push_back(std::move(adaptador));
+  }
+  for (const Valor& p : listadoPT.elementos())
+    puentesTermicosIso.push_back(std::make_unique<PuenteTermicoISO52016>(p, this));
+  inicializaCalendarios();
+}
+
+std::variant<Valor, std::vector<CerramientoISO52016*>> ProyectoISO52016::getCerramientos() const {
+  if (datosEdificioHost) return listadoCerramientos;
+  if (instancia) throw comun::ErrorComplemento("getCerramientos: el proyecto envuelto no tiene listadoCerramientos");
+  std::vector<CerramientoISO52016*> r;
+  for (const auto& c : cerramientosIso) r.push_back(c.get());
+  return r;
+}
+
+const Valor& ProyectoISO52016::getPuentesTermicos() const {
+  if (!datosEdificioHost) throw comun::ErrorComplemento("getPuentesTermicos: el adaptador no tiene listadoPT");
+  return listadoPT;
+}
+
 ProyectoISO52016::~ProyectoISO52016() {
   for (const auto& c : {calendarioCalefaccion, calendarioRefrigeracion})
     if (c) c->delete_();
@@ -136,7 +176,11 @@ std::map<std::string, InicializarAtributos::Miembro, std::less<>> ProyectoISO520
 
 std::shared_ptr<Proyecto> ProyectoISO52016::proyecto() const { return std::static_pointer_cast<Proyecto>(instancia); }
 
-const tesk::DatosIniciales& ProyectoISO52016::datosIniciales() const { return proyecto()->datosEdificio()->datosIniciales; }
+const tesk::DatosIniciales& ProyectoISO52016::datosIniciales() const {
+  if (datosEdificioHost) return datosEdificioHost->datosIniciales;
+  if (!instancia) throw comun::ErrorComplemento("ProyectoISO52016: el adaptador no envuelve ningún proyecto");
+  return proyecto()->datosEdificio()->datosIniciales;
+}
 
 std::shared_ptr<tesk::DatosGlobales> ProyectoISO52016::getDatosGlobales() const {
   return tesk::datosEdificioGlobales(datosIniciales());
@@ -386,7 +430,7 @@ std::vector<f::HuecoCalculo> ProyectoISO52016::huecosCalculo() const {
   std::vector<f::HuecoCalculo> r;
   for (const auto& h : huecosIso) {
     const auto a = h->areaCaptadoraSolarEfectiva();
-    r.push_back({h->nombre.str(), a.U, h->superficie.numero(), a.orientacion.str(), a.aSol});
+    r.push_back({h->nombre.str(), a.U, h->superficie.numero(), a.orientacion.str(), a.aSol, h->factorVistaCielo()});
   }
   return r;
 }
@@ -395,7 +439,8 @@ std::vector<f::CerramientoCalculo> ProyectoISO52016::cerramientosCalculo() const
   std::vector<f::CerramientoCalculo> r;
   for (const auto& c : cerramientosIso) {
     const auto [areaSolar, clave, superficie, u] = c->areaCaptadoraSolarEfectiva();
-    r.push_back({c->nombre.str(), c->tipo.str(), c->enContactoCon.str(), u, superficie, areaSolar, clave});
+    r.push_back(
+        {c->nombre.str(), c->tipo.str(), c->enContactoCon.str(), u, superficie, areaSolar, clave, c->factorVistaCielo()});
   }
   return r;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "comun/BarraProgreso.h"
@@ -41,11 +42,30 @@ public:
   // A project that has not been rated (no host building data) throws, as does any failure of the set-up;
   // a failure to build the global data is named by the ventilation error it causes.
   ProyectoISO52016(const std::shared_ptr<Proyecto>& instanciaOriginal, const Opciones& opciones);
+  // An empty adapter: no project, no elements, no calendars (creaDesdeDatosEdificio fills it).
+  ProyectoISO52016();
   ~ProyectoISO52016() override;
   ProyectoISO52016(const ProyectoISO52016&) = delete;
   ProyectoISO52016& operator=(const ProyectoISO52016&) = delete;
 
   std::shared_ptr<Proyecto> proyecto() const;
+
+  // --- Set-up from the host's building data ---
+  // Fills an empty adapter from a rated host building-data object: its element lists are taken over,
+  // every opaque element (party walls too), opening and thermal bridge gets an adapter (an opening is
+  // set in the adapter named as its `cerramientoAsociado`) and the set-point calendars are made. Nothing
+  // else is set: building type, area, height, zones and ventilation rate keep their defaults, and
+  // `datosGlobales` is not used. An adapter that already wraps something, or no building data, throws.
+  void creaDesdeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& instanciaOriginal,
+                              const std::shared_ptr<tesk::DatosGlobales>& datosGlobales = nullptr);
+  std::shared_ptr<tesk::datosEdificio> datosEdificioHost;  // the wrapped building data, after that set-up
+  // The host element lists taken over from the wrapped building data (none otherwise).
+  comun::Valor listadoCerramientos, listadoHuecos, listadoPT;
+  // The wrapped building data's opaque-element objects; an adapter that wraps nothing gives its element
+  // adapters. A wrapped project has no such list: that throws.
+  std::variant<comun::Valor, std::vector<CerramientoISO52016*>> getCerramientos() const;
+  // The thermal-bridge objects taken over from the building data; an adapter without them throws.
+  const comun::Valor& getPuentesTermicos() const;
 
   // Declared fields (the host's initial data and the project's own values).
   comun::Valor cargasInternas{0.0}, annoConstruccion{0.0}, extrapeninsular{false}, provincia{"Madrid"}, localidad{"Madrid"};

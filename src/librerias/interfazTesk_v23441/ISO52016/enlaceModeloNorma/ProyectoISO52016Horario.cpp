@@ -86,8 +86,8 @@ std::shared_ptr<CalculoISO52016h> ProyectoISO52016::modeloHorario() {
     for (const auto& h : HuecoAuxiliar::all()) {
       if (h->uSinResistenciasSuperficiales == 0.0)
         throw comun::ErrorComplemento("El hueco «" + h->nombre + "» no tiene transmitancia térmica");
-      fila(h->nombre, "W", "F", h->uSinResistenciasSuperficiales, 0.0, h->superficie, 0.0, h->Gvidrio,
-           h->orientacionISO52016Horario, h->coeficienteConveccionInterior, h->coeficienteConveccionExterior,
+      fila(h->nombre, "W", "F", h->uSinResistenciasSuperficiales, 0.0, h->superficie, 0.0,
+           h->transmitanciaSolarDelConjunto(), h->orientacionISO52016Horario, h->coeficienteConveccionInterior, h->coeficienteConveccionExterior,
            h->factorVistaCielo);
       if (!h->umbralActivacionProteccionSolar.esNada() && !h->umbralActivacionProteccionSolar.esNumero())
         throw comun::ErrorComplemento("El umbral de persianas del hueco «" + h->nombre + "» no es un número");

@@ -1,6 +1,8 @@
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.h"
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -16,6 +18,26 @@ PuenteTermicoISO52016::PuenteTermicoISO52016(const std::shared_ptr<PuenteTermico
   fi = instancia->transmitanciaTermicaLineal;
   longitud = instancia->longitud;
   if (const auto elemento = instancia->cerramiento.get()) cerramiento = proyecto->getCerramientoIso(elemento->nombre);
+}
+
+PuenteTermicoISO52016::PuenteTermicoISO52016(const comun::Valor& registroHost, ProyectoISO52016* p)
+    : proyecto(p), instanciaHost(registroHost) {
+  if (!registroHost.esObjetoHost())
+    throw comun::ErrorComplemento("PuenteTermicoISO52016: no hay puente térmico que adaptar");
+  const auto dato = [&](const char* campo) {
+    const comun::Valor* v = registroHost.objetoHost().atributos.buscar(comun::Valor::bytes(campo));
+    return v ? *v : comun::Valor();
+  };
+  nombre = dato("nombre");
+  tipo = dato("tipo");
+  const auto numero = [&](const char* campo) {
+    const comun::Valor v = dato(campo);
+    return v.esNada() ? v : comun::Valor(InicializarAtributos::flotante(v, campo));
+  };
+  fi = numero("fi");
+  longitud = numero("longitud");
+  if (const comun::Valor elemento = dato("cerramiento"); !elemento.esNada())
+    cerramiento = proyecto->getCerramientoIso(elemento);
 }
 
 double PuenteTermicoISO52016::transferencia() const {

@@ -20,9 +20,13 @@ public:
   // Takes the bridge's name, kind, ψ and length unchanged and finds the adapter of its element by name
   // in the project (none when the element has none, a party wall's for instance).
   PuenteTermicoISO52016(const std::shared_ptr<PuenteTermico>& instanciaOriginal, ProyectoISO52016* proyecto);
+  // The same from one of the host's thermal-bridge objects (nombre, tipo, fi, longitud and the name of
+  // its element in `cerramiento`).
+  PuenteTermicoISO52016(const comun::Valor& registroHost, ProyectoISO52016* proyecto);
 
   ProyectoISO52016* proyecto;
   std::shared_ptr<PuenteTermico> instancia;
+  comun::Valor instanciaHost;
   comun::Valor nombre, tipo, fi, longitud;
   CerramientoISO52016* cerramiento = nullptr;
 

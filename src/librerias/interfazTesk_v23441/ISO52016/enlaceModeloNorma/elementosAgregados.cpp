@@ -46,6 +46,14 @@ void CerramientoAuxiliar::agregaCerramiento(const CerramientoISO52016& c) {
   opacos().push_back(std::move(fila));
 }
 
+void CerramientoAuxiliar::muestra(std::ostream& salida) const {
+  for (const comun::Valor& v : {comun::Valor(nombre), comun::Valor(subTipo), comun::Valor(uSinResistenciasSuperficiales),
+                                comun::Valor(masaM2), comun::Valor(superficie), comun::Valor(orientacionISO52016Horario),
+                                comun::Valor(coeficienteConveccionInterior), comun::Valor(coeficienteConveccionExterior),
+                                comun::Valor(factorVistaCielo)})
+    salida << v.str() << "\n";
+}
+
 const std::vector<std::shared_ptr<CerramientoAuxiliar>>& CerramientoAuxiliar::all() { return opacos(); }
 void CerramientoAuxiliar::reset() { opacos().clear(); }
 
@@ -59,10 +67,12 @@ void HuecoAuxiliar::agregaHueco(const HuecoISO52016& h, const TablaClima& tabla)
         fila->tipo == h.tipo && fila->anguloOrientacion == acimut && fila->anguloInclinacion == inclinacion) {
       fila->nombre += "-" + h.nombre.str();
       fila->superficie += h.superficie.numero();
+      fila->superficieAcristalada += h.superficieAcristalada();
       return;
     }
   auto fila = std::make_shared<HuecoAuxiliar>();
   fila->superficie = h.superficie.numero();
+  fila->superficieAcristalada = h.superficieAcristalada();
   fila->nombre = h.nombre.str();
   fila->U = u;
   fila->Gvidrio = g;
@@ -80,6 +90,20 @@ void HuecoAuxiliar::agregaHueco(const HuecoISO52016& h, const TablaClima& tabla)
   fila->factorVistaCielo = h.factorVistaCielo();
   fila->correccionHorariaTransmisionSolar = h.correccionHorariaTransmisionSolar(tabla);
   huecos().push_back(std::move(fila));
+}
+
+double HuecoAuxiliar::transmitanciaSolarDelConjunto() const {
+  return superficie == 0.0 ? Gvidrio : Gvidrio * superficieAcristalada / superficie;
+}
+
+void HuecoAuxiliar::muestra(std::ostream& salida) const {
+  for (const comun::Valor& v :
+       {comun::Valor(superficie), comun::Valor(nombre), comun::Valor(U), comun::Valor(Gvidrio), orientacion,
+        comun::Valor(correctorFSInvierno), comun::Valor(correctorFSVerano), umbralActivacionProteccionSolar, tipo,
+        comun::Valor(anguloOrientacion), comun::Valor(anguloInclinacion), comun::Valor(uSinResistenciasSuperficiales),
+        comun::Valor(orientacionISO52016Horario), comun::Valor(coeficienteConveccionInterior),
+        comun::Valor(coeficienteConveccionExterior), comun::Valor(factorVistaCielo)})
+    salida << v.str() << "\n";
 }
 
 const std::vector<std::shared_ptr<HuecoAuxiliar>>& HuecoAuxiliar::all() { return huecos(); }

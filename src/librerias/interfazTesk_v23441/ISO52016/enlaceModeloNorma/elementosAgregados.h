@@ -1,9 +1,10 @@
 #pragma once
 // Aggregated elements of the hourly model: opaque elements (CerramientoAuxiliar) and windows
 // (HuecoAuxiliar) that agree on their merge key become one row whose area is the sum of theirs and whose
-// name joins theirs with "-"; every other value is the first member's. One process-wide registry per
-// kind, in creation order.
+// name joins theirs with "-"; every other value is the first member's (a window row also adds up its
+// members' glazed areas). One process-wide registry per kind, in creation order.
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
 
   // Merge key: subtype, U without surface resistances, mass per m², orientation key (exact values).
   static void agregaCerramiento(const CerramientoISO52016& nuevoCerramiento);
+  // Diagnostic: the row's nine values, one a line, in the order of the members above them.
+  void muestra(std::ostream& salida = std::cout) const;
   static const std::vector<std::shared_ptr<CerramientoAuxiliar>>& all();
   static void reset();
 };
@@ -32,6 +35,7 @@ class HuecoAuxiliar {
 public:
   std::string nombre;
   double U = 0.0, Gvidrio = 0.0, superficie = 0.0;
+  double superficieAcristalada = 0.0;  // glazed part of superficie (frames left out), grows with it
   comun::Valor orientacion, tipo;
   double correctorFSInvierno = 1.0, correctorFSVerano = 1.0;
   comun::Valor umbralActivacionProteccionSolar;
@@ -43,6 +47,12 @@ public:
 
   // Merge key: U, Gvidrio, orientation, both correctors, blind threshold, kind, azimuth and tilt.
   static void agregaHueco(const HuecoISO52016& nuevoHueco, const TablaClima& tablaClimaData);
+  // Diagnostic: sixteen values of the row, one a line: superficie, nombre, U, Gvidrio, orientacion,
+  // both correctors, the blind threshold, tipo, both angles, U without surface resistances, the
+  // climate-table key, both convective coefficients and the sky view factor (not the hourly multipliers).
+  void muestra(std::ostream& salida = std::cout) const;
+  // Solar transmittance of the row over its whole area: Gvidrio × glazed area / area (Gvidrio for no area).
+  double transmitanciaSolarDelConjunto() const;
   static const std::vector<std::shared_ptr<HuecoAuxiliar>>& all();
   static void reset();
 };

@@ -16,7 +16,7 @@ std::string recorta(const std::string& texto) {
 }
 
 std::string mensaje(const std::string& motivo, const LugarImportacion& l) {
-  std::string m = "Error al importar el documento " + l.documento;
+  std::string m = l.documento.empty() ? "Error al importar" : "Error al importar el documento " + l.documento;
   if (l.linea > 0) m += ", línea " + std::to_string(l.linea);
   if (!l.elemento.empty()) {
     m += ", elemento «" + l.elemento + "»";

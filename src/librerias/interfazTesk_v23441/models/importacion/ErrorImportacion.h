@@ -10,7 +10,7 @@
 namespace interfazTesk::importacion {
 
 struct LugarImportacion {
-  std::string documento{};          // "gbXML" or "Quil XML"
+  std::string documento{};          // "gbXML" or "Quil XML"; "" for neither
   long linea = 0;                  // 0 when unknown
   std::string elemento{};           // tag, without prefix
   std::optional<std::string> id{};  // the element's "id", when it has one

@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/capasImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
@@ -147,11 +148,15 @@ void leeOrientacion(Cerramiento& m, ContextoImportacion& c, const Elemento& geom
   m.asignar("orientacion", *orientacion);
 }
 
-// The zone of the Space the surface names; a surface without one (or naming none) keeps its zone.
+// The zone of the Space the surface names; a surface without one keeps its zone, and so does one
+// naming an unknown Space (a notice).
 void leeZona(Cerramiento& m, ContextoImportacion& c, const Elemento& superficie) {
   const auto ref = c.lectura.hijo(superficie, "g:AdjacentSpaceId").atributo("spaceIdRef");
   if (!ref) return;
-  if (auto zona = c.zonaDeSpace(*ref)) m.zona = zona;
+  if (auto zona = c.zonaDeSpace(*ref))
+    m.zona = zona;
+  else if (*ref != gbxml::ids::kNombreEdificioObjeto && *ref != gbxml::ids::kSpaceEdificioObjeto)
+    c.avisa(superficie, "no hay zona para el Space «" + *ref + "»");
 }
 
 Elemento construccionGbXML(ContextoImportacion& c, const Elemento& superficie) {
@@ -196,58 +201,56 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
     return;
   }
   m.definidoPorCapas = false;
-  if (!declara(m, "uConocida")) return;
-  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u))
-    m.asignar("uConocida", l.numero(u, "g:U-value"));
-}
-
-// Mass of the Quil construction.
-void leeMasa(Cerramiento& m, ContextoImportacion& c, const Elemento& quil) {
-  if (auto masa = c.lectura.numeroPresente(quil, "d:Mass")) m.asignar("masaM2Conocida", *masa);
+  if (v.area == Area::Defecto) return;  // default elements take their U from the tables
+  // The U of an estimated element follows from its description: read, and kept only by a class that
+  // declares it.
+  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u)) {
+    const Valor valor = l.numero(u, "g:U-value");
+    if (declara(m, "uConocida")) m.asignar("uConocida", valor);
+  }
 }
 
 // --- The Quil construction's own children, as data ---
 
-enum class Forma { Texto, Numero, Verdad };
+// How a row's value is made from its child's text.
+enum class Forma {
+  Texto,        // the text (no value without one)
+  Numero,       // the text as a number; no text fails
+  Verdad,       // "True" is true, any other text (or none) false
+  LadoAislado,  // which side of a partition is insulated
+  Espesor,      // the insulation's thickness, which also says it is defined by thickness
+};
+// The tests a row makes before it stores, left to right; the first that fails gives the fallback. A
+// row without Hallado reads its child's text directly: the child must be there.
+enum Prueba : unsigned { Hallado = 1, ConTexto = 2, NoSalto = 4 };
+constexpr unsigned kPresencia = Hallado | ConTexto | NoSalto;
+
 struct Fila {
   const char* campo;
   const char* hijo;
   Forma forma;
+  unsigned pruebas;
+  bool siDeclara = false;  // read only on a class that declares the field
+  std::optional<double> numeroDefecto{};  // the fallback when a test fails
+  const char* textoDefecto = nullptr;
 };
 
-// Each row whose child passes the presence test, on a class that declares its field. A child that
-// passes but that no field of the class takes is a notice.
-void leeFilas(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, std::span<const Fila> filas) {
-  std::set<std::string_view> leidos, sinCampo;
-  for (const Fila& f : filas) {
-    const Elemento e = c.lectura.hijo(quil, f.hijo);
-    const auto texto = textoPresente(e);
-    if (!texto) continue;
-    if (!declara(m, f.campo)) {
-      sinCampo.insert(f.hijo);
-      continue;
-    }
-    leidos.insert(f.hijo);
-    switch (f.forma) {
-      case Forma::Texto: m.asignar(f.campo, Valor(*texto)); break;
-      case Forma::Numero: m.asignar(f.campo, c.lectura.numero(e, f.hijo)); break;
-      case Forma::Verdad: m.asignar(f.campo, Valor(*texto == "True")); break;
-    }
-  }
-  for (const std::string_view hijo : sinCampo)
-    if (!leidos.contains(hijo)) c.avisa(quil, "la clase " + m.nombreClase() + " no guarda " + std::string(hijo));
+// Stores a value on a class that declares its field; a value a class cannot hold is a notice (no value
+// loses nothing).
+void guarda(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const char* campo, const char* hijo,
+            const Valor& valor) {
+  if (declara(m, campo))
+    m.asignar(campo, valor);
+  else if (!valor.esNada())
+    c.avisa(quil, "la clase " + m.nombreClase() + " no guarda " + hijo);
 }
 
-// The insulated side of a partition.
-void leeLadoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil) {
-  const auto texto = c.lectura.textoPresente(quil, "d:ThermalInsulatedSurface");
-  if (!texto) return;
-  const auto pon = [&](const char* campo) {
-    if (declara(m, campo)) m.asignar(campo, Valor(true));
-  };
-  if (*texto == "La partición") {
+// The insulated side of a partition: flags are only ever set.
+void ladoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const std::string& texto) {
+  const auto pon = [&](const char* campo) { guarda(m, c, quil, campo, "d:ThermalInsulatedSurface", Valor(true)); };
+  if (texto == "La partición") {
     pon("tieneAislamientoLaParticion");
-  } else if (*texto == "Ambos") {
+  } else if (texto == "Ambos") {
     pon("tieneAislamientoElCerramiento");
     pon("tieneAislamientoLaParticion");
   } else {
@@ -255,60 +258,109 @@ void leeLadoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil
   }
 }
 
+void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const Fila& f) {
+  if (f.siDeclara && !declara(m, f.campo)) return;
+  const Lectura& l = c.lectura;
+  const Elemento e = l.hijo(quil, f.hijo);
+  const auto texto = e.texto();
+  const bool pasa = (e || !(f.pruebas & Hallado)) && (texto || !(f.pruebas & ConTexto)) &&
+                    !((f.pruebas & NoSalto) && texto == "\n");
+  if (pasa && !e) throw l.error(quil, "falta el elemento", f.hijo);
+  if (!pasa) {
+    if (f.numeroDefecto) guarda(m, c, quil, f.campo, f.hijo, Valor(*f.numeroDefecto));
+    if (f.textoDefecto) guarda(m, c, quil, f.campo, f.hijo, Valor(f.textoDefecto));
+    return;
+  }
+  switch (f.forma) {
+    case Forma::Texto: guarda(m, c, quil, f.campo, f.hijo, texto ? Valor(*texto) : Valor()); break;
+    case Forma::Numero: guarda(m, c, quil, f.campo, f.hijo, l.numero(e, f.hijo)); break;
+    case Forma::Verdad: guarda(m, c, quil, f.campo, f.hijo, Valor(texto == "True")); break;
+    case Forma::LadoAislado: ladoAislado(m, c, quil, texto.value_or("")); break;
+    case Forma::Espesor:
+      guarda(m, c, quil, "definidoPorEspesorAislamiento", f.hijo, Valor(true));
+      guarda(m, c, quil, f.campo, f.hijo, l.numero(e, f.hijo));
+      break;
+  }
+}
+
+void leeFilas(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, std::span<const Fila> filas) {
+  for (const Fila& f : filas) leeFila(m, c, quil, f);
+}
+
+constexpr Fila kMasa{"masaM2Conocida", "d:Mass", Forma::Numero, Hallado | NoSalto};
+
 constexpr Fila kFilasEstimado[] = {
-    {"tipoFachada", "d:ConstructionType", Forma::Texto},
-    {"tipoCubierta", "d:ConstructionType", Forma::Texto},
-    {"composicionMuro", "d:WallComposition", Forma::Texto},
-    {"tipoCamaraAire", "d:AirCavityType", Forma::Texto},
-    {"tipoForjado", "d:SlabType", Forma::Texto},
-    {"profundidad", "d:BurialDepth", Forma::Numero},
-    {"espesorCapaProteccionTierra", "d:BurialDepth", Forma::Numero},
-    {"piezasDeEntrevigado", "d:SlabHollowBlockType", Forma::Texto},
-    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad},
-    {"posicionAislamiento", "d:InsulationPosition", Forma::Texto},
-    {"tipoAislamiento", "d:InsulationType", Forma::Texto},
-    {"espesorAislamiento", "d:Thickness", Forma::Numero},
-    {"resistenciaAislamiento", "d:R-value", Forma::Numero},
+    kMasa,
+    {"tipoFachada", "d:ConstructionType", Forma::Texto, 0, true},
+    {"tipoCubierta", "d:ConstructionType", Forma::Texto, 0, true},
+    {"composicionMuro", "d:WallComposition", Forma::Texto, ConTexto, true},
+    {"tipoCamaraAire", "d:AirCavityType", Forma::Texto, ConTexto, true},
+    {"tipoForjado", "d:SlabType", Forma::Texto, ConTexto, true},
+    {"profundidad", "d:BurialDepth", Forma::Numero, ConTexto, true},
+    {"piezasDeEntrevigado", "d:SlabHollowBlockType", Forma::Texto, ConTexto, true},
+    {"espesorCapaProteccionTierra", "d:BurialDepth", Forma::Numero, ConTexto, true},
+    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad, NoSalto},
+    {"posicionAislamiento", "d:InsulationPosition", Forma::Texto, Hallado | NoSalto},
+    {"tipoAislamiento", "d:InsulationType", Forma::Texto, NoSalto},
+    {"espesorAislamiento", "d:Thickness", Forma::Numero, ConTexto | NoSalto},
+    {"resistenciaAislamiento", "d:R-value", Forma::Numero, ConTexto | NoSalto},
 };
 
-constexpr Fila kFilasParticion[] = {
-    {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto},
-    {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero},
-    {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto},
-    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad},
-    {"modoDefinicionUparticion", "d:HowDefineInsulationResistance", Forma::Texto},
-    {"UparticionConocidaDefinidaPorTransmitanciaTermica", "d:PartitionThermalTrasmitanceDefinition", Forma::Verdad},
-    {"UParticionConocida", "d:PartitionU-value", Forma::Numero},
-};
-
-constexpr Fila kFilasInferiorEstimada[] = {
-    {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto},
-    {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero},
-    {"perimetro", "d:Perimeter", Forma::Numero},
-    {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto},
-    {"volumenEspacioNoHabitable", "d:NonHabitableSpaceVolume", Forma::Numero},
-    {"modoDefinicionUparticion", "d:PartitionThermalTrasmitanceDefinition", Forma::Texto},
-    {"UParticionConocida", "d:PartitionU-value", Forma::Numero},
+constexpr Fila kFilasDefecto[] = {
+    kMasa,
+    {"tipoCubierta", "d:ConstructionType", Forma::Texto, Hallado | ConTexto, true, {}, "Cubierta plana"},
+    {"profundidad", "d:SlabDepth", Forma::Numero, Hallado | ConTexto, true, 0.0},
+    {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia, true},
 };
 
 constexpr Fila kFilasSueloTerreno[] = {
-    {"perimetro", "d:Perimeter", Forma::Numero},
-    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad},
-    {"resistenciaAislamiento", "d:R-value", Forma::Numero},
-    {"resistenciaForjado", "d:R-valueWithoutSurfaceResistances", Forma::Numero},
+    kMasa,
+    {"profundidad", "d:SlabDepth", Forma::Numero, Hallado | ConTexto, false, 0.0},
+    {"perimetro", "d:Perimeter", Forma::Numero, Hallado | ConTexto},
+    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad, NoSalto},
+    {"tipoInstalacionAislamiento", "d:InsulationLocation", Forma::Texto, kPresencia, false, {}, "Continuo"},
+    {"modoDefinirResistencia", "d:HowDefineInsulationResistance", Forma::Texto, kPresencia, false, {}, "No conocida"},
+    {"espesorAislamiento", "d:Thickness", Forma::Espesor, ConTexto | NoSalto},
+    {"resistenciaAislamiento", "d:R-value", Forma::Numero, kPresencia},
+    {"resistenciaForjado", "d:R-valueWithoutSurfaceResistances", Forma::Numero, kPresencia},
 };
 
-// A field given when the child passes, else the fallback; only on a class that declares it.
-void conDefecto(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const char* campo, const char* hijo,
-                Forma forma, const Valor& defecto) {
-  if (!declara(m, campo)) return;
-  const Elemento e = quil ? c.lectura.hijo(quil, hijo) : Elemento();
-  if (!pasaPresencia(e)) {
-    m.asignar(campo, defecto);
-    return;
-  }
-  m.asignar(campo, forma == Forma::Numero ? c.lectura.numero(e, hijo) : Valor(*e.texto()));
-}
+// A known partition: nothing missing fails. Its construction-system name has nowhere to go.
+constexpr Fila kFilasParticionConocida[] = {
+    {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia},
+    {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},
+    {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto, kPresencia},
+    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad, kPresencia},
+    {"tieneAislamiento", "d:ThermalInsulatedSurface", Forma::LadoAislado, kPresencia},
+    {"modoDefinicionUparticion", "d:HowDefineInsulationResistance", Forma::Texto, kPresencia},
+    {"UparticionConocidaDefinidaPorTransmitanciaTermica", "d:PartitionThermalTrasmitanceDefinition", Forma::Verdad,
+     kPresencia},
+    {"UParticionConocida", "d:PartitionU-value", Forma::Numero, kPresencia},
+};
+
+constexpr Fila kFilasParticionEstimada[] = {
+    kMasa,
+    {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia},
+    {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},
+    {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto, kPresencia},
+    {"tieneAislamiento", "d:InsulationIsPresent", Forma::Verdad, NoSalto},
+    {"tieneAislamiento", "d:ThermalInsulatedSurface", Forma::LadoAislado, kPresencia},
+    {"modoDefinicionUparticion", "d:HowDefineInsulationResistance", Forma::Texto, kPresencia},
+    {"UparticionConocidaDefinidaPorTransmitanciaTermica", "d:PartitionThermalTrasmitanceDefinition", Forma::Verdad,
+     kPresencia},
+    {"UParticionConocida", "d:PartitionU-value", Forma::Numero, kPresencia},
+};
+
+constexpr Fila kFilasInferiorEstimada[] = {
+    kMasa,
+    {"tipoEspacioNoHabitable", "d:NonHabitableSpaceType", Forma::Texto, kPresencia},
+    {"superficieCerramiento", "d:NonHabitableExteriorEnvelopeArea", Forma::Numero, kPresencia},
+    {"perimetro", "d:Perimeter", Forma::Numero, kPresencia},
+    {"gradoVentilacion", "d:NonHabitableSpaceVentilationGrade", Forma::Texto, kPresencia},
+    {"volumenEspacioNoHabitable", "d:NonHabitableSpaceVolume", Forma::Numero, kPresencia},
+    {"modoDefinicionUparticion", "d:PartitionThermalTrasmitanceDefinition", Forma::Texto, kPresencia},
+    {"UParticionConocida", "d:PartitionU-value", Forma::Numero, kPresencia},
+};
 
 // --- The importers ---
 
@@ -317,16 +369,13 @@ Cerramiento& comoCerramiento(Model& m) { return static_cast<Cerramiento&>(m); }
 void importaEstimado(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
   Cerramiento& m = comoCerramiento(o);
   pasosComunes(m, c, s, {Dimensiones::ConPresencia, Area::CeroConLinea});
-  if (!estaXML) return;
-  const Elemento quil = construccionQuil(c, s);
-  leeMasa(m, c, quil);
-  leeFilas(m, c, quil, kFilasEstimado);
+  if (estaXML) leeFilas(m, c, construccionQuil(c, s), kFilasEstimado);
 }
 
 void importaConocido(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
   Cerramiento& m = comoCerramiento(o);
   pasosComunes(m, c, s, {Dimensiones::ConPresencia, Area::CeroSinLinea});
-  if (estaXML) leeMasa(m, c, construccionQuil(c, s));
+  if (estaXML) leeFila(m, c, construccionQuil(c, s), kMasa);
   // A layered roof against the ground needs an earth thickness the documents never give.
   if (m.nombreClase() == "CubiertaTerrenoConocida" && m.definidoPorCapas.verdad()) {
     c.avisa(s, "cubierta enterrada por capas: sin espesor de tierra, no se calculan sus propiedades");
@@ -338,34 +387,24 @@ void importaConocido(Model& o, ContextoImportacion& c, const Elemento& s, bool e
 void importaDefecto(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
   Cerramiento& m = comoCerramiento(o);
   pasosComunes(m, c, s, {Dimensiones::ConPresencia, Area::Defecto});
-  const Elemento quil = estaXML ? construccionQuil(c, s) : Elemento();
-  if (estaXML) leeMasa(m, c, quil);
-  conDefecto(m, c, quil, "tipoCubierta", "d:ConstructionType", Forma::Texto, Valor("Cubierta plana"));
-  conDefecto(m, c, quil, "profundidad", "d:SlabDepth", Forma::Numero, Valor(0.0));
-  if (estaXML) leeFilas(m, c, quil, std::span(kFilasParticion).first(1));
+  if (estaXML) {
+    leeFilas(m, c, construccionQuil(c, s), kFilasDefecto);
+    return;
+  }
+  if (declara(m, "tipoCubierta")) m.asignar("tipoCubierta", Valor("Cubierta plana"));
+  if (declara(m, "profundidad")) m.asignar("profundidad", Valor(0.0));
 }
 
 void importaFachadaExteriorDefecto(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
   Cerramiento& m = comoCerramiento(o);
   pasosComunes(m, c, s, {Dimensiones::SinPrueba, Area::Producto});
-  if (estaXML) leeMasa(m, c, construccionQuil(c, s));
+  if (estaXML) leeFila(m, c, construccionQuil(c, s), kMasa);
 }
 
 void importaSueloTerrenoEstimado(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
   Cerramiento& m = comoCerramiento(o);
   pasosComunes(m, c, s, {Dimensiones::SinPrueba, Area::Producto});
-  if (!estaXML) return;
-  const Elemento quil = construccionQuil(c, s);
-  leeMasa(m, c, quil);
-  conDefecto(m, c, quil, "profundidad", "d:SlabDepth", Forma::Numero, Valor(0.0));
-  conDefecto(m, c, quil, "tipoInstalacionAislamiento", "d:InsulationLocation", Forma::Texto, Valor("Continuo"));
-  conDefecto(m, c, quil, "modoDefinirResistencia", "d:HowDefineInsulationResistance", Forma::Texto,
-             Valor("No conocida"));
-  if (const Elemento e = c.lectura.hijo(quil, "d:Thickness"); e && e.texto()) {
-    m.asignar("definidoPorEspesorAislamiento", Valor(true));
-    m.asignar("espesorAislamiento", c.lectura.numero(e, "d:Thickness"));
-  }
-  leeFilas(m, c, quil, kFilasSueloTerreno);
+  if (estaXML) leeFilas(m, c, construccionQuil(c, s), kFilasSueloTerreno);
 }
 
 void importaParticionConocida(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
@@ -373,8 +412,7 @@ void importaParticionConocida(Model& o, ContextoImportacion& c, const Elemento& 
   pasosComunes(m, c, s, {Dimensiones::SiExiste, Area::Redondeada, false, false});
   if (estaXML) {
     const Elemento quil = construccionQuil(c, s);
-    leeFilas(m, c, quil, kFilasParticion);
-    leeLadoAislado(m, c, quil);
+    leeFilas(m, c, quil, kFilasParticionConocida);
     if (const Elemento e = c.lectura.hijo(quil, "d:PartitionConstruction"); pasaPresencia(e))
       c.avisa(e, "una partición conocida no tiene sistema constructivo de partición: se omite");
   }
@@ -386,11 +424,7 @@ void importaParticionConocida(Model& o, ContextoImportacion& c, const Elemento& 
 void importaParticionEstimada(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
   Cerramiento& m = comoCerramiento(o);
   pasosComunes(m, c, s, {Dimensiones::SinPrueba, Area::Producto});
-  if (!estaXML) return;
-  const Elemento quil = construccionQuil(c, s);
-  leeMasa(m, c, quil);
-  leeFilas(m, c, quil, kFilasParticion);
-  leeLadoAislado(m, c, quil);
+  if (estaXML) leeFilas(m, c, construccionQuil(c, s), kFilasParticionEstimada);
 }
 
 void importaInferiorEstimada(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {
@@ -398,10 +432,9 @@ void importaInferiorEstimada(Model& o, ContextoImportacion& c, const Elemento& s
   pasosComunes(m, c, s, {Dimensiones::SinPrueba, Area::Producto});
   if (!estaXML) return;
   const Elemento quil = construccionQuil(c, s);
-  leeMasa(m, c, quil);
   leeFilas(m, c, quil, kFilasInferiorEstimada);
   // A U read from the document is a U given by its value.
-  if (c.lectura.textoPresente(quil, "d:PartitionU-value") && declara(m, "UparticionConocidaDefinidaPorTransmitanciaTermica"))
+  if (c.lectura.textoPresente(quil, "d:PartitionU-value"))
     m.asignar("UparticionConocidaDefinidaPorTransmitanciaTermica", Valor(true));
 }
 
@@ -471,8 +504,10 @@ void importarCerramientos(ContextoImportacion& c) {
   for (const Elemento& s : l.descendientes(c.raizGbXML, "g:Surface"))
     if (auto ref = s.atributo("constructionIdRef")) superficies[*ref].push_back(s);
 
+  std::set<std::string, std::less<>> conConstruccion;
   for (const Elemento& construccion : l.descendientes(c.raizGbXML, "g:Construction")) {
     const std::string id = l.atributoObligatorio(construccion, "id");
+    conConstruccion.insert(id);
     const auto suyas = superficies.find(id);
     if (suyas == superficies.end()) {
       c.avisa(construccion, "ninguna superficie usa esta construcción");
@@ -480,6 +515,10 @@ void importarCerramientos(ContextoImportacion& c) {
     }
     bool hecho = false;
     for (const Elemento& superficie : suyas->second) {
+      if (hecho) {
+        c.avisa(superficie, "otra superficie de la misma construcción: se omite");
+        continue;
+      }
       const auto clase = claseDeSuperficie(l, superficie, id);
       if (!clase) {
         c.avisa(superficie, "superficie que no encaja en ninguna familia de cerramientos");
@@ -489,10 +528,12 @@ void importarCerramientos(ContextoImportacion& c) {
       importar(importadoresCerramientos(), *elemento, c, superficie, idsQuil.contains(id));
       c.registrarId(id, elemento);
       hecho = true;
-      break;
     }
     if (!hecho) c.avisa(construccion, "ninguna superficie de esta construcción encaja en una familia");
   }
+  for (const auto& [ref, suyas] : superficies)
+    if (!conConstruccion.contains(ref))
+      for (const Elemento& superficie : suyas) c.avisa(superficie, "no hay g:Construction «" + ref + "»");
 }
 
 }  // namespace interfazTesk::importacion

@@ -48,7 +48,7 @@ std::optional<std::string> textoPresente(const Elemento& e) {
 
 Lectura::Lectura(EspaciosNombres ns) : ns_(std::move(ns)) {
   if (ns_.size() != 2 || !ns_.contains("d") || !ns_.contains("g"))
-    throw ErrorImportacion("el mapa de prefijos debe declarar exactamente «d» y «g»", {.documento = "-"});
+    throw ErrorImportacion("el mapa de prefijos debe declarar exactamente «d» y «g»", {});
 }
 
 bool Lectura::esDeNombre(const Elemento& e, std::string_view nombre) const {

@@ -304,10 +304,10 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
   for (std::size_t i = 0; i < contribuciones.tamano(); ++i)
     enFila(lugar(dueno, kListaContribuciones), i,
            [&] { hechos.leer(ContribucionEnergetica::crear(), contribuciones[static_cast<long>(i)]); });
-  // A lambda names the row through its own reference: clang 14 captures no structured binding.
-  for (const auto& [l, fila] : auxiliares)
-    enFila(lugar(dueno, l), fila.posicion,
-           [&, &f = fila] { hechos.leer(fabricasAuxiliares().at(f.clase)(), f.array); });
+  for (const auto& [l, filaAuxiliar] : auxiliares) {
+    const Fila& fila = filaAuxiliar;  // clang 14 cannot capture a structured binding
+    enFila(lugar(dueno, l), fila.posicion, [&] { hechos.leer(fabricasAuxiliares().at(fila.clase)(), fila.array); });
+  }
   hechos.confirmar();
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <algorithm>
 #include <numbers>
+#include <sstream>
+#include <variant>
 
 #include "MuestraISO52016.h"
 #include "comun/ErrorComplemento.h"
@@ -18,6 +20,8 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
+#include "tesk/clasesHost.h"
+#include "tesk/datosEdificio.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -459,15 +463,148 @@ TEST_F(Adaptador, AgregadosPorClave) {
     h->tipo = Valor("Hueco");
     h->umbralActivacionProteccionSolar = Valor();
   }
+  // Frames of 20 % and 40 %: the row lets sun in through 2.4 + 0.6 of its 4.0 m².
+  h1->superficie = Valor(3.0);
+  h1->porcMarco = Valor(20.0);
+  h2->superficie = Valor(1.0);
+  h2->porcMarco = Valor(40.0);
   HuecoAuxiliar::agregaHueco(*h1, tabla);
   HuecoAuxiliar::agregaHueco(*h2, tabla);
   ASSERT_EQ(HuecoAuxiliar::all().size(), 1u);
-  EXPECT_EQ(HuecoAuxiliar::all().front()->nombre, h1->nombre.str() + "-" + h2->nombre.str());
-  EXPECT_DOUBLE_EQ(HuecoAuxiliar::all().front()->superficie, h1->superficie.numero() + h2->superficie.numero());
+  const auto& ventanas = *HuecoAuxiliar::all().front();
+  EXPECT_EQ(ventanas.nombre, h1->nombre.str() + "-" + h2->nombre.str());
+  EXPECT_DOUBLE_EQ(ventanas.superficie, 4.0);
+  EXPECT_DOUBLE_EQ(ventanas.superficieAcristalada, 3.0);
+  EXPECT_DOUBLE_EQ(ventanas.transmitanciaSolarDelConjunto(), h1->Gvidrio() * 0.75);
   h2->correctorFSVerano = Valor(0.5);
   HuecoAuxiliar::agregaHueco(*h2, tabla);
   EXPECT_EQ(HuecoAuxiliar::all().size(), 2u);
   HuecoAuxiliar::reset();
+}
+
+}  // namespace
+}  // namespace interfazTesk::iso52016
+
+namespace interfazTesk::iso52016 {
+namespace {
+
+using comun::Valor;
+
+std::vector<std::string> lineas(const std::string& texto) {
+  std::vector<std::string> r;
+  std::istringstream s(texto);
+  for (std::string l; std::getline(s, l);) r.push_back(l);
+  return r;
+}
+
+TEST(DesdeDatosEdificio, LaMuestraDesdeLosDatosDelHostComoDesdeElProyecto) {
+  const auto p = pruebas::proyectoDeMuestra();
+  const auto datos = p->datosEdificio();
+  ProyectoISO52016 vacio;
+  EXPECT_TRUE(std::get<std::vector<CerramientoISO52016*>>(vacio.getCerramientos()).empty());
+  EXPECT_THROW((void)vacio.getPuentesTermicos(), comun::ErrorComplemento);
+  EXPECT_THROW(vacio.creaDesdeDatosEdificio(nullptr), comun::ErrorComplemento);
+
+  ProyectoISO52016 a;
+  a.creaDesdeDatosEdificio(datos);
+  const ProyectoISO52016 b(p, {.datosGlobales = datos->datosGlobales, .tasaVentilacion = Valor()});
+  ASSERT_EQ(a.cerramientosIso.size(), datos->listadoCerramientos.tamano());
+  ASSERT_EQ(a.huecosIso.size(), b.huecosIso.size());
+  ASSERT_EQ(a.puentesTermicosIso.size(), b.puentesTermicosIso.size());
+  EXPECT_EQ(std::get<Valor>(a.getCerramientos()), datos->listadoCerramientos);
+  EXPECT_EQ(a.getPuentesTermicos(), datos->listadoPT);
+  ASSERT_TRUE(a.calendarioCalefaccion && a.calendarioRefrigeracion);
+
+  // The host's objects give the adapters the interface model gives: same openings in the same walls,
+  // same net areas, U and mass of the elements in the air, same bridges on the same elements.
+  for (std::size_t i = 0; i < b.huecosIso.size(); ++i) {
+    const HuecoISO52016 &x = *a.huecosIso[i], &y = *b.huecosIso[i];
+    EXPECT_EQ(x.nombre, y.nombre);
+    EXPECT_EQ(x.orientacion, y.orientacion);
+    EXPECT_EQ(x.tipo, y.tipo);
+    EXPECT_DOUBLE_EQ(x.U(), y.U()) << y.nombre.str();
+    EXPECT_DOUBLE_EQ(x.Gvidrio(), y.Gvidrio()) << y.nombre.str();
+    EXPECT_DOUBLE_EQ(x.correctorFactorSolarVerano(), y.correctorFactorSolarVerano()) << y.nombre.str();
+    EXPECT_DOUBLE_EQ(x.superficieAcristalada(), y.superficieAcristalada()) << y.nombre.str();
+    ASSERT_TRUE(x.cerramiento && y.cerramiento) << y.nombre.str();
+    EXPECT_EQ(x.cerramiento->nombre, y.cerramiento->nombre);
+  }
+  for (const auto& y : b.cerramientosIso) {
+    if (y->enContactoCon != Valor("aire")) continue;
+    const CerramientoISO52016* x = a.getCerramientoIso(y->nombre);
+    ASSERT_TRUE(x) << y->nombre.str();
+    EXPECT_EQ(x->subTipo(), y->subTipo());
+    EXPECT_EQ(x->orientacionISO52016Horario(), y->orientacionISO52016Horario());
+    EXPECT_NEAR(x->superficie(), y->superficie(), 1e-9) << y->nombre.str();
+    EXPECT_NEAR(x->U.numero(), y->U.numero(), 0.005) << y->nombre.str();  // the host keeps U to 2 decimals
+    EXPECT_DOUBLE_EQ(x->masaM2.numero(), y->masaM2.numero()) << y->nombre.str();
+  }
+  for (std::size_t i = 0; i < b.puentesTermicosIso.size(); ++i) {
+    const PuenteTermicoISO52016 &x = *a.puentesTermicosIso[i], &y = *b.puentesTermicosIso[i];
+    EXPECT_EQ(x.nombre, y.nombre);
+    EXPECT_DOUBLE_EQ(x.transferencia(), y.transferencia()) << y.nombre.str();
+    ASSERT_EQ(!x.cerramiento, !y.cerramiento) << y.nombre.str();
+    if (y.cerramiento) {
+      EXPECT_EQ(x.cerramiento->nombre, y.cerramiento->nombre);
+    }
+  }
+
+  // Only an empty adapter takes building data; a wrapped project has no host lists.
+  EXPECT_THROW(a.creaDesdeDatosEdificio(datos), comun::ErrorComplemento);
+  ProyectoISO52016 c(p, {.datosGlobales = datos->datosGlobales, .tasaVentilacion = Valor()});
+  EXPECT_THROW(c.creaDesdeDatosEdificio(datos), comun::ErrorComplemento);
+  EXPECT_THROW((void)c.getCerramientos(), comun::ErrorComplemento);
+  EXPECT_THROW((void)c.getPuentesTermicos(), comun::ErrorComplemento);
+}
+
+TEST(DesdeDatosEdificio, ObjetosDelHostSinLosDatosQueSeLeen) {
+  ProyectoISO52016 a;
+  const Valor sinU = tesk::nuevoObjetoHost("Envolvente.objetosEnvolvente", "Cerramiento",
+                                           {{"nombre", Valor("Muro X")}, {"masaM2", Valor(200.0)}});
+  try {
+    CerramientoISO52016 c(sinU, &a);
+    ADD_FAILURE() << "sin U";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Muro X"), std::string::npos) << e.what();
+  }
+  const Valor sinG = tesk::nuevoObjetoHost("Envolvente.objetosEnvolvente", "HuecoEstimadas",
+                                           {{"descripcion", Valor("Ventana X")}, {"superficie", Valor(2.0)}});
+  const HuecoISO52016 h(sinG, &a);
+  EXPECT_EQ(h.nombre, Valor("Ventana X"));
+  try {
+    (void)h.Gvidrio();
+    ADD_FAILURE() << "sin Gvidrio";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Ventana X"), std::string::npos) << e.what();
+  }
+}
+
+TEST(DesdeDatosEdificio, MuestraDeLasFilasAgregadas) {
+  const auto p = pruebas::proyectoDeMuestra();
+  ProyectoISO52016 a(p, {.datosGlobales = p->datosEdificio()->datosGlobales, .tasaVentilacion = Valor()});
+  CerramientoAuxiliar::reset();
+  HuecoAuxiliar::reset();
+  CerramientoAuxiliar::agregaCerramiento(*a.cerramientosIso.front());
+  const HuecoISO52016& h = *a.huecosIso.front();
+  HuecoAuxiliar::agregaHueco(h, TablaClima());
+  std::ostringstream opaco, ventana;
+  CerramientoAuxiliar::all().front()->muestra(opaco);
+  HuecoAuxiliar::all().front()->muestra(ventana);
+  CerramientoAuxiliar::reset();
+  HuecoAuxiliar::reset();
+  const auto o = lineas(opaco.str());
+  ASSERT_EQ(o.size(), 9u);
+  EXPECT_EQ(o[0], a.cerramientosIso.front()->nombre.str());
+  EXPECT_EQ(o[1], "OP");
+  const auto v = lineas(ventana.str());
+  ASSERT_EQ(v.size(), 16u);
+  EXPECT_EQ(v[0], h.superficie.str());
+  EXPECT_EQ(v[1], h.nombre.str());
+  EXPECT_EQ(v[4], h.orientacion.str());
+  EXPECT_EQ(v[7], h.umbralActivacionProteccionSolar.str());
+  EXPECT_EQ(v[8], "Hueco");
+  EXPECT_EQ(v[12], h.orientacionISO52016Horario());
+  EXPECT_EQ(v[15], "0.5");
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ TEST(FormulasMensuales, ValoresCalculadosAMano) {
   EXPECT_DOUBLE_EQ(f::coeficienteReductorFrioIntermitencia(48.0, 1.0), 1.0 - 48.0 / 168.0);
   EXPECT_EQ(f::coeficienteReductorFrioIntermitencia(0.0, 1.0), 1.0);
   EXPECT_DOUBLE_EQ(f::getAreaSolarEfectivaElementoOpaco(0.6, 0.0414, 0.5, 10.0), 0.6 * 0.0414 * 0.5 * 10.0);
+  // A roof of 10 m² at U 0.5 radiating to a sky 11 K below the air: 0.04 × 0.5 × 10 × 4.5 × 11 W.
+  EXPECT_DOUBLE_EQ(f::getFlujoRadiacionCielo(1.0, 0.5, 10.0), 9.9);
+  EXPECT_DOUBLE_EQ(f::getFlujoRadiacionCielo(0.5, 0.5, 10.0), 4.95);
+  EXPECT_EQ(f::getFlujoRadiacionCielo(0.0, 0.5, 10.0), 0.0);
 }
 
 TEST(FormulasMensuales, Intermitencia) {
@@ -167,16 +171,20 @@ TEST_F(Mensual_, EneroCalculadoAMano) {
   const auto clima = a->getClima();
   const double te = Clima::valores(clima->monthlyAverageTemperature)->array()[0];
   const double t = 31 * 24 * 3600.0;
+  // Each element facing the sky loses F_r·R_se·U·A·h_r·Δθ_er (walls and windows F_r 0.5, the roof 1).
+  const auto cielo = [](double fr, double u, double area) { return fr * 0.04 * u * area * 4.5 * 11.0; };
   double h = 0.0, solar = 0.0;
   for (const auto& c : a->cerramientosIso) {
     h += c->U.numero() * c->superficie();
     if (c->enContactoCon == Valor("aire") && c->tipo != Valor("Suelo"))
       solar += 0.6 * 0.0414 * c->U.numero() * c->superficie() *
-               clima->radiacionPorOrientacion(std::get<1>(c->areaCaptadoraSolarEfectiva()))[0];
+                   clima->radiacionPorOrientacion(std::get<1>(c->areaCaptadoraSolarEfectiva()))[0] -
+               cielo(c->tipo == Valor("Cubierta") ? 1.0 : 0.5, c->U.numero(), c->superficie());
   }
   for (const auto& w : a->huecosIso) {
     h += w->U() * w->superficie.numero();
-    solar += w->areaCaptadoraSolarEfectiva().aSol[0] * clima->radiacionPorOrientacion(w->orientacion.str())[0];
+    solar += w->areaCaptadoraSolarEfectiva().aSol[0] * clima->radiacionPorOrientacion(w->orientacion.str())[0] -
+             cielo(0.5, w->U(), w->superficie.numero());
   }
   for (const auto& b : a->puentesTermicosIso) h += b->fi.numero() * b->longitud.numero();
   const double hve = 1.204 * 1006.0 * 120.0 * 2.5 * 0.63 / 3600.0;
@@ -275,19 +283,46 @@ TEST(CalculoHorarioMuestra, ElConductorHorarioYSuRegistro) {
   EXPECT_DOUBLE_EQ(m.H_tb, htb);
   EXPECT_TRUE(CerramientoAuxiliar::all().empty());
   EXPECT_TRUE(HuecoAuxiliar::all().empty());
+  // The sun enters through the glass, not the frames: Σ g·A of the glazed rows is Σ Gvidrio × glazed area.
+  double gA = 0.0, gAcristalada = 0.0, gHueco = 0.0;
+  for (std::size_t e = 0; e < m.Name_eli.size(); ++e)
+    if (m.TypeSub_eli[e] == "W") gA += m.g_w_eli[e] * m.A_eli[e];
+  for (const auto& h : a.huecosIso) {
+    gAcristalada += h->Gvidrio() * h->superficieAcristalada();
+    gHueco += h->Gvidrio() * h->superficie.numero();
+  }
+  EXPECT_NEAR(gA, gAcristalada, 1e-12 * gA);
+  EXPECT_LT(gAcristalada, gHueco);  // the sample's windows have frames
 }
 
 TEST(CalculoHorarioMuestra, ComparadoConElMensual) {
-  const auto p = pruebas::proyectoDeMuestra();
-  const auto mensual = p->calculoISO52016();
-  const auto horario = p->calculoISO52016Horario();
-  const double cal = mensual->numero("ddaBrutaCal"), calH = horario->numero("ddaBrutaCal");
-  const double ref = mensual->numero("ddaBrutaRef"), refH = horario->numero("ddaBrutaRef");
-  std::cout << "Vivienda D3: calefacción mensual " << cal << " / horaria " << calH << "; refrigeración mensual " << ref
-            << " / horaria " << refH << " kWh/m²·año\n";
-  EXPECT_TRUE(std::abs(ref - refH) <= 0.4 * refH || std::abs(ref - refH) <= 3.0);
-  EXPECT_GT(calH, 0.0);
-  EXPECT_EQ(p->calculoISO52016Horario(), horario);  // kept by the project
+  // On the same conventions as the monthly method (surface coefficients of the standard's table, which
+  // give its R_si 0.13/0.10/0.17 and R_se 0.0414, and the operative temperature held at the set point)
+  // the hourly model must agree with the monthly one: heating within 25 %, cooling within 40 % or 3 kWh/m².
+  // The driver's own run (coefficients computed for 22.5/10 °C, air temperature held) is recorded beside.
+  for (const char* muestra : {"vivienda_D3.tesk", "oficina_B4.tesk"}) {
+    const auto p = pruebas::proyectoDeMuestra(muestra);
+    const auto mensual = p->calculoISO52016();
+    const auto horario = p->calculoISO52016Horario();
+    EXPECT_EQ(p->calculoISO52016Horario(), horario);  // kept by the project
+    ProyectoISO52016 a(p, {.datosGlobales = p->datosEdificio()->datosGlobales, .tasaVentilacion = Valor()});
+    const auto m = a.modeloHorario();
+    for (std::size_t e = 0; e < m->Name_eli.size(); ++e) {
+      if (m->TypeSub_eli[e] == "OP" || m->TypeSub_eli[e] == "W") m->h_ce_eli[e] = 20.0;
+      m->h_ci_eli[e] = m->Or_eli[e] == "TECHO" && m->TypeSub_eli[e] == "OP" ? 5.0 : m->Or_eli[e] == "Suelo" ? 0.7 : 2.5;
+    }
+    m->controlTermostato = "Temperatura operativa";
+    m->carpetaCache.clear();
+    m->inicializaParametrosCalculados();
+    m->calcula();
+    const double cal = mensual->numero("ddaBrutaCal"), ref = mensual->numero("ddaBrutaRef");
+    const double calH = *m->ddaBrutaCal, refH = -*m->ddaBrutaRef;
+    std::cout << muestra << ": calefacción mensual " << cal << " / horaria " << calH << " (conductor "
+              << horario->numero("ddaBrutaCal") << "); refrigeración mensual " << ref << " / horaria " << refH
+              << " (conductor " << horario->numero("ddaBrutaRef") << ") kWh/m²·año\n";
+    EXPECT_LE(std::abs(cal - calH), 0.25 * calH) << muestra;
+    EXPECT_TRUE(std::abs(ref - refH) <= 0.4 * refH || std::abs(ref - refH) <= 3.0) << muestra;
+  }
 }
 
 TEST(CalculoHorarioMuestra, ElProyectoGuardaElResultadoPorSuClave) {

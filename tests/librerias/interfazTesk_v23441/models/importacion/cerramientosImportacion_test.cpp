@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -63,6 +65,19 @@ TEST_F(ImportacionCerramientos, ZonasPorSuSpace) {
   EXPECT_EQ(c[0]->zona.get(), zonas[0]);
 }
 
+TEST_F(ImportacionCerramientos, SoloElSpaceTemporalNoDaZona) {
+  ParQuil par;
+  par.cambia("@SPACES@", "<Space id='A'><Name>Uno</Name><Area>1</Area></Space>"
+                         "<Space id='Edificio objeto'><Name>x</Name><Area>1</Area></Space>"
+                         "<Space id='edificio objeto'><Name>Dos</Name><Area>2</Area></Space>"
+                         "<Space id='Space_EdificioObjeto'><Name>x</Name><Area>1</Area></Space>"
+                         "<Space id='A'><Name/><Area> 3 </Area></Space>");
+  par.importar(*proyecto);
+  std::vector<std::string> zonas;
+  for (const auto& z : proyecto->inversos<Zona>("zonas")) zonas.push_back(z->nombre.repr() + " " + z->superficie.repr());
+  EXPECT_EQ(zonas, (std::vector<std::string>{"u'Uno' 1.0", "u'Dos' 2.0", "u'' 3.0"}));
+}
+
 TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
   struct Caso {
     std::string tilt, tipo, expuesto, id, clase;  // "" when nothing is made
@@ -80,6 +95,7 @@ TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
       {"90", "UndergroundWall", "", "FachadaTerrenoDefecto_3", "FachadaTerrenoDefecto"},
       {"0", "SlabOnGrade", "", "SueloTerrenoEstimado_3", "SueloTerrenoEstimado"},
       {"0", "SlabOnGrade", "", "SueloTerrenoDefecto_3", "SueloTerrenoDefecto"},
+      {"0", "SlabOnGrade", "", "SueloTerrenoConocido_3", "SueloTerrenoConocido"},  // "Conocido" counts
       {"90", "InteriorWall", "", "ParticionInteriorVerticalEstimada_3", "ParticionInteriorVerticalEstimada"},
       {"90", "InteriorFloor", "", "ParticionHorizontalInferiorEstimada_3", "ParticionHorizontalInferiorEstimada"},
       {"90.0", "ExteriorWall", sol, "FachadaExteriorEstimada_3", ""},
@@ -103,6 +119,29 @@ TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
     }
     for (const auto& h : hechos) h->delete_();
   }
+}
+
+TEST_F(ImportacionCerramientos, LoQueSeOmiteEsUnAviso) {
+  Superficie otraZona;
+  otraZona.espacio = "<AdjacentSpaceId spaceIdRef='Space_99'/>";
+  Superficie huerfana;
+  huerfana.id = "FachadaExteriorEstimada_8";
+  ParQuil par = parCon(Superficie());
+  par.cambia("</Campus>", Superficie().texto() + otraZona.texto() + huerfana.texto() + "</Campus>");
+  std::vector<std::pair<std::string, std::string>> avisos;
+  for (const auto& a : par.importar(*proyecto)) avisos.emplace_back(a.elemento, a.motivo);
+  EXPECT_EQ(avisos, (std::vector<std::pair<std::string, std::string>>{
+                        {"Surface", "otra superficie de la misma construcción: se omite"},
+                        {"Surface", "otra superficie de la misma construcción: se omite"},
+                        {"Surface", "no hay g:Construction «FachadaExteriorEstimada_8»"}}));
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 1u);
+
+  // A Space that names no zone leaves the element without one.
+  ParQuil sinZona = parCon(otraZona);
+  avisos.clear();
+  for (const auto& a : sinZona.importar(*proyecto)) avisos.emplace_back(a.elemento, a.motivo);
+  EXPECT_EQ(avisos, (std::vector<std::pair<std::string, std::string>>{{"Surface", "no hay zona para el Space «Space_99»"}}));
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
 }
 
 TEST_F(ImportacionCerramientos, PasosComunesDeLaSuperficie) {
@@ -149,15 +188,151 @@ TEST_F(ImportacionCerramientos, AreaRedondeadaDeUnaParticionConocida) {
   EXPECT_EQ(c->valor("uConocida"), Valor(0.45));
 }
 
+// Where the documents' own readings were mended: no invented values, no failure on data a known
+// partition cannot hold, what a garage floor's U says.
+TEST_F(ImportacionCerramientos, LecturasSinValoresInventados) {
+  struct Caso {
+    const char* nombre;
+    Superficie superficie;
+    std::string construccion, quil;
+    std::function<void(const Cerramiento&)> comprobar;
+    std::vector<std::string> avisos;
+  };
+  Superficie cubierta;
+  cubierta.tilt = "0";
+  cubierta.tipo = "Roof";
+  cubierta.id = "CubiertaExteriorDefecto_3";
+  cubierta.ancho = "";
+  Superficie particion;
+  particion.tipo = "InteriorWall";
+  particion.expuesto = "";
+  particion.id = "ParticionInteriorVerticalConocida_4";
+  particion.ancho = "";
+  Superficie garaje;
+  garaje.tipo = "InteriorFloor";
+  garaje.expuesto = "";
+  garaje.id = "ParticionHorizontalInferiorEstimada_5";
+  const std::vector<Caso> casos = {
+      {"un lado de menos", cubierta, "", "",
+       [](const Cerramiento& c) {
+         EXPECT_TRUE(c.longitud.esNada());
+         EXPECT_EQ(c.superficie, Valor(0.0));  // not 1.0
+       },
+       {"sin longitud o altura: superficie 0.0"}},
+      {"partición sin datos", particion, "", "<Construction id='ParticionInteriorVerticalConocida_4'>"
+       "<PartitionConstruction>Tabique</PartitionConstruction></Construction>",
+       [](const Cerramiento& c) {
+         EXPECT_TRUE(c.superficie.esNada());  // no 0.01 placeholders
+         EXPECT_TRUE(c.valor("uConocida").esNada());
+       },
+       {"una partición conocida no tiene sistema constructivo de partición: se omite", "partición sin superficie",
+        "partición sin transmitancia conocida"}},
+      {"suelo de garaje", garaje, "<U-value>1.2</U-value>", "<Construction id='ParticionHorizontalInferiorEstimada_5'>"
+       "<NonHabitableSpaceType>Garaje/espacio enterrado</NonHabitableSpaceType><PartitionU-value>0.9</PartitionU-value>"
+       "<NonHabitableSpaceVolume>None</NonHabitableSpaceVolume></Construction>",
+       [](const Cerramiento& c) {
+         EXPECT_EQ(c.valor("UParticionConocida"), Valor(0.9));
+         EXPECT_EQ(c.valor("UparticionConocidaDefinidaPorTransmitanciaTermica"), Valor(true));
+         EXPECT_TRUE(c.valor("volumenEspacioNoHabitable").esNada());
+         EXPECT_EQ(c.superficie, Valor(9.0));
+       },
+       {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ParQuil par = parCon(caso.superficie, caso.construccion);
+    par.cambia("@QUIL@", caso.quil);
+    std::vector<std::string> motivos;
+    for (const auto& a : par.importar(*proyecto)) motivos.push_back(a.motivo);
+    EXPECT_EQ(motivos, caso.avisos);
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    ASSERT_EQ(hechos.size(), 1u);
+    caso.comprobar(*hechos[0]);
+    hechos[0]->delete_();
+  }
+}
+
+Superficie superficieDe(std::string tilt, std::string tipo, bool alSol, std::string id) {
+  Superficie s;
+  s.tilt = std::move(tilt);
+  s.tipo = std::move(tipo);
+  s.expuesto = alSol ? " exposedToSun='true'" : "";
+  s.id = std::move(id);
+  return s;
+}
+
+// The children of each kind's Quil construction, with the tests each row makes.
+TEST_F(ImportacionCerramientos, FilasDeLaConstruccionQuil) {
+  struct Caso {
+    const char* nombre;
+    Superficie superficie;
+    std::string hijos;  // of the Quil construction; none when "-"
+    std::vector<std::pair<std::string, std::string>> esperado;  // field, repr; a failing case names the child
+  };
+  const std::string aislamiento =
+      "<InsulationIsPresent>True</InsulationIsPresent><InsulationType>\n</InsulationType>"
+      "<Thickness> 0.05 </Thickness><R-value/>";
+  const Superficie fachada = superficieDe("90", "ExteriorWall", true, "FachadaExteriorEstimada_3");
+  const Superficie solera = superficieDe("0", "SlabOnGrade", false, "SueloTerrenoEstimado_3");
+  const Superficie cubierta = superficieDe("0", "Roof", true, "CubiertaExteriorDefecto_3");
+  const std::vector<Caso> casos = {
+      {"fachada estimada", fachada,
+       "<ConstructionType>Una hoja</ConstructionType><WallComposition>\n</WallComposition><AirCavityType/>" + aislamiento,
+       {{"tipoFachada", "u'Una hoja'"}, {"composicionMuro", "u'\\n'"}, {"tipoCamaraAire", "None"},
+        {"tieneAislamiento", "True"}, {"tipoAislamiento", "None"}, {"espesorAislamiento", "0.05"},
+        {"resistenciaAislamiento", "None"}}},
+      {"fachada estimada sin tipo de aislamiento", fachada,
+       "<ConstructionType/><WallComposition/><AirCavityType/><InsulationIsPresent/><Thickness/><R-value/>",
+       {{"falla", "d:InsulationType"}}},
+      {"masa sin texto", superficieDe("90", "ExteriorWall", true, "FachadaExteriorConocida_3"), "<Mass/>",
+       {{"falla", "d:Mass"}}},
+      {"solera", solera,
+       "<SlabDepth/><Perimeter>18</Perimeter><InsulationIsPresent>True</InsulationIsPresent>"
+       "<InsulationLocation>\n</InsulationLocation><Thickness>0.04</Thickness>"
+       "<R-valueWithoutSurfaceResistances>1.5</R-valueWithoutSurfaceResistances>",
+       {{"profundidad", "0.0"}, {"perimetro", "18.0"}, {"tieneAislamiento", "True"},
+        {"tipoInstalacionAislamiento", "u'Continuo'"}, {"modoDefinirResistencia", "u'No conocida'"},
+        {"definidoPorEspesorAislamiento", "True"}, {"espesorAislamiento", "0.04"}, {"resistenciaForjado", "1.5"}}},
+      {"solera con profundidad de salto", solera, "<SlabDepth>\n</SlabDepth><InsulationIsPresent/><Thickness/>",
+       {{"falla", "d:SlabDepth"}}},
+      {"cubierta por defecto", cubierta, "<ConstructionType>\n</ConstructionType>", {{"tipoCubierta", "u'\\n'"}}},
+      {"cubierta por defecto sin Quil", cubierta, "-", {{"tipoCubierta", "u'Cubierta plana'"}}},
+      {"solera por defecto", superficieDe("0", "SlabOnGrade", false, "SueloTerrenoDefecto_3"),
+       "<SlabDepth>0.8</SlabDepth>", {{"profundidad", "0.8"}}},
+      {"techo hacia un espacio no habitable", superficieDe("90", "Ceiling", false, "ParticionHorizontalSuperiorDefecto_3"),
+       "<NonHabitableSpaceType>Espacio bajo cubierta inclinada</NonHabitableSpaceType>",
+       {{"tipoEspacioNoHabitable", "u'Espacio bajo cubierta inclinada'"}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ParQuil par = parCon(caso.superficie);
+    if (caso.hijos != "-") par.cambia("@QUIL@", "<Construction id='" + caso.superficie.id + "'>" + caso.hijos + "</Construction>");
+    if (caso.esperado.front().first == "falla") {
+      try {
+        par.importar(*proyecto);
+        ADD_FAILURE() << "se ha importado";
+      } catch (const ErrorImportacion& e) {
+        EXPECT_EQ(e.lugar().parte, caso.esperado.front().second) << e.what();
+      }
+      EXPECT_TRUE(proyecto->inversos("cerramientos").empty());
+      continue;
+    }
+    par.importar(*proyecto);
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    ASSERT_EQ(hechos.size(), 1u);
+    for (const auto& [campo, repr] : caso.esperado) EXPECT_EQ(hechos[0]->valor(campo).repr(), repr) << campo;
+    hechos[0]->delete_();
+  }
+}
+
 std::string capas(int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += "<LayerId layerIdRef='Ladrillo ñ'/>";
   return r;
 }
 
-TEST_F(ImportacionCerramientos, CapasYMateriales) {
-  Superficie s;
-  s.id = "FachadaExteriorConocida_5";
+// A pair whose construction has two layers of one material.
+ParQuil conDosCapas(const Superficie& s) {
   ParQuil par = parCon(s, capas(2));
   par.cambia("<DocumentHistory>",
              "<Layer id='Ladrillo ñ'><Name>Ladrillo ñ</Name><MaterialId materialIdRef='Material9'/></Layer>"
@@ -165,8 +340,25 @@ TEST_F(ImportacionCerramientos, CapasYMateriales) {
              "<Conductivity>0.5</Conductivity><Density>1200</Density><SpecificHeat></SpecificHeat></Material>"
              "<DocumentHistory>");
   par.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor/><Group>Fábricas</Group><Image/></Material>"
-                       "<Construction id='FachadaExteriorConocida_5'><Mass>180</Mass></Construction>");
-  par.importar(*proyecto);
+                       "<Construction id='" + s.id + "'><Mass>180</Mass></Construction>");
+  return par;
+}
+
+TEST_F(ImportacionCerramientos, CubiertaEnterradaPorCapasSinCalculo) {
+  // Its calculation would need an earth thickness the documents never carry.
+  const auto avisos = conDosCapas(superficieDe("0", "Roof", false, "CubiertaTerrenoConocida_7")).importar(*proyecto);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0].motivo, "cubierta enterrada por capas: sin espesor de tierra, no se calculan sus propiedades");
+  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  EXPECT_EQ(c->nombreClase(), "CubiertaTerrenoConocida");
+  EXPECT_EQ(c->definidoPorCapas, Valor(true));
+  EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));
+}
+
+TEST_F(ImportacionCerramientos, CapasYMateriales) {
+  Superficie s;
+  s.id = "FachadaExteriorConocida_5";
+  conDosCapas(s).importar(*proyecto);
   const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
   EXPECT_EQ(c->definidoPorCapas, Valor(true));
   EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));

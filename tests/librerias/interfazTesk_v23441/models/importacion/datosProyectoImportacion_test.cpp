@@ -122,6 +122,12 @@ TEST_F(ImportacionDatosProyecto, UnFalloDejaElModeloComoEstaba) {
       {"cliente incompleto", "<e-mail>ana@x.es</e-mail>", "", "d:e-mail"},
       {"sin titulación", "<QualifyingDegree>Arquitecto</QualifyingDegree>", "", ".//d:QualifyingDegree"},
       {"sin año", "<ConstructionYear>1975</ConstructionYear>", "", ".//d:ConstructionYear"},
+      {"zona sin área", "@SPACES@", "<Space id='z1'><Name>a</Name><Area>3</Area></Space><Space id='z2'><Name>b</Name></Space>",
+       "g:Area"},
+      {"superficie sin geometría", "@SURFACES@",
+       "<Surface surfaceType='ExteriorWall' constructionIdRef='FachadaExteriorDefecto_1'><Name>m</Name></Surface>"
+       "</Campus><Construction id='FachadaExteriorDefecto_1'/><Campus>",
+       "g:RectangularGeometry"},
   };
   proyecto->HE1 = Valor("C1");
   proyecto->superficie = Valor(99.0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
+
+namespace interfazTesk::importacion {
+inline void PrintTo(const AvisoImportacion& a, std::ostream* os) { *os << a.elemento << " «" << a.id << "»: " << a.motivo; }
+}  // namespace interfazTesk::importacion
 
 namespace interfazTesk::pruebas {
 

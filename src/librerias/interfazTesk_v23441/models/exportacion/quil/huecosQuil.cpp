@@ -76,7 +76,7 @@ void escribe(const Model& objeto, const Elemento& padre, EtQuil& et, Clase clase
     for (const auto& [tag, nombreCampo] : {std::pair{"GlazeType", "tipoVidrio"}, std::pair{"FrameType", "tipoMarco"}}) {
       if (clase == Clase::Puerta && tag == std::string_view("GlazeType")) continue;
       const Elemento e = et.SubElement(tipoVentana, tag);
-      ponerTextoDe(e, hueco, nombreCampo, [&, nombre = nombreCampo] { return valorDe(campo(hueco, nombre)); });
+      ponerTextoDe(e, hueco, nombreCampo, [&, nombreCampo = nombreCampo] { return valorDe(campo(hueco, nombreCampo)); });
     }
   }
   const Elemento apertura = et.SubElement(padre, "Opening", {{"id", ventana}});

@@ -95,8 +95,8 @@ void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et
   for (const auto& [tag, nombreCampo] : {std::pair{"BloowerDoorTestQ50", "blowerDoorTestQ50"},
                                         std::pair{"BloowerDoorTestN", "blowerDoorTestN"}}) {
     const Elemento e = et.SubElement(padre, tag);
-    ponerTextoDe(e, datos, nombreCampo, [&, nombre = nombreCampo]() -> std::optional<std::string> {
-      const Valor v = campo(datos, nombre);
+    ponerTextoDe(e, datos, nombreCampo, [&, nombreCampo = nombreCampo]() -> std::optional<std::string> {
+      const Valor v = campo(datos, nombreCampo);
       return v.verdad() ? std::optional<std::string>(textoDe(v)) : std::nullopt;
     });
   }

@@ -1,0 +1,129 @@
+#include "paneles/hojaAbrigo.h"
+
+#include <typeinfo>
+
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/Proyecto.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using externos::MiStaticText;
+using miWx::BotonOpcion;
+
+namespace {
+
+wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
+
+// The page's BotonOpcion children (exactly that class) with the project flag of their name.
+template <class F>
+void recorrerBotones(wxWindow& pagina, F&& f) {
+  const auto& proyecto = complemento::vg().proyecto;
+  if (!proyecto) return;
+  for (wxWindow* hijo : pagina.GetChildren()) {
+    if (typeid(*hijo) != typeid(BotonOpcion)) continue;
+    const std::string nombre = hijo->GetName().utf8_string();
+    if (!proyecto->tieneAtributo(nombre)) continue;
+    f(*static_cast<BotonOpcion*>(hijo), *proyecto, nombre);
+  }
+}
+
+}  // namespace
+
+wxWindowID HojaAbrigo::wxID_PANEL2NUMVIVIENDASTITULO() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+HojaAbrigo::HojaAbrigo(wxWindow* parent_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+  Centre();
+  _init_ctrls(parent_);
+}
+
+void HojaAbrigo::_init_ctrls(wxWindow*) {
+  const auto texto = [this](const char* etiqueta, const char* nombre, wxSize tamano, bool titulo) {
+    auto* t = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T(etiqueta), wxPoint(0, 0), tamano, 0, nombre);
+    if (titulo)
+      t->SetFormatoTextoTitulo();
+    else
+      t->SetFormatoTextoNormal();
+    return t;
+  };
+  staticTextEligeOpcion = texto("Elige el tipo de aislamiento:", "staticTextEligeOpcion", wxSize(650, 21), true);
+  staticTextAislamientoMuros = texto("Aislamiento muros", "staticTextAislamientoMuros", wxSize(200, 21), false);
+  staticTextAislamientoCubiertas =
+      texto("Aislamiento cubiertas", "staticTextAislamientoCubiertas", wxSize(200, 21), false);
+  staticTextTexto5 = texto("Puede editar el tipo de actuación por elementos clicando \"editar criterios\".",
+                           "staticTextTexto5", wxSize(650, 21), false);
+  staticTextExterior = texto("Exterior", "staticTextExterior", wxSize(50, 21), false);
+  staticTextInterior = texto("Interior", "staticTextInterior", wxSize(50, 21), false);
+  staticTextCamara = texto("Cámara", "staticTextCamara", wxSize(50, 21), false);
+  const auto boton = [this](const char* nombre, bool grupo) {
+    return new BotonOpcion(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(21, 21), grupo ? wxRB_GROUP : 0,
+                           wxDefaultValidator, nombre);
+  };
+  tieneAislamientoFachadasExterior = boton("tieneAislamientoFachadasExterior", true);
+  tieneAislamientoFachadasInterior = boton("tieneAislamientoFachadasInterior", false);
+  tieneAislamientoFachadasCamara = boton("tieneAislamientoFachadasCamara", false);
+  ningunoFachadas = miWx::botonNinguno(this);
+  tieneAislamientoCubiertasExterior = boton("tieneAislamientoCubiertasExterior", true);
+  tieneAislamientoCubiertasInterior = boton("tieneAislamientoCubiertasInterior", false);
+  tieneAislamientoCubiertasCamara = boton("tieneAislamientoCubiertasCamara", false);
+  ningunoCubiertas = miWx::botonNinguno(this);
+  // No button is chosen until the page is loaded.
+  ningunoFachadas->SetValue(true);
+  ningunoCubiertas->SetValue(true);
+  _init_sizers();
+}
+
+void HojaAbrigo::_init_sizers() {
+  boxSizer1 = new wxBoxSizer(wxVERTICAL);
+  gridBagSizer1 = new wxGridBagSizer(20, 10);
+  _init_coll_boxSizer1_Items(boxSizer1);
+  _init_coll_gridBagSizer1_Items(gridBagSizer1);
+  SetSizer(boxSizer1);
+}
+
+void HojaAbrigo::_init_coll_boxSizer1_Items(wxBoxSizer* p) { p->Add(gridBagSizer1, 0, wxEXPAND | wxTOP | wxLEFT, 10); }
+
+void HojaAbrigo::_init_coll_gridBagSizer1_Items(wxGridBagSizer* p) {
+  const int izquierda = wxEXPAND | wxTOP | wxLEFT, centro = wxEXPAND | wxTOP | wxCENTER;
+  p->Add(staticTextEligeOpcion, wxGBPosition(0, 0), wxGBSpan(1, 4), izquierda, 10);
+  p->Add(staticTextExterior, wxGBPosition(1, 1), wxGBSpan(1, 1), centro, 0);
+  p->Add(staticTextInterior, wxGBPosition(1, 2), wxGBSpan(1, 1), centro, 0);
+  p->Add(staticTextCamara, wxGBPosition(1, 3), wxGBSpan(1, 1), centro, 0);
+  p->Add(staticTextAislamientoMuros, wxGBPosition(2, 0), wxGBSpan(1, 1), izquierda, 0);
+  p->Add(staticTextAislamientoCubiertas, wxGBPosition(3, 0), wxGBSpan(1, 1), izquierda, 0);
+  int columna = 1;
+  for (BotonOpcion* b : {tieneAislamientoFachadasExterior, tieneAislamientoFachadasInterior,
+                         tieneAislamientoFachadasCamara})
+    p->Add(b, wxGBPosition(2, columna++), wxGBSpan(1, 1), wxTOP | wxCENTER, 0);
+  columna = 1;
+  for (BotonOpcion* b : {tieneAislamientoCubiertasExterior, tieneAislamientoCubiertasInterior,
+                         tieneAislamientoCubiertasCamara})
+    p->Add(b, wxGBPosition(3, columna++), wxGBSpan(1, 1), wxTOP | wxCENTER, 0);
+  p->Add(staticTextTexto5, wxGBPosition(4, 0), wxGBSpan(1, 4), izquierda, 10);
+}
+
+wxRadioButton& HojaAbrigo::ningunoDe(const BotonOpcion& boton) const {
+  const bool fachadas = &boton == tieneAislamientoFachadasExterior || &boton == tieneAislamientoFachadasInterior ||
+                        &boton == tieneAislamientoFachadasCamara;
+  return fachadas ? *ningunoFachadas : *ningunoCubiertas;
+}
+
+void HojaAbrigo::cargarDatos() {
+  recorrerBotones(*this, [this](BotonOpcion& b, externos::Proyecto& p, const std::string& nombre) {
+    miWx::fijarValorOpcion(b, p.valor(nombre).verdad(), ningunoDe(b));
+  });
+}
+
+void HojaAbrigo::cogerDatos() {
+  recorrerBotones(*this, [](BotonOpcion& b, externos::Proyecto& p, const std::string& nombre) {
+    p.asignar(nombre, Valor(b.GetValue()));
+  });
+}
+
+}  // namespace paneles

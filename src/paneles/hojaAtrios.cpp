@@ -1,0 +1,143 @@
+#include "paneles/hojaAtrios.h"
+
+#include <iostream>
+#include <typeinfo>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "paneles/columnasLista.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using namespace externos;
+
+namespace {
+
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+std::vector<std::shared_ptr<Fachada>> fachadasDelProyecto() {
+  return Fachada::objects().filter<Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
+}
+
+bool hayCerramientos() {
+  const auto& p = complemento::vg().proyecto;
+  return p && !p->cerramientos().empty();
+}
+
+}  // namespace
+
+std::string textoU(interfazTesk::Cerramiento& cerramiento) {
+  try {
+    const Valor u = cerramiento.U();
+    if (!(u.esEntero() || u.esFlotante())) throw comun::ErrorComplemento("U no es un número: " + u.str());
+    return comun::formato::textoFlotante(comun::formato::redondear(u.numero(), 2));
+  } catch (const std::exception& e) {
+    // Information record on the standard log.
+    std::clog << "Exception: " << e.what() << std::endl;
+  }
+  return cerramiento.U().str();
+}
+
+wxWindowID HojaAtrios::wxID_PANEL2STATICTEXTTITULO() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+HojaAtrios::HojaAtrios(wxWindow* parent_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+  Centre();
+  _init_ctrls(parent_);
+}
+
+void HojaAtrios::_init_ctrls(wxWindow*) {
+  staticTextTitulo = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(),
+                                      U(_C("Seleccione las fachadas que pertenecen a patios de luces")),
+                                      wxPoint(0, 15), wxSize(600, 21), 0, "staticTextTitulo");
+  staticTextTitulo->SetFormatoTextoTitulo();
+  if (hayCerramientos()) {
+    list_ctrl = new UltimateListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(580, 180),
+                                     ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT);
+    list_ctrl->SetForegroundColour(wxColour("grey"));
+    insertarColumnas(*list_ctrl, {{wxString(), 30, true},
+                                  {U(_C("Fachadas exteriores")), 300},
+                                  {U(_C("Ucerramientos\n   (W/m²K)")), 150, true},
+                                  {U(_C("Orientación")), 100, true}});
+    onCargarListadoCerramientos();
+    list_ctrl->Layout();
+    list_ctrl->Update();
+    list_ctrl->Refresh();
+  }
+  _init_sizers();
+}
+
+void HojaAtrios::_init_sizers() {
+  dategraphSizer = new wxBoxSizer(wxVERTICAL);
+  gridBagSizer3 = new wxGridBagSizer(10, 10);
+  _init_coll_boxSizer1_Items(dategraphSizer);
+  _init_coll_gridBagSizer3_Items(gridBagSizer3);
+  SetSizer(dategraphSizer);
+}
+
+void HojaAtrios::_init_coll_boxSizer1_Items(wxBoxSizer* p) { p->Add(gridBagSizer3, 0, wxEXPAND | wxTOP | wxLEFT, 20); }
+
+void HojaAtrios::_init_coll_gridBagSizer3_Items(wxGridBagSizer* p) {
+  p->Add(staticTextTitulo, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
+  if (hayCerramientos() && list_ctrl) p->Add(list_ctrl, wxGBPosition(1, 0), wxGBSpan(1, 1), 0, 0);
+}
+
+void HojaAtrios::onCargarListadoCerramientos() {
+  const wxFont negrita = fuenteLista(wxFONTWEIGHT_BOLD);
+  list_ctrl->DeleteAllItems();
+  const auto fachadas = fachadasDelProyecto();
+  const std::size_t n = fachadas.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Fachada& f = *fachadas[i];
+    if (typeid(f) != typeid(Fachada)) continue;
+    if (!f.cerramientoInterfazTesk)
+      throw comun::ErrorComplemento("La fachada «" + f.nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
+    const std::string u = textoU(*f.cerramientoInterfazTesk);
+    auto* casilla = new MiCheckBox(list_ctrl, std::to_string(i));
+    const bool esPatio = f.esPatio.verdad();
+    casilla->SetValue(esPatio);
+    if (esPatio) {
+      const auto criterio = CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C("Aislamiento patios"))}});
+      if (!criterio) throw comun::ErrorComplemento("No hay criterio de mejora «" + _C("Aislamiento patios") + "»");
+      criterio->sePuedeMejorar = Valor(true);
+    }
+    casilla->Bind(wxEVT_CHECKBOX, &HojaAtrios::OnCheckBox, this, wxID_ANY);
+    const long fila = list_ctrl->InsertStringItem(list_ctrl->GetItemCount(), wxString());
+    list_ctrl->SetItemWindow(fila, 0, casilla);
+    list_ctrl->SetStringItem(fila, 1, U(f.nombre.str()));
+    list_ctrl->SetStringItem(fila, 2, U(u));
+    list_ctrl->SetStringItem(fila, 3, U(f.cerramientoInterfazTesk->orientacion.str()));
+    if (esPatio) {
+      UltimateListItem item = list_ctrl->GetItem(fila, 1);
+      item.SetMask(ULC_MASK_FONTCOLOUR | ULC_MASK_FONT | ULC_MASK_BACKCOLOUR);
+      item.SetFont(negrita);
+      item.SetBackgroundColour(wxColour("White"));
+      list_ctrl->SetItem(item);
+    }
+  }
+  list_ctrl->DoLayout();
+}
+
+void HojaAtrios::OnCheckBox(wxCommandEvent& event) {
+  auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
+  if (!casilla) return;
+  const std::size_t posicion = std::stoul(casilla->GetName().ToStdString());
+  fachadasDelProyecto().at(posicion)->esPatio = Valor(casilla->IsChecked());
+  // The façade and courtyard criteria follow the mark at once.
+  complemento::vg().proyecto->asignarListadosCriterios();
+  onCargarListadoCerramientos();
+}
+
+}  // namespace paneles

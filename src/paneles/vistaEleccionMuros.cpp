@@ -1,0 +1,244 @@
+#include "paneles/vistaEleccionMuros.h"
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "miWx/BotonOpcion.h"
+#include "paneles/columnasLista.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using namespace externos;
+
+namespace {
+
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+const char* const kPosiciones[] = {"sePuedeMejorarExterior", "sePuedeMejorarInterior", "sePuedeMejorarCamara"};
+
+std::vector<std::shared_ptr<ElementoOpaco>> elementos(const CriterioMejora& c) {
+  std::vector<std::shared_ptr<ElementoOpaco>> r;
+  if (!c.listado.esSecuencia()) return r;
+  for (const auto& v : c.listado.elementos())
+    if (auto e = std::dynamic_pointer_cast<ElementoOpaco>(v.objeto())) r.push_back(std::move(e));
+  return r;
+}
+
+// The record keeps the first value only.
+void anotar(RegistroDeshacer& registro, std::int64_t id, const Valor& valor) { registro.try_emplace(id, valor); }
+
+}  // namespace
+
+std::string textoValorCelda(const Valor& valor) {
+  if ((valor.esEntero() || valor.esFlotante()) && valor.numero() == 0.0) return "";
+  if (valor.esTexto()) return valor.texto();
+  if (valor.esEntero()) return valor.str();
+  if (valor.esFlotante()) return comun::formato::textoFlotante(valor.numero());
+  return valor.str();
+}
+
+std::string textoFijoCriterio(const Valor& parametro) {
+  static const std::pair<const char*, const char*> palabras[] = {
+      {"Rehabilitación fachadas", "las fachadas"},
+      {"Aislamiento patios", "los patios"},
+      {"Aislamiento cubiertas", "las cubiertas"},
+      {"Doblado de ventanas", "los huecos"},
+      {"Aislamiento forjado inferior", "los forjados inferiores"},
+      {"Sustitución ventanas", "los huecos"}};
+  std::string elementos;
+  for (const auto& [criterio, que] : palabras)
+    if (parametro == Valor(_C(criterio))) {
+      elementos = _C(que);
+      break;
+    }
+  return _C("El criterio predeterminado para") + " " + elementos + " " +
+         _C("se establece en la pestaña general. Indique los elementos que quiera modificar en relación con el "
+            "criterio general.");
+}
+
+wxWindowID VistaEleccionMuros::wxID_PANEL2STATICTEXTTITULO() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+VistaEleccionMuros::VistaEleccionMuros(wxWindow* parent_, std::shared_ptr<CriterioMejora> criterio_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      parent(parent_),
+      criterio(std::move(criterio_)) {
+  if (!criterio) throw comun::ErrorComplemento("La vista de excepciones necesita un criterio");
+  Centre();
+  _init_ctrls(parent_);
+}
+
+std::string VistaEleccionMuros::getTextoFijo() const { return textoFijoCriterio(criterio->parametro); }
+
+void VistaEleccionMuros::_init_ctrls(wxWindow*) {
+  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(_C("Marque las excepciones")),
+                                        wxPoint(0, 0), wxSize(750, 21), 0, "staticTextTitulo");
+  staticTextTituloPt->SetFormatoTextoTitulo();
+  staticTextTexto = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(getTextoFijo()), wxPoint(0, 0),
+                                     wxSize(750, 51), 0, "staticTextTitulo");
+  if (criterio->listado.tamano() > 0) {
+    list_ctrlPt = new MiEditableListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(750, 180),
+                                         ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT,
+                                         {6}, "Float");
+    list_ctrlPt->SetForegroundColour(wxColour("grey"));
+    insertarColumnas(*list_ctrlPt, {{wxString(), 200},
+                                    {U(_C("Rehabilitar")), 90},
+                                    {U(_C("Aislamiento\nexterior")), 95},
+                                    {U(_C("Aislamiento\ninterior")), 95},
+                                    {U(_C("Aislamiento\ncámara")), 95},
+                                    {U(_C("Orientación")), 100},
+                                    {U(_C("Espesor\n(cm)")), 70}});
+    list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionMuros::OnUpdate, this);
+    onCargarListado();
+    list_ctrlPt->Layout();
+    list_ctrlPt->Update();
+    list_ctrlPt->Refresh();
+  }
+  _init_sizers();
+}
+
+void VistaEleccionMuros::_init_sizers() {
+  boxSizer1 = new wxBoxSizer(wxVERTICAL);
+  gridBagSizer4 = new wxGridBagSizer(10, 10);
+  _init_coll_boxSizer1_Items(boxSizer1);
+  _init_coll_gridBagSizer4_Items(gridBagSizer4);
+  SetSizer(boxSizer1);
+}
+
+void VistaEleccionMuros::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
+  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
+}
+
+void VistaEleccionMuros::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
+  p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
+  int contador = 1;
+  if (list_ctrlPt) p->Add(list_ctrlPt, wxGBPosition(contador++, 0), wxGBSpan(1, 1), 0, 0);
+  p->Add(staticTextTexto, wxGBPosition(contador + 1, 0), wxGBSpan(1, 1), 0, 10);
+}
+
+void VistaEleccionMuros::onCargarListado() {
+  list_ctrlPt->DeleteAllItems();
+  list_ctrlPt->Freeze();
+  try {
+    for (const auto& e : elementos(*criterio)) {
+      const wxString nombre = std::to_string(e->id);
+      auto* casilla = new MiCheckBox(list_ctrlPt, nombre);
+      casilla->SetLabel("\t\t");
+      casilla->SetValue(e->sePuedeMejorar.verdad());
+      casilla->Bind(wxEVT_CHECKBOX, &VistaEleccionMuros::OnCheckBoxMejorar, this, wxID_ANY);
+      const auto boton = [&](long estilo) {
+        return new miWx::BotonOpcion(list_ctrlPt, wxID_ANY, "\t\t\t", wxDefaultPosition, wxDefaultSize, estilo,
+                                     wxDefaultValidator, nombre);
+      };
+      auto* exterior = boton(wxRB_GROUP);
+      auto* interior = boton(0);
+      auto* camara = boton(0);
+      // Lets a row whose three flags are false show no choice.
+      auto* ninguno = miWx::botonNinguno(list_ctrlPt);
+      miWx::fijarValorOpcion(*exterior, e->sePuedeMejorarExterior.verdad(), *ninguno);
+      exterior->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarExterior, this, wxID_ANY);
+      interior->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarInterior, this, wxID_ANY);
+      miWx::fijarValorOpcion(*interior, e->sePuedeMejorarInterior.verdad(), *ninguno);
+      camara->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarCamara, this, wxID_ANY);
+      miWx::fijarValorOpcion(*camara, e->sePuedeMejorarCamara.verdad(), *ninguno);
+      const long fila = list_ctrlPt->InsertStringItem(list_ctrlPt->GetItemCount() + 1, U(e->nombre.str()));
+      list_ctrlPt->SetItemWindow(fila, 1, casilla);
+      list_ctrlPt->SetItemWindow(fila, 2, exterior);
+      list_ctrlPt->SetItemWindow(fila, 3, interior);
+      list_ctrlPt->SetItemWindow(fila, 4, camara);
+      if (!e->cerramientoInterfazTesk)
+        throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
+      list_ctrlPt->SetStringItem(fila, 5, U(e->cerramientoInterfazTesk->orientacion.str()));
+      list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
+      for (int columna : list_ctrlPt->columnaEditable) {
+        UltimateListItem item = list_ctrlPt->GetItem(fila, columna);
+        item.SetMask(ULC_MASK_ENABLE);
+        item.SetState(ULC_MASK_ENABLE);
+        list_ctrlPt->SetItem(item);
+      }
+    }
+    list_ctrlPt->DoLayout();
+  } catch (...) {
+    list_ctrlPt->Thaw();
+    throw;
+  }
+  list_ctrlPt->Thaw();
+  list_ctrlPt->Update();
+}
+
+std::shared_ptr<ElementoOpaco> VistaEleccionMuros::elementoDe(const wxWindow& control) const {
+  long id = 0;
+  if (!control.GetName().ToLong(&id)) return nullptr;
+  for (auto& e : elementos(*criterio))
+    if (e->id == id) return e;
+  return nullptr;
+}
+
+void VistaEleccionMuros::OnCheckBoxMejorar(wxCommandEvent& event) {
+  auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
+  if (!casilla) return;
+  const auto e = elementoDe(*casilla);
+  if (!e) return;
+  anotar(diccIDMejorar, e->id, Valor(e->sePuedeMejorar.verdad()));
+  e->sePuedeMejorar = Valor(casilla->GetValue());
+}
+
+// The three positions are recorded together at the first position change of an element, so the
+// back action brings the earlier position back whichever it was.
+void VistaEleccionMuros::elegirPosicion(wxCommandEvent& event, const char* campo) {
+  auto* boton = dynamic_cast<wxRadioButton*>(event.GetEventObject());
+  if (!boton) return;
+  const auto e = elementoDe(*boton);
+  if (!e) return;
+  RegistroDeshacer* registros[] = {&diccIDMejorarExterior, &diccIDMejorarInterior, &diccIDMejorarCamara};
+  for (int i = 0; i < 3; ++i) anotar(*registros[i], e->id, Valor(e->valor(kPosiciones[i]).verdad()));
+  e->asignar(campo, Valor(boton->GetValue()));
+  for (const char* otro : kPosiciones)
+    if (std::string(otro) != campo) e->asignar(otro, Valor(false));
+}
+
+void VistaEleccionMuros::OnCheckBoxMejorarExterior(wxCommandEvent& event) {
+  elegirPosicion(event, "sePuedeMejorarExterior");
+}
+void VistaEleccionMuros::OnCheckBoxMejorarInterior(wxCommandEvent& event) {
+  elegirPosicion(event, "sePuedeMejorarInterior");
+}
+void VistaEleccionMuros::OnCheckBoxMejorarCamara(wxCommandEvent& event) { elegirPosicion(event, "sePuedeMejorarCamara"); }
+
+void VistaEleccionMuros::OnUpdate(wxListEvent& event) {
+  list_ctrlPt->Select(event.GetItem().GetId());
+  const long fila = event.GetIndex();
+  const int columna = std::max(event.GetColumn(), 0);
+  const auto& editables = list_ctrlPt->columnaEditable;
+  if (std::find(editables.begin(), editables.end(), columna) == editables.end()) return;
+  const std::string texto = event.GetText().utf8_string();
+  wxWindow* casilla = list_ctrlPt->GetItemWindow(fila, 1);
+  const auto e = casilla ? elementoDe(*casilla) : nullptr;
+  if (!e) {
+    list_ctrlPt->SetStringItem(fila, columna, U(texto));
+    return;
+  }
+  if (texto.empty()) {
+    anotar(diccIDEspesor, e->id, e->espesor);
+    e->espesor = Valor("");
+  } else if (const auto n = comun::formato::leerNumeroPunto(texto)) {
+    anotar(diccIDEspesor, e->id, e->espesor);
+    e->espesor = Valor(*n);
+  } else {
+    // Refused: the cell shows the stored thickness again.
+    event.Veto();
+    list_ctrlPt->SetStringItem(fila, columna, U(textoValorCelda(e->espesor)));
+    return;
+  }
+  list_ctrlPt->SetStringItem(fila, columna, U(texto));
+}
+
+}  // namespace paneles

@@ -1,0 +1,73 @@
+#pragma once
+// The exceptions view of an envelope criterion, body of the exceptions wizard: one row per element
+// of the criterion's list with "Rehabilitar", the insulation position (exterior, interior, cavity)
+// and the editable thickness. Every edit goes into the element at once; the value before the first
+// change of each field is kept for the wizard's back action.
+
+#include <wx/gbsizer.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "comun/Valor.h"
+#include "externos/miWx/MiEditableListCtrl.h"
+#include "externos/miWx/MiStaticText.h"
+#include "miWx/LienzoBase.h"
+
+namespace externos {
+class CriterioMejora;
+class ElementoOpaco;
+}
+
+namespace paneles {
+
+// Element id → the field's value before the view's first change of it.
+using RegistroDeshacer = std::map<std::int64_t, comun::Valor>;
+
+// A thickness or window value as a list cell shows it: 0 (whole or not) as the empty text, a whole
+// number as it is (5 → "5"), another number in general form with at least one decimal (5.0 → "5.0",
+// 1e-05), a text unchanged.
+std::string textoValorCelda(const comun::Valor& valor);
+
+// The sentence under the list, naming what the criterion is about.
+std::string textoFijoCriterio(const comun::Valor& parametro);
+
+class VistaEleccionMuros : public miWx::LienzoBase {
+public:
+  VistaEleccionMuros(wxWindow* parent, std::shared_ptr<externos::CriterioMejora> criterio);
+
+  static wxWindowID wxID_PANEL2STATICTEXTTITULO();
+
+  std::string getTextoFijo() const;
+  void onCargarListado();
+
+  void OnUpdate(wxListEvent& event);
+  void OnCheckBoxMejorar(wxCommandEvent& event);
+  void OnCheckBoxMejorarExterior(wxCommandEvent& event);
+  void OnCheckBoxMejorarInterior(wxCommandEvent& event);
+  void OnCheckBoxMejorarCamara(wxCommandEvent& event);
+
+  wxWindow* parent;
+  std::shared_ptr<externos::CriterioMejora> criterio;
+  RegistroDeshacer diccIDMejorar, diccIDMejorarCamara, diccIDMejorarExterior, diccIDMejorarInterior, diccIDEspesor;
+  externos::MiStaticText* staticTextTituloPt = nullptr;
+  externos::MiStaticText* staticTextTexto = nullptr;
+  externos::MiEditableListCtrl* list_ctrlPt = nullptr;  // only when the criterion lists elements
+  wxBoxSizer* boxSizer1 = nullptr;
+  wxGridBagSizer* gridBagSizer4 = nullptr;
+
+private:
+  void _init_coll_boxSizer1_Items(wxBoxSizer* parent);
+  void _init_coll_gridBagSizer4_Items(wxGridBagSizer* parent);
+  void _init_sizers();
+  void _init_ctrls(wxWindow* prnt);
+  // The element whose id the control's name holds, or null.
+  std::shared_ptr<externos::ElementoOpaco> elementoDe(const wxWindow& control) const;
+  void elegirPosicion(wxCommandEvent& event, const char* campo);
+};
+
+}  // namespace paneles

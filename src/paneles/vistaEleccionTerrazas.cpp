@@ -1,0 +1,174 @@
+#include "paneles/vistaEleccionTerrazas.h"
+
+#include <typeinfo>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/constantesEntorno.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "paneles/hojaAbrigo.h"
+#include "paneles/hojaAtrios.h"
+#include "paneles/hojaMiradores.h"
+#include "paneles/hojaVentanas.h"
+#include "paneles/paginaConDatos.h"
+#include "paneles/ventanasComplemento.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using externos::MiStaticText;
+
+namespace {
+
+wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
+
+const char* const kIntroduccion =
+    "Este complemento genera 3 escenarios de rehabilitación energética para el edificio existente modelado. Cada "
+    "escenario representa el ahorro energético de Energía Primaria No Renovable definido en el RD853/2021.\n\n"
+    "Para un óptimo nivel de configuraciónde los escenarios de mejora,se deberán seleccionar todas las fachadas que "
+    "se ubiquen en patios y todos los puentes térmicos que correpondan a balcones para poder diferenciar el tipo de "
+    "actuación.\n\n"
+    "1 - Para la rehabilitación exterior se entienden resueltos la totalidad de los puentes térmicos, incluidos "
+    "todos los contornos de hueco.\n"
+    "2 - Para la rehabilitación por cámara se ha considerado un grosor de cámara de 7cm.\n"
+    "3 - Para la rehabilitación por interior se ha considerado un groso máximo de 7cm.\n"
+    "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".";
+
+externos::Proyecto& proyecto() {
+  const auto& p = complemento::vg().proyecto;
+  if (!p) throw comun::ErrorComplemento("No hay proyecto del complemento");
+  return *p;
+}
+
+}  // namespace
+
+bool esUnifamiliar() {
+  const auto& p = proyecto().proyectoInterfazTesk;
+  if (!p) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  return p->tipoEdificio == Valor("Unifamiliar");
+}
+
+double leerNumViviendas(const std::string& texto) {
+  const auto n = comun::formato::leerNumeroPunto(texto);
+  if (!n) throw comun::ErrorComplemento("Número de viviendas no válido: «" + texto + "»");
+  return *n;
+}
+
+wxWindowID VistaEleccionTerrazas::wxID_PANEL2NUMVIVIENDASTITULO() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+wxWindowID VistaEleccionTerrazas::wxID_PANEL2NUMVIVIENDAS() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+  Centre();
+  _init_ctrls(parent_);
+}
+
+void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
+  staticTextTexto1 = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T(kIntroduccion), wxPoint(0, 0),
+                                      wxSize(630, 220), 0, "staticTextTexto1");
+  staticTextTexto1->SetFormatoTextoNormal();
+  nb = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(400, 270));
+  pageAislamiento = new HojaAbrigo(nb);
+  nb->AddPage(pageAislamiento, T("Posición aislamiento"));
+  if (!esUnifamiliar()) {
+    pagePatios = new HojaAtrios(nb);
+    nb->AddPage(pagePatios, T("Patios"));
+  }
+  pageBalcones = new HojaMiradores(nb);
+  nb->AddPage(pageBalcones, T("Balcones"));
+  pageHuecos = new HojaVentanas(nb);
+  nb->AddPage(pageHuecos, T("Huecos"));
+  staticTextTituloNumViviendas = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T("Número de viviendas"),
+                                                  wxPoint(0, 0), wxSize(150, 21), 0, "staticTextTituloNumViviendas");
+  staticTextTituloNumViviendas->SetFormatoTextoTitulo();
+  numViviendas = new wxTextCtrl(this, wxID_PANEL2NUMVIVIENDAS(), wxEmptyString, wxPoint(195, 1), wxSize(125, 21), 0,
+                                wxDefaultValidator, "numViviendas");
+  const auto carpeta = complemento::constantesEntorno().DirectorioImagenes;
+  if (esUnifamiliar()) {
+    staticTextTituloNumViviendas->Hide();
+    numViviendas->Hide();
+    imagenArch.LoadFile(wxString::FromUTF8((carpeta / "unifamiliar.jpg").string()), wxBITMAP_TYPE_ANY);
+  } else {
+    imagenArch.LoadFile(wxString::FromUTF8((carpeta / "bloque.png").string()), wxBITMAP_TYPE_ANY);
+  }
+  // A missing picture shows an empty bitmap.
+  imagen = new wxStaticBitmap(this, wxID_ANY, imagenArch.IsOk() ? wxBitmap(imagenArch) : wxBitmap());
+  _init_sizers();
+}
+
+void VistaEleccionTerrazas::_init_sizers() {
+  boxSizer1 = new wxBoxSizer(wxVERTICAL);
+  gridBagSizer2 = new wxGridBagSizer(20, 10);
+  _init_coll_boxSizer1_Items(boxSizer1);
+  _init_coll_gridBagSizer2_Items(gridBagSizer2);
+  SetSizer(boxSizer1);
+}
+
+void VistaEleccionTerrazas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
+  p->Add(gridBagSizer2, 1, wxEXPAND | wxTOP | wxLEFT, 10);
+}
+
+void VistaEleccionTerrazas::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
+  const int flags = wxEXPAND | wxTOP | wxLEFT;
+  if (esUnifamiliar()) {
+    staticTextTexto1->SetSize(450, 140);
+    p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flags, 5);
+    p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
+    p->Add(nb, wxGBPosition(2, 0), wxGBSpan(1, 3), flags, 5);
+    return;
+  }
+  p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flags, 5);
+  p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
+  p->Add(staticTextTituloNumViviendas, wxGBPosition(1, 0), wxGBSpan(1, 2), flags, 5);
+  p->Add(numViviendas, wxGBPosition(1, 2), wxGBSpan(1, 1), flags, 5);
+  p->Add(nb, wxGBPosition(2, 0), wxGBSpan(1, 3), flags, 5);
+}
+
+template <class F>
+void VistaEleccionTerrazas::recorrerPaginas(F&& operacion) {
+  for (wxWindow* hijo : GetChildren()) {
+    if (typeid(*hijo) != typeid(wxNotebook)) continue;
+    auto* cuaderno = static_cast<wxNotebook*>(hijo);
+    for (std::size_t i = 0; i < cuaderno->GetPageCount(); ++i)
+      if (auto* pagina = dynamic_cast<PaginaConDatos*>(cuaderno->GetPage(i))) operacion(*pagina);
+  }
+}
+
+void VistaEleccionTerrazas::cargarDatos() {
+  auto& p = proyecto();
+  if (esUnifamiliar()) p.numViviendas = Valor(1.0);
+  numViviendas->SetValue(wxString::FromUTF8(p.numViviendas.str()));
+  recorrerPaginas([](PaginaConDatos& pagina) { pagina.cargarDatos(); });
+}
+
+void VistaEleccionTerrazas::cogerDatos() {
+  proyecto().numViviendas = Valor(leerNumViviendas(numViviendas->GetValue().utf8_string()));
+  recorrerPaginas([](PaginaConDatos& pagina) { pagina.cogerDatos(); });
+}
+
+std::pair<bool, std::string> VistaEleccionTerrazas::comprobarDatos() {
+  return externos::getMensajeError(proyecto().getDiccErrores());
+}
+
+void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
+  const FabricaVentana& fabrica = ventanaRegistrada("WizardCriteriosGeneracionMejoras");
+  auto& p = proyecto();
+  if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
+  cogerDatos();
+  externos::MiFrame* ventana = fabrica(parent);
+  ventana->Show();
+  ventana->MakeModal(true);
+}
+
+}  // namespace paneles

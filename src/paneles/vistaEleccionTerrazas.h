@@ -1,0 +1,79 @@
+#pragma once
+// The scenario set-up panel, body of the add-on's main wizard: the introduction to the three
+// scenarios, a notebook with the insulation-position, courtyard (not for a single-family house),
+// balcony and window-contour pages, the number of dwellings (not for a single-family house) and a
+// picture of the building type. Its commands open the criteria wizard or generate the scenario sets.
+
+#include <wx/gbsizer.h>
+#include <wx/image.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <utility>
+
+#include "externos/miWx/MiStaticText.h"
+#include "miWx/LienzoBase.h"
+
+namespace paneles {
+
+class HojaAbrigo;
+class HojaAtrios;
+class HojaMiradores;
+class HojaVentanas;
+
+// The number of dwellings as typed: "." as the only decimal mark, blanks around allowed; anything
+// else throws ErrorComplemento "Número de viviendas no válido: «<text>»".
+double leerNumViviendas(const std::string& texto);
+
+class VistaEleccionTerrazas : public miWx::LienzoBase {
+public:
+  // Needs vg().proyecto with its interface project.
+  explicit VistaEleccionTerrazas(wxWindow* parent);
+
+  // Identifiers of the texts and of the dwellings field, reserved once per process.
+  static wxWindowID wxID_PANEL2NUMVIVIENDASTITULO();
+  static wxWindowID wxID_PANEL2NUMVIVIENDAS();
+
+  // A single-family house gets 1.0 dwellings; the field shows the number; the pages that offer it load.
+  void cargarDatos();
+  // The field into numViviendas (a text that is no number throws before anything is stored), then
+  // the pages that offer it take theirs.
+  void cogerDatos();
+  // (datosCorrectos, mensajeError) of the project's checks.
+  std::pair<bool, std::string> comprobarDatos();
+
+  // Command: the criteria brought up to date unless the certifier changed them, the panel taken,
+  // then the criteria wizard shown modal.
+  void OnButtonCambiarCriterios(wxCommandEvent& event);
+
+  wxWindow* parent;
+  externos::MiStaticText* staticTextTexto1 = nullptr;
+  wxNotebook* nb = nullptr;
+  HojaAbrigo* pageAislamiento = nullptr;
+  HojaAtrios* pagePatios = nullptr;  // only for a building of several dwellings
+  HojaMiradores* pageBalcones = nullptr;
+  HojaVentanas* pageHuecos = nullptr;
+  externos::MiStaticText* staticTextTituloNumViviendas = nullptr;
+  wxTextCtrl* numViviendas = nullptr;
+  wxImage imagenArch;
+  wxStaticBitmap* imagen = nullptr;
+  wxBoxSizer* boxSizer1 = nullptr;
+  wxGridBagSizer* gridBagSizer2 = nullptr;
+
+private:
+  void _init_ctrls(wxWindow* prnt);
+  void _init_sizers();
+  void _init_coll_boxSizer1_Items(wxBoxSizer* parent);
+  void _init_coll_gridBagSizer2_Items(wxGridBagSizer* parent);
+  // Calls the operation on every page of the panel's notebook that offers it, in tab order.
+  template <class F>
+  void recorrerPaginas(F&& operacion);
+};
+
+// Whether the add-on project's building is a single-family house (exactly "Unifamiliar").
+bool esUnifamiliar();
+
+}  // namespace paneles
