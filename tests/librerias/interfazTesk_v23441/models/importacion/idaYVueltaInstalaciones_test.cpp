@@ -17,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
@@ -254,15 +255,22 @@ protected:
     return p;
   }
 
-  // `p` exported and imported into a new project.
-  std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) {
+  // `p`'s gbXML and Quil documents.
+  static std::pair<std::string, std::string> exportados(const Proyecto& p) {
     xml::Documento gbXML = gbxml::getRootGbXML();
     gbxml::EtGbXML et({.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1});
     gbxml::exportarAGbXML(p, et.SubElement(gbXML.raiz(), "Campus", {{"id", "Campus"}}), et, gbXML.raiz());
     xml::Documento quil = quil::getRootXML();
     quil::EtQuil etQuil;
     quil::exportarAXML(p, quil.raiz(), etQuil);
-    const auto documentos = importacion::leerDocumentosQuil(gbXML.serializar(), quil.serializar());
+    return {gbXML.serializar(), quil.serializar()};
+  }
+
+  // `p` exported and imported into a new project.
+  std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) { return importar(exportados(p)); }
+
+  std::shared_ptr<Proyecto> importar(const std::pair<std::string, std::string>& textos) {
+    const auto documentos = importacion::leerDocumentosQuil(textos.first, textos.second);
     auto importado = Proyecto::crear();
     avisos = importado->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), importacion::espaciosNombresQuil());
     return importado;
@@ -366,6 +374,38 @@ TEST_F(IdaYVuelta, ProyectoConstruido) {
   std::size_t generadoresFuera = 0;
   for (const auto& a : avisos) generadoresFuera += a.elemento == "HydronicLoopEquipment";
   EXPECT_EQ(generadoresFuera, 0u);
+}
+
+// Through the whole walk: a bridge that fails is left out and the rest comes back; an estimated
+// tank that fails undoes everything.
+TEST_F(IdaYVuelta, UnPuenteQueFallaSeDejaFueraYUnDepositoQueFallaLoDeshaceTodo) {
+  const auto p = muestra("vivienda_D3.tesk");
+  anadirFamilias(p);
+  auto [gbXML, quil] = exportados(*p);
+  const auto psi = quil.find("<Psi unit=\"WPerMeterK\">");
+  ASSERT_NE(psi, std::string::npos);
+  quil.insert(quil.find('<', psi + 1), ",5");
+  testing::internal::CaptureStdout();
+  const auto q = importar({gbXML, quil});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error no se ha podido asignar el puente termico al cerrmaiento correspondiente.\n");
+  EXPECT_EQ(q->inversos("puentesTermicos").size() + 1, p->inversos("puentesTermicos").size());
+  EXPECT_EQ(PuenteTermico::objects().count(), 2 * p->inversos("puentesTermicos").size() - 1);
+  std::size_t huecos = 0;
+  for (const auto& h : p->inversos<Hueco>("huecos")) huecos += enMuroExterior(*h);
+  EXPECT_EQ(q->inversos("huecos").size(), huecos);
+  EXPECT_EQ(instalaciones(*q, false).size(), instalaciones(*p, true).size());
+
+  const auto volumen = quil.find("<TankVolume unit=\"CubicMeters\">1");
+  ASSERT_NE(volumen, std::string::npos);
+  quil.insert(quil.find('<', volumen + 1), "x");
+  auto nuevo = Proyecto::crear();
+  const auto antes = pruebas::estadoDelModelo(*nuevo);
+  const auto documentos = importacion::leerDocumentosQuil(gbXML, quil);
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(nuevo->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), importacion::espaciosNombresQuil()),
+               importacion::ErrorImportacion);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(pruebas::estadoDelModelo(*nuevo), antes);
 }
 
 }  // namespace
