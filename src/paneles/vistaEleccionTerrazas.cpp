@@ -9,6 +9,7 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "miWx/imagenesAsistente.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaMiradores.h"
@@ -98,12 +99,11 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   if (esUnifamiliar()) {
     staticTextTituloNumViviendas->Hide();
     numViviendas->Hide();
-    imagenArch.LoadFile(wxString::FromUTF8((carpeta / "unifamiliar.jpg").string()), wxBITMAP_TYPE_ANY);
+    imagenArch = miWx::cargarImagen(carpeta / "unifamiliar.jpg");
   } else {
-    imagenArch.LoadFile(wxString::FromUTF8((carpeta / "bloque.png").string()), wxBITMAP_TYPE_ANY);
+    imagenArch = miWx::cargarImagen(carpeta / "bloque.png");
   }
-  // A missing picture shows an empty bitmap.
-  imagen = new wxStaticBitmap(this, wxID_ANY, imagenArch.IsOk() ? wxBitmap(imagenArch) : wxBitmap());
+  imagen = new wxStaticBitmap(this, wxID_ANY, wxBitmap(imagenArch));
   _init_sizers();
 }
 

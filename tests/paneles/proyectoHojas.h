@@ -52,7 +52,7 @@ public:
   std::shared_ptr<T> opaco(const std::string& nombre, comun::Valor u, const std::string& orientacion = "Norte",
                            bool esPatio = false) {
     auto i = interfazTesk::FachadaExteriorConocida::crear(
-        {.proyecto = proyecto->proyectoInterfazTesk, .nombre = comun::Valor(nombre)});
+        {.proyecto = proyecto->proyectoInterfazTesk, .superficie = comun::Valor(10.0), .nombre = comun::Valor(nombre)});
     i->uConocida = u;
     i->orientacion = comun::Valor(orientacion);
     auto e = modelosBase::nuevo<T>();
