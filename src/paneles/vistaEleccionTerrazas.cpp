@@ -77,7 +77,7 @@ VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_)
 
 void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   staticTextTexto1 = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T(kIntroduccion), wxPoint(0, 0),
-                                      wxSize(630, 220), 0, "staticTextTexto1");
+                                      wxSize(610, 280), 0, "staticTextTexto1");
   staticTextTexto1->SetFormatoTextoNormal();
   nb = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(400, 270));
   pageAislamiento = new HojaAbrigo(nb);
@@ -90,8 +90,12 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   nb->AddPage(pageBalcones, T("Balcones"));
   pageHuecos = new HojaVentanas(nb);
   nb->AddPage(pageHuecos, T("Huecos"));
+  // At least its size, and the room its largest page needs.
+  wxSize minimo = nb->GetBestSize();
+  minimo.IncTo(wxSize(400, 270));
+  nb->SetMinSize(minimo);
   staticTextTituloNumViviendas = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T("Número de viviendas"),
-                                                  wxPoint(0, 0), wxSize(150, 21), 0, "staticTextTituloNumViviendas");
+                                                  wxPoint(0, 0), wxSize(200, 21), 0, "staticTextTituloNumViviendas");
   staticTextTituloNumViviendas->SetFormatoTextoTitulo();
   numViviendas = new wxTextCtrl(this, wxID_PANEL2NUMVIVIENDAS(), wxEmptyString, wxPoint(195, 1), wxSize(125, 21), 0,
                                 wxDefaultValidator, "numViviendas");
