@@ -77,7 +77,7 @@ VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_)
 
 void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   staticTextTexto1 = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T(kIntroduccion), wxPoint(0, 0),
-                                      wxSize(610, 280), 0, "staticTextTexto1");
+                                      wxSize(630, 250), 0, "staticTextTexto1");
   staticTextTexto1->SetFormatoTextoNormal();
   nb = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(400, 270));
   pageAislamiento = new HojaAbrigo(nb);
@@ -125,14 +125,17 @@ void VistaEleccionTerrazas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
 
 void VistaEleccionTerrazas::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
   const int flags = wxEXPAND | wxTOP | wxLEFT;
+  // The grid gives a cell spanning columns less width than its item asks: the introduction keeps
+  // the width it is wrapped to instead of taking the cell's.
+  const int flagsTexto = wxTOP | wxLEFT;
   if (esUnifamiliar()) {
     staticTextTexto1->SetSize(450, 140);
-    p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flags, 5);
+    p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flagsTexto, 5);
     p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
     p->Add(nb, wxGBPosition(2, 0), wxGBSpan(1, 3), flags, 5);
     return;
   }
-  p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flags, 5);
+  p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flagsTexto, 5);
   p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
   p->Add(staticTextTituloNumViviendas, wxGBPosition(1, 0), wxGBSpan(1, 2), flags, 5);
   p->Add(numViviendas, wxGBPosition(1, 2), wxGBSpan(1, 1), flags, 5);
