@@ -9,7 +9,11 @@
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "externos/asistentes/WizardEscenarios.h"
 #include "externos/asistentes/cargarAsistentes.h"
+#include "externos/miWx/preguntarSiNo.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "miWx/BarraMandos.h"
 #include "externos/miWx/MiFrame.h"
 #include "externos/models/CriterioMejora.h"
 #include "paneles/hojaAbrigo.h"
@@ -174,6 +178,46 @@ TEST_F(Panel, EditarCriteriosActualizaSoloSiNoLosCambioElCertificador) {
     marco->DestroyChildren();
     procesarEventos();
   }
+}
+
+TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerrar) {
+  tipo("Bloque de Viviendas");
+  datos.opaco("F1", Valor(0.5));
+  CriterioMejora::creacionCriteriosDeMejora();
+  datos.proyecto->numViviendas = Valor(8.0);
+  auto* w = new externos::WizardEscenarios(nullptr);
+  w->Show();
+  procesarEventos();
+  EXPECT_EQ(w->panel().numViviendas->GetValue(), "8.0") << "loaded as it opens";
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones);
+  EXPECT_TRUE(barra.buttonCambiarCriterios->IsShown());
+  EXPECT_FALSE(barra.buttonVerConjuntos->IsShown());
+  w->panel().numViviendas->SetValue("9");
+  wxCommandEvent clic(wxEVT_BUTTON);
+  w->OnButtonCambiarCriterios(clic);
+  auto* criterios = wizardCriteriosAbierto();
+  ASSERT_TRUE(criterios);
+  EXPECT_EQ(datos.proyecto->numViviendas, Valor(9.0));
+  criterios->funcionCerrarPantalla();
+  procesarEventos();
+  int preguntas = 0;
+  bool respuesta = false;
+  const auto anterior = externos::preguntarSiNo();
+  externos::preguntarSiNo() = [&](const std::string& m, const std::string& t) {
+    EXPECT_EQ(m, _C("¿Desea salir del complemento?"));
+    EXPECT_EQ(t, _C("Aviso"));
+    ++preguntas;
+    return respuesta;
+  };
+  w->Close();
+  procesarEventos();
+  EXPECT_FALSE(w->IsBeingDeleted());
+  respuesta = true;
+  w->Close();
+  procesarEventos();
+  externos::preguntarSiNo() = anterior;
+  EXPECT_EQ(preguntas, 2);
+  EXPECT_EQ(interfazTesk::InformacionExtra::objects().count(), 1u) << "written back";
 }
 
 }  // namespace
