@@ -85,10 +85,7 @@ void VistaEleccionVentanas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
 }
 
 void VistaEleccionVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
-  p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
-  int contador = 1;
-  if (list_ctrlPt) p->Add(list_ctrlPt, wxGBPosition(contador++, 0), wxGBSpan(1, 1), 0, 0);
-  p->Add(staticTextTexto, wxGBPosition(contador + 1, 0), wxGBSpan(1, 1), 0, 10);
+  colocarTituloListaTexto(*p, staticTextTituloPt, list_ctrlPt, staticTextTexto);
 }
 
 void VistaEleccionVentanas::onCargarListado() {
@@ -104,12 +101,7 @@ void VistaEleccionVentanas::onCargarListado() {
       const long fila = list_ctrlPt->InsertStringItem(contador, "EREWR");
       list_ctrlPt->SetStringItem(fila, 0, U(hueco->nombre.str()));
       for (int c = 0; c < 4; ++c) list_ctrlPt->SetStringItem(fila, c + 1, U(textoValorVentana(hueco->valor(nombres[c]))));
-      for (int columna : list_ctrlPt->columnaEditable) {
-        UltimateListItem item = list_ctrlPt->GetItem(fila, columna);
-        item.SetMask(ULC_MASK_ENABLE);
-        item.SetState(ULC_MASK_ENABLE);
-        list_ctrlPt->SetItem(item);
-      }
+      habilitarCeldasEditables(*list_ctrlPt, fila);
       myRow[contador - 1] = std::move(hueco);
       ++contador;
     }

@@ -32,25 +32,16 @@ using comun::Valor;
 using externos::CriterioMejora;
 using miWx::pruebas::MarcoPrueba;
 using miWx::pruebas::procesarEventos;
+using pruebas::criterio;
+using pruebas::editar;
 
 wxString W(const std::string& t) { return wxString::FromUTF8(t); }
-
-std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
-  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C(nombre))}});
-}
 
 template <class T>
 T* abierta() {
   for (wxWindow* w : wxTopLevelWindows)
     if (auto* v = dynamic_cast<T*>(w); v && !v->IsBeingDeleted()) return v;
   return nullptr;
-}
-
-// Ends an edit of a cell as the user does: the field opened, the text typed, Enter.
-void editar(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
-  ASSERT_TRUE(l->editarCelda(fila, columna)) << fila << "," << columna;
-  l->editor()->SetValue(W(texto));
-  l->terminarEdicion(true);
 }
 
 // The same event for a column the list does not edit, as the list would send it.

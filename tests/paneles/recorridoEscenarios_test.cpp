@@ -30,16 +30,8 @@ using comun::Valor;
 using externos::CriterioMejora;
 using miWx::pruebas::MarcoPrueba;
 using miWx::pruebas::procesarEventos;
-
-std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
-  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C(nombre))}});
-}
-
-void editar(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
-  ASSERT_TRUE(l->editarCelda(fila, columna));
-  l->editor()->SetValue(texto);
-  l->terminarEdicion(true);
-}
+using pruebas::criterio;
+using pruebas::editar;
 
 std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
   struct Nada : comun::BarraProgreso {
