@@ -18,6 +18,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "externos/asistentes/WizardEscenarios.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "externos/miWx/MiCheckBox.h"
@@ -348,6 +349,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     p.asignarListadosCriterios();
     auto* abrigo = paginaEnMarco<paneles::HojaAbrigo>(host, "HojaAbrigo");
     abrigo->cargarDatos();
+    esperar();
     capturas.push_back(capturar(abrigo, carpeta, "HojaAbrigo"));
     fallos += textosQueNoCaben(abrigo, "HojaAbrigo", os);
     abrigo->GetParent()->Destroy();
@@ -383,6 +385,12 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
       reglas->funcionCerrarPantalla();
       esperar();
     }
+    auto* escenarios = new externos::WizardEscenarios(host);
+    mostrar(escenarios);
+    capturas.push_back(capturar(escenarios, carpeta, "WizardEscenarios"));
+    fallos += textosQueNoCaben(escenarios, "WizardEscenarios", os);
+    escenarios->funcionCerrarPantalla();
+    esperar();
   }
 
   // The balcony page, the contour page and the length dialog: on the sample (a bridge on a

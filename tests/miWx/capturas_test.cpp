@@ -48,7 +48,8 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
                                            "HojaVentanas_Muestra.png", "HojaVentanas_Bloque.png", "CuadroMedidaLineal.png",
                                            "WizardCriteriosGeneracionMejoras.png", "HojaAbrigo.png", "HojaAtrios.png",
                                            "VistaEleccionTerrazas_Unifamiliar.png", "VistaEleccionTerrazas_Bloque.png",
-                                           "AsistenteReglas_Muros.png", "AsistenteReglas_Ventanas.png"}));
+                                           "AsistenteReglas_Muros.png", "AsistenteReglas_Ventanas.png",
+                                           "WizardEscenarios.png"}));
 }
 
 }  // namespace
