@@ -18,6 +18,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "externos/asistentes/WizardEscenarios.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "externos/miWx/MiCheckBox.h"
@@ -34,7 +35,12 @@
 #include "miWx/VentanaAvance.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "externos/models/CriterioMejora.h"
+#include "paneles/asistenteReglas.h"
 #include "paneles/cuadroMedidaLineal.h"
+#include "paneles/hojaAbrigo.h"
+#include "paneles/hojaAtrios.h"
+#include "paneles/vistaEleccionTerrazas.h"
 #include "paneles/hojaMiradores.h"
 #include "paneles/hojaVentanas.h"
 #include "paneles/vistaReglasActuaciones.h"
@@ -333,6 +339,59 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   capturas.push_back(capturar(criterios, carpeta, "WizardCriteriosGeneracionMejoras"));
   criterios->funcionCerrarPantalla();
   esperar();
+
+  // The scenario set-up pages and panel, for a house and for a block of flats (a courtyard marked),
+  // then the exceptions wizard with the walls view and with the windows view.
+  {
+    auto& p = *complemento::vg().proyecto;
+    const auto fachadas = externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", comun::Valor(complemento::vg().proyecto)}});
+    if (fachadas.size() > 1) fachadas[1]->esPatio = comun::Valor(true);
+    p.asignarListadosCriterios();
+    auto* abrigo = paginaEnMarco<paneles::HojaAbrigo>(host, "HojaAbrigo");
+    abrigo->cargarDatos();
+    esperar();
+    capturas.push_back(capturar(abrigo, carpeta, "HojaAbrigo"));
+    fallos += textosQueNoCaben(abrigo, "HojaAbrigo", os);
+    abrigo->GetParent()->Destroy();
+    auto* atrios = paginaEnMarco<paneles::HojaAtrios>(host, "HojaAtrios");
+    capturas.push_back(capturar(atrios, carpeta, "HojaAtrios"));
+    fallos += textosQueNoCaben(atrios, "HojaAtrios", os);
+    atrios->GetParent()->Destroy();
+    for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "VistaEleccionTerrazas_Unifamiliar"},
+                                       std::pair{"Bloque de Viviendas", "VistaEleccionTerrazas_Bloque"}}) {
+      interfaz.tipoEdificio = comun::Valor(tipo);
+      auto* vista = paginaEnMarco<paneles::VistaEleccionTerrazas>(host, "VistaEleccionTerrazas");
+      vista->cargarDatos();
+      vista->nb->SetSelection(vista->pagePatios ? 1 : 0);
+      esperar();
+      capturas.push_back(capturar(vista, carpeta, nombre));
+      fallos += textosQueNoCaben(vista, nombre, os);
+      vista->GetParent()->Destroy();
+      esperar();
+    }
+    interfaz.tipoEdificio = tipoOriginal;
+    for (const auto& [criterio, nombre] : {std::pair{"Rehabilitación fachadas", "AsistenteReglas_Muros"},
+                                           std::pair{"Doblado de ventanas", "AsistenteReglas_Ventanas"}}) {
+      const auto c = externos::CriterioMejora::objects().get<externos::CriterioMejora>(
+          {{"parametro", comun::Valor(complemento::_C(criterio))}});
+      auto* reglas = new paneles::AsistenteReglas(
+          host, {.title = complemento::_C("Seleccione las excepciones"),
+                 .PanelCuerpo = std::string(nombre) == "AsistenteReglas_Muros" ? paneles::fabricaVistaEleccionMuros()
+                                                                               : paneles::fabricaVistaEleccionVentanas(),
+                 .criterio = c});
+      mostrar(reglas);
+      capturas.push_back(capturar(reglas, carpeta, nombre));
+      fallos += textosQueNoCaben(reglas, nombre, os);
+      reglas->funcionCerrarPantalla();
+      esperar();
+    }
+    auto* escenarios = new externos::WizardEscenarios(host);
+    mostrar(escenarios);
+    capturas.push_back(capturar(escenarios, carpeta, "WizardEscenarios"));
+    fallos += textosQueNoCaben(escenarios, "WizardEscenarios", os);
+    escenarios->funcionCerrarPantalla();
+    esperar();
+  }
 
   // The balcony page, the contour page and the length dialog: on the sample (a bridge on a
   // balcony, a contour exception), then with a block of flats' many long rows.

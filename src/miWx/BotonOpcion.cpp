@@ -31,7 +31,7 @@ void fijarValorOpcion(wxRadioButton& boton, bool valor, wxRadioButton& ninguno) 
 }
 
 wxRadioButton* botonNinguno(wxWindow* parent) {
-  auto* b = new wxRadioButton(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(0, 0));
+  auto* b = new wxRadioButton(parent, wxID_ANY, wxEmptyString);
   b->Hide();
   return b;
 }

@@ -26,4 +26,20 @@ void insertarColumnas(UltimateListCtrl& lista, const std::vector<ColumnaLista>& 
   lista.SetFont(fuenteLista(wxFONTWEIGHT_NORMAL));
 }
 
+void habilitarCeldasEditables(MiEditableListCtrl& lista, long fila) {
+  for (int columna : lista.columnaEditable) {
+    UltimateListItem item = lista.GetItem(fila, columna);
+    item.SetMask(ULC_MASK_ENABLE);
+    item.SetState(ULC_MASK_ENABLE);
+    lista.SetItem(item);
+  }
+}
+
+void colocarTituloListaTexto(wxGridBagSizer& grid, wxWindow* titulo, wxWindow* lista, wxWindow* texto) {
+  grid.Add(titulo, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
+  int contador = 1;
+  if (lista) grid.Add(lista, wxGBPosition(contador++, 0), wxGBSpan(1, 1), 0, 0);
+  grid.Add(texto, wxGBPosition(contador + 1, 0), wxGBSpan(1, 1), 0, 10);
+}
+
 }  // namespace paneles

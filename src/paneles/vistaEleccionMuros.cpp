@@ -118,10 +118,7 @@ void VistaEleccionMuros::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
 }
 
 void VistaEleccionMuros::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
-  p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
-  int contador = 1;
-  if (list_ctrlPt) p->Add(list_ctrlPt, wxGBPosition(contador++, 0), wxGBSpan(1, 1), 0, 0);
-  p->Add(staticTextTexto, wxGBPosition(contador + 1, 0), wxGBSpan(1, 1), 0, 10);
+  colocarTituloListaTexto(*p, staticTextTituloPt, list_ctrlPt, staticTextTexto);
 }
 
 void VistaEleccionMuros::onCargarListado() {
@@ -158,12 +155,7 @@ void VistaEleccionMuros::onCargarListado() {
         throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
       list_ctrlPt->SetStringItem(fila, 5, U(e->cerramientoInterfazTesk->orientacion.str()));
       list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
-      for (int columna : list_ctrlPt->columnaEditable) {
-        UltimateListItem item = list_ctrlPt->GetItem(fila, columna);
-        item.SetMask(ULC_MASK_ENABLE);
-        item.SetState(ULC_MASK_ENABLE);
-        list_ctrlPt->SetItem(item);
-      }
+      habilitarCeldasEditables(*list_ctrlPt, fila);
     }
     list_ctrlPt->DoLayout();
   } catch (...) {

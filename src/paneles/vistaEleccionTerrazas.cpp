@@ -9,6 +9,7 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "miWx/imagenesAsistente.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaMiradores.h"
@@ -76,7 +77,7 @@ VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_)
 
 void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   staticTextTexto1 = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T(kIntroduccion), wxPoint(0, 0),
-                                      wxSize(630, 220), 0, "staticTextTexto1");
+                                      wxSize(630, 250), 0, "staticTextTexto1");
   staticTextTexto1->SetFormatoTextoNormal();
   nb = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(400, 270));
   pageAislamiento = new HojaAbrigo(nb);
@@ -89,8 +90,12 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   nb->AddPage(pageBalcones, T("Balcones"));
   pageHuecos = new HojaVentanas(nb);
   nb->AddPage(pageHuecos, T("Huecos"));
+  // At least its size, and the room its largest page needs.
+  wxSize minimo = nb->GetBestSize();
+  minimo.IncTo(wxSize(400, 270));
+  nb->SetMinSize(minimo);
   staticTextTituloNumViviendas = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T("Número de viviendas"),
-                                                  wxPoint(0, 0), wxSize(150, 21), 0, "staticTextTituloNumViviendas");
+                                                  wxPoint(0, 0), wxSize(200, 21), 0, "staticTextTituloNumViviendas");
   staticTextTituloNumViviendas->SetFormatoTextoTitulo();
   numViviendas = new wxTextCtrl(this, wxID_PANEL2NUMVIVIENDAS(), wxEmptyString, wxPoint(195, 1), wxSize(125, 21), 0,
                                 wxDefaultValidator, "numViviendas");
@@ -98,12 +103,11 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   if (esUnifamiliar()) {
     staticTextTituloNumViviendas->Hide();
     numViviendas->Hide();
-    imagenArch.LoadFile(wxString::FromUTF8((carpeta / "unifamiliar.jpg").string()), wxBITMAP_TYPE_ANY);
+    imagenArch = miWx::cargarImagen(carpeta / "unifamiliar.jpg");
   } else {
-    imagenArch.LoadFile(wxString::FromUTF8((carpeta / "bloque.png").string()), wxBITMAP_TYPE_ANY);
+    imagenArch = miWx::cargarImagen(carpeta / "bloque.png");
   }
-  // A missing picture shows an empty bitmap.
-  imagen = new wxStaticBitmap(this, wxID_ANY, imagenArch.IsOk() ? wxBitmap(imagenArch) : wxBitmap());
+  imagen = new wxStaticBitmap(this, wxID_ANY, wxBitmap(imagenArch));
   _init_sizers();
 }
 
@@ -121,14 +125,17 @@ void VistaEleccionTerrazas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
 
 void VistaEleccionTerrazas::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
   const int flags = wxEXPAND | wxTOP | wxLEFT;
+  // The grid gives a cell spanning columns less width than its item asks: the introduction keeps
+  // the width it is wrapped to instead of taking the cell's.
+  const int flagsTexto = wxTOP | wxLEFT;
   if (esUnifamiliar()) {
     staticTextTexto1->SetSize(450, 140);
-    p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flags, 5);
+    p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flagsTexto, 5);
     p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
     p->Add(nb, wxGBPosition(2, 0), wxGBSpan(1, 3), flags, 5);
     return;
   }
-  p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flags, 5);
+  p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flagsTexto, 5);
   p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
   p->Add(staticTextTituloNumViviendas, wxGBPosition(1, 0), wxGBSpan(1, 2), flags, 5);
   p->Add(numViviendas, wxGBPosition(1, 2), wxGBSpan(1, 1), flags, 5);

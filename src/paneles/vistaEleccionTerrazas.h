@@ -30,7 +30,7 @@ double leerNumViviendas(const std::string& texto);
 
 class VistaEleccionTerrazas : public miWx::LienzoBase {
 public:
-  // Needs vg().proyecto with its interface project.
+  // Needs vg().proyecto with its interface project; a missing picture throws ErrorComplemento.
   explicit VistaEleccionTerrazas(wxWindow* parent);
 
   // Identifiers of the texts and of the dwellings field, reserved once per process.

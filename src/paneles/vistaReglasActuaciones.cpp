@@ -20,6 +20,7 @@
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/CampoDecimal.h"
+#include "paneles/asistenteReglas.h"
 
 namespace paneles {
 
@@ -241,14 +242,18 @@ void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent
 // Rows whose box switches their "Seleccionar elementos" button; the envelope's buttons start as
 // their criterion says, the windows' enabled.
 void PanelWizardCriterios::filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos,
-                                             bool botonSegunCriterio) {
+                                             bool envolvente) {
   int fila = 1;
   for (const auto& texto : textos) {
     const Fila f = filaComun(this, texto);
     f.casilla->Bind(wxEVT_CHECKBOX, &PanelWizardCriterios::OnCheckBox, this, wxID_ANY);
     auto* boton = new wxButton(this, wxID_ANY, T("Seleccionar elementos"), wxDefaultPosition, wxSize(150, 21), 0,
                                wxDefaultValidator, f.nombre("boton"));
-    if (botonSegunCriterio && !f.criterio->sePuedeMejorar.verdad()) boton->Disable();
+    if (envolvente && !f.criterio->sePuedeMejorar.verdad()) boton->Disable();
+    boton->Bind(wxEVT_BUTTON,
+                envolvente ? &PanelWizardCriterios::OnButtonSeleccionarCerramientos
+                           : &PanelWizardCriterios::OnButtonSeleccionarHuecos,
+                this);
     colocarFilaComun(grid, f, fila);
     grid->Add(boton, wxGBPosition(fila, 3), wxGBSpan(1, 1), kIzquierda, kBorde);
     ++fila;
@@ -339,6 +344,24 @@ void PanelWizardCriterios::OnCheckBox(wxCommandEvent& event) {
   const wxString nombreBoton = U(nombreControlCriterio(id, "boton"));
   for (wxWindow* hijo : GetChildren())
     if (hijo->GetName() == nombreBoton) hijo->Enable(casilla->IsChecked());
+}
+
+void PanelWizardCriterios::OnButtonSeleccionarCerramientos(wxCommandEvent& evt) { abrirExcepciones(evt, true); }
+void PanelWizardCriterios::OnButtonSeleccionarHuecos(wxCommandEvent& evt) { abrirExcepciones(evt, false); }
+
+void PanelWizardCriterios::abrirExcepciones(wxCommandEvent& evt, bool envolvente) {
+  auto* boton = dynamic_cast<wxWindow*>(evt.GetEventObject());
+  if (!boton) return;
+  const auto control = leerNombreControlCriterio(boton->GetName().utf8_string());
+  if (!control) return;
+  auto criterio = CriterioMejora::porId(control->id);
+  if (!criterio) throw comun::ErrorComplemento("No hay criterio de mejora con el identificador " + std::to_string(control->id));
+  auto* asistente = new AsistenteReglas(
+      this, {.title = _C("Seleccione las excepciones"),
+             .PanelCuerpo = envolvente ? fabricaVistaEleccionMuros() : fabricaVistaEleccionVentanas(),
+             .criterio = std::move(criterio)});
+  asistente->Show();
+  asistente->MakeModal(true);
 }
 
 void PanelWizardCriterios::cogerDatos() {

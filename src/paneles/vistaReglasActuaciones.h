@@ -70,6 +70,11 @@ public:
   std::pair<bool, std::string> comprobarDatos() const;
 
   void OnCheckBox(wxCommandEvent& event);
+  // "Seleccionar elementos" of an envelope row, of a window row: the exceptions wizard of the row's
+  // criterion (found by the button's name "<id>-boton") with the walls or the windows view, shown
+  // modal. A name that does not give an identifier opens nothing; one that names no criterion throws.
+  void OnButtonSeleccionarCerramientos(wxCommandEvent& evt);
+  void OnButtonSeleccionarHuecos(wxCommandEvent& evt);
 
   wxWindow* parent;
   wxBoxSizer* boxSizer1 = nullptr;
@@ -89,7 +94,8 @@ private:
   void _init_coll_gridBagSizer3_Items(wxGridBagSizer* parent);
   void _init_coll_gridBagSizer5_Items(wxGridBagSizer* parent);
   void _init_coll_gridBagSizer6_Items(wxGridBagSizer* parent);
-  void filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos, bool botonSegunCriterio);
+  void filasConSeleccion(wxGridBagSizer* grid, const std::vector<std::string>& textos, bool envolvente);
+  void abrirExcepciones(wxCommandEvent& evt, bool envolvente);
 };
 
 }  // namespace paneles

@@ -46,7 +46,10 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
                                            "PanelWizardCriterios_Unifamiliar.png", "PanelWizardCriterios_Bloque.png",
                                            "HojaMiradores_Muestra.png", "HojaMiradores_Bloque.png",
                                            "HojaVentanas_Muestra.png", "HojaVentanas_Bloque.png", "CuadroMedidaLineal.png",
-                                           "WizardCriteriosGeneracionMejoras.png"}));
+                                           "WizardCriteriosGeneracionMejoras.png", "HojaAbrigo.png", "HojaAtrios.png",
+                                           "VistaEleccionTerrazas_Unifamiliar.png", "VistaEleccionTerrazas_Bloque.png",
+                                           "AsistenteReglas_Muros.png", "AsistenteReglas_Ventanas.png",
+                                           "WizardEscenarios.png"}));
 }
 
 }  // namespace

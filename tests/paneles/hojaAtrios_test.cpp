@@ -17,14 +17,11 @@ using comun::Valor;
 using externos::CriterioMejora;
 using miWx::pruebas::MarcoPrueba;
 using miWx::pruebas::procesarEventos;
+using pruebas::criterio;
 using pruebas::enMarco;
 using pruebas::pulsar;
 
 wxString W(const std::string& t) { return wxString::FromUTF8(t); }
-
-std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
-  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C(nombre))}});
-}
 
 std::vector<std::string> nombresListado(const char* nombre) {
   std::vector<std::string> r;

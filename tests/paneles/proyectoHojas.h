@@ -11,7 +11,12 @@
 #include <type_traits>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiEditableListCtrl.h"
+#include "externos/models/CriterioMejora.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -52,7 +57,7 @@ public:
   std::shared_ptr<T> opaco(const std::string& nombre, comun::Valor u, const std::string& orientacion = "Norte",
                            bool esPatio = false) {
     auto i = interfazTesk::FachadaExteriorConocida::crear(
-        {.proyecto = proyecto->proyectoInterfazTesk, .nombre = comun::Valor(nombre)});
+        {.proyecto = proyecto->proyectoInterfazTesk, .superficie = comun::Valor(10.0), .nombre = comun::Valor(nombre)});
     i->uConocida = u;
     i->orientacion = comun::Valor(orientacion);
     auto e = modelosBase::nuevo<T>();
@@ -102,6 +107,19 @@ inline std::vector<externos::MiCheckBox*> casillas(wxWindow* lista) {
     if (auto* c = dynamic_cast<externos::MiCheckBox*>(w); c && c->IsEnabled() && c->GetEvtHandlerEnabled())
       r.push_back(c);
   return r;
+}
+
+// The criterion of that (untranslated) name.
+inline std::shared_ptr<externos::CriterioMejora> criterio(const char* nombre) {
+  return externos::CriterioMejora::objects().get<externos::CriterioMejora>(
+      {{"parametro", comun::Valor(complemento::_C(nombre))}});
+}
+
+// Ends an edit of a cell as the user does: the field opened, the text typed, Enter.
+inline void editar(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
+  ASSERT_TRUE(l->editarCelda(fila, columna)) << fila << "," << columna;
+  l->editor()->SetValue(wxString::FromUTF8(texto));
+  l->terminarEdicion(true);
 }
 
 // Toggles a check box as a click does: the value, then its event.

@@ -1,0 +1,103 @@
+#include "paneles/asistenteReglas.h"
+
+#include <typeinfo>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/preguntarSiNo.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "miWx/BarraMandos.h"
+#include "paneles/vistaEleccionMuros.h"
+#include "paneles/vistaEleccionVentanas.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using externos::CriterioMejora;
+
+namespace {
+
+std::vector<std::shared_ptr<modelosBase::Model>> elementosCon(const CriterioMejora& c, std::int64_t id) {
+  std::vector<std::shared_ptr<modelosBase::Model>> r;
+  if (!c.listado.esSecuencia()) return r;
+  for (const auto& v : c.listado.elementos())
+    if (auto e = std::dynamic_pointer_cast<externos::Elemento>(v.objeto()); e && e->id == id) r.push_back(e);
+  return r;
+}
+
+// Every recorded value back into its elements' field (all elements of that id).
+void restaurar(const CriterioMejora& c, const RegistroDeshacer& registro, const std::string& campo) {
+  for (const auto& [id, valor] : registro)
+    for (const auto& e : elementosCon(c, id)) {
+      if (auto* h = dynamic_cast<externos::Hueco*>(e.get()))
+        h->fijarAtributoLibre(campo, valor);
+      else
+        e->asignar(campo, valor);
+    }
+}
+
+}  // namespace
+
+FabricaVistaCriterio fabricaVistaEleccionMuros() {
+  return [](wxWindow* parent, const std::shared_ptr<CriterioMejora>& c) { return new VistaEleccionMuros(parent, c); };
+}
+
+FabricaVistaCriterio fabricaVistaEleccionVentanas() {
+  return [](wxWindow* parent, const std::shared_ptr<CriterioMejora>& c) {
+    return new VistaEleccionVentanas(parent, c);
+  };
+}
+
+AsistenteReglas::AsistenteReglas(wxWindow* parent, OpcionesAsistenteReglas opciones)
+    : miWx::AsistenteBase(parent,
+                          {.PanelCuerpo = opciones.PanelCuerpo
+                                              ? miWx::FabricaPanel([f = opciones.PanelCuerpo, c = opciones.criterio](
+                                                                       wxWindow* p) { return f(p, c); })
+                                              : miWx::FabricaPanel(),
+                           .title = opciones.title}),
+      criterio(std::move(opciones.criterio)) {
+  SetMinSize(wxSize(800, 450));
+  SetSize(wxSize(800, 450));
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
+  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),
+                      static_cast<wxWindow*>(barra.buttonCambiarCriterios)}) {
+    b->Show(false);
+    b->Enable(false);
+  }
+  Layout();
+}
+
+void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) {
+  if (typeid(*panelCuerpo) == typeid(VistaEleccionMuros)) {
+    auto& v = static_cast<VistaEleccionMuros&>(*panelCuerpo);
+    restaurar(*criterio, v.diccIDMejorar, "sePuedeMejorar");
+    restaurar(*criterio, v.diccIDEspesor, "espesor");
+    // The view records the three positions together: each comes back as it was.
+    restaurar(*criterio, v.diccIDMejorarExterior, "sePuedeMejorarExterior");
+    restaurar(*criterio, v.diccIDMejorarInterior, "sePuedeMejorarInterior");
+    restaurar(*criterio, v.diccIDMejorarCamara, "sePuedeMejorarCamara");
+  } else if (typeid(*panelCuerpo) == typeid(VistaEleccionVentanas)) {
+    auto& v = static_cast<VistaEleccionVentanas&>(*panelCuerpo);
+    const auto nombres = externos::Hueco::nombresValoresCriterio(criterio->nombreAtributo.texto());
+    restaurar(*criterio, v.diccIDuVidrio, nombres[0]);
+    restaurar(*criterio, v.diccIDgVidrio, nombres[1]);
+    restaurar(*criterio, v.diccIDuMarco, nombres[2]);
+    restaurar(*criterio, v.diccIDPermeabilidad, nombres[3]);
+  }
+  funcionCerrarPantalla();
+}
+
+void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) { funcionCerrarPantalla(); }
+
+void AsistenteReglas::OnCloseWindow(wxCloseEvent&) {
+  if (!externos::preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
+  // Every exit hands the modality back to the opener's window.
+  funcionCerrarPantalla();
+  if (const auto& p = complemento::vg().proyecto) p->exportarAInterfazTesk();
+}
+
+}  // namespace paneles

@@ -1,0 +1,157 @@
+#include "paneles/vistaEleccionVentanas.h"
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/elementos.h"
+#include "paneles/columnasLista.h"
+
+namespace paneles {
+
+using complemento::_C;
+using comun::Valor;
+using namespace externos;
+
+namespace {
+
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+std::string nombreAtributo(const CriterioMejora& c) {
+  if (!c.nombreAtributo.esTexto()) throw comun::ErrorComplemento("El criterio «" + c.parametro.str() + "» no es de huecos");
+  return c.nombreAtributo.texto();
+}
+
+}  // namespace
+
+std::string textoValorVentana(const Valor& valor) {
+  if (valor.esEntero() || valor.esFlotante())
+    return valor.numero() == 0.0 ? std::string() : comun::formato::textoFlotante(valor.numero());
+  return valor.esTexto() ? valor.texto() : valor.str();
+}
+
+wxWindowID VistaEleccionVentanas::wxID_PANEL2STATICTEXTTITULO() {
+  static const wxWindowID id = wxWindow::NewControlId();
+  return id;
+}
+
+VistaEleccionVentanas::VistaEleccionVentanas(wxWindow* parent_, std::shared_ptr<CriterioMejora> criterio_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      parent(parent_),
+      criterio(std::move(criterio_)) {
+  if (!criterio) throw comun::ErrorComplemento("La vista de excepciones necesita un criterio");
+  Centre();
+  _init_ctrls(parent_);
+}
+
+void VistaEleccionVentanas::_init_ctrls(wxWindow*) {
+  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(_C("Marque las excepciones")),
+                                        wxPoint(0, 0), wxSize(650, 21), 0, "staticTextTitulo");
+  staticTextTituloPt->SetFormatoTextoTitulo();
+  staticTextTexto = new MiStaticText(
+      this, wxID_PANEL2STATICTEXTTITULO(),
+      U(_C("Definir condiciones particulares para los huecos. Si no cambia nada respecto al criterio principal "
+           "puede dejarlo en blanco.")),
+      wxPoint(0, 0), wxSize(650, 42), 0, "staticTextTitulo");
+  if (criterio->listado.tamano() > 0) {
+    list_ctrlPt = new MiEditableListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(580, 180),
+                                         ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT,
+                                         {1, 2, 3, 4}, "Float");
+    list_ctrlPt->SetForegroundColour(wxColour("grey"));
+    insertarColumnas(*list_ctrlPt, {{wxString(), 200},
+                                    {U(_C("U vidrio")), 70},
+                                    {U(_C("G vidrio")), 70},
+                                    {U(_C("U marco")), 70},
+                                    {U(_C("Permeabilidad")), 120}});
+    list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionVentanas::OnUpdate, this);
+    onCargarListado();
+    list_ctrlPt->Layout();
+    list_ctrlPt->Update();
+    list_ctrlPt->Refresh();
+  }
+  _init_sizers();
+}
+
+void VistaEleccionVentanas::_init_sizers() {
+  boxSizer1 = new wxBoxSizer(wxVERTICAL);
+  gridBagSizer4 = new wxGridBagSizer(10, 10);
+  _init_coll_boxSizer1_Items(boxSizer1);
+  _init_coll_gridBagSizer4_Items(gridBagSizer4);
+  SetSizer(boxSizer1);
+}
+
+void VistaEleccionVentanas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
+  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
+}
+
+void VistaEleccionVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
+  colocarTituloListaTexto(*p, staticTextTituloPt, list_ctrlPt, staticTextTexto);
+}
+
+void VistaEleccionVentanas::onCargarListado() {
+  list_ctrlPt->DeleteAllItems();
+  myRow.clear();
+  list_ctrlPt->Freeze();
+  try {
+    const auto nombres = Hueco::nombresValoresCriterio(nombreAtributo(*criterio));
+    long contador = 1;
+    for (const auto& v : criterio->listado.elementos()) {
+      auto hueco = std::dynamic_pointer_cast<Hueco>(v.objeto());
+      if (!hueco) throw comun::ErrorComplemento("El criterio «" + criterio->parametro.str() + "» lista algo que no es un hueco");
+      const long fila = list_ctrlPt->InsertStringItem(contador, "EREWR");
+      list_ctrlPt->SetStringItem(fila, 0, U(hueco->nombre.str()));
+      for (int c = 0; c < 4; ++c) list_ctrlPt->SetStringItem(fila, c + 1, U(textoValorVentana(hueco->valor(nombres[c]))));
+      habilitarCeldasEditables(*list_ctrlPt, fila);
+      myRow[contador - 1] = std::move(hueco);
+      ++contador;
+    }
+    list_ctrlPt->DoLayout();
+  } catch (...) {
+    list_ctrlPt->Thaw();
+    throw;
+  }
+  list_ctrlPt->Thaw();
+  list_ctrlPt->Update();
+}
+
+void VistaEleccionVentanas::OnUpdate(wxListEvent& event) {
+  list_ctrlPt->Select(event.GetItem().GetId());
+  const long fila = event.GetIndex();
+  const int columna = std::max(event.GetColumn(), 0);
+  const auto fuera = myRow.find(fila);
+  if (fuera == myRow.end()) return;
+  const std::int64_t idFila = fuera->second->id;
+  RegistroDeshacer* registros[] = {&diccIDuVidrio, &diccIDgVidrio, &diccIDuMarco, &diccIDPermeabilidad};
+  const auto& editables = list_ctrlPt->columnaEditable;
+  int posicion = -1;
+  for (int i = 0; i < 4 && i < static_cast<int>(editables.size()); ++i)
+    if (editables[i] == columna) {
+      posicion = i;
+      break;
+    }
+  if (posicion < 0) return;
+  const std::string texto = event.GetText().utf8_string();
+  for (const auto& v : criterio->listado.elementos()) {
+    auto hueco = std::dynamic_pointer_cast<Hueco>(v.objeto());
+    if (!hueco || hueco->id != idFila) continue;
+    const std::string nombre = Hueco::nombresValoresCriterio(nombreAtributo(*criterio))[posicion];
+    const Valor anterior = hueco->valor(nombre);
+    Valor nuevo;
+    if (texto.empty()) {
+      nuevo = Valor("");
+    } else if (const auto n = comun::formato::leerNumeroPunto(texto)) {
+      nuevo = Valor(*n);
+    } else {
+      // Refused: the cell shows the stored value again and nothing is recorded.
+      event.Veto();
+      list_ctrlPt->SetStringItem(fila, columna, U(textoValorVentana(anterior)));
+      return;
+    }
+    registros[posicion]->try_emplace(hueco->id, anterior);
+    hueco->fijarAtributoLibre(nombre, nuevo);
+    break;
+  }
+  list_ctrlPt->SetStringItem(fila, columna, U(texto));
+}
+
+}  // namespace paneles

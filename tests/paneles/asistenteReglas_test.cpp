@@ -1,0 +1,386 @@
+// The exceptions wizard on a real display: the walls view (rows, positions, thickness edits and their
+// records), the windows view (values and their records), the wizard's exits and the criteria table's
+// "Seleccionar elementos" buttons.
+
+#include "paneles/asistenteReglas.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/toplevel.h>
+
+#include "complemento/traduccionTextos.h"
+#include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
+#include "externos/miWx/MiCheckBox.h"
+#include "externos/miWx/MiFrame.h"
+#include "externos/miWx/preguntarSiNo.h"
+#include "externos/models/CriterioMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "miWx/BarraMandos.h"
+#include "miWx/BotonOpcion.h"
+#include "paneles/vistaEleccionMuros.h"
+#include "paneles/vistaEleccionVentanas.h"
+#include "paneles/vistaReglasActuaciones.h"
+#include "proyectoHojas.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace paneles {
+namespace {
+
+using complemento::_C;
+using comun::Valor;
+using externos::CriterioMejora;
+using miWx::pruebas::MarcoPrueba;
+using miWx::pruebas::procesarEventos;
+using pruebas::criterio;
+using pruebas::editar;
+
+wxString W(const std::string& t) { return wxString::FromUTF8(t); }
+
+template <class T>
+T* abierta() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* v = dynamic_cast<T*>(w); v && !v->IsBeingDeleted()) return v;
+  return nullptr;
+}
+
+// The same event for a column the list does not edit, as the list would send it.
+void finDeEdicion(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
+  wxListEvent e(wxEVT_LIST_END_LABEL_EDIT, l->GetId());
+  e.SetEventObject(l);
+  e.SetIndex(fila);
+  e.SetColumn(columna);
+  e.m_item.SetId(fila);
+  e.m_item.SetText(texto);
+  l->GetEventHandler()->ProcessEvent(e);
+}
+
+void elegir(wxRadioButton* b) {
+  b->SetValue(true);
+  wxCommandEvent e(wxEVT_RADIOBUTTON, b->GetId());
+  e.SetEventObject(b);
+  e.SetInt(1);
+  b->GetEventHandler()->ProcessEvent(e);
+}
+
+class Excepciones : public ::testing::Test {
+protected:
+  void SetUp() override {
+    abridor = new externos::MiFrame(nullptr, "abridor", wxSize(400, 300));
+    pagina = new wxPanel(abridor);
+    abridor->Show();
+  }
+  void TearDown() override {
+    for (auto* w : {abierta<AsistenteReglas>()})
+      if (w) w->Destroy();
+    abridor->Destroy();
+    procesarEventos();
+  }
+  AsistenteReglas* abrir(const char* nombre, bool muros) {
+    auto* a = new AsistenteReglas(pagina, {.title = _C("Seleccione las excepciones"),
+                                           .PanelCuerpo = muros ? fabricaVistaEleccionMuros()
+                                                                : fabricaVistaEleccionVentanas(),
+                                           .criterio = criterio(nombre)});
+    a->Show();
+    a->MakeModal(true);
+    procesarEventos();
+    return a;
+  }
+  pruebas::ProyectoHojas datos;
+  externos::MiFrame* abridor = nullptr;
+  wxPanel* pagina = nullptr;
+};
+
+TEST_F(Excepciones, VentanaConSusDosBotonesYSuTamano) {
+  datos.opaco("F1", Valor(0.5));
+  CriterioMejora::creacionCriteriosDeMejora();
+  auto* a = abrir("Rehabilitación fachadas", true);
+  EXPECT_EQ(a->GetTitle(), W(_C("Seleccione las excepciones")));
+  EXPECT_EQ(a->GetSize(), wxSize(800, 450));
+  EXPECT_EQ(a->GetMinSize(), wxSize(800, 450));
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*a->panelBotones);
+  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),
+                      static_cast<wxWindow*>(barra.buttonCambiarCriterios)}) {
+    EXPECT_FALSE(b->IsShown());
+    EXPECT_FALSE(b->IsEnabled());
+  }
+  EXPECT_TRUE(barra.buttonAnterior->IsShown());
+  EXPECT_TRUE(barra.buttonGuardarCriterios->IsShown());
+  EXPECT_FALSE(abridor->IsEnabled());
+}
+
+TEST_F(Excepciones, VistaDeMurosFilasYTexto) {
+  struct Fila {
+    const char* nombre;
+    const char* orientacion;
+    bool mejorar, ext, in, cam;
+    Valor espesor;
+    bool elegidos[3];
+    const char* textoEspesor;
+  };
+  const Fila filas[] = {{"F1", "Norte", true, true, false, false, Valor(0.0), {true, false, false}, ""},
+                        {"F2", "SE", false, false, true, true, Valor(4.5), {false, false, true}, "4.5"},
+                        {"F3", "", true, false, false, false, Valor(12.0), {false, false, false}, "12.0"},
+                        {"F4", "Techo", true, false, true, false, Valor(5), {false, true, false}, "5"},
+                        {"F5", "Oeste", true, false, false, false, Valor(""), {false, false, false}, ""},
+                        {"F6", "Sur", true, false, false, false, Valor(0), {false, false, false}, ""}};
+  std::vector<std::shared_ptr<externos::Fachada>> fs;
+  for (const auto& f : filas) {
+    auto e = datos.opaco(f.nombre, Valor(0.5), f.orientacion);
+    e->sePuedeMejorar = Valor(f.mejorar);
+    e->sePuedeMejorarExterior = Valor(f.ext);
+    e->sePuedeMejorarInterior = Valor(f.in);
+    e->sePuedeMejorarCamara = Valor(f.cam);
+    e->espesor = f.espesor;
+    fs.push_back(e);
+  }
+  CriterioMejora::creacionCriteriosDeMejora();
+  auto* a = abrir("Rehabilitación fachadas", true);
+  auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
+  auto* l = v.list_ctrlPt;
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->columnaEditable, std::vector<int>{6});
+  EXPECT_EQ(v.gridBagSizer4->GetItemPosition(l), wxGBPosition(1, 0));
+  EXPECT_EQ(v.gridBagSizer4->GetItemPosition(v.staticTextTexto), wxGBPosition(3, 0));
+  EXPECT_EQ(l->GetColumn(0).GetText(), "");
+  EXPECT_EQ(l->GetColumn(6).GetText(), W(_C("Espesor\n(cm)")));
+  ASSERT_EQ(l->GetItemCount(), 6);
+  for (long r = 0; r < 6; ++r) {
+    const auto& f = filas[r];
+    EXPECT_EQ(l->GetItemText(r, 0), f.nombre);
+    EXPECT_EQ(l->GetItemText(r, 5), f.orientacion);
+    EXPECT_EQ(l->GetItemText(r, 6), f.textoEspesor) << f.nombre;
+    auto* casilla = dynamic_cast<externos::MiCheckBox*>(l->GetItemWindow(r, 1));
+    ASSERT_TRUE(casilla);
+    EXPECT_EQ(casilla->GetName(), std::to_string(fs[r]->id));
+    EXPECT_EQ(casilla->GetValue(), f.mejorar);
+    for (int c = 0; c < 3; ++c) {
+      auto* b = dynamic_cast<miWx::BotonOpcion*>(l->GetItemWindow(r, 2 + c));
+      ASSERT_TRUE(b);
+      EXPECT_EQ(b->GetName(), std::to_string(fs[r]->id));
+      EXPECT_EQ(b->GetValue(), f.elegidos[c]) << f.nombre << " " << c;
+    }
+    EXPECT_TRUE(l->celdaEditable(r, 6));
+  }
+  // The elements' flags are not touched by showing them.
+  EXPECT_EQ(fs[1]->sePuedeMejorarInterior, Valor(true));
+  EXPECT_EQ(v.getTextoFijo(), _C("El criterio predeterminado para") + " " + _C("las fachadas") + " " +
+                                  _C("se establece en la pestaña general. Indique los elementos que quiera modificar "
+                                     "en relación con el criterio general."));
+  EXPECT_EQ(textoFijoCriterio(Valor("otro")), _C("El criterio predeterminado para") + "  " +
+                                                  _C("se establece en la pestaña general. Indique los elementos que "
+                                                     "quiera modificar en relación con el criterio general."));
+  EXPECT_TRUE(v.diccIDMejorar.empty() && v.diccIDEspesor.empty() && v.diccIDMejorarExterior.empty());
+}
+
+TEST_F(Excepciones, VistaSinElementos) {
+  for (const bool muros : {true, false}) {
+    CriterioMejora::creacionCriteriosDeMejora();
+    auto* a = abrir(muros ? "Aislamiento cubiertas" : "Doblado de ventanas", muros);
+    wxWindow* lista = muros ? static_cast<wxWindow*>(dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo).list_ctrlPt)
+                            : dynamic_cast<VistaEleccionVentanas&>(*a->panelCuerpo).list_ctrlPt;
+    auto* rejilla = muros ? dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo).gridBagSizer4
+                          : dynamic_cast<VistaEleccionVentanas&>(*a->panelCuerpo).gridBagSizer4;
+    EXPECT_EQ(lista, nullptr);
+    EXPECT_EQ(rejilla->GetChildren().size(), 2u);
+    EXPECT_EQ(rejilla->FindItemAtPosition(wxGBPosition(2, 0)) != nullptr, true);
+    a->Destroy();
+    procesarEventos();
+    externos::Proyecto::resetearTodasLasClases();
+    datos.proyecto = modelosBase::nuevo<externos::Proyecto>();
+    datos.proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
+    complemento::vg().proyecto = datos.proyecto;
+  }
+}
+
+TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
+  auto f1 = datos.opaco("F1", Valor(0.5));
+  auto f2 = datos.opaco("F2", Valor(0.5));
+  f1->sePuedeMejorarExterior = Valor(true);
+  f1->espesor = Valor(6);
+  CriterioMejora::creacionCriteriosDeMejora();
+  for (const bool anterior : {true, false}) {
+    auto* a = abrir("Rehabilitación fachadas", true);
+    auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
+    auto* l = v.list_ctrlPt;
+    auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(0, 1));
+    pruebas::pulsar(casilla, false);
+    pruebas::pulsar(casilla, true);
+    EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
+    EXPECT_EQ(v.diccIDMejorar.at(f1->id), Valor(true));
+    // Interior for F1 (exterior before): all three positions recorded at the first change.
+    elegir(dynamic_cast<wxRadioButton*>(l->GetItemWindow(0, 3)));
+    elegir(dynamic_cast<wxRadioButton*>(l->GetItemWindow(0, 4)));
+    EXPECT_EQ(f1->sePuedeMejorarExterior, Valor(false));
+    EXPECT_EQ(f1->sePuedeMejorarInterior, Valor(false));
+    EXPECT_EQ(f1->sePuedeMejorarCamara, Valor(true));
+    EXPECT_EQ(v.diccIDMejorarExterior.at(f1->id), Valor(true));
+    EXPECT_EQ(v.diccIDMejorarInterior.at(f1->id), Valor(false));
+    EXPECT_EQ(v.diccIDMejorarCamara.at(f1->id), Valor(false));
+    EXPECT_FALSE(dynamic_cast<wxRadioButton*>(l->GetItemWindow(1, 3))->GetValue()) << "other rows untouched";
+    // Thickness: the first value is kept; refused texts show the stored value and record nothing.
+    struct Edicion {
+      long fila;
+      const char* texto;
+      Valor espesor;
+      const char* celda;
+    };
+    const Edicion ediciones[] = {{0, "12.5", Valor(12.5), "12.5"}, {0, "8", Valor(8.0), "8"},
+                                 {0, "12,5", Valor(8.0), "8.0"},   {0, "abc", Valor(8.0), "8.0"},
+                                 {1, "   ", Valor(0.0), ""},       {1, "", Valor(""), ""}};
+    for (const auto& e : ediciones) {
+      editar(l, e.fila, 6, e.texto);
+      const auto& f = e.fila == 0 ? f1 : f2;
+      EXPECT_EQ(f->espesor, e.espesor) << e.texto;
+      EXPECT_EQ(f->espesor.esTexto(), e.espesor.esTexto()) << e.texto;
+      EXPECT_EQ(l->GetItemText(e.fila, 6), e.celda) << e.texto;
+    }
+    EXPECT_TRUE(v.diccIDEspesor.at(f1->id).esEntero());
+    EXPECT_EQ(v.diccIDEspesor.at(f1->id), Valor(6));
+    EXPECT_EQ(v.diccIDEspesor.at(f2->id), Valor(0.0));
+    // Another column only selects the row.
+    finDeEdicion(l, 1, 5, "x");
+    finDeEdicion(l, 1, -1, "x");
+    EXPECT_EQ(l->GetFirstSelected(), 1);
+    EXPECT_EQ(l->GetItemText(1, 5), "Norte");
+    wxCommandEvent clic(wxEVT_BUTTON);
+    if (anterior) {
+      a->OnButtonAnterior(clic);
+      EXPECT_EQ(f1->sePuedeMejorarExterior, Valor(true)) << "the earlier position comes back";
+      EXPECT_EQ(f1->sePuedeMejorarCamara, Valor(false));
+      EXPECT_TRUE(f1->espesor.esEntero());
+      EXPECT_EQ(f1->espesor, Valor(6));
+      EXPECT_EQ(f2->espesor, Valor(0.0));
+      EXPECT_EQ(f2->sePuedeMejorar, Valor(true));
+    } else {
+      a->OnButtonGuardarCriterios(clic);
+      EXPECT_EQ(f1->sePuedeMejorarCamara, Valor(true));
+      EXPECT_EQ(f1->espesor, Valor(8.0));
+      EXPECT_EQ(f2->espesor, Valor(""));
+    }
+    procesarEventos();
+    EXPECT_EQ(abierta<AsistenteReglas>(), nullptr);
+    EXPECT_TRUE(abridor->IsEnabled());
+    EXPECT_TRUE(externos::esModal(abridor)) << "the opener's window gets the modality";
+    abridor->MakeModal(false);
+  }
+}
+
+TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
+  const Valor valores[] = {Valor(2), Valor(1e-05), Valor(0.1 + 0.2), Valor(1e11), Valor(1e12), Valor(-1.5), Valor(""),
+                           Valor(0.0)};
+  const char* textos[] = {"2.0", "1e-05", "0.3", "100000000000.0", "1e+12", "-1.5", "", ""};
+  for (int i = 0; i < 2; ++i) datos.hueco("V" + std::to_string(i + 1), i + 1);
+  CriterioMejora::creacionCriteriosDeMejora();
+  const auto c = criterio("Doblado de ventanas");
+  const std::string n = c->nombreAtributo.texto();
+  const auto huecos = datos.proyecto->huecos();
+  for (int k = 0; k < 8; ++k) huecos[k / 4]->fijarAtributoLibre(externos::Hueco::nombresValoresCriterio(n)[k % 4], valores[k]);
+  auto* a = abrir("Doblado de ventanas", false);
+  auto& v = dynamic_cast<VistaEleccionVentanas&>(*a->panelCuerpo);
+  auto* l = v.list_ctrlPt;
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->columnaEditable, (std::vector<int>{1, 2, 3, 4}));
+  ASSERT_EQ(l->GetItemCount(), 2);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(l->GetItemText(k / 4, 1 + k % 4), textos[k]) << k;
+  EXPECT_EQ(v.myRow.at(0), huecos[0]);
+  EXPECT_EQ(v.myRow.at(1), huecos[1]);
+  EXPECT_EQ(l->GetItemText(0, 0), "V1");
+
+  const std::string uVidrio = "uVidrio_" + n, uMarco = "uMarco_" + n;
+  huecos[0]->fijarAtributoLibre(uVidrio, Valor(2.8));
+  editar(l, 0, 1, "3.1");
+  EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(3.1));
+  editar(l, 0, 1, "3.5");
+  EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(3.5));
+  EXPECT_EQ(v.diccIDuVidrio.at(huecos[0]->id), Valor(2.8)) << "the value before the first change";
+  editar(l, 0, 3, "3,1");
+  EXPECT_EQ(huecos[0]->valor(uMarco), Valor(0.1 + 0.2));
+  EXPECT_EQ(l->GetItemText(0, 3), "0.3") << "a refused text shows the stored value";
+  EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "refused: nothing recorded";
+  editar(l, 0, 3, " 1.2 ");
+  EXPECT_EQ(huecos[0]->valor(uMarco), Valor(1.2));
+  EXPECT_EQ(l->GetItemText(0, 3), " 1.2 ");
+  editar(l, 1, 2, "");
+  EXPECT_EQ(huecos[1]->valor("gVidrio_" + n), Valor(""));
+  finDeEdicion(l, 0, 0, "x");
+  finDeEdicion(l, 0, -1, "x");
+  EXPECT_EQ(l->GetItemText(0, 0), "V1");
+  wxCommandEvent clic(wxEVT_BUTTON);
+  a->OnButtonAnterior(clic);
+  EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(2.8));
+  EXPECT_EQ(huecos[0]->valor(uMarco), Valor(0.1 + 0.2));
+  EXPECT_EQ(huecos[1]->valor("gVidrio_" + n), Valor(-1.5)) << "the emptied cell's value comes back";
+}
+
+TEST_F(Excepciones, CierreConPregunta) {
+  datos.opaco("F1", Valor(0.5));
+  CriterioMejora::creacionCriteriosDeMejora();
+  std::vector<std::pair<std::string, std::string>> preguntas;
+  bool respuesta = false;
+  const auto anterior = externos::preguntarSiNo();
+  externos::preguntarSiNo() = [&](const std::string& m, const std::string& t) {
+    preguntas.push_back({m, t});
+    return respuesta;
+  };
+  auto* a = abrir("Rehabilitación fachadas", true);
+  auto f1 = std::dynamic_pointer_cast<externos::Fachada>(criterio("Rehabilitación fachadas")->listado[0].objeto());
+  auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
+  pruebas::pulsar(dynamic_cast<wxCheckBox*>(v.list_ctrlPt->GetItemWindow(0, 1)), false);
+  a->Close();
+  procesarEventos();
+  ASSERT_EQ(preguntas.size(), 1u);
+  EXPECT_EQ(preguntas[0], (std::pair<std::string, std::string>{_C("¿Desea salir del complemento?"), _C("Aviso")}));
+  EXPECT_EQ(abierta<AsistenteReglas>(), a) << "No: it stays open";
+  EXPECT_FALSE(abridor->IsEnabled());
+  respuesta = true;
+  a->Close();
+  procesarEventos();
+  externos::preguntarSiNo() = anterior;
+  EXPECT_EQ(abierta<AsistenteReglas>(), nullptr);
+  EXPECT_EQ(f1->sePuedeMejorar, Valor(false)) << "the edit stays";
+  EXPECT_TRUE(externos::esModal(abridor)) << "Yes gives the modality back too";
+  abridor->MakeModal(false);
+  const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+      {{"nombre", Valor("Orvel_Brivant")}});
+  ASSERT_TRUE(registro) << "the project was written back";
+  const auto estado = nlohmann::ordered_json::parse(registro->informacion.texto());
+  EXPECT_EQ(estado.at("fachadas").at("F1").at("sePuedeMejorar"), false);
+}
+
+TEST_F(Excepciones, LosBotonesDeLaTablaDeCriteriosAbrenSuVista) {
+  datos.opaco("F1", Valor(0.5));
+  datos.hueco("V1", 1);
+  CriterioMejora::creacionCriteriosDeMejora();
+  auto* w = new externos::WizardCriteriosGeneracionMejoras(nullptr);
+  w->Show();
+  w->MakeModal(true);
+  procesarEventos();
+  auto& p = w->pagina();
+  for (const auto& [nombre, muros] : {std::pair{"Rehabilitación fachadas", true}, std::pair{"Doblado de ventanas", false}}) {
+    auto* boton = dynamic_cast<wxButton*>(
+        wxWindow::FindWindowByName(W(nombreControlCriterio(criterio(nombre)->id(), "boton")), &p));
+    ASSERT_TRUE(boton) << nombre;
+    wxCommandEvent e(wxEVT_BUTTON, boton->GetId());
+    e.SetEventObject(boton);
+    boton->GetEventHandler()->ProcessEvent(e);
+    procesarEventos();
+    auto* a = abierta<AsistenteReglas>();
+    ASSERT_TRUE(a) << nombre;
+    EXPECT_EQ(a->criterio, criterio(nombre));
+    EXPECT_EQ(a->GetTitle(), W(_C("Seleccione las excepciones")));
+    EXPECT_EQ(dynamic_cast<VistaEleccionMuros*>(a->panelCuerpo) != nullptr, muros);
+    EXPECT_EQ(dynamic_cast<VistaEleccionVentanas*>(a->panelCuerpo) != nullptr, !muros);
+    EXPECT_FALSE(w->IsEnabled());
+    wxCommandEvent clic(wxEVT_BUTTON);
+    a->OnButtonGuardarCriterios(clic);
+    procesarEventos();
+    EXPECT_TRUE(w->IsEnabled());
+    EXPECT_TRUE(externos::esModal(w)) << "back to the criteria wizard";
+  }
+  w->funcionCerrarPantalla();
+  procesarEventos();
+}
+
+}  // namespace
+}  // namespace paneles
