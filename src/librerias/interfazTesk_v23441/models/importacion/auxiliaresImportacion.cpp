@@ -97,11 +97,11 @@ void importarAuxiliar(Model& objeto, ContextoImportacion& c, const Elemento& e, 
   if (!(equipo.modoDefinicion == Valor(kEstimado)))
     porNombre(equipo, "consumo", [&](Valor& v) { numeroSiPresente(v, c, e, "d:Consumption"); });
   for (const auto& [campo, nombre] : {std::pair{"potencia", "d:Power"}, std::pair{"numeroHorasHayDemanda", "d:NumberOfHoursWithDemand"}})
-    porNombre(equipo, campo, [&](Valor& v) { numeroSiPresente(v, c, e, nombre); });
+    porNombre(equipo, campo, [&, nombre = nombre](Valor& v) { numeroSiPresente(v, c, e, nombre); });
   porNombre(equipo, "funcionaCuandoNoHayDemanda", [&](Valor& v) { banderaSiPresente(v, c, e, "d:WorksWhenNoDemand"); });
   for (const auto& [campo, nombre] :
        {std::pair{"numeroHorasTemporada", "d:NumberOfHoursDemand"}, std::pair{"fraccionPotenciaNoHayDemanda", "d:FractionPowerNoDemand"}})
-    porNombre(equipo, campo, [&](Valor& v) { numeroSiPresente(v, c, e, nombre); });
+    porNombre(equipo, campo, [&, nombre = nombre](Valor& v) { numeroSiPresente(v, c, e, nombre); });
 }
 
 const TablaImportadores& importadoresAuxiliares() {
