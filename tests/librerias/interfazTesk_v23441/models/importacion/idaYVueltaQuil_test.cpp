@@ -73,7 +73,6 @@ const Diferencia kDiferencias[] = {
     {"FachadaExteriorEstimada", "tipoAislamiento", "an empty text is written as an empty element: left alone"},
     {"CubiertaExteriorConocida", "masaM2Conocida", "the roof's Quil construction carries no mass: the default mass"},
     {"Material", "imagen", "the file name alone is written; an empty one comes back as one blank"},
-    {"*", "patronSombra", "shadow patterns are read by a later step of the walk"},
 };
 
 bool esperada(const std::string& clase, const std::string& campo) {
@@ -134,6 +133,15 @@ std::vector<std::string> comparar(const Proyecto& p, const Proyecto& q) {
     for (std::size_t k = 0; k < std::min(mp.size(), mq.size()); ++k) diferencias(*mp[k], *mq[k], d);
   }
   return d;
+}
+
+// The notices of zones, opaque elements and their layers (installations have their own round trip).
+std::vector<importacion::AvisoImportacion> deLaEnvolvente(const std::vector<importacion::AvisoImportacion>& avisos) {
+  static const std::set<std::string> elementos{"Space", "Surface", "Construction", "LayerId", "Layer", "Material"};
+  std::vector<importacion::AvisoImportacion> r;
+  for (const auto& a : avisos)
+    if (elementos.contains(a.elemento)) r.push_back(a);
+  return r;
 }
 
 TEST_F(IdaYVueltaQuil, Muestras) {
@@ -262,7 +270,7 @@ TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
       "ParticionHorizontalInferiorConocida.masaM2Conocida: 50.0 → None",
   };
   EXPECT_EQ(comparar(*p, *q), sinEscribir);
-  EXPECT_EQ(avisos, std::vector<importacion::AvisoImportacion>{});
+  EXPECT_EQ(deLaEnvolvente(avisos), std::vector<importacion::AvisoImportacion>{});
 }
 
 }  // namespace
