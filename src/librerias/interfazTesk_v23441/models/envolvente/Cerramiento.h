@@ -50,6 +50,10 @@ class Cerramiento : public modelosBase::Model {
   comun::Valor definidoPorCapas;
   // A field of the exterior façades; a plain attribute that the other kinds set when made.
   comun::Valor orientacion;
+  // Fields of the known elements; plain attributes, none until set, of the kinds to which a Quil
+  // import gives them (each kind's descriptor says which). The known elements hold their construction
+  // system as a relation; the others hold it here, under the attribute name "sistemaConstructivo".
+  comun::Valor uConocida, masaM2Conocida, sistemaConstructivoAtributo;
 
   static std::shared_ptr<Cerramiento> crear(const OpcionesCerramiento& opciones = {});
 

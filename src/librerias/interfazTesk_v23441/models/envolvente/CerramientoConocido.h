@@ -13,7 +13,6 @@ namespace interfazTesk {
 class CerramientoConocido : public Cerramiento {
   DECLARAR_MODELO(Cerramiento)
 
-  comun::Valor uConocida, masaM2Conocida;
   modelosBase::Relacion<SistemaConstructivo> sistemaConstructivo;
 
   // By layers: the layers' U with the surface resistances of the element's heat flow, and their mass.

@@ -9,7 +9,8 @@ using comun::Valor;
 using namespace modelosBase;
 
 const Clase& CerramientoDefecto::clase() {
-  static const Clase c(Clase::Tipo<CerramientoDefecto>{}, "CerramientoDefecto", {&Cerramiento::clase()}, nullptr);
+  static const Clase c(Clase::Tipo<CerramientoDefecto>{}, "CerramientoDefecto", {&Cerramiento::clase()},
+                       envolvente::declararMasaYSistema);
   return c;
 }
 

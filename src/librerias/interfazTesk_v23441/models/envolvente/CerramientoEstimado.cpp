@@ -30,7 +30,9 @@ const Clase& CerramientoEstimado::clase() {
         .validador("tipoAislamiento", &C::validador_tipoAislamiento)
         .validador("espesorAislamiento", &C::validador_espesorAislamiento)
         .validador("conductividadAislamiento", &C::validador_conductividadAislamiento)
-        .validador("resistenciaAislamiento", &C::validador_resistenciaAislamiento);
+        .validador("resistenciaAislamiento", &C::validador_resistenciaAislamiento)
+        .atributo("posicionAislamiento", &C::posicionAislamiento);
+    envolvente::declararValoresConocidos(c);
   });
   return c;
 }

@@ -14,6 +14,8 @@ class CerramientoEstimado : public Cerramiento {
 
   comun::Valor tieneAislamiento, definidoPorTipoAislamiento, tipoAislamiento, espesorAislamiento,
       conductividadAislamiento, resistenciaAislamiento;
+  // A field of the estimated façade; a plain attribute of the other kinds, which an import may give one.
+  comun::Valor posicionAislamiento;
 
   // tipoAislamiento is exactly "Otro".
   bool otroTipoAislamiento() const;

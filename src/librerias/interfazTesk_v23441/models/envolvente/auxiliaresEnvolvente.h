@@ -28,4 +28,16 @@ inline bool si(const comun::Valor& v) { return v.verdad(); }
 // Declares `orientacion` as a plain attribute of a kind whose orientation is fixed, not a field.
 inline void declararOrientacion(modelosBase::Clase& c) { c.atributo("orientacion", &Cerramiento::orientacion); }
 
+// Declares as plain attributes the mass and the construction system an import gives a kind without
+// fields for them.
+inline void declararMasaYSistema(modelosBase::Clase& c) {
+  c.atributo("masaM2Conocida", &Cerramiento::masaM2Conocida)
+      .atributo("sistemaConstructivo", &Cerramiento::sistemaConstructivoAtributo);
+}
+// The same and the known U, which the import reads from the gbXML construction.
+inline void declararValoresConocidos(modelosBase::Clase& c) {
+  declararMasaYSistema(c);
+  c.atributo("uConocida", &Cerramiento::uConocida);
+}
+
 }  // namespace interfazTesk::envolvente

@@ -36,7 +36,8 @@ Valor tipoSurfaceFachada(const Model& fachada) {
 
 const Clase& FachadaExteriorDefecto::clase() {
   static const Clase c(Clase::Tipo<FachadaExteriorDefecto>{}, "FachadaExteriorDefecto",
-                       {&CerramientoDefecto::clase(), &FachadaExterior::clase()}, nullptr);
+                       {&CerramientoDefecto::clase(), &FachadaExterior::clase()},
+                       [](Clase& c) { c.atributo("uConocida", &Cerramiento::uConocida); });
   return c;
 }
 

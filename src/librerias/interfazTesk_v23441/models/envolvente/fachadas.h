@@ -30,7 +30,7 @@ class FachadaExteriorDefecto : public CerramientoDefecto {
 
 class FachadaExteriorEstimada : public CerramientoEstimado {
   DECLARAR_MODELO(CerramientoEstimado)
-  comun::Valor tipoFachada, tipoCamaraAire, composicionMuro, posicionAislamiento;
+  comun::Valor tipoFachada, tipoCamaraAire, composicionMuro;
 
   static std::shared_ptr<FachadaExteriorEstimada> crear(const OpcionesCerramiento& opciones = {});
   // "ExteriorWall" when the class name holds "FachadaExterior", none otherwise.

@@ -78,7 +78,16 @@ const Clase& ParticionInteriorConocida::clase() {
     c.campo("uConocida", &P::uConocida,
             FloatField().required(false).min(0.0).max(6.0).verbose_name("Transmitancia térmica de la fachada [W/m²K]"))
         .campo("masaM2Conocida", &P::masaM2Conocida,
-               FloatField().required(false).min(0.0).max(10000.0).verbose_name("Masa por m2 de fachada [kg/m²]"));
+               FloatField().required(false).min(0.0).max(10000.0).verbose_name("Masa por m2 de fachada [kg/m²]"))
+        .atributo("superficieCerramiento", &P::superficieCerramiento)
+        .atributo("gradoVentilacion", &P::gradoVentilacion)
+        .atributo("tieneAislamiento", &P::tieneAislamiento)
+        .atributo("tieneAislamientoLaParticion", &P::tieneAislamientoLaParticion)
+        .atributo("tieneAislamientoElCerramiento", &P::tieneAislamientoElCerramiento)
+        .atributo("modoDefinicionUparticion", &P::modoDefinicionUparticion)
+        .atributo("UparticionConocidaDefinidaPorTransmitanciaTermica",
+                  &P::UparticionConocidaDefinidaPorTransmitanciaTermica)
+        .atributo("UParticionConocida", &P::UParticionConocida);
     declararOrientacion(c);
   });
   return c;
@@ -126,6 +135,7 @@ const Clase& ParticionInteriorEstimada::clase() {
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("tieneAislamiento", &P::validador_tieneAislamiento);
     declararOrientacion(c);
+    envolvente::declararValoresConocidos(c);
   });
   return c;
 }
@@ -176,7 +186,9 @@ ParTermico ParticionInteriorEstimada::calculoEstimado(const char* clave, const V
 
 const Clase& ParticionInteriorVerticalConocida::clase() {
   static const Clase c(Clase::Tipo<ParticionInteriorVerticalConocida>{}, "ParticionInteriorVerticalConocida",
-                       {&ParticionInteriorConocida::clase()}, nullptr);
+                       {&ParticionInteriorConocida::clase()}, [](Clase& c) {
+    c.atributo("tipoEspacioNoHabitable", &ParticionInteriorVerticalConocida::tipoEspacioNoHabitable);
+  });
   return c;
 }
 
@@ -214,7 +226,8 @@ std::shared_ptr<Cerramiento> ParticionInteriorVerticalDefecto::convertirACerrami
 const Clase& ParticionInteriorVerticalEstimada::clase() {
   static const Clase c(Clase::Tipo<ParticionInteriorVerticalEstimada>{}, "ParticionInteriorVerticalEstimada",
                        {&ParticionInteriorEstimada::clase()}, [](Clase& c) {
-    c.validador("superficieCerramiento", &ParticionInteriorVerticalEstimada::validador_superficieCerramiento);
+    c.validador("superficieCerramiento", &ParticionInteriorVerticalEstimada::validador_superficieCerramiento)
+        .atributo("tipoEspacioNoHabitable", &ParticionInteriorVerticalEstimada::tipoEspacioNoHabitable);
   });
   return c;
 }
@@ -289,7 +302,8 @@ Valor Medianera::exportarAAplicacionTesk() {
 
 void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
   uConocida = intercambio::posicionNumero(intercambio::datosConcretos(D), 0);
-  // A field of the horizontal kinds; the vertical one keeps it as a free attribute.
+  // A field of the horizontal kinds, a plain attribute of the vertical one; a kind declaring neither
+  // keeps it as a free attribute.
   const Valor espacio = intercambio::unicode(intercambio::delArray(D, 5), "El espacio no habitable");
   if (tieneAtributoLibre("tipoEspacioNoHabitable") || !tieneAtributo("tipoEspacioNoHabitable"))
     fijarAtributoLibre("tipoEspacioNoHabitable", espacio);

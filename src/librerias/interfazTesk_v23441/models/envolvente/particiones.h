@@ -38,10 +38,15 @@ class Medianera : public Cerramiento {
 // Base of the known partitions: stated U and mass (no layers).
 class ParticionInteriorConocida : public Cerramiento {
   DECLARAR_MODELO(Cerramiento)
-  comun::Valor uConocida, masaM2Conocida;
+  // An estimated partition's values, which an import may give a known one: plain attributes, none until
+  // set, that no calculation reads.
+  comun::Valor superficieCerramiento, gradoVentilacion, tieneAislamiento, tieneAislamientoLaParticion,
+      tieneAislamientoElCerramiento, modoDefinicionUparticion, UparticionConocidaDefinidaPorTransmitanciaTermica,
+      UParticionConocida;
 
   static std::shared_ptr<ParticionInteriorConocida> crear(const OpcionesCerramiento& opciones = {});
-  // Item 9: [U "%0.2f"]; the kind of unheated space from item 5 (a free attribute on a vertical one).
+  // Item 9: [U "%0.2f"]; the kind of unheated space from item 5 (a free attribute on a kind that
+  // declares none).
   void importarDeTeskDatosConcretos(const comun::Valor& datosOriginalTesk) override;
   comun::Valor getDatosConcretosParaExportarAAplicacionTesk() override;
   // The vertical partitions' array.
@@ -89,6 +94,7 @@ protected:
 
 class ParticionInteriorVerticalConocida : public ParticionInteriorConocida {
   DECLARAR_MODELO(ParticionInteriorConocida)
+  comun::Valor tipoEspacioNoHabitable;  // plain attribute: a field of the horizontal partitions
 
   static std::shared_ptr<ParticionInteriorVerticalConocida> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
@@ -104,6 +110,7 @@ class ParticionInteriorVerticalDefecto : public CerramientoDefecto {
 
 class ParticionInteriorVerticalEstimada : public ParticionInteriorEstimada {
   DECLARAR_MODELO(ParticionInteriorEstimada)
+  comun::Valor tipoEspacioNoHabitable;  // plain attribute: a field of the horizontal partitions
   static std::shared_ptr<ParticionInteriorVerticalEstimada> crear(const OpcionesCerramiento& opciones = {});
   ParTermico calculoPropiedadesTermicas() override;
   std::shared_ptr<Cerramiento> convertirACerramientoConocido() override;

@@ -198,6 +198,7 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("superficieCerramiento", &P::validador_superficieCerramiento);
+    envolvente::declararValoresConocidos(c);
   });
   return c;
 }

@@ -185,6 +185,7 @@ const Clase& SueloTerrenoEstimado::clase() {
         .campo("resistenciaForjado", &S::resistenciaForjado,
                FloatField().required(false).min(0.0).verbose_name("Resistencia del forjado [m²K/W]."));
     declararOrientacion(c);
+    envolvente::declararValoresConocidos(c);
   });
   return c;
 }

@@ -173,6 +173,17 @@ Elemento construccionQuil(ContextoImportacion& c, const Elemento& superficie) {
   throw c.lectura.error(superficie, "no hay d:Construction con ese id", "@constructionIdRef", ref);
 }
 
+// Stores a value under a name the class declares, as a field or as a plain attribute (the values an
+// element keeps without a field of its class); a value under a name the class does not declare is a
+// notice (no value loses nothing).
+void guarda(Cerramiento& m, ContextoImportacion& c, const Elemento& elemento, const char* campo, const char* hijo,
+            const Valor& valor) {
+  if (declara(m, campo))
+    m.asignar(campo, valor);
+  else if (!valor.esNada())
+    c.avisa(elemento, "la clase " + m.nombreClase() + " no guarda " + hijo);
+}
+
 // Steps 1 to 7: project, name, dimensions, area, orientation, zone, layers or known U.
 void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superficie, const Variante& v) {
   const Lectura& l = c.lectura;
@@ -187,27 +198,20 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
   const Elemento construccion = construccionGbXML(c, superficie);
   if (!v.capas) {
     if (construccion)
-      if (auto u = l.numeroPresente(construccion, "g:U-value")) m.asignar("uConocida", *u);
+      if (auto u = l.numeroPresente(construccion, "g:U-value"))
+        guarda(m, c, construccion, "uConocida", "g:U-value", *u);
     return;
   }
   if (!construccion) throw l.error(superficie, "no hay g:Construction con ese id", "@constructionIdRef");
   if (l.hijo(construccion, "g:LayerId")) {
     m.definidoPorCapas = true;
-    const auto sistema = importarCapas(c, construccion);
-    if (declara(m, "sistemaConstructivo"))
-      m.asignar("sistemaConstructivo", Valor(sistema));
-    else
-      c.avisa(construccion, "la clase " + m.nombreClase() + " no guarda sistema constructivo");
+    guarda(m, c, construccion, "sistemaConstructivo", "g:LayerId", Valor(importarCapas(c, construccion)));
     return;
   }
   m.definidoPorCapas = false;
   if (v.area == Area::Defecto) return;  // default elements take their U from the tables
-  // The U of an estimated element follows from its description: read, and kept only by a class that
-  // declares it.
-  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u)) {
-    const Valor valor = l.numero(u, "g:U-value");
-    if (declara(m, "uConocida")) m.asignar("uConocida", valor);
-  }
+  if (const Elemento u = l.hijoObligatorio(construccion, "g:U-value"); pasaPresencia(u))
+    guarda(m, c, construccion, "uConocida", "g:U-value", l.numero(u, "g:U-value"));
 }
 
 // --- The Quil construction's own children, as data ---
@@ -234,16 +238,6 @@ struct Fila {
   std::optional<double> numeroDefecto{};  // the fallback when a test fails
   const char* textoDefecto = nullptr;
 };
-
-// Stores a value on a class that declares its field; a value a class cannot hold is a notice (no value
-// loses nothing).
-void guarda(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const char* campo, const char* hijo,
-            const Valor& valor) {
-  if (declara(m, campo))
-    m.asignar(campo, valor);
-  else if (!valor.esNada())
-    c.avisa(quil, "la clase " + m.nombreClase() + " no guarda " + hijo);
-}
 
 // The insulated side of a partition: flags are only ever set.
 void ladoAislado(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const std::string& texto) {

@@ -100,7 +100,7 @@ TEST_F(Conversion, CadaTipoASuConocido) {
     EXPECT_EQ(nuevo->orientacion, Valor("Sur"));
     EXPECT_EQ(nuevo->proyecto.get(), proyecto);
     EXPECT_TRUE(nuevo->datosOriginalTesk.esLista());
-    if (nuevo->tieneAtributo("tipoEspacioNoHabitable")) {
+    if (viejo->tieneAtributo("tipoEspacioNoHabitable") && nuevo->tieneAtributo("tipoEspacioNoHabitable")) {
       EXPECT_EQ(nuevo->valor("tipoEspacioNoHabitable"), viejo->valor("tipoEspacioNoHabitable"));
     }
     // The project lists the new element in place of the old one.

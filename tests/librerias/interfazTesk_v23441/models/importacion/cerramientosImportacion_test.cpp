@@ -331,8 +331,8 @@ std::string capas(int n) {
   return r;
 }
 
-// A pair whose construction has two layers of one material.
-ParQuil conDosCapas(const Superficie& s) {
+// A pair whose construction has two layers of one material, and whose Quil construction holds `hijos`.
+ParQuil conDosCapas(const Superficie& s, const std::string& hijos = "<Mass>180</Mass>") {
   ParQuil par = parCon(s, capas(2));
   par.cambia("<DocumentHistory>",
              "<Layer id='Ladrillo ñ'><Name>Ladrillo ñ</Name><MaterialId materialIdRef='Material9'/></Layer>"
@@ -340,7 +340,7 @@ ParQuil conDosCapas(const Superficie& s) {
              "<Conductivity>0.5</Conductivity><Density>1200</Density><SpecificHeat></SpecificHeat></Material>"
              "<DocumentHistory>");
   par.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor/><Group>Fábricas</Group><Image/></Material>"
-                       "<Construction id='" + s.id + "'><Mass>180</Mass></Construction>");
+                       "<Construction id='" + s.id + "'>" + hijos + "</Construction>");
   return par;
 }
 
@@ -392,6 +392,75 @@ TEST_F(ImportacionCerramientos, CapasYMateriales) {
   const auto antes = pruebas::estadoDelModelo(*proyecto);
   EXPECT_THROW(demasiadas.importar(*proyecto), ErrorImportacion);
   EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
+}
+
+// Values an element keeps though its class declares no field for them: plain attributes of that class.
+TEST_F(ImportacionCerramientos, ValoresSinCampoSonAtributos) {
+  struct Caso {
+    const char* nombre;
+    Superficie superficie;
+    bool porCapas;     // the gbXML construction has two layers, else a U of 0.45
+    std::string hijos;  // of the Quil construction
+    std::vector<std::pair<std::string, std::string>> esperado;  // attribute, repr (a construction system by its class)
+  };
+  const std::string aislamiento =
+      "<InsulationIsPresent>True</InsulationIsPresent><InsulationType>XPS</InsulationType>"
+      "<Thickness>0.05</Thickness><R-value/>";
+  const std::vector<Caso> casos = {
+      {"muro enterrado estimado", superficieDe("90", "UndergroundWall", false, "FachadaTerrenoEstimada_3"), false,
+       "<Mass>250</Mass><BurialDepth>2</BurialDepth><InsulationPosition>Por el interior</InsulationPosition>" +
+           aislamiento,
+       {{"posicionAislamiento", "u'Por el interior'"}, {"masaM2Conocida", "250.0"}, {"uConocida", "0.45"}}},
+      {"cubierta estimada sin posición", superficieDe("0", "Roof", true, "CubiertaExteriorEstimada_3"), false,
+       "<ConstructionType>Cubierta plana</ConstructionType><SlabType>Losa</SlabType><AirCavityType/>" + aislamiento,
+       {{"posicionAislamiento", "None"}, {"masaM2Conocida", "None"}, {"uConocida", "0.45"}}},
+      {"fachada por defecto", superficieDe("90", "ExteriorWall", true, "FachadaExteriorDefecto_3"), false,
+       "<Mass>120</Mass>", {{"uConocida", "0.45"}, {"masaM2Conocida", "120.0"}}},
+      {"suelo exterior por defecto por capas", superficieDe("180", "ExposedFloor", false, "SueloExteriorDefecto_3"), true,
+       "<Mass>180</Mass>", {{"sistemaConstructivo", "SistemaConstructivo"}, {"masaM2Conocida", "180.0"}}},
+      {"solera estimada", superficieDe("0", "SlabOnGrade", false, "SueloTerrenoEstimado_3"), false,
+       "<Mass>300</Mass><InsulationIsPresent/><Thickness/>", {{"masaM2Conocida", "300.0"}, {"uConocida", "0.45"}}},
+      {"partición vertical conocida", superficieDe("90", "InteriorWall", false, "ParticionInteriorVerticalConocida_3"),
+       false,
+       "<NonHabitableSpaceType>Garaje</NonHabitableSpaceType>"
+       "<NonHabitableExteriorEnvelopeArea>12.5</NonHabitableExteriorEnvelopeArea>"
+       "<NonHabitableSpaceVentilationGrade>Ventilado</NonHabitableSpaceVentilationGrade>"
+       "<InsulationIsPresent>True</InsulationIsPresent><ThermalInsulatedSurface>Ambos</ThermalInsulatedSurface>"
+       "<HowDefineInsulationResistance>Conocida</HowDefineInsulationResistance>"
+       "<PartitionThermalTrasmitanceDefinition>True</PartitionThermalTrasmitanceDefinition>"
+       "<PartitionU-value>0.8</PartitionU-value>",
+       {{"tipoEspacioNoHabitable", "u'Garaje'"}, {"superficieCerramiento", "12.5"}, {"gradoVentilacion", "u'Ventilado'"},
+        {"tieneAislamiento", "True"}, {"tieneAislamientoElCerramiento", "True"}, {"tieneAislamientoLaParticion", "True"},
+        {"modoDefinicionUparticion", "u'Conocida'"}, {"UparticionConocidaDefinidaPorTransmitanciaTermica", "True"},
+        {"UParticionConocida", "0.8"}}},
+      {"techo conocido", superficieDe("90", "Ceiling", false, "ParticionHorizontalSuperiorConocida_3"), false,
+       "<ThermalInsulatedSurface>La partición</ThermalInsulatedSurface>",
+       {{"tieneAislamientoLaParticion", "True"}, {"tieneAislamientoElCerramiento", "None"}}},
+      {"partición vertical estimada por capas",
+       superficieDe("90", "InteriorWall", false, "ParticionInteriorVerticalEstimada_3"), true,
+       "<Mass>180</Mass><NonHabitableSpaceType>Otro</NonHabitableSpaceType><InsulationIsPresent/>",
+       {{"sistemaConstructivo", "SistemaConstructivo"}, {"masaM2Conocida", "180.0"}, {"tipoEspacioNoHabitable", "u'Otro'"}}},
+      {"suelo sobre un garaje", superficieDe("90", "InteriorFloor", false, "ParticionHorizontalInferiorEstimada_3"), false,
+       "<Mass>90</Mass>", {{"masaM2Conocida", "90.0"}, {"uConocida", "0.45"}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ParQuil par = caso.porCapas ? conDosCapas(caso.superficie, caso.hijos) : parCon(caso.superficie);
+    if (!caso.porCapas) par.cambia("@QUIL@", "<Construction id='" + caso.superficie.id + "'>" + caso.hijos + "</Construction>");
+    EXPECT_EQ(par.importar(*proyecto), std::vector<importacion::AvisoImportacion>{});
+    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    ASSERT_EQ(hechos.size(), 1u);
+    const Cerramiento& c = *hechos[0];
+    EXPECT_EQ(c.nombreClase() + "_3", caso.superficie.id);
+    for (const auto& [nombre, repr] : caso.esperado) {
+      EXPECT_EQ(c.claseModelo().buscarCampo(nombre), nullptr) << nombre << " es un campo";
+      const Valor v = c.valor(nombre);
+      EXPECT_EQ(v.esObjeto() && v.objeto() ? static_cast<const modelosBase::Model&>(*v.objeto()).nombreClase() : v.repr(),
+                repr)
+          << nombre;
+    }
+    hechos[0]->delete_();
+  }
 }
 
 }  // namespace

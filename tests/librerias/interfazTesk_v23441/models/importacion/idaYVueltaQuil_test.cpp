@@ -18,7 +18,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
@@ -31,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using comun::Valor;
-using importacion::declara;
 using Campos = std::vector<std::pair<std::string, Valor>>;
 
 class IdaYVueltaQuil : public ::testing::Test {
@@ -241,8 +239,8 @@ TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
     c->altura = Valor(3.0);
     c->superficie = Valor(7.5);
     if (!zonas.empty()) c->zona = zonas.front();
-    if (declara(*c, "uConocida")) c->asignar("uConocida", Valor(0.5));
-    if (declara(*c, "masaM2Conocida")) c->asignar("masaM2Conocida", Valor(200.0));
+    for (const auto& [campo, valor] : Campos{{"uConocida", Valor(0.5)}, {"masaM2Conocida", Valor(200.0)}})
+      if (c->claseModelo().buscarCampo(campo)) c->asignar(campo, valor);  // a known element's fields
     if (clase.starts_with("FachadaExterior")) c->asignar("orientacion", Valor("SO"));
     for (const auto& [campo, valor] : datosPropios(clase)) c->asignar(campo, valor);
     c->U();  // as a rating would, storing the default masses
@@ -271,6 +269,52 @@ TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
   };
   EXPECT_EQ(comparar(*p, *q), sinEscribir);
   EXPECT_EQ(deLaEnvolvente(avisos), std::vector<importacion::AvisoImportacion>{});
+}
+
+// The plain attributes the writers carry: a buried wall's insulation position (Quil) and a default
+// element's construction system (gbXML layers).
+TEST_F(IdaYVueltaQuil, AtributosQueViajan) {
+  auto p = Proyecto::crear();
+  p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
+  const auto sistemas = p->inversos<SistemaConstructivo>("sistemasConstructivos");
+  ASSERT_FALSE(sistemas.empty());
+  ASSERT_FALSE(sistemas.front()->materiales().empty());
+  const auto muro = FachadaTerrenoEstimada::crear();
+  const auto suelo = SueloExteriorDefecto::crear();
+  for (const auto& [c, nombre] : {std::pair{std::shared_ptr<Cerramiento>(muro), "Muro enterrado"},
+                                  std::pair{std::shared_ptr<Cerramiento>(suelo), "Suelo por capas"}}) {
+    c->proyecto = p;
+    c->zona = p->inversos<Zona>("zonas").front();
+    for (const auto& [campo, valor] : Campos{{"nombre", Valor(nombre)}, {"longitud", Valor(2.5)}, {"altura", Valor(3.0)},
+                                             {"superficie", Valor(7.5)}})
+      c->asignar(campo, valor);
+  }
+  for (const auto& [campo, valor] : Campos{{"profundidad", Valor(3.0)}, {"tieneAislamiento", Valor(true)},
+                                           {"tipoAislamiento", Valor("XPS")}, {"espesorAislamiento", Valor(0.05)},
+                                           {"posicionAislamiento", Valor("Por el interior")}})
+    muro->asignar(campo, valor);
+  suelo->asignar("sistemaConstructivo", Valor(sistemas.front()));
+  suelo->definidoPorCapas = true;
+
+  const auto q = idaYVuelta(*p);
+  EXPECT_EQ(deLaEnvolvente(avisos), std::vector<importacion::AvisoImportacion>{});
+  const auto de = [&](const char* nombre) -> std::shared_ptr<Cerramiento> {
+    for (const auto& c : q->inversos<Cerramiento>("cerramientos"))
+      if (c->nombre == Valor(nombre)) return c;
+    return nullptr;
+  };
+  const auto muroVuelto = de("Muro enterrado"), sueloVuelto = de("Suelo por capas");
+  ASSERT_TRUE(muroVuelto && sueloVuelto);
+  EXPECT_EQ(muroVuelto->valor("posicionAislamiento"), Valor("Por el interior"));
+  const auto sistema = std::dynamic_pointer_cast<SistemaConstructivo>(sueloVuelto->valor("sistemaConstructivo").objeto());
+  ASSERT_TRUE(sistema);
+  EXPECT_EQ(sistema->nombre, sistemas.front()->nombre);
+  std::vector<std::string> d;
+  const auto mp = sistemas.front()->materiales(), mq = sistema->materiales();
+  ASSERT_EQ(mp.size(), mq.size());
+  for (std::size_t k = 0; k < mp.size(); ++k) diferencias(*mp[k], *mq[k], d);
+  EXPECT_EQ(d, std::vector<std::string>{});
+  EXPECT_EQ(sueloVuelto->definidoPorCapas, Valor(true));
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ enum class Cuando {
   AisladoYDado,           // tieneAislamiento is true and the leaf's field is given
   AisladoYTransmitancia,  // tieneAislamiento and UparticionConocidaDefinidaPorTransmitanciaTermica are true
   TieneCampo,             // the element has the leaf's field at all
-  AisladoYTieneCampo,     // tieneAislamiento is true and the element has the field
 };
 
 enum class Forma { Valor, Texto };  // the value unchanged, or its text form
@@ -68,7 +67,6 @@ bool textoDebido(const Model& e, const Hoja& h) {
     case Cuando::AisladoYTransmitancia:
       return verdad(e, "tieneAislamiento") && verdad(e, "UparticionConocidaDefinidaPorTransmitanciaTermica");
     case Cuando::TieneCampo: return e.buscarValor(propio).has_value();
-    case Cuando::AisladoYTieneCampo: return verdad(e, "tieneAislamiento") && e.buscarValor(propio).has_value();
   }
   return false;
 }
@@ -141,13 +139,13 @@ const std::vector<Construccion>& construcciones() {
           {"InsulationType", nullptr, "tipoAislamiento", Cuando::Dado, T},
           {"Thickness", kMetros, "espesorAislamiento", Cuando::Dado, T},
           {"R-value", kResistencia, "resistenciaAislamiento", Cuando::Dado, T}}}}},
-      // A buried wall has a position only when a document gave it one.
+      // A buried wall has a position (a plain attribute) only when a document gave it one.
       {"FachadaTerrenoEstimada",
        {{nullptr,
          "FachadaEnterradaEstimada",
          {{"BurialDepth", nullptr, "profundidad", Cuando::Siempre, T},
           {"InsulationIsPresent", nullptr, "tieneAislamiento", Cuando::Aislado, T},
-          {"InsulationPosition", nullptr, "posicionAislamiento", Cuando::AisladoYTieneCampo, T},
+          {"InsulationPosition", nullptr, "posicionAislamiento", Cuando::AisladoYDado, T},
           {"InsulationType", nullptr, "tipoAislamiento", Cuando::Aislado, T},
           {"Thickness", kMetros, "espesorAislamiento", Cuando::Aislado, T},
           {"R-value", kResistencia, "resistenciaAislamiento", Cuando::Aislado, T}}}}},

@@ -216,7 +216,7 @@ void anadeCerramientos(const std::shared_ptr<Proyecto>& p, const std::vector<std
     if (n % 3 == 2) campos.insert(campos.end(), {{"longitud", Valor(2.5)}, {"altura", Valor((7.5 + n) / 2.5)}});
     if (clase.starts_with("FachadaExterior")) campos.emplace_back("orientacion", Valor(n % 2 ? "SO" : "Oeste"));
     const auto e = pruebas::objeto(clase, campos);
-    if (e->buscarValor("uConocida")) e->asignar("uConocida", Valor(0.5));
+    if (e->claseModelo().buscarCampo("uConocida")) e->asignar("uConocida", Valor(0.5));
     ++n;
   }
   const auto lleno = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", Valor(p)}, {"nombre", Valor("Lleno")}, {"orientacion", Valor("NE")},

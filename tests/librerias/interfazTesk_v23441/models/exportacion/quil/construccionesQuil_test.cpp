@@ -21,7 +21,6 @@ struct Caso {
   Campos campos;
   const char* esperado;  // the elements written, "{id}" for the element's id; "" when nothing is written
   const char* enlaceSistema = nullptr;  // a relation to link to a construction system named "Sistema ñ"
-  Campos libres = {};                   // values held beside the declared fields
 };
 
 const Caso kCasos[] = {
@@ -68,12 +67,12 @@ const Caso kCasos[] = {
           <R-value unit="SquareMeterKPerW">1.25</R-value></Construction>)"},
     {"FachadaTerrenoEstimada",
      {{"profundidad", Valor(1.0)}, {"tieneAislamiento", Valor(true)}, {"tipoAislamiento", Valor("MW")},
-      {"espesorAislamiento", Valor(0.04)}, {"resistenciaAislamiento", N}},
+      {"espesorAislamiento", Valor(0.04)}, {"resistenciaAislamiento", N},
+      {"posicionAislamiento", Valor("Por el exterior")}},
      R"(<Construction id="FachadaTerrenoEstimada_{id}" calculationType="FachadaEnterradaEstimada">
           <BurialDepth>1.0</BurialDepth><InsulationIsPresent>True</InsulationIsPresent>
           <InsulationPosition>Por el exterior</InsulationPosition><InsulationType>MW</InsulationType>
-          <Thickness unit="Meters">0.04</Thickness><R-value unit="SquareMeterKPerW">None</R-value></Construction>)",
-     nullptr, {{"posicionAislamiento", Valor("Por el exterior")}}},
+          <Thickness unit="Meters">0.04</Thickness><R-value unit="SquareMeterKPerW">None</R-value></Construction>)"},
     // Roofs.
     {"CubiertaExteriorConocida", {{"tipo", Valor("Cubierta")}},
      R"(<Construction id="CubiertaExteriorConocida_{id}" calculationType="CubiertaExteriorDefecto">
@@ -276,7 +275,6 @@ TEST_F(ConstruccionesQuil, CadaClaseEscribeSuConstruccion) {
     SCOPED_TRACE(c.clase);
     const auto e = pruebas::objeto(c.clase, c.campos);
     ASSERT_TRUE(e);
-    for (const auto& [nombre, valor] : c.libres) e->fijarAtributoLibre(nombre, valor);
     if (c.enlaceSistema) e->asignar(c.enlaceSistema, Valor(pruebas::objeto("SistemaConstructivo", {{"nombre", Valor("Sistema ñ")}})));
     const xml::Documento escrito = pruebas::escritoPor(*e);
     const xml::Documento esperado = xml::Documento::leer(pruebas::enTesk(conId(c.esperado, e->id())));
