@@ -106,21 +106,29 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
   auto* w = wizardConjuntosAbierto();
   ASSERT_TRUE(w);
   EXPECT_TRUE(externos::esModal(w));
-  // One row per set: name, level, reached, saving, measures.
+  // A set's first row: name, level, reached, saving and its first measure; one row per other measure.
   const wxListCtrl& lista = *w->panel().lista;
-  ASSERT_EQ(lista.GetItemCount(), 3);
   bool sinAlcanzar = false;
   const char* const niveles[] = {"30 %", "45 %", "60 %"};
+  int fila = 0;
   for (int i = 0; i < 3; ++i) {
     const auto& c = *primeros[i];
     sinAlcanzar = sinAlcanzar || !c.estaCalculado.verdad();
-    EXPECT_EQ(lista.GetItemText(i, 0).utf8_string(), _C("Nivel") + " " + std::to_string(i + 1));
-    EXPECT_EQ(lista.GetItemText(i, 1).utf8_string(), niveles[i]);
-    EXPECT_EQ(lista.GetItemText(i, 2).utf8_string(), _C(c.estaCalculado.verdad() ? "Sí" : "No"));
-    EXPECT_NE(lista.GetItemText(i, 3).Find(","), wxNOT_FOUND) << "one decimal, comma";
     ASSERT_FALSE(c.medidas.empty());
-    EXPECT_TRUE(lista.GetItemText(i, 4).utf8_string().starts_with(c.medidas[0]->nombre.texto()));
+    ASSERT_LE(fila + static_cast<int>(c.medidas.size()), lista.GetItemCount());
+    EXPECT_EQ(lista.GetItemText(fila, 0).utf8_string(), _C("Nivel") + " " + std::to_string(i + 1));
+    EXPECT_EQ(lista.GetItemText(fila, 1).utf8_string(), niveles[i]);
+    EXPECT_EQ(lista.GetItemText(fila, 2).utf8_string(), _C(c.estaCalculado.verdad() ? "Sí" : "No"));
+    EXPECT_NE(lista.GetItemText(fila, 3).Find(","), wxNOT_FOUND) << "one decimal, comma";
+    for (const auto& m : c.medidas) {
+      EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), m->nombre.texto());
+      if (&m != &c.medidas.front()) {
+        EXPECT_EQ(lista.GetItemText(fila, 0), "");
+      }
+      ++fila;
+    }
   }
+  EXPECT_EQ(fila, lista.GetItemCount());
   ASSERT_EQ(mensajes.size(), sinAlcanzar ? 1u : 0u);
   if (sinAlcanzar) {
     EXPECT_EQ(mensajes[0].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de ahorro "

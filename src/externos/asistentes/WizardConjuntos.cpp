@@ -21,14 +21,18 @@ std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.st
 
 }  // namespace
 
-std::vector<std::string> PanelConjuntos::textosFila(const ConjuntoMedidaMejora& c) {
+std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedidaMejora& c) {
   const auto porcentaje = [](const comun::Valor& v, int decimales) {
     return v.esNumero() ? comun::formato::paraMostrar(v.numero(), decimales) + " %" : std::string();
   };
-  std::string medidas;
-  for (const auto& m : c.medidas) medidas += (medidas.empty() ? "" : ", ") + texto(m->nombre);
-  return {texto(c.nombre), porcentaje(c.nivel, 0), _C(c.estaCalculado.verdad() ? "Sí" : "No"),
-          porcentaje(c.porcReduccionEnPrimNoRen, 1), medidas};
+  std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
+                                           _C(c.estaCalculado.verdad() ? "Sí" : "No"),
+                                           porcentaje(c.porcReduccionEnPrimNoRen, 1), ""}};
+  for (std::size_t i = 0; i < c.medidas.size(); ++i) {
+    if (i > 0) r.push_back({"", "", "", "", ""});
+    r.back()[4] = texto(c.medidas[i]->nombre);
+  }
+  return r;
 }
 
 PanelConjuntos::PanelConjuntos(wxWindow* parent)
@@ -39,16 +43,16 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(760, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
                          wxDefaultValidator, "lista");
   const std::pair<const char*, int> columnas[] = {
-      {"Conjunto", 90}, {"Nivel de ahorro", 120}, {"Alcanzado", 90}, {"Ahorro", 80}, {"Medidas", 380}};
+      {"Conjunto", 90}, {"Nivel de ahorro", 120}, {"Alcanzado", 90}, {"Ahorro", 80}, {"Medidas", 370}};
   for (int i = 0; i < 5; ++i) lista->InsertColumn(i, T(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
   if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
     long fila = 0;
-    for (const auto& c : *p->conjuntosDeMejora) {
-      const auto textos = textosFila(*c);
-      lista->InsertItem(fila, T(textos[0]));
-      for (int k = 1; k < static_cast<int>(textos.size()); ++k) lista->SetItem(fila, k, T(textos[k]));
-      ++fila;
-    }
+    for (const auto& c : *p->conjuntosDeMejora)
+      for (const auto& textos : filas(*c)) {
+        lista->InsertItem(fila, T(textos[0]));
+        for (int k = 1; k < static_cast<int>(textos.size()); ++k) lista->SetItem(fila, k, T(textos[k]));
+        ++fila;
+      }
   }
   auto* caja = new wxBoxSizer(wxVERTICAL);
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);

@@ -1,6 +1,6 @@
 #pragma once
-// The sets wizard: the improvement sets of the last scenario generation, one row each with its
-// level, whether the generation reached it, the saving it gives and its measures. "Anterior" and the
+// The sets wizard: the improvement sets of the last scenario generation with their level, whether the
+// generation reached it, the saving it gives and their measures, one row per measure. "Anterior" and the
 // close box close it; its other buttons are hidden.
 
 #include <wx/listctrl.h>
@@ -22,9 +22,10 @@ class PanelConjuntos : public miWx::LienzoBase {
 public:
   explicit PanelConjuntos(wxWindow* parent);
 
-  // The row's texts of a set: name, level ("30 %"), reached ("Sí"/"No"), saving ("31,4 %"),
-  // measures (names joined by ", ").
-  static std::vector<std::string> textosFila(const ConjuntoMedidaMejora& conjunto);
+  // The rows of a set, one per measure (one without measures), each of five texts: on the first the
+  // set's name, level ("30 %"), reached ("Sí"/"No") and saving ("31,4 %"), empty on the others; the
+  // measure's name last.
+  static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
 
   MiStaticText* staticTextTitulo = nullptr;
   wxListCtrl* lista = nullptr;
