@@ -1,5 +1,6 @@
 // The set-up panel's generate command on the shipped sample: the check, the earlier sets discarded,
-// the generation, the sets wizard with its rows and the warning; a failed generation opens nothing.
+// the generation, the sets wizard with its rows and the warning; a failed generation is shown and
+// opens nothing.
 
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
@@ -10,12 +11,15 @@
 #include "complemento/arranqueProyecto.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardConjuntos.h"
+#include "externos/asistentes/WizardEscenarios.h"
 #include "externos/asistentes/cargarAsistentes.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/conjuntos.h"
+#include "miWx/BarraMandos.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "proyectoHojas.h"
 #include "tesk/aplicacion.h"
+#include "tesk/aplicacionGrafica.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/ventanaPrincipal.h"
 
@@ -149,22 +153,38 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
   EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 3u);
 }
 
-TEST_F(Generacion, UnaGeneracionFallidaNoDejaConjuntosNiAbreVentanas) {
+TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) {
   auto* v = panel();
   generar(v);
   ASSERT_EQ(proyecto().conjuntosDeMejora->size(), 3u);
   wizardConjuntosAbierto()->funcionCerrarPantalla();
   procesarEventos();
+  marco->DestroyChildren();
   mensajes.clear();
   pruebas::criterio("Doblado de ventanas")->gVidrio = Valor(1.5);  // the host refuses it when rating
-  wxCommandEvent clic(wxEVT_BUTTON);
-  EXPECT_THROW(v->OnButtonVerConjuntos(clic), comun::ErrorComplemento);
+  // Through the main wizard's button: the application shows what leaves the handler.
+  std::vector<std::string> mostradas;
+  const tesk::MostrarExcepcion anterior = tesk::mostrarExcepcion();
+  tesk::mostrarExcepcion() = [&](const std::string& m) { mostradas.push_back(m); };
+  auto* w = new externos::WizardEscenarios(nullptr);
+  w->Show();
   procesarEventos();
+  auto* boton = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones).buttonVerConjuntos;
+  wxCommandEvent clic(wxEVT_BUTTON, boton->GetId());
+  clic.SetEventObject(boton);
+  EXPECT_NO_THROW(boton->GetEventHandler()->SafelyProcessEvent(clic));
+  procesarEventos();
+  tesk::mostrarExcepcion() = anterior;
+  ASSERT_EQ(mostradas.size(), 1u);
+  EXPECT_NE(mostradas[0].find("factor solar"), std::string::npos) << mostradas[0];
   ASSERT_TRUE(proyecto().conjuntosDeMejora);
   EXPECT_TRUE(proyecto().conjuntosDeMejora->empty());
   EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 0u);
+  EXPECT_EQ(externos::MedidaMejora::objects().count(), 0u);
   EXPECT_FALSE(wizardConjuntosAbierto());
-  EXPECT_TRUE(mensajes.empty());
+  EXPECT_TRUE(mensajes.empty()) << "no warning";
+  w->funcionCerrarPantalla();
+  procesarEventos();
 }
 
 }  // namespace

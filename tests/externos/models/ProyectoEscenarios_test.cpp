@@ -211,13 +211,15 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
   struct Caso {
     const char* nombre;
     std::function<void(Proyecto&, BarraAnotada&)> preparar;
+    const char* mensaje;  // part of the error
   };
   const std::vector<Caso> casos = {
       // The host refuses the windows' solar factor when it rates the prefix that brings them.
       {"calificación rechazada",
-       [](Proyecto&, BarraAnotada&) { criterio("Doblado de ventanas")->gVidrio = Valor(1.5); }},
+       [](Proyecto&, BarraAnotada&) { criterio("Doblado de ventanas")->gVidrio = Valor(1.5); },
+       "el factor solar ha de estar entre 0 y 1"},
       // Everything rated and made, then the display gives up.
-      {"fallo al terminar", [](Proyecto&, BarraAnotada& b) { b.fallarEn = 100; }},
+      {"fallo al terminar", [](Proyecto&, BarraAnotada& b) { b.fallarEn = 100; }, "cancelado"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -226,7 +228,12 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
     proyecto->creacionConjuntosSegunEscenarios();  // an earlier run, dropped by the failing one
     BarraAnotada barra;
     c.preparar(*proyecto, barra);
-    EXPECT_THROW(proyecto->creacionConjuntosSegunEscenarios(&barra), comun::ErrorComplemento);
+    try {
+      proyecto->creacionConjuntosSegunEscenarios(&barra);
+      ADD_FAILURE() << "no error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    }
     ASSERT_TRUE(proyecto->conjuntosDeMejora);
     EXPECT_TRUE(proyecto->conjuntosDeMejora->empty());
     EXPECT_EQ(ConjuntoMedidaMejora::objects().count(), 0u);
