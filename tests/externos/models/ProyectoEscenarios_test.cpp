@@ -20,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "comun/Diccionario.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/ventanaPrincipal.h"
@@ -205,6 +206,18 @@ TEST_F(Escenarios, UnaSegundaGeneracionNoDejaNadaDeLaPrimera) {
   for (const auto& c : conjuntosInterfaz())
     for (const auto& w : interfazPrimeros) EXPECT_NE(c, w.lock());
   EXPECT_EQ(it::MedidaMejora::objects().count(), medidas) << "the first run's measures are gone";
+}
+
+TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->exportarAInterfazTesk();
+  const Valor& conjuntos = tesk::application().main->listadoConjuntosMMUsuario;
+  ASSERT_EQ(conjuntos.tamano(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& c = *(*proyecto->conjuntosDeMejora)[i];
+    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("nombre"), c.nombre);
+    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), c.medidas.size());
+  }
 }
 
 TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
