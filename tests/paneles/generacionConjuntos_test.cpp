@@ -153,6 +153,26 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
   EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 3u);
 }
 
+TEST_F(Generacion, ActualizaLosCriteriosSoloSiNoLosCambioElCertificador) {
+  const auto fachada =
+      externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
+  ASSERT_FALSE(fachada.empty());
+  const auto patios = pruebas::criterio("Aislamiento patios");
+  for (const bool actualizados : {false, true}) {
+    auto* v = panel();
+    fachada[0]->esPatio = Valor(true);  // a mark the criteria's lists do not follow yet
+    proyecto().seHanActualizadoCriterios = Valor(actualizados);
+    generar(v);
+    EXPECT_EQ(patios->listado.tamano(), actualizados ? 0u : 1u) << actualizados;
+    wizardConjuntosAbierto()->funcionCerrarPantalla();
+    procesarEventos();
+    fachada[0]->esPatio = Valor(false);
+    proyecto().asignarListadosCriterios();
+    marco->DestroyChildren();
+    procesarEventos();
+  }
+}
+
 TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) {
   auto* v = panel();
   generar(v);
