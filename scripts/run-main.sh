@@ -9,8 +9,9 @@
 # compares the saved file with the sample record by record; it writes the sample's Quil XML document
 # with its pictures (printing its elements by kind) and its gbXML document; it prints the ISO 52016 monthly and hourly results
 # and the 2020 check as a new building; then it opens
-# the project again, prints what it holds, starts the add-on on it, gives an account of the start-up
-# and checks the add-on's project against the 2020 building code. The add-on's windows need a display:
+# the project again, prints what it holds, starts the add-on on it, gives an account of the start-up,
+# checks the add-on's project against the 2020 building code and generates its scenario sets (level,
+# reached, saving, measures). The add-on's windows need a display:
 # without one that part runs on a virtual display (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <string>
 
+#include "comun/formato.h"
+#include "complemento/DialogoProgreso.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -72,6 +75,24 @@ void arrancarComplemento(std::ostream& os) {
      << " cubiertas, " << cuantos<externos::Forjado>(proyecto) << " forjados, "
      << cuantos<externos::Hueco>(proyecto) << " huecos, " << proyecto->puentesTermicos().size()
      << " puentes térmicos (los elementos llegarán con los intercambios de la envolvente)\n";
+}
+
+void generarEscenarios(std::ostream& os) {
+  auto& proyecto = *complemento::vg().proyecto;
+  {
+    complemento::DialogoProgreso dialogo(complemento::_C("Cargando conjuntos de medidas de mejora..."),
+                                         complemento::_C("Espere mientras se añaden..."));
+    proyecto.creacionConjuntosSegunEscenarios(&dialogo);
+  }
+  os << "\n== Escenarios de rehabilitación generados ==\n";
+  for (const auto& c : *proyecto.conjuntosDeMejora) {
+    os << c->nombre.str() << ": nivel " << comun::formato::paraMostrar(c->nivel.numero(), 0)
+       << " % menos de energía primaria no renovable; " << (c->estaCalculado.verdad() ? "alcanzado" : "no alcanzado")
+       << "; ahorro calificado " << comun::formato::paraMostrar(c->porcReduccionEnPrimNoRen.numero(), 1) << " %; "
+       << c->medidas.size() << " medida(s):";
+    for (const auto& m : c->medidas) os << " «" << m->nombre.str() << "»";
+    os << "\n";
+  }
 }
 
 }  // namespace simulador

@@ -9,4 +9,8 @@ namespace simulador {
 // add-on project holds afterwards.
 void arrancarComplemento(std::ostream& os);
 
+// Generates the scenario sets of the add-on project started (under the progress dialog the set-up
+// panel uses) and prints each: level, whether it is reached, the rated saving and its measures.
+void generarEscenarios(std::ostream& os);
+
 }  // namespace simulador

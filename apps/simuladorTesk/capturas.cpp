@@ -17,6 +17,7 @@
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/models/Proyecto.h"
@@ -390,6 +391,14 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     capturas.push_back(capturar(escenarios, carpeta, "WizardEscenarios"));
     fallos += textosQueNoCaben(escenarios, "WizardEscenarios", os);
     escenarios->funcionCerrarPantalla();
+    esperar();
+    // The sets wizard over the sample's generated scenario sets.
+    p.creacionConjuntosSegunEscenarios();
+    auto* conjuntos = new externos::WizardConjuntos(host);
+    mostrar(conjuntos);
+    capturas.push_back(capturar(conjuntos, carpeta, "WizardConjuntos"));
+    fallos += textosQueNoCaben(conjuntos, "WizardConjuntos", os);
+    conjuntos->funcionCerrarPantalla();
     esperar();
   }
 

@@ -9,9 +9,9 @@
 //                                              window, rates it with the host engine and shows the
 //                                              building's identification and rating
 //   simuladorTesk arrancar <archivo>           opens the file as `abrir` does, then starts the add-on on
-//                                              it, gives an account of the start-up and checks the
-//                                              add-on's project against the 2020 building code (needs a
-//                                              display)
+//                                              it, gives an account of the start-up, checks the
+//                                              add-on's project against the 2020 building code and
+//                                              generates and prints its scenario sets (needs a display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -132,6 +132,7 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   interfazTesk::registrarVisorGraficas([](const graficos::Figura& f) { miWx::mostrarGraficaEnVentana(f); });
   simulador::arrancarComplemento(std::cout);
   simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
+  simulador::generarEscenarios(std::cout);
   return 0;
 }
 

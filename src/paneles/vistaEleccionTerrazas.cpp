@@ -7,7 +7,10 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "complemento/DialogoProgreso.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/imagenesAsistente.h"
 #include "paneles/hojaAbrigo.h"
@@ -176,6 +179,41 @@ void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
   externos::MiFrame* ventana = fabrica(parent);
   ventana->Show();
   ventana->MakeModal(true);
+}
+
+void VistaEleccionTerrazas::crearConjuntos() {
+  complemento::DialogoProgreso dialogo(_C("Cargando conjuntos de medidas de mejora..."),
+                                       _C("Espere mientras se añaden..."));
+  proyecto().creacionConjuntosSegunEscenarios(&dialogo);
+}
+
+void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
+  const FabricaVentana& fabrica = ventanaRegistrada("WizardConjuntos");
+  auto& p = proyecto();
+  if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
+  cogerDatos();
+  const auto [datosCorrectos, mensajeError] = comprobarDatos();
+  if (!datosCorrectos) {
+    externos::mostrarMensajeError()(mensajeError, _C("Aviso"));
+    return;
+  }
+  if (p.conjuntosDeMejora) {
+    for (const auto& c : *p.conjuntosDeMejora) c->medidas.clear();
+    externos::MedidaMejora::reset();
+    externos::ConjuntoMedidaMejora::reset();
+    p.conjuntosDeMejora.emplace();
+  }
+  crearConjuntos();
+  externos::MiFrame* ventana = fabrica(parent);
+  ventana->Show();
+  ventana->MakeModal(true);
+  bool aviso = false;
+  for (const auto& c : p.conjuntosDeMejora.value_or(std::vector<std::shared_ptr<externos::ConjuntoMedidaMejora>>{}))
+    aviso = aviso || (c->esEscenario.verdad() && !c->estaCalculado.verdad());
+  if (aviso)
+    externos::mostrarMensajeError()(_C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
+                                       "ahorro en todos los niveles de priorización."),
+                                    _C("Aviso"));
 }
 
 }  // namespace paneles

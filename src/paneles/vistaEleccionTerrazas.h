@@ -48,6 +48,13 @@ public:
   // Command: the criteria brought up to date unless the certifier changed them, the panel taken,
   // then the criteria wizard shown modal.
   void OnButtonCambiarCriterios(wxCommandEvent& event);
+  // The generation under a progress dialog (destroyed when it ends, whether it failed or not).
+  void crearConjuntos();
+  // Command: the criteria brought up to date unless the certifier changed them, the panel taken and
+  // checked (wrong data: the message, nothing else); then the earlier sets discarded, the sets
+  // generated and the sets wizard shown modal, with one warning when a scenario level is not reached.
+  // A failed generation passes on and opens nothing.
+  void OnButtonVerConjuntos(wxCommandEvent& event);
 
   wxWindow* parent;
   externos::MiStaticText* staticTextTexto1 = nullptr;

@@ -49,7 +49,7 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
                                            "WizardCriteriosGeneracionMejoras.png", "HojaAbrigo.png", "HojaAtrios.png",
                                            "VistaEleccionTerrazas_Unifamiliar.png", "VistaEleccionTerrazas_Bloque.png",
                                            "AsistenteReglas_Muros.png", "AsistenteReglas_Ventanas.png",
-                                           "WizardEscenarios.png"}));
+                                           "WizardEscenarios.png", "WizardConjuntos.png"}));
 }
 
 }  // namespace

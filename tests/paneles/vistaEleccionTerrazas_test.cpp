@@ -191,7 +191,7 @@ TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerr
   EXPECT_EQ(w->panel().numViviendas->GetValue(), "8.0") << "loaded as it opens";
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones);
   EXPECT_TRUE(barra.buttonCambiarCriterios->IsShown());
-  EXPECT_FALSE(barra.buttonVerConjuntos->IsShown());
+  EXPECT_TRUE(barra.buttonVerConjuntos->IsShown());
   w->panel().numViviendas->SetValue("9");
   wxCommandEvent clic(wxEVT_BUTTON);
   w->OnButtonCambiarCriterios(clic);

@@ -16,10 +16,10 @@ WizardEscenarios::WizardEscenarios(wxWindow* parent)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new paneles::VistaEleccionTerrazas(p); },
                                    .title = _C("Escenarios de rehabilitación")}) {
   cargarAsistentes();
-  // The report and the scenario sets are not offered by this wizard yet.
+  // The report is not offered by this wizard yet.
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
-  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),
-                      static_cast<wxWindow*>(barra.buttonGuardarCriterios), static_cast<wxWindow*>(barra.buttonAnterior)}) {
+  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonGuardarCriterios),
+                      static_cast<wxWindow*>(barra.buttonAnterior)}) {
     b->Hide();
     b->Disable();
   }
@@ -35,6 +35,8 @@ paneles::VistaEleccionTerrazas& WizardEscenarios::panel() const {
 }
 
 void WizardEscenarios::OnButtonCambiarCriterios(wxCommandEvent& event) { panel().OnButtonCambiarCriterios(event); }
+
+void WizardEscenarios::OnButtonVerConjuntos(wxCommandEvent& event) { panel().OnButtonVerConjuntos(event); }
 
 void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
   if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The add-on's main wizard: its body is the scenario set-up panel, loaded as it opens. "Editar
-// Criterios de Intervención" goes to the panel's command; the close box asks whether to leave the
-// add-on and, on Yes, closes and writes the project back to the host.
+// Criterios de Intervención" and the sets button go to the panel's commands; the close box asks
+// whether to leave the add-on and, on Yes, closes and writes the project back to the host.
 
 #include "miWx/AsistenteBase.h"
 
@@ -16,6 +16,7 @@ public:
   explicit WizardEscenarios(wxWindow* parent);
 
   void OnButtonCambiarCriterios(wxCommandEvent& event) override;
+  void OnButtonVerConjuntos(wxCommandEvent& event) override;
   void OnCloseWindow(wxCloseEvent& event) override;
 
   paneles::VistaEleccionTerrazas& panel() const;

@@ -25,7 +25,11 @@ const Clase& CriterioMejora::clase() {
         .campo("porcACS", &CriterioMejora::porcACS, FloatField().min(0.0).max(100.0))
         .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas, FloatField().min(0.0))
         .atributo("listado", &CriterioMejora::listado)
-        .atributo("nombreAtributo", &CriterioMejora::nombreAtributo);
+        .atributo("nombreAtributo", &CriterioMejora::nombreAtributo)
+        .atributo("uVidrio", &CriterioMejora::uVidrio)
+        .atributo("gVidrio", &CriterioMejora::gVidrio)
+        .atributo("uMarco", &CriterioMejora::uMarco)
+        .atributo("permeabilidad", &CriterioMejora::permeabilidad);
   });
   return c;
 }
@@ -42,12 +46,28 @@ std::shared_ptr<CriterioMejora> CriterioMejora::porId(std::int64_t id) {
 
 namespace {
 
+// The new windows of a window criterion: glazing U, solar factor, frame U (none: kept).
+struct Ventana {
+  Valor uVidrio, gVidrio, uMarco;
+};
+
 struct Inicial {
   const char* nombre;
   bool sePuedeMejorar;
   Valor espesor;
   bool ventanas = false;  // a window criterion: its windows hold values of their own for it
+  Ventana ventana{};
 };
+
+// Public data (shared/reference/materials): glazings from glazing_center_of_glass.csv
+// (NREL/EnergyPlus WindowConstructs.idf, centre-of-glass U and SHGC), frames from
+// window_frames_uf.csv (UNE-EN ISO 10077-1 table values).
+// Doubling: a second clear pane beside the existing one with an air gap, as "double_clear_6_13_6_air"
+// (2.67, 0.703); the existing frame stays.
+const Ventana kDoblado{Valor(2.67), Valor(0.703), Valor()};
+// Replacement: low-e double glazing with argon, "double_lowe_e01_6_13_6_argon" (1.493, 0.568), in a
+// three-chamber PVC frame, "pvc_3_chambers" (1.8).
+const Ventana kSustitucion{Valor(1.493), Valor(0.568), Valor(1.8)};
 
 }  // namespace
 
@@ -59,8 +79,8 @@ void CriterioMejora::creacionCriteriosDeMejora() {
       {"Aislamiento patios", false, Valor(0.04)},
       {"Aislamiento cubiertas", true, Valor()},
       {"Aislamiento forjado inferior", true, Valor()},
-      {"Doblado de ventanas", true, Valor(), true},
-      {"Sustitución ventanas", true, Valor(), true},
+      {"Doblado de ventanas", true, Valor(), true, kDoblado},
+      {"Sustitución ventanas", true, Valor(), true, kSustitucion},
       {"Climatización bombas de calor", true, Valor()},
       {"Bomba de calor sólo para ACS", true, Valor()},
       {"Aerotermia", true, Valor()},
@@ -78,6 +98,9 @@ void CriterioMejora::creacionCriteriosDeMejora() {
     c->prioridad = Valor(prioridad++);
     c->espesorAislamiento = i.espesor;
     c->listado = Valor::lista();
+    c->uVidrio = i.ventana.uVidrio;
+    c->gVidrio = i.ventana.gVidrio;
+    c->uMarco = i.ventana.uMarco;
   }
   proyecto->asignarListadosCriterios();
   // Every window holds its values for each window criterion, 0.0 (the criterion's own) at first.

@@ -24,6 +24,9 @@ class CriterioMejora : public modelosBase::Model {
   // Window criteria: the suffix of the values each window holds for it ("uVidrio_<suffix>"…);
   // none for the others.
   comun::Valor nombreAtributo;
+  // Window criteria: what the new windows are (glazing U and solar factor, frame U in W/m2K, air
+  // permeability); none where the criterion leaves it as it is, and for the other criteria.
+  comun::Valor uVidrio, gVidrio, uMarco, permeabilidad;
 
   static const Restaurables& restaurables();
 

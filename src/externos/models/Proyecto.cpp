@@ -8,6 +8,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
+#include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -150,8 +151,9 @@ std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo&
 }
 
 void Proyecto::resetearTodasLasClases() {
-  for (const Clase* c : {&CriterioMejora::clase(), &PuenteTermico::clase(), &Hueco::clase(), &Forjado::clase(),
-                         &Cubierta::clase(), &Fachada::clase(), &Proyecto::clase()})
+  for (const Clase* c : {&MedidaMejora::clase(), &ConjuntoMedidaMejora::clase(), &CriterioMejora::clase(),
+                         &PuenteTermico::clase(), &Hueco::clase(), &Forjado::clase(), &Cubierta::clase(),
+                         &Fachada::clase(), &Proyecto::clase()})
     c->objects().reset();
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,12 +15,18 @@
 
 #include "modelosBase/Model.h"
 
-namespace interfazTesk {
-class Proyecto;
+namespace comun {
+class BarraProgreso;
 }
+
+namespace interfazTesk {
+class ConjuntoMedidaMejora;
+class Proyecto;
+}  // namespace interfazTesk
 
 namespace externos {
 
+class ConjuntoMedidaMejora;
 class CriterioMejora;
 class ElementoOpaco;
 class Hueco;
@@ -46,6 +53,9 @@ class Proyecto : public modelosBase::Model {
   // Folder and stem of the host's project file (empty when it has none): the report goes there.
   std::filesystem::path rutaArchivo;
   std::string nombreArchivo;
+
+  // The improvement sets of the last scenario generation; none before the first one.
+  std::optional<std::vector<std::shared_ptr<ConjuntoMedidaMejora>>> conjuntosDeMejora;
 
   std::vector<std::shared_ptr<CriterioMejora>> criteriosMejora() const;
   std::vector<std::shared_ptr<PuenteTermico>> puentesTermicos() const;
@@ -85,11 +95,23 @@ class Proyecto : public modelosBase::Model {
   // the host and the host's panels reloaded from it.
   void exportarAInterfazTesk() const;
 
+  // The scenario generation: the interface sets of the earlier runs dropped; one candidate measure per
+  // criterion that may be applied and covers an element that may be improved, by priority; each
+  // growing prefix of them rated once through the host; for 30, 45 and 60 % less non-renewable
+  // primary energy a scenario set with the shortest prefix that reaches it, else all (not reached).
+  // Sets go to conjuntosDeMejora (made when missing) and the interface project. The bar is moved
+  // after each rating and ends at 100. A failure removes what the run made and passes on.
+  void creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr);
+
   // The improvement-plan report's data in its JSON form, from the rated interface project and its
   // measure sets (each measure rated alone; the best set of each band of non-renewable primary
   // energy cut, 30/45/60 %, as a level). Throws comun::ErrorComplemento when the project is not
   // imported or rated, or a temporary set cannot be rated.
   nlohmann::ordered_json datosInforme() const;
+
+private:
+  // The interface sets the scenario generation made, dropped by its next run.
+  std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>> conjuntosInterfazGenerados_;
 };
 
 }  // namespace externos

@@ -6,21 +6,19 @@
 #include <optional>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "complemento/precios.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/calificacionTemporal.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
-#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
-#include "tesk/clasesHost.h"
 
 namespace externos {
 
@@ -28,33 +26,13 @@ using comun::Valor;
 using json = nlohmann::ordered_json;
 namespace it = interfazTesk;
 
+using calificacionTemporal::atributo;
+using calificacionTemporal::Grupo;
+using calificacionTemporal::numero;
+using calificacionTemporal::reduccion;
+using calificacionTemporal::texto;
+
 namespace {
-
-std::string texto(const Valor& v) {
-  if (v.esTexto()) return v.texto();
-  if (v.esBytes()) return comun::deCodigo(v.bytesCrudos());
-  if (v.esNada()) return "";
-  return v.str();
-}
-
-double numero(const Valor& v) { return it::valorFlotanteSiLoEs(v).value_or(0.0); }
-
-const Valor& atributo(const Valor& objeto, const char* nombre) {
-  const Valor* v = objeto.esObjetoHost() ? objeto.objetoHost().atributos.buscar(Valor::bytes(nombre)) : nullptr;
-  if (!v) throw comun::ErrorComplemento(std::string("Datos del informe: falta el dato «") + nombre + "» del host");
-  return *v;
-}
-
-// A rated host measure set: its improved building's results and envelope.
-struct Grupo {
-  Valor objeto;
-  double dato(const std::string& campo) const {
-    return numero(atributo(atributo(atributo(objeto, "datosNuevoEdificio"), "datosResultados"), campo.c_str()));
-  }
-  std::string nota(const std::string& campo) const {
-    return texto(atributo(atributo(atributo(objeto, "datosNuevoEdificio"), "datosResultados"), (campo + "_nota").c_str()));
-  }
-};
 
 // A measure as its set writes it to the host, with what the report shows of it.
 struct Medida {
@@ -84,8 +62,6 @@ void calificaciones(json& j, const Dato& dato, const Nota& nota) {
     j[std::string(clave) + "Limites"] = std::move(limites);
   }
 }
-
-double reduccion(double base, double despues) { return base > 0.0 ? 100.0 * (base - despues) / base : 0.0; }
 
 // Keys made unique in order: a repeated name gets " (2)", " (3)" …
 std::string claveUnica(std::map<std::string, int>& vistas, const std::string& nombre) {
@@ -203,23 +179,14 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
 // The measures given rated together, as a temporary host set of the base building.
 Grupo calificar(const Valor& original, const std::string& nombre, const std::vector<const Medida*>& medidas) {
   comun::Lista envolvente;
-  Valor instalaciones = Valor::lista({Valor(""), Valor::lista(), Valor(false)});
+  Valor instalaciones;
   for (const Medida* m : medidas) {
     if (m->instalaciones)
       instalaciones = m->entrada;
     else
       envolvente.push_back(m->entrada);
   }
-  Grupo g{tesk::grupoMedidasMejora(
-      {.nombre = Valor(nombre),
-       .datosEdificioOriginal = original,
-       .mejoras = Valor::lista({Valor::lista(std::move(envolvente)), std::move(instalaciones)})})};
-  tesk::MedidasDeMejora::calificacion(g.objeto);
-  const Valor& nuevo = atributo(g.objeto, "datosNuevoEdificio");
-  if (!atributo(nuevo, "casoValido").verdad())
-    throw comun::ErrorComplemento("Datos del informe: «" + nombre + "» no se puede calificar: " +
-                                  texto(atributo(nuevo, "mensajeAviso")));
-  return g;
+  return calificacionTemporal::calificar(original, nombre, std::move(envolvente), std::move(instalaciones));
 }
 
 json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados& base, double superficieUtil) {

@@ -12,6 +12,7 @@
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
+#include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -53,11 +54,14 @@ TEST_F(ModeloComplemento, ElVaciadoNoDejaNadaEnNingunRegistro) {
   nuevo<Forjado>()->proyecto = p;
   nuevo<Hueco>()->proyecto = p;
   nuevo<PuenteTermico>()->proyecto = p;
+  nuevo<MedidaMejora>();
+  nuevo<ConjuntoMedidaMejora>();
   CriterioMejora::creacionCriteriosDeMejora();
   ASSERT_EQ(p->puentesTermicos().size(), 1u);
   Proyecto::resetearTodasLasClases();
   for (const modelosBase::Clase* c : {&Proyecto::clase(), &Fachada::clase(), &Cubierta::clase(), &Forjado::clase(),
-                                      &Hueco::clase(), &PuenteTermico::clase(), &CriterioMejora::clase()})
+                                      &Hueco::clase(), &PuenteTermico::clase(), &CriterioMejora::clase(),
+                                      &MedidaMejora::clase(), &ConjuntoMedidaMejora::clase()})
     EXPECT_EQ(c->objects().count(), 0u) << c->nombre();
   EXPECT_TRUE(p->puentesTermicos().empty());
   EXPECT_TRUE(p->criteriosMejora().empty());

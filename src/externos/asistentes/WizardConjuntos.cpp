@@ -1,0 +1,78 @@
+#include "externos/asistentes/WizardConjuntos.h"
+
+#include <wx/sizer.h>
+
+#include "comun/formato.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
+#include "miWx/BarraMandos.h"
+
+namespace externos {
+
+using complemento::_C;
+
+namespace {
+
+wxString T(const std::string& texto) { return wxString::FromUTF8(texto); }
+
+std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
+
+}  // namespace
+
+std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedidaMejora& c) {
+  const auto porcentaje = [](const comun::Valor& v, int decimales) {
+    return v.esNumero() ? comun::formato::paraMostrar(v.numero(), decimales) + " %" : std::string();
+  };
+  std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
+                                           _C(c.estaCalculado.verdad() ? "Sí" : "No"),
+                                           porcentaje(c.porcReduccionEnPrimNoRen, 1), ""}};
+  for (std::size_t i = 0; i < c.medidas.size(); ++i) {
+    if (i > 0) r.push_back({"", "", "", "", ""});
+    r.back()[4] = texto(c.medidas[i]->nombre);
+  }
+  return r;
+}
+
+PanelConjuntos::PanelConjuntos(wxWindow* parent)
+    : miWx::LienzoBase(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE) {
+  staticTextTitulo = new MiStaticText(this, wxID_ANY, T(_C("Niveles de priorización generados")), wxDefaultPosition,
+                                      wxSize(700, 24), 0, "staticTextTitulo");
+  staticTextTitulo->SetFormatoTextoTitulo();
+  lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(760, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
+                         wxDefaultValidator, "lista");
+  const std::pair<const char*, int> columnas[] = {
+      {"Conjunto", 90}, {"Nivel de ahorro", 120}, {"Alcanzado", 90}, {"Ahorro", 80}, {"Medidas", 370}};
+  for (int i = 0; i < 5; ++i) lista->InsertColumn(i, T(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
+  if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
+    long fila = 0;
+    for (const auto& c : *p->conjuntosDeMejora)
+      for (const auto& textos : filas(*c)) {
+        lista->InsertItem(fila, T(textos[0]));
+        for (int k = 1; k < static_cast<int>(textos.size()); ++k) lista->SetItem(fila, k, T(textos[k]));
+        ++fila;
+      }
+  }
+  auto* caja = new wxBoxSizer(wxVERTICAL);
+  caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
+  caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  SetSizer(caja);
+}
+
+WizardConjuntos::WizardConjuntos(wxWindow* parent)
+    : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new PanelConjuntos(p); },
+                                   .title = _C("Conjuntos de medidas de mejora")}) {
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
+  for (wxWindow* b :
+       {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),
+        static_cast<wxWindow*>(barra.buttonCambiarCriterios), static_cast<wxWindow*>(barra.buttonGuardarCriterios)}) {
+    b->Hide();
+    b->Disable();
+  }
+  Layout();
+}
+
+PanelConjuntos& WizardConjuntos::panel() const { return dynamic_cast<PanelConjuntos&>(*panelCuerpo); }
+
+}  // namespace externos

@@ -1,0 +1,41 @@
+#pragma once
+// The sets wizard: the improvement sets of the last scenario generation with their level, whether the
+// generation reached it, the saving it gives and their measures, one row per measure. "Anterior" and the
+// close box close it; its other buttons are hidden.
+
+#include <wx/listctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "externos/miWx/MiStaticText.h"
+#include "miWx/AsistenteBase.h"
+#include "miWx/LienzoBase.h"
+
+namespace externos {
+
+class ConjuntoMedidaMejora;
+
+// The body: a title and the list of the add-on project's sets (vg().proyecto; none listed before a
+// generation).
+class PanelConjuntos : public miWx::LienzoBase {
+public:
+  explicit PanelConjuntos(wxWindow* parent);
+
+  // The rows of a set, one per measure (one without measures), each of five texts: on the first the
+  // set's name, level ("30 %"), reached ("Sí"/"No") and saving ("31,4 %"), empty on the others; the
+  // measure's name last.
+  static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
+
+  MiStaticText* staticTextTitulo = nullptr;
+  wxListCtrl* lista = nullptr;
+};
+
+class WizardConjuntos : public miWx::AsistenteBase {
+public:
+  explicit WizardConjuntos(wxWindow* parent);
+
+  PanelConjuntos& panel() const;
+};
+
+}  // namespace externos

@@ -1,0 +1,260 @@
+// The scenario generation on the shipped sample: the sets by level, their ratings through the host,
+// the progress, a second run and failing runs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "comun/BarraProgreso.h"
+#include "comun/ErrorComplemento.h"
+#include "complemento/entornoPruebas.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "comun/Diccionario.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace externos {
+namespace {
+
+using comun::Valor;
+namespace it = interfazTesk;
+
+const bool preparado = complemento::pruebas::prepararEntorno("es");
+
+// Notes every value; throws when it reaches `fallarEn`.
+struct BarraAnotada : comun::BarraProgreso {
+  std::vector<int> valores;
+  std::optional<int> fallarEn;
+  void Update(int valor) override {
+    valores.push_back(valor);
+    if (fallarEn && valor >= *fallarEn) throw comun::ErrorComplemento("cancelado");
+  }
+  int GetValue() const override { return valores.empty() ? 0 : valores.back(); }
+};
+
+std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
+  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(complemento::_C(nombre))}});
+}
+
+class Escenarios : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(preparado);
+    Proyecto::resetearTodasLasClases();
+    it::Proyecto::resetTodosObjetos();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    proyecto = modelosBase::nuevo<Proyecto>();
+    complemento::vg().proyecto = proyecto;
+    proyecto->importarDeInterfazDeTesk();
+    CriterioMejora::creacionCriteriosDeMejora();
+  }
+  void TearDown() override {
+    complemento::vg().proyecto.reset();
+    Proyecto::resetearTodasLasClases();
+    it::Proyecto::resetTodosObjetos();
+  }
+
+  std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>> conjuntosInterfaz() const {
+    return proyecto->proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos");
+  }
+
+  std::shared_ptr<Proyecto> proyecto;
+};
+
+std::vector<std::string> nombres(const ConjuntoMedidaMejora& c) {
+  std::vector<std::string> r;
+  for (const auto& m : c.medidas) r.push_back(m->nombre.texto());
+  return r;
+}
+
+TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacionDelHost) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Proyecto&)> preparar;
+    std::vector<std::string> candidatos;  // in priority order
+  };
+  const std::vector<Caso> casos = {
+      {"criterios por defecto",
+       [](Proyecto&) {},
+       {"Rehabilitación fachadas", "Doblado de ventanas", "Sustitución ventanas"}},
+      {"cubierta sin prioridad, fachada gruesa por el interior, ventanas primero",
+       [](Proyecto& p) {
+         criterio("Aislamiento cubiertas")->espesorAislamiento = Valor(0.12);
+         criterio("Aislamiento cubiertas")->prioridad = Valor();
+         criterio("Rehabilitación fachadas")->espesorAislamiento = Valor(0.16);
+         criterio("Rehabilitación fachadas")->prioridad = Valor(7);
+         criterio("Sustitución ventanas")->prioridad = Valor(1);
+         criterio("Doblado de ventanas")->sePuedeMejorar = Valor(false);
+         p.tieneAislamientoFachadasExterior = Valor(false);
+         p.tieneAislamientoFachadasInterior = Valor(true);
+       },
+       {"Sustitución ventanas", "Rehabilitación fachadas", "Aislamiento cubiertas"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TearDown();
+    SetUp();
+    c.preparar(*proyecto);
+    BarraAnotada barra;
+    proyecto->creacionConjuntosSegunEscenarios(&barra);
+    ASSERT_TRUE(proyecto->conjuntosDeMejora);
+    const auto& conjuntos = *proyecto->conjuntosDeMejora;
+    ASSERT_EQ(conjuntos.size(), 3u);
+    ASSERT_FALSE(barra.valores.empty());
+    EXPECT_EQ(barra.valores.back(), 100);
+    EXPECT_TRUE(std::is_sorted(barra.valores.begin(), barra.valores.end()));
+    EXPECT_EQ(conjuntosInterfaz().size(), 3u);
+    std::size_t anterior = 0;
+    const double niveles[] = {30.0, 45.0, 60.0};
+    for (std::size_t i = 0; i < conjuntos.size(); ++i) {
+      const auto& conjunto = *conjuntos[i];
+      EXPECT_EQ(conjunto.nivel, Valor(niveles[i]));
+      EXPECT_EQ(conjunto.esEscenario, Valor(true));
+      // The set as the host rates it through the set exchange: its saving decides the reach.
+      auto& interfaz = *conjunto.conjuntoInterfazTesk;
+      EXPECT_EQ(interfaz.inversos<it::MedidaMejora>("medidas").size(), conjunto.medidas.size());
+      interfaz.calculoCalificacion();
+      const double ahorro = interfaz.porcReduccionEnPrimNoRen();
+      EXPECT_NEAR(conjunto.porcReduccionEnPrimNoRen.numero(), ahorro, 0.05) << i;
+      EXPECT_EQ(conjunto.estaCalculado.verdad(), conjunto.porcReduccionEnPrimNoRen.numero() >= niveles[i]) << i;
+      // Measures: a prefix of the candidates; an unreached level holds them all; a higher level no fewer.
+      const auto n = nombres(conjunto);
+      ASSERT_LE(n.size(), c.candidatos.size());
+      EXPECT_TRUE(std::equal(n.begin(), n.end(), c.candidatos.begin())) << i;
+      if (!conjunto.estaCalculado.verdad()) {
+        EXPECT_EQ(n.size(), c.candidatos.size()) << i;
+      }
+      EXPECT_GE(n.size(), anterior);
+      anterior = n.size();
+    }
+    // Shortest: one measure fewer does not reach the level (that prefix is a lower level's set or is
+    // rated here through its own interface set).
+    for (const auto& conjunto : conjuntos) {
+      if (!conjunto->estaCalculado.verdad() || conjunto->medidas.size() < 2) continue;
+      auto corto = it::ConjuntoMedidaMejora::crear({{"nombre", Valor("Corto")}});
+      corto->proyecto = proyecto->proyectoInterfazTesk;
+      for (std::size_t k = 0; k + 1 < conjunto->medidas.size(); ++k)
+        conjunto->medidas[k]->medidaInterfazTesk->duplicar(
+            {{"conjunto", Valor(std::static_pointer_cast<modelosBase::Model>(corto))}});
+      corto->calculoCalificacion();
+      EXPECT_LT(corto->porcReduccionEnPrimNoRen(), conjunto->nivel.numero()) << conjunto->nombre.texto();
+      corto->borrarMedidas();
+      corto->delete_();
+    }
+  }
+}
+
+TEST_F(Escenarios, LasMedidasDeEnvolventeAislanEnModoEspesorSegunLaPosicion) {
+  struct Caso {
+    const char* flag;  // of walls, set alone
+    double espesorCriterio;
+    double espesorCm;
+    bool porExterior;
+  };
+  const Caso casos[] = {{"tieneAislamientoFachadasExterior", 0.10, 10.0, true},
+                        {"tieneAislamientoFachadasCamara", 0.10, 7.0, false},
+                        {"tieneAislamientoFachadasInterior", 0.10, 7.0, false},
+                        {"tieneAislamientoFachadasInterior", 0.05, 5.0, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.flag) + " " + std::to_string(c.espesorCriterio));
+    for (const char* f :
+         {"tieneAislamientoFachadasExterior", "tieneAislamientoFachadasCamara", "tieneAislamientoFachadasInterior"})
+      proyecto->asignar(f, Valor(std::string(f) == c.flag));
+    criterio("Rehabilitación fachadas")->espesorAislamiento = Valor(c.espesorCriterio);
+    proyecto->creacionConjuntosSegunEscenarios();
+    const auto& ultimo = *proyecto->conjuntosDeMejora->back();
+    ASSERT_FALSE(ultimo.medidas.empty());
+    const auto m = std::dynamic_pointer_cast<it::MedidaMejoraAislamiento>(ultimo.medidas[0]->medidaInterfazTesk);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->nuevaU.esNada());
+    EXPECT_DOUBLE_EQ(m->nuevoEspesor.numero(), c.espesorCm);
+    EXPECT_EQ(m->conductividadAislamiento, Valor(0.035));
+    EXPECT_EQ(m->porExterior, Valor(c.porExterior));
+    EXPECT_EQ(m->aislaFachada, Valor(true));
+    EXPECT_EQ(m->aislaCubierta, Valor(false));
+  }
+}
+
+TEST_F(Escenarios, UnaSegundaGeneracionNoDejaNadaDeLaPrimera) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  const auto primeros = *proyecto->conjuntosDeMejora;
+  std::vector<std::weak_ptr<it::ConjuntoMedidaMejora>> interfazPrimeros;
+  for (const auto& c : primeros) interfazPrimeros.push_back(c->conjuntoInterfazTesk);
+  const std::size_t medidas = it::MedidaMejora::objects().count();
+  proyecto->creacionConjuntosSegunEscenarios();
+  ASSERT_EQ(proyecto->conjuntosDeMejora->size(), 3u);
+  for (const auto& c : primeros) {
+    EXPECT_EQ(std::count(proyecto->conjuntosDeMejora->begin(), proyecto->conjuntosDeMejora->end(), c), 0);
+    EXPECT_FALSE(ConjuntoMedidaMejora::objects().get<ConjuntoMedidaMejora>(
+        [&](const modelosBase::Model& m) { return &m == c.get(); }));
+  }
+  EXPECT_EQ(ConjuntoMedidaMejora::objects().count(), 3u);
+  EXPECT_EQ(conjuntosInterfaz().size(), 3u);
+  for (const auto& c : conjuntosInterfaz())
+    for (const auto& w : interfazPrimeros) EXPECT_NE(c, w.lock());
+  EXPECT_EQ(it::MedidaMejora::objects().count(), medidas) << "the first run's measures are gone";
+}
+
+TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->exportarAInterfazTesk();
+  const Valor& conjuntos = tesk::application().main->listadoConjuntosMMUsuario;
+  ASSERT_EQ(conjuntos.tamano(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& c = *(*proyecto->conjuntosDeMejora)[i];
+    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("nombre"), c.nombre);
+    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), c.medidas.size());
+  }
+}
+
+TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Proyecto&, BarraAnotada&)> preparar;
+    const char* mensaje;  // part of the error
+  };
+  const std::vector<Caso> casos = {
+      // The host refuses the windows' solar factor when it rates the prefix that brings them.
+      {"calificación rechazada",
+       [](Proyecto&, BarraAnotada&) { criterio("Doblado de ventanas")->gVidrio = Valor(1.5); },
+       "el factor solar ha de estar entre 0 y 1"},
+      // Everything rated and made, then the display gives up.
+      {"fallo al terminar", [](Proyecto&, BarraAnotada& b) { b.fallarEn = 100; }, "cancelado"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TearDown();
+    SetUp();
+    proyecto->creacionConjuntosSegunEscenarios();  // an earlier run, dropped by the failing one
+    BarraAnotada barra;
+    c.preparar(*proyecto, barra);
+    try {
+      proyecto->creacionConjuntosSegunEscenarios(&barra);
+      ADD_FAILURE() << "no error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    }
+    ASSERT_TRUE(proyecto->conjuntosDeMejora);
+    EXPECT_TRUE(proyecto->conjuntosDeMejora->empty());
+    EXPECT_EQ(ConjuntoMedidaMejora::objects().count(), 0u);
+    EXPECT_EQ(MedidaMejora::objects().count(), 0u);
+    EXPECT_TRUE(conjuntosInterfaz().empty());
+    EXPECT_EQ(it::MedidaMejora::objects().count(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace externos

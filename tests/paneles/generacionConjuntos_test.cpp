@@ -1,0 +1,211 @@
+// The set-up panel's generate command on the shipped sample: the check, the earlier sets discarded,
+// the generation, the sets wizard with its rows and the warning; a failed generation is shown and
+// opens nothing.
+
+#include <gtest/gtest.h>
+#include <wx/toplevel.h>
+
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/asistentes/WizardConjuntos.h"
+#include "externos/asistentes/WizardEscenarios.h"
+#include "externos/asistentes/cargarAsistentes.h"
+#include "externos/miWx/mostrarMensajeError.h"
+#include "externos/models/conjuntos.h"
+#include "miWx/BarraMandos.h"
+#include "paneles/vistaEleccionTerrazas.h"
+#include "proyectoHojas.h"
+#include "tesk/aplicacion.h"
+#include "tesk/aplicacionGrafica.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace paneles {
+namespace {
+
+using complemento::_C;
+using comun::Valor;
+using miWx::pruebas::MarcoPrueba;
+using miWx::pruebas::procesarEventos;
+
+std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
+  struct Nada : comun::BarraProgreso {
+    void Update(int) override {}
+    int GetValue() const override { return 0; }
+  };
+  return std::make_unique<Nada>();
+}
+
+externos::WizardConjuntos* wizardConjuntosAbierto() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* c = dynamic_cast<externos::WizardConjuntos*>(w); c && !c->IsBeingDeleted()) return c;
+  return nullptr;
+}
+
+struct Mensaje {
+  std::string texto, titulo;
+  bool conConjuntosAbierto;
+};
+
+class Generacion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    externos::cargarAsistentes();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
+    anterior_ = externos::mostrarMensajeError();
+    externos::mostrarMensajeError() = [this](const std::string& m, const std::string& t) {
+      mensajes.push_back({m, t, wizardConjuntosAbierto() != nullptr});
+    };
+  }
+  void TearDown() override {
+    externos::mostrarMensajeError() = anterior_;
+    if (auto* w = wizardConjuntosAbierto()) w->funcionCerrarPantalla();
+    procesarEventos();
+    complemento::vg().proyecto.reset();
+  }
+
+  externos::Proyecto& proyecto() { return *complemento::vg().proyecto; }
+  VistaEleccionTerrazas* panel() {
+    auto* v = pruebas::enMarco<VistaEleccionTerrazas>(marco);
+    v->cargarDatos();
+    return v;
+  }
+  void generar(VistaEleccionTerrazas* v) {
+    wxCommandEvent clic(wxEVT_BUTTON);
+    v->OnButtonVerConjuntos(clic);
+    procesarEventos();
+  }
+
+  std::vector<Mensaje> mensajes;
+  MarcoPrueba marco{wxSize(1100, 900)};
+
+ private:
+  externos::MostrarMensajeError anterior_;
+};
+
+TEST_F(Generacion, DatosQueNoPasanLaComprobacionSoloDanElAviso) {
+  proyecto().proyectoInterfazTesk->tipoEdificio = Valor("Bloque de Viviendas");
+  auto* v = panel();
+  v->numViviendas->SetValue("0");
+  generar(v);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0].texto,
+            "Revise los siguientes datos del proyecto: \n     - El número de viviendas debe ser mayor que 0\n");
+  EXPECT_EQ(mensajes[0].titulo, _C("Aviso"));
+  EXPECT_FALSE(proyecto().conjuntosDeMejora) << "no generation";
+  EXPECT_FALSE(wizardConjuntosAbierto());
+}
+
+TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados) {
+  auto* v = panel();
+  generar(v);
+  ASSERT_TRUE(proyecto().conjuntosDeMejora);
+  const auto primeros = *proyecto().conjuntosDeMejora;
+  ASSERT_EQ(primeros.size(), 3u);
+  auto* w = wizardConjuntosAbierto();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(externos::esModal(w));
+  // A set's first row: name, level, reached, saving and its first measure; one row per other measure.
+  const wxListCtrl& lista = *w->panel().lista;
+  bool sinAlcanzar = false;
+  const char* const niveles[] = {"30 %", "45 %", "60 %"};
+  int fila = 0;
+  for (int i = 0; i < 3; ++i) {
+    const auto& c = *primeros[i];
+    sinAlcanzar = sinAlcanzar || !c.estaCalculado.verdad();
+    ASSERT_FALSE(c.medidas.empty());
+    ASSERT_LE(fila + static_cast<int>(c.medidas.size()), lista.GetItemCount());
+    EXPECT_EQ(lista.GetItemText(fila, 0).utf8_string(), _C("Nivel") + " " + std::to_string(i + 1));
+    EXPECT_EQ(lista.GetItemText(fila, 1).utf8_string(), niveles[i]);
+    EXPECT_EQ(lista.GetItemText(fila, 2).utf8_string(), _C(c.estaCalculado.verdad() ? "Sí" : "No"));
+    EXPECT_NE(lista.GetItemText(fila, 3).Find(","), wxNOT_FOUND) << "one decimal, comma";
+    for (const auto& m : c.medidas) {
+      EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), m->nombre.texto());
+      if (&m != &c.medidas.front()) {
+        EXPECT_EQ(lista.GetItemText(fila, 0), "");
+      }
+      ++fila;
+    }
+  }
+  EXPECT_EQ(fila, lista.GetItemCount());
+  ASSERT_EQ(mensajes.size(), sinAlcanzar ? 1u : 0u);
+  if (sinAlcanzar) {
+    EXPECT_EQ(mensajes[0].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de ahorro "
+                                    "en todos los niveles de priorización."));
+    EXPECT_EQ(mensajes[0].titulo, _C("Aviso"));
+    EXPECT_TRUE(mensajes[0].conConjuntosAbierto) << "shown while the sets wizard is open";
+  }
+  w->funcionCerrarPantalla();
+  procesarEventos();
+
+  // Again: the earlier sets are discarded before the new ones are made.
+  generar(v);
+  ASSERT_EQ(proyecto().conjuntosDeMejora->size(), 3u);
+  for (const auto& c : primeros) {
+    EXPECT_TRUE(c->medidas.empty());
+    EXPECT_EQ(std::count(proyecto().conjuntosDeMejora->begin(), proyecto().conjuntosDeMejora->end(), c), 0);
+  }
+  EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 3u);
+}
+
+TEST_F(Generacion, ActualizaLosCriteriosSoloSiNoLosCambioElCertificador) {
+  const auto fachada =
+      externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
+  ASSERT_FALSE(fachada.empty());
+  const auto patios = pruebas::criterio("Aislamiento patios");
+  for (const bool actualizados : {false, true}) {
+    auto* v = panel();
+    fachada[0]->esPatio = Valor(true);  // a mark the criteria's lists do not follow yet
+    proyecto().seHanActualizadoCriterios = Valor(actualizados);
+    generar(v);
+    EXPECT_EQ(patios->listado.tamano(), actualizados ? 0u : 1u) << actualizados;
+    wizardConjuntosAbierto()->funcionCerrarPantalla();
+    procesarEventos();
+    fachada[0]->esPatio = Valor(false);
+    proyecto().asignarListadosCriterios();
+    marco->DestroyChildren();
+    procesarEventos();
+  }
+}
+
+TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) {
+  auto* v = panel();
+  generar(v);
+  ASSERT_EQ(proyecto().conjuntosDeMejora->size(), 3u);
+  wizardConjuntosAbierto()->funcionCerrarPantalla();
+  procesarEventos();
+  marco->DestroyChildren();
+  mensajes.clear();
+  pruebas::criterio("Doblado de ventanas")->gVidrio = Valor(1.5);  // the host refuses it when rating
+  // Through the main wizard's button: the application shows what leaves the handler.
+  std::vector<std::string> mostradas;
+  const tesk::MostrarExcepcion anterior = tesk::mostrarExcepcion();
+  tesk::mostrarExcepcion() = [&](const std::string& m) { mostradas.push_back(m); };
+  auto* w = new externos::WizardEscenarios(nullptr);
+  w->Show();
+  procesarEventos();
+  auto* boton = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones).buttonVerConjuntos;
+  wxCommandEvent clic(wxEVT_BUTTON, boton->GetId());
+  clic.SetEventObject(boton);
+  EXPECT_NO_THROW(boton->GetEventHandler()->SafelyProcessEvent(clic));
+  procesarEventos();
+  tesk::mostrarExcepcion() = anterior;
+  ASSERT_EQ(mostradas.size(), 1u);
+  EXPECT_NE(mostradas[0].find("factor solar"), std::string::npos) << mostradas[0];
+  ASSERT_TRUE(proyecto().conjuntosDeMejora);
+  EXPECT_TRUE(proyecto().conjuntosDeMejora->empty());
+  EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 0u);
+  EXPECT_EQ(externos::MedidaMejora::objects().count(), 0u);
+  EXPECT_FALSE(wizardConjuntosAbierto());
+  EXPECT_TRUE(mensajes.empty()) << "no warning";
+  w->funcionCerrarPantalla();
+  procesarEventos();
+}
+
+}  // namespace
+}  // namespace paneles
