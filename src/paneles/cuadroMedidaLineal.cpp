@@ -13,6 +13,7 @@
 #include "externos/models/elementos.h"
 #include "miWx/imagenesAsistente.h"
 #include "paneles/hojaMiradores.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -20,7 +21,6 @@ using complemento::_C;
 using comun::Valor;
 
 namespace {
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 }  // namespace
 
 CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::size_t idPT_)

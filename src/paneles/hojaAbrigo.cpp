@@ -5,6 +5,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -15,7 +16,6 @@ using miWx::BotonOpcion;
 
 namespace {
 
-wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
 
 // The page's BotonOpcion children (exactly that class) with the project flag of their name.
 template <class F>

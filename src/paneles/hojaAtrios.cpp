@@ -13,6 +13,7 @@
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "paneles/columnasLista.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -22,7 +23,6 @@ using namespace externos;
 
 namespace {
 
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 std::vector<std::shared_ptr<Fachada>> fachadasDelProyecto() {
   return Fachada::objects().filter<Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});

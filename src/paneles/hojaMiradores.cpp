@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "paneles/columnasLista.h"
 #include "paneles/cuadroMedidaLineal.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -21,7 +22,6 @@ using namespace externos;
 
 namespace {
 
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 // A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
 wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }

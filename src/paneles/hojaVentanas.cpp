@@ -9,6 +9,7 @@
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "paneles/columnasLista.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -18,7 +19,6 @@ using namespace externos;
 
 namespace {
 
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 bool hayHuecos() {
   const auto& p = complemento::vg().proyecto;

@@ -9,6 +9,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "miWx/BotonOpcion.h"
 #include "paneles/columnasLista.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -18,7 +19,6 @@ using namespace externos;
 
 namespace {
 
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 const char* const kPosiciones[] = {"sePuedeMejorarExterior", "sePuedeMejorarInterior", "sePuedeMejorarCamara"};
 

@@ -19,6 +19,7 @@
 #include "paneles/hojaVentanas.h"
 #include "paneles/paginaConDatos.h"
 #include "paneles/ventanasComplemento.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -28,7 +29,6 @@ using externos::MiStaticText;
 
 namespace {
 
-wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
 
 const char* const kIntroduccion =
     "Este complemento genera 3 escenarios de rehabilitación energética para el edificio existente modelado. Cada "

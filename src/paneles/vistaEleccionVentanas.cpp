@@ -6,6 +6,7 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "paneles/columnasLista.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -15,7 +16,6 @@ using namespace externos;
 
 namespace {
 
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 std::string nombreAtributo(const CriterioMejora& c) {
   if (!c.nombreAtributo.esTexto()) throw comun::ErrorComplemento("El criterio «" + c.parametro.str() + "» no es de huecos");

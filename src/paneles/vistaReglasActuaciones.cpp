@@ -21,6 +21,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/CampoDecimal.h"
 #include "paneles/asistenteReglas.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 
@@ -76,8 +77,6 @@ std::string lineasErroresCriterio(const std::string& parametro, const modelosBas
 
 namespace {
 
-wxString T(const char* texto) { return wxString::FromUTF8(_C(texto)); }
-wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 constexpr int kBorde = 10;
 const int kIzquierda = wxEXPAND | wxTOP | wxLEFT;

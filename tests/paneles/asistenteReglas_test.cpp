@@ -23,6 +23,7 @@
 #include "proyectoHojas.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ventanaPrincipal.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
@@ -35,7 +36,6 @@ using miWx::pruebas::procesarEventos;
 using pruebas::criterio;
 using pruebas::editar;
 
-wxString W(const std::string& t) { return wxString::FromUTF8(t); }
 
 template <class T>
 T* abierta() {
@@ -95,7 +95,7 @@ TEST_F(Excepciones, VentanaConSusDosBotonesYSuTamano) {
   datos.opaco("F1", Valor(0.5));
   CriterioMejora::creacionCriteriosDeMejora();
   auto* a = abrir("Rehabilitación fachadas", true);
-  EXPECT_EQ(a->GetTitle(), W(_C("Seleccione las excepciones")));
+  EXPECT_EQ(a->GetTitle(), U(_C("Seleccione las excepciones")));
   EXPECT_EQ(a->GetSize(), wxSize(800, 450));
   EXPECT_EQ(a->GetMinSize(), wxSize(800, 450));
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*a->panelBotones);
@@ -143,7 +143,7 @@ TEST_F(Excepciones, VistaDeMurosFilasYTexto) {
   EXPECT_EQ(v.gridBagSizer4->GetItemPosition(l), wxGBPosition(1, 0));
   EXPECT_EQ(v.gridBagSizer4->GetItemPosition(v.staticTextTexto), wxGBPosition(3, 0));
   EXPECT_EQ(l->GetColumn(0).GetText(), "");
-  EXPECT_EQ(l->GetColumn(6).GetText(), W(_C("Espesor\n(cm)")));
+  EXPECT_EQ(l->GetColumn(6).GetText(), U(_C("Espesor\n(cm)")));
   ASSERT_EQ(l->GetItemCount(), 6);
   for (long r = 0; r < 6; ++r) {
     const auto& f = filas[r];
@@ -359,7 +359,7 @@ TEST_F(Excepciones, LosBotonesDeLaTablaDeCriteriosAbrenSuVista) {
   auto& p = w->pagina();
   for (const auto& [nombre, muros] : {std::pair{"Rehabilitación fachadas", true}, std::pair{"Doblado de ventanas", false}}) {
     auto* boton = dynamic_cast<wxButton*>(
-        wxWindow::FindWindowByName(W(nombreControlCriterio(criterio(nombre)->id(), "boton")), &p));
+        wxWindow::FindWindowByName(U(nombreControlCriterio(criterio(nombre)->id(), "boton")), &p));
     ASSERT_TRUE(boton) << nombre;
     wxCommandEvent e(wxEVT_BUTTON, boton->GetId());
     e.SetEventObject(boton);
@@ -368,7 +368,7 @@ TEST_F(Excepciones, LosBotonesDeLaTablaDeCriteriosAbrenSuVista) {
     auto* a = abierta<AsistenteReglas>();
     ASSERT_TRUE(a) << nombre;
     EXPECT_EQ(a->criterio, criterio(nombre));
-    EXPECT_EQ(a->GetTitle(), W(_C("Seleccione las excepciones")));
+    EXPECT_EQ(a->GetTitle(), U(_C("Seleccione las excepciones")));
     EXPECT_EQ(dynamic_cast<VistaEleccionMuros*>(a->panelCuerpo) != nullptr, muros);
     EXPECT_EQ(dynamic_cast<VistaEleccionVentanas*>(a->panelCuerpo) != nullptr, !muros);
     EXPECT_FALSE(w->IsEnabled());

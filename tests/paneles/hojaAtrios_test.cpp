@@ -8,6 +8,7 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "proyectoHojas.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
@@ -21,7 +22,6 @@ using pruebas::criterio;
 using pruebas::enMarco;
 using pruebas::pulsar;
 
-wxString W(const std::string& t) { return wxString::FromUTF8(t); }
 
 std::vector<std::string> nombresListado(const char* nombre) {
   std::vector<std::string> r;
@@ -36,7 +36,7 @@ TEST(HojaAtrios, ConYSinFachadas) {
     if (conFachadas) datos.opaco("F1", Valor(0.5));
     MarcoPrueba marco(wxSize(900, 500));
     auto* h = enMarco<HojaAtrios>(marco);
-    EXPECT_EQ(h->staticTextTitulo->textoOriginal(), W(_C("Seleccione las fachadas que pertenecen a patios de luces")));
+    EXPECT_EQ(h->staticTextTitulo->textoOriginal(), U(_C("Seleccione las fachadas que pertenecen a patios de luces")));
     EXPECT_EQ(h->gridBagSizer3->GetItemPosition(h->staticTextTitulo), wxGBPosition(0, 0));
     EXPECT_EQ(h->list_ctrl != nullptr, conFachadas);
     EXPECT_EQ(h->gridBagSizer3->GetChildren().size(), conFachadas ? 2u : 1u);
@@ -47,9 +47,9 @@ TEST(HojaAtrios, ConYSinFachadas) {
       wxString texto;
       int ancho, formato;
     } columnas[] = {{wxString(), 30, externos::LIST_FORMAT_CENTRE},
-                    {W(_C("Fachadas exteriores")), 300, externos::LIST_FORMAT_LEFT},
-                    {W(_C("Ucerramientos\n   (W/m²K)")), 150, externos::LIST_FORMAT_CENTRE},
-                    {W(_C("Orientación")), 100, externos::LIST_FORMAT_CENTRE}};
+                    {U(_C("Fachadas exteriores")), 300, externos::LIST_FORMAT_LEFT},
+                    {U(_C("Ucerramientos\n   (W/m²K)")), 150, externos::LIST_FORMAT_CENTRE},
+                    {U(_C("Orientación")), 100, externos::LIST_FORMAT_CENTRE}};
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(l->GetColumn(c).GetText(), columnas[c].texto) << c;
       EXPECT_EQ(l->GetColumnWidth(c), columnas[c].ancho) << c;
@@ -82,9 +82,9 @@ TEST(HojaAtrios, FilasTextosYResalteDeLosPatios) {
   for (long r = 0; r < 4; ++r) {
     const auto& f = filas[r];
     EXPECT_EQ(l->GetItemText(r, 0), "");
-    EXPECT_EQ(l->GetItemText(r, 1), W(f.nombre));
+    EXPECT_EQ(l->GetItemText(r, 1), U(f.nombre));
     EXPECT_EQ(l->GetItemText(r, 2), f.textoU) << f.nombre;
-    EXPECT_EQ(l->GetItemText(r, 3), W(f.orientacion));
+    EXPECT_EQ(l->GetItemText(r, 3), U(f.orientacion));
     auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(r, 0));
     ASSERT_TRUE(casilla);
     EXPECT_EQ(casilla->GetName(), std::to_string(r));

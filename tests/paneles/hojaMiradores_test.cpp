@@ -24,6 +24,7 @@
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/ventanaPrincipal.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
@@ -36,7 +37,6 @@ using pruebas::casillas;
 using pruebas::enMarco;
 using pruebas::pulsar;
 
-wxString W(const std::string& t) { return wxString::FromUTF8(t); }
 
 CuadroMedidaLineal* cuadroAbierto() {
   for (wxWindow* w : wxTopLevelWindows)
@@ -67,7 +67,7 @@ TEST(HojaMiradores, DisposicionConYSinPuentes) {
     auto* titulo = hoja->staticTextTituloPt;
     EXPECT_EQ(titulo->GetId(), HojaMiradores::wxID_PANEL2STATICTEXTTITULO());
     EXPECT_EQ(titulo->GetName(), "staticTextTitulo");
-    EXPECT_EQ(titulo->textoOriginal(), W(_C("Seleccione los puentes térmicos de forjado que pertenecen a balcones")));
+    EXPECT_EQ(titulo->textoOriginal(), U(_C("Seleccione los puentes térmicos de forjado que pertenecen a balcones")));
     EXPECT_EQ(titulo->GetFont().GetPointSize(), 12);
     EXPECT_EQ(hoja->gridBagSizer4->GetItemPosition(titulo), wxGBPosition(0, 0));
     EXPECT_EQ(hoja->gridBagSizer4->GetChildren().size(), conPuentes ? 2u : 1u);
@@ -83,9 +83,9 @@ TEST(HojaMiradores, DisposicionConYSinPuentes) {
       wxString texto;
       int ancho, formato, lineas;
     } columnas[] = {{wxString(), 30, externos::LIST_FORMAT_CENTRE, 1},
-                    {W(_C("Puentes térmicos de frente de forjado")), 350, externos::LIST_FORMAT_LEFT, 1},
-                    {W(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, externos::LIST_FORMAT_CENTRE, 3},
-                    {W(_C("Longitud\n(m)")), 80, externos::LIST_FORMAT_CENTRE, 2}};
+                    {U(_C("Puentes térmicos de frente de forjado")), 350, externos::LIST_FORMAT_LEFT, 1},
+                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, externos::LIST_FORMAT_CENTRE, 3},
+                    {U(_C("Longitud\n(m)")), 80, externos::LIST_FORMAT_CENTRE, 2}};
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(l->GetColumn(c).GetText(), columnas[c].texto) << c;
       EXPECT_EQ(static_cast<int>(l->GetColumn(c).GetText().Freq('\n')) + 1, c ? columnas[c].lineas : 1) << c;
@@ -137,7 +137,7 @@ TEST(HojaMiradores, TextosDeLasFilasYResalteDeLasLongitudesCambiadas) {
     for (long r = 0; r < 4; ++r) {
       const Fila& f = filas[r];
       EXPECT_EQ(l->GetItemText(r, 0), "");
-      EXPECT_EQ(l->GetItemText(r, 1), W(f.nombre));
+      EXPECT_EQ(l->GetItemText(r, 1), U(f.nombre));
       EXPECT_EQ(l->GetItemText(r, 2), f.psi) << f.nombre;
       EXPECT_EQ(l->GetItemText(r, 3), f.longitud) << f.nombre;
       auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(r, 0));
@@ -199,7 +199,7 @@ TEST_F(Balcon, MarcarAbreElCuadroConLaLongitudDelPuenteYCancelarNoEscribeNada) {
     EXPECT_EQ(sur->esBalcon, Valor(true)) << "marked before the dialog opens";
     auto* cuadro = cuadroAbierto();
     ASSERT_NE(cuadro, nullptr);
-    EXPECT_EQ(cuadro->GetTitle(), W(_C("Longitud del puente térmico de balcón")));
+    EXPECT_EQ(cuadro->GetTitle(), U(_C("Longitud del puente térmico de balcón")));
     EXPECT_EQ(cuadro->GetSize(), wxSize(700, 200));
     EXPECT_EQ(cuadro->nombreCuadro->GetValue(), "12.0") << "the bridge's length, not the earlier balcony length";
     EXPECT_EQ(cuadro->puenteTermico, sur);
@@ -272,7 +272,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
       EXPECT_TRUE(mensajes.vistos.empty()) << c.entrada;
       EXPECT_EQ(sur->longitudBalcon, Valor(*c.guardada)) << c.entrada;
       EXPECT_EQ(sur->longitud, Valor(12.0 - *c.guardada)) << c.entrada;
-      EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), W(comun::formato::textoFlotante(*c.guardada)))
+      EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(comun::formato::textoFlotante(*c.guardada)))
           << "refilled before the dialog goes";
       EXPECT_EQ(hoja->list_ctrlPt->GetItem(1, 1).GetFont().IsOk(), *c.guardada != 0.0) << c.entrada;
       procesarEventos();

@@ -8,6 +8,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "proyectoHojas.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
@@ -20,7 +21,6 @@ using pruebas::casillas;
 using pruebas::enMarco;
 using pruebas::pulsar;
 
-wxString W(const std::string& t) { return wxString::FromUTF8(t); }
 
 TEST(HojaVentanas, DisposicionConYSinHuecos) {
   for (const bool conHuecos : {true, false}) {
@@ -33,7 +33,7 @@ TEST(HojaVentanas, DisposicionConYSinHuecos) {
       EXPECT_EQ(texto->GetId(), HojaVentanas::wxID_PANEL2STATICTEXTTITULO());
       EXPECT_EQ(texto->GetName(), "staticTextTitulo");
     }
-    EXPECT_EQ(hoja->staticTextTituloPt->textoOriginal(), W(_C("Marque las excepciones")));
+    EXPECT_EQ(hoja->staticTextTituloPt->textoOriginal(), U(_C("Marque las excepciones")));
     EXPECT_EQ(hoja->staticTextTituloPt->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     // The text stands in row 3, below an empty row 2, with or without the list.
     EXPECT_EQ(hoja->gridBagSizer4->GetItemPosition(hoja->staticTextTexto), wxGBPosition(3, 0));
@@ -49,7 +49,7 @@ TEST(HojaVentanas, DisposicionConYSinHuecos) {
     EXPECT_EQ(l->columnaEditable, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(l->textoEditable, "Float");
     EXPECT_EQ(l->GetForegroundColour(), wxColour("grey"));
-    const wxString cabeceras[] = {wxString(), W(_C("Jambas")), W(_C("Dintel")), W(_C("Alfeizar"))};
+    const wxString cabeceras[] = {wxString(), U(_C("Jambas")), U(_C("Dintel")), U(_C("Alfeizar"))};
     const int anchos[] = {200, 70, 70, 70};
     for (int c = 0; c < 4; ++c) {
       const auto col = l->GetColumn(c);
@@ -58,7 +58,7 @@ TEST(HojaVentanas, DisposicionConYSinHuecos) {
       EXPECT_EQ(col.GetFormat(), externos::LIST_FORMAT_LEFT) << c;
       EXPECT_EQ(col.GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << c;
       EXPECT_EQ(col.GetFont().GetPointSize(), 10) << c;
-      EXPECT_EQ(col.GetFont().GetFaceName(), W(complemento::tipoLetra)) << c;
+      EXPECT_EQ(col.GetFont().GetFaceName(), U(complemento::tipoLetra)) << c;
     }
     EXPECT_EQ(l->GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
     ASSERT_EQ(l->GetItemCount(), 12);

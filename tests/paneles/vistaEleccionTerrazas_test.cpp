@@ -20,6 +20,7 @@
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaVentanas.h"
 #include "proyectoHojas.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
@@ -31,7 +32,6 @@ using miWx::pruebas::MarcoPrueba;
 using miWx::pruebas::procesarEventos;
 using pruebas::enMarco;
 
-wxString W(const std::string& t) { return wxString::FromUTF8(t); }
 
 class Panel : public ::testing::Test {
 protected:
@@ -54,8 +54,8 @@ TEST_F(Panel, PaginasYDisposicionSegunElTipoDeEdificio) {
     auto* v = panel();
     std::vector<wxString> pestanas;
     for (std::size_t i = 0; i < v->nb->GetPageCount(); ++i) pestanas.push_back(v->nb->GetPageText(i));
-    std::vector<wxString> esperadas = {W(_C("Posición aislamiento")), W(_C("Balcones")), W(_C("Huecos"))};
-    if (!c.unifamiliar) esperadas.insert(esperadas.begin() + 1, W(_C("Patios")));
+    std::vector<wxString> esperadas = {U(_C("Posición aislamiento")), U(_C("Balcones")), U(_C("Huecos"))};
+    if (!c.unifamiliar) esperadas.insert(esperadas.begin() + 1, U(_C("Patios")));
     EXPECT_EQ(pestanas, esperadas) << c.tipo;
     EXPECT_EQ(v->pagePatios == nullptr, c.unifamiliar) << c.tipo;
     EXPECT_EQ(v->nb->GetPage(v->nb->GetPageCount() - 1), static_cast<wxWindow*>(v->pageHuecos));

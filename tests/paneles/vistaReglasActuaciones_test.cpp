@@ -29,6 +29,7 @@
 #include "miWx/CampoDecimal.h"
 #include "miWx/ayudaGrafica.h"
 #include "paneles/vistaReglasActuaciones.h"
+#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
@@ -38,7 +39,6 @@ using complemento::_C;
 using externos::CriterioMejora;
 using miWx::pruebas::procesarEventos;
 
-wxString W(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 // ---------------------------------------------------------------------------------------------
 // Helpers without windows.
@@ -155,7 +155,7 @@ protected:
   template <class T = wxWindow>
   static T* control(PanelWizardCriterios* p, const std::string& nombreVentana) {
     for (wxWindow* h : p->GetChildren())
-      if (h->GetName() == W(nombreVentana)) return dynamic_cast<T*>(h);
+      if (h->GetName() == U(nombreVentana)) return dynamic_cast<T*>(h);
     return nullptr;
   }
 
@@ -319,10 +319,10 @@ TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
   }
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer1->FindItemAtPosition(wxGBPosition(0, 0))->GetWindow())
                 ->textoOriginal(),
-            W(_C("Criterios de generación de las mejoras")));
+            U(_C("Criterios de generación de las mejoras")));
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer0->FindItemAtPosition(wxGBPosition(0, 0))->GetWindow())
                 ->textoOriginal(),
-            W(_C("Se han establecido los criterios de intevención priorizándolos en función de su facilidad de "
+            U(_C("Se han establecido los criterios de intevención priorizándolos en función de su facilidad de "
                  "ejecución. Se pueden modificar los criterios escogiendo los elementos a mejorar, su orden de "
                  "prioridad y sus características en la tabla siguiente:")));
   // The efficiency headers are the tall ones.
@@ -340,10 +340,10 @@ TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
   // Area in contact with air 500 m².
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(2, 5))->GetWindow())
                 ->textoOriginal(),
-            W(_C("Valor máximo admitido:") + " 100.0"));
+            U(_C("Valor máximo admitido:") + " 100.0"));
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(3, 5))->GetWindow())
                 ->textoOriginal(),
-            W(_C("Núm. orientativo de placas:") + " 40"));
+            U(_C("Núm. orientativo de placas:") + " 40"));
 }
 
 TEST_F(Pagina, UnaVentanaQueNoSePuedeMejorarTieneSuBotonHabilitado) {
@@ -426,14 +426,14 @@ TEST_F(Pagina, ElOrdenDeTabulacionSigueLasFilas) {
       nombre("Rehabilitación fachadas", "boton"),          nombre("Aislamiento patios", "sePuedeMejorar"),
       nombre("Aislamiento patios", "prioridad"),           nombre("Aislamiento patios", "boton")};
   ASSERT_GE(enfocables.size(), orden.size());
-  for (std::size_t i = 0; i < orden.size(); ++i) EXPECT_EQ(enfocables[i], W(orden[i])) << i;
+  for (std::size_t i = 0; i < orden.size(); ++i) EXPECT_EQ(enfocables[i], U(orden[i])) << i;
   // A heat-pump row: box, priority, then its three efficiencies.
-  const auto aerotermia = std::find(enfocables.begin(), enfocables.end(), W(nombre("Aerotermia", "sePuedeMejorar")));
+  const auto aerotermia = std::find(enfocables.begin(), enfocables.end(), U(nombre("Aerotermia", "sePuedeMejorar")));
   ASSERT_LE(aerotermia + 5, enfocables.end());
   EXPECT_EQ(std::vector<wxString>(aerotermia, aerotermia + 5),
-            (std::vector<wxString>{W(nombre("Aerotermia", "sePuedeMejorar")), W(nombre("Aerotermia", "prioridad")),
-                                   W(nombre("Aerotermia", "rendNominalACS")), W(nombre("Aerotermia", "rendNominalCal")),
-                                   W(nombre("Aerotermia", "rendNominalRef"))}));
+            (std::vector<wxString>{U(nombre("Aerotermia", "sePuedeMejorar")), U(nombre("Aerotermia", "prioridad")),
+                                   U(nombre("Aerotermia", "rendNominalACS")), U(nombre("Aerotermia", "rendNominalCal")),
+                                   U(nombre("Aerotermia", "rendNominalRef"))}));
 }
 
 TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
@@ -486,7 +486,7 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
   struct CampoDerivado : miWx::CampoDecimal {
     using miWx::CampoDecimal::CampoDecimal;
   };
-  new CampoDerivado(p, 0, "9", wxDefaultPosition, wxDefaultSize, 0, W(nombre("Aerotermia", "prioridad")),
+  new CampoDerivado(p, 0, "9", wxDefaultPosition, wxDefaultSize, 0, U(nombre("Aerotermia", "prioridad")),
                     {.mensajeError = "x"});
   control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("5");
   p->cogerDatos();
@@ -511,7 +511,7 @@ TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
     extra->Destroy();
   }
   // A field name the criterion does not have.
-  new miWx::CampoDecimal(p, 0, "1", wxDefaultPosition, wxDefaultSize, 0, W(nombre("Aerotermia", "color")));
+  new miWx::CampoDecimal(p, 0, "1", wxDefaultPosition, wxDefaultSize, 0, U(nombre("Aerotermia", "color")));
   EXPECT_THROW(p->cogerDatos(), comun::ErrorComplemento);
   EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
 }
