@@ -38,6 +38,9 @@ mkdir -p "$quil"
 gbxml="$build/gbxml"
 mkdir -p "$gbxml"
 "$programa" exportar-gbxml "$muestra" "$gbxml"
+# The two documents read back into a new project, which is rated again.
+documento=$(basename "$(ls "$quil"/*.xml | head -n 1)")
+"$programa" importar-quil "$gbxml/$documento" "$quil/$documento" "$quil/source"
 "$programa" iso52016 "$muestra"
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then

@@ -37,6 +37,9 @@
 //   simuladorTesk exportar-gbxml <archivo> <carpeta>
 //                                              the rated project's gbXML document, written into the
 //                                              folder, with its surfaces, openings and elements counted
+//   simuladorTesk importar-quil <gbXML> <quil> <carpeta de imágenes>
+//                                              the two documents imported into a new project: its
+//                                              elements per family, what was passed over, its rating
 
 #include <cstdlib>
 #include <exception>
@@ -59,6 +62,7 @@
 #include "condensaciones.h"
 #include "exportacionGbXML.h"
 #include "exportacionQuil.h"
+#include "importacionQuil.h"
 #include "informe.h"
 #include "iso52016.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/visorGraficas.h"
@@ -95,7 +99,8 @@ int uso() {
                "  simuladorTesk catalogo [archivo.db]\n"
 
                "  simuladorTesk exportar-quil <archivo.tesk> <carpeta>\n"
-               "  simuladorTesk exportar-gbxml <archivo.tesk> <carpeta>\n";
+               "  simuladorTesk exportar-gbxml <archivo.tesk> <carpeta>\n"
+               "  simuladorTesk importar-quil <gbXML> <quil> <carpeta de imágenes>\n";
   return kErrorUso;
 }
 
@@ -198,6 +203,9 @@ int main(int argc, char** argv) {
     } else if (args.size() == 3 && args[0] == "exportar-gbxml") {
       tesk::application().main->abrirArchivo(std::string(args[1]));
       simulador::escribirDocumentoGbXML(std::string(args[2]), std::cout);
+      return 0;
+    } else if (args.size() == 4 && args[0] == "importar-quil") {
+      simulador::importarDocumentosQuil(std::string(args[1]), std::string(args[2]), std::string(args[3]), std::cout);
       return 0;
     } else if (args.size() == 4 && args[0] == "grafica-condensacion") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

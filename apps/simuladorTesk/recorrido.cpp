@@ -43,6 +43,25 @@ std::string texto(const Valor& v) { return v.esNumero() ? comun::formato::paraMo
 
 }  // namespace
 
+void escribirElementosPorFamilia(const interfazTesk::Proyecto& p, std::ostream& os) {
+  os << "Elementos importados:";
+  for (const char* familia : {"zonas", "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
+                              "puentesTermicos", "instalaciones", "conjuntos", "informacionExtra"})
+    os << " " << familia << " " << p.inversos(familia).size() << ";";
+  os << "\n";
+}
+
+void escribirCalificacion(const interfazTesk::Proyecto& p, std::ostream& os) {
+  if (!p.casoValido()) {
+    os << "Caso no válido: " << p.mensajeAvisoDatosEdificio().str() << "\n";
+    return;
+  }
+  const auto r = p.resultados();
+  os << "Calificación: energía primaria no renovable " << texto(r->atributo("enPrimNoRen")) << " kWh/m²·año ("
+     << r->atributo("enPrimNoRen_nota").str() << "), emisiones " << texto(r->atributo("emisiones"))
+     << " kg CO2/m²·año (" << r->atributo("emisiones_nota").str() << ")\n";
+}
+
 bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::filesystem::path& salida,
                              std::ostream& os) {
   interfazTesk::cargar();
@@ -50,19 +69,8 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
   p->importarDeAplicacionTesk();
 
   os << "\n== Recorrido completo: host → modelo → host ==\n";
-  os << "Elementos importados:";
-  for (const char* familia : {"zonas", "patronesSombra", "sistemasConstructivos", "cerramientos", "huecos",
-                              "puentesTermicos", "instalaciones", "conjuntos", "informacionExtra"})
-    os << " " << familia << " " << p->inversos(familia).size() << ";";
-  os << "\n";
-  if (!p->casoValido()) {
-    os << "Caso no válido: " << p->mensajeAvisoDatosEdificio().str() << "\n";
-  } else {
-    const auto r = p->resultados();
-    os << "Calificación: energía primaria no renovable " << texto(r->atributo("enPrimNoRen")) << " kWh/m²·año ("
-       << r->atributo("enPrimNoRen_nota").str() << "), emisiones " << texto(r->atributo("emisiones"))
-       << " kg CO2/m²·año (" << r->atributo("emisiones_nota").str() << ")\n";
-  }
+  escribirElementosPorFamilia(*p, os);
+  escribirCalificacion(*p, os);
 
   const auto fuera = p->saveArchivoTesk(salida);
   os << "Guardado en " << salida.string() << "\n";

@@ -5,7 +5,17 @@
 #include <filesystem>
 #include <ostream>
 
+namespace interfazTesk {
+class Proyecto;
+}
+
 namespace simulador {
+
+// One line with the number of elements of each family of an interface project.
+void escribirElementosPorFamilia(const interfazTesk::Proyecto& p, std::ostream& os);
+// One line with the project's rating (non-renewable primary energy and emissions with their letters),
+// or why its case is not valid.
+void escribirCalificacion(const interfazTesk::Proyecto& p, std::ostream& os);
 
 // Writes the summary (elements per family, rating), what the save left out and the record-by-record
 // comparison of `original` with the saved file. Gives false when the files differ other than where

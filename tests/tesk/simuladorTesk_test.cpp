@@ -139,7 +139,8 @@ TEST_F(Programa, EscribeElCatalogoYLoCargaEnElComplemento) {
   EXPECT_FALSE(std::filesystem::exists(carpeta / "no.db"));
 }
 
-// Both exchange documents of the sample, written into a folder of their own, with their counts.
+// Both exchange documents of the sample, written into a folder of their own, with their counts, and
+// imported back.
 TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
   struct Caso {
     const char* orden;
@@ -156,6 +157,20 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
     EXPECT_NE(s.salida.find(documento.string()), std::string::npos) << s.salida;
     EXPECT_NE(s.salida.find(c.recuento), std::string::npos) << s.salida;
   }
+  // Both read back into a new project, whole, and rated.
+  const std::string nombre = "Vivienda unifamiliar Los Almendros.xml";
+  const auto gbXML = carpeta / "exportar-gbxml" / nombre, quil = carpeta / "exportar-quil" / nombre;
+  const Salida leida =
+      ejecutar("importar-quil " + entre(gbXML) + " " + entre(quil) + " " + entre(carpeta / "exportar-quil" / "source"));
+  ASSERT_EQ(leida.codigo, 0) << leida.errores;
+  for (const char* texto : {"cerramientos 8; huecos 7; puentesTermicos 6;", "Pasado por alto: 0\n",
+                            "Calificación: energía primaria no renovable "})
+    EXPECT_NE(leida.salida.find(texto), std::string::npos) << texto << "\n" << leida.salida;
+  // A document that is not there is named.
+  const Salida falta = ejecutar("importar-quil " + entre(carpeta / "no.xml") + " " + entre(quil) + " " +
+                                entre(carpeta / "exportar-quil" / "source"));
+  EXPECT_NE(falta.codigo, 0);
+  EXPECT_NE(falta.errores.find("no.xml"), std::string::npos) << falta.errores;
 }
 
 }  // namespace
