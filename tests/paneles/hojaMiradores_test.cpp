@@ -20,23 +20,16 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "paneles/cuadroMedidaLineal.h"
 #include "paneles/hojaVentanas.h"
+#include "paneles/textosWx.h"
 #include "proyectoHojas.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/ventanaPrincipal.h"
-#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::casillas;
-using pruebas::enMarco;
-using pruebas::pulsar;
-
+using namespace pruebas;
 
 CuadroMedidaLineal* cuadroAbierto() {
   for (wxWindow* w : wxTopLevelWindows)
@@ -315,16 +308,9 @@ TEST_F(Balcon, UnaExportacionQueFallaDejaElPuenteComoEstabaYElCuadroAbierto) {
 // start-up, on the model and on the pages.
 TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
   Mensajes mensajes;
-  const auto abrirDialogo = [](const std::string&, const std::string&) {
-    struct Nada : comun::BarraProgreso {
-      void Update(int) override {}
-      int GetValue() const override { return 0; }
-    };
-    return std::make_unique<Nada>();
-  };
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-  complemento::inicializarProyecto({.abrirDialogo = abrirDialogo});
+  complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
   const double referencia = complemento::vg().proyecto->puentesTermicos().at(1)->longitudInicial.numero();
   {
     MarcoPrueba marco(wxSize(900, 600));
@@ -352,7 +338,7 @@ TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
 
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(ruta);
-  const auto informe = complemento::inicializarProyecto({.abrirDialogo = abrirDialogo});
+  const auto informe = complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
   std::filesystem::remove(ruta);
   EXPECT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty());

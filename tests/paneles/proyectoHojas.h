@@ -1,6 +1,6 @@
 #pragma once
 // An add-on project with windows and floor-edge bridges of its own, for the pages that list them,
-// and a frame that holds a page.
+// a frame that holds a page, and the names the panel tests share.
 
 #include <wx/checkbox.h>
 #include <wx/frame.h>
@@ -15,6 +15,7 @@
 
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/BarraProgreso.h"
 #include "externos/miWx/MiEditableListCtrl.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/miWx/MiCheckBox.h"
@@ -27,6 +28,13 @@
 #include "miWx/ayudaGrafica.h"
 
 namespace paneles::pruebas {
+
+// The names every panel test uses, brought in with this namespace.
+using complemento::_C;
+using comun::Valor;
+using externos::CriterioMejora;
+using miWx::pruebas::MarcoPrueba;
+using miWx::pruebas::procesarEventos;
 
 class ProyectoHojas {
 public:
@@ -88,6 +96,15 @@ public:
 private:
   std::int64_t ultimoId_ = 0;
 };
+
+// A progress bar that shows nothing, for a project opened without its dialog.
+inline std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
+  struct Nada : comun::BarraProgreso {
+    void Update(int) override {}
+    int GetValue() const override { return 0; }
+  };
+  return std::make_unique<Nada>();
+}
 
 // The page in a shown frame of its own, laid out.
 template <class Pagina>

@@ -25,21 +25,7 @@
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using externos::CriterioMejora;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::criterio;
-using pruebas::editar;
-
-std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
-  struct Nada : comun::BarraProgreso {
-    void Update(int) override {}
-    int GetValue() const override { return 0; }
-  };
-  return std::make_unique<Nada>();
-}
+using namespace pruebas;
 
 TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   tesk::application().reiniciar();
