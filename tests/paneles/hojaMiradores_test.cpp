@@ -7,13 +7,9 @@
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "comun/formato.h"
-#include "complemento/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
@@ -22,9 +18,7 @@
 #include "paneles/hojaVentanas.h"
 #include "paneles/textosWx.h"
 #include "proyectoHojas.h"
-#include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
-#include "tesk/ventanaPrincipal.h"
 
 namespace paneles {
 namespace {
@@ -308,9 +302,7 @@ TEST_F(Balcon, UnaExportacionQueFallaDejaElPuenteComoEstabaYElCuadroAbierto) {
 // start-up, on the model and on the pages.
 TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
   Mensajes mensajes;
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-  complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
+  arrancarCon(tesk::pruebas::rutaMuestra());
   const double referencia = complemento::vg().proyecto->puentesTermicos().at(1)->longitudInicial.numero();
   {
     MarcoPrueba marco(wxSize(900, 600));
@@ -330,16 +322,7 @@ TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(2, 2)), true);
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(0, 3)), true);
   }
-  auto& proyecto = *complemento::vg().proyecto;
-  proyecto.exportarAInterfazTesk();
-  const auto ruta = std::filesystem::path(::testing::TempDir()) /
-                    ("recorrido_" + std::to_string(::getpid()) + ".tesk");
-  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
-
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(ruta);
-  const auto informe = complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
-  std::filesystem::remove(ruta);
+  const auto informe = guardarYArrancar(*complemento::vg().proyecto, "recorrido");
   EXPECT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty());
   const auto puentes = complemento::vg().proyecto->puentesTermicos();

@@ -6,6 +6,9 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/BarraProgreso.h"
@@ -26,6 +30,8 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/ayudaGrafica.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ventanaPrincipal.h"
 
 namespace paneles::pruebas {
 
@@ -104,6 +110,24 @@ inline std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, cons
     int GetValue() const override { return 0; }
   };
   return std::make_unique<Nada>();
+}
+
+// The host restarted with the file at `ruta` open, and the add-on's project started on it.
+inline complemento::InformeArranque arrancarCon(const std::filesystem::path& ruta) {
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(ruta);
+  return complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
+}
+
+// The project written back into the host's, saved in a file of its own (`nombre` and the process
+// id) and started again from it; the file is gone afterwards.
+inline complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, const std::string& nombre) {
+  proyecto.exportarAInterfazTesk();
+  const auto ruta = std::filesystem::path(::testing::TempDir()) / (nombre + "_" + std::to_string(::getpid()) + ".tesk");
+  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
+  const auto informe = arrancarCon(ruta);
+  std::filesystem::remove(ruta);
+  return informe;
 }
 
 // The page in a shown frame of its own, laid out.
