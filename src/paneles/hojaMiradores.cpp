@@ -5,7 +5,6 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "complemento/estadoComun.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -16,7 +15,6 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 
@@ -47,9 +45,9 @@ void HojaMiradores::_init_ctrls(wxWindow*) {
                                            ULC_BORDER_SELECT | ULC_FORMAT_CENTER);
     list_ctrlPt->SetForegroundColour(wxColour("grey"));
     insertarColumnas(*list_ctrlPt, {{wxString(), 30, true},
-                                    {U(_C("Puentes térmicos de frente de forjado")), 350},
-                                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, true},
-                                    {U(_C("Longitud\n(m)")), 80, true}});
+                                    {T("Puentes térmicos de frente de forjado"), 350},
+                                    {T("Transmitancia\ntérmica\nlineal (W/mK)"), 120, true},
+                                    {T("Longitud\n(m)"), 80, true}});
     onCargarListadoPuentesTermicos();
     repintar(*list_ctrlPt);
   }

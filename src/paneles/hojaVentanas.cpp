@@ -4,7 +4,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/estadoComun.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -13,7 +12,6 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 

@@ -2,7 +2,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "paneles/columnasLista.h"
@@ -10,7 +9,6 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "complemento/traduccionTextos.h"
 #include "paneles/textosWx.h"
 
 namespace paneles {
