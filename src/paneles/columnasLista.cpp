@@ -35,11 +35,10 @@ void habilitarCeldasEditables(MiEditableListCtrl& lista, long fila) {
   }
 }
 
-void colocarTituloListaTexto(wxGridBagSizer& grid, wxWindow* titulo, wxWindow* lista, wxWindow* texto) {
-  grid.Add(titulo, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
-  int contador = 1;
-  if (lista) grid.Add(lista, wxGBPosition(contador++, 0), wxGBSpan(1, 1), 0, 0);
-  grid.Add(texto, wxGBPosition(contador + 1, 0), wxGBSpan(1, 1), 0, 10);
+void repintar(wxWindow& lista) {
+  lista.Layout();
+  lista.Update();
+  lista.Refresh();
 }
 
 }  // namespace paneles

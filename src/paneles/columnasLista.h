@@ -1,8 +1,7 @@
 #pragma once
-// What the list pages share: the lists' fonts and their column headers.
+// What the list pages share: the lists' fonts, their column headers and their filling.
 
 #include <wx/font.h>
-#include <wx/gbsizer.h>
 
 #include <string>
 #include <vector>
@@ -28,8 +27,23 @@ void insertarColumnas(externos::UltimateListCtrl& lista, const std::vector<Colum
 // Gives the row's cells of the list's editable columns the enabled state.
 void habilitarCeldasEditables(externos::MiEditableListCtrl& lista, long fila);
 
-// The exceptions views' grid: the title at row 0, the list (when there is one) at row 1, the
-// sentence one row below, so an empty row stays above it.
-void colocarTituloListaTexto(wxGridBagSizer& grid, wxWindow* titulo, wxWindow* lista, wxWindow* texto);
+// Fills the list frozen: `rellenar`, then the rows laid out; the list is thawed whatever happens,
+// then updated.
+template <class F>
+void rellenarCongelada(externos::UltimateListCtrl& lista, F&& rellenar) {
+  lista.Freeze();
+  try {
+    rellenar();
+    lista.DoLayout();
+  } catch (...) {
+    lista.Thaw();
+    throw;
+  }
+  lista.Thaw();
+  lista.Update();
+}
+
+// The filled list laid out and repainted at once.
+void repintar(wxWindow& lista);
 
 }  // namespace paneles

@@ -20,9 +20,6 @@ namespace paneles {
 using complemento::_C;
 using comun::Valor;
 
-namespace {
-}  // namespace
-
 CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::size_t idPT_)
     : externos::MiFrame(parent_, U(_C("Longitud del puente térmico de balcón")), wxSize(700, 200),
                         wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),

@@ -16,7 +16,6 @@ using miWx::BotonOpcion;
 
 namespace {
 
-
 // The page's BotonOpcion children (exactly that class) with the project flag of their name.
 template <class F>
 void recorrerBotones(wxWindow& pagina, F&& f) {

@@ -23,7 +23,6 @@ using namespace externos;
 
 namespace {
 
-
 std::vector<std::shared_ptr<Fachada>> fachadasDelProyecto() {
   return Fachada::objects().filter<Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
 }
@@ -72,9 +71,7 @@ void HojaAtrios::_init_ctrls(wxWindow*) {
                                   {U(_C("Ucerramientos\n   (W/m²K)")), 150, true},
                                   {U(_C("Orientación")), 100, true}});
     onCargarListadoCerramientos();
-    list_ctrl->Layout();
-    list_ctrl->Update();
-    list_ctrl->Refresh();
+    repintar(*list_ctrl);
   }
   _init_sizers();
 }

@@ -5,7 +5,6 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "complemento/estadoComun.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -16,12 +15,10 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 
 namespace {
-
 
 // A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
 wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
@@ -33,52 +30,26 @@ bool hayPuentes() {
 
 }  // namespace
 
-wxWindowID HojaMiradores::wxID_PANEL2STATICTEXTTITULO() {
-  static const wxWindowID id = wxWindow::NewControlId();
-  return id;
-}
-
-HojaMiradores::HojaMiradores(wxWindow* parent_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
-  Centre();
-  _init_ctrls(parent_);
-}
-
-void HojaMiradores::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
-  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
-}
+HojaMiradores::HojaMiradores(wxWindow* parent_) : HojaLista(parent_) { _init_ctrls(parent_); }
 
 void HojaMiradores::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
   p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
   if (hayPuentes() && list_ctrlPt) p->Add(list_ctrlPt, wxGBPosition(1, 0), wxGBSpan(1, 1), 0, 0);
 }
 
-void HojaMiradores::_init_sizers() {
-  boxSizer1 = new wxBoxSizer(wxVERTICAL);
-  gridBagSizer4 = new wxGridBagSizer(10, 10);
-  _init_coll_boxSizer1_Items(boxSizer1);
-  _init_coll_gridBagSizer4_Items(gridBagSizer4);
-  SetSizer(boxSizer1);
-}
-
 void HojaMiradores::_init_ctrls(wxWindow*) {
-  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(),
-                                        U(_C("Seleccione los puentes térmicos de forjado que pertenecen a balcones")),
-                                        wxPoint(0, 0), wxSize(650, 21), 0, "staticTextTitulo");
-  staticTextTituloPt->SetFormatoTextoTitulo();
+  crearTitulo(T("Seleccione los puentes térmicos de forjado que pertenecen a balcones"), 650);
   if (hayPuentes()) {
     list_ctrlPt = new UltimateListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(580, 180),
                                        ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_ALIGN_LEFT | ULC_HRULES |
                                            ULC_BORDER_SELECT | ULC_FORMAT_CENTER);
     list_ctrlPt->SetForegroundColour(wxColour("grey"));
     insertarColumnas(*list_ctrlPt, {{wxString(), 30, true},
-                                    {U(_C("Puentes térmicos de frente de forjado")), 350},
-                                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, true},
-                                    {U(_C("Longitud\n(m)")), 80, true}});
+                                    {T("Puentes térmicos de frente de forjado"), 350},
+                                    {T("Transmitancia\ntérmica\nlineal (W/mK)"), 120, true},
+                                    {T("Longitud\n(m)"), 80, true}});
     onCargarListadoPuentesTermicos();
-    list_ctrlPt->Layout();
-    list_ctrlPt->Update();
-    list_ctrlPt->Refresh();
+    repintar(*list_ctrlPt);
   }
   _init_sizers();
 }
@@ -87,8 +58,7 @@ void HojaMiradores::onCargarListadoPuentesTermicos() {
   const wxFont negrita = fuenteLista(wxFONTWEIGHT_BOLD);
   list_ctrlPt->DeleteAllItems();
   checkboxesPt.clear();
-  list_ctrlPt->Freeze();
-  try {
+  rellenarCongelada(*list_ctrlPt, [&] {
     const auto puentes = complemento::vg().proyecto->puentesTermicos();
     const std::size_t n = puentes.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -113,13 +83,7 @@ void HojaMiradores::onCargarListadoPuentesTermicos() {
         list_ctrlPt->SetItem(item);
       }
     }
-    list_ctrlPt->DoLayout();
-  } catch (...) {
-    list_ctrlPt->Thaw();
-    throw;
-  }
-  list_ctrlPt->Thaw();
-  list_ctrlPt->Update();
+  });
 }
 
 void HojaMiradores::OnCheckBoxPt(wxCommandEvent& event) {

@@ -4,7 +4,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/estadoComun.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -13,12 +12,10 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 
 namespace {
-
 
 bool hayHuecos() {
   const auto& p = complemento::vg().proyecto;
@@ -27,20 +24,7 @@ bool hayHuecos() {
 
 }  // namespace
 
-wxWindowID HojaVentanas::wxID_PANEL2STATICTEXTTITULO() {
-  static const wxWindowID id = wxWindow::NewControlId();
-  return id;
-}
-
-HojaVentanas::HojaVentanas(wxWindow* parent_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
-  Centre();
-  _init_ctrls(parent_);
-}
-
-void HojaVentanas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
-  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
-}
+HojaVentanas::HojaVentanas(wxWindow* parent_) : VistaExcepciones(parent_) { _init_ctrls(parent_); }
 
 void HojaVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
   p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
@@ -48,42 +32,20 @@ void HojaVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
   p->Add(staticTextTexto, wxGBPosition(3, 0), wxGBSpan(1, 1), 0, 10);
 }
 
-void HojaVentanas::_init_sizers() {
-  boxSizer1 = new wxBoxSizer(wxVERTICAL);
-  gridBagSizer4 = new wxGridBagSizer(10, 10);
-  _init_coll_boxSizer1_Items(boxSizer1);
-  _init_coll_gridBagSizer4_Items(gridBagSizer4);
-  SetSizer(boxSizer1);
-}
-
 void HojaVentanas::_init_ctrls(wxWindow*) {
-  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(_C("Marque las excepciones")),
-                                        wxPoint(0, 0), wxSize(650, 21), 0, "staticTextTitulo");
-  staticTextTituloPt->SetFormatoTextoTitulo();
-  staticTextTexto = new MiStaticText(
-      this, wxID_PANEL2STATICTEXTTITULO(),
-      U(_C("Definir condiciones particulares para los huecos. Si no cambia nada respecto al criterio principal "
-           "puede dejarlo en blanco.")),
-      wxPoint(0, 0), wxSize(650, 42), 0, "staticTextTitulo");
+  crearTextos(textoHuecos(), 650, 42);
   if (hayHuecos()) {
-    list_ctrlPt = new MiEditableListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(580, 180),
-                                         ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT,
-                                         {1, 2, 3, 4}, "Float");
-    list_ctrlPt->SetForegroundColour(wxColour("grey"));
-    insertarColumnas(*list_ctrlPt,
-                     {{wxString(), 200}, {U(_C("Jambas")), 70}, {U(_C("Dintel")), 70}, {U(_C("Alfeizar")), 70}});
+    crearLista(wxSize(580, 180), {1, 2, 3, 4},
+               {{wxString(), 200}, {T("Jambas"), 70}, {T("Dintel"), 70}, {T("Alfeizar"), 70}});
     onCargarListado();
-    list_ctrlPt->Layout();
-    list_ctrlPt->Update();
-    list_ctrlPt->Refresh();
+    repintar(*list_ctrlPt);
   }
   _init_sizers();
 }
 
 void HojaVentanas::onCargarListado() {
   list_ctrlPt->DeleteAllItems();
-  list_ctrlPt->Freeze();
-  try {
+  rellenarCongelada(*list_ctrlPt, [&] {
     for (const auto& hueco : complemento::vg().proyecto->huecos()) {
       const wxString nombre = std::to_string(hueco->id);
       const auto casilla = [&](const Valor& valor, void (HojaVentanas::*manejador)(wxCommandEvent&)) {
@@ -102,13 +64,7 @@ void HojaVentanas::onCargarListado() {
       list_ctrlPt->SetItemWindow(fila, 2, dintel);
       list_ctrlPt->SetItemWindow(fila, 3, alfeizar);
     }
-    list_ctrlPt->DoLayout();
-  } catch (...) {
-    list_ctrlPt->Thaw();
-    throw;
-  }
-  list_ctrlPt->Thaw();
-  list_ctrlPt->Update();
+  });
 }
 
 void HojaVentanas::marcar(wxCommandEvent& event, const char* campo) {

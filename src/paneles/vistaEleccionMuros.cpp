@@ -19,7 +19,6 @@ using namespace externos;
 
 namespace {
 
-
 const char* const kPosiciones[] = {"sePuedeMejorarExterior", "sePuedeMejorarInterior", "sePuedeMejorarCamara"};
 
 std::vector<std::shared_ptr<ElementoOpaco>> elementos(const CriterioMejora& c) {
@@ -62,69 +61,35 @@ std::string textoFijoCriterio(const Valor& parametro) {
             "criterio general.");
 }
 
-wxWindowID VistaEleccionMuros::wxID_PANEL2STATICTEXTTITULO() {
-  static const wxWindowID id = wxWindow::NewControlId();
-  return id;
-}
-
 VistaEleccionMuros::VistaEleccionMuros(wxWindow* parent_, std::shared_ptr<CriterioMejora> criterio_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
-      parent(parent_),
-      criterio(std::move(criterio_)) {
+    : VistaExcepciones(parent_), criterio(std::move(criterio_)) {
   if (!criterio) throw comun::ErrorComplemento("La vista de excepciones necesita un criterio");
-  Centre();
   _init_ctrls(parent_);
 }
 
 std::string VistaEleccionMuros::getTextoFijo() const { return textoFijoCriterio(criterio->parametro); }
 
 void VistaEleccionMuros::_init_ctrls(wxWindow*) {
-  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(_C("Marque las excepciones")),
-                                        wxPoint(0, 0), wxSize(750, 21), 0, "staticTextTitulo");
-  staticTextTituloPt->SetFormatoTextoTitulo();
-  staticTextTexto = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(getTextoFijo()), wxPoint(0, 0),
-                                     wxSize(750, 51), 0, "staticTextTitulo");
+  crearTextos(U(getTextoFijo()), 750, 51);
   if (criterio->listado.tamano() > 0) {
-    list_ctrlPt = new MiEditableListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(750, 180),
-                                         ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT,
-                                         {6}, "Float");
-    list_ctrlPt->SetForegroundColour(wxColour("grey"));
-    insertarColumnas(*list_ctrlPt, {{wxString(), 200},
-                                    {U(_C("Rehabilitar")), 90},
-                                    {U(_C("Aislamiento\nexterior")), 95},
-                                    {U(_C("Aislamiento\ninterior")), 95},
-                                    {U(_C("Aislamiento\ncámara")), 95},
-                                    {U(_C("Orientación")), 100},
-                                    {U(_C("Espesor\n(cm)")), 70}});
+    crearLista(wxSize(750, 180), {6},
+               {{wxString(), 200},
+                {T("Rehabilitar"), 90},
+                {T("Aislamiento\nexterior"), 95},
+                {T("Aislamiento\ninterior"), 95},
+                {T("Aislamiento\ncámara"), 95},
+                {T("Orientación"), 100},
+                {T("Espesor\n(cm)"), 70}});
     list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionMuros::OnUpdate, this);
     onCargarListado();
-    list_ctrlPt->Layout();
-    list_ctrlPt->Update();
-    list_ctrlPt->Refresh();
+    repintar(*list_ctrlPt);
   }
   _init_sizers();
 }
 
-void VistaEleccionMuros::_init_sizers() {
-  boxSizer1 = new wxBoxSizer(wxVERTICAL);
-  gridBagSizer4 = new wxGridBagSizer(10, 10);
-  _init_coll_boxSizer1_Items(boxSizer1);
-  _init_coll_gridBagSizer4_Items(gridBagSizer4);
-  SetSizer(boxSizer1);
-}
-
-void VistaEleccionMuros::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
-  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
-}
-
-void VistaEleccionMuros::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
-  colocarTituloListaTexto(*p, staticTextTituloPt, list_ctrlPt, staticTextTexto);
-}
-
 void VistaEleccionMuros::onCargarListado() {
   list_ctrlPt->DeleteAllItems();
-  list_ctrlPt->Freeze();
-  try {
+  rellenarCongelada(*list_ctrlPt, [&] {
     for (const auto& e : elementos(*criterio)) {
       const wxString nombre = std::to_string(e->id);
       auto* casilla = new MiCheckBox(list_ctrlPt, nombre);
@@ -157,13 +122,7 @@ void VistaEleccionMuros::onCargarListado() {
       list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
       habilitarCeldasEditables(*list_ctrlPt, fila);
     }
-    list_ctrlPt->DoLayout();
-  } catch (...) {
-    list_ctrlPt->Thaw();
-    throw;
-  }
-  list_ctrlPt->Thaw();
-  list_ctrlPt->Update();
+  });
 }
 
 std::shared_ptr<ElementoOpaco> VistaEleccionMuros::elementoDe(const wxWindow& control) const {

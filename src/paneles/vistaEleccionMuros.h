@@ -4,9 +4,7 @@
 // and the editable thickness. Every edit goes into the element at once; the value before the first
 // change of each field is kept for the wizard's back action.
 
-#include <wx/gbsizer.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 
 #include <cstdint>
 #include <map>
@@ -14,9 +12,7 @@
 #include <string>
 
 #include "comun/Valor.h"
-#include "externos/miWx/MiEditableListCtrl.h"
-#include "externos/miWx/MiStaticText.h"
-#include "miWx/LienzoBase.h"
+#include "paneles/vistaExcepciones.h"
 
 namespace externos {
 class CriterioMejora;
@@ -36,11 +32,10 @@ std::string textoValorCelda(const comun::Valor& valor);
 // The sentence under the list, naming what the criterion is about.
 std::string textoFijoCriterio(const comun::Valor& parametro);
 
-class VistaEleccionMuros : public miWx::LienzoBase {
+// The list is there only when the criterion lists elements.
+class VistaEleccionMuros : public VistaExcepciones {
 public:
   VistaEleccionMuros(wxWindow* parent, std::shared_ptr<externos::CriterioMejora> criterio);
-
-  static wxWindowID wxID_PANEL2STATICTEXTTITULO();
 
   std::string getTextoFijo() const;
   void onCargarListado();
@@ -51,19 +46,10 @@ public:
   void OnCheckBoxMejorarInterior(wxCommandEvent& event);
   void OnCheckBoxMejorarCamara(wxCommandEvent& event);
 
-  wxWindow* parent;
   std::shared_ptr<externos::CriterioMejora> criterio;
   RegistroDeshacer diccIDMejorar, diccIDMejorarCamara, diccIDMejorarExterior, diccIDMejorarInterior, diccIDEspesor;
-  externos::MiStaticText* staticTextTituloPt = nullptr;
-  externos::MiStaticText* staticTextTexto = nullptr;
-  externos::MiEditableListCtrl* list_ctrlPt = nullptr;  // only when the criterion lists elements
-  wxBoxSizer* boxSizer1 = nullptr;
-  wxGridBagSizer* gridBagSizer4 = nullptr;
 
 private:
-  void _init_coll_boxSizer1_Items(wxBoxSizer* parent);
-  void _init_coll_gridBagSizer4_Items(wxGridBagSizer* parent);
-  void _init_sizers();
   void _init_ctrls(wxWindow* prnt);
   // The element whose id the control's name holds, or null.
   std::shared_ptr<externos::ElementoOpaco> elementoDe(const wxWindow& control) const;

@@ -18,8 +18,8 @@
 #include "paneles/hojaMiradores.h"
 #include "paneles/hojaVentanas.h"
 #include "paneles/paginaConDatos.h"
-#include "paneles/ventanasComplemento.h"
 #include "paneles/textosWx.h"
+#include "paneles/ventanasComplemento.h"
 
 namespace paneles {
 
@@ -28,7 +28,6 @@ using comun::Valor;
 using externos::MiStaticText;
 
 namespace {
-
 
 const char* const kIntroduccion =
     "Este complemento genera 3 escenarios de rehabilitación energética para el edificio existente modelado. Cada "

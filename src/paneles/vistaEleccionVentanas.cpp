@@ -2,7 +2,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "paneles/columnasLista.h"
@@ -10,12 +9,10 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 
 namespace {
-
 
 std::string nombreAtributo(const CriterioMejora& c) {
   if (!c.nombreAtributo.esTexto()) throw comun::ErrorComplemento("El criterio «" + c.parametro.str() + "» no es de huecos");
@@ -30,69 +27,28 @@ std::string textoValorVentana(const Valor& valor) {
   return valor.esTexto() ? valor.texto() : valor.str();
 }
 
-wxWindowID VistaEleccionVentanas::wxID_PANEL2STATICTEXTTITULO() {
-  static const wxWindowID id = wxWindow::NewControlId();
-  return id;
-}
-
 VistaEleccionVentanas::VistaEleccionVentanas(wxWindow* parent_, std::shared_ptr<CriterioMejora> criterio_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
-      parent(parent_),
-      criterio(std::move(criterio_)) {
+    : VistaExcepciones(parent_), criterio(std::move(criterio_)) {
   if (!criterio) throw comun::ErrorComplemento("La vista de excepciones necesita un criterio");
-  Centre();
   _init_ctrls(parent_);
 }
 
 void VistaEleccionVentanas::_init_ctrls(wxWindow*) {
-  staticTextTituloPt = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(), U(_C("Marque las excepciones")),
-                                        wxPoint(0, 0), wxSize(650, 21), 0, "staticTextTitulo");
-  staticTextTituloPt->SetFormatoTextoTitulo();
-  staticTextTexto = new MiStaticText(
-      this, wxID_PANEL2STATICTEXTTITULO(),
-      U(_C("Definir condiciones particulares para los huecos. Si no cambia nada respecto al criterio principal "
-           "puede dejarlo en blanco.")),
-      wxPoint(0, 0), wxSize(650, 42), 0, "staticTextTitulo");
+  crearTextos(textoHuecos(), 650, 42);
   if (criterio->listado.tamano() > 0) {
-    list_ctrlPt = new MiEditableListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(580, 180),
-                                         ULC_REPORT | ULC_HAS_VARIABLE_ROW_HEIGHT | ULC_HRULES | ULC_BORDER_SELECT,
-                                         {1, 2, 3, 4}, "Float");
-    list_ctrlPt->SetForegroundColour(wxColour("grey"));
-    insertarColumnas(*list_ctrlPt, {{wxString(), 200},
-                                    {U(_C("U vidrio")), 70},
-                                    {U(_C("G vidrio")), 70},
-                                    {U(_C("U marco")), 70},
-                                    {U(_C("Permeabilidad")), 120}});
+    crearLista(wxSize(580, 180), {1, 2, 3, 4},
+               {{wxString(), 200}, {T("U vidrio"), 70}, {T("G vidrio"), 70}, {T("U marco"), 70}, {T("Permeabilidad"), 120}});
     list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionVentanas::OnUpdate, this);
     onCargarListado();
-    list_ctrlPt->Layout();
-    list_ctrlPt->Update();
-    list_ctrlPt->Refresh();
+    repintar(*list_ctrlPt);
   }
   _init_sizers();
-}
-
-void VistaEleccionVentanas::_init_sizers() {
-  boxSizer1 = new wxBoxSizer(wxVERTICAL);
-  gridBagSizer4 = new wxGridBagSizer(10, 10);
-  _init_coll_boxSizer1_Items(boxSizer1);
-  _init_coll_gridBagSizer4_Items(gridBagSizer4);
-  SetSizer(boxSizer1);
-}
-
-void VistaEleccionVentanas::_init_coll_boxSizer1_Items(wxBoxSizer* p) {
-  p->Add(gridBagSizer4, 3, wxEXPAND | wxTOP | wxLEFT, 20);
-}
-
-void VistaEleccionVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
-  colocarTituloListaTexto(*p, staticTextTituloPt, list_ctrlPt, staticTextTexto);
 }
 
 void VistaEleccionVentanas::onCargarListado() {
   list_ctrlPt->DeleteAllItems();
   myRow.clear();
-  list_ctrlPt->Freeze();
-  try {
+  rellenarCongelada(*list_ctrlPt, [&] {
     const auto nombres = Hueco::nombresValoresCriterio(nombreAtributo(*criterio));
     long contador = 1;
     for (const auto& v : criterio->listado.elementos()) {
@@ -105,13 +61,7 @@ void VistaEleccionVentanas::onCargarListado() {
       myRow[contador - 1] = std::move(hueco);
       ++contador;
     }
-    list_ctrlPt->DoLayout();
-  } catch (...) {
-    list_ctrlPt->Thaw();
-    throw;
-  }
-  list_ctrlPt->Thaw();
-  list_ctrlPt->Update();
+  });
 }
 
 void VistaEleccionVentanas::OnUpdate(wxListEvent& event) {

@@ -77,7 +77,6 @@ std::string lineasErroresCriterio(const std::string& parametro, const modelosBas
 
 namespace {
 
-
 constexpr int kBorde = 10;
 const int kIzquierda = wxEXPAND | wxTOP | wxLEFT;
 const int kCentro = wxEXPAND | wxTOP | wxCENTER;

@@ -17,25 +17,18 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/BotonOpcion.h"
+#include "paneles/textosWx.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionVentanas.h"
 #include "paneles/vistaReglasActuaciones.h"
 #include "proyectoHojas.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ventanaPrincipal.h"
-#include "paneles/textosWx.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using externos::CriterioMejora;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::criterio;
-using pruebas::editar;
-
+using namespace pruebas;
 
 template <class T>
 T* abierta() {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/arranqueProyecto.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardEscenarios.h"
@@ -18,26 +17,13 @@
 #include "miWx/BarraMandos.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "proyectoHojas.h"
-#include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/ayudaPruebas.h"
-#include "tesk/ventanaPrincipal.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-
-std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
-  struct Nada : comun::BarraProgreso {
-    void Update(int) override {}
-    int GetValue() const override { return 0; }
-  };
-  return std::make_unique<Nada>();
-}
+using namespace pruebas;
 
 externos::WizardConjuntos* wizardConjuntosAbierto() {
   for (wxWindow* w : wxTopLevelWindows)
@@ -54,9 +40,7 @@ class Generacion : public ::testing::Test {
  protected:
   void SetUp() override {
     externos::cargarAsistentes();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
+    arrancarCon(tesk::pruebas::rutaMuestra());
     anterior_ = externos::mostrarMensajeError();
     externos::mostrarMensajeError() = [this](const std::string& m, const std::string& t) {
       mensajes.push_back({m, t, wizardConjuntosAbierto() != nullptr});

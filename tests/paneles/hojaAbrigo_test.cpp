@@ -13,9 +13,7 @@
 namespace paneles {
 namespace {
 
-using comun::Valor;
-using miWx::pruebas::MarcoPrueba;
-using pruebas::enMarco;
+using namespace pruebas;
 
 using Flags = std::array<bool, 6>;  // walls ext, int, cavity; roofs ext, int, cavity
 

@@ -7,21 +7,13 @@
 
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
-#include "proyectoHojas.h"
 #include "paneles/textosWx.h"
+#include "proyectoHojas.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using externos::CriterioMejora;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::criterio;
-using pruebas::enMarco;
-using pruebas::pulsar;
-
+using namespace pruebas;
 
 std::vector<std::string> nombresListado(const char* nombre) {
   std::vector<std::string> r;

@@ -7,36 +7,23 @@
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "comun/formato.h"
-#include "complemento/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "paneles/cuadroMedidaLineal.h"
 #include "paneles/hojaVentanas.h"
-#include "proyectoHojas.h"
-#include "tesk/aplicacion.h"
-#include "tesk/ayudaPruebas.h"
-#include "tesk/ventanaPrincipal.h"
 #include "paneles/textosWx.h"
+#include "proyectoHojas.h"
+#include "tesk/ayudaPruebas.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::casillas;
-using pruebas::enMarco;
-using pruebas::pulsar;
-
+using namespace pruebas;
 
 CuadroMedidaLineal* cuadroAbierto() {
   for (wxWindow* w : wxTopLevelWindows)
@@ -315,16 +302,7 @@ TEST_F(Balcon, UnaExportacionQueFallaDejaElPuenteComoEstabaYElCuadroAbierto) {
 // start-up, on the model and on the pages.
 TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
   Mensajes mensajes;
-  const auto abrirDialogo = [](const std::string&, const std::string&) {
-    struct Nada : comun::BarraProgreso {
-      void Update(int) override {}
-      int GetValue() const override { return 0; }
-    };
-    return std::make_unique<Nada>();
-  };
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-  complemento::inicializarProyecto({.abrirDialogo = abrirDialogo});
+  arrancarCon(tesk::pruebas::rutaMuestra());
   const double referencia = complemento::vg().proyecto->puentesTermicos().at(1)->longitudInicial.numero();
   {
     MarcoPrueba marco(wxSize(900, 600));
@@ -344,16 +322,7 @@ TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(2, 2)), true);
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(0, 3)), true);
   }
-  auto& proyecto = *complemento::vg().proyecto;
-  proyecto.exportarAInterfazTesk();
-  const auto ruta = std::filesystem::path(::testing::TempDir()) /
-                    ("recorrido_" + std::to_string(::getpid()) + ".tesk");
-  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
-
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(ruta);
-  const auto informe = complemento::inicializarProyecto({.abrirDialogo = abrirDialogo});
-  std::filesystem::remove(ruta);
+  const auto informe = guardarYArrancar(*complemento::vg().proyecto, "recorrido");
   EXPECT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty());
   const auto puentes = complemento::vg().proyecto->puentesTermicos();

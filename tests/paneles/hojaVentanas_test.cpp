@@ -7,20 +7,13 @@
 
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
-#include "proyectoHojas.h"
 #include "paneles/textosWx.h"
+#include "proyectoHojas.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::casillas;
-using pruebas::enMarco;
-using pruebas::pulsar;
-
+using namespace pruebas;
 
 TEST(HojaVentanas, DisposicionConYSinHuecos) {
   for (const bool conHuecos : {true, false}) {

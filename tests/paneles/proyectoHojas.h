@@ -1,11 +1,14 @@
 #pragma once
 // An add-on project with windows and floor-edge bridges of its own, for the pages that list them,
-// and a frame that holds a page.
+// a frame that holds a page, and the names the panel tests share.
 
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/BarraProgreso.h"
 #include "externos/miWx/MiEditableListCtrl.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/miWx/MiCheckBox.h"
@@ -25,8 +30,17 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/ayudaGrafica.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ventanaPrincipal.h"
 
 namespace paneles::pruebas {
+
+// The names every panel test uses, brought in with this namespace.
+using complemento::_C;
+using comun::Valor;
+using externos::CriterioMejora;
+using miWx::pruebas::MarcoPrueba;
+using miWx::pruebas::procesarEventos;
 
 class ProyectoHojas {
 public:
@@ -88,6 +102,33 @@ public:
 private:
   std::int64_t ultimoId_ = 0;
 };
+
+// A progress bar that shows nothing, for a project opened without its dialog.
+inline std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
+  struct Nada : comun::BarraProgreso {
+    void Update(int) override {}
+    int GetValue() const override { return 0; }
+  };
+  return std::make_unique<Nada>();
+}
+
+// The host restarted with the file at `ruta` open, and the add-on's project started on it.
+inline complemento::InformeArranque arrancarCon(const std::filesystem::path& ruta) {
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(ruta);
+  return complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
+}
+
+// The project written back into the host's, saved in a file of its own (`nombre` and the process
+// id) and started again from it; the file is gone afterwards.
+inline complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, const std::string& nombre) {
+  proyecto.exportarAInterfazTesk();
+  const auto ruta = std::filesystem::path(::testing::TempDir()) / (nombre + "_" + std::to_string(::getpid()) + ".tesk");
+  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
+  const auto informe = arrancarCon(ruta);
+  std::filesystem::remove(ruta);
+  return informe;
+}
 
 // The page in a shown frame of its own, laid out.
 template <class Pagina>

@@ -4,11 +4,6 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "complemento/arranqueProyecto.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "paneles/asistenteReglas.h"
@@ -18,33 +13,15 @@
 #include "paneles/vistaEleccionTerrazas.h"
 #include "paneles/vistaEleccionVentanas.h"
 #include "proyectoHojas.h"
-#include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
-#include "tesk/ventanaPrincipal.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using externos::CriterioMejora;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::criterio;
-using pruebas::editar;
-
-std::unique_ptr<comun::BarraProgreso> sinDialogo(const std::string&, const std::string&) {
-  struct Nada : comun::BarraProgreso {
-    void Update(int) override {}
-    int GetValue() const override { return 0; }
-  };
-  return std::make_unique<Nada>();
-}
+using namespace pruebas;
 
 TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-  complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
+  arrancarCon(tesk::pruebas::rutaMuestra());
   auto& proyecto = *complemento::vg().proyecto;
   proyecto.proyectoInterfazTesk->tipoEdificio = Valor("Bloque de Viviendas");
   const auto fachadas = externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
@@ -83,13 +60,7 @@ TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   ventanas->OnButtonGuardarCriterios(clic);
   procesarEventos();
 
-  proyecto.exportarAInterfazTesk();
-  const auto ruta = std::filesystem::path(::testing::TempDir()) / ("escenarios_" + std::to_string(::getpid()) + ".tesk");
-  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(ruta);
-  const auto informe = complemento::inicializarProyecto({.abrirDialogo = sinDialogo});
-  std::filesystem::remove(ruta);
+  const auto informe = guardarYArrancar(proyecto, "escenarios");
   EXPECT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty()) << informe.restauracion.avisos.at(0);
 

@@ -19,19 +19,13 @@
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaVentanas.h"
-#include "proyectoHojas.h"
 #include "paneles/textosWx.h"
+#include "proyectoHojas.h"
 
 namespace paneles {
 namespace {
 
-using complemento::_C;
-using comun::Valor;
-using externos::CriterioMejora;
-using miWx::pruebas::MarcoPrueba;
-using miWx::pruebas::procesarEventos;
-using pruebas::enMarco;
-
+using namespace pruebas;
 
 class Panel : public ::testing::Test {
 protected:

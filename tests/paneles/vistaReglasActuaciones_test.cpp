@@ -28,8 +28,8 @@
 #include "miWx/BarraMandos.h"
 #include "miWx/CampoDecimal.h"
 #include "miWx/ayudaGrafica.h"
-#include "paneles/vistaReglasActuaciones.h"
 #include "paneles/textosWx.h"
+#include "paneles/vistaReglasActuaciones.h"
 
 namespace paneles {
 namespace {
@@ -38,7 +38,6 @@ using comun::Valor;
 using complemento::_C;
 using externos::CriterioMejora;
 using miWx::pruebas::procesarEventos;
-
 
 // ---------------------------------------------------------------------------------------------
 // Helpers without windows.

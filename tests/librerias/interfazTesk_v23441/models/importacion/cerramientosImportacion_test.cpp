@@ -20,19 +20,7 @@ using comun::Valor;
 using importacion::ErrorImportacion;
 using pruebas::ParQuil;
 
-class ImportacionCerramientos : public ::testing::Test {
-protected:
-  void SetUp() override {
-    cargar();
-    proyecto = Proyecto::crear();
-  }
-  void TearDown() override {
-    proyecto.reset();
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
-  }
-  std::shared_ptr<Proyecto> proyecto;
-};
+using ImportacionCerramientos = pruebas::ProyectoImportacion;
 
 struct Superficie {
   std::string tilt = "90", tipo = "ExteriorWall", expuesto = " exposedToSun='true'", id = "FachadaExteriorEstimada_3";

@@ -23,19 +23,7 @@ using comun::Valor;
 using importacion::ErrorImportacion;
 using pruebas::ParQuil;
 
-class ImportacionDatosProyecto : public ::testing::Test {
-protected:
-  void SetUp() override {
-    cargar();
-    proyecto = Proyecto::crear();
-  }
-  void TearDown() override {
-    proyecto.reset();
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
-  }
-  std::shared_ptr<Proyecto> proyecto;
-};
+using ImportacionDatosProyecto = pruebas::ProyectoImportacion;
 
 TEST_F(ImportacionDatosProyecto, CamposDelProyectoYRegistros) {
   const auto avisos = ParQuil().importar(*proyecto);

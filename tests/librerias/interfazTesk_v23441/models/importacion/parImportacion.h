@@ -1,8 +1,10 @@
 #pragma once
-// A small hand-written gbXML and Quil pair for the import's tests, edited case by case.
+// A small hand-written gbXML and Quil pair for the import's tests, edited case by case, and the
+// project they import into.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -72,6 +74,22 @@ struct ParQuil {
     const auto d = importacion::leerDocumentosQuil(g, q);
     return p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
   }
+};
+
+// A new project of a loaded module; every object is gone after the test.
+class ProyectoImportacion : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    proyecto = Proyecto::crear();
+  }
+  void TearDown() override {
+    proyecto.reset();
+    Proyecto::resetTodosObjetos();
+    Proyecto::objects().reset();
+  }
+
+  std::shared_ptr<Proyecto> proyecto;
 };
 
 // Every field of an object as text, for before-and-after comparisons.

@@ -14,18 +14,12 @@
 
 namespace interfazTesk::pruebas {
 
-class PasoImportacion : public ::testing::Test {
+class PasoImportacion : public ProyectoImportacion {
 protected:
-  void SetUp() override {
-    cargar();
-    proyecto = Proyecto::crear();
-  }
   void TearDown() override {
     contexto.reset();
     documentos.reset();
-    proyecto.reset();
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    ProyectoImportacion::TearDown();
   }
 
   // The pair parsed and the context of a walk over it.
@@ -45,7 +39,6 @@ protected:
     return z;
   }
 
-  std::shared_ptr<Proyecto> proyecto;
   importacion::TransaccionImportacion transaccion;
   std::optional<importacion::DocumentosQuil> documentos;
   std::unique_ptr<importacion::ContextoImportacion> contexto;
