@@ -41,7 +41,7 @@ bool calificarProyectoAbierto(std::ostream& os) {
   os << "\n";
   const auto [numeroVersion, programa] = puente->getVersion();
   os << "Programa: " << texto(programa) << " (" << puente->datosEdificio->nombreClase() << "), tipo "
-     << texto(gen[1]) << ", año " << texto(gen[19]) << ", superficie útil " << numero(gen[6].numero(), 2)
+     << texto(gen[1]) << ", año " << texto(gen[19]) << ", superficie útil " << (gen[6].esNumero() ? numero(gen[6].numero(), 2) : texto(gen[6]))
      << " m², zona climática " << texto(gen[4]) << " (clima de referencia "
      << texto(puente->datosEdificio->datosIniciales.zonaHE1PeninsularOExtrapeninsular) << ")\n";
 

@@ -1,6 +1,7 @@
 #include "recorrido.h"
 
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,26 +17,32 @@ using comun::Valor;
 
 namespace {
 
-// Where a saved file differs from the one read on purpose, and why.
+// Where a saved file differs from the one read on purpose, and why: the pattern of the difference's
+// path, from its start.
 struct Buscada {
-  const char* prefijo;
+  std::regex ruta;
   const char* motivo;
 };
-const Buscada kBuscadas[] = {
-    {"datosGen[6]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
-    {"datosGen[7]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
-    {"datosGen[8]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
-    {"datosGen[9]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
-    {"datosGen[16]", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
-    {"configuracionInforme[5][", "las fechas del informe se escriben con día y mes de dos cifras"},
-    {"configuracionInforme[6][", "las fechas del informe se escriben con día y mes de dos cifras"},
-    {"datosAnalisis[3]", "el análisis económico se escribe con su cuarto elemento vacío"},
-    {"listadoConjuntosMMUsuario[", "cada conjunto de medidas leído se califica y guarda su calificación"},
-};
+const std::vector<Buscada>& buscadas() {
+  static const std::vector<Buscada> b = [] {
+    const std::pair<const char*, const char*> t[] = {
+        {R"(datosGen\[(6|7|8|9|16)\])", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
+        {R"(configuracionInforme\[[56]\]\[)", "las fechas del informe se escriben con día y mes de dos cifras"},
+        {R"(datosAnalisis\[3\])", "el análisis económico se escribe con su cuarto elemento vacío"},
+        {R"(listadoConjuntosMMUsuario\[)", "cada conjunto de medidas leído se califica y guarda su calificación"},
+        {R"(datosInstalaciones\[\d+\]\[\d+\]\[5\]\[[0-2]\]\[0\]:)",
+         "la superficie cubierta de un generador se recalcula de su porcentaje y la superficie actual"},
+    };
+    std::vector<Buscada> r;
+    for (const auto& [ruta, motivo] : t) r.push_back({std::regex(ruta), motivo});
+    return r;
+  }();
+  return b;
+}
 
 const char* motivo(const std::string& diferencia) {
-  for (const Buscada& b : kBuscadas)
-    if (diferencia.rfind(b.prefijo, 0) == 0) return b.motivo;
+  for (const Buscada& b : buscadas())
+    if (std::regex_search(diferencia, b.ruta, std::regex_constants::match_continuous)) return b.motivo;
   return nullptr;
 }
 
@@ -82,7 +89,10 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
     os << "\n";
   }
 
-  const auto diferencias = tesk::diferenciasRegistros(tesk::leerArchivoTesk(original), tesk::leerArchivoTesk(salida));
+  // An older file is compared as the host reads it, its two missing records at their defaults.
+  const auto registrosOriginal = tesk::leerArchivoTesk(original);
+  const auto diferencias = tesk::diferenciasRegistros(tesk::completarRegistros(registrosOriginal),
+                                                      tesk::leerArchivoTesk(salida));
   std::map<std::string, std::size_t> buscadas;
   std::vector<std::string> otras;
   for (const auto& d : diferencias) {
@@ -94,6 +104,9 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
   os << "Comparación con " << original.string() << ", registro a registro: "
      << (otras.empty() ? "igual" : "distinto") << (buscadas.empty() ? "" : ", salvo lo que la exportación cambia adrede")
      << "\n";
+  if (registrosOriginal.size() < tesk::kRegistrosArchivo)
+    os << "  " << tesk::kRegistrosArchivo - registrosOriginal.size()
+       << " registro(s) que el archivo, anterior a ellos, no tenía: se guardan con su valor por omisión\n";
   for (const auto& [m, n] : buscadas) os << "  " << n << " diferencia(s): " << m << "\n";
   for (const auto& d : otras) os << "  no buscada: " << d << "\n";
   return otras.empty();

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <type_traits>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 #include "comun/jsonValor.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
@@ -162,11 +164,12 @@ private:
         aviso("el proyecto no tiene " + queEs + " «" + nombre + "»");
   }
 
-  void asignar(modelosBase::Model& objeto, const Restaurables& restaurables, const std::string& miembro,
-               const Json& j, const std::string& quien) {
+  template <class T>
+  void asignar(T& objeto, const Restaurables& restaurables, const std::string& miembro, const Json& j,
+               const std::string& quien) {
     if (miembro == "espesor" && restaurables.count(miembro)) return numeroOVacio(objeto, miembro, j, quien);
-    if (dynamic_cast<externos::Hueco*>(&objeto) && esValorDeCriterio(miembro))
-      return numeroOVacio(objeto, miembro, j, quien);
+    if constexpr (std::is_same_v<T, externos::Hueco>)
+      if (esValorDeCriterio(miembro)) return numeroOVacio(objeto, miembro, j, quien);
     const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
     if (!campo || !restaurables.count(miembro)) {
       aviso(quien + " no guarda el dato «" + miembro + "»");
@@ -177,7 +180,15 @@ private:
       aviso("el dato «" + miembro + "» " + de(quien) + " debe ser " + tipoEsperado(*campo) + ", no " + muestra(j));
       return;
     }
+    // A value the object's own checks refuse (out of the field's range) is not kept.
+    const Valor antes = objeto.valor(miembro);
     objeto.asignar(miembro, v);
+    for (const auto& [nombre, mensajes] : objeto.getDiccErrores())
+      if (nombre == miembro && !mensajes.empty()) {
+        objeto.asignar(miembro, antes);
+        aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + mensajes.front() + "): " + muestra(j));
+        return;
+      }
   }
 
   // A thickness or a window value: a number or the empty text.
@@ -185,6 +196,11 @@ private:
     const Valor v = valorDe(j);
     if (!externos::esNumeroOVacio(v)) {
       aviso("el dato «" + miembro + "» " + de(quien) + " debe ser un número o el texto vacío, no " + muestra(j));
+      return;
+    }
+    if (miembro == "espesor" && !externos::esEspesorAdmitido(v)) {
+      aviso("el espesor " + de(quien) + " debe estar entre 0 y " +
+            comun::formato::textoFlotante(externos::kEspesorAislamientoMaximo * 100.0) + " cm, no " + muestra(j));
       return;
     }
     if (auto* h = dynamic_cast<externos::Hueco*>(&objeto))

@@ -180,7 +180,7 @@ void VistaEleccionMuros::OnUpdate(wxListEvent& event) {
   if (texto.empty()) {
     anotar(diccIDEspesor, e->id, e->espesor);
     e->espesor = Valor("");
-  } else if (const auto n = comun::formato::leerNumeroPunto(texto)) {
+  } else if (const auto n = comun::formato::leerNumeroPunto(texto); n && externos::esEspesorAdmitido(Valor(*n))) {
     anotar(diccIDEspesor, e->id, e->espesor);
     e->espesor = Valor(*n);
   } else {

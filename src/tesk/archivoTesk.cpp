@@ -1,5 +1,6 @@
 #include "tesk/archivoTesk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
+#include "comun/rutas.h"
 #include "tesk/clasesHost.h"
 
 namespace tesk {
@@ -41,7 +43,7 @@ namespace {
 
 std::string textoError(const fs::path& ruta, std::size_t registro, std::size_t desplazamiento,
                        const std::string& detalle) {
-  std::string r = "Archivo «" + ruta.string() + "»";
+  std::string r = "Archivo «" + comun::rutaParaMostrar(ruta) + "»";
   if (registro > 0) {
     r += ", registro " + std::to_string(registro);
     if (registro <= kRegistrosArchivo) r += " (" + std::string(nombresRegistros()[registro - 1]) + ")";
@@ -81,9 +83,11 @@ ErrorArchivoTesk::ErrorArchivoTesk(const fs::path& ruta, std::size_t registro, s
       registro_(registro),
       desplazamiento_(desplazamiento) {}
 
-std::vector<Valor> leerArchivoTesk(const fs::path& ruta) { return leerRegistrosTesk(leerBytes(ruta), ruta); }
+std::vector<Valor> leerArchivoTesk(const fs::path& ruta, std::vector<std::string>* avisos) {
+  return leerRegistrosTesk(leerBytes(ruta), ruta, avisos);
+}
 
-std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& ruta) {
+std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& ruta, std::vector<std::string>* avisos) {
   comun::pickle::Lector lector(datos, clasesHost());
   std::vector<Valor> registros;
   while (registros.size() < kRegistrosArchivo && (registros.size() < kRegistrosObligatorios || !lector.alFinal())) {
@@ -95,6 +99,74 @@ std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& rut
       throw error;
     }
   }
+  if (!lector.alFinal() && avisos)
+    avisos->push_back(textoError(ruta, 0, 0,
+                                 "no se leen los " + std::to_string(datos.size() - lector.posicion()) +
+                                     " bytes que siguen al registro " + std::to_string(kRegistrosArchivo) +
+                                     " (desde el byte " + std::to_string(lector.posicion()) + ")"));
+  return registros;
+}
+
+namespace {
+
+// The shape of one record: a text, or a list with at least `minimo` items, where the items at
+// `listas` (every item, with `todasListas`) are lists too.
+struct Forma {
+  bool texto = false;
+  std::size_t minimo = 0;
+  std::vector<std::size_t> listas;
+  bool todasListas = false;
+};
+
+const std::array<Forma, kRegistrosObligatorios>& formas() {
+  static const std::array<Forma, kRegistrosObligatorios> f{{
+      {.texto = true},                       // version
+      {.minimo = 16, .listas = {15}},        // datosAdmin: cadastral references at 15
+      {.minimo = 21, .listas = {13}},        // datosGen
+      {.minimo = 4, .todasListas = true},    // datosEnvolvente: elements, openings, bridges, zones
+      {.todasListas = true},                 // datosInstalaciones: one list per kind of equipment
+      {},                                    // listadoConjuntosMMUsuario
+      {.minimo = 3},                         // datosAnalisis
+      {},                                    // libreriaVidriosMarcos
+      {},                                    // listadoComposicionesCerramientos
+      {},                                    // datosSombras
+      {},                                    // nuevoListadoSombras
+      {.minimo = 7, .listas = {5, 6}},       // configuracionInforme: the two dates
+  }};
+  return f;
+}
+
+ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, const std::string& detalle) {
+  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
+}
+
+std::string queEs(const Valor& v) { return "es un valor de tipo " + comun::nombreTipo(v); }
+
+}  // namespace
+
+void comprobarFormaRegistros(const fs::path& ruta, const std::vector<Valor>& registros) {
+  for (std::size_t i = 0; i < formas().size() && i < registros.size(); ++i) {
+    const Forma& f = formas()[i];
+    const Valor& r = registros[i];
+    const auto falla = [&](const std::string& detalle) { throw errorContenido(ruta, i + 1, detalle); };
+    if (f.texto) {
+      if (!r.esCadena()) falla("debe ser un texto y " + queEs(r));
+      continue;
+    }
+    if (!r.esSecuencia()) falla("debe ser una lista y " + queEs(r));
+    if (r.tamano() < f.minimo)
+      falla("debe tener al menos " + std::to_string(f.minimo) + " elementos y tiene " + std::to_string(r.tamano()));
+    for (std::size_t j = 0; j < r.tamano(); ++j) {
+      const bool lista = f.todasListas || std::find(f.listas.begin(), f.listas.end(), j) != f.listas.end();
+      if (lista && !r[static_cast<long>(j)].esSecuencia())
+        falla("la posición " + std::to_string(j) + " debe ser una lista y " + queEs(r[static_cast<long>(j)]));
+    }
+  }
+}
+
+std::vector<Valor> completarRegistros(std::vector<Valor> registros) {
+  if (registros.size() == kRegistrosObligatorios) registros.push_back(Valor::diccionario());
+  if (registros.size() == kRegistrosObligatorios + 1) registros.push_back(Valor(true));
   return registros;
 }
 
@@ -103,10 +175,6 @@ namespace {
 bool esSinPatron(const Valor& nombre) {
   if (nombre.esTexto()) return nombre.texto() == kSinPatron;
   return nombre.esBytes() && nombre.bytesCrudos() == comun::aCodigo(kSinPatron);
-}
-
-ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, const std::string& detalle) {
-  return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
 }
 
 }  // namespace

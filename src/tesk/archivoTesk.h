@@ -47,13 +47,25 @@ private:
   std::size_t desplazamiento_;
 };
 
-// Reads records 1 to 12, then 13 and 14 when the data goes on; anything after record 14 is ignored.
+// Reads records 1 to 12, then 13 and 14 when the data goes on; anything after record 14 is not read,
+// and when there is any, a notice naming the file, its size and where it starts is added to `avisos`.
 // The result holds 12, 13 or 14 records. A record that fails, or data that ends before record 12,
 // throws ErrorArchivoTesk; when record 13 or 14 is damaged the records read before it travel with the
 // error (registrosLeidos), so that nothing read is lost unnoticed. A folder is refused as such.
-std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta);
-// The same from the file's content; `ruta` only names it in errors.
-std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::filesystem::path& ruta);
+std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta, std::vector<std::string>* avisos = nullptr);
+// The same from the file's content; `ruta` only names it in errors and notices.
+std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::filesystem::path& ruta,
+                                            std::vector<std::string>* avisos = nullptr);
+
+// Checks that records 1 to 12 have the shape the host reads them in: the version a text, the others
+// lists, the positional ones with at least the items the host reads and lists where it reads lists.
+// Anything else is a damaged file: ErrorArchivoTesk naming the record, the position and what was
+// expected, before any reader meets it. Records 13 and 14 are taken as stored.
+void comprobarFormaRegistros(const std::filesystem::path& ruta, const std::vector<comun::Valor>& registros);
+
+// The records of a file written before the last two records existed, completed as the host reads
+// it: no extra information (an empty dictionary) and an existing building (True).
+std::vector<comun::Valor> completarRegistros(std::vector<comun::Valor> registros);
 
 // The host's choice list of shadow patterns from the names of record 11: the no-pattern pair
 // ("Sin patrón", "Sin patrón") first, then a (name, name) pair for every other name, in order (the

@@ -10,6 +10,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/rutas.h"
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
 
@@ -81,13 +82,13 @@ Valor rutaArchivoMejora(const Valor& fileName) {
   if (std::filesystem::path(texto).is_absolute() || unidad) return Valor(texto);
   std::string relativa = texto;
   std::replace(relativa.begin(), relativa.end(), '\\', '/');
-  const std::filesystem::path abierto = application().main->filename.esCadena() ? application().main->filename.str() : "";
+  const std::filesystem::path abierto = comun::rutaDeValor(application().main->filename);
   const std::filesystem::path carpeta =
       abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : abierto.parent_path();
   const std::filesystem::path dentro = std::filesystem::path(relativa).lexically_normal();
   if (dentro.empty() || *dentro.begin() == "..")
     throw comun::ErrorComplemento("mejoraEdificioCompleto: el archivo «" + texto + "» queda fuera de la carpeta del proyecto");
-  return Valor((carpeta / dentro).string());
+  return comun::valorDeRuta(carpeta / dentro);
 }
 
 Valor mejoraEdificioCompleto(const DatosEdificioCompleto& d) {

@@ -1,9 +1,11 @@
 #include "tesk/ventanaPrincipal.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
+#include "comun/rutas.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -70,8 +72,15 @@ void VentanaPrincipal::atributosEnBlanco() {
   listadoCerramientos = Valor::lista();
 }
 
+std::function<void(const std::string&)> mostrarAviso = [](const std::string& texto) {
+  std::cerr << "Aviso: " << texto << '\n';
+};
+
 std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& ruta) {
-  std::vector<Valor> r = leerArchivoTesk(ruta);
+  std::vector<std::string> avisos;
+  const std::vector<Valor> leidos = leerArchivoTesk(ruta, &avisos);
+  comprobarFormaRegistros(ruta, leidos);
+  const std::vector<Valor> r = completarRegistros(leidos);
   // Everything that can fail is worked out before the window changes.
   const std::string nuevoPrograma = programaDeVersion(ruta, r[0]);
   const Valor sombras = listadoSombrasDeNombres(ruta, r[10]);
@@ -81,7 +90,7 @@ std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& r
 
   cerrarPaginasBajoDemanda();
   programa = Valor::bytes(comun::aCodigo(nuevoPrograma));
-  filename = Valor(ruta.string());
+  filename = comun::valorDeRuta(ruta);
   panelDatosAdministrativos.cargarDatos(r[1]);
   panelDatosGenerales.cargarDatos(r[2]);
   panelEnvolvente.cargarDatos(r[3]);
@@ -94,10 +103,11 @@ std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& r
   datosSombras = r[9];
   nuevoListadoSombras = sombras;
   configuracionInforme = r[11];
-  // A file written before the last two records existed: no extra information, an existing building.
-  diccInformacionExtra = r.size() > 12 ? r[12] : Valor::diccionario();
-  esEdificioExistente = r.size() > 13 ? r[13] : Valor(true);
-  return r;
+  diccInformacionExtra = r[12];
+  esEdificioExistente = r[13];
+  avisosApertura = std::move(avisos);
+  for (const std::string& aviso : avisosApertura) mostrarAviso(aviso);
+  return leidos;
 }
 
 void VentanaPrincipal::mostrarPagina(Panel& panel, std::size_t itemMenu, Button* boton) {

@@ -4,6 +4,8 @@
 // does; it calculates nothing.
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -22,6 +24,10 @@ inline constexpr const char* kProgramaInicial = "Residencial";
 inline constexpr std::size_t kMenuCalificacion = 0;
 inline constexpr std::size_t kMenuMedidasMejora = 1;
 inline constexpr std::size_t kMenuAnalisisEconomico = 2;
+
+// How the host shows a notice to the person: by default a line "Aviso: <text>" on the standard error
+// stream (the simulator's console); tests may replace it.
+extern std::function<void(const std::string&)> mostrarAviso;
 
 class VentanaPrincipal {
 public:
@@ -64,8 +70,10 @@ public:
 
   // The host's open command: reads the file and fills the attributes and panels from its records.
   // Gives the records read (12 to 14). A file that cannot be read, or whose first record is not a
-  // version text "TESKv<number> <programme>", throws and leaves the window as it was.
+  // version text "TESKv<number> <programme>", throws and leaves the window as it was. What the read
+  // passed over is shown as a notice (mostrarAviso) and kept in avisosApertura until the next open.
   std::vector<comun::Valor> abrirArchivo(const std::filesystem::path& ruta);
+  std::vector<std::string> avisosApertura;
 
   // The host's commands that open the on-demand panels as new pages. The measures and
   // economic-analysis commands disable their menu item and button while the panel is open.

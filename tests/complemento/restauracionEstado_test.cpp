@@ -362,6 +362,41 @@ TEST_F(Restauracion, LoQueNoEsDeEsteComplementoSeSaltaConUnAviso) {
   EXPECT_EQ(barra.valores.back(), 99);
 }
 
+TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
+  const struct {
+    const char* que;
+    Json doc;
+    const char* aviso;
+  } casos[] = {
+      {"viviendas negativas", {{"numViviendas", -3}}, "«numViviendas» del proyecto no es válido"},
+      {"ninguna vivienda", {{"numViviendas", 0}}, "«numViviendas» del proyecto no es válido"},
+      {"mil millones de viviendas", {{"proyecto", {{"numViviendas", 1e9}}}}, "«numViviendas» del proyecto no es válido"},
+      {"un millón de cm", {{"fachadas", {{"F1", {{"espesor", 1e6}}}}}}, "el espesor de la fachada «F1» debe estar entre 0 y 100 cm"},
+      {"espesor negativo", {{"cubiertas", {{"C1", {{"espesor", -4}}}}}}, "el espesor de la cubierta «C1» debe estar entre 0 y 100"},
+      {"criterio de un kilómetro",
+       {{"criterios", {{_C("Rehabilitación fachadas"), {{"espesorAislamiento", 1000}}}}}},
+       "«espesorAislamiento» del criterio"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    TearDown();
+    SetUp();
+    auto f1 = fachada("F1");
+    auto c1 = elemento<Cubierta>("C1");
+    CriterioMejora::creacionCriteriosDeMejora();
+    const Valor espesorCriterio = criterio("Rehabilitación fachadas")->espesorAislamiento;
+    Json doc = c.doc;
+    doc["seHanActualizadoCriterios"] = true;  // a valid neighbour, kept
+    const auto r = restaurar(doc);
+    EXPECT_TRUE(algunAviso(r, c.aviso));
+    EXPECT_EQ(proyecto->numViviendas, Valor(1));
+    EXPECT_EQ(f1->espesor, Valor(0.0));
+    EXPECT_EQ(c1->espesor, Valor(0.0));
+    EXPECT_EQ(criterio("Rehabilitación fachadas")->espesorAislamiento, espesorCriterio);
+    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+  }
+}
+
 TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
   auto f1 = fachada("F1");
   struct Caso {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,16 +86,42 @@ TEST_F(ArchivoTesk, EnDiscoCadaLineaAcabaEnCRLF) {
   }
 }
 
-TEST_F(ArchivoTesk, LosRegistros13Y14SonOpcionalesYLoQueSigueAl14NoSeLee) {
+TEST_F(ArchivoTesk, LosRegistros13Y14SonOpcionalesYLoQueSigueAl14NoSeLeeConUnAviso) {
   const auto registros = muestra::registrosViviendaD3();
-  const std::pair<std::size_t, std::size_t> casos[] = {{12, 12}, {13, 13}, {14, 14}, {15, 14}};
-  for (const auto& [escritos, leidos] : casos) {
-    const auto ruta = carpeta / ("r" + std::to_string(escritos) + ".tesk");
-    pruebas::escribirBytes(ruta, primerosRegistros(registros, escritos));
-    const auto r = leerArchivoTesk(ruta);
-    ASSERT_EQ(r.size(), leidos) << escritos << " registros escritos";
-    EXPECT_EQ(huella(r.back()), huella(registros[leidos - 1]));
+  const std::string catorce = primerosRegistros(registros, 14);
+  const struct {
+    std::string datos;
+    std::size_t leidos;
+    std::size_t sobrantes;  // bytes after record 14
+  } casos[] = {
+      {primerosRegistros(registros, 12), 12, 0},
+      {primerosRegistros(registros, 13), 13, 0},
+      {catorce, 14, 0},
+      {primerosRegistros(registros, 15), 14, primerosRegistros(registros, 15).size() - catorce.size()},
+      {primerosRegistros(registros, 30), 14, primerosRegistros(registros, 30).size() - catorce.size()},
+      {catorce + "basura", 14, 6},
+  };
+  for (const auto& c : casos) {
+    const auto ruta = carpeta / "r.tesk";
+    pruebas::escribirBytes(ruta, c.datos);
+    std::vector<std::string> avisos;
+    const auto r = leerArchivoTesk(ruta, &avisos);
+    ASSERT_EQ(r.size(), c.leidos) << c.datos.size() << " bytes";
+    EXPECT_EQ(huella(r.back()), huella(registros[c.leidos - 1]));
+    if (c.sobrantes == 0) {
+      EXPECT_TRUE(avisos.empty()) << avisos.front();
+      continue;
+    }
+    ASSERT_EQ(avisos.size(), 1u);
+    for (const std::string& parte : {ruta.string(), std::to_string(c.sobrantes) + " bytes que siguen al registro 14",
+                                     "desde el byte " + std::to_string(catorce.size())})
+      EXPECT_NE(avisos[0].find(parte), std::string::npos) << avisos[0];
   }
+  // A file written before the last two records existed reads as the host reads it.
+  const auto completos = completarRegistros(leerRegistrosTesk(primerosRegistros(registros, 12), "doce.tesk"));
+  ASSERT_EQ(completos.size(), kRegistrosArchivo);
+  EXPECT_EQ(huella(completos[12]), huella(Valor::diccionario()));
+  EXPECT_EQ(huella(completos[13]), huella(Valor(true)));
 }
 
 TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
@@ -145,6 +172,40 @@ TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
   } catch (const ErrorArchivoTesk& e) {
     EXPECT_EQ(e.registro(), 0u);
     EXPECT_NE(std::string(e.what()).find("no_existe.tesk"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {
+  const auto muestra = muestra::registrosViviendaD3();
+  for (const auto& registros : {muestra, registrosEnBlanco()}) EXPECT_NO_THROW(comprobarFormaRegistros("a.tesk", registros));
+  const struct {
+    std::size_t registro;  // from 1
+    std::function<void(Valor&)> cambio;
+    const char* texto;
+  } casos[] = {
+      {1, [](Valor& r) { r = Valor(2.3); }, "registro 1 (version): debe ser un texto y es un valor de tipo float"},
+      {2, [](Valor& r) { r = Valor(7); }, "registro 2 (datosAdmin): debe ser una lista y es un valor de tipo int"},
+      {2, [](Valor& r) { r = Valor::lista({Valor("x")}); }, "debe tener al menos 16 elementos y tiene 1"},
+      {2, [](Valor& r) { r.elementosLista()[15] = Valor("x"); }, "registro 2 (datosAdmin): la posición 15 debe ser una lista"},
+      {3, [](Valor& r) { r = Valor(); }, "registro 3 (datosGen): debe ser una lista y es un valor de tipo NoneType"},
+      {4, [](Valor& r) { r.elementosLista()[2] = Valor(7); }, "registro 4 (datosEnvolvente): la posición 2 debe ser una lista"},
+      {5, [](Valor& r) { r.elementosLista()[4] = Valor("x"); }, "registro 5 (datosInstalaciones): la posición 4"},
+      {6, [](Valor& r) { r = Valor(7); }, "registro 6 (listadoConjuntosMMUsuario): debe ser una lista"},
+      {7, [](Valor& r) { r = Valor::lista(); }, "registro 7 (datosAnalisis): debe tener al menos 3 elementos"},
+      {12, [](Valor& r) { r.elementosLista()[6] = Valor(""); }, "registro 12 (configuracionInforme): la posición 6"},
+  };
+  for (const auto& c : casos) {
+    auto registros = muestra;
+    Valor r = registros[c.registro - 1].copiaProfunda();
+    c.cambio(r);
+    registros[c.registro - 1] = r;
+    try {
+      comprobarFormaRegistros("a.tesk", registros);
+      ADD_FAILURE() << c.texto << ": no falló";
+    } catch (const ErrorArchivoTesk& e) {
+      EXPECT_EQ(e.registro(), c.registro);
+      EXPECT_NE(std::string(e.what()).find(c.texto), std::string::npos) << e.what();
+    }
   }
 }
 

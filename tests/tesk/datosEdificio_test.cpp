@@ -172,6 +172,7 @@ TEST(CalificacionSimulador, DatosInicialesParaUnCalculoExterno) {
 TEST(CalificacionSimulador, ListasDeElementosDeLaEnvolvente) {
   Casa c;
   c.opacos()[1].elementosLista()[1] = Valor::bytes("Partici\xf3n Interior");  // a cp1252 kind
+  c.opacos()[1].elementosLista().back() = Valor::bytes("vertical");            // with a partition's contact
   const auto d = c.calificar();
   ASSERT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
   const Valor& envolvente = c.envolvente;
@@ -295,6 +296,21 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
        "rendimiento"},
       {"U", [](Casa& c) { c.opacos()[0].elementosLista()[3] = Valor("x"); }, "Fachada Norte PB"},
       {"zona", [](Casa& c) { c.gen.elementosLista()[4] = Valor("F9"); }, "F9"},
+      // Damaged records: the message names the element or the record and position.
+      {"tipo de cerramiento", [](Casa& c) { c.opacos()[0].elementosLista()[1] = Valor::bytes("Fachadx"); },
+       "Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido"},
+      {"contacto", [](Casa& c) { c.opacos()[0].elementosLista().back() = Valor::bytes("aira"); },
+       "Cerramiento «Fachada Norte PB»: contacto «aira» desconocido"},
+      {"contacto de otro tipo", [](Casa& c) { c.opacos()[0].elementosLista().back() = Valor::bytes("vertical"); },
+       "contacto «vertical» desconocido para el tipo «Fachada»"},
+      {"instalaciones", [](Casa& c) { c.instalaciones = Valor(7); }, "datosInstalaciones: se esperaba una lista"},
+      {"contribuciones", [](Casa& c) { c.instalaciones.elementosLista()[6] = Valor(7); },
+       "datosInstalaciones[6] (contribuciones): se esperaba una lista"},
+      {"generadores", [](Casa& c) { c.instalaciones.elementosLista()[4] = Valor("x"); },
+       "datosInstalaciones[4]: se esperaba una lista"},
+      {"cerramientos", [](Casa& c) { c.envolvente.elementosLista()[0] = Valor(7); },
+       "datosEnvolvente[0] (cerramientos): se esperaba una lista"},
+      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); }, "datosGen: falta la posición"},
   };
   for (const auto& caso : casos) {
     Casa c;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ayudaPruebas.h"
+#include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
 
 namespace tesk {
@@ -116,6 +117,43 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
     EXPECT_EQ(s.codigo, c.codigo) << c.argumentos;
     EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << c.argumentos << ": " << s.errores;
     EXPECT_TRUE(s.salida.empty()) << c.argumentos;
+  }
+}
+
+TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraLoQueFalla) {
+  const std::string muestra = pruebas::leerBytes(pruebas::rutaMuestra());
+  const auto latin1 = carpeta / "caf\xe9.tesk";  // a name that is not UTF-8
+  pruebas::escribirBytes(latin1, muestra);
+  const auto cola = carpeta / "cola.tesk";
+  pruebas::escribirBytes(cola, muestra + "basura");
+  const auto antiguo = carpeta / "antiguo.tesk";
+  comun::pickle::Escritor doce;
+  const auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+  for (std::size_t i = 0; i < kRegistrosObligatorios; ++i) doce.escribirRegistro(registros[i]);
+  pruebas::escribirBytes(antiguo, comun::pickle::conFinesDeLineaWindows(doce.datos()));
+  const auto fachadx = carpeta / "fachadx.tesk";
+  std::string cambiado = muestra;
+  cambiado.replace(cambiado.find("S'Fachada'"), 10, "S'Fachadx'");
+  pruebas::escribirBytes(fachadx, cambiado);
+
+  const struct {
+    std::string argumentos;
+    int codigo;
+    std::string salida, errores;  // parts of each
+  } casos[] = {
+      {"calificar " + entre(latin1), 0, "Energía primaria no renovable", ""},
+      {"recorrido " + entre(latin1) + " " + entre(carpeta / "guardado\xe9.tesk"), 0, "guardado", ""},
+      {"abrir " + entre(carpeta / "no\xe9.tesk"), 1, "", "no\\xe9.tesk"},
+      {"calificar " + entre(cola), 0, "Energía primaria no renovable", "Aviso: Archivo «" + cola.string() + "»: no se leen los 6 bytes"},
+      {"recorrido " + entre(antiguo) + " " + entre(carpeta / "nuevo.tesk"), 0,
+       "2 registro(s) que el archivo, anterior a ellos, no tenía", ""},
+      {"calificar " + entre(fachadx), 1, "Cerramiento «Fachada Norte PB»: tipo «Fachadx» desconocido", ""},
+  };
+  for (const auto& c : casos) {
+    const Salida s = ejecutar(c.argumentos);
+    EXPECT_EQ(s.codigo, c.codigo) << c.argumentos << ": " << s.errores;
+    EXPECT_NE(s.salida.find(c.salida), std::string::npos) << c.argumentos << ": " << s.salida;
+    EXPECT_NE(s.errores.find(c.errores), std::string::npos) << c.argumentos << ": " << s.errores;
   }
 }
 

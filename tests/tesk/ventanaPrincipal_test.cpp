@@ -139,6 +139,20 @@ TEST_F(AbrirArchivo, UnArchivoSinLosDosUltimosRegistrosTomaLosValoresDeLaAplicac
             "[(u'Sin patr\\xf3n', u'Sin patr\\xf3n'), (u'Patio', u'Patio'), (u'Toldo', u'Toldo')]");
 }
 
+TEST_F(AbrirArchivo, LoQueSigueAlRegistro14SeAvisaYElAvisoSeMuestra) {
+  std::vector<std::string> mostrados;
+  const auto antes = mostrarAviso;
+  mostrarAviso = [&](const std::string& texto) { mostrados.push_back(texto); };
+  const auto ruta = carpeta / "cola.tesk";
+  pruebas::escribirBytes(ruta, pruebas::leerBytes(pruebas::rutaMuestra()) + "basura");
+  v.abrirArchivo(ruta);
+  v.abrirArchivo(pruebas::rutaMuestra());
+  mostrarAviso = antes;
+  ASSERT_EQ(mostrados.size(), 1u);
+  EXPECT_NE(mostrados[0].find("6 bytes que siguen al registro 14"), std::string::npos) << mostrados[0];
+  EXPECT_TRUE(v.avisosApertura.empty());  // the sample opened last has none
+}
+
 TEST_F(AbrirArchivo, UnProyectoNuevoDejaLaVentanaEnBlanco) {
   v.abrirArchivo(pruebas::rutaMuestra());
   v.OnMenuFileOpenNuevo(Valor());

@@ -18,7 +18,8 @@ const Clase& CriterioMejora::clase() {
         .campo("parametro", &CriterioMejora::parametro, CharField().required())
         .campo("sePuedeMejorar", &CriterioMejora::sePuedeMejorar, BooleanField().default_(true))
         .campo("prioridad", &CriterioMejora::prioridad, FloatField().required().min(1.0))
-        .campo("espesorAislamiento", &CriterioMejora::espesorAislamiento, FloatField().min(0.0))
+        .campo("espesorAislamiento", &CriterioMejora::espesorAislamiento,
+               FloatField().min(0.0).max(kEspesorAislamientoMaximo))
         .campo("rendNominalACS", &CriterioMejora::rendNominalACS, FloatField().minNoPuedeSerIgual(0.0))
         .campo("rendNominalCal", &CriterioMejora::rendNominalCal, FloatField().minNoPuedeSerIgual(0.0))
         .campo("rendNominalRef", &CriterioMejora::rendNominalRef, FloatField().minNoPuedeSerIgual(0.0))

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/jsonValor.h"
-#include "complemento/constantesEntorno.h"
-#include "complemento/traduccionTextos.h"
+#include "comun/rutas.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
@@ -27,7 +28,7 @@ using namespace modelosBase;
 const Clase& Proyecto::clase() {
   static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("numViviendas", &Proyecto::numViviendas, FloatField().default_(1).min(0.0))
+        .campo("numViviendas", &Proyecto::numViviendas, FloatField().default_(1).min(0.0).max(kNumViviendasMaximo))
         .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false))
         .campo("tieneAislamientoFachadasExterior", &Proyecto::tieneAislamientoFachadasExterior,
                BooleanField().default_(true))
@@ -161,14 +162,8 @@ namespace {
 
 // The scenario folder's name: the host project file's name without its extension; a project not yet
 // saved (or a name that would leave the folder) gets "sin_nombre".
-std::filesystem::path rutaDe(const Valor& archivo) {
-  if (archivo.esTexto()) return archivo.texto();
-  if (archivo.esBytes()) return comun::deCodigoParaMostrar(archivo.bytesCrudos());
-  return {};
-}
-
 std::string nombreCarpetaEscenarios(const Valor& archivo) {
-  const std::string nombre = rutaDe(archivo).stem().string();
+  const std::string nombre = comun::rutaDeValor(archivo).stem().string();
   return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
 }
 
@@ -256,8 +251,8 @@ void Proyecto::importarDeInterfazDeTesk() {
   }
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
-  rutaArchivo = rutaDe(host.filename).parent_path();
-  nombreArchivo = rutaDe(host.filename).stem().string();
+  rutaArchivo = comun::rutaDeValor(host.filename).parent_path();
+  nombreArchivo = comun::rutaDeValor(host.filename).stem().string();
 }
 
 nlohmann::ordered_json Proyecto::estadoGuardado() const {

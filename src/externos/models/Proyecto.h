@@ -38,6 +38,10 @@ using Restaurables = std::set<std::string, std::less<>>;
 // (datosCorrectos, mensajeError) of an error dictionary: no errors, and the message listing each one.
 std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores);
 
+// The most dwellings a building may declare: a bound of plausibility, well above the largest
+// residential blocks, past which the number is a typing slip.
+inline constexpr double kNumViviendasMaximo = 10000.0;
+
 class Proyecto : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 

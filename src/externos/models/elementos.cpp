@@ -42,6 +42,11 @@ bool esNumeroOVacio(const Valor& v) {
   return v.esTexto() && v.texto().empty();
 }
 
+bool esEspesorAdmitido(const Valor& v) {
+  if (!esNumeroOVacio(v)) return false;
+  return v.esTexto() || (v.numero() >= 0.0 && v.numero() <= kEspesorAislamientoMaximo * 100.0);
+}
+
 const Clase& Fachada::clase() {
   static const Clase c(Clase::Tipo<Fachada>{}, "Fachada", {&ElementoOpaco::clase()}, [](Clase& c) {
     c.registroPropio().campo("esPatio", &Fachada::esPatio, BooleanField().default_(false));

@@ -42,6 +42,12 @@ class ElementoOpaco : public Elemento {
 // Whether a value may stand as a thickness or a window value: a finite number or the empty text.
 bool esNumeroOVacio(const comun::Valor& v);
 
+// The thickest insulation the add-on takes, m: a value past it is a typing slip, not a measure (a
+// metre is several times the build-up of any façade or roof).
+inline constexpr double kEspesorAislamientoMaximo = 1.0;
+// An element's own thickness (cm): the empty text, or a number from 0 to kEspesorAislamientoMaximo.
+bool esEspesorAdmitido(const comun::Valor& v);
+
 class Fachada : public ElementoOpaco {
   DECLARAR_MODELO(ElementoOpaco)
   comun::Valor esPatio;  // a courtyard façade, default false

@@ -2,11 +2,11 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <unistd.h>
 
 #include <deque>
-#include <random>
+#include <string>
 
+#include "comun/archivos.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 
 namespace fs = std::filesystem;
@@ -17,10 +17,10 @@ namespace {
 
 constexpr double holgura = 1e-6;
 
-fs::path nombreTemporal(const fs::path& destino) {
-  std::random_device azar;
-  return destino.parent_path() /
-         ("." + destino.filename().string() + "." + std::to_string(::getpid()) + "." + std::to_string(azar()) + ".tmp");
+// Cairo's output stream: the PDF's bytes gathered in memory.
+cairo_status_t alTexto(void* destino, const unsigned char* datos, unsigned int n) {
+  static_cast<std::string*>(destino)->append(reinterpret_cast<const char*>(datos), n);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 struct Superficie {
@@ -38,13 +38,14 @@ Documento::Documento(fs::path destino, Tamano pagina) : destino_(std::move(desti
 
 void Documento::build(const Story& story, const CallbackPagina& firstPage, const CallbackPagina& laterPages) {
   registro_ = RegistroMaquetacion{};
-  const fs::path temporal = nombreTemporal(destino_);
-  try {
+  std::string pdf;  // the whole document, written to disk once complete
+  {
     {
       Superficie sup;
-      sup.s = cairo_pdf_surface_create(temporal.c_str(), pagina_.ancho, pagina_.alto);
+      sup.s = cairo_pdf_surface_create_for_stream(alTexto, &pdf, pagina_.ancho, pagina_.alto);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
-        throw ErrorMaquetacion("no se puede escribir " + destino_.string());
+        throw ErrorMaquetacion("no se puede componer " + destino_.string() + ": " +
+                               cairo_status_to_string(cairo_surface_status(sup.s)));
       sup.cr = cairo_create(sup.s);
       Lienzo lienzo(sup.cr, pagina_, &registro_);
 
@@ -112,13 +113,14 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
       }
       cairo_surface_finish(sup.s);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
-        throw ErrorMaquetacion("no se puede escribir " + destino_.string());
+        throw ErrorMaquetacion("no se puede componer " + destino_.string() + ": " +
+                               cairo_status_to_string(cairo_surface_status(sup.s)));
     }
-    fs::rename(temporal, destino_);
-  } catch (...) {
-    std::error_code ec;
-    fs::remove(temporal, ec);
-    throw;
+  }
+  try {
+    comun::escribeArchivoAtomico(destino_, pdf);
+  } catch (const comun::ErrorEscrituraArchivo& e) {
+    throw ErrorMaquetacion(e.what());
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A document: a page size, four margins, one frame per page inside them, and a build that lays a
-// story out page after page and writes the PDF. The file is written beside the target under a
-// temporary name and renamed over it only when the whole build has succeeded.
+// story out page after page and writes the PDF. The PDF is made in memory and written only when the
+// whole build has succeeded, through comun::escribeArchivoAtomico (a failed write names the system's
+// reason and leaves the target as it was).
 
 #include <filesystem>
 #include <functional>

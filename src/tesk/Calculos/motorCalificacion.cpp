@@ -1,5 +1,6 @@
 #include "tesk/Calculos/motorCalificacion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -117,6 +118,28 @@ const Valor& posicion(const Valor& lista, long i, const std::string& que) {
   return lista[i];
 }
 
+// The list at `v`, named `que` in the error when it is none.
+const Valor& lista(const Valor& v, const std::string& que) {
+  if (!v.esSecuencia()) throw DatosNoValidos(que + ": se esperaba una lista y hay un valor de tipo " + comun::nombreTipo(v));
+  return v;
+}
+
+// The kinds of opaque element the host's envelope panel offers, each with the contacts it may have
+// (the last item of the element's array). Any other text is a damaged file, not a guess.
+void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto, const std::string& que) {
+  static const std::map<std::string, std::vector<std::string>> contactos{
+      {"Fachada", {"aire", "terreno", "edificio"}},
+      {"Cubierta", {"aire", "terreno"}},
+      {"Suelo", {"aire", "terreno"}},
+      {"Partición Interior", {"vertical", "horizontal superior", "horizontal inferior"}},
+  };
+  const auto t = contactos.find(tipo);
+  if (t == contactos.end())
+    throw DatosNoValidos(que + ": tipo «" + tipo + "» desconocido (Fachada, Cubierta, Suelo o Partición Interior)");
+  if (std::find(t->second.begin(), t->second.end(), contacto) == t->second.end())
+    throw DatosNoValidos(que + ": contacto «" + contacto + "» desconocido para el tipo «" + tipo + "»");
+}
+
 // ------------------------------------------------------------------------------------------------
 // Climate
 
@@ -215,7 +238,7 @@ double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua
 
 std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
-  for (const Valor& c : contribuciones.elementos()) {
+  for (const Valor& c : lista(contribuciones, "datosInstalaciones[6] (contribuciones)").elementos()) {
     const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
     const Valor& renovable = posicion(c, 2, que);
     const Valor& generacion = posicion(c, 3, que);
@@ -245,11 +268,12 @@ std::array<double, 3> demandaNeta(const std::array<double, 3>& bruta, const std:
 std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
-  for (const Valor& z : zonas.elementos())
+  for (const Valor& z : lista(zonas, "datosEnvolvente[3] (zonas)").elementos())
     if (const auto s = numeroOpcional(atributo(z, "superficie"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
   std::vector<Generador> r;
-  for (std::size_t l = 0; l < kServiciosLista.size() && l < datosInstalaciones.tamano(); ++l)
-    for (const Valor& g : datosInstalaciones[static_cast<long>(l)].elementos()) {
+  for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, "datosInstalaciones").tamano(); ++l)
+    for (const Valor& g :
+         lista(datosInstalaciones[static_cast<long>(l)], "datosInstalaciones[" + std::to_string(l) + "]").elementos()) {
       Generador gen;
       gen.nombre = texto(posicion(g, 0, "Generador"));
       const std::string que = "Generador «" + gen.nombre + "»";
@@ -326,18 +350,18 @@ Factores factores(const std::string& combustible, const std::string& region) {
 Resultado calcular(const Entrada& e) {
   Resultado r;
   const Valor& gen = e.datosGenerales;
-  const std::string provincia = texto(posicion(gen, 2, "Datos generales"));
-  const std::string localidad = texto(posicion(gen, 3, "Datos generales"));
-  const std::string he1 = texto(posicion(gen, 4, "Datos generales"));
+  const std::string provincia = texto(posicion(gen, 2, "datosGen"));
+  const std::string localidad = texto(posicion(gen, 3, "datosGen"));
+  const std::string he1 = texto(posicion(gen, 4, "datosGen"));
   const bool canarias = provinciaCanaria(provincia);
-  r.superficie = numero(posicion(gen, 6, "Datos generales"), "Superficie útil");
+  r.superficie = numero(posicion(gen, 6, "datosGen"), "datosGen[6] (Superficie útil)");
   if (r.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
-  const double altura = numero(posicion(gen, 7, "Datos generales"), "Altura libre");
-  const double litrosDia = numero(posicion(gen, 9, "Datos generales"), "Consumo diario de ACS");
-  const std::string masa = texto(posicion(gen, 10, "Datos generales"));
-  const double renovaciones = numero(posicion(gen, 16, "Datos generales"), "Ventilación");
+  const double altura = numero(posicion(gen, 7, "datosGen"), "datosGen[7] (Altura libre)");
+  const double litrosDia = numero(posicion(gen, 9, "datosGen"), "datosGen[9] (Consumo diario de ACS)");
+  const std::string masa = texto(posicion(gen, 10, "datosGen"));
+  const double renovaciones = numero(posicion(gen, 16, "datosGen"), "datosGen[16] (Ventilación)");
   r.zonaClimatica = zonaReferencia(he1, canarias);
-  r.extrapeninsular = canarias || posicion(gen, 11, "Datos generales").verdad();
+  r.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
   r.regionElectrica = regionElectrica(provincia);
   const Clima c = clima(provincia, localidad, r.zonaClimatica);
   const auto& limites = limitesU2019();
@@ -346,9 +370,9 @@ Resultado calcular(const Entrada& e) {
   const LimitesU& uRef = limite->second;
 
   const Valor& envolvente = e.datosEnvolvente;
-  const Valor& opacos = posicion(envolvente, 0, "Envolvente");
-  const Valor& huecos = posicion(envolvente, 1, "Envolvente");
-  const Valor& puentes = posicion(envolvente, 2, "Envolvente");
+  const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
+  const Valor& huecos = lista(posicion(envolvente, 1, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
+  const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
 
   double solarInvierno = 0.0, solarVerano = 0.0;
   std::map<std::string, double> areaHuecosPorCerramiento;
@@ -374,6 +398,7 @@ Resultado calcular(const Entrada& e) {
     const std::string que = "Cerramiento «" + nombre + "»";
     const std::string tipo = texto(posicion(o, 1, que));
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
+    comprobarTipoYContacto(tipo, contacto, que);
     double area = numero(posicion(o, 2, que), que + ", superficie");
     area = std::max(0.0, area - areaHuecosPorCerramiento[nombre]);
     double u = numero(posicion(o, 3, que), que + ", U");
@@ -423,7 +448,8 @@ Resultado calcular(const Entrada& e) {
 
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
-  const bool conAportaciones = !e.edificioReferencia && e.datosInstalaciones.tamano() > 6;
+  const bool conAportaciones =
+      !e.edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > 6;
   r.demandaNeta = demandaNeta(r.demanda, conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{});
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;

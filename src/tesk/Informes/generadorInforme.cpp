@@ -4,6 +4,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
+#include "comun/rutas.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace tesk::Informes {
@@ -34,7 +35,7 @@ void GeneraInforme(const ArgumentosGeneraInforme& a) {
   texto += "Emisiones: " + r.atributo("emisiones").str() + " kg CO2/m² año (" + r.atributo("emisiones_nota").str() + ")\n";
   texto += "Conjuntos de medidas de mejora: " + std::to_string(a.listadoConjuntosMMUsuario.tamano()) + "\n";
   texto += "Filas de datos económicos: " + std::to_string(a.datosEconomicos.tamano()) + "\n";
-  comun::escribeArchivoAtomico(a.filename.str(), texto);
+  comun::escribeArchivoAtomico(comun::rutaDeValor(a.filename), texto);
 }
 
 }  // namespace tesk::Informes

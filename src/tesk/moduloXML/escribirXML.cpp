@@ -5,6 +5,7 @@
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
 #include "comun/marcado.h"
+#include "comun/rutas.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace tesk::moduloXML {
@@ -39,7 +40,7 @@ void escribirXML(const ArgumentosEscribirXML& a) {
          indicador("Emisiones", "emisiones") + "  </Calificacion>\n";
   xml += "  <ConjuntosDeMedidas>" + std::to_string(a.listadoConjuntosMMUsuario.tamano()) + "</ConjuntosDeMedidas>\n";
   xml += "</CertificacionEnergetica>\n";
-  comun::escribeArchivoAtomico(a.filename.str(), xml);
+  comun::escribeArchivoAtomico(comun::rutaDeValor(a.filename), xml);
 }
 
 }  // namespace tesk::moduloXML

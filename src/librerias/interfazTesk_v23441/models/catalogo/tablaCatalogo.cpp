@@ -31,7 +31,9 @@ double lecturaDecimal(const Valor& valor, const std::string& que) {
 
 std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas) {
   if (!modelosBase::rutaBaseDatos()) throw ErrorComplemento("No se ha indicado la ruta a la base de datos.");
-  if (!modelosBase::existeTablaSqlite(clase)) throw ErrorComplemento("No existe la tabla en la base de datos");
+  if (!modelosBase::existeTablaSqlite(clase))
+    throw ErrorComplemento("No existe la tabla en la base de datos: " + clase.nombreTabla() + " en «" +
+                           *modelosBase::rutaBaseDatos() + "»");
   const std::string tabla = clase.nombreTabla();
   const auto nombres = modelosBase::columnasTablaSqlite(clase);
   for (const ColumnaLeida& c : columnas)

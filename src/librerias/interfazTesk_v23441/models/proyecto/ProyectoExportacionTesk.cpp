@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
@@ -91,7 +92,7 @@ std::vector<Proyecto::ErrorExportacion> Proyecto::saveArchivoTesk(const std::fil
   if (rutaArchivo.empty()) throw comun::ErrorComplemento("No se ha dado la ruta del archivo donde guardar el proyecto");
   exportarAAplicacionTesk();
   tesk->saveTesk(rutaArchivo);
-  tesk->filename = Valor(rutaArchivo.string());
+  tesk->filename = comun::valorDeRuta(rutaArchivo);
   return getErroresExportacion();
 }
 

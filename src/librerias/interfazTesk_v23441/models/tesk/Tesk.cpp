@@ -5,6 +5,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/aplicacion.h"
@@ -226,12 +227,14 @@ void Tesk::importarDeAplicacion() {
 
 void Tesk::importarDeArchivo(const std::filesystem::path& ruta) {
   importarDeFormatoPickle(tesk::leerArchivoTesk(ruta), ruta);
-  filename = Valor(ruta.string());
+  filename = comun::valorDeRuta(ruta);
 }
 
-void Tesk::importarDeFormatoPickle(const std::vector<Valor>& r, const std::filesystem::path& origen) {
-  if (r.size() < tesk::kRegistrosObligatorios)
-    throw tesk::ErrorArchivoTesk(origen, r.size() + 1, 0, "faltan registros");
+void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::filesystem::path& origen) {
+  if (leidos.size() < tesk::kRegistrosObligatorios)
+    throw tesk::ErrorArchivoTesk(origen, leidos.size() + 1, 0, "faltan registros");
+  tesk::comprobarFormaRegistros(origen, leidos);
+  const std::vector<Valor> r = tesk::completarRegistros(leidos);
   // Worked out before any attribute changes.
   const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[10]);
   const Valor nombres = tesk::nombresComposiciones(origen, r[8]);
@@ -247,9 +250,8 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& r, const std::files
   datosSombras = r[9];
   nuevoListadoSombras = sombras;
   configuracionInforme = r[11];
-  // A file written before the last two records existed.
-  diccInformacionExtra = r.size() > 12 ? r[12] : Valor::diccionario();
-  esEdificioExistente = r.size() > 13 ? r[13] : Valor(true);
+  diccInformacionExtra = r[12];
+  esEdificioExistente = r[13];
   listadoNombresSistemasConstrutivos = nombres;
 }
 

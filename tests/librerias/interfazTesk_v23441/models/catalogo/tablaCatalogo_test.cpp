@@ -261,7 +261,7 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
   const Caso casos[] = {
       {"sin ruta, aunque falte la tabla", "DROP TABLE material", std::nullopt,
        "No se ha indicado la ruta a la base de datos."},
-      {"sin tabla", "DROP TABLE material", r, "No existe la tabla en la base de datos"},
+      {"sin tabla", "DROP TABLE material", r, "No existe la tabla en la base de datos: material en «"},
       {"ocho columnas",
        "DROP TABLE material; CREATE TABLE material (NAME TEXT, THICKNESS REAL, CONDUCTIVITY REAL, DENSITY REAL, "
        "SPECIFIC_HEAT REAL, VAPOUR_DF REAL, IMAGE TEXT, TYPE TEXT)",
