@@ -87,8 +87,8 @@ std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
   if (::stat(destino.c_str(), &anterior) == 0) {
     // Owner first: a change of owner clears the set-id bits. Only root may give a file away; another
     // user keeps the group if they belong to it, else the file is theirs as any file they make.
-    if (::fchown(fd, anterior.st_uid, anterior.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) != 0) {
-    }
+    [[maybe_unused]] const bool conservado =
+        ::fchown(fd, anterior.st_uid, anterior.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) == 0;
     if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla("no se pueden copiar los permisos", errno);
   } else {
     const mode_t mascara = ::umask(0);

@@ -143,6 +143,23 @@ private:
   ErroresJpeg errores_;
 };
 
+// Four-ink pixels into RGB: the light each ink leaves, times the light black leaves. Adobe's files (the
+// usual ones) store the inks inverted, that is as that light.
+void aRgbDesdeCmyk(Imagen& imagen, bool invertida) {
+  const std::size_t n = imagen.pixeles.size() / 4;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char* p = &imagen.pixeles[4 * i];
+    const auto luz = [&](int c) { return static_cast<unsigned>(invertida ? p[c] : 255 - p[c]); };
+    const unsigned k = luz(3);
+    const std::array<unsigned char, 3> rgb{static_cast<unsigned char>(luz(0) * k / 255),
+                                           static_cast<unsigned char>(luz(1) * k / 255),
+                                           static_cast<unsigned char>(luz(2) * k / 255)};
+    std::copy(rgb.begin(), rgb.end(), imagen.pixeles.begin() + static_cast<std::ptrdiff_t>(3 * i));
+  }
+  imagen.pixeles.resize(3 * n);
+  imagen.canales = 3;
+}
+
 Imagen leerJpeg(std::string_view datos, const LimitesImagen& limites) {
   constexpr const char* kNoSeLee = "La imagen no se puede leer: ";
   Jpeg<jpeg_decompress_struct> jpeg;
@@ -153,7 +170,8 @@ Imagen leerJpeg(std::string_view datos, const LimitesImagen& limites) {
     jpeg_read_header(&d, TRUE);
   });
   compruebaLimites(d.image_width, d.image_height, limites);
-  d.out_color_space = d.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
+  d.out_color_space = d.num_components == 1 ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
   jpeg.paso(kNoSeLee, [&] { jpeg_start_decompress(&d); });
   Imagen imagen{.formato = "jpeg",
                 .ancho = static_cast<int>(d.output_width),
@@ -169,6 +187,7 @@ Imagen leerJpeg(std::string_view datos, const LimitesImagen& limites) {
     }
     jpeg_finish_decompress(&d);
   });
+  if (cmyk) aRgbDesdeCmyk(imagen, d.saw_Adobe_marker != 0);
   return imagen;
 }
 

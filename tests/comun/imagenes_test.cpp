@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+// jpeglib.h needs FILE declared first.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,6 +119,48 @@ TEST(Imagenes, CadaFormaDeImagenIdaYVuelta) {
   EXPECT_THROW(codificarImagen({.formato = "jpeg", .ancho = 1, .alto = 1, .canales = 4, .pixeles = std::vector<unsigned char>(4)}),
                ErrorComplemento);
   EXPECT_THROW(codificarImagen({.formato = "gif", .ancho = 1, .alto = 1, .canales = 1, .pixeles = {0}}), ErrorComplemento);
+}
+
+// An 8×8 JPEG of one four-ink colour, as print programs write them (libjpeg adds Adobe's marker).
+std::string jpegCmyk(const std::array<unsigned char, 4>& tintas) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr errores{};
+  c.err = jpeg_std_error(&errores);
+  jpeg_create_compress(&c);
+  unsigned char* salida = nullptr;
+  unsigned long largo = 0;
+  jpeg_mem_dest(&c, &salida, &largo);
+  c.image_width = 8;
+  c.image_height = 8;
+  c.input_components = 4;
+  c.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&c);
+  jpeg_start_compress(&c, TRUE);
+  std::vector<unsigned char> fila;
+  for (int x = 0; x < 8; ++x) fila.insert(fila.end(), tintas.begin(), tintas.end());
+  while (c.next_scanline < c.image_height) {
+    JSAMPROW p = fila.data();
+    jpeg_write_scanlines(&c, &p, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::string r(reinterpret_cast<const char*>(salida), largo);
+  std::free(salida);
+  return r;
+}
+
+TEST(Imagenes, JpegDeCuatroTintasLeidoEnRgb) {
+  struct Caso {
+    std::array<unsigned char, 4> guardado;  // inverted, as Adobe stores them
+    std::array<int, 3> rgb;
+  };
+  for (const Caso& c : {Caso{{0, 255, 255, 255}, {0, 255, 255}}, Caso{{255, 255, 255, 0}, {0, 0, 0}},
+                        Caso{{255, 128, 255, 255}, {255, 128, 255}}}) {
+    const Imagen imagen = leerImagen(jpegCmyk(c.guardado));
+    ASSERT_EQ(std::tuple(imagen.formato, imagen.canales, imagen.pixeles.size()), std::tuple("jpeg", 3, 8u * 8u * 3u));
+    for (std::size_t i = 0; i < imagen.pixeles.size(); ++i)
+      EXPECT_NEAR(imagen.pixeles[i], c.rgb[i % 3], 4) << i;
+  }
 }
 
 // Pictures cut, corrupted or lying in their header: each is refused with a short message, never read
