@@ -1,5 +1,6 @@
 // Feeds bytes to the picture reading of the Quil export: as a picture, and as Base64 text of one.
-// A picture that reads must encode again and read back at the same size.
+// A picture that reads must encode again and read back at the same size. The test suite runs this
+// body over the corpus fuzz/corpus_imagenes.
 
 #include <cstddef>
 #include <cstdint>

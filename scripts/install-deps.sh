@@ -10,7 +10,7 @@ packages=(
   libwxgtk3.2-dev libcairo2-dev libpango1.0-dev
   libxml2-dev libxml2-utils nlohmann-json3-dev libeigen3-dev
   libcurl4-openssl-dev libsqlitecpp-dev libsqlite3-dev libhowardhinnant-date-dev
-  libplplot-dev plplot-driver-cairo libstb-dev
+  libplplot-dev plplot-driver-cairo libpng-dev libjpeg-dev
   gettext locales tzdata xvfb xauth poppler-utils python3
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
   libssl-dev  # tests only: the server link's loopback HTTPS server

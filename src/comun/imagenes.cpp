@@ -2,26 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
-#include "comun/ErrorComplemento.h"
+// jpeglib.h needs FILE declared first.
+#include <jpeglib.h>
+#include <png.h>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "comun/ErrorComplemento.h"
 
 namespace comun {
 
@@ -43,10 +34,6 @@ std::string formatoPorContenido(std::string_view d) {
   if (d.substr(0, kPng.size()) == kPng) return "png";
   if (d.size() >= 3 && d.substr(0, 3) == std::string_view("\xff\xd8\xff", 3)) return "jpeg";
   return "";
-}
-
-void anadir(void* contexto, void* datos, int n) {
-  static_cast<std::string*>(contexto)->append(static_cast<const char*>(datos), static_cast<std::size_t>(n));
 }
 
 }  // namespace
@@ -92,42 +79,198 @@ std::string decodificarBase64(std::string_view texto) {
   return r;
 }
 
-Imagen leerImagen(std::string_view datos, const LimitesImagen& limites) {
-  Imagen imagen;
-  imagen.formato = formatoPorContenido(datos);
-  if (imagen.formato.empty()) throw ErrorComplemento("La imagen no es PNG ni JPEG");
-  if (datos.size() > limites.maxBytes)
-    throw ErrorComplemento("La imagen ocupa más de " + std::to_string(limites.maxBytes) + " bytes");
-  const auto* p = reinterpret_cast<const stbi_uc*>(datos.data());
-  const int n = static_cast<int>(datos.size());
-  int ancho = 0, alto = 0, canales = 0;
-  if (!stbi_info_from_memory(p, n, &ancho, &alto, &canales))
-    throw ErrorComplemento("La imagen no se puede leer: " + std::string(stbi_failure_reason()));
-  if (ancho <= 0 || alto <= 0 || ancho > limites.maxLado || alto > limites.maxLado ||
-      static_cast<long long>(ancho) * alto > limites.maxPixeles)
+namespace {
+
+void compruebaLimites(long long ancho, long long alto, const LimitesImagen& limites) {
+  if (ancho <= 0 || alto <= 0 || ancho > limites.maxLado || alto > limites.maxLado || ancho * alto > limites.maxPixeles)
     throw ErrorComplemento("La imagen mide " + std::to_string(ancho) + "×" + std::to_string(alto) +
                            " píxeles, más de lo admitido");
-  std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixeles(
-      stbi_load_from_memory(p, n, &imagen.ancho, &imagen.alto, &imagen.canales, 0), &stbi_image_free);
-  if (!pixeles) throw ErrorComplemento("La imagen no se puede leer: " + std::string(stbi_failure_reason()));
-  if (imagen.ancho != ancho || imagen.alto != alto)
-    throw ErrorComplemento("La imagen no se puede leer: su cabecera no es coherente");
-  imagen.pixeles.assign(pixeles.get(), pixeles.get() + static_cast<std::size_t>(imagen.ancho) * imagen.alto * imagen.canales);
+}
+
+[[noreturn]] void noSeLee(std::string_view motivo) {
+  throw ErrorComplemento("La imagen no se puede leer: " + std::string(motivo));
+}
+
+// libjpeg reports a failure through `error_exit`, which must not return: it jumps back to the step
+// that armed `salto`. A warning (corrupt or cut data that libjpeg would make up) is a failure too.
+struct ErroresJpeg {
+  jpeg_error_mgr base{};
+  std::jmp_buf salto{};
+  char mensaje[JMSG_LENGTH_MAX] = "";
+};
+
+[[noreturn]] void saltaJpeg(j_common_ptr jpeg) {
+  auto* errores = reinterpret_cast<ErroresJpeg*>(jpeg->err);
+  (*jpeg->err->format_message)(jpeg, errores->mensaje);
+  std::longjmp(errores->salto, 1);
+}
+
+void avisoJpeg(j_common_ptr jpeg, int nivel) {
+  if (nivel < 0) saltaJpeg(jpeg);
+}
+
+// Runs `paso`; a libjpeg failure inside it comes back here as false. Only libjpeg's C frames and the
+// step lie between the two, so no destructor is skipped.
+template <class Paso>
+bool protegido(std::jmp_buf& salto, Paso& paso) {
+  if (setjmp(salto) != 0) return false;
+  paso();
+  return true;
+}
+
+// A libjpeg compressor or decompressor with its error handler, destroyed on every way out.
+template <class Estructura>
+class Jpeg {
+public:
+  Jpeg() {
+    s.err = jpeg_std_error(&errores_.base);
+    errores_.base.error_exit = &saltaJpeg;
+    errores_.base.emit_message = &avisoJpeg;
+  }
+  ~Jpeg() { jpeg_destroy(reinterpret_cast<j_common_ptr>(&s)); }
+  Jpeg(const Jpeg&) = delete;
+  Jpeg& operator=(const Jpeg&) = delete;
+
+  // Runs one step of libjpeg calls; a failure throws ErrorComplemento with `que` and libjpeg's reason.
+  template <class Paso>
+  void paso(const char* que, Paso&& paso) {
+    if (!protegido(errores_.salto, paso)) throw ErrorComplemento(std::string(que) + errores_.mensaje);
+  }
+
+  Estructura s{};
+
+private:
+  ErroresJpeg errores_;
+};
+
+// Four-ink pixels into RGB: the light each ink leaves, times the light black leaves. Adobe's files (the
+// usual ones) store the inks inverted, that is as that light.
+void aRgbDesdeCmyk(Imagen& imagen, bool invertida) {
+  const std::size_t n = imagen.pixeles.size() / 4;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char* p = &imagen.pixeles[4 * i];
+    const auto luz = [&](int c) { return static_cast<unsigned>(invertida ? p[c] : 255 - p[c]); };
+    const unsigned k = luz(3);
+    const std::array<unsigned char, 3> rgb{static_cast<unsigned char>(luz(0) * k / 255),
+                                           static_cast<unsigned char>(luz(1) * k / 255),
+                                           static_cast<unsigned char>(luz(2) * k / 255)};
+    std::copy(rgb.begin(), rgb.end(), imagen.pixeles.begin() + static_cast<std::ptrdiff_t>(3 * i));
+  }
+  imagen.pixeles.resize(3 * n);
+  imagen.canales = 3;
+}
+
+Imagen leerJpeg(std::string_view datos, const LimitesImagen& limites) {
+  constexpr const char* kNoSeLee = "La imagen no se puede leer: ";
+  Jpeg<jpeg_decompress_struct> jpeg;
+  auto& d = jpeg.s;
+  jpeg.paso(kNoSeLee, [&] {
+    jpeg_create_decompress(&d);
+    jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(datos.data()), static_cast<unsigned long>(datos.size()));
+    jpeg_read_header(&d, TRUE);
+  });
+  compruebaLimites(d.image_width, d.image_height, limites);
+  const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
+  d.out_color_space = d.num_components == 1 ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg.paso(kNoSeLee, [&] { jpeg_start_decompress(&d); });
+  Imagen imagen{.formato = "jpeg",
+                .ancho = static_cast<int>(d.output_width),
+                .alto = static_cast<int>(d.output_height),
+                .canales = d.output_components,
+                .pixeles = {}};
+  const std::size_t fila = static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.canales);
+  imagen.pixeles.resize(fila * static_cast<std::size_t>(imagen.alto));
+  jpeg.paso(kNoSeLee, [&] {
+    while (d.output_scanline < d.output_height) {
+      JSAMPROW p = imagen.pixeles.data() + fila * d.output_scanline;
+      jpeg_read_scanlines(&d, &p, 1);
+    }
+    jpeg_finish_decompress(&d);
+  });
+  if (cmyk) aRgbDesdeCmyk(imagen, d.saw_Adobe_marker != 0);
   return imagen;
 }
 
-std::string codificarImagen(const Imagen& imagen) {
+std::string escribeJpeg(const Imagen& imagen) {
+  if (imagen.canales != 1 && imagen.canales != 3)
+    throw ErrorComplemento("Un JPEG no lleva " + std::to_string(imagen.canales) + " canales");
+  unsigned char* salida = nullptr;
+  unsigned long largo = 0;
+  const std::unique_ptr<unsigned char*, void (*)(unsigned char**)> libera(&salida, [](unsigned char** p) { std::free(*p); });
+  Jpeg<jpeg_compress_struct> jpeg;
+  auto& c = jpeg.s;
+  const std::size_t fila = static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.canales);
+  jpeg.paso("No se puede codificar la imagen jpeg: ", [&] {
+    jpeg_create_compress(&c);
+    jpeg_mem_dest(&c, &salida, &largo);
+    c.image_width = static_cast<JDIMENSION>(imagen.ancho);
+    c.image_height = static_cast<JDIMENSION>(imagen.alto);
+    c.input_components = imagen.canales;
+    c.in_color_space = imagen.canales == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, kCalidadJpeg, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+      auto* p = const_cast<JSAMPLE*>(imagen.pixeles.data() + fila * c.next_scanline);
+      jpeg_write_scanlines(&c, &p, 1);
+    }
+    jpeg_finish_compress(&c);
+  });
+  return std::string(reinterpret_cast<const char*>(salida), largo);
+}
+
+Imagen leerPng(std::string_view datos, const LimitesImagen& limites) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, datos.data(), datos.size())) noSeLee(png.message);
+  const std::unique_ptr<png_image, void (*)(png_imagep)> libera(&png, &png_image_free);
+  compruebaLimites(png.width, png.height, limites);
+  // Eight bits a sample, the file's own channels.
+  png.format &= PNG_FORMAT_FLAG_COLOR | PNG_FORMAT_FLAG_ALPHA;
+  Imagen imagen{.formato = "png",
+                .ancho = static_cast<int>(png.width),
+                .alto = static_cast<int>(png.height),
+                .canales = static_cast<int>(PNG_IMAGE_SAMPLE_CHANNELS(png.format)),
+                .pixeles = std::vector<unsigned char>(PNG_IMAGE_SIZE(png))};
+  if (!png_image_finish_read(&png, nullptr, imagen.pixeles.data(), 0, nullptr)) noSeLee(png.message);
+  return imagen;
+}
+
+std::string escribePng(const Imagen& imagen) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(imagen.ancho);
+  png.height = static_cast<png_uint_32>(imagen.alto);
+  png.format = (imagen.canales >= 3 ? PNG_FORMAT_FLAG_COLOR : 0u) | (imagen.canales % 2 == 0 ? PNG_FORMAT_FLAG_ALPHA : 0u);
+  png_alloc_size_t largo = 0;
   std::string r;
-  const bool bien =
-      imagen.formato == "png"
-          ? stbi_write_png_to_func(&anadir, &r, imagen.ancho, imagen.alto, imagen.canales, imagen.pixeles.data(),
-                                   imagen.ancho * imagen.canales) != 0
-      : imagen.formato == "jpeg"
-          ? stbi_write_jpg_to_func(&anadir, &r, imagen.ancho, imagen.alto, imagen.canales, imagen.pixeles.data(),
-                                   kCalidadJpeg) != 0
-          : throw ErrorComplemento("No se sabe escribir imágenes «" + imagen.formato + "»");
-  if (!bien) throw ErrorComplemento("No se puede codificar la imagen " + imagen.formato);
+  // The first call measures, the second writes.
+  for (int vez = 0; vez < 2; ++vez) {
+    if (!png_image_write_to_memory(&png, vez == 0 ? nullptr : r.data(), &largo, 0, imagen.pixeles.data(), 0, nullptr))
+      throw ErrorComplemento("No se puede codificar la imagen png: " + std::string(png.message));
+    r.resize(largo);
+  }
   return r;
+}
+
+}  // namespace
+
+Imagen leerImagen(std::string_view datos, const LimitesImagen& limites) {
+  const std::string formato = formatoPorContenido(datos);
+  if (formato.empty()) throw ErrorComplemento("La imagen no es PNG ni JPEG");
+  if (datos.size() > limites.maxBytes)
+    throw ErrorComplemento("La imagen ocupa más de " + std::to_string(limites.maxBytes) + " bytes");
+  return formato == "png" ? leerPng(datos, limites) : leerJpeg(datos, limites);
+}
+
+std::string codificarImagen(const Imagen& imagen) {
+  if (imagen.formato != "png" && imagen.formato != "jpeg")
+    throw ErrorComplemento("No se sabe escribir imágenes «" + imagen.formato + "»");
+  if (imagen.ancho <= 0 || imagen.alto <= 0 || imagen.canales < 1 || imagen.canales > 4 ||
+      imagen.pixeles.size() != static_cast<std::size_t>(imagen.ancho) * static_cast<std::size_t>(imagen.alto) *
+                                   static_cast<std::size_t>(imagen.canales))
+    throw ErrorComplemento("No se puede codificar la imagen " + imagen.formato + ": sus píxeles no cuadran con su tamaño");
+  return imagen.formato == "png" ? escribePng(imagen) : escribeJpeg(imagen);
 }
 
 }  // namespace comun

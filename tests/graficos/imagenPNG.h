@@ -1,12 +1,13 @@
 #pragma once
 // A PNG read back for the chart tests: size and pixels, and where a colour lies.
 
-#include <stb_image.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <fstream>
+#include <sstream>
 
+#include "comun/ErrorComplemento.h"
+#include "comun/imagenes.h"
 #include "graficos/colores.h"
 #include "graficos/renderizadorPLplot.h"
 
@@ -15,15 +16,24 @@ namespace graficos::pruebas {
 class ImagenPNG {
 public:
   explicit ImagenPNG(const std::filesystem::path& ruta) {
-    int canales = 0;
-    datos_.reset(stbi_load(ruta.c_str(), &ancho_, &alto_, &canales, 3));
+    std::ifstream f(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    try {
+      imagen_ = comun::leerImagen(s.str());
+    } catch (const comun::ErrorComplemento&) {
+      imagen_ = {};
+    }
+    ancho_ = imagen_.ancho;
+    alto_ = imagen_.alto;
   }
-  bool valida() const { return datos_ != nullptr; }
+  bool valida() const { return imagen_.formato == "png"; }
   int ancho() const { return ancho_; }
   int alto() const { return alto_; }
+  // Grey or colour, alpha ignored.
   Rgb pixel(int x, int y) const {
-    const unsigned char* p = datos_.get() + (static_cast<std::size_t>(y) * ancho_ + x) * 3;
-    return {p[0], p[1], p[2]};
+    const unsigned char* p = imagen_.pixeles.data() + (static_cast<std::size_t>(y) * ancho_ + x) * imagen_.canales;
+    return imagen_.canales >= 3 ? Rgb{p[0], p[1], p[2]} : Rgb{p[0], p[0], p[0]};
   }
   // Pixels within `tolerancia` per channel of `color` inside an area given in figure fractions.
   int cuenta(Rgb color, const Area& a, int tolerancia = 10) const {
@@ -41,10 +51,7 @@ public:
   }
 
 private:
-  struct Libera {
-    void operator()(unsigned char* p) const { stbi_image_free(p); }
-  };
-  std::unique_ptr<unsigned char, Libera> datos_;
+  comun::Imagen imagen_;
   int ancho_ = 0, alto_ = 0;
 };
 

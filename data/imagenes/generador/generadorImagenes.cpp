@@ -13,8 +13,9 @@
 #include <utility>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
+#include "comun/imagenes.h"
 
 namespace {
 
@@ -202,19 +203,26 @@ bool logo(const std::filesystem::path& ruta) {
 bool guardarJpg(cairo_surface_t* s, const std::filesystem::path& ruta) {
   cairo_surface_flush(s);
   const int ancho = cairo_image_surface_get_width(s), alto = cairo_image_surface_get_height(s);
-  std::vector<unsigned char> rgb(static_cast<size_t>(ancho * alto * 3));
+  comun::Imagen rgb{.formato = "jpeg", .ancho = ancho, .alto = alto, .canales = 3, .pixeles = {}};
+  rgb.pixeles.resize(static_cast<size_t>(ancho * alto * 3));
   const unsigned char* datos = cairo_image_surface_get_data(s);
   const int paso = cairo_image_surface_get_stride(s);
   for (int y = 0; y < alto; ++y)
     for (int x = 0; x < ancho; ++x) {
       const auto px = *reinterpret_cast<const uint32_t*>(datos + y * paso + x * 4);
-      unsigned char* d = &rgb[static_cast<size_t>((y * ancho + x) * 3)];
+      unsigned char* d = &rgb.pixeles[static_cast<size_t>((y * ancho + x) * 3)];
       d[0] = static_cast<unsigned char>(px >> 16);
       d[1] = static_cast<unsigned char>(px >> 8);
       d[2] = static_cast<unsigned char>(px);
     }
   cairo_surface_destroy(s);
-  return stbi_write_jpg(ruta.c_str(), ancho, alto, 3, rgb.data(), 92) != 0;
+  try {
+    comun::escribeArchivoAtomico(ruta, comun::codificarImagen(rgb));
+  } catch (const comun::ErrorComplemento& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return false;
+  }
+  return true;
 }
 
 // The report's footer logo, 240 × 99 pixels (shown at 80 × 33 points), as a JPEG.

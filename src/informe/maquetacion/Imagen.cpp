@@ -5,11 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
-
+#include "comun/ErrorComplemento.h"
+#include "comun/imagenes.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Lienzo.h"
 
@@ -33,30 +30,33 @@ std::shared_ptr<Imagen> Imagen::deBytes(std::string bytes, std::optional<double>
   std::shared_ptr<Imagen> img(new Imagen());
   img->nombre_ = std::move(nombre);
   img->bytes_ = std::make_shared<std::string>(std::move(bytes));
-  const auto* datos = reinterpret_cast<const stbi_uc*>(img->bytes_->data());
-  const int largo = static_cast<int>(img->bytes_->size());
-  int w = 0, h = 0, canales = 0;
-  stbi_uc* px = stbi_load_from_memory(datos, largo, &w, &h, &canales, 4);
-  if (!px) throw ErrorMaquetacion("imagen no válida (ni PNG ni JPEG): " + img->nombre_);
+  comun::Imagen px;
+  try {
+    px = comun::leerImagen(*img->bytes_);
+  } catch (const comun::ErrorComplemento& e) {
+    throw ErrorMaquetacion("imagen no válida: " + img->nombre_ + ": " + e.what());
+  }
+  const int w = px.ancho, h = px.alto;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   const int paso = cairo_image_surface_get_stride(s);
   unsigned char* destino = cairo_image_surface_get_data(s);
   cairo_surface_flush(s);
+  // Grey, grey + alpha, RGB or RGBA samples into premultiplied ARGB.
+  const bool color = px.canales >= 3, alfa = px.canales % 2 == 0;
   for (int y = 0; y < h; ++y) {
     auto* fila = reinterpret_cast<uint32_t*>(destino + static_cast<ptrdiff_t>(y) * paso);
     for (int x = 0; x < w; ++x) {
-      const stbi_uc* p = px + (static_cast<ptrdiff_t>(y) * w + x) * 4;
-      const uint32_t a = p[3];
-      const uint32_t r = p[0] * a / 255, g = p[1] * a / 255, b = p[2] * a / 255;
+      const unsigned char* p = px.pixeles.data() + (static_cast<ptrdiff_t>(y) * w + x) * px.canales;
+      const uint32_t a = alfa ? p[px.canales - 1] : 255;
+      const uint32_t r = p[0] * a / 255, g = (color ? p[1] : p[0]) * a / 255, b = (color ? p[2] : p[0]) * a / 255;
       fila[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
   cairo_surface_mark_dirty(s);
-  stbi_image_free(px);
-  const bool esJpeg = largo > 2 && datos[0] == 0xFF && datos[1] == 0xD8;
-  if (esJpeg) {
+  if (px.formato == "jpeg") {
     auto* dueno = new std::shared_ptr<std::string>(img->bytes_);
-    cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_JPEG, datos, static_cast<unsigned long>(largo), liberarBytes, dueno);
+    cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(img->bytes_->data()),
+                                static_cast<unsigned long>(img->bytes_->size()), liberarBytes, dueno);
   }
   img->superficie_ = s;
   img->anchoPx_ = w;

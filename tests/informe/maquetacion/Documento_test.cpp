@@ -6,10 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include "ayudaMaquetacion.h"
+#include "comun/imagenes.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Imagen.h"
 #include "informe/maquetacion/Parrafo.h"
@@ -34,17 +32,9 @@ std::string leer(const fs::path& p) {
 
 // A w × h picture of one colour, as PNG or JPEG bytes.
 std::string imagen(int w, int h, unsigned char r, unsigned char g, unsigned char b, bool jpeg) {
-  std::vector<unsigned char> px(static_cast<size_t>(w * h * 3));
-  for (size_t i = 0; i < px.size(); i += 3) {
-    px[i] = r;
-    px[i + 1] = g;
-    px[i + 2] = b;
-  }
-  std::string salida;
-  auto escribir = [](void* ctx, void* datos, int n) { static_cast<std::string*>(ctx)->append(static_cast<char*>(datos), n); };
-  if (jpeg) stbi_write_jpg_to_func(escribir, &salida, w, h, 3, px.data(), 95);
-  else stbi_write_png_to_func(escribir, &salida, w, h, 3, px.data(), w * 3);
-  return salida;
+  comun::Imagen imagen{.formato = jpeg ? "jpeg" : "png", .ancho = w, .alto = h, .canales = 3, .pixeles = {}};
+  for (int i = 0; i < w * h; ++i) imagen.pixeles.insert(imagen.pixeles.end(), {r, g, b});
+  return comun::codificarImagen(imagen);
 }
 
 TEST_F(Documentos, PaginasCallbacksYSaltos) {

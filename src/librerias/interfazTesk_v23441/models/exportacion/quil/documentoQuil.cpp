@@ -35,11 +35,12 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
   exportarAXML(proyecto, documento.raiz(), et);
   std::vector<std::pair<fs::path, std::string>> archivos;
   ArchivosQuil escritos{carpeta / nombreArchivo, {}};
+  const fs::path fuente = carpeta / "source";
+  bool fuenteCreada = false;
   if (!et.imagenes().empty()) {
-    const fs::path fuente = carpeta / "source";
     if (fs::exists(fs::symlink_status(fuente, ec)) && !fs::is_directory(fs::symlink_status(fuente, ec)))
       throw comun::ErrorComplemento("«" + fuente.string() + "» existe y no es una carpeta");
-    fs::create_directory(fuente, ec);
+    fuenteCreada = fs::create_directory(fuente, ec);
     if (ec) throw comun::ErrorComplemento("No se puede crear la carpeta «" + fuente.string() + "»: " + ec.message());
     for (const EtQuil::Archivo& imagen : et.imagenes()) {
       archivos.emplace_back(fuente / imagen.nombre, imagen.datos);
@@ -47,7 +48,13 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
     }
   }
   archivos.emplace_back(escritos.documento, documento.serializar());
-  comun::escribeArchivosAtomicos(archivos);
+  try {
+    comun::escribeArchivosAtomicos(archivos);
+  } catch (const comun::ErrorComplemento&) {
+    // The folder made for this export goes with it, unless a picture already landed in it.
+    if (fuenteCreada) fs::remove(fuente, ec);
+    throw;
+  }
   return escritos;
 }
 

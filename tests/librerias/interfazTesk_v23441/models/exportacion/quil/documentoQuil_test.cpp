@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <functional>
 
+#include "comun/archivos.h"
 #include "comun/imagenes.h"
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
@@ -120,6 +124,32 @@ TEST_F(DocumentoQuil, UnaImagenMalaNoCambiaNadaDeLoAnterior) {
     EXPECT_THROW(quil::exportarDocumentoQuil(*proyecto, carpeta, "casa.xml"), comun::ErrorComplemento);
     EXPECT_EQ(contenido(), antes);
   }
+}
+
+// A disk that fills up while the files are written: as a limit on the size of a file, which the small
+// pictures pass and the document does not.
+TEST_F(DocumentoQuil, UnaEscrituraFallidaNoDejaCarpetaSourceVacia) {
+  generales().plano = Valor(kPng);
+  generales().imagen = Valor(jpegBase64());
+  const auto exportaConDiscoLleno = [&] {
+    rlimit antes{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lleno = antes;
+    lleno.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lleno), 0);
+    EXPECT_THROW(quil::exportarDocumentoQuil(*proyecto, carpeta, "casa.xml"), comun::ErrorEscrituraArchivo);
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+  };
+  exportaConDiscoLleno();
+  EXPECT_TRUE(fs::is_empty(carpeta));
+  // A folder of an earlier export stays, with its pictures.
+  quil::exportarDocumentoQuil(*proyecto, carpeta, "casa.xml");
+  const auto antes = contenido();
+  ASSERT_TRUE(antes.contains("source/fotoPlanoTesk.png"));
+  exportaConDiscoLleno();
+  EXPECT_EQ(contenido(), antes);
 }
 
 TEST_F(DocumentoQuil, NombresYCarpetasQueNoSeAdmiten) {
