@@ -105,7 +105,10 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           saltoPendiente = saltoPendiente || !soloEspacio;
           continue;
         }
-        if (saltoPendiente) empezarPagina();
+        if (saltoPendiente) {
+          registro_.paginasConSalto.push_back(pagina);
+          empezarPagina();
+        }
         if (f->keepWithNext && !soloEspacio && !cabeConSiguientes(*f, cola, ancho, y - suelo)) {
           cola.push_front(f);
           empezarPagina();
@@ -118,7 +121,7 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           cairo_save(sup.cr);
           f->draw(lienzo, x, y - t.alto);
           cairo_restore(sup.cr);
-          registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto});
+          registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto, f->keepWithNext});
           y -= t.alto;
           vacia = false;
           soloEspacio = soloEspacio && f->esSoloEspacio();
@@ -142,6 +145,7 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
         cola.push_front(f);
         empezarPagina();
       }
+      if (saltoPendiente) registro_.paginasConSalto.push_back(pagina);
       cairo_surface_finish(sup.s);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
         throw ErrorMaquetacion("no se puede escribir " + destino_.string());

@@ -67,6 +67,7 @@ TEST_F(Documentos, PaginasCallbacksYSaltos) {
              std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("tres", e), std::make_shared<SaltoPagina>()},
             primera, otras);
   EXPECT_EQ(llamadas, (std::vector<int>{1, -2, -3}));
+  EXPECT_EQ(doc.registro().paginasConSalto, (std::vector<int>{1, 2, 3}));
   const std::string info = pruebasMaquetacion::ejecutar("pdfinfo", "", dir / "d.pdf");
   EXPECT_EQ(pruebasMaquetacion::paginas(dir / "d.pdf"), 3);
   EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
