@@ -284,6 +284,15 @@ TEST_F(Informe, CarpetaYNombreDelArchivo) {
   EXPECT_EQ(primero.filename.parent_path(), carpeta);
   GeneraInforme segundo(datos, opciones);
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator{}), 1);
+  // A host file named without a folder: the current one.
+  const fs::path actual = fs::current_path(), otra = pruebasMaquetacion::carpetaTemporal();
+  fs::current_path(otra);
+  proyecto->proyectoInterfazTesk->tesk->filename = Valor("proyecto.tesk");
+  proyecto->rutaArchivo = fs::path();
+  GeneraInforme aqui(datos, opciones);
+  fs::current_path(actual);
+  EXPECT_EQ(aqui.filename, "vivienda D3 ñ_Orvel.pdf");
+  EXPECT_TRUE(fs::exists(otra / "vivienda D3 ñ_Orvel.pdf"));
 }
 
 TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
