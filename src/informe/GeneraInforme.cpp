@@ -122,7 +122,7 @@ GeneraInforme::GeneraInforme(const Datos& datos_, OpcionesInforme opciones)
   doc.topMargin = top_margin;
   doc.bottomMargin = std::max(bottom_margin, pieArriba);
   const Story story = generaInforme();
-  fs::create_directories(carpeta);
+  if (!carpeta.empty()) fs::create_directories(carpeta);  // none: a host file named without a folder
   doc.build(
       story, [this](maquetacion::Lienzo& c, const maquetacion::Documento& d) { myFirstPage(c, d); },
       [this](maquetacion::Lienzo& c, const maquetacion::Documento& d) { myLaterPages(c, d); });

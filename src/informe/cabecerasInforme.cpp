@@ -8,6 +8,7 @@
 #include "informe/maquetacion/Marcado.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
+#include "informe/piezasInforme.h"
 
 using complemento::_C;
 using namespace aspectoDocumento;
@@ -15,6 +16,8 @@ using maquetacion::Parrafo;
 using maquetacion::Tabla;
 
 namespace generadorInforme {
+
+using namespace piezas;
 
 std::shared_ptr<maquetacion::Flowable> GeneraInforme::pie(const DatosAdministrativosInforme& tableData) {
   auto logo = maquetacion::Imagen::deArchivo(complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg",
@@ -42,16 +45,14 @@ void GeneraInforme::myLaterPages(maquetacion::Lienzo& canvas, const maquetacion:
 std::shared_ptr<maquetacion::Flowable> GeneraInforme::cabeceraConTexto(const std::string& titulo, double tam1) {
   auto parrafo = std::make_shared<Parrafo>(
       "<font size=" + comun::formato::textoFlotanteExacto(tam1) + ">" + titulo + "</font>", arialTituloCabecera);
-  return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{""}, {parrafo}, {""}},
-                                 std::vector<std::optional<double>>{},
-                                 std::vector<std::optional<double>>{0.1 * cm, 1.0 * cm, 0.5 * cm}, tablaCabecera);
+  return conSiguiente(tablaConCabecera(3, {{""}, {parrafo}, {""}}, {}, {0.1 * cm, 1.0 * cm, 0.5 * cm}, tablaCabecera));
 }
 
 std::shared_ptr<maquetacion::Flowable> GeneraInforme::cabecera() {
   // A blank band 6 points high; its columns share the frame's width.
-  return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{"", "", "", ""}},
-                                 std::vector<std::optional<double>>(4, (PAGE_WIDTH - left_margin - right_margin) / 4),
-                                 std::vector<std::optional<double>>{6.0}, tablaCabecera2);
+  return conSiguiente(std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{"", "", "", ""}},
+                                              std::vector<std::optional<double>>(4, (PAGE_WIDTH - left_margin - right_margin) / 4),
+                                              std::vector<std::optional<double>>{6.0}, tablaCabecera2));
 }
 
 }  // namespace generadorInforme

@@ -4,6 +4,7 @@
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
+#include "informe/piezasInforme.h"
 
 using complemento::_C;
 using namespace aspectoDocumento;
@@ -13,6 +14,8 @@ using maquetacion::Parrafo;
 using maquetacion::Tabla;
 
 namespace generadorInforme {
+
+using namespace piezas;
 
 namespace {
 const std::vector<std::optional<double>> cuatroColumnas(4, 4.5 * cm);
@@ -25,9 +28,8 @@ Story GeneraInforme::certificacionEficienciaEnergeticaEdificio() {
       _C("El desempeño energético del edificio, previo a cualquier intervención de mejora de sus prestaciones, es "
          "el\n siguiente:"),
       calibriNegro);
-  return {std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{""}, {titulo}, {""}, {introduccion}},
-                                  std::vector<std::optional<double>>{}, std::vector<std::optional<double>>{},
-                                  tablaCertificacionEficienciaEnergeticaEdificio)};
+  return {conSiguiente(
+      tablaConCabecera(4, {{""}, {titulo}, {""}, {introduccion}}, {}, {}, tablaCertificacionEficienciaEnergeticaEdificio))};
 }
 
 Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string& textoInicial) {
@@ -37,9 +39,8 @@ Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string
                         "Demanda calefacción\n (KWh/m²)", "Demanda refrigeración\n (KWh/m²)"})
     titulos.emplace_back(std::make_shared<Parrafo>(_C(t), arialHeaderB));
   return {std::make_shared<Espaciador>(0, 1.5 * cm),
-          std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{inicial, "", "", ""}, titulos},
-                                  cuatroColumnas, std::vector<std::optional<double>>{1.5 * cm, 1.5 * cm},
-                                  aspectoDocumento::calificacionesEnergeticasEdificioCabecera)};
+          conSiguiente(tablaConCabecera(2, {{inicial, "", "", ""}, titulos}, cuatroColumnas, {1.5 * cm, 1.5 * cm},
+                                        aspectoDocumento::calificacionesEnergeticasEdificioCabecera))};
 }
 
 Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificaciones& c) {
@@ -58,8 +59,8 @@ Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificacione
                                    celda(c.ddaCal, c.ddaCalNota, c.ddaCalLimites),
                                    celda(c.ddaRef, c.ddaRefNota, c.ddaRefLimites)};
   return {std::make_shared<Espaciador>(0, 1.5 * cm),
-          std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{"", "", "", ""}, fila}, cuatroColumnas,
-                                  std::vector<std::optional<double>>{}, tablaCalificacionEnergeticaEdificioObjeto)};
+          conSiguiente(tablaConCabecera(1, {{"", "", "", ""}, fila}, cuatroColumnas, {},
+                                        tablaCalificacionEnergeticaEdificioObjeto))};
 }
 
 Story GeneraInforme::pieCalificacionesEnergeticasObjeto() {

@@ -35,7 +35,8 @@ std::string textoPotencial(double porcentaje) {
 }
 
 Story GeneraInforme::medidaReduccionDemandaEnergetica() {
-  Story story{P(_C("iii. Valoración y evaluación del potencial de mejora"), arialNegritaSubTitulos), espacio(0.25 * cm)};
+  Story story{conSiguiente(P(_C("iii. Valoración y evaluación del potencial de mejora"), arialNegritaSubTitulos)),
+              espacio(0.25 * cm)};
   const Story tabla = tablaReduccionDemandaEnergetica(
       _C("Las medidas consideradas como técnica y económicamente viables, así como la evaluación de su potencial "
          "para mejorar las prestaciones de eficiencia energética del edificio, son las siguientes:"),
@@ -47,7 +48,7 @@ Story GeneraInforme::medidaReduccionDemandaEnergetica() {
 
 Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, const std::vector<ConjuntoPorSeparado>& datos_,
                                                      const Calificaciones* datosOriginal) {
-  Story story{P(texto, calibriNormalGrande), espacio(0.55 * cm)};
+  Story story{conSiguiente(P(texto, calibriNormalGrande)), espacio(0.55 * cm)};
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
   const char* despues = "<i>Después\n de la\n actuación</i>";
   const char* potencial = "<i>Potencial\n \nde mejora</i>";
@@ -84,14 +85,14 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
     }
     filas.push_back(std::move(f));
   }
-  story.push_back(std::make_shared<Tabla>(std::move(filas), enCm({0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
-                                          Anchos{}, aspectoDocumento::tablaReduccionDemandaEnergetica));
+  story.push_back(tablaConCabecera(3, std::move(filas), enCm({0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
+                                   Anchos{}, aspectoDocumento::tablaReduccionDemandaEnergetica));
   story.push_back(espacio(0.25 * cm));
   return story;
 }
 
 Story GeneraInforme::efectosPrevistosDeLasMedidas(const ArgumentosEfectosPrevistos& a) {
-  Story story{P(a.texto, arialNegritaTitulos), espacio(0.5 * cm)};
+  Story story{conSiguiente(P(a.texto, arialNegritaTitulos)), espacio(0.5 * cm)};
   const Story tabla = tablaEfectosPrevistosDeLasMedidas(a.datosMedidas, &datos.datosEdificioOriginal);
   story.insert(story.end(), tabla.begin(), tabla.end());
   story.push_back(espacio(0.35 * cm));
@@ -103,9 +104,9 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
   if (datos_.empty() && !datosOriginal)
     throw comun::ErrorComplemento(
         "Efectos previstos de las medidas: no hay medidas ni edificio antes de la actuación de los que sacar el resultado");
-  Story story{P(_C("El conjunto de medidas que se propone permite las siguientes reducciones estimadas de los "
-                   "indicadores\n energéticos del edificio:"),
-                calibriNegro),
+  Story story{conSiguiente(P(_C("El conjunto de medidas que se propone permite las siguientes reducciones estimadas de "
+                                "los indicadores\n energéticos del edificio:"),
+                             calibriNegro)),
               espacio(0.5 * cm)};
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
   const char* reduccion = "<i>Reducción \nEstimada</i>";
@@ -144,8 +145,8 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
   filas.push_back(std::move(resultado));
   Anchos anchos = enCm({0.3, 4.9});
   anchos.resize(10, 1.6 * cm);
-  story.push_back(std::make_shared<Tabla>(std::move(filas), std::move(anchos), Anchos{},
-                                          tablaMedidasReduccionConsumoEnergiaPrimariaNoRenovable));
+  story.push_back(tablaConCabecera(2, std::move(filas), std::move(anchos), Anchos{},
+                                   tablaMedidasReduccionConsumoEnergiaPrimariaNoRenovable));
   story.push_back(espacio(0.25 * cm));
   return story;
 }
@@ -175,16 +176,17 @@ Story GeneraInforme::reduccionEnergiasRenovablesDespuesActuacion(const Argumento
                    P(formateaNumero(totales[1], 3) + "%", calibriDatosTablasB),
                    P(formateaNumero(totales[2], 3) + "%", calibriDatosTablasB),
                    P(formateaNumero(totales[3], 3) + "%", calibriDatosTablasB)});
-  return {P(a.texto, arialNegritaTitulos),
+  return {conSiguiente(P(a.texto, arialNegritaTitulos)),
           espacio(0.5 * cm),
-          P(a.titulo, calibriNegro),
+          conSiguiente(P(a.titulo, calibriNegro)),
           espacio(0.5 * cm),
-          std::make_shared<Tabla>(std::move(filas), enCm({9, 2.5, 2, 2.25, 2.25}), Anchos{}, tablaUsoEnergiasRenovables),
+          tablaConCabecera(2, std::move(filas), enCm({9, 2.5, 2, 2.25, 2.25}), Anchos{}, tablaUsoEnergiasRenovables),
           espacio(0.25 * cm)};
 }
 
 Story GeneraInforme::reduccionConsumoEnergiaFinal(const ArgumentosConsumoFinal& a) {
-  Story story{P(a.texto1, arialNegritaTitulos), espacio(0.5 * cm), P(a.titulo, calibriNegro), espacio(0.75 * cm)};
+  Story story{conSiguiente(P(a.texto1, arialNegritaTitulos)), espacio(0.5 * cm), conSiguiente(P(a.titulo, calibriNegro)),
+              espacio(0.75 * cm)};
   const Story tabla = tablaReduccionConsumoEnergiaFinal(a.vectorEnergetico, a.vectorEnergeticoAhorros);
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
@@ -258,8 +260,7 @@ Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& d
   filas.push_back(std::move(totales));
   Anchos anchos{3.6 * cm};
   anchos.resize(9, 1.8 * cm);
-  return {std::make_shared<Tabla>(std::move(filas), std::move(anchos), Anchos{},
-                                  aspectoDocumento::tablaReduccionConsumoEnergiaFinal)};
+  return {tablaConCabecera(3, std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaReduccionConsumoEnergiaFinal)};
 }
 
 }  // namespace generadorInforme

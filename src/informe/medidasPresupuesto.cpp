@@ -27,7 +27,7 @@ std::string dato(const std::string& texto) { return comun::escaparMarcas(texto);
 }  // namespace
 
 Story GeneraInforme::presupuestoEstimado() {
-  Story story{P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"), calibriNegro),
+  Story story{conSiguiente(P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"), calibriNegro)),
               espacio(0.25 * cm)};
   std::vector<RegistroMedida> datosMedidas;
   for (const ConjuntoPorSeparado& c : datos.diccConjuntosPorSeparado) datosMedidas.push_back(c.medida);
@@ -47,17 +47,17 @@ Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<Regi
                      P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
   }
   return {espacio(0.25 * cm),
-          std::make_shared<Tabla>(std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
-                                  tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
+          tablaConCabecera(1, std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
+                           tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
           espacio(0.25 * cm)};
 }
 
 Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
-  auto introduccion = P(_C("En el Plan de Actuaciones se realiza la propuesta de medidas, técnica y económicamente viables, "
-                           "según la\n información recogida en el informe de Potencial de Mejora. Se agrupan en tres "
-                           "conjuntos de medidas que\n permiten alcanzar los siguientes niveles de mejora, en orden de "
-                           "prioridad:"),
-                        calibriNegro);
+  auto introduccion = conSiguiente(P(_C("En el Plan de Actuaciones se realiza la propuesta de medidas, técnica y "
+                                        "económicamente viables, según la\n información recogida en el informe de "
+                                        "Potencial de Mejora. Se agrupan en tres conjuntos de medidas que\n permiten "
+                                        "alcanzar los siguientes niveles de mejora, en orden de prioridad:"),
+                                     calibriNegro));
   Filas filas{
       {P(_C("<b>Nivel 1:</b>"), subtitulosNivelB),
        P(_C("Reduccion del consumo de energía primaria no renovable entre el 30-45%"), calibriNegro)},
@@ -70,7 +70,7 @@ Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
 
 Story GeneraInforme::tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2) {
   Filas filas{{""}, {P(titulo1, arialNegritaTitulos)}, {""}, {P(titulo2, calibriNegro)}};
-  return {espacio(0.5 * cm), std::make_shared<Tabla>(std::move(filas), Anchos{}, Anchos{}, tablaDescripcionDeLasMedias),
+  return {espacio(0.5 * cm), conSiguiente(tablaConCabecera(4, std::move(filas), Anchos{}, Anchos{}, tablaDescripcionDeLasMedias)),
           espacio(0.25 * cm)};
 }
 
@@ -86,8 +86,8 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
   }
   filas.push_back({P("Total", arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
   return {espacio(0.25 * cm),
-          std::make_shared<Tabla>(std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
-                                  estiloTablaDescripcionDeLasMedidasTipoIntervencion),
+          tablaConCabecera(1, std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
+                           estiloTablaDescripcionDeLasMedidasTipoIntervencion),
           espacio(0.25 * cm)};
 }
 
@@ -115,8 +115,8 @@ ContenidoCelda antes(const MapaOrdenado<T>& original, const std::string& clave, 
 }  // namespace
 
 Story GeneraInforme::cerramientosAnalisisTecnico(const ArgumentosCerramientos& a) {
-  Story story{P(a.texto + " " + _C("análisis técnico"), arialNegritaTitulos), espacio(0.5 * cm), P(a.titulo, calibriNegro),
-              espacio(0.75 * cm), P(_C("Cerramientos"), tableAnalisis)};
+  Story story{conSiguiente(P(a.texto + " " + _C("análisis técnico"), arialNegritaTitulos)), espacio(0.5 * cm),
+              conSiguiente(P(a.titulo, calibriNegro)), espacio(0.75 * cm), conSiguiente(P(_C("Cerramientos"), tableAnalisis))};
   const Story tabla = tablaCerramientosAnalisisTecnico(a.datos, a.datosEdificioOriginal);
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
@@ -133,12 +133,12 @@ Story GeneraInforme::tablaCerramientosAnalisisTecnico(const MapaOrdenado<Element
     filas.push_back({P(dato(clave), calibriNormal), P(tipo, calibriNormal),
                      antes(original, clave, [](const ElementoCerramiento& x) { return x.U; }), valorElemento(e.U)});
   }
-  return {std::make_shared<Tabla>(std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
+  return {tablaConCabecera(3, std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
 }
 
 Story GeneraInforme::huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
                                            const MapaOrdenado<ElementoHueco>& original) {
-  Story story{espacio(0.75 * cm), P(_C("Huecos"), tableAnalisis)};
+  Story story{espacio(0.75 * cm), conSiguiente(P(_C("Huecos"), tableAnalisis))};
   const Story tabla = tablaHuecosAnalisisTecnico(datos_, original);
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
@@ -150,12 +150,12 @@ Story GeneraInforme::tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco
   for (const auto& [clave, e] : datos_)
     filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
                      antes(original, clave, [](const ElementoHueco& x) { return x.U; }), valorElemento(e.U)});
-  return {std::make_shared<Tabla>(std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
+  return {tablaConCabecera(3, std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
 }
 
 Story GeneraInforme::puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
                                                     const MapaOrdenado<ElementoPuenteTermico>& original) {
-  Story story{espacio(0.75 * cm), P(_C("Puentes térmicos"), tableAnalisis)};
+  Story story{espacio(0.75 * cm), conSiguiente(P(_C("Puentes térmicos"), tableAnalisis))};
   const Story tabla = tablaPuentesTermicosAnalisisTecnico(datos_, original);
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
@@ -175,7 +175,7 @@ Story GeneraInforme::tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<Elem
                      valorElemento(e.transmitanciaTermicaLineal), valorElemento(e.longitud)});
   Anchos anchos{5.3 * cm};
   anchos.resize(6, 2.5 * cm);
-  return {std::make_shared<Tabla>(std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaPuentesTermicosAnalisisTecnico)};
+  return {tablaConCabecera(2, std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaPuentesTermicosAnalisisTecnico)};
 }
 
 }  // namespace generadorInforme

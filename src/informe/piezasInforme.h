@@ -20,6 +20,22 @@ inline std::shared_ptr<maquetacion::Parrafo> P(const std::string& texto, const m
   return std::make_shared<maquetacion::Parrafo>(texto, estilo);
 }
 
+// A heading or a lead-in: kept on one page with what follows it.
+template <class F>
+std::shared_ptr<F> conSiguiente(std::shared_ptr<F> f) {
+  f->keepWithNext = true;
+  return f;
+}
+
+// A table whose first `cabecera` rows, its header, stay with the row below them (all its rows: it
+// stays whole).
+inline std::shared_ptr<maquetacion::Tabla> tablaConCabecera(int cabecera, Filas filas, Anchos anchos, Anchos altos,
+                                                            const maquetacion::EstiloTabla& estilo) {
+  auto t = std::make_shared<maquetacion::Tabla>(std::move(filas), std::move(anchos), std::move(altos), estilo);
+  t->mantenerCabecera(cabecera);
+  return t;
+}
+
 // A vertical gap of width 0.
 inline std::shared_ptr<maquetacion::Espaciador> espacio(double alto) {
   return std::make_shared<maquetacion::Espaciador>(0, alto);

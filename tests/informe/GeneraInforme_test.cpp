@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "comun/ErrorComplemento.h"
@@ -18,7 +19,9 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "datosPrueba.h"
 #include "maquetacion/ayudaMaquetacion.h"
@@ -159,6 +162,85 @@ TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
   EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 4 + 6);
 }
 
+// The level's thermal bridges show what its set holds. The sample's set "Fachadas y ventanas" is
+// made by hand with façade insulation and new windows only, and no thermal-bridge measure: its
+// bridges keep their ψ after the works. Resolving them belongs to the set, not to the report.
+TEST_F(Informe, PuentesDelNivelSegunSuConjunto) {
+  interfaz().calculoCalificacion();
+  interfaz().importarDeTeskConjuntos();
+  const auto conjuntos = interfaz().inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos");
+  auto fachadas = std::find_if(conjuntos.begin(), conjuntos.end(), [](const auto& c) { return c->nombre == Valor("Fachadas y ventanas"); });
+  ASSERT_NE(fachadas, conjuntos.end());
+  EXPECT_TRUE((*fachadas)->listado_medidasMejora_PT().empty());
+  const std::set<std::string> forjados{"Forjado intermedio norte", "Forjado intermedio sur"};
+  for (const bool conMedida : {false, true}) {
+    if (conMedida) {
+      auto pt = interfazTesk::MedidaMejoraPT::crear();
+      pt->conjunto = *fachadas;
+      pt->nombre = Valor("Forjados por el exterior");
+      pt->tipo = Valor("Encuentro de fachada con forjado");
+      pt->transmitanciaFachadaConForjado = Valor(0.45);
+    }
+    const Datos datos = datosDeJson(proyecto->datosInforme());
+    ASSERT_EQ(datos.diccEscenarios.size(), 1u);
+    const auto& antes = datos.datosEdificioOriginal.listadoPT;
+    const auto& despues = datos.diccEscenarios.begin()->second.listadoPT;
+    int cambiados = 0;
+    for (const auto& [clave, pt] : despues) {
+      const ElementoPuenteTermico* original = antes.buscar(clave);
+      ASSERT_NE(original, nullptr) << clave;
+      const double esperado = conMedida && forjados.count(clave) ? 0.45 : original->transmitanciaTermicaLineal;
+      EXPECT_DOUBLE_EQ(pt.transmitanciaTermicaLineal, esperado) << clave << (conMedida ? " con medida" : "");
+      EXPECT_DOUBLE_EQ(pt.longitud, original->longitud) << clave;
+      cambiados += pt.transmitanciaTermicaLineal != original->transmitanciaTermicaLineal;
+    }
+    EXPECT_EQ(cambiados, conMedida ? 2 : 0);
+  }
+}
+
+// Both samples' reports as they render: no page under a fifth full but one that a page break ends
+// (each section the report ends with a break), nothing kept with what follows it alone at the foot
+// of a page, and the ratings before the works on one page with their header and note.
+TEST_F(Informe, PaginasDeLasMuestras) {
+  for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
+    externos::Proyecto::resetearTodasLasClases();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
+    proyecto = modelosBase::nuevo<externos::Proyecto>();
+    proyecto->importarDeInterfazDeTesk();
+    proyecto->rutaArchivo = carpeta;
+    proyecto->nombreArchivo = muestra;
+    complemento::vg().proyecto = proyecto;
+    interfaz().calculoCalificacion();
+    interfaz().importarDeTeskConjuntos();
+    const GeneraInforme g(datosDeJson(proyecto->datosInforme()), opciones);
+    const auto& r = g.registro();
+    auto conSalto = [&r](int pagina) {
+      return std::find(r.paginasConSalto.begin(), r.paginasConSalto.end(), pagina) != r.paginasConSalto.end();
+    };
+    const std::vector<double> llenas = pruebasMaquetacion::llenado(g.filename, top_margin, maquetacion::A4.alto - pieArriba);
+    ASSERT_EQ(llenas.size(), static_cast<size_t>(r.paginas)) << muestra;
+    for (int p = 1; p <= r.paginas; ++p)
+      if (!conSalto(p)) EXPECT_GE(llenas[p - 1], 0.2) << muestra << ", página " << p;
+    std::vector<const maquetacion::RegistroMaquetacion::Elemento*> visibles;
+    for (const auto& e : r.elementos)
+      if (e.descripcion != "Espaciador") visibles.push_back(&e);
+    for (size_t i = 0; i + 1 < visibles.size(); ++i)
+      if (visibles[i]->keepWithNext && !conSalto(visibles[i]->pagina))
+        EXPECT_EQ(visibles[i + 1]->pagina, visibles[i]->pagina) << muestra << ": " << visibles[i]->descripcion;
+    int paginaCalificaciones = 0;
+    for (int p = 1; p <= r.paginas; ++p) {
+      const std::string texto =
+          pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), g.filename);
+      if (texto.find("Calificaciones energéticas del edificio antes de la actuación") == std::string::npos) continue;
+      paginaCalificaciones = p;
+      EXPECT_NE(texto.find("Demanda refrigeración"), std::string::npos) << muestra;
+      EXPECT_NE(texto.find("Se acreditan dichas calificaciones"), std::string::npos) << muestra;
+    }
+    EXPECT_GT(paginaCalificaciones, 0) << muestra;
+  }
+}
+
 TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
   struct Caso {
     std::vector<double> claves;  // levels kept from the fixture's 30, 45 and 60
@@ -202,6 +284,15 @@ TEST_F(Informe, CarpetaYNombreDelArchivo) {
   EXPECT_EQ(primero.filename.parent_path(), carpeta);
   GeneraInforme segundo(datos, opciones);
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator{}), 1);
+  // A host file named without a folder: the current one.
+  const fs::path actual = fs::current_path(), otra = pruebasMaquetacion::carpetaTemporal();
+  fs::current_path(otra);
+  proyecto->proyectoInterfazTesk->tesk->filename = Valor("proyecto.tesk");
+  proyecto->rutaArchivo = fs::path();
+  GeneraInforme aqui(datos, opciones);
+  fs::current_path(actual);
+  EXPECT_EQ(aqui.filename, "vivienda D3 ñ_Orvel.pdf");
+  EXPECT_TRUE(fs::exists(otra / "vivienda D3 ñ_Orvel.pdf"));
 }
 
 TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {

@@ -363,7 +363,8 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   const auto tp = tabla(p);
   EXPECT_EQ(anchosCm(tp), (std::vector<double>{5.3, 2.5, 2.5, 2.5, 2.5, 2.5}));
   EXPECT_EQ(fila(tp, 0).size(), 6u);
-  EXPECT_EQ(fila(tp, 1)[2], "\xCF\x95" "antes de la actuación");
+  EXPECT_EQ(fila(tp, 1)[2], "\xCF\x95 antes de la actuación");
+  EXPECT_EQ(fila(tp, 1)[4], "\xCF\x95 prevista después de la actuación");
   EXPECT_EQ(fila(tp, 2), (std::vector<std::string>{"Pilar", "Muro", "0,900", "8,000", "0,500", "8,000"}));
   EXPECT_EQ(fila(tp, 3), (std::vector<std::string>{"Contorno", "Muro", "·", "·", "0,100", "2,000"}));
 }

@@ -32,6 +32,30 @@ struct Superficie {
   }
 };
 
+// Whether `f`, marked to keep with what follows, fits in `disponible` with it: the spaces after it,
+// every further marked item and the first unmarked one, whole or its first piece. A page break
+// ends what it is kept with; so does the end of the story.
+bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>& cola, double ancho,
+                       double disponible) {
+  double resto = disponible - f.wrap(ancho, disponible).alto;
+  if (resto < -holgura) return true;  // too tall itself: it splits where it is
+  for (const auto& g : cola) {
+    if (!g || g->esSaltoPagina()) return true;
+    const double alto = g->wrap(ancho, resto).alto;
+    if (alto <= resto + holgura) {
+      if (g->esSoloEspacio() || g->keepWithNext) {
+        resto -= alto;
+        continue;
+      }
+      return true;
+    }
+    if (g->esSoloEspacio() || g->keepWithNext) return false;
+    const auto partes = g->split(ancho, resto);
+    return partes.size() >= 2 && partes.front()->wrap(ancho, resto).alto <= resto + holgura;
+  }
+  return true;
+}
+
 }  // namespace
 
 Documento::Documento(fs::path destino, Tamano pagina) : destino_(std::move(destino)), pagina_(pagina) {}
@@ -82,7 +106,15 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           saltoPendiente = saltoPendiente || !soloEspacio;
           continue;
         }
-        if (saltoPendiente) empezarPagina();
+        if (saltoPendiente) {
+          registro_.paginasConSalto.push_back(pagina);
+          empezarPagina();
+        }
+        if (f->keepWithNext && !soloEspacio && !cabeConSiguientes(*f, cola, ancho, y - suelo)) {
+          cola.push_front(f);
+          empezarPagina();
+          continue;
+        }
         const double disponible = y - suelo;
         const Tamano t = f->wrap(ancho, disponible);
         if (t.alto <= disponible + holgura) {
@@ -90,7 +122,7 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           cairo_save(sup.cr);
           f->draw(lienzo, x, y - t.alto);
           cairo_restore(sup.cr);
-          registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto});
+          registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto, f->keepWithNext});
           y -= t.alto;
           vacia = false;
           soloEspacio = soloEspacio && f->esSoloEspacio();
@@ -102,6 +134,9 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
         }
         auto partes = f->split(ancho, disponible);
         if (partes.size() >= 2 && partes.front()->wrap(ancho, disponible).alto <= disponible + holgura) {
+          // Only the last piece is followed by what the item was kept with.
+          for (auto& p : partes) p->keepWithNext = false;
+          partes.back()->keepWithNext = f->keepWithNext;
           for (auto it = partes.rbegin(); it != partes.rend(); ++it) cola.push_front(*it);
           continue;
         }
@@ -111,6 +146,7 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
         cola.push_front(f);
         empezarPagina();
       }
+      if (saltoPendiente) registro_.paginasConSalto.push_back(pagina);
       cairo_surface_finish(sup.s);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
         throw ErrorMaquetacion("no se puede componer " + destino_.string() + ": " +

@@ -25,7 +25,8 @@ public:
   using CallbackPagina = std::function<void(Lienzo&, const Documento&)>;
 
   // Lays the story out and writes the file. Items go from the top of the frame down, centred
-  // across it; an item that does not fit is split or moved to the next page; a page break starts a
+  // across it; an item that does not fit is split or moved to the next page, and so is one kept with
+  // what follows when they do not fit together (Flowable::keepWithNext); a page break starts a
   // new page when the next item comes, unless the page holds nothing but space (no blank pages).
   // Throws ErrorMaquetacion when an item cannot fit in an empty frame, and whatever an item or a
   // callback throws; the target is then left as it was.

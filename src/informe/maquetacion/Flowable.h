@@ -26,6 +26,11 @@ public:
   virtual bool esSoloEspacio() const { return false; }
   // What the layout record and the errors call the item.
   virtual std::string descripcion() const = 0;
+
+  // Kept on one page with what follows it (the spaces between them, every further item so marked and
+  // the first item not marked, whole or its first piece): the page ends before this item when they
+  // would not fit after it. A heading, or the header of a table given as a table of its own.
+  bool keepWithNext = false;
 };
 
 using Story = std::vector<std::shared_ptr<Flowable>>;

@@ -17,6 +17,7 @@ struct RegistroMaquetacion {
     int pagina;
     std::string descripcion;
     double x, y, ancho, alto;  // lower-left corner and size
+    bool keepWithNext = false;
   };
   struct Fila {
     int pagina;
@@ -32,6 +33,7 @@ struct RegistroMaquetacion {
   std::vector<Elemento> elementos;
   std::vector<Fila> filas;
   std::vector<Linea> lineas;
+  std::vector<int> paginasConSalto;  // pages a page break ended
   int paginas = 0;
 };
 

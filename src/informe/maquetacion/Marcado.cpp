@@ -119,9 +119,10 @@ private:
       if (d == i_ || ec != std::errc{} || p != m_.data() + i_ || codigo == 0 || codigo > 0x10FFFF ||
           (codigo >= 0xD800 && codigo <= 0xDFFF))
         throw ErrorMaquetacion("entidad no válida: " + std::string(m_.substr(inicio, i_ - inicio + 1)));
-      if (i_ < m_.size() && (m_[i_] == ';' || esBlanco(m_[i_]))) {
+      // A blank that ends the reference is also text: it stays as white space.
+      if (i_ < m_.size() && m_[i_] == ';') {
         ++i_;
-      } else if (i_ < m_.size()) {
+      } else if (i_ < m_.size() && !esBlanco(m_[i_])) {
         throw ErrorMaquetacion("entidad no válida: " + std::string(m_.substr(inicio, i_ - inicio + 1)));
       }
       std::string s;

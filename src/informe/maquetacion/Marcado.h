@@ -2,7 +2,7 @@
 // The paragraph mark-up: <b> (or <strong>) <i> <u> <sub> <super> (or <sup>; both take size= and
 // rise=, checked and left to the engine), <font size= name= color=>, <greek> (Latin letters shown as
 // the Greek ones of the symbol font's layout: S is Σ), the line break <br/>, the entities &amp; &lt;
-// &gt; &quot; &apos; and &#N; (also &#N ended by a blank, which is dropped). White space collapses to
+// &gt; &quot; &apos; and &#N; (also &#N ended by a blank, which stays as white space). White space collapses to
 // one blank and is dropped at both ends of the paragraph and around a line break.
 
 #include <optional>

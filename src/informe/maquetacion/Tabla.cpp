@@ -59,6 +59,7 @@ struct Tabla::Modelo {
   std::vector<Span> spans;
   std::vector<std::vector<int>> spanDe;              // [fila][columna] → span index or -1
   int repeatRows = 0;
+  int cabecera = 0;  // rows kept with the next one
   double anchoMaquetado = -1.0;
   std::vector<double> anchos, altos;
 
@@ -311,9 +312,10 @@ const EstiloTabla& Tabla::estilo() const { return modelo_->estilo; }
 std::vector<std::shared_ptr<Flowable>> Tabla::split(double anchoDisponible, double altoDisponible) {
   auto& m = *modelo_;
   m.maquetar(anchoDisponible);
-  // Rows at the head of this piece that repeat the table's header.
+  // Rows at the head of this piece that are the table's header: they take a row with them.
+  const int filasCabecera = std::max(m.repeatRows, m.cabecera);
   size_t cabecera = 0;
-  while (cabecera < filas_.size() && filas_[cabecera] < m.repeatRows && filas_[cabecera] == static_cast<int>(cabecera))
+  while (cabecera < filas_.size() && filas_[cabecera] < filasCabecera && filas_[cabecera] == static_cast<int>(cabecera))
     ++cabecera;
   double h = 0.0;
   size_t mejor = 0;
@@ -422,6 +424,11 @@ void Tabla::draw(Lienzo& lienzo, double x, double y) {
                    [](const Segmento& a, const Segmento& b) { return a.t.orden < b.t.orden; });
   for (const auto& s : segmentos)
     if (s.t.grosor > 0) lienzo.linea(s.x1, s.y1, s.x2, s.y2, s.t.grosor, s.t.color);
+}
+
+void Tabla::mantenerCabecera(int filas) {
+  if (filas < 0 || filas > modelo_->nf) throw ErrorMaquetacion("cabecera fuera de la tabla");
+  modelo_->cabecera = filas;
 }
 
 std::string Tabla::descripcion() const {

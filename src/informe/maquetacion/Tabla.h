@@ -8,8 +8,9 @@
 //   ALIGN (or HALIGN) LEFT|CENTER|RIGHT · VALIGN TOP|MIDDLE|BOTTOM ·
 //   LEFTPADDING/RIGHTPADDING/TOPPADDING/BOTTOMPADDING points · FONT name [size [leading]].
 // Defaults: paddings 6, 6, 3, 3; left, top; plain text in the first face registered at 10 points.
-// The table splits between rows, never inside a span, and repeats its first `repeatRows` rows at
-// the top of every later piece.
+// The table splits between rows, never inside a span, never right under its header rows (the first
+// `repeatRows`, or more as `mantenerCabecera` asks), and repeats its first `repeatRows` rows at the
+// top of every later piece.
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,11 @@ public:
   std::vector<std::shared_ptr<Flowable>> split(double anchoDisponible, double altoDisponible) override;
   void draw(Lienzo& lienzo, double x, double y) override;
   std::string descripcion() const override;
+
+  // The first `filas` rows stay with the row after them when the table splits, without being
+  // repeated on later pieces; all the rows keep the table whole. Throws ErrorMaquetacion outside
+  // 0 … the number of rows.
+  void mantenerCabecera(int filas);
 
   // The widths of the last wrap.
   std::vector<double> anchosColumna() const;

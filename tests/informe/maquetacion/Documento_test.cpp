@@ -11,6 +11,7 @@
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Imagen.h"
 #include "informe/maquetacion/Parrafo.h"
+#include "informe/maquetacion/Tabla.h"
 
 using namespace maquetacion;
 namespace fs = std::filesystem;
@@ -56,6 +57,7 @@ TEST_F(Documentos, PaginasCallbacksYSaltos) {
              std::make_shared<SaltoPagina>(), std::make_shared<Parrafo>("tres", e), std::make_shared<SaltoPagina>()},
             primera, otras);
   EXPECT_EQ(llamadas, (std::vector<int>{1, -2, -3}));
+  EXPECT_EQ(doc.registro().paginasConSalto, (std::vector<int>{1, 2, 3}));
   const std::string info = pruebasMaquetacion::ejecutar("pdfinfo", "", dir / "d.pdf");
   EXPECT_EQ(pruebasMaquetacion::paginas(dir / "d.pdf"), 3);
   EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
@@ -73,6 +75,56 @@ TEST_F(Documentos, PaginasCallbacksYSaltos) {
   std::getline(lineas, linea);
   std::getline(lineas, linea);
   while (std::getline(lineas, linea)) EXPECT_NE(linea.find(" yes "), std::string::npos) << linea;
+}
+
+// A heading kept with what follows it goes to the next page when the two would not fit together:
+// the next item whole, or its first piece (a table's header rows and one row).
+TEST_F(Documentos, TituloConLoQueLeSigue) {
+  const ParagraphStyle e{.fontName = "Sans"};
+  auto bloque = [](double alto) {  // a filler or sub-heading that is not only space
+    return std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{"b"}}, std::vector<std::optional<double>>{},
+                                   std::vector<std::optional<double>>{alto});
+  };
+  auto tabla = [](int cabecera) {
+    auto t = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>(10, {"fila"}),
+                                     std::vector<std::optional<double>>{}, std::vector<std::optional<double>>(10, 20.0));
+    t->mantenerCabecera(cabecera);
+    return t;
+  };
+  auto titulo = [&](bool conSiguiente) {
+    auto t = std::make_shared<Parrafo>("TITULO", e);
+    t->keepWithNext = conSiguiente;
+    return t;
+  };
+  const double marco = A4.alto - 144, resto = 100;  // room left on page 1 after the filler
+  struct Caso {
+    const char* nombre;
+    Story despues;  // after the filler
+    int paginaTitulo, paginaSiguiente;  // the next item drawn that is not space; 0: none
+  } casos[] = {
+      {"cabecera y una fila caben", {titulo(true), std::make_shared<Espaciador>(0, 10), tabla(2)}, 1, 1},
+      {"la cabecera no cabe con una fila", {titulo(true), std::make_shared<Espaciador>(0, 10), tabla(4)}, 2, 2},
+      {"sin marca se queda solo", {titulo(false), std::make_shared<Espaciador>(0, 10), tabla(4)}, 1, 2},
+      {"cadena de títulos que no cabe", {titulo(true), [&] { auto b = bloque(80); b->keepWithNext = true; return b; }(),
+                                         std::make_shared<Parrafo>("cuerpo", e)}, 2, 2},
+      {"cadena de títulos que cabe", {titulo(true), [&] { auto b = bloque(60); b->keepWithNext = true; return b; }(),
+                                      std::make_shared<Parrafo>("cuerpo", e)}, 1, 1},
+      {"un espacio que acaba la página", {titulo(true), std::make_shared<Espaciador>(0, 95), tabla(0)}, 2, 2},
+      {"un salto de página lo separa", {titulo(true), std::make_shared<SaltoPagina>(), tabla(4)}, 1, 2},
+      {"al final del documento", {titulo(true)}, 1, 0},
+  };
+  for (auto& c : casos) {
+    Story story{bloque(marco - resto)};
+    story.insert(story.end(), c.despues.begin(), c.despues.end());
+    Documento doc(dir / "k.pdf");
+    doc.build(story);
+    const auto& el = doc.registro().elementos;
+    auto it = std::find_if(el.begin(), el.end(), [](const auto& x) { return x.descripcion.find("TITULO") != std::string::npos; });
+    ASSERT_NE(it, el.end()) << c.nombre;
+    EXPECT_EQ(it->pagina, c.paginaTitulo) << c.nombre;
+    auto siguiente = std::find_if(it + 1, el.end(), [](const auto& x) { return x.descripcion != "Espaciador"; });
+    EXPECT_EQ(siguiente == el.end() ? 0 : siguiente->pagina, c.paginaSiguiente) << c.nombre;
+  }
 }
 
 TEST_F(Documentos, ElementoDemasiadoAltoEsUnErrorYConservaElArchivoAnterior) {

@@ -25,7 +25,6 @@ TEST(Marcado, TextoResultante) {
       {"a<b> b </b>c", "a b c"},
       {"&amp; &lt;x&gt; &quot;&apos;", "& <x> \"'"},
       {"&#981;x", "\xCF\x95x"},
-      {"&#981 x", "\xCF\x95x"},
       {"&#x3A9;", "\xCE\xA9"},
       {"fin &#981", "fin \xCF\x95"},
       {"CO<sub>2</sub> m<super>2</super>", "CO2 m2"},
@@ -36,6 +35,43 @@ TEST(Marcado, TextoResultante) {
       {"", ""},
   };
   for (const auto& c : casos) EXPECT_EQ(textoDe(analizarMarcado(c.marcado)), c.texto) << c.marcado;
+}
+
+// A blank is kept once wherever it separates text, whether an entity or a tag stands beside it, and
+// dropped at the ends of the paragraph and around a line break.
+TEST(Marcado, BlancosJuntoAEntidadesYEtiquetas) {
+  const std::string fi = "\xCF\x95";
+  struct Caso {
+    std::string marcado;
+    std::string texto;
+  } casos[] = {
+      {"&#981 antes de la actuación", fi + " antes de la actuación"},
+      {"&#981  prevista\n después", fi + " prevista después"},
+      {"&#981\nprevista", fi + " prevista"},
+      {"&#981;prevista", fi + "prevista"},
+      {"&#981; prevista", fi + " prevista"},
+      {"&#x3d5 x", fi + " x"},
+      {"a &#981 b", "a " + fi + " b"},
+      {"a&#981b", ""},
+      {"  &#981 ", fi},
+      {"<b>&#981 </b>x", fi + " x"},
+      {"x <i> &#981 </i> y", "x " + fi + " y"},
+      {"&amp; y", "& y"},
+      {"x &amp;y", "x &y"},
+      {"&lt;b&gt; no es etiqueta", "<b> no es etiqueta"},
+      {"a<b>b</b>c", "abc"},
+      {"a <b> </b> c", "a c"},
+      {"<b> a</b>", "a"},
+      {"CO<sub>2</sub> (kg)", "CO2 (kg)"},
+      {"&#981 <br/> x", fi + "\nx"},
+  };
+  for (const auto& c : casos) {
+    if (c.texto.empty()) {
+      EXPECT_THROW(analizarMarcado(c.marcado), ErrorMaquetacion) << c.marcado;
+      continue;
+    }
+    EXPECT_EQ(textoDe(analizarMarcado(c.marcado)), c.texto) << c.marcado;
+  }
 }
 
 TEST(Marcado, AtributosDeLosTramos) {

@@ -139,6 +139,46 @@ TEST_F(Tablas, NuncaSeParteDentroDeUnSpan) {
   EXPECT_EQ(dynamic_cast<Tabla&>(*partes[1]).filas().front(), 10);
 }
 
+// Header rows, repeated or only kept, always take a row with them; kept rows are not repeated.
+TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
+  struct Caso {
+    int repeatRows, cabecera;
+    double alto;                    // room for the first piece, rows of 20
+    std::vector<int> primera, segunda;  // rows of the two pieces; none when it cannot split there
+  } casos[] = {
+      {0, 0, 65, {0, 1, 2}, {3, 4, 5, 6, 7, 8, 9}},
+      {0, 3, 65, {}, {}},
+      {0, 3, 85, {0, 1, 2, 3}, {4, 5, 6, 7, 8, 9}},
+      {2, 0, 45, {}, {}},
+      {2, 0, 65, {0, 1, 2}, {0, 1, 3, 4, 5, 6, 7, 8, 9}},
+      {2, 3, 65, {}, {}},
+      {1, 3, 85, {0, 1, 2, 3}, {0, 4, 5, 6, 7, 8, 9}},
+      {0, 10, 195, {}, {}},
+  };
+  for (const auto& c : casos) {
+    Tabla t(std::vector<std::vector<ContenidoCelda>>(10, {"x"}), {}, std::vector<std::optional<double>>(10, 20.0), {},
+            c.repeatRows);
+    t.mantenerCabecera(c.cabecera);
+    t.wrap(400, 1000);
+    const auto partes = t.split(400, c.alto);
+    const std::string caso = std::to_string(c.repeatRows) + "/" + std::to_string(c.cabecera) + "/" + std::to_string(c.alto);
+    if (c.primera.empty()) {
+      EXPECT_TRUE(partes.empty()) << caso;
+      continue;
+    }
+    ASSERT_EQ(partes.size(), 2u) << caso;
+    EXPECT_EQ(dynamic_cast<Tabla&>(*partes[0]).filas(), c.primera) << caso;
+    EXPECT_EQ(dynamic_cast<Tabla&>(*partes[1]).filas(), c.segunda) << caso;
+    // A later piece is cut anywhere below its repeated rows.
+    const auto resto = partes[1]->split(400, 20.0 * (c.repeatRows + 1) + 5);
+    ASSERT_EQ(resto.size(), 2u) << caso;
+    EXPECT_EQ(dynamic_cast<Tabla&>(*resto[0]).filas().size(), static_cast<size_t>(c.repeatRows + 1)) << caso;
+  }
+  Tabla t({{"a"}, {"b"}}, {}, {});
+  EXPECT_THROW(t.mantenerCabecera(3), ErrorMaquetacion);
+  EXPECT_THROW(t.mantenerCabecera(-1), ErrorMaquetacion);
+}
+
 TEST_F(Tablas, EntradasNoValidasNombranLoQueFalla) {
   using Filas = std::vector<std::vector<ContenidoCelda>>;
   struct Caso {

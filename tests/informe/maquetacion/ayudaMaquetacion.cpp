@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,33 @@ int paginas(const fs::path& pdf) {
   const std::string info = ejecutar("pdfinfo", "", pdf);
   const size_t i = info.find("Pages:");
   return i == std::string::npos ? -1 : std::stoi(info.substr(i + 6));
+}
+
+std::vector<double> llenado(const fs::path& pdf, double arriba, double abajo) {
+  constexpr int ppp = 18;      // pixels per inch
+  constexpr int tinta = 230;   // darker grey than this is ink
+  const fs::path carpeta = carpetaTemporal();
+  const std::string orden = "pdftoppm -r " + std::to_string(ppp) + " -gray '" + pdf.string() + "' '" + (carpeta / "p").string() + "'";
+  if (std::system(orden.c_str()) != 0) throw std::runtime_error("pdftoppm");
+  std::vector<fs::path> imagenes(fs::directory_iterator(carpeta), fs::directory_iterator{});
+  std::sort(imagenes.begin(), imagenes.end());  // the page numbers have the same width
+  std::vector<double> r;
+  for (const auto& imagen : imagenes) {
+    std::ifstream f(imagen, std::ios::binary);
+    std::string magia;
+    int ancho = 0, alto = 0, maximo = 0;
+    f >> magia >> ancho >> alto >> maximo;
+    f.get();
+    if (magia != "P5" || maximo != 255) throw std::runtime_error("imagen no gris: " + imagen.string());
+    const std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const int desde = static_cast<int>(arriba * ppp / 72), hasta = std::min(alto, static_cast<int>(abajo * ppp / 72));
+    int ultima = desde - 1;
+    for (int y = desde; y < hasta; ++y)
+      for (int x = 0; x < ancho; ++x)
+        if (static_cast<unsigned char>(datos.at(static_cast<size_t>(y) * ancho + x)) < tinta) ultima = y;
+    r.push_back(static_cast<double>(ultima + 1 - desde) / (hasta - desde));
+  }
+  return r;
 }
 
 Rgb pixel(const fs::path& pdf, int pagina, int x, int y) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace pruebasMaquetacion {
 
@@ -19,6 +20,10 @@ std::string ejecutar(const std::string& programa, const std::string& opciones, c
 
 // Number of pages, as pdfinfo reads it.
 int paginas(const std::filesystem::path& pdf);
+
+// For every page, rendered in grey at a low resolution: the share of the band from `arriba` to
+// `abajo` points below the page's top edge that lies above its lowest ink (0 for a blank band).
+std::vector<double> llenado(const std::filesystem::path& pdf, double arriba, double abajo);
 
 // RGB of the pixel at (x, y) points from the top left of page `pagina`, rendered at 72 dpi.
 struct Rgb {
