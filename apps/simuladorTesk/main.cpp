@@ -151,7 +151,8 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   return 0;
 }
 
-int asistente(const std::string& ruta, int& argc, char** argv) {
+// The project file by its absolute path, as the host's open dialog gives it: the report goes beside it.
+int asistente(const std::filesystem::path& ruta, int& argc, char** argv) {
   tesk::application().main->abrirArchivo(ruta);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   registrarVisorEnVentana();
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 2 && args[0] == "asistente") {
-      return asistente(std::string(args[1]), argc, argv);
+      return asistente(std::filesystem::absolute(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {
       return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
     } else if (args.size() == 2 && args[0] == "condensaciones") {
@@ -207,7 +208,7 @@ int main(int argc, char** argv) {
                                 std::cout);
       return 0;
     } else if (args.size() == 2 && args[0] == "informe") {
-      tesk::application().main->abrirArchivo(std::string(args[1]));
+      tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
     } else if (args.size() == 3 && args[0] == "recorrido") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

@@ -30,13 +30,6 @@ namespace {
 
 using namespace pruebas;
 
-template <class T>
-T* abierta() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* v = dynamic_cast<T*>(w); v && !v->IsBeingDeleted()) return v;
-  return nullptr;
-}
-
 // The same event for a column the list does not edit, as the list would send it.
 void finDeEdicion(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
   wxListEvent e(wxEVT_LIST_END_LABEL_EDIT, l->GetId());

@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,6 @@ namespace paneles {
 namespace {
 
 using namespace pruebas;
-
-// The open window of that class, none when there is none.
-template <class T>
-T* abierta() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* t = dynamic_cast<T*>(w); t && !t->IsBeingDeleted() && t->IsShown()) return t;
-  return nullptr;
-}
 
 // A click on a control a person can reach: shown and enabled in an enabled window.
 void clic(wxWindow* control, wxEventType tipo = wxEVT_BUTTON) {
@@ -82,6 +75,7 @@ T* hijoLlamado(wxWindow* padre, const std::string& nombre) {
 struct Muestra {
   const char* archivo;
   bool conPatios;  // a single-family house has no courtyard page
+  friend void PrintTo(const Muestra& m, std::ostream* os) { *os << m.archivo; }
 };
 
 class RecorridoAsistente : public ::testing::TestWithParam<Muestra> {

@@ -26,7 +26,8 @@ WizardEscenarios::WizardEscenarios(wxWindow* parent)
     b->Hide();
     b->Disable();
   }
-  wxSize tamano = GetBestSize();
+  // The panel's controls reach its right edge: a margin keeps them off the frame's.
+  wxSize tamano = GetBestSize() + wxSize(15, 0);
   tamano.IncTo(GetSize());
   SetSize(tamano);
   panel().cargarDatos();
