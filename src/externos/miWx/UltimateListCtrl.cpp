@@ -324,7 +324,9 @@ void UltimateListCtrl::DoLayout() {
   if (total > cuerpo) {
     const int ancho = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     barra_->SetSize(cliente.x - ancho, alturaCabecera_, ancho, cuerpo);
-    const int ultimo = *std::lower_bound(inicios.begin(), inicios.end(), total - cuerpo);
+    // (a last row taller than the body starts the last view)
+    const auto desde = std::lower_bound(inicios.begin(), inicios.end(), total - cuerpo);
+    const int ultimo = desde == inicios.end() ? inicios.back() : *desde;
     int cercano = 0;
     for (int inicio : inicios)
       if (inicio <= ultimo && std::abs(inicio - desplazamiento_) < std::abs(cercano - desplazamiento_)) cercano = inicio;

@@ -259,6 +259,13 @@ TEST(UltimateListCtrl, SeDesplazaPorFilasEnterasYCadaFilaALaVistaMuestraSuVentan
   l->GetEventHandler()->ProcessEvent(rueda);
   comprobar("wheel up");
   EXPECT_LT(barra->GetThumbPosition(), barra->GetRange() - barra->GetThumbSize());
+
+  // A last row taller than the body: the last view starts with it.
+  l->SetStringItem(11, 1, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14");
+  l->DoLayout();
+  desplazar(wxEVT_SCROLL_THUMBTRACK, barra->GetRange());
+  comprobar("tall last row");
+  EXPECT_EQ(l->rectanguloCelda(11, 0).y, l->alturaCabecera());
 }
 
 int casillasVivas(wxWindow* lista) {
