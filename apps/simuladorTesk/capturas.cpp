@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ajusteEtiquetas.h"
 #include "comun/ErrorComplemento.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
@@ -186,30 +187,6 @@ Captura capturar(wxWindow* ventana, const std::filesystem::path& carpeta, const 
   return {archivo, tamano};
 }
 
-// Static texts below `ventana` that do not fit their rectangle or leave their parent's.
-int textosQueNoCaben(wxWindow* ventana, const std::string& nombre, std::ostream& os) {
-  int fallos = 0;
-  for (wxWindow* hijo : ventana->GetChildren()) {
-    if (hijo->IsTopLevel()) continue;
-    if (auto* texto = dynamic_cast<wxStaticText*>(hijo); texto && texto->IsShown()) {
-      wxClientDC dc(texto);
-      dc.SetFont(texto->GetFont());
-      const wxSize necesita = dc.GetMultiLineTextExtent(texto->GetLabel());
-      const wxRect rect = texto->GetRect();
-      const wxSize padre = texto->GetParent()->GetClientSize();
-      if (necesita.x > rect.width || necesita.y > rect.height || rect.GetRight() >= padre.x ||
-          rect.GetBottom() >= padre.y) {
-        os << nombre << ": el texto «" << texto->GetLabel().utf8_string() << "» no cabe (" << necesita.x << "x"
-           << necesita.y << " en " << rect.width << "x" << rect.height << " en (" << rect.x << "," << rect.y
-           << ") de " << padre.x << "x" << padre.y << ")\n";
-        ++fallos;
-      }
-    }
-    fallos += textosQueNoCaben(hijo, nombre, os);
-  }
-  return fallos;
-}
-
 // A page in a frame of its own, as large as the page needs.
 template <class Pagina>
 Pagina* paginaEnMarco(wxWindow* host, const char* titulo) {
@@ -281,7 +258,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   simulador.MouseMove(informe.x + informe.width / 2, informe.y + informe.height / 2);
   esperar(10);
   capturas.push_back(capturar(asistente->panelBotones, carpeta, "BarraMandos"));
-  fallos += textosQueNoCaben(asistente, "AsistenteBase", os);
+  fallos += etiquetasQueNoCaben(asistente, "AsistenteBase", os);
   simulador.MouseMove(0, 0);
   asistente->funcionCerrarPantalla();
   esperar();
@@ -305,7 +282,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
              .title = _C("Excepciones")});
   mostrar(llano);
   capturas.push_back(capturar(llano, carpeta, "AsistenteLlano"));
-  fallos += textosQueNoCaben(llano, "AsistenteLlano", os);
+  fallos += etiquetasQueNoCaben(llano, "AsistenteLlano", os);
   llano->funcionCerrarPantalla();
   esperar();
 
@@ -314,7 +291,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     avance.Update(40);
     mostrar(&avance);
     capturas.push_back(capturar(&avance, carpeta, "VentanaAvance"));
-    fallos += textosQueNoCaben(&avance, "VentanaAvance", os);
+    fallos += etiquetasQueNoCaben(&avance, "VentanaAvance", os);
   }
   // The criteria table over the opened project, started as the add-on starts: whole, sized to its
   // virtual size, for a house and for a block of flats; then in its wizard with the scroll bar.
@@ -330,7 +307,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     pagina->SetSize(marco->GetClientSize());
     mostrar(marco);
     capturas.push_back(capturar(pagina, carpeta, nombre));
-    fallos += textosQueNoCaben(marco, nombre, os);
+    fallos += etiquetasQueNoCaben(marco, nombre, os);
     marco->Destroy();
     esperar();
   }
@@ -352,11 +329,11 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     abrigo->cargarDatos();
     esperar();
     capturas.push_back(capturar(abrigo, carpeta, "HojaAbrigo"));
-    fallos += textosQueNoCaben(abrigo, "HojaAbrigo", os);
+    fallos += etiquetasQueNoCaben(abrigo, "HojaAbrigo", os);
     abrigo->GetParent()->Destroy();
     auto* atrios = paginaEnMarco<paneles::HojaAtrios>(host, "HojaAtrios");
     capturas.push_back(capturar(atrios, carpeta, "HojaAtrios"));
-    fallos += textosQueNoCaben(atrios, "HojaAtrios", os);
+    fallos += etiquetasQueNoCaben(atrios, "HojaAtrios", os);
     atrios->GetParent()->Destroy();
     for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "VistaEleccionTerrazas_Unifamiliar"},
                                        std::pair{"Bloque de Viviendas", "VistaEleccionTerrazas_Bloque"}}) {
@@ -366,7 +343,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
       vista->nb->SetSelection(vista->pagePatios ? 1 : 0);
       esperar();
       capturas.push_back(capturar(vista, carpeta, nombre));
-      fallos += textosQueNoCaben(vista, nombre, os);
+      fallos += etiquetasQueNoCaben(vista, nombre, os);
       vista->GetParent()->Destroy();
       esperar();
     }
@@ -382,14 +359,14 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
                  .criterio = c});
       mostrar(reglas);
       capturas.push_back(capturar(reglas, carpeta, nombre));
-      fallos += textosQueNoCaben(reglas, nombre, os);
+      fallos += etiquetasQueNoCaben(reglas, nombre, os);
       reglas->funcionCerrarPantalla();
       esperar();
     }
     auto* escenarios = new externos::WizardEscenarios(host);
     mostrar(escenarios);
     capturas.push_back(capturar(escenarios, carpeta, "WizardEscenarios"));
-    fallos += textosQueNoCaben(escenarios, "WizardEscenarios", os);
+    fallos += etiquetasQueNoCaben(escenarios, "WizardEscenarios", os);
     escenarios->funcionCerrarPantalla();
     esperar();
     // The sets wizard over the sample's generated scenario sets.
@@ -397,7 +374,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     auto* conjuntos = new externos::WizardConjuntos(host);
     mostrar(conjuntos);
     capturas.push_back(capturar(conjuntos, carpeta, "WizardConjuntos"));
-    fallos += textosQueNoCaben(conjuntos, "WizardConjuntos", os);
+    fallos += etiquetasQueNoCaben(conjuntos, "WizardConjuntos", os);
     conjuntos->funcionCerrarPantalla();
     esperar();
   }
@@ -415,19 +392,19 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     if (std::string(caso) == "Bloque") anadirBloqueDeViviendas(proyecto);
     auto* miradores = paginaEnMarco<paneles::HojaMiradores>(host, "HojaMiradores");
     capturas.push_back(capturar(miradores, carpeta, std::string("HojaMiradores_") + caso));
-    fallos += textosQueNoCaben(miradores, std::string("HojaMiradores_") + caso, os);
+    fallos += etiquetasQueNoCaben(miradores, std::string("HojaMiradores_") + caso, os);
     if (std::string(caso) == "Muestra") {
       auto* cuadro = new paneles::CuadroMedidaLineal(miradores, 0);
       mostrar(cuadro);
       capturas.push_back(capturar(cuadro, carpeta, "CuadroMedidaLineal"));
-      fallos += textosQueNoCaben(cuadro, "CuadroMedidaLineal", os);
+      fallos += etiquetasQueNoCaben(cuadro, "CuadroMedidaLineal", os);
       cuadro->OnCloseWindow(nullptr);
       externos::hacerModal(miradores, false);
     }
     miradores->GetParent()->Destroy();
     auto* ventanas = paginaEnMarco<paneles::HojaVentanas>(host, "HojaVentanas");
     capturas.push_back(capturar(ventanas, carpeta, std::string("HojaVentanas_") + caso));
-    fallos += textosQueNoCaben(ventanas, std::string("HojaVentanas_") + caso, os);
+    fallos += etiquetasQueNoCaben(ventanas, std::string("HojaVentanas_") + caso, os);
     ventanas->GetParent()->Destroy();
     esperar();
   }

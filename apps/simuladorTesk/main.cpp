@@ -12,6 +12,10 @@
 //                                              it, gives an account of the start-up, checks the
 //                                              add-on's project against the 2020 building code and
 //                                              generates and prints its scenario sets (needs a display)
+//   simuladorTesk asistente <archivo>          opens the file, starts the add-on on it as the host does and
+//                                              shows its main wizard until the person closes it; a close
+//                                              answered "yes" saves the project back to the file (needs a
+//                                              display)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -52,6 +56,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
 #include "arranque.h"
+#include "asistente.h"
 #include "calificacion.h"
 #include "caes.h"
 #include "capturas.h"
@@ -88,6 +93,7 @@ int uso() {
                "  simuladorTesk escribir-muestra-oficina <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
+               "  simuladorTesk asistente <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
@@ -130,14 +136,27 @@ int calificar(const std::string& ruta) {
   return simulador::calificarProyectoAbierto(std::cout) ? 0 : kErrorEntrada;
 }
 
+// Charts the add-on shows open in a window of their own.
+void registrarVisorEnVentana() {
+  interfazTesk::registrarVisorGraficas([](const graficos::Figura& f) { miWx::mostrarGraficaEnVentana(f); });
+}
+
 int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
-  // Charts the add-on shows open in a window of their own.
-  interfazTesk::registrarVisorGraficas([](const graficos::Figura& f) { miWx::mostrarGraficaEnVentana(f); });
+  registrarVisorEnVentana();
   simulador::arrancarComplemento(std::cout);
   simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
   simulador::generarEscenarios(std::cout);
+  return 0;
+}
+
+// The project file by its absolute path, as the host's open dialog gives it: the report goes beside it.
+int asistente(const std::filesystem::path& ruta, int& argc, char** argv) {
+  tesk::application().main->abrirArchivo(ruta);
+  const tesk::AplicacionGrafica aplicacion(argc, argv);
+  registrarVisorEnVentana();
+  if (!simulador::mostrarAsistente(ruta, std::cout)) std::cout << "El complemento se cerró sin guardar\n";
   return 0;
 }
 
@@ -147,7 +166,7 @@ int capturas(const std::string& ruta, const std::string& carpeta, int& argc, cha
   setenv("GTK_OVERLAY_SCROLLING", "0", 0);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   const int noCaben = simulador::escribirCapturas(carpeta, std::cout);
-  if (noCaben > 0) std::cerr << "simuladorTesk: " << noCaben << " textos no caben en su sitio\n";
+  if (noCaben > 0) std::cerr << "simuladorTesk: " << noCaben << " etiquetas no caben en su sitio\n";
   return noCaben > 0 ? kErrorEntrada : 0;
 }
 
@@ -167,6 +186,8 @@ int main(int argc, char** argv) {
       return calificar(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
+    } else if (args.size() == 2 && args[0] == "asistente") {
+      return asistente(std::filesystem::absolute(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {
       return capturas(std::string(args[1]), std::string(args[2]), argc, argv);
     } else if (args.size() == 2 && args[0] == "condensaciones") {
@@ -187,7 +208,7 @@ int main(int argc, char** argv) {
                                 std::cout);
       return 0;
     } else if (args.size() == 2 && args[0] == "informe") {
-      tesk::application().main->abrirArchivo(std::string(args[1]));
+      tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
     } else if (args.size() == 3 && args[0] == "recorrido") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

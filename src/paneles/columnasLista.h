@@ -21,7 +21,9 @@ struct ColumnaLista {
 };
 
 // The columns, in order, with bold 10-point headers (text, image, format and font in the mask);
-// then the list's own font for the rows.
+// then the list's own font for the rows. A column is at least as wide as its header text needs (a
+// translation may be longer); what that adds beyond the list's width (or beyond the widths asked, when
+// they are wider) comes off the widest column, as far as its own header allows.
 void insertarColumnas(externos::UltimateListCtrl& lista, const std::vector<ColumnaLista>& columnas);
 
 // Gives the row's cells of the list's editable columns the enabled state.

@@ -68,7 +68,7 @@ void HojaAtrios::_init_ctrls(wxWindow*) {
     list_ctrl->SetForegroundColour(wxColour("grey"));
     insertarColumnas(*list_ctrl, {{wxString(), 30, true},
                                   {U(_C("Fachadas exteriores")), 300},
-                                  {U(_C("Ucerramientos\n   (W/m²K)")), 150, true},
+                                  {U(_C("U cerramientos\n(W/m²K)")), 150, true},
                                   {U(_C("Orientación")), 100, true}});
     onCargarListadoCerramientos();
     repintar(*list_ctrl);
@@ -115,7 +115,7 @@ void HojaAtrios::onCargarListadoCerramientos() {
     list_ctrl->SetItemWindow(fila, 0, casilla);
     list_ctrl->SetStringItem(fila, 1, U(f.nombre.str()));
     list_ctrl->SetStringItem(fila, 2, U(u));
-    list_ctrl->SetStringItem(fila, 3, U(f.cerramientoInterfazTesk->orientacion.str()));
+    list_ctrl->SetStringItem(fila, 3, T(f.cerramientoInterfazTesk->orientacion.str().c_str()));
     if (esPatio) {
       UltimateListItem item = list_ctrl->GetItem(fila, 1);
       item.SetMask(ULC_MASK_FONTCOLOUR | ULC_MASK_FONT | ULC_MASK_BACKCOLOUR);

@@ -118,7 +118,7 @@ void VistaEleccionMuros::onCargarListado() {
       list_ctrlPt->SetItemWindow(fila, 4, camara);
       if (!e->cerramientoInterfazTesk)
         throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
-      list_ctrlPt->SetStringItem(fila, 5, U(e->cerramientoInterfazTesk->orientacion.str()));
+      list_ctrlPt->SetStringItem(fila, 5, T(e->cerramientoInterfazTesk->orientacion.str().c_str()));
       list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
       habilitarCeldasEditables(*list_ctrlPt, fila);
     }

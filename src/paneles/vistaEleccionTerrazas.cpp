@@ -32,13 +32,13 @@ namespace {
 const char* const kIntroduccion =
     "Este complemento genera 3 escenarios de rehabilitación energética para el edificio existente modelado. Cada "
     "escenario representa el ahorro energético de Energía Primaria No Renovable definido en el RD853/2021.\n\n"
-    "Para un óptimo nivel de configuraciónde los escenarios de mejora,se deberán seleccionar todas las fachadas que "
-    "se ubiquen en patios y todos los puentes térmicos que correpondan a balcones para poder diferenciar el tipo de "
+    "Para un óptimo nivel de configuración de los escenarios de mejora, se deberán seleccionar todas las fachadas que "
+    "se ubiquen en patios y todos los puentes térmicos que correspondan a balcones para poder diferenciar el tipo de "
     "actuación.\n\n"
     "1 - Para la rehabilitación exterior se entienden resueltos la totalidad de los puentes térmicos, incluidos "
     "todos los contornos de hueco.\n"
     "2 - Para la rehabilitación por cámara se ha considerado un grosor de cámara de 7cm.\n"
-    "3 - Para la rehabilitación por interior se ha considerado un groso máximo de 7cm.\n"
+    "3 - Para la rehabilitación por interior se ha considerado un grosor máximo de 7cm.\n"
     "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".";
 
 externos::Proyecto& proyecto() {
@@ -78,8 +78,9 @@ VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_)
 }
 
 void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
+  // As high as the text wrapped to its width needs, in every language: no empty band under it.
   staticTextTexto1 = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T(kIntroduccion), wxPoint(0, 0),
-                                      wxSize(630, 250), 0, "staticTextTexto1");
+                                      wxSize(630, -1), 0, "staticTextTexto1");
   staticTextTexto1->SetFormatoTextoNormal();
   nb = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(400, 270));
   pageAislamiento = new HojaAbrigo(nb);
@@ -116,6 +117,8 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
 void VistaEleccionTerrazas::_init_sizers() {
   boxSizer1 = new wxBoxSizer(wxVERTICAL);
   gridBagSizer2 = new wxGridBagSizer(20, 10);
+  // The single-family form's empty row 1 takes no height of its own.
+  gridBagSizer2->SetEmptyCellSize(wxSize(0, 0));
   _init_coll_boxSizer1_Items(boxSizer1);
   _init_coll_gridBagSizer2_Items(gridBagSizer2);
   SetSizer(boxSizer1);

@@ -25,12 +25,13 @@ protected:
   tesk::pruebas::CarpetaTemporal carpeta;
 
   // `entorno`: variable assignments for the program, after its usual settings.
-  Salida ejecutar(const std::string& entorno, const std::filesystem::path& archivo, bool sinPantalla = false) {
+  Salida ejecutar(const std::string& entorno, const std::filesystem::path& archivo, bool sinPantalla = false,
+                  const std::string& orden_ = "arrancar") {
     const auto out = carpeta / "salida.txt";
     const auto err = carpeta / "errores.txt";
     const std::string orden = std::string("env ") + (sinPantalla ? "-u DISPLAY " : "") + "TESK_DIRECTORIO='" ORVEL_DIRECTORIO_TESK "' TESK_DIRECTORIO_DOC='" +
                               (carpeta / "Documentos").string() + "' NO_AT_BRIDGE=1 " + entorno + " '" +
-                              SIMULADOR_TESK + "' arrancar '" + archivo.string() + "' >'" + out.string() +
+                              SIMULADOR_TESK + "' " + orden_ + " '" + archivo.string() + "' >'" + out.string() +
                               "' 2>'" + err.string() + "'";
     const int estado = std::system(orden.c_str());
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, tesk::pruebas::leerBytes(out),
@@ -82,9 +83,12 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestaura) {
 }
 
 TEST_F(ProgramaArranque, SinPantallaOSinCatalogoEspanolAcabaConUnMensajeClaro) {
-  const Salida sinPantalla = ejecutar("", tesk::pruebas::rutaMuestra(), true);
-  EXPECT_EQ(sinPantalla.codigo, 1);
-  EXPECT_NE(sinPantalla.errores.find("no hay pantalla"), std::string::npos) << sinPantalla.errores;
+  // The start-up and the main wizard alike.
+  for (const char* orden : {"arrancar", "asistente"}) {
+    const Salida sinPantalla = ejecutar("", tesk::pruebas::rutaMuestra(), true, orden);
+    EXPECT_EQ(sinPantalla.codigo, 1) << orden;
+    EXPECT_NE(sinPantalla.errores.find("no hay pantalla"), std::string::npos) << orden << ": " << sinPantalla.errores;
+  }
 
   const Salida sinCatalogo =
       ejecutar("TESK_DIRECTORIO='" + (carpeta / "vacia").string() + "'", tesk::pruebas::rutaMuestra());

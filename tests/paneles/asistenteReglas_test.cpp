@@ -30,13 +30,6 @@ namespace {
 
 using namespace pruebas;
 
-template <class T>
-T* abierta() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* v = dynamic_cast<T*>(w); v && !v->IsBeingDeleted()) return v;
-  return nullptr;
-}
-
 // The same event for a column the list does not edit, as the list would send it.
 void finDeEdicion(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
   wxListEvent e(wxEVT_LIST_END_LABEL_EDIT, l->GetId());
@@ -141,7 +134,7 @@ TEST_F(Excepciones, VistaDeMurosFilasYTexto) {
   for (long r = 0; r < 6; ++r) {
     const auto& f = filas[r];
     EXPECT_EQ(l->GetItemText(r, 0), f.nombre);
-    EXPECT_EQ(l->GetItemText(r, 5), f.orientacion);
+    EXPECT_EQ(l->GetItemText(r, 5), U(_C(f.orientacion))) << "shown in the session's language";
     EXPECT_EQ(l->GetItemText(r, 6), f.textoEspesor) << f.nombre;
     auto* casilla = dynamic_cast<externos::MiCheckBox*>(l->GetItemWindow(r, 1));
     ASSERT_TRUE(casilla);
@@ -235,7 +228,7 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
     finDeEdicion(l, 1, 5, "x");
     finDeEdicion(l, 1, -1, "x");
     EXPECT_EQ(l->GetFirstSelected(), 1);
-    EXPECT_EQ(l->GetItemText(1, 5), "Norte");
+    EXPECT_EQ(l->GetItemText(1, 5), U(_C("Norte")));
     wxCommandEvent clic(wxEVT_BUTTON);
     if (anterior) {
       a->OnButtonAnterior(clic);

@@ -40,7 +40,7 @@ TEST(HojaAtrios, ConYSinFachadas) {
       int ancho, formato;
     } columnas[] = {{wxString(), 30, externos::LIST_FORMAT_CENTRE},
                     {U(_C("Fachadas exteriores")), 300, externos::LIST_FORMAT_LEFT},
-                    {U(_C("Ucerramientos\n   (W/m²K)")), 150, externos::LIST_FORMAT_CENTRE},
+                    {U(_C("U cerramientos\n(W/m²K)")), 150, externos::LIST_FORMAT_CENTRE},
                     {U(_C("Orientación")), 100, externos::LIST_FORMAT_CENTRE}};
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(l->GetColumn(c).GetText(), columnas[c].texto) << c;
@@ -76,7 +76,7 @@ TEST(HojaAtrios, FilasTextosYResalteDeLosPatios) {
     EXPECT_EQ(l->GetItemText(r, 0), "");
     EXPECT_EQ(l->GetItemText(r, 1), U(f.nombre));
     EXPECT_EQ(l->GetItemText(r, 2), f.textoU) << f.nombre;
-    EXPECT_EQ(l->GetItemText(r, 3), U(f.orientacion));
+    EXPECT_EQ(l->GetItemText(r, 3), U(_C(f.orientacion)));
     auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(r, 0));
     ASSERT_TRUE(casilla);
     EXPECT_EQ(casilla->GetName(), std::to_string(r));

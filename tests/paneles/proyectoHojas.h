@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include <unistd.h>
 
@@ -161,6 +162,14 @@ inline void editar(externos::MiEditableListCtrl* l, long fila, int columna, cons
   ASSERT_TRUE(l->editarCelda(fila, columna)) << fila << "," << columna;
   l->editor()->SetValue(wxString::FromUTF8(texto));
   l->terminarEdicion(true);
+}
+
+// The top-level window of that class not being deleted, none when there is none.
+template <class T>
+T* abierta() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* v = dynamic_cast<T*>(w); v && !v->IsBeingDeleted()) return v;
+  return nullptr;
 }
 
 // Toggles a check box as a click does: the value, then its event.

@@ -607,9 +607,9 @@ TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
   EXPECT_TRUE(barra.buttonGuardarCriterios->IsShown());
   EXPECT_TRUE(barra.buttonAnterior->IsShown());
   EXPECT_FALSE(host->IsEnabled());
-  // The page is larger than the wizard's body: it scrolls both ways.
+  // The page is taller than the wizard's body, never wider: it scrolls down only.
   const wxSize virtual_ = w->pagina().GetVirtualSize(), visible = w->pagina().GetClientSize();
-  EXPECT_GT(virtual_.x, visible.x);
+  EXPECT_LE(virtual_.x, visible.x);
   EXPECT_GT(virtual_.y, visible.y);
   EXPECT_TRUE(w->pagina().HasScrollbar(wxVERTICAL));
 

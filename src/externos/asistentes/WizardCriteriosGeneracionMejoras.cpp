@@ -1,5 +1,7 @@
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 
+#include <wx/settings.h>
+
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
 #include "miWx/BarraMandos.h"
@@ -19,6 +21,13 @@ WizardCriteriosGeneracionMejoras::WizardCriteriosGeneracionMejoras(wxWindow* par
     b->Disable();
   }
   Layout();
+  // As wide as the table's widest row beside the vertical scroll bar: the page scrolls down only.
+  auto& p = pagina();
+  const int falta = p.GetSizer()->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &p) - p.GetClientSize().x;
+  if (falta > 0) {
+    SetSize(GetSize() + wxSize(falta, 0));
+    Layout();
+  }
 }
 
 paneles::PanelWizardCriterios& WizardCriteriosGeneracionMejoras::pagina() const {

@@ -1,8 +1,13 @@
 #include "externos/asistentes/WizardEscenarios.h"
 
+#include <wx/utils.h>
+
+#include "comun/ErrorComplemento.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/cargarAsistentes.h"
+#include "externos/asistentes/informeProyecto.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/Proyecto.h"
 #include "miWx/BarraMandos.h"
@@ -16,14 +21,13 @@ WizardEscenarios::WizardEscenarios(wxWindow* parent)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new paneles::VistaEleccionTerrazas(p); },
                                    .title = _C("Escenarios de rehabilitación")}) {
   cargarAsistentes();
-  // The report is not offered by this wizard yet.
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
-  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonGuardarCriterios),
-                      static_cast<wxWindow*>(barra.buttonAnterior)}) {
+  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonGuardarCriterios), static_cast<wxWindow*>(barra.buttonAnterior)}) {
     b->Hide();
     b->Disable();
   }
-  wxSize tamano = GetBestSize();
+  // The panel's controls reach its right edge: a margin keeps them off the frame's.
+  wxSize tamano = GetBestSize() + wxSize(15, 0);
   tamano.IncTo(GetSize());
   SetSize(tamano);
   panel().cargarDatos();
@@ -32,6 +36,20 @@ WizardEscenarios::WizardEscenarios(wxWindow* parent)
 
 paneles::VistaEleccionTerrazas& WizardEscenarios::panel() const {
   return dynamic_cast<paneles::VistaEleccionTerrazas&>(*panelCuerpo);
+}
+
+void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
+  const auto& p = complemento::vg().proyecto;
+  if (!p) return;
+  wxBusyCursor espera;
+  try {
+    generadorInforme::OpcionesInforme opciones;
+    opciones.abrir = abrirInforme();
+    const InformeProyecto informe = escribirInformeProyecto(*p, std::move(opciones));
+    if (!informe.casoValido) mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
+  } catch (const comun::ErrorComplemento& e) {
+    mostrarMensajeError()(e.what(), _C("Error"));
+  }
 }
 
 void WizardEscenarios::OnButtonCambiarCriterios(wxCommandEvent& event) { panel().OnButtonCambiarCriterios(event); }

@@ -1,7 +1,8 @@
 #pragma once
 // The add-on's main wizard: its body is the scenario set-up panel, loaded as it opens. "Editar
-// Criterios de Intervención" and the sets button go to the panel's commands; the close box asks
-// whether to leave the add-on and, on Yes, closes and writes the project back to the host.
+// Criterios de Intervención" and the sets button go to the panel's commands; "Generar informe" writes
+// the improvement-plan report beside the host's project file and hands it to the viewer; the close
+// box asks whether to leave the add-on and, on Yes, closes and writes the project back to the host.
 
 #include "miWx/AsistenteBase.h"
 
@@ -15,6 +16,7 @@ class WizardEscenarios : public miWx::AsistenteBase {
 public:
   explicit WizardEscenarios(wxWindow* parent);
 
+  void OnButtonInforme(wxCommandEvent& event) override;
   void OnButtonCambiarCriterios(wxCommandEvent& event) override;
   void OnButtonVerConjuntos(wxCommandEvent& event) override;
   void OnCloseWindow(wxCloseEvent& event) override;

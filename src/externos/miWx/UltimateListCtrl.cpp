@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -107,15 +108,24 @@ int UltimateListCtrl::xColumna(int columna) const {
   return x;
 }
 
+wxRect UltimateListCtrl::rectanguloTextoCabecera(int columna) const {
+  return wxRect(xColumna(columna), 0, GetColumnWidth(columna), alturaCabecera_).Deflate(margenCelda, 0);
+}
+
+wxFont UltimateListCtrl::fuenteCabecera(int columna) const {
+  const UltimateListItem& item = columnas_.at(columna).item;
+  return (item.GetMask() & ULC_MASK_FONT) && item.GetFont().IsOk() ? item.GetFont() : GetFont();
+}
+
 // The header is as high as its tallest text (a header text may hold several lines).
 void UltimateListCtrl::calcularCabecera() {
   wxClientDC dc(this);
   dc.SetFont(GetFont());
   int alto = dc.GetCharHeight();
-  for (const auto& c : columnas_) {
-    const wxFont& f = c.item.GetFont();
-    dc.SetFont((c.item.GetMask() & ULC_MASK_FONT) && f.IsOk() ? f : GetFont());
-    if (!c.item.GetText().empty()) alto = std::max(alto, dc.GetMultiLineTextExtent(c.item.GetText()).y);
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    dc.SetFont(fuenteCabecera(c));
+    if (!columnas_[c].item.GetText().empty())
+      alto = std::max(alto, dc.GetMultiLineTextExtent(columnas_[c].item.GetText()).y);
   }
   alturaCabecera_ = alto + margenCabecera;
 }
@@ -303,13 +313,25 @@ void UltimateListCtrl::DoLayout() {
                                   [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
   const wxSize cliente = GetClientSize();
   const int cuerpo = std::max(0, cliente.y - alturaCabecera_);
+  // The rows scroll by whole rows: the first row in view always starts at the header, so that no row
+  // lies half under it; the last start is the first row from which the rest fits.
+  std::vector<int> inicios;
   int total = 0;
-  for (long r = 0; r < GetItemCount(); ++r) total += alturaFila(r);
+  for (long r = 0; r < GetItemCount(); ++r) {
+    inicios.push_back(total);
+    total += alturaFila(r);
+  }
   if (total > cuerpo) {
     const int ancho = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     barra_->SetSize(cliente.x - ancho, alturaCabecera_, ancho, cuerpo);
-    desplazamiento_ = std::clamp(desplazamiento_, 0, total - cuerpo);
-    barra_->SetScrollbar(desplazamiento_, cuerpo, total, cuerpo);
+    // (a last row taller than the body starts the last view)
+    const auto desde = std::lower_bound(inicios.begin(), inicios.end(), total - cuerpo);
+    const int ultimo = desde == inicios.end() ? inicios.back() : *desde;
+    int cercano = 0;
+    for (int inicio : inicios)
+      if (inicio <= ultimo && std::abs(inicio - desplazamiento_) < std::abs(cercano - desplazamiento_)) cercano = inicio;
+    desplazamiento_ = cercano;
+    barra_->SetScrollbar(desplazamiento_, cuerpo, ultimo + cuerpo, cuerpo);
     barra_->Show();
   } else {
     desplazamiento_ = 0;
@@ -328,7 +350,8 @@ void UltimateListCtrl::DoLayout() {
       if (formato == LIST_FORMAT_RIGHT) x = celda.GetRight() - margenCelda - tam.x;
       const wxRect sitio(x, celda.y + (celda.height - tam.y) / 2, tam.x, tam.y);
       w->SetSize(sitio);
-      w->Show(sitio.y >= alturaCabecera_ && sitio.GetBottom() < cliente.y && tam.x > 0);
+      // A row cut by the bottom edge shows its windows cut too.
+      w->Show(sitio.y >= alturaCabecera_ && sitio.y < cliente.y && tam.x > 0);
     }
   Refresh();
 }
@@ -338,11 +361,26 @@ void UltimateListCtrl::desplazar(int y) {
   DoLayout();
 }
 
-void UltimateListCtrl::alDesplazar(wxScrollEvent& evento) { desplazar(evento.GetPosition()); }
+void UltimateListCtrl::alDesplazar(wxScrollEvent& evento) {
+  // The arrows move a row; a drag or a page lands on the nearest row.
+  if (evento.GetEventType() == wxEVT_SCROLL_LINEUP) return desplazarFilas(-1);
+  if (evento.GetEventType() == wxEVT_SCROLL_LINEDOWN) return desplazarFilas(1);
+  desplazar(evento.GetPosition());
+}
+
+void UltimateListCtrl::desplazarFilas(long filas) {
+  long primera = 0;
+  for (int y = 0; primera < GetItemCount() && y < desplazamiento_; ++primera) y += alturaFila(primera);
+  const long destino = std::clamp<long>(primera + filas, 0, std::max<long>(0, GetItemCount() - 1));
+  int y = 0;
+  for (long r = 0; r < destino; ++r) y += alturaFila(r);
+  desplazar(y);
+}
 
 void UltimateListCtrl::alRueda(wxMouseEvent& evento) {
   if (!barra_->IsShown() || evento.GetWheelDelta() == 0) return;
-  desplazar(desplazamiento_ - evento.GetWheelRotation() / evento.GetWheelDelta() * 3 * GetCharHeight());
+  // Three rows a notch.
+  desplazarFilas(-evento.GetWheelRotation() / evento.GetWheelDelta() * 3);
 }
 
 void UltimateListCtrl::alCambiarTamano(wxSizeEvent& evento) {
@@ -438,9 +476,9 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
     dc.SetPen(wxPen(colorReglas));
     dc.DrawLine(rect.GetRight(), 2, rect.GetRight(), alturaCabecera_ - 2);
     if (item.GetText().empty()) continue;
-    dc.SetFont((item.GetMask() & ULC_MASK_FONT) && item.GetFont().IsOk() ? item.GetFont() : GetFont());
+    dc.SetFont(fuenteCabecera(c));
     wxDCClipper recorte(dc, rect);
-    const wxRect dentro = wxRect(rect).Deflate(margenCelda, 0);
+    const wxRect dentro = rectanguloTextoCabecera(c);
     dc.DrawLabel(wxControl::Ellipsize(item.GetText(), dc, wxELLIPSIZE_END, dentro.width), dentro,
                  alineacionDc(item.GetFormat()));
   }

@@ -94,6 +94,9 @@ public:
   void SetColumnWidth(int columna, int ancho);
   int GetColumnWidth(int columna) const;
   int alturaCabecera() const { return alturaCabecera_; }
+  // Where a column's header text is drawn (the cell less its padding), and the header's font.
+  wxRect rectanguloTextoCabecera(int columna) const;
+  wxFont fuenteCabecera(int columna) const;
 
   // Rows. A position past the last row appends; the row's index is returned.
   long InsertStringItem(long fila, const wxString& texto);
@@ -152,6 +155,7 @@ private:
   int alturaContenido(const Celda& celda) const;
   int xColumna(int columna) const;
   void desplazar(int y);
+  void desplazarFilas(long filas);
   void alPintar(wxPaintEvent&);
   void alRaton(wxMouseEvent&);
   void alRueda(wxMouseEvent&);

@@ -4,11 +4,14 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
+#include <wx/scrolbar.h>
 #include <wx/valtext.h>
 
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiEditableListCtrl.h"
@@ -199,6 +202,70 @@ TEST(UltimateListCtrl, VentanasEnCeldasSeColocanYSeOcultanFueraDeVista) {
   EXPECT_EQ(l->GetItemWindow(3, 1), nullptr);
   auto* ajena = new MiCheckBox(marco.get());
   EXPECT_THROW(l->SetItemWindow(0, 1, ajena), std::invalid_argument) << "a window of another parent";
+}
+
+// However the rows are scrolled (a drag anywhere, the arrows, the wheel), the first row in view starts
+// at the header, and every row in view shows its window: none lies half under the header without it.
+TEST(UltimateListCtrl, SeDesplazaPorFilasEnterasYCadaFilaALaVistaMuestraSuVentana) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  std::vector<MiCheckBox*> casillas;
+  for (int i = 0; i < 12; ++i) {
+    auto* c = new MiCheckBox(l, std::to_string(i));
+    l->SetItemWindow(l->InsertStringItem(i, ""), 0, c);
+    l->SetStringItem(i, 1, i % 3 ? "fila" : "fila\nde dos líneas");
+    casillas.push_back(c);
+  }
+  l->DoLayout();
+  procesarEventos();
+  wxScrollBar* barra = nullptr;
+  for (wxWindow* w : l->GetChildren())
+    if (auto* b = dynamic_cast<wxScrollBar*>(w)) barra = b;
+  ASSERT_TRUE(barra && barra->IsShown());
+  const auto comprobar = [&](const std::string& como) {
+    const int cabecera = l->alturaCabecera(), alto = l->GetClientSize().y;
+    bool primeraVista = false;
+    for (long r = 0; r < l->GetItemCount(); ++r) {
+      const wxRect fila = l->rectanguloCelda(r, 0);
+      const bool aLaVista = fila.GetBottom() >= cabecera && fila.y < alto;
+      if (aLaVista && !primeraVista) {
+        EXPECT_EQ(fila.y, cabecera) << como << ": row " << r << " starts under the header";
+        primeraVista = true;
+      }
+      EXPECT_EQ(casillas[r]->IsShown(), aLaVista) << como << ": row " << r;
+    }
+  };
+  const auto desplazar = [&](wxEventType tipo, int posicion) {
+    wxScrollEvent e(tipo, barra->GetId(), posicion, wxVERTICAL);
+    e.SetEventObject(barra);
+    barra->GetEventHandler()->ProcessEvent(e);
+  };
+  for (int y = 0; y <= barra->GetRange(); y += 7) {
+    desplazar(wxEVT_SCROLL_THUMBTRACK, y);
+    comprobar("drag to " + std::to_string(y));
+  }
+  desplazar(wxEVT_SCROLL_THUMBTRACK, 0);
+  int pasos = 0;
+  for (int anterior = -1; barra->GetThumbPosition() != anterior && pasos < 20; ++pasos) {
+    anterior = barra->GetThumbPosition();
+    desplazar(wxEVT_SCROLL_LINEDOWN, anterior + 1);
+    comprobar("arrow " + std::to_string(pasos));
+  }
+  EXPECT_GT(pasos, 2) << "the arrows move a row at a time";
+  EXPECT_TRUE(casillas.back()->IsShown()) << "the last row comes into view";
+  wxMouseEvent rueda(wxEVT_MOUSEWHEEL);
+  rueda.m_wheelRotation = 120;
+  rueda.m_wheelDelta = 120;
+  l->GetEventHandler()->ProcessEvent(rueda);
+  comprobar("wheel up");
+  EXPECT_LT(barra->GetThumbPosition(), barra->GetRange() - barra->GetThumbSize());
+
+  // A last row taller than the body: the last view starts with it.
+  l->SetStringItem(11, 1, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14");
+  l->DoLayout();
+  desplazar(wxEVT_SCROLL_THUMBTRACK, barra->GetRange());
+  comprobar("tall last row");
+  EXPECT_EQ(l->rectanguloCelda(11, 0).y, l->alturaCabecera());
 }
 
 int casillasVivas(wxWindow* lista) {

@@ -1,0 +1,32 @@
+#pragma once
+// The improvement-plan report of the add-on's project: the building rated, the host's measure sets
+// read, the report's data made and the PDF written beside the host's project file.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "informe/GeneraInforme.h"
+
+namespace externos {
+
+class Proyecto;
+
+struct InformeProyecto {
+  bool casoValido = false;
+  std::string avisoCaso;              // the host's notice when the building cannot be rated
+  std::vector<std::string> avisos;    // measure sets the import passed over
+  generadorInforme::Datos datos;
+  std::filesystem::path filename;     // the PDF written
+};
+
+// How the wizards hand a written report to the person: the system's viewer by default; tests replace it.
+using AbrirInforme = std::function<void(const std::filesystem::path&)>;
+AbrirInforme& abrirInforme();
+
+// Rates the project's interface project and reads the host's sets into it; a building that cannot
+// be rated writes nothing (casoValido false). Otherwise writes the report with `opciones`.
+InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::OpcionesInforme opciones = {});
+
+}  // namespace externos
