@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
 #include "comun/Diccionario.h"
+#include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/viviendaD3.h"
@@ -227,6 +230,73 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
   EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+}
+
+TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElExcedente) {
+  namespace motor = Calculos::motorCalificacion;
+  // Hand-worked months: hot water 365, heating 243 and cooling 122 kWh a year give each 1 kWh a day
+  // in its season, so January uses 31 + 31 and July 31 + 31.
+  const std::array<double, 3> electricidad{365.0, 243.0, 122.0};
+  std::array<double, 12> soloEnero{}, soloJulio{}, todoElAno{};
+  soloEnero[0] = 100.0;
+  soloJulio[6] = 80.0;
+  todoElAno.fill(10.0);
+  const struct {
+    const char* caso;
+    double generada;
+    const std::array<double, 12>& radiacion;
+    std::array<double, 3> usada;
+  } casos[] = {
+      {"enero sobra: el excedente no cuenta", 500.0, soloEnero, {31.0, 31.0, 0.0}},
+      {"enero falta: se reparte según el uso", 31.0, soloEnero, {15.5, 15.5, 0.0}},
+      {"julio: agua caliente y refrigeración", 40.0, soloJulio, {20.0, 0.0, 20.0}},
+      {"sin generación", 0.0, todoElAno, {0.0, 0.0, 0.0}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const auto usada = motor::autoconsumo(c.generada, c.radiacion, electricidad);
+    for (int s = 0; s < 3; ++s) EXPECT_NEAR(usada[s], c.usada[s], 1e-9) << s;
+  }
+  // 60 kWh every month: each takes min(60, its use: 2 kWh a day).
+  const auto anual = motor::autoconsumo(720.0, todoElAno, electricidad);
+  double esperado = 0.0;
+  const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 0; m < 12; ++m) esperado += std::min(60.0, 2.0 * dias[m]);
+  EXPECT_NEAR(anual[0] + anual[1] + anual[2], esperado, 1e-9);
+
+  // In the rating: the sample's cooling split runs on electricity; on-site electricity takes it off
+  // the grid, counts as renewable primary energy and the surplus is lost.
+  Casa c;
+  const auto base = c.calificar();
+  const auto fotovoltaica = [&](const char* kWh) {
+    c.instalaciones.elementosLista()[6].elementosLista().push_back(
+        Valor::lista({"Fotovoltaica", "renovable", Valor::lista({"", "", "", false}),
+                      Valor::lista({kWh, "", "", "", "", ""}), Valor::lista({false, true}), "Edificio Objeto"}));
+  };
+  fotovoltaica("1e7");
+  const auto sobrada = c.calificar();
+  ASSERT_TRUE(sobrada->casoValido.verdad()) << sobrada->mensajeAviso.str();
+  const double red = dato(*base, "enFinalReal_Electricidad");
+  ASSERT_GT(red, 0.0);
+  EXPECT_NEAR(dato(*sobrada, "enFinalReal_Electricidad"), 0.0, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "enFinalContrib_Electricidad"), red, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "enPrimNoRen"), dato(*base, "enPrimNoRen") - 1.954 * red, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "enPrimRen"), dato(*base, "enPrimRen") - 0.414 * red + red, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "emisiones"), dato(*base, "emisiones") - 0.331 * red, 1e-9);
+  EXPECT_EQ(dato(*sobrada, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural"));
+
+  // A small system: only the summer months have a use (cooling), and each needs more than its share
+  // of the year's 50 kWh (spread as D3's horizontal irradiation).
+  c.instalaciones.elementosLista()[6].elementosLista().pop_back();
+  fotovoltaica("50");
+  const auto pequena = c.calificar();
+  const auto& horizontal = motor::tablaRadiacion().at("D3").at("HZ");
+  double verano = 0.0, ano = 0.0;
+  for (int m = 0; m < 12; ++m) {
+    ano += horizontal[m];
+    if (m >= 5 && m <= 8) verano += horizontal[m];
+  }
+  EXPECT_NEAR(dato(*pequena, "enFinalContrib_Electricidad") * 120.0, 50.0 * verano / ano, 1e-9);
 }
 
 TEST(CalificacionSimulador, MasAislamientoCalificaMejor) {

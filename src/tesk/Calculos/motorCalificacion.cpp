@@ -229,6 +229,8 @@ std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
       a.porcentaje[s] = cantidad(renovable, s);
       a.recuperado[s] = cantidad(generacion, s + 1);
     }
+    const Valor& electricidad = posicion(generacion, 0, que + ", electricidad generada");
+    a.electricidad = electricidad == Valor("") ? 0.0 : numero(electricidad, que + ", electricidad generada");
     r.push_back(a);
   }
   return r;
@@ -240,6 +242,26 @@ std::array<double, 3> demandaNeta(const std::array<double, 3>& bruta, const std:
     for (int s = kACS; s <= kRef; ++s) neta[s] -= a.porcentaje[s] / 100.0 * bruta[s] + a.recuperado[s];
   for (double& d : neta) d = std::max(0.0, d);
   return neta;
+}
+
+std::array<double, 3> autoconsumo(double generada, const std::array<double, 12>& radiacion,
+                                  const std::array<double, 3>& electricidad) {
+  static constexpr std::array<double, 12> kDias{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  double radiacionAnual = 0.0;
+  for (const double r : radiacion) radiacionAnual += r;
+  std::array<double, 3> usada{};
+  if (!(generada > 0.0) || !(radiacionAnual > 0.0)) return usada;
+  for (std::size_t m = 0; m < 12; ++m) {
+    const bool verano = m >= 5 && m <= 8;
+    const std::array<double, 3> uso{electricidad[kACS] * kDias[m] / 365.0,
+                                    verano ? 0.0 : electricidad[kCal] * kDias[m] / kDiasInvierno,
+                                    verano ? electricidad[kRef] * kDias[m] / kDiasVerano : 0.0};
+    const double total = uso[0] + uso[1] + uso[2];
+    if (total <= 0.0) continue;
+    const double cubierta = std::min(total, generada * radiacion[m] / radiacionAnual);
+    for (int s = kACS; s <= kRef; ++s) usada[s] += cubierta * uso[s] / total;
+  }
+  return usada;
 }
 
 std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
@@ -289,7 +311,9 @@ const std::array<Combustible, 8>& combustibles() {
   return c;
 }
 
-Factores factores(const std::string& combustible, const std::string& region) {
+namespace {
+
+const std::map<std::string, Factores>& tablaFactores() {
   static const std::map<std::string, Factores> tabla = [] {
     const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
     std::ifstream f(ruta);
@@ -307,6 +331,20 @@ Factores factores(const std::string& combustible, const std::string& region) {
     }
     return t;
   }();
+  return tabla;
+}
+
+Factores factoresPortador(const std::string& portador, const std::string& combustible) {
+  const auto it = tablaFactores().find(portador);
+  if (it == tablaFactores().end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
+  return it->second;
+}
+
+}  // namespace
+
+Factores factoresElectricidadInSitu() { return factoresPortador("electricity_onsite_renewable", "Electricidad in situ"); }
+
+Factores factores(const std::string& combustible, const std::string& region) {
   static const std::map<std::string, std::string> portadores{
       {"Gas Natural", "natural_gas"},
       {"Gasóleo-C", "heating_gasoil"},
@@ -318,9 +356,7 @@ Factores factores(const std::string& combustible, const std::string& region) {
   };
   const std::string portador =
       combustible == "Electricidad" ? region : (portadores.count(combustible) ? portadores.at(combustible) : "");
-  const auto it = tabla.find(portador);
-  if (it == tabla.end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
-  return it->second;
+  return factoresPortador(portador, combustible);
 }
 
 Resultado calcular(const Entrada& e) {
@@ -424,7 +460,9 @@ Resultado calcular(const Entrada& e) {
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
   const bool conAportaciones = !e.edificioReferencia && e.datosInstalaciones.tamano() > 6;
-  r.demandaNeta = demandaNeta(r.demanda, conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{});
+  const std::vector<Aportacion> contribuciones =
+      conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{};
+  r.demandaNeta = demandaNeta(r.demanda, contribuciones);
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;
   // what no generator covers goes to the reference generators.
@@ -446,6 +484,21 @@ Resultado calcular(const Entrada& e) {
     r.consumos.push_back({static_cast<Servicio>(s), frio ? kCombustibleReferenciaFrio : kCombustibleReferenciaCalor,
                           resto * r.demandaNeta[s] * 100.0 /
                               (frio ? kRendimientoReferenciaFrio : kRendimientoReferenciaCalor)});
+  }
+
+  // On-site electricity: what the month's use takes of it comes off the grid electricity of each
+  // service, shared among that service's electric generators as their consumption.
+  double generada = 0.0;
+  for (const Aportacion& a : contribuciones) generada += a.electricidad;
+  std::array<double, 3> red{};
+  for (const Consumo& consumo : r.consumos)
+    if (consumo.combustible == "Electricidad") red[consumo.servicio] += consumo.energiaFinal;
+  const auto horizontal = c.radiacion.find("HZ");
+  if (generada > 0.0 && horizontal != c.radiacion.end()) {
+    r.electricidadInSitu = autoconsumo(generada, horizontal->second, red);
+    for (Consumo& consumo : r.consumos)
+      if (consumo.combustible == "Electricidad" && red[consumo.servicio] > 0.0)
+        consumo.energiaFinal *= 1.0 - r.electricidadInSitu[consumo.servicio] / red[consumo.servicio];
   }
   return r;
 }
