@@ -12,6 +12,9 @@
 //                                              it, gives an account of the start-up, checks the
 //                                              add-on's project against the 2020 building code and
 //                                              generates and prints its scenario sets (needs a display)
+//   simuladorTesk escenarios <archivo>         opens the file, reads it into a new add-on project with
+//                                              the default criteria and generates and prints its
+//                                              scenario sets (no window)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -88,6 +91,7 @@ int uso() {
                "  simuladorTesk escribir-muestra-oficina <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
+               "  simuladorTesk escenarios <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
@@ -165,6 +169,11 @@ int main(int argc, char** argv) {
       return escribirMuestra(std::string(args[1]), tesk::muestra::registrosOficinaB4());
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
+    } else if (args.size() == 2 && args[0] == "escenarios") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      std::cout << "Archivo: " << args[1] << "\n";
+      simulador::generarEscenariosSinVentanas(std::cout);
+      return 0;
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 3 && args[0] == "capturas") {

@@ -77,12 +77,7 @@ constexpr double kRendimientoReferenciaCalor = 92.0;
 constexpr const char* kCombustibleReferenciaFrio = "Electricidad";
 constexpr double kRendimientoReferenciaFrio = 250.0;
 
-// 2019 limit U-values, W/m²K, by winter zone (alpha, A … E): walls and floors to outdoor air,
-// roofs, elements against the ground, openings.
-struct LimitesU {
-  double muro, cubierta, terreno, hueco;
-};
-const std::map<std::string, LimitesU>& limitesU2019() {
+const std::map<std::string, LimitesU>& tablaLimitesU2019() {
   static const std::map<std::string, LimitesU> t{
       {"alpha", {0.8, 0.55, 0.9, 3.2}}, {"A", {0.7, 0.5, 0.8, 2.7}},   {"B", {0.56, 0.44, 0.75, 2.3}},
       {"C", {0.49, 0.4, 0.7, 2.1}},     {"D", {0.41, 0.35, 0.65, 1.8}}, {"E", {0.37, 0.33, 0.59, 1.8}},
@@ -129,7 +124,7 @@ bool provinciaCanaria(const std::string& p) { return p == "Las Palmas" || p == "
 
 // Zone of the reference climate: the HE1 zone, with the island form ("c") on the Canary Islands and
 // for the zones that only exist there.
-std::string zonaReferencia(const std::string& he1, bool canarias) {
+std::string zonaDeReferencia(const std::string& he1, bool canarias) {
   std::string zona = he1.rfind("alpha", 0) == 0 ? "Alfa" + he1.substr(5) : he1;
   const auto& t = tablaRadiacion();
   if (!canarias && t.count(zona)) return zona;
@@ -203,6 +198,18 @@ constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
 }};
 
 }  // namespace
+
+const LimitesU* limitesU2019(const std::string& zonaHE1) {
+  if (zonaHE1.empty()) return nullptr;
+  const auto& t = tablaLimitesU2019();
+  const auto l = t.find(letraInvierno(zonaHE1));
+  return l == t.end() ? nullptr : &l->second;
+}
+
+std::string zonaReferencia(const Valor& gen) {
+  return zonaDeReferencia(texto(posicion(gen, 4, "Datos generales")),
+                          provinciaCanaria(texto(posicion(gen, 2, "Datos generales"))));
+}
 
 std::string regionElectrica(const std::string& provincia) {
   if (provincia == "Illes Balears") return "electricity_grid_balearic";
@@ -372,14 +379,13 @@ Resultado calcular(const Entrada& e) {
   const double litrosDia = numero(posicion(gen, 9, "Datos generales"), "Consumo diario de ACS");
   const std::string masa = texto(posicion(gen, 10, "Datos generales"));
   const double renovaciones = numero(posicion(gen, 16, "Datos generales"), "Ventilación");
-  r.zonaClimatica = zonaReferencia(he1, canarias);
+  r.zonaClimatica = zonaDeReferencia(he1, canarias);
   r.extrapeninsular = canarias || posicion(gen, 11, "Datos generales").verdad();
   r.regionElectrica = regionElectrica(provincia);
   const Clima c = clima(provincia, localidad, r.zonaClimatica);
-  const auto& limites = limitesU2019();
-  const auto limite = limites.find(letraInvierno(he1));
-  if (limite == limites.end()) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
-  const LimitesU& uRef = limite->second;
+  const LimitesU* limite = limitesU2019(he1);
+  if (!limite) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
+  const LimitesU& uRef = *limite;
 
   const Valor& envolvente = e.datosEnvolvente;
   const Valor& opacos = posicion(envolvente, 0, "Envolvente");

@@ -28,6 +28,18 @@ const std::vector<FilaRadiacion>& filasRadiacion();
 using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<double, 12>>>;
 const TablaRadiacion& tablaRadiacion();
 
+// 2019 limit U-values, W/m²K, of a winter zone (DB-HE 2019 Table 3.1.1.a): walls and floors to outdoor
+// air, roofs, elements against the ground, openings.
+struct LimitesU {
+  double muro, cubierta, terreno, hueco;
+};
+// Of an HE1 zone ("D3", "alpha3"); null for an unknown one.
+const LimitesU* limitesU2019(const std::string& zonaHE1);
+
+// The zone of the reference climate of the general data (its HE1 zone, in the island "c" form on the
+// Canary Islands): "D3", "A2c", "Alfa3c". Throws DatosNoValidos (declared below) when it has none.
+std::string zonaReferencia(const comun::Valor& datosGenerales);
+
 // Data that keep the building from being rated (missing locality, no area, an unknown fuel …). The
 // calculation object reports it as an invalid case, with this message.
 class DatosNoValidos : public comun::ErrorComplemento {

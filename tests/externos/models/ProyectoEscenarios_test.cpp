@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "comun/BarraProgreso.h"
@@ -89,7 +90,9 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
   const std::vector<Caso> casos = {
       {"criterios por defecto",
        [](Proyecto&) {},
-       {"Rehabilitación fachadas", "Doblado de ventanas", "Sustitución ventanas"}},
+       {"Rehabilitación fachadas", "Rehabilitación fachadas - Puentes térmicos", "Aislamiento cubiertas",
+        "Doblado de ventanas", "Sustitución ventanas", "Climatización bombas de calor", "Bomba de calor sólo para ACS",
+        "Aerotermia", "Fotovoltaica"}},
       {"cubierta sin prioridad, fachada gruesa por el interior, ventanas primero",
        [](Proyecto& p) {
          criterio("Aislamiento cubiertas")->espesorAislamiento = Valor(0.12);
@@ -101,7 +104,9 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
          p.tieneAislamientoFachadasExterior = Valor(false);
          p.tieneAislamientoFachadasInterior = Valor(true);
        },
-       {"Sustitución ventanas", "Rehabilitación fachadas", "Aislamiento cubiertas"}},
+       // Interior insulation resolves no bridge; solar thermal adds nothing to the sample's 60 %.
+       {"Sustitución ventanas", "Rehabilitación fachadas", "Climatización bombas de calor",
+        "Bomba de calor sólo para ACS", "Aerotermia", "Fotovoltaica", "Aislamiento cubiertas"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -140,15 +145,18 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
       EXPECT_GE(n.size(), anterior);
       anterior = n.size();
     }
-    // Shortest: one measure fewer does not reach the level (that prefix is a lower level's set or is
-    // rated here through its own interface set).
+    // Shortest: one candidate fewer does not reach the level (that prefix is a lower level's set or is
+    // rated here through its own interface set). The candidates before the last are envelope ones here.
     for (const auto& conjunto : conjuntos) {
       if (!conjunto->estaCalculado.verdad() || conjunto->medidas.size() < 2) continue;
       auto corto = it::ConjuntoMedidaMejora::crear({{"nombre", Valor("Corto")}});
       corto->proyecto = proyecto->proyectoInterfazTesk;
-      for (std::size_t k = 0; k + 1 < conjunto->medidas.size(); ++k)
-        conjunto->medidas[k]->medidaInterfazTesk->duplicar(
-            {{"conjunto", Valor(std::static_pointer_cast<modelosBase::Model>(corto))}});
+      const auto ultimo = conjunto->medidas.back()->criterio.get();
+      for (const auto& m : conjunto->medidas) {
+        if (m->criterio.get() == ultimo) continue;
+        ASSERT_NE(m->medidaInterfazTesk->nombreClase(), "MedidaMejoraInstalaciones");
+        m->medidaInterfazTesk->duplicar({{"conjunto", Valor(std::static_pointer_cast<modelosBase::Model>(corto))}});
+      }
       corto->calculoCalificacion();
       EXPECT_LT(corto->porcReduccionEnPrimNoRen(), conjunto->nivel.numero()) << conjunto->nombre.texto();
       corto->borrarMedidas();
@@ -216,7 +224,11 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& c = *(*proyecto->conjuntosDeMejora)[i];
     EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("nombre"), c.nombre);
-    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), c.medidas.size());
+    // One envelope entry per envelope measure; the installations go in the set's own entry.
+    std::set<const it::MedidaMejora*> envolvente;
+    for (const auto& m : c.medidas)
+      if (m->medidaInterfazTesk->nombreClase() != "MedidaMejoraInstalaciones") envolvente.insert(m->medidaInterfazTesk.get());
+    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), envolvente.size());
   }
 }
 

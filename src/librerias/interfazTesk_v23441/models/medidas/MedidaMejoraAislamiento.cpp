@@ -125,6 +125,7 @@ void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk)
                                                    &MedidaMejoraAislamiento::nuevoPT5, &MedidaMejoraAislamiento::nuevoPT6,
                                                    &MedidaMejoraAislamiento::nuevoPT7};
   for (long i = 0; i < 7; ++i) this->*nuevos[i] = puentes[i];
+  seleccion = entradasMedidas::seleccionDe(datos, 13);
 }
 
 Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
@@ -141,11 +142,11 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
                                       textoPorDefecto(nuevoPT4), textoPorDefecto(nuevoPT5), textoPorDefecto(nuevoPT6),
                                       textoPorDefecto(nuevoPT7)});
   const bool particion = aislaVertical.verdad() || aislaHorizontalInferior.verdad() || aislaHorizontalSuperior.verdad();
-  const Valor datos = Valor::lista({aislaFachada, aislaCubierta, aislaSuelo, Valor(porU), Valor(!porU), Valor(false),
-                                    textoPorDefecto(nuevaU), conductividad, espesor, Valor(""), porExterior, puentes,
-                                    Valor::lista({Valor(particion), aislaVertical, aislaHorizontalSuperior,
-                                                  aislaHorizontalInferior})});
-  return Valor::lista({nombre, Valor(entradasMedidas::kAislamiento), datos});
+  comun::Lista datos{aislaFachada, aislaCubierta, aislaSuelo, Valor(porU), Valor(!porU), Valor(false),
+                     textoPorDefecto(nuevaU), conductividad, espesor, Valor(""), porExterior, puentes,
+                     Valor::lista({Valor(particion), aislaVertical, aislaHorizontalSuperior, aislaHorizontalInferior})};
+  entradasMedidas::anadirSeleccion(datos, seleccion);
+  return Valor::lista({nombre, Valor(entradasMedidas::kAislamiento), Valor::lista(std::move(datos))});
 }
 
 Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() const {

@@ -110,6 +110,7 @@ void MedidaMejoraHueco::importarDeTeskHueco() {
   nombre = nombreHost;
   for (long i = 0; i < 9; ++i) this->*kTicks[i] = ticks[i];
   for (long i = 0; i < 19; ++i) this->*kDatos[i].campo = datos[i + 1];
+  seleccion = entradasMedidas::seleccionDe(datos, 21);
 }
 
 Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
@@ -119,6 +120,7 @@ Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
   for (const auto& d : kDatos)
     datos.push_back(d.comoTexto ? entradasMedidas::textoPorDefecto(this->*d.campo) : this->*d.campo);
   datos.push_back(listaFija());
+  entradasMedidas::anadirSeleccion(datos, seleccion);
   return Valor::lista({nombre, Valor(entradasMedidas::kHuecos), Valor::lista(std::move(datos))});
 }
 
