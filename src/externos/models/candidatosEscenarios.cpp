@@ -323,7 +323,11 @@ std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioM
         if (sirve[s] && servicios[s].first.verdad()) cubierta[s] += ct::numero(servicios[s].second);
     }
     for (double& a : cubierta) a = a > 0.0 ? std::min(a, superficieProyecto) : superficieProyecto;
+    const auto antes = generadores(m);
     m.eliminaTodasLasInstalacionesQueCubrenLosServicios(acs, cal, ref);
+    // The replaced ones are copies of the measure's own: nothing else holds them.
+    for (const auto& g : antes)
+      if (!g->medida) g->delete_();
     const Valor yo(m.shared_from_this());
     it::BombaDeCalorEstimada::crear({{"medida", yo},
                                      {"nombre", nombre},
