@@ -374,9 +374,7 @@ std::function<void(it::MedidaMejoraInstalaciones&)> fotovoltaica(const CriterioM
   const double maximo = superficieMaximaFotovoltaica(p.superficieEnvolventeEnContactoConAire());
   const double superficie = std::min(esNumero(c.superficieCubiertas) ? c.superficieCubiertas.numero() : maximo, maximo);
   if (!(superficie > 0.0)) return nullptr;
-  double radiacion = 0.0;
-  for (const double mes : motor::tablaRadiacion().at(zona).at("HZ")) radiacion += mes;
-  const double energia = superficie * radiacion * kRendimientoModulo * kRendimientoGlobalFotovoltaica;
+  const double energia = superficie * produccionFotovoltaicaPorM2(zona);
   const Valor nombre = c.parametro;
   return [=](it::MedidaMejoraInstalaciones& m) {
     it::ContribucionEnergetica::crear({{"medida", Valor(m.shared_from_this())}, {"nombre", nombre},
@@ -386,6 +384,12 @@ std::function<void(it::MedidaMejoraInstalaciones&)> fotovoltaica(const CriterioM
 }
 
 }  // namespace
+
+double produccionFotovoltaicaPorM2(const std::string& zona) {
+  double radiacion = 0.0;
+  for (const double mes : motor::tablaRadiacion().at(zona).at("HZ")) radiacion += mes;
+  return radiacion * kRendimientoModulo * kRendimientoGlobalFotovoltaica;
+}
 
 std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   auto criterios = proyecto.criteriosMejora();

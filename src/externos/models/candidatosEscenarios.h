@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace interfazTesk {
@@ -38,6 +39,9 @@ inline constexpr double kPorcentajeSolarACS = 60.0;
 // Photovoltaic modules: efficiency and performance ratio.
 inline constexpr double kRendimientoModulo = 0.20;
 inline constexpr double kRendimientoGlobalFotovoltaica = 0.75;
+// kWh a year per m² of modules laid flat in a reference-climate zone ("D3", "A2c").
+double produccionFotovoltaicaPorM2(const std::string& zona);
+
 // ψ of a junction resolved by continuous exterior insulation, W/mK.
 inline constexpr double kPsiResuelto = 0.20;
 

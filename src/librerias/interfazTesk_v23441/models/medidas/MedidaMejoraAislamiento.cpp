@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 
+#include <algorithm>
 #include <string>
 
 #include "comun/ErrorComplemento.h"
@@ -153,8 +154,19 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() c
   return filaCoste(nombre, nombreConjunto(), entradasMedidas::kAislamiento);
 }
 
+double MedidaMejoraAislamiento::superficieDe(const Proyecto& proyecto, const Marcas& marcasDadas) const {
+  if (!seleccion.esSecuencia()) return superficieDeTipos(proyecto, marcasDadas);
+  double superficie = 0.0;
+  for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos")) {
+    const auto& s = seleccion.elementos();
+    if (aislaElemento(marcasDadas, *c) && std::find(s.begin(), s.end(), c->nombre) != s.end())
+      superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
+  }
+  return superficie;
+}
+
 double MedidaMejoraAislamiento::superficie_rehabilitada() const {
-  return superficieDeTipos(*proyectoDeMedida(*this), marcas());
+  return superficieDe(*proyectoDeMedida(*this), marcas());
 }
 
 }  // namespace interfazTesk

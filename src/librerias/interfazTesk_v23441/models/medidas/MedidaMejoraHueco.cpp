@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -143,7 +145,9 @@ std::vector<std::string> MedidaMejoraHueco::orientaciones() const {
 double MedidaMejoraHueco::superficie_rehabilitada() const {
   double superficie = 0.0;
   for (const auto& hueco : proyectoDeMedida(*this)->listadoHuecosSegunOrientacion(orientaciones()))
-    superficie += hueco->superficie.numero();
+    if (!seleccion.esSecuencia() || std::find(seleccion.elementos().begin(), seleccion.elementos().end(), hueco->nombre) !=
+                                        seleccion.elementos().end())
+      superficie += hueco->superficie.numero();
   return superficie;
 }
 
