@@ -11,12 +11,12 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
-#include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -32,7 +32,6 @@ namespace {
 using comun::Valor;
 namespace it = interfazTesk;
 
-const bool preparado = complemento::pruebas::prepararEntorno("es");
 
 // Notes every value; throws when it reaches `fallarEn`.
 struct BarraAnotada : comun::BarraProgreso {
@@ -45,34 +44,13 @@ struct BarraAnotada : comun::BarraProgreso {
   int GetValue() const override { return valores.empty() ? 0 : valores.back(); }
 };
 
-std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
-  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(complemento::_C(nombre))}});
-}
+using pruebas::criterio;
 
-class Escenarios : public ::testing::Test {
+class Escenarios : public pruebas::MuestraComplemento {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
-    it::Proyecto::resetTodosObjetos();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    proyecto = modelosBase::nuevo<Proyecto>();
-    complemento::vg().proyecto = proyecto;
-    proyecto->importarDeInterfazDeTesk();
-    CriterioMejora::creacionCriteriosDeMejora();
-  }
-  void TearDown() override {
-    complemento::vg().proyecto.reset();
-    Proyecto::resetearTodasLasClases();
-    it::Proyecto::resetTodosObjetos();
-  }
-
   std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>> conjuntosInterfaz() const {
     return proyecto->proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos");
   }
-
-  std::shared_ptr<Proyecto> proyecto;
 };
 
 std::vector<std::string> nombres(const ConjuntoMedidaMejora& c) {
@@ -110,8 +88,7 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    TearDown();
-    SetUp();
+    deNuevo();
     c.preparar(*proyecto);
     BarraAnotada barra;
     proyecto->creacionConjuntosSegunEscenarios(&barra);
@@ -248,8 +225,7 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    TearDown();
-    SetUp();
+    deNuevo();
     proyecto->creacionConjuntosSegunEscenarios();  // an earlier run, dropped by the failing one
     BarraAnotada barra;
     c.preparar(*proyecto, barra);

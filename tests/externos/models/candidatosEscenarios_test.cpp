@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
+#include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -39,11 +39,7 @@ namespace {
 using comun::Valor;
 namespace it = interfazTesk;
 
-const bool preparado = complemento::pruebas::prepararEntorno("es");
-
-std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
-  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(complemento::_C(nombre))}});
-}
+using pruebas::criterio;
 
 template <class T>
 std::shared_ptr<T> elemento(const Proyecto& p, const char* nombre) {
@@ -117,30 +113,7 @@ std::vector<std::string> descripcion(Proyecto& p) {
   return r;
 }
 
-class Candidatos : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
-    it::Proyecto::resetTodosObjetos();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    proyecto = modelosBase::nuevo<Proyecto>();
-    complemento::vg().proyecto = proyecto;
-    proyecto->importarDeInterfazDeTesk();
-    CriterioMejora::creacionCriteriosDeMejora();
-  }
-  void TearDown() override {
-    complemento::vg().proyecto.reset();
-    Proyecto::resetearTodasLasClases();
-    it::Proyecto::resetTodosObjetos();
-  }
-  void deNuevo() {
-    TearDown();
-    SetUp();
-  }
-  std::shared_ptr<Proyecto> proyecto;
-};
+using Candidatos = pruebas::MuestraComplemento;
 
 bool contiene(const std::vector<std::string>& lineas, const std::string& texto) {
   return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
