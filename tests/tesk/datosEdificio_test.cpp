@@ -10,8 +10,10 @@
 #include <string>
 
 #include "comun/Diccionario.h"
+#include "comun/codificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/Escala/escalaCalificacion.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -297,6 +299,78 @@ TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElEx
     if (m >= 5 && m <= 8) verano += horizontal[m];
   }
   EXPECT_NEAR(dato(*pequena, "enFinalContrib_Electricidad") * 120.0, 50.0 * verano / ano, 1e-9);
+}
+
+// An envelope entry with a selection after its fixed data changes only the elements named there.
+TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
+  const auto base = Casa().calificar();
+  const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
+  const auto vacios = [](int n) { return Lista(static_cast<std::size_t>(n), Valor("")); };
+  // Insulation of façades and roofs, 0.1 m of 0.035 W/mK.
+  Lista aislamiento{Valor(true), Valor(true), Valor(false), Valor(false), Valor(true), Valor(false), Valor(""),
+                    Valor("0.035"), Valor("0.1"), Valor(""), Valor(true), Valor::lista(vacios(7)),
+                    Valor::lista({Valor(false), Valor(false), Valor(false), Valor(false)})};
+  // Glazing U 1.1 and solar factor 0.5 on every orientation.
+  Lista huecos{Valor::lista(Lista(9, Valor(true))), Valor(true), Valor(true), Valor("1.1"), Valor("0.5")};
+  for (int i = 5; i <= 19; ++i) huecos.push_back(Valor(false));
+  huecos.push_back(Valor::lista());
+  // Floor edges ticked at 0.2.
+  Lista puentes;
+  for (int k = 0; k < 9; ++k) {
+    puentes.push_back(Valor(k == 4));
+    puentes.push_back(Valor(k == 4 ? "0.2" : ""));
+  }
+  puentes.push_back(Valor(false));
+  puentes.push_back(Valor(""));
+  const struct {
+    const char* caso;
+    Valor selecciones[3];
+    // Changed elements: opaque, openings, bridges.
+    std::vector<std::string> cambiados[3];
+  } casos[] = {
+      {"sin selección",
+       {Valor(), Valor(), Valor()},
+       {{"Fachada Norte PB", "Fachada Norte P1", "Fachada Sur PB", "Fachada Sur P1", "Fachada Este", "Fachada Oeste",
+         "Cubierta"},
+        {"Ventanas salón", "Ventanas dormitorios sur", "Ventana cocina", "Puerta de entrada", "Ventana baño",
+         "Ventanas este", "Ventanas oeste"},
+        {"Forjado intermedio norte", "Forjado intermedio sur"}}},
+      {"con selección",
+       {Valor::lista({Valor("Cubierta")}), Valor::lista({Valor("Ventana cocina")}),
+        Valor::lista({Valor::lista({Valor("Forjado intermedio sur"), Valor(0.55)}),
+                      Valor::lista({Valor("Esquinas"), Valor(0.05)})})},
+       {{"Cubierta"}, {"Ventana cocina"}, {"Forjado intermedio sur", "Esquinas"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Lista datos[3] = {aislamiento, huecos, puentes};
+    for (int i = 0; i < 3; ++i)
+      if (c.selecciones[i].esSecuencia()) datos[i].push_back(c.selecciones[i]);
+    const Valor conjunto = grupoMedidasMejora(
+        {.nombre = Valor("Selección"),
+         .datosEdificioOriginal = original,
+         .mejoras = Valor::lista(
+             {Valor::lista({Valor::lista({Valor("A"), Valor("Adición de Aislamiento Térmico"), Valor::lista(datos[0])}),
+                            Valor::lista({Valor("H"), Valor("Sustitución/mejora de Huecos"), Valor::lista(datos[1])}),
+                            Valor::lista({Valor("P"), Valor("Mejora de Puentes Térmicos"), Valor::lista(datos[2])})}),
+              Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+    MedidasDeMejora::calificacion(conjunto);
+    const auto& host = conjunto.objetoHost();
+    const Valor antes = original.objetoHost().atributo("datosEnvolvente");
+    std::vector<std::string> cambiados[3];
+    const auto nombreDe = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
+    const Valor& opacos = host.atributo("cerramientosMejorados");
+    for (std::size_t i = 0; i < opacos.tamano(); ++i)
+      if (!(opacos[static_cast<long>(i)][3] == antes[0][static_cast<long>(i)][3])) cambiados[0].push_back(nombreDe(opacos[static_cast<long>(i)][0]));
+    const Valor& ventanas = host.atributo("huecosMejorados");
+    for (std::size_t i = 0; i < ventanas.tamano(); ++i)
+      if (!(atributo(ventanas[static_cast<long>(i)], "Uvidrio") == atributo(antes[1][static_cast<long>(i)], "Uvidrio")))
+        cambiados[1].push_back(nombreDe(atributo(ventanas[static_cast<long>(i)], "descripcion")));
+    const Valor& pts = host.atributo("puentesTermicosMejorados");
+    for (std::size_t i = 0; i < pts.tamano(); ++i)
+      if (!(pts[static_cast<long>(i)][3] == antes[2][static_cast<long>(i)][3])) cambiados[2].push_back(nombreDe(pts[static_cast<long>(i)][0]));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cambiados[i], c.cambiados[i]) << i;
+  }
 }
 
 TEST(CalificacionSimulador, MasAislamientoCalificaMejor) {
