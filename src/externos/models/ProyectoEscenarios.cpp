@@ -164,6 +164,8 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         medida->nombre = c.envolvente ? medidaInterfaz->nombre : c.criterio->parametro;
         medida->criterio = c.criterio;
         medida->medidaInterfazTesk = medidaInterfaz;
+        // No investment of the host's yet: the unit-price estimate stands for it.
+        medidaInterfaz->inversion = Valor();
       };
       for (std::size_t k = 0; k < n; ++k) {
         const auto& c = lista[k];

@@ -209,6 +209,27 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
   }
 }
 
+// The report's data price the generated measures: the heat pump at 29,75 €/m² of the 120 m² it heats plus
+// 3.570 € for the one dwelling; the bridges with the façade insulation (no price of their own).
+TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradas) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  const auto d = proyecto->datosInforme();
+  // Pairs "<set> - <measure>" → data, the measure under "listadoMedidas"/"1".
+  const auto medida = [&](const std::string& nombre) -> nlohmann::json {
+    for (const auto& par : d["diccConjuntosPorSeparado"])
+      if (par[0] == complemento::_C("Nivel") + " 3 - " + nombre) return par[1]["listadoMedidas"]["1"];
+    ADD_FAILURE() << "no measure " << nombre;
+    return nlohmann::json::object();
+  };
+  const auto bomba = medida(complemento::_C("Climatización bombas de calor"));
+  EXPECT_EQ(bomba["presupuestoMedida"], 7140.0);
+  EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
+  const auto puentes = medida(complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
+  EXPECT_EQ(puentes["presupuestoMedida"], 0.0);
+  EXPECT_EQ(puentes["rangoCoste"], "-");
+  EXPECT_GT(medida(complemento::_C("Aislamiento cubiertas"))["presupuestoMedida"].get<double>(), 0.0);
+}
+
 TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
   struct Caso {
     const char* nombre;
