@@ -51,6 +51,7 @@ if(CMAKE_UNITY_BUILD)
     tests/complemento/traduccionTextos_test.cpp
     tests/comun/formatoPickle_test.cpp
     tests/externos/models/ProyectoEscenarios_test.cpp
+    tests/externos/models/candidatosEscenarios_test.cpp
     tests/externos/models/ProyectoInforme_test.cpp
     tests/informe/seccionesInforme_test.cpp
     tests/librerias/interfazTesk_v23441/models/envolvente/calculoPropiedadesTermicas_test.cpp

@@ -30,6 +30,19 @@ std::size_t cuantos(const std::shared_ptr<externos::Proyecto>& p) {
 
 std::string siNo(const Valor& v) { return v.verdad() ? "sí" : "no"; }
 
+// Each set: level, whether it is reached, the rated saving and its measures.
+void escribirEscenarios(const externos::Proyecto& proyecto, std::ostream& os) {
+  os << "\n== Escenarios de rehabilitación generados ==\n";
+  for (const auto& c : *proyecto.conjuntosDeMejora) {
+    os << c->nombre.str() << ": nivel " << comun::formato::paraMostrar(c->nivel.numero(), 0)
+       << " % menos de energía primaria no renovable; " << (c->estaCalculado.verdad() ? "alcanzado" : "no alcanzado")
+       << "; ahorro calificado " << comun::formato::paraMostrar(c->porcReduccionEnPrimNoRen.numero(), 1) << " %; "
+       << c->medidas.size() << " medida(s):";
+    for (const auto& m : c->medidas) os << " «" << m->nombre.str() << "»";
+    os << "\n";
+  }
+}
+
 }  // namespace
 
 void arrancarComplemento(std::ostream& os) {
@@ -84,15 +97,16 @@ void generarEscenarios(std::ostream& os) {
                                          complemento::_C("Espere mientras se añaden..."));
     proyecto.creacionConjuntosSegunEscenarios(&dialogo);
   }
-  os << "\n== Escenarios de rehabilitación generados ==\n";
-  for (const auto& c : *proyecto.conjuntosDeMejora) {
-    os << c->nombre.str() << ": nivel " << comun::formato::paraMostrar(c->nivel.numero(), 0)
-       << " % menos de energía primaria no renovable; " << (c->estaCalculado.verdad() ? "alcanzado" : "no alcanzado")
-       << "; ahorro calificado " << comun::formato::paraMostrar(c->porcReduccionEnPrimNoRen.numero(), 1) << " %; "
-       << c->medidas.size() << " medida(s):";
-    for (const auto& m : c->medidas) os << " «" << m->nombre.str() << "»";
-    os << "\n";
-  }
+  escribirEscenarios(proyecto, os);
+}
+
+void generarEscenariosSinVentanas(std::ostream& os) {
+  const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+  complemento::vg().proyecto = proyecto;
+  proyecto->importarDeInterfazDeTesk();
+  externos::CriterioMejora::creacionCriteriosDeMejora();
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  escribirEscenarios(*proyecto, os);
 }
 
 }  // namespace simulador

@@ -13,4 +13,8 @@ void arrancarComplemento(std::ostream& os);
 // panel uses) and prints each: level, whether it is reached, the rated saving and its measures.
 void generarEscenarios(std::ostream& os);
 
+// Without the graphical start-up: a new add-on project from the project open in the main window, its
+// default criteria, its scenario sets generated and printed as above.
+void generarEscenariosSinVentanas(std::ostream& os);
+
 }  // namespace simulador

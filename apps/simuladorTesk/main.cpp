@@ -16,6 +16,9 @@
 //                                              shows its main wizard until the person closes it; a close
 //                                              answered "yes" saves the project back to the file (needs a
 //                                              display)
+//   simuladorTesk escenarios <archivo>         opens the file, reads it into a new add-on project with
+//                                              the default criteria and generates and prints its
+//                                              scenario sets (no window)
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -94,6 +97,7 @@ int uso() {
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk asistente <archivo.tesk>\n"
+               "  simuladorTesk escenarios <archivo.tesk>\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
@@ -184,6 +188,11 @@ int main(int argc, char** argv) {
       return escribirMuestra(std::string(args[1]), tesk::muestra::registrosOficinaB4());
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
+    } else if (args.size() == 2 && args[0] == "escenarios") {
+      tesk::application().main->abrirArchivo(std::string(args[1]));
+      std::cout << "Archivo: " << args[1] << "\n";
+      simulador::generarEscenariosSinVentanas(std::cout);
+      return 0;
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 2 && args[0] == "asistente") {

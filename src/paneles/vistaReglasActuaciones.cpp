@@ -60,7 +60,7 @@ bool mismoValorCriterio(const Valor& guardado, const Valor& control) {
 }
 
 double valorMaximoAdmitido(double superficieEnContactoConAire) {
-  return comun::formato::redondear(superficieEnContactoConAire / 5.0, 2);
+  return externos::superficieMaximaFotovoltaica(superficieEnContactoConAire);
 }
 
 std::int64_t numOrientativoPlacas(double valorMaximo) {

@@ -62,6 +62,15 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
         porServicioYCombustible[c.servicio][i] += c.energiaFinal / a;
       }
   }
+  // On-site electricity the building used: renewable primary energy, no emissions.
+  const motor::Factores inSitu = motor::factoresElectricidadInSitu();
+  double autoconsumida = 0.0;
+  for (int s = motor::kACS; s <= motor::kRef; ++s) {
+    autoconsumida += r.electricidadInSitu[s] / a;
+    noRenovable[s] += r.electricidadInSitu[s] * inSitu.fpNoRenovable / a;
+    renovable[s] += r.electricidadInSitu[s] * inSitu.fpRenovable / a;
+    emisiones[s] += r.electricidadInSitu[s] * inSitu.co2 / a;
+  }
   const auto suma = [](const std::array<double, 5>& x) { return x[0] + x[1] + x[2] + x[3] + x[4]; };
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enFinal") + kUsos[u], final[u]);
   d.poner("enFinalVentiladores", final[kVentiladores]);
@@ -71,7 +80,6 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
   for (std::size_t u = 0; u < kUsos.size(); ++u)
     for (std::size_t i = 0; i < motor::combustibles().size(); ++i)
       d.poner(std::string("enFinal") + kUsos[u] + "_" + motor::combustibles()[i].sufijo, porServicioYCombustible[u][i]);
-  d.poner("enFinalContrib_Electricidad", 0.0);
   // The same under the fuel's name, for every service the results name; those the engine does not
   // count stay at 0.0.
   Valor nombres = Valor::diccionario();
@@ -84,6 +92,8 @@ void llenar(const motor::Resultado& r, DatosResultados& d) {
       d.poner(std::string("enFinal") + servicio + "_" + combustible.nombre, e);
     }
   }
+  // "Contrib" under the name of electricity: the on-site electricity used.
+  d.poner("enFinalContrib_Electricidad", autoconsumida);
   d.poner("diccNombresCombustibles", nombres);
   for (std::size_t u = 0; u < kUsos.size(); ++u) d.poner(std::string("enPrimNoRen") + kUsos[u], noRenovable[u]);
   d.poner("enPrimNoRenVentiladores", noRenovable[kVentiladores]);

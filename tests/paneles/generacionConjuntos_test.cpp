@@ -110,6 +110,14 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
     EXPECT_NE(lista.GetItemText(fila, 3).Find(","), wxNOT_FOUND) << "one decimal, comma";
     for (const auto& m : c.medidas) {
       EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), m->nombre.texto());
+      // Its unit-price estimate: none for the bridges (priced with the façade insulation); the sample's
+      // heat pump heats 120 m² (29,75 €/m²) in one dwelling (3.570 €).
+      const std::string coste = lista.GetItemText(fila, 5).utf8_string();
+      if (m->nombre.texto().find(_C("Puentes térmicos")) != std::string::npos)
+        EXPECT_EQ(coste, "-");
+      else
+        EXPECT_NE(coste.find(" €"), std::string::npos) << m->nombre.texto();
+      if (m->nombre.texto() == _C("Climatización bombas de calor")) EXPECT_EQ(coste, "7.140 €");
       if (&m != &c.medidas.front()) {
         EXPECT_EQ(lista.GetItemText(fila, 0), "");
       }

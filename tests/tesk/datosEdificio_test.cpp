@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
 #include "comun/Diccionario.h"
+#include "comun/codificacion.h"
+#include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/Escala/escalaCalificacion.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -228,6 +233,145 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
   EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+}
+
+TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElExcedente) {
+  namespace motor = Calculos::motorCalificacion;
+  // Hand-worked months: hot water 365, heating 243 and cooling 122 kWh a year give each 1 kWh a day
+  // in its season, so January uses 31 + 31 and July 31 + 31.
+  const std::array<double, 3> electricidad{365.0, 243.0, 122.0};
+  std::array<double, 12> soloEnero{}, soloJulio{}, todoElAno{};
+  soloEnero[0] = 100.0;
+  soloJulio[6] = 80.0;
+  todoElAno.fill(10.0);
+  const struct {
+    const char* caso;
+    double generada;
+    const std::array<double, 12>& radiacion;
+    std::array<double, 3> usada;
+  } casos[] = {
+      {"enero sobra: el excedente no cuenta", 500.0, soloEnero, {31.0, 31.0, 0.0}},
+      {"enero falta: se reparte según el uso", 31.0, soloEnero, {15.5, 15.5, 0.0}},
+      {"julio: agua caliente y refrigeración", 40.0, soloJulio, {20.0, 0.0, 20.0}},
+      {"sin generación", 0.0, todoElAno, {0.0, 0.0, 0.0}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const auto usada = motor::autoconsumo(c.generada, c.radiacion, electricidad);
+    for (int s = 0; s < 3; ++s) EXPECT_NEAR(usada[s], c.usada[s], 1e-9) << s;
+  }
+  // 60 kWh every month: each takes min(60, its use: 2 kWh a day).
+  const auto anual = motor::autoconsumo(720.0, todoElAno, electricidad);
+  double esperado = 0.0;
+  const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 0; m < 12; ++m) esperado += std::min(60.0, 2.0 * dias[m]);
+  EXPECT_NEAR(anual[0] + anual[1] + anual[2], esperado, 1e-9);
+
+  // In the rating: the sample's cooling split runs on electricity; on-site electricity takes it off
+  // the grid, counts as renewable primary energy and the surplus is lost.
+  Casa c;
+  const auto base = c.calificar();
+  const auto fotovoltaica = [&](const char* kWh) {
+    c.instalaciones.elementosLista()[6].elementosLista().push_back(
+        Valor::lista({"Fotovoltaica", "renovable", Valor::lista({"", "", "", false}),
+                      Valor::lista({kWh, "", "", "", "", ""}), Valor::lista({false, true}), "Edificio Objeto"}));
+  };
+  fotovoltaica("1e7");
+  const auto sobrada = c.calificar();
+  ASSERT_TRUE(sobrada->casoValido.verdad()) << sobrada->mensajeAviso.str();
+  const double red = dato(*base, "enFinalReal_Electricidad");
+  ASSERT_GT(red, 0.0);
+  EXPECT_NEAR(dato(*sobrada, "enFinalReal_Electricidad"), 0.0, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "enFinalContrib_Electricidad"), red, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "enPrimNoRen"), dato(*base, "enPrimNoRen") - 1.954 * red, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "enPrimRen"), dato(*base, "enPrimRen") - 0.414 * red + red, 1e-9);
+  EXPECT_NEAR(dato(*sobrada, "emisiones"), dato(*base, "emisiones") - 0.331 * red, 1e-9);
+  EXPECT_EQ(dato(*sobrada, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural"));
+
+  // A small system: only the summer months have a use (cooling), and each needs more than its share
+  // of the year's 50 kWh (spread as D3's horizontal irradiation).
+  c.instalaciones.elementosLista()[6].elementosLista().pop_back();
+  fotovoltaica("50");
+  const auto pequena = c.calificar();
+  const auto& horizontal = motor::tablaRadiacion().at("D3").at("HZ");
+  double verano = 0.0, ano = 0.0;
+  for (int m = 0; m < 12; ++m) {
+    ano += horizontal[m];
+    if (m >= 5 && m <= 8) verano += horizontal[m];
+  }
+  EXPECT_NEAR(dato(*pequena, "enFinalContrib_Electricidad") * 120.0, 50.0 * verano / ano, 1e-9);
+}
+
+// An envelope entry with a selection after its fixed data changes only the elements named there.
+TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
+  const auto base = Casa().calificar();
+  const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
+  const auto vacios = [](int n) { return Lista(static_cast<std::size_t>(n), Valor("")); };
+  // Insulation of façades and roofs, 0.1 m of 0.035 W/mK.
+  Lista aislamiento{Valor(true), Valor(true), Valor(false), Valor(false), Valor(true), Valor(false), Valor(""),
+                    Valor("0.035"), Valor("0.1"), Valor(""), Valor(true), Valor::lista(vacios(7)),
+                    Valor::lista({Valor(false), Valor(false), Valor(false), Valor(false)})};
+  // Glazing U 1.1 and solar factor 0.5 on every orientation.
+  Lista huecos{Valor::lista(Lista(9, Valor(true))), Valor(true), Valor(true), Valor("1.1"), Valor("0.5")};
+  for (int i = 5; i <= 19; ++i) huecos.push_back(Valor(false));
+  huecos.push_back(Valor::lista());
+  // Floor edges ticked at 0.2.
+  Lista puentes;
+  for (int k = 0; k < 9; ++k) {
+    puentes.push_back(Valor(k == 4));
+    puentes.push_back(Valor(k == 4 ? "0.2" : ""));
+  }
+  puentes.push_back(Valor(false));
+  puentes.push_back(Valor(""));
+  const struct {
+    const char* caso;
+    Valor selecciones[3];
+    // Changed elements: opaque, openings, bridges.
+    std::vector<std::string> cambiados[3];
+  } casos[] = {
+      {"sin selección",
+       {Valor(), Valor(), Valor()},
+       {{"Fachada Norte PB", "Fachada Norte P1", "Fachada Sur PB", "Fachada Sur P1", "Fachada Este", "Fachada Oeste",
+         "Cubierta"},
+        {"Ventanas salón", "Ventanas dormitorios sur", "Ventana cocina", "Puerta de entrada", "Ventana baño",
+         "Ventanas este", "Ventanas oeste"},
+        {"Forjado intermedio norte", "Forjado intermedio sur"}}},
+      {"con selección",
+       {Valor::lista({Valor("Cubierta")}), Valor::lista({Valor("Ventana cocina")}),
+        Valor::lista({Valor::lista({Valor("Forjado intermedio sur"), Valor(0.55)}),
+                      Valor::lista({Valor("Esquinas"), Valor(0.05)})})},
+       {{"Cubierta"}, {"Ventana cocina"}, {"Forjado intermedio sur", "Esquinas"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Lista datos[3] = {aislamiento, huecos, puentes};
+    for (int i = 0; i < 3; ++i)
+      if (c.selecciones[i].esSecuencia()) datos[i].push_back(c.selecciones[i]);
+    const Valor conjunto = grupoMedidasMejora(
+        {.nombre = Valor("Selección"),
+         .datosEdificioOriginal = original,
+         .mejoras = Valor::lista(
+             {Valor::lista({Valor::lista({Valor("A"), Valor("Adición de Aislamiento Térmico"), Valor::lista(datos[0])}),
+                            Valor::lista({Valor("H"), Valor("Sustitución/mejora de Huecos"), Valor::lista(datos[1])}),
+                            Valor::lista({Valor("P"), Valor("Mejora de Puentes Térmicos"), Valor::lista(datos[2])})}),
+              Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+    MedidasDeMejora::calificacion(conjunto);
+    const auto& host = conjunto.objetoHost();
+    const Valor antes = original.objetoHost().atributo("datosEnvolvente");
+    std::vector<std::string> cambiados[3];
+    const auto nombreDe = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
+    const Valor& opacos = host.atributo("cerramientosMejorados");
+    for (std::size_t i = 0; i < opacos.tamano(); ++i)
+      if (!(opacos[static_cast<long>(i)][3] == antes[0][static_cast<long>(i)][3])) cambiados[0].push_back(nombreDe(opacos[static_cast<long>(i)][0]));
+    const Valor& ventanas = host.atributo("huecosMejorados");
+    for (std::size_t i = 0; i < ventanas.tamano(); ++i)
+      if (!(atributo(ventanas[static_cast<long>(i)], "Uvidrio") == atributo(antes[1][static_cast<long>(i)], "Uvidrio")))
+        cambiados[1].push_back(nombreDe(atributo(ventanas[static_cast<long>(i)], "descripcion")));
+    const Valor& pts = host.atributo("puentesTermicosMejorados");
+    for (std::size_t i = 0; i < pts.tamano(); ++i)
+      if (!(pts[static_cast<long>(i)][3] == antes[2][static_cast<long>(i)][3])) cambiados[2].push_back(nombreDe(pts[static_cast<long>(i)][0]));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cambiados[i], c.cambiados[i]) << i;
+  }
 }
 
 TEST(CalificacionSimulador, MasAislamientoCalificaMejor) {

@@ -25,11 +25,12 @@ class Programa : public ::testing::Test {
 protected:
   pruebas::CarpetaTemporal carpeta;
 
-  Salida ejecutar(const std::string& argumentos) {
+  // `entorno`: variable assignments put before the program.
+  Salida ejecutar(const std::string& argumentos, const std::string& entorno = "") {
     const auto out = carpeta / "salida.txt";
     const auto err = carpeta / "errores.txt";
-    const std::string orden =
-        std::string("'") + SIMULADOR_TESK + "' " + argumentos + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string orden = entorno + "'" + SIMULADOR_TESK + "' " + argumentos + " >'" + out.string() + "' 2>'" +
+                              err.string() + "'";
     const int estado = std::system(orden.c_str());
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, pruebas::leerBytes(out), pruebas::leerBytes(err)};
   }
@@ -91,6 +92,26 @@ TEST_F(Programa, CalculosISO52016YComprobacionComoEdificioNuevo) {
                                "Comprobación CTE 2020 (edificioNuevo", "HE0 energía primaria no renovable (kWh/m²·año): no cumple (valor",
                                "HS1 condensaciones intersticiales:"})
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
+}
+
+// Both samples with the default criteria: the dwelling reaches 45 %, the office 30 %.
+TEST_F(Programa, LosEscenariosDeAmbasMuestrasAlcanzanSusNiveles) {
+  const auto oficina = carpeta / "oficina_B4.tesk";
+  ASSERT_EQ(ejecutar("escribir-muestra-oficina " + entre(oficina)).codigo, 0);
+  const struct {
+    std::filesystem::path muestra;
+    const char* alcanzado;
+  } casos[] = {{pruebas::rutaMuestra(), "Nivel 2: nivel 45 % menos de energía primaria no renovable; alcanzado"},
+               {oficina, "Nivel 1: nivel 30 % menos de energía primaria no renovable; alcanzado"}};
+  // The add-on's translations from the build's installation.
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_DIRECTORIO_DOC=" +
+                              entre(carpeta / "documentos") + " ";
+  for (const auto& c : casos) {
+    const Salida s = ejecutar("escenarios " + entre(c.muestra), entorno);
+    ASSERT_EQ(s.codigo, 0) << s.errores;
+    EXPECT_NE(s.salida.find("== Escenarios de rehabilitación generados =="), std::string::npos) << s.salida;
+    EXPECT_NE(s.salida.find(c.alcanzado), std::string::npos) << s.salida;
+  }
 }
 
 TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {

@@ -22,9 +22,9 @@ class PanelConjuntos : public miWx::LienzoBase {
 public:
   explicit PanelConjuntos(wxWindow* parent);
 
-  // The rows of a set, one per measure (one without measures), each of five texts: on the first the
-  // set's name, level ("30 %"), reached ("Sí"/"No") and saving ("31,4 %"), empty on the others; the
-  // measure's name last.
+  // The rows of a set, one per measure (one without measures), each of six texts: on the first the
+  // set's name, level ("30 %"), reached ("Sí"/"No") and saving ("31,4 %"), empty on the others; then
+  // the measure's name and its unit-price estimate ("12.345 €", "-" without one).
   static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
 
   MiStaticText* staticTextTitulo = nullptr;

@@ -2,6 +2,7 @@
 
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/elementos.h"
@@ -39,6 +40,10 @@ const Restaurables& CriterioMejora::restaurables() {
   static const Restaurables r{"sePuedeMejorar", "prioridad",      "espesorAislamiento", "rendNominalACS",
                               "rendNominalCal", "rendNominalRef", "porcACS",            "superficieCubiertas"};
   return r;
+}
+
+double superficieMaximaFotovoltaica(double superficieEnContactoConAire) {
+  return comun::formato::redondear(superficieEnContactoConAire / 5.0, 2);
 }
 
 std::shared_ptr<CriterioMejora> CriterioMejora::porId(std::int64_t id) {

@@ -40,4 +40,8 @@ class CriterioMejora : public modelosBase::Model {
   static std::shared_ptr<CriterioMejora> porId(std::int64_t id);
 };
 
+// The most roof area the photovoltaic criterion admits, m²: a fifth of the envelope in contact with
+// the air, to two decimals.
+double superficieMaximaFotovoltaica(double superficieEnContactoConAire);
+
 }  // namespace externos

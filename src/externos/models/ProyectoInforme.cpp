@@ -7,9 +7,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/precios.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/calificacionTemporal.h"
+#include "externos/models/costesMedidas.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -127,34 +127,19 @@ std::optional<double> inversionDe(const it::MedidaMejora& m) {
 }
 
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
-  namespace precios = complemento::precios;
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
     Medida m{texto(a->nombre), "Adición de Aislamiento Térmico", "Envolvente térmica", a->exportarAAplicacionTesk()};
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
-    // Unit prices by the kinds insulated, at the measure's thickness (cm) or the table's default.
-    const double espesor = a->nuevoEspesor.esNumero() && !a->nuevoEspesor.esBooleano() && a->nuevoEspesor.numero() > 0.0
-                               ? a->nuevoEspesor.numero() / 100.0
-                               : 0.08;
-    const auto marcas = a->marcas();
-    const std::array<double, 3> precio{precios::precioFachadas(espesor), precios::precioCubiertas(espesor),
-                                       precios::precioBajoForjado(espesor)};
-    double coste = 0.0;
-    for (std::size_t k = 0; k < precio.size(); ++k) {
-      if (!marcas[k]) continue;
-      it::MedidaMejoraAislamiento::Marcas solo{};
-      solo[k] = true;
-      coste += precio[k] * it::MedidaMejoraAislamiento::superficieDeTipos(base, solo);
-    }
-    if (coste > 0.0) m.costePrecios = coste;
+    m.costePrecios = costes::estimacion(*a, base, viviendas);
     r.push_back(std::move(m));
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
     Medida m{texto(h->nombre), "Sustitución/mejora de Huecos", "Envolvente térmica", h->exportarAAplicacionTesk()};
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
-    if (m.superficie > 0.0) m.costePrecios = precios::precioVentanasSustitucion() * m.superficie;
+    m.costePrecios = costes::estimacion(*h, base, viviendas);
     r.push_back(std::move(m));
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
@@ -171,6 +156,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
     m.superficie = viviendas;
     m.costeFila = inversionDe(*i);
+    m.costePrecios = costes::estimacion(*i, base, viviendas);
     r.push_back(std::move(m));
   }
   return r;

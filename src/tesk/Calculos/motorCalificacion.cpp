@@ -78,12 +78,7 @@ constexpr double kRendimientoReferenciaCalor = 92.0;
 constexpr const char* kCombustibleReferenciaFrio = "Electricidad";
 constexpr double kRendimientoReferenciaFrio = 250.0;
 
-// 2019 limit U-values, W/m²K, by winter zone (alpha, A … E): walls and floors to outdoor air,
-// roofs, elements against the ground, openings.
-struct LimitesU {
-  double muro, cubierta, terreno, hueco;
-};
-const std::map<std::string, LimitesU>& limitesU2019() {
+const std::map<std::string, LimitesU>& tablaLimitesU2019() {
   static const std::map<std::string, LimitesU> t{
       {"alpha", {0.8, 0.55, 0.9, 3.2}}, {"A", {0.7, 0.5, 0.8, 2.7}},   {"B", {0.56, 0.44, 0.75, 2.3}},
       {"C", {0.49, 0.4, 0.7, 2.1}},     {"D", {0.41, 0.35, 0.65, 1.8}}, {"E", {0.37, 0.33, 0.59, 1.8}},
@@ -152,7 +147,7 @@ bool provinciaCanaria(const std::string& p) { return p == "Las Palmas" || p == "
 
 // Zone of the reference climate: the HE1 zone, with the island form ("c") on the Canary Islands and
 // for the zones that only exist there.
-std::string zonaReferencia(const std::string& he1, bool canarias) {
+std::string zonaDeReferencia(const std::string& he1, bool canarias) {
   std::string zona = he1.rfind("alpha", 0) == 0 ? "Alfa" + he1.substr(5) : he1;
   const auto& t = tablaRadiacion();
   if (!canarias && t.count(zona)) return zona;
@@ -227,6 +222,18 @@ constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
 
 }  // namespace
 
+const LimitesU* limitesU2019(const std::string& zonaHE1) {
+  if (zonaHE1.empty()) return nullptr;
+  const auto& t = tablaLimitesU2019();
+  const auto l = t.find(letraInvierno(zonaHE1));
+  return l == t.end() ? nullptr : &l->second;
+}
+
+std::string zonaReferencia(const Valor& gen) {
+  return zonaDeReferencia(texto(posicion(gen, 4, "datosGen")),
+                          provinciaCanaria(texto(posicion(gen, 2, "datosGen"))));
+}
+
 std::string regionElectrica(const std::string& provincia) {
   if (provincia == "Illes Balears") return "electricity_grid_balearic";
   if (provinciaCanaria(provincia)) return "electricity_grid_canary";
@@ -252,6 +259,8 @@ std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
       a.porcentaje[s] = cantidad(renovable, s);
       a.recuperado[s] = cantidad(generacion, s + 1);
     }
+    const Valor& electricidad = posicion(generacion, 0, que + ", electricidad generada");
+    a.electricidad = electricidad == Valor("") ? 0.0 : numero(electricidad, que + ", electricidad generada");
     r.push_back(a);
   }
   return r;
@@ -263,6 +272,26 @@ std::array<double, 3> demandaNeta(const std::array<double, 3>& bruta, const std:
     for (int s = kACS; s <= kRef; ++s) neta[s] -= a.porcentaje[s] / 100.0 * bruta[s] + a.recuperado[s];
   for (double& d : neta) d = std::max(0.0, d);
   return neta;
+}
+
+std::array<double, 3> autoconsumo(double generada, const std::array<double, 12>& radiacion,
+                                  const std::array<double, 3>& electricidad) {
+  static constexpr std::array<double, 12> kDias{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  double radiacionAnual = 0.0;
+  for (const double r : radiacion) radiacionAnual += r;
+  std::array<double, 3> usada{};
+  if (!(generada > 0.0) || !(radiacionAnual > 0.0)) return usada;
+  for (std::size_t m = 0; m < 12; ++m) {
+    const bool verano = m >= 5 && m <= 8;
+    const std::array<double, 3> uso{electricidad[kACS] * kDias[m] / 365.0,
+                                    verano ? 0.0 : electricidad[kCal] * kDias[m] / kDiasInvierno,
+                                    verano ? electricidad[kRef] * kDias[m] / kDiasVerano : 0.0};
+    const double total = uso[0] + uso[1] + uso[2];
+    if (total <= 0.0) continue;
+    const double cubierta = std::min(total, generada * radiacion[m] / radiacionAnual);
+    for (int s = kACS; s <= kRef; ++s) usada[s] += cubierta * uso[s] / total;
+  }
+  return usada;
 }
 
 std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
@@ -313,7 +342,9 @@ const std::array<Combustible, 8>& combustibles() {
   return c;
 }
 
-Factores factores(const std::string& combustible, const std::string& region) {
+namespace {
+
+const std::map<std::string, Factores>& tablaFactores() {
   static const std::map<std::string, Factores> tabla = [] {
     const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
     std::ifstream f(ruta);
@@ -331,6 +362,20 @@ Factores factores(const std::string& combustible, const std::string& region) {
     }
     return t;
   }();
+  return tabla;
+}
+
+Factores factoresPortador(const std::string& portador, const std::string& combustible) {
+  const auto it = tablaFactores().find(portador);
+  if (it == tablaFactores().end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
+  return it->second;
+}
+
+}  // namespace
+
+Factores factoresElectricidadInSitu() { return factoresPortador("electricity_onsite_renewable", "Electricidad in situ"); }
+
+Factores factores(const std::string& combustible, const std::string& region) {
   static const std::map<std::string, std::string> portadores{
       {"Gas Natural", "natural_gas"},
       {"Gasóleo-C", "heating_gasoil"},
@@ -342,9 +387,7 @@ Factores factores(const std::string& combustible, const std::string& region) {
   };
   const std::string portador =
       combustible == "Electricidad" ? region : (portadores.count(combustible) ? portadores.at(combustible) : "");
-  const auto it = tabla.find(portador);
-  if (it == tabla.end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
-  return it->second;
+  return factoresPortador(portador, combustible);
 }
 
 Resultado calcular(const Entrada& e) {
@@ -360,14 +403,13 @@ Resultado calcular(const Entrada& e) {
   const double litrosDia = numero(posicion(gen, 9, "datosGen"), "datosGen[9] (Consumo diario de ACS)");
   const std::string masa = texto(posicion(gen, 10, "datosGen"));
   const double renovaciones = numero(posicion(gen, 16, "datosGen"), "datosGen[16] (Ventilación)");
-  r.zonaClimatica = zonaReferencia(he1, canarias);
+  r.zonaClimatica = zonaDeReferencia(he1, canarias);
   r.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
   r.regionElectrica = regionElectrica(provincia);
   const Clima c = clima(provincia, localidad, r.zonaClimatica);
-  const auto& limites = limitesU2019();
-  const auto limite = limites.find(letraInvierno(he1));
-  if (limite == limites.end()) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
-  const LimitesU& uRef = limite->second;
+  const LimitesU* limite = limitesU2019(he1);
+  if (!limite) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
+  const LimitesU& uRef = *limite;
 
   const Valor& envolvente = e.datosEnvolvente;
   const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
@@ -450,7 +492,9 @@ Resultado calcular(const Entrada& e) {
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
   const bool conAportaciones =
       !e.edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > 6;
-  r.demandaNeta = demandaNeta(r.demanda, conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{});
+  const std::vector<Aportacion> contribuciones =
+      conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{};
+  r.demandaNeta = demandaNeta(r.demanda, contribuciones);
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;
   // what no generator covers goes to the reference generators.
@@ -472,6 +516,21 @@ Resultado calcular(const Entrada& e) {
     r.consumos.push_back({static_cast<Servicio>(s), frio ? kCombustibleReferenciaFrio : kCombustibleReferenciaCalor,
                           resto * r.demandaNeta[s] * 100.0 /
                               (frio ? kRendimientoReferenciaFrio : kRendimientoReferenciaCalor)});
+  }
+
+  // On-site electricity: what the month's use takes of it comes off the grid electricity of each
+  // service, shared among that service's electric generators as their consumption.
+  double generada = 0.0;
+  for (const Aportacion& a : contribuciones) generada += a.electricidad;
+  std::array<double, 3> red{};
+  for (const Consumo& consumo : r.consumos)
+    if (consumo.combustible == "Electricidad") red[consumo.servicio] += consumo.energiaFinal;
+  const auto horizontal = c.radiacion.find("HZ");
+  if (generada > 0.0 && horizontal != c.radiacion.end()) {
+    r.electricidadInSitu = autoconsumo(generada, horizontal->second, red);
+    for (Consumo& consumo : r.consumos)
+      if (consumo.combustible == "Electricidad" && red[consumo.servicio] > 0.0)
+        consumo.energiaFinal *= 1.0 - r.electricidadInSitu[consumo.servicio] / red[consumo.servicio];
   }
   return r;
 }

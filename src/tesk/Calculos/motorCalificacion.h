@@ -28,6 +28,18 @@ const std::vector<FilaRadiacion>& filasRadiacion();
 using TablaRadiacion = std::map<std::string, std::map<std::string, std::array<double, 12>>>;
 const TablaRadiacion& tablaRadiacion();
 
+// 2019 limit U-values, W/m²K, of a winter zone (DB-HE 2019 Table 3.1.1.a): walls and floors to outdoor
+// air, roofs, elements against the ground, openings.
+struct LimitesU {
+  double muro, cubierta, terreno, hueco;
+};
+// Of an HE1 zone ("D3", "alpha3"); null for an unknown one.
+const LimitesU* limitesU2019(const std::string& zonaHE1);
+
+// The zone of the reference climate of the general data (its HE1 zone, in the island "c" form on the
+// Canary Islands): "D3", "A2c", "Alfa3c". Throws DatosNoValidos (declared below) when it has none.
+std::string zonaReferencia(const comun::Valor& datosGenerales);
+
 // Data that keep the building from being rated (missing locality, no area, an unknown fuel …). The
 // calculation object reports it as an invalid case, with this message.
 class DatosNoValidos : public comun::ErrorComplemento {
@@ -67,6 +79,9 @@ struct Resultado {
   std::string zonaClimatica;              // zone of the reference climate ("D3", "A2c", "Alfa3c")
   bool extrapeninsular = false;
   std::string regionElectrica;            // carrier row of grid electricity
+  // Electricity generated on site (list 6) that the building used, kWh/year per service; the grid
+  // electricity of `consumos` is already net of it.
+  std::array<double, 3> electricidadInSitu{};
 };
 
 // Throws DatosNoValidos when the data cannot be rated.
@@ -94,15 +109,28 @@ std::string regionElectrica(const std::string& provincia);
 double demandaBrutaACS(double litrosDia);
 
 // An energy contribution as the balance reads it: its renewable percentage of each service's gross
-// demand and the heat or cold it recovers for it, kWh/year (ACS, Cal, Ref).
+// demand and the heat or cold it recovers for it, kWh/year (ACS, Cal, Ref), and the electricity it
+// generates, kWh/year.
 struct Aportacion {
   std::array<double, 3> porcentaje{};
   std::array<double, 3> recuperado{};
+  double electricidad = 0.0;
 };
 // The contributions of installation list 6; a cell that is neither empty nor a number throws DatosNoValidos.
 std::vector<Aportacion> aportaciones(const comun::Valor& contribuciones);
 // Gross demand less the contributions' shares and recovered energy, never below 0 (same unit as `bruta`).
 std::array<double, 3> demandaNeta(const std::array<double, 3>& bruta, const std::vector<Aportacion>& aportaciones);
+
+// On-site electricity against the building's grid electricity, month by month: `generada` (kWh/year)
+// spread over the months as `radiacion`, the electricity of each service (kWh/year, ACS, Cal, Ref) over
+// the days of its season (hot water the year, heating October–May, cooling June–September). Each month
+// the building uses what it needs of that month's generation, shared among the services as their use
+// of the month; the surplus is not counted. Returns the electricity used per service, kWh/year.
+std::array<double, 3> autoconsumo(double generada, const std::array<double, 12>& radiacion,
+                                  const std::array<double, 3>& electricidad);
+
+// Factors of on-site renewable electricity.
+Factores factoresElectricidadInSitu();
 
 // A thermal generator of lists 0–5: per service it serves, its seasonal efficiency (percent) and the
 // share of the building's floor area it covers.

@@ -1,10 +1,13 @@
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
@@ -56,6 +59,26 @@ Valor comoAntes(const Valor& antes, double x) {
 
 bool marcado(const Valor& v) { return v.verdad(); }
 
+// The names an entry's data hold after its `fijos` fixed items (none: the entry acts on every element
+// of its kinds). An item there that is no list of texts is an error.
+// A name as text: the host's byte texts decoded.
+std::string nombreDe(const Valor& v) {
+  if (v.esBytes()) return comun::deCodigo(v.bytesCrudos());
+  return v.esTexto() ? v.texto() : v.str();
+}
+
+std::optional<std::vector<std::string>> seleccion(const Lugar& l, const Valor& datos, std::size_t fijos) {
+  if (datos.tamano() <= fijos) return std::nullopt;
+  const Valor& lista = l.lista(datos[static_cast<long>(fijos)], 0, "La selección de elementos");
+  std::vector<std::string> nombres;
+  for (const Valor& n : lista.elementos()) nombres.push_back(nombreDe(n));
+  return nombres;
+}
+
+bool seleccionado(const std::optional<std::vector<std::string>>& s, const Valor& nombre) {
+  return !s || std::find(s->begin(), s->end(), nombreDe(nombre)) != s->end();
+}
+
 void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
   l.lista(datos, 13, "Los datos de aislamiento");
   const Valor& particiones = l.lista(datos[12], 4, "La posición 12 de los datos de aislamiento");
@@ -80,8 +103,10 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
     if (!(lambda > 0.0)) l.error("la conductividad ha de ser mayor que 0");
     resistencia = espesor / lambda;
   }
+  const auto elegidos = seleccion(l, datos, 13);
   for (Valor& o : opacos.elementosLista()) {
     if (!o.esLista() || o.tamano() < 4) l.error("un cerramiento del edificio no tiene su U");
+    if (!seleccionado(elegidos, o[0])) continue;
     const Valor& contacto = o[static_cast<long>(o.tamano()) - 1];
     bool aisla = false;
     for (const auto& t : tipos)
@@ -110,8 +135,11 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, const Valor& huecos) {
   }
   if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco");
   if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad");
+  const auto elegidos = seleccion(l, datos, 21);
   for (const Valor& h : huecos.elementos()) {
     if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
+    const Valor* descripcion = h.objetoHost().atributos.buscar(Valor::bytes("descripcion"));
+    if (!seleccionado(elegidos, descripcion ? *descripcion : Valor())) continue;
     const Valor* orientacion = h.objetoHost().atributos.buscar(Valor::bytes("orientacion"));
     bool afectado = false;
     for (long i = 0; i < 9; ++i)
@@ -144,6 +172,18 @@ bool esEtiquetaPuentes(const Valor& etiqueta) {
 
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   l.lista(datos, 18, "Los datos de puentes térmicos");
+  // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind.
+  if (datos.tamano() > 20) {
+    for (const Valor& par : l.lista(datos[20], 0, "La selección de puentes térmicos").elementos()) {
+      l.lista(par, 2, "Un puente térmico elegido");
+      const double psi = l.numero(par[1], "Una transmitancia lineal");
+      for (Valor& p : puentes.elementosLista()) {
+        if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
+        if (nombreDe(p[0]) == nombreDe(par[0])) p.elementosLista()[3] = comoAntes(p[3], psi);
+      }
+    }
+    return;
+  }
   for (long k = 0; k < 9; ++k) {
     if (!marcado(datos[2 * k])) continue;
     const double psi = l.numero(datos[2 * k + 1], "Una transmitancia lineal");

@@ -6,16 +6,17 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
-#include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -31,7 +32,6 @@ namespace {
 using comun::Valor;
 namespace it = interfazTesk;
 
-const bool preparado = complemento::pruebas::prepararEntorno("es");
 
 // Notes every value; throws when it reaches `fallarEn`.
 struct BarraAnotada : comun::BarraProgreso {
@@ -44,34 +44,13 @@ struct BarraAnotada : comun::BarraProgreso {
   int GetValue() const override { return valores.empty() ? 0 : valores.back(); }
 };
 
-std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
-  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(complemento::_C(nombre))}});
-}
+using pruebas::criterio;
 
-class Escenarios : public ::testing::Test {
+class Escenarios : public pruebas::MuestraComplemento {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
-    it::Proyecto::resetTodosObjetos();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    proyecto = modelosBase::nuevo<Proyecto>();
-    complemento::vg().proyecto = proyecto;
-    proyecto->importarDeInterfazDeTesk();
-    CriterioMejora::creacionCriteriosDeMejora();
-  }
-  void TearDown() override {
-    complemento::vg().proyecto.reset();
-    Proyecto::resetearTodasLasClases();
-    it::Proyecto::resetTodosObjetos();
-  }
-
   std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>> conjuntosInterfaz() const {
     return proyecto->proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos");
   }
-
-  std::shared_ptr<Proyecto> proyecto;
 };
 
 std::vector<std::string> nombres(const ConjuntoMedidaMejora& c) {
@@ -89,7 +68,9 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
   const std::vector<Caso> casos = {
       {"criterios por defecto",
        [](Proyecto&) {},
-       {"Rehabilitación fachadas", "Doblado de ventanas", "Sustitución ventanas"}},
+       {"Rehabilitación fachadas", "Rehabilitación fachadas - Puentes térmicos", "Aislamiento cubiertas",
+        "Doblado de ventanas", "Sustitución ventanas", "Climatización bombas de calor", "Bomba de calor sólo para ACS",
+        "Aerotermia", "Fotovoltaica"}},
       {"cubierta sin prioridad, fachada gruesa por el interior, ventanas primero",
        [](Proyecto& p) {
          criterio("Aislamiento cubiertas")->espesorAislamiento = Valor(0.12);
@@ -101,12 +82,13 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
          p.tieneAislamientoFachadasExterior = Valor(false);
          p.tieneAislamientoFachadasInterior = Valor(true);
        },
-       {"Sustitución ventanas", "Rehabilitación fachadas", "Aislamiento cubiertas"}},
+       // Interior insulation resolves no bridge; solar thermal adds nothing to the sample's 60 %.
+       {"Sustitución ventanas", "Rehabilitación fachadas", "Climatización bombas de calor",
+        "Bomba de calor sólo para ACS", "Aerotermia", "Fotovoltaica", "Aislamiento cubiertas"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    TearDown();
-    SetUp();
+    deNuevo();
     c.preparar(*proyecto);
     BarraAnotada barra;
     proyecto->creacionConjuntosSegunEscenarios(&barra);
@@ -140,15 +122,18 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
       EXPECT_GE(n.size(), anterior);
       anterior = n.size();
     }
-    // Shortest: one measure fewer does not reach the level (that prefix is a lower level's set or is
-    // rated here through its own interface set).
+    // Shortest: one candidate fewer does not reach the level (that prefix is a lower level's set or is
+    // rated here through its own interface set). The candidates before the last are envelope ones here.
     for (const auto& conjunto : conjuntos) {
       if (!conjunto->estaCalculado.verdad() || conjunto->medidas.size() < 2) continue;
       auto corto = it::ConjuntoMedidaMejora::crear({{"nombre", Valor("Corto")}});
       corto->proyecto = proyecto->proyectoInterfazTesk;
-      for (std::size_t k = 0; k + 1 < conjunto->medidas.size(); ++k)
-        conjunto->medidas[k]->medidaInterfazTesk->duplicar(
-            {{"conjunto", Valor(std::static_pointer_cast<modelosBase::Model>(corto))}});
+      const auto ultimo = conjunto->medidas.back()->criterio.get();
+      for (const auto& m : conjunto->medidas) {
+        if (m->criterio.get() == ultimo) continue;
+        ASSERT_NE(m->medidaInterfazTesk->nombreClase(), "MedidaMejoraInstalaciones");
+        m->medidaInterfazTesk->duplicar({{"conjunto", Valor(std::static_pointer_cast<modelosBase::Model>(corto))}});
+      }
       corto->calculoCalificacion();
       EXPECT_LT(corto->porcReduccionEnPrimNoRen(), conjunto->nivel.numero()) << conjunto->nombre.texto();
       corto->borrarMedidas();
@@ -216,8 +201,33 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& c = *(*proyecto->conjuntosDeMejora)[i];
     EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("nombre"), c.nombre);
-    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), c.medidas.size());
+    // One envelope entry per envelope measure; the installations go in the set's own entry.
+    std::set<const it::MedidaMejora*> envolvente;
+    for (const auto& m : c.medidas)
+      if (m->medidaInterfazTesk->nombreClase() != "MedidaMejoraInstalaciones") envolvente.insert(m->medidaInterfazTesk.get());
+    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), envolvente.size());
   }
+}
+
+// The report's data price the generated measures: the heat pump at 29,75 €/m² of the 120 m² it heats plus
+// 3.570 € for the one dwelling; the bridges with the façade insulation (no price of their own).
+TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradas) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  const auto d = proyecto->datosInforme();
+  // Pairs "<set> - <measure>" → data, the measure under "listadoMedidas"/"1".
+  const auto medida = [&](const std::string& nombre) -> nlohmann::json {
+    for (const auto& par : d["diccConjuntosPorSeparado"])
+      if (par[0] == complemento::_C("Nivel") + " 3 - " + nombre) return par[1]["listadoMedidas"]["1"];
+    ADD_FAILURE() << "no measure " << nombre;
+    return nlohmann::json::object();
+  };
+  const auto bomba = medida(complemento::_C("Climatización bombas de calor"));
+  EXPECT_EQ(bomba["presupuestoMedida"], 7140.0);
+  EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
+  const auto puentes = medida(complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
+  EXPECT_EQ(puentes["presupuestoMedida"], 0.0);
+  EXPECT_EQ(puentes["rangoCoste"], "-");
+  EXPECT_GT(medida(complemento::_C("Aislamiento cubiertas"))["presupuestoMedida"].get<double>(), 0.0);
 }
 
 TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
@@ -236,8 +246,7 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    TearDown();
-    SetUp();
+    deNuevo();
     proyecto->creacionConjuntosSegunEscenarios();  // an earlier run, dropped by the failing one
     BarraAnotada barra;
     c.preparar(*proyecto, barra);

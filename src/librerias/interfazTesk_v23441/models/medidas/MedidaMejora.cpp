@@ -23,7 +23,8 @@ const Clase& MedidaMejora::clase() {
         .campo("costeMantenimiento", &M::costeMantenimiento,
                FloatField().required(false).min(0.0).default_(0.0).verbose_name(
                    "Coste de mantenimiento de la medida de mejora"))
-        .atributo("datosOriginalTesk", &M::datosOriginalTesk);
+        .atributo("datosOriginalTesk", &M::datosOriginalTesk)
+        .atributo("seleccion", &M::seleccion);
   });
   return c;
 }

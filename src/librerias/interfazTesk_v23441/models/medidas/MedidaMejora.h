@@ -23,6 +23,10 @@ class MedidaMejora : public modelosBase::Model {
 
   // Plain attribute: the host array the measure was read from.
   comun::Valor datosOriginalTesk;
+  // Plain attribute of the envelope measures: the elements it acts on, by host name (an insulation
+  // measure's opaque elements, a window measure's openings; a bridge measure's [name, new ψ] pairs);
+  // none: every element of the kinds or orientations ticked. Written after the entry's fixed data.
+  comun::Valor seleccion;
 
   static std::shared_ptr<MedidaMejora> crear(comun::Valor datosOriginalTesk = comun::Valor::lista());
 

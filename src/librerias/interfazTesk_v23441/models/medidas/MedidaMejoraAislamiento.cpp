@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 
+#include <algorithm>
 #include <string>
 
 #include "comun/ErrorComplemento.h"
@@ -125,6 +126,7 @@ void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk)
                                                    &MedidaMejoraAislamiento::nuevoPT5, &MedidaMejoraAislamiento::nuevoPT6,
                                                    &MedidaMejoraAislamiento::nuevoPT7};
   for (long i = 0; i < 7; ++i) this->*nuevos[i] = puentes[i];
+  seleccion = entradasMedidas::seleccionDe(datos, 13);
 }
 
 Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
@@ -141,19 +143,30 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
                                       textoPorDefecto(nuevoPT4), textoPorDefecto(nuevoPT5), textoPorDefecto(nuevoPT6),
                                       textoPorDefecto(nuevoPT7)});
   const bool particion = aislaVertical.verdad() || aislaHorizontalInferior.verdad() || aislaHorizontalSuperior.verdad();
-  const Valor datos = Valor::lista({aislaFachada, aislaCubierta, aislaSuelo, Valor(porU), Valor(!porU), Valor(false),
-                                    textoPorDefecto(nuevaU), conductividad, espesor, Valor(""), porExterior, puentes,
-                                    Valor::lista({Valor(particion), aislaVertical, aislaHorizontalSuperior,
-                                                  aislaHorizontalInferior})});
-  return Valor::lista({nombre, Valor(entradasMedidas::kAislamiento), datos});
+  comun::Lista datos{aislaFachada, aislaCubierta, aislaSuelo, Valor(porU), Valor(!porU), Valor(false),
+                     textoPorDefecto(nuevaU), conductividad, espesor, Valor(""), porExterior, puentes,
+                     Valor::lista({Valor(particion), aislaVertical, aislaHorizontalSuperior, aislaHorizontalInferior})};
+  entradasMedidas::anadirSeleccion(datos, seleccion);
+  return Valor::lista({nombre, Valor(entradasMedidas::kAislamiento), Valor::lista(std::move(datos))});
 }
 
 Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() const {
   return filaCoste(nombre, nombreConjunto(), entradasMedidas::kAislamiento);
 }
 
+double MedidaMejoraAislamiento::superficieDe(const Proyecto& proyecto, const Marcas& marcasDadas) const {
+  if (!seleccion.esSecuencia()) return superficieDeTipos(proyecto, marcasDadas);
+  double superficie = 0.0;
+  for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos")) {
+    const auto& s = seleccion.elementos();
+    if (aislaElemento(marcasDadas, *c) && std::find(s.begin(), s.end(), c->nombre) != s.end())
+      superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
+  }
+  return superficie;
+}
+
 double MedidaMejoraAislamiento::superficie_rehabilitada() const {
-  return superficieDeTipos(*proyectoDeMedida(*this), marcas());
+  return superficieDe(*proyectoDeMedida(*this), marcas());
 }
 
 }  // namespace interfazTesk

@@ -39,8 +39,11 @@ class MedidaMejoraAislamiento : public MedidaMejora {
   comun::Valor exportarAAplicacionTesk() const;
   comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
 
-  // m²: the base project's areas of the element kinds insulated, read at each call. A measure outside a
-  // set, or in a set without a project, throws ErrorComplemento.
+  // m²: the project's areas of the kinds given that the measure insulates: all of them, or those of its
+  // selection (net areas).
+  double superficieDe(const Proyecto& proyecto, const Marcas& marcas) const;
+  // m²: the base project's areas of the element kinds insulated (of its selection), read at each call. A
+  // measure outside a set, or in a set without a project, throws ErrorComplemento.
   double superficie_rehabilitada() const;
 };
 

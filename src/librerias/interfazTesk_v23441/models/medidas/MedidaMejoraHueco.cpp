@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -110,6 +112,7 @@ void MedidaMejoraHueco::importarDeTeskHueco() {
   nombre = nombreHost;
   for (long i = 0; i < 9; ++i) this->*kTicks[i] = ticks[i];
   for (long i = 0; i < 19; ++i) this->*kDatos[i].campo = datos[i + 1];
+  seleccion = entradasMedidas::seleccionDe(datos, 21);
 }
 
 Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
@@ -119,6 +122,7 @@ Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
   for (const auto& d : kDatos)
     datos.push_back(d.comoTexto ? entradasMedidas::textoPorDefecto(this->*d.campo) : this->*d.campo);
   datos.push_back(listaFija());
+  entradasMedidas::anadirSeleccion(datos, seleccion);
   return Valor::lista({nombre, Valor(entradasMedidas::kHuecos), Valor::lista(std::move(datos))});
 }
 
@@ -141,7 +145,9 @@ std::vector<std::string> MedidaMejoraHueco::orientaciones() const {
 double MedidaMejoraHueco::superficie_rehabilitada() const {
   double superficie = 0.0;
   for (const auto& hueco : proyectoDeMedida(*this)->listadoHuecosSegunOrientacion(orientaciones()))
-    superficie += hueco->superficie.numero();
+    if (!seleccion.esSecuencia() || std::find(seleccion.elementos().begin(), seleccion.elementos().end(), hueco->nombre) !=
+                                        seleccion.elementos().end())
+      superficie += hueco->superficie.numero();
   return superficie;
 }
 

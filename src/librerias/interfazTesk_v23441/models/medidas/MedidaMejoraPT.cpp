@@ -77,6 +77,7 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   const auto c = campos();
   for (std::size_t k = 0; k < 9; ++k)
     if (valores[k]) this->*c[k] = Valor(*valores[k]);
+  seleccion = entradasMedidas::seleccionDe(datos, 20);
 }
 
 Valor MedidaMejoraPT::exportarAAplicacionTesk() const {
@@ -88,6 +89,7 @@ Valor MedidaMejoraPT::exportarAAplicacionTesk() const {
   }
   datos.push_back(Valor(false));
   datos.push_back(Valor(""));
+  entradasMedidas::anadirSeleccion(datos, seleccion);
   return Valor::lista({nombre, tipo, Valor::lista(std::move(datos))});
 }
 

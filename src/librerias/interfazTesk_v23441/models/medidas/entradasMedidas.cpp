@@ -27,4 +27,14 @@ const Valor& listaDeAlMenos(const Valor& lista, long indice, std::size_t items, 
   return v;
 }
 
+void anadirSeleccion(comun::Lista& datos, const Valor& seleccion) {
+  if (seleccion.esSecuencia()) datos.push_back(seleccion.copiaProfunda());
+}
+
+Valor seleccionDe(const Valor& datos, std::size_t fijos) {
+  if (!datos.esSecuencia() || datos.tamano() <= fijos) return Valor();
+  const Valor& v = datos[static_cast<long>(fijos)];
+  return v.esSecuencia() ? v.copiaProfunda() : Valor();
+}
+
 }  // namespace interfazTesk::entradasMedidas

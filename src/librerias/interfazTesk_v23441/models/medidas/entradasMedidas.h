@@ -23,4 +23,9 @@ comun::Valor textoCoste(const comun::Valor& valor, std::string_view que);
 // The list at `indice` of an entry, with at least `items` items; else ErrorComplemento naming `que`.
 const comun::Valor& listaDeAlMenos(const comun::Valor& lista, long indice, std::size_t items, std::string_view que);
 
+// An envelope entry's selection (MedidaMejora::seleccion): appended to its data when it is a list, and
+// read back from the item after the fixed ones (none when the entry has no such list).
+void anadirSeleccion(comun::Lista& datos, const comun::Valor& seleccion);
+comun::Valor seleccionDe(const comun::Valor& datos, std::size_t fijos);
+
 }  // namespace interfazTesk::entradasMedidas

@@ -1,0 +1,425 @@
+#include "externos/models/candidatosEscenarios.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/calificacionTemporal.h"
+#include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/datosEdificio.h"
+
+namespace externos::escenarios {
+
+using comun::Valor;
+namespace it = interfazTesk;
+namespace ct = calificacionTemporal;
+namespace motor = tesk::Calculos::motorCalificacion;
+
+namespace {
+
+using Medidas = std::vector<std::shared_ptr<it::MedidaMejora>>;
+
+// The cavity's width and the most an interior lining takes, m.
+constexpr double kEspesorCamara = 0.07;
+constexpr double kEspesorInteriorMaximo = 0.07;
+// The least default thickness, m, for an element already within its limit.
+constexpr double kEspesorMinimo = 0.04;
+// Mineral wool, felted, about 100 kg/m3 (ASHRAE Handbook Fundamentals 2013), W/mK.
+constexpr double kConductividadAislamiento = 0.035;
+
+enum class Tipo { Ninguno, Fachadas, Cubiertas, Forjados, Ventanas, Climatizacion, BombaACS, Aerotermia, Solar, Fotovoltaica };
+
+Tipo tipoDe(const CriterioMejora& c) {
+  static const std::pair<const char*, Tipo> tipos[] = {
+      {"Rehabilitación fachadas", Tipo::Fachadas},
+      {"Aislamiento patios", Tipo::Fachadas},
+      {"Aislamiento cubiertas", Tipo::Cubiertas},
+      {"Aislamiento forjado inferior", Tipo::Forjados},
+      {"Climatización bombas de calor", Tipo::Climatizacion},
+      {"Bomba de calor sólo para ACS", Tipo::BombaACS},
+      {"Aerotermia", Tipo::Aerotermia},
+      {"Solar térmica", Tipo::Solar},
+      {"Fotovoltaica", Tipo::Fotovoltaica},
+  };
+  for (const auto& [nombre, tipo] : tipos)
+    if (c.parametro == Valor(complemento::_C(nombre))) return tipo;
+  return c.nombreAtributo.esNada() ? Tipo::Ninguno : Tipo::Ventanas;
+}
+
+bool esNumero(const Valor& v) { return (v.esEntero() || v.esFlotante()) && !v.esBooleano(); }
+// A value the certifier gave: a number other than 0 (0 and none: the criterion's own).
+bool propio(const Valor& v) { return esNumero(v) && v.numero() != 0.0; }
+double positivoO(const Valor& v, double otro) { return esNumero(v) && v.numero() > 0.0 ? v.numero() : otro; }
+
+// ------------------------------------------------------------------------------------------------
+// Opaque elements
+
+struct Posicion {
+  bool exterior, camara, interior;
+  bool ninguna() const { return !exterior && !camara && !interior; }
+};
+
+// An element's insulation: its own thickness and position where the certifier gave them.
+struct Aislamiento {
+  double espesor;  // m
+  bool exterior;
+  bool operator<(const Aislamiento& o) const {
+    return std::tie(espesor, exterior) < std::tie(o.espesor, o.exterior);
+  }
+};
+
+Aislamiento aislamientoDe(const ElementoOpaco& e, Tipo tipo, double espesorCriterio, const Proyecto& p) {
+  const double espesor = propio(e.espesor) && e.espesor.numero() > 0.0 ? e.espesor.numero() / 100.0 : espesorCriterio;
+  if (tipo == Tipo::Forjados) return {espesor, false};
+  Posicion pos{e.sePuedeMejorarExterior.verdad(), e.sePuedeMejorarCamara.verdad(), e.sePuedeMejorarInterior.verdad()};
+  if (pos.ninguna()) {
+    const bool f = tipo == Tipo::Fachadas;
+    pos = {(f ? p.tieneAislamientoFachadasExterior : p.tieneAislamientoCubiertasExterior).verdad(),
+           (f ? p.tieneAislamientoFachadasCamara : p.tieneAislamientoCubiertasCamara).verdad(),
+           (f ? p.tieneAislamientoFachadasInterior : p.tieneAislamientoCubiertasInterior).verdad()};
+  }
+  if (pos.exterior || pos.ninguna()) return {espesor, true};
+  if (pos.camara) return {kEspesorCamara, false};
+  return {std::min(espesor, kEspesorInteriorMaximo), false};
+}
+
+// The criterion's elements that may be improved.
+std::vector<std::shared_ptr<ElementoOpaco>> opacosMejorables(const CriterioMejora& c) {
+  std::vector<std::shared_ptr<ElementoOpaco>> r;
+  if (!c.listado.esSecuencia()) return r;
+  for (const Valor& v : c.listado.elementos())
+    if (auto e = std::dynamic_pointer_cast<ElementoOpaco>(v.objeto()); e && e->sePuedeMejorar.verdad() && e->cerramientoInterfazTesk)
+      r.push_back(std::move(e));
+  return r;
+}
+
+// Without a thickness of its own, the criterion takes the thickness that brings its least insulated
+// element to the 2019 limit U of the zone, rounded up to the centimetre (at least kEspesorMinimo).
+double espesorPorDefecto(Tipo tipo, const std::vector<std::shared_ptr<ElementoOpaco>>& elementos,
+                         const Valor& zonaHE1) {
+  const motor::LimitesU* limites = motor::limitesU2019(ct::texto(zonaHE1));
+  double espesor = kEspesorMinimo;
+  if (!limites) return espesor;
+  for (const auto& e : elementos) {
+    auto& interfaz = *e->cerramientoInterfazTesk;
+    const double u = ct::numero(interfaz.U());
+    const bool terreno = interfaz.enContactoCon != Valor("aire");
+    const double limite = tipo == Tipo::Cubiertas ? limites->cubierta : terreno ? limites->terreno : limites->muro;
+    if (u > limite) espesor = std::max(espesor, std::ceil(kConductividadAislamiento * (1 / limite - 1 / u) * 100.0 - 1e-9) / 100.0);
+  }
+  return espesor;
+}
+
+Valor nombres(const std::vector<std::shared_ptr<ElementoOpaco>>& elementos) {
+  comun::Lista r;
+  for (const auto& e : elementos) r.push_back(e->cerramientoInterfazTesk->nombre);
+  return Valor::lista(std::move(r));
+}
+
+std::shared_ptr<it::MedidaMejora> medidaAislamiento(const Valor& nombre, Tipo tipo, const Aislamiento& a,
+                                                     const std::vector<std::shared_ptr<ElementoOpaco>>& elementos) {
+  auto m = it::MedidaMejoraAislamiento::crear();
+  m->nombre = nombre;
+  m->nuevaU = Valor();
+  m->nuevoEspesor = Valor(a.espesor * 100.0);  // cm
+  m->conductividadAislamiento = Valor(kConductividadAislamiento);
+  m->aislaFachada = Valor(tipo == Tipo::Fachadas);
+  m->aislaCubierta = Valor(tipo == Tipo::Cubiertas);
+  bool suelo = false, particion = false;
+  if (tipo == Tipo::Forjados)
+    for (const auto& e : elementos) {
+      const std::string t = ct::texto(e->cerramientoInterfazTesk->tipo);
+      suelo = suelo || t == "Suelo";
+      particion = particion || t == "Partición Interior";
+    }
+  m->aislaSuelo = Valor(suelo);
+  m->aislaHorizontalInferior = Valor(particion);
+  m->porExterior = Valor(a.exterior);
+  m->seleccion = nombres(elementos);
+  return m;
+}
+
+// Share of a bridge that exterior insulation resolves: a floor edge all of it but its balcony length
+// (none when marked without one); a window contour the parts of its wall's windows that are no
+// contour exception (jambs 2 × height, lintel and sill the width each).
+double parteResuelta(const it::PuenteTermico& puente, const Proyecto& p) {
+  const std::string tipo = ct::texto(puente.tipo);
+  if (tipo == "Contorno de hueco") {
+    double total = 0.0, resuelta = 0.0;
+    for (const auto& h : p.huecos()) {
+      if (!h->huecoInterfazTesk || h->huecoInterfazTesk->cerramiento.get() != puente.cerramiento.get()) continue;
+      const double alto = ct::numero(h->huecoInterfazTesk->altura), ancho = ct::numero(h->huecoInterfazTesk->longitud);
+      const std::pair<const Valor&, double> partes[] = {
+          {h->excepcionJamba, 2 * alto}, {h->excepcionDintel, ancho}, {h->excepcionAlfeizar, ancho}};
+      for (const auto& [excepcion, largo] : partes) {
+        total += largo;
+        if (!excepcion.verdad()) resuelta += largo;
+      }
+    }
+    return total > 0.0 ? resuelta / total : 1.0;
+  }
+  for (const auto& b : p.puentesTermicos()) {
+    if (b->puenteTermicoInterfazTesk.get() != &puente || !b->esBalcon.verdad()) continue;
+    const double largo = ct::numero(b->longitudInicial);
+    if (!esNumero(b->longitudBalcon) || !(largo > 0.0)) return 0.0;
+    return std::max(0.0, largo - b->longitudBalcon.numero()) / largo;
+  }
+  return 1.0;
+}
+
+// The thermal-bridge measure of exterior insulation on `muros`: floor edges and window contours of
+// those walls take kPsiResuelto on their resolved share; none when nothing changes.
+std::shared_ptr<it::MedidaMejora> medidaPuentes(const Valor& nombre, const std::set<const it::Cerramiento*>& muros,
+                                                const Proyecto& p) {
+  static const std::pair<const char*, Valor it::MedidaMejoraPT::*> kTipos[] = {
+      {"Encuentro de fachada con forjado", &it::MedidaMejoraPT::transmitanciaFachadaConForjado},
+      {"Encuentro de fachada con voladizo", &it::MedidaMejoraPT::transmitanciaFachadaConVoladizo},
+      {"Contorno de hueco", &it::MedidaMejoraPT::transmitanciaContornoDeHueco},
+  };
+  comun::Lista pares;
+  std::vector<Valor it::MedidaMejoraPT::*> tocados;
+  for (const auto& puente : p.proyectoInterfazTesk->inversos<it::PuenteTermico>("puentesTermicos")) {
+    if (!muros.count(puente->cerramiento.get().get())) continue;
+    const auto tipo = std::find_if(std::begin(kTipos), std::end(kTipos),
+                                   [&](const auto& t) { return ct::texto(puente->tipo) == t.first; });
+    if (tipo == std::end(kTipos)) continue;
+    const double antes = ct::numero(puente->transmitanciaTermicaLineal);
+    const double parte = parteResuelta(*puente, p);
+    const double despues = parte * std::min(antes, kPsiResuelto) + (1.0 - parte) * antes;
+    if (!(despues < antes)) continue;
+    pares.push_back(Valor::lista({puente->nombre, Valor(despues)}));
+    tocados.push_back(tipo->second);
+  }
+  if (pares.empty()) return nullptr;
+  auto m = it::MedidaMejoraPT::crear();
+  m->nombre = Valor(ct::texto(nombre) + " - " + complemento::_C("Puentes térmicos"));
+  m->tipo = Valor("Mejora de Puentes Térmicos");
+  for (const auto campo : tocados) m.get()->*campo = Valor(kPsiResuelto);
+  m->seleccion = Valor::lista(std::move(pares));
+  return m;
+}
+
+std::function<Medidas()> opacos(const CriterioMejora& c, Tipo tipo, const Proyecto& p, const Valor& zonaHE1) {
+  const auto elementos = opacosMejorables(c);
+  if (elementos.empty()) return nullptr;
+  const double espesorCriterio = positivoO(c.espesorAislamiento, espesorPorDefecto(tipo, elementos, zonaHE1));
+  std::map<Aislamiento, std::vector<std::shared_ptr<ElementoOpaco>>> grupos;
+  for (const auto& e : elementos) grupos[aislamientoDe(*e, tipo, espesorCriterio, p)].push_back(e);
+  const Valor nombre = c.parametro;
+  const Proyecto* proyecto = &p;
+  return [=] {
+    Medidas r;
+    std::set<const it::Cerramiento*> exteriores;
+    for (const auto& [a, miembros] : grupos) {
+      // Several groups: each named with its thickness.
+      const Valor n = grupos.size() == 1 ? nombre
+                                          : Valor(ct::texto(nombre) + " (" + std::to_string(std::lround(a.espesor * 100)) +
+                                                  " cm" + (a.exterior ? "" : ", " + complemento::_C("interior")) + ")");
+      r.push_back(medidaAislamiento(n, tipo, a, miembros));
+      if (tipo == Tipo::Fachadas && a.exterior)
+        for (const auto& e : miembros) exteriores.insert(e->cerramientoInterfazTesk.get());
+    }
+    if (auto puentes = medidaPuentes(nombre, exteriores, *proyecto)) r.push_back(std::move(puentes));
+    return r;
+  };
+}
+
+// ------------------------------------------------------------------------------------------------
+// Windows
+
+std::function<Medidas()> ventanas(const CriterioMejora& c, const Proyecto& p) {
+  if (!c.nombreAtributo.esTexto()) return nullptr;
+  const auto claves = Hueco::nombresValoresCriterio(c.nombreAtributo.texto());
+  const Valor criterio[] = {c.uVidrio, c.gVidrio, c.uMarco, c.permeabilidad};
+  // Windows by their values: the criterion's, or the window's own.
+  std::map<std::string, std::pair<std::array<Valor, 4>, comun::Lista>> grupos;
+  for (const auto& h : p.huecos()) {
+    if (!h->huecoInterfazTesk) continue;
+    std::array<Valor, 4> valores;
+    std::string clave;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Valor propioDe = h->tieneAtributoLibre(claves[i]) ? h->valor(claves[i]) : Valor();
+      valores[i] = propio(propioDe) ? propioDe : criterio[i];
+      clave += valores[i].repr() + "|";
+    }
+    if (!esNumero(valores[0]) && !esNumero(valores[2]) && !esNumero(valores[3])) continue;
+    auto& g = grupos[clave];
+    g.first = valores;
+    g.second.push_back(h->huecoInterfazTesk->nombre);
+  }
+  if (grupos.empty()) return nullptr;
+  const Valor nombre = c.parametro;
+  return [=] {
+    Medidas r;
+    std::size_t n = 0;
+    for (const auto& [clave, grupo] : grupos) {
+      const auto& [valores, huecos] = grupo;
+      auto m = it::MedidaMejoraHueco::crear();
+      m->nombre = grupos.size() == 1 ? nombre : Valor(ct::texto(nombre) + " (" + std::to_string(++n) + ")");
+      for (Valor* marca : {&m->huecosNorteCheck, &m->huecosNOCheck, &m->huecosNECheck, &m->huecosSurCheck,
+                           &m->huecosSOCheck, &m->huecosSECheck, &m->huecosOesteCheck, &m->huecosEsteCheck,
+                           &m->huecosLucernariosCheck})
+        *marca = Valor(true);
+      if (esNumero(valores[0]) && esNumero(valores[1])) {
+        m->propiedadesVidrioCheck = m->UvidrioRadio = Valor(true);
+        m->nuevaUvidrio = valores[0];
+        m->nuevoFS = valores[1];
+      }
+      if (esNumero(valores[2])) {
+        m->propiedadesMarcoCheck = m->UmarcoRadio = Valor(true);
+        m->nuevaUmarco = valores[2];
+      }
+      if (esNumero(valores[3])) {
+        m->permeabilidadCheck = Valor(true);
+        m->permeabilidadAire = valores[3];
+      }
+      m->seleccion = Valor::lista(huecos);
+      r.push_back(std::move(m));
+    }
+    return r;
+  };
+}
+
+// ------------------------------------------------------------------------------------------------
+// Installations
+
+std::vector<std::shared_ptr<it::EquipoGeneracion>> generadores(const it::MedidaMejoraInstalaciones& m) {
+  std::vector<std::shared_ptr<it::EquipoGeneracion>> r;
+  for (const auto& i : m.inversos<modelosBase::Model>("instalaciones"))
+    if (auto g = std::dynamic_pointer_cast<it::EquipoGeneracion>(i)) r.push_back(std::move(g));
+  return r;
+}
+
+// The heat pump of a criterion: it replaces the generators of its services and covers the area they
+// covered (the building's where none did).
+std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioMejora& c, bool acs, bool cal, bool ref,
+                                                                 const char* fuente, double superficieProyecto) {
+  const Valor nombre = c.parametro;
+  const double rendACS = positivoO(c.rendNominalACS, kRendimientoNominalCalor);
+  const double rendCal = positivoO(c.rendNominalCal, kRendimientoNominalCalor);
+  const double rendRef = positivoO(c.rendNominalRef, kRendimientoNominalFrio);
+  return [=](it::MedidaMejoraInstalaciones& m) {
+    std::array<double, 3> cubierta{};
+    const bool sirve[] = {acs, cal, ref};
+    for (const auto& g : generadores(m)) {
+      const std::pair<const Valor&, const Valor&> servicios[] = {
+          {g->servicioACS, g->supACS}, {g->servicioCal, g->supCal}, {g->servicioRef, g->supRef}};
+      for (std::size_t s = 0; s < 3; ++s)
+        if (sirve[s] && servicios[s].first.verdad()) cubierta[s] += ct::numero(servicios[s].second);
+    }
+    for (double& a : cubierta) a = a > 0.0 ? std::min(a, superficieProyecto) : superficieProyecto;
+    const auto antes = generadores(m);
+    m.eliminaTodasLasInstalacionesQueCubrenLosServicios(acs, cal, ref);
+    // The replaced ones are copies of the measure's own: nothing else holds them.
+    for (const auto& g : antes)
+      if (!g->medida) g->delete_();
+    const Valor yo(m.shared_from_this());
+    it::BombaDeCalorEstimada::crear({{"medida", yo},
+                                     {"nombre", nombre},
+                                     {"tipo", Valor("Bomba de Calor")},
+                                     {"servicioACS", Valor(acs)},
+                                     {"servicioCal", Valor(cal)},
+                                     {"servicioRef", Valor(ref)},
+                                     {"supACS", Valor(cubierta[0])},
+                                     {"supCal", Valor(cubierta[1])},
+                                     {"supRef", Valor(cubierta[2])},
+                                     {"antiguedad", Valor("Menos de 5 años")},
+                                     {"tipoBombaDeCalor", Valor(fuente)},
+                                     {"existenVariosGeneradores", Valor(false)},
+                                     {"rendNominalACS", Valor(rendACS)},
+                                     {"rendNominalCal", Valor(rendCal)},
+                                     {"rendNominalRef", Valor(rendRef)},
+                                     {"fraccionPotenciaAportada", Valor(1.0)},
+                                     {"fraccionPotenciaEntra", Valor(0.0)}});
+  };
+}
+
+// Solar thermal: one contribution of the share of hot water in place of the solar thermal ones there
+// were; none when those already cover as much.
+std::function<void(it::MedidaMejoraInstalaciones&)> solarTermica(const CriterioMejora& c, const it::Proyecto& p) {
+  const double porcentaje = esNumero(c.porcACS) ? c.porcACS.numero() : kPorcentajeSolarACS;
+  for (const auto& i : p.inversos<modelosBase::Model>("instalaciones"))
+    if (const auto s = std::dynamic_pointer_cast<it::ContribucionEnergetica>(i); s && !s->medida && s->esSolarTermicaACS() &&
+                                                                                 ct::numero(s->porcACS) >= porcentaje)
+      return nullptr;
+  if (!(porcentaje > 0.0)) return nullptr;
+  const Valor nombre = c.parametro;
+  return [=](it::MedidaMejoraInstalaciones& m) {
+    for (const auto& i : m.inversos<modelosBase::Model>("instalaciones"))
+      if (const auto s = std::dynamic_pointer_cast<it::ContribucionEnergetica>(i); s && s->esSolarTermicaACS()) s->delete_();
+    it::ContribucionEnergetica::crear({{"medida", Valor(m.shared_from_this())}, {"nombre", nombre},
+                                       {"porcACS", Valor(porcentaje)}, {"porcCal", Valor(0.0)}, {"porcRef", Valor(0.0)}});
+  };
+}
+
+// Photovoltaics: modules laid on the roofs, on the forced area or the page's admitted maximum (never
+// more), with the zone's horizontal irradiation.
+std::function<void(it::MedidaMejoraInstalaciones&)> fotovoltaica(const CriterioMejora& c, const it::Proyecto& p,
+                                                                 const std::string& zona) {
+  const double maximo = superficieMaximaFotovoltaica(p.superficieEnvolventeEnContactoConAire());
+  const double superficie = std::min(esNumero(c.superficieCubiertas) ? c.superficieCubiertas.numero() : maximo, maximo);
+  if (!(superficie > 0.0)) return nullptr;
+  const double energia = superficie * produccionFotovoltaicaPorM2(zona);
+  const Valor nombre = c.parametro;
+  return [=](it::MedidaMejoraInstalaciones& m) {
+    it::ContribucionEnergetica::crear({{"medida", Valor(m.shared_from_this())}, {"nombre", nombre},
+                                       {"porcACS", Valor(0.0)}, {"porcCal", Valor(0.0)}, {"porcRef", Valor(0.0)},
+                                       {"energiaGenerada", Valor(energia)}});
+  };
+}
+
+}  // namespace
+
+double produccionFotovoltaicaPorM2(const std::string& zona) {
+  double radiacion = 0.0;
+  for (const double mes : motor::tablaRadiacion().at(zona).at("HZ")) radiacion += mes;
+  return radiacion * kRendimientoModulo * kRendimientoGlobalFotovoltaica;
+}
+
+std::vector<Candidato> candidatos(const Proyecto& proyecto) {
+  auto criterios = proyecto.criteriosMejora();
+  const auto orden = [](const std::shared_ptr<CriterioMejora>& c) {
+    return esNumero(c->prioridad) ? c->prioridad.numero() : std::numeric_limits<double>::infinity();
+  };
+  std::stable_sort(criterios.begin(), criterios.end(), [&](const auto& a, const auto& b) { return orden(a) < orden(b); });
+  const it::Proyecto& p = *proyecto.proyectoInterfazTesk;
+  const Valor& generales = p.datosEdificio()->datosGenerales;
+  const Valor zonaHE1 = generales.tamano() > 4 ? generales[4] : Valor();
+  const double superficie = ct::numero(p.superficie);
+  std::vector<Candidato> r;
+  for (const auto& c : criterios) {
+    if (!c->sePuedeMejorar.verdad()) continue;
+    Candidato k{c, nullptr, nullptr};
+    switch (tipoDe(*c)) {
+      case Tipo::Fachadas:
+      case Tipo::Cubiertas:
+      case Tipo::Forjados: k.envolvente = opacos(*c, tipoDe(*c), proyecto, zonaHE1); break;
+      case Tipo::Ventanas: k.envolvente = ventanas(*c, proyecto); break;
+      case Tipo::Climatizacion: k.instalaciones = bombaDeCalor(*c, false, true, true, "Aire-Aire", superficie); break;
+      case Tipo::BombaACS: k.instalaciones = bombaDeCalor(*c, true, false, false, "Aire-Agua", superficie); break;
+      case Tipo::Aerotermia: k.instalaciones = bombaDeCalor(*c, true, true, false, "Aire-Agua", superficie); break;
+      case Tipo::Solar: k.instalaciones = solarTermica(*c, p); break;
+      case Tipo::Fotovoltaica: k.instalaciones = fotovoltaica(*c, p, motor::zonaReferencia(generales)); break;
+      case Tipo::Ninguno: break;
+    }
+    if (k.envolvente || k.instalaciones) r.push_back(std::move(k));
+  }
+  return r;
+}
+
+}  // namespace externos::escenarios

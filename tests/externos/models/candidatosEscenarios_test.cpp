@@ -1,0 +1,298 @@
+// The candidate measures of the scenario generation on the shipped dwelling: what the criteria settings
+// make (kinds, elements, values), and what each of the certifier's marks changes, and nothing else.
+
+#include "externos/models/candidatosEscenarios.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
+#include "externos/models/muestraComplemento.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace externos {
+namespace {
+
+using comun::Valor;
+namespace it = interfazTesk;
+
+using pruebas::criterio;
+
+template <class T>
+std::shared_ptr<T> elemento(const Proyecto& p, const char* nombre) {
+  for (const auto& e : p.cerramientos())
+    if (e->nombre == Valor(nombre))
+      if (auto t = std::dynamic_pointer_cast<T>(e)) return t;
+  ADD_FAILURE() << "no element " << nombre;
+  return nullptr;
+}
+
+std::string numero(const Valor& v) {
+  std::ostringstream os;
+  os << (v.esNumero() ? v.numero() : 0.0);
+  return os.str();
+}
+
+std::string seleccion(const Valor& v) {
+  std::string r;
+  if (!v.esSecuencia()) return "todos";
+  for (const Valor& e : v.elementos())
+    r += (r.empty() ? "" : ", ") + (e.esSecuencia() ? e[0].str() + "=" + numero(e[1]) : e.str());
+  return r;
+}
+
+// One line per measure the candidates make ("criterion | what"), the installations measure described
+// after each installations candidate as it then stands.
+std::vector<std::string> descripcion(Proyecto& p) {
+  p.proyectoInterfazTesk->calculoCalificacion();
+  const auto lista = escenarios::candidatos(p);
+  auto conjunto = it::ConjuntoMedidaMejora::crear();
+  conjunto->proyecto = p.proyectoInterfazTesk;
+  auto instalaciones = it::MedidaMejoraInstalaciones::crear();
+  instalaciones->conjunto = conjunto;
+  instalaciones->cargarInstalacionesOriginales();
+  std::vector<std::string> r;
+  for (const auto& c : lista) {
+    const std::string de = c.criterio->parametro.str() + " | ";
+    if (c.envolvente)
+      for (const auto& m : c.envolvente()) {
+        if (const auto a = std::dynamic_pointer_cast<it::MedidaMejoraAislamiento>(m))
+          r.push_back(de + "aislamiento " + a->nombre.str() + ": " + numero(a->nuevoEspesor) + " cm" +
+                      (a->porExterior.verdad() ? " exterior" : "") + (a->aislaCubierta.verdad() ? " cubiertas" : "") +
+                      (a->aislaFachada.verdad() ? " fachadas" : "") + " [" + seleccion(a->seleccion) + "]");
+        else if (const auto h = std::dynamic_pointer_cast<it::MedidaMejoraHueco>(m))
+          r.push_back(de + "huecos " + h->nombre.str() + ": Ug " + numero(h->nuevaUvidrio) + " g " + numero(h->nuevoFS) +
+                      " Uf " + (h->propiedadesMarcoCheck.verdad() ? numero(h->nuevaUmarco) : "-") + " [" +
+                      seleccion(h->seleccion) + "]");
+        else
+          r.push_back(de + "puentes " + m->nombre.str() + " [" + seleccion(m->seleccion) + "]");
+        m->delete_();
+      }
+    if (c.instalaciones) {
+      c.instalaciones(*instalaciones);
+      std::string linea = de + "instalaciones:";
+      for (const auto& i : instalaciones->inversos<modelosBase::Model>("instalaciones")) {
+        if (const auto g = std::dynamic_pointer_cast<it::EquipoGeneracion>(i)) {
+          linea += " {" + g->nombre.str() + " ACS " + numero(g->supACS) + " Cal " + numero(g->supCal) + " Ref " +
+                   numero(g->supRef);
+          if (const auto b = std::dynamic_pointer_cast<it::BombaDeCalorEstimada>(g))
+            linea += " nominal " + numero(b->rendNominalACS) + "/" + numero(b->rendNominalCal) + "/" + numero(b->rendNominalRef);
+          linea += "}";
+        } else if (const auto s = std::dynamic_pointer_cast<it::ContribucionEnergetica>(i)) {
+          linea += " {" + s->nombre.str() + " ACS " + numero(s->porcACS) + " % " + numero(s->energiaGenerada) + " kWh}";
+        }
+      }
+      r.push_back(linea);
+    }
+  }
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+  return r;
+}
+
+using Candidatos = pruebas::MuestraComplemento;
+
+bool contiene(const std::vector<std::string>& lineas, const std::string& texto) {
+  return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+}
+
+std::string todas(const std::vector<std::string>& lineas) {
+  std::string r;
+  for (const auto& l : lineas) r += l + "\n";
+  return r;
+}
+
+// The photovoltaic yield of an area on the sample's roofs (zone D3), kWh/year.
+double energiaFotovoltaica(double superficie) {
+  double h = 0.0;
+  for (const double mes : tesk::Calculos::motorCalificacion::tablaRadiacion().at("D3").at("HZ")) h += mes;
+  return superficie * h * escenarios::kRendimientoModulo * escenarios::kRendimientoGlobalFotovoltaica;
+}
+
+TEST_F(Candidatos, LosAjustesDeLosCriteriosDecidenLasMedidas) {
+  const double maximo = superficieMaximaFotovoltaica(proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
+  std::ostringstream pv10, pvMaximo;
+  pv10 << energiaFotovoltaica(10.0);
+  pvMaximo << energiaFotovoltaica(maximo);
+  struct Caso {
+    std::string nombre;
+    std::function<void()> preparar;
+    std::vector<std::string> hay, noHay;
+  };
+  const double planta = 8.0 * 7.5;
+  const std::vector<Caso> casos = {
+      {"por defecto",
+       [] {},
+       {// façades: the criterion's 6 cm outside, on the façades that are no courtyard
+        "Rehabilitación fachadas | aislamiento Rehabilitación fachadas: 6 cm exterior fachadas [Fachada Norte PB, "
+        "Fachada Norte P1, Fachada Sur PB, Fachada Sur P1, Fachada Este, Fachada Oeste]",
+        // the floor edges and the contour of the insulated walls at 0.2
+        "puentes Rehabilitación fachadas - Puentes térmicos [Forjado intermedio norte=0.2, Forjado intermedio sur=0.2, "
+        "Contorno de huecos del salón=0.2]",
+        // the roof (U 1.05) to the D3 limit 0.35: 0.035 × (1/0.35 − 1/1.05) = 6.67 → 7 cm
+        "Aislamiento cubiertas | aislamiento Aislamiento cubiertas: 7 cm exterior cubiertas [Cubierta]",
+        "Doblado de ventanas | huecos Doblado de ventanas: Ug 2.67 g 0.703 Uf - [Ventanas salón, Ventanas dormitorios sur, "
+        "Ventana cocina, Puerta de entrada, Ventana baño, Ventanas este, Ventanas oeste]",
+        "Sustitución ventanas | huecos Sustitución ventanas: Ug 1.493 g 0.568 Uf 1.8",
+        // the boiler keeps the hot water, the split goes; the pump heats both floors and cools the first
+        "Climatización bombas de calor | instalaciones: {Caldera mixta de gas ACS " + numero(Valor(2 * planta)) +
+            " Cal 0 Ref 0} {Solar térmica ACS 60 % 0 kWh} {Climatización bombas de calor ACS 0 Cal " +
+            numero(Valor(2 * planta)) + " Ref " + numero(Valor(planta)) + " nominal 0/360/320}",
+        // then hot water by its own pump, which the air-to-water one replaces with the boiler's heating
+        "Aerotermia | instalaciones: {Solar térmica ACS 60 % 0 kWh} {Climatización bombas de calor ACS 0 Cal 0 Ref " +
+            numero(Valor(planta)),
+        "{Aerotermia ACS " + numero(Valor(2 * planta)) + " Cal " + numero(Valor(2 * planta)) + " Ref 0 nominal 360/360/0}",
+        "Fotovoltaica | instalaciones:", "{Fotovoltaica ACS 0 % " + pvMaximo.str() + " kWh}"},
+       // no courtyard, no floor over the air; the sample's solar thermal already gives 60 %
+       {"Aislamiento patios |", "Aislamiento forjado inferior |", "Solar térmica |"}},
+      {"valores forzados",
+       [] {
+         criterio("Aislamiento cubiertas")->espesorAislamiento = Valor(0.12);
+         criterio("Climatización bombas de calor")->rendNominalCal = Valor(450.0);
+         criterio("Solar térmica")->porcACS = Valor(80.0);
+         criterio("Fotovoltaica")->superficieCubiertas = Valor(10.0);
+       },
+       {"Aislamiento cubiertas: 12 cm exterior cubiertas [Cubierta]", "nominal 0/450/320}",
+        // the new solar contribution in place of the sample's
+        "Solar térmica | instalaciones:", "{Solar térmica ACS 80 % 0 kWh} {Fotovoltaica ACS 0 % " + pv10.str() + " kWh}"},
+       {}},
+      {"más superficie fotovoltaica que la admitida", [] { criterio("Fotovoltaica")->superficieCubiertas = Valor(1e6); },
+       {"{Fotovoltaica ACS 0 % " + pvMaximo.str() + " kWh}"}, {}},
+      {"criterios que no se pueden aplicar",
+       [] {
+         for (const char* c : {"Climatización bombas de calor", "Aerotermia", "Fotovoltaica", "Doblado de ventanas"})
+           criterio(c)->sePuedeMejorar = Valor(false);
+       },
+       {"Bomba de calor sólo para ACS | instalaciones: {Split de la planta primera ACS 0 Cal 0 Ref " +
+            numero(Valor(planta)) + " nominal 0/0/280} {Caldera mixta de gas ACS 0 Cal " + numero(Valor(2 * planta)) +
+            " Ref 0} {Solar térmica ACS 60 % 0 kWh} {Bomba de calor sólo para ACS ACS " + numero(Valor(2 * planta))},
+       {"Climatización bombas de calor |", "Aerotermia |", "Fotovoltaica |", "Doblado de ventanas |"}},
+      {"cubiertas por cámara",
+       [this] {
+         proyecto->tieneAislamientoCubiertasExterior = Valor(false);
+         proyecto->tieneAislamientoCubiertasCamara = Valor(true);
+       },
+       {"Aislamiento cubiertas: 7 cm cubiertas [Cubierta]"}, {"Aislamiento cubiertas: 7 cm exterior"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    deNuevo();
+    c.preparar();
+    const auto lineas = descripcion(*proyecto);
+    for (const auto& h : c.hay) EXPECT_TRUE(contiene(lineas, h)) << h << "\n" << todas(lineas);
+    for (const auto& h : c.noHay) EXPECT_FALSE(contiene(lineas, h)) << h << "\n" << todas(lineas);
+  }
+}
+
+TEST_F(Candidatos, CadaMarcaCambiaLoQueDebeYNadaMas) {
+  const auto base = descripcion(*proyecto);
+  struct Caso {
+    const char* nombre;
+    std::function<void(Proyecto&)> marcar;
+    std::set<std::string> criterios;  // those whose lines change
+    std::vector<std::string> nuevas;  // texts of the changed lines
+  };
+  const std::vector<Caso> casos = {
+      {"fachada excluida",
+       [](Proyecto& p) { elemento<Fachada>(p, "Fachada Este")->sePuedeMejorar = Valor(false); },
+       {"Rehabilitación fachadas"},
+       {"[Fachada Norte PB, Fachada Norte P1, Fachada Sur PB, Fachada Sur P1, Fachada Oeste]"}},
+      {"espesor propio",
+       [](Proyecto& p) { elemento<Fachada>(p, "Fachada Oeste")->espesor = Valor(10.0); },
+       {"Rehabilitación fachadas"},
+       {"Rehabilitación fachadas (10 cm): 10 cm exterior fachadas [Fachada Oeste]",
+        "Rehabilitación fachadas (6 cm): 6 cm exterior fachadas [Fachada Norte PB, Fachada Norte P1, Fachada Sur PB, "
+        "Fachada Sur P1, Fachada Este]"}},
+      // Inside: 7 cm at most, and its floor edge is not resolved.
+      {"posición propia",
+       [](Proyecto& p) { elemento<Fachada>(p, "Fachada Norte PB")->sePuedeMejorarInterior = Valor(true); },
+       {"Rehabilitación fachadas"},
+       {"(6 cm, interior): 6 cm fachadas [Fachada Norte PB]",
+        "[Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
+      {"patio",
+       [](Proyecto& p) {
+         elemento<Fachada>(p, "Fachada Oeste")->esPatio = Valor(true);
+         p.actualizacionCriterios();
+         criterio("Aislamiento patios")->sePuedeMejorar = Valor(true);
+       },
+       {"Rehabilitación fachadas", "Aislamiento patios"},
+       {"Aislamiento patios: 4 cm exterior fachadas [Fachada Oeste]",
+        "[Fachada Norte PB, Fachada Norte P1, Fachada Sur PB, Fachada Sur P1, Fachada Este]"}},
+      {"balcón entero",
+       [](Proyecto& p) {
+         for (const auto& b : p.puentesTermicos())
+           if (b->nombre == Valor("Forjado intermedio norte")) b->esBalcon = Valor(true);
+       },
+       {"Rehabilitación fachadas"},
+       {"[Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
+      // Half of the 8 m edge is balcony: ψ = (4 × 0.2 + 4 × 0.9)/8.
+      {"balcón de 4 m",
+       [](Proyecto& p) {
+         for (const auto& b : p.puentesTermicos())
+           if (b->nombre == Valor("Forjado intermedio norte")) {
+             b->esBalcon = Valor(true);
+             b->longitudBalcon = Valor(4.0);
+           }
+       },
+       {"Rehabilitación fachadas"},
+       {"[Forjado intermedio norte=0.55, Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
+      // The salón's two 1.5 × 1.2 windows (contour 5.4 m each): jambs 2.4 m of it kept at 0.25.
+      {"jambas exceptuadas",
+       [](Proyecto& p) {
+         for (const auto& h : p.huecos())
+           if (h->nombre == Valor("Ventanas salón")) h->excepcionJamba = Valor(true);
+       },
+       {"Rehabilitación fachadas"},
+       {"Contorno de huecos del salón=" + numero(Valor((3.0 * 0.2 + 2.4 * 0.25) / 5.4))}},
+      {"valores propios de una ventana",
+       [](Proyecto& p) {
+         for (const auto& h : p.huecos())
+           if (h->nombre == Valor("Ventana cocina")) h->fijarAtributoLibre("uVidrio_6", Valor(1.1));
+       },
+       {"Sustitución ventanas"},
+       {"Ug 1.1 g 0.568 Uf 1.8 [Ventana cocina]"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    deNuevo();
+    c.marcar(*proyecto);
+    const auto lineas = descripcion(*proyecto);
+    std::set<std::string> cambiados;
+    std::vector<std::string> nuevas;
+    for (const auto& l : lineas)
+      if (std::find(base.begin(), base.end(), l) == base.end()) {
+        cambiados.insert(l.substr(0, l.find(" | ")));
+        nuevas.push_back(l);
+      }
+    for (const auto& l : base)
+      if (std::find(lineas.begin(), lineas.end(), l) == lineas.end()) cambiados.insert(l.substr(0, l.find(" | ")));
+    EXPECT_EQ(cambiados, c.criterios) << todas(lineas);
+    for (const auto& n : c.nuevas) EXPECT_TRUE(contiene(nuevas, n)) << n << "\n" << todas(nuevas);
+  }
+}
+
+}  // namespace
+}  // namespace externos

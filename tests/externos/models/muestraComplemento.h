@@ -1,0 +1,55 @@
+#pragma once
+// Fixture: the shipped dwelling open in the simulated host and read into a new add-on project (the
+// current one) with its default criteria; everything dropped afterwards.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "comun/Valor.h"
+#include "complemento/entornoPruebas.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/models/CriterioMejora.h"
+#include "externos/models/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/aplicacion.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace externos::pruebas {
+
+class MuestraComplemento : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool preparado = complemento::pruebas::prepararEntorno("es");
+    ASSERT_TRUE(preparado);
+    Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    proyecto = modelosBase::nuevo<Proyecto>();
+    complemento::vg().proyecto = proyecto;
+    proyecto->importarDeInterfazDeTesk();
+    CriterioMejora::creacionCriteriosDeMejora();
+  }
+  void TearDown() override {
+    complemento::vg().proyecto.reset();
+    Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+  }
+  // Torn down and set up again: a fresh project for the next case of a table.
+  void deNuevo() {
+    TearDown();
+    SetUp();
+  }
+
+  std::shared_ptr<Proyecto> proyecto;
+};
+
+// The criterion of the current project with that (untranslated) name.
+inline std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
+  return CriterioMejora::objects().get<CriterioMejora>({{"parametro", comun::Valor(complemento::_C(nombre))}});
+}
+
+}  // namespace externos::pruebas
