@@ -34,8 +34,8 @@ constexpr std::array<double, 3> kNiveles{30.0, 45.0, 60.0};
 // The cavity's width and the most an interior lining takes, m.
 constexpr double kEspesorCamara = 0.07;
 constexpr double kEspesorInteriorMaximo = 0.07;
-// Mineral wool, felted, about 100 kg/m3 (shared/reference/materials/generic_materials.csv,
-// "mineral_wool_felted_100": ASHRAE Handbook Fundamentals 2013), W/mK.
+// Mineral wool, felted, about 100 kg/m3 (ASHRAE Handbook Fundamentals 2013, as coded in CalebBell/ht
+// ht/insulation.py, commit f9c60c4), W/mK.
 constexpr double kConductividadAislamiento = 0.035;
 
 enum class Tipo { Ninguno, Fachadas, Cubiertas, Forjados, Ventanas };
