@@ -1,6 +1,6 @@
 #pragma once
 // What the two import targets share: one document from the fuzzer, its twin fixed, imported into a
-// fresh project. A fault of the documents must leave the model as it was.
+// fresh project. A fault of the documents must leave the model as it was; what an import keeps is finite.
 
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace fuzzImportacion {
@@ -46,6 +47,8 @@ inline void importar(const std::string& gbXML, const std::string& quil) {
     const auto documentos = interfazTesk::importacion::leerDocumentosQuil(gbXML, quil);
     p->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(),
                               interfazTesk::importacion::espaciosNombresQuil());
+    // What an import keeps is finite.
+    if (!interfazTesk::numerosNoFinitosRegistrados().empty()) std::abort();
   } catch (const comun::ErrorComplemento&) {
     // A fault of the documents, or one a model calculation finds in the values read: nothing stays.
     if (estado(*p) != antes) std::abort();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
@@ -202,6 +203,10 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
         break;
       }
       const double x = v.numero();
+      if (!std::isfinite(x)) {
+        errores.push_back(etiqueta + ": debe ser un número finito");
+        break;
+      }
       const std::optional<double> minimo =
           ajuste != ajustes_.end() && ajuste->second.minimo ? ajuste->second.minimo : def.minimo;
       if (minimo && x < *minimo)

@@ -1,12 +1,19 @@
 #include "modelosBase/Relacion.h"
 
 #include "modelosBase/Model.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace modelosBase {
 
 const DescriptorCampo& RelacionBase::descriptor() const {
   if (!campo_) throw comun::ErrorComplemento("Relación sin enlazar a su campo");
   return *campo_;
+}
+
+void RelacionBase::sinDestino() const {
+  if (!campo_ || !dueno_) throw comun::ErrorComplemento("La relación no tiene objeto asignado");
+  throw comun::ErrorComplemento("La relación " + campo_->nombre + " de " + nombreObjeto(*dueno_) +
+                                " no tiene objeto asignado");
 }
 
 void RelacionBase::asignar(const std::shared_ptr<Model>& nuevo) {

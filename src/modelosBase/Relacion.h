@@ -25,6 +25,10 @@ public:
   void asignar(const std::shared_ptr<Model>& nuevo);
   const DescriptorCampo& descriptor() const;
 
+protected:
+  // Throws the error of a relation read without a target, naming its holder and field.
+  [[noreturn]] void sinDestino() const;
+
 private:
   friend class Model;
   void enlazar(Model* dueno, const DescriptorCampo* campo) {
@@ -46,7 +50,7 @@ public:
   // The target; throws when there is none.
   T* operator->() const {
     T* t = get().get();
-    if (!t) throw comun::ErrorComplemento("La relación no tiene objeto asignado");
+    if (!t) sinDestino();
     return t;
   }
   explicit operator bool() const { return destino() != nullptr; }

@@ -195,7 +195,8 @@ TEST(FranjaTitulo, LogoASuTamanoEnLaColumnaDos) {
     marco->Layout();
     procesarEventos();
     EXPECT_EQ(f->imagenCabecera->GetSize(), logo) << ancho;
-    EXPECT_EQ(f->imagenCabecera->GetPosition().x, f->imagenCabecera->GetPosition().x);
+    // Column 2 follows two empty columns, whatever the width; the logo sits at the top.
+    EXPECT_EQ(f->imagenCabecera->GetPosition(), wxPoint(2 * sizer->GetEmptyCellSize().GetWidth(), 0)) << ancho;
     EXPECT_GT(f->imagenCabecera->GetPosition().x, 0);
     EXPECT_EQ(f->imagenCabeceraSize, logo);
   }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ClasesDePrueba.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/encoded_dict.h"
 
 namespace pruebas {
@@ -83,6 +86,9 @@ TEST_F(ModelTest, DeclaredOptionsOfEachField) {
       {"numPlantas", 50, true},          // max inclusive
       {"numPlantas", 50.5, false},
       {"numPlantas", Valor(), true},     // not required
+      {"numPlantas", std::numeric_limits<double>::quiet_NaN(), false},  // a NaN passes no comparison
+      {"numPlantas", -std::numeric_limits<double>::infinity(), false},
+      {"superficie", std::numeric_limits<double>::infinity(), false},   // no max to catch it
       {"nombre", "", false},             // required: an empty text is no value
       {"nombre", "Casa", true},
       {"nombre", Valor::bytes("Casa"), true},
@@ -106,6 +112,75 @@ TEST_F(ModelTest, DeclaredOptionsOfEachField) {
     EXPECT_EQ(p->getListaErroresDeDescriptor(caso.campo).empty(), caso.correcto)
         << caso.campo << " = " << caso.valor.repr();
     EXPECT_EQ(p->esCorrecto(), caso.correcto) << caso.campo << " = " << caso.valor.repr();
+  }
+}
+
+// A number a reader stores: finite and inside the field's range as the object sees it, or an error naming
+// class, id, field and value.
+TEST_F(ModelTest, NumeroParaCampoRefusesWhatTheFieldCannotHold) {
+  auto p = nuevo<Proyecto>();
+  p->nombre = "Casa";
+  const std::string quien = "Proyecto " + std::to_string(p->id()) + " «Casa», ";
+  const struct {
+    const char* campo;
+    double x;
+    std::string error;  // empty: accepted
+  } casos[] = {
+      {"numPlantas", 0.0, ""},
+      {"numPlantas", 50.0, ""},
+      {"numPlantas", 50.5, "numPlantas (numPlantas): 50.5 es mayor que 50.0"},
+      {"numPlantas", -1.0, "es menor que 0.0"},
+      {"superficie", 0.0, "debe ser mayor que 0.0"},
+      {"superficie", 1e308, ""},
+      {"superficie", std::numeric_limits<double>::infinity(), "superficie (superficie): inf no es un número finito"},
+      {"superficie", std::numeric_limits<double>::quiet_NaN(), "no es un número finito"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(c.x));
+    try {
+      EXPECT_EQ(modelosBase::numeroParaCampo(*p, c.campo, c.x), c.x);
+      EXPECT_EQ(c.error, "");
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_NE(c.error, "");
+      EXPECT_EQ(mensaje.rfind(quien, 0), 0u) << mensaje;
+      EXPECT_NE(mensaje.find(c.error), std::string::npos) << mensaje;
+    }
+  }
+  // The object's own range counts, and the field must be a number field.
+  p->getInstanciaDescriptor("numPlantas").setMax(3.0);
+  EXPECT_THROW(modelosBase::numeroParaCampo(*p, "numPlantas", 4.0), comun::ErrorComplemento);
+  EXPECT_THROW(modelosBase::numeroParaCampo(*p, "nombre", 1.0), comun::ErrorComplemento);
+}
+
+TEST_F(ModelTest, NumerosNoFinitosWalksEveryFieldAndList) {
+  auto p = nuevo<Proyecto>();
+  p->nombre = "Casa";
+  p->superficie = 100.0;
+  EXPECT_EQ(modelosBase::numerosNoFinitos(*p), std::vector<std::string>{});
+  EXPECT_NO_THROW(modelosBase::compruebaNumerosFinitos(*p));
+  p->numPlantas = std::numeric_limits<double>::infinity();
+  p->etiquetas = Valor::lista({1.0, Valor::tupla({"a", std::numeric_limits<double>::quiet_NaN()})});
+  EXPECT_EQ(modelosBase::numerosNoFinitos(*p), (std::vector<std::string>{"numPlantas: inf", "etiquetas[1][1]: nan"}));
+  try {
+    modelosBase::compruebaNumerosFinitos(*p);
+    ADD_FAILURE() << "no error";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Proyecto " + std::to_string(p->id()) + " «Casa», numPlantas: inf no es un número finito");
+  }
+}
+
+// Reading a relation without a target names the holder and the relation.
+TEST_F(ModelTest, RelationWithoutTargetNamesItsHolder) {
+  auto f = nuevo<Fachada>();
+  f->nombre = "Norte";
+  try {
+    (void)f->proyecto->nombre;
+    ADD_FAILURE() << "no error";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_EQ(std::string(e.what()), "La relación proyecto de Fachada " + std::to_string(f->id()) +
+                                          " «Norte» no tiene objeto asignado");
   }
 }
 

@@ -75,8 +75,8 @@ TEST_F(CatalogoMateriales, NueveTablasConSusColumnas) {
   }
 }
 
-// λ, ρ, c, μ as DIN EN 12524:2000 Table 1 and the μ sources give them (shared/reference
-// generic_materials.csv); an air layer's λ is e / R of EN ISO 6946.
+// λ, ρ, c, μ as DIN EN 12524:2000 Table 1 and the μ sources give them (data/catalogo/README.md);
+// an air layer's λ is e / R of EN ISO 6946.
 TEST_F(CatalogoMateriales, FilasComoSusFuentes) {
   struct Caso {
     const char* nombre;

@@ -211,6 +211,46 @@ TEST(CalificacionSimulador, ListasDeElementosDeLaEnvolvente) {
   EXPECT_EQ(d->listadoCerramientos.tamano() + d->listadoHuecos.tamano() + d->listadoPT.tamano(), 0u);
 }
 
+// One small building worked by hand from EN ISO 13790:2008's formulas (12.2: the utilisation factor
+// η = (1 − γ^a) / (1 − γ^(a+1)) with a = 1 + τ/15 and τ = C_m / H), as the engine applies them to its
+// heating season (October–May, 243 days) and cooling season (June–September, 122 days). The building:
+// 100 m² of floor, 2.5 m high, in Alcalá de Henares (GD_I 2430, GD_V 582 in data/localidades), medium
+// mass (C_m 165 000 J/K per m² of floor, Table 12), 0.63 air changes per hour, 100 l of hot water a
+// day; 200 m² of wall against the ground at U 0.5 (no sun), a bridge of ψ 0.5 W/mK over 20 m, no
+// openings; residential gains 4.81 W/m².
+//   H = 200 × 0.5 + 0.5 × 20 + 0.34 × 0.63 × 250 = 100 + 10 + 53.55 = 163.55 W/K
+//   τ = 165 000 × 100 / 3600 / 163.55 = 28.0240 h; a = 1 + 28.0240 / 15 = 2.868270
+//   heating: Q_ht = 163.55 × 2430 × 24 / 1000 = 9538.236 kWh; Q_gn = 4.81 × 100 × 243 × 24 / 1000 = 2805.192 kWh;
+//            γ = 0.294100, η = 0.978715, Q_H,nd = 9538.236 − 0.978715 × 2805.192 = 6792.753 kWh
+//   cooling: θe = 20 + 582 / 122 = 24.770492 °C; Q_ht = 163.55 × (25 − 24.770492) × 122 × 24 / 1000 = 109.9056 kWh;
+//            Q_gn = 4.81 × 100 × 122 × 24 / 1000 = 1408.368 kWh; γ = Q_ht / Q_gn = 0.078038, η = 0.999387,
+//            Q_C,nd = 1408.368 − 0.999387 × 109.9056 = 1298.530 kWh
+//   hot water: 100 × 365 × 4.186 / 3600 × (60 − 12) = 2037.187 kWh
+// With 16 in place of 15 in a, Q_H,nd would be 6802.019 and Q_C,nd 1298.553.
+TEST(CalificacionSimulador, BalanceDeUnEdificioPequenoCalculadoAMano) {
+  namespace mc = Calculos::motorCalificacion;
+  const auto registros = muestra::registrosViviendaD3();
+  Valor gen = registros[2].copiaProfunda();
+  gen.elementosLista()[6] = Valor(100.0);  // useful floor area, m²
+  gen.elementosLista()[9] = Valor(100.0);  // hot water, l/day
+  const Valor envolvente = Valor::lista({Valor::lista({Valor::lista({"Muro", "Fachada", 200.0, 0.5, 300.0, "Norte", "terreno"})}),
+                                         Valor::lista(), Valor::lista({Valor::lista({"Frente", "", "", 0.5, 20.0})})});
+  const mc::Resultado r = mc::calcular({.datosGenerales = gen, .datosEnvolvente = envolvente,
+                                        .datosInstalaciones = registros[4].copiaProfunda()});
+  const struct {
+    const char* termino;
+    double motor, aMano, tolerancia;
+  } terminos[] = {
+      {"UA de los opacos, W/K", r.UA_cerr, 100.0, 1e-12},
+      {"ψL, W/K", r.UA_PT, 10.0, 1e-12},
+      {"H_ve, W/K", r.Hve, 53.55, 1e-9},
+      {"Q_H,nd, kWh", r.demanda[mc::kCal], 6792.753, 5e-4},
+      {"Q_C,nd, kWh", r.demanda[mc::kRef], 1298.530, 5e-4},
+      {"Q_W, kWh", r.demanda[mc::kACS], 2037.187, 5e-4},
+  };
+  for (const auto& t : terminos) EXPECT_NEAR(t.motor, t.aMano, t.tolerancia) << t.termino;
+}
+
 TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   Casa c;
   c.instalaciones.elementosLista()[6] = Valor::lista(

@@ -65,9 +65,8 @@ struct Inicial {
   Ventana ventana{};
 };
 
-// Public data (shared/reference/materials): glazings from glazing_center_of_glass.csv
-// (NREL/EnergyPlus WindowConstructs.idf, centre-of-glass U and SHGC), frames from
-// window_frames_uf.csv (UNE-EN ISO 10077-1 table values).
+// Public data: glazings from NREL/EnergyPlus datasets/WindowConstructs.idf (centre-of-glass U and
+// SHGC), frames from the UNE-EN ISO 10077-1 frame table (src/externos/README.md names the copies read).
 // Doubling: a second clear pane beside the existing one with an air gap, as "double_clear_6_13_6_air"
 // (2.67, 0.703); the existing frame stays.
 const Ventana kDoblado{Valor(2.67), Valor(0.703), Valor()};

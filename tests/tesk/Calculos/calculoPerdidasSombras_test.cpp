@@ -20,7 +20,9 @@ Valor poligono(std::initializer_list<double> esquinas) {
 TEST(PorcentajesSombras, SinPoligonosNadaYTodoElCieloTodo) {
   EXPECT_EQ(calculoPorcentajesSombras(Valor::lista(), Valor("Madrid")), std::vector<double>(12, 0.0));
   const Valor cielo = Valor::lista({poligono({-180, 0, 180, 0, 180, 90, -180, 90})});
-  for (double p : calculoPorcentajesSombras(cielo, Valor("Madrid"))) EXPECT_DOUBLE_EQ(p, 100.0);
+  const auto todo = calculoPorcentajesSombras(cielo, Valor("Madrid"));
+  ASSERT_EQ(todo.size(), 12u);
+  for (double p : todo) EXPECT_DOUBLE_EQ(p, 100.0);
 }
 
 // A low obstacle to the south hides more of the low winter sun than of the high summer sun; to the

@@ -56,6 +56,24 @@ TEST(ApendiceE, TerrenoSegunEN13370) {
   EXPECT_THROW(ap::sueloTerrenoCaso1(0.0, 0.0, 0.0), comun::ErrorComplemento);
 }
 
+// Worked by hand from EN ISO 13370's formulas, λ = 1.5 W/mK, walls 0.3 m, Rsi 0.17, Rse 0.04:
+// dt = 0.3 + 1.5 × (0.17 + 0.04) = 0.615 m; dt < B': U0 = 2λ / (πB' + dt) · ln(πB'/dt + 1), else
+// U0 = λ / (0.457 B' + dt); a horizontal edge band D wide of resistance R' adds d' = R'λ and
+// Ψ = −λ/π · [ln(D/dt + 1) − ln(D/(dt + d') + 1)], U = U0 + 2Ψ/B'.
+TEST(ApendiceE, SoleraConBandaPerimetralCalculadaAMano) {
+  const struct {
+    double D, Ra, B, U;
+  } casos[] = {
+      {0.0, 0.0, 10.0, 0.370220},  // 3 / 32.0309 · ln(52.0828)
+      {1.0, 1.0, 10.0, 0.314997},  // d' 1.5, Ψ −0.276115
+      {1.0, 2.0, 6.0, 0.417674},   // U0 0.532465, d' 3.0, Ψ −0.344371
+      {0.0, 0.0, 0.5, 1.778305},   // dt ≥ B': 1.5 / (0.2285 + 0.615)
+      {0.5, 1.0, 0.5, 1.047252},   // Ψ −0.182763 on that small floor
+  };
+  for (const auto& c : casos)
+    EXPECT_NEAR(ap::sueloTerrenoCaso1(c.D, c.Ra, c.B), c.U, 5e-7) << c.D << " " << c.Ra << " " << c.B;
+}
+
 TEST(ApendiceE, FactorDeReduccionSegunEN13789) {
   // b = (Ue·Ae + 0.34·n·V) / (Up·Ap + Ue·Ae + 0.34·n·V), Ue 2.0, n 3 h⁻¹ when ventilated.
   EXPECT_NEAR(ap::particionesInterioresCaso2(20.0, 2.0, 40.0, 1, 60.0), 141.2 / 181.2, 1e-12);

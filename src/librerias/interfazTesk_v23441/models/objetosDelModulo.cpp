@@ -3,6 +3,7 @@
 #include <set>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -27,6 +28,13 @@ void borrarCreadosDesde(std::int64_t marca) {
   for (auto& o : objetosRegistrados())
     if (o->id() >= marca) hechos.push_back(std::move(o));
   for (const auto& o : hechos) o->delete_();
+}
+
+std::vector<std::string> numerosNoFinitosRegistrados() {
+  std::vector<std::string> r;
+  for (const auto& o : objetosRegistrados())
+    for (const std::string& campo : modelosBase::numerosNoFinitos(*o)) r.push_back(modelosBase::nombreObjeto(*o) + ", " + campo);
+  return r;
 }
 
 }  // namespace interfazTesk

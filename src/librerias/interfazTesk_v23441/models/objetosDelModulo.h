@@ -1,8 +1,10 @@
 #pragma once
-// The objects of the module's registries, for the operations that undo what a run made.
+// The objects of the module's registries, for the operations that undo what a run made and the walks
+// that check them.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "modelosBase/Model.h"
@@ -13,5 +15,8 @@ namespace interfazTesk {
 std::vector<std::shared_ptr<modelosBase::Model>> objetosRegistrados();
 // Deletes every registered object made since the object of identifier `marca` (that one included).
 void borrarCreadosDesde(std::int64_t marca);
+// "{object}, {field}: {value}" for every number not finite in the fields of the registered objects:
+// the walk the tests and fuzz targets run after an import.
+std::vector<std::string> numerosNoFinitosRegistrados();
 
 }  // namespace interfazTesk

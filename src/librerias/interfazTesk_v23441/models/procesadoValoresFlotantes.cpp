@@ -1,5 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
+#include <cmath>
+
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 
@@ -10,16 +12,19 @@ comun::Valor procesadoValoresFlotantes(const comun::Valor& valor) {
     throw comun::ErrorComplemento("Se esperaba un texto y se ha recibido " + comun::nombreTipo(valor) + ": " +
                                   valor.repr());
   const auto numero = comun::formato::leerNumeroUsuario(valor.esTexto() ? valor.texto() : valor.bytesCrudos());
-  return numero ? comun::Valor(*numero) : comun::Valor("");
+  return numero && std::isfinite(*numero) ? comun::Valor(*numero) : comun::Valor("");
 }
 
 std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor) {
-  if (valor.esNumero()) return valor.numero();
-  if (valor.esCadena()) {
+  std::optional<double> x;
+  if (valor.esNumero()) {
+    x = valor.numero();
+  } else if (valor.esCadena()) {
     const std::string& texto = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
-    if (texto.find(',') == std::string::npos) return comun::formato::leerNumeroUsuario(texto);
+    if (texto.find(',') == std::string::npos) x = comun::formato::leerNumeroUsuario(texto);
   }
-  return std::nullopt;
+  if (x && !std::isfinite(*x)) return std::nullopt;
+  return x;
 }
 
 double valorFlotante(const comun::Valor& valor) {

@@ -1,7 +1,10 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
 
+#include <cmath>
+
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/tablaSqlite.h"
 
 namespace interfazTesk::catalogo {
@@ -16,6 +19,7 @@ void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valor
       throw ErrorComplemento("La clase " + registro.nombreClase() + " no tiene el campo '" + campo + "'");
     registro.asignar(campo, valor);
   }
+  modelosBase::compruebaNumerosFinitos(registro);
 }
 
 double lecturaDecimal(const Valor& valor, const std::string& que) {
@@ -25,8 +29,8 @@ double lecturaDecimal(const Valor& valor, const std::string& que) {
   else if (valor.esFlotante()) texto = comun::formato::textoFlotante(valor.numero());
   else if (valor.esNumero() && !valor.esBooleano()) texto = valor.str();
   else throw ErrorComplemento(que + " no es un número: " + valor.repr());
-  if (const auto x = comun::formato::leerNumeroUsuario(texto)) return *x;
-  throw ErrorComplemento(que + " no es un número: " + valor.repr());
+  if (const auto x = comun::formato::leerNumeroUsuario(texto); x && std::isfinite(*x)) return *x;
+  throw ErrorComplemento(que + " no es un número finito: " + valor.repr());
 }
 
 std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas) {
@@ -48,6 +52,8 @@ std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const s
       if (c.posicion >= fila.size()) throw ErrorComplemento(donde + c.nombre + ": la fila es corta");
       const Valor& v = fila[c.posicion];
       if (v.esBytes()) throw ErrorComplemento(donde + c.nombre + ": un dato binario no es un valor del campo");
+      if (v.esFlotante() && !std::isfinite(v.numero()))
+        throw ErrorComplemento(donde + c.nombre + ": " + v.repr() + " no es un número finito");
       leida[c.posicion] = c.numero && v.esTexto() ? Valor(lecturaDecimal(v, donde + c.nombre)) : v;
     }
     filas.push_back(std::move(leida));

@@ -13,7 +13,8 @@
 
 namespace interfazTesk::catalogo {
 
-// Sets each field of the map on the record; a name that is no field of its class throws naming it.
+// Sets each field of the map on the record; a name that is no field of its class, or a number that is
+// not finite, throws naming it.
 void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valores);
 
 // A new registered record of T with the map's fields; a failing map leaves no record behind.
@@ -30,7 +31,7 @@ std::shared_ptr<T> construir(const comun::Diccionario& valores) {
 }
 
 // A number, or a number text with "," or "." as decimal mark (a real number is read through its
-// 12-significant-digit text). Anything else throws naming `que`.
+// 12-significant-digit text), finite. Anything else throws naming `que`.
 double lecturaDecimal(const comun::Valor& valor, const std::string& que);
 
 // One column a load reads: its position in the row, its name in the table, and whether it holds a
@@ -43,7 +44,8 @@ struct ColumnaLeida {
 
 // The rows of the class's table, each with the read columns converted, in table order. Throws the
 // host's two messages when no path is set or the table is missing; a table without the read columns at
-// their positions, or a value the column's kind cannot hold, throws naming table, row and column.
+// their positions, or a value the column's kind cannot hold (a number that is not finite included),
+// throws naming table, row and column.
 std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas);
 
 }  // namespace interfazTesk::catalogo

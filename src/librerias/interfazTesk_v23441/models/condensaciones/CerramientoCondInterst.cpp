@@ -33,12 +33,6 @@ std::vector<std::string> mesesDelAnno() {
           "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 }
 
-std::optional<double> numeroFinito(const Valor& v) {
-  const auto x = valorFlotanteSiLoEs(v);
-  if (x && std::isfinite(*x)) return x;
-  return std::nullopt;
-}
-
 std::string textoDe(const Valor& v) {
   if (const auto t = textoUnicode(v)) return "'" + *t + "'";
   return v.repr();
@@ -86,7 +80,7 @@ double CerramientoCondInterst::numeroCapa(const Valor& capa, long posicion) cons
                             ", posición " + std::to_string(posicion) + ": ";
   if (!capa.esSecuencia() || static_cast<long>(capa.tamano()) <= posicion)
     throw ErrorComplemento(donde + "la capa no tiene ese dato");
-  if (const auto x = numeroFinito(capa[posicion])) return *x;
+  if (const auto x = valorFlotanteSiLoEs(capa[posicion])) return *x;
   throw ErrorComplemento(donde + "el valor " + textoDe(capa[posicion]) + " no es un número");
 }
 
@@ -331,6 +325,7 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
   distribucionCondensaciones.clear();
   distribucionCondensadoAcumulado.clear();
   meses = mesesDelAnno();
+  datosQueFaltan.clear();
 
   if (tieneBarreraVapor) {
     cumpleCondInterst = VeredictoCondensacion::Cumple;
@@ -338,14 +333,19 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
   }
   if (listadoCapas.empty()) {
     cumpleCondInterst = VeredictoCondensacion::FaltanDatos;
+    datosQueFaltan = "el cerramiento no tiene capas";
     nombreListadoCapas = std::string("-");
     return;
   }
-  for (const Valor& capa : listadoCapas) {
+  for (std::size_t i = 0; i < listadoCapas.size(); ++i) {
+    const Valor& capa = listadoCapas[i];
     // A factor of zero or below is how the exchange writes an absent one.
-    const auto mu = capa.esSecuencia() && capa.tamano() > kPosicionMu ? numeroFinito(capa[kPosicionMu]) : std::nullopt;
+    const auto mu = capa.esSecuencia() && capa.tamano() > kPosicionMu ? valorFlotanteSiLoEs(capa[kPosicionMu]) : std::nullopt;
     if (!mu || *mu <= 0) {
       cumpleCondInterst = VeredictoCondensacion::FaltanDatos;
+      datosQueFaltan = "la capa " + std::to_string(i + 1) + " (" +
+                       (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[0]) : capa.repr()) +
+                       ") no tiene factor de resistencia a la difusión del vapor de agua (μ)";
       return;
     }
   }

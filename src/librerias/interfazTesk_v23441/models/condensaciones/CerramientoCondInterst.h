@@ -54,6 +54,8 @@ public:
   std::string zonaClimaticaInvierno;
   std::string higrometria;
   VeredictoCondensacion cumpleCondInterst = VeredictoCondensacion::Ninguno;
+  // With FaltanDatos, which data is missing; "" otherwise.
+  std::string datosQueFaltan;
   comun::Valor localidad;
   comun::Valor provincia;
   comun::Valor desnivelSobreCapitalProvincia;

@@ -45,6 +45,7 @@ graficos::Figura CerramientoCondInterst::figuraPresionesVapor(const std::string&
   const auto completa = [](const PerfilesMensuales& d, std::size_t puntos) {
     return d.size() == 12 && std::all_of(d.begin(), d.end(), [&](const Perfil& p) { return p.size() == puntos; });
   };
+  if (cumpleCondInterst == VeredictoCondensacion::FaltanDatos) throw falta("faltan datos: " + datosQueFaltan);
   if (meses.size() != 12 || !completa(distribucionPresionesSaturacion, n + 1) ||
       !completa(distribucionPresionesVapor, n + 1) || !completa(distribucionCondensadoAcumulado, n))
     throw falta("la comprobación de condensaciones no se ha completado");

@@ -92,7 +92,7 @@ ConjuntoMedidaMejoraEdificioCompleto::cerramientosMejorados() const {
   std::vector<std::pair<std::shared_ptr<Cerramiento>, std::shared_ptr<Cerramiento>>> r;
   for (const auto& c : base->inversos<Cerramiento>("cerramientos")) {
     const auto otro = primerHomonimo(*c, delMejorado);
-    if (otro && c->U().numero() > otro->U().numero()) r.emplace_back(c, otro);
+    if (otro && c->numeroU() > otro->numeroU()) r.emplace_back(c, otro);
   }
   return r;
 }
@@ -107,7 +107,7 @@ std::pair<double, double> sumas(
   for (const auto& [enProyecto, enMejora] : elementos) {
     const auto& c = delMejorado ? enMejora : enProyecto;
     const double area = c->superficieNeta().numero();
-    UporS += c->U().numero() * area;
+    UporS += c->numeroU() * area;
     superficie += area;
     for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos"))
       UporS += pt->longitud.numero() * pt->transmitanciaTermicaLineal.numero();
@@ -143,7 +143,7 @@ std::string ConjuntoMedidaMejoraEdificioCompleto::justificacion(bool delMejorado
   const auto elementos = cerramientosMejorados();
   for (const auto& [enProyecto, enMejora] : elementos) {
     const auto& c = delMejorado ? enMejora : enProyecto;
-    const double U = c->U().numero();
+    const double U = c->numeroU();
     const double area = c->superficieNeta().numero();
     UporS += U * area;
     UAopacos += U * area;

@@ -27,8 +27,8 @@ class ConjuntoMedidaMejoraEdificioCompleto : public ConjuntoMedidaMejora {
   // holds the path of the improved building's file.
   void importarDeTesk(const comun::Valor& conjuntoTesk,
                       const comun::Valor& datosEconomicosMMTesk = comun::Valor::lista()) override;
-  // The host object, made (and rated) when missing; an existing one gets the set's name, path and
-  // texts.
+  // The host object, made (and rated) when missing; an existing one gets the set's two texts
+  // (`caracteristicas`, `otrosDatos`) only: its name, which keys its cost row, and its path stay.
   comun::Valor exportarAAplicacionTesk() override;
   // The rows of the whole-building measures alone.
   comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;

@@ -90,7 +90,7 @@ std::vector<std::shared_ptr<Model>> ConjuntoMedidaMejora::get_listado_elementos_
   const auto cerramientosMejorados = mejorado->inversos<Cerramiento>("cerramientos");
   for (const auto& c : base->inversos<Cerramiento>("cerramientos")) {
     const auto otro = primerHomonimo(*c, cerramientosMejorados);
-    if (!otro || c->U().numero() > otro->U().numero()) listado.push_back(c);
+    if (!otro || c->numeroU() > otro->numeroU()) listado.push_back(c);
   }
   return listado;
 }
@@ -109,7 +109,7 @@ std::pair<double, double> sumasUA(const std::vector<std::shared_ptr<Cerramiento>
   double UA = 0.0, A = 0.0;
   for (const auto& c : elementos) {
     const double area = c->superficieNeta().numero();
-    UA += c->U().numero() * area;
+    UA += c->numeroU() * area;
     A += area;
   }
   return {UA, A};
@@ -165,7 +165,7 @@ std::string ConjuntoMedidaMejora::justificacionU(const Proyecto& de) const {
   std::string sumaA = "<greek>S</greek>A<sub size=6 rise=3>op</sub>=";
   const auto elementos = cerramientosAislados(de);
   for (const auto& c : elementos) {
-    const double U = c->U().numero(), area = c->superficieNeta().numero();
+    const double U = c->numeroU(), area = c->superficieNeta().numero();
     lineas.push_back("<b>" + comun::escaparMarcas(c->nombreParaTabla()) + "</b> " + con(U, 2) +
                      " W/m<super rise=3 size=6>2</super>K x " + con(area, 1) + m2 + "<br/>");
     sumaUA += con(U, 2) + " · " + con(area, 1) + " +";

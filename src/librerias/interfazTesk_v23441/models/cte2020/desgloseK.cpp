@@ -15,8 +15,7 @@ DesgloseK desgloseK(const Proyecto& p) {
     if (!cuentaEnEnvolvente(c->enContactoCon)) continue;
     const std::string objeto = c->repr();
     DesgloseK::Opaco o{c->nombreParaTabla(), numeroDe(c->U(), objeto, "U"),
-                       numeroDe(c->superficieNeta(), objeto, "superficieNeta"),
-                       numeroDe(c->superficie, objeto, "superficie"), {}};
+                       deObjeto(objeto, [&] { return c->superficieNetaContada(); }), {}};
     for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos"))
       o.puentes.push_back({pt->nombre.str(), numeroDe(pt->transmitanciaTermicaLineal, pt->repr(), "transmitanciaTermicaLineal"),
                            numeroDe(pt->longitud, pt->repr(), "longitud")});
@@ -33,7 +32,6 @@ DesgloseK desgloseK(const Proyecto& p) {
 SumasK sumasK(const DesgloseK& d) {
   SumasK s;
   for (const auto& o : d.opacos) {
-    s.A += o.superficie;
     s.UA += o.U * o.superficieNeta;
     s.UA_op += o.U * o.superficieNeta;
     s.A_op += o.superficieNeta;
@@ -47,6 +45,7 @@ SumasK sumasK(const DesgloseK& d) {
     s.UA_h += h.superficie * h.U;
     s.A_h += h.superficie;
   }
+  s.A = s.A_op + s.A_h;
   return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The terms of the envelope's global heat transfer coefficient K, in the order they are summed: each
 // opaque element against the outside air or the ground with its thermal bridges, then the openings of
-// those elements (an opening without an element counts too).
+// those elements (an opening without an element counts too). Areas are those of the project's sums: an
+// element's net area as it counts there (0 when its openings exceed it), and each opening's area.
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ struct DesgloseK {
   };
   struct Opaco {
     std::string nombreParaTabla;
-    double U, superficieNeta, superficie;  // W/m²K, m², m² (gross)
+    double U, superficieNeta;  // W/m²K, m² (counted net area)
     std::vector<Puente> puentes;
   };
   struct Hueco {
@@ -33,8 +34,9 @@ struct DesgloseK {
 // A value that is no number throws ErrorComplemento naming the object and the value.
 DesgloseK desgloseK(const Proyecto& p);
 
-// ΣUA (W/K) in the summing order: U·A_net of an element, then its bridges, then the openings; and ΣA,
-// the elements' gross area.
+// ΣUA (W/K) in the summing order: U·A_net of an element, then its bridges, then the openings; and
+// ΣA = ΣA_op + ΣA_h, the elements' net areas and the openings' areas: an element's gross area when its
+// openings fit in it, and a free opening's area besides.
 struct SumasK {
   double UA = 0.0, A = 0.0, UA_op = 0.0, A_op = 0.0, psiL = 0.0, UA_h = 0.0, A_h = 0.0;
 };

@@ -1,5 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "comun/codificacion.h"
@@ -91,6 +93,8 @@ Valor Cerramiento::superficieNeta() const {
   return superficie.numero() - huecos;
 }
 
+double Cerramiento::superficieNetaContada() const { return std::max(0.0, superficieNeta().numero()); }
+
 std::string Cerramiento::nombreZona() const { return zona ? zona->nombre.texto() : "Edificio Objeto"; }
 
 namespace {
@@ -120,6 +124,13 @@ ParTermico Cerramiento::calculoPropiedadesTermicas() {
 }
 
 Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+
+double Cerramiento::numeroU() {
+  const Valor u = U();
+  if (!u.esNumero() || u.esBooleano() || !std::isfinite(u.numero()))
+    throw ErrorComplemento(repr() + ": la transmitancia U no tiene valor numérico (" + u.repr() + ")");
+  return u.numero();
+}
 
 Valor Cerramiento::masaM2() {
   const Valor masa = calculoPropiedadesTermicas().second;
@@ -242,7 +253,7 @@ void Cerramiento::importarDeTesk(const Valor& datos) {
 void Cerramiento::importarDeTeskDatosConcretos(const Valor&) {}
 
 Valor Cerramiento::exportarAAplicacionTesk() {
-  const Valor u = comun::formato::redondear(U().numero(), 2);
+  const Valor u = comun::formato::redondear(numeroU(), 2);
   const Valor masa = masaM2();
   return Valor::lista({nombre, intercambio::cp1252(tipo, "El tipo"),
                        intercambio::dosDecimales(superficie, "La superficie"), u, masa, Valor(""), Valor(""),
@@ -285,7 +296,7 @@ void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
   const bool reforma = tipoComprobacion == Valor("reformaMas25Envolvente") ||
                        tipoComprobacion == Valor("reformaMenos25Envolvente");
   if (!reforma || CTE2020_HE1_modificado.verdad()) {
-    CTE2020_cumpleHE1_ULimite = U().numero() <= CTE2020_HE1_ULimite.numero();
+    CTE2020_cumpleHE1_ULimite = numeroU() <= CTE2020_HE1_ULimite.numero();
   } else {
     CTE2020_HE1_ULimite = Valor();
     CTE2020_cumpleHE1_ULimite = Valor();

@@ -64,6 +64,8 @@ class Cerramiento : public modelosBase::Model {
   std::string nombreParaTabla() const;
   // Gross area minus the areas of the openings; may be negative.
   comun::Valor superficieNeta() const;
+  // The net area the project's sums and K count: an element whose openings exceed it counts 0.
+  double superficieNetaContada() const;
   // "Edificio Objeto" without a zone.
   std::string nombreZona() const;
 
@@ -79,6 +81,8 @@ class Cerramiento : public modelosBase::Model {
   virtual ParTermico calculoPropiedadesTermicas();
   // The first of the pair, unrounded.
   virtual comun::Valor U();
+  // U as a number; without one (unset, a text) throws naming the element and its U field.
+  double numeroU();
   // The second of the pair; rounded to 2 decimals on known elements other than roofs.
   virtual comun::Valor masaM2();
 

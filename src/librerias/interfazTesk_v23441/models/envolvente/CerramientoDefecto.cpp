@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoDefecto.h"
 
+#include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
@@ -20,9 +21,13 @@ Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk(
 }
 
 ParTermico CerramientoDefecto::calculoPropiedadesTermicas() {
-  const auto r = tesk::Envolvente::modulosEnvolvente().tablasValores(
-      tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), modoDefinicionU);
-  return {r.UCerramiento, r.densidadCerramiento};
+  try {
+    const auto r = tesk::Envolvente::modulosEnvolvente().tablasValores(
+        tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), modoDefinicionU);
+    return {r.UCerramiento, r.densidadCerramiento};
+  } catch (const comun::ErrorComplemento& e) {
+    throw comun::ErrorComplemento(repr() + ": " + e.what());
+  }
 }
 
 }  // namespace interfazTesk

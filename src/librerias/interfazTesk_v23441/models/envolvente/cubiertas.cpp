@@ -284,7 +284,7 @@ Valor CubiertaExteriorConocida::exportarAAplicacionTesk() {
 }
 
 Valor arrayCubiertaTerreno(Cerramiento& c) {
-  const Valor u = comun::formato::redondear(c.U().numero(), 2);
+  const Valor u = comun::formato::redondear(c.numeroU(), 2);
   const Valor masa = c.masaM2();
   const auto espesor = c.buscarValor("espesorCapaProteccionTierra");
   return Valor::lista({c.nombre, intercambio::cp1252(c.tipo, "El tipo"),

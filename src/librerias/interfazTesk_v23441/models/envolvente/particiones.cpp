@@ -292,7 +292,7 @@ void Medianera::importarDeTesk(const Valor& datos) {
 }
 
 Valor Medianera::exportarAAplicacionTesk() {
-  const Valor u = static_cast<std::int64_t>(std::trunc(U().numero()));
+  const Valor u = static_cast<std::int64_t>(std::trunc(numeroU()));
   return Valor::lista({nombre, intercambio::cp1252(tipo, "El tipo"),
                        intercambio::dosDecimales(superficie, "La superficie"), u, Valor(masaM2().str()), Valor(""),
                        Valor(""), nombrePatron(), intercambio::textoOVacio(longitud), intercambio::textoOVacio(altura),

@@ -275,7 +275,7 @@ std::vector<std::string> ParticionHorizontalInferiorEstimada::validador_superfic
 // --- Host exchange ---------------------------------------------------------------------------------
 
 Valor arrayParticionHorizontal(Cerramiento& e, const Valor& tipoEspacio) {
-  const Valor u = comun::formato::redondear(e.U().numero(), 2);
+  const Valor u = comun::formato::redondear(e.numeroU(), 2);
   const Valor masa = e.masaM2();
   return Valor::lista({e.nombre, e.tipo, intercambio::textoOVacio(e.superficie), u, masa, tipoEspacio,
                        e.modoDefinicionU, e.nombrePatron(),

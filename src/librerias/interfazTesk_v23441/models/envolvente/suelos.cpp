@@ -251,7 +251,7 @@ Valor conSuelo(Valor r) {
 
 // The 17-item ground-floor array with the depth flag and text and the concrete-data list given.
 Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad, const Valor& datos) {
-  const Valor u = comun::formato::redondear(e.U().numero(), 2);
+  const Valor u = comun::formato::redondear(e.numeroU(), 2);
   const Valor masa = e.masaM2();
   return Valor::lista({e.nombre, intercambio::cp1252(e.tipo, "El tipo"),
                        intercambio::dosDecimales(e.superficie, "La superficie"), u, masa,
@@ -375,7 +375,7 @@ const char* bandaProfundidad(double U) {
 
 Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionTesk() {
   if (perimetro == Valor(0)) perimetro = longitud;
-  const double u = U().numero();
+  const double u = numeroU();
   Valor r = Valor::lista({textoOVacio(perimetro), Valor(true), Valor("Continuo"), Valor("Conocida"), Valor(true),
                           Valor(comun::formato::textoFlotante(envolvente::dividir(1.0, u, "la resistencia de " + repr()))),
                           Valor(false), Valor("")});
@@ -384,7 +384,7 @@ Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionTesk() {
 }
 
 Valor SueloTerrenoConocido::exportarAAplicacionTesk() {
-  const double u = U().numero();
+  const double u = numeroU();
   const char* banda = bandaProfundidad(u);
   return arraySueloTerreno(*this, banda == nullptr, banda ? Valor(banda) : Valor(""),
                            getDatosConcretosParaExportarAAplicacionTesk());

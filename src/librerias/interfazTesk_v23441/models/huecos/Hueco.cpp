@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 
@@ -203,7 +204,7 @@ void Hueco::importarDimensiones(const Valor& longitud_, const Valor& altura_, co
   if (const auto x = valorFlotanteSiLoEs(altura_)) altura = *x;
   if (const auto x = valorFlotanteSiLoEs(multiplicador_)) multiplicador = *x;
   if (longitud.esFlotante() && altura.esFlotante() && multiplicador.esFlotante()) {
-    superficie = longitud.numero() * altura.numero() * multiplicador.numero();
+    superficie = modelosBase::numeroParaCampo(*this, "superficie", longitud.numero() * altura.numero() * multiplicador.numero());
   } else if (const auto x = valorFlotanteSiLoEs(superficie_)) {
     superficie = *x;
   }

@@ -51,7 +51,10 @@ std::shared_ptr<SistemaConstructivo> importarCapas(ContextoImportacion& c, const
   const Lectura& l = c.lectura;
   const auto capas = l.hijos(construccion, "g:LayerId");
   if (capas.size() > kRanuras)
-    throw l.error(capas[kRanuras], "más de " + std::to_string(kRanuras) + " capas en una construcción", "g:LayerId");
+    throw l.error(construccion,
+                  "más de " + std::to_string(kRanuras) + " capas en una construcción (la capa " +
+                      std::to_string(kRanuras + 1) + " en la línea " + std::to_string(capas[kRanuras].linea()) + ")",
+                  "g:LayerId");
   const auto sistema = c.registrar(SistemaConstructivo::crear());
   if (auto nombre = textoPresente(l.hijoObligatorio(construccion, "g:Name"))) sistema->nombre = *nombre;
   sistema->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());

@@ -1,5 +1,7 @@
 // The project's own fields and its four records.
 
+#include <algorithm>
+
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/importacion/imagenesImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
@@ -96,7 +98,12 @@ T& registro(const Proyecto& p, const char* nombre) {
 void importarDatosProyecto(ContextoImportacion& c) {
   Proyecto& p = c.proyecto;
   const Lectura& l = c.lectura;
-  p.programa = textoUnicode(l.descendienteObligatorio(c.raizXML, "d:ProgramType"));
+  const Elemento programa = l.descendienteObligatorio(c.raizXML, "d:ProgramType");
+  p.programa = textoUnicode(programa);
+  // The use chooses the rating scale and the limits: a text the field does not offer is refused here.
+  const auto& usos = p.getInstanciaDescriptor("programa").choices();
+  if (!usos || std::find(usos->begin(), usos->end(), p.programa) == usos->end())
+    throw l.error(programa, "tipo de edificio desconocido", {}, p.programa.texto());
   p.provincia = textoLeido(l.descendienteObligatorio(c.raizXML, "d:State"));
   p.localidad = textoLeido(l.descendienteObligatorio(c.raizXML, "d:City"));
 

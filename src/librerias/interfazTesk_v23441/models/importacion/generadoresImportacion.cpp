@@ -110,6 +110,12 @@ void cierre(EquipoGeneracion& g, ContextoImportacion& c, const Elemento& gemelo,
   deposito(g, c, gemelo);
 }
 
+// A power the class keeps no field for: passed over with a notice, whatever its text.
+void potenciaSinCampo(const Model& g, ContextoImportacion& c, const Elemento& equipo) {
+  if (const Elemento potencia = c.lectura.hijo(equipo, "g:Power"); pasaPresencia(potencia))
+    c.avisa(potencia, "la clase " + g.nombreClase() + " no guarda g:Power");
+}
+
 // --- Generator importers ------------------------------------------------------------------------
 
 void importarCaldera(Model& objeto, ContextoImportacion& c, const Elemento& equipo, bool) {
@@ -147,6 +153,7 @@ void importarEfectoJoule(Model& objeto, ContextoImportacion& c, const Elemento& 
   const Lectura& l = c.lectura;
   const Elemento twin = gemeloObligatorio(c, equipo);
   nombreYCombustible(g, c, equipo);
+  potenciaSinCampo(g, c, equipo);
   leerZona(g, c, twin);
   servicios(g, twin, false);
   if (auto v = l.numeroPresente(twin, "d:NominalEfficiency")) {
@@ -174,6 +181,7 @@ void importarBombaDeCalor(Model& objeto, ContextoImportacion& c, const Elemento&
   const Lectura& l = c.lectura;
   const Elemento twin = gemeloObligatorio(c, equipo);
   nombreYCombustible(b, c, equipo);
+  potenciaSinCampo(b, c, equipo);
   leerZona(b, c, twin);
   servicios(b, twin, true);
   modoDefinicion(b, twin);

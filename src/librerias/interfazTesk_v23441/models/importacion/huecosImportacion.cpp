@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk::importacion {
 
@@ -58,6 +59,15 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
                                         std::pair{&hueco.porcMarco, "d:FrameRate"},
                                         std::pair{&hueco.permeabilidad, "d:WindowAirPermeability"}})
       *campo = l.numero(l.hijoObligatorio(apertura, nombre), nombre);
+    // The area the host's exchange takes from the dimensions must be one the field can hold.
+    if (hueco.longitud.esFlotante() && hueco.altura.esFlotante() && hueco.multiplicador.esFlotante()) {
+      try {
+        modelosBase::numeroParaCampo(hueco, "superficie",
+                                     hueco.longitud.numero() * hueco.altura.numero() * hueco.multiplicador.numero());
+      } catch (const comun::ErrorComplemento& e) {
+        throw l.error(apertura, e.what(), "d:Multiplier");
+      }
+    }
   }
 
   const std::string idTipo = l.atributoObligatorio(opening, "windowTypeIdRef");

@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -63,6 +64,10 @@ std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(cons
     importacion::importarPatronesSombra(contexto);
     importacion::importarGeneradores(contexto);
     importacion::importarAuxiliares(contexto);
+    // Products of finite texts may overflow (Width × Height): nothing not finite is kept.
+    for (const auto& objeto : transaccion.nuevos()) modelosBase::compruebaNumerosFinitos(*objeto);
+    modelosBase::compruebaNumerosFinitos(*this);
+    for (const auto& registro : enSuSitio) modelosBase::compruebaNumerosFinitos(*registro);
   } catch (...) {
     transaccion.deshacer();
     throw;

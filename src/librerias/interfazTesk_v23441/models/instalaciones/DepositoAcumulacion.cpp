@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "comun/ErrorComplemento.h"
@@ -69,15 +70,20 @@ std::string DepositoAcumulacion::descripcion() const {
 }
 
 double DepositoAcumulacion::numero(const Valor& valor, const char* campo) const {
-  if (!valor.esNumero() || valor.esBooleano())
-    throw ErrorComplemento(descripcion() + ": " + campo + " no es un número: " + valor.repr());
+  if (!valor.esNumero() || valor.esBooleano() || !std::isfinite(valor.numero()))
+    throw ErrorComplemento(descripcion() + ": " + campo + " no es un número finito: " + valor.repr());
   return valor.numero();
 }
 
 double DepositoAcumulacion::superficieEnvolvente(const Valor& volumen, const Valor& multiplicador) const {
   const double v = numero(volumen, "volumen") / 1000.0;
   const double h = v / (std::numbers::pi * 0.25);
-  return ((2 * std::numbers::pi) * 0.25 + ((2 * std::numbers::pi) * 0.5) * h) * numero(multiplicador, "multiplicador");
+  const double superficie =
+      ((2 * std::numbers::pi) * 0.25 + ((2 * std::numbers::pi) * 0.5) * h) * numero(multiplicador, "multiplicador");
+  if (!std::isfinite(superficie))
+    throw ErrorComplemento(descripcion() + ": la superficie de la envolvente del depósito no es finita (volumen " +
+                           volumen.repr() + ", multiplicador " + multiplicador.repr() + ")");
+  return superficie;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comun/Valor.h"
@@ -40,8 +41,10 @@ protected:
   virtual comun::Valor arrayTesk() const = 0;
   // The kept sub-array; throws naming the tank when there is none.
   const comun::Valor& guardarDatosOriginalTesk(const comun::Valor& datos);
-  double numeroTesk(std::size_t posicion) const;
-  // Number of a field used by uA; throws naming the tank when it is not one.
+  // The kept sub-array's number at `posicion` for field `campo`: finite and inside the field's range,
+  // else an error naming the tank, the cell and the field.
+  double numeroTesk(std::size_t posicion, std::string_view campo);
+  // Number of a field used by uA; throws naming the tank when it is not a finite one.
   double numero(const comun::Valor& valor, const char* campo) const;
   // Envelope area (m²) of the tank taken as cylinders of radius 0.5 m: both ends and the side wall.
   double superficieEnvolvente(const comun::Valor& volumen, const comun::Valor& multiplicador) const;

@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -24,8 +25,13 @@ const Valor& DepositoAcumulacion::guardarDatosOriginalTesk(const Valor& datos) {
   return datosOriginalTesk;
 }
 
-double DepositoAcumulacion::numeroTesk(std::size_t posicion) const {
-  return interfazTesk::numeroTesk(datosOriginalTesk, posicion, descripcion());
+double DepositoAcumulacion::numeroTesk(std::size_t posicion, std::string_view campo) {
+  const double x = interfazTesk::numeroTesk(datosOriginalTesk, posicion, descripcion());
+  try {
+    return modelosBase::numeroParaCampo(*this, campo, x);
+  } catch (const ErrorComplemento& e) {
+    throw ErrorComplemento(descripcion() + ": la celda " + rutaCelda("", posicion) + " no vale: " + e.what());
+  }
 }
 
 Valor DepositoAcumulacion::exportarAAplicacionTesk() {
@@ -41,9 +47,9 @@ Valor textoUA(double uA) { return Valor(comun::formato::textoFlotante(uA)); }
 
 void DepositoAcumulacionConocido::importarDeTesk(const Valor& datos) {
   guardarDatosOriginalTesk(datos);
-  temperaturaAlta = numeroTesk(2);
-  temperaturaBaja = numeroTesk(3);
-  uAConocida = numeroTesk(4);
+  temperaturaAlta = numeroTesk(2, "temperaturaAlta");
+  temperaturaBaja = numeroTesk(3, "temperaturaBaja");
+  uAConocida = numeroTesk(4, "uAConocida");
 }
 
 Valor DepositoAcumulacionConocido::arrayTesk() const {
@@ -54,12 +60,12 @@ Valor DepositoAcumulacionConocido::arrayTesk() const {
 
 void DepositoAcumulacionEstimado::importarDeTesk(const Valor& datos) {
   guardarDatosOriginalTesk(datos);
-  volumen = numeroTesk(1);
-  temperaturaAlta = numeroTesk(2);
-  temperaturaBaja = numeroTesk(3);
-  espesorAislamiento = numeroTesk(6);
+  volumen = numeroTesk(1, "volumen");
+  temperaturaAlta = numeroTesk(2, "temperaturaAlta");
+  temperaturaBaja = numeroTesk(3, "temperaturaBaja");
+  espesorAislamiento = numeroTesk(6, "espesorAislamiento");
   tipoAislamiento = celdaTesk(datosOriginalTesk, 7, descripcion());
-  multiplicador = numeroTesk(8);
+  multiplicador = numeroTesk(8, "multiplicador");
 }
 
 Valor DepositoAcumulacionEstimado::arrayTesk() const {
@@ -70,10 +76,10 @@ Valor DepositoAcumulacionEstimado::arrayTesk() const {
 
 void DepositoAcumulacionDefecto::importarDeTesk(const Valor& datos) {
   guardarDatosOriginalTesk(datos);
-  volumen = comun::formato::redondear(numeroTesk(1), 2);
-  temperaturaAlta = numeroTesk(2);
-  temperaturaBaja = numeroTesk(3);
-  multiplicador = numeroTesk(6);
+  volumen = comun::formato::redondear(numeroTesk(1, "volumen"), 2);
+  temperaturaAlta = numeroTesk(2, "temperaturaAlta");
+  temperaturaBaja = numeroTesk(3, "temperaturaBaja");
+  multiplicador = numeroTesk(6, "multiplicador");
 }
 
 Valor DepositoAcumulacionDefecto::arrayTesk() const {

@@ -41,19 +41,9 @@ const Valor& LectorArrayHost::item(std::size_t posicion) const {
 
 const Valor& LectorArrayHost::ultimo() const { return array_.elementos().back(); }
 
-namespace {
-
-std::optional<double> numeroFinito(const Valor& v) {
-  const auto x = valorFlotanteSiLoEs(v);
-  if (x && std::isfinite(*x)) return x;
-  return std::nullopt;
-}
-
-}  // namespace
-
 double LectorArrayHost::numero(std::size_t posicion) const {
   const Valor& v = item(posicion);
-  if (const auto x = numeroFinito(v)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(v)) return *x;
   error(posicionTexto(posicion), v, "no es un número finito escrito con punto decimal");
 }
 
@@ -66,7 +56,7 @@ const Valor& LectorArrayHost::lista(std::size_t posicion, std::size_t longitud) 
 
 double LectorArrayHost::numero(std::size_t posicion, std::size_t subposicion) const {
   const Valor& v = item(posicion).elementos().at(subposicion);
-  if (const auto x = numeroFinito(v)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(v)) return *x;
   error(posicionTexto(posicion) + posicionTexto(subposicion), v, "no es un número finito escrito con punto decimal");
 }
 

@@ -110,7 +110,9 @@ bool Proyecto::esExtrapeninsular() const {
 }
 
 std::optional<std::string> Proyecto::HE1invierno() const {
-  if (!HE1.esCadena()) throw comun::ErrorComplemento("La zona HE1 del proyecto no es un texto");
+  // No zone gives no letter, as an empty text does.
+  if (HE1.esNada()) return std::nullopt;
+  if (!HE1.esCadena()) throw comun::ErrorComplemento(repr() + ": la zona HE1 no es un texto: " + HE1.repr());
   const std::string zona = HE1.str();
   for (std::string_view letra : letrasInvierno)
     if (zona.find(letra) != std::string::npos) return std::string(letra);

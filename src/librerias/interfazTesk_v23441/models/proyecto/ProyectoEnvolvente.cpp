@@ -19,7 +19,7 @@ namespace {
 
 double bruta(const Cerramiento& c) { return c.superficie.numero(); }
 // An element whose openings exceed it adds nothing rather than taking area from the others.
-double neta(const Cerramiento& c) { return std::max(0.0, c.superficieNeta().numero()); }
+double neta(const Cerramiento& c) { return c.superficieNetaContada(); }
 
 double sumar(const Proyecto::Cerramientos& cerramientos, double (*superficie)(const Cerramiento&)) {
   double r = 0.0;

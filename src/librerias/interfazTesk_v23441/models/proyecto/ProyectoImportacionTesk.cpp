@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -123,6 +124,9 @@ struct Proyecto::Importacion {
     const Familias f = familias(alcance);
     try {
       llenar(*nuevo);
+      // Numbers computed from the host's (sums, products) may overflow: nothing not finite is kept.
+      for (const auto& objeto : objetosRegistrados())
+        if (objeto->id() >= marca) modelosBase::compruebaNumerosFinitos(*objeto);
     } catch (...) {
       deshacer(destino, *nuevo, f, marca);
       throw;

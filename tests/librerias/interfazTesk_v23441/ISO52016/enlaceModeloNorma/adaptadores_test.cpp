@@ -182,11 +182,22 @@ TEST_F(Adaptador, HuecoValoresDeLaNorma) {
 }
 
 TEST_F(Adaptador, LosHuecosDeMuroSonVerticalesYLosDeCubiertaLucernarios) {
+  // The sample has no roof opening: one is added, so both kinds are seen.
+  const auto cubiertas = p->listadoCubiertas();
+  ASSERT_FALSE(cubiertas.empty());
+  HuecoConocido::crear({.proyecto = Valor(p), .cerramiento = Valor(cubiertas.front()), .nombre = Valor("Lucernario"),
+                        .longitud = 1.0, .altura = 1.0, .porcMarco = 0.0, .permeabilidad = 9.0, .absortividad = 0.6,
+                        .UvidrioConocido = 2.0, .GvidrioConocido = 0.6, .UmarcoConocido = 2.0});
+  a = std::make_unique<ProyectoISO52016>(p, ProyectoISO52016::Opciones{.datosGlobales = nullptr, .tasaVentilacion = Valor()});
+  int lucernarios = 0, verticales = 0;
   for (const auto& h : a->huecosIso) {
     const bool enCubierta = h->orientacion == Valor("Techo");
+    (enCubierta ? lucernarios : verticales) += 1;
     EXPECT_EQ(h->tipo, Valor(enCubierta ? "Lucernario" : "Hueco")) << h->nombre.str();
     EXPECT_EQ(h->anguloInclinacion(), enCubierta ? 0.0 : std::numbers::pi / 2.0) << h->nombre.str();
   }
+  EXPECT_EQ(lucernarios, 1);
+  EXPECT_EQ(verticales, static_cast<int>(p->inversos<Hueco>("huecos").size()) - 1);
 }
 
 TEST_F(Adaptador, PersianasYFactorSolarMensual) {

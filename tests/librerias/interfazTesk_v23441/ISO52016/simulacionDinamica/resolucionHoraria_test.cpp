@@ -242,6 +242,7 @@ TEST(BucleHorario, FilasYDemandasDelAno) {
   for (auto& t : m.termostatos) t[1] = 999.0;  // heating only
   m.calcula();
   EXPECT_EQ(*m.ddaBrutaRef, 0.0);
+  ASSERT_EQ(m.salidaCalculo.size(), 9504u);  // the loop below must see the year
   for (const auto& f : m.salidaCalculo) ASSERT_GE(f.potencia.valor, 0.0);
 }
 

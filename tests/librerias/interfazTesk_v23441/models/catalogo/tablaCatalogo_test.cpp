@@ -271,6 +271,11 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
        "La tabla material, fila 1, columna CONDUCTIVITY"},
       {"un dato binario", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 1150, 1000, 6, X'00', 'C', 'Yesos')", r,
        "fila 1, columna IMAGE"},
+      // Numbers that are not finite, stored as such or as text.
+      {"un número infinito", "INSERT INTO material VALUES ('Yeso', 0.015, 1e999, 1150, 1000, 6, '', 'C', 'Yesos')", r,
+       "fila 1, columna CONDUCTIVITY: inf no es un número finito"},
+      {"un texto infinito", "INSERT INTO material VALUES ('Yeso', 'inf', 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
+       "fila 1, columna THICKNESS no es un número finito"},
       {"un texto que no es UTF-8",
        "INSERT INTO material VALUES (CAST(X'59657365E1' AS TEXT), 0.015, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna NAME"},

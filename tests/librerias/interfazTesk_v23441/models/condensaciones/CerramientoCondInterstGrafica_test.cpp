@@ -178,6 +178,13 @@ TEST(GraficaCondensacion, FallosAntesDeDibujar) {
   casos.push_back({"once meses de agua", sinCalcular, "", "no se ha completado"});
   casos.push_back({"perfil corto", corto, "", "no se ha completado"});
   casos.push_back({"espesor ilegible", conMeses("Fachada", {capa("a", "x", 1.0, 10)}), "", "posición 1"});
+  // A verdict of missing data says which data.
+  CerramientoCondInterst sinMu({.nombre = "Muro", .listadoCapas = {capa("Yeso", 0.01, 0.5, 6), capa("Ladrillo", 0.1, 1.0, 0)}});
+  sinMu.calculoCumpleCondInterst();
+  casos.push_back({"capa sin mu", sinMu, "", "faltan datos: la capa 2 ('Ladrillo') no tiene factor de resistencia"});
+  CerramientoCondInterst sinCapas({.nombre = "Muro"});
+  sinCapas.calculoCumpleCondInterst();
+  casos.push_back({"sin capas", sinCapas, "", "faltan datos: el cerramiento no tiene capas"});
   casos.push_back({"imagen que falta", conMeses("Fachada", {capa("a", 0.1, 1.0, 10)}),
                    testing::TempDir() + "/no-existe-" + std::to_string(::getpid()) + ".png", "no se puede leer la imagen"});
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -292,8 +294,23 @@ TEST_F(ConjuntosConElHost, CalificacionYAhorros) {
     m->vidaUtil = Valor(20.0);
     m->costeMantenimiento = Valor(0.0);
   }
-  EXPECT_TRUE(conjunto->van().esNumero());
-  EXPECT_TRUE(conjunto->payBack().esNumero());
+  ASSERT_TRUE(conjunto->van().esNumero());
+  ASSERT_TRUE(conjunto->payBack().esNumero());
+  // The indicators from their definitions: all lives 20 years and no maintenance, so the payback is
+  // ΣI / S and the NPV that of a growing annuity, −ΣI + S / (r − g) · (1 − ((1 + g) / (1 + r))^20).
+  double inversion = 0.0;
+  for (const auto& m : conjunto->inversos<MedidaMejora>("medidas")) inversion += m->inversion.numero();
+  const auto precios = p->inversoUnico<PreciosEnergia>("preciosEnergia");
+  const double S = conjunto->ahorroEconomicoAnual(), r = precios->tipoInteres.numero() / 100.0,
+               g = precios->incrementoPrecioEnergia.numero() / 100.0;
+  ASSERT_NE(r, g);
+  EXPECT_NEAR(conjunto->payBack().numero(), inversion / S, 1e-9);
+  EXPECT_NEAR(conjunto->van().numero(), -inversion + S / (r - g) * (1.0 - std::pow((1.0 + g) / (1.0 + r), 20.0)),
+              1e-6 * inversion);
+  // The sample's own figures, pinned.
+  EXPECT_NEAR(conjunto->porcAhorroDdaBrutaCal(), 55.07, 1e-9);
+  EXPECT_NEAR(S, 1099.67057175, 1e-6);
+  EXPECT_NEAR(inversion, 14000.0, 1e-9);
   // A window measure with the default solar factor 2.0 is no window the host can rate.
   conjunto->listado_medidasMejora_Hueco()[0]->nuevoFS = Valor(2.0);
   try {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "entornoCTE2020.h"
 
 namespace interfazTesk {
@@ -61,6 +62,38 @@ TEST_F(HE1, KComoLaFormulaDeLaNormaSinMedianerasNiParticiones) {
   const double K = (0.5 * 80 + 0.3 * 10 + 2.0 * 20 + 0.6 * 50 + 0.5 * 20) / (100.0 + 50.0);
   EXPECT_NEAR(p->getCTE2020_HE1_K(), K, 1e-15);
   EXPECT_EQ(p->superficieEnvolvente(), 150.0);
+}
+
+// K and its text take the areas of the project's sums: a free opening's area joins ΣA as its U·A joins
+// ΣUA, and an element whose openings exceed it counts with net area 0, as in the project's net sums.
+TEST_F(HE1, KYSuTextoConLasSuperficiesDelProyecto) {
+  const struct {
+    const char* nombre;
+    double areaFachada, areaVentana;
+    bool ventanaEnFachada;
+    double K;
+    const char *sumaUA, *sumaA;
+  } casos[] = {
+      {"hueco sin cerramiento", 100.0, 10.0, false, 70.0 / 110.0, "50.0 + 0.0 + 20.0 = 70.0", "100.0 + 10.0 = 110.0"},
+      {"huecos mayores que su cerramiento", 10.0, 15.0, true, 2.0, "0.0 + 0.0 + 30.0 = 30.0", "0.0 + 15.0 = 15.0"},
+      {"hueco dentro de su cerramiento", 100.0, 20.0, true, 80.0 / 100.0, "40.0 + 0.0 + 40.0 = 80.0",
+       "80.0 + 20.0 = 100.0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto fachada = opaco("Fachada", "aire", c.areaFachada, 0.5);
+    const auto ventana = hueco(c.ventanaEnFachada ? fachada : nullptr, "Ventana", c.areaVentana, 2.0);
+    EXPECT_NEAR(p->getCTE2020_HE1_K(), c.K, 1e-15);
+    const std::string texto = p->getCTE2020_HE1_K_justificacion();
+    EXPECT_TRUE(contiene(texto, std::string(c.sumaUA) + "<br/>")) << texto;
+    EXPECT_TRUE(contiene(texto, std::string("<sub size=6 rise=3>H</sub> = ") + c.sumaA + "<br/>")) << texto;
+    // The net opaque area is the project's own.
+    EXPECT_TRUE(contiene(texto, "<sub size=6 rise=3>op</sub>=" + comun::formato::conDecimales(p->superficieNetaFachadas(), 1) +
+                                    " = "))
+        << texto;
+    ventana->delete_();
+    fachada->delete_();
+  }
 }
 
 TEST_F(HE1, KLimitePorUsoTipoLetraYCompacidad) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,19 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
     f->calculoCumple_CTE2020_HE1_Ulimite();
     EXPECT_EQ(f->CTE2020_cumpleHE1_ULimite, Valor(false));
   }
+  // With U unset, the check and the host export name the element and its U.
+  proyecto->CTE2020_tipoComprobacion = "edificioNuevo";
+  f->uConocida = Valor();
+  for (const auto& paso : std::vector<std::function<void()>>{[&] { f->calculoCumple_CTE2020_HE1_Ulimite(); },
+                                                             [&] { f->exportarAAplicacionTesk(); }}) {
+    try {
+      paso();
+      ADD_FAILURE() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), f->repr() + ": la transmitancia U no tiene valor numérico (None)");
+    }
+  }
+  f->uConocida = 0.42;
   // Without a climate zone nothing is stored.
   proyecto->HE1 = Valor();
   f->CTE2020_HE1_ULimite = Valor();

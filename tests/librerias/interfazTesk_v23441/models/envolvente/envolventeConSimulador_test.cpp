@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
@@ -27,6 +28,23 @@ protected:
     Proyecto::objects().reset();
   }
 };
+
+// An edition whose tables the simulator lacks: the table's error comes led by the element's name.
+TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
+  const auto proyecto = Proyecto::crear();
+  proyecto->HE1 = "D3";
+  proyecto->NBE = "Y";
+  proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "NBE-CT-79";
+  const auto muro = FachadaExteriorDefecto::crear({.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("Muro sur")});
+  try {
+    muro->U();
+    ADD_FAILURE() << "sin error";
+  } catch (const comun::ErrorComplemento& e) {
+    const std::string mensaje = e.what();
+    EXPECT_EQ(mensaje.rfind(muro->repr() + ": ", 0), 0u) << mensaje;
+    EXPECT_NE(mensaje.find("NBE-CT-79"), std::string::npos) << mensaje;
+  }
+}
 
 TEST_F(EnvolventeConSimulador, CadaTipoTieneUYMasa) {
   const auto proyecto = Proyecto::crear();

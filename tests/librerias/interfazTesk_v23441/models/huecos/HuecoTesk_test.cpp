@@ -306,6 +306,14 @@ TEST_F(HuecoTesk, UnObjetoMalFormadoNoDejaNingunHueco) {
        objeto("HuecoConocidas", "20.0",
               {{"UvidrioConocido", Valor("")}, {"GvidrioConocido", Valor("")}, {"UmarcoConocido", Valor("")}})},
       {"no es un objeto", Valor::lista()},
+      // Finite dimensions whose area is not.
+      {"área que desborda",
+       [&] {
+         Valor o = bueno.copiaProfunda();
+         tesk::ponerAtributo(o, "longitud", Valor("1e200"));
+         tesk::ponerAtributo(o, "altura", Valor("1e200"));
+         return o;
+       }()},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "../declaracionModelos.h"
@@ -260,8 +261,18 @@ TEST_F(Huecos, OrientacionAngulosEIrradiacionDeJulio) {
   EXPECT_EQ(h->irradiacionSolarMesJulio(), 235.08);
   proyecto->HE1 = "B1";
   EXPECT_THROW(h->irradiacionSolarMesJulio(), ErrorComplemento);
+  // Without its element, every reading of it names the opening and the relation.
   h->cerramiento = nullptr;
-  EXPECT_THROW(h->orientacion(), ErrorComplemento);
+  for (const auto& lectura : std::vector<std::function<void()>>{[&] { h->orientacion(); }, [&] { h->anguloOrientacion(); },
+                                                                [&] { h->irradiacionSolarMesJulio(); }}) {
+    try {
+      lectura();
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), "La relación cerramiento de HuecoConocido " + std::to_string(h->id()) + " «" +
+                                           h->nombre.texto() + "» no tiene objeto asignado");
+    }
+  }
 }
 
 TEST_F(Huecos, TextoEnAscii) {

@@ -378,7 +378,16 @@ TEST_F(ImportacionCerramientos, CapasYMateriales) {
   demasiadas.cambia("@QUIL@", "<Material id='Material9'><DifussionResistanceFactor>25</DifussionResistanceFactor>"
                               "<Group/><Image>a.bmp</Image></Material>");
   const auto antes = pruebas::estadoDelModelo(*proyecto);
-  EXPECT_THROW(demasiadas.importar(*proyecto), ErrorImportacion);
+  try {
+    demasiadas.importar(*proyecto);
+    ADD_FAILURE() << "se ha importado";
+  } catch (const ErrorImportacion& e) {
+    // The error names the construction, by its id, and the layer that does not fit.
+    EXPECT_EQ(e.lugar().elemento, "Construction") << e.what();
+    EXPECT_EQ(e.lugar().id, std::optional<std::string>("FachadaExteriorConocida_6")) << e.what();
+    EXPECT_EQ(e.lugar().parte, "g:LayerId");
+    EXPECT_NE(std::string(e.what()).find("la capa 15 en la línea"), std::string::npos) << e.what();
+  }
   EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
 }
 

@@ -81,7 +81,6 @@ TEST_F(ImportacionDatosProyecto, TextosDeLosCamposOpcionales) {
       {"tipología ausente", {{"<Tipology>Unifamiliar</Tipology>", ""}}, "tipoEdificio", "u''"},
       {"área de un Space no", {{"<Area>120.5</Area>\n@SPACES@", "<Space id='a'><Name>a</Name><Area>5</Area></Space>"}},
        "superficie", "u''"},
-      {"programa sin texto", {{"<ProgramType>Residencial</ProgramType>", "<ProgramType/>"}}, "programa", "u''"},
       {"provincia sin texto", {{"<City>Laguna</City><State>Valladolid</State>", "<City>Laguna</City><State/>"}}, "provincia", "None"},
       {"sólo la del cliente", {{"<City>Laguna</City><State>Valladolid</State>", "<City>Laguna</City>"}}, "provincia", "u'Madrid'"},
   };
@@ -100,9 +99,13 @@ TEST_F(ImportacionDatosProyecto, UnFalloDejaElModeloComoEstaba) {
   struct Caso {
     const char* nombre;
     std::string antes, despues, parte;
+    std::string elemento = "";  // the element the error names, when the test looks at it
   };
   const Caso casos[] = {
       {"sin programa", "<ProgramType>Residencial</ProgramType>", "", ".//d:ProgramType"},
+      // The use picks the rating scale: an empty or unknown one is refused where it is read.
+      {"programa sin texto", "<ProgramType>Residencial</ProgramType>", "<ProgramType/>", "", "ProgramType"},
+      {"programa desconocido", "<ProgramType>Residencial<", "<ProgramType>Oficinas<", "", "ProgramType"},
       {"sin Building", "<Building id='Building1'>", "<Building xmlns='urn:otro' id='Building1'>", ".//g:Building"},
       {"número con coma", "<AirChangesPerHou>0.63<", "<AirChangesPerHou>0,63<", ".//d:AirChangesPerHou"},
       {"infinito", "<DHWDailyDemand>112<", "<DHWDailyDemand>inf<", ".//d:DHWDailyDemand"},
@@ -128,6 +131,10 @@ TEST_F(ImportacionDatosProyecto, UnFalloDejaElModeloComoEstaba) {
       ADD_FAILURE() << "se ha importado";
     } catch (const ErrorImportacion& e) {
       EXPECT_EQ(e.lugar().parte, c.parte) << e.what();
+      if (!c.elemento.empty()) {
+        EXPECT_EQ(e.lugar().elemento, c.elemento) << e.what();
+        EXPECT_GT(e.lugar().linea, 0) << e.what();
+      }
     }
     EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
   }

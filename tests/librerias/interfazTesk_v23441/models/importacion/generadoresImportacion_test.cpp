@@ -93,7 +93,8 @@ TEST_F(Generadores, ClasePorModoTipoYCombustible) {
     if (*caso.clase) {
       ASSERT_EQ(r.size(), 1u);
       EXPECT_EQ(r[0]->nombreClase(), caso.clase);
-      EXPECT_TRUE(contexto->avisos().empty());
+      // Nothing passed over but the power of a class that keeps none (PotenciaSinCampoEsUnAviso).
+      for (const auto& a : contexto->avisos()) EXPECT_EQ(a.elemento, "Power") << a.motivo;
     } else {
       EXPECT_TRUE(r.empty());
       EXPECT_EQ(contexto->avisos().size(), 1u);
@@ -205,6 +206,25 @@ TEST_F(Generadores, BombaDeCalor) {
   EXPECT_EQ(b->supRef, Valor(80.0));
   EXPECT_EQ(b->rendNominalRef, Valor(300.0));
   EXPECT_EQ(b->combustible, Valor("Electricidad"));
+}
+
+// The Joule heater and the estimated heat pump keep no power: a text there, a number or not, is passed
+// over with a notice naming the class; an empty one says nothing.
+TEST_F(Generadores, PotenciaSinCampoEsUnAviso) {
+  const std::string joule = "<Zone>Planta baja</Zone><GeneratorType>Efecto Joule</GeneratorType>";
+  auto& c = preparar(par({{.gbXML = "<Name>Termo</Name><Power powerType='Electricity'>nan</Power>", .quil = joule},
+                          {.gbXML = "<Name>BdC</Name><Power powerType='Electricity'>3.5</Power>",
+                           .equipmentType = "Equipo de calefacción y refrigeración",
+                           .quil = "<Zone>Planta baja</Zone><GeneratorType>Bomba de Calor</GeneratorType>"},
+                          {.gbXML = "<Name>Termo 2</Name><Power powerType='Electricity'/>", .quil = joule}}));
+  zona("Planta baja", 85.0);
+  importacion::importarGeneradores(c);
+  EXPECT_EQ(proyecto->inversos<EquipoGeneracion>("instalaciones").size(), 3u);
+  std::vector<std::string> motivos;
+  for (const auto& a : c.avisos())
+    if (a.elemento == "Power") motivos.push_back(a.motivo);
+  EXPECT_EQ(motivos, (std::vector<std::string>{"la clase EfectoJouleEstimada no guarda g:Power",
+                                               "la clase BombaDeCalorEstimada no guarda g:Power"}));
 }
 
 TEST_F(Generadores, Depositos) {

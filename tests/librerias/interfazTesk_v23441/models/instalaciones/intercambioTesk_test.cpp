@@ -298,6 +298,38 @@ TEST_F(IntercambioInstalaciones, DepositosEnSusTresModos) {
   EXPECT_EQ(malo->exportarAAplicacionTesk()[8], Valor::lista({false}));
 }
 
+// A tank's number that is not finite, or outside its field's range, is refused where it is read, naming
+// the generator, the cell and the field; no tank is left behind.
+TEST_F(IntercambioInstalaciones, DepositoConValoresImposiblesSeRechazaAlLeerlo) {
+  const struct {
+    const char* nombre;
+    Valor deposito;
+    std::vector<std::string> partes;  // in the message
+  } casos[] = {
+      {"coeficiente nan", Valor::lista({true, "", "80", "60", "nan", "Conocido"}), {"Caldera de ACS", "[4]"}},
+      {"temperatura infinita", Valor::lista({true, "", "inf", "60", "3.33", "Conocido"}), {"[2]"}},
+      {"volumen negativo",
+       Valor::lista({true, "-200", "60", "45", "9.9", "Estimado", "0.05", "Espuma Elastomérica", "2"}),
+       {"[1]", "volumen", "debe ser mayor que 0.0"}},
+      {"multiplicador negativo",
+       Valor::lista({true, "200", "60", "45", "9.9", "Estimado", "0.05", "Espuma Elastomérica", "-2"}),
+       {"[8]", "multiplicador"}},
+      {"volumen desbordado", Valor::lista({true, "1e999", "60", "45", "9.9", "Por defecto", "1"}), {"[1]"}},
+      {"multiplicador cero", Valor::lista({true, "200", "60", "45", "9.9", "Por defecto", "0"}), {"[6]", "multiplicador"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto antes = DepositoAcumulacion::objects().count();
+    try {
+      leer(generadorACSConDeposito(c.deposito), kACS);
+      ADD_FAILURE() << "se ha leído";
+    } catch (const comun::ErrorComplemento& e) {
+      for (const std::string& parte : c.partes) EXPECT_NE(std::string(e.what()).find(parte), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(DepositoAcumulacion::objects().count(), antes);
+  }
+}
+
 TEST_F(IntercambioInstalaciones, DepositoPorDefectoDeDoscientosLitros) {
   const auto g =
       leer(generadorACSConDeposito(Valor::lista({true, "200", "60", "45", "99", "Por defecto", "1"})), kACS);

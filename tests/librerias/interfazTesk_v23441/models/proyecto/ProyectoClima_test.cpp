@@ -38,12 +38,21 @@ TEST_F(ProyectoCompleto, ComunidadYEmplazamientosFueraDeLaPeninsula) {
 
 TEST_F(ProyectoCompleto, LetraDeInvierno) {
   const struct {
-    const char* zona;
+    Valor zona;
     std::optional<std::string> letra;
-  } casos[] = {{"alpha3", "alpha"}, {"A1", "A"}, {"C4", "C"}, {"D3", "D"}, {"E1", "E"}, {"Z9", std::nullopt}};
+  } casos[] = {{Valor("alpha3"), "alpha"}, {Valor("A1"), "A"},         {Valor("C4"), "C"},
+               {Valor("D3"), "D"},         {Valor("E1"), "E"},         {Valor("Z9"), std::nullopt},
+               {Valor(""), std::nullopt},  {Valor(), std::nullopt}};  // no zone: no letter, as an empty text
   for (const auto& c : casos) {
-    p->HE1 = Valor(c.zona);
-    EXPECT_EQ(p->HE1invierno(), c.letra) << c.zona;
+    p->HE1 = c.zona;
+    EXPECT_EQ(p->HE1invierno(), c.letra) << c.zona.repr();
+  }
+  p->HE1 = Valor(3.0);
+  try {
+    p->HE1invierno();
+    ADD_FAILURE() << "una zona que no es texto";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("zona HE1"), std::string::npos) << e.what();
   }
 }
 

@@ -23,10 +23,14 @@ class Hueco;
 
 namespace interfazTesk::gbxml {
 
+// The seed of the surfaces' random origins when the caller gives none: the same project and options
+// give the same document.
+inline constexpr std::uint64_t kSemillaGbXML = 52016;
+
 struct OpcionesGbXML {
   std::optional<std::string> fecha;    // CreatedBy's date; the module's load time (`ahora`) when none
   std::optional<bool> coordenadas;     // geometry points; the module's flag when none
-  std::optional<std::uint64_t> semilla;  // of the surfaces' random origins; a fresh one when none
+  std::optional<std::uint64_t> semilla;  // of the surfaces' random origins; kSemillaGbXML when none
 };
 
 // What the writers of one export share: the tree toolkit and the export's settings.

@@ -292,6 +292,10 @@ TEST_F(DocumentoGbXML, OtraSemillaSoloCambiaLasCoordenadas) {
   };
   compara(compara, a.raiz(), b.raiz());
   EXPECT_GT(distintas, 0);
+  // Without a seed the default one: the same bytes at every export, those of its own seed.
+  const std::string sinSemilla = pruebas::documentoGbXML(*p, {.fecha = "x", .coordenadas = true, .semilla = std::nullopt});
+  EXPECT_EQ(sinSemilla, pruebas::documentoGbXML(*p, {.fecha = "x", .coordenadas = true, .semilla = std::nullopt}));
+  EXPECT_EQ(sinSemilla, pruebas::documentoGbXML(*p, {.fecha = "x", .coordenadas = true, .semilla = gbxml::kSemillaGbXML}));
 }
 
 // The dwelling with one installation of every class added, silent ones included, and a fixed date.

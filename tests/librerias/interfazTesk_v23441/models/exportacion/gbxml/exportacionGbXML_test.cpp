@@ -5,8 +5,7 @@
 #include <cmath>
 #include <map>
 #include <set>
-
-#include "comun/formato.h"
+#include <utility>
 
 #include "comun/ErrorComplemento.h"
 #include "entornoGbXML.h"
@@ -167,11 +166,12 @@ TEST_F(EscritoresGbXML, HuecoEnSuMuro) {
   };
   const std::string punto = "<CartesianPoint><Coordinate>0.05</Coordinate><Coordinate>0.05</Coordinate>"
                             "<Coordinate>0.0</Coordinate></CartesianPoint></RectangularGeometry>";
+  // The placement's vertices as written (decimal texts, whole numbers with ".0").
   std::string poligono = "<PlanarGeometry><PolyLoop>";
-  for (const auto& v : colocacion.vertices)
-    poligono += "<CartesianPoint><Coordinate>" + comun::formato::textoDecimal(v[0]) + "</Coordinate><Coordinate>" +
-                comun::formato::textoDecimal(v[1]) + "</Coordinate><Coordinate>" + comun::formato::textoDecimal(v[2]) +
-                "</Coordinate></CartesianPoint>";
+  for (const auto& [x, z] : {std::pair{"5.05", "0.05"}, std::pair{"6.25", "0.05"}, std::pair{"6.25", "1.55"},
+                             std::pair{"5.05", "1.55"}})
+    poligono += std::string("<CartesianPoint><Coordinate>") + x + "</Coordinate><Coordinate>0.0</Coordinate><Coordinate>" +
+                z + "</Coordinate></CartesianPoint>";
   poligono += "</PolyLoop></PlanarGeometry></Opening>";
   pruebas::compararConFixture(escribe(pruebas::kOpcionesFijas).serializar(), pruebas::enGbXML(
       R"(<Opening id="Window_)" + id1 + R"(" windowTypeIdRef="EstimatedWindow)" + id1 + R"(" openingType="OperableWindow">
@@ -297,10 +297,10 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
   for (const auto& m : {yeso, ladrillo, lana})
     esperado += "<Layer id=\"Layer" + std::to_string(m->id()) + "\"><Name>" + m->buscarValor("nombre")->texto() +
                 "</Name><MaterialId materialIdRef=\"Material" + std::to_string(m->id()) + "\"/></Layer>";
-  for (const auto& m : {yeso, ladrillo, lana}) {
+  for (const auto& [m, espesor] : {std::pair{yeso, "0.015"}, std::pair{ladrillo, "0.115"}, std::pair{lana, "0.04"}}) {
     const std::string i = std::to_string(m->id());
     esperado += "<Material id=\"Material" + i + "\"><Name>material " + i + R"(</Name><Roughness value="Smooth"/>
-        <Thickness unit="Meters">)" + comun::formato::textoDecimal(m->buscarValor("espesor")->numero()) + R"(</Thickness>
+        <Thickness unit="Meters">)" + espesor + R"(</Thickness>
         <Conductivity unit="WPerMeterK">0.25</Conductivity><Density unit="KgPerCubicM">850.0</Density>
         <SpecificHeat unit="JPerKgK">900</SpecificHeat>
         <Absorptance unit="Fraction" type="ExtSolar">0.6</Absorptance><Absorptance unit="Fraction" type="IntSolar">0.6</Absorptance>

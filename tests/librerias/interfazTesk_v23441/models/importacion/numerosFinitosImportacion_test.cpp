@@ -1,0 +1,122 @@
+// What an import keeps is finite: after every document pair of the fuzz corpora that imports, and the
+// hand-written pair, no field of any registered object holds a number that is not finite; products of
+// finite texts that overflow fail at the import, naming the object and the field, and change nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
+#include "parImportacion.h"
+
+namespace interfazTesk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string leer(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  EXPECT_TRUE(f) << ruta;
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void importar(Proyecto& p, const std::string& gbXML, const std::string& quil) {
+  const auto d = importacion::leerDocumentosQuil(gbXML, quil);
+  p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
+}
+
+const fs::path kCorpusGbXML = fs::path(ORVEL_FUZZ_DIR) / "corpus_importacionGbXML";
+const fs::path kCorpusQuil = fs::path(ORVEL_FUZZ_DIR) / "corpus_importacionQuil";
+
+class NumerosFinitos : public pruebas::ProyectoImportacion {
+protected:
+  void vaciar() {
+    proyecto.reset();
+    Proyecto::resetTodosObjetos();
+    Proyecto::objects().reset();
+    proyecto = Proyecto::crear();
+  }
+};
+
+TEST_F(NumerosFinitos, TodoLoQueUnaImportacionGuardaEsFinito) {
+  pruebas::ParQuil().importar(*proyecto);
+  EXPECT_EQ(numerosNoFinitosRegistrados(), std::vector<std::string>{}) << "par escrito a mano";
+
+  // Each corpus entry with the dwelling sample's twin (what the fuzz targets feed), and each pair of
+  // one name, which must import.
+  struct Par {
+    fs::path gbXML, quil;
+    bool debeImportar;
+  };
+  std::vector<Par> pares;
+  for (const auto& e : fs::directory_iterator(kCorpusGbXML)) {
+    pares.push_back({e.path(), kCorpusQuil / "vivienda_D3.xml", false});
+    const fs::path gemelo = kCorpusQuil / e.path().stem().concat(".xml");
+    if (fs::exists(gemelo)) pares.push_back({e.path(), gemelo, true});
+  }
+  for (const auto& e : fs::directory_iterator(kCorpusQuil))
+    pares.push_back({kCorpusGbXML / "vivienda_D3.gbxml", e.path(), false});
+  ASSERT_FALSE(pares.empty());
+
+  for (const Par& par : pares) {
+    SCOPED_TRACE(par.gbXML.filename().string() + " + " + par.quil.filename().string());
+    vaciar();
+    try {
+      importar(*proyecto, leer(par.gbXML), leer(par.quil));
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_FALSE(par.debeImportar) << e.what();
+      continue;
+    }
+    EXPECT_EQ(numerosNoFinitosRegistrados(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(NumerosFinitos, ProductosQueDesbordanFallanEnLaImportacion) {
+  const std::string gbXML = leer(kCorpusGbXML / "vivienda_D3.gbxml"), quil = leer(kCorpusQuil / "vivienda_D3.xml");
+  const struct {
+    const char* nombre;
+    bool enGbXML;
+    std::vector<std::pair<std::string, std::string>> cambios;
+    std::string objeto, campo;
+  } casos[] = {
+      {"anchura por altura de un muro",
+       true,
+       {{"<Width>8.0</Width>", "<Width>1e200</Width>"}, {"<Height>2.7</Height>", "<Height>1e200</Height>"}},
+       "FachadaExteriorConocida",
+       "superficie"},
+      {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}}, "Hueco",
+       "superficie"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    vaciar();
+    std::string g = gbXML, q = quil;
+    for (const auto& [antes, despues] : c.cambios) {
+      std::string& d = c.enGbXML ? g : q;
+      const auto i = d.find(antes);
+      ASSERT_NE(i, std::string::npos) << antes;
+      d.replace(i, antes.size(), despues);
+    }
+    const auto antes = pruebas::estadoDelModelo(*proyecto);
+    try {
+      importar(*proyecto, g, q);
+      ADD_FAILURE() << "se ha importado";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_NE(mensaje.find(c.objeto), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find(c.campo), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find("no es un número finito"), std::string::npos) << mensaje;
+    }
+    EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
+    EXPECT_EQ(numerosNoFinitosRegistrados(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace interfazTesk
