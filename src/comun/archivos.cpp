@@ -21,12 +21,13 @@ std::string errorSistema(int numero) { return std::generic_category().message(nu
 
 }  // namespace
 
+fs::path carpetaDe(const fs::path& archivo) { return archivo.has_parent_path() ? archivo.parent_path() : fs::path("."); }
+
 namespace {
 
 // A flushed temporary file beside `destino` holding `datos`; its path.
 std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
-  const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-  std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
+  std::string plantilla = (carpetaDe(destino) / ("." + destino.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(plantilla.data());
   if (fd < 0) throw ErrorEscrituraArchivo(destino, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
   const auto falla = [&](const std::string& que, int numero) {

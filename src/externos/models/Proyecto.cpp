@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/jsonValor.h"
 #include "complemento/constantesEntorno.h"
@@ -256,7 +257,7 @@ void Proyecto::importarDeInterfazDeTesk() {
   }
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
-  rutaArchivo = rutaDe(host.filename).parent_path();
+  rutaArchivo = comun::carpetaDe(rutaDe(host.filename));
   nombreArchivo = rutaDe(host.filename).stem().string();
 }
 
