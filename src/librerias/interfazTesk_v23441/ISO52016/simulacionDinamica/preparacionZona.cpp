@@ -33,6 +33,28 @@ fs::path rutaArchivo(const fs::path& carpeta, const std::string& nombre) {
   return carpeta / (nombre + ".json");
 }
 
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool esNumeroJson(std::string_view t) {
+  std::size_t i = 0;
+  const auto digitos = [&] {
+    const std::size_t desde = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - desde;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i < t.size() && t[i] == '0')
+    ++i;
+  else if (digitos() == 0)
+    return false;
+  if (i < t.size() && t[i] == '.' && (++i, digitos() == 0)) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digitos() == 0) return false;
+  }
+  return i == t.size();
+}
+
 // A file of the hourly folders: a JSON list whose items are numbers or lists of numbers, read with
 // from_chars straight into cells (no document tree). Any other value is kept as a cell that is no
 // number, for the caller to refuse where it needs one.
@@ -116,7 +138,7 @@ private:
     const std::string_view t(texto_.data() + desde, p_ - desde);
     Celda r{.entero = t.find_first_of(".eE") == std::string_view::npos, .numero = true};
     const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), r.valor);
-    if (error != std::errc() || fin != t.data() + t.size() || t == "-" || (t[0] == '-' && (t.size() < 2 || t[1] < '0' || t[1] > '9')))
+    if (!esNumeroJson(t) || error != std::errc() || fin != t.data() + t.size())
       noValido("número «" + std::string(t) + "»");
     if (r.entero && r.valor == 0.0) r.valor = 0.0;  // "-0" is the whole number 0
     return r;
