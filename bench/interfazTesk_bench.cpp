@@ -1,10 +1,11 @@
 // Loading the interface model's module. The load runs once per process, so its steps are measured
 // apart: reading the host's locality table (8131 municipalities) and filling the locality registry
-// from it after a reset; the whole first load is timed once.
+// from it after a reset; the whole first load is timed in a fresh process each iteration.
 
 #include <benchmark/benchmark.h>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "procesoNuevo.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "tesk/Calculos/listados.h"
@@ -14,11 +15,14 @@ namespace {
 
 using namespace interfazTesk;
 
+// Registered first: nothing has loaded in this process yet.
 void BM_CargaCompleta(benchmark::State& state) {
-  for (auto _ : state) cargar();  // one iteration: the first load of the process
-  state.counters["localidades"] = static_cast<double>(LocalidadTesk::objects().count());
+  enProcesoNuevo(state, "localidades", [] {
+    cargar();
+    return static_cast<double>(LocalidadTesk::objects().count());
+  });
 }
-BENCHMARK(BM_CargaCompleta)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargaCompleta)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LeerTablaLocalidades(benchmark::State& state) {
   const auto archivo = tesk::carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";

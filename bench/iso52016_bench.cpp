@@ -1,10 +1,12 @@
 // The calendar and climate share of the monthly method: the ventilation calendar's monthly means, the
 // climate look-up with its monthly temperatures, and the hourly annual array. The fixture load runs
-// once per process: timed once, then its two steps (reading the files, building the records) apart.
+// once per process: timed in a fresh process each iteration, then its two steps (reading the files,
+// building the records) apart.
 
 #include <benchmark/benchmark.h>
 
 #include "externos/noPyd.h"
+#include "procesoNuevo.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Clima.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/models.h"
@@ -13,11 +15,14 @@ namespace {
 
 using namespace interfazTesk::iso52016;
 
+// Registered first: nothing has loaded in this process yet.
 void BM_CargaCompleta(benchmark::State& state) {
-  for (auto _ : state) cargar();  // one iteration: the first load of the process
-  state.counters["calendarios"] = static_cast<double>(Calendario::objects().count());
+  enProcesoNuevo(state, "calendarios", [] {
+    cargar();
+    return static_cast<double>(Calendario::objects().count());
+  });
 }
-BENCHMARK(BM_CargaCompleta)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargaCompleta)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LeerFixtures(benchmark::State& state) {
   for (auto _ : state) {

@@ -6,7 +6,7 @@
 # of the measure set (submitted when a CAE server is configured); it writes the
 # improvement-plan report of a copy of the sample into the build folder; it runs the
 # add-on's whole road (import into the interface model, rating, export, save to the build folder) and
-# compares the saved file with the sample record by record; it writes the sample's Quil XML document
+# compares the saved file with the sample record by record, and the same for the office sample; it writes the sample's Quil XML document
 # with its pictures (printing its elements by kind) and its gbXML document; it prints the ISO 52016 monthly and hourly results
 # and the 2020 check as a new building; it generates the scenario sets of both samples (the dwelling and
 # the office) with the default criteria and prints their levels; then it opens
@@ -33,6 +33,7 @@ mkdir -p "$informe"
 cp "$muestra" "$informe/"
 "$programa" informe "$informe/$(basename "$muestra")"
 "$programa" recorrido "$muestra" "$build/muestraGuardada.tesk"
+"$programa" recorrido data/muestra/oficina_B4.tesk "$build/oficinaGuardada.tesk"
 quil="$build/quil"
 mkdir -p "$quil"
 "$programa" exportar-quil "$muestra" "$quil"

@@ -70,6 +70,7 @@ bool calificarProyectoAbierto(std::ostream& os) {
 void imprimirConjuntos(std::ostream& os) {
   const auto p = interfazTesk::Proyecto::crear();
   p->tesk->importarDeAplicacion();
+  p->importarDeTeskPrograma();
   p->importarDeTeskDatosGenerales();
   p->importarDeTeskPreciosEnergia();
   p->calculoCalificacion();

@@ -28,6 +28,7 @@ std::vector<std::shared_ptr<interfazTesk::Cerramiento>> cerramientosDelProyectoA
   interfazTesk::cargar();
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->tesk->importarDeAplicacion();
+  proyecto->importarDeTeskPrograma();
   proyecto->importarDeTeskDatosGenerales();
   proyecto->importarDeTeskCerramientos();
   return proyecto->inversos<interfazTesk::Cerramiento>("cerramientos");

@@ -30,6 +30,7 @@ void escribirISO52016(std::ostream& os) {
   interfazTesk::iso52016::cargarEnlaceModeloNorma();
   const auto p = interfazTesk::Proyecto::crear();
   p->tesk->importarDeAplicacion();
+  p->importarDeTeskPrograma();
   p->importarDeTeskDatosGenerales();
   p->importarDeTeskCerramientos();
   p->importarDeTeskHuecos();

@@ -18,6 +18,8 @@ namespace comun {
 
 namespace fs = std::filesystem;
 
+fs::path carpetaDe(const fs::path& archivo) { return archivo.has_parent_path() ? archivo.parent_path() : fs::path("."); }
+
 namespace {
 
 std::string errorSistema(int numero) { return std::generic_category().message(numero); }
@@ -69,7 +71,7 @@ void borraTemporalesAbandonados(const fs::path& carpeta, const std::string& arch
 // A flushed temporary file beside `destino` (already resolved) holding `datos`; its path. It takes the
 // permissions and, where allowed, the owner of the file it replaces.
 std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
-  const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  const fs::path carpeta = carpetaDe(destino);
   const std::string archivo = destino.filename().string();
   std::string plantilla = (carpeta / ("." + archivo + ".XXXXXX")).string();
   int fd = ::mkstemp(plantilla.data());

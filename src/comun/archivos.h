@@ -22,6 +22,9 @@ private:
   std::string detalle_;
 };
 
+// The folder a file path lies in: its parent, or "." for a bare file name (whose parent path is empty).
+std::filesystem::path carpetaDe(const std::filesystem::path& archivo);
+
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target
 // is either the old file or the whole new one, flushed to disk. A missing folder or any write failure
 // throws ErrorEscrituraArchivo, and leaves no temporary file behind.

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -97,7 +98,7 @@ namespace {
 void comprobarReemplazable(const fs::path& archivo) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(archivo, ec))) return;
-  if (fs::is_directory(archivo, ec) || ::access(archivo.parent_path().c_str(), W_OK) != 0)
+  if (fs::is_directory(archivo, ec) || ::access(comun::carpetaDe(archivo).c_str(), W_OK) != 0)
     throw externos::BorradoInformeCertificacion();
 }
 

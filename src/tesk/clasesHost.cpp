@@ -9,6 +9,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/formato.h"
 #include "comun/rutas.h"
 #include "tesk/aplicacion.h"
@@ -84,7 +85,7 @@ Valor rutaArchivoMejora(const Valor& fileName) {
   std::replace(relativa.begin(), relativa.end(), '\\', '/');
   const std::filesystem::path abierto = comun::rutaDeValor(application().main->filename);
   const std::filesystem::path carpeta =
-      abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : abierto.parent_path();
+      abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : comun::carpetaDe(abierto);
   const std::filesystem::path dentro = std::filesystem::path(relativa).lexically_normal();
   if (dentro.empty() || *dentro.begin() == "..")
     throw comun::ErrorComplemento("mejoraEdificioCompleto: el archivo «" + texto + "» queda fuera de la carpeta del proyecto");

@@ -5,6 +5,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/jsonValor.h"
 #include "comun/rutas.h"
@@ -251,7 +252,7 @@ void Proyecto::importarDeInterfazDeTesk() {
   }
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
-  rutaArchivo = comun::rutaDeValor(host.filename).parent_path();
+  rutaArchivo = comun::carpetaDe(comun::rutaDeValor(host.filename));
   nombreArchivo = comun::rutaDeValor(host.filename).stem().string();
 }
 

@@ -4,6 +4,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/formato.h"
+#include "tesk/Envolvente/apendiceE.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
@@ -26,6 +27,11 @@ constexpr double kAltura = 3.5;
 constexpr double kFrenteOficinas = 16.0;
 constexpr double kFrenteVestibulo = kFrente - kFrenteOficinas;
 constexpr double kSuperficie = kFrente * kFondo;
+
+// The building code in force when built (general data, item 0), and its climate zones (items 4, 15).
+constexpr const char* kNormativa = "C.T.E.";
+constexpr const char* kZonaHE1 = "B4";
+constexpr const char* kZonaNBE = "W";
 
 // ---------------------------------------------------------------------------------------------
 // Administrative and general data
@@ -63,11 +69,11 @@ Valor datosAdmin() {
 
 Valor datosGen() {
   return Valor::lista({
-      Valor("C.T.E."),                                     // 0 building code in force when built
+      Valor(kNormativa),                                   // 0 building code in force when built
       Valor("Intensidad Media - 12h"),                     // 1 use profile (tertiary)
       Valor("Sevilla"),                                    // 2 province
       Valor("Sevilla"),                                    // 3 locality
-      Valor("B4"),                                         // 4 HE1 climate zone
+      Valor(kZonaHE1),                                     // 4 HE1 climate zone
       Valor("V"),                                          // 5 HE4 climate zone
       Valor(kSuperficie),                                  // 6 useful floor area, m²
       Valor(3.0),                                          // 7 mean free height, m
@@ -78,7 +84,7 @@ Valor datosGen() {
       Valor(""),                                           // 12 locality not in the host's list
       Valor::lista({Valor(false), Valor(""), Valor("")}),  // 13 air-tightness test: not made
       Valor(false),                                        // 14
-      Valor("W"),                                          // 15 NBE climate zone
+      Valor(kZonaNBE),                                     // 15 NBE climate zone
       Valor(0.8),                                          // 16 ventilation, air changes per hour
       Valor(""),                                           // 17 photo
       Valor(""),                                           // 18 situation plan
@@ -90,19 +96,39 @@ Valor datosGen() {
 // ---------------------------------------------------------------------------------------------
 // Envelope
 
+// Items 3 and 4 of the estimated and default elements are what the host computes for them, from the
+// simulator's tables and appendix routines, as in the dwelling.
+
 Valor fachadaSur(const char* nombre, double longitud, const char* zona) {
   // Cavity brick wall with 4 cm of mineral wool in the cavity.
   const Valor estimada =
       Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(true), Valor(true), Valor("MW"),
                     Valor("0.04"), Valor(""), Valor(""), Valor("1/2 pie de fábrica de ladrillo"),
                     Valor("Por el interior")});
-  return arrayOpaco({nombre, "Fachada", longitud, kAltura, 0.62, 280.0, Valor("Sur"), Valor(""), "Estimadas", estimada,
-                     zona, "aire"});
+  const auto r = tablas("Fachada", "aire",
+                        Valor::lista({Valor("Doble hoja con cámara"), Valor("No ventilada"), Valor(true),
+                                      Valor::lista({Valor("MW"), Valor(0.04), Valor("")})}),
+                        "Estimado");
+  const double u = Envolvente::apendiceE::cerramientosExteriores(r.UCerramiento.numero(), "Vertical");
+  return arrayOpaco({nombre, "Fachada", longitud, kAltura, u, r.densidadCerramiento.numero(), Valor("Sur"), Valor(""),
+                     "Estimadas", estimada, zona, "aire"});
 }
 
 Valor fachadaPorDefecto(const char* nombre, const char* orientacion, double longitud) {
-  return arrayOpaco({nombre, "Fachada", longitud, kAltura, 0.94, 250.0, Valor(orientacion), Valor(""), "Por defecto",
-                     Valor::lista(), kEdificio, "aire"});
+  const auto r = tablas("Fachada", "aire",
+                        Valor::lista({Valor(indiceNormativa(kNormativa)), Valor(kZonaHE1), Valor(kZonaNBE)}),
+                        "Por defecto");
+  return arrayOpaco({nombre, "Fachada", longitud, kAltura, r.UCerramiento.numero(), r.densidadCerramiento.numero(),
+                     Valor(orientacion), Valor(""), "Por defecto", Valor::lista(), kEdificio, "aire"});
+}
+
+// Ground floor at ground level, default values.
+Valor solera() {
+  const auto r = tablas("Suelo", "terreno",
+                        Valor::lista({Valor(indiceNormativa(kNormativa)), Valor(kZonaHE1), Valor("-0.5")}),
+                        "Por defecto");
+  return soleraPorDefecto("Solera", kFrente, kFondo, r.UCerramiento.numero(), r.densidadCerramiento.numero(),
+                          kEdificio);
 }
 
 Valor cubierta() {
@@ -119,7 +145,7 @@ Valor datosEnvolvente() {
       fachadaPorDefecto("Fachada Este", "Este", kFondo),
       fachadaPorDefecto("Fachada Oeste", "Oeste", kFondo),
       cubierta(),
-      soleraPorDefecto("Solera", kFrente, kFondo, 0.5, 600.0, kEdificio),
+      solera(),
   });
   const Valor huecos = Valor::lista({
       huecoEstimado({"Ventanas oficinas", "Fachada Sur Oficinas", "Sur", kOficinas, 2.0, 1.5, 4, 20, {}, 9,

@@ -5,6 +5,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
+#include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/clasesHost.h"
 #include "tesk/ventanaPrincipal.h"
@@ -18,6 +19,17 @@ namespace formato = comun::formato;
 Valor cp(const char* utf8) { return Valor::bytes(comun::aCodigo(utf8)); }
 Valor s(double x) { return Valor(formato::textoFlotante(x)); }
 Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
+
+int indiceNormativa(const char* codigo) {
+  const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
+  for (std::size_t i = 0; i < codigos.size(); ++i)
+    if (codigos[i][0] == Valor(codigo)) return static_cast<int>(i);
+  return -1;
+}
+
+Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Valor& datos, const char* modo) {
+  return Envolvente::tablasValores::tablasValores(Valor(tipo), Valor(caso), datos, Valor(modo));
+}
 
 Valor arrayOpaco(const Opaco& o) {
   return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,

@@ -3,6 +3,7 @@
 // element arrays, host opening objects and thermal-bridge arrays.
 
 #include "comun/Valor.h"
+#include "tesk/Envolvente/tablasValores.h"
 
 namespace tesk::muestra {
 
@@ -26,6 +27,12 @@ struct Opaco {
   const char* contacto;
 };
 comun::Valor arrayOpaco(const Opaco& o);
+
+// Position of a building code in the host's list (-1 when absent), the first value the default
+// element tables take.
+int indiceNormativa(const char* codigo);
+// The simulator's envelope tables: (U, mass) of an element kind, contact, data and mode.
+Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const comun::Valor& datos, const char* modo);
 
 // A ground floor at ground level with default values: the 17-item form.
 comun::Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, double masa, const char* zona);

@@ -186,17 +186,7 @@ Valor composicionNorte() {
 // tables and appendix routines.
 
 // Position of the sample's building code in the host's list, the first value the tables take.
-int indiceNormativa() {
-  const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
-  for (std::size_t i = 0; i < codigos.size(); ++i)
-    if (codigos[i][0] == Valor("Anterior")) return static_cast<int>(i);
-  return -1;
-}
-
-// The simulator's tables: (U, mass).
-Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Valor& datos, const char* modo) {
-  return Envolvente::tablasValores::tablasValores(Valor(tipo), Valor(caso), datos, Valor(modo));
-}
+int indiceNormativa() { return muestra::indiceNormativa("Anterior"); }
 
 // Known by layers: the composition's name at item 6 as the add-on holds it (Unicode); the mass of a
 // known wall to 2 decimals.

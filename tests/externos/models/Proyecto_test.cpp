@@ -274,13 +274,16 @@ TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) 
   struct Caso {
     Valor archivo;
     std::string carpeta;
+    std::filesystem::path carpetaArchivo;  // where the project's own files go (its report)
   };
   const Caso casos[] = {
-      {Valor("/proyectos/casa.v2.tesk"), "casa.v2"},
-      {Valor(""), "sin_nombre"},
-      {Valor("/proyectos/.."), "sin_nombre"},
-      {Valor::bytes("C\xe1" "ceres.tesk"), "Cáceres"},
-      {Valor(), "sin_nombre"},
+      {Valor("/proyectos/casa.v2.tesk"), "casa.v2", "/proyectos"},
+      {Valor("casa.tesk"), "casa", "."},  // a bare name lies in the current folder
+      {Valor("obras/casa.tesk"), "casa", "obras"},
+      {Valor(""), "sin_nombre", "."},
+      {Valor("/proyectos/.."), "sin_nombre", "/proyectos"},
+      {Valor::bytes("C\xe1" "ceres.tesk"), "Cáceres", "."},
+      {Valor(), "sin_nombre", "."},
   };
   for (const auto& c : casos) {
     tesk::application().main->filename = c.archivo;
@@ -289,6 +292,7 @@ TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) 
     EXPECT_EQ(p->rutaArchivosEscenarios.filename(), c.carpeta) << c.archivo.repr();
     EXPECT_EQ(p->rutaArchivosEscenarios.parent_path(),
               complemento::pruebas::carpetaDocumentos() / "Orvel_Brivant" / "Escenarios");
+    EXPECT_EQ(p->rutaArchivo, c.carpetaArchivo) << c.archivo.repr();
   }
 }
 

@@ -112,10 +112,12 @@ public:
 
   // --- Drivers ---
   void generaResultado();
-  // The hourly model with every input written, not yet run.
+  // The hourly model with every input written, not yet run, its disk cache off.
   std::shared_ptr<CalculoISO52016h> modeloHorario();
   std::shared_ptr<CalculoISO52016h> calculoHorario(comun::BarraProgreso* barraProgreso = nullptr);
   void generaResultadoHorario(comun::BarraProgreso* barraProgreso = nullptr);
+  // The same on a model modeloHorario() gave.
+  void generaResultadoHorario(const std::shared_ptr<CalculoISO52016h>& modelo, comun::BarraProgreso* barraProgreso = nullptr);
   // The two yearly needs of a monthly result by season: residential buildings count heating January to
   // June and October to December, cooling June to September; others every month. Cooling turns positive.
   std::pair<double, double> demandasAnuales(const Mensual& calefaccion, const Mensual& refrigeracion) const;

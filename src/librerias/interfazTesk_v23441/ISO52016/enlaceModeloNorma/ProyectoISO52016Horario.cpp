@@ -37,6 +37,9 @@ std::shared_ptr<CalculoISO52016h> ProyectoISO52016::modeloHorario() {
       .tipoCalendarioHoras = tipoCalendarioHoras(),
       .tipoCalendarioIntensidad = tipoCalendarioIntensidad(),
       .potenciaEspecificaIluminacion = densidadIluminacion});
+  // No disk cache here: reading a year's file costs more than running the year (bench_enlaceModeloNorma),
+  // and the project keeps its last record in memory under this model's key.
+  m->carpetaCache.clear();
   m->controlTermostato = "Temperatura ambiente";
   m->f_int_c = 0.4;
   m->f_sol_c = 0.8;
@@ -116,7 +119,12 @@ std::shared_ptr<CalculoISO52016h> ProyectoISO52016::calculoHorario(comun::BarraP
 }
 
 void ProyectoISO52016::generaResultadoHorario(comun::BarraProgreso* barraProgreso) {
-  const auto modelo = calculoHorario(barraProgreso);
+  generaResultadoHorario(modeloHorario(), barraProgreso);
+}
+
+void ProyectoISO52016::generaResultadoHorario(const std::shared_ptr<CalculoISO52016h>& modelo,
+                                              comun::BarraProgreso* barraProgreso) {
+  modelo->calcula(barraProgreso);
   if (!modelo->ddaBrutaCal || !modelo->ddaBrutaRef)
     throw comun::ErrorComplemento("El cálculo horario ISO 52016 no ha dado demandas");
   const auto dI = std::make_shared<tesk::DatosIniciales>(datosIniciales());

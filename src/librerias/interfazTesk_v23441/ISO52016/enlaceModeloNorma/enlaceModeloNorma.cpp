@@ -25,10 +25,17 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const st
   return adaptador.resultado;
 }
 
-std::string claveISO52016Horario(const std::shared_ptr<Proyecto>& proyecto, const comun::Valor& tasaVentilacion) {
-  ProyectoISO52016 adaptador(proyecto, {.datosGlobales = proyecto->datosEdificio()->datosGlobales,
-                                        .tasaVentilacion = tasaVentilacion});
-  return adaptador.modeloHorario()->textoClave();
+Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
+                                                         comun::BarraProgreso* barraProgreso,
+                                                         const comun::Valor& tasaVentilacion) {
+  const auto adaptador = std::make_shared<ProyectoISO52016>(
+      proyecto, ProyectoISO52016::Opciones{.datosGlobales = proyecto->datosEdificio()->datosGlobales,
+                                          .tasaVentilacion = tasaVentilacion});
+  const auto modelo = adaptador->modeloHorario();
+  return {modelo->textoClave(), [adaptador, modelo, barraProgreso]() -> std::shared_ptr<tesk::DatosResultados> {
+            adaptador->generaResultadoHorario(modelo, barraProgreso);
+            return adaptador->resultado;
+          }};
 }
 
 void cargarEnlaceModeloNorma() {
@@ -43,7 +50,8 @@ void cargarEnlaceModeloNorma() {
                                         o.tasaVentilacion);
         },
         [](Proyecto& p, const OpcionesCalculoHorario& o) {
-          return claveISO52016Horario(std::static_pointer_cast<Proyecto>(p.shared_from_this()), o.tasaVentilacion);
+          return preparaISO52016Horario(std::static_pointer_cast<Proyecto>(p.shared_from_this()), o.barraProgreso,
+                                        o.tasaVentilacion);
         });
   });
 }

@@ -8,10 +8,7 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/Valor.h"
-
-namespace interfazTesk {
-class Proyecto;
-}
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::iso52016 {
 
@@ -26,7 +23,10 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016(const std::shar
 std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
                                                                         comun::BarraProgreso* barraProgreso,
                                                                         const comun::Valor& tasaVentilacion);
-// The content key of the hourly model that calculation would run (the result cache's key text).
-std::string claveISO52016Horario(const std::shared_ptr<Proyecto>& proyecto, const comun::Valor& tasaVentilacion);
+// The content key of the hourly model that calculation would run (the result cache's key text), with
+// the run of that very model: one adapter and one model serve the key and the calculation.
+Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
+                                                         comun::BarraProgreso* barraProgreso,
+                                                         const comun::Valor& tasaVentilacion);
 
 }  // namespace interfazTesk::iso52016

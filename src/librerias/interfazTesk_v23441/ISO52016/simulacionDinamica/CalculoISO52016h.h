@@ -135,9 +135,11 @@ public:
   void inicializaParametrosCalculados();
 
   // --- Hourly climate and schedules ---
-  // Files "<name>.json" in the climate or schedule folder, read whole on every call. A name holding a
-  // path separator or "..", a missing file, text that is not JSON, a non-number or a short row throws
-  // ErrorComplemento naming the file (and row and position).
+  // Files "<name>.json" in the climate or schedule folder. A climate is read once per process while
+  // its file stays the same (size and modification time), and every table made from it shares its
+  // cells; schedules are read on every call. A name holding a path separator or "..", a missing file,
+  // text that is not JSON, a non-number or a short row throws ErrorComplemento naming the file (and row
+  // and position).
   static TablaClima generaTablaClimData(const std::string& clima = "climaEjemploDemoISO_52016");
   // Per orientation key, its irradiance column of every row; a key without column gives zeros.
   static std::vector<std::vector<double>> getTablaRadiacionIndidente(const TablaClima& tablaClimaData,

@@ -2,9 +2,12 @@
 // and the zone set-up that loads them.
 
 #include <cctype>
+#include <charconv>
+#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <mutex>
+#include <string_view>
 
 #include "comun/ErrorComplemento.h"
 #include "externos/noPyd.h"
@@ -15,7 +18,6 @@ namespace interfazTesk::iso52016 {
 
 using comun::ErrorComplemento;
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
@@ -31,31 +33,189 @@ fs::path rutaArchivo(const fs::path& carpeta, const std::string& nombre) {
   return carpeta / (nombre + ".json");
 }
 
-json leeJson(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) throw ErrorComplemento("No se puede abrir el archivo " + ruta.string());
-  try {
-    json doc = json::parse(f);
-    if (!doc.is_array()) throw ErrorComplemento(ruta.string() + ": se esperaba una lista de filas");
-    return doc;
-  } catch (const json::exception& e) {
-    throw ErrorComplemento(ruta.string() + ": no es JSON válido (" + e.what() + ")");
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool esNumeroJson(std::string_view t) {
+  std::size_t i = 0;
+  const auto digitos = [&] {
+    const std::size_t desde = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - desde;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i < t.size() && t[i] == '0')
+    ++i;
+  else if (digitos() == 0)
+    return false;
+  if (i < t.size() && t[i] == '.' && (++i, digitos() == 0)) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (digitos() == 0) return false;
   }
+  return i == t.size();
 }
 
-[[noreturn]] void fallaCelda(const fs::path& ruta, std::size_t fila, std::size_t posicion, const std::string& que) {
-  throw ErrorComplemento(ruta.string() + ", fila " + std::to_string(fila) + ", posición " + std::to_string(posicion) +
-                         ": " + que);
-}
+// A file of the hourly folders: a JSON list whose items are numbers or lists of numbers, read with
+// from_chars straight into cells (no document tree). Any other value is kept as a cell that is no
+// number, for the caller to refuse where it needs one.
+class ArchivoHorario {
+public:
+  struct Celda {
+    double valor = 0.0;
+    bool entero = false, numero = false;
+  };
 
-// Position `posicion` of row `fila`, which must be a list holding a number there.
-const json& celda(const json& doc, const fs::path& ruta, std::size_t fila, std::size_t posicion) {
-  const json& f = doc[fila];
-  if (!f.is_array()) fallaCelda(ruta, fila, posicion, "la fila no es una lista");
-  if (f.size() <= posicion) fallaCelda(ruta, fila, posicion, "fila corta");
-  const json& c = f[posicion];
-  if (!c.is_number()) fallaCelda(ruta, fila, posicion, "no es un número");
-  return c;
+  explicit ArchivoHorario(const fs::path& ruta) : ruta_(ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) throw ErrorComplemento("No se puede abrir el archivo " + ruta.string());
+    texto_.assign(std::istreambuf_iterator<char>(f), {});
+    lee();
+  }
+
+  std::size_t filas() const { return esLista_.size(); }
+  bool esLista(std::size_t fila) const { return esLista_[fila]; }
+  std::size_t tamano(std::size_t fila) const { return inicio_[fila + 1] - inicio_[fila]; }
+  // The item itself when it is no list.
+  const Celda& item(std::size_t fila) const { return celdas_[inicio_[fila]]; }
+
+  [[noreturn]] void falla(std::size_t fila, std::size_t posicion, const std::string& que) const {
+    throw ErrorComplemento(ruta_.string() + ", fila " + std::to_string(fila) + ", posición " +
+                           std::to_string(posicion) + ": " + que);
+  }
+
+  // Position `posicion` of row `fila`, which must be a list holding a number there.
+  const Celda& celda(std::size_t fila, std::size_t posicion) const {
+    if (!esLista(fila)) falla(fila, posicion, "la fila no es una lista");
+    if (tamano(fila) <= posicion) falla(fila, posicion, "fila corta");
+    const Celda& c = celdas_[inicio_[fila] + posicion];
+    if (!c.numero) falla(fila, posicion, "no es un número");
+    return c;
+  }
+
+private:
+  [[noreturn]] void noValido(const std::string& que) const {
+    throw ErrorComplemento(ruta_.string() + ": no es JSON válido (" + que + ", byte " + std::to_string(p_) + ")");
+  }
+  void blancos() {
+    while (p_ < texto_.size() && (texto_[p_] == ' ' || texto_[p_] == '\n' || texto_[p_] == '\r' || texto_[p_] == '\t'))
+      ++p_;
+  }
+  char actual() {
+    blancos();
+    if (p_ >= texto_.size()) noValido("fin inesperado");
+    return texto_[p_];
+  }
+  void espera(char c) {
+    if (actual() != c) noValido(std::string("se esperaba '") + c + "'");
+    ++p_;
+  }
+  // One value: a number gives its cell; any other value is passed over and gives a cell that is no number.
+  Celda valor() {
+    const char c = actual();
+    if (c == '-' || (c >= '0' && c <= '9')) return numero();
+    if (c == '"') {
+      for (++p_; p_ < texto_.size() && texto_[p_] != '"'; ++p_)
+        if (texto_[p_] == '\\') ++p_;
+      if (p_ >= texto_.size()) noValido("texto sin cerrar");
+      ++p_;
+    } else if (c == '[' || c == '{') {
+      salta();
+    } else {
+      bool literal = false;
+      for (const std::string_view l : {"null", "true", "false"})
+        if (std::string_view(texto_).substr(p_, l.size()) == l) {
+          p_ += l.size();
+          literal = true;
+          break;
+        }
+      if (!literal) noValido("valor desconocido");
+    }
+    return {};
+  }
+  Celda numero() {
+    const std::size_t desde = p_;
+    while (p_ < texto_.size() && std::string_view("+-.0123456789eE").find(texto_[p_]) != std::string_view::npos) ++p_;
+    const std::string_view t(texto_.data() + desde, p_ - desde);
+    Celda r{.entero = t.find_first_of(".eE") == std::string_view::npos, .numero = true};
+    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), r.valor);
+    if (!esNumeroJson(t) || error != std::errc() || fin != t.data() + t.size())
+      noValido("número «" + std::string(t) + "»");
+    if (r.entero && r.valor == 0.0) r.valor = 0.0;  // "-0" is the whole number 0
+    return r;
+  }
+  // Skips a nested list or object, strings included.
+  void salta() {
+    int nivel = 0;
+    do {
+      if (p_ >= texto_.size()) noValido("lista sin cerrar");
+      const char c = texto_[p_++];
+      if (c == '[' || c == '{') ++nivel;
+      else if (c == ']' || c == '}') --nivel;
+      else if (c == '"') {
+        while (p_ < texto_.size() && texto_[p_] != '"') p_ += texto_[p_] == '\\' ? 2 : 1;
+        ++p_;
+      }
+    } while (nivel > 0);
+  }
+  // Items separated by commas up to `cierre`, each read by `uno`.
+  template <class F>
+  void elementos(char cierre, F uno) {
+    if (actual() == cierre) {
+      ++p_;
+      return;
+    }
+    for (;;) {
+      uno();
+      const char c = actual();
+      ++p_;
+      if (c == cierre) return;
+      if (c != ',') noValido(std::string("se esperaba ',' o '") + cierre + "'");
+    }
+  }
+  void lee() {
+    if (actual() != '[') throw ErrorComplemento(ruta_.string() + ": se esperaba una lista de filas");
+    ++p_;
+    celdas_.reserve(texto_.size() / 4);
+    inicio_.push_back(0);
+    elementos(']', [this] {
+      const bool lista = actual() == '[';
+      if (lista) {
+        ++p_;
+        elementos(']', [this] { celdas_.push_back(valor()); });
+      } else {
+        celdas_.push_back(valor());
+      }
+      esLista_.push_back(lista);
+      inicio_.push_back(celdas_.size());
+    });
+    blancos();
+    if (p_ != texto_.size()) noValido("texto tras la lista");
+  }
+
+  fs::path ruta_;
+  std::string texto_;
+  std::size_t p_ = 0;
+  std::vector<Celda> celdas_;
+  std::vector<std::size_t> inicio_;
+  std::vector<bool> esLista_;
+};
+
+TablaClima leeTablaClima(const fs::path& ruta) {
+  const ArchivoHorario archivo(ruta);
+  const std::size_t columnas = archivo.filas() == 0 || !archivo.esLista(0) ? columnasClima : archivo.tamano(0);
+  if (columnas < columnasClima) archivo.falla(0, columnas, "fila corta");
+  TablaClima tabla(columnas);
+  tabla.reservar(archivo.filas());
+  std::vector<CeldaClima> fila(columnas);
+  for (std::size_t i = 0; i < archivo.filas(); ++i) {
+    for (std::size_t c = 0; c < columnas; ++c) {
+      const auto& v = archivo.celda(i, c);
+      fila[c] = {v.valor, v.entero};
+    }
+    if (archivo.tamano(i) != columnas) archivo.falla(i, columnas, "la fila no tiene las columnas de la primera");
+    tabla.anadirFila(fila);
+  }
+  return tabla;
 }
 
 // Hours of service of a tertiary cycle day (positions 0 to 6) for 8, 12, 16 or 24 hours of use.
@@ -88,20 +248,32 @@ std::vector<T> conCalentamiento(std::vector<T> ano) {
 
 }  // namespace
 
+// Each climate file is read once per process while its size and modification time stay as they were;
+// the last few read are kept, and every model shares their cells.
 TablaClima CalculoISO52016h::generaTablaClimData(const std::string& clima) {
   const fs::path ruta = rutaArchivo(externos::noPyd::rutaClimas(), clima);
-  const json doc = leeJson(ruta);
-  const std::size_t columnas = doc.empty() || !doc[0].is_array() ? columnasClima : doc[0].size();
-  if (columnas < columnasClima) fallaCelda(ruta, 0, columnas, "fila corta");
-  TablaClima tabla(columnas);
-  std::vector<CeldaClima> fila(columnas);
-  for (std::size_t i = 0; i < doc.size(); ++i) {
-    for (std::size_t c = 0; c < columnas; ++c) {
-      const json& v = celda(doc, ruta, i, c);
-      fila[c] = {v.get<double>(), v.is_number_integer()};
-    }
-    if (doc[i].size() != columnas) fallaCelda(ruta, i, columnas, "la fila no tiene las columnas de la primera");
-    tabla.anadirFila(fila);
+  struct Leida {
+    fs::path ruta;
+    std::uintmax_t tamano;
+    fs::file_time_type momento;
+    TablaClima tabla;
+  };
+  constexpr std::size_t guardadas = 4;
+  static std::mutex cerrojo;
+  static std::deque<Leida> leidas;
+  std::error_code ec;
+  const std::uintmax_t tamano = fs::file_size(ruta, ec);
+  const fs::file_time_type momento = ec ? fs::file_time_type() : fs::last_write_time(ruta, ec);
+  if (!ec) {
+    const std::lock_guard bloqueo(cerrojo);
+    for (const auto& l : leidas)
+      if (l.ruta == ruta && l.tamano == tamano && l.momento == momento) return l.tabla;
+  }
+  TablaClima tabla = leeTablaClima(ruta);
+  if (!ec) {
+    const std::lock_guard bloqueo(cerrojo);
+    leidas.push_back({ruta, tamano, momento, tabla});
+    if (leidas.size() > guardadas) leidas.pop_front();
   }
   return tabla;
 }
@@ -153,25 +325,20 @@ std::vector<std::array<double, 2>> CalculoISO52016h::getTemostato(const std::str
     }
     return conCalentamiento(std::move(ano));
   }
-  const fs::path ruta = rutaArchivo(externos::noPyd::rutaCalendarios(), tipoEdificio);
-  const json doc = leeJson(ruta);
+  const ArchivoHorario archivo(rutaArchivo(externos::noPyd::rutaCalendarios(), tipoEdificio));
   std::vector<std::array<double, 2>> r;
-  r.reserve(doc.size());
-  for (std::size_t i = 0; i < doc.size(); ++i)
-    r.push_back({celda(doc, ruta, i, 0).get<double>(), celda(doc, ruta, i, 1).get<double>()});
+  r.reserve(archivo.filas());
+  for (std::size_t i = 0; i < archivo.filas(); ++i) r.push_back({archivo.celda(i, 0).valor, archivo.celda(i, 1).valor});
   return r;
 }
 
 std::vector<double> CalculoISO52016h::getCargasInternas(const std::string& nombreArchivo, double superficieUtil,
                                                         double potenciaEspecificaIluminacion) {
-  const fs::path ruta = rutaArchivo(externos::noPyd::rutaCalendarios(), nombreArchivo);
-  const json doc = leeJson(ruta);
+  const ArchivoHorario archivo(rutaArchivo(externos::noPyd::rutaCalendarios(), nombreArchivo));
   std::vector<double> r;
-  r.reserve(doc.size());
-  for (std::size_t i = 0; i < doc.size(); ++i)
-    r.push_back((celda(doc, ruta, i, 0).get<double>() +
-                 celda(doc, ruta, i, 1).get<double>() * potenciaEspecificaIluminacion) *
-                superficieUtil);
+  r.reserve(archivo.filas());
+  for (std::size_t i = 0; i < archivo.filas(); ++i)
+    r.push_back((archivo.celda(i, 0).valor + archivo.celda(i, 1).valor * potenciaEspecificaIluminacion) * superficieUtil);
   return r;
 }
 
@@ -193,12 +360,11 @@ std::vector<double> CalculoISO52016h::getCoeficienteAcoplamientoVentilacion(doub
     }
     factores = conCalentamiento(std::move(ano));
   } else {
-    const fs::path ruta = rutaArchivo(externos::noPyd::rutaCalendarios(), tipoEdificio);
-    const json doc = leeJson(ruta);
-    factores.reserve(doc.size());
-    for (std::size_t i = 0; i < doc.size(); ++i) {
-      if (!doc[i].is_number()) fallaCelda(ruta, i, 0, "no es un número");
-      factores.push_back(doc[i].get<double>());
+    const ArchivoHorario archivo(rutaArchivo(externos::noPyd::rutaCalendarios(), tipoEdificio));
+    factores.reserve(archivo.filas());
+    for (std::size_t i = 0; i < archivo.filas(); ++i) {
+      if (archivo.esLista(i) || !archivo.item(i).numero) archivo.falla(i, 0, "no es un número");
+      factores.push_back(archivo.item(i).valor);
     }
   }
   const double nominal = densidadAire * cpAire / 3600.0 * tasaVentilacion * volumen;

@@ -281,7 +281,17 @@ bool CalculoISO52016h::calcula(comun::BarraProgreso* barraProgreso) {
   } catch (const std::exception&) {
     // an unusable cache is a miss
   }
+  // Until the year ends, the object holds no result: a refused or failed run leaves none of an earlier one.
   salidaCalculo.clear();
+  ddaBrutaCal.reset();
+  ddaBrutaRef.reset();
+  struct SinResultado {
+    std::vector<FilaResultado>& filas;
+    bool terminado = false;
+    ~SinResultado() {
+      if (!terminado) filas.clear();
+    }
+  } sinResultado{salidaCalculo};
   std::tie(Rn, PlnSum) = getRango(Pln);
   compruebaEntradas();
   preparaSistemas();
@@ -325,6 +335,7 @@ bool CalculoISO52016h::calcula(comun::BarraProgreso* barraProgreso) {
   }
   ddaBrutaCal = calefaccion / 1000.0 / A_use;
   ddaBrutaRef = refrigeracion / 1000.0 / A_use;
+  sinResultado.terminado = true;
   try {
     generaCache();
   } catch (const std::exception&) {

@@ -41,8 +41,7 @@ void Proyecto::calculoCumple_CTE2020_HE0(comun::BarraProgreso* barraProgreso) {
                       (tipo == Valor("reformaMas25Envolvente") &&
                        CTE2020_seHanReformadoLasInstalacionesTermicas == Valor(true));
   if (!aplica) return;
-  calculoCumple_CTE2020_HE0_enPrimNoRen(barraProgreso);
-  calculoCumple_CTE2020_HE0_enPrimTotal(barraProgreso);
+  calculoCumple_CTE2020_HE0_energiaPrimaria(barraProgreso);
   CTE2020_cumpleHE0 = veredicto(comprobacionArgumentosBoolean(
       {{"CTE2020_cumpleHE0_enPrimNoRen", CTE2020_cumpleHE0_enPrimNoRen},
        {"CTE2020_cumpleHE0_enPrimTotal", CTE2020_cumpleHE0_enPrimTotal}}));

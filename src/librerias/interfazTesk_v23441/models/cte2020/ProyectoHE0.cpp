@@ -62,6 +62,18 @@ double energiaPrimaria(const Proyecto& p, const tesk::DatosResultados& r, std::s
   return cte2020::numeroDe(r.atributo(nombre), p.repr() + " (resultado horario ISO 52016)", nombre);
 }
 
+void cumpleNoRenovable(Proyecto& p, const tesk::DatosResultados& horario) {
+  p.CTE2020_HE0_enPrimNoRen = energiaPrimaria(p, horario, "enPrimNoRen");
+  p.CTE2020_HE0_enPrimNoRenLimite = p.getCTE2020_HE0_enPrimNoRenLimite();
+  p.CTE2020_cumpleHE0_enPrimNoRen = p.CTE2020_HE0_enPrimNoRen.numero() <= p.CTE2020_HE0_enPrimNoRenLimite.numero();
+}
+
+void cumpleTotal(Proyecto& p, const tesk::DatosResultados& horario) {
+  p.CTE2020_HE0_enPrimTotal = energiaPrimaria(p, horario, "enPrim");
+  p.CTE2020_HE0_enPrimTotalLimite = p.getCTE2020_HE0_enPrimTotalLimite();
+  p.CTE2020_cumpleHE0_enPrimTotal = p.CTE2020_HE0_enPrimTotal.numero() <= p.CTE2020_HE0_enPrimTotalLimite.numero();
+}
+
 }  // namespace
 
 double Proyecto::getCTE2020_HE0_enPrimNoRenLimite() const { return limite(*this, kNoRenovable); }
@@ -69,17 +81,17 @@ double Proyecto::getCTE2020_HE0_enPrimNoRenLimite() const { return limite(*this,
 double Proyecto::getCTE2020_HE0_enPrimTotalLimite() const { return limite(*this, kTotal); }
 
 void Proyecto::calculoCumple_CTE2020_HE0_enPrimNoRen(comun::BarraProgreso* barraProgreso) {
-  const auto resultado = calculoISO52016Horario({.barraProgreso = barraProgreso, .tasaVentilacion = Valor()});
-  CTE2020_HE0_enPrimNoRen = energiaPrimaria(*this, *resultado, "enPrimNoRen");
-  CTE2020_HE0_enPrimNoRenLimite = getCTE2020_HE0_enPrimNoRenLimite();
-  CTE2020_cumpleHE0_enPrimNoRen = CTE2020_HE0_enPrimNoRen.numero() <= CTE2020_HE0_enPrimNoRenLimite.numero();
+  cumpleNoRenovable(*this, *calculoISO52016Horario({.barraProgreso = barraProgreso, .tasaVentilacion = Valor()}));
 }
 
 void Proyecto::calculoCumple_CTE2020_HE0_enPrimTotal(comun::BarraProgreso* barraProgreso) {
-  const auto resultado = calculoISO52016Horario({.barraProgreso = barraProgreso, .tasaVentilacion = Valor()});
-  CTE2020_HE0_enPrimTotal = energiaPrimaria(*this, *resultado, "enPrim");
-  CTE2020_HE0_enPrimTotalLimite = getCTE2020_HE0_enPrimTotalLimite();
-  CTE2020_cumpleHE0_enPrimTotal = CTE2020_HE0_enPrimTotal.numero() <= CTE2020_HE0_enPrimTotalLimite.numero();
+  cumpleTotal(*this, *calculoISO52016Horario({.barraProgreso = barraProgreso, .tasaVentilacion = Valor()}));
+}
+
+void Proyecto::calculoCumple_CTE2020_HE0_energiaPrimaria(comun::BarraProgreso* barraProgreso) {
+  const auto horario = calculoISO52016Horario({.barraProgreso = barraProgreso, .tasaVentilacion = Valor()});
+  cumpleNoRenovable(*this, *horario);
+  cumpleTotal(*this, *horario);
 }
 
 }  // namespace interfazTesk

@@ -269,14 +269,21 @@ class Proyecto : public InstalacionesAuxiliar {
   // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
   using CalculoHorario =
       std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&, const OpcionesCalculoHorario&)>;
-  // The content key of the calculation the options would run (every input the hourly model reads).
-  using ClaveCalculoHorario = std::function<std::string(Proyecto&, const OpcionesCalculoHorario&)>;
+  // The calculation the options would run on the project as it stands: the content key of its inputs
+  // (every input the hourly model reads) and, when finding the key built that calculation, its run, so
+  // that a miss runs what the key was computed from instead of building it again.
+  struct CalculoHorarioPreparado {
+    std::string clave;
+    std::function<std::shared_ptr<tesk::DatosResultados>()> calcula;  // none: the registered calculation
+  };
+  using ClaveCalculoHorario = std::function<CalculoHorarioPreparado(Proyecto&, const OpcionesCalculoHorario&)>;
   // The ISO 52016 library registers its hourly calculation, and the key of its inputs, when it loads;
   // an empty calculation removes it.
   static void registrarCalculoISO52016Horario(CalculoHorario calculo, ClaveCalculoHorario clave = {});
   // The kept record when its key is that of the options on the project as it stands (with no key
-  // registered: whatever the options); otherwise the registered calculation's record, then kept with its
-  // key. Without a registered calculation, or when it gives no record, ErrorComplemento.
+  // registered: whatever the options); otherwise the prepared run's record (or the registered
+  // calculation's), then kept with its key. Without a registered calculation, or when it gives no
+  // record, ErrorComplemento.
   std::shared_ptr<tesk::DatosResultados> calculoISO52016Horario(const OpcionesCalculoHorario& opciones = {});
 
   // --- 2020 building-code checks (models/cte2020) ---
@@ -293,6 +300,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // Primary energy, kWh/m²·year: value of the hourly result, limit, verdict, in that order.
   void calculoCumple_CTE2020_HE0_enPrimNoRen(comun::BarraProgreso* barraProgreso = nullptr);
   void calculoCumple_CTE2020_HE0_enPrimTotal(comun::BarraProgreso* barraProgreso = nullptr);
+  // Both, in that order, on one fetch of the hourly result.
+  void calculoCumple_CTE2020_HE0_energiaPrimaria(comun::BarraProgreso* barraProgreso = nullptr);
   double getCTE2020_HE0_enPrimNoRenLimite() const;
   double getCTE2020_HE0_enPrimTotalLimite() const;
   // Every element's and opening's limit-U verdict combined.
@@ -409,6 +418,10 @@ class Proyecto : public InstalacionesAuxiliar {
   // zones, sizes) and its general-data record; an empty list reads nothing. The whole list is checked
   // first: a malformed one throws before anything changes.
   void importarDeTeskDatosGenerales();
+  // The version number and programme (residential, small or large tertiary) of the bridge's version
+  // label; an unknown programme word leaves `programa` as it was. The general data are read by the
+  // programme, so a caller that picks its import steps runs this one first.
+  void importarDeTeskPrograma();
   // The bridge's version label and a new general-data list from the project and its record.
   void exportarAAplicacionTeskDatosGenerales();
   // Building, certifier and client, in that order.

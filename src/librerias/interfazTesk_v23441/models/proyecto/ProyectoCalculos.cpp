@@ -100,11 +100,14 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const Op
     throw comun::ErrorComplemento(
         "No se ha podido cargar el cálculo horario ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
   std::optional<std::string> claveActual;
+  std::function<std::shared_ptr<tesk::DatosResultados>()> preparado;
   if (clave) {
-    claveActual = clave(*this, opciones);
-    if (resultadoIso52016Horario && claveResultadoIso52016Horario == claveActual) return resultadoIso52016Horario;
+    auto p = clave(*this, opciones);
+    if (resultadoIso52016Horario && claveResultadoIso52016Horario == p.clave) return resultadoIso52016Horario;
+    claveActual = std::move(p.clave);
+    preparado = std::move(p.calcula);
   }
-  auto resultado = calculo(*this, opciones);
+  auto resultado = preparado ? preparado() : calculo(*this, opciones);
   if (!resultado) throw comun::ErrorComplemento(repr() + ": el cálculo horario ISO 52016 no ha dado resultados");
   resultadoIso52016Horario = std::move(resultado);
   claveResultadoIso52016Horario = std::move(claveActual);

@@ -189,15 +189,10 @@ struct Proyecto::Importacion {
   }
 };
 
-void Proyecto::importarDatosMinimosDelPuente() {
-  Valor versionPrograma;
-  paso("version", [&] {
-    const auto [numero, programaHost] = tesk->getVersion();
-    numeroVersion = Valor(valorFlotante(numero));
-    versionPrograma = programaHost;
-  });
-  const Valor programaTexto =
-      versionPrograma.esBytes() ? Valor(comun::deCodigo(versionPrograma.bytesCrudos())) : versionPrograma;
+void Proyecto::importarDeTeskPrograma() {
+  const auto [numero, programaHost] = tesk->getVersion();
+  numeroVersion = Valor(valorFlotante(numero));
+  const Valor programaTexto = programaHost.esBytes() ? Valor(comun::deCodigo(programaHost.bytesCrudos())) : programaHost;
   const std::string t = programaTexto.esTexto() ? programaTexto.texto() : "";
   if (t == "Residencial")
     programa = Valor("Residencial");
@@ -205,6 +200,10 @@ void Proyecto::importarDatosMinimosDelPuente() {
     programa = Valor("Pequeño Terciario");
   else if (t == "GranTerciario")
     programa = Valor("Gran Terciario");
+}
+
+void Proyecto::importarDatosMinimosDelPuente() {
+  paso("version", [&] { importarDeTeskPrograma(); });
   paso("datosGen", [&] { importarDeTeskDatosGenerales(); });
   paso("datosEnvolvente[3] (zonas)", [&] { importarDeTeskZonas(); });
   paso("datosSombras", [&] { importarDeTeskPatronesSombra(); });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/clasesHost.h"
@@ -81,19 +82,19 @@ std::vector<std::string> componentes(const std::string& ruta) {
 fs::path Proyecto::rutaInforme(const std::string& fabricante) const {
   const auto archivo = archivoProyecto(*this);
   if (!archivo) throw comun::ErrorComplemento("El proyecto no tiene archivo: no hay dónde dejar su informe");
-  return archivo->parent_path() / (archivo->stem().string() + "_" + fabricante + ".pdf");
+  return comun::carpetaDe(*archivo) / (archivo->stem().string() + "_" + fabricante + ".pdf");
 }
 
 fs::path Proyecto::rutaInformeCertificacion() const {
   const auto archivo = archivoProyecto(*this);
   if (!archivo) return ::tesk::directorios::BuscaDirectorios().DirectorioDoc / "informeCalificacion.pdf";
-  return archivo->parent_path() / (archivo->stem().string() + ".pdf");
+  return comun::carpetaDe(*archivo) / (archivo->stem().string() + ".pdf");
 }
 
 void Proyecto::corrigeRutaDelArchivoDeLaMedidaDeMejora(const Valor& conjuntoTesk) const {
   const auto archivo = archivoProyecto(*this);
   if (!archivo) return;
-  const fs::path carpeta = archivo->parent_path();
+  const fs::path carpeta = comun::carpetaDe(*archivo);
   std::vector<std::string> carpetas = componentes(texto(::tesk::atributo(conjuntoTesk, "mejoras")));
   if (carpetas.empty()) return;
   const std::string nombre = carpetas.back();

@@ -21,6 +21,7 @@ inline std::shared_ptr<Proyecto> proyectoDeMuestra(const char* archivo = "vivien
   cargarEnlaceModeloNorma();
   auto p = Proyecto::crear();
   p->tesk->importarDeArchivo(rutaMuestra(archivo));
+  p->importarDeTeskPrograma();
   p->importarDeTeskDatosGenerales();
   p->importarDeTeskCerramientos();
   p->importarDeTeskHuecos();

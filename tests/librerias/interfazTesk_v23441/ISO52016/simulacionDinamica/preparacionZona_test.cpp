@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -181,6 +182,55 @@ TEST_F(PreparacionZonaTest, ArchivosMalosNombranArchivoFilaYPosicion) {
   escribe("calendarios", "cargasBuenas", "[[5.0,0.5,99],[1.0,0.0]]");
   EXPECT_EQ(C::getCargasInternas("cargasBuenas", 100.0, 4.4), (std::vector<double>{720.0, 100.0}));
   EXPECT_EQ(C::getCargasInternas("cargasBuenas"), (std::vector<double>{0.0, 0.0}));
+}
+
+// Each number text as a JSON parser reads it: its value to the bit and whether it is a whole number;
+// texts outside JSON's number grammar are refused.
+TEST_F(PreparacionZonaTest, NumerosComoLosLeeJson) {
+  const char* numeros[] = {"0", "-0", "-0.0", "12", "-7", "3.50", "1e2", "1E-2", "2.5e+3", "0.1", "-1.7976931348623157e308",
+                           "2.2250738585072014e-308", "123456789012345678", "9007199254740993", "22.199999999999999"};
+  std::string fila = "[";
+  for (std::size_t i = 0; i < 31; ++i) fila += std::string(i ? "," : "") + numeros[i % std::size(numeros)];
+  fila += "]";
+  escribe("climas", "numeros", "[" + fila + "]");
+  const TablaClima t = C::generaTablaClimData("numeros");
+  const json esperado = json::parse(fila);
+  ASSERT_EQ(t.filas(), 1u);
+  for (std::size_t c = 0; c < 31; ++c) {
+    SCOPED_TRACE(numeros[c % std::size(numeros)]);
+    const double v = esperado[c].get<double>();
+    EXPECT_EQ(std::memcmp(&t.celda(0, c).valor, &v, sizeof v), 0) << t.celda(0, c).valor << " " << v;
+    EXPECT_EQ(t.celda(0, c).entero, esperado[c].is_number_integer());
+  }
+
+  for (const char* malo : {"01", "1.", ".5", "+1", "-", "1e", "0x10", "inf", "NaN", "1e999", "--1", "1.5.2"}) {
+    SCOPED_TRACE(malo);
+    escribe("climas", "malo", std::string("[[") + malo + "]]");
+    try {
+      C::generaTablaClimData("malo");
+      ADD_FAILURE();
+    } catch (const ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find("JSON"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// A climate is read once while its file stays the same: later tables share its cells, a change to one
+// copy leaves the others, and a rewritten file is read again.
+TEST_F(PreparacionZonaTest, ClimaLeidoUnaVezMientrasNoCambia) {
+  escribeClima("clima");
+  const TablaClima a = C::generaTablaClimData("clima");
+  const TablaClima b = C::generaTablaClimData("clima");
+  EXPECT_EQ(&a.celda(0, 0), &b.celda(0, 0));
+
+  TablaClima c = b;
+  c.anadirFila(std::vector<CeldaClima>(31));
+  EXPECT_EQ(c.filas(), 9505u);
+  EXPECT_EQ(a.filas(), 9504u);
+  EXPECT_EQ(&a.celda(0, 0), &b.celda(0, 0));
+
+  escribeClima("clima", 9000);
+  EXPECT_EQ(C::generaTablaClimData("clima").filas(), 9000u);
 }
 
 TEST_F(PreparacionZonaTest, EleccionDeArchivosYCalculoDesdeArchivos) {

@@ -309,10 +309,14 @@ TEST(BucleHorario, EntradasIncompletasSeNombranAntesDeLaPrimeraHora) {
       {"tablaRadiacionIncidente del elemento 3", [](CalculoISO52016h& m) { m.tablaRadiacionIncidente[3].pop_back(); }},
       {"modificacionTauSol del elemento 6", [](CalculoISO52016h& m) { m.modificacionTauSol[6].clear(); }},
   };
+  // Each case starts from an object holding a finished year: a refused run must leave none of it.
+  CalculoISO52016h calculado;
+  pruebas::llenaHorario(calculado);
+  calculado.calcula();
+  ASSERT_TRUE(calculado.ddaBrutaCal && calculado.ddaBrutaRef && !calculado.salidaCalculo.empty());
   for (const auto& c : casos) {
     SCOPED_TRACE(c.campo);
-    CalculoISO52016h m;
-    pruebas::llenaHorario(m);
+    CalculoISO52016h m = calculado;
     c.cambia(m);
     try {
       m.calcula();
@@ -322,6 +326,7 @@ TEST(BucleHorario, EntradasIncompletasSeNombranAntesDeLaPrimeraHora) {
     }
     EXPECT_TRUE(m.salidaCalculo.empty());
     EXPECT_FALSE(m.ddaBrutaCal.has_value());
+    EXPECT_FALSE(m.ddaBrutaRef.has_value());
   }
 }
 

@@ -92,40 +92,47 @@ protected:
   tesk::pruebas::CarpetaTemporal carpeta;
 };
 
+// Both samples: the dwelling and the office (whose estimated and default elements must hold the U and
+// mass the tables give, as the host computes them, or their saved records differ).
 TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
-  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
-  // One object per host item: the sample's installations are three single ones, its extra
-  // information one entry.
-  const auto r = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
-  std::size_t instalaciones = 0;
-  for (const Valor& l : r[4].elementos()) instalaciones += l.tamano();
-  EXPECT_EQ(recuento(*p), (std::map<std::string, std::size_t>{{"zonas", r[3][3].tamano()},
-                                                               {"patronesSombra", r[9].tamano()},
-                                                               {"sistemasConstructivos", r[8].tamano()},
-                                                               {"cerramientos", r[3][0].tamano()},
-                                                               {"huecos", r[3][1].tamano()},
-                                                               {"puentesTermicos", r[3][2].tamano()},
-                                                               {"instalaciones", instalaciones},
-                                                               {"informacionExtra", r[12].dicc().tamano()},
-                                                               {"conjuntos", r[5].tamano()}}));
-  EXPECT_TRUE(p->casoValido());
-  EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string()));
+  for (const auto& muestra : {tesk::pruebas::rutaMuestra(), tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk"}) {
+    SCOPED_TRACE(muestra.filename().string());
+    Proyecto::resetTodosObjetos();
+    cargar();
+    p = Proyecto::crear();
+    p->importarDeArchivoTesk(muestra);
+    // One object per host item.
+    const auto r = tesk::leerArchivoTesk(muestra);
+    std::size_t instalaciones = 0;
+    for (const Valor& l : r[4].elementos()) instalaciones += l.tamano();
+    EXPECT_EQ(recuento(*p), (std::map<std::string, std::size_t>{{"zonas", r[3][3].tamano()},
+                                                                 {"patronesSombra", r[9].tamano()},
+                                                                 {"sistemasConstructivos", r[8].tamano()},
+                                                                 {"cerramientos", r[3][0].tamano()},
+                                                                 {"huecos", r[3][1].tamano()},
+                                                                 {"puentesTermicos", r[3][2].tamano()},
+                                                                 {"instalaciones", instalaciones},
+                                                                 {"informacionExtra", r[12].dicc().tamano()},
+                                                                 {"conjuntos", r[5].tamano()}}));
+    EXPECT_TRUE(p->casoValido());
+    EXPECT_EQ(p->rutaArchivo(), Valor(muestra.string()));
 
-  const auto guardada = carpeta / "guardada.tesk";
-  EXPECT_TRUE(p->saveArchivoTesk(guardada).empty());
-  EXPECT_EQ(p->rutaArchivo(), Valor(guardada.string()));
-  const auto original = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
-  const auto copia = tesk::leerArchivoTesk(guardada);
-  EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
+    const auto guardada = carpeta / "guardada.tesk";
+    EXPECT_TRUE(p->saveArchivoTesk(guardada).empty());
+    EXPECT_EQ(p->rutaArchivo(), Valor(guardada.string()));
+    const auto original = tesk::leerArchivoTesk(muestra);
+    const auto copia = tesk::leerArchivoTesk(guardada);
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, copia)), std::vector<std::string>{});
 
-  // The saved file read into another project and saved again: the same file, but the measure set's
-  // rating, made again on the exported building (whose general data now hold the panel's texts).
-  const auto q = Proyecto::crear();
-  q->importarDeArchivoTesk(guardada);
-  EXPECT_EQ(recuento(*q), recuento(*p));
-  q->saveArchivoTesk(carpeta / "otra.tesk");
-  for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
-    EXPECT_EQ(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0), 0u) << d;
+    // The saved file read into another project and saved again: the same file, but the measure set's
+    // rating, made again on the exported building (whose general data now hold the panel's texts).
+    const auto q = Proyecto::crear();
+    q->importarDeArchivoTesk(guardada);
+    EXPECT_EQ(recuento(*q), recuento(*p));
+    q->saveArchivoTesk(carpeta / "otra.tesk");
+    for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
+      EXPECT_EQ(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0), 0u) << d;
+  }
 }
 
 TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {

@@ -70,6 +70,9 @@ TEST_F(ProyectoYHost, RutasDeLosInformes) {
       {"/obras/casa.old.tesk", "/obras/casa.old_X.pdf", "/obras/casa.old_.pdf", "/obras/casa.old.pdf"},
       {"/obras/casa", "/obras/casa_X.pdf", "/obras/casa_.pdf", "/obras/casa.pdf"},
       {"/casa.tesk", "/casa_X.pdf", "/casa_.pdf", "/casa.pdf"},
+      // A bare or relative name lies in the current folder.
+      {"casa.tesk", "./casa_X.pdf", "./casa_.pdf", "./casa.pdf"},
+      {"obras/casa.tesk", "obras/casa_X.pdf", "obras/casa_.pdf", "obras/casa.pdf"},
   };
   for (const auto& c : casos) {
     p->tesk->filename = Valor(c.archivo);

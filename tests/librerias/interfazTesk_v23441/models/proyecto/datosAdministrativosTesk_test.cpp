@@ -433,6 +433,32 @@ TEST_F(DatosAdministrativosTesk, ZonaNBEDeUnaLocalidadFueraDeLaTabla) {
   }
 }
 
+// The general data are read by the programme, which the bridge's version label carries: a caller that
+// picks its import steps reads it first (an office read as a dwelling would take its use profile for
+// its building type and be checked against the residential limits).
+TEST_F(DatosAdministrativosTesk, ElProgramaSaleDeLaEtiquetaDeVersion) {
+  const struct {
+    Valor etiqueta;
+    const char* programa;
+    double version;
+  } casos[] = {
+      {Valor("TESKv2.3 Residencial"), "Residencial", 2.3},
+      {Valor("TESKv2.4 GranTerciario"), "Gran Terciario", 2.4},
+      {Valor("TESKv2.3 PequeñoTerciario"), "Pequeño Terciario", 2.3},
+      {Valor::bytes("TESKv2.3 Peque\xf1oTerciario"), "Pequeño Terciario", 2.3},
+      {Valor("TESKv2.3 Otro"), "Gran Terciario", 2.3},  // an unknown word keeps the programme
+  };
+  for (const auto& c : casos) {
+    p->programa = Valor("Gran Terciario");
+    p->tesk->version = c.etiqueta;
+    p->importarDeTeskPrograma();
+    EXPECT_EQ(p->programa, Valor(c.programa)) << c.etiqueta.repr();
+    EXPECT_EQ(p->numeroVersion, Valor(c.version)) << c.etiqueta.repr();
+  }
+  p->tesk->version = Valor();
+  EXPECT_THROW(p->importarDeTeskPrograma(), comun::ErrorComplemento);
+}
+
 TEST_F(DatosAdministrativosTesk, NumerosYProgramaEnLosDatosGenerales) {
   const auto generales = p->inversoUnico<DatosGenerales>("datosGenerales");
   const struct {
