@@ -50,7 +50,8 @@ private:
 // Reads records 1 to 12, then 13 and 14 when the data goes on; anything after record 14 is ignored.
 // The result holds 12, 13 or 14 records. A record that fails, or data that ends before record 12,
 // throws ErrorArchivoTesk; when record 13 or 14 is damaged the records read before it travel with the
-// error (registrosLeidos), so that nothing read is lost unnoticed. A folder is refused as such.
+// error (registrosLeidos), so that nothing read is lost unnoticed. A folder is refused as such,
+// and so is anything else that is not a regular file (a device, a pipe), which might never end.
 std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta);
 // The same from the file's content; `ruta` only names it in errors.
 std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::filesystem::path& ruta);
