@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
@@ -20,7 +22,9 @@ namespace {
 
 using comun::ErrorComplemento;
 using comun::Valor;
-using Json = nlohmann::ordered_json;
+// A map-backed document: parsing and looking up a key cost log n, so a state of n keys restores in
+// n log n (the insertion-ordered form searches its keys one by one). Sections go in key order.
+using Json = nlohmann::json;
 using externos::Restaurables;
 
 constexpr int kProfundidadMaxima = 64;
@@ -57,6 +61,26 @@ std::string muestra(const Json& j) {
 
 // "de" before a named object, with the contraction of "de el".
 std::string de(const std::string& quien) { return quien.rfind("el ", 0) == 0 ? "del " + quien.substr(3) : "de " + quien; }
+
+// A name as a key of the indexes below: texts as they are, byte texts only in plain ASCII (which alone
+// equal a Unicode text).
+std::optional<std::string> claveDe(const Valor& v) {
+  if (v.esTexto()) return v.texto();
+  if (v.esBytes() && std::all_of(v.bytesCrudos().begin(), v.bytesCrudos().end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return v.bytesCrudos();
+  return std::nullopt;
+}
+
+// Objects by their name (or parameter) key, in registry order within a key.
+template <class T, class C>
+std::unordered_map<std::string, std::vector<std::shared_ptr<T>>> indice(const std::vector<std::shared_ptr<T>>& objetos,
+                                                                         Valor C::*campo) {
+  std::unordered_map<std::string, std::vector<std::shared_ptr<T>>> r;
+  for (const auto& o : objetos)
+    if (const auto clave = claveDe((*o).*campo)) r[*clave].push_back(o);
+  return r;
+}
 
 std::optional<std::string> nombreDe(const Valor& v) {
   if (v.esTexto()) return v.texto();
@@ -143,11 +167,11 @@ private:
 
   template <class T>
   void elementos(const Json& estados, const std::string& queEs, bool admiteBooleano) {
-    std::vector<std::string> usados;
+    std::unordered_set<std::string> usados;
     for (const auto& e : T::objects().template filter<T>({{"proyecto", Valor(proyecto_)}})) {
       const auto nombre = nombreDe(e->nombre);
       if (const auto it = nombre ? estados.find(*nombre) : estados.end(); it != estados.end()) {
-        usados.push_back(*nombre);
+        usados.insert(*nombre);
         const std::string quien = queEs + " «" + *nombre + "»";
         if (it->is_object()) {
           for (const auto& [miembro, valor] : it->items()) asignar(*e, T::restaurables(), miembro, valor, quien);
@@ -158,7 +182,7 @@ private:
       avanzar();
     }
     for (const auto& [nombre, estado] : estados.items())
-      if (std::find(usados.begin(), usados.end(), nombre) == usados.end())
+      if (!usados.count(nombre))
         aviso("el proyecto no tiene " + queEs + " «" + nombre + "»");
   }
 
@@ -194,12 +218,15 @@ private:
   }
 
   // One of the four values of a window criterion of the project ("uVidrio_<suffix>"…).
-  bool esValorDeCriterio(const std::string& miembro) const {
-    for (const auto& c : proyecto_->criteriosMejora())
-      if (c->nombreAtributo.esTexto())
-        for (const auto& n : externos::Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
-          if (n == miembro) return true;
-    return false;
+  bool esValorDeCriterio(const std::string& miembro) {
+    if (!valoresDeCriterio_) {
+      valoresDeCriterio_.emplace();
+      for (const auto& c : proyecto_->criteriosMejora())
+        if (c->nombreAtributo.esTexto())
+          for (const auto& n : externos::Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
+            valoresDeCriterio_->insert(n);
+    }
+    return valoresDeCriterio_->count(miembro) != 0;
   }
 
   // A stored flag: true or false, or the texts "1" and "0".
@@ -212,22 +239,24 @@ private:
   static Valor valorDe(const Json& j) {
     if (j.is_structured()) return Valor();
     try {
-      return comun::deJson(j);
+      return comun::deJson(nlohmann::ordered_json(j));
     } catch (const ErrorComplemento&) {
       return Valor();  // an integer beyond range: refused as a value of the wrong kind
     }
   }
 
   void puentesTermicos(const Json& estados) {
-    const auto puentes = proyecto_->puentesTermicos();
+    const auto puentes = indice(proyecto_->puentesTermicos(), &externos::PuenteTermico::nombre);
     for (const auto& [nombre, estado] : estados.items()) {
       const std::string quien = "el puente térmico «" + nombre + "»";
       const auto balcon = leerBalcon(estado, quien);
       if (!balcon) continue;
-      bool alguno = false;
-      for (const auto& p : puentes) {
-        if (!(p->nombre == Valor(nombre))) continue;
-        alguno = true;
+      const auto mismos = puentes.find(nombre);
+      if (mismos == puentes.end()) {
+        aviso("el proyecto no tiene " + quien);
+        continue;
+      }
+      for (const auto& p : mismos->second) {
         const auto& [esBalcon, longitud] = *balcon;
         // A balcony can take no more than the whole bridge.
         if (longitud && *longitud > p->longitudReferencia()) {
@@ -238,7 +267,6 @@ private:
         if (longitud) p->longitudBalcon = Valor(*longitud);
         p->aplicarLongitudBalcon();
       }
-      if (!alguno) aviso("el proyecto no tiene " + quien);
     }
   }
 
@@ -267,20 +295,18 @@ private:
   }
 
   void criterios(const Json& estados) {
-    const auto criterios = proyecto_->criteriosMejora();
+    const auto criterios = indice(proyecto_->criteriosMejora(), &externos::CriterioMejora::parametro);
     for (const auto& [parametro, estado] : estados.items()) {
       const std::string quien = "el criterio «" + parametro + "»";
+      const auto mismos = criterios.find(parametro);
       if (!estado.is_object()) {
         aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(estado));
+      } else if (mismos == criterios.end()) {
+        aviso("el proyecto no tiene " + quien);
       } else {
-        bool alguno = false;
-        for (const auto& c : criterios) {
-          if (!(c->parametro == Valor(parametro))) continue;
-          alguno = true;
+        for (const auto& c : mismos->second)
           for (const auto& [miembro, valor] : estado.items())
             asignar(*c, externos::CriterioMejora::restaurables(), miembro, valor, quien);
-        }
-        if (!alguno) aviso("el proyecto no tiene " + quien);
       }
       avanzar();
     }
@@ -291,6 +317,7 @@ private:
   int c_ = 1;
   std::optional<std::size_t> n_;
   std::vector<std::string> avisos_;
+  std::optional<std::unordered_set<std::string>> valoresDeCriterio_;
 };
 
 }  // namespace
