@@ -10,6 +10,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/jsonValor.h"
+#include "comun/recorte.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -53,11 +54,7 @@ Json leerDocumento(std::string_view texto) {
 }
 
 // A short text of a stored value, for messages.
-std::string muestra(const Json& j) {
-  std::string s = j.dump();
-  if (s.size() > 60) s = s.substr(0, 57) + "...";
-  return s;
-}
+std::string muestra(const Json& j) { return comun::recortado(j.dump()); }
 
 // "de" before a named object, with the contraction of "de el".
 std::string de(const std::string& quien) { return quien.rfind("el ", 0) == 0 ? "del " + quien.substr(3) : "de " + quien; }
@@ -117,7 +114,7 @@ public:
   std::vector<std::string> ejecutar(const Json& doc) {
     for (const auto& [clave, valor] : doc.items())
       if (std::find(std::begin(kClavesConocidas), std::end(kClavesConocidas), clave) == std::end(kClavesConocidas))
-        aviso("la clave «" + clave + "» no es de este complemento");
+        aviso("la clave «" + comun::recortado(clave) + "» no es de este complemento");
 
     if (const Json* s = seccion(doc, "fachadas")) {
       n_ = 2 * s->size();
@@ -172,7 +169,7 @@ private:
       const auto nombre = nombreDe(e->nombre);
       if (const auto it = nombre ? estados.find(*nombre) : estados.end(); it != estados.end()) {
         usados.insert(*nombre);
-        const std::string quien = queEs + " «" + *nombre + "»";
+        const std::string quien = queEs + " «" + comun::recortado(*nombre) + "»";
         if (it->is_object()) {
           for (const auto& [miembro, valor] : it->items()) asignar(*e, T::restaurables(), miembro, valor, quien);
         } else if (!(admiteBooleano && it->is_boolean())) {
@@ -183,7 +180,7 @@ private:
     }
     for (const auto& [nombre, estado] : estados.items())
       if (!usados.count(nombre))
-        aviso("el proyecto no tiene " + queEs + " «" + nombre + "»");
+        aviso("el proyecto no tiene " + queEs + " «" + comun::recortado(nombre) + "»");
   }
 
   void asignar(modelosBase::Model& objeto, const Restaurables& restaurables, const std::string& miembro,
@@ -193,7 +190,7 @@ private:
       return numeroOVacio(objeto, miembro, j, quien);
     const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
     if (!campo || !restaurables.count(miembro)) {
-      aviso(quien + " no guarda el dato «" + miembro + "»");
+      aviso(quien + " no guarda el dato «" + comun::recortado(miembro) + "»");
       return;
     }
     const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
@@ -248,7 +245,7 @@ private:
   void puentesTermicos(const Json& estados) {
     const auto puentes = indice(proyecto_->puentesTermicos(), &externos::PuenteTermico::nombre);
     for (const auto& [nombre, estado] : estados.items()) {
-      const std::string quien = "el puente térmico «" + nombre + "»";
+      const std::string quien = "el puente térmico «" + comun::recortado(nombre) + "»";
       const auto balcon = leerBalcon(estado, quien);
       if (!balcon) continue;
       const auto mismos = puentes.find(nombre);
@@ -290,14 +287,14 @@ private:
     }
     for (const auto& [miembro, valor] : estado.items())
       if (miembro != "esBalcon" && miembro != "longitudBalcon")
-        aviso(quien + " no guarda el dato «" + miembro + "»");
+        aviso(quien + " no guarda el dato «" + comun::recortado(miembro) + "»");
     return std::pair{esBalcon->get<bool>(), longitud};
   }
 
   void criterios(const Json& estados) {
     const auto criterios = indice(proyecto_->criteriosMejora(), &externos::CriterioMejora::parametro);
     for (const auto& [parametro, estado] : estados.items()) {
-      const std::string quien = "el criterio «" + parametro + "»";
+      const std::string quien = "el criterio «" + comun::recortado(parametro) + "»";
       const auto mismos = criterios.find(parametro);
       if (!estado.is_object()) {
         aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(estado));

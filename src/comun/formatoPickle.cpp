@@ -15,6 +15,7 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 
 namespace comun::pickle {
 
@@ -176,7 +177,7 @@ std::string mostrar(std::string_view s) {
   const bool corto = s.size() <= kLargo;
   const bool imprimible = std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
   if (corto && imprimible && !s.empty()) return std::string(s);
-  return Valor::bytes(std::string(s.substr(0, kLargo))).repr() + (corto ? "" : "…");
+  return recortado(Valor::bytes(std::string(s)).repr(), kLargo);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
+#include "comun/recorte.h"
 #include "tesk/clasesHost.h"
 
 namespace tesk {
@@ -131,7 +132,7 @@ ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, cons
 }  // namespace
 
 Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
-  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + nombres.repr());
+  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + comun::reprRecortado(nombres));
   const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
   comun::Lista pares{par(Valor(kSinPatron))};
   for (const Valor& n : nombres.elementos())
@@ -141,11 +142,11 @@ Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
 
 Valor nombresComposiciones(const fs::path& ruta, const Valor& composiciones) {
   if (!composiciones.esSecuencia())
-    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + composiciones.repr());
+    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + comun::reprRecortado(composiciones));
   comun::Lista nombres;
   for (const Valor& c : composiciones.elementos()) {
     const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
-    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + c.repr());
+    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + comun::reprRecortado(c));
     nombres.push_back(*nombre);
   }
   return Valor::lista(std::move(nombres));

@@ -10,6 +10,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
 
@@ -174,7 +175,7 @@ double numeroHueco(const Valor& objeto, const char* nombre) {
     } catch (const std::exception&) {
     }
   }
-  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + v.repr());
+  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + comun::reprRecortado(v));
 }
 
 }  // namespace
