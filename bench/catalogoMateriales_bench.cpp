@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "modelosBase/tablaSqlite.h"
+#include "models/catalogo/esquemaCatalogo.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ fs::path baseDeDatos(int filas) {
   const fs::path ruta = fs::temp_directory_path() / ("catalogo_bench_" + std::to_string(::getpid()) + ".db");
   fs::remove(ruta);
   SQLite::Database db(ruta.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  db.exec(
-      "CREATE TABLE material (NAME TEXT, THICKNESS REAL, CONDUCTIVITY REAL, DENSITY REAL, SPECIFIC_HEAT REAL, "
-      "VAPOUR_DF REAL, IMAGE TEXT, TYPE TEXT, GRUPO TEXT);"
-      "CREATE TABLE grupo (NAME TEXT, IMAGE TEXT, TYPE TEXT);"
-      "CREATE TABLE compone (NAME_CERR TEXT, NAME_MAT TEXT, ORDEN REAL, THICKNESS REAL);"
-      "CREATE TABLE cerramiento (NAME TEXT, TRANS_TERMICA TEXT, PESOM2 TEXT);");
+  db.exec(pruebas::kEsquemaCatalogo);
   SQLite::Transaction t(db);
   SQLite::Statement material(db, "INSERT INTO material VALUES (?, 0.015, 0.57, 1150, 1000, 6, '', 'C', ?)");
   SQLite::Statement grupo(db, "INSERT INTO grupo VALUES (?, 'defecto.bmp', 'C')");

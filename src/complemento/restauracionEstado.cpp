@@ -28,22 +28,42 @@ using comun::Valor;
 using Json = nlohmann::json;
 using externos::Restaurables;
 
-constexpr int kProfundidadMaxima = 64;
+constexpr std::size_t kProfundidadMaxima = 64;
 constexpr int kProgresoFinal = 99;
 
 const char* const kClavesConocidas[] = {"fachadas", "cubiertas", "forjados", "huecos", "proyecto",
                                          "puentesTermicos", "numViviendas", "seHanActualizadoCriterios",
                                          "criterios"};
 
+// Deepest nesting of arrays and objects in a JSON text (brackets inside strings passed over), found in
+// one pass before parsing: the parser's callback would also see it, but its handling of each closed
+// object walks the whole enclosing one, which is quadratic in the keys.
+std::size_t profundidadJson(std::string_view texto) {
+  std::size_t nivel = 0, maximo = 0;
+  bool enTexto = false;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (enTexto) {
+      if (c == '\\') ++i;
+      else if (c == '"') enTexto = false;
+    } else if (c == '"') {
+      enTexto = true;
+    } else if (c == '[' || c == '{') {
+      maximo = std::max(maximo, ++nivel);
+    } else if ((c == ']' || c == '}') && nivel > 0) {
+      --nivel;
+    }
+  }
+  return maximo;
+}
+
 Json leerDocumento(std::string_view texto) {
+  if (profundidadJson(texto) > kProfundidadMaxima)
+    throw ErrorComplemento("El estado guardado del complemento anida más de " + std::to_string(kProfundidadMaxima) +
+                           " niveles");
   Json doc;
   try {
-    doc = Json::parse(texto, [](int profundidad, Json::parse_event_t, Json&) {
-      if (profundidad > kProfundidadMaxima)
-        throw ErrorComplemento("El estado guardado del complemento anida más de " +
-                               std::to_string(kProfundidadMaxima) + " niveles");
-      return true;
-    });
+    doc = Json::parse(texto);
   } catch (const Json::exception& e) {
     throw ErrorComplemento(std::string("El estado guardado del complemento no es un JSON válido: ") + e.what());
   }
