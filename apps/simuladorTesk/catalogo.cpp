@@ -1,6 +1,8 @@
 #include "catalogo.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "comun/codificacion.h"
@@ -39,10 +41,13 @@ void listarCatalogo(const std::filesystem::path& baseDatos, std::ostream& os) {
   std::stable_sort(capas.begin(), capas.end(), [](const auto& a, const auto& b) {
     return a->orden.numero() < b->orden.numero();
   });
+  // The layers of each element by its name, in layer order: one pass, not one per element.
+  std::unordered_map<Valor, std::vector<std::shared_ptr<Compone>>, comun::HashValor> capasDe;
+  for (const auto& capa : capas) capasDe[capa->name_cerr].push_back(capa);
   for (const auto& c : CerramientoBD::objects().filter<CerramientoBD>(modelosBase::Criterios{})) {
     os << texto(c->nombre) << ": U " << texto(c->transmitanciaTermica) << " W/m²K, " << texto(c->peso) << " kg/m²\n";
-    for (const auto& capa : capas)
-      if (capa->name_cerr == c->nombre)
+    if (const auto it = capasDe.find(c->nombre); it != capasDe.end())
+      for (const auto& capa : it->second)
         os << "  " << texto(capa->orden) << ". " << texto(capa->name_mat) << ", " << texto(capa->espesor) << " m\n";
   }
 }

@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/jsonValor.h"
+#include "comun/recorte.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -22,25 +25,47 @@ namespace {
 
 using comun::ErrorComplemento;
 using comun::Valor;
-using Json = nlohmann::ordered_json;
+// A map-backed document: parsing and looking up a key cost log n, so a state of n keys restores in
+// n log n (the insertion-ordered form searches its keys one by one). Sections go in key order.
+using Json = nlohmann::json;
 using externos::Restaurables;
 
-constexpr int kProfundidadMaxima = 64;
+constexpr std::size_t kProfundidadMaxima = 64;
 constexpr int kProgresoFinal = 99;
 
 const char* const kClavesConocidas[] = {"fachadas", "cubiertas", "forjados", "huecos", "proyecto",
                                          "puentesTermicos", "numViviendas", "seHanActualizadoCriterios",
                                          "criterios"};
 
+// Deepest nesting of arrays and objects in a JSON text (brackets inside strings passed over), found in
+// one pass before parsing: the parser's callback would also see it, but its handling of each closed
+// object walks the whole enclosing one, which is quadratic in the keys.
+std::size_t profundidadJson(std::string_view texto) {
+  std::size_t nivel = 0, maximo = 0;
+  bool enTexto = false;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (enTexto) {
+      if (c == '\\') ++i;
+      else if (c == '"') enTexto = false;
+    } else if (c == '"') {
+      enTexto = true;
+    } else if (c == '[' || c == '{') {
+      maximo = std::max(maximo, ++nivel);
+    } else if ((c == ']' || c == '}') && nivel > 0) {
+      --nivel;
+    }
+  }
+  return maximo;
+}
+
 Json leerDocumento(std::string_view texto) {
+  if (profundidadJson(texto) > kProfundidadMaxima)
+    throw ErrorComplemento("El estado guardado del complemento anida más de " + std::to_string(kProfundidadMaxima) +
+                           " niveles");
   Json doc;
   try {
-    doc = Json::parse(texto, [](int profundidad, Json::parse_event_t, Json&) {
-      if (profundidad > kProfundidadMaxima)
-        throw ErrorComplemento("El estado guardado del complemento anida más de " +
-                               std::to_string(kProfundidadMaxima) + " niveles");
-      return true;
-    });
+    doc = Json::parse(texto);
   } catch (const Json::exception& e) {
     throw ErrorComplemento(std::string("El estado guardado del complemento no es un JSON válido: ") + e.what());
   }
@@ -51,14 +76,30 @@ Json leerDocumento(std::string_view texto) {
 }
 
 // A short text of a stored value, for messages.
-std::string muestra(const Json& j) {
-  std::string s = j.dump();
-  if (s.size() > 60) s = s.substr(0, 57) + "...";
-  return s;
-}
+std::string muestra(const Json& j) { return comun::recortado(j.dump()); }
 
 // "de" before a named object, with the contraction of "de el".
 std::string de(const std::string& quien) { return quien.rfind("el ", 0) == 0 ? "del " + quien.substr(3) : "de " + quien; }
+
+// A name as a key of the indexes below: texts as they are, byte texts only in plain ASCII (which alone
+// equal a Unicode text).
+std::optional<std::string> claveDe(const Valor& v) {
+  if (v.esTexto()) return v.texto();
+  if (v.esBytes() && std::all_of(v.bytesCrudos().begin(), v.bytesCrudos().end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return v.bytesCrudos();
+  return std::nullopt;
+}
+
+// Objects by their name (or parameter) key, in registry order within a key.
+template <class T, class C>
+std::unordered_map<std::string, std::vector<std::shared_ptr<T>>> indice(const std::vector<std::shared_ptr<T>>& objetos,
+                                                                         Valor C::*campo) {
+  std::unordered_map<std::string, std::vector<std::shared_ptr<T>>> r;
+  for (const auto& o : objetos)
+    if (const auto clave = claveDe((*o).*campo)) r[*clave].push_back(o);
+  return r;
+}
 
 std::optional<std::string> nombreDe(const Valor& v) {
   if (v.esTexto()) return v.texto();
@@ -95,7 +136,7 @@ public:
   std::vector<std::string> ejecutar(const Json& doc) {
     for (const auto& [clave, valor] : doc.items())
       if (std::find(std::begin(kClavesConocidas), std::end(kClavesConocidas), clave) == std::end(kClavesConocidas))
-        aviso("la clave «" + clave + "» no es de este complemento");
+        aviso("la clave «" + comun::recortado(clave) + "» no es de este complemento");
 
     if (const Json* s = seccion(doc, "fachadas")) {
       n_ = 2 * s->size();
@@ -145,12 +186,12 @@ private:
 
   template <class T>
   void elementos(const Json& estados, const std::string& queEs, bool admiteBooleano) {
-    std::vector<std::string> usados;
+    std::unordered_set<std::string> usados;
     for (const auto& e : T::objects().template filter<T>({{"proyecto", Valor(proyecto_)}})) {
       const auto nombre = nombreDe(e->nombre);
       if (const auto it = nombre ? estados.find(*nombre) : estados.end(); it != estados.end()) {
-        usados.push_back(*nombre);
-        const std::string quien = queEs + " «" + *nombre + "»";
+        usados.insert(*nombre);
+        const std::string quien = queEs + " «" + comun::recortado(*nombre) + "»";
         if (it->is_object()) {
           for (const auto& [miembro, valor] : it->items()) asignar(*e, T::restaurables(), miembro, valor, quien);
         } else if (!(admiteBooleano && it->is_boolean())) {
@@ -160,8 +201,8 @@ private:
       avanzar();
     }
     for (const auto& [nombre, estado] : estados.items())
-      if (std::find(usados.begin(), usados.end(), nombre) == usados.end())
-        aviso("el proyecto no tiene " + queEs + " «" + nombre + "»");
+      if (!usados.count(nombre))
+        aviso("el proyecto no tiene " + queEs + " «" + comun::recortado(nombre) + "»");
   }
 
   template <class T>
@@ -172,7 +213,7 @@ private:
       if (esValorDeCriterio(miembro)) return numeroOVacio(objeto, miembro, j, quien);
     const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
     if (!campo || !restaurables.count(miembro)) {
-      aviso(quien + " no guarda el dato «" + miembro + "»");
+      aviso(quien + " no guarda el dato «" + comun::recortado(miembro) + "»");
       return;
     }
     const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
@@ -210,12 +251,15 @@ private:
   }
 
   // One of the four values of a window criterion of the project ("uVidrio_<suffix>"…).
-  bool esValorDeCriterio(const std::string& miembro) const {
-    for (const auto& c : proyecto_->criteriosMejora())
-      if (c->nombreAtributo.esTexto())
-        for (const auto& n : externos::Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
-          if (n == miembro) return true;
-    return false;
+  bool esValorDeCriterio(const std::string& miembro) {
+    if (!valoresDeCriterio_) {
+      valoresDeCriterio_.emplace();
+      for (const auto& c : proyecto_->criteriosMejora())
+        if (c->nombreAtributo.esTexto())
+          for (const auto& n : externos::Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
+            valoresDeCriterio_->insert(n);
+    }
+    return valoresDeCriterio_->count(miembro) != 0;
   }
 
   // A stored flag: true or false, or the texts "1" and "0".
@@ -228,22 +272,24 @@ private:
   static Valor valorDe(const Json& j) {
     if (j.is_structured()) return Valor();
     try {
-      return comun::deJson(j);
+      return comun::deJson(nlohmann::ordered_json(j));
     } catch (const ErrorComplemento&) {
       return Valor();  // an integer beyond range: refused as a value of the wrong kind
     }
   }
 
   void puentesTermicos(const Json& estados) {
-    const auto puentes = proyecto_->puentesTermicos();
+    const auto puentes = indice(proyecto_->puentesTermicos(), &externos::PuenteTermico::nombre);
     for (const auto& [nombre, estado] : estados.items()) {
-      const std::string quien = "el puente térmico «" + nombre + "»";
+      const std::string quien = "el puente térmico «" + comun::recortado(nombre) + "»";
       const auto balcon = leerBalcon(estado, quien);
       if (!balcon) continue;
-      bool alguno = false;
-      for (const auto& p : puentes) {
-        if (!(p->nombre == Valor(nombre))) continue;
-        alguno = true;
+      const auto mismos = puentes.find(nombre);
+      if (mismos == puentes.end()) {
+        aviso("el proyecto no tiene " + quien);
+        continue;
+      }
+      for (const auto& p : mismos->second) {
         const auto& [esBalcon, longitud] = *balcon;
         // A balcony can take no more than the whole bridge.
         if (longitud && *longitud > p->longitudReferencia()) {
@@ -254,7 +300,6 @@ private:
         if (longitud) p->longitudBalcon = Valor(*longitud);
         p->aplicarLongitudBalcon();
       }
-      if (!alguno) aviso("el proyecto no tiene " + quien);
     }
   }
 
@@ -278,25 +323,23 @@ private:
     }
     for (const auto& [miembro, valor] : estado.items())
       if (miembro != "esBalcon" && miembro != "longitudBalcon")
-        aviso(quien + " no guarda el dato «" + miembro + "»");
+        aviso(quien + " no guarda el dato «" + comun::recortado(miembro) + "»");
     return std::pair{esBalcon->get<bool>(), longitud};
   }
 
   void criterios(const Json& estados) {
-    const auto criterios = proyecto_->criteriosMejora();
+    const auto criterios = indice(proyecto_->criteriosMejora(), &externos::CriterioMejora::parametro);
     for (const auto& [parametro, estado] : estados.items()) {
-      const std::string quien = "el criterio «" + parametro + "»";
+      const std::string quien = "el criterio «" + comun::recortado(parametro) + "»";
+      const auto mismos = criterios.find(parametro);
       if (!estado.is_object()) {
         aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(estado));
+      } else if (mismos == criterios.end()) {
+        aviso("el proyecto no tiene " + quien);
       } else {
-        bool alguno = false;
-        for (const auto& c : criterios) {
-          if (!(c->parametro == Valor(parametro))) continue;
-          alguno = true;
+        for (const auto& c : mismos->second)
           for (const auto& [miembro, valor] : estado.items())
             asignar(*c, externos::CriterioMejora::restaurables(), miembro, valor, quien);
-        }
-        if (!alguno) aviso("el proyecto no tiene " + quien);
       }
       avanzar();
     }
@@ -307,6 +350,7 @@ private:
   int c_ = 1;
   std::optional<std::size_t> n_;
   std::vector<std::string> avisos_;
+  std::optional<std::unordered_set<std::string>> valoresDeCriterio_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "comun/Diccionario.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 
 namespace comun {
 
@@ -27,7 +28,7 @@ const Valor* Diccionario::buscar(const Valor& clave) const {
 
 const Valor& Diccionario::en(const Valor& clave) const {
   if (const Valor* v = buscar(clave)) return *v;
-  throw ErrorComplemento("Clave no encontrada: " + clave.repr());
+  throw ErrorComplemento("Clave no encontrada: " + reprRecortado(clave));
 }
 
 Valor& Diccionario::operator[](const Valor& clave) {

@@ -13,6 +13,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 
 namespace comun {
 
@@ -68,7 +69,7 @@ Valor Valor::enteroLargo(std::string_view digitos) {
   const bool valido = !sinSigno.empty() && std::all_of(sinSigno.begin(), sinSigno.end(), [](char c) {
     return c >= '0' && c <= '9';
   }) && (sinSigno.size() == 1 || sinSigno.front() != '0') && digitos != "-0";
-  if (!valido) throw ErrorComplemento("No es un entero: «" + std::string(digitos) + "»");
+  if (!valido) throw ErrorComplemento("No es un entero: «" + recortado(digitos) + "»");
   std::int64_t n = 0;
   const auto r = std::from_chars(digitos.data(), digitos.data() + digitos.size(), n);
   if (r.ec == std::errc()) return Valor(n);
@@ -94,7 +95,7 @@ bool Valor::esNumero() const {
 
 void Valor::errorTipo(const char* esperado) const {
   throw ErrorComplemento(std::string("Se esperaba un valor de tipo ") + esperado + " y se ha recibido " +
-                         nombreTipo(*this) + ": " + repr());
+                         nombreTipo(*this) + ": " + reprRecortado(*this));
 }
 
 bool Valor::booleano() const {

@@ -15,6 +15,7 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 
 namespace comun::pickle {
 
@@ -30,6 +31,11 @@ namespace {
 constexpr std::uint32_t kProfundidadMaxima = 1000;
 // Most items, repeats counted, of a tuple used as a dict key: hashing and comparing it walk them all.
 constexpr std::uint64_t kElementosClaveMaximos = 1u << 16;
+// Most a record may hold when walked as a tree (values, plus the characters of texts; a shared part
+// counted at every reference): a fixed allowance plus so much per byte of the record. Text copies the
+// reading itself makes (GET, DUP, BUILD) count against the same bound.
+constexpr std::uint64_t kExpansionFija = 1u << 20;
+constexpr std::uint64_t kExpansionPorByte = 16;
 
 // ---------------------------------------------------------------------------------------------
 // Shared by reader and writer
@@ -63,46 +69,74 @@ const Valor& hijo(const Valor& v, std::size_t i) {
   return i % 2 == 0 ? entrada.first : entrada.second;
 }
 
+// What a value counts when walked as a tree: one, plus its characters for a text, bytes or long.
+std::uint64_t pesoHoja(const Valor& v) {
+  switch (v.tipo()) {
+    case Valor::Tipo::Texto: return 1 + v.texto().size();
+    case Valor::Tipo::Bytes: return 1 + v.bytesCrudos().size();
+    case Valor::Tipo::EnteroLargo: return 1 + v.digitos().size();
+    default: return 1;
+  }
+}
+
 // Walks the containers reachable from a value with an explicit stack, computing each one's nesting
-// height once, so shared structure costs nothing extra and hostile depth cannot overflow the stack.
+// height and expanded size once, so shared structure costs nothing extra and hostile depth cannot
+// overflow the stack. The expanded size is what a walk of the value as a tree (repr, comparison,
+// export) meets: values, and characters of texts, shared parts counted at every reference.
 class Recorrido {
 public:
-  // The fault found (a cycle, or nesting beyond the limit), or nothing. With `compartidos`, only
-  // those containers are remembered: the caller vouches that every other one has a single parent,
-  // so it is met once and no cycle runs only through such containers.
-  std::optional<std::string> comprobar(const Valor& raiz, const std::unordered_set<const void*>* compartidos = nullptr);
+  // The fault found (a cycle, nesting beyond the limit, an expanded size above `tamanoMaximo`), or
+  // nothing. With `compartidos`, only those containers are remembered: the caller vouches that every
+  // other one has a single parent, so it is met once and no cycle runs only through such containers.
+  std::optional<std::string> comprobar(const Valor& raiz, std::uint64_t tamanoMaximo,
+                                       const std::unordered_set<const void*>* compartidos = nullptr);
   // Whether a walk without `compartidos` met the container.
-  bool contiene(const void* nodo) const { return alturas_.count(nodo) != 0; }
+  bool contiene(const void* nodo) const { return medidas_.count(nodo) != 0; }
 
 private:
+  struct Medida {
+    std::uint32_t altura = 0;  // 0 while on the current path
+    std::uint64_t tamano = 0;
+  };
   struct Marco {
     const Valor* valor;
-    std::uint32_t* altura;  // entry of alturas_ (references into an unordered_map stay valid), or null
+    Medida* medida;  // entry of medidas_ (references into an unordered_map stay valid), or null
     std::size_t siguiente = 0;
     std::uint32_t alturaHijos = 0;
+    std::uint64_t tamanoHijos = 0;
   };
-  std::unordered_map<const void*, std::uint32_t> alturas_;  // 0 while on the current path
+  std::unordered_map<const void*, Medida> medidas_;
 };
 
-std::optional<std::string> Recorrido::comprobar(const Valor& raiz, const std::unordered_set<const void*>* compartidos) {
+std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t tamanoMaximo,
+                                                const std::unordered_set<const void*>* compartidos) {
   std::vector<Marco> camino;
+  std::uint64_t tamanoRaiz = 0;
+  const auto demasiadoAnidado = [] { return "anidamiento de más de " + std::to_string(kProfundidadMaxima) + " niveles"; };
+  // Adds a child's size to its parent's (or the root's); sizes never pass the bound, so no overflow.
+  const auto sumar = [&](std::uint64_t tamano) -> std::optional<std::string> {
+    std::uint64_t& total = camino.empty() ? tamanoRaiz : camino.back().tamanoHijos;
+    total += tamano;
+    if (total > tamanoMaximo)
+      return "estructura compartida demasiado grande: recorrida entera pasaría de " + std::to_string(tamanoMaximo) +
+             " valores y caracteres";
+    return std::nullopt;
+  };
   const auto entrar = [&](const Valor& v) -> std::optional<std::string> {
     const void* nodo = identidad(v);
-    if (!nodo) return std::nullopt;
+    if (!nodo) return sumar(pesoHoja(v));
     if (compartidos && !compartidos->count(nodo)) {
-      if (camino.size() >= kProfundidadMaxima)
-        return "anidamiento de más de " + std::to_string(kProfundidadMaxima) + " niveles";
+      if (camino.size() >= kProfundidadMaxima) return demasiadoAnidado();
       camino.push_back({&v, nullptr});
       return std::nullopt;
     }
-    const auto [it, nuevo] = alturas_.try_emplace(nodo, 0);
+    const auto [it, nuevo] = medidas_.try_emplace(nodo);
     if (!nuevo) {
-      if (it->second == 0) return "estructura cíclica: un contenedor se contiene a sí mismo";
-      if (!camino.empty()) camino.back().alturaHijos = std::max(camino.back().alturaHijos, it->second);
-      return std::nullopt;
+      if (it->second.altura == 0) return "estructura cíclica: un contenedor se contiene a sí mismo";
+      if (!camino.empty()) camino.back().alturaHijos = std::max(camino.back().alturaHijos, it->second.altura);
+      return sumar(it->second.tamano);
     }
-    if (camino.size() >= kProfundidadMaxima)
-      return "anidamiento de más de " + std::to_string(kProfundidadMaxima) + " niveles";
+    if (camino.size() >= kProfundidadMaxima) return demasiadoAnidado();
     camino.push_back({&v, &it->second});
     return std::nullopt;
   };
@@ -116,11 +150,12 @@ std::optional<std::string> Recorrido::comprobar(const Valor& raiz, const std::un
       continue;
     }
     const std::uint32_t altura = m.alturaHijos + 1;
-    if (altura > kProfundidadMaxima)
-      return "anidamiento de más de " + std::to_string(kProfundidadMaxima) + " niveles";
-    if (m.altura) *m.altura = altura;
+    const std::uint64_t tamano = m.tamanoHijos + 1;
+    if (altura > kProfundidadMaxima) return demasiadoAnidado();
+    if (m.medida) *m.medida = {altura, tamano};
     camino.pop_back();
     if (!camino.empty()) camino.back().alturaHijos = std::max(camino.back().alturaHijos, altura);
+    if (auto fallo = sumar(tamano)) return fallo;
   }
   return std::nullopt;
 }
@@ -142,7 +177,7 @@ std::string mostrar(std::string_view s) {
   const bool corto = s.size() <= kLargo;
   const bool imprimible = std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
   if (corto && imprimible && !s.empty()) return std::string(s);
-  return Valor::bytes(std::string(s.substr(0, kLargo))).repr() + (corto ? "" : "…");
+  return recortado(Valor::bytes(std::string(s)).repr(), kLargo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -299,6 +334,8 @@ private:
   Valor textoUnicode(std::string_view linea) const;
   std::shared_ptr<const Global> global(std::string_view modulo, std::string_view clase) const;
   InfoTupla infoTupla(const Valor& t) const;
+  std::uint64_t expansionMaxima() const { return kExpansionFija + kExpansionPorByte * (pos_ - inicioRegistro_); }
+  void contarCopia(const Valor& v);
 
   void apilarTupla();
   void apilarLista();
@@ -317,6 +354,8 @@ private:
   const ClasesPermitidas& clases_;
   std::size_t registro_;
   std::size_t inicio_ = 0;  // offset of the opcode being run
+  std::size_t inicioRegistro_ = pos_;
+  std::uint64_t copiado_ = 0;  // characters of texts copied by the reading so far
 
   std::vector<Elemento> pila_;
   std::vector<std::size_t> marcas_;  // stack sizes at each MARK
@@ -594,6 +633,15 @@ std::shared_ptr<const Global> Analizador::global(std::string_view modulo, std::s
   return std::make_shared<const Global>(Global{*tipo, std::string(modulo), std::string(clase)});
 }
 
+// A text copied out of the memo or a state is new memory: a small record must not make a large one.
+void Analizador::contarCopia(const Valor& v) {
+  if (identidad(v)) return;  // containers are shared, not copied
+  copiado_ += pesoHoja(v);
+  if (copiado_ > expansionMaxima())
+    fallo("estructura compartida demasiado grande: las copias de textos pasan de " + std::to_string(expansionMaxima()) +
+          " caracteres");
+}
+
 InfoTupla Analizador::infoTupla(const Valor& t) const {
   const auto it = tuplas_.find(&t.elementos());
   return it != tuplas_.end() ? it->second : InfoTupla{1, t.elementos().size()};
@@ -777,6 +825,7 @@ void Analizador::construir() {
     if (!clave.esCadena()) fallo("'b' con un nombre de atributo que no es texto: " + nombreTipo(clave));
   Diccionario& atributos = destino.valor.objetoHost().atributos;
   for (const auto& [clave, valor] : nuevos) {
+    contarCopia(valor);
     if (const void* nodo = identidad(valor)) compartidos_.insert(nodo);
     if (Valor* actual = atributos.buscar(clave)) {
       descartar(std::move(*actual));
@@ -816,7 +865,8 @@ Valor Analizador::bucle() {
         // With nothing dropped, only the shared containers need remembering; otherwise the walk
         // keeps them all, to tell the result's containers from those to take apart.
         Recorrido recorrido;
-        if (auto problema = recorrido.comprobar(pila_.back().valor, descartados_.empty() ? &compartidos_ : nullptr))
+        if (auto problema = recorrido.comprobar(pila_.back().valor, expansionMaxima(),
+                                                descartados_.empty() ? &compartidos_ : nullptr))
           fallo(*problema);
         Valor resultado = std::move(pila_.back().valor);
         pila_.clear();
@@ -841,6 +891,7 @@ Valor Analizador::bucle() {
       }
       case '2': {
         Elemento copia = operando(0, op);
+        contarCopia(copia.valor);
         if (const void* nodo = identidad(copia.valor)) compartidos_.insert(nodo);
         pila_.push_back(std::move(copia));
         break;
@@ -871,6 +922,7 @@ Valor Analizador::bucle() {
         const std::size_t clave = claveMemo(linea());
         const Elemento* e = enMemo(clave);
         if (!e) fallo("clave de memo desconocida: " + std::to_string(clave));
+        contarCopia(e->valor);
         if (const void* nodo = identidad(e->valor)) compartidos_.insert(nodo);
         pila_.push_back(*e);
         break;

@@ -10,6 +10,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 
 namespace comun {
 
@@ -91,14 +92,14 @@ public:
       }
       case T::Fecha:
         if (legible_) return textoIso(v.fecha());
-        throw ErrorComplemento("Una fecha (" + v.repr() + ") no tiene forma en JSON de intercambio");
+        throw ErrorComplemento("Una fecha (" + reprRecortado(v) + ") no tiene forma en JSON de intercambio");
       case T::Objeto:
         if (legible_) return Json{{"__objeto__", v.repr()}};
-        throw ErrorComplemento("Un objeto del modelo (" + v.repr() + ") no se puede pasar a JSON");
+        throw ErrorComplemento("Un objeto del modelo (" + reprRecortado(v) + ") no se puede pasar a JSON");
       case T::EnteroLargo:
         // Beyond what JSON readers take as an integer: its digits, tagged, in the readable form only.
         if (legible_) return Json{{"__long__", v.digitos()}};
-        throw ErrorComplemento("El entero " + v.digitos() + " no cabe en un entero de JSON");
+        throw ErrorComplemento("El entero " + recortado(v.digitos()) + " no cabe en un entero de JSON");
       case T::ObjetoHost: {
         const ObjetoHost& o = v.objetoHost();
         if (!legible_)
@@ -119,7 +120,7 @@ private:
     if (k.esTexto()) return k.texto();
     if (legible_) return k.esBytes() ? deCodigoParaMostrar(k.bytesCrudos()) : k.repr();
     if (k.esBytes()) return deCodigo(k.bytesCrudos());
-    throw ErrorComplemento("Un diccionario con la clave " + k.repr() + " (" + nombreTipo(k) +
+    throw ErrorComplemento("Un diccionario con la clave " + reprRecortado(k) + " (" + nombreTipo(k) +
                            ") no se puede pasar a JSON: las claves han de ser textos");
   }
 

@@ -9,6 +9,7 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "informe/piezasInforme.h"
+#include "informe/textoInforme.h"
 
 using complemento::_C;
 using namespace aspectoDocumento;
@@ -23,7 +24,10 @@ std::shared_ptr<maquetacion::Flowable> GeneraInforme::pie(const DatosAdministrat
   auto logo = maquetacion::Imagen::deArchivo(complemento::constantesEntorno().DirectorioImagenes / "logoOrvel.jpg",
                                              80.0, 33.0);
   const ParagraphStyle estilo{.fontName = "Calibri", .fontSize = 9, .textColor = colorTextoNegro, .alignment = TA_RIGHT};
-  auto nombre = std::make_shared<Parrafo>(_C("<b>Nombre edificio: </b>") + comun::escaparMarcas(tableData.nombre), estilo);
+  // The band is one line high: the name is cut as the identification cuts it, so that a long one
+  // neither spills over the page nor costs every page its length.
+  auto nombre = std::make_shared<Parrafo>(
+      _C("<b>Nombre edificio: </b>") + comun::escaparMarcas(primerosCaracteres(tableData.nombre)), estilo);
   const double W = PAGE_WIDTH - left_margin - right_margin;
   return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{logo, nombre}},
                                  std::vector<std::optional<double>>{0.15 * W, 0.85 * W},

@@ -1,16 +1,19 @@
 #include "tesk/archivoTesk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
+#include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "tesk/clasesHost.h"
 
@@ -63,14 +66,31 @@ std::string detalleFlujo(const comun::pickle::ErrorFlujo& e) {
 
 std::string errorSistema(int numero) { return std::generic_category().message(numero); }
 
+// Only a regular file is read: a device or a pipe may never end, and opening a pipe would wait for a
+// writer (hence O_NONBLOCK, and the kind checked on the open descriptor itself).
 std::string leerBytes(const fs::path& ruta) {
-  std::error_code ec;
-  if (fs::is_directory(ruta, ec))
-    throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede abrir (" + errorSistema(errno) + ")");
-  std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer");
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede abrir (" + errorSistema(errno) + ")");
+  struct Cierre {
+    int fd;
+    ~Cierre() { ::close(fd); }
+  } cierre{fd};
+  struct stat estado {};
+  if (::fstat(fd, &estado) != 0) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer (" + errorSistema(errno) + ")");
+  if (S_ISDIR(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
+  if (!S_ISREG(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, "no es un archivo regular");
+  std::string datos;
+  datos.reserve(static_cast<std::size_t>(estado.st_size));
+  char bloque[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, bloque, sizeof bloque);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer (" + errorSistema(errno) + ")");
+    }
+    datos.append(bloque, static_cast<std::size_t>(n));
+  }
   return datos;
 }
 
@@ -180,7 +200,7 @@ bool esSinPatron(const Valor& nombre) {
 }  // namespace
 
 Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
-  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + nombres.repr());
+  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + comun::reprRecortado(nombres));
   const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
   comun::Lista pares{par(Valor(kSinPatron))};
   for (const Valor& n : nombres.elementos())
@@ -190,11 +210,11 @@ Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
 
 Valor nombresComposiciones(const fs::path& ruta, const Valor& composiciones) {
   if (!composiciones.esSecuencia())
-    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + composiciones.repr());
+    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + comun::reprRecortado(composiciones));
   comun::Lista nombres;
   for (const Valor& c : composiciones.elementos()) {
     const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
-    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + c.repr());
+    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + comun::reprRecortado(c));
     nombres.push_back(*nombre);
   }
   return Valor::lista(std::move(nombres));

@@ -51,7 +51,8 @@ private:
 // and when there is any, a notice naming the file, its size and where it starts is added to `avisos`.
 // The result holds 12, 13 or 14 records. A record that fails, or data that ends before record 12,
 // throws ErrorArchivoTesk; when record 13 or 14 is damaged the records read before it travel with the
-// error (registrosLeidos), so that nothing read is lost unnoticed. A folder is refused as such.
+// error (registrosLeidos), so that nothing read is lost unnoticed. A folder is refused as such,
+// and so is anything else that is not a regular file (a device, a pipe), which might never end.
 std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta, std::vector<std::string>* avisos = nullptr);
 // The same from the file's content; `ruta` only names it in errors and notices.
 std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::filesystem::path& ruta,

@@ -11,6 +11,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
@@ -176,7 +177,7 @@ double numeroHueco(const Valor& objeto, const char* nombre) {
     } catch (const std::exception&) {
     }
   }
-  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + v.repr());
+  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + comun::reprRecortado(v));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
@@ -422,6 +423,27 @@ TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
   }
   EXPECT_TRUE(barra.valores.empty());
   EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
+}
+
+// Many keys restore in time proportional to their number: elements of the project, names it lacks
+// and criteria it lacks, 5 000 of each (restored in well under a second here; a walk of the keys per
+// key took seconds).
+TEST_F(Restauracion, MuchasClavesEnTiempoAcotado) {
+  constexpr int n = 5000;
+  for (int i = 0; i < n; ++i) fachada("F" + std::to_string(i));
+  CriterioMejora::creacionCriteriosDeMejora();
+  Json doc{{"fachadas", Json::object()}, {"cubiertas", Json::object()}, {"criterios", Json::object()}};
+  for (int i = 0; i < n; ++i) {
+    const std::string nombre = "F" + std::to_string(i);
+    doc["fachadas"][nombre] = {{"sePuedeMejorar", false}};
+    doc["cubiertas"][nombre] = {{"sePuedeMejorar", false}};
+    doc["criterios"][nombre] = {{"prioridad", 2}};
+  }
+  const auto inicio = std::chrono::steady_clock::now();
+  const auto r = restaurar(doc);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+  EXPECT_EQ(r.avisos.size(), 2u * n);  // the roofs and the criteria the project lacks
+  EXPECT_EQ(Fachada::objects().filter<Fachada>({{"sePuedeMejorar", Valor(false)}}).size(), std::size_t{n});
 }
 
 TEST(RestauracionSinProyecto, EsUnErrorClaro) {

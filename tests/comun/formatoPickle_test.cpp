@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -280,20 +281,32 @@ TEST(PickleIdaYVuelta, AnidamientoHastaElLimite) {
   EXPECT_TRUE(mismoContenido(v, leerUno(escribirUno(v))));
 }
 
-// A tuple shared at every level: 2^200 paths through 200 tuples. Reading, checking and writing it
-// must follow the sharing, not the paths.
+// A tuple shared at every level: 2^n paths through n tuples. Writing follows the sharing, not the
+// paths; reading keeps it, and refuses a record whose tree walk (repr, comparison, export) would be
+// too large instead of leaving it to whatever walks it later.
 TEST(PickleIdaYVuelta, EstructuraCompartidaEnCadenaSinExplosion) {
-  std::string datos = "(NNtp0\n";  // each tuple is taken from the memo, then dropped from the stack
-  std::string escrito = std::string(199, '(') + "(NNtp0\n";
-  for (int k = 1; k < 200; ++k) {
-    const std::string previo = std::to_string(k - 1), actual = std::to_string(k);
-    datos += "0(g" + previo + "\ng" + previo + "\ntp" + actual + "\n";
-    escrito += "g" + previo + "\ntp" + actual + "\n";
-  }
-  const Valor v = leerUno(datos + ".");
+  const auto cadena = [](int niveles) {
+    std::string datos = "(NNtp0\n";  // each tuple is taken from the memo, then dropped from the stack
+    std::string escrito = std::string(niveles - 1, '(') + "(NNtp0\n";
+    for (int k = 1; k < niveles; ++k) {
+      const std::string previo = std::to_string(k - 1), actual = std::to_string(k);
+      datos += "0(g" + previo + "\ng" + previo + "\ntp" + actual + "\n";
+      escrito += "g" + previo + "\ntp" + actual + "\n";
+    }
+    return std::pair{datos + ".", escrito + "."};
+  };
+  const auto [datos, escrito] = cadena(12);  // 2^12 paths: within the bound
+  const Valor v = leerUno(datos);
   EXPECT_TRUE(v[0].mismoObjeto(v[1]));
-  EXPECT_EQ(escribirUno(v), escrito + ".");
-  EXPECT_EQ(escribirUno(leerUno(escrito + ".")), escrito + ".");
+  EXPECT_EQ(escribirUno(v), escrito);
+  EXPECT_EQ(escribirUno(leerUno(escrito)), escrito);
+
+  const auto [hostil, escritoHostil] = cadena(200);
+  Valor t = Valor::tupla({Valor(), Valor()});
+  for (int k = 1; k < 200; ++k) t = Valor::tupla({t, t});
+  EXPECT_EQ(escribirUno(t), escritoHostil);
+  for (const std::string& d : {hostil, escritoHostil})
+    EXPECT_THROW(leerUno(d), ErrorFlujo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -580,6 +593,71 @@ TEST(LectorPickle, ClaveCompartidaEnCadenaDemasiadoGrande) {
     ADD_FAILURE() << "no ha fallado";
   } catch (const ErrorFlujo& e) {
     EXPECT_NE(std::string(e.what()).find("clave de diccionario demasiado grande"), std::string::npos) << e.what();
+  }
+}
+
+// Records that reference shared parts many times: each is refused at reading, quickly, naming the
+// fault, whatever walks the shared part (nested lists, dict values, host-object states, texts copied
+// out of the memo); within the bound the same shapes read.
+TEST(LectorPickle, ExpansionAcotadaPorElTamanoDelRegistro) {
+  // A list holding `veces` references to the previous level's list, `niveles` deep, around `hoja`.
+  const auto listas = [](int niveles, int veces, const std::string& hoja) {
+    std::string s = hoja + "p0\n0";
+    for (int k = 1; k <= niveles; ++k) {
+      s += "(l";
+      for (int i = 0; i < veces; ++i) s += "g" + std::to_string(k - 1) + "\na";
+      s += "p" + std::to_string(k) + "\n0";
+    }
+    return s + "g" + std::to_string(niveles) + "\n.";
+  };
+  const std::string textoLargo = "V" + std::string(100000, 'x') + "\n";
+  const struct {
+    const char* nombre;
+    std::string datos;
+    bool refusado;
+  } casos[] = {
+      {"60 referencias por nivel, 60 niveles", listas(60, 60, "N"), true},
+      {"2 referencias por nivel, 64 niveles", listas(64, 2, "N"), true},
+      {"2 referencias por nivel, 10 niveles", listas(10, 2, "N"), false},
+      {"texto largo copiado del memo 200 veces", [&] {
+         std::string s = textoLargo + "p0\n0(l";
+         for (int i = 0; i < 200; ++i) s += "g0\na";
+         return s + ".";
+       }(), true},
+      {"texto largo copiado del memo 10 veces", [&] {
+         std::string s = textoLargo + "p0\n0(l";
+         for (int i = 0; i < 10; ++i) s += "g0\na";
+         return s + ".";
+       }(), false},
+      {"diccionario compartido como valor", [] {
+         std::string s = "(dp0\nI0\nNs";
+         for (int k = 1; k <= 60; ++k)
+           s += "0(dp" + std::to_string(k) + "\nI0\ng" + std::to_string(k - 1) + "\nsI1\ng" +
+                std::to_string(k - 1) + "\ns";
+         return s + "0g60\n.";
+       }(), true},
+      {"estado compartido con un texto largo", [&] {
+         std::string s = "(l(dp0\nS'a'\n" + std::string("S'") + std::string(100000, 'y') + "'\nsp1\n0";
+         for (int i = 0; i < 200; ++i) s += "(imodulo\nClase\ng1\nba";
+         return s + ".";
+       }(), true},
+  };
+  for (const auto& c : casos) {
+    const auto inicio = std::chrono::steady_clock::now();
+    Lector lector(c.datos, kClases);
+    if (!c.refusado) {
+      EXPECT_NO_THROW(lector.leerRegistro()) << c.nombre;
+    } else {
+      try {
+        lector.leerRegistro();
+        ADD_FAILURE() << c.nombre << ": no ha fallado";
+      } catch (const ErrorFlujo& e) {
+        EXPECT_NE(std::string(e.what()).find("estructura compartida demasiado grande"), std::string::npos)
+            << c.nombre << ": " << e.what();
+      }
+    }
+    // The bound the record's size sets, not the expansion, fixes the time: well under a second here.
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2)) << c.nombre;
   }
 }
 

@@ -396,6 +396,13 @@ TEST_F(Informe, PieDePaginaYCabeceras) {
   const auto anchos = dynamic_cast<maquetacion::Tabla&>(*pie).anchosColumna();
   EXPECT_NEAR(anchos[0], 76.5, 0.05);
   EXPECT_NEAR(anchos[1], 433.7, 0.05);
+  // A huge name shows its first 50 characters, as the identification does, escaped.
+  Datos largo = datos;
+  largo.datosAdministrativos.nombre = "<ñ>" + std::string(1000000, 'n');
+  const auto pieLargo = GeneraInforme(largo, opciones).pie(largo.datosAdministrativos);
+  EXPECT_NEAR(pieLargo->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba).alto, 55.0, 1e-9);
+  const auto& celda = std::get<maquetacion::Story>(dynamic_cast<maquetacion::Tabla&>(*pieLargo).celdas()[0][1].valor);
+  EXPECT_EQ(dynamic_cast<maquetacion::Parrafo&>(*celda.at(0)).texto(), "Nombre edificio: <ñ>" + std::string(47, 'n'));
   EXPECT_NEAR(g.cabecera()->wrap(510, 800).alto, 6.0, 1e-9);
   EXPECT_NEAR(g.cabeceraConTexto()->wrap(510, 800).alto, 1.6 * cm, 1e-9);
 }

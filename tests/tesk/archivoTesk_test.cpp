@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -206,6 +208,32 @@ TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {
       EXPECT_EQ(e.registro(), c.registro);
       EXPECT_NE(std::string(e.what()).find(c.texto), std::string::npos) << e.what();
     }
+  }
+}
+
+// Whatever is not a regular file is refused before a byte is read, naming the path: a device that
+// never ends, an empty one, a pipe with no writer (which would block an ordinary open) and a folder.
+TEST_F(ArchivoTesk, SoloLeeArchivosRegulares) {
+  const auto tuberia = carpeta / "tuberia.tesk";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  const struct {
+    std::filesystem::path ruta;
+    const char* texto;
+  } casos[] = {
+      {"/dev/zero", "no es un archivo regular"},
+      {"/dev/null", "no es un archivo regular"},
+      {tuberia, "no es un archivo regular"},
+      {carpeta.ruta(), "es una carpeta, no un archivo de proyecto"},
+  };
+  for (const auto& c : casos) {
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      leerArchivoTesk(c.ruta);
+      ADD_FAILURE() << c.ruta << ": no falló";
+    } catch (const ErrorArchivoTesk& e) {
+      EXPECT_EQ(std::string(e.what()), "Archivo «" + c.ruta.string() + "»: " + c.texto);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.ruta;
   }
 }
 

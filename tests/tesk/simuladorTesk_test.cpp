@@ -117,6 +117,15 @@ TEST_F(Programa, LosEscenariosDeAmbasMuestrasAlcanzanSusNiveles) {
 TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   const auto roto = carpeta / "roto.tesk";
   pruebas::escribirBytes(roto, "(lp0\r\nI1\r\na");
+  // A small file whose first record references one list 60 times a level, 60 levels deep.
+  const auto bomba = carpeta / "bomba.tesk";
+  std::string datos = "(lp0\r\n0";
+  for (int k = 1; k <= 60; ++k) {
+    datos += "(l";
+    for (int i = 0; i < 60; ++i) datos += "g" + std::to_string(k - 1) + "\r\na";
+    datos += "p" + std::to_string(k) + "\r\n0";
+  }
+  pruebas::escribirBytes(bomba, datos + "g60\r\n.");
   struct Caso {
     std::string argumentos;
     int codigo;
@@ -126,6 +135,9 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
       {"abrir " + entre(carpeta / "no_existe.tesk"), 1, "no_existe.tesk"},
       {"abrir " + entre(roto), 1, "registro 1 (version)"},
       {"abrir " + entre(carpeta.ruta()), 1, "es una carpeta"},
+      {"abrir /dev/zero", 1, "«/dev/zero»: no es un archivo regular"},
+      {"abrir " + entre(bomba), 1, "registro 1 (version), byte"},
+      {"calificar " + entre(bomba), 1, "estructura compartida demasiado grande"},
       {"calificar " + entre(roto), 1, "registro 1 (version)"},
       {"iso52016 " + entre(roto), 1, "registro 1 (version)"},
       {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},

@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk::intercambio {
@@ -12,7 +13,7 @@ using comun::Valor;
 
 const Valor& item(const Valor& lista, long indice, std::string_view que) {
   if (!lista.esSecuencia())
-    throw ErrorComplemento(std::string(que) + " no es una lista: " + lista.repr());
+    throw ErrorComplemento(std::string(que) + " no es una lista: " + comun::reprRecortado(lista));
   const long n = static_cast<long>(lista.tamano());
   if (indice >= n || indice < -n)
     throw ErrorComplemento(std::string(que) + " no tiene el elemento " + std::to_string(indice) + " (tiene " +
@@ -22,7 +23,7 @@ const Valor& item(const Valor& lista, long indice, std::string_view que) {
 
 double numero(const Valor& valor, std::string_view que) {
   if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
-  throw ErrorComplemento(std::string(que) + " no es un número: " + valor.repr());
+  throw ErrorComplemento(std::string(que) + " no es un número: " + comun::reprRecortado(valor));
 }
 
 Valor unicode(const Valor& valor, std::string_view que) {
@@ -36,7 +37,7 @@ Valor unicode(const Valor& valor, std::string_view que) {
 
 Valor cp1252(const Valor& texto, std::string_view que) {
   if (texto.esBytes()) return texto;
-  if (!texto.esTexto()) throw ErrorComplemento(std::string(que) + " no es un texto: " + texto.repr());
+  if (!texto.esTexto()) throw ErrorComplemento(std::string(que) + " no es un texto: " + comun::reprRecortado(texto));
   try {
     return Valor::bytes(comun::aCodigo(texto.texto()));
   } catch (const ErrorComplemento& e) {
@@ -52,7 +53,7 @@ Valor textoOVacio(const Valor& valor) {
 }
 
 Valor dosDecimales(const Valor& valor, std::string_view que) {
-  if (!valor.esNumero()) throw ErrorComplemento(std::string(que) + " no es un número: " + valor.repr());
+  if (!valor.esNumero()) throw ErrorComplemento(std::string(que) + " no es un número: " + comun::reprRecortado(valor));
   return Valor(comun::formato::conDecimales(valor.numero(), 2));
 }
 

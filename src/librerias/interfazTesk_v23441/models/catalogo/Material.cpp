@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
@@ -150,6 +151,9 @@ void Material::cargaTablaDesdeBBDD() {
   const auto filas = catalogo::filasCatalogo(
       clase(), {{0, "NAME", false}, {1, "THICKNESS", true}, {2, "CONDUCTIVITY", true}, {3, "DENSITY", true},
                 {4, "SPECIFIC_HEAT", true}, {5, "VAPOUR_DF", true}, {6, "IMAGE", false}, {8, "GRUPO", false}});
+  // The groups by name (the first registered of each), so that a row finds its group in constant time.
+  std::unordered_map<Valor, std::shared_ptr<GrupoMaterial>, comun::HashValor> grupos;
+  for (const auto& g : GrupoMaterial::objects().all<GrupoMaterial>()) grupos.emplace(g->nombre, g);
   for (const comun::Lista& fila : filas) {
     auto m = nuevo<Material>();
     m->nombre = fila[0];
@@ -159,7 +163,12 @@ void Material::cargaTablaDesdeBBDD() {
     m->calorEspecifico = fila[4];
     m->factorDifusionVaporAgua = fila[5];
     m->imagen = fila[6];
-    m->grupo = grupoONuevo(fila[8]);
+    auto& g = grupos[fila[8]];
+    if (!g) {
+      g = nuevo<GrupoMaterial>();
+      g->nombre = fila[8];
+    }
+    m->grupo = g;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
 
 namespace interfazTesk::xml {
 
@@ -44,7 +45,7 @@ void compruebaTexto(std::string_view texto, std::string_view donde) {
 
 void compruebaNombre(const std::string& nombre, bool conPrefijo) {
   const bool valido = conPrefijo ? xmlValidateQName(x(nombre), 0) == 0 : xmlValidateNCName(x(nombre), 0) == 0;
-  if (nombre.empty() || !valido) throw comun::ErrorComplemento("Nombre no válido en XML: «" + nombre + "»");
+  if (nombre.empty() || !valido) throw comun::ErrorComplemento("Nombre no válido en XML: «" + comun::recortado(nombre) + "»");
 }
 
 // Sets the attributes on `nodo`, resolving prefixes among the namespaces in scope.
@@ -61,7 +62,7 @@ void ponerAtributos(xmlNodePtr nodo, const Atributos& atributos) {
     }
     const std::string prefijo = nombre.substr(0, dosPuntos), local = nombre.substr(dosPuntos + 1);
     xmlNsPtr ns = xmlSearchNs(nodo->doc, nodo, x(prefijo));
-    if (!ns) throw comun::ErrorComplemento("Prefijo sin declarar en XML: «" + nombre + "»");
+    if (!ns) throw comun::ErrorComplemento("Prefijo sin declarar en XML: «" + comun::recortado(nombre) + "»");
     xmlNewNsProp(nodo, ns, x(local), x(valor));
   }
 }

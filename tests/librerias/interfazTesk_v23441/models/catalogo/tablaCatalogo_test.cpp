@@ -11,6 +11,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "esquemaCatalogo.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/CerramientoBD.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Compone.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMarco.h"
@@ -47,13 +48,7 @@ protected:
     ruta = fs::temp_directory_path() / ("tablaCatalogo_" + std::to_string(::getpid()) + ".db");
     fs::remove(ruta);
     SQLite::Database db(ruta.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec(
-        "CREATE TABLE material (NAME TEXT, THICKNESS REAL, CONDUCTIVITY REAL, DENSITY REAL, SPECIFIC_HEAT REAL, "
-        "VAPOUR_DF REAL, IMAGE TEXT, TYPE TEXT, GRUPO TEXT);"
-        "CREATE TABLE grupo (NAME TEXT, IMAGE TEXT, TYPE TEXT);"
-        "CREATE TABLE compone (NAME_CERR TEXT, NAME_MAT TEXT, ORDEN REAL, THICKNESS REAL);"
-        "CREATE TABLE cerramiento (NAME TEXT, TRANS_TERMICA TEXT, PESOM2 TEXT);"
-        "CREATE TABLE vidrio (NAME TEXT, GRUPO TEXT, FACTORSOLAR REAL, UVIDRIO REAL, TYPE TEXT);");
+    db.exec(pruebas::kEsquemaCatalogo);
     modelosBase::rutaBaseDatos() = ruta.string();
   }
   void TearDown() override {

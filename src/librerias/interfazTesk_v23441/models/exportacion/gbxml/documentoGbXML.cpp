@@ -9,6 +9,7 @@
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -260,7 +261,7 @@ void exportarAGbXML(const Model& objeto, const Elemento& elementoPadre, EtGbXML&
 
 std::string decimal(const Model& objeto, std::string_view campo, const Valor& valor) {
   if (valor.esEntero() || valor.esEnteroLargo()) return valor.str();
-  if (!valor.esFlotante()) errorCampo(objeto, campo, "falta un número (" + valor.repr() + ")");
+  if (!valor.esFlotante()) errorCampo(objeto, campo, "falta un número (" + comun::reprRecortado(valor) + ")");
   try {
     return comun::formato::textoDecimal(valor.numero());
   } catch (const comun::ErrorComplemento& e) {
@@ -271,7 +272,7 @@ std::string decimal(const Model& objeto, std::string_view campo, const Valor& va
 std::optional<double> dimension(const Model& objeto, std::string_view campo, const Valor& v) {
   if (v.esNada() || (v.esCadena() && v.tamano() == 0)) return std::nullopt;
   if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()) || v.numero() < 0)
-    errorCampo(objeto, campo, "no es una medida (" + v.repr() + ")");
+    errorCampo(objeto, campo, "no es una medida (" + comun::reprRecortado(v) + ")");
   if (v.numero() == 0) return std::nullopt;
   return v.numero();
 }
@@ -285,7 +286,7 @@ std::optional<std::string> textoCampo(const Valor& valor) {
 
 std::string buscaEnTabla(const comun::Diccionario& tabla, const Model& objeto, std::string_view campo, const Valor& clave) {
   const Valor* v = tabla.buscar(clave);
-  if (!v) errorCampo(objeto, campo, "valor sin equivalente gbXML (" + clave.repr() + ")");
+  if (!v) errorCampo(objeto, campo, "valor sin equivalente gbXML (" + comun::reprRecortado(clave) + ")");
   return *textoCampo(*v);
 }
 
@@ -299,7 +300,7 @@ Elemento hoja(const Elemento& padre, EtGbXML& et, std::string_view tag, const st
 DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path& carpeta, const std::string& nombreArchivo,
                                         const OpcionesGbXML& opciones) {
   if (!comun::esNombreArchivoPlano(nombreArchivo))
-    throw comun::ErrorComplemento("El nombre del documento gbXML no es un nombre de archivo: «" + nombreArchivo + "»");
+    throw comun::ErrorComplemento("El nombre del documento gbXML no es un nombre de archivo: «" + comun::recortado(nombreArchivo) + "»");
   std::error_code ec;
   if (!fs::is_directory(carpeta, ec))
     throw comun::ErrorComplemento("La carpeta del documento gbXML no existe: «" + carpeta.string() + "»");

@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -19,7 +20,7 @@ namespace {
 void compruebaNombrePlano(const std::string& nombre) {
   if (nombre.empty() || nombre == "." || nombre == ".." ||
       nombre.find_first_of(std::string("/\\\0", 3)) != std::string::npos || !comun::esUtf8Valido(nombre))
-    throw comun::ErrorComplemento("El nombre del documento Quil no es un nombre de archivo: «" + nombre + "»");
+    throw comun::ErrorComplemento("El nombre del documento Quil no es un nombre de archivo: «" + comun::recortado(nombre) + "»");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // fans and pumps, lighting systems and primary-air units.
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::string tipoEquipo(const Model& instalacion, const Valor& tipoInstalacion) {
   const Valor* tipo = tablasConversion().diccionarioTipoEquipo.buscar(tipoInstalacion);
-  if (!tipo) throw comun::ErrorComplemento(nombreObjeto(instalacion) + ": tipo de equipo desconocido " + tipoInstalacion.repr());
+  if (!tipo) throw comun::ErrorComplemento(nombreObjeto(instalacion) + ": tipo de equipo desconocido " + comun::reprRecortado(tipoInstalacion));
   return textoDe(*tipo);
 }
 
@@ -136,7 +137,7 @@ void escribeAirePrimario(const Model& objeto, const Elemento& padre, EtQuil& et)
 std::string tipoEquipoGenerador(const EquipoGeneracion& g) {
   const Valor tipo = g.tipoInstalacion();
   if (tipo.esNada())
-    throw comun::ErrorComplemento(nombreObjeto(g) + " «" + textoDe(g.nombre) + "»: sus servicios (ACS " +
+    throw comun::ErrorComplemento(nombreObjeto(g) + " «" + comun::recortado(textoDe(g.nombre)) + "»: sus servicios (ACS " +
                                   textoDe(g.servicioACS) + ", calefacción " + textoDe(g.servicioCal) + ", refrigeración " +
                                   textoDe(g.servicioRef) + ") no dan ningún tipo de instalación");
   return tipoEquipo(g, tipo);

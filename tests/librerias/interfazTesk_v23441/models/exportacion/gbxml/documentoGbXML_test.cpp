@@ -358,6 +358,12 @@ TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   for (const std::string& nombre : std::vector<std::string>{"", ".", "..", "a/b.xml", "a\\b.xml", std::string("a\0b", 3), "\xff.xml"})
     EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta, nombre), comun::ErrorComplemento) << nombre;
   EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta / "no", "a.xml"), comun::ErrorComplemento);
+  try {  // a huge name is cut in the message
+    gbxml::exportarDocumentoGbXML(*p, carpeta, std::string(200000, 'n') + "/b.xml");
+    ADD_FAILURE() << "un nombre enorme con «/» no falló";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_LT(std::string(e.what()).size(), 500u);
+  }
 }
 
 TEST_F(DocumentoGbXML, SuperficiesEnUnTramoDeAlMenosCuatro) {

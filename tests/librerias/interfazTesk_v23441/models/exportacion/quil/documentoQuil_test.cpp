@@ -157,6 +157,12 @@ TEST_F(DocumentoQuil, NombresYCarpetasQueNoSeAdmiten) {
                                     std::string("..\\b.xml"), std::string("a\0b", 3), std::string("\xff.xml")})
     EXPECT_THROW(quil::exportarDocumentoQuil(*proyecto, carpeta, nombre), comun::ErrorComplemento) << nombre;
   EXPECT_THROW(quil::exportarDocumentoQuil(*proyecto, carpeta / "falta", "casa.xml"), comun::ErrorComplemento);
+  try {  // a huge name is cut in the message
+    quil::exportarDocumentoQuil(*proyecto, carpeta, std::string(200000, 'n') + "/b.xml");
+    ADD_FAILURE() << "un nombre enorme con «/» no falló";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_LT(std::string(e.what()).size(), 500u);
+  }
   // "source" taken by a file: the pictures have nowhere to go.
   std::ofstream(carpeta / "source") << "x";
   generales().plano = Valor(kPng);

@@ -1,0 +1,22 @@
+#pragma once
+// Values shown in messages: a long one is cut, so that a message stays short whatever the data.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "comun/Valor.h"
+
+namespace comun {
+
+// Characters of a value a message shows before cutting it.
+inline constexpr std::size_t kCaracteresMostrados = 200;
+
+// The text itself when it has at most `maximo` characters (UTF-8; a stray byte counts as one);
+// otherwise its first `maximo` characters, "…" and its full length: "abc… (1000 caracteres)".
+std::string recortado(std::string_view texto, std::size_t maximo = kCaracteresMostrados);
+
+// The repr of a value, cut as above: what a message shows of user data.
+std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostrados);
+
+}  // namespace comun

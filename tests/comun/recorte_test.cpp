@@ -1,0 +1,69 @@
+// What messages show of user data: long values cut, whatever path the message comes from.
+
+#include "comun/recorte.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/formatoPickle.h"
+#include "comun/jsonValor.h"
+
+namespace comun {
+namespace {
+
+TEST(Recorte, CortaPorCaracteresYDiceLaLongitudEntera) {
+  const struct {
+    std::string texto;
+    std::size_t maximo;
+    std::string esperado;
+  } casos[] = {
+      {"", 5, ""},
+      {"abcde", 5, "abcde"},
+      {"abcdef", 5, "abcde… (6 caracteres)"},
+      {"ñañañaña", 3, "ñañ… (8 caracteres)"},         // two bytes a character, never split
+      {"a\xff" "bcd", 2, "a\xff… (5 caracteres)"},     // a stray byte counts as one
+      {std::string(300, 'x'), kCaracteresMostrados, std::string(200, 'x') + "… (300 caracteres)"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(recortado(c.texto, c.maximo), c.esperado) << c.texto;
+  EXPECT_EQ(reprRecortado(Valor(std::string(500, 'a'))), "u'" + std::string(198, 'a') + "… (503 caracteres)");
+}
+
+// Every error built from a huge value stays short: the value is cut, and its full length is said.
+TEST(Recorte, LosErroresConDatosEnormesSonCortos) {
+  const std::string enorme(200000, 'z');
+  const std::string cifras(100000, '7');
+  const pickle::ClasesPermitidas ninguna;
+  const auto leer = [&](std::string datos) { pickle::Lector(datos, ninguna).leerRegistro(); };
+  const struct {
+    const char* nombre;
+    std::function<void()> fallo;
+  } casos[] = {
+      {"tipo de un texto enorme", [&] { (void)Valor(enorme).entero(); }},
+      {"tipo de un long enorme", [&] { (void)Valor::enteroLargo(cifras).texto(); }},
+      {"tipo de una lista larga", [&] { (void)Valor::lista(Lista(50000, Valor(1))).texto(); }},
+      {"entero mal escrito", [&] { (void)Valor::enteroLargo(cifras + "x"); }},
+      {"clave ausente", [&] { (void)Diccionario{}.en(Valor(enorme)); }},
+      {"clave no textual en JSON", [&] { (void)aJson(Valor::diccionario({{Valor::enteroLargo(cifras), 1}})); }},
+      {"long sin cabida en JSON", [&] { (void)aJson(Valor::enteroLargo(cifras)); }},
+      {"entero del flujo", [&] { leer("I" + cifras + "x\n."); }},
+      {"cadena del flujo sin comillas", [&] { leer("S" + enorme + "\n."); }},
+      {"flotante del flujo", [&] { leer("F" + enorme + "\n."); }},
+  };
+  for (const auto& c : casos) {
+    try {
+      c.fallo();
+      ADD_FAILURE() << c.nombre << ": no ha fallado";
+    } catch (const ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_LT(mensaje.size(), 500u) << c.nombre << ": " << mensaje.substr(0, 300);
+      EXPECT_NE(mensaje.find("…"), std::string::npos) << c.nombre << ": " << mensaje;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace comun
