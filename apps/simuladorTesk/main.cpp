@@ -5,6 +5,9 @@
 //   simuladorTesk escribir-muestra <archivo>   writes the sample project (a house in climate zone D3)
 //   simuladorTesk escribir-muestra-oficina <archivo>
 //                                              writes the large-tertiary sample (an office in zone B4)
+//   simuladorTesk escribir-muestra-escalada <k> <archivo>
+//                                              writes the house sample with every envelope element,
+//                                              opening and thermal bridge copied k times (k ≥ 1)
 //   simuladorTesk calificar <archivo>          opens the file, fills the add-on's bridge from the main
 //                                              window, rates it with the host engine and shows the
 //                                              building's identification and rating
@@ -48,10 +51,12 @@
 //                                              the two documents imported into a new project: its
 //                                              elements per family, what was passed over, its rating
 
+#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +86,7 @@
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/catalogoMateriales.h"
+#include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -94,6 +100,7 @@ int uso() {
                "  simuladorTesk abrir <archivo.tesk> [--json]\n"
                "  simuladorTesk escribir-muestra <archivo.tesk>\n"
                "  simuladorTesk escribir-muestra-oficina <archivo.tesk>\n"
+               "  simuladorTesk escribir-muestra-escalada <k> <archivo.tesk>\n"
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk asistente <archivo.tesk>\n"
@@ -132,6 +139,14 @@ int escribirMuestra(const std::string& ruta, const std::vector<comun::Valor>& re
   tesk::escribirArchivoTesk(ruta, registros);
   std::cout << "Muestra escrita en " << ruta << '\n';
   return 0;
+}
+
+// The scale factor: a whole number from 1, written plainly.
+std::optional<int> factorEscala(std::string_view texto) {
+  int k = 0;
+  const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), k);
+  if (error != std::errc() || fin != texto.data() + texto.size() || k < 1) return std::nullopt;
+  return k;
 }
 
 int calificar(const std::string& ruta) {
@@ -186,6 +201,10 @@ int main(int argc, char** argv) {
       return escribirMuestra(std::string(args[1]), tesk::muestra::registrosViviendaD3());
     } else if (args.size() == 2 && args[0] == "escribir-muestra-oficina") {
       return escribirMuestra(std::string(args[1]), tesk::muestra::registrosOficinaB4());
+    } else if (args.size() == 3 && args[0] == "escribir-muestra-escalada") {
+      if (const auto k = factorEscala(args[1]))
+        return escribirMuestra(std::string(args[2]),
+                               tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), *k));
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
     } else if (args.size() == 2 && args[0] == "escenarios") {

@@ -97,6 +97,10 @@ void Clase::completar() {
     }
   }
 
+  for (const DescriptorCampo* d : campos_) camposPorNombre_.emplace(d->nombre, d);
+  for (const Clase* k : linearizacion_)
+    for (const auto& a : k->atributos_) atributosPorNombre_.emplace(a.nombre, &a);
+
   for (const Clase* k : linearizacion_) {
     Manager* m = k->registro_.get();
     if (m && std::find(registrosDeObjetos_.begin(), registrosDeObjetos_.end(), m) == registrosDeObjetos_.end())
@@ -109,16 +113,13 @@ bool Clase::esSubclaseDe(const Clase& otra) const {
 }
 
 const DescriptorCampo* Clase::buscarCampo(std::string_view nombre) const {
-  for (const auto* d : campos_)
-    if (d->nombre == nombre) return d;
-  return nullptr;
+  const auto it = camposPorNombre_.find(nombre);
+  return it == camposPorNombre_.end() ? nullptr : it->second;
 }
 
 const DescriptorAtributo* Clase::buscarAtributo(std::string_view nombre) const {
-  for (const Clase* k : linearizacion_)
-    for (const auto& a : k->atributos_)
-      if (a.nombre == nombre) return &a;
-  return nullptr;
+  const auto it = atributosPorNombre_.find(nombre);
+  return it == atributosPorNombre_.end() ? nullptr : it->second;
 }
 
 const Validador* Clase::buscarValidador(std::string_view campo) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "modelosBase/Campo.h"
@@ -104,6 +105,13 @@ private:
   std::vector<std::unique_ptr<DescriptorCampo>> camposPropios_;
   std::vector<const DescriptorCampo*> campos_;
   std::vector<DescriptorAtributo> atributos_;
+  // By name: every field, and the attributes the lookup order reaches first.
+  struct HashTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, const DescriptorCampo*, HashTexto, std::equal_to<>> camposPorNombre_;
+  std::unordered_map<std::string, const DescriptorAtributo*, HashTexto, std::equal_to<>> atributosPorNombre_;
   std::map<std::string, Validador, std::less<>> validadores_;
   std::unique_ptr<Manager> registro_;
   std::vector<Manager*> registrosDeObjetos_;

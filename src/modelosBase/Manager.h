@@ -1,9 +1,22 @@
 #pragma once
 // Registry of a model class (`objects`): holds its objects in creation order.
+//
+// `get` by criteria goes through an index kept per set of criterion names (built when first asked,
+// extended with the objects registered since, and told of the fields set through `Model::asignar` and
+// of every relation set); each object it proposes is checked against the criteria as they stand, and
+// when it proposes none the registry is walked, so a field written directly to its member is still
+// found. One limit: among several matches, an object that took the value by such a direct write
+// after the index last saw it may be passed over for a later one (set it through asignar where the
+// first of equal names matters). `filter` walks. Leaving the registry costs O(1): the place is
+// emptied, and the list compacted when half of it is empty.
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,19 +59,38 @@ public:
   // Empties the registry; objects listed nowhere else are destroyed.
   void reset();
 
-  std::size_t count() const { return objetos_.size(); }
+  std::size_t count() const { return objetos_.size() - huecos_; }
 
 private:
   friend class Model;
   friend class Clase;
+
+  // Positions of the objects whose criterion values hashed to a key when they were indexed, ascending.
+  struct Indice {
+    std::unordered_map<std::size_t, std::vector<std::size_t>> porClave;
+    std::size_t hasta = 0;  // positions below are indexed
+    bool util = true;       // false when an object lacks one of the names: only a walk is exact then
+  };
+
   static bool cumple(const Model& m, const Criterios& criterios);
-  void anadir(std::shared_ptr<Model> objeto) { objetos_.push_back(std::move(objeto)); }
+  void anadir(std::shared_ptr<Model> objeto);
   void quitar(const Model* objeto);
   // Moves the objects that are instances of `clase` out of the registry into `salientes`.
   void extraer(const Clase& clase, std::vector<std::shared_ptr<Model>>& salientes);
+  // The field `nombre` of a listed object changed: the indexes that use it list the object again.
+  void cambiado(const Model& objeto, std::string_view nombre);
+  // The positions the index proposes for those criteria, in registry order (to be checked); null when
+  // it cannot answer (no criteria, a value without hash, an object that lacks a name).
+  const std::vector<std::size_t>* candidatos(const Criterios& criterios) const;
+  void olvidarIndice(const Criterios& criterios) const;
+  void indexar(Indice& indice, const std::vector<std::string>& nombres, std::size_t posicion) const;
+  void compactar();
 
   const Clase& clase_;
-  std::vector<std::shared_ptr<Model>> objetos_;
+  std::vector<std::shared_ptr<Model>> objetos_;  // registration order; null where one left
+  std::unordered_map<const Model*, std::size_t> posiciones_;
+  std::size_t huecos_ = 0;
+  mutable std::map<std::vector<std::string>, Indice, std::less<>> indices_;
 };
 
 }  // namespace modelosBase

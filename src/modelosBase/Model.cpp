@@ -61,11 +61,29 @@ Valor Model::valor(std::string_view nombre) const {
   throw ErrorComplemento("El objeto " + nombreClase() + " no tiene el atributo '" + std::string(nombre) + "'");
 }
 
+bool Model::valorIgual(std::string_view nombre, const Valor& v) const {
+  auto& yo = const_cast<Model&>(*this);
+  const Clase& c = claseModelo();
+  if (const DescriptorCampo* d = c.buscarCampo(nombre)) {
+    if (d->esRelacion()) return Valor(d->relacion(yo).destino()) == v;
+    return d->valor(yo) == v;
+  }
+  if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) return a->valor(yo) == v;
+  if (const auto it = atributosLibres_.find(nombre); it != atributosLibres_.end()) return it->second == v;
+  return valor(nombre) == v;  // throws: no such name
+}
+
+void Model::avisarCambio(std::string_view nombre) const {
+  if (aislado_) return;
+  for (Manager* m : claseModelo().registrosDeObjetos()) m->cambiado(*this, nombre);
+}
+
 void Model::asignar(std::string_view nombre, const Valor& valor) {
   const Clase& c = claseModelo();
   if (const DescriptorCampo* d = c.buscarCampo(nombre)) {
     if (!d->esRelacion()) {
       d->valor(*this) = valor;
+      avisarCambio(nombre);
       return;
     }
     std::shared_ptr<Model> destino;
@@ -80,6 +98,7 @@ void Model::asignar(std::string_view nombre, const Valor& valor) {
   }
   if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) {
     a->valor(*this) = valor;
+    avisarCambio(nombre);
     return;
   }
   throw ErrorComplemento("La clase " + nombreClase() + " no declara el atributo '" + std::string(nombre) + "'");
@@ -93,6 +112,7 @@ bool Model::tieneAtributo(std::string_view nombre) const {
 
 void Model::fijarAtributoLibre(const std::string& nombre, Valor valor) {
   atributosLibres_[nombre] = std::move(valor);
+  avisarCambio(nombre);
 }
 
 bool Model::tieneAtributoLibre(std::string_view nombre) const {
@@ -110,7 +130,7 @@ bool Model::tieneInverso(std::string_view nombre) const {
 std::vector<std::shared_ptr<Model>> Model::hijosVivos(std::string_view nombre) const {
   std::vector<std::shared_ptr<Model>> r;
   if (const auto it = inversos_.find(nombre); it != inversos_.end()) {
-    for (const auto& h : it->second)
+    for (const auto& h : it->second.hijos)
       if (auto vivo = h.lock()) r.push_back(std::move(vivo));
   }
   return r;
@@ -128,7 +148,9 @@ void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Mo
     }
     actual = hijo;
   } else {
-    inversos_[nombre].push_back(hijo);
+    auto& lista = inversos_[nombre];
+    lista.posiciones.emplace(hijo.get(), lista.hijos.size());
+    lista.hijos.push_back(hijo);
   }
   if (aislado_ && hijo->aislado_) retenidos_.push_back(hijo);
 }
@@ -136,19 +158,27 @@ void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Mo
 void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
   const std::string& nombre = campo.definicion.nombreInverso;
   if (nombre.empty()) return;
-  // `hijo` null: a child is being destroyed, so drop whatever is gone.
-  const auto sale = [hijo](const std::weak_ptr<Model>& w) {
-    const auto vivo = w.lock();
-    return !vivo || vivo.get() == hijo;
-  };
   if (campo.definicion.tipo == TipoCampo::OneToOne) {
-    if (const auto it = inversosUnicos_.find(nombre); it != inversosUnicos_.end() && sale(it->second))
-      inversosUnicos_.erase(it);
+    if (const auto it = inversosUnicos_.find(nombre); it != inversosUnicos_.end()) {
+      const auto vivo = it->second.lock();
+      if (!vivo || vivo.get() == hijo) inversosUnicos_.erase(it);
+    }
   } else if (const auto it = inversos_.find(nombre); it != inversos_.end()) {
-    auto& lista = it->second;
-    lista.erase(std::remove_if(lista.begin(), lista.end(), sale), lista.end());
+    ListaInversa& lista = it->second;
+    const auto [desde, hasta] = lista.posiciones.equal_range(hijo);
+    for (auto p = desde; p != hasta; ++p) {
+      lista.hijos[p->second].reset();
+      ++lista.huecos;
+    }
+    lista.posiciones.erase(desde, hasta);
+    if (2 * lista.huecos >= lista.hijos.size() && lista.huecos >= 32) {
+      std::erase_if(lista.hijos, [](const std::weak_ptr<Model>& w) { return w.expired(); });
+      lista.posiciones.clear();
+      for (std::size_t i = 0; i < lista.hijos.size(); ++i) lista.posiciones.emplace(lista.hijos[i].lock().get(), i);
+      lista.huecos = 0;
+    }
   }
-  if (hijo) soltarRetenido(hijo);
+  soltarRetenido(hijo);
 }
 
 void Model::soltarRetenido(const Model* hijo) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,8 @@ public:
   bool tieneAtributo(std::string_view nombre) const;
   // The value of a field, declared attribute or free attribute; nothing when there is none.
   std::optional<comun::Valor> buscarValor(std::string_view nombre) const;
+  // Whether that value equals `v`, read in place; an unknown name throws as valor() does.
+  bool valorIgual(std::string_view nombre, const comun::Valor& v) const;
 
   // Free attributes: values a record holds beside its declared fields.
   void fijarAtributoLibre(const std::string& nombre, comun::Valor valor);
@@ -195,14 +198,25 @@ private:
 
   // Reverse-list upkeep, called by the relations of other objects.
   void anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Model>& hijo);
+  // `hijo` may be in its destructor: only its address is used.
   void quitarInverso(const DescriptorCampo& campo, const Model* hijo);
   void soltarRetenido(const Model* hijo);
+  // The registries that list this object learn that a field of it changed.
+  void avisarCambio(std::string_view nombre) const;
+
+  // Children in attach order, found by identity; a child that leaves empties its place, and the list
+  // is compacted when half of it is empty.
+  struct ListaInversa {
+    std::vector<std::weak_ptr<Model>> hijos;
+    std::unordered_multimap<const Model*, std::size_t> posiciones;
+    std::size_t huecos = 0;
+  };
 
   std::int64_t id_ = 0;
   bool aislado_ = false;
   // Detached children of a detached object, kept alive with it.
   std::vector<std::shared_ptr<Model>> retenidos_;
-  std::map<std::string, std::vector<std::weak_ptr<Model>>, std::less<>> inversos_;
+  std::map<std::string, ListaInversa, std::less<>> inversos_;
   std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos_;
   std::map<std::string, comun::Valor, std::less<>> atributosLibres_;
   std::map<std::string, AjustesCampo, std::less<>> ajustes_;
@@ -304,16 +318,25 @@ Clase& Clase::validador(std::string campo, std::vector<std::string> (C::*hook)(c
 
 template <class T>
 std::shared_ptr<T> Manager::get(const Criterios& criterios) const {
+  const std::vector<std::size_t>* posiciones = candidatos(criterios);
+  if (posiciones)
+    for (const std::size_t p : *posiciones)
+      if (const auto& o = objetos_[p]; o && cumple(*o, criterios))
+        if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
   for (const auto& o : objetos_)
-    if (cumple(*o, criterios))
-      if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
+    if (o && cumple(*o, criterios))
+      if (auto t = std::dynamic_pointer_cast<T>(o)) {
+        // Found only by the walk: a value was written past the index, which is made again.
+        if (posiciones) olvidarIndice(criterios);
+        return t;
+      }
   return nullptr;
 }
 
 template <class T>
 std::shared_ptr<T> Manager::get(const Predicado& predicado) const {
   for (const auto& o : objetos_)
-    if (predicado(*o))
+    if (o && predicado(*o))
       if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
   return nullptr;
 }
@@ -322,7 +345,7 @@ template <class T>
 std::vector<std::shared_ptr<T>> Manager::filter(const Criterios& criterios) const {
   std::vector<std::shared_ptr<T>> r;
   for (const auto& o : objetos_)
-    if (cumple(*o, criterios))
+    if (o && cumple(*o, criterios))
       if (auto t = std::dynamic_pointer_cast<T>(o)) r.push_back(std::move(t));
   return r;
 }
@@ -331,7 +354,7 @@ template <class T>
 std::vector<std::shared_ptr<T>> Manager::filter(const Predicado& predicado) const {
   std::vector<std::shared_ptr<T>> r;
   for (const auto& o : objetos_)
-    if (predicado(*o))
+    if (o && predicado(*o))
       if (auto t = std::dynamic_pointer_cast<T>(o)) r.push_back(std::move(t));
   return r;
 }

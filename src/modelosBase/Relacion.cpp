@@ -30,12 +30,13 @@ void RelacionBase::asignar(const std::shared_ptr<Model>& nuevo) {
   destino_ = nuevo;
   // A detached owner stays out of the reverse lists of ordinary targets.
   if (nuevo && (!dueno_->aislado_ || nuevo->aislado_)) nuevo->anadirInverso(campo, dueno_->shared_from_this());
+  dueno_->avisarCambio(campo.nombre);
 }
 
 RelacionBase::~RelacionBase() {
   // The owner is being destroyed: its target forgets it.
   if (!campo_) return;
-  if (const auto destino = destino_.lock()) destino->quitarInverso(*campo_, nullptr);
+  if (const auto destino = destino_.lock()) destino->quitarInverso(*campo_, dueno_);
 }
 
 }  // namespace modelosBase

@@ -7,6 +7,9 @@ namespace tesk {
 
 void RegistroLlamadas::anotar(std::string metodo, comun::Lista argumentos) {
   static std::atomic<std::uint64_t> contador{0};
+  // The oldest half goes at once, so that keeping the latest costs O(1) a call.
+  if (llamadas_.size() >= 2 * kRetenidas)
+    llamadas_.erase(llamadas_.begin(), llamadas_.end() - static_cast<std::ptrdiff_t>(kRetenidas));
   llamadas_.push_back({std::move(metodo), std::move(argumentos), ++contador});
 }
 

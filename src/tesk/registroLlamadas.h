@@ -1,6 +1,8 @@
 #pragma once
-// The calls a host object received, in order, so that tests can see what was asked of the host.
+// The calls a host object received, in order, so that tests can see what was asked of the host. Only the
+// latest are kept (at least kRetenidas): a long run does not make it grow without end.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ struct Llamada {
 
 class RegistroLlamadas {
 public:
+  static constexpr std::size_t kRetenidas = 4096;
+
   void anotar(std::string metodo, comun::Lista argumentos = {});
   const std::vector<Llamada>& llamadas() const { return llamadas_; }
   // Method names only, in call order.

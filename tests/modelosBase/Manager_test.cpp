@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "ClasesDePrueba.h"
 
 namespace pruebas {
@@ -159,6 +162,86 @@ TEST_F(ManagerTest, ResetDestroysObjectsAndSurvivorsKeepNoStaleReference) {
   EXPECT_FALSE(p->tieneInverso("ficha"));
   EXPECT_TRUE(p->notas.esNada());
   EXPECT_FALSE(p->notas.verdad());
+}
+
+// A lookup by criteria answers what a walk over the registry answers, and a reverse list lists the
+// attached children in attach order, whatever happened since the last lookup: objects made and
+// deleted (many, so that the lists are compacted), names set through asignar (shared ones too) or
+// written directly (a name of its own: among several matches, one that took its value behind the
+// registry's back may lose its place), relations set, changed and cleared, a registry emptied.
+TEST_F(ManagerTest, LookupsAndReverseListsFollowEveryChange) {
+  std::mt19937 azar(48);
+  const auto alAzar = [&](std::size_t n) { return static_cast<std::size_t>(azar() % n); };
+  const std::shared_ptr<Proyecto> proyectos[] = {nuevo<Proyecto>(), nuevo<Proyecto>()};
+  std::vector<std::shared_ptr<Elemento>> vivos;
+  std::vector<std::weak_ptr<Elemento>> adjuntos[2];  // expected reverse lists, attach order
+  const auto soltar = [&](const Elemento& e) {
+    for (auto& lista : adjuntos)
+      std::erase_if(lista, [&](const auto& w) { return w.lock().get() == &e; });
+  };
+  const auto enlazar = [&](Elemento& e, int cual) {
+    if (e.proyecto.get() == (cual < 0 ? nullptr : proyectos[cual])) return;  // no change, no move
+    soltar(e);
+    if (cual < 0) {
+      e.proyecto = nullptr;
+      return;
+    }
+    e.proyecto = proyectos[cual];
+    adjuntos[cual].push_back(std::static_pointer_cast<Elemento>(e.shared_from_this()));
+  };
+  const auto nombre = [&] { return Valor("E" + std::to_string(alAzar(30))); };
+
+  for (int paso = 0; paso < 4000; ++paso) {
+    const std::size_t op = alAzar(10);
+    if (op < 3 || vivos.empty()) {
+      std::shared_ptr<Elemento> e;
+      if (alAzar(2) == 0) e = nuevo<Fachada>();
+      else e = nuevo<Cubierta>();
+      if (alAzar(3) > 0) e->nombre = nombre();
+      enlazar(*e, static_cast<int>(alAzar(3)) - 1);
+      vivos.push_back(e);
+      continue;
+    }
+    const std::size_t i = alAzar(vivos.size());
+    Elemento& e = *vivos[i];
+    switch (op) {
+      case 3: e.nombre = Valor("D" + std::to_string(paso)); break;  // behind the registry's back
+      case 4: e.asignar("nombre", nombre()); break;
+      case 5: enlazar(e, static_cast<int>(alAzar(3)) - 1); break;
+      case 6:
+      case 7:
+        soltar(e);
+        e.delete_();
+        vivos.erase(vivos.begin() + static_cast<long>(i));
+        break;
+      default:
+        if (paso % 997 == 0) {  // everything goes at once
+          Elemento::objects().reset();
+          Cubierta::objects().reset();
+          vivos.clear();
+        }
+        break;
+    }
+    const Valor buscado = alAzar(4) == 0 ? Valor("D" + std::to_string(paso - static_cast<int>(alAzar(3)))) : nombre();
+    const Valor proyecto = alAzar(4) == 0 ? Valor() : Valor(proyectos[alAzar(2)]);
+    const modelosBase::Criterios casos[] = {
+        {{"nombre", buscado}}, {{"proyecto", proyecto}, {"nombre", buscado}}, {{"nombre", buscado}, {"proyecto", proyecto}}};
+    for (const auto& criterios : casos) {
+      const auto cumple = [&](const Model& m) {
+        return std::all_of(criterios.begin(), criterios.end(), [&](const auto& c) { return m.valor(c.first) == c.second; });
+      };
+      ASSERT_EQ(Elemento::objects().get(criterios), Elemento::objects().get(cumple)) << paso;
+      ASSERT_EQ(Elemento::objects().get<Cubierta>(criterios), Elemento::objects().get<Cubierta>(cumple)) << paso;
+      ASSERT_EQ(Cubierta::objects().get(criterios), Cubierta::objects().get(cumple)) << paso;
+    }
+    ASSERT_EQ(Elemento::objects().count(), vivos.size()) << paso;
+    for (int p = 0; p < 2; ++p) {
+      std::vector<std::shared_ptr<Model>> esperados;
+      for (const auto& w : adjuntos[p])
+        if (auto e = w.lock()) esperados.push_back(e);
+      ASSERT_EQ(proyectos[p]->inversos("elementos"), esperados) << paso;
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/comparacionRegistros.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -84,6 +88,55 @@ TEST(Muestra, LosRegistrosTienenLaFormaQueEsperaElComplemento) {
   EXPECT_EQ(r[11].tamano(), 7u);
   EXPECT_TRUE(r[12].esDiccionario());
   EXPECT_EQ(r[13], Valor(true));
+}
+
+// Copies of k times the envelope: every name its own, every opening and bridge on the copy of its wall
+// made with it, the rest of the project untouched, the sample itself unchanged.
+TEST(Muestra, LaMuestraEscaladaCopiaCadaElementoSobreLaCopiaDeSuMuro) {
+  const std::vector<Valor> original = muestra::registrosViviendaD3();
+  const std::string bytesOriginal = serializarArchivoTesk(original);
+  EXPECT_EQ(serializarArchivoTesk(muestra::registrosEscalados(original, 1)), bytesOriginal);
+
+  constexpr int k = 3;
+  const std::vector<Valor> r = muestra::registrosEscalados(original, k);
+  EXPECT_EQ(serializarArchivoTesk(original), bytesOriginal);
+  ASSERT_EQ(r.size(), original.size());
+  std::vector<Valor> resto = r;
+  resto[3] = original[3];
+  EXPECT_TRUE(diferenciasRegistros(original, resto).empty());
+
+  const Valor &opacos = r[3][0], &huecos = r[3][1], &puentes = r[3][2];
+  ASSERT_EQ(opacos.tamano(), k * original[3][0].tamano());
+  ASSERT_EQ(huecos.tamano(), k * original[3][1].tamano());
+  ASSERT_EQ(puentes.tamano(), k * original[3][2].tamano());
+  EXPECT_EQ(r[3][3].tamano(), original[3][3].tamano());  // zones
+
+  // The copy a name belongs to: its " #n" ending, none for the first.
+  const auto copia = [](const Valor& nombre) {
+    const std::string t = nombre.str();
+    const auto i = t.rfind(" #");
+    return i == std::string::npos ? std::string() : t.substr(i);
+  };
+  std::set<std::string> muros;
+  for (const Valor& o : opacos.elementos()) EXPECT_TRUE(muros.insert(o[0].str()).second) << o[0].str();
+  std::set<std::string> nombres;
+  for (const Valor& h : huecos.elementos()) {
+    const Valor nombre = atributo(h, "descripcion"), muro = atributo(h, "cerramientoAsociado");
+    EXPECT_TRUE(nombres.insert(nombre.str()).second) << nombre.str();
+    EXPECT_TRUE(muros.count(muro.str())) << nombre.str();
+    EXPECT_EQ(copia(muro), copia(nombre)) << nombre.str();
+  }
+  for (const Valor& p : puentes.elementos()) {
+    EXPECT_TRUE(nombres.insert(p[0].str()).second) << p[0].str();
+    EXPECT_TRUE(muros.count(p[7].str())) << p[0].str();
+    EXPECT_EQ(copia(p[7]), copia(p[0])) << p[0].str();
+  }
+  // A copy keeps its original's values and kinds of text.
+  const long n = static_cast<long>(original[3][0].tamano());
+  EXPECT_EQ(opacos[2 * n + 1][0], Valor(original[3][0][1][0].texto() + " #3"));
+  for (long i = 1; i < static_cast<long>(opacos[1].tamano()); ++i) EXPECT_EQ(opacos[n + 1][i], opacos[1][i]) << i;
+
+  EXPECT_THROW(muestra::registrosEscalados(original, 0), comun::ErrorComplemento);
 }
 
 }  // namespace

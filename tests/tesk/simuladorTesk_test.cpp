@@ -142,6 +142,8 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
       {"iso52016 " + entre(roto), 1, "registro 1 (version)"},
       {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},
       {"", 2, "Uso:"},
+      {"escribir-muestra-escalada 0 " + entre(carpeta / "m.tesk"), 2, "Uso:"},
+      {"escribir-muestra-escalada 2x " + entre(carpeta / "m.tesk"), 2, "Uso:"},
       {"abrir", 2, "Uso:"},
       {"abrir " + entre(roto) + " --xml", 2, "Uso:"},
   };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "comun/ErrorComplemento.h"
 #include "tesk/Calculos/posicionSolar.h"
@@ -257,14 +258,26 @@ std::optional<std::vector<double>> anotar(const char* funcion, Diccionario argum
   return respuesta;
 }
 
+// The method's results by function and arguments: each walk over the reference year is made once per
+// process, however often an opening's devices are asked again.
+Estacional calculado(const char* funcion, const Diccionario& argumentos, const std::function<Estacional()>& calcular) {
+  static std::unordered_map<std::string, Estacional> calculados;
+  std::string clave = funcion;
+  for (const auto& [nombre, valor] : argumentos) clave += "\x1f" + nombre.repr() + "=" + valor.repr();
+  if (const auto it = calculados.find(clave); it != calculados.end()) return it->second;
+  const Estacional r = calcular();
+  calculados.emplace(std::move(clave), r);
+  return r;
+}
+
 double unValor(const char* funcion, Diccionario argumentos, const std::function<Estacional()>& calcular) {
-  if (auto r = anotar(funcion, std::move(argumentos), 1)) return (*r)[0];
-  return calcular().verano;
+  if (auto r = anotar(funcion, argumentos, 1)) return (*r)[0];
+  return calculado(funcion, argumentos, calcular).verano;
 }
 
 Estacional dosValores(const char* funcion, Diccionario argumentos, const std::function<Estacional()>& calcular) {
-  if (auto r = anotar(funcion, std::move(argumentos), 2)) return {(*r)[0], (*r)[1]};
-  return calcular();
+  if (auto r = anotar(funcion, argumentos, 2)) return {(*r)[0], (*r)[1]};
+  return calculado(funcion, argumentos, calcular);
 }
 
 // A roof opening carries no façade device.

@@ -208,9 +208,29 @@ void ProyectoISO52016::creaPuentesTermicosIso() {
 }
 
 CerramientoISO52016* ProyectoISO52016::getCerramientoIso(const Valor& nombre) const {
-  for (const auto& c : cerramientosIso)
-    if (c->nombre == nombre) return c.get();
-  return nullptr;
+  const auto conHash = [](const Valor& v) {
+    try {
+      v.hash();
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  if (!conHash(nombre)) {  // a name without hash (a list) equals no indexed one
+    for (const auto& c : cerramientosIso)
+      if (c->nombre == nombre) return c.get();
+    return nullptr;
+  }
+  if (cerramientosIndexados_ > cerramientosIso.size()) {
+    cerramientosPorNombre_.clear();
+    cerramientosIndexados_ = 0;
+  }
+  for (; cerramientosIndexados_ < cerramientosIso.size(); ++cerramientosIndexados_) {
+    CerramientoISO52016* c = cerramientosIso[cerramientosIndexados_].get();
+    if (conHash(c->nombre)) cerramientosPorNombre_.try_emplace(c->nombre, c);
+  }
+  const auto it = cerramientosPorNombre_.find(nombre);
+  return it == cerramientosPorNombre_.end() ? nullptr : it->second;
 }
 
 double ProyectoISO52016::numero(const Valor& v, const char* campo) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
   std::vector<std::unique_ptr<CerramientoISO52016>> cerramientosIso;
   std::vector<std::unique_ptr<HuecoISO52016>> huecosIso;
   std::vector<std::unique_ptr<PuenteTermicoISO52016>> puentesTermicosIso;
-  // The opaque-element adapter of that name, or null.
+  // The first opaque-element adapter of that name, or null.
   CerramientoISO52016* getCerramientoIso(const comun::Valor& nombre) const;
 
   double getPesoEdificio() const;
@@ -155,6 +156,10 @@ private:
   void creaCerramientosIso();
   void creaHuecosIso();
   void creaPuentesTermicosIso();
+
+  // The adapters of `cerramientosIso` by name, the first of each name; extended with those added since.
+  mutable std::unordered_map<comun::Valor, CerramientoISO52016*, comun::HashValor> cerramientosPorNombre_;
+  mutable std::size_t cerramientosIndexados_ = 0;
 };
 
 }  // namespace interfazTesk::iso52016

@@ -16,17 +16,23 @@ namespace interfazTesk::iso52016::pruebas {
 
 inline std::filesystem::path rutaMuestra(const char* nombre) { return std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / nombre; }
 
+// Programme, general data, opaque elements, openings and thermal bridges read from the project's
+// bridge, rated.
+inline void leerEnvolventeYCalificar(Proyecto& p) {
+  p.importarDeTeskPrograma();
+  p.importarDeTeskDatosGenerales();
+  p.importarDeTeskCerramientos();
+  p.importarDeTeskHuecos();
+  p.importarDeTeskPuentesTermicos();
+  p.calculoCalificacion();
+}
+
 inline std::shared_ptr<Proyecto> proyectoDeMuestra(const char* archivo = "vivienda_D3.tesk") {
   interfazTesk::cargar();
   cargarEnlaceModeloNorma();
   auto p = Proyecto::crear();
   p->tesk->importarDeArchivo(rutaMuestra(archivo));
-  p->importarDeTeskPrograma();
-  p->importarDeTeskDatosGenerales();
-  p->importarDeTeskCerramientos();
-  p->importarDeTeskHuecos();
-  p->importarDeTeskPuentesTermicos();
-  p->calculoCalificacion();
+  leerEnvolventeYCalificar(*p);
   return p;
 }
 

@@ -18,10 +18,13 @@
 #include "librerias/interfazTesk_v23441/ISO52016/models/Clima.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/TablaClima.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"
+#include "tesk/muestra/muestraEscalada.h"
+#include "tesk/muestra/viviendaD3.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -616,6 +619,44 @@ TEST(DesdeDatosEdificio, MuestraDeLasFilasAgregadas) {
   EXPECT_EQ(v[8], "Hueco");
   EXPECT_EQ(v[12], h.orientacionISO52016Horario());
   EXPECT_EQ(v[15], "0.5");
+}
+
+// In a project of three copies of the sample, where every wall name comes three times but for its
+// ending, each opening and bridge sits on the wall of its own copy: in the model and in the adapters.
+TEST(AdaptadorEscalado, CadaHuecoYPuenteVaSobreElMuroDeSuCopia) {
+  interfazTesk::cargar();
+  cargarEnlaceModeloNorma();
+  const auto p = Proyecto::crear();
+  p->tesk->importarDeFormatoPickle(tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), 3),
+                                   pruebas::rutaMuestra("vivienda_D3.tesk"));
+  pruebas::leerEnvolventeYCalificar(*p);
+  const auto copia = [](const Valor& nombre) {
+    const std::string t = nombre.str();
+    const auto i = t.rfind(" #");
+    return i == std::string::npos ? std::string() : t.substr(i);
+  };
+  const auto huecos = p->inversos<Hueco>("huecos");
+  const auto puentes = p->inversos<PuenteTermico>("puentesTermicos");
+  ASSERT_EQ(huecos.size(), 21u);
+  ASSERT_EQ(puentes.size(), 18u);
+  for (const auto& h : huecos) {
+    ASSERT_TRUE(h->cerramiento) << h->nombre.str();
+    EXPECT_EQ(copia(h->cerramiento->nombre), copia(h->nombre)) << h->nombre.str();
+  }
+  for (const auto& b : puentes) {
+    ASSERT_TRUE(b->cerramiento) << b->nombre.str();
+    EXPECT_EQ(copia(b->cerramiento->nombre), copia(b->nombre)) << b->nombre.str();
+  }
+  const ProyectoISO52016 a(p, {.datosGlobales = nullptr, .tasaVentilacion = Valor()});
+  ASSERT_EQ(a.huecosIso.size(), 21u);
+  for (const auto& h : a.huecosIso) {
+    ASSERT_NE(h->cerramiento, nullptr) << h->nombre.str();
+    EXPECT_EQ(copia(h->cerramiento->nombre), copia(h->nombre)) << h->nombre.str();
+  }
+  for (const auto& b : a.puentesTermicosIso) {
+    ASSERT_NE(b->cerramiento, nullptr) << b->nombre.str();
+    EXPECT_EQ(copia(b->cerramiento->nombre), copia(b->nombre)) << b->nombre.str();
+  }
 }
 
 }  // namespace

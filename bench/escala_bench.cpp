@@ -1,0 +1,155 @@
+// How the add-on's costs grow with the building: the sample house with every envelope element, opening
+// and thermal bridge copied k times (k = 1, 10, 100, 1000; 21 k elements), opened in the host
+// simulator, then rated, taken down the whole road, exported (gbXML, Quil) and put through the ISO 52016
+// monthly and hourly calculations. The counter "s_por_elemento" is the time of one iteration per
+// element; it should stay flat from k = 10 on. Run pinned to one core (taskset -c N).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "MuestraISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/muestra/muestraEscalada.h"
+#include "tesk/muestra/viviendaD3.h"
+#include "tesk/ventanaPrincipal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using interfazTesk::Proyecto;
+
+constexpr int kElementosMuestra = 21;  // 8 opaque elements, 7 openings, 6 thermal bridges
+
+const fs::path& carpeta() {
+  static const fs::path c = [] {
+    const fs::path r = fs::temp_directory_path() / ("escala_bench_" + std::to_string(std::random_device{}()));
+    fs::create_directories(r);
+    return r;
+  }();
+  return c;
+}
+
+// The generated file of k copies, written once per process, opened in the host's main window.
+void abrirEscalada(int k) {
+  static std::map<int, fs::path> escritas;
+  auto it = escritas.find(k);
+  if (it == escritas.end()) {
+    const fs::path ruta = carpeta() / ("vivienda_x" + std::to_string(k) + ".tesk");
+    tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), k));
+    it = escritas.emplace(k, ruta).first;
+  }
+  interfazTesk::cargar();
+  iso52016::cargarEnlaceModeloNorma();
+  tesk::application().main->abrirArchivo(it->second);
+}
+
+// Every object of the model dropped, as at the end of a command.
+void vaciarModelo() {
+  Proyecto::resetTodosObjetos();
+  Proyecto::objects().reset();
+}
+
+void porElemento(benchmark::State& estado) {
+  estado.counters["elementos"] = static_cast<double>(kElementosMuestra * estado.range(0));
+  estado.counters["s_por_elemento"] = benchmark::Counter(
+      static_cast<double>(kElementosMuestra * estado.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The project as the export and ISO 52016 commands read it: imported from the host and rated.
+std::shared_ptr<Proyecto> proyectoImportado() {
+  auto p = Proyecto::crear();
+  p->importarDeAplicacionTesk();
+  return p;
+}
+
+void BM_Calificar(benchmark::State& estado) {
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  for (auto _ : estado) {
+    const auto puente = interfazTesk::Tesk::crear();
+    puente->importarDeAplicacion();
+    puente->calculoCalificacion();
+    benchmark::DoNotOptimize(puente->resultados());
+    vaciarModelo();
+  }
+  porElemento(estado);
+}
+
+void BM_Recorrido(benchmark::State& estado) {
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const fs::path salida = carpeta() / "guardada.tesk";
+  for (auto _ : estado) {
+    benchmark::DoNotOptimize(proyectoImportado()->saveArchivoTesk(salida).size());
+    vaciarModelo();
+  }
+  porElemento(estado);
+}
+
+// One call timed on a project made once per run.
+template <class Hacer, class Medir>
+void sobreProyecto(benchmark::State& estado, Hacer hacer, Medir medir) {
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const auto p = hacer();
+  for (auto _ : estado) benchmark::DoNotOptimize(medir(*p));
+  vaciarModelo();
+  porElemento(estado);
+}
+
+void BM_ExportarGbXML(benchmark::State& estado) {
+  sobreProyecto(estado, proyectoImportado, [](const Proyecto& p) {
+    return interfazTesk::gbxml::exportarDocumentoGbXML(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p));
+  });
+}
+
+void BM_ExportarQuil(benchmark::State& estado) {
+  sobreProyecto(estado, proyectoImportado, [](const Proyecto& p) {
+    return interfazTesk::quil::exportarDocumentoQuil(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p));
+  });
+}
+
+// The ISO 52016 commands' project: general data, opaque elements, openings and bridges, rated.
+std::shared_ptr<Proyecto> proyectoISO52016() {
+  auto p = Proyecto::crear();
+  p->tesk->importarDeAplicacion();
+  interfazTesk::iso52016::pruebas::leerEnvolventeYCalificar(*p);
+  return p;
+}
+
+void BM_ISO52016Mensual(benchmark::State& estado) {
+  sobreProyecto(estado, proyectoISO52016, [](Proyecto& p) { return p.calculoISO52016(); });
+}
+
+void BM_ISO52016Horario(benchmark::State& estado) {
+  sobreProyecto(estado, proyectoISO52016, [](Proyecto& p) { return p.calculoISO52016Horario(); });
+}
+
+void escalas(benchmark::internal::Benchmark* b) {
+  b->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Calificar)->Apply(escalas);
+BENCHMARK(BM_Recorrido)->Apply(escalas);
+BENCHMARK(BM_ExportarGbXML)->Apply(escalas);
+BENCHMARK(BM_ExportarQuil)->Apply(escalas);
+BENCHMARK(BM_ISO52016Mensual)->Apply(escalas);
+BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(carpeta());
+  return 0;
+}
