@@ -50,7 +50,7 @@ void abrirEscalada(int k) {
     it = escritas.emplace(k, ruta).first;
   }
   interfazTesk::cargar();
-  iso52016::cargarEnlaceModeloNorma();
+  interfazTesk::iso52016::cargarEnlaceModeloNorma();
   tesk::application().main->abrirArchivo(it->second);
 }
 
