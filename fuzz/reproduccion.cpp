@@ -70,7 +70,7 @@ std::string mutar(const std::vector<std::string>& corpus, std::mt19937_64& azar)
   return s;
 }
 
-void probar(const std::string& entrada) {
+void reproducir(const std::string& entrada) {
   LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(entrada.data()), entrada.size());
 }
 
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> corpus = leerCorpus(argv[1]);
   const unsigned long mutadas = std::stoul(argv[2]);
   std::mt19937_64 azar(std::stoull(argv[3]));
-  for (const std::string& semilla : corpus) probar(semilla);
-  for (unsigned long i = 0; i < mutadas; ++i) probar(mutar(corpus, azar));
+  for (const std::string& semilla : corpus) reproducir(semilla);
+  for (unsigned long i = 0; i < mutadas; ++i) reproducir(mutar(corpus, azar));
   std::cout << corpus.size() << " semillas y " << mutadas << " entradas mutadas sin fallo\n";
   return 0;
 }
