@@ -241,7 +241,7 @@ private:
     }
     if (miembro == "espesor" && !externos::esEspesorAdmitido(v)) {
       aviso("el espesor " + de(quien) + " debe estar entre 0 y " +
-            comun::formato::textoFlotante(externos::kEspesorAislamientoMaximo * 100.0) + " cm, no " + muestra(j));
+            comun::formato::conCifras(externos::kEspesorAislamientoMaximo * 100.0, 6) + " cm, no " + muestra(j));
       return;
     }
     if (auto* h = dynamic_cast<externos::Hueco*>(&objeto))

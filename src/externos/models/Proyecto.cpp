@@ -161,10 +161,17 @@ void Proyecto::resetearTodasLasClases() {
 
 namespace {
 
-// The scenario folder's name: the host project file's name without its extension; a project not yet
-// saved (or a name that would leave the folder) gets "sin_nombre".
-std::string nombreCarpetaEscenarios(const Valor& archivo) {
+// The project file's name without its extension, as the host shows it: a name in the host's code page
+// is decoded, so the files we create carry readable names.
+std::string nombreSinExtension(const Valor& archivo) {
   const std::string nombre = comun::rutaDeValor(archivo).stem().string();
+  return comun::esUtf8Valido(nombre) ? nombre : comun::deCodigoParaMostrar(nombre);
+}
+
+// The scenario folder's name; a project not yet saved (or a name that would leave the folder) gets
+// "sin_nombre".
+std::string nombreCarpetaEscenarios(const Valor& archivo) {
+  const std::string nombre = nombreSinExtension(archivo);
   return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
 }
 
@@ -253,7 +260,7 @@ void Proyecto::importarDeInterfazDeTesk() {
   rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
                            nombreCarpetaEscenarios(host.filename);
   rutaArchivo = comun::carpetaDe(comun::rutaDeValor(host.filename));
-  nombreArchivo = comun::rutaDeValor(host.filename).stem().string();
+  nombreArchivo = nombreSinExtension(host.filename);
 }
 
 nlohmann::ordered_json Proyecto::estadoGuardado() const {
