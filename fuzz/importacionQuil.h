@@ -47,8 +47,8 @@ inline void importar(const std::string& gbXML, const std::string& quil) {
     const auto documentos = interfazTesk::importacion::leerDocumentosQuil(gbXML, quil);
     p->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(),
                               interfazTesk::importacion::espaciosNombresQuil());
-    // What an import keeps is finite.
-    if (!interfazTesk::numerosNoFinitosRegistrados().empty()) std::abort();
+    // What an import keeps is finite and in its fields' ranges.
+    if (!interfazTesk::numerosNoValidosRegistrados().empty()) std::abort();
   } catch (const comun::ErrorComplemento&) {
     // A fault of the documents, or one a model calculation finds in the values read: nothing stays.
     if (estado(*p) != antes) std::abort();

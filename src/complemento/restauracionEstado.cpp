@@ -19,6 +19,7 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace complemento {
 namespace {
@@ -221,14 +222,21 @@ private:
       aviso("el dato «" + miembro + "» " + de(quien) + " debe ser " + tipoEsperado(*campo) + ", no " + muestra(j));
       return;
     }
-    // A value the object's own checks refuse (out of the field's range) is not kept.
+    const auto rechazo = [&](const std::string& motivo) {
+      aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + motivo + "): " + muestra(j));
+    };
+    if (campo->definicion.tipo == modelosBase::TipoCampo::Float && v.esNumero()) try {
+        modelosBase::numeroParaCampo(objeto, miembro, v.numero());
+      } catch (const ErrorComplemento& e) {
+        return rechazo(e.what());
+      }
+    // A value the object's own checks refuse is not kept.
     const Valor antes = objeto.valor(miembro);
     objeto.asignar(miembro, v);
     for (const auto& [nombre, mensajes] : objeto.getDiccErrores())
       if (nombre == miembro && !mensajes.empty()) {
         objeto.asignar(miembro, antes);
-        aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + mensajes.front() + "): " + muestra(j));
-        return;
+        return rechazo(mensajes.front());
       }
   }
 
@@ -244,9 +252,13 @@ private:
             comun::formato::conCifras(externos::kEspesorAislamientoMaximo * 100.0, 6) + " cm, no " + muestra(j));
       return;
     }
-    if (auto* h = dynamic_cast<externos::Hueco*>(&objeto))
-      h->fijarAtributoLibre(miembro, v);
-    else
+    if (auto* h = dynamic_cast<externos::Hueco*>(&objeto)) {
+      try {
+        h->fijarAtributoLibre(miembro, h->valorCriterioAdmitido(miembro, v));
+      } catch (const ErrorComplemento& e) {
+        aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + e.what() + "): " + muestra(j));
+      }
+    } else
       objeto.asignar(miembro, v);
   }
 

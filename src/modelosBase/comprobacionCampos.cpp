@@ -1,6 +1,7 @@
 #include "modelosBase/comprobacionCampos.h"
 
 #include <cmath>
+#include <optional>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -15,13 +16,62 @@ namespace {
 
 std::string texto(double x) { return comun::formato::textoFlotante(x); }
 
-// Appends "{ruta}: {value}" for each number of `v` that is not finite.
+struct Rango {
+  std::optional<double> minimo, minimoExclusivo, maximo;
+};
+
+// Why `x` cannot be a value of a number field of that range; empty when it can.
+std::string motivoRechazo(double x, const Rango& r) {
+  if (!std::isfinite(x)) return "no es un número finito";
+  if (r.minimo && x < *r.minimo) return "es menor que " + texto(*r.minimo);
+  if (r.minimoExclusivo && x <= *r.minimoExclusivo) return "debe ser mayor que " + texto(*r.minimoExclusivo);
+  if (r.maximo && x > *r.maximo) return "es mayor que " + texto(*r.maximo);
+  return {};
+}
+
+// Appends "{ruta}: {value} no es un número finito" for each number of `v` that is not finite.
 void noFinitos(const Valor& v, const std::string& ruta, std::vector<std::string>& r) {
   if (v.esSecuencia()) {
     for (long i = 0; i < static_cast<long>(v.tamano()); ++i) noFinitos(v[i], ruta + "[" + std::to_string(i) + "]", r);
     return;
   }
-  if (v.esFlotante() && !std::isfinite(v.numero())) r.push_back(ruta + ": " + texto(v.numero()));
+  if (v.esFlotante() && !std::isfinite(v.numero())) r.push_back(ruta + ": " + texto(v.numero()) + " no es un número finito");
+}
+
+const DescriptorCampo& campoNumerico(const Clase& clase, std::string_view campo) {
+  const DescriptorCampo* d = clase.buscarCampo(campo);
+  if (!d || d->definicion.tipo != TipoCampo::Float)
+    throw ErrorComplemento("La clase " + clase.nombre() + " no tiene el campo numérico '" + std::string(campo) + "'");
+  return *d;
+}
+
+double admitido(const std::string& quien, const DescriptorCampo& d, double x, const Rango& rango) {
+  const std::string motivo = motivoRechazo(x, rango);
+  if (!motivo.empty())
+    throw ErrorComplemento(quien + ", " + d.etiqueta() + " (" + d.nombre + "): " + texto(x) + " " + motivo);
+  return x;
+}
+
+// The faults of numerosNoValidos; with `conRango` false, numbers that are not finite only.
+std::vector<std::string> faltas(const Model& objeto, bool conRango) {
+  std::vector<std::string> r;
+  auto& yo = const_cast<Model&>(objeto);
+  for (const DescriptorCampo* d : objeto.claseModelo().campos()) {
+    if (d->esRelacion()) continue;
+    const Valor& v = d->valor(yo);
+    const auto& def = d->definicion;
+    if (conRango && def.tipo == TipoCampo::Float && (v.esFlotante() || v.esEntero())) {
+      const std::string motivo = motivoRechazo(v.numero(), {def.minimo, def.minimoExclusivo, def.maximo});
+      if (!motivo.empty()) r.push_back(d->nombre + ": " + texto(v.numero()) + " " + motivo);
+      continue;
+    }
+    noFinitos(v, d->nombre, r);
+  }
+  return r;
+}
+
+void lanzarPrimera(const Model& objeto, const std::vector<std::string>& faltas) {
+  if (!faltas.empty()) throw ErrorComplemento(nombreObjeto(objeto) + ", " + faltas.front());
 }
 
 }  // namespace
@@ -36,33 +86,20 @@ std::string nombreObjeto(const Model& objeto) {
 }
 
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {
-  const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-  if (!d || d->definicion.tipo != TipoCampo::Float)
-    throw ErrorComplemento("La clase " + objeto.nombreClase() + " no tiene el campo numérico '" + std::string(campo) + "'");
-  const auto error = [&](const std::string& motivo) {
-    return ErrorComplemento(nombreObjeto(objeto) + ", " + d->etiqueta() + " (" + d->nombre + "): " + texto(x) + " " +
-                            motivo);
-  };
-  if (!std::isfinite(x)) throw error("no es un número finito");
+  const DescriptorCampo& d = campoNumerico(objeto.claseModelo(), campo);
   const DescriptorInstancia opciones = objeto.getInstanciaDescriptor(campo);
-  if (const auto minimo = opciones.min(); minimo && x < *minimo) throw error("es menor que " + texto(*minimo));
-  if (const auto minimo = d->definicion.minimoExclusivo; minimo && x <= *minimo)
-    throw error("debe ser mayor que " + texto(*minimo));
-  if (const auto maximo = opciones.max(); maximo && x > *maximo) throw error("es mayor que " + texto(*maximo));
-  return x;
+  return admitido(nombreObjeto(objeto), d, x, {opciones.min(), d.definicion.minimoExclusivo, opciones.max()});
 }
 
-std::vector<std::string> numerosNoFinitos(const Model& objeto) {
-  std::vector<std::string> r;
-  auto& yo = const_cast<Model&>(objeto);
-  for (const DescriptorCampo* d : objeto.claseModelo().campos())
-    if (!d->esRelacion()) noFinitos(d->valor(yo), d->nombre, r);
-  return r;
+double numeroParaCampoDeClase(const std::string& quien, const Clase& clase, std::string_view campo, double x) {
+  const DescriptorCampo& d = campoNumerico(clase, campo);
+  return admitido(quien, d, x, {d.definicion.minimo, d.definicion.minimoExclusivo, d.definicion.maximo});
 }
 
-void compruebaNumerosFinitos(const Model& objeto) {
-  const auto r = numerosNoFinitos(objeto);
-  if (!r.empty()) throw ErrorComplemento(nombreObjeto(objeto) + ", " + r.front() + " no es un número finito");
-}
+std::vector<std::string> numerosNoValidos(const Model& objeto) { return faltas(objeto, true); }
+
+void compruebaNumeros(const Model& objeto) { lanzarPrimera(objeto, faltas(objeto, true)); }
+
+void compruebaNumerosFinitos(const Model& objeto) { lanzarPrimera(objeto, faltas(objeto, false)); }
 
 }  // namespace modelosBase

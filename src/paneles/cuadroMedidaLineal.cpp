@@ -12,6 +12,7 @@
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "miWx/imagenesAsistente.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "paneles/hojaMiradores.h"
 #include "paneles/textosWx.h"
 
@@ -78,7 +79,7 @@ void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
   const Valor antesBalcon = puenteTermico->longitudBalcon;
   const Valor antesLongitud = puenteTermico->longitud;
   try {
-    puenteTermico->longitudBalcon = Valor(v);
+    puenteTermico->longitudBalcon = Valor(modelosBase::numeroParaCampo(*puenteTermico, "longitudBalcon", v));
     puenteTermico->exportarAInterfazTesk();
     parent->onCargarListadoPuentesTermicos();
   } catch (const std::exception& e) {

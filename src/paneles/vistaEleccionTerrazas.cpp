@@ -13,6 +13,7 @@
 #include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/imagenesAsistente.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaMiradores.h"
@@ -165,7 +166,8 @@ void VistaEleccionTerrazas::cargarDatos() {
 }
 
 void VistaEleccionTerrazas::cogerDatos() {
-  proyecto().numViviendas = Valor(leerNumViviendas(numViviendas->GetValue().utf8_string()));
+  auto& p = proyecto();
+  p.numViviendas = Valor(modelosBase::numeroParaCampo(p, "numViviendas", leerNumViviendas(numViviendas->GetValue().utf8_string())));
   recorrerPaginas([](PaginaConDatos& pagina) { pagina.cogerDatos(); });
 }
 

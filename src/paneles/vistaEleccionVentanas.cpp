@@ -2,6 +2,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "paneles/columnasLista.h"
@@ -9,6 +11,7 @@
 
 namespace paneles {
 
+using complemento::_C;
 using comun::Valor;
 using namespace externos;
 
@@ -86,16 +89,25 @@ void VistaEleccionVentanas::OnUpdate(wxListEvent& event) {
     if (!hueco || hueco->id != idFila) continue;
     const std::string nombre = Hueco::nombresValoresCriterio(nombreAtributo(*criterio))[posicion];
     const Valor anterior = hueco->valor(nombre);
+    // Refused: the cell shows the stored value again and nothing is recorded; a number outside its
+    // field's range is said.
+    const auto rechazar = [&] {
+      event.Veto();
+      list_ctrlPt->SetStringItem(fila, columna, U(textoValorVentana(anterior)));
+    };
     Valor nuevo;
     if (texto.empty()) {
       nuevo = Valor("");
     } else if (const auto n = comun::formato::leerNumeroPunto(texto)) {
-      nuevo = Valor(*n);
+      try {
+        nuevo = hueco->valorCriterioAdmitido(nombre, Valor(*n));
+      } catch (const comun::ErrorComplemento& e) {
+        rechazar();
+        externos::mostrarMensajeError()(e.what(), _C("Aviso"));
+        return;
+      }
     } else {
-      // Refused: the cell shows the stored value again and nothing is recorded.
-      event.Veto();
-      list_ctrlPt->SetStringItem(fila, columna, U(textoValorVentana(anterior)));
-      return;
+      return rechazar();
     }
     registros[posicion]->try_emplace(hueco->id, anterior);
     hueco->fijarAtributoLibre(nombre, nuevo);

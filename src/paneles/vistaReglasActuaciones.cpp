@@ -20,6 +20,7 @@
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/CampoDecimal.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/textosWx.h"
 
@@ -382,6 +383,9 @@ void PanelWizardCriterios::cogerDatos() {
     auto criterio = control ? CriterioMejora::porId(control->id) : nullptr;
     if (!criterio || !criterio->claseModelo().buscarCampo(control->campo))
       throw comun::ErrorComplemento("El control «" + nombre + "» no corresponde a ningún dato de un criterio de mejora");
+    // A number outside its field's range stops the reading before anything is written.
+    if (valor.esFlotante() && criterio->claseModelo().buscarCampo(control->campo)->definicion.tipo == modelosBase::TipoCampo::Float)
+      modelosBase::numeroParaCampo(*criterio, control->campo, valor.numero());
     escrituras.push_back({std::move(criterio), control->campo, std::move(valor)});
   }
   const auto& proyecto = proyectoComplemento();

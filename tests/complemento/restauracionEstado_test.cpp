@@ -398,6 +398,40 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
   }
 }
 
+// A window value is held to the range of the improvement measure's field it becomes.
+TEST_F(Restauracion, UnValorDeHuecoFueraDelRangoDeSuMedidaSeRechaza) {
+  const struct {
+    const char* patron;
+    double valor;
+    const char* campo;  // refused naming it; empty: kept
+  } casos[] = {
+      {"uVidrio_", -1.0, "(nuevaUvidrio): -1.0 es menor que 0.0"},
+      {"gVidrio_", 0.5, ""},
+      {"uMarco_", -0.1, "(nuevaUmarco): -0.1 es menor que 0.0"},
+      {"permeabilidad_", -5, "(permeabilidadAire): -5.0 es menor que 0.0"},
+      {"permeabilidad_", 0, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.patron) + std::to_string(c.valor));
+    TearDown();
+    SetUp();
+    auto h1 = elemento<Hueco>("H1");
+    CriterioMejora::creacionCriteriosDeMejora();
+    const std::string nombre = c.patron + criterio("Doblado de ventanas")->nombreAtributo.texto();
+    const auto r = restaurar({{"huecos", {{"H1", {{nombre, c.valor}}}}}, {"seHanActualizadoCriterios", true}});
+    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true)) << "the rest is kept";
+    if (*c.campo) {
+      EXPECT_FALSE(h1->tieneAtributo(nombre) && h1->valor(nombre) == Valor(c.valor));
+      EXPECT_TRUE(algunAviso(r, "el dato «" + nombre + "» del hueco «H1» no es válido (Hueco " +
+                                    std::to_string(h1->Model::id()) + " «H1», "));
+      EXPECT_TRUE(algunAviso(r, c.campo)) << ::testing::PrintToString(r.avisos);
+    } else {
+      EXPECT_EQ(h1->valor(nombre), Valor(c.valor));
+      EXPECT_EQ(r.avisos, std::vector<std::string>{});
+    }
+  }
+}
+
 TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
   auto f1 = fachada("F1");
   struct Caso {

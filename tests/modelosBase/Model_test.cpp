@@ -153,22 +153,55 @@ TEST_F(ModelTest, NumeroParaCampoRefusesWhatTheFieldCannotHold) {
   EXPECT_THROW(modelosBase::numeroParaCampo(*p, "nombre", 1.0), comun::ErrorComplemento);
 }
 
-TEST_F(ModelTest, NumerosNoFinitosWalksEveryFieldAndList) {
+TEST_F(ModelTest, NumerosNoValidosWalksEveryFieldAndList) {
   auto p = nuevo<Proyecto>();
   p->nombre = "Casa";
   p->superficie = 100.0;
-  EXPECT_EQ(modelosBase::numerosNoFinitos(*p), std::vector<std::string>{});
-  EXPECT_NO_THROW(modelosBase::compruebaNumerosFinitos(*p));
+  EXPECT_EQ(modelosBase::numerosNoValidos(*p), std::vector<std::string>{});
+  EXPECT_NO_THROW(modelosBase::compruebaNumeros(*p));
   p->numPlantas = std::numeric_limits<double>::infinity();
   p->etiquetas = Valor::lista({1.0, Valor::tupla({"a", std::numeric_limits<double>::quiet_NaN()})});
-  EXPECT_EQ(modelosBase::numerosNoFinitos(*p), (std::vector<std::string>{"numPlantas: inf", "etiquetas[1][1]: nan"}));
+  EXPECT_EQ(modelosBase::numerosNoValidos(*p), (std::vector<std::string>{"numPlantas: inf no es un número finito",
+                                                                          "etiquetas[1][1]: nan no es un número finito"}));
   try {
-    modelosBase::compruebaNumerosFinitos(*p);
+    modelosBase::compruebaNumeros(*p);
     ADD_FAILURE() << "no error";
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_EQ(std::string(e.what()),
               "Proyecto " + std::to_string(p->id()) + " «Casa», numPlantas: inf no es un número finito");
   }
+}
+
+// The walk holds every number field to the range its class declares (an object's own range is a check of
+// its validation, not of the walk); values of another kind in a number field are left to the validation.
+TEST_F(ModelTest, NumerosNoValidosHoldsTheDeclaredRange) {
+  const struct {
+    const char* campo;
+    Valor valor;
+    std::string fallo;  // empty: accepted
+  } casos[] = {
+      {"numPlantas", 0.0, ""},
+      {"numPlantas", 50, ""},
+      {"numPlantas", 51, "numPlantas: 51.0 es mayor que 50.0"},
+      {"numPlantas", -0.5, "numPlantas: -0.5 es menor que 0.0"},
+      {"superficie", 1e-9, ""},
+      {"superficie", 0.0, "superficie: 0.0 debe ser mayor que 0.0"},
+      {"superficie", "-", ""},
+      {"superficie", Valor(), ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " = " + c.valor.repr());
+    auto p = nuevo<Proyecto>();
+    p->superficie = 100.0;
+    p->asignar(c.campo, c.valor);
+    const auto fallos = modelosBase::numerosNoValidos(*p);
+    EXPECT_EQ(fallos, c.fallo.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.fallo});
+  }
+  auto p = nuevo<Proyecto>();
+  p->superficie = 100.0;
+  p->numPlantas = 4.0;
+  p->getInstanciaDescriptor("numPlantas").setMax(3.0);
+  EXPECT_EQ(modelosBase::numerosNoValidos(*p), std::vector<std::string>{});
 }
 
 // Reading a relation without a target names the holder and the relation.

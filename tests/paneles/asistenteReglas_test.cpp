@@ -12,6 +12,7 @@
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiFrame.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/CriterioMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
@@ -297,6 +298,50 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
   EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(2.8));
   EXPECT_EQ(huecos[0]->valor(uMarco), Valor(0.1 + 0.2));
   EXPECT_EQ(huecos[1]->valor("gVidrio_" + n), Valor(-1.5)) << "the emptied cell's value comes back";
+}
+
+// A typed window value outside the range of the measure field it becomes is refused and said, naming the
+// window and the field; the cell shows the stored value and nothing is recorded.
+TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
+  datos.hueco("V1", 1);
+  CriterioMejora::creacionCriteriosDeMejora();
+  const std::string n = criterio("Doblado de ventanas")->nombreAtributo.texto();
+  const auto hueco = datos.proyecto->huecos().at(0);
+  std::vector<std::string> mensajes;
+  const auto anterior = externos::mostrarMensajeError();
+  externos::mostrarMensajeError() = [&](const std::string& m, const std::string&) { mensajes.push_back(m); };
+  auto* a = abrir("Doblado de ventanas", false);
+  auto& v = dynamic_cast<VistaEleccionVentanas&>(*a->panelCuerpo);
+  const struct {
+    int columna;
+    const char* patron;
+    const char* texto;
+    const char* fallo;  // empty: kept
+  } casos[] = {
+      {1, "uVidrio_", "-1.5", "(nuevaUvidrio): -1.5 es menor que 0.0"},
+      {2, "gVidrio_", "0.6", ""},
+      {3, "uMarco_", "-0.1", "(nuevaUmarco): -0.1 es menor que 0.0"},
+      {4, "permeabilidad_", "-3", "(permeabilidadAire): -3.0 es menor que 0.0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const std::string nombre = c.patron + n;
+    hueco->fijarAtributoLibre(nombre, Valor(2.5));
+    mensajes.clear();
+    editar(v.list_ctrlPt, 0, c.columna, c.texto);
+    if (*c.fallo) {
+      EXPECT_EQ(hueco->valor(nombre), Valor(2.5));
+      EXPECT_EQ(v.list_ctrlPt->GetItemText(0, c.columna), "2.5");
+      ASSERT_EQ(mensajes.size(), 1u);
+      const std::string& m = mensajes[0];
+      EXPECT_EQ(m.rfind("Hueco " + std::to_string(hueco->Model::id()) + " «V1», ", 0), 0u) << m;
+      EXPECT_TRUE(m.ends_with(c.fallo)) << m;
+    } else {
+      EXPECT_EQ(hueco->valor(nombre), Valor(0.6));
+      EXPECT_TRUE(mensajes.empty());
+    }
+  }
+  externos::mostrarMensajeError() = anterior;
 }
 
 TEST_F(Excepciones, CierreConPregunta) {

@@ -95,8 +95,12 @@ TEST_F(Panel, CogerLeeElNumeroConPuntoYTomaLasPaginas) {
   struct Caso {
     const char* texto;
     std::optional<double> numero;
+    std::string error = "";  // when refused: empty for a text that is no number, else the field's fault
   };
-  const Caso casos[] = {{"12", 12.0}, {" 4 ", 4.0}, {"0", 0.0}, {"-2", -2.0}, {"2,5", {}}, {"", {}}, {"dos", {}}};
+  const Caso casos[] = {{"12", 12.0},     {" 4 ", 4.0},  {"0", 0.0},
+                        {"-2", {}, "numViviendas (numViviendas): -2.0 es menor que 0.0"},
+                        {"1e9", {}, "numViviendas (numViviendas): 1000000000.0 es mayor que 10000.0"},
+                        {"2,5", {}},      {"", {}},      {"dos", {}}};
   for (const auto& c : casos) {
     datos.proyecto->numViviendas = Valor(7.0);
     datos.proyecto->tieneAislamientoFachadasExterior = Valor(true);
@@ -113,7 +117,10 @@ TEST_F(Panel, CogerLeeElNumeroConPuntoYTomaLasPaginas) {
         v->cogerDatos();
         ADD_FAILURE() << c.texto;
       } catch (const comun::ErrorComplemento& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("Número de viviendas no válido: «") + c.texto + "»");
+        if (c.error.empty())
+          EXPECT_EQ(std::string(e.what()), std::string("Número de viviendas no válido: «") + c.texto + "»");
+        else
+          EXPECT_EQ(std::string(e.what()), "Proyecto " + std::to_string(datos.proyecto->id()) + ", " + c.error);
       }
       EXPECT_EQ(datos.proyecto->numViviendas, Valor(7.0)) << "kept";
       EXPECT_EQ(datos.proyecto->tieneAislamientoFachadasInterior, Valor(false)) << "the page is not taken";

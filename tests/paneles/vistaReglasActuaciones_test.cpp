@@ -515,6 +515,39 @@ TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
   EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
 }
 
+// A number outside its field's range is refused before anything is written, naming the criterion and
+// the field.
+TEST_F(Pagina, UnNumeroFueraDeRangoNoDejaNadaEscrito) {
+  auto* p = construir();
+  const struct {
+    const char* criterio;
+    const char* campo;
+    const char* texto;
+    const char* fallo;
+  } casos[] = {
+      {"Doblado de ventanas", "prioridad", "0,5", "prioridad (prioridad): 0.5 es menor que 1.0"},
+      {"Solar térmica", "porcACS", "150", "porcACS (porcACS): 150.0 es mayor que 100.0"},
+      {"Aerotermia", "rendNominalACS", "0", "rendNominalACS (rendNominalACS): 0.0 debe ser mayor que 0.0"},
+      {"Fotovoltaica", "superficieCubiertas", "-1", "superficieCubiertas (superficieCubiertas): -1.0 es menor que 0.0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.criterio) + " " + c.campo);
+    control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("8");
+    auto* campo = control<wxTextCtrl>(p, nombre(c.criterio, c.campo));
+    const wxString antes = campo->GetValue();
+    campo->SetValue(c.texto);
+    try {
+      p->cogerDatos();
+      ADD_FAILURE() << "sin error";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), "CriterioMejora " + std::to_string(criterio(c.criterio)->id()) + ", " + c.fallo);
+    }
+    EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9)) << "nothing written";
+    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
+    campo->SetValue(antes);
+  }
+}
+
 TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   auto* p = construir();
   control<wxCheckBox>(p, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->SetValue(false);

@@ -251,6 +251,50 @@ TEST(CalificacionSimulador, BalanceDeUnEdificioPequenoCalculadoAMano) {
   for (const auto& t : terminos) EXPECT_NEAR(t.motor, t.aMano, t.tolerancia) << t.termino;
 }
 
+// One month of one small building worked by hand from EN ISO 13790:2008's monthly method (7.2.1.1:
+// Q_H,nd = Q_ht − η_H,gn Q_gn; 7.2.1.2: Q_C,nd = Q_gn − η_C,ls Q_ht; 12.2.1: η_H,gn = (1 − γ^a) / (1 − γ^(a+1)),
+// η_C,ls the same in 1/γ, a = 1 + τ/15, τ = C_m / 3600 / H), through the period balance the engine runs
+// on each season. The building: 100 m² of floor, 2.5 m high, medium mass (C_m = 165 000 J/m²K × 100 m²,
+// Table 12), 0.63 air changes per hour; 200 m² of wall at U 0.5, a 10 m² window at U 2.0 (frame 25 %,
+// g 0.75, F_w 0.9), a bridge of ψ 0.5 W/mK over 20 m; gains 4.81 W/m²; 31 days = 744 h.
+//   H = 200 × 0.5 + 10 × 2.0 + 0.5 × 20 + 0.34 × 0.63 × 250 = 130 + 53.55 = 183.55 W/K
+//   τ = 16 500 000 / 3600 / 183.55 = 24.97049 h; a = 1 + τ / 15 = 2.664699
+//   Q_int = 4.81 × 100 × 744 / 1000 = 357.864 kWh; Q_sol = 10 × 0.75 × 0.75 × 0.9 × I_sol
+//   January, 20 °C inside, 6 °C outside, I_sol 100 kWh/m²: Q_ht = 183.55 × 14 × 744 / 1000 = 1911.8568;
+//     Q_gn = 357.864 + 506.25 = 864.114; γ = 0.451976; η = 0.930159; Q_H,nd = 1108.093 kWh
+//   July, 25 °C inside, 24 °C outside, I_sol 60 kWh/m²: Q_ht = 183.55 × 1 × 744 / 1000 = 136.5612;
+//     Q_gn = 357.864 + 303.75 = 661.614; γ = 4.844817; η_C,ls = 0.988118; Q_C,nd = 526.675 kWh
+// With 16 in place of 15 in a, Q_H,nd would be 1113.618 and Q_C,nd 526.966.
+TEST(CalificacionSimulador, UnMesDeUnEdificioPequenoCalculadoAMano) {
+  namespace mc = Calculos::motorCalificacion;
+  const double H = 200 * 0.5 + 10 * 2.0 + 0.5 * 20 + 0.34 * 0.63 * 250, capacidad = 165000.0 * 100.0;
+  const double internas = 4.81 * 100 * 744 / 1000, solar = 10 * 0.75 * 0.75 * 0.9;
+  const struct {
+    const char* mes;
+    bool calefaccion;
+    double interior, exterior, irradiacion;
+    double transferencia, gamma, utilizacion, demanda;
+  } casos[] = {
+      {"enero", true, 20.0, 6.0, 100.0, 1911.8568, 0.451976, 0.930159, 1108.093},
+      {"julio", false, 25.0, 24.0, 60.0, 136.5612, 4.844817, 0.988118, 526.675},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mes);
+    const mc::Periodo periodo{.H = H,
+                              .capacidad = capacidad,
+                              .interior = c.interior,
+                              .exterior = c.exterior,
+                              .horas = 744.0,
+                              .ganancias = internas + solar * c.irradiacion};
+    const mc::Balance b = c.calefaccion ? mc::balanceCalefaccion(periodo) : mc::balanceRefrigeracion(periodo);
+    EXPECT_NEAR(b.a, 2.664699, 5e-7);
+    EXPECT_NEAR(b.transferencia, c.transferencia, 1e-9);
+    EXPECT_NEAR(b.gamma, c.gamma, 5e-7);
+    EXPECT_NEAR(b.utilizacion, c.utilizacion, 5e-7);
+    EXPECT_NEAR(b.demanda, c.demanda, 5e-4);
+  }
+}
+
 TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   Casa c;
   c.instalaciones.elementosLista()[6] = Valor::lista(

@@ -212,8 +212,8 @@ TEST_F(Programa, EscribeElCatalogoYLoCargaEnElComplemento) {
   EXPECT_FALSE(std::filesystem::exists(carpeta / "no.db"));
 }
 
-// Both exchange documents of the sample, written into a folder of their own, with their counts, and
-// imported back.
+// Both exchange documents of the sample, written into a folder of their own, with their counts, the same
+// bytes from two runs, and imported back.
 TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
   struct Caso {
     const char* orden;
@@ -229,6 +229,11 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
     EXPECT_TRUE(std::filesystem::is_regular_file(documento));
     EXPECT_NE(s.salida.find(documento.string()), std::string::npos) << s.salida;
     EXPECT_NE(s.salida.find(c.recuento), std::string::npos) << s.salida;
+    // Another run, another process: the same bytes.
+    const auto otra = carpeta / (std::string(c.orden) + "-otra");
+    std::filesystem::create_directories(otra);
+    ASSERT_EQ(ejecutar(std::string(c.orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(otra)).codigo, 0);
+    EXPECT_EQ(pruebas::leerBytes(otra / documento.filename()), pruebas::leerBytes(documento));
   }
   // Both read back into a new project, whole, and rated.
   const std::string nombre = "Vivienda unifamiliar Los Almendros.xml";

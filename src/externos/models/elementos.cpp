@@ -5,6 +5,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace externos {
 
@@ -100,6 +102,19 @@ std::vector<std::string> Hueco::nombresValoresCriterio(const std::string& nombre
   std::vector<std::string> r;
   for (const auto& p : patronesValoresCriterio()) r.push_back(p.substr(0, p.size() - 3) + nombreAtributo);
   return r;
+}
+
+comun::Valor Hueco::valorCriterioAdmitido(const std::string& nombre, const Valor& v) const {
+  static const char* const campos[] = {"nuevaUvidrio", "nuevoFS", "nuevaUmarco", "permeabilidadAire"};
+  const auto& patrones = patronesValoresCriterio();
+  std::size_t i = 0;
+  while (i < patrones.size() && !nombre.starts_with(patrones[i].substr(0, patrones[i].size() - 3))) ++i;
+  if (i == patrones.size()) throw comun::ErrorComplemento("«" + nombre + "» no es un valor de hueco de un criterio");
+  if (v.esTexto() && v.texto().empty()) return v;
+  if (!(v.esEntero() || v.esFlotante()))
+    throw comun::ErrorComplemento(nombreObjeto(*this) + ", " + nombre + ": es un número o el texto vacío, no " + v.repr());
+  numeroParaCampoDeClase(nombreObjeto(*this), interfazTesk::MedidaMejoraHueco::clase(), campos[i], v.numero());
+  return v;
 }
 
 const Clase& PuenteTermico::clase() {

@@ -76,6 +76,10 @@ class Hueco : public Elemento {
   static const std::vector<std::string>& patronesValoresCriterio();
   // The four names of the criterion whose nombreAtributo is given.
   static std::vector<std::string> nombresValoresCriterio(const std::string& nombreAtributo);
+  // The window value `nombre` (one of those four names) as this window may keep it: the empty text, or
+  // a number that the improvement measure's field it becomes (nuevaUvidrio, nuevoFS, nuevaUmarco,
+  // permeabilidadAire) can hold. Anything else throws naming the window and that field.
+  comun::Valor valorCriterioAdmitido(const std::string& nombre, const comun::Valor& v) const;
 };
 
 // A floor-edge bridge of the interface project, with the part of it that lies on balconies.

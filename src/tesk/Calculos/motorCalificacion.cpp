@@ -208,6 +208,8 @@ double capacidadPorM2(const std::string& masa) {
   return 165000.0;
 }
 
+double parametroA(const Periodo& p) { return 1.0 + p.capacidad / 3600.0 / p.H / 15.0; }
+
 std::string letraInvierno(const std::string& he1) { return he1.rfind("alpha", 0) == 0 ? "alpha" : he1.substr(0, 1); }
 
 // Services of the twelve installation lists: the first six are thermal generators.
@@ -221,6 +223,24 @@ constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
 }};
 
 }  // namespace
+
+Balance balanceCalefaccion(const Periodo& p) {
+  Balance b{.transferencia = p.H * (p.interior - p.exterior) * p.horas / 1000.0, .a = parametroA(p)};
+  b.gamma = b.transferencia > 0.0 ? p.ganancias / b.transferencia : 0.0;
+  b.utilizacion = utilizacion(b.gamma, b.a);
+  b.demanda = std::max(0.0, b.transferencia - b.utilizacion * p.ganancias);
+  return b;
+}
+
+Balance balanceRefrigeracion(const Periodo& p) {
+  Balance b{.transferencia = p.H * (p.interior - p.exterior) * p.horas / 1000.0, .a = parametroA(p)};
+  // η_C,ls is the heating form in 1/γ (12.2.1.2); losses that are none or negative are all used.
+  const bool usoPleno = !(b.transferencia > 0.0 && p.ganancias > 0.0);
+  b.gamma = b.transferencia > 0.0 ? p.ganancias / b.transferencia : 0.0;
+  b.utilizacion = usoPleno ? 1.0 : utilizacion(b.transferencia / p.ganancias, b.a);
+  b.demanda = std::max(0.0, p.ganancias - b.utilizacion * b.transferencia);
+  return b;
+}
 
 const LimitesU* limitesU2019(const std::string& zonaHE1) {
   if (zonaHE1.empty()) return nullptr;
@@ -468,22 +488,26 @@ Resultado calcular(const Entrada& e) {
   r.renh = renovaciones * altura;
   const double H = r.UA_cerr + r.UA_huecos + r.UA_PT + r.Hve;
   const double ganancias = e.terciario ? kGananciasTerciario : kGananciasResidencial;
-  const double tau = capacidadPorM2(masa) * r.superficie / 3600.0 / H;
-  const double a = 1.0 + tau / 15.0;
+  const double capacidad = capacidadPorM2(masa) * r.superficie;
 
-  // Heating: losses at 20 °C over the winter degree-days, less the useful share of the gains.
-  const double perdidasInv = H * c.gdInvierno * 24.0 / 1000.0;
-  const double gananciasInv = ganancias * r.superficie * kDiasInvierno * 24.0 / 1000.0 + solarInvierno;
-  const double gammaInv = perdidasInv > 0.0 ? gananciasInv / perdidasInv : 0.0;
-  r.demanda[kCal] = std::max(0.0, perdidasInv - utilizacion(gammaInv, a) * gananciasInv);
-
+  // Heating: the winter as one period at 20 °C whose mean outdoor temperature gives its degree-days.
+  r.demanda[kCal] = balanceCalefaccion({.H = H,
+                                        .capacidad = capacidad,
+                                        .interior = kConsignaInvierno,
+                                        .exterior = kConsignaInvierno - c.gdInvierno / kDiasInvierno,
+                                        .horas = kDiasInvierno * 24.0,
+                                        .ganancias = ganancias * r.superficie * kDiasInvierno * 24.0 / 1000.0 +
+                                                     solarInvierno})
+                        .demanda;
   // Cooling: the summer mean outdoor temperature is 20 °C plus the summer degree-days per day.
-  const double exteriorVerano = 20.0 + c.gdVerano / kDiasVerano;
-  const double perdidasVer = H * (kConsignaVerano - exteriorVerano) * kDiasVerano * 24.0 / 1000.0;
-  const double gananciasVer = ganancias * r.superficie * kDiasVerano * 24.0 / 1000.0 + solarVerano;
-  const double etaVer =
-      perdidasVer > 0.0 && gananciasVer > 0.0 ? utilizacion(perdidasVer / gananciasVer, a) : 1.0;
-  r.demanda[kRef] = std::max(0.0, gananciasVer - etaVer * perdidasVer);
+  r.demanda[kRef] = balanceRefrigeracion({.H = H,
+                                          .capacidad = capacidad,
+                                          .interior = kConsignaVerano,
+                                          .exterior = 20.0 + c.gdVerano / kDiasVerano,
+                                          .horas = kDiasVerano * 24.0,
+                                          .ganancias = ganancias * r.superficie * kDiasVerano * 24.0 / 1000.0 +
+                                                       solarVerano})
+                        .demanda;
   static_assert(kConsignaInvierno == 20.0, "the winter degree-days are to base 20 °C");
 
   r.demanda[kACS] = demandaBrutaACS(litrosDia);

@@ -94,6 +94,25 @@ struct Factores {
 // an unknown fuel throws DatosNoValidos.
 Factores factores(const std::string& combustible, const std::string& regionElectrica);
 
+// One period of the monthly method of EN ISO 13790:2008 (the engine takes each season as one period).
+struct Periodo {
+  double H = 0.0;          // heat transfer coefficient, transmission and ventilation, W/K
+  double capacidad = 0.0;  // effective internal heat capacity C_m, J/K
+  double interior = 0.0;   // set-point, °C
+  double exterior = 0.0;   // mean outdoor temperature, °C
+  double horas = 0.0;      // length, h
+  double ganancias = 0.0;  // internal and solar heat gains Q_gn, kWh
+};
+struct Balance {
+  double transferencia = 0.0;  // Q_ht = H (θ_int − θ_e) t, kWh
+  double a = 0.0;              // a = 1 + τ/15, τ = C_m / H in hours (12.2.1.1)
+  double gamma = 0.0;          // heat-balance ratio γ = Q_gn / Q_ht (0 when Q_ht is none)
+  double utilizacion = 0.0;    // η_H,gn of the gains (heating), η_C,ls of the losses (cooling)
+  double demanda = 0.0;        // Q_H,nd = Q_ht − η_H,gn Q_gn or Q_C,nd = Q_gn − η_C,ls Q_ht, never below 0, kWh
+};
+Balance balanceCalefaccion(const Periodo& periodo);
+Balance balanceRefrigeracion(const Periodo& periodo);
+
 // The eight host fuel names, in the host's order, with the suffix of their `enFinalReal_` field.
 struct Combustible {
   const char* nombre;

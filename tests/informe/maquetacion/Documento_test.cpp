@@ -3,7 +3,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 #include "ayudaMaquetacion.h"
@@ -124,6 +126,20 @@ TEST_F(Documentos, TituloConLoQueLeSigue) {
     EXPECT_EQ(it->pagina, c.paginaTitulo) << c.nombre;
     auto siguiente = std::find_if(it + 1, el.end(), [](const auto& x) { return x.descripcion != "Espaciador"; });
     EXPECT_EQ(siguiente == el.end() ? 0 : siguiente->pagina, c.paginaSiguiente) << c.nombre;
+  }
+}
+
+// A PDF that cannot be written names the file and the system's reason.
+TEST_F(Documentos, UnPdfQueNoSePuedeEscribirDiceElPorQueDelSistema) {
+  const fs::path destino = dir / "falta" / "informe.pdf";
+  Documento doc(destino);
+  try {
+    doc.build({std::make_shared<Parrafo>("texto", ParagraphStyle{.fontName = "Sans"})});
+    FAIL();
+  } catch (const ErrorMaquetacion& e) {
+    const std::string mensaje = e.what();
+    EXPECT_NE(mensaje.find(destino.string()), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find(std::generic_category().message(ENOENT)), std::string::npos) << mensaje;
   }
 }
 

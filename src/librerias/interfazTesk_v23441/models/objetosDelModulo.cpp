@@ -30,10 +30,10 @@ void borrarCreadosDesde(std::int64_t marca) {
   for (const auto& o : hechos) o->delete_();
 }
 
-std::vector<std::string> numerosNoFinitosRegistrados() {
+std::vector<std::string> numerosNoValidosRegistrados() {
   std::vector<std::string> r;
   for (const auto& o : objetosRegistrados())
-    for (const std::string& campo : modelosBase::numerosNoFinitos(*o)) r.push_back(modelosBase::nombreObjeto(*o) + ", " + campo);
+    for (const std::string& campo : modelosBase::numerosNoValidos(*o)) r.push_back(modelosBase::nombreObjeto(*o) + ", " + campo);
   return r;
 }
 

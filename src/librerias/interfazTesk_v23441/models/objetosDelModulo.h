@@ -15,8 +15,9 @@ namespace interfazTesk {
 std::vector<std::shared_ptr<modelosBase::Model>> objetosRegistrados();
 // Deletes every registered object made since the object of identifier `marca` (that one included).
 void borrarCreadosDesde(std::int64_t marca);
-// "{object}, {field}: {value}" for every number not finite in the fields of the registered objects:
-// the walk the tests and fuzz targets run after an import.
-std::vector<std::string> numerosNoFinitosRegistrados();
+// "{object}, {field}: {value} {reason}" for every number of the registered objects' fields that is not
+// finite or lies outside its field's declared range: the walk the tests and fuzz targets run after an
+// import.
+std::vector<std::string> numerosNoValidosRegistrados();
 
 }  // namespace interfazTesk

@@ -30,7 +30,9 @@ const Clase& Material::clase() {
         .campo("espesor", &Material::espesor,
                positivo("Espesor por defecto para la creación del sistema constructivo(m)"))
         .campo("conductividad", &Material::conductividad, positivo("Conductividad (W/mK)"))
-        .campo("densidad", &Material::densidad, positivo("Densidad kg/m3"))
+        // An air cavity's density is 0.0: the host's layers of the group "Cámaras de aire" are read so.
+        .campo("densidad", &Material::densidad,
+               FloatField().required().min(0.0).verbose_name("Densidad kg/m3"))
         .campo("calorEspecifico", &Material::calorEspecifico, positivo("Calor específico (J/kgK)"))
         .campo("factorDifusionVaporAgua", &Material::factorDifusionVaporAgua,
                positivo("Factor difusión vapor agua"))
@@ -149,8 +151,14 @@ void Material::borrarInstanciaEnTablaSqlite(const std::optional<comun::Diccionar
 
 void Material::cargaTablaDesdeBBDD() {
   const auto filas = catalogo::filasCatalogo(
-      clase(), {{0, "NAME", false}, {1, "THICKNESS", true}, {2, "CONDUCTIVITY", true}, {3, "DENSITY", true},
-                {4, "SPECIFIC_HEAT", true}, {5, "VAPOUR_DF", true}, {6, "IMAGE", false}, {8, "GRUPO", false}});
+      clase(), {{0, "NAME", false},
+                {1, "THICKNESS", true, "espesor"},
+                {2, "CONDUCTIVITY", true, "conductividad"},
+                {3, "DENSITY", true, "densidad"},
+                {4, "SPECIFIC_HEAT", true, "calorEspecifico"},
+                {5, "VAPOUR_DF", true, "factorDifusionVaporAgua"},
+                {6, "IMAGE", false},
+                {8, "GRUPO", false}});
   // The groups by name (the first registered of each), so that a row finds its group in constant time.
   std::unordered_map<Valor, std::shared_ptr<GrupoMaterial>, comun::HashValor> grupos;
   for (const auto& g : GrupoMaterial::objects().all<GrupoMaterial>()) grupos.emplace(g->nombre, g);

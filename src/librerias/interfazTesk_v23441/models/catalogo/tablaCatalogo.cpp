@@ -55,6 +55,8 @@ std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const s
       if (v.esFlotante() && !std::isfinite(v.numero()))
         throw ErrorComplemento(donde + c.nombre + ": " + v.repr() + " no es un número finito");
       leida[c.posicion] = c.numero && v.esTexto() ? Valor(lecturaDecimal(v, donde + c.nombre)) : v;
+      if (c.campo && (leida[c.posicion].esFlotante() || leida[c.posicion].esEntero()))
+        modelosBase::numeroParaCampoDeClase(donde + c.nombre, clase, c.campo, leida[c.posicion].numero());
     }
     filas.push_back(std::move(leida));
   }

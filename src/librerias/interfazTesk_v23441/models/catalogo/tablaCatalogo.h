@@ -14,7 +14,7 @@
 namespace interfazTesk::catalogo {
 
 // Sets each field of the map on the record; a name that is no field of its class, or a number that is
-// not finite, throws naming it.
+// not finite, throws naming it (the range is the record's validation, as for any value set in code).
 void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valores);
 
 // A new registered record of T with the map's fields; a failing map leaves no record behind.
@@ -34,18 +34,20 @@ std::shared_ptr<T> construir(const comun::Diccionario& valores) {
 // 12-significant-digit text), finite. Anything else throws naming `que`.
 double lecturaDecimal(const comun::Valor& valor, const std::string& que);
 
-// One column a load reads: its position in the row, its name in the table, and whether it holds a
-// number (a number text is read as decimal) or a text.
+// One column a load reads: its position in the row, its name in the table, whether it holds a number
+// (a number text is read as decimal) or a text, and the number field of the class it fills, whose
+// declared range its numbers must keep.
 struct ColumnaLeida {
   std::size_t posicion;
   const char* nombre;
   bool numero;
+  const char* campo = nullptr;
 };
 
 // The rows of the class's table, each with the read columns converted, in table order. Throws the
 // host's two messages when no path is set or the table is missing; a table without the read columns at
-// their positions, or a value the column's kind cannot hold (a number that is not finite included),
-// throws naming table, row and column.
+// their positions, or a value the column's kind cannot hold (a number that is not finite, or outside its
+// field's range, included), throws naming table, row and column.
 std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas);
 
 }  // namespace interfazTesk::catalogo

@@ -59,7 +59,10 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
                                         std::pair{&hueco.porcMarco, "d:FrameRate"},
                                         std::pair{&hueco.permeabilidad, "d:WindowAirPermeability"}})
       *campo = l.numero(l.hijoObligatorio(apertura, nombre), nombre);
-    // The area the host's exchange takes from the dimensions must be one the field can hold.
+    // The area the host's exchange takes from the dimensions must be one the field can hold, from
+    // dimensions their fields can hold.
+    for (const char* campo : {"longitud", "altura"}) compruebaCampo(hueco, campo, c, geometria);
+    compruebaCampo(hueco, "multiplicador", c, apertura);
     if (hueco.longitud.esFlotante() && hueco.altura.esFlotante() && hueco.multiplicador.esFlotante()) {
       try {
         modelosBase::numeroParaCampo(hueco, "superficie",

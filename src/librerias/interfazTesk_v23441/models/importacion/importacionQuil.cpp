@@ -64,10 +64,11 @@ std::vector<importacion::AvisoImportacion> Proyecto::importarDesdeQuilATesk(cons
     importacion::importarPatronesSombra(contexto);
     importacion::importarGeneradores(contexto);
     importacion::importarAuxiliares(contexto);
-    // Products of finite texts may overflow (Width × Height): nothing not finite is kept.
-    for (const auto& objeto : transaccion.nuevos()) modelosBase::compruebaNumerosFinitos(*objeto);
-    modelosBase::compruebaNumerosFinitos(*this);
-    for (const auto& registro : enSuSitio) modelosBase::compruebaNumerosFinitos(*registro);
+    // Products of finite texts may overflow (Width × Height), and a text may lie outside its field's
+    // range: neither is kept.
+    for (const auto& objeto : transaccion.nuevos()) modelosBase::compruebaNumeros(*objeto);
+    modelosBase::compruebaNumeros(*this);
+    for (const auto& registro : enSuSitio) modelosBase::compruebaNumeros(*registro);
   } catch (...) {
     transaccion.deshacer();
     throw;

@@ -1,6 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
 
+#include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 
@@ -16,6 +18,16 @@ comun::Valor nombreDe(const Elemento& e) { return comun::Valor(e.texto().value_o
 
 void numeroSiPresente(comun::Valor& campo, const ContextoImportacion& c, const Elemento& padre, std::string_view nombre) {
   if (auto v = c.lectura.numeroPresente(padre, nombre)) campo = *v;
+}
+
+void compruebaCampo(modelosBase::Model& objeto, std::string_view campo, const ContextoImportacion& c, const Elemento& e) {
+  const comun::Valor v = objeto.valor(campo);
+  if (!v.esFlotante()) return;
+  try {
+    modelosBase::numeroParaCampo(objeto, campo, v.numero());
+  } catch (const comun::ErrorComplemento& error) {
+    throw c.lectura.error(e, error.what(), campo);
+  }
 }
 
 comun::Valor valorDeTabla(const comun::Diccionario& tabla, const std::string& texto, const ContextoImportacion& c,

@@ -25,6 +25,9 @@ comun::Valor nombreDe(const Elemento& e);
 // The presence-tested number of `padre`'s child `nombre` into `campo`; a child that fails the test
 // leaves it as it was.
 void numeroSiPresente(comun::Valor& campo, const ContextoImportacion& c, const Elemento& padre, std::string_view nombre);
+// The number `objeto` now holds in its field `campo`, read from `e`, through modelosBase::numeroParaCampo;
+// a refusal fails at `e`. A field without a number is left to the walk at the end of the import.
+void compruebaCampo(modelosBase::Model& objeto, std::string_view campo, const ContextoImportacion& c, const Elemento& e);
 // A flag text: true only for exactly "True".
 inline bool esVerdadero(std::string_view texto) { return texto == "True"; }
 // The value `tabla` holds for `texto`; a text that is no key fails at `e`, naming `parte`.

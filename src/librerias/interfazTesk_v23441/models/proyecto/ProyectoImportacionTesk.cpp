@@ -124,9 +124,10 @@ struct Proyecto::Importacion {
     const Familias f = familias(alcance);
     try {
       llenar(*nuevo);
-      // Numbers computed from the host's (sums, products) may overflow: nothing not finite is kept.
+      // Numbers computed from the host's (sums, products) may overflow, and the host's own may lie
+      // outside their fields' ranges: neither is kept.
       for (const auto& objeto : objetosRegistrados())
-        if (objeto->id() >= marca) modelosBase::compruebaNumerosFinitos(*objeto);
+        if (objeto->id() >= marca) modelosBase::compruebaNumeros(*objeto);
     } catch (...) {
       deshacer(destino, *nuevo, f, marca);
       throw;

@@ -93,7 +93,9 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
        {texto("nombre", true, "Material", "Nombre"),
         {.nombre = "grupo", .tipo = TipoCampo::ForeignKey, .destino = &GrupoMaterial::clase(), .inverso = "materiales"},
         positivo("espesor", "Espesor por defecto para la creación del sistema constructivo(m)"),
-        positivo("conductividad", "Conductividad (W/mK)"), positivo("densidad", "Densidad kg/m3"),
+        positivo("conductividad", "Conductividad (W/mK)"),
+        // An air cavity's density is 0.0.
+        {.nombre = "densidad", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Densidad kg/m3", .min = 0.0},
         positivo("calorEspecifico", "Calor específico (J/kgK)"),
         positivo("factorDifusionVaporAgua", "Factor difusión vapor agua"), texto("imagen", true, {}, "ruta Imagen"),
         texto("tipo", true, "C", "Tipo")}},
@@ -196,19 +198,20 @@ TEST_F(Catalogo, ObligatorioConValorPorDefectoVaciado) {
   }
 }
 
-// Each physical value must be above 0.0: zero and below fail, the least positive value passes.
-// The layer rows have no limit at all.
+// Each physical value must be above 0.0: zero and below fail, the least positive value passes; a
+// material's density may be 0.0 (an air cavity's). The layer rows have no limit at all.
 TEST_F(Catalogo, MinimosExclusivosYCapasSinLimite) {
   const struct {
     const Clase* clase;
     const char* campo;
     bool limitado;
+    bool ceroAdmitido = false;
   } casos[] = {
       {&Vidrio::clase(), "FACTORSOLAR", true},        {&Vidrio::clase(), "UVIDRIO", true},
       {&Marco::clase(), "ABSORTIVIDAD", true},        {&Marco::clase(), "UMARCO", true},
       {&ProductoLanor::clase(), "DENSIDAD", true},    {&ProductoLanor::clase(), "CONDUCTIVIDAD", true},
       {&ProductoLanor::clase(), "ESPESOR", true},     {&Material::clase(), "espesor", true},
-      {&Material::clase(), "conductividad", true},    {&Material::clase(), "densidad", true},
+      {&Material::clase(), "conductividad", true},    {&Material::clase(), "densidad", true, true},
       {&Material::clase(), "calorEspecifico", true},  {&Material::clase(), "factorDifusionVaporAgua", true},
       {&Compone::clase(), "orden", false},            {&Compone::clase(), "espesor", false},
   };
@@ -218,8 +221,9 @@ TEST_F(Catalogo, MinimosExclusivosYCapasSinLimite) {
     pruebas::rellenarObligatorios(*registro);
     for (const double x : {0.0, -0.5}) {
       registro->asignar(caso.campo, x);
-      EXPECT_EQ(pruebas::camposConErrores(*registro),
-                caso.limitado ? std::vector<std::string>{caso.campo} : std::vector<std::string>{});
+      const bool falla = caso.limitado && !(x == 0.0 && caso.ceroAdmitido);
+      EXPECT_EQ(pruebas::camposConErrores(*registro), falla ? std::vector<std::string>{caso.campo} : std::vector<std::string>{})
+          << x;
     }
     registro->asignar(caso.campo, std::numeric_limits<double>::denorm_min());
     EXPECT_TRUE(registro->esCorrecto());

@@ -271,6 +271,12 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
        "fila 1, columna CONDUCTIVITY: inf no es un número finito"},
       {"un texto infinito", "INSERT INTO material VALUES ('Yeso', 'inf', 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna THICKNESS no es un número finito"},
+      // Finite numbers outside the range of the record's field: the record and the field named.
+      {"un espesor nulo", "INSERT INTO material VALUES ('Yeso', 0, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
+       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m) "
+       "(espesor): 0.0 debe ser mayor que 0.0"},
+      {"una densidad negativa", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, '-1150', 1000, 6, '', 'C', 'Yesos')",
+       r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3 (densidad): -1150.0 es menor que 0.0"},
       {"un texto que no es UTF-8",
        "INSERT INTO material VALUES (CAST(X'59657365E1' AS TEXT), 0.015, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna NAME"},

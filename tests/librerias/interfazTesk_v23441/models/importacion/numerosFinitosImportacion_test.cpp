@@ -1,6 +1,7 @@
-// What an import keeps is finite: after every document pair of the fuzz corpora that imports, and the
-// hand-written pair, no field of any registered object holds a number that is not finite; products of
-// finite texts that overflow fail at the import, naming the object and the field, and change nothing.
+// What an import keeps is finite and in its field's range: after every document pair of the fuzz corpora
+// that imports, and the hand-written pair, no field of any registered object holds a number that is not
+// finite or lies outside the range its field declares; products of finite texts that overflow and values
+// out of range fail at the import, naming the object and the field, and change nothing.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(NumerosFinitos, TodoLoQueUnaImportacionGuardaEsFinito) {
   pruebas::ParQuil().importar(*proyecto);
-  EXPECT_EQ(numerosNoFinitosRegistrados(), std::vector<std::string>{}) << "par escrito a mano";
+  EXPECT_EQ(numerosNoValidosRegistrados(), std::vector<std::string>{}) << "par escrito a mano";
 
   // Each corpus entry with the dwelling sample's twin (what the fuzz targets feed), and each pair of
   // one name, which must import.
@@ -73,25 +74,34 @@ TEST_F(NumerosFinitos, TodoLoQueUnaImportacionGuardaEsFinito) {
       EXPECT_FALSE(par.debeImportar) << e.what();
       continue;
     }
-    EXPECT_EQ(numerosNoFinitosRegistrados(), std::vector<std::string>{});
+    EXPECT_EQ(numerosNoValidosRegistrados(), std::vector<std::string>{});
   }
 }
 
-TEST_F(NumerosFinitos, ProductosQueDesbordanFallanEnLaImportacion) {
+TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImportacion) {
   const std::string gbXML = leer(kCorpusGbXML / "vivienda_D3.gbxml"), quil = leer(kCorpusQuil / "vivienda_D3.xml");
   const struct {
     const char* nombre;
     bool enGbXML;
     std::vector<std::pair<std::string, std::string>> cambios;
-    std::string objeto, campo;
+    std::string objeto, campo, motivo;
   } casos[] = {
       {"anchura por altura de un muro",
        true,
        {{"<Width>8.0</Width>", "<Width>1e200</Width>"}, {"<Height>2.7</Height>", "<Height>1e200</Height>"}},
        "FachadaExteriorConocida",
-       "superficie"},
+       "superficie",
+       "no es un número finito"},
       {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}}, "Hueco",
-       "superficie"},
+       "superficie", "no es un número finito"},
+      {"anchura negativa de un hueco", true, {{"<Width>1.0</Width>", "<Width>-1.0</Width>"}}, "Hueco", "longitud",
+       "es menor que 0.0"},
+      {"porcentaje de marco sobre 100", false, {{">25.0</FrameRate>", ">150.0</FrameRate>"}}, "Hueco", "porcMarco",
+       "es mayor que 100.0"},
+      {"permeabilidad negativa", false, {{"<WindowAirPermeability>27.0<", "<WindowAirPermeability>-3<"}}, "Hueco",
+       "permeabilidad", "es menor que 0.0"},
+      {"ninguna planta", false, {{"<NumberOfStories>2.0<", "<NumberOfStories>0<"}}, "Proyecto", "numeroPlantas",
+       "debe ser mayor que 0.0"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -111,10 +121,10 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanFallanEnLaImportacion) {
       const std::string mensaje = e.what();
       EXPECT_NE(mensaje.find(c.objeto), std::string::npos) << mensaje;
       EXPECT_NE(mensaje.find(c.campo), std::string::npos) << mensaje;
-      EXPECT_NE(mensaje.find("no es un número finito"), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find(c.motivo), std::string::npos) << mensaje;
     }
     EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
-    EXPECT_EQ(numerosNoFinitosRegistrados(), std::vector<std::string>{});
+    EXPECT_EQ(numerosNoValidosRegistrados(), std::vector<std::string>{});
   }
 }
 

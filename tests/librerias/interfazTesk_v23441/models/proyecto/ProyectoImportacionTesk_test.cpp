@@ -191,6 +191,12 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
          tesk::ponerAtributo(r[3][3][1], "raiz", tesk::atributo(r[3][3][1], "nombre"));
        },
        {"datosEnvolvente[3]", "Zona 1", "círculo"}},
+      // Numbers outside the range their field declares.
+      {"ninguna planta", [](std::vector<Valor>& r) { r[2].elementosLista()[8] = Valor(0.0); },
+       {"Proyecto", "numeroPlantas: 0.0 debe ser mayor que 0.0"}},
+      {"puente térmico de longitud negativa",
+       [](std::vector<Valor>& r) { r[3][2][0].elementosLista()[4] = Valor(-5.0); },
+       {"PuenteTermico", "longitud: -5.0 es menor que 0.0"}},
   };
   for (const auto& c : casos) {
     const auto ruta = muestraCambiada("rota.tesk", c.cambio);

@@ -229,7 +229,7 @@ void escribeProyecto(const Model& objeto, const Elemento& elementoPadre, EtGbXML
 }  // namespace
 
 EtGbXML::EtGbXML(const OpcionesGbXML& opciones)
-    : fecha_(opciones.fecha.value_or(ahora())), coordenadas_(opciones.coordenadas.value_or(ponCoordenadasAleatorias)),
+    : fecha_(opciones.fecha.value_or(std::string(kFechaGbXML))), coordenadas_(opciones.coordenadas.value_or(ponCoordenadasAleatorias)),
       azar_(opciones.semilla.value_or(kSemillaGbXML)) {}
 
 xml::Documento getRootGbXML() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
@@ -27,8 +28,12 @@ namespace interfazTesk::gbxml {
 // give the same document.
 inline constexpr std::uint64_t kSemillaGbXML = 52016;
 
+// CreatedBy's date when the caller gives none: a fixed instant (the epoch, as `textoIsoMadrid` writes it),
+// so that two runs export the same bytes.
+inline constexpr std::string_view kFechaGbXML = "1970-01-01T01:00:00+01:00";
+
 struct OpcionesGbXML {
-  std::optional<std::string> fecha;    // CreatedBy's date; the module's load time (`ahora`) when none
+  std::optional<std::string> fecha;    // CreatedBy's date; kFechaGbXML when none
   std::optional<bool> coordenadas;     // geometry points; the module's flag when none
   std::optional<std::uint64_t> semilla;  // of the surfaces' random origins; kSemillaGbXML when none
 };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "comun/ErrorComplemento.h"
 #include "entornoGbXML.h"
@@ -383,13 +385,25 @@ TEST_F(DocumentoGbXML, SuperficiesEnUnTramoDeAlMenosCuatro) {
   }
 }
 
+// Without a date the fixed one (the epoch as the module writes an instant), so that two runs give the
+// same bytes; a caller's date is kept.
 TEST_F(DocumentoGbXML, LaFechaDelDocumento) {
   const auto p = muestra("oficina_B4.tesk");
-  const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p, {}));
-  for (const xml::Elemento& h : d.raiz().hijos())
-    if (h.tag() == "DocumentHistory") {
-      EXPECT_EQ(h.hijos().at(0).atributo("date"), ahora());
-    }
+  EXPECT_EQ(gbxml::kFechaGbXML, textoIsoMadrid(std::chrono::system_clock::time_point{}));
+  const struct {
+    std::optional<std::string> dada;
+    std::string escrita;
+  } casos[] = {{std::nullopt, std::string(gbxml::kFechaGbXML)}, {ahora(), ahora()}, {"x", "x"}};
+  for (const auto& c : casos) {
+    const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p, {.fecha = c.dada}));
+    int fechas = 0;
+    for (const xml::Elemento& h : d.raiz().hijos())
+      if (h.tag() == "DocumentHistory") {
+        EXPECT_EQ(h.hijos().at(0).atributo("date"), c.escrita);
+        ++fechas;
+      }
+    EXPECT_EQ(fechas, 1);
+  }
 }
 
 // The sample's heat pump under every service kind: its loop and equipment types.
