@@ -26,22 +26,7 @@ fs::path baseDeDatos(int filas) {
   fs::remove(ruta);
   SQLite::Database db(ruta.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db.exec(pruebas::kEsquemaCatalogo);
-  SQLite::Transaction t(db);
-  SQLite::Statement material(db, "INSERT INTO material VALUES (?, 0.015, 0.57, 1150, 1000, 6, '', 'C', ?)");
-  SQLite::Statement grupo(db, "INSERT INTO grupo VALUES (?, 'defecto.bmp', 'C')");
-  SQLite::Statement capa(db, "INSERT INTO compone VALUES (?, ?, 1, 0.015)");
-  SQLite::Statement cerramiento(db, "INSERT INTO cerramiento VALUES (?, '1.08', '372.80')");
-  for (int i = 0; i < filas; ++i) {
-    const std::string n = std::to_string(i);
-    for (auto* q : {&material, &grupo, &capa, &cerramiento}) {
-      q->bind(1, (q == &grupo ? "G" : q == &material ? "M" : "E") + n);
-      if (q == &material) q->bind(2, "G" + n);
-      if (q == &capa) q->bind(2, "M" + n);
-      q->exec();
-      q->reset();
-    }
-  }
-  t.commit();
+  pruebas::llenaCatalogo(db, filas);
   return ruta;
 }
 

@@ -109,6 +109,20 @@ void avisoJpeg(j_common_ptr jpeg, int nivel) {
   if (nivel < 0) saltaJpeg(jpeg);
 }
 
+// A progressive JPEG may hold any number of scans, and each one passes over the whole picture again:
+// a small file of many tiny scans would keep the decoder busy for long. Ordinary encoders write about
+// ten.
+constexpr int kMaxBarridosJpeg = 100;
+
+// libjpeg calls this between steps of its reading; the scan count is known from the scan's header on.
+void progresoJpeg(j_common_ptr jpeg) {
+  const int barrido = reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number;
+  if (barrido <= kMaxBarridosJpeg) return;
+  auto* errores = reinterpret_cast<ErroresJpeg*>(jpeg->err);
+  std::snprintf(errores->mensaje, sizeof errores->mensaje, "más de %d barridos", kMaxBarridosJpeg);
+  std::longjmp(errores->salto, 1);
+}
+
 // Runs `paso`; a libjpeg failure inside it comes back here as false. Only libjpeg's C frames and the
 // step lie between the two, so no destructor is skipped.
 template <class Paso>
@@ -164,8 +178,11 @@ Imagen leerJpeg(std::string_view datos, const LimitesImagen& limites) {
   constexpr const char* kNoSeLee = "La imagen no se puede leer: ";
   Jpeg<jpeg_decompress_struct> jpeg;
   auto& d = jpeg.s;
+  jpeg_progress_mgr progreso{};
+  progreso.progress_monitor = &progresoJpeg;
   jpeg.paso(kNoSeLee, [&] {
     jpeg_create_decompress(&d);
+    d.progress = &progreso;
     jpeg_mem_src(&d, reinterpret_cast<const unsigned char*>(datos.data()), static_cast<unsigned long>(datos.size()));
     jpeg_read_header(&d, TRUE);
   });

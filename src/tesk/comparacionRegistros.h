@@ -10,8 +10,8 @@
 
 namespace tesk {
 
-// One line per difference, "<record>[i][j]…: <a> ≠ <b>", in file order; empty when equal. Records past
-// the end of the shorter list are differences too.
+// One line per difference, "<record>[i][j]…: <a> ≠ <b>", in file order, long values and keys cut as
+// messages cut them; empty when equal. Records past the end of the shorter list are differences too.
 std::vector<std::string> diferenciasRegistros(const std::vector<comun::Valor>& a, const std::vector<comun::Valor>& b);
 
 }  // namespace tesk

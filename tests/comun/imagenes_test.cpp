@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -121,8 +122,9 @@ TEST(Imagenes, CadaFormaDeImagenIdaYVuelta) {
   EXPECT_THROW(codificarImagen({.formato = "gif", .ancho = 1, .alto = 1, .canales = 1, .pixeles = {0}}), ErrorComplemento);
 }
 
-// An 8×8 JPEG of one four-ink colour, as print programs write them (libjpeg adds Adobe's marker).
-std::string jpegCmyk(const std::array<unsigned char, 4>& tintas) {
+// A JPEG written by libjpeg, every row the same; `ajuste` changes the settings after the defaults.
+std::string jpegDeFilas(int ancho, int alto, int componentes, J_COLOR_SPACE espacio, const std::vector<unsigned char>& fila,
+                        const std::function<void(jpeg_compress_struct&)>& ajuste = {}) {
   jpeg_compress_struct c{};
   jpeg_error_mgr errores{};
   c.err = jpeg_std_error(&errores);
@@ -130,16 +132,15 @@ std::string jpegCmyk(const std::array<unsigned char, 4>& tintas) {
   unsigned char* salida = nullptr;
   unsigned long largo = 0;
   jpeg_mem_dest(&c, &salida, &largo);
-  c.image_width = 8;
-  c.image_height = 8;
-  c.input_components = 4;
-  c.in_color_space = JCS_CMYK;
+  c.image_width = static_cast<JDIMENSION>(ancho);
+  c.image_height = static_cast<JDIMENSION>(alto);
+  c.input_components = componentes;
+  c.in_color_space = espacio;
   jpeg_set_defaults(&c);
+  if (ajuste) ajuste(c);
   jpeg_start_compress(&c, TRUE);
-  std::vector<unsigned char> fila;
-  for (int x = 0; x < 8; ++x) fila.insert(fila.end(), tintas.begin(), tintas.end());
   while (c.next_scanline < c.image_height) {
-    JSAMPROW p = fila.data();
+    auto* p = const_cast<JSAMPLE*>(fila.data());
     jpeg_write_scanlines(&c, &p, 1);
   }
   jpeg_finish_compress(&c);
@@ -147,6 +148,13 @@ std::string jpegCmyk(const std::array<unsigned char, 4>& tintas) {
   std::string r(reinterpret_cast<const char*>(salida), largo);
   std::free(salida);
   return r;
+}
+
+// An 8×8 JPEG of one four-ink colour, as print programs write them (libjpeg adds Adobe's marker).
+std::string jpegCmyk(const std::array<unsigned char, 4>& tintas) {
+  std::vector<unsigned char> fila;
+  for (int x = 0; x < 8; ++x) fila.insert(fila.end(), tintas.begin(), tintas.end());
+  return jpegDeFilas(8, 8, 4, JCS_CMYK, fila);
 }
 
 TEST(Imagenes, JpegDeCuatroTintasLeidoEnRgb) {
@@ -160,6 +168,49 @@ TEST(Imagenes, JpegDeCuatroTintasLeidoEnRgb) {
     ASSERT_EQ(std::tuple(imagen.formato, imagen.canales, imagen.pixeles.size()), std::tuple("jpeg", 3, 8u * 8u * 3u));
     for (std::size_t i = 0; i < imagen.pixeles.size(); ++i)
       EXPECT_NEAR(imagen.pixeles[i], c.rgb[i % 3], 4) << i;
+  }
+}
+
+// A progressive JPEG passes over the whole picture once a scan, and a valid file may hold hundreds:
+// more than 100 scans are refused, naming the cause. A grey 16×16 picture.
+TEST(Imagenes, JpegProgresivoDeDemasiadosBarridosRechazado) {
+  std::vector<unsigned char> fila;
+  for (int x = 0; x < 16; ++x) fila.push_back(static_cast<unsigned char>(x * 16));
+  // Each of the 64 coefficients in a scan of its own, in `pasos` steps of precision.
+  std::vector<jpeg_scan_info> barridos;
+  const auto porCoeficiente = [&](int pasos) {
+    return [&barridos, pasos](jpeg_compress_struct& c) {
+      barridos.clear();
+      for (int ah = 0; ah < pasos; ++ah)
+        for (int k = 0; k < 64; ++k) barridos.push_back({1, {0}, k, k, ah, pasos - 1 - ah});
+      c.scan_info = barridos.data();
+      c.num_scans = static_cast<int>(barridos.size());
+    };
+  };
+  struct Caso {
+    const char* que;
+    std::function<void(jpeg_compress_struct&)> ajuste;
+    bool leida;
+  };
+  const Caso casos[] = {
+      {"the encoder's own progression", [](jpeg_compress_struct& c) { jpeg_simple_progression(&c); }, true},
+      {"64 scans", porCoeficiente(1), true},
+      {"128 scans", porCoeficiente(2), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::string jpeg = jpegDeFilas(16, 16, 1, JCS_GRAYSCALE, fila, c.ajuste);
+    if (c.leida) {
+      const Imagen imagen = leerImagen(jpeg);
+      EXPECT_EQ(std::tuple(imagen.ancho, imagen.alto, imagen.canales), std::tuple(16, 16, 1));
+      continue;
+    }
+    try {
+      leerImagen(jpeg);
+      ADD_FAILURE() << "leída";
+    } catch (const ErrorComplemento& e) {
+      EXPECT_STREQ(e.what(), "La imagen no se puede leer: más de 100 barridos");
+    }
   }
 }
 

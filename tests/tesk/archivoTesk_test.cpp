@@ -270,6 +270,22 @@ TEST_F(ArchivoTesk, UnGuardadoFallidoDejaElDestinoComoEstaba) {
   EXPECT_THROW(escribirArchivoTesk(carpeta.ruta(), registrosEnBlanco()), ErrorArchivoTesk);  // a folder
 }
 
+// Saving over a project keeps the file it was: its permissions (a 0600 project, which holds names,
+// addresses and tax numbers, stays 0600) and a symbolic link that leads to it.
+TEST_F(ArchivoTesk, GuardarEncimaConservaPermisosYEnlace) {
+  const auto real = carpeta / "real.tesk";
+  const auto enlace = carpeta / "enlace.tesk";
+  escribirArchivoTesk(real, registrosEnBlanco());
+  ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+  std::filesystem::create_symlink("real.tesk", enlace);
+  escribirArchivoTesk(enlace, registrosVariados());
+  EXPECT_TRUE(std::filesystem::is_symlink(enlace));
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(huella(leerArchivoTesk(real)[0]), huella(registrosVariados()[0]));
+}
+
 // While alive, files of this process cannot grow beyond `limite` bytes: a write past it fails.
 class LimiteTamanoArchivo {
 public:

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -153,6 +154,31 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
     EXPECT_NE(s.errores.find(c.mensaje), std::string::npos) << c.argumentos << ": " << s.errores;
     EXPECT_TRUE(s.salida.empty()) << c.argumentos;
   }
+}
+
+// A building name of 1 MiB, which the host does not limit: the report (which shows its first 50
+// characters) and the road (which saves it whole) take time that grows with the name, not with its
+// square: seconds here under the sanitizers, where a walk of the name per character would take hours.
+TEST_F(Programa, UnNombreDeEdificioEnormeEnTiempoAcotado) {
+  std::string datos = pruebas::leerBytes(pruebas::rutaMuestra());
+  const std::string corto = "VVivienda unifamiliar Los Almendros\r\n", largo = "V" + std::string(1 << 20, 'n') + "\r\n";
+  const auto donde = datos.find(corto);
+  ASSERT_NE(donde, std::string::npos);
+  const auto ruta = carpeta / "largo.tesk", guardado = carpeta / "guardado.tesk";
+  pruebas::escribirBytes(ruta, datos.replace(donde, corto.size(), largo));
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  const struct {
+    std::string argumentos, salida;
+  } casos[] = {{"informe " + entre(ruta), "Informe escrito en " + carpeta.ruta().string()},
+               {"recorrido " + entre(ruta) + " " + entre(guardado), "guardado.tesk"}};
+  for (const auto& c : casos) {
+    const auto inicio = std::chrono::steady_clock::now();
+    const Salida s = ejecutar(c.argumentos, entorno);
+    EXPECT_EQ(s.codigo, 0) << c.argumentos << ": " << s.errores;
+    EXPECT_NE(s.salida.find(c.salida), std::string::npos) << c.argumentos << ": " << s.salida;
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60)) << c.argumentos;
+  }
+  EXPECT_NE(pruebas::leerBytes(guardado).find(largo), std::string::npos);
 }
 
 TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraLoQueFalla) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -243,6 +244,25 @@ TEST_F(TablaCatalogo, CargasQueSoloAnaden) {
   CerramientoBD::cargaTablaDesdeBBDD();
   EXPECT_EQ(Compone::objects().get<Compone>(modelosBase::Criterios{})->name_mat, Valor("Yeso"));
   EXPECT_EQ(CerramientoBD::objects().get<CerramientoBD>(modelosBase::Criterios{})->transmitanciaTermica, Valor("1.08"));
+}
+
+// Each material finds its group through an index built once: 20 000 materials, each in a group of its
+// own, load in time proportional to the rows (a few seconds at most here under the sanitizers, on a
+// loaded machine; a walk of the groups per material, 2.5 s for these rows in an optimised build, takes
+// tens of seconds under them).
+TEST_F(TablaCatalogo, MuchasFilasEnTiempoAcotado) {
+  constexpr std::size_t n = 20000;
+  {
+    SQLite::Database db(ruta.string(), SQLite::OPEN_READWRITE);
+    pruebas::llenaCatalogo(db, static_cast<int>(n));
+  }
+  const auto inicio = std::chrono::steady_clock::now();
+  GrupoMaterial::cargaTablaDesdeBBDD();
+  Material::cargaTablaDesdeBBDD();
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(15));
+  EXPECT_EQ(GrupoMaterial::objects().count(), n);  // no material made a group of its own
+  const auto ultimo = Material::objects().get<Material>({{"nombre", Valor("M" + std::to_string(n - 1))}});
+  EXPECT_EQ(ultimo->grupo->nombre, Valor("G" + std::to_string(n - 1)));
 }
 
 TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {

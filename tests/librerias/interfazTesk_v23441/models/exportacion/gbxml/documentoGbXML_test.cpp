@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -365,6 +366,37 @@ TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
     ADD_FAILURE() << "un nombre enorme con «/» no falló";
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_LT(std::string(e.what()).size(), 500u);
+  }
+}
+
+// A huge value where the export needs another is refused with a message that shows its start and its
+// length, not the whole value.
+TEST_F(DocumentoGbXML, UnValorEnormeSeRecortaEnElMensaje) {
+  const auto p = muestra("vivienda_D3.tesk");
+  const struct {
+    const char* nombre;
+    std::function<Valor&()> campo;
+    const char* error;
+  } casos[] = {
+      {"tipo de edificio", [&]() -> Valor& { return p->tipoEdificio; }, "valor sin equivalente gbXML (u'xxx"},
+      {"superficie", [&]() -> Valor& { return p->superficie; }, "falta un número (u'xxx"},
+      {"longitud de un hueco", [&]() -> Valor& { return p->inversos<Hueco>("huecos").at(0)->longitud; },
+       "no es una medida (u'xxx"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Valor antes = c.campo();
+    c.campo() = Valor(std::string(200000, 'x'));
+    try {
+      gbxml::exportarDocumentoGbXML(*p, carpeta, "casa.xml", pruebas::kOpcionesFijas);
+      ADD_FAILURE() << "exportado";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_LT(mensaje.size(), 500u);
+      EXPECT_NE(mensaje.find(c.error), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find("… (200003 caracteres))"), std::string::npos) << mensaje;
+    }
+    c.campo() = antes;
   }
 }
 

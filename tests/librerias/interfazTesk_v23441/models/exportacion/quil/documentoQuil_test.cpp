@@ -116,8 +116,9 @@ TEST_F(DocumentoQuil, UnaImagenMalaNoCambiaNadaDeLoAnterior) {
   generales().plano = Valor(kPng);
   quil::exportarDocumentoQuil(*proyecto, carpeta, "casa.xml");
   const auto antes = contenido();
+  // Among them a 9-byte JPEG whose Huffman table is cut short, which a decoder must not read past.
   for (const Valor& mala : {Valor("QUI"), Valor("R0lGODlhAQABAAAAACw="), Valor(std::string(kPng).substr(0, 60)),
-                            Valor::bytes("\x81\x82")}) {
+                            Valor::bytes("\x81\x82"), Valor("/9j/xP0hEPfv")}) {
     SCOPED_TRACE(mala.repr());
     generales().imagen = mala;
     proyecto->localidad = Valor("Otra");
