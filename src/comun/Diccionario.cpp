@@ -10,12 +10,12 @@ Diccionario::Diccionario(std::initializer_list<Entrada> entradas) {
 }
 
 std::size_t Diccionario::posicion(const Valor& clave) const {
+  const std::size_t h = clave.hash();  // an unhashable key throws, however few the entries
   if (indice_.empty()) {
     for (std::size_t i = 0; i < entradas_.size(); ++i)
       if (entradas_[i].first == clave) return i;
     return npos;
   }
-  const std::size_t h = clave.hash();
   const std::size_t mascara = indice_.size() - 1;
   for (std::size_t i = h & mascara; indice_[i].posicion; i = (i + 1) & mascara) {
     const Hueco& hueco = indice_[i];

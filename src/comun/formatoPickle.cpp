@@ -488,7 +488,7 @@ void Analizador::guardarEnMemo(std::size_t clave, const Elemento& e, std::size_t
     codigo = 2 * static_cast<std::uint64_t>(memo_.size());
   }
   if (std::uint64_t* actual = codigoMemo(clave)) {
-    if (*actual % 2 == 0) descartar(std::move(memo_[*actual / 2 - 1].valor));
+    if (*actual % 2 == 0) descartar(std::exchange(memo_[*actual / 2 - 1].valor, Valor()));
     *actual = codigo;
   } else if (clave < codigosMemo_.size() + kHueco) {
     if (clave >= codigosMemo_.size()) codigosMemo_.resize(clave + 1);
