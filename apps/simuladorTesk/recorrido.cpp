@@ -90,12 +90,10 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
   }
 
   // An older file is compared as the host reads it, its two missing records at their defaults.
-  const auto registrosOriginal = tesk::leerArchivoTesk(original);
-  const auto diferencias = tesk::diferenciasRegistros(tesk::completarRegistros(registrosOriginal),
-                                                      tesk::leerArchivoTesk(salida));
+  const auto comparacion = tesk::compararArchivosTesk(original, salida);
   std::map<std::string, std::size_t> buscadas;
   std::vector<std::string> otras;
-  for (const auto& d : diferencias) {
+  for (const auto& d : comparacion.diferencias) {
     if (const char* m = motivo(d))
       ++buscadas[m];
     else
@@ -104,8 +102,8 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
   os << "Comparación con " << original.string() << ", registro a registro: "
      << (otras.empty() ? "igual" : "distinto") << (buscadas.empty() ? "" : ", salvo lo que la exportación cambia adrede")
      << "\n";
-  if (registrosOriginal.size() < tesk::kRegistrosArchivo)
-    os << "  " << tesk::kRegistrosArchivo - registrosOriginal.size()
+  if (comparacion.registrosOriginal < tesk::kRegistrosArchivo)
+    os << "  " << tesk::kRegistrosArchivo - comparacion.registrosOriginal
        << " registro(s) que el archivo, anterior a ellos, no tenía: se guardan con su valor por omisión\n";
   for (const auto& [m, n] : buscadas) os << "  " << n << " diferencia(s): " << m << "\n";
   for (const auto& d : otras) os << "  no buscada: " << d << "\n";

@@ -10,10 +10,26 @@ Diccionario::Diccionario(std::initializer_list<Entrada> entradas) {
 }
 
 std::size_t Diccionario::posicion(const Valor& clave) const {
-  const auto [desde, hasta] = indice_.equal_range(clave.hash());
-  for (auto it = desde; it != hasta; ++it)
-    if (entradas_[it->second].first == clave) return it->second;
+  const std::size_t h = clave.hash();  // an unhashable key throws, however few the entries
+  if (indice_.empty()) {
+    for (std::size_t i = 0; i < entradas_.size(); ++i)
+      if (entradas_[i].first == clave) return i;
+    return npos;
+  }
+  const std::size_t mascara = indice_.size() - 1;
+  for (std::size_t i = h & mascara; indice_[i].posicion; i = (i + 1) & mascara) {
+    const Hueco& hueco = indice_[i];
+    if (hueco.hash == static_cast<std::uint32_t>(h) && entradas_[hueco.posicion - 1].first == clave)
+      return hueco.posicion - 1;
+  }
   return npos;
+}
+
+void Diccionario::indexar(std::size_t posicion, std::size_t hash) {
+  const std::size_t mascara = indice_.size() - 1;
+  std::size_t i = hash & mascara;
+  while (indice_[i].posicion) i = (i + 1) & mascara;
+  indice_[i] = {static_cast<std::uint32_t>(posicion + 1), static_cast<std::uint32_t>(hash)};
 }
 
 Valor* Diccionario::buscar(const Valor& clave) {
@@ -33,9 +49,13 @@ const Valor& Diccionario::en(const Valor& clave) const {
 
 Valor& Diccionario::operator[](const Valor& clave) {
   if (Valor* v = buscar(clave)) return *v;
-  const std::size_t h = clave.hash();
   entradas_.emplace_back(clave, Valor{});
-  indice_.emplace(h, entradas_.size() - 1);
+  if (entradas_.size() > kSinIndice) {
+    if (2 * entradas_.size() > indice_.size())
+      reindexar();
+    else
+      indexar(entradas_.size() - 1, clave.hash());
+  }
   return entradas_.back().second;
 }
 
@@ -51,7 +71,11 @@ bool Diccionario::borrar(const Valor& clave) {
 
 void Diccionario::reindexar() {
   indice_.clear();
-  for (std::size_t i = 0; i < entradas_.size(); ++i) indice_.emplace(entradas_[i].first.hash(), i);
+  if (entradas_.size() <= kSinIndice) return;
+  std::size_t tamano = 4 * kSinIndice;
+  while (tamano < 2 * entradas_.size()) tamano *= 2;
+  indice_.assign(tamano, Hueco{});
+  for (std::size_t i = 0; i < entradas_.size(); ++i) indexar(i, entradas_[i].first.hash());
 }
 
 bool operator==(const Diccionario& a, const Diccionario& b) {

@@ -2,7 +2,7 @@
 // Insertion-ordered dictionary of Valor keys, with the host runtime's key equality.
 
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -42,11 +42,21 @@ public:
 
 private:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  // Up to this many entries a lookup walks them; beyond, it goes through the index.
+  static constexpr std::size_t kSinIndice = 8;
+  // A slot of the index: the entry's position + 1 (0: free) and the low half of its key's hash.
+  struct Hueco {
+    std::uint32_t posicion = 0;
+    std::uint32_t hash = 0;
+  };
   std::size_t posicion(const Valor& clave) const;
+  void indexar(std::size_t posicion, std::size_t hash);
   void reindexar();
 
   std::vector<Entrada> entradas_;
-  std::unordered_multimap<std::size_t, std::size_t> indice_;  // hash → position
+  // Open addressing with linear probing, a power of two at least twice the entries; empty while
+  // there are kSinIndice entries or fewer.
+  std::vector<Hueco> indice_;
 };
 
 // An instance of one of the host's classes: module and class name with its attribute dict.

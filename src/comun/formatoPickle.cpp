@@ -10,6 +10,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "comun/Diccionario.h"
@@ -327,8 +328,11 @@ private:
   void liberar(const Recorrido* conservar);
 
   std::size_t claveMemo(std::string_view texto) const;
-  Elemento* enMemo(std::size_t clave);
-  void guardarEnMemo(std::size_t clave, const Elemento& e);
+  std::uint64_t* codigoMemo(std::size_t clave);
+  Elemento deMemo(std::size_t clave);
+  void guardarEnMemo(std::size_t clave, const Elemento& e, std::size_t origen);
+  Valor escalar(char op);
+  Valor releer(std::size_t origen);
   Valor entero(std::string_view texto, bool largo) const;
   Valor cadenaBytes(std::string_view linea) const;
   Valor textoUnicode(std::string_view linea) const;
@@ -359,12 +363,18 @@ private:
 
   std::vector<Elemento> pila_;
   std::vector<std::size_t> marcas_;  // stack sizes at each MARK
-  // Memo entries, in the order stored. The host's runtime numbers its keys 0, 1, 2… (now and then
-  // skipping one): their positions go in a vector indexed by key, 4 bytes a key and growing only a
-  // little past its end, so hostile keys cost memory in proportion to the input; others go in a map.
+  // The memo. The host's runtime stores nearly every value and fetches very few back, so a scalar
+  // read from its own line is remembered by that line's offset and read again on a fetch; containers
+  // and other values are kept, in the order stored. An entry's code is 0 when absent, offset × 2 + 1
+  // for a line, (position + 1) × 2 for a kept value. The host's runtime numbers its keys 0, 1, 2…
+  // (now and then skipping one): their codes go in a vector indexed by key, growing only a little
+  // past its end, so hostile keys cost memory in proportion to the input; others go in a map.
   std::vector<Elemento> memo_;
-  std::vector<std::uint32_t> posicionesMemo_;  // key → position + 1; 0 when absent
-  std::unordered_map<std::size_t, std::size_t> memoDisperso_;  // key → position
+  std::vector<std::uint64_t> codigosMemo_;
+  std::unordered_map<std::size_t, std::uint64_t> memoDisperso_;
+  // Offset of the line that read the value on top of the stack, while nothing else has touched it.
+  static constexpr std::size_t kSinOrigen = std::numeric_limits<std::size_t>::max();
+  std::size_t origenCima_ = kSinOrigen;
   std::vector<Valor> descartados_;  // containers dropped on the way, kept until the record ends
   std::unordered_map<const Lista*, InfoTupla> tuplas_;
   // Containers given a second reference (by GET, DUP, or BUILD copying a state's values): any other
@@ -437,7 +447,7 @@ void Analizador::liberar(const Recorrido* conservar) {
   compartidos_.clear();
   if (conservar && descartados_.empty() && pila_.empty()) {
     memo_.clear();
-    posicionesMemo_.clear();
+    codigosMemo_.clear();
     memoDisperso_.clear();
     tuplas_.clear();
     return;
@@ -449,36 +459,69 @@ void Analizador::liberar(const Recorrido* conservar) {
   pila_.clear();
   marcas_.clear();
   memo_.clear();
-  posicionesMemo_.clear();
+  codigosMemo_.clear();
   memoDisperso_.clear();
   tuplas_.clear();
   desmontar(pendientes, conservar);
 }
 
-Elemento* Analizador::enMemo(std::size_t clave) {
-  if (clave < posicionesMemo_.size()) {
-    const std::uint32_t p = posicionesMemo_[clave];
-    if (p) return &memo_[p - 1];
-  }
+std::uint64_t* Analizador::codigoMemo(std::size_t clave) {
+  if (clave < codigosMemo_.size()) return codigosMemo_[clave] ? &codigosMemo_[clave] : nullptr;
   const auto it = memoDisperso_.find(clave);
-  return it == memoDisperso_.end() ? nullptr : &memo_[it->second];
+  return it == memoDisperso_.end() ? nullptr : &it->second;
 }
 
-void Analizador::guardarEnMemo(std::size_t clave, const Elemento& e) {
-  constexpr std::size_t kHueco = 16;  // how far past its end the vector of positions grows
-  if (Elemento* actual = enMemo(clave)) {
-    descartar(std::move(actual->valor));
-    *actual = e;
-    return;
-  }
-  const std::size_t posicion = memo_.size();
-  memo_.push_back(e);
-  if (clave < posicionesMemo_.size() + kHueco && posicion < std::numeric_limits<std::uint32_t>::max()) {
-    if (clave >= posicionesMemo_.size()) posicionesMemo_.resize(clave + 1);
-    posicionesMemo_[clave] = static_cast<std::uint32_t>(posicion + 1);
+Elemento Analizador::deMemo(std::size_t clave) {
+  const std::uint64_t* codigo = codigoMemo(clave);
+  if (!codigo) fallo("clave de memo desconocida: " + std::to_string(clave));
+  if (*codigo % 2) return {releer(*codigo / 2), nullptr};
+  return memo_[*codigo / 2 - 1];
+}
+
+void Analizador::guardarEnMemo(std::size_t clave, const Elemento& e, std::size_t origen) {
+  constexpr std::size_t kHueco = 16;  // how far past its end the vector of codes grows
+  std::uint64_t codigo;
+  if (origen != kSinOrigen) {
+    codigo = 2 * static_cast<std::uint64_t>(origen) + 1;
   } else {
-    memoDisperso_.emplace(clave, posicion);
+    memo_.push_back(e);
+    codigo = 2 * static_cast<std::uint64_t>(memo_.size());
   }
+  if (std::uint64_t* actual = codigoMemo(clave)) {
+    if (*actual % 2 == 0) descartar(std::exchange(memo_[*actual / 2 - 1].valor, Valor()));
+    *actual = codigo;
+  } else if (clave < codigosMemo_.size() + kHueco) {
+    if (clave >= codigosMemo_.size()) codigosMemo_.resize(clave + 1);
+    codigosMemo_[clave] = codigo;
+  } else {
+    memoDisperso_.emplace(clave, codigo);
+  }
+}
+
+// A scalar read from its line: F, I, L, S or V.
+Valor Analizador::escalar(char op) {
+  const std::string_view l = linea();
+  switch (op) {
+    case 'F': {
+      const auto x = leerFlotante(l);
+      if (!x) fallo("flotante no válido: " + mostrar(l));
+      return Valor(*x);
+    }
+    case 'I':
+    case 'L': return entero(l, op == 'L');
+    case 'S': return cadenaBytes(l);
+    default: return textoUnicode(l);
+  }
+}
+
+// The scalar of the line at `origen`, read again: the same value it gave the first time.
+Valor Analizador::releer(std::size_t origen) {
+  if (datos_[origen] == 'N') return Valor();
+  const std::size_t pos = pos_;
+  pos_ = origen + 1;
+  Valor v = escalar(datos_[origen]);
+  pos_ = pos;
+  return v;
 }
 
 std::size_t Analizador::claveMemo(std::string_view texto) const {
@@ -855,6 +898,7 @@ Valor Analizador::bucle() {
     inicio_ = pos_;
     if (pos_ >= datos_.size()) fallo("datos truncados: el registro no termina con '.'");
     const char op = datos_[pos_++];
+    const std::size_t origen = std::exchange(origenCima_, kSinOrigen);
     switch (op) {
       case '(': marcas_.push_back(pila_.size()); break;
       case '.': {
@@ -896,19 +940,22 @@ Valor Analizador::bucle() {
         pila_.push_back(std::move(copia));
         break;
       }
-      case 'F': {
-        const std::string_view l = linea();
-        const auto x = leerFlotante(l);
-        if (!x) fallo("flotante no válido: " + mostrar(l));
-        pila_.push_back({Valor(*x), nullptr});
-        break;
-      }
+      case 'F':
       case 'I':
-      case 'L': pila_.push_back({entero(linea(), op == 'L'), nullptr}); break;
-      case 'N': pila_.push_back({Valor(), nullptr}); break;
+      case 'L':
+        pila_.push_back({escalar(op), nullptr});
+        origenCima_ = inicio_;
+        break;
+      case 'N':
+        pila_.push_back({Valor(), nullptr});
+        origenCima_ = inicio_;
+        break;
       case 'R': reducir(); break;
-      case 'S': pila_.push_back({cadenaBytes(linea()), nullptr}); break;
-      case 'V': pila_.push_back({textoUnicode(linea()), nullptr}); break;
+      case 'S':
+      case 'V':
+        pila_.push_back({escalar(op), nullptr});
+        origenCima_ = inicio_;
+        break;
       case 'a': anadir(); break;
       case 'b': construir(); break;
       case 'c': {
@@ -919,12 +966,10 @@ Valor Analizador::bucle() {
       }
       case 'd': apilarDiccionario(); break;
       case 'g': {
-        const std::size_t clave = claveMemo(linea());
-        const Elemento* e = enMemo(clave);
-        if (!e) fallo("clave de memo desconocida: " + std::to_string(clave));
-        contarCopia(e->valor);
-        if (const void* nodo = identidad(e->valor)) compartidos_.insert(nodo);
-        pila_.push_back(*e);
+        Elemento e = deMemo(claveMemo(linea()));
+        contarCopia(e.valor);
+        if (const void* nodo = identidad(e.valor)) compartidos_.insert(nodo);
+        pila_.push_back(std::move(e));
         break;
       }
       case 'i': {
@@ -936,7 +981,8 @@ Valor Analizador::bucle() {
       case 'l': apilarLista(); break;
       case 'p': {
         const std::size_t clave = claveMemo(linea());
-        guardarEnMemo(clave, operando(0, op));
+        guardarEnMemo(clave, operando(0, op), origen);
+        origenCima_ = origen;
         break;
       }
       case 's': asignarClave(); break;
@@ -1173,6 +1219,25 @@ Valor Lector::leerRegistro() {
   const std::size_t registro = ++registros_;
   if (alFinal()) throw ErrorFlujo(registro, pos_, "no quedan registros en los datos");
   return Analizador(datos_, pos_, clases_, registro).leer();
+}
+
+std::string_view Lector::crudoSiguiente() const {
+  std::size_t p = pos_;
+  const auto saltarLinea = [&] {
+    const std::size_t fin = datos_.find('\n', p);
+    p = fin == std::string_view::npos ? datos_.size() + 1 : fin + 1;
+  };
+  while (p < datos_.size()) {
+    switch (datos_[p++]) {
+      case '.': return datos_.substr(pos_, p - pos_);
+      case 'F': case 'I': case 'L': case 'S': case 'V': case 'g': case 'p': saltarLinea(); break;
+      case 'c': case 'i': saltarLinea(); saltarLinea(); break;
+      case '(': case '0': case '1': case '2': case 'N': case 'R': case 'a': case 'b': case 'd': case 'l':
+      case 's': case 't': break;
+      default: return {};
+    }
+  }
+  return {};
 }
 
 void Escritor::escribirRegistro(const Valor& v) {

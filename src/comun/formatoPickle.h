@@ -44,6 +44,16 @@ public:
   // byte the failed read consumed, so a caller may try the next record from there.
   Valor leerRegistro();
 
+  // The bytes of the next record, found by its opcodes alone (nothing is built or checked), or empty
+  // when they do not scan as one. Two records of the same bytes read as equal values (or fail alike),
+  // so a comparison may compare these and pass over both.
+  std::string_view crudoSiguiente() const;
+  // Moves past the record crudoSiguiente gave, which counts as read.
+  void pasar(std::string_view crudo) {
+    pos_ += crudo.size();
+    ++registros_;
+  }
+
 private:
   std::string_view datos_;
   const ClasesPermitidas& clases_;

@@ -108,23 +108,46 @@ std::vector<Valor> leerArchivoTesk(const fs::path& ruta, std::vector<std::string
 }
 
 std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& ruta, std::vector<std::string>* avisos) {
-  comun::pickle::Lector lector(datos, clasesHost());
+  RegistrosArchivoTesk lector(datos, ruta);
   std::vector<Valor> registros;
-  while (registros.size() < kRegistrosArchivo && (registros.size() < kRegistrosObligatorios || !lector.alFinal())) {
+  while (lector.quedan()) {
     try {
-      registros.push_back(lector.leerRegistro());
-    } catch (const comun::pickle::ErrorFlujo& e) {
-      ErrorArchivoTesk error(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
+      registros.push_back(lector.siguiente());
+    } catch (ErrorArchivoTesk& error) {
       if (registros.size() >= kRegistrosObligatorios) error.registrosLeidos_ = std::move(registros);
-      throw error;
+      throw;
     }
   }
-  if (!lector.alFinal() && avisos)
-    avisos->push_back(textoError(ruta, 0, 0,
-                                 "no se leen los " + std::to_string(datos.size() - lector.posicion()) +
-                                     " bytes que siguen al registro " + std::to_string(kRegistrosArchivo) +
-                                     " (desde el byte " + std::to_string(lector.posicion()) + ")"));
+  if (avisos) {
+    if (std::string aviso = lector.avisoDatosSobrantes(); !aviso.empty()) avisos->push_back(std::move(aviso));
+  }
   return registros;
+}
+
+RegistrosArchivoTesk::RegistrosArchivoTesk(const fs::path& ruta)
+    : propios_(leerBytes(ruta)), datos_(propios_), ruta_(ruta), lector_(datos_, clasesHost()) {}
+
+RegistrosArchivoTesk::RegistrosArchivoTesk(std::string_view datos, const fs::path& ruta)
+    : datos_(datos), ruta_(ruta), lector_(datos_, clasesHost()) {}
+
+bool RegistrosArchivoTesk::quedan() const {
+  return leidos() < kRegistrosArchivo && (leidos() < kRegistrosObligatorios || !lector_.alFinal());
+}
+
+Valor RegistrosArchivoTesk::siguiente() {
+  try {
+    return lector_.leerRegistro();
+  } catch (const comun::pickle::ErrorFlujo& e) {
+    throw ErrorArchivoTesk(ruta_, e.registro(), e.desplazamiento(), detalleFlujo(e));
+  }
+}
+
+std::string RegistrosArchivoTesk::avisoDatosSobrantes() const {
+  if (lector_.alFinal()) return {};
+  return textoError(ruta_, 0, 0,
+                    "no se leen los " + std::to_string(datos_.size() - lector_.posicion()) +
+                        " bytes que siguen al registro " + std::to_string(kRegistrosArchivo) + " (desde el byte " +
+                        std::to_string(lector_.posicion()) + ")");
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/Valor.h"
+#include "comun/formatoPickle.h"
 
 namespace tesk {
 
@@ -57,6 +58,33 @@ std::vector<comun::Valor> leerArchivoTesk(const std::filesystem::path& ruta, std
 // The same from the file's content; `ruta` only names it in errors and notices.
 std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::filesystem::path& ruta,
                                             std::vector<std::string>* avisos = nullptr);
+
+// A file's records one at a time, read as leerArchivoTesk reads them (its errors too, though the
+// records read before a damaged one stay with the caller), for a caller that holds one at a time.
+class RegistrosArchivoTesk {
+public:
+  explicit RegistrosArchivoTesk(const std::filesystem::path& ruta);
+  // `datos` must outlive this; `ruta` only names it in errors and notices.
+  RegistrosArchivoTesk(std::string_view datos, const std::filesystem::path& ruta);
+  RegistrosArchivoTesk(const RegistrosArchivoTesk&) = delete;
+  RegistrosArchivoTesk& operator=(const RegistrosArchivoTesk&) = delete;
+
+  // Whether there is another record to read: the first 12 always, 13 and 14 while data remains.
+  bool quedan() const;
+  comun::Valor siguiente();
+  std::size_t leidos() const { return lector_.registrosLeidos(); }
+  // The next record's bytes, to pass over it unread (comun::pickle::Lector::crudoSiguiente).
+  std::string_view crudoSiguiente() const { return lector_.crudoSiguiente(); }
+  void pasar(std::string_view crudo) { lector_.pasar(crudo); }
+  // The notice of data left after record 14, once every record is read; empty when there is none.
+  std::string avisoDatosSobrantes() const;
+
+private:
+  std::string propios_;
+  std::string_view datos_;
+  std::filesystem::path ruta_;
+  comun::pickle::Lector lector_;
+};
 
 // Checks that records 1 to 12 have the shape the host reads them in: the version a text, the others
 // lists, the positional ones with at least the items the host reads and lists where it reads lists.

@@ -57,18 +57,53 @@ void comparar(const Valor& a, const Valor& b, const std::string& ruta, std::vect
   if (!mismaHoja(a, b)) r.push_back(ruta + ": " + reprRecortado(a) + " ≠ " + reprRecortado(b));
 }
 
+std::string nombreRegistro(std::size_t i) {
+  return i < kRegistrosArchivo ? std::string(nombresRegistros()[i]) : std::to_string(i + 1);
+}
+
+// Records a[i] and b[i] stand for the records desde + i of their files.
+void compararDesde(const std::vector<Valor>& a, const std::vector<Valor>& b, std::size_t desde,
+                   std::vector<std::string>& r) {
+  const std::size_t n = std::max(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i >= a.size() || i >= b.size())
+      r.push_back(nombreRegistro(desde + i) + ": registro presente en un solo archivo");
+    else
+      comparar(a[i], b[i], nombreRegistro(desde + i), r);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> diferenciasRegistros(const std::vector<Valor>& a, const std::vector<Valor>& b) {
   std::vector<std::string> r;
-  const std::size_t n = std::max(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string nombre = i < kRegistrosArchivo ? std::string(nombresRegistros()[i]) : std::to_string(i + 1);
-    if (i >= a.size() || i >= b.size())
-      r.push_back(nombre + ": registro presente en un solo archivo");
-    else
-      comparar(a[i], b[i], nombre, r);
+  compararDesde(a, b, 0, r);
+  return r;
+}
+
+ComparacionArchivos compararArchivosTesk(const std::filesystem::path& original, const std::filesystem::path& copia) {
+  RegistrosArchivoTesk a(original), b(copia);
+  ComparacionArchivos r;
+  while (a.quedan() && b.quedan()) {
+    const std::size_t i = a.leidos();
+    const std::string_view crudo = a.crudoSiguiente();
+    if (!crudo.empty() && crudo == b.crudoSiguiente()) {
+      a.pasar(crudo);
+      b.pasar(crudo);
+    } else {
+      const Valor va = a.siguiente();
+      comparar(va, b.siguiente(), nombreRegistro(i), r.diferencias);
+    }
   }
+  // The records only one file holds; those the original lacks take their defaults.
+  const std::size_t desde = a.leidos();
+  std::vector<Valor> restoA(desde), restoB;
+  while (a.quedan()) restoA.push_back(a.siguiente());
+  while (b.quedan()) restoB.push_back(b.siguiente());
+  r.registrosOriginal = a.leidos();
+  restoA = completarRegistros(std::move(restoA));
+  restoA.erase(restoA.begin(), restoA.begin() + static_cast<std::ptrdiff_t>(desde));
+  compararDesde(restoA, restoB, desde, r.diferencias);
   return r;
 }
 

@@ -363,6 +363,12 @@ TEST(LectorPickle, FormasAceptadas) {
       {"Np0\np0\n0g0\n.", Valor()},
       {"I1\np5\n0I2\np3\n0g5\n.", 1},  // keys out of order and with gaps
       {"I1\np100000000000\n0g100000000000\n.", 1},
+      // The memo gives back each kind of scalar read from its line, whatever the stack did since.
+      {"(Va\\u00e9\np0\nS'x\\n'\np1\nF1.5\np2\nL7L\np3\nI01\np4\nNp5\n1(g0\ng1\ng2\ng3\ng4\ng5\nt.",
+       Valor::tupla({Valor("aé"), bytes("x\n"), 1.5, 7, true, Valor()})},
+      {"Va\np0\np1\n0g1\n.", Valor("a")},   // stored twice
+      {"I1\n2p0\n00g0\n.", 1},              // a duplicate stored
+      {"(lp0\n0Vb\np0\n0g0\n.", Valor("b")},  // a list's key taken by a text
       {"(I1\nI2\nF1.0\nI3\nd.", Valor::diccionario({{1, 3}})},
       {"c_codecs\nencode\np0\n(V\xff\np1\nVlatin1\np2\ntp3\nRp4\n.", bytes("\xff")},
       {"ccopyreg\n_reconstructor\n(cenvolvente\nMuro\ncbuiltins\nobject\nNtR.", objeto(ObjetoHost::Forma::Reconstructor, {}, "Muro")},

@@ -15,6 +15,7 @@
 #include "comun/Diccionario.h"
 #include "comun/formatoPickle.h"
 #include "tesk/clasesHost.h"
+#include "tesk/comparacionRegistros.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -72,6 +73,71 @@ TEST_F(ArchivoTesk, UnObjetoRepetidoDentroDeUnRegistroVuelveCompartido) {
   escribirArchivoTesk(ruta, registrosVariados());
   const Valor zonas = leerArchivoTesk(ruta)[3][3];
   EXPECT_TRUE(zonas[0].mismoObjeto(zonas[1]));
+}
+
+// Files compared record by record: the differences of the records that differ, an older original
+// completed with the defaults of its missing records, a damaged record an error naming it.
+TEST_F(ArchivoTesk, ComparacionDeArchivosRegistroARegistro) {
+  const auto muestra = muestra::registrosViviendaD3();
+  const auto original = carpeta / "original.tesk";
+  escribirArchivoTesk(original, muestra);
+  const auto antiguo = carpeta / "antiguo.tesk";
+  pruebas::escribirBytes(antiguo, primerosRegistros(muestra, kRegistrosObligatorios));
+  const auto copia = [&](const std::function<void(std::vector<Valor>&)>& cambio) {
+    std::vector<Valor> r;
+    for (const Valor& v : muestra) r.push_back(v.copiaProfunda());
+    cambio(r);
+    const auto ruta = carpeta / "copia.tesk";
+    escribirArchivoTesk(ruta, r);
+    return ruta;
+  };
+  const auto sinCambios = [](std::vector<Valor>&) {};
+  struct Caso {
+    const char* nombre;
+    std::filesystem::path original;
+    std::function<void(std::vector<Valor>&)> cambio;
+    std::vector<std::string> diferencias;
+    std::size_t registrosOriginal;
+  } casos[] = {
+      {"iguales", original, sinCambios, {}, kRegistrosArchivo},
+      {"dos cambios",
+       original,
+       [](std::vector<Valor>& r) {
+         r[2].elementosLista()[6] = Valor("99");
+         comun::Lista& opacos = r[3].elementosLista()[0].elementosLista();
+         opacos.pop_back();
+       },
+       {"datosGen[6]: " + muestra[2][6].repr() + " ≠ " + Valor("99").repr(),
+        "datosEnvolvente[0][" + std::to_string(muestra[3][0].tamano() - 1) + "]: " + muestra[3][0][-1].repr() +
+            " ≠ (falta)"},
+       kRegistrosArchivo},
+      {"antiguo, la copia con los valores por omisión", antiguo,
+       [](std::vector<Valor>& r) { r = completarRegistros({r.begin(), r.begin() + kRegistrosObligatorios}); }, {},
+       kRegistrosObligatorios},
+      {"antiguo, la copia con otro valor", antiguo,
+       [](std::vector<Valor>& r) {
+         r = completarRegistros({r.begin(), r.begin() + kRegistrosObligatorios});
+         r[13] = Valor(false);
+       },
+       {"esEdificioExistente: True ≠ False"}, kRegistrosObligatorios},
+  };
+  for (const Caso& c : casos) {
+    const auto r = compararArchivosTesk(c.original, copia(c.cambio));
+    EXPECT_EQ(r.diferencias, c.diferencias) << c.nombre;
+    EXPECT_EQ(r.registrosOriginal, c.registrosOriginal) << c.nombre;
+  }
+
+  const auto danado = carpeta / "danado.tesk";
+  std::string datos = primerosRegistros(muestra, kRegistrosArchivo);
+  datos[datos.find("(lp")] = 'X';
+  pruebas::escribirBytes(danado, datos);
+  try {
+    compararArchivosTesk(original, danado);
+    ADD_FAILURE() << "un registro dañado debe fallar";
+  } catch (const ErrorArchivoTesk& e) {
+    EXPECT_EQ(e.ruta(), danado);
+    EXPECT_GT(e.registro(), 1u);
+  }
 }
 
 TEST_F(ArchivoTesk, EnDiscoCadaLineaAcabaEnCRLF) {
