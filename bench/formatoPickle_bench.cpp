@@ -61,13 +61,14 @@ const Valor& registroGrande() {
   return registro;
 }
 
-const std::string& textoGrande() {
-  static const std::string texto = [] {
-    Escritor e;
+const std::string& textoGrande(FinDeLinea fin) {
+  const auto escrito = [](FinDeLinea f) {
+    Escritor e(f);
     e.escribirRegistro(registroGrande());
-    return e.datos();
-  }();
-  return texto;
+    return e.tomarDatos();
+  };
+  static const std::string textos[] = {escrito(FinDeLinea::LF), escrito(FinDeLinea::CRLF)};
+  return textos[fin == FinDeLinea::CRLF];
 }
 
 void EscribirRegistro(benchmark::State& estado) {
@@ -85,7 +86,7 @@ void EscribirRegistro(benchmark::State& estado) {
 BENCHMARK(EscribirRegistro)->Unit(benchmark::kMillisecond);
 
 void LeerRegistro(benchmark::State& estado, bool windows) {
-  const std::string texto = windows ? conFinesDeLineaWindows(textoGrande()) : textoGrande();
+  const std::string& texto = textoGrande(windows ? FinDeLinea::CRLF : FinDeLinea::LF);
   for (auto _ : estado) {
     Lector lector(texto, kClases);
     Valor v = lector.leerRegistro();

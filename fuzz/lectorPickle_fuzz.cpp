@@ -34,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     Escritor escritor;
     escritor.escribirRegistro(valor);
     const std::string& texto = escritor.datos();
-    for (const std::string& forma : {texto, conFinesDeLineaWindows(texto)}) {
+    Escritor escritorCrLf(FinDeLinea::CRLF);
+    escritorCrLf.escribirRegistro(valor);
+    for (const std::string& forma : {texto, escritorCrLf.datos()}) {
       Lector otraVez(forma, kClases);
       Escritor escritorOtraVez;
       escritorOtraVez.escribirRegistro(otraVez.leerRegistro());

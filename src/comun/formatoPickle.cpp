@@ -999,7 +999,8 @@ Valor Analizador::bucle() {
 // The memo finds shared containers and, with an "in progress" mark, cycles; a counter bounds nesting.
 class Escritura {
 public:
-  Escritura(std::string& salida, std::size_t registro) : s_(salida), registro_(registro) {}
+  Escritura(std::string& salida, std::size_t registro, FinDeLinea fin)
+      : s_(salida), registro_(registro), fin_(fin == FinDeLinea::CRLF ? "\r\n" : "\n") {}
   void escribir(const Valor& v);
 
 private:
@@ -1021,6 +1022,7 @@ private:
 
   std::string& s_;
   std::size_t registro_;
+  std::string_view fin_;
   std::size_t siguiente_ = 0;
   std::uint32_t profundidad_ = 0;
   std::unordered_map<const void*, EnMemo> memo_;
@@ -1030,7 +1032,7 @@ private:
 void Escritura::linea(char op, std::string_view texto) {
   s_ += op;
   s_ += texto;
-  s_ += '\n';
+  s_ += fin_;
 }
 
 void Escritura::put() { linea('p', std::to_string(siguiente_++)); }
@@ -1050,7 +1052,7 @@ void Escritura::global(const std::string& modulo, const std::string& clase) {
   }
   linea('c', modulo);
   s_ += clase;
-  s_ += '\n';
+  s_ += fin_;
   put();
 }
 
@@ -1072,7 +1074,7 @@ void Escritura::unicode(const std::string& utf8) {
   } else {
     for (const char32_t c : decodificarUtf8(utf8)) caracter(c);
   }
-  s_ += '\n';
+  s_ += fin_;
   put();
 }
 
@@ -1092,7 +1094,7 @@ void Escritura::objetoHost(const ObjetoHost& o) {
     s_ += '(';
     linea('i', o.modulo);
     s_ += o.clase;
-    s_ += '\n';
+    s_ += fin_;
     EnMemo& e = memorizar(&o);
     s_ += "(d";
     put();
@@ -1183,7 +1185,7 @@ void Escritura::escribir(const Valor& v) {
   const T tipo = v.tipo();
   switch (tipo) {
     case T::Nada: s_ += 'N'; break;
-    case T::Booleano: s_ += v.booleano() ? "I01\n" : "I00\n"; break;
+    case T::Booleano: linea('I', v.booleano() ? "01" : "00"); break;
     case T::Entero: {
       const std::int64_t n = v.entero();
       if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
@@ -1243,7 +1245,7 @@ std::string_view Lector::crudoSiguiente() const {
 void Escritor::escribirRegistro(const Valor& v) {
   const std::size_t antes = datos_.size();
   try {
-    Escritura(datos_, registros_ + 1).escribir(v);
+    Escritura(datos_, registros_ + 1, fin_).escribir(v);
   } catch (...) {
     datos_.resize(antes);
     throw;
@@ -1252,14 +1254,9 @@ void Escritor::escribirRegistro(const Valor& v) {
   ++registros_;
 }
 
-std::string conFinesDeLineaWindows(std::string_view datos) {
-  std::string r;
-  r.reserve(datos.size() + datos.size() / 8);
-  for (const char c : datos) {
-    if (c == '\n') r += '\r';
-    r += c;
-  }
-  return r;
+std::string Escritor::tomarDatos() {
+  registros_ = 0;
+  return std::exchange(datos_, {});
 }
 
 }  // namespace comun::pickle

@@ -61,21 +61,27 @@ private:
   std::size_t registros_ = 0;
 };
 
+// The line end the writer puts after each opcode's argument: LF, or CR LF as the host's text-mode
+// files hold them.
+enum class FinDeLinea { LF, CRLF };
+
 class Escritor {
 public:
+  explicit Escritor(FinDeLinea fin = FinDeLinea::LF) : fin_(fin) {}
+
   // Appends one record holding `v`. A value the stream cannot hold (a model-object reference)
   // throws ErrorFlujo and leaves the output as it was before the call.
   void escribirRegistro(const Valor& v);
 
-  // The records written so far, with LF line ends.
+  // The records written so far.
   const std::string& datos() const { return datos_; }
+  // The records written so far, moved out; the writer is left empty.
+  std::string tomarDatos();
 
 private:
   std::string datos_;
   std::size_t registros_ = 0;
+  FinDeLinea fin_;
 };
-
-// LF → CR LF, as the host's text-mode files hold them.
-std::string conFinesDeLineaWindows(std::string_view datos);
 
 }  // namespace comun::pickle

@@ -247,9 +247,9 @@ std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
   if (registros.size() != kRegistrosArchivo)
     throw comun::ErrorComplemento("Un archivo de proyecto lleva " + std::to_string(kRegistrosArchivo) +
                                   " registros, no " + std::to_string(registros.size()));
-  comun::pickle::Escritor escritor;
+  comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF);
   for (const Valor& r : registros) escritor.escribirRegistro(r);
-  return comun::pickle::conFinesDeLineaWindows(escritor.datos());
+  return escritor.tomarDatos();
 }
 
 void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {

@@ -146,11 +146,6 @@ TEST(EscritorPickle, CadaRegistroTerminaEnPuntoConSuPropioMemo) {
   EXPECT_EQ(e.datos(), "(lp0\nI1\na.(lp0\n(lp1\nI1\naag1\na.");
 }
 
-TEST(EscritorPickle, ConFinesDeLineaWindows) {
-  EXPECT_EQ(conFinesDeLineaWindows("(lp0\nI1\na."), "(lp0\r\nI1\r\na.");
-  EXPECT_EQ(conFinesDeLineaWindows(""), "");
-}
-
 class ModeloDePrueba : public ObjetoModelo {
 public:
   std::string nombreClase() const override { return "Muro"; }
@@ -223,10 +218,29 @@ Valor valorCompleto() {
                        objeto(ObjetoHost::Forma::Reconstructor, {})});
 }
 
+// Every line the writer ends, and only those, ends in CR LF: texts and bytes holding CR or LF stay escaped.
+TEST(EscritorPickle, ConFinesDeLineaWindows) {
+  Escritor lf;
+  Escritor crlf(FinDeLinea::CRLF);
+  for (const Valor& v : {valorCompleto(), Valor::lista({true, false}), Valor()}) {
+    lf.escribirRegistro(v);
+    crlf.escribirRegistro(v);
+  }
+  std::string esperado;
+  for (const char c : lf.datos()) esperado += c == '\n' ? "\r\n" : std::string(1, c);
+  EXPECT_EQ(crlf.datos(), esperado);
+  EXPECT_EQ(crlf.tomarDatos(), esperado);
+  EXPECT_EQ(crlf.datos(), "");
+  crlf.escribirRegistro(Valor::lista({1}));
+  EXPECT_EQ(crlf.datos(), "(lp0\r\nI1\r\na.");
+}
+
 TEST(PickleIdaYVuelta, ConservaValoresTiposYComparticion) {
   const Valor original = valorCompleto();
   for (const bool windows : {false, true}) {
-    const std::string datos = windows ? conFinesDeLineaWindows(escribirUno(original)) : escribirUno(original);
+    Escritor e(windows ? FinDeLinea::CRLF : FinDeLinea::LF);
+    e.escribirRegistro(original);
+    const std::string& datos = e.datos();
     const Valor leido = leerUno(datos);
     EXPECT_TRUE(mismoContenido(original, leido)) << (windows ? "CR LF" : "LF");
     const Lista& l = leido.elementos();

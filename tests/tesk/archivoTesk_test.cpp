@@ -31,9 +31,9 @@ protected:
 
   // The raw bytes of the first `n` records, as the host would have written them.
   static std::string primerosRegistros(const std::vector<Valor>& registros, std::size_t n) {
-    comun::pickle::Escritor e;
+    comun::pickle::Escritor e(comun::pickle::FinDeLinea::CRLF);
     for (std::size_t i = 0; i < n; ++i) e.escribirRegistro(registros[i % registros.size()]);
-    return comun::pickle::conFinesDeLineaWindows(e.datos());
+    return e.datos();
   }
 };
 
@@ -198,7 +198,7 @@ TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
   const std::string doce = primerosRegistros(registros, 12);
   const std::string tres = primerosRegistros(registros, 3);
   const std::string cuatro = primerosRegistros(registros, 4);
-  comun::pickle::Escritor ajeno;
+  comun::pickle::Escritor ajeno(comun::pickle::FinDeLinea::CRLF);
   ajeno.escribirRegistro(nuevoObjetoHost("os", "system"));
 
   struct Caso {
@@ -215,7 +215,7 @@ TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
       {"acaba antes del registro 12", primerosRegistros(registros, 11), 12, primerosRegistros(registros, 11).size(),
        "registro 12 (configuracionInforme)"},
       {"basura en el registro 13", doce + "basura", 13, doce.size(), "registro 13 (diccInformacionExtra)"},
-      {"clase no permitida", comun::pickle::conFinesDeLineaWindows(ajeno.datos()), 1, 0, "os.system"},
+      {"clase no permitida", ajeno.datos(), 1, 0, "os.system"},
   };
   for (const auto& c : casos) {
     const auto ruta = carpeta / "roto.tesk";

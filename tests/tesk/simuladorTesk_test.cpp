@@ -188,10 +188,10 @@ TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraL
   const auto cola = carpeta / "cola.tesk";
   pruebas::escribirBytes(cola, muestra + "basura");
   const auto antiguo = carpeta / "antiguo.tesk";
-  comun::pickle::Escritor doce;
+  comun::pickle::Escritor doce(comun::pickle::FinDeLinea::CRLF);
   const auto registros = leerArchivoTesk(pruebas::rutaMuestra());
   for (std::size_t i = 0; i < kRegistrosObligatorios; ++i) doce.escribirRegistro(registros[i]);
-  pruebas::escribirBytes(antiguo, comun::pickle::conFinesDeLineaWindows(doce.datos()));
+  pruebas::escribirBytes(antiguo, doce.datos());
   const auto fachadx = carpeta / "fachadx.tesk";
   std::string cambiado = muestra;
   cambiado.replace(cambiado.find("S'Fachada'"), 10, "S'Fachadx'");

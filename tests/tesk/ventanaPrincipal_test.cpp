@@ -124,10 +124,10 @@ TEST_F(AbrirArchivo, UnArchivoSinLosDosUltimosRegistrosTomaLosValoresDeLaAplicac
   std::vector<Valor> registros = muestra::registrosViviendaD3();
   registros[0] = Valor("TESKv2.1 PequeñoTerciario");
   registros[10] = Valor::lista({Valor("Patio"), Valor("Toldo")});
-  comun::pickle::Escritor e;
+  comun::pickle::Escritor e(comun::pickle::FinDeLinea::CRLF);
   for (std::size_t i = 0; i < kRegistrosObligatorios; ++i) e.escribirRegistro(registros[i]);
   const auto ruta = carpeta / "antiguo.tesk";
-  pruebas::escribirBytes(ruta, comun::pickle::conFinesDeLineaWindows(e.datos()));
+  pruebas::escribirBytes(ruta, e.datos());
   v.diccInformacionExtra.dicc().asignar(Valor("viejo"), Valor(1));
   v.esEdificioExistente = Valor(false);
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -238,25 +239,15 @@ int horasDeUso(const std::string& nombre) {
   return 0;
 }
 
-// A year of 8760 values with December copied in front.
-template <class T>
-std::vector<T> conCalentamiento(std::vector<T> ano) {
-  std::vector<T> r(ano.end() - horasCalentamiento, ano.end());
-  r.insert(r.end(), ano.begin(), ano.end());
-  return r;
-}
-
-}  // namespace
-
-// Each climate file is read once per process while its size and modification time stay as they were;
-// the last few read are kept, and every model shares their cells.
-TablaClima CalculoISO52016h::generaTablaClimData(const std::string& clima) {
-  const fs::path ruta = rutaArchivo(externos::noPyd::rutaClimas(), clima);
+// Each hourly file is read once per process while its size and modification time stay as they were;
+// the last few read of each kind are kept, and every model shares what they hold.
+template <class T, class Lectura>
+T leidoUnaVez(const fs::path& ruta, Lectura leer) {
   struct Leida {
     fs::path ruta;
     std::uintmax_t tamano;
     fs::file_time_type momento;
-    TablaClima tabla;
+    T leido;
   };
   constexpr std::size_t guardadas = 4;
   static std::mutex cerrojo;
@@ -267,15 +258,35 @@ TablaClima CalculoISO52016h::generaTablaClimData(const std::string& clima) {
   if (!ec) {
     const std::lock_guard bloqueo(cerrojo);
     for (const auto& l : leidas)
-      if (l.ruta == ruta && l.tamano == tamano && l.momento == momento) return l.tabla;
+      if (l.ruta == ruta && l.tamano == tamano && l.momento == momento) return l.leido;
   }
-  TablaClima tabla = leeTablaClima(ruta);
+  T leido = leer(ruta);
   if (!ec) {
     const std::lock_guard bloqueo(cerrojo);
-    leidas.push_back({ruta, tamano, momento, tabla});
+    leidas.push_back({ruta, tamano, momento, leido});
     if (leidas.size() > guardadas) leidas.pop_front();
   }
-  return tabla;
+  return leido;
+}
+
+std::shared_ptr<const ArchivoHorario> calendario(const std::string& nombre) {
+  return leidoUnaVez<std::shared_ptr<const ArchivoHorario>>(
+      rutaArchivo(externos::noPyd::rutaCalendarios(), nombre),
+      [](const fs::path& ruta) { return std::make_shared<const ArchivoHorario>(ruta); });
+}
+
+// A year of 8760 values with December copied in front.
+template <class T>
+std::vector<T> conCalentamiento(std::vector<T> ano) {
+  std::vector<T> r(ano.end() - horasCalentamiento, ano.end());
+  r.insert(r.end(), ano.begin(), ano.end());
+  return r;
+}
+
+}  // namespace
+
+TablaClima CalculoISO52016h::generaTablaClimData(const std::string& clima) {
+  return leidoUnaVez<TablaClima>(rutaArchivo(externos::noPyd::rutaClimas(), clima), leeTablaClima);
 }
 
 std::vector<std::vector<double>> CalculoISO52016h::getTablaRadiacionIndidente(const TablaClima& tabla,
@@ -325,7 +336,7 @@ std::vector<std::array<double, 2>> CalculoISO52016h::getTemostato(const std::str
     }
     return conCalentamiento(std::move(ano));
   }
-  const ArchivoHorario archivo(rutaArchivo(externos::noPyd::rutaCalendarios(), tipoEdificio));
+  const ArchivoHorario& archivo = *calendario(tipoEdificio);
   std::vector<std::array<double, 2>> r;
   r.reserve(archivo.filas());
   for (std::size_t i = 0; i < archivo.filas(); ++i) r.push_back({archivo.celda(i, 0).valor, archivo.celda(i, 1).valor});
@@ -334,7 +345,7 @@ std::vector<std::array<double, 2>> CalculoISO52016h::getTemostato(const std::str
 
 std::vector<double> CalculoISO52016h::getCargasInternas(const std::string& nombreArchivo, double superficieUtil,
                                                         double potenciaEspecificaIluminacion) {
-  const ArchivoHorario archivo(rutaArchivo(externos::noPyd::rutaCalendarios(), nombreArchivo));
+  const ArchivoHorario& archivo = *calendario(nombreArchivo);
   std::vector<double> r;
   r.reserve(archivo.filas());
   for (std::size_t i = 0; i < archivo.filas(); ++i)
@@ -360,7 +371,7 @@ std::vector<double> CalculoISO52016h::getCoeficienteAcoplamientoVentilacion(doub
     }
     factores = conCalentamiento(std::move(ano));
   } else {
-    const ArchivoHorario archivo(rutaArchivo(externos::noPyd::rutaCalendarios(), tipoEdificio));
+    const ArchivoHorario& archivo = *calendario(tipoEdificio);
     factores.reserve(archivo.filas());
     for (std::size_t i = 0; i < archivo.filas(); ++i) {
       if (archivo.esLista(i) || !archivo.item(i).numero) archivo.falla(i, 0, "no es un número");

@@ -233,6 +233,15 @@ TEST_F(PreparacionZonaTest, ClimaLeidoUnaVezMientrasNoCambia) {
   EXPECT_EQ(C::generaTablaClimData("clima").filas(), 9000u);
 }
 
+// A schedule kept from an earlier read gives the same values; a rewritten file is read again.
+TEST_F(PreparacionZonaTest, CalendarioReescritoSeLeeOtraVez) {
+  escribe("calendarios", "cargas", "[[5.0,0.5],[1.0,0.0]]");
+  EXPECT_EQ(C::getCargasInternas("cargas", 10.0, 2.0), (std::vector<double>{60.0, 10.0}));
+  EXPECT_EQ(C::getCargasInternas("cargas", 10.0, 2.0), (std::vector<double>{60.0, 10.0}));
+  escribe("calendarios", "cargas", "[[5.0,0.5],[1.0,0.0],[2.0,1.0]]");
+  EXPECT_EQ(C::getCargasInternas("cargas", 10.0, 2.0), (std::vector<double>{60.0, 10.0, 40.0}));
+}
+
 TEST_F(PreparacionZonaTest, EleccionDeArchivosYCalculoDesdeArchivos) {
   escribeClima("clima");
   json cargas = json::array();

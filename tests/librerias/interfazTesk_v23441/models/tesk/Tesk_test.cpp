@@ -226,9 +226,9 @@ TEST_F(PuenteConHost, UnArchivoQueNoSePuedeLeerNoCambiaElPuente) {
   auto registros = tesk::muestra::registrosViviendaD3();
   std::string datos = tesk::serializarArchivoTesk(registros);
   const std::string completo = datos;
-  comun::pickle::Escritor primeros;
+  comun::pickle::Escritor primeros(comun::pickle::FinDeLinea::CRLF);
   for (std::size_t i = 0; i < 12; ++i) primeros.escribirRegistro(registros[i]);
-  const std::size_t inicio13 = comun::pickle::conFinesDeLineaWindows(primeros.datos()).size();
+  const std::size_t inicio13 = primeros.datos().size();
   ASSERT_GT(inicio13, 0u);
   datos.replace(inicio13, 1, "\x01");
   std::ofstream(carpeta / "dañado.tesk", std::ios::binary) << datos;
