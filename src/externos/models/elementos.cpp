@@ -98,9 +98,16 @@ const std::vector<std::string>& Hueco::patronesValoresCriterio() {
   return p;
 }
 
+namespace {
+
+// "uVidrio_{0}" → "uVidrio_": what every value name of that pattern starts with.
+std::string prefijoValorCriterio(const std::string& patron) { return patron.substr(0, patron.size() - 3); }
+
+}  // namespace
+
 std::vector<std::string> Hueco::nombresValoresCriterio(const std::string& nombreAtributo) {
   std::vector<std::string> r;
-  for (const auto& p : patronesValoresCriterio()) r.push_back(p.substr(0, p.size() - 3) + nombreAtributo);
+  for (const auto& p : patronesValoresCriterio()) r.push_back(prefijoValorCriterio(p) + nombreAtributo);
   return r;
 }
 
@@ -108,7 +115,7 @@ comun::Valor Hueco::valorCriterioAdmitido(const std::string& nombre, const Valor
   static const char* const campos[] = {"nuevaUvidrio", "nuevoFS", "nuevaUmarco", "permeabilidadAire"};
   const auto& patrones = patronesValoresCriterio();
   std::size_t i = 0;
-  while (i < patrones.size() && !nombre.starts_with(patrones[i].substr(0, patrones[i].size() - 3))) ++i;
+  while (i < patrones.size() && !nombre.starts_with(prefijoValorCriterio(patrones[i]))) ++i;
   if (i == patrones.size()) throw comun::ErrorComplemento("«" + nombre + "» no es un valor de hueco de un criterio");
   if (v.esTexto() && v.texto().empty()) return v;
   if (!(v.esEntero() || v.esFlotante()))
