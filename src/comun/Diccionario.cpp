@@ -9,8 +9,8 @@ Diccionario::Diccionario(std::initializer_list<Entrada> entradas) {
   for (const auto& [k, v] : entradas) asignar(k, v);
 }
 
-std::size_t Diccionario::posicion(const Valor& clave) const {
-  const std::size_t h = clave.hash();  // an unhashable key throws, however few the entries
+// The hash is asked even of a dict without index, so an unhashable key throws however few the entries.
+std::size_t Diccionario::posicion(const Valor& clave, std::size_t h) const {
   if (indice_.empty()) {
     for (std::size_t i = 0; i < entradas_.size(); ++i)
       if (entradas_[i].first == clave) return i;
@@ -47,16 +47,28 @@ const Valor& Diccionario::en(const Valor& clave) const {
   throw ErrorComplemento("Clave no encontrada: " + reprRecortado(clave));
 }
 
-Valor& Diccionario::operator[](const Valor& clave) {
-  if (Valor* v = buscar(clave)) return *v;
-  entradas_.emplace_back(clave, Valor{});
+Valor& Diccionario::anadir(Valor clave, std::size_t hash) {
+  entradas_.emplace_back(std::move(clave), Valor{});
   if (entradas_.size() > kSinIndice) {
     if (2 * entradas_.size() > indice_.size())
       reindexar();
     else
-      indexar(entradas_.size() - 1, clave.hash());
+      indexar(entradas_.size() - 1, hash);
   }
   return entradas_.back().second;
+}
+
+Valor& Diccionario::operator[](const Valor& clave) {
+  const std::size_t h = clave.hash();
+  const std::size_t p = posicion(clave, h);
+  return p == npos ? anadir(clave, h) : entradas_[p].second;
+}
+
+std::pair<Valor*, bool> Diccionario::entrada(Valor&& clave) {
+  const std::size_t h = clave.hash();
+  const std::size_t p = posicion(clave, h);
+  if (p != npos) return {&entradas_[p].second, false};
+  return {&anadir(std::move(clave), h), true};
 }
 
 void Diccionario::asignar(const Valor& clave, Valor valor) { (*this)[clave] = std::move(valor); }

@@ -32,6 +32,9 @@ public:
   Valor& operator[](const Valor& clave);
   // Replaces the value of a present key in place; a new key goes last.
   void asignar(const Valor& clave, Valor valor);
+  // The value under `clave` and whether it was absent: an absent key is moved in (its value none),
+  // a present one is left to the caller. One lookup.
+  std::pair<Valor*, bool> entrada(Valor&& clave);
   bool borrar(const Valor& clave);
 
   const std::vector<Entrada>& entradas() const { return entradas_; }
@@ -49,7 +52,9 @@ private:
     std::uint32_t posicion = 0;
     std::uint32_t hash = 0;
   };
-  std::size_t posicion(const Valor& clave) const;
+  std::size_t posicion(const Valor& clave) const { return posicion(clave, clave.hash()); }
+  std::size_t posicion(const Valor& clave, std::size_t hash) const;
+  Valor& anadir(Valor clave, std::size_t hash);
   void indexar(std::size_t posicion, std::size_t hash);
   void reindexar();
 

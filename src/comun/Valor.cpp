@@ -387,19 +387,28 @@ void escaparAscii(std::string& r, char32_t c, char q) {
   }
 }
 
-std::string reprBytes(const std::string& s) {
-  const char q = comilla(s);
-  std::string r(1, q);
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x80) {
-      r += hexEscape('x', c, 2);
-    } else {
-      escaparAscii(r, c, q);
-    }
+}  // namespace
+
+void anadirReprBytes(std::string& salida, std::string_view bytes) {
+  const char q = comilla(bytes);
+  salida += q;
+  const auto tal = [q](unsigned char c) { return c >= 0x20 && c < 0x7f && c != '\\' && c != static_cast<unsigned char>(q); };
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t fin = i;
+    while (fin < bytes.size() && tal(static_cast<unsigned char>(bytes[fin]))) ++fin;
+    salida.append(bytes.substr(i, fin - i));  // a run written as it is
+    if (fin == bytes.size()) break;
+    const auto c = static_cast<unsigned char>(bytes[fin]);
+    if (c >= 0x80)
+      salida += hexEscape('x', c, 2);
+    else
+      escaparAscii(salida, c, q);
+    i = fin + 1;
   }
-  return r + q;
+  salida += q;
 }
+
+namespace {
 
 std::string reprUnicode(const std::string& utf8) {
   const char q = comilla(utf8);
@@ -481,6 +490,54 @@ std::string Valor::str() const {
   }
 }
 
+namespace {
+
+// The repr of a value appended to one text, so a large value costs its length once.
+void anadirRepr(std::string& r, const Valor& v) {
+  using Tipo = Valor::Tipo;
+  switch (v.tipo()) {
+    case Tipo::Lista:
+    case Tipo::Tupla: {
+      const Lista& l = v.elementos();
+      const ReprEnCurso enCurso(&l);
+      if (enCurso.repetido()) {
+        r += v.esLista() ? "[...]" : "(...)";
+        return;
+      }
+      r += v.esLista() ? '[' : '(';
+      for (std::size_t i = 0; i < l.size(); ++i) {
+        if (i) r += ", ";
+        anadirRepr(r, l[i]);
+      }
+      if (v.esTupla() && l.size() == 1) r += ',';
+      r += v.esLista() ? ']' : ')';
+      return;
+    }
+    case Tipo::Diccionario: {
+      const ReprEnCurso enCurso(&v.dicc());
+      if (enCurso.repetido()) {
+        r += "{...}";
+        return;
+      }
+      r += '{';
+      bool primero = true;
+      for (const auto& [k, x] : v.dicc()) {
+        if (!primero) r += ", ";
+        anadirRepr(r, k);
+        r += ": ";
+        anadirRepr(r, x);
+        primero = false;
+      }
+      r += '}';
+      return;
+    }
+    case Tipo::Bytes: anadirReprBytes(r, v.bytesCrudos()); return;
+    default: r += v.repr();
+  }
+}
+
+}  // namespace
+
 std::string Valor::repr() const {
   switch (tipo()) {
     case Tipo::Nada: return "None";
@@ -488,27 +545,13 @@ std::string Valor::repr() const {
     case Tipo::Entero: return std::to_string(entero());
     case Tipo::Flotante: return formato::textoFlotanteExacto(numero());
     case Tipo::Texto: return reprUnicode(texto());
-    case Tipo::Bytes: return reprBytes(bytesCrudos());
+    case Tipo::Bytes:
     case Tipo::Lista:
-    case Tipo::Tupla: {
-      const Lista& l = elementos();
-      const ReprEnCurso enCurso(&l);
-      if (enCurso.repetido()) return esLista() ? "[...]" : "(...)";
-      std::string r = esLista() ? "[" : "(";
-      for (size_t i = 0; i < l.size(); ++i) r += (i ? ", " : "") + l[i].repr();
-      if (esTupla() && l.size() == 1) r += ",";
-      return r + (esLista() ? "]" : ")");
-    }
+    case Tipo::Tupla:
     case Tipo::Diccionario: {
-      const ReprEnCurso enCurso(&dicc());
-      if (enCurso.repetido()) return "{...}";
-      std::string r = "{";
-      bool primero = true;
-      for (const auto& [k, v] : dicc()) {
-        r += (primero ? "" : ", ") + k.repr() + ": " + v.repr();
-        primero = false;
-      }
-      return r + "}";
+      std::string r;
+      anadirRepr(r, *this);
+      return r;
     }
     case Tipo::Fecha: return reprFecha(fecha());
     case Tipo::Objeto: return objeto()->repr();

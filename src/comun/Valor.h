@@ -156,6 +156,9 @@ private:
 // The host's name of a value's kind ("int", "unicode", "list" …), for messages.
 std::string nombreTipo(const Valor& v);
 
+// Appends the repr of byte text in the host's code page (b.repr() without the copy).
+void anadirReprBytes(std::string& salida, std::string_view bytes);
+
 struct HashValor {
   std::size_t operator()(const Valor& v) const { return v.hash(); }
 };

@@ -17,6 +17,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/tablaDirecciones.h"
 
 namespace comun::pickle {
 
@@ -752,13 +753,12 @@ void Analizador::apilarDiccionario() {
 
 // A checked key into a dict; a key already there stays, as in the host's runtime.
 void Analizador::insertar(Diccionario& d, Valor clave, Valor valor) {
-  if (Valor* actual = d.buscar(clave)) {
+  const auto [actual, nueva] = d.entrada(std::move(clave));
+  if (!nueva) {
     descartar(std::move(*actual));
-    *actual = std::move(valor);
-    descartar(std::move(clave));
-  } else {
-    d.asignar(clave, std::move(valor));
+    descartar(std::move(clave));  // not taken by the dict
   }
+  *actual = std::move(valor);
 }
 
 void Analizador::anadir() {
@@ -870,11 +870,17 @@ void Analizador::construir() {
   for (const auto& [clave, valor] : nuevos) {
     contarCopia(valor);
     if (const void* nodo = identidad(valor)) compartidos_.insert(nodo);
-    if (Valor* actual = atributos.buscar(clave)) {
-      descartar(std::move(*actual));
-      *actual = valor;
-    } else {
-      atributos.asignar(clave, valor);
+  }
+  if (atributos.vacio()) {
+    atributos = nuevos;  // the usual case: a fresh object, its state copied at once
+  } else {
+    for (const auto& [clave, valor] : nuevos) {
+      if (Valor* actual = atributos.buscar(clave)) {
+        descartar(std::move(*actual));
+        *actual = valor;
+      } else {
+        atributos.asignar(clave, valor);
+      }
     }
   }
   pila_.pop_back();  // the state shares its items with the object: dropping it is shallow
@@ -1004,15 +1010,12 @@ public:
   void escribir(const Valor& v);
 
 private:
-  struct EnMemo {
-    std::size_t indice;
-    bool terminado;
-  };
-
   [[noreturn]] void fallo(const std::string& detalle) const { throw ErrorFlujo(registro_, s_.size(), detalle); }
   void linea(char op, std::string_view texto);
   void put();
-  EnMemo& memorizar(const void* nodo);
+  // Puts the container in the memo, unfinished; gives its memo index.
+  std::size_t memorizar(const void* nodo);
+  void terminar(std::size_t indice) { terminado_[indice] = true; }
   void global(const std::string& modulo, const std::string& clase);
   void unicode(const std::string& utf8);
   void contenedor(const Valor& v, Valor::Tipo tipo, const void* nodo);
@@ -1025,7 +1028,9 @@ private:
   std::string_view fin_;
   std::size_t siguiente_ = 0;
   std::uint32_t profundidad_ = 0;
-  std::unordered_map<const void*, EnMemo> memo_;
+  // The containers written: address -> memo index, and whether each memo index is finished.
+  TablaDirecciones memo_;
+  std::vector<bool> terminado_;
   std::unordered_map<std::string, std::size_t> globales_;
 };
 
@@ -1037,10 +1042,12 @@ void Escritura::linea(char op, std::string_view texto) {
 
 void Escritura::put() { linea('p', std::to_string(siguiente_++)); }
 
-Escritura::EnMemo& Escritura::memorizar(const void* nodo) {
-  EnMemo& e = memo_[nodo] = {siguiente_, false};
+std::size_t Escritura::memorizar(const void* nodo) {
+  const std::size_t indice = siguiente_;
+  memo_.insertar(nodo, indice);
+  terminado_.resize(indice + 1);
   put();
-  return e;
+  return indice;
 }
 
 // A global written earlier in the record is fetched from the memo, as the host's runtime does.
@@ -1070,7 +1077,15 @@ void Escritura::unicode(const std::string& utf8) {
     }
   };
   if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    for (const char c : utf8) caracter(static_cast<unsigned char>(c));
+    // Runs that need no escape go at once.
+    const std::string_view texto = utf8;
+    for (std::size_t i = 0; i < texto.size();) {
+      const std::size_t fin = std::min(texto.find_first_of(std::string_view("\\\n\r\0\x1a", 5), i), texto.size());
+      s_.append(texto.substr(i, fin - i));
+      if (fin == texto.size()) break;
+      caracter(static_cast<unsigned char>(texto[fin]));
+      i = fin + 1;
+    }
   } else {
     for (const char32_t c : decodificarUtf8(utf8)) caracter(c);
   }
@@ -1095,12 +1110,12 @@ void Escritura::objetoHost(const ObjetoHost& o) {
     linea('i', o.modulo);
     s_ += o.clase;
     s_ += fin_;
-    EnMemo& e = memorizar(&o);
+    const std::size_t m = memorizar(&o);
     s_ += "(d";
     put();
     diccionario(o.atributos);
     s_ += 'b';
-    e.terminado = true;
+    terminar(m);
     return;
   }
   // copy_reg._reconstructor(cls, object, None), then the state; an empty state is not written.
@@ -1111,14 +1126,14 @@ void Escritura::objetoHost(const ObjetoHost& o) {
   s_ += "Nt";
   put();
   s_ += 'R';
-  EnMemo& e = memorizar(&o);
+  const std::size_t m = memorizar(&o);
   if (!o.atributos.vacio()) {
     s_ += "(d";
     put();
     diccionario(o.atributos);
     s_ += 'b';
   }
-  e.terminado = true;
+  terminar(m);
 }
 
 // datetime / date: the class applied to its binary state, as the host's runtime pickles them.
@@ -1142,9 +1157,9 @@ void Escritura::fecha(const FechaHora& f) {
 
 void Escritura::contenedor(const Valor& v, Valor::Tipo tipo, const void* nodo) {
   using T = Valor::Tipo;
-  if (const auto it = memo_.find(nodo); it != memo_.end()) {
-    if (!it->second.terminado) fallo("estructura cíclica: un contenedor se contiene a sí mismo");
-    linea('g', std::to_string(it->second.indice));
+  if (const std::size_t* indice = memo_.buscar(nodo)) {
+    if (!terminado_[*indice]) fallo("estructura cíclica: un contenedor se contiene a sí mismo");
+    linea('g', std::to_string(*indice));
     return;
   }
   if (profundidad_ == kProfundidadMaxima)
@@ -1156,23 +1171,23 @@ void Escritura::contenedor(const Valor& v, Valor::Tipo tipo, const void* nodo) {
       s_ += '(';
       for (const Valor& e : v.elementos()) escribir(e);
       s_ += 't';
-      if (!v.elementos().empty()) memorizar(nodo).terminado = true;
+      if (!v.elementos().empty()) terminar(memorizar(nodo));
       break;
     case T::Lista: {
       s_ += "(l";
-      EnMemo& m = memorizar(nodo);
+      const std::size_t m = memorizar(nodo);
       for (const Valor& e : v.elementos()) {
         escribir(e);
         s_ += 'a';
       }
-      m.terminado = true;
+      terminar(m);
       break;
     }
     case T::Diccionario: {
       s_ += "(d";
-      EnMemo& m = memorizar(nodo);
+      const std::size_t m = memorizar(nodo);
       diccionario(v.dicc());
-      m.terminado = true;
+      terminar(m);
       break;
     }
     default: objetoHost(v.objetoHost());
@@ -1198,7 +1213,9 @@ void Escritura::escribir(const Valor& v) {
     case T::Flotante: linea('F', formato::textoFlotanteExacto(v.numero())); break;
     case T::Texto: unicode(v.texto()); break;
     case T::Bytes:
-      linea('S', v.repr());
+      s_ += 'S';
+      anadirReprBytes(s_, v.bytesCrudos());
+      s_ += fin_;
       put();
       break;
     case T::Fecha: fecha(v.fecha()); break;

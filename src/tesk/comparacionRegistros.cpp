@@ -1,5 +1,7 @@
 #include "tesk/comparacionRegistros.h"
 
+#include <cmath>
+
 #include "comun/Diccionario.h"
 #include "comun/recorte.h"
 #include "tesk/archivoTesk.h"
@@ -12,21 +14,64 @@ namespace {
 
 using comun::reprRecortado;
 
-// Leaves are equal when their text forms are; two texts of one kind compare as they are, without
-// building a form as long as they are.
+// Leaves are equal when their text forms are; numbers and texts of one kind compare as they are,
+// without building a form.
 bool mismaHoja(const Valor& a, const Valor& b) {
-  if (a.esTexto() && b.esTexto()) return a.texto() == b.texto();
-  if (a.esBytes() && b.esBytes()) return a.bytesCrudos() == b.bytesCrudos();
+  using T = Valor::Tipo;
+  if (a.tipo() == b.tipo()) {
+    switch (a.tipo()) {
+      case T::Texto: return a.texto() == b.texto();
+      case T::Bytes: return a.bytesCrudos() == b.bytesCrudos();
+      case T::Entero: return a.entero() == b.entero();
+      case T::Flotante: {
+        const double x = a.numero(), y = b.numero();
+        if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
+        return x == y && std::signbit(x) == std::signbit(y);
+      }
+      default: break;
+    }
+  }
   return a.repr() == b.repr();
 }
 
-void comparar(const Valor& a, const Valor& b, const std::string& ruta, std::vector<std::string>& r) {
+// Where a value stands in its record, written out only for a difference.
+struct Ruta {
+  const Ruta* padre = nullptr;
+  std::string_view registro;  // the root
+  const Valor* clave = nullptr;
+  std::size_t indice = 0;
+  const std::string* clase = nullptr;  // a host object's attributes
+
+  std::string texto() const {
+    if (!padre) return std::string(registro);
+    std::string r = padre->texto();
+    if (clase) return r + "." + *clase;
+    return r + "[" + (clave ? reprRecortado(*clave) : std::to_string(indice)) + "]";
+  }
+};
+
+void comparar(const Valor& a, const Valor& b, const Ruta& ruta, std::vector<std::string>& r);
+
+void compararDiccionarios(const comun::Diccionario& a, const comun::Diccionario& b, const Ruta& ruta,
+                          std::vector<std::string>& r) {
+  for (const auto& [clave, valor] : a) {
+    const Ruta aqui{.padre = &ruta, .clave = &clave};
+    if (const Valor* otro = b.buscar(clave))
+      comparar(valor, *otro, aqui, r);
+    else
+      r.push_back(aqui.texto() + ": " + reprRecortado(valor) + " ≠ (falta)");
+  }
+  for (const auto& [clave, valor] : b)
+    if (!a.contiene(clave)) r.push_back(Ruta{.padre = &ruta, .clave = &clave}.texto() + ": (falta) ≠ " + reprRecortado(valor));
+}
+
+void comparar(const Valor& a, const Valor& b, const Ruta& ruta, std::vector<std::string>& r) {
   if (a.esSecuencia() && b.esSecuencia() && a.esLista() == b.esLista()) {
     const std::size_t n = std::max(a.tamano(), b.tamano());
     for (std::size_t i = 0; i < n; ++i) {
-      const std::string aqui = ruta + "[" + std::to_string(i) + "]";
+      const Ruta aqui{.padre = &ruta, .indice = i};
       if (i >= a.tamano() || i >= b.tamano())
-        r.push_back(aqui + ": " + (i < a.tamano() ? reprRecortado(a.elementos()[i]) : "(falta)") + " ≠ " +
+        r.push_back(aqui.texto() + ": " + (i < a.tamano() ? reprRecortado(a.elementos()[i]) : "(falta)") + " ≠ " +
                     (i < b.tamano() ? reprRecortado(b.elementos()[i]) : "(falta)"));
       else
         comparar(a.elementos()[i], b.elementos()[i], aqui, r);
@@ -34,27 +79,19 @@ void comparar(const Valor& a, const Valor& b, const std::string& ruta, std::vect
     return;
   }
   if (a.esDiccionario() && b.esDiccionario()) {
-    for (const auto& [clave, valor] : a.dicc()) {
-      const Valor* otro = b.dicc().buscar(clave);
-      if (otro)
-        comparar(valor, *otro, ruta + "[" + reprRecortado(clave) + "]", r);
-      else
-        r.push_back(ruta + "[" + reprRecortado(clave) + "]: " + reprRecortado(valor) + " ≠ (falta)");
-    }
-    for (const auto& [clave, valor] : b.dicc())
-      if (!a.dicc().contiene(clave)) r.push_back(ruta + "[" + reprRecortado(clave) + "]: (falta) ≠ " + reprRecortado(valor));
+    compararDiccionarios(a.dicc(), b.dicc(), ruta, r);
     return;
   }
   if (a.esObjetoHost() && b.esObjetoHost()) {
     const auto &x = a.objetoHost(), &y = b.objetoHost();
     if (x.modulo != y.modulo || x.clase != y.clase) {
-      r.push_back(ruta + ": " + x.modulo + "." + x.clase + " ≠ " + y.modulo + "." + y.clase);
+      r.push_back(ruta.texto() + ": " + x.modulo + "." + x.clase + " ≠ " + y.modulo + "." + y.clase);
       return;
     }
-    comparar(Valor::diccionario(x.atributos), Valor::diccionario(y.atributos), ruta + "." + x.clase, r);
+    compararDiccionarios(x.atributos, y.atributos, Ruta{.padre = &ruta, .clase = &x.clase}, r);
     return;
   }
-  if (!mismaHoja(a, b)) r.push_back(ruta + ": " + reprRecortado(a) + " ≠ " + reprRecortado(b));
+  if (!mismaHoja(a, b)) r.push_back(ruta.texto() + ": " + reprRecortado(a) + " ≠ " + reprRecortado(b));
 }
 
 std::string nombreRegistro(std::size_t i) {
@@ -68,8 +105,10 @@ void compararDesde(const std::vector<Valor>& a, const std::vector<Valor>& b, std
   for (std::size_t i = 0; i < n; ++i) {
     if (i >= a.size() || i >= b.size())
       r.push_back(nombreRegistro(desde + i) + ": registro presente en un solo archivo");
-    else
-      comparar(a[i], b[i], nombreRegistro(desde + i), r);
+    else {
+      const std::string nombre = nombreRegistro(desde + i);
+      comparar(a[i], b[i], Ruta{.registro = nombre}, r);
+    }
   }
 }
 
@@ -92,7 +131,8 @@ ComparacionArchivos compararArchivosTesk(const std::filesystem::path& original, 
       b.pasar(crudo);
     } else {
       const Valor va = a.siguiente();
-      comparar(va, b.siguiente(), nombreRegistro(i), r.diferencias);
+      const std::string nombre = nombreRegistro(i);
+      comparar(va, b.siguiente(), Ruta{.registro = nombre}, r.diferencias);
     }
   }
   // The records only one file holds; those the original lacks take their defaults.

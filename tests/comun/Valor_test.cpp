@@ -293,6 +293,7 @@ TEST(ValorTexto, ReprYStrComoElEntorno) {
       {Valor::bytes("caf\xe9"), "'caf\\xe9'", "café"},
       {Valor::bytes("\x80\t\x00\x7f"s), "'\\x80\\t\\x00\\x7f'", "€\t\0\x7f"s},
       {Valor::bytes("\x81"), "'\\x81'", "\u0081"},
+      {Valor::bytes("a\\b\ncd\xff'e"), "\"a\\\\b\\ncd\\xff'e\"", "a\\b\ncd\u00ff'e"},
       {Valor::lista({1, 2.5, "a"}), "[1, 2.5, u'a']", "[1, 2.5, u'a']"},
       {Valor::lista({0.1 + 0.2}), "[0.30000000000000004]", "[0.30000000000000004]"},
       {Valor::lista(), "[]", "[]"},
