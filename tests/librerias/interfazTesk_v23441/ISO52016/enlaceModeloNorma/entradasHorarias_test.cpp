@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "MuestraISO52016.h"
+#include "externos/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/EntradasHorarias.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
@@ -79,6 +84,31 @@ TEST(EntradasHorarias, CadaEntradaCambiaLaClaveYLosNombresNo) {
     c.cambia(cambiadas);
     EXPECT_EQ(cambiadas.clave() != base.clave(), c.cambiaLaClave) << c.nombre;
   }
+}
+
+// The project's climate file rewritten with other bytes gives another key; written back as it was, the
+// first key again.
+TEST(EntradasHorarias, UnClimaReescritoCambiaLaClave) {
+  namespace fs = std::filesystem;
+  const auto p = pruebas::proyectoDeMuestra();
+  const fs::path carpeta = fs::path(::testing::TempDir()) / ("climas_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  const fs::path archivo = carpeta / (p->datosEdificio()->datosIniciales.zonaHE1PeninsularOExtrapeninsular.str() + ".json");
+  fs::copy_file(externos::noPyd::rutaClimas() / archivo.filename(), archivo);
+  std::string texto;
+  {
+    std::ifstream f(archivo, std::ios::binary);
+    texto.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  externos::noPyd::fijarRutasHorarias(carpeta, externos::noPyd::rutaCalendarios());
+  const std::string original = entradasDe(p).clave();
+  std::ofstream(archivo, std::ios::binary | std::ios::app) << "\n";
+  EXPECT_NE(entradasDe(p).clave(), original);
+  std::ofstream(archivo, std::ios::binary | std::ios::trunc) << texto;
+  EXPECT_EQ(entradasDe(p).clave(), original);
+  externos::noPyd::fijarRutasHorarias({}, {});
+  fs::remove_all(carpeta);
 }
 
 // A call on an unchanged project, and the 2020 check that asks again (as the iso52016 command does),
