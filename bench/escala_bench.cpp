@@ -1,8 +1,9 @@
 // How the add-on's costs grow with the building: the sample house with every envelope element, opening
 // and thermal bridge copied k times (k = 1, 10, 100, 1000; 21 k elements), opened in the host
 // simulator, then rated, taken down the whole road, exported (gbXML, Quil) and put through the ISO 52016
-// monthly and hourly calculations. The counter "s_por_elemento" is the time of one iteration per
-// element; it should stay flat from k = 10 on. Run pinned to one core (taskset -c N).
+// monthly and hourly calculations (hourly: the kept record found again, and computed anew). The
+// counter "s_por_elemento" is the time of one iteration per element; it should stay flat from k = 10
+// on. Run pinned to one core (taskset -c N).
 
 #include <benchmark/benchmark.h>
 
@@ -130,8 +131,18 @@ void BM_ISO52016Mensual(benchmark::State& estado) {
   sobreProyecto(estado, proyectoISO52016, [](Proyecto& p) { return p.calculoISO52016(); });
 }
 
+// The project keeps its last hourly record by the key of the model's inputs: a call on an unchanged
+// project finds the key and keeps the record (hit); with the record dropped first, it also builds the
+// model and runs the year (miss).
 void BM_ISO52016Horario(benchmark::State& estado) {
   sobreProyecto(estado, proyectoISO52016, [](Proyecto& p) { return p.calculoISO52016Horario(); });
+}
+
+void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
+  sobreProyecto(estado, proyectoISO52016, [](Proyecto& p) {
+    p.resultadoIso52016Horario.reset();
+    return p.calculoISO52016Horario();
+  });
 }
 
 void escalas(benchmark::internal::Benchmark* b) {
@@ -143,6 +154,7 @@ BENCHMARK(BM_ExportarGbXML)->Apply(escalas);
 BENCHMARK(BM_ExportarQuil)->Apply(escalas);
 BENCHMARK(BM_ISO52016Mensual)->Apply(escalas);
 BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
+BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
 
 }  // namespace
 

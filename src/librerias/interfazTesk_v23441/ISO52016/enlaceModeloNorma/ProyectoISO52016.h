@@ -15,6 +15,7 @@
 #include "externos/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CerramientoISO52016.h"
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/EntradasHorarias.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.h"
@@ -113,8 +114,13 @@ public:
 
   // --- Drivers ---
   void generaResultado();
-  // The hourly model with every input written, not yet run, its disk cache off.
-  std::shared_ptr<CalculoISO52016h> modeloHorario();
+  // What the hourly model is made of (elements merged, windows' solar corrections, options, files'
+  // digest), no hourly table of the model built. An area of 0 or less, an element without resistance
+  // or a blind threshold that is no number throws.
+  EntradasHorarias entradasHorarias();
+  // The hourly model of those inputs with every table made, not yet run, its disk cache off.
+  static std::shared_ptr<CalculoISO52016h> modeloHorario(const EntradasHorarias& entradas);
+  std::shared_ptr<CalculoISO52016h> modeloHorario();  // of entradasHorarias()
   std::shared_ptr<CalculoISO52016h> calculoHorario(comun::BarraProgreso* barraProgreso = nullptr);
   void generaResultadoHorario(comun::BarraProgreso* barraProgreso = nullptr);
   // The same on a model modeloHorario() gave.

@@ -31,9 +31,9 @@ Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<P
   const auto adaptador = std::make_shared<ProyectoISO52016>(
       proyecto, ProyectoISO52016::Opciones{.datosGlobales = proyecto->datosEdificio()->datosGlobales,
                                           .tasaVentilacion = tasaVentilacion});
-  const auto modelo = adaptador->modeloHorario();
-  return {modelo->textoClave(), [adaptador, modelo, barraProgreso]() -> std::shared_ptr<tesk::DatosResultados> {
-            adaptador->generaResultadoHorario(modelo, barraProgreso);
+  auto entradas = std::make_shared<const EntradasHorarias>(adaptador->entradasHorarias());
+  return {entradas->clave(), [adaptador, entradas, barraProgreso]() -> std::shared_ptr<tesk::DatosResultados> {
+            adaptador->generaResultadoHorario(ProyectoISO52016::modeloHorario(*entradas), barraProgreso);
             return adaptador->resultado;
           }};
 }

@@ -23,8 +23,9 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016(const std::shar
 std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
                                                                         comun::BarraProgreso* barraProgreso,
                                                                         const comun::Valor& tasaVentilacion);
-// The content key of the hourly model that calculation would run (the result cache's key text), with
-// the run of that very model: one adapter and one model serve the key and the calculation.
+// The key of the inputs the hourly model of that calculation would be built from, with the run of a
+// model built from those very inputs: one adapter serves the key and the calculation, and the model's
+// tables are built only when the run is asked for.
 Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
                                                          comun::BarraProgreso* barraProgreso,
                                                          const comun::Valor& tasaVentilacion);

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/MatA.h"
@@ -41,9 +42,16 @@ double divide(double numerador, double denominador, const std::string& que) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> creados{0};
+}  // namespace
+
 CalculoISO52016h::CalculoISO52016h() : CalculoISO52016h(Opciones{}) {}
 
+std::size_t CalculoISO52016h::modelosCreados() { return creados.load(); }
+
 CalculoISO52016h::CalculoISO52016h(const Opciones& o) {
+  ++creados;
   numeroDiasInicializacion = 31;
   ultimoPaso = numeroDiasInicializacion * 24 + 8760;
   MatA::objects().reset();

@@ -57,6 +57,8 @@ public:
 
   CalculoISO52016h();
   explicit CalculoISO52016h(const Opciones& opciones);
+  // Models made in this process so far (each one loads its climate and schedule tables).
+  static std::size_t modelosCreados();
 
   // --- Simulation span ---
   int numeroDiasInicializacion = 31;
@@ -135,12 +137,15 @@ public:
   void inicializaParametrosCalculados();
 
   // --- Hourly climate and schedules ---
-  // Files "<name>.json" in the climate or schedule folder. A climate is read once per process while
-  // its file stays the same (size and modification time), and every table made from it shares its
-  // cells; schedules are read on every call. A name holding a path separator or "..", a missing file,
-  // text that is not JSON, a non-number or a short row throws ErrorComplemento naming the file (and row
-  // and position).
+  // Files "<name>.json" in the climate or schedule folder. Each file is read once per process while it
+  // stays the same (size and modification time), and every table made from a climate shares its
+  // cells. A name holding a path separator or "..", a missing file, text that is not JSON, a
+  // non-number or a short row throws ErrorComplemento naming the file (and row and position).
   static TablaClima generaTablaClimData(const std::string& clima = "climaEjemploDemoISO_52016");
+  // A digest of the bytes of every file the set-up of these names reads (the climate and the schedules
+  // that are not built in), as they are now: a rewritten file gives another digest.
+  static std::uint64_t resumenArchivos(const std::string& clima, const std::string& tipoCalendarioHoras,
+                                       const std::string& tipoCalendarioIntensidad);
   // Per orientation key, its irradiance column of every row; a key without column gives zeros.
   static std::vector<std::vector<double>> getTablaRadiacionIndidente(const TablaClima& tablaClimaData,
                                                                      const std::vector<std::string>& Or_eli);

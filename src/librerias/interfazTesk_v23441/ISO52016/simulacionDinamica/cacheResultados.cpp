@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +15,7 @@
 #include "comun/formato.h"
 #include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
+#include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/Resumen.h"
 
 namespace interfazTesk::iso52016 {
 
@@ -51,35 +51,6 @@ std::string lista(const std::vector<std::string>& v) {
   for (std::size_t i = 0; i < v.size(); ++i) r += (i ? ", " : "") + entreComillas(v[i]);
   return r + "]";
 }
-
-// 64-bit digest of the hourly tables, word by word: the words go round four lanes, so that each
-// lane's multiply does not wait for the one before; the lanes are folded together at the end.
-class Resumen {
-public:
-  void anade(std::uint64_t w) {
-    std::uint64_t& h = h_[n_++ & 3];
-    h = (h ^ w) * 0x100000001b3ULL;
-    h ^= h >> 29;
-  }
-  void anade(double d) {
-    std::uint64_t w;
-    std::memcpy(&w, &d, sizeof w);
-    anade(w);
-  }
-  void anade(const std::vector<double>& v) {
-    anade(static_cast<std::uint64_t>(v.size()));
-    for (const double d : v) anade(d);
-  }
-  std::uint64_t valor() const {
-    std::uint64_t r = 0xcbf29ce484222325ULL;
-    for (const std::uint64_t h : h_) r = ((r ^ h) * 0x100000001b3ULL) ^ (r >> 29);
-    return r;
-  }
-
-private:
-  std::uint64_t h_[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9e3779b97f4a7c15ULL, 0xc2b2ae3d27d4eb4fULL};
-  std::size_t n_ = 0;
-};
 
 bool esNombrePropio(const std::string& nombre) {
   const std::size_t digitos = std::find_if(nombre.begin(), nombre.end(), [](char c) { return c < '0' || c > '9'; }) -

@@ -13,6 +13,7 @@
 #include "comun/ErrorComplemento.h"
 #include "externos/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
+#include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/Resumen.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/simulacionDinamica.h"
 
 namespace interfazTesk::iso52016 {
@@ -66,12 +67,7 @@ public:
     bool entero = false, numero = false;
   };
 
-  explicit ArchivoHorario(const fs::path& ruta) : ruta_(ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) throw ErrorComplemento("No se puede abrir el archivo " + ruta.string());
-    texto_.assign(std::istreambuf_iterator<char>(f), {});
-    lee();
-  }
+  ArchivoHorario(const fs::path& ruta, std::string texto) : ruta_(ruta), texto_(std::move(texto)) { lee(); }
 
   std::size_t filas() const { return esLista_.size(); }
   bool esLista(std::size_t fila) const { return esLista_[fila]; }
@@ -201,8 +197,8 @@ private:
   std::vector<bool> esLista_;
 };
 
-TablaClima leeTablaClima(const fs::path& ruta) {
-  const ArchivoHorario archivo(ruta);
+TablaClima leeTablaClima(const fs::path& ruta, std::string texto) {
+  const ArchivoHorario archivo(ruta, std::move(texto));
   const std::size_t columnas = archivo.filas() == 0 || !archivo.esLista(0) ? columnasClima : archivo.tamano(0);
   if (columnas < columnasClima) archivo.falla(0, columnas, "fila corta");
   TablaClima tabla(columnas);
@@ -239,15 +235,22 @@ int horasDeUso(const std::string& nombre) {
   return 0;
 }
 
+// What a file of the hourly folders gave, with the digest of its bytes.
+template <class T>
+struct Leido {
+  T leido;
+  std::uint64_t resumen;
+};
+
 // Each hourly file is read once per process while its size and modification time stay as they were;
 // the last few read of each kind are kept, and every model shares what they hold.
 template <class T, class Lectura>
-T leidoUnaVez(const fs::path& ruta, Lectura leer) {
+Leido<T> leidoUnaVez(const fs::path& ruta, Lectura leer) {
   struct Leida {
     fs::path ruta;
     std::uintmax_t tamano;
     fs::file_time_type momento;
-    T leido;
+    Leido<T> leido;
   };
   constexpr std::size_t guardadas = 4;
   static std::mutex cerrojo;
@@ -260,7 +263,12 @@ T leidoUnaVez(const fs::path& ruta, Lectura leer) {
     for (const auto& l : leidas)
       if (l.ruta == ruta && l.tamano == tamano && l.momento == momento) return l.leido;
   }
-  T leido = leer(ruta);
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) throw ErrorComplemento("No se puede abrir el archivo " + ruta.string());
+  std::string texto(std::istreambuf_iterator<char>(f), {});
+  Resumen resumen;
+  resumen.anade(std::string_view(texto));
+  Leido<T> leido{leer(ruta, std::move(texto)), resumen.valor()};
   if (!ec) {
     const std::lock_guard bloqueo(cerrojo);
     leidas.push_back({ruta, tamano, momento, leido});
@@ -269,10 +277,44 @@ T leidoUnaVez(const fs::path& ruta, Lectura leer) {
   return leido;
 }
 
-std::shared_ptr<const ArchivoHorario> calendario(const std::string& nombre) {
+Leido<TablaClima> climaLeido(const std::string& nombre) {
+  return leidoUnaVez<TablaClima>(rutaArchivo(externos::noPyd::rutaClimas(), nombre), leeTablaClima);
+}
+
+Leido<std::shared_ptr<const ArchivoHorario>> calendarioLeido(const std::string& nombre) {
   return leidoUnaVez<std::shared_ptr<const ArchivoHorario>>(
-      rutaArchivo(externos::noPyd::rutaCalendarios(), nombre),
-      [](const fs::path& ruta) { return std::make_shared<const ArchivoHorario>(ruta); });
+      rutaArchivo(externos::noPyd::rutaCalendarios(), nombre), [](const fs::path& ruta, std::string texto) {
+        return std::make_shared<const ArchivoHorario>(ruta, std::move(texto));
+      });
+}
+
+std::shared_ptr<const ArchivoHorario> calendario(const std::string& nombre) { return calendarioLeido(nombre).leido; }
+
+// "Residencial" or a name holding an hour word: the schedule is built in, no file is read.
+bool esPatronIncorporado(const std::string& nombre) { return nombre == "Residencial" || horasDeUso(nombre) != 0; }
+
+// The files of the internal loads and of the ventilation pattern the zone's names choose, and whether
+// the summer nights are ventilated.
+struct ArchivosZona {
+  std::string cargas = "cargasInternasEjemploDemoISO_52016", ventilacion = "VentilacionEjemploDemoISO_52016";
+  bool nocturna = false;
+};
+
+ArchivosZona archivosZona(const std::string& horas, const std::string& intensidad) {
+  ArchivosZona r;
+  if (horas == "Residencial") {
+    r.cargas = "cargasInternasResidencial";
+    r.ventilacion = "Residencial";
+    r.nocturna = true;
+  } else if (!horas.empty() && horas != "termostatoEjemploDemoISO_52016") {
+    std::string capitalizada = intensidad;
+    for (std::size_t i = 0; i < capitalizada.size(); ++i)
+      capitalizada[i] = static_cast<char>(i == 0 ? std::toupper(static_cast<unsigned char>(capitalizada[i]))
+                                                 : std::tolower(static_cast<unsigned char>(capitalizada[i])));
+    r.cargas = "cargasInternasIntensidad " + capitalizada + " - " + horas;
+    r.ventilacion = horas;
+  }
+  return r;
 }
 
 // A year of 8760 values with December copied in front.
@@ -285,8 +327,17 @@ std::vector<T> conCalentamiento(std::vector<T> ano) {
 
 }  // namespace
 
-TablaClima CalculoISO52016h::generaTablaClimData(const std::string& clima) {
-  return leidoUnaVez<TablaClima>(rutaArchivo(externos::noPyd::rutaClimas(), clima), leeTablaClima);
+TablaClima CalculoISO52016h::generaTablaClimData(const std::string& clima) { return climaLeido(clima).leido; }
+
+std::uint64_t CalculoISO52016h::resumenArchivos(const std::string& clima, const std::string& horas,
+                                                const std::string& intensidad) {
+  const ArchivosZona archivos = archivosZona(horas, intensidad);
+  Resumen r;
+  r.anade(climaLeido(clima).resumen);
+  for (const std::string* calendario : {&horas, &archivos.ventilacion})
+    r.anade(esPatronIncorporado(*calendario) ? std::uint64_t{0} : calendarioLeido(*calendario).resumen);
+  r.anade(calendarioLeido(archivos.cargas).resumen);
+  return r.valor();
 }
 
 std::vector<std::vector<double>> CalculoISO52016h::getTablaRadiacionIndidente(const TablaClima& tabla,
@@ -321,7 +372,7 @@ std::vector<double> CalculoISO52016h::getTemperaturasMedias() const {
 
 std::vector<std::array<double, 2>> CalculoISO52016h::getTemostato(const std::string& tipoEdificio) {
   const int horasUso = horasDeUso(tipoEdificio);
-  if (tipoEdificio == "Residencial" || horasUso != 0) {
+  if (esPatronIncorporado(tipoEdificio)) {
     std::vector<std::array<double, 2>> ano(horasAno);
     for (int i = 0; i < horasAno; ++i) {
       const int d = i / 24, h = i % 24;
@@ -359,7 +410,7 @@ std::vector<double> CalculoISO52016h::getCoeficienteAcoplamientoVentilacion(doub
                                                                             bool nocturna, double volumen) {
   std::vector<double> factores;
   const int horasUso = horasDeUso(tipoEdificio);
-  if (tipoEdificio == "Residencial" || horasUso != 0) {
+  if (esPatronIncorporado(tipoEdificio)) {
     std::vector<double> ano(horasAno, 1.0);
     if (tipoEdificio == "Residencial" && nocturna) {
       if (tasaVentilacion == 0.0)
@@ -388,24 +439,12 @@ void CalculoISO52016h::inicializaEdificioClimaEspacio(const std::string& clima, 
                                                       double potenciaEspecificaIluminacion) {
   tablaClimData = generaTablaClimData(clima);
   termostatos = getTemostato(horas);
-  std::string cargas = "cargasInternasEjemploDemoISO_52016", ventilacion = "VentilacionEjemploDemoISO_52016";
-  bool nocturna = false;
-  if (horas == "Residencial") {
-    cargas = "cargasInternasResidencial";
-    ventilacion = "Residencial";
-    nocturna = true;
-  } else if (!horas.empty() && horas != "termostatoEjemploDemoISO_52016") {
-    std::string capitalizada = intensidad;
-    for (std::size_t i = 0; i < capitalizada.size(); ++i)
-      capitalizada[i] = static_cast<char>(i == 0 ? std::toupper(static_cast<unsigned char>(capitalizada[i]))
-                                                 : std::tolower(static_cast<unsigned char>(capitalizada[i])));
-    cargas = "cargasInternasIntensidad " + capitalizada + " - " + horas;
-    ventilacion = horas;
-  }
-  cargasInternas = getCargasInternas(cargas, A_use, potenciaEspecificaIluminacion);
+  const ArchivosZona archivos = archivosZona(horas, intensidad);
+  cargasInternas = getCargasInternas(archivos.cargas, A_use, potenciaEspecificaIluminacion);
   tablaRadiacionIncidente = getTablaRadiacionIndidente(tablaClimData, Or_eli);
   modificacionTauSol.assign(TypeSub_eli.size(), std::vector<double>(cargasInternas.size(), 1.0));
-  hVE = getCoeficienteAcoplamientoVentilacion(densidadAire, cpAire, tasaVentilacion, ventilacion, nocturna, volumen);
+  hVE = getCoeficienteAcoplamientoVentilacion(densidadAire, cpAire, tasaVentilacion, archivos.ventilacion,
+                                              archivos.nocturna, volumen);
 }
 
 }  // namespace interfazTesk::iso52016

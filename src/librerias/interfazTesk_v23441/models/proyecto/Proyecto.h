@@ -269,9 +269,9 @@ class Proyecto : public InstalacionesAuxiliar {
   // --- The hourly ISO 52016 calculation (ProyectoCalculos.cpp) ---
   using CalculoHorario =
       std::function<std::shared_ptr<tesk::DatosResultados>(Proyecto&, const OpcionesCalculoHorario&)>;
-  // The calculation the options would run on the project as it stands: the content key of its inputs
-  // (every input the hourly model reads) and, when finding the key built that calculation, its run, so
-  // that a miss runs what the key was computed from instead of building it again.
+  // The calculation the options would run on the project as it stands: the key of its inputs (all the
+  // hourly model is built from) and, when finding the key gathered them, its run, so that a miss runs
+  // what the key was computed from instead of gathering it again.
   struct CalculoHorarioPreparado {
     std::string clave;
     std::function<std::shared_ptr<tesk::DatosResultados>()> calcula;  // none: the registered calculation

@@ -242,6 +242,34 @@ TEST_F(PreparacionZonaTest, CalendarioReescritoSeLeeOtraVez) {
   EXPECT_EQ(C::getCargasInternas("cargas", 10.0, 2.0), (std::vector<double>{60.0, 10.0, 40.0}));
 }
 
+// The digest of the files a zone's names read follows their bytes: the same bytes written again give
+// the same digest, a rewritten climate or schedule another; a built-in pattern reads no file.
+TEST_F(PreparacionZonaTest, ResumenDeLosArchivosQueLeeLaZona) {
+  escribeClima("clima");
+  escribe("calendarios", "cargasInternasIntensidad Media - 12h", "[[5.0,0.5]]");
+  escribe("calendarios", "cargasInternasResidencial", "[[5.0,0.5]]");
+  const auto resumen = [] { return C::resumenArchivos("clima", "12h", "media"); };
+  const std::uint64_t inicial = resumen();
+  EXPECT_EQ(resumen(), inicial);
+  escribe("calendarios", "cargasInternasIntensidad Media - 12h", "[[5.0,0.5]]");
+  EXPECT_EQ(resumen(), inicial);
+  escribe("calendarios", "cargasInternasIntensidad Media - 12h", "[[5.0,0.75]]");  // another size: a new read
+  const std::uint64_t otrasCargas = resumen();
+  EXPECT_NE(otrasCargas, inicial);
+  escribeClima("clima", 9000);
+  EXPECT_NE(resumen(), otrasCargas);
+  EXPECT_NE(C::resumenArchivos("clima", "Residencial", ""), resumen());  // other loads file, no thermostat file
+
+  // A thermostat that is not built in is a file, read for the set points and the ventilation.
+  escribe("calendarios", "propio", "[[20.0,25.0]]");
+  escribe("calendarios", "cargasInternasIntensidad Media - propio", "[[5.0,0.5]]");
+  const std::uint64_t propio = C::resumenArchivos("clima", "propio", "media");
+  escribe("calendarios", "propio", "[[21.5,25.0]]");
+  EXPECT_NE(C::resumenArchivos("clima", "propio", "media"), propio);
+  EXPECT_THROW(C::resumenArchivos("clima", "16h", "media"), ErrorComplemento);  // no loads file
+  EXPECT_THROW(C::resumenArchivos("otro", "12h", "media"), ErrorComplemento);   // no climate file
+}
+
 TEST_F(PreparacionZonaTest, EleccionDeArchivosYCalculoDesdeArchivos) {
   escribeClima("clima");
   json cargas = json::array();
