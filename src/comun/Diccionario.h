@@ -35,6 +35,8 @@ public:
   // The value under `clave` and whether it was absent: an absent key is moved in (its value none),
   // a present one is left to the caller. One lookup.
   std::pair<Valor*, bool> entrada(Valor&& clave);
+  // Room for `n` entries, so that many insertions allocate once.
+  void reservar(std::size_t n) { entradas_.reserve(n); }
   bool borrar(const Valor& clave);
 
   const std::vector<Entrada>& entradas() const { return entradas_; }

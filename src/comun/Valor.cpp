@@ -14,6 +14,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/tablaDirecciones.h"
 
 namespace comun {
 
@@ -492,8 +493,27 @@ std::string Valor::str() const {
 
 namespace {
 
-// The repr of a value appended to one text, so a large value costs its length once.
-void anadirRepr(std::string& r, const Valor& v) {
+// Takes a repr's pieces: keeps them until it holds more than `maximo` characters, counts them all.
+struct InicioAcotado {
+  InicioRepr r{};
+  std::size_t maximo;
+  std::size_t guardados = 0;
+
+  void operator+=(std::string_view pieza) {
+    const auto n = static_cast<std::size_t>(std::count_if(
+        pieza.begin(), pieza.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    r.caracteres += n;
+    if (guardados > maximo) return;
+    r.texto += pieza;
+    guardados += n;
+  }
+  void operator+=(char c) { *this += std::string_view(&c, 1); }
+};
+
+// The repr of a value appended to one text (or piece by piece to a bound one), so a large value
+// costs its length once.
+template <class Salida>
+void anadirRepr(Salida& r, const Valor& v) {
   using Tipo = Valor::Tipo;
   switch (v.tipo()) {
     case Tipo::Lista:
@@ -531,12 +551,23 @@ void anadirRepr(std::string& r, const Valor& v) {
       r += '}';
       return;
     }
-    case Tipo::Bytes: anadirReprBytes(r, v.bytesCrudos()); return;
+    case Tipo::Bytes:
+      if constexpr (std::is_same_v<Salida, std::string>) {
+        anadirReprBytes(r, v.bytesCrudos());
+        return;
+      }
+      [[fallthrough]];
     default: r += v.repr();
   }
 }
 
 }  // namespace
+
+InicioRepr inicioRepr(const Valor& v, std::size_t maximo) {
+  InicioAcotado salida{.maximo = maximo};
+  anadirRepr(salida, v);
+  return std::move(salida.r);
+}
 
 std::string Valor::repr() const {
   switch (tipo()) {
@@ -567,16 +598,21 @@ public:
   Valor copiar(const Valor& v) {
     const void* clave = direccion(v);
     if (clave) {
-      if (auto it = hechos_.find(clave); it != hechos_.end()) return it->second;
+      if (const std::size_t* i = indices_.buscar(clave)) return hechos_[*i];
     }
     Valor r;
+    // The copy of a container is known before its items are copied, so a cycle comes back to it.
+    const auto hecho = [&] {
+      indices_.insertar(clave, hechos_.size());
+      hechos_.push_back(r);
+    };
     std::visit(
         [&](const auto& x) {
           using X = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<X, Valor::ListaRef>) {
             auto nueva = std::make_shared<Lista>();
             r.v_ = Valor::ListaRef{nueva};
-            hechos_[clave] = r;
+            hecho();
             nueva->reserve(x.p->size());
             for (const Valor& e : *x.p) nueva->push_back(copiar(e));
           } else if constexpr (std::is_same_v<X, Valor::TuplaRef>) {
@@ -584,20 +620,20 @@ public:
             elementos.reserve(x.p->size());
             for (const Valor& e : *x.p) elementos.push_back(copiar(e));
             r = Valor::tupla(std::move(elementos));
-            hechos_[clave] = r;
+            hecho();
           } else if constexpr (std::is_same_v<X, Valor::DiccRef>) {
             auto nuevo = std::make_shared<Diccionario>();
             r.v_ = Valor::DiccRef{nuevo};
-            hechos_[clave] = r;
-            for (const auto& [k, e] : *x.p) nuevo->asignar(copiar(k), copiar(e));
+            hecho();
+            copiarEntradas(*x.p, *nuevo);
           } else if constexpr (std::is_same_v<X, Valor::HostRef>) {
             auto nuevo = std::make_shared<ObjetoHost>();
             nuevo->modulo = x.p->modulo;
             nuevo->clase = x.p->clase;
             nuevo->forma = x.p->forma;
             r.v_ = Valor::HostRef{nuevo};
-            hechos_[clave] = r;
-            for (const auto& [k, e] : x.p->atributos) nuevo->atributos.asignar(copiar(k), copiar(e));
+            hecho();
+            copiarEntradas(x.p->atributos, nuevo->atributos);
           } else {
             r = v;  // immutable values and model-object references are kept as they are
           }
@@ -622,7 +658,17 @@ private:
         v.v_);
   }
 
-  std::unordered_map<const void*, Valor> hechos_;
+  void copiarEntradas(const Diccionario& de, Diccionario& a) {
+    a.reservar(de.tamano());
+    for (const auto& [k, e] : de) {
+      Valor valor = copiar(e);
+      *a.entrada(copiar(k)).first = std::move(valor);
+    }
+  }
+
+  // The copies made, by the address of what they copy.
+  TablaDirecciones indices_;
+  std::vector<Valor> hechos_;
 };
 
 Valor Valor::copiaProfunda() const { return CopiadorProfundo{}.copiar(*this); }

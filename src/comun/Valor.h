@@ -159,6 +159,13 @@ std::string nombreTipo(const Valor& v);
 // Appends the repr of byte text in the host's code page (b.repr() without the copy).
 void anadirReprBytes(std::string& salida, std::string_view bytes);
 
+// The start of a value's repr and its whole length, with no more of it built than a message shows.
+struct InicioRepr {
+  std::string texto;          // the whole repr, or a start of it longer than the characters asked
+  std::size_t caracteres = 0;  // of the whole repr (UTF-8; a stray byte counts as one)
+};
+InicioRepr inicioRepr(const Valor& v, std::size_t maximo);
+
 struct HashValor {
   std::size_t operator()(const Valor& v) const { return v.hash(); }
 };

@@ -1,25 +1,38 @@
 #include "comun/recorte.h"
 
+#include <algorithm>
+
 namespace comun {
 
 namespace {
 
 bool esContinuacion(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-}  // namespace
-
-std::string recortado(std::string_view texto, std::size_t maximo) {
-  std::size_t caracteres = 0;
+// The first `maximo` characters of `texto`, "…" and the full length `caracteres`.
+std::string cortado(std::string_view texto, std::size_t maximo, std::size_t caracteres) {
+  std::size_t vistos = 0;
   std::size_t corte = texto.size();
   for (std::size_t i = 0; i < texto.size(); ++i) {
     if (esContinuacion(texto[i])) continue;
-    if (caracteres == maximo) corte = i;
-    ++caracteres;
+    if (vistos++ == maximo) {
+      corte = i;
+      break;
+    }
   }
-  if (caracteres <= maximo) return std::string(texto);
   return std::string(texto.substr(0, corte)) + "… (" + std::to_string(caracteres) + " caracteres)";
 }
 
-std::string reprRecortado(const Valor& v, std::size_t maximo) { return recortado(v.repr(), maximo); }
+}  // namespace
+
+std::string recortado(std::string_view texto, std::size_t maximo) {
+  const auto caracteres = static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return !esContinuacion(c); }));
+  return caracteres <= maximo ? std::string(texto) : cortado(texto, maximo, caracteres);
+}
+
+std::string reprRecortado(const Valor& v, std::size_t maximo) {
+  const InicioRepr r = inicioRepr(v, maximo);
+  return r.caracteres <= maximo ? r.texto : cortado(r.texto, maximo, r.caracteres);
+}
 
 }  // namespace comun

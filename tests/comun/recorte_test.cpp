@@ -32,6 +32,26 @@ TEST(Recorte, CortaPorCaracteresYDiceLaLongitudEntera) {
   EXPECT_EQ(reprRecortado(Valor(std::string(500, 'a'))), "u'" + std::string(198, 'a') + "… (503 caracteres)");
 }
 
+// A container's repr is cut without being built whole: the same text as cutting the whole repr.
+TEST(Recorte, UnContenedorSeCortaComoSuReprEntera) {
+  Lista grande;
+  for (int i = 0; i < 3000; ++i) grande.push_back(Valor::lista({i, "ñandú", Valor::bytes("caf\xe9"), 0.5}));
+  const Valor ciclo = Valor::lista({1});
+  ciclo.elementosLista().push_back(ciclo);
+  const Valor casos[] = {
+      Valor::lista(),
+      Valor::lista(grande),
+      Valor::tupla({Valor::lista(grande)}),
+      Valor::diccionario({{Valor::bytes("clave"), Valor::lista(grande)}, {Valor(std::string(300, 'k')), 1}}),
+      Valor::lista({Valor(std::string(199, 'x'))}),  // 200 characters before the closing bracket
+      ciclo,
+  };
+  for (const Valor& v : casos)
+    for (const std::size_t maximo : {std::size_t{0}, std::size_t{5}, kCaracteresMostrados})
+      EXPECT_EQ(reprRecortado(v, maximo), recortado(v.repr(), maximo)) << maximo;
+  ciclo.elementosLista().clear();
+}
+
 // Every error built from a huge value stays short: the value is cut, and its full length is said.
 TEST(Recorte, LosErroresConDatosEnormesSonCortos) {
   const std::string enorme(200000, 'z');
