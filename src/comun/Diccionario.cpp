@@ -1,5 +1,9 @@
 #include "comun/Diccionario.h"
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
 
@@ -9,20 +13,37 @@ Diccionario::Diccionario(std::initializer_list<Entrada> entradas) {
   for (const auto& [k, v] : entradas) asignar(k, v);
 }
 
-// The hash is asked even of a dict without index, so an unhashable key throws however few the entries.
-std::size_t Diccionario::posicion(const Valor& clave, std::size_t h) const {
+template <class Igual>
+std::size_t Diccionario::posicionSi(std::size_t h, Igual igual) const {
   if (indice_.empty()) {
     for (std::size_t i = 0; i < entradas_.size(); ++i)
-      if (entradas_[i].first == clave) return i;
+      if (igual(entradas_[i].first)) return i;
     return npos;
   }
   const std::size_t mascara = indice_.size() - 1;
   for (std::size_t i = h & mascara; indice_[i].posicion; i = (i + 1) & mascara) {
     const Hueco& hueco = indice_[i];
-    if (hueco.hash == static_cast<std::uint32_t>(h) && entradas_[hueco.posicion - 1].first == clave)
+    if (hueco.hash == static_cast<std::uint32_t>(h) && igual(entradas_[hueco.posicion - 1].first))
       return hueco.posicion - 1;
   }
   return npos;
+}
+
+// The hash is asked even of a dict without index, so an unhashable key throws however few the entries.
+std::size_t Diccionario::posicion(const Valor& clave, std::size_t h) const {
+  return posicionSi(h, [&](const Valor& k) { return k == clave; });
+}
+
+const Valor* Diccionario::buscarTexto(std::string_view texto) const {
+  // Valor(texto).hash(), and its equality: a text key with these characters, or a byte key of the
+  // same plain ASCII.
+  const std::size_t h = std::hash<std::string_view>{}(texto);
+  const std::size_t p = posicionSi(h, [&](const Valor& k) {
+    if (k.esTexto()) return k.texto() == texto;
+    if (!k.esBytes() || k.bytesCrudos() != texto) return false;
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  });
+  return p == npos ? nullptr : &entradas_[p].second;
 }
 
 void Diccionario::indexar(std::size_t posicion, std::size_t hash) {
@@ -100,7 +121,7 @@ bool operator==(const Diccionario& a, const Diccionario& b) {
 }
 
 const Valor& ObjetoHost::atributo(std::string_view nombre) const {
-  if (const Valor* v = atributos.buscar(Valor(std::string(nombre)))) return *v;
+  if (const Valor* v = atributos.buscarTexto(nombre)) return *v;
   throw ErrorComplemento("El objeto " + modulo + "." + clase + " no tiene el atributo '" +
                          std::string(nombre) + "'");
 }

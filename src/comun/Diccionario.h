@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
   // Null when the key is absent.
   Valor* buscar(const Valor& clave);
   const Valor* buscar(const Valor& clave) const;
+  // What buscar(Valor(texto)) finds, without making the key.
+  const Valor* buscarTexto(std::string_view texto) const;
   // The value of a key that must be present; an absent key throws ErrorComplemento.
   const Valor& en(const Valor& clave) const;
   // Inserts none for an absent key, like the runtime's d.setdefault(k).
@@ -54,6 +57,8 @@ private:
     std::uint32_t posicion = 0;
     std::uint32_t hash = 0;
   };
+  template <class Igual>
+  std::size_t posicionSi(std::size_t hash, Igual igual) const;
   std::size_t posicion(const Valor& clave) const { return posicion(clave, clave.hash()); }
   std::size_t posicion(const Valor& clave, std::size_t hash) const;
   Valor& anadir(Valor clave, std::size_t hash);

@@ -530,6 +530,18 @@ TEST(DiccionarioClaves, ClavesIgualesDeDistintoTipoSonLaMisma) {
   EXPECT_EQ(g.en(false), "cero");
 }
 
+// A lookup by a name finds what a lookup by its text value finds, in a small dict and an indexed one.
+TEST(DiccionarioClaves, BuscarPorTextoEsBuscarPorSuValor) {
+  for (const int relleno : {0, 20}) {
+    Diccionario d{{Valor::bytes("nombre"), 1}, {"é", 2}, {Valor::bytes("\xe9"), 3}, {Valor::bytes("caf\xe9"), 4}, {5, 5}};
+    for (int i = 0; i < relleno; ++i) d.asignar("k" + std::to_string(i), i);
+    for (const char* texto : {"nombre", "nombr", "é", "café", "5", "", "k3", "falta"}) {
+      const Valor* esperado = d.buscar(Valor(texto));
+      EXPECT_EQ(d.buscarTexto(texto), esperado) << texto << " con " << relleno;
+    }
+  }
+}
+
 TEST(DiccionarioClaves, AusentesYNoHasheables) {
   Diccionario d{{"a", 1}};
   try {
