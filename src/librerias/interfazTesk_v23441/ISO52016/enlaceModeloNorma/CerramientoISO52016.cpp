@@ -58,23 +58,23 @@ CerramientoISO52016::CerramientoISO52016(const Valor& registroHost, ProyectoISO5
   if (const Valor* o = dato("orientacion"); o && !o->esNada()) orientacion = *o;
 }
 
-std::map<std::string, InicializarAtributos::Miembro, std::less<>> CerramientoISO52016::miembros() {
-  return {{"proyecto", {Clase::Relacion}},
-          {"U", {Clase::Flotante, &U}},
-          {"masaM2", {Clase::Flotante, &masaM2}},
-          {"enContactoCon", {Clase::Campo, &enContactoCon}},
-          {"nombre", {Clase::Campo, &nombre}},
-          {"tipo", {Clase::Campo, &tipo}},
-          {"patronSombras", {Clase::Campo, &patronSombras}},
-          {"subgrupo", {Clase::Campo, &subgrupo}},
-          {"orientacion", {Clase::Campo, &orientacion}},
-          {"superficieBruta", {Clase::Flotante, &superficieBruta}},
-          {"modoObtencion", {Clase::Campo, &modoObtencion}},
-          {"superficie", {Clase::Propiedad}},
-          {"superficieHuecos", {Clase::Propiedad}},
-          {"orientacionISO52016Horario", {Clase::Propiedad}},
-          {"factorVistaCielo", {Clase::Propiedad}},
-          {"subTipo", {Clase::Propiedad}}};
+std::vector<InicializarAtributos::Miembro> CerramientoISO52016::miembros() {
+  return {{"proyecto", Clase::Relacion},
+          {"U", Clase::Flotante, &U},
+          {"masaM2", Clase::Flotante, &masaM2},
+          {"enContactoCon", Clase::Campo, &enContactoCon},
+          {"nombre", Clase::Campo, &nombre},
+          {"tipo", Clase::Campo, &tipo},
+          {"patronSombras", Clase::Campo, &patronSombras},
+          {"subgrupo", Clase::Campo, &subgrupo},
+          {"orientacion", Clase::Campo, &orientacion},
+          {"superficieBruta", Clase::Flotante, &superficieBruta},
+          {"modoObtencion", Clase::Campo, &modoObtencion},
+          {"superficie", Clase::Propiedad},
+          {"superficieHuecos", Clase::Propiedad},
+          {"orientacionISO52016Horario", Clase::Propiedad},
+          {"factorVistaCielo", Clase::Propiedad},
+          {"subTipo", Clase::Propiedad}};
 }
 
 double CerramientoISO52016::superficieHuecos() const {

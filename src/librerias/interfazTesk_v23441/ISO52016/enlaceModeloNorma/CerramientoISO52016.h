@@ -58,7 +58,7 @@ public:
   std::string subTipo() const;
 
 protected:
-  std::map<std::string, Miembro, std::less<>> miembros() override;
+  std::vector<Miembro> miembros() override;
 
 private:
   std::string texto(const comun::Valor& v) const { return v.esCadena() ? v.str() : std::string(); }

@@ -78,7 +78,7 @@ public:
   std::vector<double> correccionHorariaTransmisionSolar(const TablaClima& tablaClimaData) const;
 
 protected:
-  std::map<std::string, Miembro, std::less<>> miembros() override;
+  std::vector<Miembro> miembros() override;
 
 private:
   std::shared_ptr<Hueco> hueco() const;

@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "comun/Diccionario.h"
@@ -20,33 +21,32 @@ double InicializarAtributos::flotante(const Valor& valor, std::string_view campo
 }
 
 void InicializarAtributos::inicializarAtributos() {
-  std::vector<std::pair<std::string, Valor>> valores;
-  if (instancia) {
-    for (const modelosBase::DescriptorCampo* campo : instancia->claseModelo().campos())
-      valores.emplace_back(campo->nombre, instancia->valor(campo->nombre));
-  } else if (instanciaHost.esObjetoHost()) {
-    for (const auto& [clave, valor] : instanciaHost.objetoHost().atributos)
-      valores.emplace_back(clave.esBytes() ? clave.bytesCrudos() : clave.str(), valor);
-  }
-  if (valores.empty()) return;
+  if (!instancia && !instanciaHost.esObjetoHost()) return;
   const auto propios = miembros();
-  for (const auto& [nombre, valor] : valores) {
-    const auto m = propios.find(nombre);
+  const auto tomar = [&](std::string_view nombre, const Valor& valor) {
+    const auto m = std::find_if(propios.begin(), propios.end(), [&](const Miembro& x) { return x.nombre == nombre; });
     if (m == propios.end()) {
-      atributos[nombre] = valor;
-      continue;
+      atributos.insert_or_assign(std::string(nombre), valor);
+      return;
     }
-    switch (m->second.clase) {
+    switch (m->clase) {
       case Clase::Propiedad:
       case Clase::Relacion:
         break;
       case Clase::Flotante:
-        *m->second.destino = Valor(flotante(valor, nombre));
+        *m->destino = Valor(flotante(valor, nombre));
         break;
       case Clase::Campo:
-        *m->second.destino = valor;
+        *m->destino = valor;
         break;
     }
+  };
+  if (instancia) {
+    for (const modelosBase::DescriptorCampo* campo : instancia->claseModelo().campos())
+      tomar(campo->nombre, instancia->valor(campo->nombre));
+  } else {
+    for (const auto& [clave, valor] : instanciaHost.objetoHost().atributos)
+      tomar(clave.esBytes() ? clave.bytesCrudos() : clave.str(), valor);
   }
 }
 

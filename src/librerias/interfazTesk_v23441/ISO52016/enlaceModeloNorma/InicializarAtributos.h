@@ -42,11 +42,12 @@ public:
 protected:
   enum class Clase { Flotante, Campo, Propiedad, Relacion };
   struct Miembro {
+    std::string_view nombre;
     Clase clase;
     comun::Valor* destino = nullptr;  // fields only
   };
-  // The adapter's declared members by name.
-  virtual std::map<std::string, Miembro, std::less<>> miembros() = 0;
+  // The adapter's declared members (a short list, searched in order).
+  virtual std::vector<Miembro> miembros() = 0;
 };
 
 }  // namespace interfazTesk::iso52016

@@ -154,7 +154,7 @@ public:
   std::vector<double> puentesCalculo() const override;
 
 protected:
-  std::map<std::string, Miembro, std::less<>> miembros() override;
+  std::vector<Miembro> miembros() override;
 
 private:
   const tesk::DatosIniciales& datosIniciales() const;
