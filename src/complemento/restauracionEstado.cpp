@@ -86,9 +86,7 @@ std::string de(const std::string& quien) { return quien.rfind("el ", 0) == 0 ? "
 // equal a Unicode text).
 std::optional<std::string> claveDe(const Valor& v) {
   if (v.esTexto()) return v.texto();
-  if (v.esBytes() && std::all_of(v.bytesCrudos().begin(), v.bytesCrudos().end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return v.bytesCrudos();
+  if (v.esBytes() && comun::esAscii(v.bytesCrudos())) return v.bytesCrudos();
   return std::nullopt;
 }
 
@@ -222,13 +220,10 @@ private:
       aviso("el dato «" + miembro + "» " + de(quien) + " debe ser " + tipoEsperado(*campo) + ", no " + muestra(j));
       return;
     }
-    const auto rechazo = [&](const std::string& motivo) {
-      aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + motivo + "): " + muestra(j));
-    };
     if (campo->definicion.tipo == modelosBase::TipoCampo::Float && v.esNumero()) try {
         modelosBase::numeroParaCampo(objeto, miembro, v.numero());
       } catch (const ErrorComplemento& e) {
-        return rechazo(e.what());
+        return noValido(miembro, quien, e.what(), j);
       }
     // A value the object's own checks refuse is not kept.
     const Valor antes = objeto.valor(miembro);
@@ -236,8 +231,12 @@ private:
     for (const auto& [nombre, mensajes] : objeto.getDiccErrores())
       if (nombre == miembro && !mensajes.empty()) {
         objeto.asignar(miembro, antes);
-        return rechazo(mensajes.front());
+        return noValido(miembro, quien, mensajes.front(), j);
       }
+  }
+
+  void noValido(const std::string& miembro, const std::string& quien, const std::string& motivo, const Json& j) {
+    aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + motivo + "): " + muestra(j));
   }
 
   // A thickness or a window value: a number or the empty text.
@@ -256,7 +255,7 @@ private:
       try {
         h->fijarAtributoLibre(miembro, h->valorCriterioAdmitido(miembro, v));
       } catch (const ErrorComplemento& e) {
-        aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + e.what() + "): " + muestra(j));
+        noValido(miembro, quien, e.what(), j);
       }
     } else
       objeto.asignar(miembro, v);

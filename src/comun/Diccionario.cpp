@@ -1,10 +1,10 @@
 #include "comun/Diccionario.h"
 
-#include <algorithm>
 #include <functional>
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 #include "comun/recorte.h"
 
 namespace comun {
@@ -40,8 +40,7 @@ const Valor* Diccionario::buscarTexto(std::string_view texto) const {
   const std::size_t h = std::hash<std::string_view>{}(texto);
   const std::size_t p = posicionSi(h, [&](const Valor& k) {
     if (k.esTexto()) return k.texto() == texto;
-    if (!k.esBytes() || k.bytesCrudos() != texto) return false;
-    return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return k.esBytes() && k.bytesCrudos() == texto && esAscii(texto);
   });
   return p == npos ? nullptr : &entradas_[p].second;
 }

@@ -196,12 +196,6 @@ bool Valor::verdad() const {
 
 namespace {
 
-bool esAscii(const std::string& s) {
-  for (const char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // The int a whole float equals, when there is one in range.
 std::optional<std::int64_t> comoEntero(double d) {
   if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
@@ -500,8 +494,7 @@ struct InicioAcotado {
   std::size_t guardados = 0;
 
   void operator+=(std::string_view pieza) {
-    const auto n = static_cast<std::size_t>(std::count_if(
-        pieza.begin(), pieza.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const std::size_t n = caracteresUtf8(pieza);
     r.caracteres += n;
     if (guardados > maximo) return;
     r.texto += pieza;

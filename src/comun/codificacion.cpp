@@ -1,5 +1,6 @@
 #include "comun/codificacion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -116,6 +117,15 @@ bool esUtf8Valido(std::string_view s) {
   for (size_t i = 0; i < s.size();)
     if (siguienteUtf8(s, i) == kIndefinido) return false;
   return true;
+}
+
+bool esAscii(std::string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::size_t caracteresUtf8(std::string_view texto) {
+  return static_cast<std::size_t>(
+      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string soloAscii(std::string_view utf8) {

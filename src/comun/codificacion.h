@@ -1,6 +1,7 @@
 #pragma once
 // Text encodings at the host boundary: UTF-8 inside the add-on, single-byte code pages at the host.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@ enum class PaginaCodigos { Windows1252, Iso8859_15 };
 std::u32string decodificarUtf8(std::string_view utf8);
 void anadirUtf8(std::string& destino, char32_t c);
 bool esUtf8Valido(std::string_view texto);
+// Whether every byte is below 0x80.
+bool esAscii(std::string_view texto);
+// The characters of UTF-8 text, counted by the bytes that start one (a stray byte that is no
+// continuation counts as one).
+std::size_t caracteresUtf8(std::string_view texto);
 
 // The text with every character outside ASCII dropped (no replacement).
 std::string soloAscii(std::string_view utf8);

@@ -949,6 +949,8 @@ Valor Analizador::bucle() {
       case 'F':
       case 'I':
       case 'L':
+      case 'S':
+      case 'V':
         pila_.push_back({escalar(op), nullptr});
         origenCima_ = inicio_;
         break;
@@ -957,11 +959,6 @@ Valor Analizador::bucle() {
         origenCima_ = inicio_;
         break;
       case 'R': reducir(); break;
-      case 'S':
-      case 'V':
-        pila_.push_back({escalar(op), nullptr});
-        origenCima_ = inicio_;
-        break;
       case 'a': anadir(); break;
       case 'b': construir(); break;
       case 'c': {
@@ -1076,7 +1073,7 @@ void Escritura::unicode(const std::string& utf8) {
       s_ += static_cast<char>(c);
     }
   };
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (esAscii(utf8)) {
     // Runs that need no escape go at once.
     const std::string_view texto = utf8;
     for (std::size_t i = 0; i < texto.size();) {

@@ -1,6 +1,6 @@
 #include "comun/recorte.h"
 
-#include <algorithm>
+#include "comun/codificacion.h"
 
 namespace comun {
 
@@ -25,8 +25,7 @@ std::string cortado(std::string_view texto, std::size_t maximo, std::size_t cara
 }  // namespace
 
 std::string recortado(std::string_view texto, std::size_t maximo) {
-  const auto caracteres = static_cast<std::size_t>(
-      std::count_if(texto.begin(), texto.end(), [](char c) { return !esContinuacion(c); }));
+  const std::size_t caracteres = caracteresUtf8(texto);
   return caracteres <= maximo ? std::string(texto) : cortado(texto, maximo, caracteres);
 }
 

@@ -11,6 +11,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
+#include "comun/codificacion.h"
 #include "graficos/colores.h"
 
 namespace graficos {
@@ -47,12 +48,6 @@ double alturaPie(const Figura& f) {
 int lineasFormato(const Figura& f) {
   if (f.ejeX.tipo != TipoEjeX::fechas) return 1;
   return 1 + static_cast<int>(std::count(f.ejeX.formato.begin(), f.ejeX.formato.end(), '\n'));
-}
-
-// Characters of a UTF-8 text.
-std::size_t caracteres(const std::string& texto) {
-  return static_cast<std::size_t>(
-      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string> partirLineas(const std::string& texto) {
@@ -347,7 +342,7 @@ std::vector<Area> areasPaneles(const Figura& f) {
   for (const auto& p : f.paneles) {
     const std::size_t n = std::min(p.leyenda.size(), p.eje.series.size());
     for (std::size_t k = 0; k < n; ++k)
-      leyenda = std::max(leyenda, anchoLeyendaFijo + anchoLeyendaCaracter * static_cast<double>(caracteres(p.leyenda[k])));
+      leyenda = std::max(leyenda, anchoLeyendaFijo + anchoLeyendaCaracter * static_cast<double>(comun::caracteresUtf8(p.leyenda[k])));
     conEjeDerecho = conEjeDerecho || p.ejeDerecho.has_value();
   }
   const double derecho = margenDerecho + leyenda + (conEjeDerecho ? anchoEjeDerecho : 0.0);

@@ -98,6 +98,12 @@ std::string nombreRegistro(std::size_t i) {
   return i < kRegistrosArchivo ? std::string(nombresRegistros()[i]) : std::to_string(i + 1);
 }
 
+// Record number i of both files.
+void compararRegistro(const Valor& a, const Valor& b, std::size_t i, std::vector<std::string>& r) {
+  const std::string nombre = nombreRegistro(i);
+  comparar(a, b, Ruta{.registro = nombre}, r);
+}
+
 // Records a[i] and b[i] stand for the records desde + i of their files.
 void compararDesde(const std::vector<Valor>& a, const std::vector<Valor>& b, std::size_t desde,
                    std::vector<std::string>& r) {
@@ -105,10 +111,8 @@ void compararDesde(const std::vector<Valor>& a, const std::vector<Valor>& b, std
   for (std::size_t i = 0; i < n; ++i) {
     if (i >= a.size() || i >= b.size())
       r.push_back(nombreRegistro(desde + i) + ": registro presente en un solo archivo");
-    else {
-      const std::string nombre = nombreRegistro(desde + i);
-      comparar(a[i], b[i], Ruta{.registro = nombre}, r);
-    }
+    else
+      compararRegistro(a[i], b[i], desde + i, r);
   }
 }
 
@@ -131,8 +135,7 @@ ComparacionArchivos compararArchivosTesk(const std::filesystem::path& original, 
       b.pasar(crudo);
     } else {
       const Valor va = a.siguiente();
-      const std::string nombre = nombreRegistro(i);
-      comparar(va, b.siguiente(), Ruta{.registro = nombre}, r.diferencias);
+      compararRegistro(va, b.siguiente(), i, r.diferencias);
     }
   }
   // The records only one file holds; those the original lacks take their defaults.
