@@ -69,9 +69,10 @@ void escribirCalificacion(const interfazTesk::Proyecto& p, std::ostream& os) {
      << " kg CO2/m²·año (" << r->atributo("emisiones_nota").str() << ")\n";
 }
 
-bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::filesystem::path& salida,
-                             std::ostream& os) {
-  interfazTesk::cargar();
+namespace {
+
+// Imports the open project, writes what it holds and saves it.
+void importarYGuardar(const std::filesystem::path& salida, std::ostream& os) {
   const auto p = interfazTesk::Proyecto::crear();
   p->importarDeAplicacionTesk();
 
@@ -88,6 +89,17 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
       for (const auto& m : mensajes) os << " " << campo << ": " << m << ";";
     os << "\n";
   }
+}
+
+}  // namespace
+
+bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::filesystem::path& salida,
+                             std::ostream& os) {
+  interfazTesk::cargar();
+  importarYGuardar(salida, os);
+  // The model is emptied first: the comparison holds records of both files, and needs no model.
+  interfazTesk::Proyecto::resetTodosObjetos();
+  interfazTesk::Proyecto::objects().reset();
 
   // An older file is compared as the host reads it, its two missing records at their defaults.
   const auto comparacion = tesk::compararArchivosTesk(original, salida);

@@ -84,11 +84,6 @@ const std::string& Valor::digitos() const {
   errorTipo("long");
 }
 
-Valor::Tipo Valor::tipo() const {
-  if (const auto* o = std::get_if<ObjetoRef>(&v_); o && o->p.expired()) return Tipo::Nada;
-  return static_cast<Tipo>(v_.index());
-}
-
 bool Valor::esNumero() const {
   const Tipo t = tipo();
   return t == Tipo::Booleano || t == Tipo::Entero || t == Tipo::Flotante;

@@ -153,6 +153,11 @@ private:
   friend class CopiadorProfundo;
 };
 
+inline Valor::Tipo Valor::tipo() const {
+  if (const auto* o = std::get_if<ObjetoRef>(&v_); o && o->p.expired()) return Tipo::Nada;
+  return static_cast<Tipo>(v_.index());
+}
+
 // The host's name of a value's kind ("int", "unicode", "list" …), for messages.
 std::string nombreTipo(const Valor& v);
 

@@ -85,30 +85,55 @@ std::string textoDecimal(double x) {
 std::string textoFlotanteExacto(double x) {
   if (!std::isfinite(x)) return noFinito(x);
   if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";
-  // Shortest digits in scientific form: d[.ddd]e±XX
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-  std::string cientifico(buf, res.ptr);
-  const bool negativo = cientifico[0] == '-';
-  if (negativo) cientifico.erase(0, 1);
-  const size_t posE = cientifico.find('e');
-  const int exponente = std::atoi(cientifico.c_str() + posE + 1);
-  std::string cifras = cientifico.substr(0, posE);
-  if (cifras.size() > 1) cifras.erase(1, 1);  // drop the point
-  const int puntoDecimal = exponente + 1;     // value = 0.cifras × 10^puntoDecimal
+  // Shortest digits in scientific form: [-]d[.ddd]e±XX, placed in one buffer.
+  char cientifico[32];
+  const char* const fin = std::to_chars(cientifico, cientifico + sizeof cientifico, x, std::chars_format::scientific).ptr;
+  const char* p = cientifico;
+  const bool negativo = *p == '-';
+  if (negativo) ++p;
+  const char* const posE = std::find(p, fin, 'e');
+  char cifras[24];
+  std::size_t nCifras = 0;
+  for (const char* c = p; c != posE; ++c)
+    if (*c != '.') cifras[nCifras++] = *c;
+  int exponente = 0;
+  std::from_chars(posE + (posE[1] == '+' ? 2 : 1), fin, exponente);
+  const int puntoDecimal = exponente + 1;  // value = 0.cifras × 10^puntoDecimal
 
-  std::string r = negativo ? "-" : "";
+  char r[48];
+  std::size_t n = 0;
+  const auto poner = [&](char c) { r[n++] = c; };
+  const auto ponerCifras = [&](std::size_t desde, std::size_t hasta) {
+    for (std::size_t i = desde; i < hasta; ++i) poner(cifras[i]);
+  };
+  if (negativo) poner('-');
   if (puntoDecimal <= -4 || puntoDecimal > 16) {
-    r += cifras[0];
-    if (cifras.size() > 1) r += "." + cifras.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "e%c%02d", exponente < 0 ? '-' : '+', std::abs(exponente));
-    return r + e;
+    poner(cifras[0]);
+    if (nCifras > 1) {
+      poner('.');
+      ponerCifras(1, nCifras);
+    }
+    poner('e');
+    poner(exponente < 0 ? '-' : '+');
+    const int absoluto = std::abs(exponente);
+    if (absoluto < 10) poner('0');
+    n = static_cast<std::size_t>(std::to_chars(r + n, r + sizeof r, absoluto).ptr - r);
+  } else if (puntoDecimal <= 0) {
+    poner('0');
+    poner('.');
+    for (int i = 0; i < -puntoDecimal; ++i) poner('0');
+    ponerCifras(0, nCifras);
+  } else if (const auto ancho = static_cast<std::size_t>(puntoDecimal); nCifras <= ancho) {
+    ponerCifras(0, nCifras);
+    for (std::size_t i = nCifras; i < ancho; ++i) poner('0');
+    poner('.');
+    poner('0');
+  } else {
+    ponerCifras(0, ancho);
+    poner('.');
+    ponerCifras(ancho, nCifras);
   }
-  if (puntoDecimal <= 0) return r + "0." + std::string(-puntoDecimal, '0') + cifras;
-  const auto ancho = static_cast<size_t>(puntoDecimal);
-  if (cifras.size() <= ancho) return r + cifras + std::string(ancho - cifras.size(), '0') + ".0";
-  return r + cifras.substr(0, ancho) + "." + cifras.substr(ancho);
+  return std::string(r, n);
 }
 
 std::string conDecimales(double x, int decimales) {

@@ -761,13 +761,18 @@ void Analizador::insertar(Diccionario& d, Valor clave, Valor valor) {
   *actual = std::move(valor);
 }
 
+constexpr std::size_t kPrimeraCapacidadLista = 4;
+
 void Analizador::anadir() {
   Elemento& valor = operando(0, 'a');
   const Elemento& destino = operando(1, 'a');
   exigirValor(valor);
   if (destino.global || !destino.valor.esLista())
     fallo("'a' sobre un valor que no es una lista: " + (destino.global ? destino.global->nombre() : nombreTipo(destino.valor)));
-  destino.valor.elementosLista().push_back(std::move(valor.valor));
+  Lista& lista = destino.valor.elementosLista();
+  // Appended one at a time: a first room for a few saves the smallest steps of growth.
+  if (lista.capacity() == 0) lista.reserve(kPrimeraCapacidadLista);
+  lista.push_back(std::move(valor.valor));
   pila_.pop_back();
 }
 
