@@ -3,7 +3,8 @@
 // simulator, then rated, taken down the whole road, exported (gbXML, Quil) and put through the ISO 52016
 // monthly and hourly calculations (hourly: the kept record found again, and computed anew). The
 // counter "s_por_elemento" is the time of one iteration per element; it should stay flat from k = 10
-// on. Run pinned to one core (taskset -c N).
+// on. "B_pico_por_elemento" is the peak resident memory per element that the work adds to the opened
+// file: the model imported and what the call makes. Run pinned to one core (taskset -c N).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "MuestraISO52016.h"
+#include "picoMemoria.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
@@ -61,8 +63,10 @@ void vaciarModelo() {
   Proyecto::objects().reset();
 }
 
-void porElemento(benchmark::State& estado) {
-  estado.counters["elementos"] = static_cast<double>(kElementosMuestra * estado.range(0));
+void porElemento(benchmark::State& estado, const PicoMemoria& pico) {
+  const double elementos = static_cast<double>(kElementosMuestra * estado.range(0));
+  estado.counters["elementos"] = elementos;
+  estado.counters["B_pico_por_elemento"] = pico.bytes() / elementos;
   estado.counters["s_por_elemento"] = benchmark::Counter(
       static_cast<double>(kElementosMuestra * estado.range(0)),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -77,6 +81,7 @@ std::shared_ptr<Proyecto> proyectoImportado() {
 
 void BM_Calificar(benchmark::State& estado) {
   abrirEscalada(static_cast<int>(estado.range(0)));
+  const PicoMemoria pico;
   for (auto _ : estado) {
     const auto puente = interfazTesk::Tesk::crear();
     puente->importarDeAplicacion();
@@ -84,27 +89,29 @@ void BM_Calificar(benchmark::State& estado) {
     benchmark::DoNotOptimize(puente->resultados());
     vaciarModelo();
   }
-  porElemento(estado);
+  porElemento(estado, pico);
 }
 
 void BM_Recorrido(benchmark::State& estado) {
   abrirEscalada(static_cast<int>(estado.range(0)));
   const fs::path salida = carpeta() / "guardada.tesk";
+  const PicoMemoria pico;
   for (auto _ : estado) {
     benchmark::DoNotOptimize(proyectoImportado()->saveArchivoTesk(salida).size());
     vaciarModelo();
   }
-  porElemento(estado);
+  porElemento(estado, pico);
 }
 
 // One call timed on a project made once per run.
 template <class Hacer, class Medir>
 void sobreProyecto(benchmark::State& estado, Hacer hacer, Medir medir) {
   abrirEscalada(static_cast<int>(estado.range(0)));
+  const PicoMemoria pico;
   const auto p = hacer();
   for (auto _ : estado) benchmark::DoNotOptimize(medir(*p));
   vaciarModelo();
-  porElemento(estado);
+  porElemento(estado, pico);
 }
 
 void BM_ExportarGbXML(benchmark::State& estado) {
