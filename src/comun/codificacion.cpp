@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "comun/ErrorComplemento.h"
 
@@ -113,15 +115,29 @@ std::u32string decodificarUtf8(std::string_view s) {
   return r;
 }
 
+namespace {
+
+// Bytes below 0x80 from `desde` on, eight at a time.
+std::size_t finAscii(std::string_view texto, std::size_t desde) {
+  constexpr std::uint64_t kAltos = 0x8080808080808080u;
+  std::size_t i = desde;
+  for (std::uint64_t bloque; i + 8 <= texto.size(); i += 8) {
+    std::memcpy(&bloque, texto.data() + i, 8);
+    if (bloque & kAltos) break;
+  }
+  while (i < texto.size() && static_cast<unsigned char>(texto[i]) < 0x80) ++i;
+  return i;
+}
+
+}  // namespace
+
 bool esUtf8Valido(std::string_view s) {
-  for (size_t i = 0; i < s.size();)
+  for (size_t i = finAscii(s, 0); i < s.size(); i = finAscii(s, i))
     if (siguienteUtf8(s, i) == kIndefinido) return false;
   return true;
 }
 
-bool esAscii(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+bool esAscii(std::string_view texto) { return finAscii(texto, 0) == texto.size(); }
 
 std::size_t caracteresUtf8(std::string_view texto) {
   return static_cast<std::size_t>(

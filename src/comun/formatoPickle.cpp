@@ -422,7 +422,8 @@ void Analizador::exigirValor(const Elemento& e) const {
 
 void Analizador::exigirClave(const Valor& clave) const {
   if (clave.esLista() || clave.esDiccionario()) fallo("clave de diccionario no hashable: " + nombreTipo(clave));
-  if (clave.esTupla() && infoTupla(clave).elementos > kElementosClaveMaximos)
+  if (!clave.esTupla()) return;  // only a tuple can hold what has no hash
+  if (infoTupla(clave).elementos > kElementosClaveMaximos)
     fallo("clave de diccionario demasiado grande");
   try {
     clave.hash();  // a tuple holding a list or a dict throws
@@ -1042,7 +1043,11 @@ void Escritura::linea(char op, std::string_view texto) {
   s_ += fin_;
 }
 
-void Escritura::put() { linea('p', std::to_string(siguiente_++)); }
+void Escritura::put() {
+  char texto[24];
+  const char* fin = std::to_chars(texto, texto + sizeof texto, siguiente_++).ptr;
+  linea('p', std::string_view(texto, static_cast<std::size_t>(fin - texto)));
+}
 
 std::size_t Escritura::memorizar(const void* nodo) {
   const std::size_t indice = siguiente_;

@@ -154,6 +154,11 @@ TEST(Utf8, SecuenciasMalFormadasSeRechazan) {
       {"truncado seguido de ascii", "\xE2\x82x", false},
       {"continuación que falta", "\xC3\x28", false},
       {"latin-1 crudo", "caf\xE9", false},
+      // Long ASCII runs are checked by blocks: what follows a block is still decoded.
+      {"ascii largo y un byte suelto", "abcdefghijklmnopq\xFF", false},
+      {"dos bytes entre bloques ascii", "abcdefgh\xC3\xA9ijklmnopqrstu", true},
+      {"continuación suelta tras un bloque", "abcdefgh\x80", false},
+      {"truncado tras dos bloques", "abcdefghijklmnop\xE2\x82", false},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(esUtf8Valido(c.texto), c.valido) << c.nombre;
@@ -161,6 +166,19 @@ TEST(Utf8, SecuenciasMalFormadasSeRechazan) {
       EXPECT_NO_THROW(decodificarUtf8(c.texto)) << c.nombre;
     } else {
       EXPECT_THROW(decodificarUtf8(c.texto), ErrorComplemento) << c.nombre;
+    }
+  }
+}
+
+TEST(Utf8, AsciiSoloSinNingunByteAlto) {
+  // One byte of 0x80 or more at each position of texts that span several blocks of eight.
+  for (std::size_t largo : {0u, 1u, 7u, 8u, 9u, 16u, 21u}) {
+    const std::string ascii(largo, 'a');
+    EXPECT_TRUE(esAscii(ascii)) << largo;
+    for (std::size_t i = 0; i < largo; ++i) {
+      std::string texto = ascii;
+      texto[i] = '\x80';
+      EXPECT_FALSE(esAscii(texto)) << largo << " " << i;
     }
   }
 }
