@@ -264,17 +264,16 @@ void datosEdificio::calificacion() {
   datosResultados = std::make_shared<DatosResultados>();
   datosResultadosEdifRef = std::make_shared<DatosResultados>();
   datosGlobales = std::make_shared<DatosGlobales>();
-  motor::Entrada entrada{datosGenerales, datosEnvolvente, datosInstalaciones, esTerciario(), false};
-  motor::Resultado edificio, referencia;
+  motor::Resultados resultados;
   try {
-    edificio = motor::calcular(entrada);
-    entrada.edificioReferencia = true;
-    referencia = motor::calcular(entrada);
+    resultados = motor::calcular({datosGenerales, datosEnvolvente, datosInstalaciones, esTerciario()});
   } catch (const motor::DatosNoValidos& e) {
     casoValido = Valor(false);
     mensajeAviso = Valor(e.what());
     return;
   }
+  const motor::Resultado& edificio = resultados.edificio;
+  const motor::Resultado& referencia = resultados.referencia;
   datosIniciales.zonaHE1PeninsularOExtrapeninsular = zonaConRegion(edificio.zonaClimatica);
   datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
   datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);

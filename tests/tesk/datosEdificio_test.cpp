@@ -236,7 +236,8 @@ TEST(CalificacionSimulador, BalanceDeUnEdificioPequenoCalculadoAMano) {
   const Valor envolvente = Valor::lista({Valor::lista({Valor::lista({"Muro", "Fachada", 200.0, 0.5, 300.0, "Norte", "terreno"})}),
                                          Valor::lista(), Valor::lista({Valor::lista({"Frente", "", "", 0.5, 20.0})})});
   const mc::Resultado r = mc::calcular({.datosGenerales = gen, .datosEnvolvente = envolvente,
-                                        .datosInstalaciones = registros[4].copiaProfunda()});
+                                        .datosInstalaciones = registros[4].copiaProfunda()})
+                                 .edificio;
   const struct {
     const char* termino;
     double motor, aMano, tolerancia;
