@@ -42,7 +42,8 @@ Valor nuevoObjetoHost(std::string modulo, std::string clase,
   auto o = std::make_shared<comun::ObjetoHost>();
   o->modulo = std::move(modulo);
   o->clase = std::move(clase);
-  for (const auto& [nombre, valor] : atributos) o->atributos.asignar(Valor::bytes(std::string(nombre)), valor);
+  o->atributos.reservar(atributos.size());
+  for (const auto& [nombre, valor] : atributos) *o->atributos.entrada(Valor::bytes(std::string(nombre))).first = valor;
   return Valor(std::move(o));
 }
 
@@ -51,6 +52,8 @@ void ponerAtributo(const Valor& objeto, std::string_view nombre, Valor valor) {
 }
 
 const Valor& atributo(const Valor& objeto, std::string_view nombre) { return objeto.objetoHost().atributo(nombre); }
+
+const Valor& AtributoHost::de(const Valor& objeto) { return objeto.objetoHost().atributo(nombre_, pista_); }
 
 Valor claseZona(const DatosZona& d) {
   return nuevoObjetoHost(modulos::kVentanaSubgrupo, "claseZona",

@@ -33,6 +33,18 @@ comun::Valor nuevoObjetoHost(std::string modulo, std::string clase,
 void ponerAtributo(const comun::Valor& objeto, std::string_view nombre, comun::Valor valor);
 const comun::Valor& atributo(const comun::Valor& objeto, std::string_view nombre);
 
+// One attribute read from many host objects of one class, each lookup starting where the previous
+// object had it (comun::Diccionario::buscarTexto with a `pista`).
+class AtributoHost {
+public:
+  explicit AtributoHost(std::string_view nombre) : nombre_(nombre) {}
+  const comun::Valor& de(const comun::Valor& objeto);
+
+private:
+  std::string_view nombre_;
+  std::size_t pista_ = 0;
+};
+
 // Zone (ventanaSubgrupo.claseZona). Made with no arguments: an unnamed zone without area that hangs
 // from the building.
 struct DatosZona {

@@ -187,6 +187,9 @@ Valor item(const Valor& lista, long i) {
 // The host objects of the envelope's opaque elements, openings and thermal bridges (datosEnvolvente
 // items 0, 1 and 2, already read by the engine).
 void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
+  d.listadoCerramientos.elementosLista().reserve(envolvente[0].tamano());
+  d.listadoHuecos.elementosLista().reserve(envolvente[1].tamano());
+  d.listadoPT.elementosLista().reserve(envolvente[2].tamano());
   for (const Valor& o : envolvente[0].elementos())
     d.listadoCerramientos.elementosLista().push_back(
         nuevoObjetoHost(modulos::kObjetosEnvolvente, "Cerramiento",

@@ -476,22 +476,25 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
 
   std::unordered_map<std::string, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
+  AtributoHost descripcion("descripcion"), superficie("superficie"), porcMarco("porcMarco"), Uvidrio("Uvidrio"),
+      Umarco("Umarco"), Gvidrio("Gvidrio"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion"),
+      correctorFSInvierno("correctorFSInvierno"), correctorFSVerano("correctorFSVerano");
   for (const Valor& h : huecos.elementos()) {
-    const Valor& descripcion = atributo(h, "descripcion");
-    const auto dato = [&](std::string_view a) {
-      return numero(atributo(h, a), [&] { return "Hueco «" + texto(descripcion) + "»"; });
+    const Valor& nombre = descripcion.de(h);
+    const auto dato = [&](AtributoHost& a) {
+      return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
     };
-    const double area = dato("superficie");
-    const double fm = dato("porcMarco") / 100.0;
-    const double u = (1.0 - fm) * dato("Uvidrio") + fm * dato("Umarco");
-    const double g = (1.0 - fm) * dato("Gvidrio") * kFactorNoPerpendicular;
+    const double area = dato(superficie);
+    const double fm = dato(porcMarco) / 100.0;
+    const double u = (1.0 - fm) * dato(Uvidrio) + fm * dato(Umarco);
+    const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
-    areaHuecosPorCerramiento[texto(atributo(h, "cerramientoAsociado"))] += area;
-    if (const auto* rad = radiacionDe(d.clima, texto(atributo(h, "orientacion")))) {
+    areaHuecosPorCerramiento[texto(cerramientoAsociado.de(h))] += area;
+    if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
-      e.solarInvierno += area * g * dato("correctorFSInvierno") * inv;
-      e.solarVerano += area * g * dato("correctorFSVerano") * ver;
+      e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
+      e.solarVerano += area * g * dato(correctorFSVerano) * ver;
     }
   }
   ref.solarInvierno = e.solarInvierno;
