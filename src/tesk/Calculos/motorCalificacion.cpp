@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -474,7 +475,13 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
   SumasEnvolvente e, ref;
 
-  std::unordered_map<std::string, double> areaHuecosPorCerramiento;
+  // Names are seen in the host's values where they are Unicode texts; byte texts are decoded once.
+  std::deque<std::string> decodificados;
+  const auto textoNombre = [&](const Valor& v) -> std::string_view {
+    if (v.esTexto()) return v.texto();
+    return decodificados.emplace_back(texto(v));
+  };
+  std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
   AtributoHost descripcion("descripcion"), superficie("superficie"), porcMarco("porcMarco"), Uvidrio("Uvidrio"),
       Umarco("Umarco"), Gvidrio("Gvidrio"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion"),
@@ -490,7 +497,7 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
-    areaHuecosPorCerramiento[texto(cerramientoAsociado.de(h))] += area;
+    areaHuecosPorCerramiento[textoNombre(cerramientoAsociado.de(h))] += area;
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
       e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
@@ -501,8 +508,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   ref.solarVerano = e.solarVerano;
 
   for (const Valor& o : opacos.elementos()) {
-    const std::string nombre = texto(posicion(o, 0, "Cerramiento"));
-    const auto que = [&] { return "Cerramiento «" + nombre + "»"; };
+    const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
+    const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, 1, que));
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
