@@ -4,6 +4,7 @@
 //
 // Attribute names are byte texts, as the host's runtime keeps them in an instance's dict.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
