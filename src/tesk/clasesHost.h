@@ -46,6 +46,12 @@ private:
   std::size_t pista_ = 0;
 };
 
+// Asks the processor to start loading what reading the attributes of objects[i] will need a few steps
+// on: the object some positions ahead, the attribute table of a nearer one (whose object was asked for
+// earlier). Called at each step of a walk over more host objects than the caches hold, it lets the
+// waits on memory overlap instead of coming one after another.
+void anticiparObjetosHost(const comun::Lista& objetos, std::size_t i);
+
 // Zone (ventanaSubgrupo.claseZona). Made with no arguments: an unnamed zone without area that hangs
 // from the building.
 struct DatosZona {

@@ -486,7 +486,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   AtributoHost descripcion("descripcion"), superficie("superficie"), porcMarco("porcMarco"), Uvidrio("Uvidrio"),
       Umarco("Umarco"), Gvidrio("Gvidrio"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion"),
       correctorFSInvierno("correctorFSInvierno"), correctorFSVerano("correctorFSVerano");
-  for (const Valor& h : huecos.elementos()) {
+  const comun::Lista& listaHuecos = huecos.elementos();
+  for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
+    anticiparObjetosHost(listaHuecos, i);
+    const Valor& h = listaHuecos[i];
     const Valor& nombre = descripcion.de(h);
     const auto dato = [&](AtributoHost& a) {
       return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
