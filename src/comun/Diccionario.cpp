@@ -34,15 +34,33 @@ std::size_t Diccionario::posicion(const Valor& clave, std::size_t h) const {
   return posicionSi(h, [&](const Valor& k) { return k == clave; });
 }
 
-const Valor* Diccionario::buscarTexto(std::string_view texto) const {
-  // Valor(texto).hash(), and its equality: a text key with these characters, or a byte key of the
-  // same plain ASCII.
+namespace {
+
+// Valor(texto)'s equality: a text key with these characters, or a byte key of the same plain ASCII.
+bool esClaveTexto(const Valor& clave, std::string_view texto) {
+  if (clave.esTexto()) return clave.texto() == texto;
+  return clave.esBytes() && clave.bytesCrudos() == texto && esAscii(texto);
+}
+
+}  // namespace
+
+std::size_t Diccionario::posicionTexto(std::string_view texto) const {
+  // Valor(texto).hash().
   const std::size_t h = std::hash<std::string_view>{}(texto);
-  const std::size_t p = posicionSi(h, [&](const Valor& k) {
-    if (k.esTexto()) return k.texto() == texto;
-    return k.esBytes() && k.bytesCrudos() == texto && esAscii(texto);
-  });
+  return posicionSi(h, [&](const Valor& k) { return esClaveTexto(k, texto); });
+}
+
+const Valor* Diccionario::buscarTexto(std::string_view texto) const {
+  const std::size_t p = posicionTexto(texto);
   return p == npos ? nullptr : &entradas_[p].second;
+}
+
+const Valor* Diccionario::buscarTexto(std::string_view texto, std::size_t& pista) const {
+  if (pista < entradas_.size() && esClaveTexto(entradas_[pista].first, texto)) return &entradas_[pista].second;
+  const std::size_t p = posicionTexto(texto);
+  if (p == npos) return nullptr;
+  pista = p;
+  return &entradas_[p].second;
 }
 
 void Diccionario::indexar(std::size_t posicion, std::size_t hash) {
@@ -119,10 +137,19 @@ bool operator==(const Diccionario& a, const Diccionario& b) {
   return true;
 }
 
-const Valor& ObjetoHost::atributo(std::string_view nombre) const {
-  if (const Valor* v = atributos.buscarTexto(nombre)) return *v;
+void ObjetoHost::faltaAtributo(std::string_view nombre) const {
   throw ErrorComplemento("El objeto " + modulo + "." + clase + " no tiene el atributo '" +
                          std::string(nombre) + "'");
+}
+
+const Valor& ObjetoHost::atributo(std::string_view nombre) const {
+  if (const Valor* v = atributos.buscarTexto(nombre)) return *v;
+  faltaAtributo(nombre);
+}
+
+const Valor& ObjetoHost::atributo(std::string_view nombre, std::size_t& pista) const {
+  if (const Valor* v = atributos.buscarTexto(nombre, pista)) return *v;
+  faltaAtributo(nombre);
 }
 
 }  // namespace comun

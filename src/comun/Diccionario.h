@@ -29,6 +29,10 @@ public:
   const Valor* buscar(const Valor& clave) const;
   // What buscar(Valor(texto)) finds, without making the key.
   const Valor* buscarTexto(std::string_view texto) const;
+  // The same, trying position `pista` first and leaving there the position found. Dicts made alike
+  // (one host class's objects) hold their keys in the same order, so a walk over many of them with
+  // one `pista` per key seldom goes through their indexes.
+  const Valor* buscarTexto(std::string_view texto, std::size_t& pista) const;
   // The value of a key that must be present; an absent key throws ErrorComplemento.
   const Valor& en(const Valor& clave) const;
   // Inserts none for an absent key, like the runtime's d.setdefault(k).
@@ -61,6 +65,7 @@ private:
   std::size_t posicionSi(std::size_t hash, Igual igual) const;
   std::size_t posicion(const Valor& clave) const { return posicion(clave, clave.hash()); }
   std::size_t posicion(const Valor& clave, std::size_t hash) const;
+  std::size_t posicionTexto(std::string_view texto) const;
   Valor& anadir(Valor clave, std::size_t hash);
   void indexar(std::size_t posicion, std::size_t hash);
   void reindexar();
@@ -84,6 +89,11 @@ struct ObjetoHost {
 
   // An attribute that must be present; a missing one throws ErrorComplemento naming it.
   const Valor& atributo(std::string_view nombre) const;
+  // The same through Diccionario::buscarTexto with a `pista`.
+  const Valor& atributo(std::string_view nombre, std::size_t& pista) const;
+
+private:
+  [[noreturn]] void faltaAtributo(std::string_view nombre) const;
 };
 
 }  // namespace comun

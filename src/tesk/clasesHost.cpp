@@ -42,7 +42,8 @@ Valor nuevoObjetoHost(std::string modulo, std::string clase,
   auto o = std::make_shared<comun::ObjetoHost>();
   o->modulo = std::move(modulo);
   o->clase = std::move(clase);
-  for (const auto& [nombre, valor] : atributos) o->atributos.asignar(Valor::bytes(std::string(nombre)), valor);
+  o->atributos.reservar(atributos.size());
+  for (const auto& [nombre, valor] : atributos) *o->atributos.entrada(Valor::bytes(std::string(nombre))).first = valor;
   return Valor(std::move(o));
 }
 
@@ -51,6 +52,19 @@ void ponerAtributo(const Valor& objeto, std::string_view nombre, Valor valor) {
 }
 
 const Valor& atributo(const Valor& objeto, std::string_view nombre) { return objeto.objetoHost().atributo(nombre); }
+
+const Valor& AtributoHost::de(const Valor& objeto) { return objeto.objetoHost().atributo(nombre_, pista_); }
+
+void anticiparObjetosHost(const comun::Lista& objetos, std::size_t i) {
+  constexpr std::size_t kObjeto = 8, kAtributos = 4, kLinea = 64;
+  if (i + kObjeto < objetos.size() && objetos[i + kObjeto].esObjetoHost())
+    __builtin_prefetch(&objetos[i + kObjeto].objetoHost());
+  if (i + kAtributos < objetos.size() && objetos[i + kAtributos].esObjetoHost()) {
+    const auto& entradas = objetos[i + kAtributos].objetoHost().atributos.entradas();
+    const char* inicio = reinterpret_cast<const char*>(entradas.data());
+    for (std::size_t b = 0; b < entradas.size() * sizeof(entradas[0]); b += kLinea) __builtin_prefetch(inicio + b);
+  }
+}
 
 Valor claseZona(const DatosZona& d) {
   return nuevoObjetoHost(modulos::kVentanaSubgrupo, "claseZona",

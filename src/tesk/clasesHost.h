@@ -4,6 +4,7 @@
 //
 // Attribute names are byte texts, as the host's runtime keeps them in an instance's dict.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,6 +33,24 @@ comun::Valor nuevoObjetoHost(std::string modulo, std::string clase,
 // Attribute of a host object: set (a new name goes last) and read (a missing one throws).
 void ponerAtributo(const comun::Valor& objeto, std::string_view nombre, comun::Valor valor);
 const comun::Valor& atributo(const comun::Valor& objeto, std::string_view nombre);
+
+// One attribute read from many host objects of one class, each lookup starting where the previous
+// object had it (comun::Diccionario::buscarTexto with a `pista`).
+class AtributoHost {
+public:
+  explicit AtributoHost(std::string_view nombre) : nombre_(nombre) {}
+  const comun::Valor& de(const comun::Valor& objeto);
+
+private:
+  std::string_view nombre_;
+  std::size_t pista_ = 0;
+};
+
+// Asks the processor to start loading what reading the attributes of objects[i] will need a few steps
+// on: the object some positions ahead, the attribute table of a nearer one (whose object was asked for
+// earlier). Called at each step of a walk over more host objects than the caches hold, it lets the
+// waits on memory overlap instead of coming one after another.
+void anticiparObjetosHost(const comun::Lista& objetos, std::size_t i);
 
 // Zone (ventanaSubgrupo.claseZona). Made with no arguments: an unnamed zone without area that hangs
 // from the building.

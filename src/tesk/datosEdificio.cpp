@@ -184,27 +184,38 @@ Valor item(const Valor& lista, long i) {
   return v.esBytes() ? Valor(comun::deCodigo(v.bytesCrudos())) : v;
 }
 
+// A host object of the envelope's module whose attributes are the given items of an envelope array,
+// each value copied once.
+Valor objetoEnvolvente(const char* clase, const Valor& array,
+                       std::initializer_list<std::pair<std::string_view, long>> items) {
+  Valor objeto = nuevoObjetoHost(modulos::kObjetosEnvolvente, clase);
+  objeto.objetoHost().atributos.reservar(items.size());
+  for (const auto& [nombre, i] : items) ponerAtributo(objeto, nombre, item(array, i));
+  return objeto;
+}
+
 // The host objects of the envelope's opaque elements, openings and thermal bridges (datosEnvolvente
 // items 0, 1 and 2, already read by the engine).
 void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
+  comun::Lista& cerramientos = d.listadoCerramientos.elementosLista();
+  comun::Lista& huecos = d.listadoHuecos.elementosLista();
+  comun::Lista& puentes = d.listadoPT.elementosLista();
+  cerramientos.reserve(envolvente[0].tamano());
+  huecos.reserve(envolvente[1].tamano());
+  puentes.reserve(envolvente[2].tamano());
   for (const Valor& o : envolvente[0].elementos())
-    d.listadoCerramientos.elementosLista().push_back(
-        nuevoObjetoHost(modulos::kObjetosEnvolvente, "Cerramiento",
-                        {{"nombre", item(o, 0)},
-                         {"tipo", item(o, 1)},
-                         {"superficie", item(o, 2)},
-                         {"U", item(o, 3)},
-                         {"masaM2", item(o, 4)},
-                         {"orientacion", item(o, 5)},
-                         {"enContactoCon", item(o, static_cast<long>(o.tamano()) - 1)}}));
-  for (const Valor& h : envolvente[1].elementos()) d.listadoHuecos.elementosLista().push_back(h);
+    cerramientos.push_back(objetoEnvolvente("Cerramiento", o,
+                                            {{"nombre", 0},
+                                             {"tipo", 1},
+                                             {"superficie", 2},
+                                             {"U", 3},
+                                             {"masaM2", 4},
+                                             {"orientacion", 5},
+                                             {"enContactoCon", static_cast<long>(o.tamano()) - 1}}));
+  for (const Valor& h : envolvente[1].elementos()) huecos.push_back(h);
   for (const Valor& p : envolvente[2].elementos())
-    d.listadoPT.elementosLista().push_back(nuevoObjetoHost(modulos::kObjetosEnvolvente, "PuenteTermico",
-                                                           {{"nombre", item(p, 0)},
-                                                            {"tipo", item(p, 2)},
-                                                            {"fi", item(p, 3)},
-                                                            {"longitud", item(p, 4)},
-                                                            {"cerramiento", item(p, 7)}}));
+    puentes.push_back(objetoEnvolvente("PuenteTermico", p,
+                                       {{"nombre", 0}, {"tipo", 2}, {"fi", 3}, {"longitud", 4}, {"cerramiento", 7}}));
 }
 
 }  // namespace
@@ -264,17 +275,16 @@ void datosEdificio::calificacion() {
   datosResultados = std::make_shared<DatosResultados>();
   datosResultadosEdifRef = std::make_shared<DatosResultados>();
   datosGlobales = std::make_shared<DatosGlobales>();
-  motor::Entrada entrada{datosGenerales, datosEnvolvente, datosInstalaciones, esTerciario(), false};
-  motor::Resultado edificio, referencia;
+  motor::Resultados resultados;
   try {
-    edificio = motor::calcular(entrada);
-    entrada.edificioReferencia = true;
-    referencia = motor::calcular(entrada);
+    resultados = motor::calcular({datosGenerales, datosEnvolvente, datosInstalaciones, esTerciario()});
   } catch (const motor::DatosNoValidos& e) {
     casoValido = Valor(false);
     mensajeAviso = Valor(e.what());
     return;
   }
+  const motor::Resultado& edificio = resultados.edificio;
+  const motor::Resultado& referencia = resultados.referencia;
   datosIniciales.zonaHE1PeninsularOExtrapeninsular = zonaConRegion(edificio.zonaClimatica);
   datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
   datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);

@@ -530,7 +530,9 @@ TEST(DiccionarioClaves, ClavesIgualesDeDistintoTipoSonLaMisma) {
   EXPECT_EQ(g.en(false), "cero");
 }
 
-// A lookup by a name finds what a lookup by its text value finds, in a small dict and an indexed one.
+// A lookup by a name finds what a lookup by its text value finds, in a small dict and an indexed one;
+// so does one that starts at any position (a key equal to the name's text or not, or past the end),
+// leaving the position found, or its start when there is none.
 TEST(DiccionarioClaves, BuscarPorTextoEsBuscarPorSuValor) {
   for (const int relleno : {0, 20}) {
     Diccionario d{{Valor::bytes("nombre"), 1}, {"é", 2}, {Valor::bytes("\xe9"), 3}, {Valor::bytes("caf\xe9"), 4}, {5, 5}};
@@ -538,6 +540,13 @@ TEST(DiccionarioClaves, BuscarPorTextoEsBuscarPorSuValor) {
     for (const char* texto : {"nombre", "nombr", "é", "café", "5", "", "k3", "falta"}) {
       const Valor* esperado = d.buscar(Valor(texto));
       EXPECT_EQ(d.buscarTexto(texto), esperado) << texto << " con " << relleno;
+      std::size_t posicion = 0;
+      while (posicion < d.tamano() && &d.entradas()[posicion].second != esperado) ++posicion;
+      for (std::size_t inicio = 0; inicio <= d.tamano() + 1; ++inicio) {
+        std::size_t pista = inicio;
+        EXPECT_EQ(d.buscarTexto(texto, pista), esperado) << texto << " desde " << inicio << " con " << relleno;
+        EXPECT_EQ(pista, esperado ? posicion : inicio) << texto << " desde " << inicio;
+      }
     }
   }
 }

@@ -101,6 +101,32 @@ TEST(ClasesHost, UnHuecoSeHaceConVeintiseisDatosYTomaSuProteccionSolar) {
 namespace tesk {
 namespace {
 
+// One reader over objects whose attributes lie in other orders, or are missing, reads each object's own;
+// asking memory ahead along them reads nothing else.
+TEST(ClasesHost, UnAtributoLeidoDeMuchosObjetosEsElDeCadaUno) {
+  const Valor objetos[] = {
+      nuevoObjetoHost("m", "A", {{"x", Valor(1)}, {"y", Valor(2)}}),
+      nuevoObjetoHost("m", "B", {{"y", Valor(3)}, {"z", Valor(0)}, {"x", Valor(4)}}),
+      nuevoObjetoHost("m", "A", {{"x", Valor(5)}, {"y", Valor(6)}}),
+      nuevoObjetoHost("m", "C", {{"x", Valor(7)}}),
+  };
+  AtributoHost y("y");
+  const int esperados[] = {2, 3, 6};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(y.de(objetos[i]), Valor(esperados[i])) << i;
+  try {
+    y.de(objetos[3]);
+    FAIL();
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("m.C no tiene el atributo 'y'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(y.de(objetos[0]), Valor(2));
+
+  // Asking memory ahead along a list that holds other values too, up to its end, reads only objects.
+  comun::Lista lista;
+  for (int i = 0; i < 12; ++i) lista.push_back(i % 3 ? objetos[i % 4] : Valor(i));
+  for (std::size_t i = 0; i < lista.size(); ++i) EXPECT_NO_THROW(anticiparObjetosHost(lista, i)) << i;
+}
+
 TEST(ClasesHost, ArchivoDeUnaMejoraDeEdificioCompleto) {
   // Relative names live in the folder of the open project, the documents folder without one.
   application().reiniciar();

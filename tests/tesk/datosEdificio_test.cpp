@@ -235,14 +235,18 @@ TEST(CalificacionSimulador, BalanceDeUnEdificioPequenoCalculadoAMano) {
   gen.elementosLista()[9] = Valor(100.0);  // hot water, l/day
   const Valor envolvente = Valor::lista({Valor::lista({Valor::lista({"Muro", "Fachada", 200.0, 0.5, 300.0, "Norte", "terreno"})}),
                                          Valor::lista(), Valor::lista({Valor::lista({"Frente", "", "", 0.5, 20.0})})});
-  const mc::Resultado r = mc::calcular({.datosGenerales = gen, .datosEnvolvente = envolvente,
-                                        .datosInstalaciones = registros[4].copiaProfunda()});
+  const mc::Resultados resultados = mc::calcular(
+      {.datosGenerales = gen, .datosEnvolvente = envolvente, .datosInstalaciones = registros[4].copiaProfunda()});
+  const mc::Resultado& r = resultados.edificio;
   const struct {
     const char* termino;
     double motor, aMano, tolerancia;
   } terminos[] = {
       {"UA de los opacos, W/K", r.UA_cerr, 100.0, 1e-12},
       {"ψL, W/K", r.UA_PT, 10.0, 1e-12},
+      // The reference building's wall on the ground at zone D's limit, 0.65 W/m²K.
+      {"UA de los opacos del edificio de referencia, W/K", resultados.referencia.UA_cerr, 130.0, 1e-12},
+      {"ψL del edificio de referencia, W/K", resultados.referencia.UA_PT, 10.0, 1e-12},
       {"H_ve, W/K", r.Hve, 53.55, 1e-9},
       {"Q_H,nd, kWh", r.demanda[mc::kCal], 6792.753, 5e-4},
       {"Q_C,nd, kWh", r.demanda[mc::kRef], 1298.530, 5e-4},

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
@@ -97,19 +100,30 @@ std::string texto(const Valor& v) {
 
 std::optional<double> numeroOpcional(const Valor& v) {
   if (v.esNumero()) return v.numero();
-  if (v.esCadena()) return comun::formato::leerNumeroUsuario(texto(v));
+  if (v.esTexto()) return comun::formato::leerNumeroUsuario(v.texto());
+  if (v.esBytes()) return comun::formato::leerNumeroUsuario(texto(v));
   return std::nullopt;
 }
 
-double numero(const Valor& v, const std::string& que) {
+// What an error message names: a text, or a callable that makes it only when the error is thrown, so
+// that reading an element builds no text.
+std::string mensaje(std::string que) { return que; }
+template <std::invocable F>
+std::string mensaje(const F& que) {
+  return que();
+}
+
+template <class Que>
+double numero(const Valor& v, const Que& que) {
   const auto n = numeroOpcional(v);
-  if (!n || !std::isfinite(*n)) throw DatosNoValidos(que + ": " + v.repr() + " no es un número");
+  if (!n || !std::isfinite(*n)) throw DatosNoValidos(mensaje(que) + ": " + v.repr() + " no es un número");
   return *n;
 }
 
-const Valor& posicion(const Valor& lista, long i, const std::string& que) {
+template <class Que>
+const Valor& posicion(const Valor& lista, long i, const Que& que) {
   if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
-    throw DatosNoValidos(que + ": falta la posición " + std::to_string(i));
+    throw DatosNoValidos(mensaje(que) + ": falta la posición " + std::to_string(i));
   return lista[i];
 }
 
@@ -121,7 +135,8 @@ const Valor& lista(const Valor& v, const std::string& que) {
 
 // The kinds of opaque element the host's envelope panel offers, each with the contacts it may have
 // (the last item of the element's array). Any other text is a damaged file, not a guess.
-void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto, const std::string& que) {
+template <class Que>
+void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto, const Que& que) {
   static const std::map<std::string, std::vector<std::string>> contactos{
       {"Fachada", {"aire", "terreno", "edificio"}},
       {"Cubierta", {"aire", "terreno"}},
@@ -130,9 +145,9 @@ void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto
   };
   const auto t = contactos.find(tipo);
   if (t == contactos.end())
-    throw DatosNoValidos(que + ": tipo «" + tipo + "» desconocido (Fachada, Cubierta, Suelo o Partición Interior)");
+    throw DatosNoValidos(mensaje(que) + ": tipo «" + tipo + "» desconocido (Fachada, Cubierta, Suelo o Partición Interior)");
   if (std::find(t->second.begin(), t->second.end(), contacto) == t->second.end())
-    throw DatosNoValidos(que + ": contacto «" + contacto + "» desconocido para el tipo «" + tipo + "»");
+    throw DatosNoValidos(mensaje(que) + ": contacto «" + contacto + "» desconocido para el tipo «" + tipo + "»");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -410,85 +425,146 @@ Factores factores(const std::string& combustible, const std::string& region) {
   return factoresPortador(portador, combustible);
 }
 
-Resultado calcular(const Entrada& e) {
-  Resultado r;
-  const Valor& gen = e.datosGenerales;
+namespace {
+
+// The general data the balance reads, the same for the building and its reference building.
+struct General {
+  double superficie = 0.0, altura = 0.0, litrosDia = 0.0, renovaciones = 0.0;
+  std::string masa, zonaClimatica, regionElectrica;
+  bool extrapeninsular = false;
+  Clima clima;
+  LimitesU uReferencia{};
+};
+
+General leerGeneral(const Valor& gen) {
+  General d;
   const std::string provincia = texto(posicion(gen, 2, "datosGen"));
   const std::string localidad = texto(posicion(gen, 3, "datosGen"));
   const std::string he1 = texto(posicion(gen, 4, "datosGen"));
   const bool canarias = provinciaCanaria(provincia);
-  r.superficie = numero(posicion(gen, 6, "datosGen"), "datosGen[6] (Superficie útil)");
-  if (r.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
-  const double altura = numero(posicion(gen, 7, "datosGen"), "datosGen[7] (Altura libre)");
-  const double litrosDia = numero(posicion(gen, 9, "datosGen"), "datosGen[9] (Consumo diario de ACS)");
-  const std::string masa = texto(posicion(gen, 10, "datosGen"));
-  const double renovaciones = numero(posicion(gen, 16, "datosGen"), "datosGen[16] (Ventilación)");
-  r.zonaClimatica = zonaDeReferencia(he1, canarias);
-  r.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
-  r.regionElectrica = regionElectrica(provincia);
-  const Clima c = clima(provincia, localidad, r.zonaClimatica);
+  d.superficie = numero(posicion(gen, 6, "datosGen"), "datosGen[6] (Superficie útil)");
+  if (d.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
+  d.altura = numero(posicion(gen, 7, "datosGen"), "datosGen[7] (Altura libre)");
+  d.litrosDia = numero(posicion(gen, 9, "datosGen"), "datosGen[9] (Consumo diario de ACS)");
+  d.masa = texto(posicion(gen, 10, "datosGen"));
+  d.renovaciones = numero(posicion(gen, 16, "datosGen"), "datosGen[16] (Ventilación)");
+  d.zonaClimatica = zonaDeReferencia(he1, canarias);
+  d.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
+  d.regionElectrica = regionElectrica(provincia);
+  d.clima = clima(provincia, localidad, d.zonaClimatica);
   const LimitesU* limite = limitesU2019(he1);
   if (!limite) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
-  const LimitesU& uRef = *limite;
+  d.uReferencia = *limite;
+  return d;
+}
 
-  const Valor& envolvente = e.datosEnvolvente;
+// What the balance takes of the envelope: transfer coefficients (W/K) and the seasons' solar gains (kWh).
+struct SumasEnvolvente {
+  double UA_cerr = 0.0, UA_huecos = 0.0, UA_PT = 0.0;
+  double solarInvierno = 0.0, solarVerano = 0.0;
+};
+struct SumasEdificioYReferencia {
+  SumasEnvolvente edificio, referencia;
+};
+
+// Both buildings' sums in one pass over the envelope's elements: the reference building differs only
+// in the U-values of its openings and opaque elements.
+SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General& d) {
   const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
   const Valor& huecos = lista(posicion(envolvente, 1, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
   const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
+  SumasEnvolvente e, ref;
 
-  double solarInvierno = 0.0, solarVerano = 0.0;
-  std::map<std::string, double> areaHuecosPorCerramiento;
-  for (const Valor& h : huecos.elementos()) {
-    const std::string nombre = texto(atributo(h, "descripcion"));
-    const auto dato = [&](std::string_view a) { return numero(atributo(h, a), "Hueco «" + nombre + "»"); };
-    const double area = dato("superficie");
-    const double fm = dato("porcMarco") / 100.0;
-    const double u =
-        e.edificioReferencia ? uRef.hueco : (1.0 - fm) * dato("Uvidrio") + fm * dato("Umarco");
-    const double g = (1.0 - fm) * dato("Gvidrio") * kFactorNoPerpendicular;
-    r.UA_huecos += u * area;
-    areaHuecosPorCerramiento[texto(atributo(h, "cerramientoAsociado"))] += area;
-    if (const auto* rad = radiacionDe(c, texto(atributo(h, "orientacion")))) {
+  // Names are seen in the host's values where they are Unicode texts; byte texts are decoded once.
+  std::deque<std::string> decodificados;
+  const auto textoNombre = [&](const Valor& v) -> std::string_view {
+    if (v.esTexto()) return v.texto();
+    return decodificados.emplace_back(texto(v));
+  };
+  std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
+  areaHuecosPorCerramiento.reserve(huecos.tamano());
+  AtributoHost descripcion("descripcion"), superficie("superficie"), porcMarco("porcMarco"), Uvidrio("Uvidrio"),
+      Umarco("Umarco"), Gvidrio("Gvidrio"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion"),
+      correctorFSInvierno("correctorFSInvierno"), correctorFSVerano("correctorFSVerano");
+  const comun::Lista& listaHuecos = huecos.elementos();
+  for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
+    anticiparObjetosHost(listaHuecos, i);
+    const Valor& h = listaHuecos[i];
+    const Valor& nombre = descripcion.de(h);
+    const auto dato = [&](AtributoHost& a) {
+      return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
+    };
+    const double area = dato(superficie);
+    const double fm = dato(porcMarco) / 100.0;
+    const double u = (1.0 - fm) * dato(Uvidrio) + fm * dato(Umarco);
+    const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
+    e.UA_huecos += u * area;
+    ref.UA_huecos += d.uReferencia.hueco * area;
+    areaHuecosPorCerramiento[textoNombre(cerramientoAsociado.de(h))] += area;
+    if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
-      solarInvierno += area * g * dato("correctorFSInvierno") * inv;
-      solarVerano += area * g * dato("correctorFSVerano") * ver;
+      e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
+      e.solarVerano += area * g * dato(correctorFSVerano) * ver;
     }
   }
+  ref.solarInvierno = e.solarInvierno;
+  ref.solarVerano = e.solarVerano;
 
   for (const Valor& o : opacos.elementos()) {
-    const std::string nombre = texto(posicion(o, 0, "Cerramiento"));
-    const std::string que = "Cerramiento «" + nombre + "»";
+    const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
+    const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, 1, que));
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
-    double area = numero(posicion(o, 2, que), que + ", superficie");
-    area = std::max(0.0, area - areaHuecosPorCerramiento[nombre]);
-    double u = numero(posicion(o, 3, que), que + ", U");
-    if (e.edificioReferencia)
-      u = (tipo == "Suelo" || contacto == "terreno") ? uRef.terreno : tipo == "Cubierta" ? uRef.cubierta : uRef.muro;
+    const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
+    double area = numero(posicion(o, 2, que), [&] { return que() + ", superficie"; });
+    area = std::max(0.0, area - (huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second));
+    const double u = numero(posicion(o, 3, que), [&] { return que() + ", U"; });
+    const double uRef = (tipo == "Suelo" || contacto == "terreno") ? d.uReferencia.terreno
+                        : tipo == "Cubierta"                       ? d.uReferencia.cubierta
+                                                                   : d.uReferencia.muro;
     // Outdoor air and the ground count whole; any other contact is a space between the building and
     // the outside, which halves the transfer.
     const double b = (contacto == "aire" || contacto == "terreno") ? 1.0 : 0.5;
-    r.UA_cerr += b * u * area;
+    e.UA_cerr += b * u * area;
+    ref.UA_cerr += b * uRef * area;
     if (contacto != "aire") continue;
-    if (const auto* rad = radiacionDe(c, texto(posicion(o, 5, que)))) {
+    if (const auto* rad = radiacionDe(d.clima, texto(posicion(o, 5, que)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
-      const double f = kAbsortividadOpacos * kResistenciaSuperficialExterior * u * area;
-      solarInvierno += f * inv;
-      solarVerano += f * ver;
+      for (const auto& [sumas, uElemento] : {std::pair{&e, u}, std::pair{&ref, uRef}}) {
+        const double f = kAbsortividadOpacos * kResistenciaSuperficialExterior * uElemento * area;
+        sumas->solarInvierno += f * inv;
+        sumas->solarVerano += f * ver;
+      }
     }
   }
   for (const Valor& p : puentes.elementos()) {
-    const std::string que = "Puente térmico «" + texto(posicion(p, 0, "Puente térmico")) + "»";
-    r.UA_PT += numero(posicion(p, 3, que), que + ", psi") * numero(posicion(p, 4, que), que + ", longitud");
+    const Valor& nombre = posicion(p, 0, "Puente térmico");
+    const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
+    e.UA_PT += numero(posicion(p, 3, que), [&] { return que() + ", psi"; }) *
+               numero(posicion(p, 4, que), [&] { return que() + ", longitud"; });
   }
+  ref.UA_PT = e.UA_PT;
+  return {e, ref};
+}
 
-  const double volumen = r.superficie * altura;
-  r.Hve = kRhoCAire * renovaciones * volumen;
-  r.renh = renovaciones * altura;
+Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sumas, bool edificioReferencia) {
+  Resultado r;
+  r.superficie = d.superficie;
+  r.zonaClimatica = d.zonaClimatica;
+  r.extrapeninsular = d.extrapeninsular;
+  r.regionElectrica = d.regionElectrica;
+  r.UA_cerr = sumas.UA_cerr;
+  r.UA_huecos = sumas.UA_huecos;
+  r.UA_PT = sumas.UA_PT;
+  const Clima& c = d.clima;
+
+  const double volumen = r.superficie * d.altura;
+  r.Hve = kRhoCAire * d.renovaciones * volumen;
+  r.renh = d.renovaciones * d.altura;
   const double H = r.UA_cerr + r.UA_huecos + r.UA_PT + r.Hve;
   const double ganancias = e.terciario ? kGananciasTerciario : kGananciasResidencial;
-  const double capacidad = capacidadPorM2(masa) * r.superficie;
+  const double capacidad = capacidadPorM2(d.masa) * r.superficie;
 
   // Heating: the winter as one period at 20 °C whose mean outdoor temperature gives its degree-days.
   r.demanda[kCal] = balanceCalefaccion({.H = H,
@@ -497,7 +573,7 @@ Resultado calcular(const Entrada& e) {
                                         .exterior = kConsignaInvierno - c.gdInvierno / kDiasInvierno,
                                         .horas = kDiasInvierno * 24.0,
                                         .ganancias = ganancias * r.superficie * kDiasInvierno * 24.0 / 1000.0 +
-                                                     solarInvierno})
+                                                     sumas.solarInvierno})
                         .demanda;
   // Cooling: the summer mean outdoor temperature is 20 °C plus the summer degree-days per day.
   r.demanda[kRef] = balanceRefrigeracion({.H = H,
@@ -506,16 +582,16 @@ Resultado calcular(const Entrada& e) {
                                           .exterior = 20.0 + c.gdVerano / kDiasVerano,
                                           .horas = kDiasVerano * 24.0,
                                           .ganancias = ganancias * r.superficie * kDiasVerano * 24.0 / 1000.0 +
-                                                       solarVerano})
+                                                       sumas.solarVerano})
                         .demanda;
   static_assert(kConsignaInvierno == 20.0, "the winter degree-days are to base 20 °C");
 
-  r.demanda[kACS] = demandaBrutaACS(litrosDia);
+  r.demanda[kACS] = demandaBrutaACS(d.litrosDia);
 
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
   const bool conAportaciones =
-      !e.edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > 6;
+      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > 6;
   const std::vector<Aportacion> contribuciones =
       conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{};
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
@@ -523,8 +599,8 @@ Resultado calcular(const Entrada& e) {
   // Final energy: each generator takes its covered share of the net demand of each of its services;
   // what no generator covers goes to the reference generators.
   std::array<double, 3> cubierto{};
-  if (!e.edificioReferencia) {
-    const Valor& zonas = envolvente.tamano() > 3 ? envolvente[3] : Valor::lista();
+  if (!edificioReferencia) {
+    const Valor& zonas = e.datosEnvolvente.tamano() > 3 ? e.datosEnvolvente[3] : Valor::lista();
     for (const Generador& g : generadores(e.datosInstalaciones, zonas, r.superficie, r.regionElectrica))
       for (int s = kACS; s <= kRef; ++s) {
         if (!g.sirve[s]) continue;
@@ -557,6 +633,14 @@ Resultado calcular(const Entrada& e) {
         consumo.energiaFinal *= 1.0 - r.electricidadInSitu[consumo.servicio] / red[consumo.servicio];
   }
   return r;
+}
+
+}  // namespace
+
+Resultados calcular(const Entrada& e) {
+  const General d = leerGeneral(e.datosGenerales);
+  const SumasEdificioYReferencia sumas = sumasEnvolvente(e.datosEnvolvente, d);
+  return {balance(e, d, sumas.edificio, false), balance(e, d, sumas.referencia, true)};
 }
 
 }  // namespace tesk::Calculos::motorCalificacion

@@ -55,9 +55,6 @@ struct Entrada {
   comun::Valor datosEnvolvente;
   comun::Valor datosInstalaciones;
   bool terciario = false;
-  // The reference building: the same geometry with the 2019 limit U-values of its winter zone, and
-  // every service covered by the reference generators.
-  bool edificioReferencia = false;
 };
 
 // Final energy of one service in one fuel, kWh/year.
@@ -84,8 +81,15 @@ struct Resultado {
   std::array<double, 3> electricidadInSitu{};
 };
 
-// Throws DatosNoValidos when the data cannot be rated.
-Resultado calcular(const Entrada& entrada);
+struct Resultados {
+  Resultado edificio;
+  // The reference building: the same geometry with the 2019 limit U-values of its winter zone, and
+  // every service covered by the reference generators.
+  Resultado referencia;
+};
+
+// Both balances, the host's structures read once. Throws DatosNoValidos when the data cannot be rated.
+Resultados calcular(const Entrada& entrada);
 
 struct Factores {
   double fpNoRenovable = 0.0, fpRenovable = 0.0, co2 = 0.0;  // per kWh of final energy
