@@ -1015,7 +1015,9 @@ public:
 private:
   [[noreturn]] void fallo(const std::string& detalle) const { throw ErrorFlujo(registro_, s_.size(), detalle); }
   void linea(char op, std::string_view texto);
-  void put();
+  // A memo index after its opcode ('p' to store, 'g' to fetch).
+  void lineaIndice(char op, std::size_t indice);
+  void put() { lineaIndice('p', siguiente_++); }
   // Puts the container in the memo, unfinished; gives its memo index.
   std::size_t memorizar(const void* nodo);
   void terminar(std::size_t indice) { terminado_[indice] = true; }
@@ -1043,10 +1045,10 @@ void Escritura::linea(char op, std::string_view texto) {
   s_ += fin_;
 }
 
-void Escritura::put() {
+void Escritura::lineaIndice(char op, std::size_t indice) {
   char texto[24];
-  const char* fin = std::to_chars(texto, texto + sizeof texto, siguiente_++).ptr;
-  linea('p', std::string_view(texto, static_cast<std::size_t>(fin - texto)));
+  const char* fin = std::to_chars(texto, texto + sizeof texto, indice).ptr;
+  linea(op, std::string_view(texto, static_cast<std::size_t>(fin - texto)));
 }
 
 std::size_t Escritura::memorizar(const void* nodo) {
@@ -1061,7 +1063,7 @@ std::size_t Escritura::memorizar(const void* nodo) {
 void Escritura::global(const std::string& modulo, const std::string& clase) {
   const auto [it, nuevo] = globales_.try_emplace(modulo + "\n" + clase, siguiente_);
   if (!nuevo) {
-    linea('g', std::to_string(it->second));
+    lineaIndice('g', it->second);
     return;
   }
   linea('c', modulo);
@@ -1166,7 +1168,7 @@ void Escritura::contenedor(const Valor& v, Valor::Tipo tipo, const void* nodo) {
   using T = Valor::Tipo;
   if (const std::size_t* indice = memo_.buscar(nodo)) {
     if (!terminado_[*indice]) fallo("estructura cíclica: un contenedor se contiene a sí mismo");
-    linea('g', std::to_string(*indice));
+    lineaIndice('g', *indice);
     return;
   }
   if (profundidad_ == kProfundidadMaxima)
