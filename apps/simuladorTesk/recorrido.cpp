@@ -8,8 +8,10 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/comparacionRegistros.h"
+#include "tesk/ventanaPrincipal.h"
 
 namespace simulador {
 
@@ -97,9 +99,11 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
                              std::ostream& os) {
   interfazTesk::cargar();
   importarYGuardar(salida, os);
-  // The model is emptied first: the comparison holds records of both files, and needs no model.
+  // The comparison holds records of both files and needs neither the model nor the host's project:
+  // the model is emptied and the host given a new project first.
   interfazTesk::Proyecto::resetTodosObjetos();
   interfazTesk::Proyecto::objects().reset();
+  tesk::application().main->OnMenuFileOpenNuevo(Valor());
 
   // An older file is compared as the host reads it, its two missing records at their defaults.
   const auto comparacion = tesk::compararArchivosTesk(original, salida);

@@ -68,9 +68,10 @@ void borraTemporalesAbandonados(const fs::path& carpeta, const std::string& arch
   }
 }
 
-// A flushed temporary file beside `destino` (already resolved) holding `datos`; its path. It takes the
-// permissions and, where allowed, the owner of the file it replaces.
-std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
+// A flushed temporary file beside `destino` (already resolved) holding what `producir` hands its sink;
+// its path. It takes the permissions and, where allowed, the owner of the file it replaces. Whatever
+// `producir` throws removes the temporary and goes on to the caller.
+std::string escribeTemporal(const fs::path& destino, const ProductorArchivo& producir) {
   const fs::path carpeta = carpetaDe(destino);
   const std::string archivo = destino.filename().string();
   std::string plantilla = (carpeta / ("." + archivo + ".XXXXXX")).string();
@@ -78,6 +79,7 @@ std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
   if (fd < 0) throw ErrorEscrituraArchivo(destino, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
   const auto falla = [&](const std::string& que, int numero) {
     if (fd >= 0) ::close(fd);
+    fd = -1;
     std::error_code ec;
     fs::remove(plantilla, ec);
     throw ErrorEscrituraArchivo(destino, que + " (" + errorSistema(numero) + ")");
@@ -97,11 +99,20 @@ std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
     ::umask(mascara);
     ::fchmod(fd, 0666 & ~mascara);
   }
-  while (!datos.empty()) {
-    const ssize_t n = ::write(fd, datos.data(), datos.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
-    datos.remove_prefix(static_cast<std::size_t>(n));
+  const auto escribir = [&](std::string_view datos) {
+    while (!datos.empty()) {
+      const ssize_t n = ::write(fd, datos.data(), datos.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
+      datos.remove_prefix(static_cast<std::size_t>(n));
+    }
+  };
+  try {
+    producir(escribir);
+  } catch (...) {
+    if (fd >= 0) ::close(fd);
+    fs::remove(plantilla, ec);
+    throw;
   }
   if (::fsync(fd) != 0) falla("no se puede escribir", errno);
   const int cerrado = ::close(fd);
@@ -110,11 +121,18 @@ std::string escribeTemporal(const fs::path& destino, std::string_view datos) {
   return plantilla;
 }
 
+// Content already whole, as a producer.
+ProductorArchivo todo(std::string_view datos) {
+  return [datos](const SumideroArchivo& sumidero) { sumidero(datos); };
+}
+
 }  // namespace
 
-void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) {
+void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) { escribeArchivoAtomico(destino, todo(datos)); }
+
+void escribeArchivoAtomico(const fs::path& destino, const ProductorArchivo& producir) {
   const fs::path real = resuelveEnlaces(destino);
-  const std::string temporal = escribeTemporal(real, datos);
+  const std::string temporal = escribeTemporal(real, producir);
   std::error_code ec;
   fs::rename(temporal, real, ec);
   if (ec) {
@@ -134,7 +152,7 @@ void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, std::string>>
   try {
     for (const auto& [destino, datos] : archivos) {
       reales.push_back(resuelveEnlaces(destino));
-      temporales.push_back(escribeTemporal(reales.back(), datos));
+      temporales.push_back(escribeTemporal(reales.back(), todo(datos)));
     }
   } catch (...) {
     borraDesde(0);

@@ -2,6 +2,7 @@
 // Files the add-on writes for the user: whole-file replacement and private folders.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,13 @@ std::filesystem::path carpetaDe(const std::filesystem::path& archivo);
 // is either the old file or the whole new one, flushed to disk. A missing folder or any write failure
 // throws ErrorEscrituraArchivo, and leaves no temporary file behind.
 void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_view datos);
+
+// The same for content made while it is written: `producir` hands the bytes, in order and in as many
+// pieces as it likes, to the sink it is given. An exception from `producir` leaves the target as it
+// was, no temporary file behind, and reaches the caller as thrown.
+using SumideroArchivo = std::function<void(std::string_view)>;
+using ProductorArchivo = std::function<void(const SumideroArchivo&)>;
+void escribeArchivoAtomico(const std::filesystem::path& destino, const ProductorArchivo& producir);
 
 // Several files in one step: every temporary file is written and flushed first, then each is renamed
 // over its target in the order given. A failure before the renames leaves every target as it was.

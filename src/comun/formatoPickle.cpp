@@ -1005,15 +1005,22 @@ Valor Analizador::bucle() {
 // Writer
 
 // Writes one record straight after the stream's current end; the caller cuts the stream back on failure.
+// With a sink, the output kept is handed to it whenever it passes Escritor::kPieza bytes.
 // The memo finds shared containers and, with an "in progress" mark, cycles; a counter bounds nesting.
 class Escritura {
 public:
-  Escritura(std::string& salida, std::size_t registro, FinDeLinea fin)
-      : s_(salida), registro_(registro), fin_(fin == FinDeLinea::CRLF ? "\r\n" : "\n") {}
+  Escritura(std::string& salida, std::size_t& vaciados, const Sumidero& sumidero, std::size_t registro, FinDeLinea fin)
+      : s_(salida),
+        vaciados_(vaciados),
+        sumidero_(sumidero),
+        registro_(registro),
+        fin_(fin == FinDeLinea::CRLF ? "\r\n" : "\n") {}
   void escribir(const Valor& v);
 
 private:
-  [[noreturn]] void fallo(const std::string& detalle) const { throw ErrorFlujo(registro_, s_.size(), detalle); }
+  [[noreturn]] void fallo(const std::string& detalle) const {
+    throw ErrorFlujo(registro_, vaciados_ + s_.size(), detalle);
+  }
   void linea(char op, std::string_view texto);
   // A memo index after its opcode ('p' to store, 'g' to fetch).
   void lineaIndice(char op, std::size_t indice);
@@ -1029,6 +1036,8 @@ private:
   void fecha(const FechaHora& f);
 
   std::string& s_;
+  std::size_t& vaciados_;
+  const Sumidero& sumidero_;
   std::size_t registro_;
   std::string_view fin_;
   std::size_t siguiente_ = 0;
@@ -1205,6 +1214,11 @@ void Escritura::contenedor(const Valor& v, Valor::Tipo tipo, const void* nodo) {
 }
 
 void Escritura::escribir(const Valor& v) {
+  if (sumidero_ && s_.size() >= Escritor::kPieza) {
+    sumidero_(s_);
+    vaciados_ += s_.size();
+    s_.clear();
+  }
   using T = Valor::Tipo;
   const T tipo = v.tipo();
   switch (tipo) {
@@ -1271,9 +1285,9 @@ std::string_view Lector::crudoSiguiente() const {
 void Escritor::escribirRegistro(const Valor& v) {
   const std::size_t antes = datos_.size();
   try {
-    Escritura(datos_, registros_ + 1, fin_).escribir(v);
+    Escritura(datos_, vaciados_, sumidero_, registros_ + 1, fin_).escribir(v);
   } catch (...) {
-    datos_.resize(antes);
+    if (!sumidero_) datos_.resize(antes);
     throw;
   }
   datos_ += '.';
@@ -1282,7 +1296,15 @@ void Escritor::escribirRegistro(const Valor& v) {
 
 std::string Escritor::tomarDatos() {
   registros_ = 0;
+  vaciados_ = 0;
   return std::exchange(datos_, {});
+}
+
+void Escritor::vaciar() {
+  if (!sumidero_ || datos_.empty()) return;
+  sumidero_(datos_);
+  vaciados_ += datos_.size();
+  datos_.clear();
 }
 
 }  // namespace comun::pickle

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -65,23 +66,35 @@ private:
 // files hold them.
 enum class FinDeLinea { LF, CRLF };
 
+// Where a writer hands its output as it goes.
+using Sumidero = std::function<void(std::string_view)>;
+
 class Escritor {
 public:
   explicit Escritor(FinDeLinea fin = FinDeLinea::LF) : fin_(fin) {}
+  // A writer that hands its output to `sumidero` in pieces of about kPieza bytes while it writes,
+  // instead of keeping it all; `vaciar` hands out the rest.
+  Escritor(FinDeLinea fin, Sumidero sumidero) : fin_(fin), sumidero_(std::move(sumidero)) {}
+  static constexpr std::size_t kPieza = std::size_t{1} << 20;
 
   // Appends one record holding `v`. A value the stream cannot hold (a model-object reference)
-  // throws ErrorFlujo and leaves the output as it was before the call.
+  // throws ErrorFlujo and leaves the output as it was before the call; a writer with a sink may have
+  // handed out part of the record by then, and its output is to be dropped.
   void escribirRegistro(const Valor& v);
 
-  // The records written so far.
+  // The records written so far (and not handed out).
   const std::string& datos() const { return datos_; }
   // The records written so far, moved out; the writer is left empty.
   std::string tomarDatos();
+  // Hands what is kept to the sink.
+  void vaciar();
 
 private:
   std::string datos_;
+  std::size_t vaciados_ = 0;  // bytes handed to the sink
   std::size_t registros_ = 0;
   FinDeLinea fin_;
+  Sumidero sumidero_;
 };
 
 }  // namespace comun::pickle

@@ -243,26 +243,40 @@ Valor nombresComposiciones(const fs::path& ruta, const Valor& composiciones) {
   return Valor::lista(std::move(nombres));
 }
 
-std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
+namespace {
+
+void compruebaCuenta(const std::vector<Valor>& registros) {
   if (registros.size() != kRegistrosArchivo)
     throw comun::ErrorComplemento("Un archivo de proyecto lleva " + std::to_string(kRegistrosArchivo) +
                                   " registros, no " + std::to_string(registros.size()));
-  comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF);
+}
+
+void escribirRegistros(comun::pickle::Escritor& escritor, const std::vector<Valor>& registros) {
   for (const Valor& r : registros) escritor.escribirRegistro(r);
+}
+
+}  // namespace
+
+std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
+  compruebaCuenta(registros);
+  comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF);
+  escribirRegistros(escritor, registros);
   return escritor.tomarDatos();
 }
 
+// The records go to the file as they are written, never whole in memory.
 void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {
   std::error_code ec;
   if (fs::is_directory(ruta, ec)) throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
-  std::string datos;
+  compruebaCuenta(registros);
   try {
-    datos = serializarArchivoTesk(registros);
+    comun::escribeArchivoAtomico(ruta, [&](const comun::SumideroArchivo& sumidero) {
+      comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF, sumidero);
+      escribirRegistros(escritor, registros);
+      escritor.vaciar();
+    });
   } catch (const comun::pickle::ErrorFlujo& e) {
     throw ErrorArchivoTesk(ruta, e.registro(), e.desplazamiento(), detalleFlujo(e));
-  }
-  try {
-    comun::escribeArchivoAtomico(ruta, datos);
   } catch (const comun::ErrorEscrituraArchivo& e) {
     throw ErrorArchivoTesk(ruta, 0, 0, e.detalle());
   }

@@ -309,19 +309,50 @@ public:
   std::string repr() const override { return "<Proyecto>"; }
 };
 
+// A list of `n` floats, each other item the same shared list (fetched from the memo after the first).
+Valor listaLarga(std::size_t n) {
+  const Valor compartida = Valor::lista({Valor(1.5), Valor("compartida")});
+  comun::Lista l;
+  for (std::size_t i = 0; i < n; ++i) l.push_back(i % 2 ? compartida : Valor(0.1 * static_cast<double>(i)));
+  return Valor::lista(std::move(l));
+}
+
+// The file is written in pieces as the records are made: the same bytes as whole, shared values
+// fetched across the pieces' seams.
+TEST_F(ArchivoTesk, UnArchivoDeVariasPiezasEsElMismo) {
+  const auto ruta = carpeta / "grande.tesk";
+  std::vector<Valor> registros = muestra::registrosViviendaD3();
+  registros[5] = listaLarga(300'000);  // several pieces of the writer
+  escribirArchivoTesk(ruta, registros);
+  const std::string bytes = pruebas::leerBytes(ruta);
+  ASSERT_GT(bytes.size(), 2 * comun::pickle::Escritor::kPieza);
+  EXPECT_EQ(bytes, serializarArchivoTesk(registros));
+  EXPECT_EQ(leerArchivoTesk(ruta)[5], registros[5]);
+}
+
 TEST_F(ArchivoTesk, UnGuardadoFallidoDejaElDestinoComoEstaba) {
   const auto ruta = carpeta / "proyecto.tesk";
   escribirArchivoTesk(ruta, registrosEnBlanco());
   const std::string antes = pruebas::leerBytes(ruta);
 
+  // A value the stream cannot hold, at once or after pieces of the file are out.
   auto objeto = std::make_shared<ObjetoDelModelo>();
-  std::vector<Valor> conObjeto = muestra::registrosViviendaD3();
-  conObjeto[12] = Valor::diccionario({{Valor("proyecto"), Valor(objeto)}});
-  try {
-    escribirArchivoTesk(ruta, conObjeto);
-    ADD_FAILURE() << "guardar un objeto del modelo no falló";
-  } catch (const ErrorArchivoTesk& e) {
-    EXPECT_EQ(e.registro(), 13u) << e.what();
+  for (const Valor& delante : {Valor(), listaLarga(200'000)}) {
+    std::vector<Valor> conObjeto = muestra::registrosViviendaD3();
+    conObjeto[12] = Valor::lista({delante, Valor::diccionario({{Valor("proyecto"), Valor(objeto)}})});
+    std::size_t enMemoria = 0;
+    try {
+      serializarArchivoTesk(conObjeto);
+    } catch (const comun::pickle::ErrorFlujo& e) {
+      enMemoria = e.desplazamiento();
+    }
+    try {
+      escribirArchivoTesk(ruta, conObjeto);
+      ADD_FAILURE() << "guardar un objeto del modelo no falló";
+    } catch (const ErrorArchivoTesk& e) {
+      EXPECT_EQ(e.registro(), 13u) << e.what();
+      EXPECT_EQ(e.desplazamiento(), enMemoria) << e.what();
+    }
   }
   std::vector<Valor> trece = muestra::registrosViviendaD3();
   trece.pop_back();
