@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -91,7 +90,7 @@ public:
   // nothing. With `compartidos`, only those containers are remembered: the caller vouches that every
   // other one has a single parent, so it is met once and no cycle runs only through such containers.
   std::optional<std::string> comprobar(const Valor& raiz, std::uint64_t tamanoMaximo,
-                                       const std::unordered_set<const void*>* compartidos = nullptr);
+                                       const TablaDirecciones* compartidos = nullptr);
   // Whether a walk without `compartidos` met the container.
   bool contiene(const void* nodo) const { return medidas_.count(nodo) != 0; }
 
@@ -111,7 +110,7 @@ private:
 };
 
 std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t tamanoMaximo,
-                                                const std::unordered_set<const void*>* compartidos) {
+                                                const TablaDirecciones* compartidos) {
   std::vector<Marco> camino;
   std::uint64_t tamanoRaiz = 0;
   const auto demasiadoAnidado = [] { return "anidamiento de más de " + std::to_string(kProfundidadMaxima) + " niveles"; };
@@ -127,7 +126,7 @@ std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t
   const auto entrar = [&](const Valor& v) -> std::optional<std::string> {
     const void* nodo = identidad(v);
     if (!nodo) return sumar(pesoHoja(v));
-    if (compartidos && !compartidos->count(nodo)) {
+    if (compartidos && !compartidos->buscar(nodo)) {
       if (camino.size() >= kProfundidadMaxima) return demasiadoAnidado();
       camino.push_back({&v, nullptr});
       return std::nullopt;
@@ -381,7 +380,7 @@ private:
   // Containers given a second reference (by GET, DUP, or BUILD copying a state's values): any other
   // container has a single parent. An address left here by a freed container only costs the final
   // walk a little more remembering.
-  std::unordered_set<const void*> compartidos_;
+  TablaDirecciones compartidos_;
 };
 
 Valor Analizador::leer() {
@@ -446,7 +445,7 @@ void Analizador::descartar(Valor v) {
 // the memo holds is in the result or shares all its items with it (a BUILD state), so the memo just
 // goes; otherwise everything outside `conservar` is taken apart.
 void Analizador::liberar(const Recorrido* conservar) {
-  compartidos_.clear();
+  compartidos_ = {};
   if (conservar && descartados_.empty() && pila_.empty()) {
     memo_.clear();
     codigosMemo_.clear();
@@ -875,7 +874,7 @@ void Analizador::construir() {
   Diccionario& atributos = destino.valor.objetoHost().atributos;
   for (const auto& [clave, valor] : nuevos) {
     contarCopia(valor);
-    if (const void* nodo = identidad(valor)) compartidos_.insert(nodo);
+    if (const void* nodo = identidad(valor)) compartidos_.insertar(nodo, 0);
   }
   if (atributos.vacio()) {
     atributos = nuevos;  // the usual case: a fresh object, its state copied at once
@@ -948,7 +947,7 @@ Valor Analizador::bucle() {
       case '2': {
         Elemento copia = operando(0, op);
         contarCopia(copia.valor);
-        if (const void* nodo = identidad(copia.valor)) compartidos_.insert(nodo);
+        if (const void* nodo = identidad(copia.valor)) compartidos_.insertar(nodo, 0);
         pila_.push_back(std::move(copia));
         break;
       }
@@ -977,7 +976,7 @@ Valor Analizador::bucle() {
       case 'g': {
         Elemento e = deMemo(claveMemo(linea()));
         contarCopia(e.valor);
-        if (const void* nodo = identidad(e.valor)) compartidos_.insert(nodo);
+        if (const void* nodo = identidad(e.valor)) compartidos_.insertar(nodo, 0);
         pila_.push_back(std::move(e));
         break;
       }
