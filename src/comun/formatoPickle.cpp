@@ -92,7 +92,7 @@ public:
   std::optional<std::string> comprobar(const Valor& raiz, std::uint64_t tamanoMaximo,
                                        const TablaDirecciones* compartidos = nullptr);
   // Whether a walk without `compartidos` met the container.
-  bool contiene(const void* nodo) const { return medidas_.count(nodo) != 0; }
+  bool contiene(const void* nodo) const { return indices_.buscar(nodo) != nullptr; }
 
 private:
   struct Medida {
@@ -101,12 +101,14 @@ private:
   };
   struct Marco {
     const Valor* valor;
-    Medida* medida;  // entry of medidas_ (references into an unordered_map stay valid), or null
+    std::size_t medida;  // index in medidas_, or kSinMedida
     std::size_t siguiente = 0;
     std::uint32_t alturaHijos = 0;
     std::uint64_t tamanoHijos = 0;
   };
-  std::unordered_map<const void*, Medida> medidas_;
+  static constexpr std::size_t kSinMedida = std::numeric_limits<std::size_t>::max();
+  TablaDirecciones indices_;  // container -> index in medidas_
+  std::vector<Medida> medidas_;
 };
 
 std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t tamanoMaximo,
@@ -128,17 +130,19 @@ std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t
     if (!nodo) return sumar(pesoHoja(v));
     if (compartidos && !compartidos->buscar(nodo)) {
       if (camino.size() >= kProfundidadMaxima) return demasiadoAnidado();
-      camino.push_back({&v, nullptr});
+      camino.push_back({&v, kSinMedida});
       return std::nullopt;
     }
-    const auto [it, nuevo] = medidas_.try_emplace(nodo);
-    if (!nuevo) {
-      if (it->second.altura == 0) return "estructura cíclica: un contenedor se contiene a sí mismo";
-      if (!camino.empty()) camino.back().alturaHijos = std::max(camino.back().alturaHijos, it->second.altura);
-      return sumar(it->second.tamano);
+    if (const std::size_t* i = indices_.buscar(nodo)) {
+      const Medida& medida = medidas_[*i];
+      if (medida.altura == 0) return "estructura cíclica: un contenedor se contiene a sí mismo";
+      if (!camino.empty()) camino.back().alturaHijos = std::max(camino.back().alturaHijos, medida.altura);
+      return sumar(medida.tamano);
     }
     if (camino.size() >= kProfundidadMaxima) return demasiadoAnidado();
-    camino.push_back({&v, &it->second});
+    indices_.insertar(nodo, medidas_.size());
+    medidas_.emplace_back();
+    camino.push_back({&v, medidas_.size() - 1});
     return std::nullopt;
   };
 
@@ -153,7 +157,7 @@ std::optional<std::string> Recorrido::comprobar(const Valor& raiz, std::uint64_t
     const std::uint32_t altura = m.alturaHijos + 1;
     const std::uint64_t tamano = m.tamanoHijos + 1;
     if (altura > kProfundidadMaxima) return demasiadoAnidado();
-    if (m.medida) *m.medida = {altura, tamano};
+    if (m.medida != kSinMedida) medidas_[m.medida] = {altura, tamano};
     camino.pop_back();
     if (!camino.empty()) camino.back().alturaHijos = std::max(camino.back().alturaHijos, altura);
     if (auto fallo = sumar(tamano)) return fallo;
