@@ -2,6 +2,7 @@
 // Files the add-on writes for the user: whole-file replacement and private folders.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,9 +31,17 @@ std::filesystem::path carpetaDe(const std::filesystem::path& archivo);
 // throws ErrorEscrituraArchivo, and leaves no temporary file behind.
 void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_view datos);
 
+// A file's content handed piece by piece to `escribe`, which writes each piece before it returns. What
+// the content's maker throws stops the save as a write failure does.
+using Volcado = std::function<void(const std::function<void(std::string_view)>& escribe)>;
+
+// The same replacement, the content streamed into the temporary file as it is made.
+void escribeArchivoAtomico(const std::filesystem::path& destino, const Volcado& volcado);
+
 // Several files in one step: every temporary file is written and flushed first, then each is renamed
 // over its target in the order given. A failure before the renames leaves every target as it was.
 void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos);
+void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, Volcado>>& archivos);
 
 // Whether `nombre` names a file inside its folder: not empty, no separator or NUL, not "." or "..",
 // valid UTF-8.
