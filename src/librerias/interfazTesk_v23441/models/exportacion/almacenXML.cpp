@@ -14,7 +14,7 @@ std::uint32_t indice(std::size_t n, const char* que) {
 
 }  // namespace
 
-AlmacenXML::AlmacenXML() { nodos.push_back({.tipo = TipoNodo::documento, .datos = {}}); }
+AlmacenXML::AlmacenXML() { nodos.push_back({.tipo = TipoNodo::documento, .texto = {}}); }
 
 std::uint32_t AlmacenXML::nombre(std::string_view texto) {
   if (const auto it = indiceNombres_.find(texto); it != indiceNombres_.end()) return it->second;
@@ -42,7 +42,7 @@ Trozo AlmacenXML::guarda(std::string_view texto) {
 
 std::uint32_t AlmacenXML::anade(TipoNodo tipo, std::uint32_t padre) {
   const std::uint32_t i = indice(nodos.size(), "nodos");
-  nodos.push_back({.tipo = tipo, .padre = padre, .datos = {}});
+  nodos.push_back({.tipo = tipo, .padre = padre, .texto = {}});
   Nodo& p = nodos[padre];
   if (p.ultimoHijo == kNinguno)
     p.primerHijo = i;
@@ -52,13 +52,10 @@ std::uint32_t AlmacenXML::anade(TipoNodo tipo, std::uint32_t padre) {
   return i;
 }
 
-std::uint32_t AlmacenXML::anadePrimero(TipoNodo tipo, std::uint32_t padre) {
-  const std::uint32_t i = indice(nodos.size(), "nodos");
-  nodos.push_back({.tipo = tipo, .padre = padre, .siguiente = nodos[padre].primerHijo, .datos = {}});
-  Nodo& p = nodos[padre];
-  p.primerHijo = i;
-  if (p.ultimoHijo == kNinguno) p.ultimoHijo = i;
-  return i;
+void AlmacenXML::fijaAtributos(std::uint32_t nodo, std::size_t primero) {
+  if (atributos.size() - primero >= (1u << 24)) throw std::length_error("Documento XML demasiado grande: atributos");
+  nodos[nodo].primerAtributo = indice(primero, "atributos");
+  nodos[nodo].numAtributos = static_cast<std::uint32_t>(atributos.size() - primero);
 }
 
 }  // namespace interfazTesk::xml::detalle

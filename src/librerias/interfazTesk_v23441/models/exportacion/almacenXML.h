@@ -22,15 +22,18 @@ struct Trozo {
 };
 
 struct Nodo {
-  TipoNodo tipo;
-  std::uint32_t nombre = kNinguno;   // element: local name; instruction: target
-  std::uint32_t espacio = kNinguno;  // element: its namespace
+  TipoNodo tipo : 8;
+  std::uint32_t numAtributos : 24 = 0;  // element: its entries in `atributos` from `primerAtributo`
+  std::uint32_t nombre = kNinguno;      // element: local name; instruction: target
+  std::uint32_t espacio = kNinguno;     // element: its namespace
   std::uint32_t padre = kNinguno;
   std::uint32_t primerHijo = kNinguno;
   std::uint32_t ultimoHijo = kNinguno;
   std::uint32_t siguiente = kNinguno;
-  // Element: its first entry in `atributos` and how many follow; any other: its content.
-  Trozo datos;
+  std::uint32_t primerAtributo = 0;
+  // Element: the text set on it, before its children (a parsed one keeps its texts as children);
+  // any other node: its content.
+  Trozo texto;
 };
 
 // A namespace: prefix (kNinguno for the default one) and URI, as names.
@@ -50,7 +53,7 @@ class AlmacenXML {
 public:
   AlmacenXML();  // holds the document node, index 0
 
-  std::vector<Nodo> nodos;
+  std::deque<Nodo> nodos;  // in blocks: a growing document is never copied whole
   std::vector<Atributo> atributos;
   std::vector<Espacio> espacios;
   std::vector<std::uint32_t> lineas;  // by node, for a parsed document only
@@ -65,8 +68,8 @@ public:
 
   // A new last child of `padre`; its index.
   std::uint32_t anade(TipoNodo tipo, std::uint32_t padre);
-  // A new first child of `padre`; its index.
-  std::uint32_t anadePrimero(TipoNodo tipo, std::uint32_t padre);
+  // Gives the element `nodo` the entries of `atributos` from `primero` to the end.
+  void fijaAtributos(std::uint32_t nodo, std::size_t primero);
 
 private:
   std::deque<std::string> nombres_;

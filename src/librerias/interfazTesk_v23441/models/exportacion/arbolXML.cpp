@@ -57,7 +57,7 @@ bool prefijoDeclarado(const AlmacenXML& a, std::uint32_t nodo, std::string_view 
   for (; nodo != kNinguno; nodo = a.nodos[nodo].padre) {
     const Nodo& n = a.nodos[nodo];
     if (n.tipo != TipoNodo::elemento) continue;
-    for (std::uint32_t i = n.datos.inicio; i < n.datos.inicio + n.datos.largo; ++i) {
+    for (std::uint32_t i = n.primerAtributo; i < n.primerAtributo + n.numAtributos; ++i) {
       const Atributo& d = a.atributos[i];
       if (d.nombre != kNinguno) break;
       const std::uint32_t p = a.espacios[d.valor.inicio].prefijo;
@@ -86,7 +86,7 @@ void ponerAtributos(AlmacenXML& a, std::uint32_t padre, const Atributos& atribut
 template <class Hacer>
 void porAtributo(const AlmacenXML& a, std::uint32_t nodo, Hacer hacer) {
   const Nodo& n = a.nodos[nodo];
-  for (std::uint32_t i = n.datos.inicio; i < n.datos.inicio + n.datos.largo; ++i)
+  for (std::uint32_t i = n.primerAtributo; i < n.primerAtributo + n.numAtributos; ++i)
     if (a.atributos[i].nombre != kNinguno) hacer(a.atributos[i]);
 }
 
@@ -109,21 +109,24 @@ std::optional<std::string> Elemento::espacioNombres() const {
 std::optional<std::string> Elemento::texto() const {
   std::optional<std::string> texto;
   if (!almacen_) return texto;
+  if (almacen_->nodos[nodo_].texto.largo != kNinguno) texto = std::string(almacen_->texto(almacen_->nodos[nodo_].texto));
   for (std::uint32_t h = almacen_->nodos[nodo_].primerHijo; h != kNinguno && almacen_->nodos[h].tipo != TipoNodo::elemento;
        h = almacen_->nodos[h].siguiente)
     if (almacen_->nodos[h].tipo == TipoNodo::texto || almacen_->nodos[h].tipo == TipoNodo::cdata)
-      texto = texto.value_or("").append(almacen_->texto(almacen_->nodos[h].datos));
+      texto = texto.value_or("").append(almacen_->texto(almacen_->nodos[h].texto));
   return texto;
 }
 
 void Elemento::fijarTexto(std::string_view utf8) const {
+  if (almacen_->nodos[nodo_].texto.largo != kNinguno)
+    throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
   for (std::uint32_t h = almacen_->nodos[nodo_].primerHijo; h != kNinguno; h = almacen_->nodos[h].siguiente)
     if (almacen_->nodos[h].tipo == TipoNodo::texto)
       throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
   compruebaTexto(utf8, "elemento " + tag());
-  // Before any child element, so the text stands where a reader looks for it.
+  // Written before any child element, so the text stands where a reader looks for it.
   const detalle::Trozo contenido = almacen_->guarda(utf8);
-  almacen_->nodos[almacen_->anadePrimero(TipoNodo::texto, nodo_)].datos = contenido;
+  almacen_->nodos[nodo_].texto = contenido;
 }
 
 std::optional<std::string> Elemento::atributo(std::string_view nombre) const {
@@ -162,22 +165,22 @@ Documento::Documento(std::string_view tagRaiz, const std::vector<EspacioNombres>
   AlmacenXML& a = *almacen_;
   const std::uint32_t raiz = a.anade(TipoNodo::elemento, 0);
   a.nodos[raiz].nombre = a.nombre(tag);
-  a.nodos[raiz].datos = {0, 0};
   for (const EspacioNombres& e : espacios) {
     if (!e.prefijo.empty()) compruebaNombre(e.prefijo, false);
     compruebaTexto(e.uri, "espacio de nombres");
     // "xml" is bound already and cannot be declared again.
     const std::uint32_t prefijo = e.prefijo.empty() ? kNinguno : a.nombre(e.prefijo);
     if (e.prefijo == "xml" ||
-        std::any_of(a.atributos.begin(), a.atributos.end(), [&](const Atributo& d) { return a.espacios[d.valor.inicio].prefijo == prefijo; }))
+        std::any_of(a.atributos.begin(), a.atributos.end(),
+                  [&](const Atributo& d) { return a.espacios[d.valor.inicio].prefijo == prefijo; }))
       throw comun::ErrorComplemento("Espacio de nombres repetido en XML: «" + e.prefijo + "»");
     const std::uint32_t espacio = a.espacio(prefijo, a.nombre(e.uri));
     a.atributos.push_back({kNinguno, {espacio, 0}});
     if (e.prefijo.empty()) a.nodos[raiz].espacio = espacio;
   }
-  a.nodos[raiz].datos.largo = static_cast<std::uint32_t>(a.atributos.size());
+  a.fijaAtributos(raiz, 0);
   ponerAtributos(a, raiz, atributos);
-  a.nodos[raiz].datos.largo = static_cast<std::uint32_t>(a.atributos.size());
+  a.fijaAtributos(raiz, 0);
 }
 
 Documento::Documento(std::unique_ptr<AlmacenXML> almacen) : almacen_(std::move(almacen)) {}
@@ -205,16 +208,16 @@ Elemento ET::SubElement(const Elemento& padre, std::string_view tag, const Atrib
   const std::size_t primero = a.atributos.size();
   try {
     ponerAtributos(a, padre.nodo_, atributos);
+    const std::uint32_t nombreNodo = a.nombre(nombre);
+    const std::uint32_t nodo = a.anade(TipoNodo::elemento, padre.nodo_);
+    a.nodos[nodo].nombre = nombreNodo;
+    a.nodos[nodo].espacio = a.nodos[padre.nodo_].espacio;
+    a.fijaAtributos(nodo, primero);
+    return Elemento(&a, nodo);
   } catch (...) {
     a.atributos.resize(primero);
     throw;
   }
-  const std::uint32_t nodo = a.anade(TipoNodo::elemento, padre.nodo_);
-  Nodo& n = a.nodos[nodo];
-  n.nombre = a.nombre(nombre);
-  n.espacio = a.nodos[padre.nodo_].espacio;
-  n.datos = {static_cast<std::uint32_t>(primero), static_cast<std::uint32_t>(atributos.size())};
-  return Elemento(&a, nodo);
 }
 
 }  // namespace interfazTesk::xml

@@ -124,7 +124,7 @@ private:
   void etiquetaApertura(const Nodo& n) {
     pon("<");
     nombreCompleto(n);
-    for (std::uint32_t i = n.datos.inicio; i < n.datos.inicio + n.datos.largo; ++i) {
+    for (std::uint32_t i = n.primerAtributo; i < n.primerAtributo + n.numAtributos; ++i) {
       const Atributo& at = a_.atributos[i];
       if (at.nombre == kNinguno) {
         const detalle::Espacio& e = a_.espacios[at.valor.inicio];
@@ -170,9 +170,21 @@ private:
         case TipoNodo::elemento:
           if (actual != raiz && formato) sangria(nivel);
           etiquetaApertura(n);
-          if (n.primerHijo == kNinguno) {
+          if (n.primerHijo == kNinguno && n.texto.largo == kNinguno) {
             pon("/>");
             break;
+          }
+          if (n.primerHijo == kNinguno) {
+            pon(">");
+            escapaTexto(a_.texto(n.texto));
+            pon("</");
+            nombreCompleto(n);
+            pon(">");
+            break;
+          }
+          if (formato && n.texto.largo != kNinguno) {
+            formato = false;
+            sinFormato = actual;
           }
           if (formato)
             for (std::uint32_t h = n.primerHijo; h != kNinguno; h = a_.nodos[h].siguiente)
@@ -183,28 +195,29 @@ private:
               }
           pon(">");
           if (formato) pon("\n");
+          if (n.texto.largo != kNinguno) escapaTexto(a_.texto(n.texto));
           ++nivel;
           actual = n.primerHijo;
           continue;
         case TipoNodo::texto:
-          escapaTexto(a_.texto(n.datos));
+          escapaTexto(a_.texto(n.texto));
           break;
         case TipoNodo::cdata:
-          cdata(a_.texto(n.datos));
+          cdata(a_.texto(n.texto));
           break;
         case TipoNodo::comentario:
           if (actual != raiz && formato) sangria(nivel);
           pon("<!--");
-          pon(a_.texto(n.datos));
+          pon(a_.texto(n.texto));
           pon("-->");
           break;
         case TipoNodo::instruccion:
           if (actual != raiz && formato) sangria(nivel);
           pon("<?");
           pon(a_.nombre(n.nombre));
-          if (n.datos.largo != kNinguno) {
+          if (n.texto.largo != kNinguno) {
             pon(" ");
-            pon(a_.texto(n.datos));
+            pon(a_.texto(n.texto));
           }
           pon("?>");
           break;
@@ -272,17 +285,17 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
         nodo = xmlNewDocNode(doc.get(), nullptr, x(a.nombre(n.nombre), apoyo), nullptr);
         break;
       case TipoNodo::texto:
-        nodo = xmlNewDocTextLen(doc.get(), reinterpret_cast<const xmlChar*>(a.texto(n.datos).data()), static_cast<int>(n.datos.largo));
+        nodo = xmlNewDocTextLen(doc.get(), reinterpret_cast<const xmlChar*>(a.texto(n.texto).data()), static_cast<int>(n.texto.largo));
         break;
       case TipoNodo::cdata:
-        nodo = xmlNewCDataBlock(doc.get(), reinterpret_cast<const xmlChar*>(a.texto(n.datos).data()), static_cast<int>(n.datos.largo));
+        nodo = xmlNewCDataBlock(doc.get(), reinterpret_cast<const xmlChar*>(a.texto(n.texto).data()), static_cast<int>(n.texto.largo));
         break;
       case TipoNodo::comentario:
-        nodo = xmlNewDocComment(doc.get(), x(a.texto(n.datos), apoyo));
+        nodo = xmlNewDocComment(doc.get(), x(a.texto(n.texto), apoyo));
         break;
       case TipoNodo::instruccion:
         nodo = xmlNewDocPI(doc.get(), x(a.nombre(n.nombre), apoyo),
-                           n.datos.largo == kNinguno ? nullptr : x(a.texto(n.datos), apoyo2));
+                           n.texto.largo == kNinguno ? nullptr : x(a.texto(n.texto), apoyo2));
         break;
       case TipoNodo::documento:
         break;
@@ -294,7 +307,13 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
     else
       xmlAddChild(hechos[n.padre], nodo);
     if (n.tipo != TipoNodo::elemento) continue;
-    for (std::uint32_t j = n.datos.inicio; j < n.datos.inicio + n.datos.largo; ++j) {
+    if (n.texto.largo != kNinguno) {
+      xmlNodePtr texto = xmlNewDocTextLen(doc.get(), reinterpret_cast<const xmlChar*>(a.texto(n.texto).data()),
+                                          static_cast<int>(n.texto.largo));
+      if (!texto) throw std::bad_alloc();
+      xmlAddChild(nodo, texto);
+    }
+    for (std::uint32_t j = n.primerAtributo; j < n.primerAtributo + n.numAtributos; ++j) {
       const Atributo& at = a.atributos[j];
       if (at.nombre != kNinguno) continue;
       const detalle::Espacio& e = a.espacios[at.valor.inicio];
@@ -306,7 +325,7 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
       const std::string prefijo(e.prefijo == kNinguno ? "" : a.nombre(e.prefijo));
       xmlSetNs(nodo, espacioEn(nodo, e.prefijo == kNinguno ? nullptr : prefijo.c_str(), x(a.nombre(e.uri), apoyo)));
     }
-    for (std::uint32_t j = n.datos.inicio; j < n.datos.inicio + n.datos.largo; ++j) {
+    for (std::uint32_t j = n.primerAtributo; j < n.primerAtributo + n.numAtributos; ++j) {
       const Atributo& at = a.atributos[j];
       if (at.nombre == kNinguno) continue;
       const std::string nombre(a.nombre(at.nombre));

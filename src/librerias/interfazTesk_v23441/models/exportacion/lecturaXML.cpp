@@ -89,12 +89,12 @@ std::unique_ptr<AlmacenXML> almacenDe(xmlDocPtr doc) {
     a.lineas.push_back(linea > 0 && linea < kNinguno ? static_cast<std::uint32_t>(linea) : 0);
     if (tipo == TipoNodo::instruccion) n.nombre = a.nombre(v(actual->name));
     if (tipo != TipoNodo::elemento) {
-      if (actual->content) n.datos = a.guarda(v(actual->content));
+      if (actual->content) n.texto = a.guarda(v(actual->content));
       continue;
     }
     n.nombre = a.nombre(v(actual->name));
     if (actual->ns) n.espacio = espacioDe(a, actual->ns);
-    n.datos = {static_cast<std::uint32_t>(a.atributos.size()), 0};
+    const std::size_t primero = a.atributos.size();
     for (const xmlNs* ns = actual->nsDef; ns; ns = ns->next) a.atributos.push_back({kNinguno, {espacioDe(a, ns), 0}});
     for (xmlAttrPtr at = actual->properties; at; at = at->next) {
       std::string nombre(v(at->name));
@@ -102,7 +102,7 @@ std::unique_ptr<AlmacenXML> almacenDe(xmlDocPtr doc) {
       std::unique_ptr<xmlChar, LiberaXml> valor(xmlNodeListGetString(doc, at->children, 1));
       a.atributos.push_back({a.nombre(nombre), a.guarda(v(valor.get()))});
     }
-    a.nodos[i].datos.largo = static_cast<std::uint32_t>(a.atributos.size()) - a.nodos[i].datos.inicio;
+    a.fijaAtributos(i, primero);
     pendientes.emplace_back(actual->children, i);
   }
   return almacen;
