@@ -92,41 +92,43 @@ void porAtributo(const AlmacenXML& a, std::uint32_t nodo, Hacer hacer) {
 
 }  // namespace
 
-std::string Elemento::tag() const { return almacen_ ? std::string(almacen_->nombre(almacen_->nodos[nodo_].nombre)) : ""; }
+std::string Elemento::tag() const {
+  return almacen_ ? std::string(almacen_->nombre(almacen_->etiquetaDe(nodo_).nombre)) : "";
+}
 
 std::optional<std::string> Elemento::prefijo() const {
-  if (!almacen_ || almacen_->nodos[nodo_].espacio == kNinguno) return std::nullopt;
-  const std::uint32_t p = almacen_->espacios[almacen_->nodos[nodo_].espacio].prefijo;
+  if (!almacen_ || almacen_->etiquetaDe(nodo_).espacio == kNinguno) return std::nullopt;
+  const std::uint32_t p = almacen_->espacios[almacen_->etiquetaDe(nodo_).espacio].prefijo;
   if (p == kNinguno) return std::nullopt;
   return std::string(almacen_->nombre(p));
 }
 
 std::optional<std::string> Elemento::espacioNombres() const {
-  if (!almacen_ || almacen_->nodos[nodo_].espacio == kNinguno) return std::nullopt;
-  return std::string(almacen_->nombre(almacen_->espacios[almacen_->nodos[nodo_].espacio].uri));
+  if (!almacen_ || almacen_->etiquetaDe(nodo_).espacio == kNinguno) return std::nullopt;
+  return std::string(almacen_->nombre(almacen_->espacios[almacen_->etiquetaDe(nodo_).espacio].uri));
 }
 
 std::optional<std::string> Elemento::texto() const {
   std::optional<std::string> texto;
   if (!almacen_) return texto;
-  if (almacen_->nodos[nodo_].texto.largo != kNinguno) texto = std::string(almacen_->texto(almacen_->nodos[nodo_].texto));
-  for (std::uint32_t h = almacen_->nodos[nodo_].primerHijo; h != kNinguno && almacen_->nodos[h].tipo != TipoNodo::elemento;
-       h = almacen_->nodos[h].siguiente)
-    if (almacen_->nodos[h].tipo == TipoNodo::texto || almacen_->nodos[h].tipo == TipoNodo::cdata)
-      texto = texto.value_or("").append(almacen_->texto(almacen_->nodos[h].texto));
+  const AlmacenXML& a = *almacen_;
+  if (a.nodos[nodo_].texto.largo != kNinguno) texto = std::string(a.texto(a.nodos[nodo_].texto));
+  for (std::uint32_t h = a.primerHijo(nodo_); h != kNinguno && a.nodos[h].tipo != TipoNodo::elemento; h = a.siguiente(h))
+    if (a.nodos[h].tipo == TipoNodo::texto || a.nodos[h].tipo == TipoNodo::cdata)
+      texto = texto.value_or("").append(a.texto(a.nodos[h].texto));
   return texto;
 }
 
 void Elemento::fijarTexto(std::string_view utf8) const {
-  if (almacen_->nodos[nodo_].texto.largo != kNinguno)
-    throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
-  for (std::uint32_t h = almacen_->nodos[nodo_].primerHijo; h != kNinguno; h = almacen_->nodos[h].siguiente)
-    if (almacen_->nodos[h].tipo == TipoNodo::texto)
-      throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
+  AlmacenXML& a = *almacen_;
+  bool conTexto = a.nodos[nodo_].texto.largo != kNinguno;
+  for (std::uint32_t h = a.primerHijo(nodo_); h != kNinguno && !conTexto; h = a.siguiente(h))
+    conTexto = a.nodos[h].tipo == TipoNodo::texto;
+  if (conTexto) throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
   compruebaTexto(utf8, "elemento " + tag());
   // Written before any child element, so the text stands where a reader looks for it.
-  const detalle::Trozo contenido = almacen_->guarda(utf8);
-  almacen_->nodos[nodo_].texto = contenido;
+  const detalle::Trozo contenido = a.guarda(utf8);
+  a.nodos[nodo_].texto = contenido;
 }
 
 std::optional<std::string> Elemento::atributo(std::string_view nombre) const {
@@ -150,7 +152,7 @@ Atributos Elemento::atributos() const {
 std::vector<Elemento> Elemento::hijos() const {
   std::vector<Elemento> r;
   if (!almacen_) return r;
-  for (std::uint32_t h = almacen_->nodos[nodo_].primerHijo; h != kNinguno; h = almacen_->nodos[h].siguiente)
+  for (std::uint32_t h = almacen_->primerHijo(nodo_); h != kNinguno; h = almacen_->siguiente(h))
     if (almacen_->nodos[h].tipo == TipoNodo::elemento) r.push_back(Elemento(almacen_, h));
   return r;
 }
@@ -164,7 +166,7 @@ Documento::Documento(std::string_view tagRaiz, const std::vector<EspacioNombres>
   compruebaNombre(tag, false);
   AlmacenXML& a = *almacen_;
   const std::uint32_t raiz = a.anade(TipoNodo::elemento, 0);
-  a.nodos[raiz].nombre = a.nombre(tag);
+  std::uint32_t espacioRaiz = kNinguno;
   for (const EspacioNombres& e : espacios) {
     if (!e.prefijo.empty()) compruebaNombre(e.prefijo, false);
     compruebaTexto(e.uri, "espacio de nombres");
@@ -172,12 +174,13 @@ Documento::Documento(std::string_view tagRaiz, const std::vector<EspacioNombres>
     const std::uint32_t prefijo = e.prefijo.empty() ? kNinguno : a.nombre(e.prefijo);
     if (e.prefijo == "xml" ||
         std::any_of(a.atributos.begin(), a.atributos.end(),
-                  [&](const Atributo& d) { return a.espacios[d.valor.inicio].prefijo == prefijo; }))
+                    [&](const Atributo& d) { return a.espacios[d.valor.inicio].prefijo == prefijo; }))
       throw comun::ErrorComplemento("Espacio de nombres repetido en XML: «" + e.prefijo + "»");
     const std::uint32_t espacio = a.espacio(prefijo, a.nombre(e.uri));
     a.atributos.push_back({kNinguno, {espacio, 0}});
-    if (e.prefijo.empty()) a.nodos[raiz].espacio = espacio;
+    if (e.prefijo.empty()) espacioRaiz = espacio;
   }
+  a.nodos[raiz].etiqueta = a.etiqueta(a.nombre(tag), espacioRaiz);
   a.fijaAtributos(raiz, 0);
   ponerAtributos(a, raiz, atributos);
   a.fijaAtributos(raiz, 0);
@@ -190,7 +193,7 @@ Documento& Documento::operator=(Documento&& otro) noexcept = default;
 
 Elemento Documento::raiz() const {
   if (!almacen_) return {};
-  for (std::uint32_t h = almacen_->nodos[0].primerHijo; h != kNinguno; h = almacen_->nodos[h].siguiente)
+  for (std::uint32_t h = almacen_->primerHijo(0); h != kNinguno; h = almacen_->siguiente(h))
     if (almacen_->nodos[h].tipo == TipoNodo::elemento) return Elemento(almacen_.get(), h);
   return {};
 }
@@ -208,10 +211,9 @@ Elemento ET::SubElement(const Elemento& padre, std::string_view tag, const Atrib
   const std::size_t primero = a.atributos.size();
   try {
     ponerAtributos(a, padre.nodo_, atributos);
-    const std::uint32_t nombreNodo = a.nombre(nombre);
+    const std::uint32_t etiqueta = a.etiqueta(a.nombre(nombre), a.etiquetaDe(padre.nodo_).espacio);
     const std::uint32_t nodo = a.anade(TipoNodo::elemento, padre.nodo_);
-    a.nodos[nodo].nombre = nombreNodo;
-    a.nodos[nodo].espacio = a.nodos[padre.nodo_].espacio;
+    a.nodos[nodo].etiqueta = etiqueta;
     a.fijaAtributos(nodo, primero);
     return Elemento(&a, nodo);
   } catch (...) {

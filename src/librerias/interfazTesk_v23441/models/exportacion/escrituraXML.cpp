@@ -37,7 +37,7 @@ public:
     if (a_.independiente == 0) pon(" standalone=\"no\"");
     if (a_.independiente == 1) pon(" standalone=\"yes\"");
     pon("?>\n");
-    for (std::uint32_t h = a_.nodos[0].primerHijo; h != kNinguno; h = a_.nodos[h].siguiente) {
+    for (std::uint32_t h = a_.primerHijo(0); h != kNinguno; h = a_.siguiente(h)) {
       arbol(h);
       pon("\n");
     }
@@ -114,11 +114,12 @@ private:
   }
 
   void nombreCompleto(const Nodo& n) {
-    if (n.espacio != kNinguno && a_.espacios[n.espacio].prefijo != kNinguno) {
-      pon(a_.nombre(a_.espacios[n.espacio].prefijo));
+    const detalle::Etiqueta& e = a_.etiquetas[n.etiqueta];
+    if (e.espacio != kNinguno && a_.espacios[e.espacio].prefijo != kNinguno) {
+      pon(a_.nombre(a_.espacios[e.espacio].prefijo));
       pon(":");
     }
-    pon(a_.nombre(n.nombre));
+    pon(a_.nombre(e.nombre));
   }
 
   void etiquetaApertura(const Nodo& n) {
@@ -170,11 +171,11 @@ private:
         case TipoNodo::elemento:
           if (actual != raiz && formato) sangria(nivel);
           etiquetaApertura(n);
-          if (n.primerHijo == kNinguno && n.texto.largo == kNinguno) {
+          if (n.ultimoHijo == kNinguno && n.texto.largo == kNinguno) {
             pon("/>");
             break;
           }
-          if (n.primerHijo == kNinguno) {
+          if (n.ultimoHijo == kNinguno) {
             pon(">");
             escapaTexto(a_.texto(n.texto));
             pon("</");
@@ -187,7 +188,7 @@ private:
             sinFormato = actual;
           }
           if (formato)
-            for (std::uint32_t h = n.primerHijo; h != kNinguno; h = a_.nodos[h].siguiente)
+            for (std::uint32_t h = a_.primerHijo(actual); h != kNinguno; h = a_.siguiente(h))
               if (a_.nodos[h].tipo == TipoNodo::texto || a_.nodos[h].tipo == TipoNodo::cdata) {
                 formato = false;
                 sinFormato = actual;
@@ -197,7 +198,7 @@ private:
           if (formato) pon("\n");
           if (n.texto.largo != kNinguno) escapaTexto(a_.texto(n.texto));
           ++nivel;
-          actual = n.primerHijo;
+          actual = a_.primerHijo(actual);
           continue;
         case TipoNodo::texto:
           escapaTexto(a_.texto(n.texto));
@@ -214,7 +215,7 @@ private:
         case TipoNodo::instruccion:
           if (actual != raiz && formato) sangria(nivel);
           pon("<?");
-          pon(a_.nombre(n.nombre));
+          pon(a_.nombre(a_.etiquetas[n.etiqueta].nombre));
           if (n.texto.largo != kNinguno) {
             pon(" ");
             pon(a_.texto(n.texto));
@@ -228,8 +229,8 @@ private:
       while (true) {
         if (actual == raiz) return;
         if (formato) pon("\n");
-        if (a_.nodos[actual].siguiente != kNinguno) {
-          actual = a_.nodos[actual].siguiente;
+        if (a_.siguiente(actual) != kNinguno) {
+          actual = a_.siguiente(actual);
           break;
         }
         actual = a_.nodos[actual].padre;
@@ -282,7 +283,7 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
     xmlNodePtr nodo = nullptr;
     switch (n.tipo) {
       case TipoNodo::elemento:
-        nodo = xmlNewDocNode(doc.get(), nullptr, x(a.nombre(n.nombre), apoyo), nullptr);
+        nodo = xmlNewDocNode(doc.get(), nullptr, x(a.nombre(a.etiquetas[n.etiqueta].nombre), apoyo), nullptr);
         break;
       case TipoNodo::texto:
         nodo = xmlNewDocTextLen(doc.get(), reinterpret_cast<const xmlChar*>(a.texto(n.texto).data()), static_cast<int>(n.texto.largo));
@@ -294,7 +295,7 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
         nodo = xmlNewDocComment(doc.get(), x(a.texto(n.texto), apoyo));
         break;
       case TipoNodo::instruccion:
-        nodo = xmlNewDocPI(doc.get(), x(a.nombre(n.nombre), apoyo),
+        nodo = xmlNewDocPI(doc.get(), x(a.nombre(a.etiquetas[n.etiqueta].nombre), apoyo),
                            n.texto.largo == kNinguno ? nullptr : x(a.texto(n.texto), apoyo2));
         break;
       case TipoNodo::documento:
@@ -320,8 +321,8 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
       if (e.prefijo == kNinguno || a.nombre(e.prefijo) != "xml")
         xmlNewNs(nodo, x(a.nombre(e.uri), apoyo), e.prefijo == kNinguno ? nullptr : x(a.nombre(e.prefijo), apoyo2));
     }
-    if (n.espacio != kNinguno) {
-      const detalle::Espacio& e = a.espacios[n.espacio];
+    if (a.etiquetas[n.etiqueta].espacio != kNinguno) {
+      const detalle::Espacio& e = a.espacios[a.etiquetas[n.etiqueta].espacio];
       const std::string prefijo(e.prefijo == kNinguno ? "" : a.nombre(e.prefijo));
       xmlSetNs(nodo, espacioEn(nodo, e.prefijo == kNinguno ? nullptr : prefijo.c_str(), x(a.nombre(e.uri), apoyo)));
     }

@@ -87,13 +87,12 @@ std::unique_ptr<AlmacenXML> almacenDe(xmlDocPtr doc) {
     const long linea = xmlGetLineNo(actual);
     a.lineas.resize(i, 0);
     a.lineas.push_back(linea > 0 && linea < kNinguno ? static_cast<std::uint32_t>(linea) : 0);
-    if (tipo == TipoNodo::instruccion) n.nombre = a.nombre(v(actual->name));
+    if (tipo == TipoNodo::instruccion) n.etiqueta = a.etiqueta(a.nombre(v(actual->name)), kNinguno);
     if (tipo != TipoNodo::elemento) {
       if (actual->content) n.texto = a.guarda(v(actual->content));
       continue;
     }
-    n.nombre = a.nombre(v(actual->name));
-    if (actual->ns) n.espacio = espacioDe(a, actual->ns);
+    n.etiqueta = a.etiqueta(a.nombre(v(actual->name)), actual->ns ? espacioDe(a, actual->ns) : kNinguno);
     const std::size_t primero = a.atributos.size();
     for (const xmlNs* ns = actual->nsDef; ns; ns = ns->next) a.atributos.push_back({kNinguno, {espacioDe(a, ns), 0}});
     for (xmlAttrPtr at = actual->properties; at; at = at->next) {
