@@ -335,9 +335,8 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
         xmlNewProp(nodo, x(nombre, apoyo), x(a.texto(at.valor), apoyo2));
         continue;
       }
-      const std::string prefijo = nombre.substr(0, dosPuntos);
-      xmlNewNsProp(nodo, xmlSearchNs(doc.get(), nodo, x(prefijo, apoyo)), x(nombre.substr(dosPuntos + 1), apoyo),
-                   x(a.texto(at.valor), apoyo2));
+      xmlNsPtr ns = xmlSearchNs(doc.get(), nodo, x(std::string_view(nombre).substr(0, dosPuntos), apoyo));
+      xmlNewNsProp(nodo, ns, x(std::string_view(nombre).substr(dosPuntos + 1), apoyo), x(a.texto(at.valor), apoyo2));
     }
   }
   return doc;
