@@ -12,11 +12,7 @@
 
 namespace interfazTesk::xml {
 
-using detalle::AlmacenXML;
-using detalle::Atributo;
-using detalle::kNinguno;
-using detalle::Nodo;
-using detalle::TipoNodo;
+using namespace detalle;
 
 namespace {
 

@@ -12,11 +12,7 @@
 
 namespace interfazTesk::xml {
 
-using detalle::AlmacenXML;
-using detalle::Atributo;
-using detalle::kNinguno;
-using detalle::Nodo;
-using detalle::TipoNodo;
+using namespace detalle;
 
 namespace {
 
@@ -57,38 +53,41 @@ private:
     for (std::size_t i = 0; i < std::min(nivel, kNivelesSangria); ++i) pon("  ");
   }
 
-  // As a text's content: &, <, > and CR escaped.
-  void escapaTexto(std::string_view s) {
+  // `s` with each character that `sustituto` names replaced by its reference.
+  template <class Sustituto>
+  void escapa(std::string_view s, Sustituto sustituto) {
     std::size_t desde = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-      const char* sustituto = s[i] == '<' ? "&lt;" : s[i] == '>' ? "&gt;" : s[i] == '&' ? "&amp;" : s[i] == '\r' ? "&#13;" : nullptr;
-      if (!sustituto) continue;
+      const char* referencia = sustituto(s[i]);
+      if (!referencia) continue;
       pon(s.substr(desde, i - desde));
-      pon(sustituto);
+      pon(referencia);
       desde = i + 1;
     }
     pon(s.substr(desde));
   }
 
+  // As a text's content: &, <, > and CR escaped.
+  void escapaTexto(std::string_view s) {
+    escapa(s, [](char c) -> const char* {
+      return c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : c == '\r' ? "&#13;" : nullptr;
+    });
+  }
+
   // As an attribute value between double quotes: also ", LF and TAB.
   void escapaAtributo(std::string_view s) {
-    std::size_t desde = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      const char c = s[i];
-      const char* sustituto = c == '\n'  ? "&#10;"
-                              : c == '\r' ? "&#13;"
-                              : c == '\t' ? "&#9;"
-                              : c == '"'  ? "&quot;"
-                              : c == '<'  ? "&lt;"
-                              : c == '>'  ? "&gt;"
-                              : c == '&'  ? "&amp;"
-                                          : nullptr;
-      if (!sustituto) continue;
-      pon(s.substr(desde, i - desde));
-      pon(sustituto);
-      desde = i + 1;
-    }
-    pon(s.substr(desde));
+    escapa(s, [](char c) -> const char* {
+      switch (c) {
+        case '\n': return "&#10;";
+        case '\r': return "&#13;";
+        case '\t': return "&#9;";
+        case '"': return "&quot;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '&': return "&amp;";
+        default: return nullptr;
+      }
+    });
   }
 
   // Unescaped between quotes: single ones when the text holds a double one, unless it holds both.

@@ -85,7 +85,6 @@ std::unique_ptr<AlmacenXML> almacenDe(xmlDocPtr doc) {
     const std::uint32_t i = a.anade(tipo, padreActual);
     detalle::Nodo& n = a.nodos[i];
     const long linea = xmlGetLineNo(actual);
-    a.lineas.resize(i, 0);
     a.lineas.push_back(linea > 0 && linea < kNinguno ? static_cast<std::uint32_t>(linea) : 0);
     if (tipo == TipoNodo::instruccion) n.etiqueta = a.etiqueta(a.nombre(v(actual->name)), kNinguno);
     if (tipo != TipoNodo::elemento) {
