@@ -1,9 +1,8 @@
 #include "exportacionGbXML.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
@@ -23,24 +22,14 @@ void escribirDocumentoGbXML(const std::filesystem::path& carpeta, std::ostream& 
   const std::filesystem::path& documento = escrito.archivo;
   os << "\n== Documento gbXML ==\n" << documento.string() << "\n";
   for (const std::string& aviso : escrito.avisos) os << "  Aviso: " << aviso << "\n";
-  const interfazTesk::xml::Documento leido = interfazTesk::xml::Documento::leer([&] {
-    std::ifstream f(documento, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }());
   std::map<std::string, int> porClase;
-  for (const auto& e : leido.raiz().hijos()) {
-    ++porClase[e.tag()];
-    if (e.tag() != "Campus") continue;
-    for (const auto& c : e.hijos())
-      if (c.tag() == "Surface") {
-        ++porClase["Surface"];
-        for (const auto& s : c.hijos())
-          if (s.tag() == "Opening") ++porClase["Opening"];
-      } else if (c.tag() == "Building") {
-        for (const auto& b : c.hijos())
-          if (b.tag() == "Space") ++porClase["Space"];
-      }
-  }
+  interfazTesk::xml::recorrerElementos(documento, [&](const std::vector<std::string>& ruta) {
+    if (ruta.size() == 2) ++porClase[ruta[1]];
+    if (ruta.size() < 3 || ruta[1] != "Campus") return;
+    if (ruta.size() == 3 && ruta[2] == "Surface") ++porClase["Surface"];
+    if (ruta.size() == 4 && ruta[2] == "Surface" && ruta[3] == "Opening") ++porClase["Opening"];
+    if (ruta.size() == 4 && ruta[2] == "Building" && ruta[3] == "Space") ++porClase["Space"];
+  });
   for (const auto& [tag, n] : porClase) os << "  " << tag << ": " << n << "\n";
 }
 

@@ -68,71 +68,66 @@ void borraTemporalesAbandonados(const fs::path& carpeta, const std::string& arch
   }
 }
 
-// A flushed temporary file beside `destino` (already resolved) holding what `producir` hands its sink;
-// its path. It takes the permissions and, where allowed, the owner of the file it replaces. Whatever
-// `producir` throws removes the temporary and goes on to the caller.
-std::string escribeTemporal(const fs::path& destino, const ProductorArchivo& producir) {
+// A flushed temporary file beside `destino` (already resolved) holding what `volcado` hands over; its
+// path. It takes the permissions and, where allowed, the owner of the file it replaces. Whatever fails,
+// the temporary file is gone before the error leaves.
+std::string escribeTemporal(const fs::path& destino, const Volcado& volcado) {
   const fs::path carpeta = carpetaDe(destino);
   const std::string archivo = destino.filename().string();
   std::string plantilla = (carpeta / ("." + archivo + ".XXXXXX")).string();
   int fd = ::mkstemp(plantilla.data());
   if (fd < 0) throw ErrorEscrituraArchivo(destino, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
   const auto falla = [&](const std::string& que, int numero) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-    std::error_code ec;
-    fs::remove(plantilla, ec);
     throw ErrorEscrituraArchivo(destino, que + " (" + errorSistema(numero) + ")");
   };
-  std::error_code ec;
-  const fs::file_time_type ahora = fs::last_write_time(plantilla, ec);
-  if (!ec) borraTemporalesAbandonados(carpeta, archivo, ahora);
-  struct stat anterior {};
-  if (::stat(destino.c_str(), &anterior) == 0) {
-    // Owner first: a change of owner clears the set-id bits. Only root may give a file away; another
-    // user keeps the group if they belong to it, else the file is theirs as any file they make.
-    [[maybe_unused]] const bool conservado =
-        ::fchown(fd, anterior.st_uid, anterior.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) == 0;
-    if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla("no se pueden copiar los permisos", errno);
-  } else {
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::fchmod(fd, 0666 & ~mascara);
-  }
-  const auto escribir = [&](std::string_view datos) {
-    while (!datos.empty()) {
-      const ssize_t n = ::write(fd, datos.data(), datos.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
-      datos.remove_prefix(static_cast<std::size_t>(n));
-    }
-  };
   try {
-    producir(escribir);
+    std::error_code ec;
+    const fs::file_time_type ahora = fs::last_write_time(plantilla, ec);
+    if (!ec) borraTemporalesAbandonados(carpeta, archivo, ahora);
+    struct stat anterior {};
+    if (::stat(destino.c_str(), &anterior) == 0) {
+      // Owner first: a change of owner clears the set-id bits. Only root may give a file away; another
+      // user keeps the group if they belong to it, else the file is theirs as any file they make.
+      [[maybe_unused]] const bool conservado =
+          ::fchown(fd, anterior.st_uid, anterior.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) == 0;
+      if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla("no se pueden copiar los permisos", errno);
+    } else {
+      const mode_t mascara = ::umask(0);
+      ::umask(mascara);
+      ::fchmod(fd, 0666 & ~mascara);
+    }
+    volcado([&](std::string_view datos) {
+      while (!datos.empty()) {
+        const ssize_t n = ::write(fd, datos.data(), datos.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
+        datos.remove_prefix(static_cast<std::size_t>(n));
+      }
+    });
+    if (::fsync(fd) != 0) falla("no se puede escribir", errno);
+    const int cerrado = ::close(fd);
+    fd = -1;
+    if (cerrado != 0) falla("no se puede escribir", errno);
   } catch (...) {
     if (fd >= 0) ::close(fd);
+    std::error_code ec;
     fs::remove(plantilla, ec);
     throw;
   }
-  if (::fsync(fd) != 0) falla("no se puede escribir", errno);
-  const int cerrado = ::close(fd);
-  fd = -1;
-  if (cerrado != 0) falla("no se puede escribir", errno);
   return plantilla;
 }
 
-// Content already whole, as a producer.
-ProductorArchivo todo(std::string_view datos) {
-  return [datos](const SumideroArchivo& sumidero) { sumidero(datos); };
+Volcado volcadoDe(std::string_view datos) {
+  return [datos](const std::function<void(std::string_view)>& escribe) { escribe(datos); };
 }
 
 }  // namespace
 
-void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) { escribeArchivoAtomico(destino, todo(datos)); }
+void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) { escribeArchivoAtomico(destino, volcadoDe(datos)); }
 
-void escribeArchivoAtomico(const fs::path& destino, const ProductorArchivo& producir) {
+void escribeArchivoAtomico(const fs::path& destino, const Volcado& volcado) {
   const fs::path real = resuelveEnlaces(destino);
-  const std::string temporal = escribeTemporal(real, producir);
+  const std::string temporal = escribeTemporal(real, volcado);
   std::error_code ec;
   fs::rename(temporal, real, ec);
   if (ec) {
@@ -143,6 +138,13 @@ void escribeArchivoAtomico(const fs::path& destino, const ProductorArchivo& prod
 }
 
 void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, std::string>>& archivos) {
+  std::vector<std::pair<fs::path, Volcado>> volcados;
+  volcados.reserve(archivos.size());
+  for (const auto& [destino, datos] : archivos) volcados.emplace_back(destino, volcadoDe(datos));
+  escribeArchivosAtomicos(volcados);
+}
+
+void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, Volcado>>& archivos) {
   std::vector<fs::path> reales;
   std::vector<std::string> temporales;
   const auto borraDesde = [&](std::size_t i) {
@@ -150,9 +152,9 @@ void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, std::string>>
     for (; i < temporales.size(); ++i) fs::remove(temporales[i], ec);
   };
   try {
-    for (const auto& [destino, datos] : archivos) {
+    for (const auto& [destino, volcado] : archivos) {
       reales.push_back(resuelveEnlaces(destino));
-      temporales.push_back(escribeTemporal(reales.back(), todo(datos)));
+      temporales.push_back(escribeTemporal(reales.back(), volcado));
     }
   } catch (...) {
     borraDesde(0);

@@ -31,16 +31,17 @@ std::filesystem::path carpetaDe(const std::filesystem::path& archivo);
 // throws ErrorEscrituraArchivo, and leaves no temporary file behind.
 void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_view datos);
 
-// The same for content made while it is written: `producir` hands the bytes, in order and in as many
-// pieces as it likes, to the sink it is given. An exception from `producir` leaves the target as it
-// was, no temporary file behind, and reaches the caller as thrown.
-using SumideroArchivo = std::function<void(std::string_view)>;
-using ProductorArchivo = std::function<void(const SumideroArchivo&)>;
-void escribeArchivoAtomico(const std::filesystem::path& destino, const ProductorArchivo& producir);
+// A file's content handed piece by piece to `escribe`, which writes each piece before it returns. What
+// the content's maker throws stops the save as a write failure does.
+using Volcado = std::function<void(const std::function<void(std::string_view)>& escribe)>;
+
+// The same replacement, the content streamed into the temporary file as it is made.
+void escribeArchivoAtomico(const std::filesystem::path& destino, const Volcado& volcado);
 
 // Several files in one step: every temporary file is written and flushed first, then each is renamed
 // over its target in the order given. A failure before the renames leaves every target as it was.
 void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos);
+void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, Volcado>>& archivos);
 
 // Whether `nombre` names a file inside its folder: not empty, no separator or NUL, not "." or "..",
 // valid UTF-8.

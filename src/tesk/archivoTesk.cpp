@@ -270,8 +270,8 @@ void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registr
   if (fs::is_directory(ruta, ec)) throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
   compruebaCuenta(registros);
   try {
-    comun::escribeArchivoAtomico(ruta, [&](const comun::SumideroArchivo& sumidero) {
-      comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF, sumidero);
+    comun::escribeArchivoAtomico(ruta, [&](const comun::pickle::Sumidero& escribe) {
+      comun::pickle::Escritor escritor(comun::pickle::FinDeLinea::CRLF, escribe);
       escribirRegistros(escritor, registros);
       escritor.vaciar();
     });

@@ -1,5 +1,6 @@
 // Whole-file replacement: all or none before the renames, no temporary file left; the replaced file
-// keeps its permissions, owner and symbolic links; temporaries a killed save left are cleaned up.
+// keeps its permissions, owner and symbolic links; temporaries a killed save left are cleaned up; a
+// content streamed in pieces whose maker fails leaves nothing.
 
 #include "comun/archivos.h"
 
@@ -68,6 +69,32 @@ TEST_F(ArchivosAtomicos, TodosOEnSuSitioONingunoCambia) {
   std::size_t n = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(carpeta)) ++n;
   EXPECT_EQ(n, 2u);
+}
+
+TEST_F(ArchivosAtomicos, UnContenidoPorTrozosLlegaEnteroOElDestinoNoCambia) {
+  const auto trozos = [](bool falla) -> Volcado {
+    return [falla](const std::function<void(std::string_view)>& escribe) {
+      escribe("uno,");
+      escribe(std::string(100000, 'x'));
+      if (falla) throw ErrorComplemento("el documento no se pudo hacer");
+      escribe(",dos");
+    };
+  };
+  using GuardarPorTrozos = std::function<void(const fs::path&, const Volcado&)>;
+  const std::vector<std::pair<const char*, GuardarPorTrozos>> guardados{
+      {"uno", [](const fs::path& p, const Volcado& v) { escribeArchivoAtomico(p, v); }},
+      {"varios", [](const fs::path& p, const Volcado& v) { escribeArchivosAtomicos({{carpetaDe(p) / "antes.png", [](const auto& e) { e("A"); }}, {p, v}}); }},
+  };
+  for (const auto& [nombre, guardar] : guardados) {
+    const fs::path p = carpeta / "doc.xml";
+    escribir(p, "viejo");
+    EXPECT_THROW(guardar(p, trozos(true)), ErrorComplemento) << nombre;
+    EXPECT_EQ(leer(p), "viejo") << nombre;
+    EXPECT_EQ(nombres(), std::set<std::string>{"doc.xml"}) << nombre;
+    guardar(p, trozos(false));
+    EXPECT_EQ(leer(p), "uno," + std::string(100000, 'x') + ",dos") << nombre;
+    fs::remove(carpeta / "antes.png");
+  }
 }
 
 TEST_F(ArchivosAtomicos, ElArchivoSustituidoConservaPermisosYDueno) {

@@ -1,23 +1,22 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 
-#include <libxml/c14n.h>
-#include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/recorte.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/almacenXML.h"
 
 namespace interfazTesk::xml {
+
+using namespace detalle;
 
 namespace {
 
 const xmlChar* x(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
-std::string s(const xmlChar* c) { return c ? reinterpret_cast<const char*>(c) : ""; }
 
 bool esCaracterXml(char32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -48,185 +47,175 @@ void compruebaNombre(const std::string& nombre, bool conPrefijo) {
   if (nombre.empty() || !valido) throw comun::ErrorComplemento("Nombre no válido en XML: «" + comun::recortado(nombre) + "»");
 }
 
-// Sets the attributes on `nodo`, resolving prefixes among the namespaces in scope.
-void ponerAtributos(xmlNodePtr nodo, const Atributos& atributos) {
+// Whether `prefijo` is declared on `nodo` or an ancestor, or is "xml", which is always bound.
+bool prefijoDeclarado(const AlmacenXML& a, std::uint32_t nodo, std::string_view prefijo) {
+  if (prefijo == "xml") return true;
+  for (; nodo != kNinguno; nodo = a.nodos[nodo].padre) {
+    const Nodo& n = a.nodos[nodo];
+    if (n.tipo != TipoNodo::elemento) continue;
+    for (std::uint32_t i = n.primerAtributo; i < n.primerAtributo + n.numAtributos; ++i) {
+      const Atributo& d = a.atributos[i];
+      if (d.nombre != kNinguno) break;
+      const std::uint32_t p = a.espacios[d.valor.inicio].prefijo;
+      if (p != kNinguno && a.nombre(p) == prefijo) return true;
+    }
+  }
+  return false;
+}
+
+// Checks the attributes of an element about to be made under `padre` (its own declarations already
+// in `a`), then stores them; they follow the element's declarations.
+void ponerAtributos(AlmacenXML& a, std::uint32_t padre, const Atributos& atributos) {
   for (const auto& [nombre, valor] : atributos) {
     compruebaNombre(nombre, true);
     compruebaTexto(valor, "atributo " + nombre);
   }
   for (const auto& [nombre, valor] : atributos) {
     const auto dosPuntos = nombre.find(':');
-    if (dosPuntos == std::string::npos) {
-      xmlNewProp(nodo, x(nombre), x(valor));
-      continue;
-    }
-    const std::string prefijo = nombre.substr(0, dosPuntos), local = nombre.substr(dosPuntos + 1);
-    xmlNsPtr ns = xmlSearchNs(nodo->doc, nodo, x(prefijo));
-    if (!ns) throw comun::ErrorComplemento("Prefijo sin declarar en XML: «" + comun::recortado(nombre) + "»");
-    xmlNewNsProp(nodo, ns, x(local), x(valor));
+    if (dosPuntos != std::string::npos && !prefijoDeclarado(a, padre, std::string_view(nombre).substr(0, dosPuntos)))
+      throw comun::ErrorComplemento("Prefijo sin declarar en XML: «" + comun::recortado(nombre) + "»");
   }
+  for (const auto& [nombre, valor] : atributos) a.atributos.push_back({a.nombre(nombre), a.guarda(valor)});
 }
 
-struct LiberaXml {
-  void operator()(xmlChar* p) const { xmlFree(p); }
-};
+// The element's attributes, namespace declarations left out.
+template <class Hacer>
+void porAtributo(const AlmacenXML& a, std::uint32_t nodo, Hacer hacer) {
+  const Nodo& n = a.nodos[nodo];
+  for (std::uint32_t i = n.primerAtributo; i < n.primerAtributo + n.numAtributos; ++i)
+    if (a.atributos[i].nombre != kNinguno) hacer(a.atributos[i]);
+}
 
 }  // namespace
 
-std::string Elemento::tag() const { return nodo_ ? s(nodo_->name) : ""; }
+std::string Elemento::tag() const {
+  return almacen_ ? std::string(almacen_->nombre(almacen_->etiquetaDe(nodo_).nombre)) : "";
+}
 
 std::optional<std::string> Elemento::prefijo() const {
-  if (!nodo_->ns || !nodo_->ns->prefix) return std::nullopt;
-  return s(nodo_->ns->prefix);
+  if (!almacen_ || almacen_->etiquetaDe(nodo_).espacio == kNinguno) return std::nullopt;
+  const std::uint32_t p = almacen_->espacios[almacen_->etiquetaDe(nodo_).espacio].prefijo;
+  if (p == kNinguno) return std::nullopt;
+  return std::string(almacen_->nombre(p));
 }
 
 std::optional<std::string> Elemento::espacioNombres() const {
-  if (!nodo_ || !nodo_->ns) return std::nullopt;
-  return s(nodo_->ns->href);
+  if (!almacen_ || almacen_->etiquetaDe(nodo_).espacio == kNinguno) return std::nullopt;
+  return std::string(almacen_->nombre(almacen_->espacios[almacen_->etiquetaDe(nodo_).espacio].uri));
 }
 
 std::optional<std::string> Elemento::texto() const {
   std::optional<std::string> texto;
-  if (!nodo_) return texto;
-  for (xmlNodePtr h = nodo_->children; h && h->type != XML_ELEMENT_NODE; h = h->next)
-    if (h->type == XML_TEXT_NODE || h->type == XML_CDATA_SECTION_NODE) texto = texto.value_or("") + s(h->content);
+  if (!almacen_) return texto;
+  const AlmacenXML& a = *almacen_;
+  if (a.nodos[nodo_].texto.largo != kNinguno) texto = std::string(a.texto(a.nodos[nodo_].texto));
+  for (std::uint32_t h = a.primerHijo(nodo_); h != kNinguno && a.nodos[h].tipo != TipoNodo::elemento; h = a.siguiente(h))
+    if (a.nodos[h].tipo == TipoNodo::texto || a.nodos[h].tipo == TipoNodo::cdata)
+      texto = texto.value_or("").append(a.texto(a.nodos[h].texto));
   return texto;
 }
 
 void Elemento::fijarTexto(std::string_view utf8) const {
-  for (xmlNodePtr h = nodo_->children; h; h = h->next)
-    if (h->type == XML_TEXT_NODE)
-      throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
+  AlmacenXML& a = *almacen_;
+  bool conTexto = a.nodos[nodo_].texto.largo != kNinguno;
+  for (std::uint32_t h = a.primerHijo(nodo_); h != kNinguno && !conTexto; h = a.siguiente(h))
+    conTexto = a.nodos[h].tipo == TipoNodo::texto;
+  if (conTexto) throw comun::ErrorComplemento("El elemento XML «" + tag() + "» ya tiene texto");
   compruebaTexto(utf8, "elemento " + tag());
-  xmlNodePtr texto = xmlNewTextLen(reinterpret_cast<const xmlChar*>(utf8.data()), static_cast<int>(utf8.size()));
-  if (!texto) throw std::bad_alloc();
-  // Before any child element, so the text stands where a reader looks for it.
-  if (nodo_->children)
-    xmlAddPrevSibling(nodo_->children, texto);
-  else
-    xmlAddChild(nodo_, texto);
+  // Written before any child element, so the text stands where a reader looks for it.
+  const detalle::Trozo contenido = a.guarda(utf8);
+  a.nodos[nodo_].texto = contenido;
 }
 
 std::optional<std::string> Elemento::atributo(std::string_view nombre) const {
-  if (!nodo_) return std::nullopt;
-  for (xmlAttrPtr a = nodo_->properties; a; a = a->next) {
-    std::string completo = s(a->name);
-    if (a->ns && a->ns->prefix) completo = s(a->ns->prefix) + ":" + completo;
-    if (completo == nombre) {
-      std::unique_ptr<xmlChar, LiberaXml> v(xmlNodeListGetString(nodo_->doc, a->children, 1));
-      return s(v.get());
-    }
-  }
-  return std::nullopt;
+  std::optional<std::string> r;
+  if (!almacen_) return r;
+  porAtributo(*almacen_, nodo_, [&](const Atributo& a) {
+    if (!r && almacen_->nombre(a.nombre) == nombre) r = std::string(almacen_->texto(a.valor));
+  });
+  return r;
 }
 
 Atributos Elemento::atributos() const {
   Atributos r;
-  for (xmlAttrPtr a = nodo_->properties; a; a = a->next) {
-    std::string completo = s(a->name);
-    if (a->ns && a->ns->prefix) completo = s(a->ns->prefix) + ":" + completo;
-    std::unique_ptr<xmlChar, LiberaXml> v(xmlNodeListGetString(nodo_->doc, a->children, 1));
-    r.emplace_back(completo, s(v.get()));
-  }
+  if (!almacen_) return r;
+  porAtributo(*almacen_, nodo_, [&](const Atributo& a) {
+    r.emplace_back(almacen_->nombre(a.nombre), almacen_->texto(a.valor));
+  });
   return r;
 }
 
 std::vector<Elemento> Elemento::hijos() const {
   std::vector<Elemento> r;
-  if (!nodo_) return r;
-  for (xmlNodePtr h = nodo_->children; h; h = h->next)
-    if (h->type == XML_ELEMENT_NODE) r.push_back(Elemento(h));
+  if (!almacen_) return r;
+  for (std::uint32_t h = almacen_->primerHijo(nodo_); h != kNinguno; h = almacen_->siguiente(h))
+    if (almacen_->nodos[h].tipo == TipoNodo::elemento) r.push_back(Elemento(almacen_, h));
   return r;
 }
+
+long Elemento::linea() const { return almacen_ && nodo_ < almacen_->lineas.size() ? almacen_->lineas[nodo_] : 0; }
 
 Documento::Documento(std::string_view tagRaiz, const std::vector<EspacioNombres>& espacios,
-                     const Atributos& atributos) {
+                     const Atributos& atributos)
+    : almacen_(std::make_unique<AlmacenXML>()) {
   const std::string tag(tagRaiz);
   compruebaNombre(tag, false);
-  doc_ = xmlNewDoc(x("1.0"));
-  if (!doc_) throw std::bad_alloc();
-  xmlNodePtr raiz = xmlNewDocNode(doc_, nullptr, x(tag), nullptr);
-  xmlDocSetRootElement(doc_, raiz);
-  try {
-    for (const EspacioNombres& e : espacios) {
-      if (!e.prefijo.empty()) compruebaNombre(e.prefijo, false);
-      compruebaTexto(e.uri, "espacio de nombres");
-      xmlNsPtr ns = xmlNewNs(raiz, x(e.uri), e.prefijo.empty() ? nullptr : x(e.prefijo));
-      if (!ns) throw comun::ErrorComplemento("Espacio de nombres repetido en XML: «" + e.prefijo + "»");
-      if (e.prefijo.empty()) xmlSetNs(raiz, ns);
-    }
-    ponerAtributos(raiz, atributos);
-  } catch (...) {
-    xmlFreeDoc(doc_);
-    throw;
+  AlmacenXML& a = *almacen_;
+  const std::uint32_t raiz = a.anade(TipoNodo::elemento, 0);
+  std::uint32_t espacioRaiz = kNinguno;
+  for (const EspacioNombres& e : espacios) {
+    if (!e.prefijo.empty()) compruebaNombre(e.prefijo, false);
+    compruebaTexto(e.uri, "espacio de nombres");
+    // "xml" is bound already and cannot be declared again.
+    const std::uint32_t prefijo = e.prefijo.empty() ? kNinguno : a.nombre(e.prefijo);
+    if (e.prefijo == "xml" ||
+        std::any_of(a.atributos.begin(), a.atributos.end(),
+                    [&](const Atributo& d) { return a.espacios[d.valor.inicio].prefijo == prefijo; }))
+      throw comun::ErrorComplemento("Espacio de nombres repetido en XML: «" + e.prefijo + "»");
+    const std::uint32_t espacio = a.espacio(prefijo, a.nombre(e.uri));
+    a.atributos.push_back({kNinguno, {espacio, 0}});
+    if (e.prefijo.empty()) espacioRaiz = espacio;
   }
+  a.nodos[raiz].etiqueta = a.etiqueta(a.nombre(tag), espacioRaiz);
+  a.fijaAtributos(raiz, 0);
+  ponerAtributos(a, raiz, atributos);
+  a.fijaAtributos(raiz, 0);
 }
 
-Documento::~Documento() {
-  if (doc_) xmlFreeDoc(doc_);
+Documento::Documento(std::unique_ptr<AlmacenXML> almacen) : almacen_(std::move(almacen)) {}
+Documento::~Documento() = default;
+Documento::Documento(Documento&& otro) noexcept = default;
+Documento& Documento::operator=(Documento&& otro) noexcept = default;
+
+Elemento Documento::raiz() const {
+  if (!almacen_) return {};
+  for (std::uint32_t h = almacen_->primerHijo(0); h != kNinguno; h = almacen_->siguiente(h))
+    if (almacen_->nodos[h].tipo == TipoNodo::elemento) return Elemento(almacen_.get(), h);
+  return {};
 }
-
-Documento::Documento(Documento&& otro) noexcept : doc_(std::exchange(otro.doc_, nullptr)) {}
-
-Documento& Documento::operator=(Documento&& otro) noexcept {
-  if (this != &otro) {
-    if (doc_) xmlFreeDoc(doc_);
-    doc_ = std::exchange(otro.doc_, nullptr);
-  }
-  return *this;
-}
-
-Documento Documento::leer(std::string_view texto) {
-  xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc || !xmlDocGetRootElement(doc)) {
-    if (doc) xmlFreeDoc(doc);
-    const xmlError* e = xmlGetLastError();
-    throw comun::ErrorComplemento(std::string("Documento XML mal formado") + (e && e->message ? ": " + s(reinterpret_cast<const xmlChar*>(e->message)) : ""));
-  }
-  return Documento(doc);
-}
-
-Elemento Documento::raiz() const { return Elemento(xmlDocGetRootElement(doc_)); }
 
 std::string Documento::serializar() const {
-  xmlBufferPtr buffer = xmlBufferCreate();
-  if (!buffer) throw std::bad_alloc();
-  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_FORMAT);
-  if (!ctxt) {
-    xmlBufferFree(buffer);
-    throw std::bad_alloc();
-  }
-  const long escrito = xmlSaveDoc(ctxt, doc_);
-  xmlSaveClose(ctxt);
-  std::string r(reinterpret_cast<const char*>(xmlBufferContent(buffer)), static_cast<std::size_t>(xmlBufferLength(buffer)));
-  xmlBufferFree(buffer);
-  if (escrito < 0) throw comun::ErrorComplemento("No se puede escribir el documento XML");
+  std::string r;
+  serializar([&](std::string_view trozo) { r.append(trozo); });
   return r;
-}
-
-std::string Documento::canonico() const {
-  xmlChar* salida = nullptr;
-  const int n = xmlC14NDocDumpMemory(doc_, nullptr, XML_C14N_1_0, nullptr, 0, &salida);
-  if (n < 0) throw comun::ErrorComplemento("No se puede dar la forma canónica del documento XML");
-  std::unique_ptr<xmlChar, LiberaXml> libera(salida);
-  return std::string(reinterpret_cast<const char*>(salida), static_cast<std::size_t>(n));
 }
 
 Elemento ET::SubElement(const Elemento& padre, std::string_view tag, const Atributos& atributos) const {
   const std::string nombre(tag);
   compruebaNombre(nombre, false);
-  xmlNodePtr nodo = xmlNewDocNode(padre.nodo_->doc, padre.nodo_->ns, x(nombre), nullptr);
-  if (!nodo) throw std::bad_alloc();
-  xmlAddChild(padre.nodo_, nodo);
+  AlmacenXML& a = *padre.almacen_;
+  const std::size_t primero = a.atributos.size();
   try {
-    ponerAtributos(nodo, atributos);
+    ponerAtributos(a, padre.nodo_, atributos);
+    const std::uint32_t etiqueta = a.etiqueta(a.nombre(nombre), a.etiquetaDe(padre.nodo_).espacio);
+    const std::uint32_t nodo = a.anade(TipoNodo::elemento, padre.nodo_);
+    a.nodos[nodo].etiqueta = etiqueta;
+    a.fijaAtributos(nodo, primero);
+    return Elemento(&a, nodo);
   } catch (...) {
-    xmlUnlinkNode(nodo);
-    xmlFreeNode(nodo);
+    a.atributos.resize(primero);
     throw;
   }
-  return Elemento(nodo);
 }
 
 }  // namespace interfazTesk::xml

@@ -1,19 +1,25 @@
 #pragma once
-// A small element tree on libxml2 for the XML documents the add-on writes and reads: elements are
-// appended in creation order under their parent, texts and attributes are kept exactly, an element
-// without text stays apart from one whose text is "".
+// A small element tree for the XML documents the add-on writes and reads: elements are appended in
+// creation order under their parent, texts and attributes are kept exactly, an element without text
+// stays apart from one whose text is "". The tree is compact (see almacenXML.h); libxml2 parses and
+// gives the canonical form.
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-struct _xmlNode;
-struct _xmlDoc;
-
 namespace interfazTesk::xml {
+
+namespace detalle {
+class AlmacenXML;
+}
 
 // Attributes in the order they are written; a name may carry a prefix declared on the root.
 using Atributos = std::vector<std::pair<std::string, std::string>>;
@@ -29,7 +35,7 @@ struct EspacioNombres {
 class Elemento {
 public:
   Elemento() = default;
-  explicit operator bool() const { return nodo_ != nullptr; }
+  explicit operator bool() const { return almacen_ != nullptr; }
 
   std::string tag() const;  // local name, without prefix
   std::optional<std::string> prefijo() const;
@@ -47,8 +53,9 @@ public:
 private:
   friend class Documento;
   friend class ET;
-  explicit Elemento(_xmlNode* nodo) : nodo_(nodo) {}
-  _xmlNode* nodo_ = nullptr;
+  Elemento(detalle::AlmacenXML* almacen, std::uint32_t nodo) : almacen_(almacen), nodo_(nodo) {}
+  detalle::AlmacenXML* almacen_ = nullptr;
+  std::uint32_t nodo_ = 0;
 };
 
 // Bounds of a document read from outside.
@@ -82,13 +89,21 @@ public:
   Elemento raiz() const;
   // UTF-8 with the XML declaration, indented between elements only.
   std::string serializar() const;
+  // The same text handed to `escribe` in pieces of some tens of KB, none of it kept whole.
+  void serializar(const std::function<void(std::string_view)>& escribe) const;
   // Canonical form (C14N 1.0, no comments), for comparisons.
   std::string canonico() const;
 
 private:
-  explicit Documento(_xmlDoc* doc) : doc_(doc) {}
-  _xmlDoc* doc_ = nullptr;
+  explicit Documento(std::unique_ptr<detalle::AlmacenXML> almacen);
+  std::unique_ptr<detalle::AlmacenXML> almacen_;
 };
+
+// Walks the elements of the XML file `ruta` in document order without keeping its tree, handing each
+// element's path of local names (the root first). Fetches nothing from outside; malformed text throws
+// ErrorComplemento.
+void recorrerElementos(const std::filesystem::path& ruta,
+                       const std::function<void(const std::vector<std::string>& ruta)>& alElemento);
 
 // The element-tree toolkit handed to the element writers.
 class ET {

@@ -1,7 +1,10 @@
-// Reading a document that comes from outside: texts kept as written, lines kept, no DOCTYPE, bounded.
+// Reading documents: libxml2 parses, the tree is taken into the compact store node by node; a document
+// from outside keeps its texts as written and its lines, has no DOCTYPE and is bounded. And a walk over
+// a file's elements that keeps no tree.
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlreader.h>
 
 #include <climits>
 #include <memory>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/almacenXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 
 namespace interfazTesk::xml {
@@ -30,6 +34,77 @@ void alDoctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
 struct LiberaContexto {
   void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
 };
+
+struct LiberaDoc {
+  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+};
+
+struct LiberaXml {
+  void operator()(xmlChar* p) const { xmlFree(p); }
+};
+
+std::string_view v(const xmlChar* c) { return c ? reinterpret_cast<const char*>(c) : ""; }
+
+using detalle::AlmacenXML;
+using detalle::kNinguno;
+using detalle::TipoNodo;
+
+std::uint32_t espacioDe(AlmacenXML& a, const xmlNs* ns) {
+  return a.espacio(ns->prefix ? a.nombre(v(ns->prefix)) : kNinguno, a.nombre(v(ns->href)));
+}
+
+// The parsed tree in the compact store, in document order: elements with their namespace, declarations
+// and attributes (values as libxml2 gives them), texts, CDATA, comments and instructions; entity
+// references and the DOCTYPE are left out.
+std::unique_ptr<AlmacenXML> almacenDe(xmlDocPtr doc) {
+  auto almacen = std::make_unique<AlmacenXML>();
+  AlmacenXML& a = *almacen;
+  if (doc->version) a.version = v(doc->version);
+  a.independiente = doc->standalone == 0 || doc->standalone == 1 ? doc->standalone : -1;
+  a.lineas.push_back(0);
+  std::vector<std::pair<xmlNodePtr, std::uint32_t>> pendientes;  // next node to take, its parent's index
+  pendientes.emplace_back(doc->children, 0);
+  while (!pendientes.empty()) {
+    auto& [nodo, padre] = pendientes.back();
+    if (!nodo) {
+      pendientes.pop_back();
+      continue;
+    }
+    const xmlNodePtr actual = nodo;
+    const std::uint32_t padreActual = padre;
+    nodo = nodo->next;
+    TipoNodo tipo;
+    switch (actual->type) {
+      case XML_ELEMENT_NODE: tipo = TipoNodo::elemento; break;
+      case XML_TEXT_NODE: tipo = TipoNodo::texto; break;
+      case XML_CDATA_SECTION_NODE: tipo = TipoNodo::cdata; break;
+      case XML_COMMENT_NODE: tipo = TipoNodo::comentario; break;
+      case XML_PI_NODE: tipo = TipoNodo::instruccion; break;
+      default: continue;
+    }
+    const std::uint32_t i = a.anade(tipo, padreActual);
+    detalle::Nodo& n = a.nodos[i];
+    const long linea = xmlGetLineNo(actual);
+    a.lineas.push_back(linea > 0 && linea < kNinguno ? static_cast<std::uint32_t>(linea) : 0);
+    if (tipo == TipoNodo::instruccion) n.etiqueta = a.etiqueta(a.nombre(v(actual->name)), kNinguno);
+    if (tipo != TipoNodo::elemento) {
+      if (actual->content) n.texto = a.guarda(v(actual->content));
+      continue;
+    }
+    n.etiqueta = a.etiqueta(a.nombre(v(actual->name)), actual->ns ? espacioDe(a, actual->ns) : kNinguno);
+    const std::size_t primero = a.atributos.size();
+    for (const xmlNs* ns = actual->nsDef; ns; ns = ns->next) a.atributos.push_back({kNinguno, {espacioDe(a, ns), 0}});
+    for (xmlAttrPtr at = actual->properties; at; at = at->next) {
+      std::string nombre(v(at->name));
+      if (at->ns && at->ns->prefix) nombre = std::string(v(at->ns->prefix)) + ":" + nombre;
+      std::unique_ptr<xmlChar, LiberaXml> valor(xmlNodeListGetString(doc, at->children, 1));
+      a.atributos.push_back({a.nombre(nombre), a.guarda(v(valor.get()))});
+    }
+    a.fijaAtributos(i, primero);
+    pendientes.emplace_back(actual->children, i);
+  }
+  return almacen;
+}
 
 std::string conLinea(std::string mensaje, long linea) {
   return linea > 0 ? mensaje + " (línea " + std::to_string(linea) + ")" : mensaje;
@@ -54,8 +129,6 @@ int profundidad(xmlNodePtr raiz, int limite, long& lineaExceso) {
 }
 
 }  // namespace
-
-long Elemento::linea() const { return !nodo_ || xmlGetLineNo(nodo_) < 0 ? 0 : xmlGetLineNo(nodo_); }
 
 Documento Documento::leerExterno(std::string_view texto, const LimitesLectura& limites) {
   if (texto.size() > limites.bytes || texto.size() > static_cast<std::size_t>(INT_MAX))
@@ -85,13 +158,53 @@ Documento Documento::leerExterno(std::string_view texto, const LimitesLectura& l
     }
     throw comun::ErrorComplemento(conLinea(mensaje, e ? e->line : 0));
   }
-  Documento documento(doc);
+  const std::unique_ptr<xmlDoc, LiberaDoc> libera(doc);
   long lineaExceso = 0;
   if (profundidad(xmlDocGetRootElement(doc), limites.profundidad, lineaExceso) > limites.profundidad)
     throw comun::ErrorComplemento(conLinea("Documento XML demasiado anidado (máximo " +
                                                std::to_string(limites.profundidad) + " niveles)",
                                            lineaExceso));
-  return documento;
+  return Documento(almacenDe(doc));
+}
+
+Documento Documento::leer(std::string_view texto) {
+  xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!doc || !xmlDocGetRootElement(doc)) {
+    if (doc) xmlFreeDoc(doc);
+    const xmlError* e = xmlGetLastError();
+    throw comun::ErrorComplemento(std::string("Documento XML mal formado") +
+                                  (e && e->message ? ": " + std::string(e->message) : ""));
+  }
+  const std::unique_ptr<xmlDoc, LiberaDoc> libera(doc);
+  return Documento(almacenDe(doc));
+}
+
+void recorrerElementos(const std::filesystem::path& ruta,
+                       const std::function<void(const std::vector<std::string>& ruta)>& alElemento) {
+  const auto falla = [&] {
+    const xmlError* e = xmlGetLastError();
+    std::string mensaje = "Documento XML mal formado";
+    if (e && e->message) {
+      std::string detalle = e->message;
+      while (!detalle.empty() && (detalle.back() == '\n' || detalle.back() == ' ')) detalle.pop_back();
+      mensaje += ": " + detalle;
+    }
+    throw comun::ErrorComplemento(conLinea(mensaje + " (" + ruta.string() + ")", e ? e->line : 0));
+  };
+  xmlResetLastError();
+  const std::unique_ptr<xmlTextReader, void (*)(xmlTextReaderPtr)> lector(
+      xmlReaderForFile(ruta.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING), xmlFreeTextReader);
+  if (!lector) falla();
+  std::vector<std::string> camino;
+  int r;
+  while ((r = xmlTextReaderRead(lector.get())) == 1) {
+    if (xmlTextReaderNodeType(lector.get()) != XML_READER_TYPE_ELEMENT) continue;
+    camino.resize(static_cast<std::size_t>(xmlTextReaderDepth(lector.get())));
+    camino.emplace_back(v(xmlTextReaderConstLocalName(lector.get())));
+    alElemento(camino);
+  }
+  if (r < 0) falla();
 }
 
 }  // namespace interfazTesk::xml

@@ -309,7 +309,7 @@ DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path
   const Elemento campus = hoja(documento.raiz(), et, "Campus", std::nullopt, {{"id", ids::kCampus}});
   exportarAGbXML(proyecto, campus, et, documento.raiz());
   const fs::path destino = carpeta / nombreArchivo;
-  comun::escribeArchivoAtomico(destino, documento.serializar());
+  comun::escribeArchivoAtomico(destino, [&](const auto& escribe) { documento.serializar(escribe); });
   return {destino, et.avisos()};
 }
 

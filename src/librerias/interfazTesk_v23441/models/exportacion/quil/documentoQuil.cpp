@@ -34,7 +34,7 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
   xml::Documento documento = getRootXML();
   EtQuil et;
   exportarAXML(proyecto, documento.raiz(), et);
-  std::vector<std::pair<fs::path, std::string>> archivos;
+  std::vector<std::pair<fs::path, comun::Volcado>> archivos;
   ArchivosQuil escritos{carpeta / nombreArchivo, {}};
   const fs::path fuente = carpeta / "source";
   bool fuenteCreada = false;
@@ -44,11 +44,11 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
     fuenteCreada = fs::create_directory(fuente, ec);
     if (ec) throw comun::ErrorComplemento("No se puede crear la carpeta «" + fuente.string() + "»: " + ec.message());
     for (const EtQuil::Archivo& imagen : et.imagenes()) {
-      archivos.emplace_back(fuente / imagen.nombre, imagen.datos);
+      archivos.emplace_back(fuente / imagen.nombre, [&imagen](const auto& escribe) { escribe(imagen.datos); });
       escritos.imagenes.push_back(fuente / imagen.nombre);
     }
   }
-  archivos.emplace_back(escritos.documento, documento.serializar());
+  archivos.emplace_back(escritos.documento, [&](const auto& escribe) { documento.serializar(escribe); });
   try {
     comun::escribeArchivosAtomicos(archivos);
   } catch (const comun::ErrorComplemento&) {
