@@ -133,14 +133,15 @@ class Hueco : public modelosBase::Model {
   std::vector<std::shared_ptr<modelosBase::Model>> elementosProteccionSolarIncorrectos() const;
 
   // The host object's attributes, by name in writing order; computing them may recompute the area.
-  using AtributosHost = std::vector<std::pair<std::string, comun::Valor>>;
+  // The names are literals: an export holds every opening's list at once.
+  using AtributosHost = std::vector<std::pair<std::string_view, comun::Valor>>;
   virtual AtributosHost atributosAAplicacionTesk();
   // The host object the opening's export writes: the stored one when it is of the estimated host
   // class (known objects derive from it), otherwise a new one of the kind's class.
   comun::Valor objetoAAplicacionTesk() const;
   // Writes the attributes on the object (a known opening on an estimated object re-classes it first,
   // and has the object compute its thermal properties).
-  void escribirEnAplicacionTesk(const comun::Valor& objeto, const AtributosHost& atributos) const;
+  void escribirEnAplicacionTesk(const comun::Valor& objeto, AtributosHost atributos) const;
   // The opening's host object, written.
   comun::Valor exportarAAplicacionTesk();
 

@@ -310,6 +310,7 @@ bool marcoCompleto(const Valor& porcMarco) { return porcMarco.esNumero() && porc
 
 Hueco::AtributosHost HuecoEstimado::atributosAAplicacionTesk() {
   AtributosHost a = Hueco::atributosAAplicacionTesk();
+  a.reserve(a.size() + 2);
   a.emplace_back("tipoVidrio", marcoCompleto(porcMarco) ? Valor("") : tipoVidrio);
   a.emplace_back("tipoMarco", tipoMarco);
   return a;
@@ -317,6 +318,7 @@ Hueco::AtributosHost HuecoEstimado::atributosAAplicacionTesk() {
 
 Hueco::AtributosHost PuertaEstimada::atributosAAplicacionTesk() {
   AtributosHost a = Hueco::atributosAAplicacionTesk();
+  a.reserve(a.size() + 2);
   for (auto& [nombreAtributo, valor] : a)
     if (nombreAtributo == "porcMarco" && porcMarco.esNumero() && porcMarco.numero() == 100.0) valor = Valor("100");
   a.emplace_back("tipoVidrio", Valor(""));  // a door has no glazing type
@@ -326,6 +328,7 @@ Hueco::AtributosHost PuertaEstimada::atributosAAplicacionTesk() {
 
 Hueco::AtributosHost HuecoConocido::atributosAAplicacionTesk() {
   AtributosHost a = Hueco::atributosAAplicacionTesk();
+  a.reserve(a.size() + 3);
   const bool completo = marcoCompleto(porcMarco);
   a.emplace_back("UvidrioConocido", completo ? Valor("") : s(UvidrioConocido));
   a.emplace_back("GvidrioConocido", completo ? Valor("") : s(GvidrioConocido));
@@ -341,17 +344,17 @@ Valor Hueco::objetoAAplicacionTesk() const {
   throw ErrorComplemento("Un hueco de la clase " + nombreClase() + " no tiene clase de hueco en el host");
 }
 
-void Hueco::escribirEnAplicacionTesk(const Valor& objeto, const AtributosHost& atributos) const {
+void Hueco::escribirEnAplicacionTesk(const Valor& objeto, AtributosHost atributos) const {
   const bool conocido = tipo() == "Conocido";
   if (conocido && objeto.objetoHost().clase != "HuecoConocidas") tesk::convertirEnHuecoConocidas(objeto);
-  for (const auto& [nombreAtributo, valor] : atributos) tesk::ponerAtributo(objeto, nombreAtributo, valor);
+  for (auto& [nombreAtributo, valor] : atributos) tesk::ponerAtributo(objeto, nombreAtributo, std::move(valor));
   if (conocido) tesk::calculoPropiedadesTermicas(objeto);
 }
 
 Valor Hueco::exportarAAplicacionTesk() {
-  const AtributosHost atributos = atributosAAplicacionTesk();
+  AtributosHost atributos = atributosAAplicacionTesk();
   const Valor objeto = objetoAAplicacionTesk();
-  escribirEnAplicacionTesk(objeto, atributos);
+  escribirEnAplicacionTesk(objeto, std::move(atributos));
   return objeto;
 }
 

@@ -87,8 +87,8 @@ Valor Proyecto::getArrayAplicacionTeskHuecos() {
     }
   }
   comun::Lista objetos;
-  for (const Paso& p : pasos) {
-    p.hueco->escribirEnAplicacionTesk(p.objeto, p.atributos);
+  for (Paso& p : pasos) {
+    p.hueco->escribirEnAplicacionTesk(p.objeto, std::move(p.atributos));
     if (p.copia) p.hueco->datosOriginalTesk = p.objeto;
     objetos.push_back(p.objeto);
   }
