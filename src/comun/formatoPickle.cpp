@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -187,6 +188,36 @@ std::string mostrar(std::string_view s) {
 
 // ---------------------------------------------------------------------------------------------
 // Reader
+
+// Walks a record's opcodes from `desde` without building anything, handing each GET's key text to
+// `alBuscar`; the offset just past the record's stop mark, or npos when the data ends first or an
+// opcode is unknown (the reading proper then says what is wrong).
+template <class AlBuscar>
+std::size_t finDeRegistro(std::string_view datos, std::size_t desde, AlBuscar alBuscar) {
+  std::size_t p = desde;
+  const auto linea = [&]() -> std::string_view {
+    if (p >= datos.size()) {
+      p = datos.size() + 1;
+      return {};
+    }
+    const std::size_t fin = datos.find('\n', p);
+    const std::string_view l = datos.substr(p, fin == std::string_view::npos ? std::string_view::npos : fin - p);
+    p = fin == std::string_view::npos ? datos.size() + 1 : fin + 1;
+    return l;
+  };
+  while (p < datos.size()) {
+    switch (datos[p++]) {
+      case '.': return p;
+      case 'g': alBuscar(linea()); break;
+      case 'F': case 'I': case 'L': case 'S': case 'V': case 'p': linea(); break;
+      case 'c': case 'i': linea(); linea(); break;
+      case '(': case '0': case '1': case '2': case 'N': case 'R': case 'a': case 'b': case 'd': case 'l':
+      case 's': case 't': break;
+      default: return std::string_view::npos;
+    }
+  }
+  return std::string_view::npos;
+}
 
 // What GLOBAL may name, and the reconstructor's argument tuple that holds a class.
 struct Global {
@@ -385,10 +416,17 @@ private:
   // container has a single parent. An address left here by a freed container only costs the final
   // walk a little more remembering.
   TablaDirecciones compartidos_;
+  // The memo keys the record's GETs name: a dict stored under any other key is never fetched, so the
+  // memo need not hold it, and a BUILD state nothing else refers to moves into its object uncopied.
+  std::unordered_set<std::size_t> buscadas_;
 };
 
 Valor Analizador::leer() {
   try {
+    finDeRegistro(datos_, pos_, [&](std::string_view clave) {
+      std::size_t n = 0;
+      if (std::from_chars(clave.data(), clave.data() + clave.size(), n).ec == std::errc()) buscadas_.insert(n);
+    });
     return bucle();
   } catch (...) {
     liberar(nullptr);
@@ -485,6 +523,10 @@ Elemento Analizador::deMemo(std::size_t clave) {
 
 void Analizador::guardarEnMemo(std::size_t clave, const Elemento& e, std::size_t origen) {
   constexpr std::size_t kHueco = 16;  // how far past its end the vector of codes grows
+  if (e.valor.esDiccionario()) {
+    if (!buscadas_.count(clave)) return;
+    compartidos_.insertar(identidad(e.valor), 0);  // the memo's reference is a second one
+  }
   std::uint64_t codigo;
   if (origen != kSinOrigen) {
     codigo = 2 * static_cast<std::uint64_t>(origen) + 1;
@@ -872,16 +914,23 @@ void Analizador::construir() {
     fallo("'b' sobre un valor que no es un objeto del programa: " +
           (destino.global ? destino.global->nombre() : nombreTipo(destino.valor)));
   if (!estado.valor.esDiccionario()) fallo("'b' con un estado que no es un diccionario: " + nombreTipo(estado.valor));
-  const Diccionario& nuevos = estado.valor.dicc();
+  Diccionario& nuevos = estado.valor.dicc();
   for (const auto& [clave, valor] : nuevos)
     if (!clave.esCadena()) fallo("'b' con un nombre de atributo que no es texto: " + nombreTipo(clave));
   Diccionario& atributos = destino.valor.objetoHost().atributos;
+  // The usual case: a fresh object and a state only the stack refers to (not in the memo, never
+  // fetched or duplicated), which moves in whole.
+  if (atributos.vacio() && !compartidos_.buscar(&nuevos)) {
+    atributos = std::move(nuevos);
+    pila_.pop_back();
+    return;
+  }
   for (const auto& [clave, valor] : nuevos) {
     contarCopia(valor);
     if (const void* nodo = identidad(valor)) compartidos_.insertar(nodo, 0);
   }
   if (atributos.vacio()) {
-    atributos = nuevos;  // the usual case: a fresh object, its state copied at once
+    atributos = nuevos;  // a fresh object, its state copied at once
   } else {
     for (const auto& [clave, valor] : nuevos) {
       if (Valor* actual = atributos.buscar(clave)) {
@@ -1267,22 +1316,8 @@ Valor Lector::leerRegistro() {
 }
 
 std::string_view Lector::crudoSiguiente() const {
-  std::size_t p = pos_;
-  const auto saltarLinea = [&] {
-    const std::size_t fin = datos_.find('\n', p);
-    p = fin == std::string_view::npos ? datos_.size() + 1 : fin + 1;
-  };
-  while (p < datos_.size()) {
-    switch (datos_[p++]) {
-      case '.': return datos_.substr(pos_, p - pos_);
-      case 'F': case 'I': case 'L': case 'S': case 'V': case 'g': case 'p': saltarLinea(); break;
-      case 'c': case 'i': saltarLinea(); saltarLinea(); break;
-      case '(': case '0': case '1': case '2': case 'N': case 'R': case 'a': case 'b': case 'd': case 'l':
-      case 's': case 't': break;
-      default: return {};
-    }
-  }
-  return {};
+  const std::size_t fin = finDeRegistro(datos_, pos_, [](std::string_view) {});
+  return fin == std::string_view::npos ? std::string_view() : datos_.substr(pos_, fin - pos_);
 }
 
 void Escritor::escribirRegistro(const Valor& v) {

@@ -387,6 +387,11 @@ TEST(LectorPickle, FormasAceptadas) {
       {"c_codecs\nencode\np0\n(V\xff\np1\nVlatin1\np2\ntp3\nRp4\n.", bytes("\xff")},
       {"ccopyreg\n_reconstructor\n(cenvolvente\nMuro\ncbuiltins\nobject\nNtR.", objeto(ObjetoHost::Forma::Reconstructor, {}, "Muro")},
       {"(imodulo\nClase\n(dS'a'\nI1\nsb(dVa\nI2\nsS'b'\nI3\nsb.", objeto(ObjetoHost::Forma::Clasica, {{bytes("a"), 2}, {bytes("b"), 3}})},
+      // A state the record refers to again (fetched from the memo after BUILD, or before it).
+      {"((imodulo\nClase\np0\n(dp1\nVa\nI1\nsbg1\nt.",
+       Valor::tupla({objeto(ObjetoHost::Forma::Clasica, {{Valor("a"), 1}}), Valor::diccionario({{Valor("a"), 1}})})},
+      {"((dp1\nVa\nI1\ns0(imodulo\nClase\ng1\nbg1\nt.",
+       Valor::tupla({objeto(ObjetoHost::Forma::Clasica, {{Valor("a"), 1}}), Valor::diccionario({{Valor("a"), 1}})})},
   };
   for (const auto& c : casos) {
     try {
@@ -394,6 +399,15 @@ TEST(LectorPickle, FormasAceptadas) {
     } catch (const ErrorFlujo& e) {
       ADD_FAILURE() << Valor::bytes(c.datos).repr() << ": " << e.what();
     }
+  }
+}
+
+// An object's state that the record names again stays a dict of its own: changing one leaves the other.
+TEST(LectorPickle, UnEstadoNombradoOtraVezNoSeComparteConSuObjeto) {
+  for (const char* datos : {"((imodulo\nClase\np0\n(dp1\nVa\nI1\nsbg1\nt.", "((dp1\nVa\nI1\ns0(imodulo\nClase\ng1\nbg1\nt."}) {
+    const Valor leido = leerUno(datos);
+    leido[1].dicc().asignar(Valor("a"), Valor(2));
+    EXPECT_EQ(leido[0].objetoHost().atributos.en(Valor("a")), Valor(1)) << datos;
   }
 }
 
