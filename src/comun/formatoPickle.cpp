@@ -412,8 +412,8 @@ private:
   std::size_t origenCima_ = kSinOrigen;
   std::vector<Valor> descartados_;  // containers dropped on the way, kept until the record ends
   std::unordered_map<const Lista*, InfoTupla> tuplas_;
-  // Containers given a second reference (by GET, DUP, or BUILD copying a state's values): any other
-  // container has a single parent. An address left here by a freed container only costs the final
+  // Containers given a second reference (by GET, DUP, BUILD copying a state's values, or the memo
+  // holding a dict a GET will fetch): any other container has a single parent. An address left here by a freed container only costs the final
   // walk a little more remembering.
   TablaDirecciones compartidos_;
   // The memo keys the record's GETs name: a dict stored under any other key is never fetched, so the
