@@ -1,5 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/almacenXML.h"
 
+#include <libxml/tree.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -20,6 +22,9 @@ std::uint32_t indice(std::size_t n, const char* que) {
 std::uint64_t par(std::uint32_t a, std::uint32_t b) { return (std::uint64_t{a} << 32) | b; }
 
 }  // namespace
+
+void LiberaDoc::operator()(_xmlDoc* d) const { xmlFreeDoc(d); }
+void LiberaXml::operator()(unsigned char* p) const { xmlFree(p); }
 
 AlmacenXML::AlmacenXML() { nodos.push_back({}); }
 

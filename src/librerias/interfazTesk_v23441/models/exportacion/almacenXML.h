@@ -11,7 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+struct _xmlDoc;
+
 namespace interfazTesk::xml::detalle {
+
+// libxml2's documents and strings the tree's files hold for a while, freed by a unique_ptr.
+struct LiberaDoc {
+  void operator()(_xmlDoc* d) const;
+};
+struct LiberaXml {
+  void operator()(unsigned char* p) const;  // an xmlChar string
+};
 
 inline constexpr std::uint32_t kNinguno = UINT32_MAX;
 

@@ -251,14 +251,6 @@ private:
   std::string salida_;
 };
 
-struct LiberaDoc {
-  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
-};
-
-struct LiberaXml {
-  void operator()(xmlChar* p) const { xmlFree(p); }
-};
-
 const xmlChar* x(std::string_view s, std::string& apoyo) {
   apoyo.assign(s);
   return reinterpret_cast<const xmlChar*>(apoyo.c_str());

@@ -35,17 +35,11 @@ struct LiberaContexto {
   void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
 };
 
-struct LiberaDoc {
-  void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
-};
-
-struct LiberaXml {
-  void operator()(xmlChar* p) const { xmlFree(p); }
-};
-
 std::string_view v(const xmlChar* c) { return c ? reinterpret_cast<const char*>(c) : ""; }
 
 using detalle::AlmacenXML;
+using detalle::LiberaDoc;
+using detalle::LiberaXml;
 using detalle::kNinguno;
 using detalle::TipoNodo;
 
