@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -18,42 +20,182 @@
 
 namespace comun {
 
-Valor::Valor(const char* utf8) : Valor(std::string(utf8)) {}
+std::string operator+(const std::string& a, const Texto& b) { return std::string(a).append(b); }
+std::string operator+(std::string&& a, const Texto& b) { return std::move(a.append(b)); }
+std::string operator+(const Texto& a, const std::string& b) { return std::string(a).append(b); }
+std::string operator+(const char* a, const Texto& b) { return std::string(a).append(b); }
+std::string operator+(const Texto& a, const char* b) { return std::string(a).append(b); }
+std::string operator+(const Texto& a, const Texto& b) { return std::string(a).append(b); }
 
-Valor::Valor(std::string utf8) {
+// A long text's bytes follow its header in one allocation, shared by the copies of the value.
+struct Valor::Bloque {
+  std::atomic<std::size_t> referencias{1};
+  std::size_t tamano;
+
+  static Bloque* crear(std::string_view t) {
+    void* memoria = ::operator new(sizeof(Bloque) + t.size());
+    auto* b = new (memoria) Bloque{.tamano = t.size()};
+    std::memcpy(b->bytes(), t.data(), t.size());
+    return b;
+  }
+  char* bytes() { return reinterpret_cast<char*>(this + 1); }
+  std::string_view vista() { return {bytes(), tamano}; }
+  void tomar() { referencias.fetch_add(1, std::memory_order_relaxed); }
+  void soltar() {
+    if (referencias.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    this->~Bloque();
+    ::operator delete(this);
+  }
+};
+
+namespace {
+
+using PunteroLista = std::shared_ptr<Lista>;
+using PunteroDicc = std::shared_ptr<Diccionario>;
+using PunteroObjeto = std::weak_ptr<ObjetoModelo>;
+using PunteroHost = std::shared_ptr<ObjetoHost>;
+using PunteroFecha = std::shared_ptr<const FechaHora>;
+
+}  // namespace
+
+// Calls f with the type a sharing form holds (the block's pointer for the blocks).
+template <class F>
+void Valor::segunPuntero(Forma forma, F&& f) {
+  switch (forma) {
+    case Forma::TextoLargo:
+    case Forma::BytesLargo:
+    case Forma::EnteroLargo: f(std::type_identity<Bloque*>{}); break;
+    case Forma::Lista:
+    case Forma::Tupla: f(std::type_identity<PunteroLista>{}); break;
+    case Forma::Diccionario: f(std::type_identity<PunteroDicc>{}); break;
+    case Forma::Fecha: f(std::type_identity<PunteroFecha>{}); break;
+    case Forma::Objeto: f(std::type_identity<PunteroObjeto>{}); break;
+    case Forma::ObjetoHost: f(std::type_identity<PunteroHost>{}); break;
+    default: break;
+  }
+}
+
+void Valor::soltar() noexcept {
+  segunPuntero(forma_, [&]<class T>(std::type_identity<T>) {
+    if constexpr (std::is_same_v<T, Bloque*>)
+      como<Bloque*>()->soltar();
+    else
+      std::destroy_at(&como<T>());
+  });
+  forma_ = Forma::Nada;
+}
+
+void Valor::copiarDe(const Valor& otro) {
+  std::memcpy(datos_, otro.datos_, sizeof datos_);
+  forma_ = otro.forma_;
+  segunPuntero(forma_, [&]<class T>(std::type_identity<T>) {
+    if constexpr (std::is_same_v<T, Bloque*>)
+      como<Bloque*>()->tomar();
+    else
+      new (datos_) T(otro.como<T>());
+  });
+}
+
+void Valor::moverDe(Valor& otro) noexcept {
+  forma_ = otro.forma_;
+  if (forma_ <= Forma::EnteroLargo) {
+    std::memcpy(datos_, otro.datos_, sizeof datos_);
+    if (forma_ >= Forma::TextoLargo) otro.forma_ = Forma::Nada;  // a block changes hands
+    return;
+  }
+  segunPuntero(forma_, [&]<class T>(std::type_identity<T>) {
+    if constexpr (!std::is_same_v<T, Bloque*>) {
+      new (datos_) T(std::move(otro.como<T>()));
+      std::destroy_at(&otro.como<T>());
+    }
+  });
+  otro.forma_ = Forma::Nada;
+}
+
+Valor::Valor(const Valor& otro) { copiarDe(otro); }
+
+Valor::Valor(Valor&& otro) noexcept { moverDe(otro); }
+
+Valor& Valor::operator=(const Valor& otro) {
+  if (this != &otro) {
+    Valor copia(otro);  // `otro` may live inside what this value releases
+    *this = std::move(copia);
+  }
+  return *this;
+}
+
+Valor& Valor::operator=(Valor&& otro) noexcept {
+  if (this != &otro) {
+    Valor tomado(std::move(otro));  // likewise
+    if (forma_ >= Forma::TextoLargo) soltar();
+    moverDe(tomado);
+  }
+  return *this;
+}
+
+void Valor::ponerTexto(Forma corto, std::string_view t) {
+  if (t.size() <= kCorto) {
+    std::memcpy(datos_, t.data(), t.size());
+    datos_[kCorto] = static_cast<unsigned char>(t.size());
+    forma_ = corto;
+    return;
+  }
+  new (datos_) Bloque*(Bloque::crear(t));
+  forma_ = corto == Forma::TextoCorto ? Forma::TextoLargo : Forma::BytesLargo;
+}
+
+std::string_view Valor::vista() const {
+  if (forma_ == Forma::TextoCorto || forma_ == Forma::BytesCorto)
+    return {reinterpret_cast<const char*>(datos_), datos_[kCorto]};
+  return como<Bloque*>()->vista();
+}
+
+Valor::Valor(const char* utf8) : Valor(std::string_view(utf8)) {}
+
+Valor::Valor(std::string_view utf8) {
   if (!esUtf8Valido(utf8)) throw ErrorComplemento("Texto Unicode con UTF-8 no válido");
-  v_ = TextoU{std::move(utf8)};
+  ponerTexto(Forma::TextoCorto, utf8);
+}
+
+Valor::Valor(FechaHora f) {
+  new (datos_) PunteroFecha(std::make_shared<const FechaHora>(f));
+  forma_ = Forma::Fecha;
 }
 
 Valor::Valor(const std::shared_ptr<ObjetoModelo>& objeto) {
-  if (objeto) v_ = ObjetoRef{objeto};
+  if (!objeto) return;
+  new (datos_) PunteroObjeto(objeto);
+  forma_ = Forma::Objeto;
 }
 
 Valor::Valor(unsigned long i) {
   if (i > static_cast<unsigned long>(std::numeric_limits<std::int64_t>::max()))
     throw ErrorComplemento("Entero demasiado grande: " + std::to_string(i));
-  v_ = static_cast<std::int64_t>(i);
+  escalar(Forma::Entero, static_cast<std::int64_t>(i));
 }
 
 Valor::Valor(std::shared_ptr<ObjetoHost> objeto) {
-  if (objeto) v_ = HostRef{std::move(objeto)};
+  if (!objeto) return;
+  new (datos_) PunteroHost(std::move(objeto));
+  forma_ = Forma::ObjetoHost;
 }
 
-Valor Valor::bytes(std::string datos) {
+Valor Valor::bytes(std::string_view datos) {
   Valor v;
-  v.v_ = TextoB{std::move(datos)};
+  v.ponerTexto(Forma::BytesCorto, datos);
   return v;
 }
 
 Valor Valor::lista(Lista elementos) {
   Valor v;
-  v.v_ = ListaRef{std::make_shared<Lista>(std::move(elementos))};
+  new (v.datos_) PunteroLista(std::make_shared<Lista>(std::move(elementos)));
+  v.forma_ = Forma::Lista;
   return v;
 }
 
 Valor Valor::tupla(Lista elementos) {
-  Valor v;
-  v.v_ = TuplaRef{std::make_shared<Lista>(std::move(elementos))};
+  Valor v = lista(std::move(elementos));
+  v.forma_ = Forma::Tupla;
   return v;
 }
 
@@ -61,7 +203,8 @@ Valor Valor::diccionario() { return diccionario(Diccionario{}); }
 
 Valor Valor::diccionario(Diccionario d) {
   Valor v;
-  v.v_ = DiccRef{std::make_shared<Diccionario>(std::move(d))};
+  new (v.datos_) PunteroDicc(std::make_shared<Diccionario>(std::move(d)));
+  v.forma_ = Forma::Diccionario;
   return v;
 }
 
@@ -75,18 +218,24 @@ Valor Valor::enteroLargo(std::string_view digitos) {
   const auto r = std::from_chars(digitos.data(), digitos.data() + digitos.size(), n);
   if (r.ec == std::errc()) return Valor(n);
   Valor v;
-  v.v_ = Largo{std::string(digitos)};
+  new (v.datos_) Bloque*(Bloque::crear(digitos));
+  v.forma_ = Forma::EnteroLargo;
   return v;
 }
 
-const std::string& Valor::digitos() const {
-  if (const auto* l = std::get_if<Largo>(&v_)) return l->digitos;
+Texto Valor::digitos() const {
+  if (forma_ == Forma::EnteroLargo) return Texto(vista());
   errorTipo("long");
 }
 
-bool Valor::esNumero() const {
-  const Tipo t = tipo();
-  return t == Tipo::Booleano || t == Tipo::Entero || t == Tipo::Flotante;
+const void* Valor::direccion() const {
+  switch (forma_) {
+    case Forma::Lista:
+    case Forma::Tupla: return como<PunteroLista>().get();
+    case Forma::Diccionario: return como<PunteroDicc>().get();
+    case Forma::ObjetoHost: return como<PunteroHost>().get();
+    default: return nullptr;
+  }
 }
 
 void Valor::errorTipo(const char* esperado) const {
@@ -95,61 +244,60 @@ void Valor::errorTipo(const char* esperado) const {
 }
 
 bool Valor::booleano() const {
-  if (const auto* b = std::get_if<bool>(&v_)) return *b;
+  if (forma_ == Forma::Booleano) return como<bool>();
   errorTipo("bool");
 }
 
 std::int64_t Valor::entero() const {
-  if (const auto* i = std::get_if<std::int64_t>(&v_)) return *i;
-  if (const auto* b = std::get_if<bool>(&v_)) return *b ? 1 : 0;
+  if (forma_ == Forma::Entero) return como<std::int64_t>();
+  if (forma_ == Forma::Booleano) return como<bool>() ? 1 : 0;
   errorTipo("int");
 }
 
 double Valor::numero() const {
-  if (const auto* d = std::get_if<double>(&v_)) return *d;
-  if (const auto* i = std::get_if<std::int64_t>(&v_)) return static_cast<double>(*i);
-  if (const auto* b = std::get_if<bool>(&v_)) return *b ? 1.0 : 0.0;
+  if (forma_ == Forma::Flotante) return como<double>();
+  if (forma_ == Forma::Entero) return static_cast<double>(como<std::int64_t>());
+  if (forma_ == Forma::Booleano) return como<bool>() ? 1.0 : 0.0;
   errorTipo("float");
 }
 
-const std::string& Valor::texto() const {
-  if (const auto* t = std::get_if<TextoU>(&v_)) return t->datos;
+Texto Valor::texto() const {
+  if (esTexto()) return Texto(vista());
   errorTipo("unicode");
 }
 
-const std::string& Valor::bytesCrudos() const {
-  if (const auto* t = std::get_if<TextoB>(&v_)) return t->datos;
+Texto Valor::bytesCrudos() const {
+  if (esBytes()) return Texto(vista());
   errorTipo("str");
 }
 
 Lista& Valor::elementosLista() const {
-  if (const auto* l = std::get_if<ListaRef>(&v_)) return *l->p;
+  if (forma_ == Forma::Lista) return *como<PunteroLista>();
   errorTipo("list");
 }
 
 const Lista& Valor::elementos() const {
-  if (const auto* l = std::get_if<ListaRef>(&v_)) return *l->p;
-  if (const auto* t = std::get_if<TuplaRef>(&v_)) return *t->p;
+  if (forma_ == Forma::Lista || forma_ == Forma::Tupla) return *como<PunteroLista>();
   errorTipo("list o tuple");
 }
 
 Diccionario& Valor::dicc() const {
-  if (const auto* d = std::get_if<DiccRef>(&v_)) return *d->p;
+  if (forma_ == Forma::Diccionario) return *como<PunteroDicc>();
   errorTipo("dict");
 }
 
 const FechaHora& Valor::fecha() const {
-  if (const auto* f = std::get_if<FechaHora>(&v_)) return *f;
+  if (forma_ == Forma::Fecha) return *como<PunteroFecha>();
   errorTipo("datetime");
 }
 
 std::shared_ptr<ObjetoModelo> Valor::objeto() const {
-  if (const auto* o = std::get_if<ObjetoRef>(&v_)) return o->p.lock();
+  if (forma_ == Forma::Objeto) return como<PunteroObjeto>().lock();
   return nullptr;
 }
 
 ObjetoHost& Valor::objetoHost() const {
-  if (const auto* h = std::get_if<HostRef>(&v_)) return *h->p;
+  if (forma_ == Forma::ObjetoHost) return *como<PunteroHost>();
   errorTipo("objeto del programa");
 }
 
@@ -245,8 +393,8 @@ bool operator==(const Valor& a, const Valor& b) {
   }
   if (a.esCadena() && b.esCadena()) {
     if (ta == tb) return ta == T::Texto ? a.texto() == b.texto() : a.bytesCrudos() == b.bytesCrudos();
-    const std::string& u = ta == T::Texto ? a.texto() : b.texto();
-    const std::string& s = ta == T::Bytes ? a.bytesCrudos() : b.bytesCrudos();
+    const std::string_view u = ta == T::Texto ? a.texto() : b.texto();
+    const std::string_view s = ta == T::Bytes ? a.bytesCrudos() : b.bytesCrudos();
     return esAscii(s) && s == u;
   }
   if (ta != tb) return false;
@@ -275,22 +423,14 @@ bool operator==(const Valor& a, const Valor& b) {
 }
 
 bool Valor::mismoObjeto(const Valor& otro) const {
-  if (v_.index() != otro.v_.index()) return false;
-  return std::visit(
-      [&](const auto& x) -> bool {
-        using X = std::decay_t<decltype(x)>;
-        const auto& y = std::get<X>(otro.v_);
-        if constexpr (std::is_same_v<X, ObjetoRef>) {
-          // By address, as hash() does: two objects may share one owner.
-          const auto p = x.p.lock();
-          return p && p == y.p.lock();
-        } else if constexpr (requires { x.p; }) {
-          return x.p == y.p;
-        } else {
-          return false;
-        }
-      },
-      v_);
+  if (forma_ != otro.forma_) return false;
+  if (forma_ == Forma::Objeto) {
+    // By address, as hash() does: two objects may share one owner.
+    const auto p = como<PunteroObjeto>().lock();
+    return p && p == otro.como<PunteroObjeto>().lock();
+  }
+  const void* d = direccion();
+  return d && d == otro.direccion();
 }
 
 std::size_t Valor::hash() const {
@@ -303,10 +443,10 @@ std::size_t Valor::hash() const {
       if (const auto e = comoEntero(d)) return std::hash<std::int64_t>{}(*e);
       return std::hash<double>{}(d);
     }
-    case Tipo::Texto: return std::hash<std::string>{}(texto());
+    case Tipo::Texto: return std::hash<std::string_view>{}(texto());
     case Tipo::Bytes: {
-      const std::string& s = bytesCrudos();
-      const std::size_t h = std::hash<std::string>{}(s);
+      const std::string_view s = bytesCrudos();
+      const std::size_t h = std::hash<std::string_view>{}(s);
       return esAscii(s) ? h : mezclar(h, 0xb17e5);
     }
     case Tipo::Tupla: {
@@ -323,7 +463,7 @@ std::size_t Valor::hash() const {
     }
     case Tipo::Objeto: return std::hash<const void*>{}(objeto().get());
     case Tipo::ObjetoHost: return std::hash<const void*>{}(&objetoHost());
-    case Tipo::EnteroLargo: return std::hash<std::string>{}(digitos());
+    case Tipo::EnteroLargo: return std::hash<std::string_view>{}(digitos());
     default: throw ErrorComplemento("unhashable type: '" + nombreTipo(*this) + "'");
   }
 }
@@ -400,7 +540,7 @@ void anadirReprBytes(std::string& salida, std::string_view bytes) {
 
 namespace {
 
-std::string reprUnicode(const std::string& utf8) {
+std::string reprUnicode(std::string_view utf8) {
   const char q = comilla(utf8);
   std::string r = "u";
   r += q;
@@ -584,68 +724,54 @@ std::string Valor::repr() const {
 class CopiadorProfundo {
 public:
   Valor copiar(const Valor& v) {
-    const void* clave = direccion(v);
-    if (clave) {
-      if (const std::size_t* i = indices_.buscar(clave)) return hechos_[*i];
-    }
-    Valor r;
+    const void* clave = v.direccion();
+    if (!clave) return v;  // immutable values and model-object references are kept as they are
+    if (const std::size_t* i = indices_.buscar(clave)) return hechos_[*i];
     // The copy of a container is known before its items are copied, so a cycle comes back to it.
-    const auto hecho = [&] {
+    const auto hecho = [&](const Valor& r) {
       indices_.insertar(clave, hechos_.size());
       hechos_.push_back(r);
     };
-    std::visit(
-        [&](const auto& x) {
-          using X = std::decay_t<decltype(x)>;
-          if constexpr (std::is_same_v<X, Valor::ListaRef>) {
-            auto nueva = std::make_shared<Lista>();
-            r.v_ = Valor::ListaRef{nueva};
-            hecho();
-            nueva->reserve(x.p->size());
-            for (const Valor& e : *x.p) nueva->push_back(copiar(e));
-          } else if constexpr (std::is_same_v<X, Valor::TuplaRef>) {
-            Lista elementos;
-            elementos.reserve(x.p->size());
-            for (const Valor& e : *x.p) elementos.push_back(copiar(e));
-            r = Valor::tupla(std::move(elementos));
-            hecho();
-          } else if constexpr (std::is_same_v<X, Valor::DiccRef>) {
-            auto nuevo = std::make_shared<Diccionario>();
-            r.v_ = Valor::DiccRef{nuevo};
-            hecho();
-            copiarEntradas(*x.p, *nuevo);
-          } else if constexpr (std::is_same_v<X, Valor::HostRef>) {
-            auto nuevo = std::make_shared<ObjetoHost>();
-            nuevo->modulo = x.p->modulo;
-            nuevo->clase = x.p->clase;
-            nuevo->forma = x.p->forma;
-            r.v_ = Valor::HostRef{nuevo};
-            hecho();
-            copiarEntradas(x.p->atributos, nuevo->atributos);
-          } else {
-            r = v;  // immutable values and model-object references are kept as they are
-          }
-        },
-        v.v_);
-    return r;
+    using Forma = Valor::Forma;
+    switch (v.forma_) {
+      case Forma::Lista: {
+        const Lista& original = v.elementos();
+        Valor r = Valor::lista();
+        hecho(r);
+        Lista& nueva = r.elementosLista();
+        nueva.reserve(original.size());
+        for (const Valor& e : original) nueva.push_back(copiar(e));
+        return r;
+      }
+      case Forma::Tupla: {
+        Lista elementos;
+        elementos.reserve(v.elementos().size());
+        for (const Valor& e : v.elementos()) elementos.push_back(copiar(e));
+        Valor r = Valor::tupla(std::move(elementos));
+        hecho(r);
+        return r;
+      }
+      case Forma::Diccionario: {
+        Valor r = Valor::diccionario();
+        hecho(r);
+        copiarEntradas(v.dicc(), r.dicc());
+        return r;
+      }
+      default: {
+        const ObjetoHost& original = v.objetoHost();
+        auto nuevo = std::make_shared<ObjetoHost>();
+        nuevo->modulo = original.modulo;
+        nuevo->clase = original.clase;
+        nuevo->forma = original.forma;
+        Valor r(nuevo);
+        hecho(r);
+        copiarEntradas(original.atributos, nuevo->atributos);
+        return r;
+      }
+    }
   }
 
 private:
-  static const void* direccion(const Valor& v) {
-    return std::visit(
-        [](const auto& x) -> const void* {
-          using X = std::decay_t<decltype(x)>;
-          if constexpr (std::is_same_v<X, Valor::ObjetoRef>) {
-            return nullptr;
-          } else if constexpr (requires { x.p; }) {
-            return x.p.get();
-          } else {
-            return nullptr;
-          }
-        },
-        v.v_);
-  }
-
   void copiarEntradas(const Diccionario& de, Diccionario& a) {
     a.reservar(de.tamano());
     for (const auto& [k, e] : de) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
+#include <new>
 #include <vector>
 
 namespace comun {
@@ -39,6 +39,19 @@ struct FechaHora {
   bool operator==(const FechaHora&) const = default;
 };
 
+// A text held by a value, seen in place: a std::string_view that also converts to std::string.
+class Texto : public std::string_view {
+public:
+  explicit Texto(std::string_view t) : std::string_view(t) {}
+  operator std::string() const { return std::string(data(), size()); }
+};
+std::string operator+(const std::string& a, const Texto& b);
+std::string operator+(std::string&& a, const Texto& b);
+std::string operator+(const Texto& a, const std::string& b);
+std::string operator+(const char* a, const Texto& b);
+std::string operator+(const Texto& a, const char* b);
+std::string operator+(const Texto& a, const Texto& b);
+
 class Valor {
 public:
   enum class Tipo : std::uint8_t {
@@ -48,21 +61,22 @@ public:
 
   Valor() = default;  // none
   Valor(std::nullptr_t) {}
-  Valor(bool b) : v_(b) {}
-  Valor(int i) : v_(static_cast<std::int64_t>(i)) {}
-  Valor(long i) : v_(static_cast<std::int64_t>(i)) {}
-  Valor(long long i) : v_(static_cast<std::int64_t>(i)) {}
-  Valor(unsigned i) : v_(static_cast<std::int64_t>(i)) {}
+  Valor(bool b) { escalar(Forma::Booleano, b); }
+  Valor(int i) : Valor(static_cast<long long>(i)) {}
+  Valor(long i) : Valor(static_cast<long long>(i)) {}
+  Valor(long long i) { escalar(Forma::Entero, static_cast<std::int64_t>(i)); }
+  Valor(unsigned i) : Valor(static_cast<long long>(i)) {}
   Valor(unsigned long i);  // above the 64-bit int range throws ErrorComplemento
-  Valor(double d) : v_(d) {}
+  Valor(double d) { escalar(Forma::Flotante, d); }
   // A raw pointer would silently become a bool.
   template <class T>
   Valor(T*) = delete;
   // Unicode text, UTF-8; invalid UTF-8 throws.
   Valor(const char* utf8);
-  Valor(std::string utf8);
-  Valor(std::string_view utf8) : Valor(std::string(utf8)) {}
-  Valor(FechaHora f) : v_(f) {}
+  Valor(const std::string& utf8) : Valor(std::string_view(utf8)) {}
+  Valor(std::string_view utf8);
+  Valor(const Texto& utf8) : Valor(static_cast<std::string_view>(utf8)) {}
+  Valor(FechaHora f);
   // Weak reference to a model object (null gives none): reads as none once the object is gone.
   Valor(const std::shared_ptr<ObjetoModelo>& objeto);
   template <class T>
@@ -70,8 +84,14 @@ public:
   Valor(const std::shared_ptr<T>& objeto) : Valor(std::static_pointer_cast<ObjetoModelo>(objeto)) {}
   Valor(std::shared_ptr<ObjetoHost> objeto);
 
+  Valor(const Valor& otro);
+  Valor(Valor&& otro) noexcept;
+  Valor& operator=(const Valor& otro);
+  Valor& operator=(Valor&& otro) noexcept;
+  ~Valor() { if (forma_ >= Forma::TextoLargo) soltar(); }
+
   // Byte text in the host's single-byte code page, kept apart from Unicode text.
-  static Valor bytes(std::string datos);
+  static Valor bytes(std::string_view datos);
   static Valor lista(Lista elementos = {});
   static Valor tupla(Lista elementos = {});
   static Valor diccionario();
@@ -82,35 +102,36 @@ public:
 
   Tipo tipo() const;
   bool esNada() const { return tipo() == Tipo::Nada; }
-  bool esBooleano() const { return tipo() == Tipo::Booleano; }
-  bool esEntero() const { return tipo() == Tipo::Entero; }
-  bool esFlotante() const { return tipo() == Tipo::Flotante; }
-  bool esNumero() const;  // bool, int or float
-  bool esTexto() const { return tipo() == Tipo::Texto; }
-  bool esBytes() const { return tipo() == Tipo::Bytes; }
+  bool esBooleano() const { return forma_ == Forma::Booleano; }
+  bool esEntero() const { return forma_ == Forma::Entero; }
+  bool esFlotante() const { return forma_ == Forma::Flotante; }
+  bool esNumero() const { return forma_ == Forma::Booleano || forma_ == Forma::Entero || forma_ == Forma::Flotante; }
+  bool esTexto() const { return forma_ == Forma::TextoCorto || forma_ == Forma::TextoLargo; }
+  bool esBytes() const { return forma_ == Forma::BytesCorto || forma_ == Forma::BytesLargo; }
   bool esCadena() const { return esTexto() || esBytes(); }
-  bool esLista() const { return tipo() == Tipo::Lista; }
-  bool esTupla() const { return tipo() == Tipo::Tupla; }
+  bool esLista() const { return forma_ == Forma::Lista; }
+  bool esTupla() const { return forma_ == Forma::Tupla; }
   bool esSecuencia() const { return esLista() || esTupla(); }
-  bool esDiccionario() const { return tipo() == Tipo::Diccionario; }
-  bool esFecha() const { return tipo() == Tipo::Fecha; }
+  bool esDiccionario() const { return forma_ == Forma::Diccionario; }
+  bool esFecha() const { return forma_ == Forma::Fecha; }
   bool esObjeto() const { return tipo() == Tipo::Objeto; }
-  bool esObjetoHost() const { return tipo() == Tipo::ObjetoHost; }
-  bool esEnteroLargo() const { return tipo() == Tipo::EnteroLargo; }
+  bool esObjetoHost() const { return forma_ == Forma::ObjetoHost; }
+  bool esEnteroLargo() const { return forma_ == Forma::EnteroLargo; }
 
-  // Typed access; the wrong kind throws ErrorComplemento.
+  // Typed access; the wrong kind throws ErrorComplemento. A text is seen in the value: it lives as
+  // long as the value (or a copy of it) does.
   bool booleano() const;
   std::int64_t entero() const;  // bool or int
   double numero() const;        // bool, int or float
-  const std::string& texto() const;   // Unicode text, UTF-8
-  const std::string& bytesCrudos() const;  // byte text
+  Texto texto() const;          // Unicode text, UTF-8
+  Texto bytesCrudos() const;    // byte text
   Lista& elementosLista() const;             // list only
   const Lista& elementos() const;            // list or tuple
   Diccionario& dicc() const;
   const FechaHora& fecha() const;
   std::shared_ptr<ObjetoModelo> objeto() const;  // null once the object is gone
   ObjetoHost& objetoHost() const;
-  const std::string& digitos() const;  // a long beyond 64 bits only
+  Texto digitos() const;  // a long beyond 64 bits only
 
   // len() of a text, bytes, list, tuple or dict; other kinds throw.
   std::size_t tamano() const;
@@ -136,26 +157,48 @@ public:
   bool mismoObjeto(const Valor& otro) const;
 
 private:
-  struct TextoU { std::string datos; };
-  struct TextoB { std::string datos; };
-  struct ListaRef { std::shared_ptr<Lista> p; };
-  struct TuplaRef { std::shared_ptr<Lista> p; };
-  struct DiccRef { std::shared_ptr<Diccionario> p; };
-  struct ObjetoRef { std::weak_ptr<ObjetoModelo> p; };
-  struct HostRef { std::shared_ptr<ObjetoHost> p; };
-  struct Largo { std::string digitos; };
+  // How the value is held. 24 bytes: a text of up to kCorto bytes lies in the value itself (its
+  // length in the byte before the form); a longer one, and the digits of a long, in a shared
+  // immutable block; the shared kinds as their owning pointers; a date in a shared block. Forms
+  // from TextoLargo on own something and are released by soltar().
+  enum class Forma : std::uint8_t {
+    Nada, Booleano, Entero, Flotante, TextoCorto, BytesCorto,
+    TextoLargo, BytesLargo, EnteroLargo, Lista, Tupla, Diccionario, Fecha, Objeto, ObjetoHost
+  };
+  static constexpr std::size_t kCorto = 22;
+  struct Bloque;  // a long text's shared bytes
 
-  using Variante = std::variant<std::monostate, bool, std::int64_t, double, TextoU, TextoB, ListaRef,
-                                TuplaRef, DiccRef, FechaHora, ObjetoRef, HostRef, Largo>;
-  Variante v_;
+  template <class T>
+  void escalar(Forma f, T x) {
+    forma_ = f;
+    new (datos_) T(x);
+  }
+  template <class T>
+  T& como() { return *std::launder(reinterpret_cast<T*>(datos_)); }
+  template <class T>
+  const T& como() const { return *std::launder(reinterpret_cast<const T*>(datos_)); }
+  template <class F>
+  static void segunPuntero(Forma forma, F&& f);
+  void ponerTexto(Forma corto, std::string_view t);
+  std::string_view vista() const;  // the bytes of a text, bytes or long
+  const void* direccion() const;   // the shared kinds' object, else null
+  void copiarDe(const Valor& otro);
+  void moverDe(Valor& otro) noexcept;
+  void soltar() noexcept;
+
+  alignas(8) unsigned char datos_[kCorto + 1] = {};
+  Forma forma_ = Forma::Nada;
 
   [[noreturn]] void errorTipo(const char* esperado) const;
   friend class CopiadorProfundo;
 };
 
 inline Valor::Tipo Valor::tipo() const {
-  if (const auto* o = std::get_if<ObjetoRef>(&v_); o && o->p.expired()) return Tipo::Nada;
-  return static_cast<Tipo>(v_.index());
+  constexpr Tipo kTipos[] = {Tipo::Nada,  Tipo::Booleano,    Tipo::Entero, Tipo::Flotante,    Tipo::Texto,
+                             Tipo::Bytes, Tipo::Texto,       Tipo::Bytes,  Tipo::EnteroLargo, Tipo::Lista,
+                             Tipo::Tupla, Tipo::Diccionario, Tipo::Fecha,  Tipo::Objeto,      Tipo::ObjetoHost};
+  if (forma_ == Forma::Objeto && como<std::weak_ptr<ObjetoModelo>>().expired()) return Tipo::Nada;
+  return kTipos[static_cast<int>(forma_)];
 }
 
 // The host's name of a value's kind ("int", "unicode", "list" …), for messages.

@@ -842,7 +842,7 @@ Valor Analizador::fechaDeEstado(const Global& g, const Elemento& argumentos) con
   if (argumentos.global || !a.esTupla() || a.elementos().size() != 1 || !a[0].esBytes() ||
       a[0].bytesCrudos().size() != largo)
     fallo("argumentos no válidos para " + g.nombre() + ": se esperaba su estado binario");
-  const std::string& e = a[0].bytesCrudos();
+  const std::string_view e = a[0].bytesCrudos();
   const auto b = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(e[i])); };
   FechaHora f;
   f.soloFecha = soloFecha;

@@ -12,8 +12,8 @@ Valor valorDeRuta(const std::filesystem::path& ruta) {
 }
 
 std::filesystem::path rutaDeValor(const Valor& v) {
-  if (v.esTexto()) return v.texto();
-  if (v.esBytes()) return v.bytesCrudos();
+  if (v.esTexto()) return std::string(v.texto());
+  if (v.esBytes()) return std::string(v.bytesCrudos());
   return {};
 }
 

@@ -84,7 +84,7 @@ std::string identificador(const std::string& nombre) {
 
 // A column named by a caller: only the class's own columns are accepted.
 std::string columna(const Clase& clase, const Valor& nombre) {
-  const std::string texto = nombre.esTexto() ? nombre.texto() : nombre.esBytes() ? nombre.bytesCrudos() : "";
+  const std::string texto = nombre.esTexto() ? std::string(nombre.texto()) : nombre.esBytes() ? std::string(nombre.bytesCrudos()) : "";
   const auto& columnas = clase.columnasTabla();
   if (std::find(columnas.begin(), columnas.end(), texto) == columnas.end())
     throw ErrorComplemento("La tabla " + clase.nombreTabla() + " no tiene la columna " + nombre.repr());

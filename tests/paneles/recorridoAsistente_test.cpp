@@ -173,7 +173,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConClicsLlegaAlArchivoGuardado) {
   ASSERT_TRUE(proyecto.conjuntosDeMejora && !proyecto.conjuntosDeMejora->empty());
   std::vector<std::pair<std::string, std::string>> esperadas;
   for (const auto& c : *proyecto.conjuntosDeMejora) {
-    esperadas.push_back({c->nombre.texto(), c->medidas.empty() ? "" : c->medidas[0]->nombre.texto()});
+    esperadas.push_back({c->nombre.texto(), c->medidas.empty() ? "" : std::string(c->medidas[0]->nombre.texto())});
     for (std::size_t i = 1; i < c->medidas.size(); ++i) esperadas.push_back({"", c->medidas[i]->nombre.texto()});
   }
   const wxListCtrl& lista = *conjuntos->panel().lista;

@@ -257,11 +257,11 @@ RegistroValores estimadaParticion(const Consulta& q) {
 // The winter letter of an HE1 zone: "alpha" or the first of A–E it holds.
 std::string letraInvierno(const Consulta& q, const Valor& zona) {
   if (!zona.esTexto()) q.falla("zona HE1 no válida: " + zona.repr());
-  const std::string& z = zona.texto();
+  const std::string_view z = zona.texto();
   if (z.find("alpha") != std::string::npos) return "alpha";
   for (const char* letra : {"A", "B", "C", "D", "E"})
     if (z.find(letra) != std::string::npos) return letra;
-  q.falla("zona HE1 no válida: " + z);
+  q.falla("zona HE1 no válida: " + std::string(z));
 }
 
 // Typical uninsulated build-ups of buildings before the first thermal code: (U, mass).

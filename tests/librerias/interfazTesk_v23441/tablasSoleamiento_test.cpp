@@ -63,7 +63,7 @@ TEST(IrradiacionJulio, CoincideConElClimaDeReferenciaAlUnoPorCiento) {
     julio[{fila["zone"], fila["orientation"]}] = fila["dir"][6].get<double>() + fila["dif"][6].get<double>();
   int comparadas = 0;
   for (const auto& [zona, fila] : diccionarioIrradiacionJulio().dicc()) {
-    std::string zonaReferencia = std::regex_replace(zona.texto(), std::regex("^alpha(\\d)$"), "Alfa$1c");
+    std::string zonaReferencia = std::regex_replace(std::string(zona.texto()), std::regex("^alpha(\\d)$"), "Alfa$1c");
     if (zonaReferencia == "A1" || zonaReferencia == "A2" || zonaReferencia == "B2") zonaReferencia += "c";
     for (const auto& [o, valor] : fila.dicc()) {
       const auto it = julio.find({zonaReferencia, orientacion.at(o.texto())});

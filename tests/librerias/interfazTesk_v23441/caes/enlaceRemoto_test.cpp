@@ -439,7 +439,7 @@ TEST_F(EnlaceRemotoTest, ArchivoViajaEnUnaParteMultiparteIgualByteAByte) {
   std::size_t i = 0;
   for (const auto& [clave, valor] : camposDeEnvio(true)) {
     EXPECT_EQ(partes[i].nombre, clave.texto());
-    EXPECT_EQ(partes[i].datos, valor.esBooleano() ? "True" : valor.texto());
+    EXPECT_EQ(partes[i].datos, valor.esBooleano() ? "True" : std::string(valor.texto()));
     EXPECT_FALSE(partes[i].nombreArchivo);
     ++i;
   }

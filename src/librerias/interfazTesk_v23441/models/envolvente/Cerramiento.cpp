@@ -95,7 +95,7 @@ Valor Cerramiento::superficieNeta() const {
 
 double Cerramiento::superficieNetaContada() const { return std::max(0.0, superficieNeta().numero()); }
 
-std::string Cerramiento::nombreZona() const { return zona ? zona->nombre.texto() : "Edificio Objeto"; }
+std::string Cerramiento::nombreZona() const { return zona ? std::string(zona->nombre.texto()) : "Edificio Objeto"; }
 
 namespace {
 

@@ -71,7 +71,7 @@ void imagen(Valor& campo, const ContextoImportacion& c, const char* nombre) {
   const Valor& carpeta = c.proyecto.rutaSource;
   if (!archivo || !carpeta.esTexto()) return;
   try {
-    if (auto base64 = imagenEnCarpeta(carpeta.texto(), *archivo)) campo = std::move(*base64);
+    if (auto base64 = imagenEnCarpeta(std::string(carpeta.texto()), *archivo)) campo = std::move(*base64);
   } catch (const comun::ErrorComplemento& error) {
     throw c.lectura.error(e, error.what(), {}, *archivo);
   }

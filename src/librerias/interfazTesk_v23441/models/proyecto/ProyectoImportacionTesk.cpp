@@ -194,7 +194,7 @@ void Proyecto::importarDeTeskPrograma() {
   const auto [numero, programaHost] = tesk->getVersion();
   numeroVersion = Valor(valorFlotante(numero));
   const Valor programaTexto = programaHost.esBytes() ? Valor(comun::deCodigo(programaHost.bytesCrudos())) : programaHost;
-  const std::string t = programaTexto.esTexto() ? programaTexto.texto() : "";
+  const std::string t = programaTexto.esTexto() ? std::string(programaTexto.texto()) : "";
   if (t == "Residencial")
     programa = Valor("Residencial");
   else if (t == "PequeñoTerciario" || t.rfind("Peque", 0) == 0)
