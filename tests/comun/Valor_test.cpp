@@ -262,6 +262,79 @@ TEST(ValorReferencias, CopiaProfundaDeUnaListaQueSeContiene) {
   copia.elementosLista().clear();
 }
 
+// Every kind of value, texts and bytes on both sides of the length a value holds in itself.
+std::vector<Valor> valoresDeCadaForma() {
+  const std::string corto(22, 'c'), largo(23, 'l');
+  return {Valor(),
+          Valor(true),
+          Valor(-7),
+          Valor(2.5),
+          Valor(""),
+          Valor(corto),
+          Valor(largo),
+          Valor("€" + std::string(20, 'x')),  // 23 bytes, 21 characters
+          Valor::bytes(corto),
+          Valor::bytes(largo),
+          Valor::enteroLargo("123456789012345678901234567890"),
+          Valor::lista({Valor(largo), 1}),
+          Valor::tupla({Valor(corto)}),
+          dicc({{"k", Valor(largo)}}),
+          Valor(fechaHora(2024, 2, 29, 23, 59, 58, 1)),
+          Valor(objetoHost("Muro"))};
+}
+
+TEST(ValorGuardado, CopiasMovimientosYAsignacionesEntreFormas) {
+  const std::vector<Valor> originales = valoresDeCadaForma();
+  for (const Valor& a : originales) {
+    const std::string repr = a.repr();
+    const Valor copia = a;
+    EXPECT_EQ(copia.tipo(), a.tipo()) << repr;
+    EXPECT_EQ(copia.repr(), repr);
+    EXPECT_TRUE(a.esSecuencia() || a.esDiccionario() || a.esObjetoHost() ? copia.mismoObjeto(a) : copia == a) << repr;
+    for (const Valor& b : originales) {
+      Valor destino = b;
+      destino = a;
+      EXPECT_EQ(destino.repr(), repr) << "sobre " << b.repr();
+      Valor movido = a;
+      destino = b;
+      destino = std::move(movido);
+      EXPECT_EQ(destino.repr(), repr) << "movido sobre " << b.repr();
+    }
+    Valor propio = a;
+    const Valor& mismo = propio;
+    propio = mismo;
+    EXPECT_EQ(propio.repr(), repr);
+    Valor tomado(std::move(propio));
+    EXPECT_EQ(tomado.repr(), repr);
+    EXPECT_EQ(a.repr(), repr);  // the original is untouched by all of it
+  }
+}
+
+TEST(ValorGuardado, TextoCompartidoSobreviveASuOrigenYAlContenedorQueLoGuarda) {
+  const std::string largo(100, 'z');
+  Valor a(largo);
+  const Valor b = a;
+  a = 1;
+  EXPECT_EQ(b.texto(), largo);
+
+  // Assigning a value what only that value keeps alive.
+  Valor lista = Valor::lista({Valor(largo), Valor::lista({Valor("dentro")})});
+  lista = lista[0];
+  EXPECT_EQ(lista.texto(), largo);
+  Valor otra = Valor::lista({Valor::lista({Valor(largo)})});
+  otra = std::move(otra.elementosLista()[0]);
+  ASSERT_TRUE(otra.esLista());
+  EXPECT_EQ(otra[0].texto(), largo);
+
+  // Equal texts are equal, hash alike and are the same key, however they are held.
+  EXPECT_EQ(Valor(largo), Valor(std::string_view(largo)));
+  EXPECT_EQ(Valor(largo).hash(), Valor(largo.c_str()).hash());
+  EXPECT_EQ(Valor::bytes(largo), Valor(largo));
+  EXPECT_EQ(Valor::bytes(largo).hash(), Valor(largo).hash());
+  EXPECT_EQ(Valor(std::string(22, 'c')).tamano(), 22u);
+  EXPECT_EQ(Valor("€" + std::string(20, 'x')).tamano(), 21u);
+}
+
 TEST(ValorTexto, ReprYStrComoElEntorno) {
   const auto elemento = std::make_shared<Elemento>("muro");
   struct Caso {
