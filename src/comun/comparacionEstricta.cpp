@@ -10,7 +10,7 @@ namespace comun {
 
 namespace {
 
-// Leaves: kinds first, then values; numbers and texts compared as they are, without building a form.
+// Leaves: kinds first, then values, without building a text form.
 bool mismaHoja(const Valor& a, const Valor& b) {
   using T = Valor::Tipo;
   if (a.tipo() != b.tipo()) return false;
@@ -28,7 +28,7 @@ bool mismaHoja(const Valor& a, const Valor& b) {
     case T::Fecha: return a.fecha() == b.fecha();
     case T::Objeto: return a.mismoObjeto(b);
     case T::EnteroLargo: return a.digitos() == b.digitos();
-    default: return a.repr() == b.repr();
+    default: return false;  // containers and host objects are walked, never compared as leaves
   }
 }
 
