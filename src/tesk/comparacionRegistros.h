@@ -1,7 +1,7 @@
 #pragma once
-// Record-by-record comparison of two host project files' records, as the host runtime would see
-// them: structure walked (lists, tuples, dictionaries, host objects with their class), leaves compared
-// by their runtime text form, so 1 and 1.0, or a byte text and its Unicode twin, differ.
+// Record-by-record comparison of two host project files' records, strictly (comun::recorrerDiferencias):
+// structure walked (lists, tuples, dictionaries, host objects with their class), 1 and 1.0, or a byte
+// text and its Unicode twin, differ.
 
 #include <cstddef>
 #include <filesystem>

@@ -133,9 +133,12 @@ class Hueco : public modelosBase::Model {
   std::vector<std::shared_ptr<modelosBase::Model>> elementosProteccionSolarIncorrectos() const;
 
   // The host object's attributes, by name in writing order; computing them may recompute the area.
-  // The names are literals: an export holds every opening's list at once.
+  // The names are literals: an export holds every opening's changed ones at once.
   using AtributosHost = std::vector<std::pair<std::string_view, comun::Valor>>;
   virtual AtributosHost atributosAAplicacionTesk();
+  // Those of them whose value is not exactly the one `objeto` holds (comun::igualesEstrictos): the
+  // others the object keeps, so the export holds only what changes.
+  AtributosHost atributosCambiadosAAplicacionTesk(const comun::Valor& objeto);
   // The host object the opening's export writes: the stored one when it is of the estimated host
   // class (known objects derive from it), otherwise a new one of the kind's class.
   comun::Valor objetoAAplicacionTesk() const;

@@ -3,8 +3,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -336,6 +339,17 @@ Hueco::AtributosHost HuecoConocido::atributosAAplicacionTesk() {
   return a;
 }
 
+Hueco::AtributosHost Hueco::atributosCambiadosAAplicacionTesk(const Valor& objeto) {
+  AtributosHost a = atributosAAplicacionTesk();
+  const comun::Diccionario& actuales = objeto.objetoHost().atributos;
+  std::erase_if(a, [&](const auto& atributo) {
+    const Valor* actual = actuales.buscarTexto(atributo.first);
+    return actual && comun::igualesEstrictos(*actual, atributo.second);
+  });
+  a.shrink_to_fit();
+  return a;
+}
+
 Valor Hueco::objetoAAplicacionTesk() const {
   if (tesk::esHuecoEstimadas(datosOriginalTesk)) return datosOriginalTesk;
   const std::string t = tipo();
@@ -352,9 +366,8 @@ void Hueco::escribirEnAplicacionTesk(const Valor& objeto, AtributosHost atributo
 }
 
 Valor Hueco::exportarAAplicacionTesk() {
-  AtributosHost atributos = atributosAAplicacionTesk();
   const Valor objeto = objetoAAplicacionTesk();
-  escribirEnAplicacionTesk(objeto, std::move(atributos));
+  escribirEnAplicacionTesk(objeto, atributosCambiadosAAplicacionTesk(objeto));
   return objeto;
 }
 

@@ -17,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 
 namespace interfazTesk {
 
@@ -148,6 +149,7 @@ void Proyecto::exportarAAplicacionTeskCerramientos() {
   const auto puente = tesk.get();
   const Valor nombres = puente->listadoNombresSistemasConstrutivos.copiaProfunda();
   const Valor composiciones = Valor::lista(puente->listadoComposicionesCerramientos.elementos());
+  ArraysConservados conservados;
   comun::Lista nuevos;
   std::vector<Valor> errores;
   try {
@@ -157,7 +159,7 @@ void Proyecto::exportarAAplicacionTeskCerramientos() {
         continue;
       }
       try {
-        nuevos.push_back(e->exportarAAplicacionTesk());
+        nuevos.push_back(conservados.nuevoOConservado(e->exportarAAplicacionTesk(), e->datosOriginalTesk));
       } catch (const ErrorComplemento& error) {
         throw ErrorComplemento("No se puede exportar el cerramiento " + e->nombre.str() + ": " + error.what());
       }

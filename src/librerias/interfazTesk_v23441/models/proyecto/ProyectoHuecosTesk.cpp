@@ -75,13 +75,12 @@ Valor Proyecto::getArrayAplicacionTeskHuecos() {
       continue;
     }
     try {
-      Paso p{h, h->objetoAAplicacionTesk(), h->atributosAAplicacionTesk()};
-      if (p.objeto.mismoObjeto(h->datosOriginalTesk) && !usados.insert(&p.objeto.objetoHost()).second) {
-        p.objeto = p.objeto.copiaProfunda();
-        p.copia = true;
-      }
+      Valor objeto = h->objetoAAplicacionTesk();
+      const bool copia = objeto.mismoObjeto(h->datosOriginalTesk) && !usados.insert(&objeto.objetoHost()).second;
+      if (copia) objeto = objeto.copiaProfunda();
+      Hueco::AtributosHost atributos = h->atributosCambiadosAAplicacionTesk(objeto);
       for (const auto& d : h->elementosProteccionSolarIncorrectos()) errores.emplace_back(d);
-      pasos.push_back(std::move(p));
+      pasos.push_back({h, std::move(objeto), std::move(atributos), copia});
     } catch (const ErrorComplemento& e) {
       throw ErrorComplemento("No se puede exportar el hueco " + h->nombre.str() + ": " + e.what());
     }

@@ -9,6 +9,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 
 namespace interfazTesk {
 
@@ -97,11 +98,12 @@ std::vector<std::shared_ptr<PuenteTermico>> Proyecto::importarDeTeskPuentesTermi
 }
 
 void Proyecto::exportarAAplicacionTeskPuentesTermicos() {
+  ArraysConservados conservados;
   comun::Lista arrays;
   std::vector<Valor> errores;
   for (const auto& b : inversos<PuenteTermico>("puentesTermicos")) {
     if (b->esCorrecto())
-      arrays.push_back(b->exportarAAplicacionTesk());
+      arrays.push_back(conservados.nuevoOConservado(b->exportarAAplicacionTesk(), b->datosOriginalTesk));
     else
       errores.emplace_back(b);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 
 namespace interfazTesk {
@@ -33,6 +34,14 @@ bool tieneErrorEn(const modelosBase::ErroresPorCampo& errores, std::string_view 
   for (const auto& [nombre, mensajes] : errores)
     if (nombre == campo) return true;
   return false;
+}
+
+Valor ArraysConservados::nuevoOConservado(Valor nuevo, const Valor& original) {
+  if (!original.esSecuencia()) return nuevo;
+  const void* direccion = &original.elementos();
+  if (dados_.buscar(direccion) || !comun::igualesEstrictos(nuevo, original)) return nuevo;
+  dados_.insertar(direccion, dados_.tamano());
+  return original;
 }
 
 }  // namespace interfazTesk

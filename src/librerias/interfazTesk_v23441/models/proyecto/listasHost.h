@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "comun/Valor.h"
+#include "comun/tablaDirecciones.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
@@ -19,5 +20,17 @@ comun::Valor textoCodigoPostal(const comun::Valor& codigoPostal);
 
 // True when the record's errors name the field.
 bool tieneErrorEn(const modelosBase::ErroresPorCampo& errores, std::string_view campo);
+
+// An export's new arrays against those their objects were read from (the opaque elements', the
+// bridges'): a new array exactly equal (comun::igualesEstrictos) to its object's gives way to it, so
+// the host keeps its own and the new one goes at once. Each is given back once: two objects read from
+// one array would otherwise share it in the host's list.
+class ArraysConservados {
+public:
+  comun::Valor nuevoOConservado(comun::Valor nuevo, const comun::Valor& original);
+
+private:
+  comun::TablaDirecciones dados_;
+};
 
 }  // namespace interfazTesk

@@ -11,6 +11,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
@@ -35,21 +36,16 @@ using comun::Valor;
 Valor b(const char* utf8) { return Valor::bytes(comun::aCodigo(utf8)); }
 Valor L(Lista l) { return Valor::lista(std::move(l)); }
 
-// Equal value by value, text kinds (Unicode or bytes) and number kinds included.
+// Equal value by value, text kinds (Unicode or bytes) and number kinds included; a failure names the
+// first difference.
 ::testing::AssertionResult igualEstricto(const Valor& a, const Valor& b, const std::string& donde = "") {
-  const bool mismoTipo = a.tipo() == b.tipo() || (a.esNumero() && b.esNumero() && !a.esBooleano() && !b.esBooleano() &&
-                                                  a.esFlotante() == b.esFlotante());
-  if (!mismoTipo) return ::testing::AssertionFailure() << donde << ": " << a.repr() << " vs " << b.repr();
-  if (a.esSecuencia()) {
-    if (a.tamano() != b.tamano()) return ::testing::AssertionFailure() << donde << ": " << a.repr() << " vs " << b.repr();
-    for (std::size_t i = 0; i < a.tamano(); ++i) {
-      auto r = igualEstricto(a.elementos()[i], b.elementos()[i], donde + "[" + std::to_string(i) + "]");
-      if (!r) return r;
-    }
-    return ::testing::AssertionSuccess();
-  }
-  if (a == b) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << donde << ": " << a.repr() << " vs " << b.repr();
+  std::string diferencia;
+  comun::recorrerDiferencias(a, b, [&](const comun::RutaValor& ruta, const Valor* x, const Valor* y) {
+    diferencia = ruta.texto(donde) + ": " + (x ? x->repr() : "(falta)") + " vs " + (y ? y->repr() : "(falta)");
+    return false;
+  });
+  if (diferencia.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << diferencia;
 }
 
 // A host material record of eight or nine items.

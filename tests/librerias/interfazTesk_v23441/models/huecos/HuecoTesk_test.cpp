@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "librerias/interfazTesk_v23441/models/huecos/entornoHuecos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
@@ -127,6 +129,51 @@ TEST_F(HuecoTesk, CadaClaseIdaYVueltaAtributoAAtributo) {
     EXPECT_EQ(tesk::atributo(lista[0], "tipo"), Valor("Hueco"));
     EXPECT_EQ(tesk::atributo(lista[0], "subgrupo"), Valor("Edificio Objeto"));
     Hueco::objects().reset();
+  }
+}
+
+// The export writes only what changes: an attribute whose new value is exactly what the object
+// holds stays the object's own (lists included); one that differs, even only in its kind, is written.
+TEST_F(HuecoTesk, SoloSeEscribeLoQueCambia) {
+  const struct {
+    const char* nombre;
+    const char* atributo;  // null: the object as the first export left it
+    Valor enHost;          // what the host holds there before the second export
+    bool gemelo;           // equal to the export's value by the runtime's ==, of another kind
+  } casos[] = {
+      {"sin cambios", nullptr, Valor(), false},
+      {"descripción cambiada", "descripcion", Valor("Otra"), false},
+      {"entero por flotante", "Uvidrio", Valor(2), true},
+      {"cero por falso", "tieneProteccionSolar", Valor(0), true},
+      {"bytes por Unicode", "descripcion", Valor::bytes("Ventana"), true},
+      {"tupla por lista", "elementosProteccionSolar", Valor::tupla(tesk::proteccionSolarVacia().elementos()), false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Valor o = objeto("HuecoConocidas", "25.0",
+                           {{"UvidrioConocido", Valor("2.0")}, {"GvidrioConocido", Valor("0.75")},
+                            {"UmarcoConocido", Valor("3.2")}});
+    const auto h = importarUno(o);
+    proyecto->exportarAAplicacionTeskHuecos();
+    const comun::Diccionario escritos = o.objetoHost().atributos;  // values shared, not copied
+    if (c.atributo) {
+      const Valor& escrito = escritos.en(Valor::bytes(c.atributo));
+      ASSERT_EQ(c.gemelo, c.enHost == escrito && !comun::igualesEstrictos(c.enHost, escrito)) << escrito.repr();
+      tesk::ponerAtributo(o, c.atributo, c.enHost);
+    }
+    proyecto->exportarAAplicacionTeskHuecos();
+    const comun::Diccionario& ahora = o.objetoHost().atributos;
+    ASSERT_EQ(ahora.tamano(), escritos.tamano());
+    for (std::size_t i = 0; i < escritos.tamano(); ++i) {
+      const auto& [clave, valor] = escritos.entradas()[i];
+      EXPECT_TRUE(comun::igualesEstrictos(ahora.entradas()[i].first, clave));
+      const Valor& actual = ahora.entradas()[i].second;
+      EXPECT_TRUE(comun::igualesEstrictos(actual, valor)) << clave.repr() << ": " << actual.repr();
+      if (valor.esLista() && !(c.atributo && clave == Valor(c.atributo))) {
+        EXPECT_TRUE(actual.mismoObjeto(valor)) << clave.repr();
+      }
+    }
+    h->delete_();
   }
 }
 

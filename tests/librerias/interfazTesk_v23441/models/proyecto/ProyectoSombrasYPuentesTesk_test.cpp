@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
@@ -199,6 +202,11 @@ TEST_F(SombrasYPuentesTesk, LaMuestraIdaYVueltaSinCambios) {
   p->tesk->importarDeFormatoPickle(registros, "muestra");
   const Valor huecos = p->tesk->datosEnvolvente[1].copiaProfunda();
   const Valor puentes = p->tesk->datosEnvolvente[2].copiaProfunda();
+  const Valor elementosLeidos = Valor::lista(p->tesk->datosEnvolvente[0].elementos());
+  const Valor puentesLeidos = Valor::lista(p->tesk->datosEnvolvente[2].elementos());
+  std::vector<Valor> protecciones;
+  for (const Valor& h : p->tesk->datosEnvolvente[1].elementos())
+    protecciones.push_back(tesk::atributo(h, "elementosProteccionSolar"));
   const Valor sombras = p->tesk->datosSombras.copiaProfunda();
   const Valor nombresSombras = p->tesk->nuevoListadoSombras.copiaProfunda();
   const Valor composiciones = p->tesk->listadoComposicionesCerramientos.copiaProfunda();
@@ -242,6 +250,48 @@ TEST_F(SombrasYPuentesTesk, LaMuestraIdaYVueltaSinCambios) {
     return e.datos();
   };
   for (const auto& l : listas) EXPECT_EQ(flujo(l.despues), flujo(l.antes)) << l.que;
+  // Nothing changed, so the host keeps its own arrays and its openings' solar-control lists.
+  for (const auto& [que, actuales, leidos] :
+       {std::tuple{"cerramientos", p->tesk->datosEnvolvente[0], elementosLeidos},
+        std::tuple{"puentes", p->tesk->datosEnvolvente[2], puentesLeidos}}) {
+    ASSERT_EQ(actuales.tamano(), leidos.tamano()) << que;
+    for (std::size_t i = 0; i < leidos.tamano(); ++i) EXPECT_TRUE(actuales[i].mismoObjeto(leidos[i])) << que << i;
+  }
+  for (std::size_t i = 0; i < protecciones.size(); ++i)
+    EXPECT_TRUE(tesk::atributo(p->tesk->datosEnvolvente[1][i], "elementosProteccionSolar").mismoObjeto(protecciones[i]));
+}
+
+// A bridge's new array exactly equal to the one it was read from gives way to that one; one that
+// differs, even only in a text's kind, is written; an array two bridges were read from is given back
+// once, so the host's list never holds one array twice.
+TEST_F(SombrasYPuentesTesk, ElArraySinCambiosEsElDelHost) {
+  const auto array = [](Valor longitud) {
+    return L({Valor("PT"), Valor("PT"), Valor("Jamba"), Valor("0.5"), std::move(longitud), Valor::bytes("usuario_fi"),
+              Valor::bytes("usuario"), Valor("Fachada sur"), Valor("Edificio Objeto")});
+  };
+  const struct {
+    const char* nombre;
+    Valor longitud;
+    bool conservado;
+  } casos[] = {
+      {"igual", Valor("2.0"), true},
+      {"otro texto del número", Valor("2"), false},
+      {"bytes por Unicode", Valor::bytes("2.0"), false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Valor A = array(c.longitud);
+    proyecto->tesk->datosEnvolvente.elementosLista().at(2) = L({A, A});
+    const auto puentes = proyecto->importarDeTeskPuentesTermicos();
+    ASSERT_EQ(puentes.size(), 2u);
+    proyecto->exportarAAplicacionTeskPuentesTermicos();
+    const Valor& lista = proyecto->tesk->datosEnvolvente[2];
+    ASSERT_EQ(lista.tamano(), 2u);
+    EXPECT_EQ(lista[0].mismoObjeto(A), c.conservado);
+    EXPECT_FALSE(lista[1].mismoObjeto(A));
+    for (const Valor& escrito : lista.elementos()) EXPECT_TRUE(comun::igualesEstrictos(escrito, array(Valor("2.0"))));
+    for (const auto& b : puentes) b->delete_();
+  }
 }
 
 }  // namespace
