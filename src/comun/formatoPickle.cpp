@@ -183,7 +183,7 @@ std::string mostrar(std::string_view s) {
   const bool corto = s.size() <= kLargo;
   const bool imprimible = std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
   if (corto && imprimible && !s.empty()) return std::string(s);
-  return recortado(Valor::bytes(std::string(s)).repr(), kLargo);
+  return recortado(Valor::bytes(s).repr(), kLargo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -606,7 +606,7 @@ Valor Analizador::cadenaBytes(std::string_view l) const {
   if (l.size() < 2 || (l.front() != '\'' && l.front() != '"') || l.back() != l.front())
     fallo("cadena sin comillas que la abran y la cierren: " + mostrar(l));
   const std::string_view s = l.substr(1, l.size() - 2);
-  if (s.find('\\') == std::string_view::npos) return Valor::bytes(std::string(s));
+  if (s.find('\\') == std::string_view::npos) return Valor::bytes(s);
   std::string r;
   r.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -655,7 +655,7 @@ Valor Analizador::cadenaBytes(std::string_view l) const {
 // backslashes; a UTF-16 surrogate pair makes one character.
 Valor Analizador::textoUnicode(std::string_view s) const {
   const bool simple = std::all_of(s.begin(), s.end(), [](char c) { return c != '\\' && static_cast<unsigned char>(c) < 0x80; });
-  if (simple) return Valor(std::string(s));
+  if (simple) return Valor(s);
   std::string r;
   r.reserve(s.size() + s.size() / 2);
   char32_t alto = 0;  // high surrogate waiting for its pair

@@ -20,8 +20,8 @@ std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor) {
   if (valor.esNumero()) {
     x = valor.numero();
   } else if (valor.esCadena()) {
-    const std::string& texto = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
-    if (texto.find(',') == std::string::npos) x = comun::formato::leerNumeroUsuario(texto);
+    const std::string_view texto = valor.esTexto() ? valor.texto() : valor.bytesCrudos();
+    if (texto.find(',') == std::string_view::npos) x = comun::formato::leerNumeroUsuario(texto);
   }
   if (x && !std::isfinite(*x)) return std::nullopt;
   return x;

@@ -79,14 +79,14 @@ const Valor& posicion(const Valor& lista, long i, const char* que) {
 
 // Splits a text of either kind at `separador`, each part of the same kind.
 std::vector<Valor> partir(const Valor& texto, char separador) {
-  const std::string& crudo = texto.esTexto() ? texto.texto() : texto.bytesCrudos();
+  const std::string_view crudo = texto.esTexto() ? texto.texto() : texto.bytesCrudos();
   std::vector<Valor> partes;
   std::size_t inicio = 0;
   for (;;) {
     const auto fin = crudo.find(separador, inicio);
-    const std::string parte = crudo.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+    const std::string_view parte = crudo.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio);
     partes.push_back(texto.esTexto() ? Valor(parte) : Valor::bytes(parte));
-    if (fin == std::string::npos) return partes;
+    if (fin == std::string_view::npos) return partes;
     inicio = fin + 1;
   }
 }
