@@ -85,9 +85,7 @@ void Valor::soltar() noexcept {
   forma_ = Forma::Nada;
 }
 
-void Valor::copiarDe(const Valor& otro) {
-  std::memcpy(datos_, otro.datos_, sizeof datos_);
-  forma_ = otro.forma_;
+void Valor::compartirCon(const Valor& otro) {
   segunPuntero(forma_, [&]<class T>(std::type_identity<T>) {
     if constexpr (std::is_same_v<T, Bloque*>)
       como<Bloque*>()->tomar();
@@ -96,13 +94,7 @@ void Valor::copiarDe(const Valor& otro) {
   });
 }
 
-void Valor::moverDe(Valor& otro) noexcept {
-  forma_ = otro.forma_;
-  if (forma_ <= Forma::EnteroLargo) {
-    std::memcpy(datos_, otro.datos_, sizeof datos_);
-    if (forma_ >= Forma::TextoLargo) otro.forma_ = Forma::Nada;  // a block changes hands
-    return;
-  }
+void Valor::moverPuntero(Valor& otro) noexcept {
   segunPuntero(forma_, [&]<class T>(std::type_identity<T>) {
     if constexpr (!std::is_same_v<T, Bloque*>) {
       new (datos_) T(std::move(otro.como<T>()));
@@ -111,10 +103,6 @@ void Valor::moverDe(Valor& otro) noexcept {
   });
   otro.forma_ = Forma::Nada;
 }
-
-Valor::Valor(const Valor& otro) { copiarDe(otro); }
-
-Valor::Valor(Valor&& otro) noexcept { moverDe(otro); }
 
 Valor& Valor::operator=(const Valor& otro) {
   if (this != &otro) {
@@ -248,15 +236,12 @@ bool Valor::booleano() const {
   errorTipo("bool");
 }
 
-std::int64_t Valor::entero() const {
-  if (forma_ == Forma::Entero) return como<std::int64_t>();
+std::int64_t Valor::enteroOtro() const {
   if (forma_ == Forma::Booleano) return como<bool>() ? 1 : 0;
   errorTipo("int");
 }
 
-double Valor::numero() const {
-  if (forma_ == Forma::Flotante) return como<double>();
-  if (forma_ == Forma::Entero) return static_cast<double>(como<std::int64_t>());
+double Valor::numeroOtro() const {
   if (forma_ == Forma::Booleano) return como<bool>() ? 1.0 : 0.0;
   errorTipo("float");
 }

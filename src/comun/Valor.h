@@ -8,6 +8,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,8 +85,11 @@ public:
   Valor(const std::shared_ptr<T>& objeto) : Valor(std::static_pointer_cast<ObjetoModelo>(objeto)) {}
   Valor(std::shared_ptr<ObjetoHost> objeto);
 
-  Valor(const Valor& otro);
-  Valor(Valor&& otro) noexcept;
+  Valor(const Valor& otro) : forma_(otro.forma_) {
+    std::memcpy(datos_, otro.datos_, sizeof datos_);
+    if (forma_ >= Forma::TextoLargo) compartirCon(otro);
+  }
+  Valor(Valor&& otro) noexcept { moverDe(otro); }
   Valor& operator=(const Valor& otro);
   Valor& operator=(Valor&& otro) noexcept;
   ~Valor() { if (forma_ >= Forma::TextoLargo) soltar(); }
@@ -121,8 +125,15 @@ public:
   // Typed access; the wrong kind throws ErrorComplemento. A text is seen in the value: it lives as
   // long as the value (or a copy of it) does.
   bool booleano() const;
-  std::int64_t entero() const;  // bool or int
-  double numero() const;        // bool, int or float
+  std::int64_t entero() const {  // bool or int
+    if (forma_ == Forma::Entero) return como<std::int64_t>();
+    return enteroOtro();
+  }
+  double numero() const {       // bool, int or float
+    if (forma_ == Forma::Flotante) return como<double>();
+    if (forma_ == Forma::Entero) return static_cast<double>(como<std::int64_t>());
+    return numeroOtro();
+  }
   Texto texto() const;          // Unicode text, UTF-8
   Texto bytesCrudos() const;    // byte text
   Lista& elementosLista() const;             // list only
@@ -182,13 +193,24 @@ private:
   void ponerTexto(Forma corto, std::string_view t);
   std::string_view vista() const;  // the bytes of a text, bytes or long
   const void* direccion() const;   // the shared kinds' object, else null
-  void copiarDe(const Valor& otro);
-  void moverDe(Valor& otro) noexcept;
+  void compartirCon(const Valor& otro);  // after its bytes are copied, this value takes its share
+  void moverDe(Valor& otro) noexcept {
+    forma_ = otro.forma_;
+    if (forma_ <= Forma::EnteroLargo) {
+      std::memcpy(datos_, otro.datos_, sizeof datos_);
+      if (forma_ >= Forma::TextoLargo) otro.forma_ = Forma::Nada;  // a block changes hands
+      return;
+    }
+    moverPuntero(otro);
+  }
+  void moverPuntero(Valor& otro) noexcept;
   void soltar() noexcept;
 
   alignas(8) unsigned char datos_[kCorto + 1] = {};
   Forma forma_ = Forma::Nada;
 
+  double numeroOtro() const;
+  std::int64_t enteroOtro() const;
   [[noreturn]] void errorTipo(const char* esperado) const;
   friend class CopiadorProfundo;
 };
