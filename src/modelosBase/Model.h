@@ -212,14 +212,23 @@ private:
     std::size_t huecos = 0;
   };
 
+  // What only some objects hold: made when the object first needs one of them (a first child, free
+  // attribute or per-object field option), so that most objects pay one pointer.
+  struct Tablas {
+    // Detached children of a detached object, kept alive with it.
+    std::vector<std::shared_ptr<Model>> retenidos;
+    std::map<std::string, ListaInversa, std::less<>> inversos;
+    std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos;
+    std::map<std::string, comun::Valor, std::less<>> atributosLibres;
+    std::map<std::string, AjustesCampo, std::less<>> ajustes;
+  };
+  Tablas& tablas();
+  // The per-object options of a field, or null.
+  const AjustesCampo* ajustesDe(std::string_view campo) const;
+
   std::int64_t id_ = 0;
   bool aislado_ = false;
-  // Detached children of a detached object, kept alive with it.
-  std::vector<std::shared_ptr<Model>> retenidos_;
-  std::map<std::string, ListaInversa, std::less<>> inversos_;
-  std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos_;
-  std::map<std::string, comun::Valor, std::less<>> atributosLibres_;
-  std::map<std::string, AjustesCampo, std::less<>> ajustes_;
+  std::unique_ptr<Tablas> tablas_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -248,8 +257,9 @@ std::vector<std::shared_ptr<T>> Model::inversos(std::string_view nombre) const {
 
 template <class T>
 std::shared_ptr<T> Model::inversoUnico(std::string_view nombre) const {
-  const auto it = inversosUnicos_.find(nombre);
-  return it == inversosUnicos_.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second.lock());
+  if (!tablas_) return nullptr;
+  const auto it = tablas_->inversosUnicos.find(nombre);
+  return it == tablas_->inversosUnicos.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second.lock());
 }
 
 template <class T>
