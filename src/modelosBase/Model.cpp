@@ -141,7 +141,7 @@ std::vector<std::shared_ptr<Model>> Model::hijosVivos(std::string_view nombre) c
   if (!tablas_) return r;
   if (const auto it = tablas_->inversos.find(nombre); it != tablas_->inversos.end()) {
     for (const auto& h : it->second.hijos)
-      if (auto vivo = h.lock()) r.push_back(std::move(vivo));
+      if (auto vivo = h.objeto.lock()) r.push_back(std::move(vivo));
   }
   return r;
 }
@@ -159,9 +159,7 @@ void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Mo
     }
     actual = hijo;
   } else {
-    auto& lista = t.inversos[nombre];
-    lista.posiciones.emplace(hijo.get(), lista.hijos.size());
-    lista.hijos.push_back(hijo);
+    t.inversos[nombre].anadir(hijo);
   }
   if (aislado_ && hijo->aislado_) t.retenidos.push_back(hijo);
 }
@@ -175,21 +173,42 @@ void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
       if (!vivo || vivo.get() == hijo) tablas_->inversosUnicos.erase(it);
     }
   } else if (const auto it = tablas_->inversos.find(nombre); it != tablas_->inversos.end()) {
-    ListaInversa& lista = it->second;
-    const auto [desde, hasta] = lista.posiciones.equal_range(hijo);
-    for (auto p = desde; p != hasta; ++p) {
-      lista.hijos[p->second].reset();
-      ++lista.huecos;
-    }
-    lista.posiciones.erase(desde, hasta);
-    if (2 * lista.huecos >= lista.hijos.size() && lista.huecos >= 32) {
-      std::erase_if(lista.hijos, [](const std::weak_ptr<Model>& w) { return w.expired(); });
-      lista.posiciones.clear();
-      for (std::size_t i = 0; i < lista.hijos.size(); ++i) lista.posiciones.emplace(lista.hijos[i].lock().get(), i);
-      lista.huecos = 0;
-    }
+    it->second.quitar(hijo);
   }
   soltarRetenido(hijo);
+}
+
+void Model::ListaInversa::anadir(const std::shared_ptr<Model>& hijo) {
+  hijos.push_back({hijo, hijo.get()});
+  if (hijos.size() == kCorta + 1) indexar();
+  else if (hijos.size() > kCorta) posiciones.emplace(hijo.get(), hijos.size() - 1);
+}
+
+void Model::ListaInversa::quitar(const Model* hijo) {
+  const auto vaciar = [this](std::size_t p) {
+    hijos[p] = {};
+    ++huecos;
+  };
+  if (hijos.size() > kCorta) {
+    const auto [desde, hasta] = posiciones.equal_range(hijo);
+    for (auto p = desde; p != hasta; ++p) vaciar(p->second);
+    posiciones.erase(desde, hasta);
+  } else {
+    for (std::size_t p = 0; p < hijos.size(); ++p)
+      if (hijos[p].direccion == hijo) vaciar(p);
+  }
+  if (2 * huecos >= hijos.size() && huecos >= 32) {
+    std::erase_if(hijos, [](const Hijo& h) { return h.objeto.expired(); });
+    huecos = 0;
+    indexar();
+  }
+}
+
+void Model::ListaInversa::indexar() {
+  posiciones.clear();
+  if (hijos.size() <= kCorta) return;
+  for (std::size_t p = 0; p < hijos.size(); ++p)
+    if (hijos[p].direccion) posiciones.emplace(hijos[p].direccion, p);
 }
 
 void Model::soltarRetenido(const Model* hijo) {

@@ -205,11 +205,21 @@ private:
   void avisarCambio(std::string_view nombre) const;
 
   // Children in attach order, found by identity; a child that leaves empties its place, and the list
-  // is compacted when half of it is empty.
+  // is compacted when half of it is empty. A short list is walked; a longer one keeps the places by
+  // address.
   struct ListaInversa {
-    std::vector<std::weak_ptr<Model>> hijos;
-    std::unordered_multimap<const Model*, std::size_t> posiciones;
+    struct Hijo {
+      std::weak_ptr<Model> objeto;
+      const Model* direccion = nullptr;  // null once the place is emptied
+    };
+    static constexpr std::size_t kCorta = 16;
+    std::vector<Hijo> hijos;
+    std::unordered_multimap<const Model*, std::size_t> posiciones;  // kept while longer than kCorta
     std::size_t huecos = 0;
+
+    void anadir(const std::shared_ptr<Model>& hijo);
+    void quitar(const Model* hijo);
+    void indexar();
   };
 
   // What only some objects hold: made when the object first needs one of them (a first child, free
