@@ -52,8 +52,8 @@ std::optional<Valor> Model::buscarValor(std::string_view nombre) const {
     return d->valor(yo);
   }
   if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) return a->valor(yo);
-  if (tablas_)
-    if (const auto it = tablas_->atributosLibres.find(nombre); it != tablas_->atributosLibres.end()) return it->second;
+  if (const Infrecuentes* i = infrecuentesHechas())
+    if (const auto it = i->atributosLibres.find(nombre); it != i->atributosLibres.end()) return it->second;
   return std::nullopt;
 }
 
@@ -70,8 +70,8 @@ bool Model::valorIgual(std::string_view nombre, const Valor& v) const {
     return d->valor(yo) == v;
   }
   if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) return a->valor(yo) == v;
-  if (tablas_)
-    if (const auto it = tablas_->atributosLibres.find(nombre); it != tablas_->atributosLibres.end())
+  if (const Infrecuentes* i = infrecuentesHechas())
+    if (const auto it = i->atributosLibres.find(nombre); it != i->atributosLibres.end())
       return it->second == v;
   return valor(nombre) == v;  // throws: no such name
 }
@@ -118,13 +118,20 @@ Model::Tablas& Model::tablas() {
   return *tablas_;
 }
 
+Model::Infrecuentes& Model::infrecuentes() {
+  auto& i = tablas().infrecuentes;
+  if (!i) i = std::make_unique<Infrecuentes>();
+  return *i;
+}
+
 void Model::fijarAtributoLibre(const std::string& nombre, Valor valor) {
-  tablas().atributosLibres[nombre] = std::move(valor);
+  infrecuentes().atributosLibres[nombre] = std::move(valor);
   avisarCambio(nombre);
 }
 
 bool Model::tieneAtributoLibre(std::string_view nombre) const {
-  return tablas_ && tablas_->atributosLibres.find(nombre) != tablas_->atributosLibres.end();
+  const Infrecuentes* i = infrecuentesHechas();
+  return i && i->atributosLibres.find(nombre) != i->atributosLibres.end();
 }
 
 // --- Reverse relations -------------------------------------------------------------------------
@@ -161,7 +168,7 @@ void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Mo
   } else {
     t.inversos[nombre].anadir(hijo);
   }
-  if (aislado_ && hijo->aislado_) t.retenidos.push_back(hijo);
+  if (aislado_ && hijo->aislado_) infrecuentes().retenidos.push_back(hijo);
 }
 
 void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
@@ -212,7 +219,8 @@ void Model::ListaInversa::indexar() {
 }
 
 void Model::soltarRetenido(const Model* hijo) {
-  if (tablas_) std::erase_if(tablas_->retenidos, [hijo](const auto& r) { return r.get() == hijo; });
+  if (Infrecuentes* i = infrecuentesHechas())
+    std::erase_if(i->retenidos, [hijo](const auto& r) { return r.get() == hijo; });
 }
 
 // --- Validation --------------------------------------------------------------------------------
@@ -345,9 +353,10 @@ DescriptorInstancia Model::getInstanciaDescriptor(std::string_view nombre) {
 }
 
 const Model::AjustesCampo* Model::ajustesDe(std::string_view campo) const {
-  if (!tablas_) return nullptr;
-  const auto it = tablas_->ajustes.find(campo);
-  return it == tablas_->ajustes.end() ? nullptr : &it->second;
+  const Infrecuentes* i = infrecuentesHechas();
+  if (!i) return nullptr;
+  const auto it = i->ajustes.find(campo);
+  return it == i->ajustes.end() ? nullptr : &it->second;
 }
 
 bool DescriptorInstancia::required() const {
@@ -355,21 +364,21 @@ bool DescriptorInstancia::required() const {
   return ajuste && ajuste->requerido ? *ajuste->requerido : campo_.definicion.requerido;
 }
 
-void DescriptorInstancia::setRequired(bool valor) { objeto_.tablas().ajustes[campo_.nombre].requerido = valor; }
+void DescriptorInstancia::setRequired(bool valor) { objeto_.infrecuentes().ajustes[campo_.nombre].requerido = valor; }
 
 std::optional<double> DescriptorInstancia::min() const {
   const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
   return ajuste && ajuste->minimo ? ajuste->minimo : campo_.definicion.minimo;
 }
 
-void DescriptorInstancia::setMin(double valor) { objeto_.tablas().ajustes[campo_.nombre].minimo = valor; }
+void DescriptorInstancia::setMin(double valor) { objeto_.infrecuentes().ajustes[campo_.nombre].minimo = valor; }
 
 std::optional<double> DescriptorInstancia::max() const {
   const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
   return ajuste && ajuste->maximo ? ajuste->maximo : campo_.definicion.maximo;
 }
 
-void DescriptorInstancia::setMax(double valor) { objeto_.tablas().ajustes[campo_.nombre].maximo = valor; }
+void DescriptorInstancia::setMax(double valor) { objeto_.infrecuentes().ajustes[campo_.nombre].maximo = valor; }
 
 const std::optional<std::vector<comun::Valor>>& DescriptorInstancia::choices() const {
   const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
@@ -377,7 +386,7 @@ const std::optional<std::vector<comun::Valor>>& DescriptorInstancia::choices() c
 }
 
 void DescriptorInstancia::setChoices(std::vector<comun::Valor> opciones) {
-  objeto_.tablas().ajustes[campo_.nombre].opciones = std::move(opciones);
+  objeto_.infrecuentes().ajustes[campo_.nombre].opciones = std::move(opciones);
 }
 
 // --- Registry ----------------------------------------------------------------------------------

@@ -222,17 +222,25 @@ private:
     void indexar();
   };
 
-  // What only some objects hold: made when the object first needs one of them (a first child, free
-  // attribute or per-object field option), so that most objects pay one pointer.
-  struct Tablas {
+  // What few objects hold.
+  struct Infrecuentes {
     // Detached children of a detached object, kept alive with it.
     std::vector<std::shared_ptr<Model>> retenidos;
-    std::map<std::string, ListaInversa, std::less<>> inversos;
-    std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos;
     std::map<std::string, comun::Valor, std::less<>> atributosLibres;
     std::map<std::string, AjustesCampo, std::less<>> ajustes;
   };
+  // What only some objects hold, made when the object first needs it (a first child, free attribute
+  // or per-object field option), so that most objects pay one pointer: the reverse lists of a target,
+  // and apart, made in turn when first needed, the rarer tables.
+  struct Tablas {
+    std::map<std::string, ListaInversa, std::less<>> inversos;
+    std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos;
+    std::unique_ptr<Infrecuentes> infrecuentes;
+  };
   Tablas& tablas();
+  Infrecuentes& infrecuentes();
+  // Null until made.
+  Infrecuentes* infrecuentesHechas() const { return tablas_ ? tablas_->infrecuentes.get() : nullptr; }
   // The per-object options of a field, or null.
   const AjustesCampo* ajustesDe(std::string_view campo) const;
 
