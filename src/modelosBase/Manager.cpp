@@ -56,30 +56,37 @@ void Manager::reset() {
   // Destroy outside the container: destructors may look at other registries.
   std::vector<std::shared_ptr<Model>> salientes;
   salientes.swap(objetos_);
-  posiciones_.clear();
+  ids_.clear();
   huecos_ = 0;
   indices_.clear();
 }
 
 void Manager::anadir(std::shared_ptr<Model> objeto) {
-  posiciones_.emplace(objeto.get(), objetos_.size());
+  ids_.push_back(objeto->id());
   objetos_.push_back(std::move(objeto));
 }
 
+std::optional<std::size_t> Manager::posicion(const Model& objeto) const {
+  const auto it = std::lower_bound(ids_.begin(), ids_.end(), objeto.id());
+  if (it == ids_.end() || *it != objeto.id()) return std::nullopt;
+  const auto p = static_cast<std::size_t>(it - ids_.begin());
+  if (objetos_[p].get() != &objeto) return std::nullopt;
+  return p;
+}
+
 void Manager::quitar(const Model* objeto) {
-  const auto it = posiciones_.find(objeto);
-  if (it == posiciones_.end()) return;
+  const auto p = posicion(*objeto);
+  if (!p) return;
   // Destroyed, if it must be, once the registry is in order again.
-  const auto saliente = std::move(objetos_[it->second]);
-  posiciones_.erase(it);
+  const auto saliente = std::move(objetos_[*p]);
   ++huecos_;
   if (huecos_ >= kHuecosMinimos && 2 * huecos_ >= objetos_.size()) compactar();
 }
 
 void Manager::compactar() {
   std::erase(objetos_, nullptr);
-  posiciones_.clear();
-  for (std::size_t i = 0; i < objetos_.size(); ++i) posiciones_.emplace(objetos_[i].get(), i);
+  ids_.clear();
+  for (const auto& o : objetos_) ids_.push_back(o->id());
   huecos_ = 0;
   indices_.clear();
 }
@@ -130,11 +137,11 @@ void Manager::olvidarIndice(const Criterios& criterios) const { indices_.erase(n
 
 void Manager::cambiado(const Model& objeto, std::string_view nombre) {
   if (indices_.empty()) return;
-  const auto it = posiciones_.find(&objeto);
-  if (it == posiciones_.end()) return;
+  const auto p = posicion(objeto);
+  if (!p) return;
   for (auto& [nombres, indice] : indices_)
-    if (indice.util && it->second < indice.hasta && std::find(nombres.begin(), nombres.end(), nombre) != nombres.end())
-      indexar(indice, nombres, it->second);
+    if (indice.util && *p < indice.hasta && std::find(nombres.begin(), nombres.end(), nombre) != nombres.end())
+      indexar(indice, nombres, *p);
 }
 
 }  // namespace modelosBase

@@ -7,13 +7,16 @@
 // when it proposes none the registry is walked, so a field written directly to its member is still
 // found. One limit: among several matches, an object that took the value by such a direct write
 // after the index last saw it may be passed over for a later one (set it through asignar where the
-// first of equal names matters). `filter` walks. Leaving the registry costs O(1): the place is
-// emptied, and the list compacted when half of it is empty.
+// first of equal names matters). `filter` walks. Leaving the registry costs O(log n): the place is
+// found by the object's id (registration follows creation, so the ids ascend), emptied, and the list
+// compacted when half of it is empty.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -85,10 +88,12 @@ private:
   void olvidarIndice(const Criterios& criterios) const;
   void indexar(Indice& indice, const std::vector<std::string>& nombres, std::size_t posicion) const;
   void compactar();
+  // The place of a listed object, or none.
+  std::optional<std::size_t> posicion(const Model& objeto) const;
 
   const Clase& clase_;
   std::vector<std::shared_ptr<Model>> objetos_;  // registration order; null where one left
-  std::unordered_map<const Model*, std::size_t> posiciones_;
+  std::vector<std::int64_t> ids_;                 // the id of each place's object, emptied ones too
   std::size_t huecos_ = 0;
   mutable std::map<std::vector<std::string>, Indice, std::less<>> indices_;
 };

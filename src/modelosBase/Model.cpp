@@ -52,7 +52,8 @@ std::optional<Valor> Model::buscarValor(std::string_view nombre) const {
     return d->valor(yo);
   }
   if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) return a->valor(yo);
-  if (const auto it = atributosLibres_.find(nombre); it != atributosLibres_.end()) return it->second;
+  if (const Infrecuentes* i = infrecuentesHechas())
+    if (const auto it = i->atributosLibres.find(nombre); it != i->atributosLibres.end()) return it->second;
   return std::nullopt;
 }
 
@@ -69,7 +70,9 @@ bool Model::valorIgual(std::string_view nombre, const Valor& v) const {
     return d->valor(yo) == v;
   }
   if (const DescriptorAtributo* a = c.buscarAtributo(nombre)) return a->valor(yo) == v;
-  if (const auto it = atributosLibres_.find(nombre); it != atributosLibres_.end()) return it->second == v;
+  if (const Infrecuentes* i = infrecuentesHechas())
+    if (const auto it = i->atributosLibres.find(nombre); it != i->atributosLibres.end())
+      return it->second == v;
   return valor(nombre) == v;  // throws: no such name
 }
 
@@ -110,28 +113,42 @@ bool Model::tieneAtributo(std::string_view nombre) const {
          tieneAtributoLibre(nombre);
 }
 
+Model::Tablas& Model::tablas() {
+  if (!tablas_) tablas_ = std::make_unique<Tablas>();
+  return *tablas_;
+}
+
+Model::Infrecuentes& Model::infrecuentes() {
+  auto& i = tablas().infrecuentes;
+  if (!i) i = std::make_unique<Infrecuentes>();
+  return *i;
+}
+
 void Model::fijarAtributoLibre(const std::string& nombre, Valor valor) {
-  atributosLibres_[nombre] = std::move(valor);
+  infrecuentes().atributosLibres[nombre] = std::move(valor);
   avisarCambio(nombre);
 }
 
 bool Model::tieneAtributoLibre(std::string_view nombre) const {
-  return atributosLibres_.find(nombre) != atributosLibres_.end();
+  const Infrecuentes* i = infrecuentesHechas();
+  return i && i->atributosLibres.find(nombre) != i->atributosLibres.end();
 }
 
 // --- Reverse relations -------------------------------------------------------------------------
 
 bool Model::tieneInverso(std::string_view nombre) const {
-  if (inversos_.find(nombre) != inversos_.end()) return true;
-  const auto it = inversosUnicos_.find(nombre);
-  return it != inversosUnicos_.end() && !it->second.expired();
+  if (!tablas_) return false;
+  if (tablas_->inversos.find(nombre) != tablas_->inversos.end()) return true;
+  const auto it = tablas_->inversosUnicos.find(nombre);
+  return it != tablas_->inversosUnicos.end() && !it->second.expired();
 }
 
 std::vector<std::shared_ptr<Model>> Model::hijosVivos(std::string_view nombre) const {
   std::vector<std::shared_ptr<Model>> r;
-  if (const auto it = inversos_.find(nombre); it != inversos_.end()) {
+  if (!tablas_) return r;
+  if (const auto it = tablas_->inversos.find(nombre); it != tablas_->inversos.end()) {
     for (const auto& h : it->second.hijos)
-      if (auto vivo = h.lock()) r.push_back(std::move(vivo));
+      if (auto vivo = h.objeto.lock()) r.push_back(std::move(vivo));
   }
   return r;
 }
@@ -139,51 +156,71 @@ std::vector<std::shared_ptr<Model>> Model::hijosVivos(std::string_view nombre) c
 void Model::anadirInverso(const DescriptorCampo& campo, const std::shared_ptr<Model>& hijo) {
   const std::string& nombre = campo.definicion.nombreInverso;
   if (nombre.empty()) return;
+  Tablas& t = tablas();
   if (campo.definicion.tipo == TipoCampo::OneToOne) {
     // One child at a time: a new one detaches the former.
-    auto& actual = inversosUnicos_[nombre];
+    auto& actual = t.inversosUnicos[nombre];
     if (const auto anterior = actual.lock(); anterior && anterior != hijo) {
       campo.relacion(*anterior).soltarSinQuitar();
       soltarRetenido(anterior.get());
     }
     actual = hijo;
   } else {
-    auto& lista = inversos_[nombre];
-    lista.posiciones.emplace(hijo.get(), lista.hijos.size());
-    lista.hijos.push_back(hijo);
+    t.inversos[nombre].anadir(hijo);
   }
-  if (aislado_ && hijo->aislado_) retenidos_.push_back(hijo);
+  if (aislado_ && hijo->aislado_) infrecuentes().retenidos.push_back(hijo);
 }
 
 void Model::quitarInverso(const DescriptorCampo& campo, const Model* hijo) {
   const std::string& nombre = campo.definicion.nombreInverso;
-  if (nombre.empty()) return;
+  if (nombre.empty() || !tablas_) return;
   if (campo.definicion.tipo == TipoCampo::OneToOne) {
-    if (const auto it = inversosUnicos_.find(nombre); it != inversosUnicos_.end()) {
+    if (const auto it = tablas_->inversosUnicos.find(nombre); it != tablas_->inversosUnicos.end()) {
       const auto vivo = it->second.lock();
-      if (!vivo || vivo.get() == hijo) inversosUnicos_.erase(it);
+      if (!vivo || vivo.get() == hijo) tablas_->inversosUnicos.erase(it);
     }
-  } else if (const auto it = inversos_.find(nombre); it != inversos_.end()) {
-    ListaInversa& lista = it->second;
-    const auto [desde, hasta] = lista.posiciones.equal_range(hijo);
-    for (auto p = desde; p != hasta; ++p) {
-      lista.hijos[p->second].reset();
-      ++lista.huecos;
-    }
-    lista.posiciones.erase(desde, hasta);
-    if (2 * lista.huecos >= lista.hijos.size() && lista.huecos >= 32) {
-      std::erase_if(lista.hijos, [](const std::weak_ptr<Model>& w) { return w.expired(); });
-      lista.posiciones.clear();
-      for (std::size_t i = 0; i < lista.hijos.size(); ++i) lista.posiciones.emplace(lista.hijos[i].lock().get(), i);
-      lista.huecos = 0;
-    }
+  } else if (const auto it = tablas_->inversos.find(nombre); it != tablas_->inversos.end()) {
+    it->second.quitar(hijo);
   }
   soltarRetenido(hijo);
 }
 
+void Model::ListaInversa::anadir(const std::shared_ptr<Model>& hijo) {
+  hijos.push_back({hijo, hijo.get()});
+  if (hijos.size() == kCorta + 1) indexar();
+  else if (hijos.size() > kCorta) posiciones.emplace(hijo.get(), hijos.size() - 1);
+}
+
+void Model::ListaInversa::quitar(const Model* hijo) {
+  const auto vaciar = [this](std::size_t p) {
+    hijos[p] = {};
+    ++huecos;
+  };
+  if (hijos.size() > kCorta) {
+    const auto [desde, hasta] = posiciones.equal_range(hijo);
+    for (auto p = desde; p != hasta; ++p) vaciar(p->second);
+    posiciones.erase(desde, hasta);
+  } else {
+    for (std::size_t p = 0; p < hijos.size(); ++p)
+      if (hijos[p].direccion == hijo) vaciar(p);
+  }
+  if (2 * huecos >= hijos.size() && huecos >= 32) {
+    std::erase_if(hijos, [](const Hijo& h) { return h.objeto.expired(); });
+    huecos = 0;
+    indexar();
+  }
+}
+
+void Model::ListaInversa::indexar() {
+  posiciones.clear();
+  if (hijos.size() <= kCorta) return;
+  for (std::size_t p = 0; p < hijos.size(); ++p)
+    if (hijos[p].direccion) posiciones.emplace(hijos[p].direccion, p);
+}
+
 void Model::soltarRetenido(const Model* hijo) {
-  retenidos_.erase(std::remove_if(retenidos_.begin(), retenidos_.end(), [hijo](const auto& r) { return r.get() == hijo; }),
-                   retenidos_.end());
+  if (Infrecuentes* i = infrecuentesHechas())
+    std::erase_if(i->retenidos, [hijo](const auto& r) { return r.get() == hijo; });
 }
 
 // --- Validation --------------------------------------------------------------------------------
@@ -218,8 +255,8 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
     return errores;
   }
   const Valor& v = campo.valor(yo);
-  const auto ajuste = ajustes_.find(campo.nombre);
-  const auto& opciones = ajuste != ajustes_.end() && ajuste->second.opciones ? ajuste->second.opciones : def.opciones;
+  const AjustesCampo* ajuste = ajustesDe(campo.nombre);
+  const auto& opciones = ajuste && ajuste->opciones ? ajuste->opciones : def.opciones;
   const bool esOpcion =
       opciones && std::any_of(opciones->begin(), opciones->end(), [&](const Valor& o) { return o == v; });
   if (falta(v) && !esOpcion) {  // a field that offers "" or none among its choices takes it as a value
@@ -237,14 +274,12 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
         errores.push_back(etiqueta + ": debe ser un número finito");
         break;
       }
-      const std::optional<double> minimo =
-          ajuste != ajustes_.end() && ajuste->second.minimo ? ajuste->second.minimo : def.minimo;
+      const std::optional<double> minimo = ajuste && ajuste->minimo ? ajuste->minimo : def.minimo;
       if (minimo && x < *minimo)
         errores.push_back(etiqueta + ": debe ser mayor o igual que " + numeroMensaje(*minimo));
       if (def.minimoExclusivo && x <= *def.minimoExclusivo)
         errores.push_back(etiqueta + ": debe ser mayor que " + numeroMensaje(*def.minimoExclusivo));
-      const std::optional<double> maximo =
-          ajuste != ajustes_.end() && ajuste->second.maximo ? ajuste->second.maximo : def.maximo;
+      const std::optional<double> maximo = ajuste && ajuste->maximo ? ajuste->maximo : def.maximo;
       if (maximo && x > *maximo) errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*maximo));
       break;
     }
@@ -277,8 +312,8 @@ std::vector<std::string> Model::getListaErroresDeDescriptor(std::string_view nom
                                                             std::optional<bool> required) {
   const DescriptorCampo& campo = campoDeclarado(nombreDescriptor);
   bool requerido = campo.definicion.requerido;
-  if (const auto it = ajustes_.find(campo.nombre); it != ajustes_.end() && it->second.requerido)
-    requerido = *it->second.requerido;
+  if (const AjustesCampo* ajuste = ajustesDe(campo.nombre); ajuste && ajuste->requerido)
+    requerido = *ajuste->requerido;
   if (required) requerido = *required;
   return erroresDeOpciones(campo, requerido);
 }
@@ -317,35 +352,41 @@ DescriptorInstancia Model::getInstanciaDescriptor(std::string_view nombre) {
   return DescriptorInstancia(*this, campoDeclarado(nombre));
 }
 
-bool DescriptorInstancia::required() const {
-  const auto it = objeto_.ajustes_.find(campo_.nombre);
-  return it != objeto_.ajustes_.end() && it->second.requerido ? *it->second.requerido
-                                                               : campo_.definicion.requerido;
+const Model::AjustesCampo* Model::ajustesDe(std::string_view campo) const {
+  const Infrecuentes* i = infrecuentesHechas();
+  if (!i) return nullptr;
+  const auto it = i->ajustes.find(campo);
+  return it == i->ajustes.end() ? nullptr : &it->second;
 }
 
-void DescriptorInstancia::setRequired(bool valor) { objeto_.ajustes_[campo_.nombre].requerido = valor; }
+bool DescriptorInstancia::required() const {
+  const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
+  return ajuste && ajuste->requerido ? *ajuste->requerido : campo_.definicion.requerido;
+}
+
+void DescriptorInstancia::setRequired(bool valor) { objeto_.infrecuentes().ajustes[campo_.nombre].requerido = valor; }
 
 std::optional<double> DescriptorInstancia::min() const {
-  const auto it = objeto_.ajustes_.find(campo_.nombre);
-  return it != objeto_.ajustes_.end() && it->second.minimo ? it->second.minimo : campo_.definicion.minimo;
+  const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
+  return ajuste && ajuste->minimo ? ajuste->minimo : campo_.definicion.minimo;
 }
 
-void DescriptorInstancia::setMin(double valor) { objeto_.ajustes_[campo_.nombre].minimo = valor; }
+void DescriptorInstancia::setMin(double valor) { objeto_.infrecuentes().ajustes[campo_.nombre].minimo = valor; }
 
 std::optional<double> DescriptorInstancia::max() const {
-  const auto it = objeto_.ajustes_.find(campo_.nombre);
-  return it != objeto_.ajustes_.end() && it->second.maximo ? it->second.maximo : campo_.definicion.maximo;
+  const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
+  return ajuste && ajuste->maximo ? ajuste->maximo : campo_.definicion.maximo;
 }
 
-void DescriptorInstancia::setMax(double valor) { objeto_.ajustes_[campo_.nombre].maximo = valor; }
+void DescriptorInstancia::setMax(double valor) { objeto_.infrecuentes().ajustes[campo_.nombre].maximo = valor; }
 
 const std::optional<std::vector<comun::Valor>>& DescriptorInstancia::choices() const {
-  const auto it = objeto_.ajustes_.find(campo_.nombre);
-  return it != objeto_.ajustes_.end() && it->second.opciones ? it->second.opciones : campo_.definicion.opciones;
+  const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
+  return ajuste && ajuste->opciones ? ajuste->opciones : campo_.definicion.opciones;
 }
 
 void DescriptorInstancia::setChoices(std::vector<comun::Valor> opciones) {
-  objeto_.ajustes_[campo_.nombre].opciones = std::move(opciones);
+  objeto_.infrecuentes().ajustes[campo_.nombre].opciones = std::move(opciones);
 }
 
 // --- Registry ----------------------------------------------------------------------------------

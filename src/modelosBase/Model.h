@@ -205,21 +205,48 @@ private:
   void avisarCambio(std::string_view nombre) const;
 
   // Children in attach order, found by identity; a child that leaves empties its place, and the list
-  // is compacted when half of it is empty.
+  // is compacted when half of it is empty. A short list is walked; a longer one keeps the places by
+  // address.
   struct ListaInversa {
-    std::vector<std::weak_ptr<Model>> hijos;
-    std::unordered_multimap<const Model*, std::size_t> posiciones;
+    struct Hijo {
+      std::weak_ptr<Model> objeto;
+      const Model* direccion = nullptr;  // null once the place is emptied
+    };
+    static constexpr std::size_t kCorta = 16;
+    std::vector<Hijo> hijos;
+    std::unordered_multimap<const Model*, std::size_t> posiciones;  // kept while longer than kCorta
     std::size_t huecos = 0;
+
+    void anadir(const std::shared_ptr<Model>& hijo);
+    void quitar(const Model* hijo);
+    void indexar();
   };
+
+  // What few objects hold.
+  struct Infrecuentes {
+    // Detached children of a detached object, kept alive with it.
+    std::vector<std::shared_ptr<Model>> retenidos;
+    std::map<std::string, comun::Valor, std::less<>> atributosLibres;
+    std::map<std::string, AjustesCampo, std::less<>> ajustes;
+  };
+  // What only some objects hold, made when the object first needs it (a first child, free attribute
+  // or per-object field option), so that most objects pay one pointer: the reverse lists of a target,
+  // and apart, made in turn when first needed, the rarer tables.
+  struct Tablas {
+    std::map<std::string, ListaInversa, std::less<>> inversos;
+    std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos;
+    std::unique_ptr<Infrecuentes> infrecuentes;
+  };
+  Tablas& tablas();
+  Infrecuentes& infrecuentes();
+  // Null until made.
+  Infrecuentes* infrecuentesHechas() const { return tablas_ ? tablas_->infrecuentes.get() : nullptr; }
+  // The per-object options of a field, or null.
+  const AjustesCampo* ajustesDe(std::string_view campo) const;
 
   std::int64_t id_ = 0;
   bool aislado_ = false;
-  // Detached children of a detached object, kept alive with it.
-  std::vector<std::shared_ptr<Model>> retenidos_;
-  std::map<std::string, ListaInversa, std::less<>> inversos_;
-  std::map<std::string, std::weak_ptr<Model>, std::less<>> inversosUnicos_;
-  std::map<std::string, comun::Valor, std::less<>> atributosLibres_;
-  std::map<std::string, AjustesCampo, std::less<>> ajustes_;
+  std::unique_ptr<Tablas> tablas_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -248,8 +275,9 @@ std::vector<std::shared_ptr<T>> Model::inversos(std::string_view nombre) const {
 
 template <class T>
 std::shared_ptr<T> Model::inversoUnico(std::string_view nombre) const {
-  const auto it = inversosUnicos_.find(nombre);
-  return it == inversosUnicos_.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second.lock());
+  if (!tablas_) return nullptr;
+  const auto it = tablas_->inversosUnicos.find(nombre);
+  return it == tablas_->inversosUnicos.end() ? nullptr : std::dynamic_pointer_cast<T>(it->second.lock());
 }
 
 template <class T>

@@ -164,6 +164,58 @@ TEST_F(ManagerTest, ResetDestroysObjectsAndSurvivorsKeepNoStaleReference) {
   EXPECT_FALSE(p->notas.verdad());
 }
 
+// A reverse list keeps attach order at every length (a short one is walked, a long one kept by
+// address, compacted when half empty): children cleared, deleted, or destroyed while still listed,
+// then others attached after them.
+TEST_F(ManagerTest, ReverseListsKeepAttachOrderThroughRemovalsAtEveryLength) {
+  struct Caso {
+    std::size_t hijos, cadaCuantos;  // every cadaCuantos-th child leaves
+  };
+  const Caso casos[] = {{3, 2}, {16, 3}, {17, 2}, {17, 1}, {40, 1}, {100, 2}, {100, 1}};
+  for (const auto& [hijos, cadaCuantos] : casos) {
+    SCOPED_TRACE(std::to_string(hijos) + " / " + std::to_string(cadaCuantos));
+    auto p = nuevo<Proyecto>();
+    std::vector<std::weak_ptr<Elemento>> adjuntos;  // attach order
+    const auto adjuntar = [&](const std::shared_ptr<Elemento>& e) {
+      e->proyecto = p;
+      adjuntos.push_back(e);
+    };
+    const auto vivos = [&] {
+      std::vector<std::shared_ptr<Model>> r;
+      for (const auto& w : adjuntos)
+        if (auto e = w.lock()) r.push_back(e);
+      return r;
+    };
+    for (std::size_t i = 0; i < hijos; ++i) adjuntar(nuevo<Fachada>());
+
+    std::vector<std::shared_ptr<Elemento>> soltados;  // cleared, still registered
+    for (std::size_t i = 0; i < hijos; i += cadaCuantos) {
+      auto e = adjuntos[i].lock();
+      adjuntos[i].reset();
+      switch (i / cadaCuantos % 3) {
+        case 0: e->proyecto = nullptr; soltados.push_back(e); break;
+        case 1: e->delete_(); break;
+        default: e->delete_(&Proyecto::clase()); break;  // still listed when destroyed
+      }
+      std::weak_ptr<Elemento> testigo = e;
+      e.reset();
+      if (i / cadaCuantos % 3 != 0) {
+        ASSERT_TRUE(testigo.expired());
+      }
+    }
+    ASSERT_EQ(p->inversos("elementos"), vivos());
+
+    for (const auto& e : soltados) adjuntar(e);
+    for (int i = 0; i < 20; ++i) adjuntar(nuevo<Cubierta>());
+    EXPECT_EQ(p->inversos("elementos"), vivos());
+
+    soltados.clear();
+    Elemento::objects().reset();
+    Cubierta::objects().reset();
+    EXPECT_TRUE(p->inversos("elementos").empty());
+  }
+}
+
 // A lookup by criteria answers what a walk over the registry answers, and a reverse list lists the
 // attached children in attach order, whatever happened since the last lookup: objects made and
 // deleted (many, so that the lists are compacted), names set through asignar (shared ones too) or

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "ClasesDePrueba.h"
@@ -352,6 +353,66 @@ TEST_F(ModelTest, DetachedTargetListsAndKeepsItsDetachedChildren) {
   EXPECT_EQ(Ficha::objects().count(), 1u);
   copia.reset();
   EXPECT_TRUE(testigo.expired());
+}
+
+// What an object keeps only once it needs it (reverse lists, free attributes, its own field options)
+// reads as absent until then; whichever comes first, the others still read as absent, the later ones
+// come in beside it, and copies start without any.
+TEST_F(ModelTest, ReverseListsFreeAttributesAndOwnOptionsComeInWhenFirstNeeded) {
+  struct Necesidad {
+    const char* nombre;
+    std::function<void(const std::shared_ptr<Proyecto>&)> crear;
+  };
+  const Necesidad necesidades[] = {
+      {"hijo", [](const auto& p) { nuevo<Fachada>()->proyecto = p; }},
+      {"unico", [](const auto& p) { nuevo<Ficha>()->proyecto = p; }},
+      {"libre", [](const auto& p) { p->fijarAtributoLibre("texto", "x"); }},
+      {"requerido", [](const auto& p) { p->getInstanciaDescriptor("notas").setRequired(true); }},
+      {"minimo", [](const auto& p) { p->getInstanciaDescriptor("numPlantas").setMin(2.0); }},
+      {"maximo", [](const auto& p) { p->getInstanciaDescriptor("numPlantas").setMax(9.0); }},
+      {"opciones", [](const auto& p) { p->getInstanciaDescriptor("zona").setChoices({"Z"}); }},
+  };
+  constexpr std::size_t n = std::size(necesidades);
+  // What each need shows, in the order above.
+  const auto presentes = [](Proyecto& p) {
+    return std::vector<bool>{
+        p.tieneInverso("elementos") && p.inversos("elementos").size() == 1,
+        p.tieneInverso("ficha") && p.inversoUnico<Ficha>("ficha") != nullptr,
+        p.tieneAtributo("texto") && p.buscarValor("texto") == std::optional<Valor>("x"),
+        !p.getListaErroresDeDescriptor("notas").empty(),
+        p.getInstanciaDescriptor("numPlantas").min() == 2.0 && !p.getListaErroresDeDescriptor("numPlantas").empty(),
+        p.getInstanciaDescriptor("numPlantas").max() == 9.0,
+        p.getInstanciaDescriptor("zona").choices()->size() == 1 && !p.getListaErroresDeDescriptor("zona").empty()};
+  };
+  for (std::size_t primera = 0; primera < n; ++primera) {
+    SCOPED_TRACE(necesidades[primera].nombre);
+    auto p = nuevo<Proyecto>();
+    std::vector<bool> esperados(n, false);
+    EXPECT_EQ(presentes(*p), esperados);
+    EXPECT_THROW(p->valorIgual("texto", "x"), comun::ErrorComplemento);
+    necesidades[primera].crear(p);
+    esperados[primera] = true;
+    EXPECT_EQ(presentes(*p), esperados);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i != primera) necesidades[i].crear(p);
+    }
+    EXPECT_EQ(presentes(*p), std::vector<bool>(n, true));
+
+    for (const auto& copia : {p->duplicar<Proyecto>(), p->copiaAislada<Proyecto>()}) {
+      EXPECT_EQ(presentes(*copia), std::vector<bool>(n, false));
+      copia->fijarAtributoLibre("texto", "y");
+      copia->getInstanciaDescriptor("numPlantas").setMin(0.5);
+      EXPECT_EQ(p->valor("texto"), Valor("x"));
+      EXPECT_EQ(p->getInstanciaDescriptor("numPlantas").min(), 2.0);
+    }
+  }
+
+  // A detached copy that points at an object listing nothing leaves it so when it lets go.
+  auto solo = nuevo<Proyecto>();
+  auto copiaFicha = nuevo<Ficha>()->copiaAislada<Ficha>({{"proyecto", Valor(solo)}});
+  EXPECT_EQ(copiaFicha->proyecto.get(), solo);
+  copiaFicha.reset();
+  EXPECT_EQ(presentes(*solo), std::vector<bool>(n, false));
 }
 
 TEST(EncodedDict, TurnsByteTextsIntoUnicodeAtAnyDepth) {
