@@ -52,21 +52,20 @@ double acotar(double x) { return std::clamp(x, 0.0, 1.0); }
 
 Mensual getCoeficientesTransferenciaCalorPorTransmisionHuecos(const EnvolventeCalculo& p, const Mensual&, const Mensual&) {
   double h = 0.0;
-  for (const HuecoCalculo& w : p.huecosCalculo()) h += w.U * w.superficie;
+  for (const HuecoCalculo& w : p.huecos) h += w.U * w.superficie;
   return doce(h);
 }
 
 Mensual getCoeficientesTransferenciaCalorPorTransmisionCerramientos(const EnvolventeCalculo& p, std::string_view clase,
                                                                     const Mensual&, const Mensual&) {
   double h = 0.0;
-  for (const CerramientoCalculo& c : p.cerramientosCalculo())
+  for (const CerramientoCalculo& c : p.cerramientos)
     if (c.tipo == clase) h += c.U * c.superficie;
   return doce(h);
 }
 
 Mensual getCoeficientesTransferenciaCalorPorPuentesTermicos(const EnvolventeCalculo& p) {
-  const auto puentes = p.puentesCalculo();
-  return doce(std::accumulate(puentes.begin(), puentes.end(), 0.0));
+  return doce(std::accumulate(p.puentes.begin(), p.puentes.end(), 0.0));
 }
 
 double getHve(const std::vector<double>& caudales, const std::vector<double>& factores) {
@@ -144,7 +143,7 @@ double getFlujoRadiacionCielo(double factorCielo, double Uc, double Ac) {
 Mensual getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(const EnvolventeCalculo& p,
                                                                          const RadiacionPorOrientacion& clima) {
   Mensual q = doce(0.0);
-  for (const HuecoCalculo& w : p.huecosCalculo())
+  for (const HuecoCalculo& w : p.huecos)
     solar(w.aSol, clima(w.orientacion), getFlujoRadiacionCielo(w.factorCielo, w.U, w.superficie), q);
   return q;
 }
@@ -153,7 +152,7 @@ std::map<std::string, Mensual> getTransferenciaDeCalorPorGananciasSolaresPorTipo
     const EnvolventeCalculo& p, const RadiacionPorOrientacion& clima) {
   std::map<std::string, Mensual> r;
   for (const char* clase : {"Fachada", "Cubierta", "Partición Interior", "Suelo"}) r[clase] = doce(0.0);
-  for (const CerramientoCalculo& c : p.cerramientosCalculo())
+  for (const CerramientoCalculo& c : p.cerramientos)
     if (recibeSol(c) && r.count(c.tipo))
       solar(doce(c.areaSolar), clima(c.claveSolar), getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), r[c.tipo]);
   return r;
@@ -162,7 +161,7 @@ std::map<std::string, Mensual> getTransferenciaDeCalorPorGananciasSolaresPorTipo
 Mensual getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(const EnvolventeCalculo& p,
                                                                   const RadiacionPorOrientacion& clima) {
   Mensual q = doce(0.0);
-  for (const CerramientoCalculo& c : p.cerramientosCalculo())
+  for (const CerramientoCalculo& c : p.cerramientos)
     if (recibeSol(c))
       solar(doce(c.areaSolar), clima(c.claveSolar), getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), q);
   return q;

@@ -33,12 +33,11 @@ struct CerramientoCalculo {
   std::string claveSolar;                   // orientation of the solar table ("Norte" …, "Cubierta", "Suelo" …)
   double factorCielo = 0.0;                 // form factor to the sky: 1 roof, 0.5 wall, 0 without sky
 };
-class EnvolventeCalculo {
-public:
-  virtual ~EnvolventeCalculo() = default;
-  virtual std::vector<HuecoCalculo> huecosCalculo() const = 0;
-  virtual std::vector<CerramientoCalculo> cerramientosCalculo() const = 0;
-  virtual std::vector<double> puentesCalculo() const = 0;  // ψ·l of each bridge, W/K
+// The envelope read once for a balance: every formula of it walks the same lists.
+struct EnvolventeCalculo {
+  std::vector<HuecoCalculo> huecos;
+  std::vector<CerramientoCalculo> cerramientos;
+  std::vector<double> puentes;  // ψ·l of each bridge, W/K
 };
 // Monthly mean irradiance (W/m²) on a surface of an orientation of the solar table.
 using RadiacionPorOrientacion = std::function<Mensual(std::string_view orientacion)>;

@@ -75,8 +75,7 @@ double CalculoISO52016::coeficienteReductorConsumoFrio() const {
 // Coefficients and time constant
 
 CalculoISO52016::Coeficientes CalculoISO52016::calculoCoeficientesTransmisionYVentilacionISO52016(
-    const Mensual& consigna, const Mensual& exterior) const {
-  const auto& p = envolvente();
+    const f::EnvolventeCalculo& p, const Mensual& consigna, const Mensual& exterior) const {
   const Mensual hW = f::getCoeficientesTransferenciaCalorPorTransmisionHuecos(p, consigna, exterior);
   Mensual hOpacos[4];
   for (int c = 0; c < 4; ++c)
@@ -119,7 +118,8 @@ CalculoISO52016::ResultadoContinuo CalculoISO52016::calculoDemandasEnModoContinu
   if (verbose)
     std::cout << "thetaIntSetpointHeating: " << textoLista(consignaH) << "\nthetaIntSetpointCooling: " << textoLista(consignaC)
               << "\n";
-  const Coeficientes coef = calculoCoeficientesTransmisionYVentilacionISO52016(consignaH, exterior);
+  const f::EnvolventeCalculo leida = envolvente();
+  const Coeficientes coef = calculoCoeficientesTransmisionYVentilacionISO52016(leida, consignaH, exterior);
   const Mensual envolventeH = f::getTransferenciaTotalDeCalorPorTransmision(coef.htr, consignaH, exterior);
   const Mensual envolventeC = f::getTransferenciaTotalDeCalorPorTransmision(coef.htr, consignaC, exterior);
   const Mensual ventilacionH = f::getTransferenciaTotalDeCalorPorVentilacion(coef.hVe, consignaH, exterior);
@@ -148,13 +148,13 @@ CalculoISO52016::ResultadoContinuo CalculoISO52016::calculoDemandasEnModoContinu
   const f::RadiacionPorOrientacion radiacion = [&clima](std::string_view o) {
     return clima->radiacionPorOrientacion(o);
   };
-  const Mensual solarHuecos = f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(envolvente(), radiacion);
+  const Mensual solarHuecos = f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(leida, radiacion);
   if (verbose) {
-    const Mensual htrHuecos = f::getCoeficientesTransferenciaCalorPorTransmisionHuecos(envolvente(), consignaH, exterior);
+    const Mensual htrHuecos = f::getCoeficientesTransferenciaCalorPorTransmisionHuecos(leida, consignaH, exterior);
     std::cout << "gananciasSolaresHuecos [kWh/m2]: " << textoLista(porM2(solarHuecos)) << "\ntransmision huecos [kWh/m2]: "
               << textoLista(porM2(f::getTransferenciaTotalDeCalorPorVentilacion(htrHuecos, consignaC, exterior))) << "\n";
   }
-  const Mensual solarOpacos = f::getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(envolvente(), radiacion);
+  const Mensual solarOpacos = f::getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(leida, radiacion);
   if (verbose) std::cout << "gananciasSolaresOpacos [kWh/m2]: " << textoLista(porM2(solarOpacos)) << "\n";
   const Mensual ocupacion = f::getTransferenciaDeCalorPorOcupacionSensible(potenciaMediaMensualCargasSensiblesOcupacion());
   const Mensual iluminacion = f::getTransferenciaDeCalorPorIluminacion(potenciaMediaMensualIluminacion());
@@ -185,7 +185,7 @@ CalculoISO52016::ResultadoContinuo CalculoISO52016::calculoDemandasEnModoContinu
   for (double g : ganancias) totales += g;
   const char* clavesGanancia[] = {"Huecos", "Fachada", "Cubierta", "Partición Interior", "Suelo", "ocupacion", "iluminacion", "equipos"};
   if (totales != 0.0) {
-    const auto porClase = f::getTransferenciaDeCalorPorGananciasSolaresPorTipoElementosOpacos(envolvente(), radiacion);
+    const auto porClase = f::getTransferenciaDeCalorPorGananciasSolaresPorTipoElementosOpacos(leida, radiacion);
     const auto anual = [](const Mensual& v) {
       double s = 0.0;
       for (double x : v) s += x;

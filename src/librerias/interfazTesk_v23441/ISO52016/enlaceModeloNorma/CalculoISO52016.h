@@ -51,7 +51,8 @@ public:
   virtual double getVentilacion() const = 0;
   virtual Mensual potenciaMediaMensualIluminacion() const = 0;
   virtual Mensual potenciaMediaMensualEquiposDefecto() const = 0;
-  virtual const externos::funcionesCalculoISO52016::EnvolventeCalculo& envolvente() const = 0;
+  // Read anew on each call: a balance reads it once.
+  virtual externos::funcionesCalculoISO52016::EnvolventeCalculo envolvente() const = 0;
 
   // --- Entry ---
   struct Demandas {
@@ -79,7 +80,8 @@ public:
     Mensual htr, hVe;
     std::vector<Reparto> listadoDiccionariosReparto;
   };
-  Coeficientes calculoCoeficientesTransmisionYVentilacionISO52016(const Mensual& thetaIntSetpointHeating,
+  Coeficientes calculoCoeficientesTransmisionYVentilacionISO52016(const externos::funcionesCalculoISO52016::EnvolventeCalculo& p,
+                                                                  const Mensual& thetaIntSetpointHeating,
                                                                   const Mensual& temperaturasExterioresMediasMensuales) const;
   Mensual constanteDeTiempo(const Mensual& htr, const Mensual& hVe) const;
 

@@ -446,6 +446,10 @@ double ProyectoISO52016::getVentilacion() const {
 // ------------------------------------------------------------------------------------------------
 // The envelope as the formulas read it
 
+f::EnvolventeCalculo ProyectoISO52016::envolvente() const {
+  return {huecosCalculo(), cerramientosCalculo(), puentesCalculo()};
+}
+
 std::vector<f::HuecoCalculo> ProyectoISO52016::huecosCalculo() const {
   std::vector<f::HuecoCalculo> r;
   for (const auto& h : huecosIso) {

@@ -33,9 +33,7 @@ class DatosEdificioResultadosISO52016;
 // The 52 provinces the adapter's `provincia` may name, in the host's order.
 const std::vector<std::string>& tablaProvinciasTESK();
 
-class ProyectoISO52016 : public InicializarAtributos,
-                         public CalculoISO52016,
-                         public externos::funcionesCalculoISO52016::EnvolventeCalculo {
+class ProyectoISO52016 : public InicializarAtributos, public CalculoISO52016 {
 public:
   struct Opciones {
     std::shared_ptr<tesk::DatosGlobales> datosGlobales;  // null: built from the initial data
@@ -146,12 +144,12 @@ public:
   double getVentilacion() const override;
   Mensual potenciaMediaMensualIluminacion() const override;
   Mensual potenciaMediaMensualEquiposDefecto() const override;
-  const externos::funcionesCalculoISO52016::EnvolventeCalculo& envolvente() const override { return *this; }
+  externos::funcionesCalculoISO52016::EnvolventeCalculo envolvente() const override;
 
-  // --- EnvolventeCalculo ---
-  std::vector<externos::funcionesCalculoISO52016::HuecoCalculo> huecosCalculo() const override;
-  std::vector<externos::funcionesCalculoISO52016::CerramientoCalculo> cerramientosCalculo() const override;
-  std::vector<double> puentesCalculo() const override;
+  // --- The envelope as the formulas read it ---
+  std::vector<externos::funcionesCalculoISO52016::HuecoCalculo> huecosCalculo() const;
+  std::vector<externos::funcionesCalculoISO52016::CerramientoCalculo> cerramientosCalculo() const;
+  std::vector<double> puentesCalculo() const;
 
 protected:
   std::vector<Miembro> miembros() override;
