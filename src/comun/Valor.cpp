@@ -25,7 +25,8 @@ std::string operator+(std::string&& a, const Texto& b) { return std::move(a.appe
 std::string operator+(const Texto& a, const std::string& b) { return std::string(a).append(b); }
 std::string operator+(const char* a, const Texto& b) { return std::string(a).append(b); }
 std::string operator+(const Texto& a, const char* b) { return std::string(a).append(b); }
-std::string operator+(const Texto& a, const Texto& b) { return std::string(a).append(b); }
+
+static_assert(sizeof(Valor) == 24, "a value is a 16-byte payload, a short text's tail and its form");
 
 // A long text's bytes follow its header in one allocation, shared by the copies of the value.
 struct Valor::Bloque {

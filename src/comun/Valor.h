@@ -51,7 +51,6 @@ std::string operator+(std::string&& a, const Texto& b);
 std::string operator+(const Texto& a, const std::string& b);
 std::string operator+(const char* a, const Texto& b);
 std::string operator+(const Texto& a, const char* b);
-std::string operator+(const Texto& a, const Texto& b);
 
 class Valor {
 public:
@@ -76,7 +75,6 @@ public:
   Valor(const char* utf8);
   Valor(const std::string& utf8) : Valor(std::string_view(utf8)) {}
   Valor(std::string_view utf8);
-  Valor(const Texto& utf8) : Valor(static_cast<std::string_view>(utf8)) {}
   Valor(FechaHora f);
   // Weak reference to a model object (null gives none): reads as none once the object is gone.
   Valor(const std::shared_ptr<ObjetoModelo>& objeto);
