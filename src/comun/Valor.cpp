@@ -1,15 +1,14 @@
 #include "comun/Valor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <atomic>
+#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <new>
 #include <vector>
 
 namespace comun {
