@@ -17,7 +17,7 @@ Valor Panel::cogerDatos() {
 }
 
 void Panel::cargarDatos(const Valor& datos) {
-  registro_.anotar("cargarDatos", {datos});
+  registro_.anotarEnLugarDe("cargarDatos", {datos});
   datos_ = datos;
 }
 
@@ -90,7 +90,7 @@ Valor PanelAnalisisEconomico::cogerDatos() {
 }
 
 void PanelAnalisisEconomico::cargarDatos(const Valor& datos) {
-  registro_.anotar("cargarDatos", {datos});
+  registro_.anotarEnLugarDe("cargarDatos", {datos});
   if (!tieneSecciones(datos))
     throw comun::ErrorComplemento("Los datos del análisis económico han de tener tres secciones: " + datos.repr());
   datos_ = datos[0];

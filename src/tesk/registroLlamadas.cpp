@@ -13,6 +13,12 @@ void RegistroLlamadas::anotar(std::string metodo, comun::Lista argumentos) {
   llamadas_.push_back({std::move(metodo), std::move(argumentos), ++contador});
 }
 
+void RegistroLlamadas::anotarEnLugarDe(std::string metodo, comun::Lista argumentos) {
+  for (Llamada& l : llamadas_)
+    if (l.metodo == metodo) comun::Lista().swap(l.argumentos);
+  anotar(std::move(metodo), std::move(argumentos));
+}
+
 std::vector<std::string> RegistroLlamadas::metodos() const {
   std::vector<std::string> r;
   r.reserve(llamadas_.size());

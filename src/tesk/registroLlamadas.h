@@ -14,7 +14,7 @@ namespace tesk {
 
 struct Llamada {
   std::string metodo;
-  comun::Lista argumentos;  // the values passed, shared as the host receives them
+  comun::Lista argumentos;  // the values passed, shared as the host receives them (see anotarEnLugarDe)
   std::uint64_t orden = 0;  // position among every call recorded in the process, to compare objects
 };
 
@@ -23,6 +23,9 @@ public:
   static constexpr std::size_t kRetenidas = 4096;
 
   void anotar(std::string metodo, comun::Lista argumentos = {});
+  // The same for a call whose arguments replace those of the method's earlier calls (a panel's data):
+  // theirs are let go of, so that the log does not keep alive what the host no longer holds.
+  void anotarEnLugarDe(std::string metodo, comun::Lista argumentos);
   const std::vector<Llamada>& llamadas() const { return llamadas_; }
   // Method names only, in call order.
   std::vector<std::string> metodos() const;

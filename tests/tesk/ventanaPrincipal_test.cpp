@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,8 +155,22 @@ TEST_F(AbrirArchivo, LoQueSigueAlRegistro14SeAvisaYElAvisoSeMuestra) {
 }
 
 TEST_F(AbrirArchivo, UnProyectoNuevoDejaLaVentanaEnBlanco) {
-  v.abrirArchivo(pruebas::rutaMuestra());
+  const std::vector<Valor> abiertos = v.abrirArchivo(pruebas::rutaMuestra());
   v.OnMenuFileOpenNuevo(Valor());
+  // The panels' logs still list the loads, but hold nothing of the closed project.
+  for (const Panel* panel : {static_cast<const Panel*>(&v.panelDatosAdministrativos),
+                             static_cast<const Panel*>(&v.panelDatosGenerales), static_cast<const Panel*>(&v.panelEnvolvente),
+                             static_cast<const Panel*>(&v.panelInstalaciones),
+                             static_cast<const Panel*>(&v.panelAnalisisEconomico)}) {
+    EXPECT_EQ(panel->registro().cuantas("cargarDatos"), 2u);
+    for (const Llamada& llamada : panel->registro().llamadas())
+      for (const Valor& argumento : llamada.argumentos)
+        for (const Valor& registro : abiertos)
+          EXPECT_FALSE(argumento.mismoObjeto(registro) ||
+                       (registro.esSecuencia() && std::any_of(registro.elementos().begin(), registro.elementos().end(),
+                                                              [&](const Valor& x) { return argumento.mismoObjeto(x); })))
+              << llamada.metodo;
+  }
   const VentanaPrincipal nueva;
   EXPECT_EQ(v.filename, Valor(""));
   EXPECT_EQ(v.programa.repr(), "'Residencial'");
