@@ -25,10 +25,7 @@ void InicializarAtributos::inicializarAtributos() {
   const auto propios = miembros();
   const auto tomar = [&](std::string_view nombre, const Valor& valor) {
     const auto m = std::find_if(propios.begin(), propios.end(), [&](const Miembro& x) { return x.nombre == nombre; });
-    if (m == propios.end()) {
-      atributos.insert_or_assign(std::string(nombre), valor);
-      return;
-    }
+    if (m == propios.end()) return;
     switch (m->clase) {
       case Clase::Propiedad:
       case Clase::Relacion:
@@ -50,9 +47,14 @@ void InicializarAtributos::inicializarAtributos() {
   }
 }
 
-const Valor* InicializarAtributos::atributo(std::string_view nombre) const {
-  const auto it = atributos.find(nombre);
-  return it == atributos.end() ? nullptr : &it->second;
+std::optional<Valor> InicializarAtributos::atributo(std::string_view nombre) const {
+  if (instancia) {
+    if (!instancia->claseModelo().buscarCampo(nombre)) return std::nullopt;
+    return instancia->valor(nombre);
+  }
+  if (!instanciaHost.esObjetoHost()) return std::nullopt;
+  const Valor* v = instanciaHost.objetoHost().atributos.buscarTexto(nombre);
+  return v ? std::optional<Valor>(*v) : std::nullopt;
 }
 
 }  // namespace interfazTesk::iso52016

@@ -1,8 +1,8 @@
 #pragma once
 // InicializarAtributos: the copy of a wrapped interface-model object's values onto an adapter.
 
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,22 +22,22 @@ public:
   std::shared_ptr<modelosBase::Model> instancia;
   // Or the wrapped host object (none when an interface-model object is wrapped).
   comun::Valor instanciaHost;
-  // Wrapped values whose names the adapter does not declare.
-  std::map<std::string, comun::Valor, std::less<>> atributos;
 
-  // For every field of the wrapped object's class: a name the adapter does not declare goes into
-  // `atributos`; a read-only property or one of the adapter's own relations is left alone; a float
-  // field takes the value as a float (a number, a text spelling one, or "" as 0.0; anything else throws
-  // naming field and value); any other field takes it unchanged. A wrapped host object gives its
-  // attributes, in their order, by the same rules. Nothing when there is no wrapped object.
+  // For every field of the wrapped object's class that the adapter declares: a read-only property or
+  // one of the adapter's own relations is left alone; a float field takes the value as a float (a
+  // number, a text spelling one, or "" as 0.0; anything else throws naming field and value); any other
+  // field takes it unchanged. A wrapped host object gives its attributes, in their order, by the same
+  // rules. Names the adapter does not declare are not copied: atributo reads them. Nothing when there
+  // is no wrapped object.
   void inicializarAtributos();
 
   // The float of a value given to a float field (a number, a text spelling one, "" as 0.0); anything
   // else throws naming the field.
   static double flotante(const comun::Valor& valor, std::string_view campo);
 
-  // A copied value of an undeclared name, or null.
-  const comun::Valor* atributo(std::string_view nombre) const;
+  // A value of the wrapped object, read when asked: a field of its class, or an attribute of the
+  // wrapped host object; nothing when it has none.
+  std::optional<comun::Valor> atributo(std::string_view nombre) const;
 
 protected:
   enum class Clase { Flotante, Campo, Propiedad, Relacion };

@@ -108,7 +108,7 @@ void ProyectoISO52016::creaDesdeDatosEdificio(const std::shared_ptr<tesk::datosE
   }
   for (const Valor& h : listadoHuecos.elementos()) {
     auto adaptador = std::make_unique<HuecoISO52016>(h, this);
-    if (const Valor* muro = adaptador->atributo("cerramientoAsociado"))
+    if (const auto muro = adaptador->atributo("cerramientoAsociado"))
       adaptador->cerramiento = getCerramientoIso(*muro);
     if (adaptador->cerramiento) adaptador->cerramiento->huecosIso.push_back(adaptador.get());
     huecosIso.push_back(std::move(adaptador));

@@ -307,7 +307,8 @@ TEST_F(Adaptador, CopiaDeAtributos) {
   hueco->superficie = antes;
   const auto elemento = p->inversos<Cerramiento>("cerramientos").front();
   const CerramientoISO52016 copia(elemento, a.get());
-  EXPECT_NE(copia.atributo("datosOriginalTesk"), nullptr);  // an undeclared name goes to the attribute map
+  EXPECT_TRUE(copia.atributo("datosOriginalTesk"));  // an undeclared name is read from the wrapped object
+  EXPECT_FALSE(copia.atributo("noEsUnCampo"));
   EXPECT_EQ(copia.proyecto, a.get());                       // the project link survives the copy
   EXPECT_EQ(copia.superficieBruta.numero(), elemento->superficie.numero());
   EXPECT_EQ(copia.U.numero(), elemento->U().numero());
