@@ -757,7 +757,18 @@ public:
   }
 
 private:
+  // Keys are texts, numbers or tuples of them: the copy shares the original's key table unless a key
+  // has an identity of its own (a tuple), which the copy must not share.
   void copiarEntradas(const Diccionario& de, Diccionario& a) {
+    bool clavesSinIdentidad = true;
+    for (const auto& [k, e] : de) clavesSinIdentidad = clavesSinIdentidad && !k.direccion();
+    if (clavesSinIdentidad) {
+      std::vector<Valor> valores;
+      valores.reserve(de.tamano());
+      for (const auto& [k, e] : de) valores.push_back(copiar(e));
+      a = Diccionario::conClavesDe(de, std::move(valores));
+      return;
+    }
     a.reservar(de.tamano());
     for (const auto& [k, e] : de) {
       Valor valor = copiar(e);

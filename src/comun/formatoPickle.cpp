@@ -67,8 +67,7 @@ std::size_t numeroHijos(const Valor& v) {
 const Valor& hijo(const Valor& v, std::size_t i) {
   if (v.esSecuencia()) return v.elementos()[i];
   const Diccionario& d = v.esDiccionario() ? v.dicc() : v.objetoHost().atributos;
-  const auto& entrada = d.entradas()[i / 2];
-  return i % 2 == 0 ? entrada.first : entrada.second;
+  return i % 2 == 0 ? d.clave(i / 2) : d.valor(i / 2);
 }
 
 // What a value counts when walked as a tree: one, plus its characters for a text, bytes or long.
@@ -343,14 +342,16 @@ std::optional<double> leerFlotante(std::string_view s) {
 // dismantle everything iteratively and nothing is destroyed by recursion on the way out.
 class Analizador {
 public:
-  Analizador(std::string_view datos, std::size_t& pos, const ClasesPermitidas& clases, std::size_t registro)
-      : datos_(datos), pos_(pos), clases_(clases), registro_(registro) {}
+  // `base`: stream bytes before `datos`, which offsets in errors count.
+  Analizador(std::string_view datos, std::size_t base, std::size_t& pos, const ClasesPermitidas& clases,
+             std::size_t registro)
+      : datos_(datos), base_(base), pos_(pos), clases_(clases), registro_(registro) {}
 
   Valor leer();
 
 private:
   Valor bucle();
-  [[noreturn]] void fallo(const std::string& detalle) const { throw ErrorFlujo(registro_, inicio_, detalle); }
+  [[noreturn]] void fallo(const std::string& detalle) const { throw ErrorFlujo(registro_, base_ + inicio_, detalle); }
 
   std::string_view linea();
   // Operand n counted from the top (0 = top), above the last mark.
@@ -389,6 +390,7 @@ private:
   Valor bytesDeCodificar(const Elemento& argumentos) const;
 
   std::string_view datos_;
+  std::size_t base_;
   std::size_t& pos_;
   const ClasesPermitidas& clases_;
   std::size_t registro_;
@@ -809,6 +811,17 @@ void Analizador::insertar(Diccionario& d, Valor clave, Valor valor) {
 
 constexpr std::size_t kPrimeraCapacidadLista = 4;
 
+// A list or dict grows by doubling while it is read; once it goes into its container (the stream
+// writes a container's items before it) it is complete, and the room left over is given back.
+void ajustar(Valor& v) {
+  if (v.esLista()) {
+    Lista& l = v.elementosLista();
+    if (l.capacity() > l.size()) l.shrink_to_fit();
+  } else if (v.esDiccionario()) {
+    v.dicc().ajustar();
+  }
+}
+
 void Analizador::anadir() {
   Elemento& valor = operando(0, 'a');
   const Elemento& destino = operando(1, 'a');
@@ -818,6 +831,7 @@ void Analizador::anadir() {
   Lista& lista = destino.valor.elementosLista();
   // Appended one at a time: a first room for a few saves the smallest steps of growth.
   if (lista.capacity() == 0) lista.reserve(kPrimeraCapacidadLista);
+  ajustar(valor.valor);
   lista.push_back(std::move(valor.valor));
   pila_.pop_back();
 }
@@ -831,6 +845,7 @@ void Analizador::asignarClave() {
   if (destino.global || !destino.valor.esDiccionario())
     fallo("'s' sobre un valor que no es un diccionario: " + (destino.global ? destino.global->nombre() : nombreTipo(destino.valor)));
   exigirClave(clave.valor);
+  ajustar(valor.valor);
   insertar(destino.valor.dicc(), std::move(clave.valor), std::move(valor.valor));
   pila_.resize(pila_.size() - 2);
 }
@@ -922,6 +937,8 @@ void Analizador::construir() {
   // fetched or duplicated), which moves in whole.
   if (atributos.vacio() && !compartidos_.buscar(&nuevos)) {
     atributos = std::move(nuevos);
+    atributos.ajustar();
+    atributos.compartirClaves();  // objects of one class mostly have the same attributes
     pila_.pop_back();
     return;
   }
@@ -931,6 +948,7 @@ void Analizador::construir() {
   }
   if (atributos.vacio()) {
     atributos = nuevos;  // a fresh object, its state copied at once
+    atributos.compartirClaves();
   } else {
     for (const auto& [clave, valor] : nuevos) {
       if (Valor* actual = atributos.buscar(clave)) {
@@ -977,6 +995,7 @@ Valor Analizador::bucle() {
                                                 descartados_.empty() ? &compartidos_ : nullptr))
           fallo(*problema);
         Valor resultado = std::move(pila_.back().valor);
+        ajustar(resultado);
         pila_.clear();
         liberar(&recorrido);
         return resultado;
@@ -1311,8 +1330,8 @@ Lector::Lector(std::string_view datos, const ClasesPermitidas& clases) : datos_(
 
 Valor Lector::leerRegistro() {
   const std::size_t registro = ++registros_;
-  if (alFinal()) throw ErrorFlujo(registro, pos_, "no quedan registros en los datos");
-  return Analizador(datos_, pos_, clases_, registro).leer();
+  if (alFinal()) throw ErrorFlujo(registro, posicion(), "no quedan registros en los datos");
+  return Analizador(datos_, base_, pos_, clases_, registro).leer();
 }
 
 std::string_view Lector::crudoSiguiente() const {

@@ -37,7 +37,8 @@ public:
   Lector(std::string_view datos, const ClasesPermitidas& clases);
 
   bool alFinal() const { return pos_ >= datos_.size(); }
-  std::size_t posicion() const { return pos_; }
+  // Bytes of the stream read so far, from its start.
+  std::size_t posicion() const { return base_ + pos_; }
   // Records started so far, a failed one included: the next record's number is this plus one.
   std::size_t registrosLeidos() const { return registros_; }
 
@@ -55,9 +56,18 @@ public:
     ++registros_;
   }
 
+  // The stream from the current position on is now `resto` (the same bytes, held elsewhere), for a
+  // caller that lets go of what has been read. Positions, in errors too, still count from the start.
+  void seguirEn(std::string_view resto) {
+    base_ += pos_;
+    pos_ = 0;
+    datos_ = resto;
+  }
+
 private:
   std::string_view datos_;
   const ClasesPermitidas& clases_;
+  std::size_t base_ = 0;  // stream bytes before datos_
   std::size_t pos_ = 0;
   std::size_t registros_ = 0;
 };

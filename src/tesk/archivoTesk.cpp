@@ -103,12 +103,9 @@ ErrorArchivoTesk::ErrorArchivoTesk(const fs::path& ruta, std::size_t registro, s
       registro_(registro),
       desplazamiento_(desplazamiento) {}
 
-std::vector<Valor> leerArchivoTesk(const fs::path& ruta, std::vector<std::string>* avisos) {
-  return leerRegistrosTesk(leerBytes(ruta), ruta, avisos);
-}
+namespace {
 
-std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& ruta, std::vector<std::string>* avisos) {
-  RegistrosArchivoTesk lector(datos, ruta);
+std::vector<Valor> leerTodos(RegistrosArchivoTesk& lector, std::vector<std::string>* avisos) {
   std::vector<Valor> registros;
   while (lector.quedan()) {
     try {
@@ -124,11 +121,23 @@ std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& rut
   return registros;
 }
 
+}  // namespace
+
+std::vector<Valor> leerArchivoTesk(const fs::path& ruta, std::vector<std::string>* avisos) {
+  RegistrosArchivoTesk lector(ruta);
+  return leerTodos(lector, avisos);
+}
+
+std::vector<Valor> leerRegistrosTesk(std::string_view datos, const fs::path& ruta, std::vector<std::string>* avisos) {
+  RegistrosArchivoTesk lector(datos, ruta);
+  return leerTodos(lector, avisos);
+}
+
 RegistrosArchivoTesk::RegistrosArchivoTesk(const fs::path& ruta)
-    : propios_(leerBytes(ruta)), datos_(propios_), ruta_(ruta), lector_(datos_, clasesHost()) {}
+    : propios_(leerBytes(ruta)), datos_(propios_), tamano_(datos_.size()), ruta_(ruta), lector_(datos_, clasesHost()) {}
 
 RegistrosArchivoTesk::RegistrosArchivoTesk(std::string_view datos, const fs::path& ruta)
-    : datos_(datos), ruta_(ruta), lector_(datos_, clasesHost()) {}
+    : datos_(datos), tamano_(datos_.size()), ruta_(ruta), lector_(datos_, clasesHost()) {}
 
 bool RegistrosArchivoTesk::quedan() const {
   return leidos() < kRegistrosArchivo && (leidos() < kRegistrosObligatorios || !lector_.alFinal());
@@ -136,16 +145,34 @@ bool RegistrosArchivoTesk::quedan() const {
 
 Valor RegistrosArchivoTesk::siguiente() {
   try {
-    return lector_.leerRegistro();
+    Valor r = lector_.leerRegistro();
+    soltarLeido();
+    return r;
   } catch (const comun::pickle::ErrorFlujo& e) {
     throw ErrorArchivoTesk(ruta_, e.registro(), e.desplazamiento(), detalleFlujo(e));
   }
 }
 
+void RegistrosArchivoTesk::pasar(std::string_view crudo) {
+  lector_.pasar(crudo);
+  soltarLeido();
+}
+
+// What is left is copied once a mebibyte or more has been read: at most one copy per record.
+void RegistrosArchivoTesk::soltarLeido() {
+  constexpr std::size_t kMinimo = std::size_t{1} << 20;
+  const std::size_t leido = lector_.posicion() - inicio_;
+  if (propios_.empty() || leido < kMinimo) return;
+  propios_ = propios_.substr(leido);
+  datos_ = propios_;
+  inicio_ += leido;
+  lector_.seguirEn(datos_);
+}
+
 std::string RegistrosArchivoTesk::avisoDatosSobrantes() const {
   if (lector_.alFinal()) return {};
   return textoError(ruta_, 0, 0,
-                    "no se leen los " + std::to_string(datos_.size() - lector_.posicion()) +
+                    "no se leen los " + std::to_string(tamano_ - lector_.posicion()) +
                         " bytes que siguen al registro " + std::to_string(kRegistrosArchivo) + " (desde el byte " +
                         std::to_string(lector_.posicion()) + ")");
 }

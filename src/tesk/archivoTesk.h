@@ -61,6 +61,7 @@ std::vector<comun::Valor> leerRegistrosTesk(std::string_view datos, const std::f
 
 // A file's records one at a time, read as leerArchivoTesk reads them (its errors too, though the
 // records read before a damaged one stay with the caller), for a caller that holds one at a time.
+// Reading a file, it lets go of each record's bytes once past them.
 class RegistrosArchivoTesk {
 public:
   explicit RegistrosArchivoTesk(const std::filesystem::path& ruta);
@@ -73,15 +74,21 @@ public:
   bool quedan() const;
   comun::Valor siguiente();
   std::size_t leidos() const { return lector_.registrosLeidos(); }
-  // The next record's bytes, to pass over it unread (comun::pickle::Lector::crudoSiguiente).
+  // The next record's bytes, to pass over it unread (comun::pickle::Lector::crudoSiguiente); they
+  // may be let go of by pasar or siguiente.
   std::string_view crudoSiguiente() const { return lector_.crudoSiguiente(); }
-  void pasar(std::string_view crudo) { lector_.pasar(crudo); }
+  void pasar(std::string_view crudo);
   // The notice of data left after record 14, once every record is read; empty when there is none.
   std::string avisoDatosSobrantes() const;
 
 private:
-  std::string propios_;
+  // A reader of its own file keeps only the bytes not yet read.
+  void soltarLeido();
+
+  std::string propios_;  // the bytes not yet read, when the file is read here
   std::string_view datos_;
+  std::size_t inicio_ = 0;  // offset in the file of datos_'s first byte
+  std::size_t tamano_;      // the file's size
   std::filesystem::path ruta_;
   comun::pickle::Lector lector_;
 };

@@ -44,6 +44,7 @@ Valor nuevoObjetoHost(std::string modulo, std::string clase,
   o->clase = std::move(clase);
   o->atributos.reservar(atributos.size());
   for (const auto& [nombre, valor] : atributos) *o->atributos.entrada(Valor::bytes(std::string(nombre))).first = valor;
+  o->atributos.compartirClaves();
   return Valor(std::move(o));
 }
 
@@ -60,9 +61,10 @@ void anticiparObjetosHost(const comun::Lista& objetos, std::size_t i) {
   if (i + kObjeto < objetos.size() && objetos[i + kObjeto].esObjetoHost())
     __builtin_prefetch(&objetos[i + kObjeto].objetoHost());
   if (i + kAtributos < objetos.size() && objetos[i + kAtributos].esObjetoHost()) {
-    const auto& entradas = objetos[i + kAtributos].objetoHost().atributos.entradas();
-    const char* inicio = reinterpret_cast<const char*>(entradas.data());
-    for (std::size_t b = 0; b < entradas.size() * sizeof(entradas[0]); b += kLinea) __builtin_prefetch(inicio + b);
+    const comun::Diccionario& atributos = objetos[i + kAtributos].objetoHost().atributos;
+    if (atributos.vacio()) return;
+    const char* inicio = reinterpret_cast<const char*>(&atributos.valor(0));
+    for (std::size_t b = 0; b < atributos.tamano() * sizeof(Valor); b += kLinea) __builtin_prefetch(inicio + b);
   }
 }
 

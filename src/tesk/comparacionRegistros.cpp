@@ -61,10 +61,10 @@ ComparacionArchivos compararArchivosTesk(const std::filesystem::path& original, 
   ComparacionArchivos r;
   while (a.quedan() && b.quedan()) {
     const std::size_t i = a.leidos();
-    const std::string_view crudo = a.crudoSiguiente();
-    if (!crudo.empty() && crudo == b.crudoSiguiente()) {
-      a.pasar(crudo);
-      b.pasar(crudo);
+    const std::string_view crudoA = a.crudoSiguiente(), crudoB = b.crudoSiguiente();
+    if (!crudoA.empty() && crudoA == crudoB) {
+      a.pasar(crudoA);
+      b.pasar(crudoB);
     } else {
       const Valor va = a.siguiente();
       compararRegistro(va, b.siguiente(), i, r.diferencias);

@@ -588,7 +588,7 @@ TEST(DiccionarioClaves, ClavesIgualesDeDistintoTipoSonLaMisma) {
   d.asignar(1.0, "otro");
   d.asignar(true, "verdad");
   EXPECT_EQ(d.tamano(), 2u);
-  EXPECT_TRUE(d.entradas()[0].first.esEntero());  // the first key stays
+  EXPECT_TRUE(d.clave(0).esEntero());  // the first key stays
   EXPECT_EQ(d.en(1), "verdad");
 
   Diccionario e{{Valor::bytes("\xe9"), 1}, {"é", 2}};  // never the same key
@@ -614,7 +614,7 @@ TEST(DiccionarioClaves, BuscarPorTextoEsBuscarPorSuValor) {
       const Valor* esperado = d.buscar(Valor(texto));
       EXPECT_EQ(d.buscarTexto(texto), esperado) << texto << " con " << relleno;
       std::size_t posicion = 0;
-      while (posicion < d.tamano() && &d.entradas()[posicion].second != esperado) ++posicion;
+      while (posicion < d.tamano() && &d.valor(posicion) != esperado) ++posicion;
       for (std::size_t inicio = 0; inicio <= d.tamano() + 1; ++inicio) {
         std::size_t pista = inicio;
         EXPECT_EQ(d.buscarTexto(texto, pista), esperado) << texto << " desde " << inicio << " con " << relleno;
@@ -651,6 +651,97 @@ TEST(DiccionarioIgualdad, PorContenidoSinOrden) {
   EXPECT_FALSE(a == (Diccionario{{"x", 1}}));
   EXPECT_FALSE(a == (Diccionario{{"x", 1}, {"z", Valor::lista({2})}}));
   EXPECT_TRUE(Diccionario{} == Diccionario{});
+}
+
+// Dicts of the same keys share one key table: a copy, a dict given compartirClaves, a deep copy. A
+// change of keys in one (added or removed) is its own; a change of a value never touches the keys.
+TEST(DiccionarioClavesCompartidas, UnCambioEnUnoNoSeVeEnElOtro) {
+  enum class Cambio { Asignar, Corchetes, Entrada, Borrar, Valor };
+  enum class Como { Copia, Compartir, CopiaProfunda };
+  for (const std::size_t n : {std::size_t{3}, std::size_t{20}})  // walked, and through the index
+    for (const Como como : {Como::Copia, Como::Compartir, Como::CopiaProfunda})
+      for (const Cambio cambio : {Cambio::Asignar, Cambio::Corchetes, Cambio::Entrada, Cambio::Borrar, Cambio::Valor})
+        for (const bool enElPrimero : {false, true}) {
+          const auto hacer = [&] {
+            Diccionario d;
+            for (std::size_t i = 0; i < n; ++i)
+              d.asignar(i % 2 ? Valor("k" + std::to_string(i)) : Valor::bytes("k" + std::to_string(i)),
+                        static_cast<long long>(i));
+            return d;
+          };
+          Diccionario a = hacer(), b;
+          switch (como) {
+            case Como::Copia: b = a; break;
+            case Como::Compartir:
+              a.compartirClaves();
+              b = hacer();
+              b.compartirClaves();
+              break;
+            case Como::CopiaProfunda: b = Valor::diccionario(a).copiaProfunda().dicc(); break;
+          }
+          const std::string caso = std::to_string(n) + " claves, forma " + std::to_string(static_cast<int>(como)) +
+                                   ", cambio " + std::to_string(static_cast<int>(cambio)) + (enElPrimero ? " en a" : " en b");
+          ASSERT_TRUE(a.comparteClavesCon(b)) << caso;
+          Diccionario& cambiado = enElPrimero ? a : b;
+          const Diccionario& quieto = enElPrimero ? b : a;
+          switch (cambio) {
+            case Cambio::Asignar: cambiado.asignar("nueva", -1); break;
+            case Cambio::Corchetes: cambiado["nueva"] = -1; break;
+            case Cambio::Entrada: *cambiado.entrada(Valor("nueva")).first = -1; break;
+            case Cambio::Borrar: EXPECT_TRUE(cambiado.borrar(Valor::bytes("k0"))) << caso; break;
+            case Cambio::Valor: cambiado.asignar(Valor::bytes("k0"), -1); break;
+          }
+          const Diccionario original = hacer();
+          EXPECT_EQ(claves(quieto), claves(original)) << caso;
+          for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(quieto.en(original.clave(i)), original.valor(i)) << caso;
+          EXPECT_EQ(quieto.buscar("nueva"), nullptr) << caso;
+          const bool otrasClaves = cambio != Cambio::Valor;
+          EXPECT_EQ(a.comparteClavesCon(b), !otrasClaves) << caso;
+          for (std::size_t i = 1; i < n; ++i) EXPECT_EQ(cambiado.en(original.clave(i)), original.valor(i)) << caso;
+          if (cambio == Cambio::Borrar)
+            EXPECT_EQ(cambiado.buscar(Valor::bytes("k0")), nullptr) << caso;
+          else
+            EXPECT_EQ(cambiado.en(cambio == Cambio::Valor ? Valor::bytes("k0") : Valor("nueva")), -1) << caso;
+        }
+}
+
+TEST(DiccionarioClavesCompartidas, SoloSeCompartenLasMismasClavesDelMismoTipoEnElMismoOrden) {
+  const Diccionario base{{"a", 1}, {Valor::bytes("b"), 2}, {"c", 3}};
+  const struct {
+    const char* caso;
+    Diccionario otro;
+    bool comparte;
+  } casos[] = {
+      {"las mismas", {{"a", 10}, {Valor::bytes("b"), 20}, {"c", 30}}, true},
+      {"otro orden", {{Valor::bytes("b"), 2}, {"a", 1}, {"c", 3}}, false},
+      {"un texto por bytes", {{Valor::bytes("a"), 1}, {Valor::bytes("b"), 2}, {"c", 3}}, false},
+      {"menos", {{"a", 1}, {Valor::bytes("b"), 2}}, false},
+      {"más", {{"a", 1}, {Valor::bytes("b"), 2}, {"c", 3}, {"d", 4}}, false},
+  };
+  Diccionario compartido = base;
+  compartido.compartirClaves();
+  for (const auto& c : casos) {
+    Diccionario d = c.otro;
+    d.compartirClaves();
+    EXPECT_EQ(d.comparteClavesCon(compartido), c.comparte) << c.caso;
+    EXPECT_TRUE(d == c.otro) << c.caso;
+  }
+  // Keys that are not texts are never shared this way, nor is an empty dict's lack of keys.
+  const auto otrasClaves = [] {
+    return std::vector<Diccionario>{Diccionario{{1, 1}, {"a", 2}}, Diccionario{{Valor::tupla({1}), 1}}, Diccionario{}};
+  };
+  std::vector<Diccionario> unos = otrasClaves(), otros = otrasClaves();
+  for (std::size_t i = 0; i < unos.size(); ++i) {
+    unos[i].compartirClaves();
+    otros[i].compartirClaves();
+    EXPECT_FALSE(unos[i].comparteClavesCon(otros[i])) << Valor::diccionario(unos[i]).repr();
+  }
+  // A deep copy shares no tuple key with its original.
+  const Valor conTupla = Valor::diccionario({{Valor::tupla({1, "x"}), 1}});
+  const Valor copia = conTupla.copiaProfunda();
+  EXPECT_FALSE(copia.dicc().comparteClavesCon(conTupla.dicc()));
+  EXPECT_FALSE(copia.dicc().clave(0).mismoObjeto(conTupla.dicc().clave(0)));
+  EXPECT_THROW(Diccionario::conClavesDe(base, {Valor(1)}), ErrorComplemento);
 }
 
 }  // namespace

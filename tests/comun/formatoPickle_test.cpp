@@ -58,8 +58,10 @@ Valor objeto(ObjetoHost::Forma forma, Diccionario atributos, std::string clase =
   const auto entradas = [&](const Diccionario& x, const Diccionario& y) -> ::testing::AssertionResult {
     if (x.tamano() != y.tamano()) return ::testing::AssertionFailure() << ruta << ": tamaños distintos";
     for (std::size_t i = 0; i < x.tamano(); ++i) {
-      const auto& [kx, vx] = x.entradas()[i];
-      const auto& [ky, vy] = y.entradas()[i];
+      const Valor& kx = x.clave(i);
+      const Valor& vx = x.valor(i);
+      const Valor& ky = y.clave(i);
+      const Valor& vy = y.valor(i);
       if (auto r = mismoContenido(kx, ky, ruta + ".clave" + std::to_string(i)); !r) return r;
       if (auto r = mismoContenido(vx, vy, ruta + "[" + kx.repr() + "]"); !r) return r;
     }

@@ -110,8 +110,8 @@ TEST(DeJson, CadaTipoJsonDaSuValor) {
   EXPECT_TRUE(d.en(Valor("l"))[1].esLista());
   const Diccionario& o = d.en(Valor("o")).dicc();
   ASSERT_EQ(o.tamano(), 2u);
-  EXPECT_EQ(o.entradas()[0].first, Valor("y"));  // document order kept
-  EXPECT_TRUE(o.entradas()[0].first.esTexto());
+  EXPECT_EQ(o.clave(0), Valor("y"));  // document order kept
+  EXPECT_TRUE(o.clave(0).esTexto());
 
   EXPECT_THROW(deJson(Json(std::numeric_limits<std::uint64_t>::max())), ErrorComplemento);
 }

@@ -421,7 +421,7 @@ TEST(EncodedDict, TurnsByteTextsIntoUnicodeAtAnyDepth) {
   d.asignar("lista", Valor::lista({Valor::bytes("\x80"), 1.5}));
   const auto r = modelosBase::encoded_dict(d);
   ASSERT_EQ(r.tamano(), 2u);
-  EXPECT_TRUE(r.entradas()[0].first.esTexto());
+  EXPECT_TRUE(r.clave(0).esTexto());
   EXPECT_EQ(r.en("nombre").texto(), "Camión");
   EXPECT_EQ(r.en("lista")[0].texto(), "€");
   EXPECT_EQ(r.en("lista")[1], Valor(1.5));

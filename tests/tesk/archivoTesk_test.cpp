@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -13,9 +14,12 @@
 
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
+#include "comun/comparacionEstricta.h"
 #include "comun/formatoPickle.h"
+#include "comun/recorte.h"
 #include "tesk/clasesHost.h"
 #include "tesk/comparacionRegistros.h"
+#include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -241,6 +245,89 @@ TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
     EXPECT_EQ(e.registro(), 0u);
     EXPECT_NE(std::string(e.what()).find("no_existe.tesk"), std::string::npos) << e.what();
   }
+}
+
+// A record of more than a mebibyte: the reader of a file lets go of it once past it, and what follows
+// reads, fails and is compared as in a small file, offsets counted from the file's start.
+TEST_F(ArchivoTesk, UnArchivoGrandeSeLeeComoUnoPequeno) {
+  auto registros = muestra::registrosViviendaD3();
+  comun::Lista vidrios;
+  for (int i = 0; i < 100000; ++i) vidrios.push_back(Valor("vidrio " + std::to_string(i)));
+  registros[7] = Valor::lista(std::move(vidrios));
+  const std::string doce = primerosRegistros(registros, 12);
+  const std::string catorce = primerosRegistros(registros, 14);
+  ASSERT_GT(primerosRegistros(registros, 8).size() - primerosRegistros(registros, 7).size(), std::size_t{1} << 20);
+  const auto ruta = carpeta / "grande.tesk";
+
+  pruebas::escribirBytes(ruta, catorce + "basura");
+  std::vector<std::string> avisos;
+  const auto leidos = leerArchivoTesk(ruta, &avisos);
+  ASSERT_EQ(leidos.size(), kRegistrosArchivo);
+  for (std::size_t i = 0; i < kRegistrosArchivo; ++i) EXPECT_EQ(huella(leidos[i]), huella(registros[i])) << i;
+  ASSERT_EQ(avisos.size(), 1u);
+  for (const std::string& parte : {std::string("6 bytes que siguen al registro 14"), "desde el byte " + std::to_string(catorce.size())})
+    EXPECT_NE(avisos[0].find(parte), std::string::npos) << avisos[0];
+
+  pruebas::escribirBytes(ruta, doce + "basura");
+  try {
+    leerArchivoTesk(ruta);
+    ADD_FAILURE() << "un registro 13 roto no falló";
+  } catch (const ErrorArchivoTesk& e) {
+    EXPECT_EQ(e.registro(), 13u) << e.what();
+    EXPECT_GE(e.desplazamiento(), doce.size());
+    EXPECT_LE(e.desplazamiento(), doce.size() + 6);
+    EXPECT_EQ(e.registrosLeidos().size(), kRegistrosObligatorios);
+  }
+
+  // The big record, equal in both, is passed over; the one that differs after it is found.
+  auto otros = registros;
+  otros[12] = Valor::diccionario({{Valor("clave"), Valor(1)}});
+  const auto copia = carpeta / "copia.tesk";
+  pruebas::escribirBytes(ruta, catorce);
+  pruebas::escribirBytes(copia, primerosRegistros(otros, 14));
+  const auto comparacion = compararArchivosTesk(ruta, copia);
+  ASSERT_EQ(comparacion.diferencias.size(), 2u);
+  EXPECT_EQ(comparacion.diferencias[0].rfind("diccInformacionExtra[u'observaciones']: ", 0), 0u) << comparacion.diferencias[0];
+  EXPECT_EQ(comparacion.diferencias[1], "diccInformacionExtra[u'clave']: (falta) ≠ 1");
+}
+
+// What a read file holds takes no more room than it needs: every list and dict holds no spare room,
+// and host objects of the same attributes (one class's elements) share one key table.
+TEST_F(ArchivoTesk, LoLeidoNoGuardaSitioDeMasYLosObjetosParecidosCompartenClaves) {
+  const auto ruta = carpeta / "escalada.tesk";
+  escribirArchivoTesk(ruta, muestra::registrosEscalados(muestra::registrosViviendaD3(), 5));
+  std::size_t objetos = 0, contenedores = 0;
+  std::vector<const comun::Diccionario*> primeros;  // the first dict of each key sequence
+  const std::function<void(const Valor&)> recorrer = [&](const Valor& v) {
+    if (v.esLista()) {
+      ++contenedores;
+      EXPECT_EQ(v.elementos().capacity(), v.elementos().size()) << comun::reprRecortado(v);
+      for (const Valor& e : v.elementos()) recorrer(e);
+    } else if (v.esTupla()) {
+      for (const Valor& e : v.elementos()) recorrer(e);
+    } else if (v.esDiccionario() || v.esObjetoHost()) {
+      const comun::Diccionario& d = v.esDiccionario() ? v.dicc() : v.objetoHost().atributos;
+      ++contenedores;
+      if (v.esObjetoHost() && !d.vacio()) {
+        ++objetos;
+        const auto igual = std::find_if(primeros.begin(), primeros.end(), [&](const comun::Diccionario* p) {
+          if (p->tamano() != d.tamano()) return false;
+          for (std::size_t i = 0; i < d.tamano(); ++i)
+            if (!comun::igualesEstrictos(p->clave(i), d.clave(i))) return false;
+          return true;
+        });
+        if (igual == primeros.end())
+          primeros.push_back(&d);
+        else
+          EXPECT_TRUE(d.comparteClavesCon(**igual)) << v.objetoHost().clase;
+      }
+      for (const auto& [clave, valor] : d) recorrer(valor);
+    }
+  };
+  const auto registros = leerArchivoTesk(ruta);
+  for (const Valor& r : registros) recorrer(r);
+  EXPECT_GT(objetos, 5 * primeros.size());  // the walk saw many objects of few kinds
+  EXPECT_GT(contenedores, 100u);
 }
 
 TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {

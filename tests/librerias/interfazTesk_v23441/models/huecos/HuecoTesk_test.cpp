@@ -165,9 +165,10 @@ TEST_F(HuecoTesk, SoloSeEscribeLoQueCambia) {
     const comun::Diccionario& ahora = o.objetoHost().atributos;
     ASSERT_EQ(ahora.tamano(), escritos.tamano());
     for (std::size_t i = 0; i < escritos.tamano(); ++i) {
-      const auto& [clave, valor] = escritos.entradas()[i];
-      EXPECT_TRUE(comun::igualesEstrictos(ahora.entradas()[i].first, clave));
-      const Valor& actual = ahora.entradas()[i].second;
+      const Valor& clave = escritos.clave(i);
+      const Valor& valor = escritos.valor(i);
+      EXPECT_TRUE(comun::igualesEstrictos(ahora.clave(i), clave));
+      const Valor& actual = ahora.valor(i);
       EXPECT_TRUE(comun::igualesEstrictos(actual, valor)) << clave.repr() << ": " << actual.repr();
       if (valor.esLista() && !(c.atributo && clave == Valor(c.atributo))) {
         EXPECT_TRUE(actual.mismoObjeto(valor)) << clave.repr();
