@@ -1,5 +1,7 @@
 #include "recorrido.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <regex>
 #include <string>
@@ -100,10 +102,13 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
   interfazTesk::cargar();
   importarYGuardar(salida, os);
   // The comparison holds records of both files and needs neither the model nor the host's project:
-  // the model is emptied and the host given a new project first.
+  // the model is emptied and the host given a new project first, and the memory they held goes back
+  // to the system (the allocator keeps freed memory otherwise, and the comparison's pattern of
+  // allocations would not reuse all of it).
   interfazTesk::Proyecto::resetTodosObjetos();
   interfazTesk::Proyecto::objects().reset();
   tesk::application().main->OnMenuFileOpenNuevo(Valor());
+  malloc_trim(0);
 
   // An older file is compared as the host reads it, its two missing records at their defaults.
   const auto comparacion = tesk::compararArchivosTesk(original, salida);
