@@ -156,7 +156,8 @@ std::shared_ptr<it::MedidaMejora> medidaAislamiento(const Valor& nombre, Tipo ti
 
 // Share of a bridge that exterior insulation resolves: a floor edge all of it but its balcony length
 // (none when marked without one); a window contour the parts of its wall's windows that are no
-// contour exception (jambs 2 × height, lintel and sill the width each).
+// contour exception (jambs 2 × height, lintel and sill the width each), each window as many times as
+// its multiplier says.
 double parteResuelta(const it::PuenteTermico& puente, const Proyecto& p) {
   const std::string tipo = ct::texto(puente.tipo);
   if (tipo == "Contorno de hueco") {
@@ -164,8 +165,10 @@ double parteResuelta(const it::PuenteTermico& puente, const Proyecto& p) {
     for (const auto& h : p.huecos()) {
       if (!h->huecoInterfazTesk || h->huecoInterfazTesk->cerramiento.get() != puente.cerramiento.get()) continue;
       const double alto = ct::numero(h->huecoInterfazTesk->altura), ancho = ct::numero(h->huecoInterfazTesk->longitud);
-      const std::pair<const Valor&, double> partes[] = {
-          {h->excepcionJamba, 2 * alto}, {h->excepcionDintel, ancho}, {h->excepcionAlfeizar, ancho}};
+      const double veces = positivoO(h->huecoInterfazTesk->multiplicador, 1.0);
+      const std::pair<const Valor&, double> partes[] = {{h->excepcionJamba, veces * 2 * alto},
+                                                         {h->excepcionDintel, veces * ancho},
+                                                         {h->excepcionAlfeizar, veces * ancho}};
       for (const auto& [excepcion, largo] : partes) {
         total += largo;
         if (!excepcion.verdad()) resuelta += largo;

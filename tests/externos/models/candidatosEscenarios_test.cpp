@@ -267,6 +267,18 @@ TEST_F(Candidatos, CadaMarcaCambiaLoQueDebeYNadaMas) {
        },
        {"Rehabilitación fachadas"},
        {"Contorno de huecos del salón=" + numero(Valor((3.0 * 0.2 + 2.4 * 0.25) / 5.4))}},
+      // The kitchen's 1 × 1 window moved beside them, its jambs kept: the salón's count twice (10.8 m,
+      // all resolved), the kitchen's once (4 m, 2 resolved).
+      {"jambas exceptuadas junto a ventanas dobles",
+       [](Proyecto& p) {
+         for (const auto& h : p.huecos())
+           if (h->nombre == Valor("Ventana cocina")) {
+             h->huecoInterfazTesk->cerramiento = elemento<Fachada>(p, "Fachada Sur PB")->cerramientoInterfazTesk;
+             h->excepcionJamba = Valor(true);
+           }
+       },
+       {"Rehabilitación fachadas"},
+       {"Contorno de huecos del salón=" + numero(Valor((12.8 * 0.2 + 2.0 * 0.25) / 14.8))}},
       {"valores propios de una ventana",
        [](Proyecto& p) {
          for (const auto& h : p.huecos())
