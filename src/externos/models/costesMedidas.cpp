@@ -1,10 +1,13 @@
 #include "externos/models/costesMedidas.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 #include "complemento/precios.h"
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/candidatosEscenarios.h"
+#include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -18,10 +21,19 @@ namespace externos::costes {
 namespace it = interfazTesk;
 namespace precios = complemento::precios;
 using calificacionTemporal::numero;
+using comun::Valor;
 
 namespace {
 
 std::optional<double> siHay(double coste) { return coste > 0.0 ? std::optional(coste) : std::nullopt; }
+
+// The interface elements of the façades the certifier marked as courtyard ones.
+std::set<const it::Cerramiento*> fachadasDePatio() {
+  std::set<const it::Cerramiento*> r;
+  for (const auto& f : Fachada::objects().filter<Fachada>({{"esPatio", Valor(true)}}))
+    if (f->cerramientoInterfazTesk) r.insert(f->cerramientoInterfazTesk.get());
+  return r;
+}
 
 double aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& base) {
   const double espesor = a.nuevoEspesor.esNumero() && !a.nuevoEspesor.esBooleano() && a.nuevoEspesor.numero() > 0.0
@@ -35,7 +47,16 @@ double aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& bas
     if (!marcas[k]) continue;
     it::MedidaMejoraAislamiento::Marcas solo{};
     solo[k] = true;
-    coste += precio[k] * a.superficieDe(base, solo);
+    const double superficie = a.superficieDe(base, solo);
+    if (k != 0) {
+      coste += precio[k] * superficie;
+      continue;
+    }
+    // Courtyard façades at the courtyard price.
+    const auto patios = fachadasDePatio();
+    const double dePatios =
+        patios.empty() ? 0.0 : a.superficieDe(base, solo, [&](const it::Cerramiento& c) { return patios.count(&c) > 0; });
+    coste += precios::precioPatios(espesor) * dePatios + precio[k] * std::max(0.0, superficie - dePatios);
   }
   return coste;
 }

@@ -13,7 +13,8 @@ class Proyecto;
 namespace externos::costes {
 
 // € of an interface measure on its base project: insulation by the kinds it insulates at its thickness
-// (0.08 m without one) times their areas; windows the replacement price times their area; an
+// (0.08 m without one) times their areas, the façades marked as courtyard ones (`esPatio`) at the
+// courtyard price; windows the replacement price times their area; an
 // installations measure the sum over the installations it adds; thermal bridges none (their treatment
 // is in the façade insulation's price). None where the prices give nothing.
 std::optional<double> estimacion(const interfazTesk::MedidaMejora& medida, const interfazTesk::Proyecto& base,

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "complemento/estadoComun.h"
+#include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/calificacionTemporal.h"
+#include "externos/models/costesMedidas.h"
 #include "externos/models/elementos.h"
 #include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -204,6 +207,41 @@ TEST_F(Candidatos, LosAjustesDeLosCriteriosDecidenLasMedidas) {
     const auto lineas = descripcion(*proyecto);
     for (const auto& h : c.hay) EXPECT_TRUE(contiene(lineas, h)) << h << "\n" << todas(lineas);
     for (const auto& h : c.noHay) EXPECT_FALSE(contiene(lineas, h)) << h << "\n" << todas(lineas);
+  }
+}
+
+// Façades marked as courtyard ones are priced at the courtyard price, the others at the façade price,
+// whether the measure names its elements or covers every façade.
+TEST_F(Candidatos, LasFachadasDePatioSeEstimanAlPrecioDePatios) {
+  const it::Proyecto& base = *proyecto->proyectoInterfazTesk;
+  const auto superficie = [&](const char* nombre) {
+    return calificacionTemporal::numero(elemento<Fachada>(*proyecto, nombre)->cerramientoInterfazTesk->superficieNeta());
+  };
+  const double patio = complemento::precios::precioPatios(0.04), fachada = complemento::precios::precioFachadas(0.04);
+  const double oeste = superficie("Fachada Oeste"), este = superficie("Fachada Este");
+  const double todas = base.superficieNetaFachadas();
+  const struct {
+    const char* caso;
+    Valor seleccion;
+    bool oesteEsPatio;
+    double esperado;
+  } casos[] = {
+      {"el patio solo", Valor::lista({Valor("Fachada Oeste")}), true, patio * oeste},
+      {"patio y fachada", Valor::lista({Valor("Fachada Oeste"), Valor("Fachada Este")}), true, patio * oeste + fachada * este},
+      {"todas con un patio", Valor(), true, patio * oeste + fachada * (todas - oeste)},
+      {"sin patios", Valor::lista({Valor("Fachada Oeste"), Valor("Fachada Este")}), false, fachada * (oeste + este)},
+      {"todas sin patios", Valor(), false, fachada * todas},
+  };
+  for (const auto& c : casos) {
+    elemento<Fachada>(*proyecto, "Fachada Oeste")->esPatio = Valor(c.oesteEsPatio);
+    auto m = it::MedidaMejoraAislamiento::crear();
+    m->aislaFachada = Valor(true);
+    m->nuevoEspesor = Valor(4.0);
+    m->seleccion = c.seleccion;
+    const auto coste = externos::costes::estimacion(*m, base, 1.0);
+    ASSERT_TRUE(coste) << c.caso;
+    EXPECT_NEAR(*coste, c.esperado, 1e-6) << c.caso;
+    m->delete_();
   }
 }
 

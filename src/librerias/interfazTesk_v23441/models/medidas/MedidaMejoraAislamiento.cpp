@@ -154,13 +154,16 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() c
   return filaCoste(nombre, nombreConjunto(), entradasMedidas::kAislamiento);
 }
 
-double MedidaMejoraAislamiento::superficieDe(const Proyecto& proyecto, const Marcas& marcasDadas) const {
-  if (!seleccion.esSecuencia()) return superficieDeTipos(proyecto, marcasDadas);
+double MedidaMejoraAislamiento::superficieDe(const Proyecto& proyecto, const Marcas& marcasDadas,
+                                             const std::function<bool(const Cerramiento&)>& cuales) const {
+  const bool todos = !seleccion.esSecuencia();
+  if (todos && !cuales) return superficieDeTipos(proyecto, marcasDadas);
   double superficie = 0.0;
   for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos")) {
-    const auto& s = seleccion.elementos();
-    if (aislaElemento(marcasDadas, *c) && std::find(s.begin(), s.end(), c->nombre) != s.end())
-      superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
+    if (!aislaElemento(marcasDadas, *c) || (cuales && !cuales(*c))) continue;
+    if (!todos && std::find(seleccion.elementos().begin(), seleccion.elementos().end(), c->nombre) == seleccion.elementos().end())
+      continue;
+    superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
   }
   return superficie;
 }

@@ -3,6 +3,7 @@
 // new U-value, thickness and conductivity and the new values of seven thermal bridges.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "comun/Valor.h"
@@ -40,8 +41,9 @@ class MedidaMejoraAislamiento : public MedidaMejora {
   comun::Valor exportarAAplicacionTeskDatosAnalisisEconomico() const override;
 
   // m²: the project's areas of the kinds given that the measure insulates: all of them, or those of its
-  // selection (net areas).
-  double superficieDe(const Proyecto& proyecto, const Marcas& marcas) const;
+  // selection (net areas); with `cuales`, of the elements it accepts only.
+  double superficieDe(const Proyecto& proyecto, const Marcas& marcas,
+                      const std::function<bool(const Cerramiento&)>& cuales = {}) const;
   // m²: the base project's areas of the element kinds insulated (of its selection), read at each call. A
   // measure outside a set, or in a set without a project, throws ErrorComplemento.
   double superficie_rehabilitada() const;
