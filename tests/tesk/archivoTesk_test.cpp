@@ -291,8 +291,8 @@ TEST_F(ArchivoTesk, UnArchivoGrandeSeLeeComoUnoPequeno) {
   EXPECT_EQ(comparacion.diferencias[1], "diccInformacionExtra[u'clave']: (falta) ≠ 1");
 }
 
-// What a read file holds takes no more room than it needs: every list and dict holds no spare room,
-// and host objects of the same attributes (one class's elements) share one key table.
+// What a read file holds takes no more room than it needs: no list holds spare room, and host objects
+// of the same attributes (one class's elements) share one key table.
 TEST_F(ArchivoTesk, LoLeidoNoGuardaSitioDeMasYLosObjetosParecidosCompartenClaves) {
   const auto ruta = carpeta / "escalada.tesk";
   escribirArchivoTesk(ruta, muestra::registrosEscalados(muestra::registrosViviendaD3(), 5));
