@@ -158,13 +158,15 @@ double MedidaMejoraAislamiento::superficieDe(const Proyecto& proyecto, const Mar
                                              const std::function<bool(const Cerramiento&)>& cuales) const {
   const bool todos = !seleccion.esSecuencia();
   if (todos && !cuales) return superficieDeTipos(proyecto, marcasDadas);
+  const auto enSeleccion = [&](const Cerramiento& c) {
+    if (todos) return true;
+    const auto& s = seleccion.elementos();
+    return std::find(s.begin(), s.end(), c.nombre) != s.end();
+  };
   double superficie = 0.0;
-  for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos")) {
-    if (!aislaElemento(marcasDadas, *c) || (cuales && !cuales(*c))) continue;
-    if (!todos && std::find(seleccion.elementos().begin(), seleccion.elementos().end(), c->nombre) == seleccion.elementos().end())
-      continue;
-    superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
-  }
+  for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos"))
+    if (aislaElemento(marcasDadas, *c) && enSeleccion(*c) && (!cuales || cuales(*c)))
+      superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
   return superficie;
 }
 
