@@ -1,19 +1,24 @@
 // How the add-on's costs grow with the building: the sample house with every envelope element, opening
 // and thermal bridge copied k times (k = 1, 10, 100, 1000; 21 k elements), opened in the host
 // simulator, then rated, taken down the whole road, exported (gbXML, Quil) and put through the ISO 52016
-// monthly and hourly calculations (hourly: the kept record found again, and computed anew). The
+// monthly and hourly calculations (hourly: the kept record found again, and computed anew), and its
+// improvement-plan report written (import, rating, measure sets, the report's data, the PDF). The
 // counter "s_por_elemento" is the time of one iteration per element; it should stay flat from k = 10
 // on. "B_pico_por_elemento" is the peak resident memory per element that the work adds to the opened
 // file: the model imported and what the call makes. Run pinned to one core (taskset -c N).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 
 #include "MuestraISO52016.h"
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
+#include "informe/GeneraInforme.h"
 #include "picoMemoria.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
@@ -152,6 +157,30 @@ void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
   });
 }
 
+// What the simulator's `informe` does with the opened file: the add-on's project imported, rated with
+// its measure sets, the report's data made and the PDF written beside the file (no viewer).
+void BM_Informe(benchmark::State& estado) {
+  ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  generadorInforme::OpcionesInforme opciones;
+  opciones.abrir = [](const fs::path&) {};
+  const PicoMemoria pico;
+  for (auto _ : estado) {
+    auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+    complemento::vg().proyecto = proyecto;
+    proyecto->importarDeInterfazDeTesk();
+    auto& p = *proyecto->proyectoInterfazTesk;
+    p.calculoCalificacion();
+    p.importarDeTeskConjuntos();
+    const generadorInforme::Datos datos = generadorInforme::datosDeJson(proyecto->datosInforme());
+    benchmark::DoNotOptimize(generadorInforme::GeneraInforme(datos, opciones).pageNumber);
+    complemento::vg().proyecto.reset();
+    externos::Proyecto::resetearTodasLasClases();
+    vaciarModelo();
+  }
+  porElemento(estado, pico);
+}
+
 void escalas(benchmark::internal::Benchmark* b) {
   b->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 }
@@ -162,6 +191,7 @@ BENCHMARK(BM_ExportarQuil)->Apply(escalas);
 BENCHMARK(BM_ISO52016Mensual)->Apply(escalas);
 BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
+BENCHMARK(BM_Informe)->Apply(escalas)->Arg(3000);
 
 }  // namespace
 

@@ -63,6 +63,7 @@ protected:
     complemento::vg().proyecto = proyecto;
     opciones.abrir = [this](const fs::path& p) { abiertos.push_back(p); };
     opciones.fecha = [] { return std::string("2024-03-05"); };
+    opciones.registrar = true;
   }
   void TearDown() override {
     complemento::vg().proyecto.reset();
@@ -401,7 +402,8 @@ TEST_F(Informe, PieDePaginaYCabeceras) {
   largo.datosAdministrativos.nombre = "<ñ>" + std::string(1000000, 'n');
   const auto pieLargo = GeneraInforme(largo, opciones).pie(largo.datosAdministrativos);
   EXPECT_NEAR(pieLargo->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba).alto, 55.0, 1e-9);
-  const auto& celda = std::get<maquetacion::Story>(dynamic_cast<maquetacion::Tabla&>(*pieLargo).celdas()[0][1].valor);
+  const auto fila = dynamic_cast<maquetacion::Tabla&>(*pieLargo).fila(0);
+  const auto& celda = std::get<maquetacion::Story>(fila[1].valor);
   EXPECT_EQ(dynamic_cast<maquetacion::Parrafo&>(*celda.at(0)).texto(), "Nombre edificio: <ñ>" + std::string(47, 'n'));
   EXPECT_NEAR(g.cabecera()->wrap(510, 800).alto, 6.0, 1e-9);
   EXPECT_NEAR(g.cabeceraConTexto()->wrap(510, 800).alto, 1.6 * cm, 1e-9);
