@@ -12,9 +12,10 @@
 // `repeatRows`, or more as `mantenerCabecera` asks), and repeats its first `repeatRows` rows at the
 // top of every later piece.
 //
-// A long table of data takes its rows after the given ones on demand (`FilasPorPedido`): it makes a
-// row each time it measures or draws it and keeps only the row's height, so what it holds while laid
-// out is a few numbers a row and the cells of one row, however many rows it has.
+// A long table of data takes its rows after the given ones on demand (`FilasPorPedido`). Rows are
+// measured only as far as the room asked about, a made row is kept from its measuring to its drawing
+// (a page of rows; at most 256, beyond which it is made again to be drawn), and then only its height
+// stays: the table holds a few numbers a row however many rows it has.
 
 #include <functional>
 #include <memory>
