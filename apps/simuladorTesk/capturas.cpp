@@ -115,9 +115,9 @@ wxWindow* cuerpoMuestra(wxWindow* parent) {
   textos->Add(rotulos);
 
   const std::vector<std::pair<void (miWx::BotonOpcion::*)(), const char*>> opciones = {
-      {&miWx::BotonOpcion::SetFormatoTextoNormal, "Aislamiento exterior"},
-      {&miWx::BotonOpcion::SetFormatoPequeno, "Aislamiento interior"},
-      {&miWx::BotonOpcion::SetFormatoTextoNormalNegrita, "Aislamiento en cámara"},
+      {&miWx::BotonOpcion::SetFormatoTextoNormal, complemento::_N("Aislamiento exterior")},
+      {&miWx::BotonOpcion::SetFormatoPequeno, complemento::_N("Aislamiento interior")},
+      {&miWx::BotonOpcion::SetFormatoTextoNormalNegrita, complemento::_N("Aislamiento en cámara")},
       {&miWx::BotonOpcion::SetFormatoTextoGrande, "Aislamiento exterior"},
       {&miWx::BotonOpcion::SetFormatoTextoMuyGrande, "Interior"},
       {&miWx::BotonOpcion::SetFormatoTextoTitulo, "Aislamiento en cámara"},

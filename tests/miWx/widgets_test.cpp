@@ -6,7 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#include <wx/stockitem.h>
+#include <wx/translation.h>
+
 #include "comun/ErrorComplemento.h"
+#include "complemento/idiomaToolkit.h"
+#include "complemento/traduccionTextos.h"
 #include "miWx/BotonOpcion.h"
 #include "miWx/CampoDecimal.h"
 #include "miWx/LienzoBase.h"
@@ -283,6 +288,17 @@ TEST(VentanaAvance, DialogoDelToolkitConIncrementoVacio) {
   barra.Update(150);
   EXPECT_EQ(barra.GetValue(), 150);
   EXPECT_EQ(v.incremento, 2.5);
+}
+
+// The toolkit's own texts (stock labels, its generic dialogs' texts) follow the add-on's language,
+// from the distribution's wxWidgets catalogue; English is the toolkit's own.
+TEST(TextosToolkit, EnElIdiomaDelComplemento) {
+  complemento::ajustarIdiomaToolkit();
+  complemento::ajustarIdiomaToolkit();  // once is enough; a second call keeps the first
+  ASSERT_NE(wxTranslations::Get(), nullptr);
+  const bool espanol = complemento::traduccionTextos().idiomaCatalogo == "es";
+  EXPECT_EQ(wxGetTranslation("Cancel"), espanol ? wxString::FromUTF8("Cancelar") : wxString("Cancel"));
+  EXPECT_EQ(wxGetStockLabel(wxID_YES, wxSTOCK_NOFLAGS), espanol ? wxString::FromUTF8("Sí") : wxString("Yes"));
 }
 
 }  // namespace
