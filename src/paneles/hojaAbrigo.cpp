@@ -56,7 +56,8 @@ void HojaAbrigo::_init_ctrls(wxWindow*) {
   staticTextAislamientoMuros = texto(_N("Aislamiento muros"), "staticTextAislamientoMuros", wxSize(200, 21), false);
   staticTextAislamientoCubiertas =
       texto(_N("Aislamiento cubiertas"), "staticTextAislamientoCubiertas", wxSize(200, 21), false);
-  staticTextTexto5 = texto(_N("Puede editar el tipo de actuación por elementos clicando \"editar criterios\"."), "staticTextTexto5", wxSize(650, 21), false);
+  staticTextTexto5 = texto(_N("Puede editar el tipo de actuación por elementos clicando \"editar criterios\"."),
+                           "staticTextTexto5", wxSize(650, 21), false);
   staticTextExterior = texto(_N("Exterior"), "staticTextExterior", wxSize(50, 21), false);
   staticTextInterior = texto(_N("Interior"), "staticTextInterior", wxSize(50, 21), false);
   staticTextCamara = texto(_N("Cámara"), "staticTextCamara", wxSize(50, 21), false);

@@ -229,9 +229,10 @@ void PanelWizardCriterios::_init_coll_gridBagSizer1_Items(wxGridBagSizer* parent
 void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent) {
   const bool unifamiliar = proyectoInterfaz().tipoEdificio == Valor("Unifamiliar");
   const auto listadoNombresCortosU =
-      unifamiliar ? traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento cubiertas"), _N("Aislamiento forjado inferior")})
-                  : traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento patios"), _N("Aislamiento cubiertas"),
-                                _N("Aislamiento forjado inferior")});
+      unifamiliar
+          ? traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento cubiertas"), _N("Aislamiento forjado inferior")})
+          : traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento patios"), _N("Aislamiento cubiertas"),
+                        _N("Aislamiento forjado inferior")});
   ponerCabeceras(this, parent,
                  cabeceras(_N("Parámetros envolvente térmica maciza"),
                            {{_N("Seleccionar elementos"), wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
