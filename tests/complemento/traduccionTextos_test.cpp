@@ -95,7 +95,7 @@ TEST(TraduccionDelProceso, UsaElIdiomaDelProgramaYLaCarpetaDeProduccion) {
   ASSERT_TRUE(preparado);
   EXPECT_EQ(idioma(), "en");
   EXPECT_EQ(_C("Aislamiento patios"), "Courtyard insulation");
-  EXPECT_EQ(_C("Cargando datos del archivo..."), "Loading the project data...");
+  EXPECT_EQ(_C("Cargando datos del archivo..."), "Loading file data...");
   EXPECT_EQ(_C("Un texto que el catálogo no tiene"), "Un texto que el catálogo no tiene");
   EXPECT_EQ(traduccionTextos().dominio, "Plugins.Orvel_Brivant");
 }
