@@ -229,19 +229,31 @@ std::optional<wxImage> imagenNativa(void* widget) {
   return imagen;
 }
 
+// Closes a native dialog as its window's close box would (GTK's answer "deleted"), whatever window
+// has the keyboard; with no GTK function at hand, with the Escape key.
+void cerrarNativo(void* widget) {
+  constexpr int kRespuestaCierre = -4;  // GTK_RESPONSE_DELETE_EVENT
+  const auto responder = reinterpret_cast<void (*)(void*, int)>(::dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+  if (widget && responder)
+    responder(widget, kRespuestaCierre);
+  else
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+}
+
 // The add-on's message boxes are the toolkit's modal dialogs: while one waits, it is pictured from
-// the screen and closed with the Escape key, as a person would close it.
+// its own drawable and closed.
 class CapturaDeDialogo : public wxModalDialogHook {
 public:
   CapturaDeDialogo(const std::filesystem::path& carpeta, std::string nombre)
       : carpeta_(carpeta), nombre_(std::move(nombre)) {
     temporizador_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      if (const auto imagen = imagenNativa(dialogo_ ? dialogo_->GetHandle() : nullptr)) {
+      void* widget = dialogo_ ? dialogo_->GetHandle() : nullptr;
+      if (const auto imagen = imagenNativa(widget)) {
         const std::string archivo = nombre_ + ".png";
         if (imagen->SaveFile(wxString::FromUTF8((carpeta_ / archivo).string()), wxBITMAP_TYPE_PNG))
           captura = Captura{archivo, imagen->GetSize()};
       }
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      cerrarNativo(widget);
     });
     Register();
   }
