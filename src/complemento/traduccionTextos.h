@@ -42,6 +42,9 @@ const Traduccion& traduccionTextos();
 
 // The translation of a Spanish source text; a text the catalogue lacks comes back unchanged.
 std::string _C(std::string_view texto);
+// A Spanish source text as every catalogue of the add-on gives it, whatever the host's language: the
+// source first, then each other form once (a catalogue that cannot be read is passed over).
+std::vector<std::string> enTodosLosIdiomas(std::string_view texto);
 // The host's interface language code.
 const std::string& idioma();
 
