@@ -96,7 +96,7 @@ void VistaEleccionMuros::onCargarListado() {
       auto* casilla = new MiCheckBox(list_ctrlPt, nombre);
       casilla->SetLabel("\t\t");
       casilla->SetValue(e->sePuedeMejorar.verdad());
-      casilla->Bind(wxEVT_CHECKBOX, &VistaEleccionMuros::OnCheckBoxMejorar, this, wxID_ANY);
+      enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &VistaEleccionMuros::OnCheckBoxMejorar);
       const auto boton = [&](long estilo) {
         return new miWx::BotonOpcion(list_ctrlPt, wxID_ANY, "\t\t\t", wxDefaultPosition, wxDefaultSize, estilo,
                                      wxDefaultValidator, nombre);
@@ -107,10 +107,10 @@ void VistaEleccionMuros::onCargarListado() {
       // Lets a row whose three flags are false show no choice.
       auto* ninguno = miWx::botonNinguno(list_ctrlPt);
       miWx::fijarValorOpcion(*exterior, e->sePuedeMejorarExterior.verdad(), *ninguno);
-      exterior->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarExterior, this, wxID_ANY);
-      interior->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarInterior, this, wxID_ANY);
+      enlazarCelda(*exterior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarExterior);
+      enlazarCelda(*interior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarInterior);
       miWx::fijarValorOpcion(*interior, e->sePuedeMejorarInterior.verdad(), *ninguno);
-      camara->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarCamara, this, wxID_ANY);
+      enlazarCelda(*camara, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarCamara);
       miWx::fijarValorOpcion(*camara, e->sePuedeMejorarCamara.verdad(), *ninguno);
       const long fila = list_ctrlPt->InsertStringItem(list_ctrlPt->GetItemCount() + 1, U(e->nombre.str()));
       list_ctrlPt->SetItemWindow(fila, 1, casilla);

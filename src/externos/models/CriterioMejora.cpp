@@ -26,6 +26,7 @@ const Clase& CriterioMejora::clase() {
         .campo("rendNominalRef", &CriterioMejora::rendNominalRef, FloatField().minNoPuedeSerIgual(0.0))
         .campo("porcACS", &CriterioMejora::porcACS, FloatField().min(0.0).max(100.0))
         .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas, FloatField().min(0.0))
+        .atributo("clave", &CriterioMejora::clave)
         .atributo("listado", &CriterioMejora::listado)
         .atributo("nombreAtributo", &CriterioMejora::nombreAtributo)
         .atributo("uVidrio", &CriterioMejora::uVidrio)
@@ -98,6 +99,7 @@ void CriterioMejora::creacionCriteriosDeMejora() {
     // A window criterion's values are named after its place in the table.
     if (i.ventanas) c->nombreAtributo = Valor(std::to_string(prioridad));
     c->proyecto = proyecto;
+    c->clave = Valor(i.nombre);
     c->parametro = Valor(complemento::_C(i.nombre));
     c->sePuedeMejorar = Valor(i.sePuedeMejorar);
     c->prioridad = Valor(prioridad++);
