@@ -13,6 +13,7 @@ namespace paneles {
 
 using comun::Valor;
 using complemento::_C;
+using complemento::_N;
 using modelosBase::Rechazo;
 
 namespace {
@@ -49,9 +50,9 @@ std::string motivoNumero(modelosBase::Model& objeto, const CampoEntrada& campo, 
   switch (rechazo->motivo) {
     case Rechazo::Motivo::NoFinito: return _C("no es un número finito");
     case Rechazo::Motivo::NoEntero: return _C("no es un número entero");
-    case Rechazo::Motivo::Menor: return conLimite("debe ser mayor o igual que {}", rechazo->limite);
-    case Rechazo::Motivo::NoMayor: return conLimite("debe ser mayor que {}", rechazo->limite);
-    case Rechazo::Motivo::Mayor: return conLimite("debe ser menor o igual que {}", rechazo->limite);
+    case Rechazo::Motivo::Menor: return conLimite(_N("debe ser mayor o igual que {}"), rechazo->limite);
+    case Rechazo::Motivo::NoMayor: return conLimite(_N("debe ser mayor que {}"), rechazo->limite);
+    case Rechazo::Motivo::Mayor: return conLimite(_N("debe ser menor o igual que {}"), rechazo->limite);
   }
   return {};
 }

@@ -15,6 +15,7 @@
 namespace paneles {
 
 using complemento::_C;
+using complemento::_N;
 using comun::Valor;
 using namespace externos;
 
@@ -49,16 +50,16 @@ bool mismoValorCelda(const Valor& guardado, const Valor& nuevo) {
   return textoValorCelda(guardado) == textoValorCelda(nuevo);
 }
 
-const CampoEntrada kCampoEspesor{"espesor", "Espesor\n(cm)", true};
+const CampoEntrada kCampoEspesor{"espesor", complemento::_N("Espesor\n(cm)"), true};
 
 std::string textoFijoCriterio(const Valor& parametro) {
   static const std::pair<const char*, const char*> palabras[] = {
-      {"Rehabilitación fachadas", "las fachadas"},
-      {"Aislamiento patios", "los patios"},
-      {"Aislamiento cubiertas", "las cubiertas"},
-      {"Doblado de ventanas", "los huecos"},
-      {"Aislamiento forjado inferior", "los forjados inferiores"},
-      {"Sustitución ventanas", "los huecos"}};
+      {_N("Rehabilitación fachadas"), _N("las fachadas")},
+      {_N("Aislamiento patios"), _N("los patios")},
+      {_N("Aislamiento cubiertas"), _N("las cubiertas")},
+      {_N("Doblado de ventanas"), _N("los huecos")},
+      {_N("Aislamiento forjado inferior"), _N("los forjados inferiores")},
+      {_N("Sustitución ventanas"), _N("los huecos")}};
   std::string elementos;
   for (const auto& [criterio, que] : palabras)
     if (parametro == Valor(_C(criterio))) {
@@ -127,7 +128,7 @@ void VistaEleccionMuros::onCargarListado() {
       list_ctrlPt->SetItemWindow(fila, 4, camara);
       if (!e->cerramientoInterfazTesk)
         throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
-      list_ctrlPt->SetStringItem(fila, 5, T(e->cerramientoInterfazTesk->orientacion.str().c_str()));
+      list_ctrlPt->SetStringItem(fila, 5, orientacionMostrada(e->cerramientoInterfazTesk->orientacion.str()));
       list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
       habilitarCeldasEditables(*list_ctrlPt, fila);
     }

@@ -29,10 +29,10 @@ const std::array<CampoEntrada, 4>& camposVentana() {
   static const std::array<CampoEntrada, 4> campos = [] {
     const auto& medida = Hueco::camposMedidaValoresCriterio();
     const modelosBase::Clase* clase = &interfazTesk::MedidaMejoraHueco::clase();
-    return std::array<CampoEntrada, 4>{CampoEntrada{medida[0], "U vidrio", true, clase},
-                                       CampoEntrada{medida[1], "G vidrio", true, clase},
-                                       CampoEntrada{medida[2], "U marco", true, clase},
-                                       CampoEntrada{medida[3], "Permeabilidad", true, clase}};
+    return std::array<CampoEntrada, 4>{CampoEntrada{medida[0], complemento::_N("U vidrio"), true, clase},
+                                       CampoEntrada{medida[1], complemento::_N("G vidrio"), true, clase},
+                                       CampoEntrada{medida[2], complemento::_N("U marco"), true, clase},
+                                       CampoEntrada{medida[3], complemento::_N("Permeabilidad"), true, clase}};
   }();
   return campos;
 }

@@ -6,8 +6,7 @@
 
 namespace externos {
 
-// Shows a message with its caption. Tests replace it; by default a modal message box with "Aceptar"
-// (translated), a warning icon for the caption "Aviso" and an error icon otherwise.
+// Shows a message with its caption. Tests replace it; by default a message box.
 using MostrarMensajeError = std::function<void(const std::string& mensaje, const std::string& titulo)>;
 MostrarMensajeError& mostrarMensajeError();
 

@@ -7,7 +7,7 @@
 namespace externos {
 
 // Asks the question with its caption; true for Yes. By default a modal dialog without parent, with
-// "Sí" and "No" (translated), No as default and a question icon.
+// Yes and No, No as default and a question icon.
 using PreguntarSiNo = std::function<bool(const std::string& mensaje, const std::string& titulo)>;
 PreguntarSiNo& preguntarSiNo();
 
