@@ -12,7 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <wx/dialog.h>
-#include <wx/stattext.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "cajaDeCierre.h"
+#include "ventanasNativas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "externos/asistentes/WizardConjuntos.h"
@@ -122,7 +123,7 @@ public:
         }
     FAIL() << "no tab " << pagina;
   }
-  // The close box of the window, as the window manager works it (see cajaDeCierre.h).
+  // The close box of the window, as the window manager works it (see ventanasNativas.h).
   void cerrar(wxTopLevelWindow* ventana) {
     ASSERT_TRUE(pulsarCajaDeCierre(ventana->GetTitle().utf8_string())) << ventana->GetTitle();
     esperar(30);
@@ -144,56 +145,62 @@ void escribirEnCelda(Persona& persona, externos::MiEditableListCtrl* lista, long
   ASSERT_FALSE(lista->editor());
 }
 
-// The modal dialogs (the question, the message boxes) run a loop of their own: a timer, running in
-// it, reads each one as it shows and clicks the answer at its place, as a person does.
-class Dialogos : public wxTimer {
+// The modal dialogs (the question, the message boxes: GTK's own) run a loop of their own. As each one
+// comes up, it is read, and a timer running in its loop clicks the answer's button where it shows, as a
+// person does.
+class Dialogos : public wxModalDialogHook {
 public:
   struct Visto {
     std::string titulo, texto;
   };
-  Dialogos() { Start(50); }
-  ~Dialogos() override { Stop(); }
+  Dialogos() {
+    temporizador_.Bind(wxEVT_TIMER, &Dialogos::responder, this);
+    Register();
+  }
+  ~Dialogos() override { Unregister(); }
 
-  std::deque<int> respuestas;  // to a question, in order; a message box is acknowledged
+  std::deque<int> respuestas;  // to the questions, in order (wxID_YES, wxID_NO); a message box gets OK
   std::vector<Visto> vistos;
-  std::string fallo;  // a dialog the test did not expect an answer for
+  std::string fallo;  // a question the test had no answer for
 
-  void Notify() override {
-    for (wxWindow* w : wxTopLevelWindows) {
-      auto* d = dynamic_cast<wxDialog*>(w);
-      if (!d || !d->IsModal() || !d->IsShownOnScreen() || d->GetName() == "respondido") continue;
-      int boton = wxID_OK;
-      if (d->FindWindow(wxID_YES)) {
-        if (respuestas.empty()) {
-          fallo = "unexpected question: " + textoDe(d);
-          boton = wxID_NO;
-        } else {
-          boton = respuestas.front();
-          respuestas.pop_front();
-        }
-      }
-      wxWindow* b = d->FindWindow(boton);
-      if (!b || !b->IsShownOnScreen()) return;
-      d->SetName("respondido");
-      vistos.push_back({d->GetTitle().utf8_string(), textoDe(d)});
-      const wxRect r = b->GetScreenRect();
-      wxUIActionSimulator raton;
-      raton.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-      raton.MouseClick();
-      return;
+protected:
+  int Enter(wxDialog* dialogo) override {
+    auto* mensaje = dynamic_cast<wxMessageDialogBase*>(dialogo);
+    vistos.push_back({mensaje ? mensaje->GetCaption().utf8_string() : dialogo->GetTitle().utf8_string(),
+                      mensaje ? mensaje->GetMessage().utf8_string() : std::string()});
+    constexpr int kSi = -8, kNo = -9, kAceptar = -5;  // GTK_RESPONSE_YES, _NO, _OK
+    int respuesta = kAceptar;
+    if (mensaje && (mensaje->GetMessageDialogStyle() & wxYES_NO)) {
+      if (respuestas.empty()) fallo = "unexpected question: " + vistos.back().texto;
+      respuesta = !respuestas.empty() && respuestas.front() == wxID_YES ? kSi : kNo;
+      if (!respuestas.empty()) respuestas.pop_front();
     }
+    dialogo_ = dialogo;
+    respuesta_ = respuesta;
+    pulsado_ = false;
+    temporizador_.Start(50);
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {
+    temporizador_.Stop();
+    dialogo_ = nullptr;
   }
 
 private:
-  // The dialog's texts as it shows them, line by line.
-  static std::string textoDe(wxWindow* d) {
-    std::string r;
-    for (wxWindow* h : d->GetChildren()) {
-      if (auto* t = dynamic_cast<wxStaticText*>(h)) r += (r.empty() ? "" : "\n") + t->GetLabel().utf8_string();
-      r += textoDe(h).empty() ? "" : (r.empty() ? "" : "\n") + textoDe(h);
-    }
-    return r;
+  void responder(wxTimerEvent&) {
+    if (!dialogo_ || pulsado_) return;
+    const auto punto = centroBotonNativo(dialogo_->GetHandle(), respuesta_);
+    if (!punto) return;  // not shown yet
+    pulsado_ = true;
+    wxUIActionSimulator raton;
+    raton.MouseMove(*punto);
+    raton.MouseClick();
   }
+
+  wxTimer temporizador_;
+  wxDialog* dialogo_ = nullptr;
+  int respuesta_ = 0;
+  bool pulsado_ = false;
 };
 
 template <class T = wxWindow>

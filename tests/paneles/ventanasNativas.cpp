@@ -1,7 +1,9 @@
-#include "cajaDeCierre.h"
+#include "ventanasNativas.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <dlfcn.h>
 
 #include <memory>
 #include <vector>
@@ -66,6 +68,24 @@ bool pulsarCajaDeCierre(const std::string& titulo) {
     return true;
   }
   return false;
+}
+
+std::optional<wxPoint> centroBotonNativo(void* dialogo, int respuesta) {
+  // GTK's functions, loaded into the process with the toolkit.
+  const auto f = [](const char* nombre) { return ::dlsym(RTLD_DEFAULT, nombre); };
+  const auto boton = reinterpret_cast<void* (*)(void*, int)>(f("gtk_dialog_get_widget_for_response"));
+  const auto visible = reinterpret_cast<int (*)(void*)>(f("gtk_widget_get_mapped"));
+  const auto sitio = reinterpret_cast<void (*)(void*, int*)>(f("gtk_widget_get_allocation"));
+  const auto ventana = reinterpret_cast<void* (*)(void*)>(f("gtk_widget_get_window"));
+  const auto origen = reinterpret_cast<int (*)(void*, int*, int*)>(f("gdk_window_get_origin"));
+  if (!dialogo || !boton || !visible || !sitio || !ventana || !origen) return std::nullopt;
+  void* b = boton(dialogo, respuesta);
+  if (!b || !visible(b) || !ventana(b)) return std::nullopt;
+  int rect[4] = {};  // GtkAllocation: x, y, width, height in its window
+  sitio(b, rect);
+  int x = 0, y = 0;
+  origen(ventana(b), &x, &y);
+  return wxPoint(x + rect[0] + rect[2] / 2, y + rect[1] + rect[3] / 2);
 }
 
 }  // namespace paneles::pruebas
