@@ -158,7 +158,8 @@ void VistaEleccionMuros::elegirPosicion(wxCommandEvent& event, const char* campo
   auto* boton = dynamic_cast<wxRadioButton*>(event.GetEventObject());
   if (!boton) return;
   const auto e = elementoDe(*boton);
-  if (!e) return;
+  // A click on the position already chosen changes nothing and writes nothing.
+  if (!e || e->valor(campo).verdad() == boton->GetValue()) return;
   RegistroDeshacer* registros[] = {&diccIDMejorarExterior, &diccIDMejorarInterior, &diccIDMejorarCamara};
   for (int i = 0; i < 3; ++i) anotar(*registros[i], e->id, Valor(e->valor(kPosiciones[i]).verdad()));
   e->asignar(campo, Valor(boton->GetValue()));

@@ -48,6 +48,7 @@
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "paneles/vistaReglasActuaciones.h"
+#include "personaEnPantalla.h"
 #include "proyectoHojas.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
@@ -62,87 +63,10 @@ using namespace pruebas;
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-void esperar(int veces = 10) { procesarEventos(veces); }
-
-// ---------------------------------------------------------------------------------------------
-// A person at the virtual display: the pointer and the keys.
-
-class Persona {
-public:
-  // A click where the control shows, after checking a person could reach it there: shown, enabled,
-  // in an enabled window, and the window under the pointer is the control (or one of its parts).
-  void clic(wxWindow* control, std::optional<wxPoint> dentro = std::nullopt) {
-    ASSERT_TRUE(control);
-    ASSERT_TRUE(control->IsShownOnScreen()) << control->GetName();
-    ASSERT_TRUE(control->IsEnabled() && wxGetTopLevelParent(control)->IsEnabled()) << control->GetName();
-    const wxPoint punto = control->ClientToScreen(dentro.value_or(wxPoint(control->GetClientSize().x / 2,
-                                                                           control->GetClientSize().y / 2)));
-    wxWindow* debajo = wxFindWindowAtPoint(punto);
-    ASSERT_TRUE(debajo == control || (debajo && control->IsDescendant(debajo)))
-        << control->GetName() << " is covered by " << (debajo ? debajo->GetName() : wxString("nothing"));
-    raton_.MouseMove(punto);
-    esperar(3);
-    raton_.MouseClick();
-    esperar(20);
-  }
-  // A check box or radio button: a click on its box, at its left.
-  void marcar(wxWindow* casilla) { clic(casilla, wxPoint(std::min(9, casilla->GetClientSize().x / 2), casilla->GetClientSize().y / 2)); }
-  void teclas(const std::string& texto) {
-    raton_.Text(texto.c_str());
-    esperar(20);
-  }
-  void tecla(int codigo, int modificadores = wxMOD_NONE) {
-    raton_.Char(codigo, modificadores);
-    esperar(10);
-  }
-  // A text field: a click into it, everything selected, the text typed over it.
-  void escribir(wxTextCtrl* campo, const std::string& texto) {
-    ASSERT_NO_FATAL_FAILURE(clic(campo));
-    ASSERT_EQ(wxWindow::FindFocus(), campo) << campo->GetName();
-    tecla('A', wxMOD_CONTROL);
-    if (texto.empty())
-      tecla(WXK_DELETE);
-    else
-      teclas(texto);
-    ASSERT_EQ(campo->GetValue(), U(texto)) << campo->GetName();
-  }
-  // The tab key until the control has the focus (a page scrolls to the focused control).
-  void tabularHasta(wxWindow* control) {
-    for (int i = 0; i < 80 && wxWindow::FindFocus() != control; ++i) tecla(WXK_TAB);
-    ASSERT_EQ(wxWindow::FindFocus(), control) << control->GetName();
-    esperar(10);
-  }
-  // The tab of the notebook's page, found where the notebook says it is.
-  void pestana(wxNotebook* nb, int pagina) {
-    for (int y = 2; y < 60; y += 3)
-      for (int x = 2; x < nb->GetClientSize().x; x += 4)
-        if (nb->HitTest(wxPoint(x, y)) == pagina) {
-          ASSERT_NO_FATAL_FAILURE(clic(nb, wxPoint(x, y)));
-          ASSERT_EQ(nb->GetSelection(), pagina);
-          return;
-        }
-    FAIL() << "no tab " << pagina;
-  }
-  // The close box of the window, as the window manager works it (see ventanasNativas.h).
-  void cerrar(wxTopLevelWindow* ventana) {
-    ASSERT_TRUE(pulsarCajaDeCierre(ventana->GetTitle().utf8_string())) << ventana->GetTitle();
-    esperar(30);
-  }
-
-private:
-  wxUIActionSimulator raton_;
-};
-
-// A list cell of an editable list: a click on it, the text typed, Enter.
-void escribirEnCelda(Persona& persona, externos::MiEditableListCtrl* lista, long fila, int columna,
-                     const std::string& texto) {
-  const wxRect celda = lista->rectanguloCelda(fila, columna);
-  ASSERT_NO_FATAL_FAILURE(persona.clic(lista, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
-  ASSERT_TRUE(lista->editor()) << "the cell opens its field";
-  ASSERT_EQ(wxWindow::FindFocus(), lista->editor());
-  persona.teclas(texto);
-  persona.tecla(WXK_RETURN);
-  ASSERT_FALSE(lista->editor());
+// The close box of the window, as the window manager works it (see ventanasNativas.h).
+void cerrarConLaCaja(wxTopLevelWindow* ventana) {
+  ASSERT_TRUE(pulsarCajaDeCierre(ventana->GetTitle().utf8_string())) << ventana->GetTitle();
+  procesarEventos(30);
 }
 
 // The modal dialogs (the question, the message boxes: GTK's own) run a loop of their own. As each one
@@ -491,7 +415,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   // Leaving: the close box, the question, "Sí" clicked; the host saves its file.
   const std::size_t vistosAntes = dialogos.vistos.size();
   dialogos.respuestas.push_back(wxID_YES);
-  ASSERT_NO_FATAL_FAILURE(persona.cerrar(principal));
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
   ASSERT_EQ(dialogos.vistos.size(), vistosAntes + 1);
   EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
   EXPECT_EQ(dialogos.vistos.back().texto, _C("¿Desea salir del complemento?"));
