@@ -241,7 +241,7 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
         ASSERT_EQ(mensajes.size(), antes + 1) << e.texto;
         std::string etiqueta = _C("Espesor\n(cm)");
         std::replace(etiqueta.begin(), etiqueta.end(), '\n', ' ');
-        EXPECT_EQ(mensajes.back(), textoRechazo({f->nombre.str() + ", " + etiqueta + ": " + _C(e.motivo)})) << e.texto;
+        EXPECT_EQ(mensajes.back(), textoRechazo({f->nombre.str() + ", " + etiqueta + ": " + motivo(e.motivo)})) << e.texto;
       } else {
         EXPECT_EQ(mensajes.size(), antes) << e.texto;
       }
@@ -361,7 +361,7 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
       EXPECT_EQ(hueco->valor(nombre), Valor(2.5));
       EXPECT_EQ(v.list_ctrlPt->GetItemText(0, c.columna), "2.5");
       ASSERT_EQ(mensajes.size(), 1u);
-      EXPECT_EQ(mensajes[0], textoRechazo({"V1, " + _C(camposVentana()[c.columna - 1].etiqueta) + ": " + _C(c.fallo)}));
+      EXPECT_EQ(mensajes[0], textoRechazo({"V1, " + _C(camposVentana()[c.columna - 1].etiqueta) + ": " + motivo(c.fallo)}));
     } else {
       EXPECT_EQ(hueco->valor(nombre), Valor(0.6));
       EXPECT_TRUE(mensajes.empty());

@@ -79,7 +79,7 @@ TEST_F(Generacion, DatosQueNoPasanLaComprobacionSoloDanElAviso) {
   v->numViviendas->SetValue("0");
   generar(v);
   ASSERT_EQ(mensajes.size(), 1u);
-  EXPECT_EQ(mensajes[0].texto, textoRechazo({_C("Número de viviendas") + ": " + _C("debe ser mayor o igual que 1")}));
+  EXPECT_EQ(mensajes[0].texto, textoRechazo({_C("Número de viviendas") + ": " + motivo("debe ser mayor o igual que 1")}));
   EXPECT_EQ(mensajes[0].titulo, _C("Aviso"));
 
   v->numViviendas->SetValue("3");
@@ -88,7 +88,7 @@ TEST_F(Generacion, DatosQueNoPasanLaComprobacionSoloDanElAviso) {
   generar(v);
   ASSERT_EQ(mensajes.size(), 2u);
   EXPECT_EQ(mensajes[1].texto, textoRechazo({proyecto().criteriosMejora().at(0)->parametro.texto() + ", " +
-                                                _C("Prioridad") + ": " + _C("es un dato obligatorio")}));
+                                                _C("Prioridad") + ": " + motivo("es un dato obligatorio")}));
   EXPECT_EQ(mensajes[1].titulo, _C("Aviso"));
   EXPECT_FALSE(proyecto().conjuntosDeMejora) << "no generation";
   EXPECT_FALSE(wizardConjuntosAbierto());

@@ -128,7 +128,7 @@ TEST_F(Panel, CogerLeeUnNumeroEnteroDeViviendasYTomaLasPaginas) {
         v->cogerDatos();
         ADD_FAILURE() << c.texto;
       } catch (const EntradaRechazada& e) {
-        EXPECT_EQ(e.lineas(), std::vector<std::string>{_C("Número de viviendas") + ": " + _C(c.motivo)}) << c.texto;
+        EXPECT_EQ(e.lineas(), std::vector<std::string>{_C("Número de viviendas") + ": " + motivo(c.motivo)}) << c.texto;
       }
       EXPECT_EQ(datos.proyecto->numViviendas, Valor(7)) << "kept";
       EXPECT_EQ(datos.proyecto->tieneAislamientoFachadasInterior, Valor(false)) << "the page is not taken";
@@ -152,9 +152,9 @@ TEST_F(Panel, ComprobarDatosDevuelveElMensajeDelProyecto) {
   CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C("Aerotermia"))}})->rendNominalCal = Valor(0.0);
   EXPECT_EQ(v->comprobarDatos(),
             (std::pair<bool, std::string>{
-                false, textoRechazo({_C("Número de viviendas") + ": " + _C("debe ser mayor o igual que 1"),
+                false, textoRechazo({_C("Número de viviendas") + ": " + motivo("debe ser mayor o igual que 1"),
                                      _C("Aerotermia") + ", " + _C("Rendimiento Nominal Cal") + ": " +
-                                         _C("debe ser mayor que 0")})}));
+                                         motivo("debe ser mayor que 0")})}));
 }
 
 externos::WizardCriteriosGeneracionMejoras* wizardCriteriosAbierto() {
@@ -235,7 +235,7 @@ TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerr
   EXPECT_FALSE(w->IsBeingDeleted());
   EXPECT_EQ(preguntas, 1);
   ASSERT_EQ(mensajes.size(), 1u);
-  EXPECT_EQ(mensajes[0], std::make_pair(textoRechazo({_C("Número de viviendas") + ": " + _C("no es un número entero")}),
+  EXPECT_EQ(mensajes[0], std::make_pair(textoRechazo({_C("Número de viviendas") + ": " + motivo("no es un número entero")}),
                                         _C("Aviso")));
   w->panel().numViviendas->SetValue("6");
   w->Close();

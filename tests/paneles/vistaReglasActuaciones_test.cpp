@@ -30,6 +30,7 @@
 #include "miWx/ayudaGrafica.h"
 #include "paneles/textosWx.h"
 #include "paneles/vistaReglasActuaciones.h"
+#include "proyectoHojas.h"
 
 namespace paneles {
 namespace {
@@ -38,6 +39,7 @@ using comun::Valor;
 using complemento::_C;
 using externos::CriterioMejora;
 using miWx::pruebas::procesarEventos;
+using pruebas::motivo;
 
 // ---------------------------------------------------------------------------------------------
 // Helpers without windows.
@@ -533,7 +535,7 @@ TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
       antes.emplace(campo, campo->GetValue());
       campo->SetValue(U(c.texto));
       std::string etiqueta = _C(c.etiqueta);
-      lineas.push_back(_C(c.criterio) + ", " + etiqueta + ": " + _C(c.motivo));
+      lineas.push_back(_C(c.criterio) + ", " + etiqueta + ": " + motivo(c.motivo));
     }
     control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("8");
     try {
@@ -583,7 +585,7 @@ TEST_F(Pagina, ComprobarDatosListaLosCriteriosEnErrorEnOrdenDeRegistro) {
   criterio("Aerotermia")->prioridad = Valor();
   EXPECT_EQ(p->comprobarDatos(),
             std::make_pair(false, textoRechazo({_C("Aerotermia") + ", " + _C("Prioridad") + ": " +
-                                                _C("es un dato obligatorio")})));
+                                                motivo("es un dato obligatorio")})));
 
   // A field of the page as the page names it; another with the model's message.
   criterio("Aerotermia")->prioridad = Valor(9);
@@ -594,11 +596,11 @@ TEST_F(Pagina, ComprobarDatosListaLosCriteriosEnErrorEnOrdenDeRegistro) {
   EXPECT_EQ(p->comprobarDatos(),
             std::make_pair(false, textoRechazo({
                                       _C("Doblado de ventanas") + ", " + _C("Prioridad") + ": " +
-                                          _C("debe ser mayor o igual que 1"),
+                                          motivo("debe ser mayor o igual que 1"),
                                       _C("Doblado de ventanas") + ", espesorAislamiento: debe ser mayor o igual que 0.0",
-                                      _C("Solar térmica") + ", " + _C("Prioridad") + ": " + _C("no es un número entero"),
+                                      _C("Solar térmica") + ", " + _C("Prioridad") + ": " + motivo("no es un número entero"),
                                       _C("Solar térmica") + ", " + _C("Porc ACS/ Superf. cubiertas") + ": " +
-                                          _C("debe ser menor o igual que 100"),
+                                          motivo("debe ser menor o igual que 100"),
                                   })));
 }
 
@@ -663,7 +665,7 @@ TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
   procesarEventos();
   ASSERT_EQ(mensajes.size(), 1u);
   EXPECT_EQ(mensajes[0].first,
-            textoRechazo({_C("Aerotermia") + ", " + _C("Prioridad") + ": " + _C("es un dato obligatorio")}));
+            textoRechazo({_C("Aerotermia") + ", " + _C("Prioridad") + ": " + motivo("es un dato obligatorio")}));
   EXPECT_EQ(mensajes[0].second, _C("Aviso"));
   EXPECT_TRUE(abierto(w));
   EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false)) << "a refused page writes nothing";
