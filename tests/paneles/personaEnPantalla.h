@@ -2,8 +2,10 @@
 // A person at the virtual display: the pointer moved to a control's place and clicked, keys typed,
 // as the panel tests drive the windows with real input.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
+#include <wx/toplevel.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -20,6 +22,17 @@ namespace paneles::pruebas {
 
 inline void esperar(int veces = 10) { miWx::pruebas::procesarEventos(veces); }
 
+// A click in a window gives it the keyboard: the window manager's work, and the virtual display runs
+// none. GTK asks the X server itself when there is no manager (gtk_window_present, loaded into the
+// process with the toolkit).
+inline void darTeclado(wxTopLevelWindow* ventana) {
+  using Presentar = void (*)(void*, unsigned int);
+  static const auto presentar = reinterpret_cast<Presentar>(::dlsym(RTLD_DEFAULT, "gtk_window_present_with_time"));
+  if (!ventana || ventana->IsActive() || !presentar) return;
+  presentar(ventana->GetHandle(), 0);
+  for (int i = 0; i < 40 && !ventana->IsActive(); ++i) esperar(2);
+}
+
 class Persona {
 public:
   // A click where the control shows, after checking a person could reach it there: shown, enabled,
@@ -35,6 +48,7 @@ public:
         << control->GetName() << " is covered by " << (debajo ? debajo->GetName() : wxString("nothing"));
     raton_.MouseMove(punto);
     esperar(3);
+    darTeclado(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control)));
     raton_.MouseClick();
     esperar(20);
   }

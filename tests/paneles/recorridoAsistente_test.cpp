@@ -298,6 +298,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
   auto* cuadro = abierta<CuadroMedidaLineal>();
   ASSERT_TRUE(cuadro);
+  esperar(30);
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "2,5"));
   ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
   esperar();
