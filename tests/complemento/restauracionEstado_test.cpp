@@ -326,7 +326,8 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
     bool aviso;
   };
   const CasoValor valores[] = {{"prioridad", 4, Valor(4), false},
-                               {"prioridad", 2.5, Valor(2.5), false},
+                               {"prioridad", 4.0, Valor(4.0), false},
+                               {"prioridad", 2.5, Valor(1), true},  // a priority is a whole number
                                {"prioridad", nullptr, Valor(1), true},
                                {"prioridad", "4", Valor(1), true},
                                {"rendNominalACS", 3.2, Valor(3.2), false},
