@@ -1,6 +1,7 @@
 // How the report's work grows with the building, counted: its allocations and the bytes it holds at
 // most beyond its data (the global allocation functions are replaced: a program of its own). The
-// report is made from data of n, 2n and 4n more elements in every listing of three levels.
+// report is made from data of n, 2n and 4n more elements in every listing of three levels, and the
+// simulator's whole `informe` from the sample house with its envelope copied k, 2k and 4k times.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -12,11 +13,15 @@
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "datosPrueba.h"
+#include "externos/asistentes/informeProyecto.h"
 #include "externos/models/Proyecto.h"
 #include "informe/GeneraInforme.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/muestra/muestraEscalada.h"
+#include "tesk/muestra/viviendaD3.h"
 #include "tesk/ventanaPrincipal.h"
 
 namespace {
@@ -62,31 +67,30 @@ namespace {
 
 const bool preparado = complemento::pruebas::prepararEntorno("es");
 
-// The full fixture with `n` more opaque elements, windows and bridges in the building before the works
-// and in every level (a third of them missing before, a third changed by the level).
-Datos conElementos(int n) {
-  Datos d = pruebasInforme::datosPrueba("informeCompleto.json");
-  for (int i = 0; i < n; ++i) {
-    const std::string sufijo = " añadido " + std::to_string(i);
-    auto& original = d.datosEdificioOriginal;
-    if (i % 3) {
-      original.listadoCerramientos.poner("Fachada" + sufijo, {"Fachada", 1.2});
-      original.listadoHuecos.poner("Ventana" + sufijo, {"Fachada" + sufijo, 3.1});
-      original.listadoPT.poner("Pilar" + sufijo, {"Fachada" + sufijo, 0.7, 2.5});
-    }
-    const double u = i % 3 == 2 ? 0.3 : 1.2;
-    for (auto& [_, nivel] : d.diccEscenarios) {
-      nivel.listadoCerramientos.poner("Fachada" + sufijo, {"Fachada", u});
-      nivel.listadoHuecos.poner("Ventana" + sufijo, {"Fachada" + sufijo, u});
-      nivel.listadoPT.poner("Pilar" + sufijo, {"Fachada" + sufijo, u, 2.5});
-    }
-  }
-  return d;
-}
-
 struct Cuenta {
   long asignaciones, bytes, retenidos;
 };
+
+// What `trabajo` allocates, and holds at most above what was held before it.
+template <class F>
+Cuenta contar(F&& trabajo) {
+  const long antes = asignaciones, antesBytes = asignado, base = vivos;
+  pico = vivos;
+  trabajo();
+  return {asignaciones - antes, asignado - antesBytes, pico - base};
+}
+
+// Three sizes n, 2n, 4n: each doubling adds as many allocations, and as many bytes allocated, as the
+// one before (a copy or a walk that allocates and grows with the size, made per element or per page,
+// would add more each time).
+void crecenEnLinea(const Cuenta& c1, const Cuenta& c2, const Cuenta& c4) {
+  const long d1 = c2.asignaciones - c1.asignaciones, d2 = c4.asignaciones - c2.asignaciones;
+  ASSERT_GT(d1, 0);
+  EXPECT_LE(d2, 2 * d1 + d1 / 10) << d1 << " " << d2;
+  EXPECT_GE(d2, 2 * d1 - d1 / 10) << d1 << " " << d2;
+  const long b1 = c2.bytes - c1.bytes, b2 = c4.bytes - c2.bytes;
+  EXPECT_LE(b2, 2 * b1 + b1 / 10) << b1 << " " << b2;
+}
 
 class EscalaInforme : public testing::Test {
 protected:
@@ -107,12 +111,8 @@ protected:
     externos::Proyecto::resetearTodasLasClases();
   }
 
-  // What writing the report of `datos` allocates, and holds at most above what was held before.
   Cuenta informe(const Datos& datos) {
-    const long antes = asignaciones, antesBytes = asignado, base = vivos;
-    pico = vivos;
-    { GeneraInforme g(datos, opciones); }
-    return {asignaciones - antes, asignado - antesBytes, pico - base};
+    return contar([&] { GeneraInforme g(datos, opciones); });
   }
 
   OpcionesInforme opciones;
@@ -124,16 +124,49 @@ protected:
 // row of its table in each of the three levels).
 TEST_F(EscalaInforme, LineaEnTrabajoYPocoRetenidoPorFila) {
   const int n = 80;        // below, what the fixture's own rows cost weighs on the first doubling
-  informe(conElementos(n));  // first-use allocations of the process (faces, catalogues)
-  const Cuenta c1 = informe(conElementos(n)), c2 = informe(conElementos(2 * n)), c4 = informe(conElementos(4 * n));
-  const long d1 = c2.asignaciones - c1.asignaciones, d2 = c4.asignaciones - c2.asignaciones;
-  ASSERT_GT(d1, 0);
-  EXPECT_LE(d2, 2 * d1 + d1 / 10) << d1 << " " << d2;
-  EXPECT_GE(d2, 2 * d1 - d1 / 10) << d1 << " " << d2;
-  const long b1 = c2.bytes - c1.bytes, b2 = c4.bytes - c2.bytes;
-  EXPECT_LE(b2, 2 * b1 + b1 / 10) << b1 << " " << b2;
+  using pruebasInforme::conElementosAnadidos;
+  informe(conElementosAnadidos(n));  // first-use allocations of the process (faces, catalogues)
+  const Cuenta c1 = informe(conElementosAnadidos(n)), c2 = informe(conElementosAnadidos(2 * n)),
+               c4 = informe(conElementosAnadidos(4 * n));
+  crecenEnLinea(c1, c2, c4);
   const long filas = 3 * 3 * (4 * n - n);  // rows added from n to 4n: three tables, three levels
   EXPECT_LE(c4.retenidos - c1.retenidos, 64 * filas) << c1.retenidos << " " << c4.retenidos;
+}
+
+// The simulator's `informe` on the sample house with every envelope element copied k times (21 k
+// elements): the add-on's project imported from the opened file, rated with the host's measure sets,
+// the report's data made and the PDF written. Its work grows as the building, and what it holds at
+// most above the opened file grows by less than 5 KB an element (compared between sizes, so what
+// every size holds alike, the fonts among it, does not count).
+TEST(EscalaInformeMuestra, LineaEnTrabajoYMenosDe5KBPorElemento) {
+  ASSERT_TRUE(preparado);
+  const tesk::pruebas::CarpetaTemporal carpeta;
+  const auto informeDe = [&](int k) {
+    const auto ruta = carpeta.ruta() / ("vivienda_x" + std::to_string(k) + ".tesk");
+    tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), k));
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(ruta);
+    const Cuenta c = contar([] {
+      auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+      complemento::vg().proyecto = proyecto;
+      proyecto->importarDeInterfazDeTesk();
+      OpcionesInforme opciones;
+      opciones.abrir = [](const std::filesystem::path&) {};
+      const auto escrito = externos::escribirInformeProyecto(*proyecto, std::move(opciones));
+      EXPECT_TRUE(escrito.casoValido) << escrito.avisoCaso;
+      EXPECT_FALSE(escrito.datos.diccEscenarios.empty());
+      complemento::vg().proyecto.reset();
+      externos::Proyecto::resetearTodasLasClases();
+    });
+    std::filesystem::remove(ruta);
+    return c;
+  };
+  const int k = 3;
+  informeDe(k);  // first-use allocations of the process
+  const Cuenta c1 = informeDe(k), c2 = informeDe(2 * k), c4 = informeDe(4 * k);
+  crecenEnLinea(c1, c2, c4);
+  const long elementos = 21 * (4 * k - k);  // elements added from k to 4k
+  EXPECT_LE(c4.retenidos - c1.retenidos, 5000 * elementos) << c1.retenidos << " " << c4.retenidos;
 }
 
 }  // namespace
