@@ -20,6 +20,7 @@
 #include "MuestraISO52016.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
+#include "externos/asistentes/informeProyecto.h"
 #include "externos/models/Proyecto.h"
 #include "informe/GeneraInforme.h"
 #include "picoMemoria.h"
@@ -161,26 +162,32 @@ void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
 }
 
 // What the simulator's `informe` does with the opened file: the add-on's project imported, rated with
-// its measure sets, the report's data made and the PDF written beside the file (no viewer).
-void BM_Informe(benchmark::State& estado) {
-  ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
-  abrirEscalada(static_cast<int>(estado.range(0)));
+// the host's measure sets, the report's data made and the PDF written beside the file (no viewer).
+void escribirInforme() {
+  auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+  complemento::vg().proyecto = proyecto;
+  proyecto->importarDeInterfazDeTesk();
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};
+  benchmark::DoNotOptimize(externos::escribirInformeProyecto(*proyecto, std::move(opciones)).filename);
+  complemento::vg().proyecto.reset();
+  externos::Proyecto::resetearTodasLasClases();
+  vaciarModelo();
+}
+
+void BM_Informe(benchmark::State& estado) {
+  ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
+  // The process's first report loads the faces, fontconfig and pango (about 19 MB, whatever the
+  // building): written once before any size is measured, so the peak counts what grows with it.
+  static const bool primero = [] {
+    abrirEscalada(1);
+    escribirInforme();
+    return true;
+  }();
+  benchmark::DoNotOptimize(primero);
+  abrirEscalada(static_cast<int>(estado.range(0)));
   const PicoMemoria pico;
-  for (auto _ : estado) {
-    auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-    complemento::vg().proyecto = proyecto;
-    proyecto->importarDeInterfazDeTesk();
-    auto& p = *proyecto->proyectoInterfazTesk;
-    p.calculoCalificacion();
-    p.importarDeTeskConjuntos();
-    const generadorInforme::Datos datos = generadorInforme::datosDeJson(proyecto->datosInforme());
-    benchmark::DoNotOptimize(generadorInforme::GeneraInforme(datos, opciones).pageNumber);
-    complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
-    vaciarModelo();
-  }
+  for (auto _ : estado) escribirInforme();
   porElemento(estado, pico);
 }
 
