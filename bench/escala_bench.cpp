@@ -1,5 +1,5 @@
 // How the add-on's costs grow with the building: the sample house with every envelope element, opening
-// and thermal bridge copied k times (k = 1, 10, 100, 1000; 21 k elements), opened in the host
+// and thermal bridge copied k times (k = 1, 10, 100, 1000, and 3000 for the report; 21 k elements),
 // simulator, then rated, taken down the whole road, exported (gbXML, Quil), put through the ISO 52016
 // monthly and hourly calculations (hourly: the kept record found again, and computed anew), saved as
 // the main wizard's close does it (the add-on started on the file, its levels generated, then the
