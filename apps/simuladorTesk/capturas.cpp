@@ -4,17 +4,19 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ajusteEtiquetas.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -182,8 +184,12 @@ Captura capturar(wxWindow* ventana, const std::filesystem::path& carpeta, const 
     destino.Blit(0, 0, tamano.x, tamano.y, &origen, desplazamiento.x, desplazamiento.y);
   }
   const std::string archivo = nombre + ".png";
-  if (!bitmap.SaveFile(wxString::FromUTF8((carpeta / archivo).string()), wxBITMAP_TYPE_PNG))
-    throw comun::ErrorComplemento("No se puede escribir " + (carpeta / archivo).string());
+  wxMemoryOutputStream png;
+  if (!bitmap.ConvertToImage().SaveFile(png, wxBITMAP_TYPE_PNG))
+    throw comun::ErrorComplemento("No se puede hacer la imagen " + archivo);
+  std::string datos(png.GetLength(), '\0');
+  png.CopyTo(datos.data(), datos.size());
+  comun::escribeArchivoAtomico(carpeta / archivo, datos);
   return {archivo, tamano};
 }
 
@@ -412,11 +418,12 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   host->Destroy();
   esperar();
 
-  std::ofstream indice(carpeta / "capturas.txt");
+  std::ostringstream indice;
   for (const auto& c : capturas) {
     indice << c.archivo << ' ' << c.tamano.x << ' ' << c.tamano.y << '\n';
     os << "Captura " << (carpeta / c.archivo).string() << " (" << c.tamano.x << "x" << c.tamano.y << ")\n";
   }
+  comun::escribeArchivoAtomico(carpeta / "capturas.txt", indice.str());
   return fallos;
 }
 

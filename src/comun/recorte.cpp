@@ -22,7 +22,47 @@ std::string cortado(std::string_view texto, std::size_t maximo, std::size_t cara
   return std::string(texto.substr(0, corte)) + "… (" + std::to_string(caracteres) + " caracteres)";
 }
 
+// The length in bytes of the mark that starts at `i`, or 0.
+std::size_t marca(std::string_view texto, std::size_t i) {
+  static constexpr std::string_view kMarcasAscii = "\"':,;=()[]{}<>\n\r";
+  if (kMarcasAscii.find(texto[i]) != std::string_view::npos) return 1;
+  for (const std::string_view m : {"«", "»", "“", "”"})
+    if (texto.substr(i).starts_with(m)) return m.size();
+  return 0;
+}
+
+// The first `n` characters of `texto`, in bytes.
+std::size_t bytesDe(std::string_view texto, std::size_t n) {
+  std::size_t vistos = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i)
+    if (!esContinuacion(texto[i]) && vistos++ == n) return i;
+  return texto.size();
+}
+
 }  // namespace
+
+std::string mensajeAcotado(std::string_view mensaje) {
+  if (mensaje.size() <= kCaracteresMostrados) return std::string(mensaje);
+  std::string r;
+  std::size_t inicio = 0;  // of the stretch being read
+  const auto cierra = [&](std::size_t fin) { r += recortado(mensaje.substr(inicio, fin - inicio)); };
+  for (std::size_t i = 0; i < mensaje.size();) {
+    if (const std::size_t n = marca(mensaje, i)) {
+      cierra(i);
+      r += mensaje.substr(i, n);
+      i += n;
+      inicio = i;
+    } else {
+      ++i;
+    }
+  }
+  cierra(mensaje.size());
+  const std::size_t caracteres = caracteresUtf8(r);
+  if (caracteres <= kCaracteresMensaje) return r;
+  const std::size_t mitad = kCaracteresMensaje / 2;
+  return r.substr(0, bytesDe(r, mitad)) + "… (" + std::to_string(caracteresUtf8(mensaje)) + " caracteres) …" +
+         r.substr(bytesDe(r, caracteres - mitad));
+}
 
 std::string recortado(std::string_view texto, std::size_t maximo) {
   const std::size_t caracteres = caracteresUtf8(texto);

@@ -19,4 +19,14 @@ std::string recortado(std::string_view texto, std::size_t maximo = kCaracteresMo
 // The repr of a value, cut as above: what a message shows of user data.
 std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostrados);
 
+// Characters an error message keeps at most (mensajeAcotado).
+inline constexpr std::size_t kCaracteresMensaje = 10 * kCaracteresMostrados;
+
+// A message as an error carries it, whatever values were put in it whole: every stretch between two
+// marks (the quotes « » “ ” " ', the punctuation : , ; = ( ) [ ] { } < > and line ends) that is longer
+// than kCaracteresMostrados characters is cut as recortado cuts a value, so the record and field
+// around it stay; a message still longer than kCaracteresMensaje keeps its first and last halves of
+// that, with the length between: "… (N caracteres) …". A message within the bounds is unchanged.
+std::string mensajeAcotado(std::string_view mensaje);
+
 }  // namespace comun
