@@ -23,10 +23,12 @@ std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostra
 inline constexpr std::size_t kCaracteresMensaje = 10 * kCaracteresMostrados;
 
 // A message as an error carries it, whatever values were put in it whole: every stretch between two
-// marks (the quotes « » “ ” " ', the punctuation : , ; = ( ) [ ] { } < > and line ends) that is longer
-// than kCaracteresMostrados characters is cut as recortado cuts a value, so the record and field
-// around it stay; a message still longer than kCaracteresMensaje keeps its first and last halves of
-// that, with the length between: "… (N caracteres) …". A message within the bounds is unchanged.
+// marks (the quotes « » “ ” " ', the punctuation : , ; = ( ) [ ] { } < > and line ends) that is much
+// longer than kCaracteresMostrados characters keeps its first kCaracteresMostrados and its last 50,
+// with its length between ("777… (100000 caracteres) …777 no es un número"), so the record and field
+// around a value stay, and so do the words after it; a message still longer than kCaracteresMensaje
+// keeps its first and last halves of that, with its whole length between. A message within the
+// bounds is unchanged.
 std::string mensajeAcotado(std::string_view mensaje);
 
 }  // namespace comun

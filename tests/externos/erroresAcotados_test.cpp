@@ -64,7 +64,7 @@ TEST(ErroresAcotados, CadaTipoCortaLosValoresYConservaLoQueLosNombra) {
     std::vector<std::string> quedan;  // parts that name the record and field, kept whole
   } casos[] = {
       {"un long enorme", "Datos generales, posición 6: Se esperaba un texto y se ha recibido long: " + std::string(100000, '9'),
-       {"Datos generales, posición 6: Se esperaba un texto y se ha recibido long: 999", "… (100001 caracteres)"}},
+       {"Datos generales, posición 6: Se esperaba un texto y se ha recibido long: 999", "… (100000 caracteres)"}},
       {"dos valores enormes",
        "Cerramiento «" + nombreEnorme + "», superficie: u'" + std::string(100000, '7') + "' no es un número",
        {"Cerramiento «Fachada Norte PB ñ", "», superficie: u'777", "… (1900000 caracteres)", "… (100000 caracteres)",
