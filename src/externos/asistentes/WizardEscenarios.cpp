@@ -11,6 +11,7 @@
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/Proyecto.h"
 #include "miWx/BarraMandos.h"
+#include "paneles/devolucionProyecto.h"
 #include "paneles/vistaEleccionTerrazas.h"
 
 namespace externos {
@@ -58,8 +59,8 @@ void WizardEscenarios::OnButtonVerConjuntos(wxCommandEvent& event) { panel().OnB
 
 void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
   if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
-  funcionCerrarPantalla();
-  if (const auto& p = complemento::vg().proyecto) p->exportarAInterfazTesk();
+  // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
+  if (paneles::devolverProyectoAlHost()) funcionCerrarPantalla();
 }
 
 }  // namespace externos

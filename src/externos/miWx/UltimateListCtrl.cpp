@@ -63,11 +63,15 @@ UltimateListCtrl::UltimateListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
   barra_->Bind(wxEVT_SCROLL_PAGEDOWN, &UltimateListCtrl::alDesplazar, this);
 }
 
+// The children go here, not in the window's own destruction: deaf, so that they do not call back into
+// the list, and first made first, so that each leaves the head of its parent's lists (the toolkit's
+// own walk looks each child up again in the whole list, quadratic in a list of thousands of rows).
 UltimateListCtrl::~UltimateListCtrl() {
-  // The cell windows die with the list as its children; they must not call back into it then.
-  for (auto& fila : filas_)
-    for (auto& celda : fila)
-      if (celda.ventana) celda.ventana->Unbind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+  while (!GetChildren().empty()) {
+    wxWindow* hija = GetChildren().GetFirst()->GetData();
+    hija->SetEvtHandlerEnabled(false);
+    delete hija;
+  }
 }
 
 void UltimateListCtrl::InsertColumnInfo(int columna, const UltimateListItem& item) {
@@ -161,14 +165,21 @@ wxString UltimateListCtrl::GetItemText(long fila, int columna) const {
   return filas_[fila][columna].texto;
 }
 
+// A window leaves its cell deaf and hidden at once; the windows taken out go together at idle time
+// (one by one in the application's list of windows to destroy, each would be looked up in all of it).
 void UltimateListCtrl::retirarVentana(wxWindow* ventana) {
-  ventana->Unbind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
   ventana->SetEvtHandlerEnabled(false);
   ventana->Hide();
-  if (wxTheApp)
-    wxTheApp->ScheduleForDestruction(ventana);
-  else
+  if (!wxTheApp) {
     delete ventana;
+    return;
+  }
+  if (retiradas_.empty()) CallAfter(&UltimateListCtrl::borrarRetiradas);
+  retiradas_.push_back(ventana);
+}
+
+void UltimateListCtrl::borrarRetiradas() {
+  for (wxWindow* ventana : std::exchange(retiradas_, {})) delete ventana;
 }
 
 void UltimateListCtrl::DeleteAllItems() {
@@ -197,7 +208,9 @@ void UltimateListCtrl::SetItemWindow(long fila, int columna, wxWindow* wnd) {
   if (celda.ventana == wnd) return;
   if (celda.ventana) retirarVentana(celda.ventana);
   celda.ventana = wnd;
-  wnd->Bind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+  // A functor, so that the list keeps no record per cell window (dropping thousands of such records
+  // one by one is quadratic); a deaf window never calls it.
+  wnd->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) { olvidarVentana(e); });
   alturas_[fila] = std::max(alturas_[fila], alturaContenido(celda));
   wnd->Hide();  // shown by DoLayout where its row is in sight
 }

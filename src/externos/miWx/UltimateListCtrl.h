@@ -162,6 +162,7 @@ private:
   void alDesplazar(wxScrollEvent&);
   void alCambiarTamano(wxSizeEvent&);
   void retirarVentana(wxWindow* ventana);
+  void borrarRetiradas();
   void olvidarVentana(wxWindowDestroyEvent&);
 
   long estilo_;
@@ -172,6 +173,8 @@ private:
   int desplazamiento_ = 0;
   long seleccionada_ = -1;
   wxScrollBar* barra_;
+  // Cell windows taken out, hidden and deaf, destroyed together at idle time.
+  std::vector<wxWindow*> retiradas_;
 };
 
 }  // namespace externos

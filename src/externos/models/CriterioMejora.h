@@ -11,6 +11,9 @@ class CriterioMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
   modelosBase::Relacion<Proyecto> proyecto;  // listed in the project's criteriosMejora
   comun::Valor parametro;                    // the criterion's name, translated
+  // The criterion's name as the program is written (Spanish), the same in every language: what the
+  // saved state keys it by.
+  comun::Valor clave;
   comun::Valor sePuedeMejorar;               // bool
   comun::Valor prioridad;                    // required, >= 1
   comun::Valor espesorAislamiento;           // m
