@@ -339,13 +339,24 @@ private:
     return std::pair{esBalcon->get<bool>(), longitud};
   }
 
-  // Each criterion under its key, that key in every language of a catalogue and its name as shown: a
-  // state saved before the key was used names it in the language it was saved in.
+  // Each criterion under its key, that key in every language of a catalogue, the names earlier English
+  // catalogues gave it and its name as shown: a state saved before the key was used names it in the
+  // language, and the wording, it was saved in.
   std::unordered_map<std::string, std::vector<std::shared_ptr<externos::CriterioMejora>>> indiceCriterios() {
+    static constexpr std::pair<std::string_view, std::string_view> kNombresInglesesAnteriores[] = {
+        {"Aislamiento forjado inferior", "Lower floor insulation"},
+        {"Doblado de ventanas", "Window doubling"},
+        {"Climatización bombas de calor", "Heat-pump air conditioning"},
+        {"Aerotermia", "Aerothermal"},
+        {"Fotovoltaica", "Photovoltaic"}};
     std::unordered_map<std::string, std::vector<std::shared_ptr<externos::CriterioMejora>>> r;
     for (const auto& c : proyecto_->criteriosMejora()) {
       std::vector<std::string> nombres;
-      if (c->clave.esTexto()) nombres = enTodosLosIdiomas(c->clave.texto());
+      if (c->clave.esTexto()) {
+        nombres = enTodosLosIdiomas(c->clave.texto());
+        for (const auto& [clave, anterior] : kNombresInglesesAnteriores)
+          if (c->clave.texto() == clave) nombres.emplace_back(anterior);
+      }
       if (const auto p = claveDe(c->parametro)) nombres.push_back(*p);
       std::sort(nombres.begin(), nombres.end());
       nombres.erase(std::unique(nombres.begin(), nombres.end()), nombres.end());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
@@ -325,7 +326,8 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
     bool aviso;
   };
   const CasoValor valores[] = {{"prioridad", 4, Valor(4), false},
-                               {"prioridad", 2.5, Valor(2.5), false},
+                               {"prioridad", 4.0, Valor(4.0), false},
+                               {"prioridad", 2.5, Valor(1), true},  // a priority is a whole number
                                {"prioridad", nullptr, Valor(1), true},
                                {"prioridad", "4", Valor(1), true},
                                {"rendNominalACS", 3.2, Valor(3.2), false},
@@ -365,17 +367,29 @@ TEST_F(Restauracion, LosCriteriosSeRestauranGuardadosEnCualquierIdiomaYEnCualqui
     CriterioMejora::creacionCriteriosDeMejora();
   };
 
+  // The names an English session wrote before the catalogue's wording of these criteria changed.
+  const std::map<std::string, std::string> inglesAnterior = {{"Aislamiento forjado inferior", "Lower floor insulation"},
+                                                             {"Doblado de ventanas", "Window doubling"},
+                                                             {"Climatización bombas de calor", "Heat-pump air conditioning"},
+                                                             {"Aerotermia", "Aerothermal"},
+                                                             {"Fotovoltaica", "Photovoltaic"}};
   struct Caso {
     const char* idioma;  // the language of the names the state keys its criteria by
     bool escritor;       // the state as the writer writes it now, else with names of that language
+    bool anterior;       // with the earlier English wording where it differed
   };
-  for (const Caso c : {Caso{"es", true}, Caso{"es", false}, Caso{"en", false}}) {
-    SCOPED_TRACE(std::string(c.idioma) + (c.escritor ? ", escrito ahora" : ", forma anterior"));
+  for (const Caso c : {Caso{"es", true, false}, Caso{"es", false, false}, Caso{"en", false, false},
+                       Caso{"en", false, true}}) {
+    SCOPED_TRACE(std::string(c.idioma) + (c.escritor ? ", escrito ahora" : ", forma anterior") +
+                 (c.anterior ? ", nombres anteriores" : ""));
     Json doc = escrito;
     if (!c.escritor) {
       const Traduccion t = abrirTraduccion(pruebas::directorioTesk, "Plugins", c.idioma);
       Json porNombre = Json::object();
-      for (const auto& [clave, estado] : escrito["criterios"].items()) porNombre[t.t.traducir(clave)] = estado;
+      for (const auto& [clave, estado] : escrito["criterios"].items()) {
+        const auto antes = inglesAnterior.find(clave);
+        porNombre[c.anterior && antes != inglesAnterior.end() ? antes->second : t.t.traducir(clave)] = estado;
+      }
       doc["criterios"] = porNombre;
       doc.erase("conjuntosGenerados");
     }

@@ -67,7 +67,8 @@ TEST_F(ProgramaArranque, ArrancaElComplementoSobreLaMuestraYDaCuentaDelArranque)
 }
 
 // A state saved in one language is restored in the other: criteria named in Spanish (as the add-on
-// writes them now, and as a Spanish session wrote them before) or in English (an English session's).
+// writes them now, and as a Spanish session wrote them before) or in English (an English session's, in the
+// wording of an earlier catalogue).
 TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma) {
   struct Caso {
     const char* entorno;  // the language of the start-up
@@ -78,7 +79,7 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
   const Caso casos[] = {{"TESK_IDIOMA=es", "Photovoltaic", "  - Fotovoltaica: se puede mejorar no, prioridad 3",
                          "Aviso: Parte del estado guardado del complemento no se puede restaurar y no se tendrá en "
                          "cuenta:"},
-                        {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaic: se puede mejorar no, prioridad 3",
+                        {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaics: se puede mejorar no, prioridad 3",
                          "Warning: Part of the add-on's saved state cannot be restored and will be left out:"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entorno);

@@ -58,6 +58,8 @@ void WizardEscenarios::OnButtonCambiarCriterios(wxCommandEvent& event) { panel()
 void WizardEscenarios::OnButtonVerConjuntos(wxCommandEvent& event) { panel().OnButtonVerConjuntos(event); }
 
 void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
+  // What the panel shows is saved too: a refused entry keeps the window open.
+  if (!panel().tomarDatos()) return;
   if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
   // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
   if (paneles::devolverProyectoAlHost()) funcionCerrarPantalla();

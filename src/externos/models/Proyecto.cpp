@@ -33,7 +33,7 @@ using namespace modelosBase;
 const Clase& Proyecto::clase() {
   static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("numViviendas", &Proyecto::numViviendas, FloatField().default_(1).min(0.0).max(kNumViviendasMaximo))
+        .campo("numViviendas", &Proyecto::numViviendas, IntegerField().default_(1).min(1.0).max(kNumViviendasMaximo))
         .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false))
         .campo("tieneAislamientoFachadasExterior", &Proyecto::tieneAislamientoFachadasExterior,
                BooleanField().default_(true))
@@ -146,14 +146,6 @@ modelosBase::ErroresPorCampo Proyecto::getDiccErrores() {
     }
   }
   return errores;
-}
-
-std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores) {
-  if (diccErrores.empty()) return {true, std::string()};
-  std::string mensaje = "Revise los siguientes datos del proyecto: \n";
-  for (const auto& [campo, mensajes] : diccErrores)
-    for (const auto& m : mensajes) mensaje += "     - " + m + "\n";
-  return {false, mensaje};
 }
 
 void Proyecto::resetearTodasLasClases() {

@@ -35,9 +35,6 @@ class PuenteTermico;
 // Names of the members that the saved-state restore may write on objects of a class.
 using Restaurables = std::set<std::string, std::less<>>;
 
-// (datosCorrectos, mensajeError) of an error dictionary: no errors, and the message listing each one.
-std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores);
-
 // The most dwellings a building may declare: a bound of plausibility, well above the largest
 // residential blocks, past which the number is a typing slip.
 inline constexpr double kNumViviendasMaximo = 10000.0;
@@ -45,7 +42,7 @@ inline constexpr double kNumViviendasMaximo = 10000.0;
 class Proyecto : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 
-  comun::Valor numViviendas;               // number of dwellings (a number), default 1
+  comun::Valor numViviendas;               // number of dwellings (a whole number from 1), default 1
   comun::Valor seHanActualizadoCriterios;  // bool, default false
   // Where the insulation of walls and of roofs goes (one of each three chosen; default exterior).
   comun::Valor tieneAislamientoFachadasExterior, tieneAislamientoFachadasInterior, tieneAislamientoFachadasCamara;

@@ -137,7 +137,9 @@ TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModel
   };
   const Caso casos[] = {
       {"prioridad", Valor(), "prioridad: es un dato obligatorio"},
-      {"prioridad", Valor(0.5), "prioridad: debe ser mayor o igual que 1.0"},
+      {"prioridad", Valor(0), "prioridad: debe ser mayor o igual que 1.0"},
+      {"prioridad", Valor(2.5), "prioridad: debe ser un número entero"},
+      {"prioridad", Valor(3.0), ""},  // a whole number held as a float
       {"prioridad", Valor(1), ""},
       {"rendNominalACS", Valor(0.0), "rendNominalACS: debe ser mayor que 0.0"},
       {"rendNominalCal", Valor(), ""},
