@@ -122,13 +122,13 @@ void sobreProyecto(benchmark::State& estado, Hacer hacer, Medir medir) {
 
 void BM_ExportarGbXML(benchmark::State& estado) {
   sobreProyecto(estado, proyectoImportado, [](const Proyecto& p) {
-    return interfazTesk::gbxml::exportarDocumentoGbXML(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p));
+    return interfazTesk::gbxml::exportarDocumentoGbXML(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p, carpeta()));
   });
 }
 
 void BM_ExportarQuil(benchmark::State& estado) {
   sobreProyecto(estado, proyectoImportado, [](const Proyecto& p) {
-    return interfazTesk::quil::exportarDocumentoQuil(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p));
+    return interfazTesk::quil::exportarDocumentoQuil(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p, carpeta()));
   });
 }
 

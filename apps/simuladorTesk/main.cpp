@@ -63,6 +63,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
+#include "comun/terminal.h"
 #include "arranque.h"
 #include "asistente.h"
 #include "calificacion.h"
@@ -192,6 +193,8 @@ int capturas(const std::string& ruta, const std::string& carpeta, int& argc, cha
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Names and values from files reach the terminal with their control characters escaped.
+  const comun::SalidaEscapada salidaEscapada;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   try {
     if (args.size() >= 2 && args[0] == "abrir") {
