@@ -1,9 +1,10 @@
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -67,16 +68,16 @@ std::string nombreDe(const Valor& v) {
   return v.esTexto() ? v.texto() : v.str();
 }
 
-std::optional<std::vector<std::string>> seleccion(const Lugar& l, const Valor& datos, std::size_t fijos) {
+std::optional<std::unordered_set<std::string>> seleccion(const Lugar& l, const Valor& datos, std::size_t fijos) {
   if (datos.tamano() <= fijos) return std::nullopt;
   const Valor& lista = l.lista(datos[static_cast<long>(fijos)], 0, "La selección de elementos");
-  std::vector<std::string> nombres;
-  for (const Valor& n : lista.elementos()) nombres.push_back(nombreDe(n));
+  std::unordered_set<std::string> nombres;
+  for (const Valor& n : lista.elementos()) nombres.insert(nombreDe(n));
   return nombres;
 }
 
-bool seleccionado(const std::optional<std::vector<std::string>>& s, const Valor& nombre) {
-  return !s || std::find(s->begin(), s->end(), nombreDe(nombre)) != s->end();
+bool seleccionado(const std::optional<std::unordered_set<std::string>>& s, const Valor& nombre) {
+  return !s || s->count(nombreDe(nombre)) > 0;
 }
 
 void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
@@ -172,15 +173,18 @@ bool esEtiquetaPuentes(const Valor& etiqueta) {
 
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   l.lista(datos, 18, "Los datos de puentes térmicos");
-  // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind.
+  // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind (a
+  // name given twice: the later value).
   if (datos.tamano() > 20) {
+    std::unordered_map<std::string, double> elegidos;
     for (const Valor& par : l.lista(datos[20], 0, "La selección de puentes térmicos").elementos()) {
       l.lista(par, 2, "Un puente térmico elegido");
-      const double psi = l.numero(par[1], "Una transmitancia lineal");
-      for (Valor& p : puentes.elementosLista()) {
-        if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
-        if (nombreDe(p[0]) == nombreDe(par[0])) p.elementosLista()[3] = comoAntes(p[3], psi);
-      }
+      elegidos.insert_or_assign(nombreDe(par[0]), l.numero(par[1], "Una transmitancia lineal"));
+    }
+    if (elegidos.empty()) return;
+    for (Valor& p : puentes.elementosLista()) {
+      if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (const auto it = elegidos.find(nombreDe(p[0])); it != elegidos.end()) p.elementosLista()[3] = comoAntes(p[3], it->second);
     }
     return;
   }
