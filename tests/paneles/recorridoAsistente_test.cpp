@@ -166,15 +166,18 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConClicsLlegaAlArchivoGuardado) {
   ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << (mensajes.empty() ? "" : mensajes.back());
   EXPECT_EQ(cubiertas->prioridad, Valor(9.0));
 
-  // "Generar niveles": the sets wizard lists exactly the sets the project holds, measure by measure.
+  // "Generar niveles": the sets wizard lists exactly the sets the project holds, measure by measure,
+  // each reached one closed by its total.
   clic(barra.buttonVerConjuntos);
   auto* conjuntos = abierta<externos::WizardConjuntos>();
   ASSERT_TRUE(conjuntos);
   ASSERT_TRUE(proyecto.conjuntosDeMejora && !proyecto.conjuntosDeMejora->empty());
   std::vector<std::pair<std::string, std::string>> esperadas;
   for (const auto& c : *proyecto.conjuntosDeMejora) {
-    esperadas.push_back({c->nombre.texto(), c->medidas.empty() ? "" : std::string(c->medidas[0]->nombre.texto())});
-    for (std::size_t i = 1; i < c->medidas.size(); ++i) esperadas.push_back({"", c->medidas[i]->nombre.texto()});
+    const auto medidas = c->medidasValoradas(proyecto.numViviendas.numero());
+    esperadas.push_back({c->nombre.texto(), medidas.empty() ? "" : medidas[0].nombre});
+    for (std::size_t i = 1; i < medidas.size(); ++i) esperadas.push_back({"", medidas[i].nombre});
+    if (!medidas.empty()) esperadas.push_back({"", complemento::_C("Total")});
   }
   const wxListCtrl& lista = *conjuntos->panel().lista;
   std::vector<std::pair<std::string, std::string>> mostradas;

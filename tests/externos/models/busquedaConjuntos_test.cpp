@@ -172,7 +172,9 @@ TEST(BusquedaConjuntos, LaBusquedaSecuencialSigueLaFronteraConCalificacionesAcot
     for (std::size_t k = 0; k < 3; ++k) {
       SCOPED_TRACE(k);
       ASSERT_EQ(b.niveles[k].has_value(), c.niveles[k].has_value());
-      if (b.niveles[k]) EXPECT_EQ(b.niveles[k]->opciones, *c.niveles[k]);
+      if (b.niveles[k]) {
+        EXPECT_EQ(b.niveles[k]->opciones, *c.niveles[k]);
+      }
     }
   }
 }
