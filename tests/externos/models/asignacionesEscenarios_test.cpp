@@ -1,5 +1,5 @@
 // The scenario generation grows with the building, not with its square: on the dwelling copied 10 and
-// 40 times, counted in allocations (its own program, since it replaces the global allocation
+// 80 times, counted in allocations (its own program, since it replaces the global allocation
 // functions) and in ratings. Applying a measure's thermal bridges used to compare both names per
 // bridge and chosen pair, copying them: allocations grew with the square of the copies.
 
@@ -25,8 +25,13 @@ void* operator new(std::size_t n) {
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
   throw std::bad_alloc();
 }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  ++asignaciones;
+  return std::malloc(n == 0 ? 1 : n);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace externos {
 namespace {
@@ -59,12 +64,12 @@ class AsignacionesEscenarios : public pruebas::MuestraComplemento {
 
 TEST_F(AsignacionesEscenarios, CrecenConElEdificio) {
   generar(2);  // first-use allocations of the process
-  const Trabajo pequeno = generar(10), grande = generar(40);
+  const Trabajo pequeno = generar(10), grande = generar(80);
   EXPECT_EQ(pequeno.calificaciones, 11u);
   EXPECT_EQ(grande.calificaciones, pequeno.calificaciones);
-  // Four times the building: about four times the allocations (square growth: sixteen).
+  // Eight times the building: at most eight times the allocations and a half (they were 21 times).
   const double razon = static_cast<double>(grande.asignaciones) / static_cast<double>(pequeno.asignaciones);
-  EXPECT_LT(razon, 4.0 * 1.5) << pequeno.asignaciones << " → " << grande.asignaciones;
+  EXPECT_LT(razon, 8.0 * 1.5) << pequeno.asignaciones << " → " << grande.asignaciones;
 }
 
 }  // namespace
