@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev
+  libwxgtk3.2-dev wx3.2-i18n libcairo2-dev libpango1.0-dev
   libxml2-dev libxml2-utils nlohmann-json3-dev libeigen3-dev
   libcurl4-openssl-dev libsqlitecpp-dev libsqlite3-dev libhowardhinnant-date-dev
   libplplot-dev plplot-driver-cairo libpng-dev libjpeg-dev

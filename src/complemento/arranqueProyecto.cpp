@@ -9,6 +9,7 @@
 #include "complemento/DialogoProgreso.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
+#include "complemento/idiomaToolkit.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -65,6 +66,7 @@ ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso) {
 }
 
 InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
+  ajustarIdiomaToolkit();
   interfazTesk::cargar();
   externos::Proyecto::resetearTodasLasClases();
   interfazTesk::Proyecto::resetTodosObjetos();

@@ -115,7 +115,7 @@ void HojaAtrios::onCargarListadoCerramientos() {
     list_ctrl->SetItemWindow(fila, 0, casilla);
     list_ctrl->SetStringItem(fila, 1, U(f.nombre.str()));
     list_ctrl->SetStringItem(fila, 2, U(u));
-    list_ctrl->SetStringItem(fila, 3, T(f.cerramientoInterfazTesk->orientacion.str().c_str()));
+    list_ctrl->SetStringItem(fila, 3, orientacionMostrada(f.cerramientoInterfazTesk->orientacion.str()));
     if (esPatio) {
       UltimateListItem item = list_ctrl->GetItem(fila, 1);
       item.SetMask(ULC_MASK_FONTCOLOUR | ULC_MASK_FONT | ULC_MASK_BACKCOLOUR);

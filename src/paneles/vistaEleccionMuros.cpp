@@ -14,6 +14,7 @@
 namespace paneles {
 
 using complemento::_C;
+using complemento::_N;
 using comun::Valor;
 using namespace externos;
 
@@ -44,12 +45,12 @@ std::string textoValorCelda(const Valor& valor) {
 
 std::string textoFijoCriterio(const Valor& parametro) {
   static const std::pair<const char*, const char*> palabras[] = {
-      {"Rehabilitación fachadas", "las fachadas"},
-      {"Aislamiento patios", "los patios"},
-      {"Aislamiento cubiertas", "las cubiertas"},
-      {"Doblado de ventanas", "los huecos"},
-      {"Aislamiento forjado inferior", "los forjados inferiores"},
-      {"Sustitución ventanas", "los huecos"}};
+      {_N("Rehabilitación fachadas"), _N("las fachadas")},
+      {_N("Aislamiento patios"), _N("los patios")},
+      {_N("Aislamiento cubiertas"), _N("las cubiertas")},
+      {_N("Doblado de ventanas"), _N("los huecos")},
+      {_N("Aislamiento forjado inferior"), _N("los forjados inferiores")},
+      {_N("Sustitución ventanas"), _N("los huecos")}};
   std::string elementos;
   for (const auto& [criterio, que] : palabras)
     if (parametro == Valor(_C(criterio))) {
@@ -118,7 +119,7 @@ void VistaEleccionMuros::onCargarListado() {
       list_ctrlPt->SetItemWindow(fila, 4, camara);
       if (!e->cerramientoInterfazTesk)
         throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
-      list_ctrlPt->SetStringItem(fila, 5, T(e->cerramientoInterfazTesk->orientacion.str().c_str()));
+      list_ctrlPt->SetStringItem(fila, 5, orientacionMostrada(e->cerramientoInterfazTesk->orientacion.str()));
       list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
       habilitarCeldasEditables(*list_ctrlPt, fila);
     }

@@ -30,7 +30,7 @@ using externos::MiStaticText;
 
 namespace {
 
-const char* const kIntroduccion =
+const char* const kIntroduccion = complemento::_N(
     "Este complemento genera 3 escenarios de rehabilitación energética para el edificio existente modelado. Cada "
     "escenario representa el ahorro energético de Energía Primaria No Renovable definido en el RD853/2021.\n\n"
     "Para un óptimo nivel de configuración de los escenarios de mejora, se deberán seleccionar todas las fachadas que "
@@ -40,7 +40,7 @@ const char* const kIntroduccion =
     "todos los contornos de hueco.\n"
     "2 - Para la rehabilitación por cámara se ha considerado un grosor de cámara de 7cm.\n"
     "3 - Para la rehabilitación por interior se ha considerado un grosor máximo de 7cm.\n"
-    "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".";
+    "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".");
 
 externos::Proyecto& proyecto() {
   const auto& p = complemento::vg().proyecto;

@@ -28,6 +28,7 @@ namespace paneles {
 
 using comun::Valor;
 using complemento::_C;
+using complemento::_N;
 using externos::CriterioMejora;
 using externos::MiCheckBox;
 using externos::MiStaticText;
@@ -114,8 +115,8 @@ struct Cabecera {
 std::vector<Cabecera> cabeceras(const char* titulo, std::vector<Cabecera> propias) {
   std::vector<Cabecera> r = {
       {titulo, wxSize(300, 21), 0, wxGBPosition(0, 0), wxGBSpan(1, 1), kIzquierda},
-      {"¿Se puede mejorar?", wxSize(150, 21), wxALIGN_CENTER, wxGBPosition(0, 1), wxGBSpan(1, 1), kCentro},
-      {"Prioridad", wxSize(75, 21), 0, wxGBPosition(0, 2), wxGBSpan(1, 1), kIzquierda},
+      {_N("¿Se puede mejorar?"), wxSize(150, 21), wxALIGN_CENTER, wxGBPosition(0, 1), wxGBSpan(1, 1), kCentro},
+      {_N("Prioridad"), wxSize(75, 21), 0, wxGBPosition(0, 2), wxGBSpan(1, 1), kIzquierda},
   };
   r.insert(r.end(), propias.begin(), propias.end());
   return r;
@@ -158,7 +159,7 @@ Fila filaComun(wxWindow* pagina, const std::string& texto) {
   f.etiqueta->SetFormatoTextoNormal();
   f.casilla = new MiCheckBox(pagina, f.nombre("sePuedeMejorar"), wxSize(75, 21), wxALIGN_RIGHT);
   f.casilla->SetValue(f.criterio->sePuedeMejorar.verdad());
-  f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), "Prioridad erronea", false);
+  f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), _N("Prioridad erronea"), false);
   f.prioridad->SetValue(U(textoValorCriterio(f.criterio->prioridad)));
   return f;
 }
@@ -228,12 +229,13 @@ void PanelWizardCriterios::_init_coll_gridBagSizer1_Items(wxGridBagSizer* parent
 void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent) {
   const bool unifamiliar = proyectoInterfaz().tipoEdificio == Valor("Unifamiliar");
   const auto listadoNombresCortosU =
-      unifamiliar ? traducidos({"Rehabilitación fachadas", "Aislamiento cubiertas", "Aislamiento forjado inferior"})
-                  : traducidos({"Rehabilitación fachadas", "Aislamiento patios", "Aislamiento cubiertas",
-                                "Aislamiento forjado inferior"});
+      unifamiliar
+          ? traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento cubiertas"), _N("Aislamiento forjado inferior")})
+          : traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento patios"), _N("Aislamiento cubiertas"),
+                        _N("Aislamiento forjado inferior")});
   ponerCabeceras(this, parent,
-                 cabeceras("Parámetros envolvente térmica maciza",
-                           {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
+                 cabeceras(_N("Parámetros envolvente térmica maciza"),
+                           {{_N("Seleccionar elementos"), wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
                              kIzquierda}}));
   filasConSeleccion(parent, listadoNombresCortosU, true);
 }
@@ -260,28 +262,28 @@ void PanelWizardCriterios::filasConSeleccion(wxGridBagSizer* grid, const std::ve
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer3_Items(wxGridBagSizer* parent) {
-  const auto listadoNombresCortosHuecos = traducidos({"Doblado de ventanas", "Sustitución ventanas"});
+  const auto listadoNombresCortosHuecos = traducidos({_N("Doblado de ventanas"), _N("Sustitución ventanas")});
   ponerCabeceras(this, parent,
-                 cabeceras("Parámetros huecos", {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3),
+                 cabeceras(_N("Parámetros huecos"), {{_N("Seleccionar elementos"), wxSize(200, 21), 0, wxGBPosition(0, 3),
                                                   wxGBSpan(1, 2), kIzquierda}}));
   filasConSeleccion(parent, listadoNombresCortosHuecos, false);
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent) {
   const auto listadoRendimientos =
-      traducidos({"Climatización bombas de calor", "Bomba de calor sólo para ACS", "Aerotermia"});
+      traducidos({_N("Climatización bombas de calor"), _N("Bomba de calor sólo para ACS"), _N("Aerotermia")});
   ponerCabeceras(
       this, parent,
-      cabeceras("Parámetros climatización",
-                {{"Rendimiento Nominal ACS", wxSize(100, 45), 0, wxGBPosition(0, 3), wxGBSpan(1, 1), kIzquierda},
-                 {"Rendimiento Nominal Cal", wxSize(100, 45), 0, wxGBPosition(0, 4), wxGBSpan(1, 1), kIzquierda},
-                 {"Rendimiento Nominal Ref", wxSize(100, 45), 0, wxGBPosition(0, 5), wxGBSpan(1, 1), kIzquierda}}));
+      cabeceras(_N("Parámetros climatización"),
+                {{_N("Rendimiento Nominal ACS"), wxSize(100, 45), 0, wxGBPosition(0, 3), wxGBSpan(1, 1), kIzquierda},
+                 {_N("Rendimiento Nominal Cal"), wxSize(100, 45), 0, wxGBPosition(0, 4), wxGBSpan(1, 1), kIzquierda},
+                 {_N("Rendimiento Nominal Ref"), wxSize(100, 45), 0, wxGBPosition(0, 5), wxGBSpan(1, 1), kIzquierda}}));
   int fila = 1;
   for (const auto& texto : listadoRendimientos) {
     const Fila f = filaComun(this, texto);
     std::vector<CampoDecimal*> rendimientos;
     for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"}) {
-      auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), "Valor forzado erroneo", true);
+      auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), _N("Valor forzado erroneo"), true);
       r->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
       rendimientos.push_back(r);
     }
@@ -293,8 +295,8 @@ void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent) {
-  const auto listadoContribuciones = traducidos({"Solar térmica", "Fotovoltaica"});
-  const auto celdas = cabeceras("Parámetros renovables", {{"Porc ACS/ Superf. cubiertas", wxSize(200, 21), 0,
+  const auto listadoContribuciones = traducidos({_N("Solar térmica"), _N("Fotovoltaica")});
+  const auto celdas = cabeceras(_N("Parámetros renovables"), {{_N("Porc ACS/ Superf. cubiertas"), wxSize(200, 21), 0,
                                                            wxGBPosition(0, 3), wxGBSpan(1, 3), kIzquierda}});
   std::vector<MiStaticText*> textos;
   for (const auto& c : celdas) {
@@ -321,7 +323,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
   for (const auto& texto : listadoContribuciones) {
     const Fila f = filaComun(this, texto);
     const char* campo = texto == fotovoltaica ? "superficieCubiertas" : "porcACS";
-    auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, "Valor forzado erroneo", true);
+    auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, _N("Valor forzado erroneo"), true);
     valorForzado->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
     valorForzado->SetName(f.nombre(campo));
     colocarFilaComun(parent, f, fila);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "costeCPU.h"
 #include "entornoPruebas.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
@@ -460,24 +460,33 @@ TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
 }
 
 // Many keys restore in time proportional to their number: elements of the project, names it lacks
-// and criteria it lacks, 5 000 of each (restored in well under a second here; a walk of the keys per
-// key took seconds).
-TEST_F(Restauracion, MuchasClavesEnTiempoAcotado) {
-  constexpr int n = 5000;
-  for (int i = 0; i < n; ++i) fachada("F" + std::to_string(i));
-  CriterioMejora::creacionCriteriosDeMejora();
-  Json doc{{"fachadas", Json::object()}, {"cubiertas", Json::object()}, {"criterios", Json::object()}};
-  for (int i = 0; i < n; ++i) {
-    const std::string nombre = "F" + std::to_string(i);
-    doc["fachadas"][nombre] = {{"sePuedeMejorar", false}};
-    doc["cubiertas"][nombre] = {{"sePuedeMejorar", false}};
-    doc["criterios"][nombre] = {{"prioridad", 2}};
-  }
-  const auto inicio = std::chrono::steady_clock::now();
-  const auto r = restaurar(doc);
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
-  EXPECT_EQ(r.avisos.size(), 2u * n);  // the roofs and the criteria the project lacks
-  EXPECT_EQ(Fachada::objects().filter<Fachada>({{"sePuedeMejorar", Valor(false)}}).size(), std::size_t{n});
+// and criteria it lacks, 4 000 of each against 500 (a walk of the keys per key multiplies the cost by
+// 64, not 8).
+TEST_F(Restauracion, MuchasClavesSeRestauranEnCosteLineal) {
+  Json doc;
+  ResultadoRestauracion r;
+  const auto coste = [&](int n) {
+    return ::pruebas::costeMinimo(
+        [&] {
+          TearDown();
+          SetUp();
+          for (int i = 0; i < n; ++i) fachada("F" + std::to_string(i));
+          CriterioMejora::creacionCriteriosDeMejora();
+          doc = {{"fachadas", Json::object()}, {"cubiertas", Json::object()}, {"criterios", Json::object()}};
+          for (int i = 0; i < n; ++i) {
+            const std::string nombre = "F" + std::to_string(i);
+            doc["fachadas"][nombre] = {{"sePuedeMejorar", false}};
+            doc["cubiertas"][nombre] = {{"sePuedeMejorar", false}};
+            doc["criterios"][nombre] = {{"prioridad", 2}};
+          }
+        },
+        [&] { r = restaurar(doc); }, ::pruebas::segundosCPU, 3);
+  };
+  constexpr int pocas = 500, muchas = 4000;
+  const double base = coste(pocas);
+  EXPECT_LT(coste(muchas) / base, ::pruebas::limiteLineal(muchas / pocas));
+  EXPECT_EQ(r.avisos.size(), 2u * muchas);  // the roofs and the criteria the project lacks
+  EXPECT_EQ(Fachada::objects().filter<Fachada>({{"sePuedeMejorar", Valor(false)}}).size(), std::size_t{muchas});
 }
 
 TEST(RestauracionSinProyecto, EsUnErrorClaro) {

@@ -80,17 +80,17 @@ void CriterioMejora::creacionCriteriosDeMejora() {
   const auto& proyecto = complemento::vg().proyecto;
   if (!proyecto) throw comun::ErrorComplemento("No hay proyecto del complemento para crear sus criterios de mejora");
   const Inicial iniciales[] = {
-      {"Rehabilitación fachadas", true, Valor(0.06)},
-      {"Aislamiento patios", false, Valor(0.04)},
-      {"Aislamiento cubiertas", true, Valor()},
-      {"Aislamiento forjado inferior", true, Valor()},
-      {"Doblado de ventanas", true, Valor(), true, kDoblado},
-      {"Sustitución ventanas", true, Valor(), true, kSustitucion},
-      {"Climatización bombas de calor", true, Valor()},
-      {"Bomba de calor sólo para ACS", true, Valor()},
-      {"Aerotermia", true, Valor()},
-      {"Solar térmica", true, Valor()},
-      {"Fotovoltaica", true, Valor()},
+      {complemento::_N("Rehabilitación fachadas"), true, Valor(0.06)},
+      {complemento::_N("Aislamiento patios"), false, Valor(0.04)},
+      {complemento::_N("Aislamiento cubiertas"), true, Valor()},
+      {complemento::_N("Aislamiento forjado inferior"), true, Valor()},
+      {complemento::_N("Doblado de ventanas"), true, Valor(), true, kDoblado},
+      {complemento::_N("Sustitución ventanas"), true, Valor(), true, kSustitucion},
+      {complemento::_N("Climatización bombas de calor"), true, Valor()},
+      {complemento::_N("Bomba de calor sólo para ACS"), true, Valor()},
+      {complemento::_N("Aerotermia"), true, Valor()},
+      {complemento::_N("Solar térmica"), true, Valor()},
+      {complemento::_N("Fotovoltaica"), true, Valor()},
   };
   std::int64_t prioridad = 1;
   for (const Inicial& i : iniciales) {
