@@ -9,7 +9,6 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "externos/models/Proyecto.h"
-#include "complemento/traduccionTextos.h"
 #include "externos/models/busquedaConjuntos.h"
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/conjuntos.h"
@@ -135,23 +134,21 @@ std::optional<double> inversionDe(const it::MedidaMejora& m) {
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
-    Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, complemento::_C("Envolvente térmica"),
-             a->exportarAAplicacionTesk()};
+    Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
     m.costePrecios = costes::estimacion(*a, base, viviendas);
     r.push_back(std::move(m));
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
-    Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, complemento::_C("Envolvente térmica"),
-             h->exportarAAplicacionTesk()};
+    Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
     m.costePrecios = costes::estimacion(*h, base, viviendas);
     r.push_back(std::move(m));
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
-    Medida m{texto(p->nombre), texto(p->tipo), complemento::_C("Envolvente térmica"), p->exportarAAplicacionTesk()};
+    Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
     m.costePrecios = costes::estimacion(*p, base, viviendas);
@@ -166,8 +163,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     const char* intervencion = aportes && generadores ? "Instalaciones térmicas y energías renovables"
                                : aportes              ? "Energías renovables"
                                                       : "Instalaciones térmicas";
-    Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, complemento::_C(intervencion),
-             i->exportarAAplicacionTesk()};
+    Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
     m.instalaciones = true;
     m.esRenovable = aportes;
     m.superficie = viviendas;
