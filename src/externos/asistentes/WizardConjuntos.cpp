@@ -51,8 +51,8 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(760, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
                          wxDefaultValidator, "lista");
   const std::pair<const char*, int> columnas[] = {
-      {_N("Conjunto"), 90}, {_N("Nivel de ahorro"), 120}, {_N("Alcanzado"), 90},
-      {_N("Ahorro"), 80},   {_N("Medidas"), 290},        {_N("Coste"), 80}};
+      {_N("Conjunto"), 75}, {_N("Nivel de ahorro"), 115}, {_N("Alcanzado"), 85},
+      {_N("Ahorro"), 70},   {_N("Medidas"), 295},        {_N("Coste"), 115}};
   for (int i = 0; i < 6; ++i) lista->InsertColumn(i, U(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
   if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
     long fila = 0;
