@@ -165,7 +165,9 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
                                                       : "Instalaciones térmicas";
     Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
     m.instalaciones = true;
-    m.esRenovable = aportes;
+    // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
+    const Valor& listas = m.entrada[1];
+    m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
     m.superficie = viviendas;
     m.costeFila = inversionDe(*i);
     m.costePrecios = costes::estimacion(*i, base, viviendas);

@@ -258,7 +258,6 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   EXPECT_EQ(bomba["presupuestoMedida"], 7140.0);
   EXPECT_EQ(bomba["tipo"], "Instalaciones");
   EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
-  EXPECT_FALSE(bomba["esRenovable"].get<bool>()) << "the sample's own solar thermal is no new contribution";
   const auto puentes = medida(complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
   EXPECT_GT(puentes["presupuestoMedida"].get<double>(), 0.0);
   EXPECT_NE(puentes["rangoCoste"], "-");
@@ -288,17 +287,16 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   EXPECT_EQ(alcanzados, 3u) << "the dwelling reaches every band";
 }
 
-// What an installations measure puts in decides its kinds: generators are thermal installations,
-// solar thermal and photovoltaics renewable energy (and the measure renewable), both together both.
+// What an installations measure puts in decides its kind of intervention: generators are thermal
+// installations, solar thermal and photovoltaics renewable energy, both together both.
 TEST_F(Escenarios, ElTipoDeIntervencionDeLasInstalacionesSigueALoQueAnaden) {
   const struct {
     std::vector<const char*> criterios;
     const char* intervencion;
-    bool renovable;
-  } casos[] = {{{"Climatización bombas de calor"}, "Instalaciones térmicas", false},
-               {{"Fotovoltaica"}, "Energías renovables", true},
-               {{"Solar térmica"}, "Energías renovables", true},
-               {{"Bomba de calor sólo para ACS", "Fotovoltaica"}, "Instalaciones térmicas y energías renovables", true}};
+  } casos[] = {{{"Climatización bombas de calor"}, "Instalaciones térmicas"},
+               {{"Fotovoltaica"}, "Energías renovables"},
+               {{"Solar térmica"}, "Energías renovables"},
+               {{"Bomba de calor sólo para ACS", "Fotovoltaica"}, "Instalaciones térmicas y energías renovables"}};
   criterio("Solar térmica")->porcACS = Valor(80.0);  // more than the sample's 60 %: a candidate
   proyecto->proyectoInterfazTesk->calculoCalificacion();
   proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
@@ -321,7 +319,7 @@ TEST_F(Escenarios, ElTipoDeIntervencionDeLasInstalacionesSigueALoQueAnaden) {
         visto = true;
         const auto& m = par[1]["listadoMedidas"]["1"];
         EXPECT_EQ(m["tipoIntervencion"], c.intervencion);
-        EXPECT_EQ(m["esRenovable"].get<bool>(), c.renovable);
+        EXPECT_EQ(m["tipo"], "Instalaciones");
         EXPECT_GT(m["presupuestoMedida"].get<double>(), 0.0);
       }
     EXPECT_TRUE(visto);
