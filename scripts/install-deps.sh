@@ -14,6 +14,7 @@ packages=(
   gettext locales tzdata xvfb xauth poppler-utils python3
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
   libssl-dev  # tests only: the server link's loopback HTTPS server
+  libx11-dev  # tests only: the road test sends the close box's message
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "complemento/traduccionTextos.h"
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -128,6 +129,23 @@ std::set<std::string> textosSinTraduccion() {
   Ausentes& a = ausentes();
   const std::lock_guard bloqueo(a.m);
   return a.textos;
+}
+
+std::vector<std::string> enTodosLosIdiomas(std::string_view texto) {
+  static const std::vector<CatalogoMensajes> catalogos = [] {
+    std::vector<CatalogoMensajes> r;
+    const Traduccion& t = traduccionTextos();
+    for (const auto& idioma : idiomasPresentes(t)) try {
+        r.push_back(CatalogoMensajes::leer(rutaCatalogo(t, idioma)));
+      } catch (const comun::ErrorComplemento&) {
+        // Passed over: the host's own language, which alone the add-on shows, reports its catalogue.
+      }
+    return r;
+  }();
+  std::vector<std::string> r{std::string(texto)};
+  for (const auto& c : catalogos)
+    if (std::string t = c.traducir(texto); std::find(r.begin(), r.end(), t) == r.end()) r.push_back(std::move(t));
+  return r;
 }
 
 const std::string& idioma() { return traduccionTextos().idioma; }

@@ -52,6 +52,9 @@ constexpr const char* _N(const char* texto) { return texto; }
 // The texts looked up in this process that the catalogue of another language than Spanish lacks
 // (given with their context as "contexto|texto"): each is a text shown untranslated.
 std::set<std::string> textosSinTraduccion();
+// A Spanish source text as every catalogue of the add-on gives it, whatever the host's language: the
+// source first, then each other form once (a catalogue that cannot be read is passed over).
+std::vector<std::string> enTodosLosIdiomas(std::string_view texto);
 // The host's interface language code.
 const std::string& idioma();
 

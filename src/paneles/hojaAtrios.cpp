@@ -110,7 +110,7 @@ void HojaAtrios::onCargarListadoCerramientos() {
       if (!criterio) throw comun::ErrorComplemento("No hay criterio de mejora «" + _C("Aislamiento patios") + "»");
       criterio->sePuedeMejorar = Valor(true);
     }
-    casilla->Bind(wxEVT_CHECKBOX, &HojaAtrios::OnCheckBox, this, wxID_ANY);
+    enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaAtrios::OnCheckBox);
     const long fila = list_ctrl->InsertStringItem(list_ctrl->GetItemCount(), wxString());
     list_ctrl->SetItemWindow(fila, 0, casilla);
     list_ctrl->SetStringItem(fila, 1, U(f.nombre.str()));

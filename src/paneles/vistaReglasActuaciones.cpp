@@ -20,7 +20,6 @@
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/CampoDecimal.h"
-#include "modelosBase/comprobacionCampos.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/textosWx.h"
 
@@ -53,7 +52,19 @@ std::optional<ControlCriterio> leerNombreControlCriterio(std::string_view nombre
   return ControlCriterio{id, std::string(nombre.substr(guion + 1))};
 }
 
-std::string textoValorCriterio(const Valor& valor) { return valor.esNada() ? std::string() : valor.str(); }
+const CampoEntrada* campoEntradaCriterio(std::string_view campo) {
+  static const CampoEntrada campos[] = {
+      {"prioridad", _N("Prioridad")},
+      {"rendNominalACS", _N("Rendimiento Nominal ACS"), true},
+      {"rendNominalCal", _N("Rendimiento Nominal Cal"), true},
+      {"rendNominalRef", _N("Rendimiento Nominal Ref"), true},
+      {"porcACS", _N("Porc ACS/ Superf. cubiertas"), true},
+      {"superficieCubiertas", _N("Porc ACS/ Superf. cubiertas"), true},
+  };
+  for (const auto& c : campos)
+    if (campo == c.campo) return &c;
+  return nullptr;
+}
 
 bool mismoValorCriterio(const Valor& guardado, const Valor& control) {
   if (guardado.esBooleano() || control.esBooleano())
@@ -69,12 +80,26 @@ std::int64_t numOrientativoPlacas(double valorMaximo) {
   return static_cast<std::int64_t>(std::trunc(valorMaximo / 2.5));
 }
 
-std::string lineasErroresCriterio(const std::string& parametro, const modelosBase::ErroresPorCampo& errores) {
-  std::string r;
-  for (const auto& [campo, mensajes] : errores)
-    r += "Criterio: " + parametro + " - Campo: " + campo + " -> Error: " + (mensajes.empty() ? "" : mensajes[0]) +
-         "\n";
-  return r;
+namespace {
+
+// The criterion's name as the page shows it.
+std::string nombreCriterio(const CriterioMejora& c) { return c.parametro.esTexto() ? c.parametro.texto() : c.parametro.str(); }
+
+}  // namespace
+
+std::vector<std::string> lineasErroresCriterio(CriterioMejora& criterio) {
+  const std::string nombre = nombreCriterio(criterio);
+  std::vector<std::string> lineas;
+  for (const auto& [campo, mensajes] : criterio.getDiccErrores()) {
+    // A field of the page is said as the page says a refused entry; another with the model's message.
+    if (const CampoEntrada* entrada = campoEntradaCriterio(campo))
+      if (const std::string motivo = motivoValor(criterio, *entrada, criterio.valor(campo)); !motivo.empty()) {
+        lineas.push_back(lineaRechazo(nombre, *entrada, motivo));
+        continue;
+      }
+    lineas.push_back(nombre + ", " + (mensajes.empty() ? campo : mensajes[0]));
+  }
+  return lineas;
 }
 
 namespace {
@@ -152,6 +177,11 @@ struct Fila {
   std::string nombre(std::string_view campo) const { return nombreControlCriterio(criterio->id(), campo); }
 };
 
+// A stored value of a number field as the page shows it.
+std::string textoCampo(const CriterioMejora& c, const char* campo) {
+  return textoEntrada(*campoEntradaCriterio(campo), c, c.valor(campo));
+}
+
 Fila filaComun(wxWindow* pagina, const std::string& texto) {
   Fila f;
   f.criterio = criterioDe(texto);
@@ -160,7 +190,7 @@ Fila filaComun(wxWindow* pagina, const std::string& texto) {
   f.casilla = new MiCheckBox(pagina, f.nombre("sePuedeMejorar"), wxSize(75, 21), wxALIGN_RIGHT);
   f.casilla->SetValue(f.criterio->sePuedeMejorar.verdad());
   f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), _N("Prioridad erronea"), false);
-  f.prioridad->SetValue(U(textoValorCriterio(f.criterio->prioridad)));
+  f.prioridad->SetValue(U(textoCampo(*f.criterio, "prioridad")));
   return f;
 }
 
@@ -284,7 +314,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent
     std::vector<CampoDecimal*> rendimientos;
     for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"}) {
       auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), _N("Valor forzado erroneo"), true);
-      r->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
+      r->SetValue(U(textoCampo(*f.criterio, campo)));
       rendimientos.push_back(r);
     }
     colocarFilaComun(parent, f, fila);
@@ -323,8 +353,10 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
   for (const auto& texto : listadoContribuciones) {
     const Fila f = filaComun(this, texto);
     const char* campo = texto == fotovoltaica ? "superficieCubiertas" : "porcACS";
+    // The forced area is held to the maximum the page shows.
+    if (texto == fotovoltaica) f.criterio->getInstanciaDescriptor("superficieCubiertas").setMax(maximo);
     auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, _N("Valor forzado erroneo"), true);
-    valorForzado->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
+    valorForzado->SetValue(U(textoCampo(*f.criterio, campo)));
     valorForzado->SetName(f.nombre(campo));
     colocarFilaComun(parent, f, fila);
     parent->Add(valorForzado, wxGBPosition(fila, 3), wxGBSpan(1, 2), kIzquierda, kBorde);
@@ -372,24 +404,28 @@ void PanelWizardCriterios::cogerDatos() {
     Valor valor;
   };
   std::vector<Escritura> escrituras;
+  std::vector<std::string> rechazos;
   for (wxWindow* hijo : GetChildren()) {
-    Valor valor;
-    if (typeid(*hijo) == typeid(MiCheckBox))
-      valor = Valor(static_cast<MiCheckBox*>(hijo)->GetValue());
-    else if (typeid(*hijo) == typeid(CampoDecimal))
-      valor = static_cast<CampoDecimal*>(hijo)->valor();
-    else
-      continue;
+    const bool casilla = typeid(*hijo) == typeid(MiCheckBox);
+    if (!casilla && typeid(*hijo) != typeid(CampoDecimal)) continue;
     const std::string nombre = hijo->GetName().utf8_string();
     const auto control = leerNombreControlCriterio(nombre);
     auto criterio = control ? CriterioMejora::porId(control->id) : nullptr;
-    if (!criterio || !criterio->claseModelo().buscarCampo(control->campo))
+    const CampoEntrada* entrada = control ? campoEntradaCriterio(control->campo) : nullptr;
+    if (!criterio || !criterio->claseModelo().buscarCampo(control->campo) || (!casilla && !entrada))
       throw comun::ErrorComplemento("El control «" + nombre + "» no corresponde a ningún dato de un criterio de mejora");
-    // A number outside its field's range stops the reading before anything is written.
-    if (valor.esFlotante() && criterio->claseModelo().buscarCampo(control->campo)->definicion.tipo == modelosBase::TipoCampo::Float)
-      modelosBase::numeroParaCampo(*criterio, control->campo, valor.numero());
-    escrituras.push_back({std::move(criterio), control->campo, std::move(valor)});
+    if (casilla) {
+      escrituras.push_back({std::move(criterio), control->campo, Valor(static_cast<MiCheckBox*>(hijo)->GetValue())});
+      continue;
+    }
+    const LecturaEntrada leida =
+        leerEntrada(*criterio, *entrada, static_cast<CampoDecimal*>(hijo)->GetValue().utf8_string());
+    if (!leida.admitida())
+      rechazos.push_back(lineaRechazo(nombreCriterio(*criterio), *entrada, leida.motivo));
+    else
+      escrituras.push_back({std::move(criterio), control->campo, leida.valor});
   }
+  if (!rechazos.empty()) throw EntradaRechazada(rechazos);
   const auto& proyecto = proyectoComplemento();
   for (const auto& e : escrituras) {
     if (!mismoValorCriterio(e.criterio->valor(e.campo), e.valor)) proyecto->seHanActualizadoCriterios = Valor(true);
@@ -398,11 +434,12 @@ void PanelWizardCriterios::cogerDatos() {
 }
 
 std::pair<bool, std::string> PanelWizardCriterios::comprobarDatos() const {
-  std::string mensajeError;
+  std::vector<std::string> lineas;
   for (const auto& c :
        CriterioMejora::objects().filter<CriterioMejora>({{"proyecto", Valor(proyectoComplemento())}}))
-    mensajeError += lineasErroresCriterio(c->parametro.str(), c->getDiccErrores());
-  return {mensajeError.empty(), mensajeError};
+    for (auto& l : lineasErroresCriterio(*c)) lineas.push_back(std::move(l));
+  if (lineas.empty()) return {true, std::string()};
+  return {false, textoRechazo(lineas)};
 }
 
 }  // namespace paneles

@@ -120,7 +120,9 @@ Preparados prepararCandidatos(const std::vector<escenarios::Candidato>& lista,
 
 void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso) {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
-  // The sets of earlier runs: the interface sets it made, the add-on sets still listed.
+  // The sets of earlier runs: the levels of an earlier session kept in the host's list, the interface
+  // sets it made, the add-on sets still listed.
+  descartarNivelesGuardados();
   Hechos anteriores{std::move(conjuntosInterfazGenerados_), {}};
   if (conjuntosDeMejora) anteriores.conjuntos = std::move(*conjuntosDeMejora);
   conjuntosInterfazGenerados_.clear();

@@ -2,6 +2,7 @@
 // The add-on's façades, roofs, floors and windows (its own view of the interface model's elements,
 // with what the certifier decides for each) and its thermal bridges.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +46,8 @@ bool esNumeroOVacio(const comun::Valor& v);
 // The thickest insulation the add-on takes, m: a value past it is a typing slip, not a measure (a
 // metre is several times the build-up of any façade or roof).
 inline constexpr double kEspesorAislamientoMaximo = 1.0;
-// An element's own thickness (cm): the empty text, or a number from 0 to kEspesorAislamientoMaximo.
+// An element's own thickness (cm, the field espesor): the empty text, or a number from 0 to
+// kEspesorAislamientoMaximo.
 bool esEspesorAdmitido(const comun::Valor& v);
 
 class Fachada : public ElementoOpaco {
@@ -76,6 +78,8 @@ class Hueco : public Elemento {
   static const std::vector<std::string>& patronesValoresCriterio();
   // The four names of the criterion whose nombreAtributo is given.
   static std::vector<std::string> nombresValoresCriterio(const std::string& nombreAtributo);
+  // The fields of the improvement measure (MedidaMejoraHueco) that the four values become, in order.
+  static const std::array<const char*, 4>& camposMedidaValoresCriterio();
   // The window value `nombre` (one of those four names) as this window may keep it: the empty text, or
   // a number that the improvement measure's field it becomes (nuevaUvidrio, nuevoFS, nuevaUmarco,
   // permeabilidadAire) can hold. Anything else throws naming the window and that field.

@@ -137,6 +137,7 @@ struct Proyecto::Importacion {
       destino.conjuntosTeskApartados = nuevo->conjuntosTeskApartados;
       destino.costesTeskApartados = nuevo->costesTeskApartados;
       destino.avisosConjuntos = nuevo->avisosConjuntos;
+      destino.ordenConjuntosTesk = nuevo->ordenConjuntosTesk;
     }
   }
 
