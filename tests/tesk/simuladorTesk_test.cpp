@@ -10,7 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ayudaPruebas.h"
 #include "comun/archivos.h"
@@ -100,23 +104,67 @@ TEST_F(Programa, CalculosISO52016YComprobacionComoEdificioNuevo) {
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
 }
 
-// Both samples with the default criteria: the dwelling reaches 45 %, the office 30 %.
-TEST_F(Programa, LosEscenariosDeAmbasMuestrasAlcanzanSusNiveles) {
+// A display amount ("12.345,67") as a number.
+double importe(std::string texto) {
+  texto.erase(std::remove(texto.begin(), texto.end(), '.'), texto.end());
+  std::replace(texto.begin(), texto.end(), ',', '.');
+  return std::stod(texto);
+}
+
+// Both samples with the default criteria: each level reached lies in its band (30–45, 45–60, 60 and
+// more) and is no copy of another, every measure is priced and the total is their sum; with
+// --informe the dwelling's report is written beside the file, its plan showing the three levels.
+TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
   const auto oficina = carpeta / "oficina_B4.tesk";
   ASSERT_EQ(ejecutar("escribir-muestra-oficina " + entre(oficina)).codigo, 0);
-  const struct {
-    std::filesystem::path muestra;
-    const char* alcanzado;
-  } casos[] = {{pruebas::rutaMuestra(), "Nivel 2: nivel 45 % menos de energía primaria no renovable; alcanzado"},
-               {oficina, "Nivel 1: nivel 30 % menos de energía primaria no renovable; alcanzado"}};
+  const auto vivienda = carpeta / "vivienda_D3.tesk";
+  std::filesystem::copy_file(pruebas::rutaMuestra(), vivienda);
   // The add-on's translations from the build's installation.
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_DIRECTORIO_DOC=" +
                               entre(carpeta / "documentos") + " ";
-  for (const auto& c : casos) {
-    const Salida s = ejecutar("escenarios " + entre(c.muestra), entorno);
+  const std::regex nivel(R"(Nivel (\d): nivel (\d+) % menos de energía primaria no renovable; alcanzado; ahorro calificado ([\d.,]+) %; coste total ([\d.,]+) €; (\d+) medida\(s\):)");
+  const std::regex medida(R"(  - «(.+)»: ([\d.,]+) €)");
+  for (const auto& [muestra, opciones] : {std::pair{vivienda, std::string(" --informe")}, std::pair{oficina, std::string()}}) {
+    SCOPED_TRACE(muestra.filename().string());
+    const Salida s = ejecutar("escenarios " + entre(muestra) + opciones, entorno);
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    EXPECT_NE(s.salida.find("== Escenarios de rehabilitación generados =="), std::string::npos) << s.salida;
-    EXPECT_NE(s.salida.find(c.alcanzado), std::string::npos) << s.salida;
+    EXPECT_EQ(s.salida.find("sin precio"), std::string::npos) << s.salida;
+    std::istringstream lineas(s.salida);
+    std::string linea;
+    int alcanzados = 0;
+    std::set<std::string> ahorros;
+    while (std::getline(lineas, linea)) {
+      std::smatch m;
+      if (!std::regex_match(linea, m, nivel)) continue;
+      ++alcanzados;
+      const double suelo = std::stod(m[2]), ahorro = importe(m[3]), total = importe(m[4]);
+      EXPECT_EQ(suelo, std::vector<double>({30, 45, 60}).at(std::stoul(m[1]) - 1)) << linea;
+      EXPECT_GE(ahorro, suelo) << linea;
+      if (suelo < 60) {
+        EXPECT_LT(ahorro, suelo + 15) << linea;
+      }
+      EXPECT_TRUE(ahorros.insert(m[3]).second) << "two levels alike: " << linea;
+      double suma = 0.0;
+      for (int k = std::stoi(m[5]); k > 0; --k) {
+        ASSERT_TRUE(std::getline(lineas, linea));
+        std::smatch p;
+        ASSERT_TRUE(std::regex_match(linea, p, medida)) << linea;
+        suma += importe(p[2]);
+      }
+      EXPECT_NEAR(suma, total, 0.011) << s.salida;
+    }
+    EXPECT_GE(alcanzados, 1) << s.salida;
+    if (opciones.empty()) continue;
+    EXPECT_EQ(alcanzados, 3) << s.salida;
+    const auto pdf = muestra.parent_path() / "vivienda_D3_Orvel.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << s.salida;
+    EXPECT_NE(s.salida.find("los niveles generados"), std::string::npos) << s.salida;
+    const auto txt = carpeta / "informe.txt";
+    ASSERT_EQ(std::system(("pdftotext " + entre(pdf) + " " + entre(txt)).c_str()), 0);
+    const std::string texto = pruebas::leerBytes(txt);
+    for (const char* titulo : {"NIVEL 1: Descripción de las medidas", "NIVEL 2: Descripción de las medidas",
+                               "NIVEL 3: Descripción de las medidas"})
+      EXPECT_NE(texto.find(titulo), std::string::npos) << titulo;
   }
 }
 
