@@ -5,6 +5,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Escala/escalaCalificacion.h"
@@ -195,13 +196,26 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   comun::Lista& d = datos.elementosLista();
-  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + datos.repr());
-  for (const std::size_t i : {6, 7, 8, 9}) d[i] = procesadoValoresFlotantes(d[i]);
+  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
+  // A value that is not a text fails naming the position and the field it becomes.
+  const auto leido = [](const Valor& v, const char* posicion) {
+    try {
+      return procesadoValoresFlotantes(v);
+    } catch (const ErrorComplemento& e) {
+      throw ErrorComplemento(std::string("Datos generales, posición ") + posicion + ": " + e.what());
+    }
+  };
+  d[6] = leido(d[6], "6 (superficie)");
+  d[7] = leido(d[7], "7 (alturaMediaLibre)");
+  d[8] = leido(d[8], "8 (numeroPlantas)");
+  d[9] = leido(d[9], "9 (consumoDiarioACS)");
   const Valor& prueba = d[13];
   if (!prueba.esSecuencia() || prueba.tamano() < 3)
-    throw ErrorComplemento("La prueba de estanqueidad tiene tres partes: " + prueba.repr());
-  d[13] = Valor::lista({prueba[0], procesadoValoresFlotantes(prueba[1]), procesadoValoresFlotantes(prueba[2])});
-  d[16] = procesadoValoresFlotantes(d[16]);
+    throw ErrorComplemento("Datos generales, posición 13: la prueba de estanqueidad tiene tres partes: " +
+                           comun::reprRecortado(prueba));
+  d[13] = Valor::lista({prueba[0], leido(prueba[1], "13, parte 1 (blowerDoorTestQ50)"),
+                        leido(prueba[2], "13, parte 2 (blowerDoorTestN)")});
+  d[16] = leido(d[16], "16 (ventilacion)");
   return datos;
 }
 
