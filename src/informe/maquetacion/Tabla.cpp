@@ -12,7 +12,8 @@
 
 namespace maquetacion {
 
-namespace {
+// The table's own kinds, in a named namespace: `Tabla::Modelo`, declared in the header, holds them.
+namespace detalleTabla {
 
 enum class H { izquierda, centro, derecha };
 enum class V { arriba, medio, abajo };
@@ -38,6 +39,19 @@ struct Span {
   int c0, r0, c1, r1;
 };
 
+// What the style commands do to a cell, kept as commands: a row's properties are worked out when the
+// row is measured or drawn, so the table holds nothing per cell.
+struct Aplicacion {
+  int c0, r0, c1, r1;
+  std::function<void(Propiedades&, int c, int r)> aplicar;
+};
+
+}  // namespace detalleTabla
+
+using namespace detalleTabla;
+
+namespace {
+
 std::vector<std::string> lineasDe(const std::string& s) {
   std::vector<std::string> r;
   size_t i = 0;
@@ -51,13 +65,6 @@ std::vector<std::string> lineasDe(const std::string& s) {
 }
 
 }  // namespace
-
-// What the style commands do to a cell, kept as commands: a row's properties are worked out when the
-// row is measured or drawn, so the table holds nothing per cell.
-struct Aplicacion {
-  int c0, r0, c1, r1;
-  std::function<void(Propiedades&, int c, int r)> aplicar;
-};
 
 struct Tabla::Modelo {
   int nc = 0, nf = 0;
