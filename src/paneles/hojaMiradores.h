@@ -19,8 +19,6 @@ public:
   void OnCheckBoxPt(wxCommandEvent& event);
 
   externos::UltimateListCtrl* list_ctrlPt = nullptr;  // only when the project had bridges
-  // Window id of each row's check box → its row.
-  std::map<wxWindowID, long> checkboxesPt;
 
 private:
   void _init_coll_gridBagSizer4_Items(wxGridBagSizer* parent) override;
