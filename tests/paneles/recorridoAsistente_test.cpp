@@ -18,7 +18,9 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <cmath>
+#include <iostream>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -53,6 +55,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/muestraEscalada.h"
 
 extern char** environ;
 
@@ -543,6 +546,55 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   EXPECT_EQ(vistas, 2);
   for (wxWindow* w : wxTopLevelWindows) w->Destroy();
   esperar();
+  complemento::vg().proyecto.reset();
+}
+
+// The road at scale, run by hand (the suite skips it): the house copied RECORRIDO_ESCALA times (1000:
+// 21 000 elements), opened in the main wizard, the levels generated, the wizard closed with its close
+// box and "yes", the file saved; it prints how long each step took.
+//   RECORRIDO_ESCALA=1000 xvfb-run -a pruebas_recorridoAsistente --gtest_filter=RecorridoEscalado.*
+TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
+  const char* escala = std::getenv("RECORRIDO_ESCALA");
+  if (!escala) GTEST_SKIP() << "run by hand, with the scale";
+  tesk::pruebas::CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta.ruta() / "escalada.tesk";
+  tesk::escribirArchivoTesk(
+      ruta, tesk::muestra::registrosEscalados(tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra()), std::stoi(escala)));
+  Persona persona;
+  Dialogos dialogos;
+  using Reloj = std::chrono::steady_clock;
+  auto antes = Reloj::now();
+  const auto paso = [&](const char* que) {
+    const auto ahora = Reloj::now();
+    std::cout << que << ": " << std::chrono::duration<double>(ahora - antes).count() << " s" << std::endl;
+    antes = ahora;
+  };
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(ruta);
+  complemento::inicializarProyecto();
+  paso("file opened, add-on started");
+  auto* principal = new externos::WizardEscenarios(nullptr);
+  principal->Show();
+  esperar(30);
+  paso("main wizard open");
+  // The window-contour list holds the boxes of its rows in sight only.
+  auto* huecos = principal->panel().pageHuecos->list_ctrlPt;
+  const auto [primera, ultima] = huecos->filasALaVista();
+  EXPECT_EQ(casillas(huecos).size(), static_cast<std::size_t>(3 * (ultima - primera + 1)));
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  paso("levels generated, sets wizard open");
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  ASSERT_FALSE(abierta<externos::WizardEscenarios>());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+  paso("closed with yes, written back");
+  complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  paso("file saved");
+  EXPECT_EQ(conjuntosDelArchivo(ruta).size(), 1u + complemento::vg().proyecto->conjuntosDeMejora->size());
   complemento::vg().proyecto.reset();
 }
 
