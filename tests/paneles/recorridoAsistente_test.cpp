@@ -46,6 +46,7 @@
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaMiradores.h"
+#include "paneles/hojaVentanas.h"
 #include "paneles/textosWx.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionTerrazas.h"
