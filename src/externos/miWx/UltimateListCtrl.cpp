@@ -7,8 +7,6 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -269,13 +267,13 @@ void UltimateListCtrl::SetItemWindows(long fila, std::vector<int> columnas, Fabr
   // The first row of a column's windows is made now, to know how high they are.
   const bool medir = std::any_of(f.columnasFabrica.begin(), f.columnasFabrica.end(),
                                  [this](int c) { return altoVentanaColumna_[c] == 0; });
-  if (medir) try {
-      hacerFila(fila);
-    } catch (...) {
-      f.fabrica = nullptr;
-      f.columnasFabrica.clear();
-      throw;
-    }
+  try {
+    if (medir) hacerFila(fila);
+  } catch (...) {
+    f.fabrica = nullptr;
+    f.columnasFabrica.clear();
+    throw;
+  }
   for (int c : filas_[fila].columnasFabrica) medirCelda(fila, c);
 }
 
