@@ -555,17 +555,17 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   complemento::vg().proyecto.reset();
 }
 
-// The road at scale, run by hand (the suite skips it): the house copied RECORRIDO_ESCALA times (1000:
-// 21 000 elements), opened in the main wizard, the levels generated, the wizard closed with its close
-// box and "yes", the file saved; it prints how long each step took.
+// The road at scale: the house copied 20 times (or RECORRIDO_ESCALA times, by hand: 1000 gives 21 000
+// elements), opened in the main wizard, whose lists hold the boxes of their rows in sight only, the
+// levels generated, the wizard closed with its close box and "yes", the file saved; it prints how long
+// each step took.
 //   RECORRIDO_ESCALA=1000 xvfb-run -a pruebas_recorridoAsistente --gtest_filter=RecorridoEscalado.*
 TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
   const char* escala = std::getenv("RECORRIDO_ESCALA");
-  if (!escala) GTEST_SKIP() << "run by hand, with the scale";
   tesk::pruebas::CarpetaTemporal carpeta;
   const fs::path ruta = carpeta.ruta() / "escalada.tesk";
-  tesk::escribirArchivoTesk(
-      ruta, tesk::muestra::registrosEscalados(tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra()), std::stoi(escala)));
+  tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra()),
+                                                                    escala ? std::stoi(escala) : 20));
   Persona persona;
   Dialogos dialogos;
   using Reloj = std::chrono::steady_clock;
@@ -583,10 +583,15 @@ TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
   principal->Show();
   esperar(30);
   paso("main wizard open");
-  // The window-contour list holds the boxes of its rows in sight only.
-  auto* huecos = principal->panel().pageHuecos->list_ctrlPt;
-  const auto [primera, ultima] = huecos->filasALaVista();
-  EXPECT_EQ(casillas(huecos).size(), static_cast<std::size_t>(3 * (ultima - primera + 1)));
+  // The window-contour and balcony lists hold the boxes of their rows in sight only.
+  const std::pair<externos::UltimateListCtrl*, std::size_t> listas[] = {
+      {principal->panel().pageHuecos->list_ctrlPt, 3}, {principal->panel().pageBalcones->list_ctrlPt, 1}};
+  for (const auto& [lista, porFila] : listas) {
+    ASSERT_TRUE(lista);
+    const auto [primera, ultima] = lista->filasALaVista();
+    EXPECT_GT(lista->GetItemCount(), 2 * (ultima - primera + 1)) << "rows out of sight";
+    EXPECT_EQ(casillas(lista).size(), porFila * (ultima - primera + 1));
+  }
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
   auto* conjuntos = abierta<externos::WizardConjuntos>();
