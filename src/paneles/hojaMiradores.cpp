@@ -57,6 +57,7 @@ void HojaMiradores::_init_ctrls(wxWindow*) {
 void HojaMiradores::onCargarListadoPuentesTermicos() {
   const wxFont negrita = fuenteLista(wxFONTWEIGHT_BOLD);
   list_ctrlPt->DeleteAllItems();
+  checkboxesPt.clear();
   rellenarCongelada(*list_ctrlPt, [&] {
     const auto puentes = complemento::vg().proyecto->puentesTermicos();
     const std::size_t n = puentes.size();
@@ -64,9 +65,10 @@ void HojaMiradores::onCargarListadoPuentesTermicos() {
       const PuenteTermico& pt = *puentes[i];
       const long fila = list_ctrlPt->InsertStringItem(static_cast<long>(i), wxString());
       // Made while the row is in sight, showing the bridge's mark as it is then.
-      list_ctrlPt->SetItemWindows(fila, {0}, [this, i, puente = puentes[i]](UltimateListCtrl& lista) {
+      list_ctrlPt->SetItemWindows(fila, {0}, [this, i, fila, puente = puentes[i]](UltimateListCtrl& lista) {
         auto* casilla = new MiCheckBox(&lista, std::to_string(i));
         casilla->SetValue(puente->esBalcon == Valor(true));
+        checkboxesPt[casilla->GetId()] = fila;
         enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaMiradores::OnCheckBoxPt);
         return std::vector<wxWindow*>{casilla};
       });

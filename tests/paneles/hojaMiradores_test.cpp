@@ -130,6 +130,7 @@ TEST(HojaMiradores, TextosDeLasFilasYResalteDeLasLongitudesCambiadas) {
       auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(r, 0));
       EXPECT_EQ(casilla->GetName(), std::to_string(r));
       EXPECT_EQ(casilla->IsChecked(), f.marcado) << f.nombre;
+      EXPECT_EQ(hoja->checkboxesPt.at(casilla->GetId()), r);
       const auto nombre = l->GetItem(r, 1);
       EXPECT_EQ(nombre.GetFont().IsOk(), f.resaltado) << f.nombre;
       EXPECT_EQ(nombre.GetBackgroundColour().IsOk(), f.resaltado) << f.nombre;
