@@ -20,9 +20,12 @@ struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
 };
 
-// Why `x` cannot be a value of a number field of that range; empty when it can.
+// Why `x` cannot be a value of a number field of that range; empty when it can. A subnormal number
+// (not zero, below 2.2e-308 in magnitude) is the trace of an underflow or of damaged data, never a
+// measure of a building, whatever the range.
 std::string motivoRechazo(double x, const Rango& r) {
   if (!std::isfinite(x)) return "no es un número finito";
+  if (std::fpclassify(x) == FP_SUBNORMAL) return "es demasiado pequeño para ser una medida";
   if (r.minimo && x < *r.minimo) return "es menor que " + texto(*r.minimo);
   if (r.minimoExclusivo && x <= *r.minimoExclusivo) return "debe ser mayor que " + texto(*r.minimoExclusivo);
   if (r.maximo && x > *r.maximo) return "es mayor que " + texto(*r.maximo);

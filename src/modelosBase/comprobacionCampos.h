@@ -1,6 +1,6 @@
 #pragma once
-// Checks of field values: the numbers a model object keeps are finite and inside the range their field
-// declares; and the name errors give an object.
+// Checks of field values: the numbers a model object keeps are finite, not subnormal, and inside the
+// range their field declares; and the name errors give an object.
 
 #include <string>
 #include <string_view>

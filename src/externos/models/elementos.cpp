@@ -46,7 +46,8 @@ bool esNumeroOVacio(const Valor& v) {
 
 bool esEspesorAdmitido(const Valor& v) {
   if (!esNumeroOVacio(v)) return false;
-  return v.esTexto() || (v.numero() >= 0.0 && v.numero() <= kEspesorAislamientoMaximo * 100.0);
+  return v.esTexto() || v.numero() == 0.0 ||
+         (v.numero() >= kEspesorAislamientoMinimo * 100.0 && v.numero() <= kEspesorAislamientoMaximo * 100.0);
 }
 
 const Clase& Fachada::clase() {

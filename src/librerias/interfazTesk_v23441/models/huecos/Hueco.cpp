@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -40,8 +41,9 @@ const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC"
 }  // namespace
 
 double numeroDeConstructor(const Valor& valor, std::string_view campo) {
-  if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
-  throw ErrorComplemento("El valor de " + std::string(campo) + " no es un número: " + valor.repr());
+  const std::string que = "El valor de " + std::string(campo);
+  if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
+  throw ErrorComplemento(que + " no es un número: " + valor.repr());
 }
 
 // --- Declarations --------------------------------------------------------------------------------
@@ -55,9 +57,9 @@ const Clase& Hueco::clase() {
         .atributo("datosOriginalTesk", &H::datosOriginalTesk)
         .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
         .campo("nombre", &H::nombre, CharField().required().verbose_name("Nombre"))
-        .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).verbose_name("Superficie [m²]"))
-        .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).verbose_name("Longitud"))
-        .campo("altura", &H::altura, FloatField().required(false).min(0.0).verbose_name("Altura [m]"))
+        .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).max(limites::kSuperficie).verbose_name("Superficie [m²]"))
+        .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud"))
+        .campo("altura", &H::altura, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &H::multiplicador,
                FloatField().required().min(0.0).default_(1.0).verbose_name("Multiplicador"))
         .campo("porcMarco", &H::porcMarco,
@@ -123,11 +125,13 @@ const Clase& HuecoConocido::clase() {
   static const Clase c(Clase::Tipo<HuecoConocido>{}, "HuecoConocido", {&Hueco::clase()}, [](Clase& c) {
     using H = HuecoConocido;
     c.campo("UvidrioConocido", &H::UvidrioConocido,
-            FloatField().required().min(0.0).verbose_name("Transmitancia térmica del vidrio [W/m²K]"))
+            FloatField().required().min(0.0).max(limites::kTransmitancia).verbose_name(
+                "Transmitancia térmica del vidrio [W/m²K]"))
         .campo("GvidrioConocido", &H::GvidrioConocido,
                FloatField().required().min(0.0).max(1.0).verbose_name("Factor solar del vidrio"))
         .campo("UmarcoConocido", &H::UmarcoConocido,
-               FloatField().required().min(0.0).default_(5.7).verbose_name("Transmitancia térmica del marco [W/m²K]"))
+               FloatField().required().min(0.0).max(limites::kTransmitancia).default_(5.7).verbose_name(
+                   "Transmitancia térmica del marco [W/m²K]"))
         .atributo("tipoMarco", &H::tipoMarco);
   });
   return c;
@@ -200,12 +204,15 @@ std::string Hueco::repr() const {
 
 void Hueco::importarDimensiones(const Valor& longitud_, const Valor& altura_, const Valor& multiplicador_,
                                const Valor& superficie_) {
-  if (const auto x = valorFlotanteSiLoEs(longitud_)) longitud = *x;
-  if (const auto x = valorFlotanteSiLoEs(altura_)) altura = *x;
-  if (const auto x = valorFlotanteSiLoEs(multiplicador_)) multiplicador = *x;
+  const auto leido = [&](const Valor& v, const char* campo) {
+    return valorFlotanteSiLoEs(v, modelosBase::nombreObjeto(*this) + ", " + campo);
+  };
+  if (const auto x = leido(longitud_, "longitud")) longitud = *x;
+  if (const auto x = leido(altura_, "altura")) altura = *x;
+  if (const auto x = leido(multiplicador_, "multiplicador")) multiplicador = *x;
   if (longitud.esFlotante() && altura.esFlotante() && multiplicador.esFlotante()) {
     superficie = modelosBase::numeroParaCampo(*this, "superficie", longitud.numero() * altura.numero() * multiplicador.numero());
-  } else if (const auto x = valorFlotanteSiLoEs(superficie_)) {
+  } else if (const auto x = leido(superficie_, "superficie")) {
     superficie = *x;
   }
 }
@@ -233,6 +240,8 @@ double Hueco::Uhueco() const {
   const double vidrio = Uvidrio() * (100.0 - marco) / 100.0;
   return vidrio + Umarco() * marco / 100.0;
 }
+
+bool Hueco::esPuertaOpaca() const { return porcMarco.esNumero() && porcMarco.numero() >= 100.0; }
 
 double Hueco::factorSolarHuecoVerano() const {
   const double corrector = correctorFactorSolarVerano();

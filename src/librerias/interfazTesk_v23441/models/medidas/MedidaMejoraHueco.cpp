@@ -145,8 +145,9 @@ std::vector<std::string> MedidaMejoraHueco::orientaciones() const {
 double MedidaMejoraHueco::superficie_rehabilitada() const {
   double superficie = 0.0;
   for (const auto& hueco : proyectoDeMedida(*this)->listadoHuecosSegunOrientacion(orientaciones()))
-    if (!seleccion.esSecuencia() || std::find(seleccion.elementos().begin(), seleccion.elementos().end(), hueco->nombre) !=
-                                        seleccion.elementos().end())
+    if (!hueco->esPuertaOpaca() &&
+        (!seleccion.esSecuencia() || std::find(seleccion.elementos().begin(), seleccion.elementos().end(),
+                                               hueco->nombre) != seleccion.elementos().end()))
       superficie += hueco->superficie.numero();
   return superficie;
 }

@@ -73,7 +73,7 @@ void Proyecto::importarDeTeskDatosGenerales() {
   const Valor datos = tesk->datosGen;
   if (datos == Valor::lista()) return;
   DatosGenerales::comprobarListaHost(datos);
-  superficie = Valor(valorFlotante(datos[6]));
+  superficie = Valor(valorFlotante(datos[6], "datosGen[6] (superficie útil)"));
   provincia = datos[2];
   localidad = datos[3] == Valor("Otro") ? datos[12] : datos[3];
   if (programa == Valor("Residencial")) {
@@ -86,10 +86,10 @@ void Proyecto::importarDeTeskDatosGenerales() {
   HE1 = datos[4];
   HE4 = datos[5];
   NBE = datos[15];
-  ventilacion = Valor(valorFlotante(datos[16]));
-  alturaMediaLibre = Valor(valorFlotante(datos[7]));
-  numeroPlantas = Valor(valorFlotante(datos[8]));
-  consumoDiarioACS = Valor(valorFlotante(datos[9]));
+  ventilacion = Valor(valorFlotante(datos[16], "datosGen[16] (ventilación)"));
+  alturaMediaLibre = Valor(valorFlotante(datos[7], "datosGen[7] (altura libre)"));
+  numeroPlantas = Valor(valorFlotante(datos[8], "datosGen[8] (número de plantas)"));
+  consumoDiarioACS = Valor(valorFlotante(datos[9], "datosGen[9] (consumo diario de ACS)"));
   const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
   generales->datosOriginalTesk = datos;
   generales->importarDeTesk();

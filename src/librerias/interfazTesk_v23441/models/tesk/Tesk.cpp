@@ -7,6 +7,7 @@
 #include "comun/codificacion.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
@@ -196,12 +197,17 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   comun::Lista& d = datos.elementosLista();
   if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + datos.repr());
-  for (const std::size_t i : {6, 7, 8, 9}) d[i] = procesadoValoresFlotantes(d[i]);
+  const std::pair<std::size_t, const char*> numeros[] = {{6, "datosGen[6] (superficie útil)"},
+                                                          {7, "datosGen[7] (altura libre)"},
+                                                          {8, "datosGen[8] (número de plantas)"},
+                                                          {9, "datosGen[9] (consumo diario de ACS)"},
+                                                          {16, "datosGen[16] (ventilación)"}};
+  for (const auto& [i, que] : numeros) d[i] = procesadoValoresFlotantes(d[i], que);
   const Valor& prueba = d[13];
   if (!prueba.esSecuencia() || prueba.tamano() < 3)
     throw ErrorComplemento("La prueba de estanqueidad tiene tres partes: " + prueba.repr());
-  d[13] = Valor::lista({prueba[0], procesadoValoresFlotantes(prueba[1]), procesadoValoresFlotantes(prueba[2])});
-  d[16] = procesadoValoresFlotantes(d[16]);
+  d[13] = Valor::lista({prueba[0], procesadoValoresFlotantes(prueba[1], "datosGen[13][1] (prueba de estanqueidad)"),
+                        procesadoValoresFlotantes(prueba[2], "datosGen[13][2] (prueba de estanqueidad)")});
   return datos;
 }
 
@@ -300,6 +306,7 @@ void Tesk::saveTesk(const std::filesystem::path& ruta) {
 
 void Tesk::creaDatosEdificioTesk() {
   programa = getVersion().second;
+  comprobarNumerosParaCalificar(*this);
   if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
   if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3)
