@@ -1,19 +1,25 @@
 // How the add-on's costs grow with the building: the sample house with every envelope element, opening
 // and thermal bridge copied k times (k = 1, 10, 100, 1000; 21 k elements), opened in the host
-// simulator, then rated, taken down the whole road, exported (gbXML, Quil) and put through the ISO 52016
-// monthly and hourly calculations (hourly: the kept record found again, and computed anew). The
+// simulator, then rated, taken down the whole road, exported (gbXML, Quil), put through the ISO 52016
+// monthly and hourly calculations (hourly: the kept record found again, and computed anew) and saved
+// as the main wizard's close does it (the add-on started on the file, its levels generated, then the
+// write-back to the host and the file written: what is timed). The
 // counter "s_por_elemento" is the time of one iteration per element; it should stay flat from k = 10
 // on. "B_pico_por_elemento" is the peak resident memory per element that the work adds to the opened
 // file: the model imported and what the call makes. Run pinned to one core (taskset -c N).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 
 #include "MuestraISO52016.h"
+#include "complemento/arranqueProyecto.h"
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
 #include "picoMemoria.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
@@ -152,6 +158,35 @@ void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
   });
 }
 
+// A progress display that shows nothing.
+struct SinDialogo : comun::BarraProgreso {
+  int valor = 0;
+  void Update(int v) override { valor = v; }
+  int GetValue() const override { return valor; }
+};
+
+void BM_GuardarDesdeVentanas(benchmark::State& estado) {
+  ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
+  ::setenv("TESK_DIRECTORIO_DOC", (carpeta() / "Documentos").c_str(), 1);
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const fs::path salida = carpeta() / "guardada_ventanas.tesk";
+  const PicoMemoria pico;
+  complemento::inicializarProyecto({.abrirDialogo = [](const std::string&, const std::string&) {
+    return std::make_unique<SinDialogo>();
+  }});
+  auto& proyecto = *complemento::vg().proyecto;
+  proyecto.creacionConjuntosSegunEscenarios(nullptr);
+  SinDialogo dialogo;
+  for (auto _ : estado) {
+    proyecto.exportarAInterfazTesk(&dialogo);
+    proyecto.proyectoInterfazTesk->tesk->saveTesk(salida);
+  }
+  complemento::vg().proyecto.reset();
+  externos::Proyecto::resetearTodasLasClases();
+  vaciarModelo();
+  porElemento(estado, pico);
+}
+
 void escalas(benchmark::internal::Benchmark* b) {
   b->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 }
@@ -162,6 +197,7 @@ BENCHMARK(BM_ExportarQuil)->Apply(escalas);
 BENCHMARK(BM_ISO52016Mensual)->Apply(escalas);
 BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
+BENCHMARK(BM_GuardarDesdeVentanas)->Apply(escalas);
 
 }  // namespace
 

@@ -7,13 +7,14 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev
+  libwxgtk3.2-dev wx3.2-i18n libcairo2-dev libpango1.0-dev
   libxml2-dev libxml2-utils nlohmann-json3-dev libeigen3-dev
   libcurl4-openssl-dev libsqlitecpp-dev libsqlite3-dev libhowardhinnant-date-dev
   libplplot-dev plplot-driver-cairo libpng-dev libjpeg-dev
   gettext locales tzdata xvfb xauth poppler-utils python3
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
   libssl-dev  # tests only: the server link's loopback HTTPS server
+  libx11-dev  # tests only: the road test sends the close box's message
 )
 
 missing=()

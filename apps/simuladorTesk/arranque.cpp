@@ -9,6 +9,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
@@ -46,6 +47,11 @@ void escribirEscenarios(const externos::Proyecto& proyecto, std::ostream& os) {
 }  // namespace
 
 void arrancarComplemento(std::ostream& os) {
+  // An account on the standard output: what the add-on's message box would show goes there, and no
+  // window waits for a person.
+  externos::mostrarMensajeError() = [&os](const std::string& mensaje, const std::string& titulo) {
+    os << titulo << ": " << mensaje << "\n";
+  };
   const complemento::InformeArranque informe = complemento::inicializarProyecto();
   const auto& proyecto = complemento::vg().proyecto;
   const auto& k = complemento::constantesEntorno();

@@ -4,17 +4,26 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/progdlg.h>
 #include <wx/sizer.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ajusteEtiquetas.h"
 #include "comun/ErrorComplemento.h"
+#include "complemento/DialogoProgreso.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -35,6 +44,8 @@
 #include "miWx/LienzoDesplazable.h"
 #include "miWx/RotuloDecimal.h"
 #include "miWx/VentanaAvance.h"
+#include "externos/miWx/mostrarMensajeError.h"
+#include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "externos/models/CriterioMejora.h"
@@ -115,9 +126,9 @@ wxWindow* cuerpoMuestra(wxWindow* parent) {
   textos->Add(rotulos);
 
   const std::vector<std::pair<void (miWx::BotonOpcion::*)(), const char*>> opciones = {
-      {&miWx::BotonOpcion::SetFormatoTextoNormal, "Aislamiento exterior"},
-      {&miWx::BotonOpcion::SetFormatoPequeno, "Aislamiento interior"},
-      {&miWx::BotonOpcion::SetFormatoTextoNormalNegrita, "Aislamiento en cámara"},
+      {&miWx::BotonOpcion::SetFormatoTextoNormal, complemento::_N("Aislamiento exterior")},
+      {&miWx::BotonOpcion::SetFormatoPequeno, complemento::_N("Aislamiento interior")},
+      {&miWx::BotonOpcion::SetFormatoTextoNormalNegrita, complemento::_N("Aislamiento en cámara")},
       {&miWx::BotonOpcion::SetFormatoTextoGrande, "Aislamiento exterior"},
       {&miWx::BotonOpcion::SetFormatoTextoMuyGrande, "Interior"},
       {&miWx::BotonOpcion::SetFormatoTextoTitulo, "Aislamiento en cámara"},
@@ -186,6 +197,81 @@ Captura capturar(wxWindow* ventana, const std::filesystem::path& carpeta, const 
     throw comun::ErrorComplemento("No se puede escribir " + (carpeta / archivo).string());
   return {archivo, tamano};
 }
+
+// The picture of a native dialog of the toolkit, read from its own drawable. wxWidgets keeps neither
+// the geometry nor a device context of the GTK message dialogs it runs, so this asks GTK itself,
+// whose functions the toolkit has loaded into the process.
+std::optional<wxImage> imagenNativa(void* widget) {
+  const auto funcion = [](const char* nombre) { return ::dlsym(RTLD_DEFAULT, nombre); };
+  const auto ventanaDe = reinterpret_cast<void* (*)(void*)>(funcion("gtk_widget_get_window"));
+  const auto medida = reinterpret_cast<int (*)(void*)>(funcion("gdk_window_get_width"));
+  const auto alto = reinterpret_cast<int (*)(void*)>(funcion("gdk_window_get_height"));
+  const auto leer = reinterpret_cast<void* (*)(void*, int, int, int, int)>(funcion("gdk_pixbuf_get_from_window"));
+  const auto pixeles = reinterpret_cast<unsigned char* (*)(void*)>(funcion("gdk_pixbuf_get_pixels"));
+  const auto paso = reinterpret_cast<int (*)(void*)>(funcion("gdk_pixbuf_get_rowstride"));
+  const auto canales = reinterpret_cast<int (*)(void*)>(funcion("gdk_pixbuf_get_n_channels"));
+  const auto soltar = reinterpret_cast<void (*)(void*)>(funcion("g_object_unref"));
+  if (!widget || !ventanaDe || !medida || !alto || !leer || !pixeles || !paso || !canales || !soltar) return std::nullopt;
+  void* ventana = ventanaDe(widget);
+  if (!ventana) return std::nullopt;
+  const int w = medida(ventana), h = alto(ventana);
+  void* pixbuf = leer(ventana, 0, 0, w, h);
+  if (!pixbuf) return std::nullopt;
+  wxImage imagen(w, h);
+  const unsigned char* origen = pixeles(pixbuf);
+  const int n = canales(pixbuf), fila = paso(pixbuf);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = origen + y * fila + x * n;
+      imagen.SetRGB(x, y, p[0], p[1], p[2]);
+    }
+  soltar(pixbuf);
+  return imagen;
+}
+
+// Closes a native dialog as its window's close box would (GTK's answer "deleted"), whatever window
+// has the keyboard; with no GTK function at hand, with the Escape key.
+void cerrarNativo(void* widget) {
+  constexpr int kRespuestaCierre = -4;  // GTK_RESPONSE_DELETE_EVENT
+  const auto responder = reinterpret_cast<void (*)(void*, int)>(::dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+  if (widget && responder)
+    responder(widget, kRespuestaCierre);
+  else
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+}
+
+// The add-on's message boxes are the toolkit's modal dialogs: while one waits, it is pictured from
+// its own drawable and closed.
+class CapturaDeDialogo : public wxModalDialogHook {
+public:
+  CapturaDeDialogo(const std::filesystem::path& carpeta, std::string nombre)
+      : carpeta_(carpeta), nombre_(std::move(nombre)) {
+    temporizador_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      void* widget = dialogo_ ? dialogo_->GetHandle() : nullptr;
+      if (const auto imagen = imagenNativa(widget)) {
+        const std::string archivo = nombre_ + ".png";
+        if (imagen->SaveFile(wxString::FromUTF8((carpeta_ / archivo).string()), wxBITMAP_TYPE_PNG))
+          captura = Captura{archivo, imagen->GetSize()};
+      }
+      cerrarNativo(widget);
+    });
+    Register();
+  }
+  std::optional<Captura> captura;
+
+protected:
+  int Enter(wxDialog* dialogo) override {
+    dialogo_ = dialogo;
+    temporizador_.StartOnce(1500);
+    return wxID_NONE;
+  }
+
+private:
+  std::filesystem::path carpeta_;
+  std::string nombre_;
+  wxTimer temporizador_;
+  wxDialog* dialogo_ = nullptr;
+};
 
 // A page in a frame of its own, as large as the page needs.
 template <class Pagina>
@@ -411,6 +497,39 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
 
   host->Destroy();
   esperar();
+
+  // The toolkit's own windows, with the add-on's texts and the toolkit's: the start-up's progress
+  // dialog, a warning and a question (their buttons in the interface language).
+  {
+    complemento::DialogoProgreso inicio(_C("Cargando datos del archivo..."),
+                                        _C("Espere mientras se cargan los datos..."));
+    inicio.Update(10);
+    esperar(60);
+    for (wxWindow* w : wxTopLevelWindows)
+      if (auto* d = dynamic_cast<wxProgressDialog*>(w); d && d->IsShown())
+        capturas.push_back(capturar(d, carpeta, "DialogoProgreso"));
+  }
+  esperar();
+  {
+    CapturaDeDialogo dialogo(carpeta, "PreguntaSalir");
+    externos::preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"));
+    if (dialogo.captura) capturas.push_back(*dialogo.captura);
+  }
+  esperar();
+  {
+    CapturaDeDialogo dialogo(carpeta, "MensajeAviso");
+    externos::mostrarMensajeError()(_C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de ahorro "
+                                       "en todos los niveles de priorización."),
+                                    _C("Aviso"));
+    if (dialogo.captura) capturas.push_back(*dialogo.captura);
+  }
+  esperar();
+
+  // A text that a window looked up and the catalogue of its language lacks shows in Spanish.
+  for (const auto& texto : complemento::textosSinTraduccion()) {
+    os << "Texto sin traducción al idioma de la interfaz: «" << texto << "»\n";
+    ++fallos;
+  }
 
   std::ofstream indice(carpeta / "capturas.txt");
   for (const auto& c : capturas) {

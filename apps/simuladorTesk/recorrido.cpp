@@ -3,13 +3,13 @@
 #include <malloc.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/comparacionRegistros.h"
@@ -20,35 +20,6 @@ namespace simulador {
 using comun::Valor;
 
 namespace {
-
-// Where a saved file differs from the one read on purpose, and why: the pattern of the difference's
-// path, from its start.
-struct Buscada {
-  std::regex ruta;
-  const char* motivo;
-};
-const std::vector<Buscada>& buscadas() {
-  static const std::vector<Buscada> b = [] {
-    const std::pair<const char*, const char*> t[] = {
-        {R"(datosGen\[(6|7|8|9|16)\])", "superficie, altura, plantas, ACS y ventilación se escriben como textos del panel"},
-        {R"(configuracionInforme\[[56]\]\[)", "las fechas del informe se escriben con día y mes de dos cifras"},
-        {R"(datosAnalisis\[3\])", "el análisis económico se escribe con su cuarto elemento vacío"},
-        {R"(listadoConjuntosMMUsuario\[)", "cada conjunto de medidas leído se califica y guarda su calificación"},
-        {R"(datosInstalaciones\[\d+\]\[\d+\]\[5\]\[[0-2]\]\[0\]:)",
-         "la superficie cubierta de un generador se recalcula de su porcentaje y la superficie actual"},
-    };
-    std::vector<Buscada> r;
-    for (const auto& [ruta, motivo] : t) r.push_back({std::regex(ruta), motivo});
-    return r;
-  }();
-  return b;
-}
-
-const char* motivo(const std::string& diferencia) {
-  for (const Buscada& b : buscadas())
-    if (std::regex_search(diferencia, b.ruta, std::regex_constants::match_continuous)) return b.motivo;
-  return nullptr;
-}
 
 std::string texto(const Valor& v) { return v.esNumero() ? comun::formato::paraMostrar(v.numero(), 1) : v.str(); }
 
@@ -115,7 +86,7 @@ bool recorrerProyectoAbierto(const std::filesystem::path& original, const std::f
   std::map<std::string, std::size_t> buscadas;
   std::vector<std::string> otras;
   for (const auto& d : comparacion.diferencias) {
-    if (const char* m = motivo(d))
+    if (const char* m = interfazTesk::motivoDiferenciaExportacion(d))
       ++buscadas[m];
     else
       otras.push_back(d);

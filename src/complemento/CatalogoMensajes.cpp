@@ -108,9 +108,26 @@ CatalogoMensajes CatalogoMensajes::leer(const std::filesystem::path& ruta) {
   return deBytes(datos, ruta.string());
 }
 
-std::string CatalogoMensajes::traducir(std::string_view texto) const {
+const std::string* CatalogoMensajes::buscar(std::string_view texto) const {
   const auto it = mensajes_.find(texto);
-  return it == mensajes_.end() ? std::string(texto) : it->second;
+  return it == mensajes_.end() ? nullptr : &it->second;
+}
+
+std::string CatalogoMensajes::traducir(std::string_view texto) const {
+  const std::string* t = buscar(texto);
+  return t ? *t : std::string(texto);
+}
+
+std::string CatalogoMensajes::claveConContexto(std::string_view contexto, std::string_view texto) {
+  std::string clave(contexto);
+  clave += '\x04';
+  clave += texto;
+  return clave;
+}
+
+std::string CatalogoMensajes::traducir(std::string_view contexto, std::string_view texto) const {
+  const std::string* t = buscar(claveConContexto(contexto, texto));
+  return t ? *t : std::string(texto);
 }
 
 }  // namespace complemento

@@ -1,6 +1,7 @@
 #pragma once
 // A compiled GNU gettext message catalogue (.mo), read whole into memory. Only the singular lookup is
-// kept: a plural entry answers with its first form. The catalogue's texts must be UTF-8.
+// kept: a plural entry answers with its first form. An entry with a context (msgctxt) is found under
+// its context and text. The catalogue's texts must be UTF-8.
 
 #include <filesystem>
 #include <string>
@@ -19,6 +20,12 @@ public:
 
   // The translation of `texto`; a text the catalogue lacks (or leaves empty) comes back unchanged.
   std::string traducir(std::string_view texto) const;
+  // The same for the entry of `texto` under `contexto`.
+  std::string traducir(std::string_view contexto, std::string_view texto) const;
+  // The translation of `texto`, or null when the catalogue has none.
+  const std::string* buscar(std::string_view texto) const;
+  // The key of the entry of `texto` under `contexto`, as the catalogue stores it.
+  static std::string claveConContexto(std::string_view contexto, std::string_view texto);
   std::size_t tamano() const { return mensajes_.size(); }
 
 private:

@@ -1,7 +1,15 @@
 #pragma once
 // The start-up's progress display: a modal wxWidgets progress dialog, range 0 to 100, default style,
 // no parent. It lives as long as this object.
+//
+// Each update of the window is a round trip through the GUI (it handles pending events), so a value
+// already shown is passed on again only once kIntervaloRepeticion has gone by since the last update:
+// a long operation that reports often keeps the window alive a few times a second and pays nothing
+// more. A new value is always shown.
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,17 +21,26 @@ namespace complemento {
 
 class DialogoProgreso : public comun::BarraProgreso {
 public:
-  // Needs an initialised wxWidgets application; without one throws ErrorComplemento.
-  DialogoProgreso(const std::string& titulo, const std::string& mensaje);
+  using Reloj = std::function<std::chrono::steady_clock::time_point()>;
+  static constexpr std::chrono::milliseconds kIntervaloRepeticion{200};
+
+  // Needs an initialised wxWidgets application; without one throws ErrorComplemento. `reloj` tells
+  // the time (tests give their own).
+  DialogoProgreso(const std::string& titulo, const std::string& mensaje, Reloj reloj = std::chrono::steady_clock::now);
   ~DialogoProgreso() override;
   DialogoProgreso(const DialogoProgreso&) = delete;
   DialogoProgreso& operator=(const DialogoProgreso&) = delete;
 
   void Update(int valor) override;
   int GetValue() const override;
+  // How many updates reached the window.
+  std::size_t actualizacionesVentana() const { return actualizaciones_; }
 
 private:
   std::unique_ptr<wxProgressDialog> dialogo_;
+  Reloj reloj_;
+  std::chrono::steady_clock::time_point ultima_;
+  std::size_t actualizaciones_ = 0;
 };
 
 }  // namespace complemento

@@ -9,7 +9,9 @@
 #include "complemento/DialogoProgreso.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
+#include "complemento/idiomaToolkit.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
@@ -53,6 +55,14 @@ bool crearCarpetaEscenarios(const std::filesystem::path& ruta) {
 
 }  // namespace
 
+std::string mensajeEstadoNoRestaurado(const std::vector<std::string>& avisos) {
+  constexpr std::size_t kLineas = 20;
+  std::string m = _C("Parte del estado guardado del complemento no se puede restaurar y no se tendrá en cuenta:");
+  for (std::size_t i = 0; i < avisos.size() && i < kLineas; ++i) m += "\n- " + avisos[i];
+  if (avisos.size() > kLineas) m += "\n" + _C("Otros datos no restaurados:") + " " + std::to_string(avisos.size() - kLineas);
+  return m;
+}
+
 ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso) {
   const auto proyecto = vg().proyecto;
   if (!proyecto) throw ErrorComplemento("No hay proyecto del complemento sobre el que restaurar su estado guardado");
@@ -65,6 +75,7 @@ ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso) {
 }
 
 InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
+  ajustarIdiomaToolkit();
   interfazTesk::cargar();
   externos::Proyecto::resetearTodasLasClases();
   interfazTesk::Proyecto::resetTodosObjetos();
@@ -81,6 +92,8 @@ InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
     dialogo->Update(100);
   }
   for (const auto& aviso : informe.restauracion.avisos) std::cout << aviso << '\n';
+  if (!informe.restauracion.avisos.empty())
+    externos::mostrarMensajeError()(mensajeEstadoNoRestaurado(informe.restauracion.avisos), _C("Aviso"));
 
   informe.numCriterios = vg().proyecto->criteriosMejora().size();
   informe.rutaArchivosEscenarios = vg().proyecto->rutaArchivosEscenarios;

@@ -31,6 +31,10 @@ ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso = nul
 // written, and only with a value of their kind; anything else is skipped with a message.
 ResultadoRestauracion restaurarEstadoGuardado(std::string_view texto, BarraProgreso* barraProgreso = nullptr);
 
+// What the start-up shows the person when part of the saved state cannot be restored: the first of
+// the skipped items and how many more there are.
+std::string mensajeEstadoNoRestaurado(const std::vector<std::string>& avisos);
+
 // Opens the start-up's progress display with its title and message.
 using AbrirDialogo =
     std::function<std::unique_ptr<BarraProgreso>(const std::string& titulo, const std::string& mensaje)>;
@@ -50,8 +54,10 @@ struct InformeArranque {
 
 // Empties the add-on's and the interface model's registries (interface projects and localities
 // survive), builds vg().proyecto from the host's open project under a progress dialog, creates the
-// improvement criteria, restores the saved state, and creates the scenarios folder when missing.
-// Errors reach the caller; the dialog is closed on the way out.
+// improvement criteria, restores the saved state (what of it cannot be restored is printed and shown
+// in the add-on's message box, externos::mostrarMensajeError, before any window of the add-on opens),
+// and creates the scenarios folder when missing. Errors reach the caller; the dialog is closed on the
+// way out.
 InformeArranque inicializarProyecto(const OpcionesArranque& opciones = {});
 
 }  // namespace complemento

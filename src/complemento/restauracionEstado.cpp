@@ -36,7 +36,7 @@ constexpr int kProgresoFinal = 99;
 
 const char* const kClavesConocidas[] = {"fachadas", "cubiertas", "forjados", "huecos", "proyecto",
                                          "puentesTermicos", "numViviendas", "seHanActualizadoCriterios",
-                                         "criterios"};
+                                         "criterios", "conjuntosGenerados"};
 
 // Deepest nesting of arrays and objects in a JSON text (brackets inside strings passed over), found in
 // one pass before parsing: the parser's callback would also see it, but its handling of each closed
@@ -160,6 +160,7 @@ public:
         asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, *it, "el proyecto");
     avanzar();
     if (const Json* s = seccion(doc, "criterios")) criterios(*s);
+    conjuntosGenerados(doc);
     if (barra_) barra_->Update(kProgresoFinal);
     return std::move(avisos_);
   }
@@ -339,8 +340,34 @@ private:
     return std::pair{esBalcon->get<bool>(), longitud};
   }
 
+  // Each criterion under its key, that key in every language of a catalogue, the names earlier English
+  // catalogues gave it and its name as shown: a state saved before the key was used names it in the
+  // language, and the wording, it was saved in.
+  std::unordered_map<std::string, std::vector<std::shared_ptr<externos::CriterioMejora>>> indiceCriterios() {
+    static constexpr std::pair<std::string_view, std::string_view> kNombresInglesesAnteriores[] = {
+        {"Aislamiento forjado inferior", "Lower floor insulation"},
+        {"Doblado de ventanas", "Window doubling"},
+        {"Climatización bombas de calor", "Heat-pump air conditioning"},
+        {"Aerotermia", "Aerothermal"},
+        {"Fotovoltaica", "Photovoltaic"}};
+    std::unordered_map<std::string, std::vector<std::shared_ptr<externos::CriterioMejora>>> r;
+    for (const auto& c : proyecto_->criteriosMejora()) {
+      std::vector<std::string> nombres;
+      if (c->clave.esTexto()) {
+        nombres = enTodosLosIdiomas(c->clave.texto());
+        for (const auto& [clave, anterior] : kNombresInglesesAnteriores)
+          if (c->clave.texto() == clave) nombres.emplace_back(anterior);
+      }
+      if (const auto p = claveDe(c->parametro)) nombres.push_back(*p);
+      std::sort(nombres.begin(), nombres.end());
+      nombres.erase(std::unique(nombres.begin(), nombres.end()), nombres.end());
+      for (auto& n : nombres) r[std::move(n)].push_back(c);
+    }
+    return r;
+  }
+
   void criterios(const Json& estados) {
-    const auto criterios = indice(proyecto_->criteriosMejora(), &externos::CriterioMejora::parametro);
+    const auto criterios = indiceCriterios();
     for (const auto& [parametro, estado] : estados.items()) {
       const std::string quien = "el criterio «" + comun::recortado(parametro) + "»";
       const auto mismos = criterios.find(parametro);
@@ -355,6 +382,20 @@ private:
       }
       avanzar();
     }
+  }
+
+  // The names of the sets the generation made; a state without them is older than the list.
+  void conjuntosGenerados(const Json& doc) {
+    const auto it = doc.find("conjuntosGenerados");
+    if (it == doc.end()) return proyecto_->reconocerNivelesGuardados(std::nullopt);
+    std::vector<std::string> nombres;
+    if (it->is_array())
+      for (const auto& n : *it)
+        if (n.is_string()) nombres.push_back(n.get<std::string>());
+        else aviso("un nombre de los conjuntos generados no es un texto: " + muestra(n));
+    else
+      aviso("la lista de conjuntos generados no es una lista JSON: " + muestra(*it));
+    proyecto_->reconocerNivelesGuardados(nombres);
   }
 
   std::shared_ptr<externos::Proyecto> proyecto_;

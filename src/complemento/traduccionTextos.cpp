@@ -1,6 +1,8 @@
 #include "complemento/traduccionTextos.h"
 
+#include <algorithm>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <regex>
 
@@ -88,7 +90,63 @@ const Traduccion& traduccionTextos() {
   return t;
 }
 
-std::string _C(std::string_view texto) { return traduccionTextos().t.traducir(texto); }
+namespace {
+
+struct Ausentes {
+  std::mutex m;
+  std::set<std::string> textos;
+};
+
+Ausentes& ausentes() {
+  static Ausentes a;
+  return a;
+}
+
+// The translation of the catalogue key `clave`, `texto` when there is none (noted when the
+// catalogue is not the Spanish one, whose source texts need no entry).
+std::string traducirClave(const std::string_view clave, const std::string_view texto, const std::string_view mostrado) {
+  const Traduccion& t = traduccionTextos();
+  if (texto.empty()) return std::string();
+  if (const std::string* r = t.t.buscar(clave)) return *r;
+  if (t.idiomaCatalogo != kIdiomaRespaldo) {
+    Ausentes& a = ausentes();
+    const std::lock_guard bloqueo(a.m);
+    a.textos.emplace(mostrado);
+  }
+  return std::string(texto);
+}
+
+}  // namespace
+
+std::string _C(std::string_view texto) { return traducirClave(texto, texto, texto); }
+
+std::string _C(std::string_view contexto, std::string_view texto) {
+  return traducirClave(CatalogoMensajes::claveConContexto(contexto, texto), texto,
+                       std::string(contexto) + "|" + std::string(texto));
+}
+
+std::set<std::string> textosSinTraduccion() {
+  Ausentes& a = ausentes();
+  const std::lock_guard bloqueo(a.m);
+  return a.textos;
+}
+
+std::vector<std::string> enTodosLosIdiomas(std::string_view texto) {
+  static const std::vector<CatalogoMensajes> catalogos = [] {
+    std::vector<CatalogoMensajes> r;
+    const Traduccion& t = traduccionTextos();
+    for (const auto& idioma : idiomasPresentes(t)) try {
+        r.push_back(CatalogoMensajes::leer(rutaCatalogo(t, idioma)));
+      } catch (const comun::ErrorComplemento&) {
+        // Passed over: the host's own language, which alone the add-on shows, reports its catalogue.
+      }
+    return r;
+  }();
+  std::vector<std::string> r{std::string(texto)};
+  for (const auto& c : catalogos)
+    if (std::string t = c.traducir(texto); std::find(r.begin(), r.end(), t) == r.end()) r.push_back(std::move(t));
+  return r;
+}
 
 const std::string& idioma() { return traduccionTextos().idioma; }
 

@@ -5,6 +5,7 @@
 // host's interface language, or for Spanish when that language has none.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,18 @@ const Traduccion& traduccionTextos();
 
 // The translation of a Spanish source text; a text the catalogue lacks comes back unchanged.
 std::string _C(std::string_view texto);
+// The translation of a source text in a context of its own, for a word that reads differently there
+// (the building code "Anterior" of a building is no "Previous" button).
+std::string _C(std::string_view contexto, std::string_view texto);
+// Marks a source text that reaches _C later, through a table or a variable, so that the catalogue
+// check finds it.
+constexpr const char* _N(const char* texto) { return texto; }
+// The texts looked up in this process that the catalogue of another language than Spanish lacks
+// (given with their context as "contexto|texto"): each is a text shown untranslated.
+std::set<std::string> textosSinTraduccion();
+// A Spanish source text as every catalogue of the add-on gives it, whatever the host's language: the
+// source first, then each other form once (a catalogue that cannot be read is passed over).
+std::vector<std::string> enTodosLosIdiomas(std::string_view texto);
 // The host's interface language code.
 const std::string& idioma();
 

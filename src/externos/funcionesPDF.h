@@ -17,11 +17,11 @@ public:
       : ErrorComplemento(fuente.empty() ? "Falta una fuente del informe" : "Falta la fuente del informe " + fuente) {}
 };
 
-// The previous report could not be removed and is still there.
+// The previous report could not be removed and is still there; the message is in the interface's
+// language.
 class BorradoInformeCertificacion : public comun::ErrorComplemento {
 public:
-  BorradoInformeCertificacion()
-      : ErrorComplemento("No se puede reemplazar el informe anterior: puede estar abierto en otra aplicación") {}
+  explicit BorradoInformeCertificacion(const std::string& mensaje) : ErrorComplemento(mensaje) {}
 };
 
 // The report's text for a number: "." thousands, "," decimals, `precision` decimals (2 when none

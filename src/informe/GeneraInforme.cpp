@@ -33,9 +33,9 @@ void abrirConAplicacionAsociada(const fs::path& archivo) {
   pid_t pid = 0;
   const int error = ::posix_spawnp(&pid, programa.c_str(), nullptr, nullptr, argumentos, environ);
   if (error != 0)
-    throw comun::ErrorComplemento("El informe se ha guardado en " + ruta +
-                                  ", pero no se puede abrir: no se encuentra el visor de PDF del sistema (" + programa +
-                                  ": " + std::strerror(error) + ")");
+    throw comun::ErrorComplemento(_C("El informe se ha guardado en") + " " + ruta + ", " +
+                                  _C("pero no se puede abrir: no se encuentra el visor de PDF del sistema") + " (" +
+                                  programa + ": " + std::strerror(error) + ")");
   std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
 }
 
@@ -99,7 +99,8 @@ void comprobarReemplazable(const fs::path& archivo) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(archivo, ec))) return;
   if (fs::is_directory(archivo, ec) || ::access(comun::carpetaDe(archivo).c_str(), W_OK) != 0)
-    throw externos::BorradoInformeCertificacion();
+    throw externos::BorradoInformeCertificacion(
+        _C("No se puede reemplazar el informe anterior: puede estar abierto en otra aplicación"));
 }
 
 }  // namespace

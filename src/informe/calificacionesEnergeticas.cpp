@@ -7,6 +7,7 @@
 #include "informe/piezasInforme.h"
 
 using complemento::_C;
+using complemento::_N;
 using namespace aspectoDocumento;
 using maquetacion::ContenidoCelda;
 using maquetacion::Espaciador;
@@ -35,8 +36,9 @@ Story GeneraInforme::certificacionEficienciaEnergeticaEdificio() {
 Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string& textoInicial) {
   auto inicial = std::make_shared<Parrafo>(textoInicial, calibriNegro);
   std::vector<ContenidoCelda> titulos;
-  for (const char* t : {"Consumo Energía Primaria No Renovable (KWh/m²)", "Emisiones CO<sub>2</sub>\n (KgCO<sub>2</sub>/m²)",
-                        "Demanda calefacción\n (KWh/m²)", "Demanda refrigeración\n (KWh/m²)"})
+  for (const char* t : {_N("Consumo Energía Primaria No Renovable (KWh/m²)"),
+                        _N("Emisiones CO<sub>2</sub>\n (KgCO<sub>2</sub>/m²)"), _N("Demanda calefacción\n (KWh/m²)"),
+                        _N("Demanda refrigeración\n (KWh/m²)")})
     titulos.emplace_back(std::make_shared<Parrafo>(_C(t), arialHeaderB));
   return {std::make_shared<Espaciador>(0, 1.5 * cm),
           conSiguiente(tablaConCabecera(2, {{inicial, "", "", ""}, titulos}, cuatroColumnas, {1.5 * cm, 1.5 * cm},

@@ -13,6 +13,7 @@
 #include "informe/piezasInforme.h"
 
 using complemento::_C;
+using complemento::_N;
 using namespace aspectoDocumento;
 using externos::formateaNumero;
 using maquetacion::ContenidoCelda;
@@ -22,11 +23,6 @@ using maquetacion::Tabla;
 namespace generadorInforme {
 
 using namespace piezas;
-
-namespace {
-
-
-}  // namespace
 
 std::string textoPotencial(double porcentaje) {
   char texto[64];
@@ -50,15 +46,15 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
                                                      const Calificaciones* datosOriginal) {
   Story story{conSiguiente(P(texto, calibriNormalGrande)), espacio(0.55 * cm)};
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
-  const char* despues = "<i>Después\n de la\n actuación</i>";
-  const char* potencial = "<i>Potencial\n \nde mejora</i>";
+  const char* despues = _N("<i>Después\n de la\n actuación</i>");
+  const char* potencial = _N("<i>Potencial\n \nde mejora</i>");
   Filas filas{
-      {"", "", cabecera("Emisiones\n CO<sub>2</sub>", arialHeaderB), "",
-       cabecera("Consumo\n Energía Primaria\n No Renovable", arialHeaderB), "",
-       cabecera("Demanda\n calefacción", arialHeaderB), "", cabecera("Demanda\n refrigeración", arialHeaderB), ""},
+      {"", "", cabecera(_N("Emisiones\n CO<sub>2</sub>"), arialHeaderB), "",
+       cabecera(_N("Consumo\n Energía Primaria\n No Renovable"), arialHeaderB), "",
+       cabecera(_N("Demanda\n calefacción"), arialHeaderB), "", cabecera(_N("Demanda\n refrigeración"), arialHeaderB), ""},
       {"", ""},
-      {"", "", cabecera("<i>Kg CO<sub>2</sub>/m²</i>", arialSubHeader2), "", cabecera("<i>KWh/m²</i>", arialSubHeader2), "",
-       cabecera("<i>KWh/m²</i>", arialSubHeader2), "", cabecera("<i>KWh/m²</i>", arialSubHeader2), ""},
+      {"", "", cabecera(_N("<i>Kg CO<sub>2</sub>/m²</i>"), arialSubHeader2), "", cabecera(_N("<i>KWh/m²</i>"), arialSubHeader2), "",
+       cabecera(_N("<i>KWh/m²</i>"), arialSubHeader2), "", cabecera(_N("<i>KWh/m²</i>"), arialSubHeader2), ""},
   };
   for (int i = 0; i < 4; ++i) {
     filas[1].push_back(cabecera(despues, arialSubHeader2));
@@ -109,15 +105,15 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
                              calibriNegro)),
               espacio(0.5 * cm)};
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
-  const char* reduccion = "<i>Reducción \nEstimada</i>";
+  const char* reduccion = _N("<i>Reducción \nEstimada</i>");
   Filas filas{
-      {"", "", cabecera("Consumo\n Energía Primaria\n No Renovable", arialSubHeaderB), "",
-       cabecera("Emisiones\n CO<sub>2</sub>", arialSubHeaderB), "", cabecera("Demanda \nCalefacción", arialSubHeaderB), "",
-       cabecera("Demanda \nRefrigeración", arialSubHeaderB), ""},
-      {"", "", cabecera("<i>(KWh/m²)</i>", calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
-       cabecera("<i>(KgCO<sub>2</sub>)</i>", calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
-       cabecera("<i>(KWh/m²)</i>", calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
-       cabecera("<i>(KWh/m²)</i>", calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader)},
+      {"", "", cabecera(_N("Consumo\n Energía Primaria\n No Renovable"), arialSubHeaderB), "",
+       cabecera(_N("Emisiones\n CO<sub>2</sub>"), arialSubHeaderB), "", cabecera(_N("Demanda \nCalefacción"), arialSubHeaderB), "",
+       cabecera(_N("Demanda \nRefrigeración"), arialSubHeaderB), ""},
+      {"", "", cabecera(_N("<i>(KWh/m²)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
+       cabecera(_N("<i>(KgCO<sub>2</sub>)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
+       cabecera(_N("<i>(KWh/m²)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
+       cabecera(_N("<i>(KWh/m²)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader)},
   };
   const auto valor = [](std::optional<double> v) -> ContenidoCelda {
     return v ? ContenidoCelda(P(formateaNumero(*v, 3), calibriDatosTablas)) : ContenidoCelda("");
@@ -255,7 +251,7 @@ Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& d
     }
     filas.push_back(std::move(f));
   }
-  Fila totales{P("TOTAL", calibriDatosTablasLEFT)};
+  Fila totales{P(_C("TOTAL"), calibriDatosTablasLEFT)};
   for (int k = 0; k < 8; ++k) totales.push_back(valor(sumas[k], k % 2 == 1));
   filas.push_back(std::move(totales));
   Anchos anchos{3.6 * cm};

@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 using complemento::_C;
+using complemento::_N;
 using namespace aspectoDocumento;
 using maquetacion::ContenidoCelda;
 using maquetacion::Parrafo;
@@ -50,6 +51,12 @@ ContenidoCelda foto(const comun::Valor& imagen) {
   }
 }
 
+// The building code in force as the host names it: its one word, "Anterior" (before the first
+// code), is translated; the codes' names stay as they are.
+std::string normativaMostrada(const std::string& normativa) {
+  return normativa == "Anterior" ? _C("normativa vigente", "Anterior") : normativa;
+}
+
 }  // namespace
 
 Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& tabledata) {
@@ -64,17 +71,17 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
   const auto tesk = proyecto.tesk.get();
 
   const std::pair<const char*, std::string> filas[] = {
-      {"<b>Nombre edificio</b>", tabledata.nombre},
-      {"<b>Dirección</b>", tabledata.direccion},
-      {"<b>Municipio</b>", textoDeValor(proyecto.localidad)},
-      {"<b>Código Postal</b>", textoDeValor(administrativos->codigoPostal, true)},
-      {"<b>Provincia</b>", textoDeValor(proyecto.provincia)},
-      {"<b>Comunidad Autónoma</b>", textoDeValor(proyecto.ccaa())},
-      {"<b>Zona climática</b>", textoDeValor(proyecto.HE1)},
-      {"<b>Año construcción</b>", textoDeValor(generales->anyoConstruccion)},
-      {"<b>Norma vigente (construcción / rehabilitación)</b>", textoDeValor(generales->normativaVigente)},
-      {"<b>Referencia/s catastral/es</b>", referencia},
-      {"<b>Procedimiento reconocido de calificación energética\n y versión</b>", tesk ? textoDeValor(tesk->version) : ""},
+      {_N("<b>Nombre edificio</b>"), tabledata.nombre},
+      {_N("<b>Dirección</b>"), tabledata.direccion},
+      {_N("<b>Municipio</b>"), textoDeValor(proyecto.localidad)},
+      {_N("<b>Código Postal</b>"), textoDeValor(administrativos->codigoPostal, true)},
+      {_N("<b>Provincia</b>"), textoDeValor(proyecto.provincia)},
+      {_N("<b>Comunidad Autónoma</b>"), textoDeValor(proyecto.ccaa())},
+      {_N("<b>Zona climática</b>"), textoDeValor(proyecto.HE1)},
+      {_N("<b>Año construcción</b>"), textoDeValor(generales->anyoConstruccion)},
+      {_N("<b>Norma vigente (construcción / rehabilitación)</b>"), normativaMostrada(textoDeValor(generales->normativaVigente))},
+      {_N("<b>Referencia/s catastral/es</b>"), referencia},
+      {_N("<b>Procedimiento reconocido de calificación energética\n y versión</b>"), tesk ? textoDeValor(tesk->version) : ""},
   };
   std::vector<std::vector<ContenidoCelda>> data{
       {std::make_shared<Parrafo>(_C("D.Habitabilidad. Eficiencia energética"), arialNegritaTitulos), ""}};
@@ -96,12 +103,12 @@ Story GeneraInforme::resumenDatosEdificio() {
   const auto& proyecto = proyectoInterfaz();
   const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
   if (!administrativos) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos");
-  auto etiqueta = [](const char* t) { return std::make_shared<Parrafo>(_C(t), arialTableHeader); };
+  auto etiqueta = [](const std::string& t) { return std::make_shared<Parrafo>(t, arialTableHeader); };
   auto valor = [](const std::string& t) { return std::make_shared<Parrafo>(valorMostrado(t), calibriNormal); };
   std::vector<std::vector<ContenidoCelda>> filas{
-      {etiqueta("Nombre edificio"), valor(textoDeValor(administrativos->nombre)), etiqueta("Dirección"),
-       valor(textoDeValor(administrativos->direccion)), etiqueta("Municipio"), valor(textoDeValor(proyecto.localidad))},
-      {"", "", etiqueta("Provincia"), valor(textoDeValor(proyecto.provincia)), etiqueta("Comunidad Autónoma"),
+      {etiqueta(_C("Nombre edificio")), valor(textoDeValor(administrativos->nombre)), etiqueta(_C("Dirección")),
+       valor(textoDeValor(administrativos->direccion)), etiqueta(_C("Municipio")), valor(textoDeValor(proyecto.localidad))},
+      {"", "", etiqueta(_C("Provincia")), valor(textoDeValor(proyecto.provincia)), etiqueta(_C("Comunidad Autónoma")),
        valor(textoDeValor(proyecto.ccaa()))}};
   return {std::make_shared<Tabla>(std::move(filas),
                                   std::vector<std::optional<double>>{3 * cm, 4 * cm, 2 * cm, 4 * cm, 3 * cm, 2 * cm},

@@ -9,6 +9,7 @@
 #include "informe/piezasInforme.h"
 
 using complemento::_C;
+using complemento::_N;
 using namespace aspectoDocumento;
 using externos::formateaNumero;
 using maquetacion::ContenidoCelda;
@@ -23,6 +24,21 @@ namespace {
 
 std::string euros(double v) { return formateaNumero(v, 2) + " €"; }
 std::string dato(const std::string& texto) { return comun::escaparMarcas(texto); }
+
+// The kinds of measure and of intervention that the add-on and the host give a measure, shown
+// translated; any other text as it is.
+const char* const kTiposMedida[] = {
+    _N("Adición de Aislamiento Térmico"), _N("Sustitución/mejora de Huecos"), _N("Instalaciones"),
+    _N("Mejora de Puentes Térmicos"), _N("Pilar integrado en fachada"), _N("Pilar en Esquina"), _N("Contorno de hueco"),
+    _N("Caja de Persiana"), _N("Encuentro de fachada con forjado"), _N("Encuentro de fachada con voladizo"),
+    _N("Encuentro de fachada con cubierta"), _N("Encuentro de fachada con suelo en contacto con el aire"),
+    _N("Encuentro de fachada con solera"), _N("Envolvente térmica"), _N("Instalaciones térmicas")};
+
+std::string tipoMostrado(const std::string& tipo) {
+  for (const char* conocido : kTiposMedida)
+    if (tipo == conocido) return dato(_C(conocido));
+  return dato(tipo);
+}
 
 }  // namespace
 
@@ -80,11 +96,11 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i];
     filas.push_back({P(std::to_string(i + 1), arialHeaderB2LEFT), P(dato(m.nombre), arialHeaderB2LEFT),
-                     P(dato(m.tipo), calibriDatosTablas), P(dato(m.tipoIntervencion), calibriDatosTablas),
+                     P(tipoMostrado(m.tipo), calibriDatosTablas), P(tipoMostrado(m.tipoIntervencion), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas)});
     total += m.presupuestoMedida;
   }
-  filas.push_back({P("Total", arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
+  filas.push_back({P(_C("Total"), arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
   return {espacio(0.25 * cm),
           tablaConCabecera(1, std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
                            estiloTablaDescripcionDeLasMedidasTipoIntervencion),
@@ -94,10 +110,10 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
 namespace {
 
 // The frame of the opaque-element and window tables: an empty band, the headers and the units.
-Filas cabeceraTransmitancias(const char* columna1) {
+Filas cabeceraTransmitancias(const std::string& columna1) {
   auto unidades = P(_C("[W/m²K]"), arialSubHeaderB);
   return {{"", "", "", ""},
-          {P(_C("Nombre"), arialSubHeaderB), P(_C(columna1), arialSubHeaderB),
+          {P(_C("Nombre"), arialSubHeaderB), P(columna1, arialSubHeaderB),
            P(_C("Transmitancia antes de la\n actuación"), arialSubHeaderB),
            P(_C("Transmitancia prevista\n después de la actuación"), arialSubHeaderB)},
           {"", "", unidades, unidades}};
@@ -124,11 +140,11 @@ Story GeneraInforme::cerramientosAnalisisTecnico(const ArgumentosCerramientos& a
 
 Story GeneraInforme::tablaCerramientosAnalisisTecnico(const MapaOrdenado<ElementoCerramiento>& datos_,
                                                       const MapaOrdenado<ElementoCerramiento>& original) {
-  Filas filas = cabeceraTransmitancias("Tipo");
+  Filas filas = cabeceraTransmitancias(_C("Tipo"));
   for (const auto& [clave, e] : datos_) {
     // The four kinds are shown translated; any other text as it is.
     std::string tipo = dato(e.tipo);
-    for (const char* conocido : {"Fachada", "Cubierta", "Suelo", "Partición Interior"})
+    for (const char* conocido : {_N("Fachada"), _N("Cubierta"), _N("Suelo"), _N("Partición Interior")})
       if (e.tipo == conocido) tipo = _C(conocido);
     filas.push_back({P(dato(clave), calibriNormal), P(tipo, calibriNormal),
                      antes(original, clave, [](const ElementoCerramiento& x) { return x.U; }), valorElemento(e.U)});
@@ -146,7 +162,7 @@ Story GeneraInforme::huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& da
 
 Story GeneraInforme::tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
                                                 const MapaOrdenado<ElementoHueco>& original) {
-  Filas filas = cabeceraTransmitancias("Cerramiento asociado");
+  Filas filas = cabeceraTransmitancias(_C("Cerramiento asociado"));
   for (const auto& [clave, e] : datos_)
     filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
                      antes(original, clave, [](const ElementoHueco& x) { return x.U; }), valorElemento(e.U)});
@@ -164,9 +180,9 @@ Story GeneraInforme::puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoP
 Story GeneraInforme::tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
                                                          const MapaOrdenado<ElementoPuenteTermico>& original) {
   Filas filas{{"", "", "", "", "", ""}, {}};
-  for (const char* t : {"Tipo de Puente Térmico", "Cerramiento asociado", "&#981 antes de la actuación",
-                        "Longitud antes de\n la actuación\n (m)", "&#981 prevista\n después de la\n actuación",
-                        "Longitud prevista\n después de la\n actuación\n (m)"})
+  for (const char* t : {_N("Tipo de Puente Térmico"), _N("Cerramiento asociado"), _N("&#981 antes de la actuación"),
+                        _N("Longitud antes de\n la actuación\n (m)"), _N("&#981 prevista\n después de la\n actuación"),
+                        _N("Longitud prevista\n después de la\n actuación\n (m)")})
     filas[1].push_back(P(_C(t), arialSubHeaderB));
   for (const auto& [clave, e] : datos_)
     filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),

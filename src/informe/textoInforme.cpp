@@ -3,7 +3,6 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
-#include "complemento/traduccionTextos.h"
 #include "informe/maquetacion/Marcado.h"
 
 namespace generadorInforme {
@@ -23,8 +22,6 @@ std::string textoDeValor(const comun::Valor& v, bool entero) {
   return v.str();
 }
 
-std::string valorMostrado(const std::string& texto) {
-  return comun::escaparMarcas(complemento::_C(primerosCaracteres(texto)));
-}
+std::string valorMostrado(const std::string& texto) { return comun::escaparMarcas(primerosCaracteres(texto)); }
 
 }  // namespace generadorInforme

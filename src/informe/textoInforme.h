@@ -1,6 +1,7 @@
 #pragma once
-// How the report shows a building's data value: as text, cut to its first 50 characters,
-// translated and escaped, so that mark-up characters show as themselves.
+// How the report shows a building's data value: as text, cut to its first 50 characters and
+// escaped, so that mark-up characters show as themselves. The data stay as written in every
+// language: a name that happens to be a catalogue text is not translated.
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ std::string primerosCaracteres(std::string_view utf8, size_t n = 50);
 // any other value as its "%s".
 std::string textoDeValor(const comun::Valor& v, bool entero = false);
 
-// A data value ready for a paragraph: cut to 50 characters, translated, escaped.
+// A data value ready for a paragraph: cut to 50 characters, escaped.
 std::string valorMostrado(const std::string& texto);
 
 }  // namespace generadorInforme

@@ -9,6 +9,7 @@
 namespace miWx {
 
 using complemento::_C;
+using complemento::_N;
 
 const std::string& BarraMandos::idioma() {
   static const std::string idioma = idiomaImagenesHost();
@@ -47,17 +48,17 @@ void BarraMandos::_init_ctrls(wxWindow*) {
     void (BarraMandos::*manejador)(wxCommandEvent&);
   };
   const Boton botones[] = {
-      {buttonAnterior, imagenButtonAnterior, imagenButtonAnteriorOver, imagenButtonAnteriorOver, "Anterior", 0,
+      {buttonAnterior, imagenButtonAnterior, imagenButtonAnteriorOver, imagenButtonAnteriorOver, _N("Anterior"), 0,
        wxLEFT | wxBOTTOM, &BarraMandos::OnButtonAnterior},
-      {buttonInforme, imagenButtonInforme, imagenButtonInformeOver, imagenButtonInforme, "Generar informe", 2,
+      {buttonInforme, imagenButtonInforme, imagenButtonInformeOver, imagenButtonInforme, _N("Generar informe"), 2,
        wxRIGHT | wxBOTTOM, &BarraMandos::OnButtonInforme},
       {buttonCambiarCriterios, imagenButtonCambiarCriterios, imagenButtonCambiarCriteriosOver,
-       imagenButtonCambiarCriterios, "Editar Criterios de Intervención", 3, wxRIGHT | wxBOTTOM,
+       imagenButtonCambiarCriterios, _N("Editar Criterios de Intervención"), 3, wxRIGHT | wxBOTTOM,
        &BarraMandos::OnButtonCambiarCriterios},
       {buttonVerConjuntos, imagenButtonVerConjuntos, imagenButtonVerConjuntosOver, imagenButtonVerConjuntos,
-       "Generar Niveles de Priorización", 4, wxRIGHT | wxBOTTOM, &BarraMandos::OnButtonVerConjuntos},
+       _N("Generar Niveles de Priorización"), 4, wxRIGHT | wxBOTTOM, &BarraMandos::OnButtonVerConjuntos},
       {buttonGuardarCriterios, imagenButtonGuardarCriterios, imagenButtonGuardarCriteriosOver,
-       imagenButtonGuardarCriterios, "Guardar Criterio", 5, wxRIGHT | wxBOTTOM,
+       imagenButtonGuardarCriterios, _N("Guardar Criterio"), 5, wxRIGHT | wxBOTTOM,
        &BarraMandos::OnButtonGuardarCriterios},
   };
   for (const Boton& b : botones) {

@@ -13,7 +13,9 @@ FranjaTitulo::FranjaTitulo(wxWindow* parent) : LienzoBase(parent), parent(parent
 }
 
 void FranjaTitulo::_init_ctrls(wxWindow*) {
-  imagenCabeceraArch = cargarImagen(complemento::constantesEntorno().DirectorioImagenes / "logo.png");
+  // The logo's line under the name is in the interface language: it comes from that language's folder.
+  const auto carpeta = complemento::constantesEntorno().DirectorioImagenes / idiomaImagenesHost();
+  imagenCabeceraArch = cargarImagen(carpeta / "logo.png");
   imagenCabeceraSize = imagenCabeceraArch.GetSize();
   auto* sizer = new wxGridBagSizer(0, 0);
   imagenCabecera = new wxStaticBitmap(this, wxID_ANY, wxBitmap(imagenCabeceraArch));

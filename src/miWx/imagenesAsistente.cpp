@@ -5,7 +5,6 @@
 #include "comun/ErrorComplemento.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
-#include "tesk/registro.h"
 
 namespace miWx {
 
@@ -17,7 +16,8 @@ std::string carpetaIdiomaImagenes(const std::filesystem::path& directorioImagene
 }
 
 std::string idiomaImagenesHost() {
-  return carpetaIdiomaImagenes(complemento::constantesEntorno().DirectorioImagenes, tesk::registro::leerIdioma());
+  return carpetaIdiomaImagenes(complemento::constantesEntorno().DirectorioImagenes,
+                               complemento::traduccionTextos().idiomaCatalogo);
 }
 
 wxImage cargarImagen(const std::filesystem::path& ruta) {

@@ -23,6 +23,7 @@ struct DefinicionCampo {
   std::optional<comun::Valor> porDefecto;  // none when the field declares no default
   std::string etiqueta;                    // verbose_name
   std::optional<double> minimo, maximo, minimoExclusivo;
+  bool entero = false;  // a number field that takes whole numbers only
   std::optional<std::vector<comun::Valor>> opciones;  // choices
   std::optional<std::size_t> longitudMaxima;
   bool esUnico = false;
@@ -48,6 +49,12 @@ inline DefinicionCampo definicionDe(TipoCampo tipo, const Clase* destino = nullp
   return d;
 }
 inline DefinicionCampo FloatField() { return definicionDe(TipoCampo::Float); }
+// A number field of whole numbers: a Float field that refuses a fraction.
+inline DefinicionCampo IntegerField() {
+  DefinicionCampo d = definicionDe(TipoCampo::Float);
+  d.entero = true;
+  return d;
+}
 inline DefinicionCampo CharField() { return definicionDe(TipoCampo::Char); }
 inline DefinicionCampo BooleanField() { return definicionDe(TipoCampo::Boolean); }
 inline DefinicionCampo ChoiceField() { return definicionDe(TipoCampo::Choice); }

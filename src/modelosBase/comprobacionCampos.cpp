@@ -18,17 +18,32 @@ std::string texto(double x) { return comun::formato::textoFlotante(x); }
 
 struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
+  bool entero = false;
 };
 
-// Why `x` cannot be a value of a number field of that range; empty when it can. A subnormal number
-// (not zero, below 2.2e-308 in magnitude) is the trace of an underflow or of damaged data, never a
-// measure of a building, whatever the range.
+std::optional<Rechazo> rechazo(double x, const Rango& r) {
+  using M = Rechazo::Motivo;
+  if (!std::isfinite(x)) return Rechazo{M::NoFinito};
+  if (std::fpclassify(x) == FP_SUBNORMAL) return Rechazo{M::Subnormal};
+  if (r.entero && x != std::trunc(x)) return Rechazo{M::NoEntero};
+  if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo};
+  if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
+  if (r.maximo && x > *r.maximo) return Rechazo{M::Mayor, *r.maximo};
+  return std::nullopt;
+}
+
+// Why `x` cannot be a value of a number field of that range; empty when it can.
 std::string motivoRechazo(double x, const Rango& r) {
-  if (!std::isfinite(x)) return "no es un número finito";
-  if (std::fpclassify(x) == FP_SUBNORMAL) return "es demasiado pequeño para ser una medida";
-  if (r.minimo && x < *r.minimo) return "es menor que " + texto(*r.minimo);
-  if (r.minimoExclusivo && x <= *r.minimoExclusivo) return "debe ser mayor que " + texto(*r.minimoExclusivo);
-  if (r.maximo && x > *r.maximo) return "es mayor que " + texto(*r.maximo);
+  const auto porque = rechazo(x, r);
+  if (!porque) return {};
+  switch (porque->motivo) {
+    case Rechazo::Motivo::NoFinito: return "no es un número finito";
+    case Rechazo::Motivo::Subnormal: return "es demasiado pequeño para ser una medida";
+    case Rechazo::Motivo::NoEntero: return "no es un número entero";
+    case Rechazo::Motivo::Menor: return "es menor que " + texto(porque->limite);
+    case Rechazo::Motivo::NoMayor: return "debe ser mayor que " + texto(porque->limite);
+    case Rechazo::Motivo::Mayor: return "es mayor que " + texto(porque->limite);
+  }
   return {};
 }
 
@@ -64,7 +79,7 @@ std::vector<std::string> faltas(const Model& objeto, bool conRango) {
     const Valor& v = d->valor(yo);
     const auto& def = d->definicion;
     if (conRango && def.tipo == TipoCampo::Float && (v.esFlotante() || v.esEntero())) {
-      const std::string motivo = motivoRechazo(v.numero(), {def.minimo, def.minimoExclusivo, def.maximo});
+      const std::string motivo = motivoRechazo(v.numero(), {def.minimo, def.minimoExclusivo, def.maximo, def.entero});
       if (!motivo.empty()) r.push_back(d->nombre + ": " + texto(v.numero()) + " " + motivo);
       continue;
     }
@@ -88,15 +103,35 @@ std::string nombreObjeto(const Model& objeto) {
   return r;
 }
 
+namespace {
+
+Rango rangoDe(Model& objeto, const DescriptorCampo& d) {
+  const DescriptorInstancia opciones = objeto.getInstanciaDescriptor(d.nombre);
+  return {opciones.min(), d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero};
+}
+
+Rango rangoDe(const DescriptorCampo& d) {
+  return {d.definicion.minimo, d.definicion.minimoExclusivo, d.definicion.maximo, d.definicion.entero};
+}
+
+}  // namespace
+
+std::optional<Rechazo> rechazoParaCampo(Model& objeto, std::string_view campo, double x) {
+  return rechazo(x, rangoDe(objeto, campoNumerico(objeto.claseModelo(), campo)));
+}
+
+std::optional<Rechazo> rechazoParaCampoDeClase(const Clase& clase, std::string_view campo, double x) {
+  return rechazo(x, rangoDe(campoNumerico(clase, campo)));
+}
+
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {
   const DescriptorCampo& d = campoNumerico(objeto.claseModelo(), campo);
-  const DescriptorInstancia opciones = objeto.getInstanciaDescriptor(campo);
-  return admitido(nombreObjeto(objeto), d, x, {opciones.min(), d.definicion.minimoExclusivo, opciones.max()});
+  return admitido(nombreObjeto(objeto), d, x, rangoDe(objeto, d));
 }
 
 double numeroParaCampoDeClase(const std::string& quien, const Clase& clase, std::string_view campo, double x) {
   const DescriptorCampo& d = campoNumerico(clase, campo);
-  return admitido(quien, d, x, {d.definicion.minimo, d.definicion.minimoExclusivo, d.definicion.maximo});
+  return admitido(quien, d, x, rangoDe(d));
 }
 
 std::vector<std::string> numerosNoValidos(const Model& objeto) { return faltas(objeto, true); }

@@ -2,6 +2,7 @@
 // Checks of field values: the numbers a model object keeps are finite, not subnormal, and inside the
 // range their field declares; and the name errors give an object.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,25 @@ class Model;
 // "{class} {id}" and, when the object has a text field "nombre", « and its name »: how errors name an object.
 std::string nombreObjeto(const Model& objeto);
 
-// `x` as the new value of the Float field `campo` of `objeto`: finite and inside the range the field
-// declares (min, exclusive min and max as this object sees them). Otherwise throws
-// comun::ErrorComplemento naming the object, the field and the value; nothing is stored here.
+// Why a number cannot be a value of a number field: which rule it breaks and the bound broken. A
+// subnormal number (not zero, below 2.2e-308 in magnitude) is the trace of an underflow or of damaged
+// data, never a measure of a building, whatever the range.
+struct Rechazo {
+  enum class Motivo { NoFinito, Subnormal, NoEntero, Menor, NoMayor, Mayor };
+  Motivo motivo;
+  double limite = 0.0;  // the minimum, exclusive minimum or maximum (Menor, NoMayor, Mayor)
+};
+
+// Why `x` cannot be a value of the Float field `campo` of `objeto`: not finite, a fraction in a field
+// of whole numbers, or outside the range the field declares (min, exclusive min and max as this
+// object sees them); nothing when it can.
+std::optional<Rechazo> rechazoParaCampo(Model& objeto, std::string_view campo, double x);
+// The same with the range the class declares.
+std::optional<Rechazo> rechazoParaCampoDeClase(const Clase& clase, std::string_view campo, double x);
+
+// `x` as the new value of the Float field `campo` of `objeto`, when rechazoParaCampo finds nothing
+// against it. Otherwise throws comun::ErrorComplemento naming the object, the field and the value;
+// nothing is stored here.
 double numeroParaCampo(Model& objeto, std::string_view campo, double x);
 
 // The same for a value that `quien` holds until it becomes a value of the Float field `campo` of `clase`

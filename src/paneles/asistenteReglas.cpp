@@ -10,6 +10,7 @@
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "miWx/BarraMandos.h"
+#include "paneles/devolucionProyecto.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionVentanas.h"
 
@@ -95,9 +96,9 @@ void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) { funcionCerrarP
 
 void AsistenteReglas::OnCloseWindow(wxCloseEvent&) {
   if (!externos::preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
-  // Every exit hands the modality back to the opener's window.
-  funcionCerrarPantalla();
-  if (const auto& p = complemento::vg().proyecto) p->exportarAInterfazTesk();
+  // Written back before the window goes (a failure leaves it open); every exit hands the modality
+  // back to the opener's window.
+  if (devolverProyectoAlHost()) funcionCerrarPantalla();
 }
 
 }  // namespace paneles

@@ -45,6 +45,14 @@ void rellenarCongelada(externos::UltimateListCtrl& lista, F&& rellenar) {
   lista.Update();
 }
 
+// A cell window's event handed to a page's handler. The window holds a functor: a page's own handler
+// bound with the page would make the page keep a record per cell, and dropping thousands of those one
+// by one, as a page of many rows is destroyed, is quadratic.
+template <class Pagina, class Evento>
+void enlazarCelda(wxWindow& celda, const wxEventTypeTag<Evento>& tipo, Pagina* pagina, void (Pagina::*manejador)(Evento&)) {
+  celda.Bind(tipo, [pagina, manejador](Evento& e) { (pagina->*manejador)(e); });
+}
+
 // The filled list laid out and repainted at once.
 void repintar(wxWindow& lista);
 

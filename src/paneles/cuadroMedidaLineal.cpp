@@ -19,6 +19,7 @@
 namespace paneles {
 
 using complemento::_C;
+using complemento::_N;
 using comun::Valor;
 
 CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::size_t idPT_)
@@ -71,10 +72,10 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
 void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
   const auto aviso = [](const char* texto) { externos::mostrarMensajeError()(_C(texto), _C("Aviso")); };
   const auto numero = comun::formato::leerNumeroUsuario(nombreCuadro->GetValue().ToStdString(wxConvUTF8));
-  if (!numero || !std::isfinite(*numero)) return aviso("Indique un valor para la longitud del puente térmico");
+  if (!numero || !std::isfinite(*numero)) return aviso(_N("Indique un valor para la longitud del puente térmico"));
   const double v = *numero;
-  if (v > puenteTermico->longitud.numero()) return aviso("Nueva longitud mayor que longitud original");
-  if (v < 0) return aviso("Nueva longitud menor que 0");
+  if (v > puenteTermico->longitud.numero()) return aviso(_N("Nueva longitud mayor que longitud original"));
+  if (v < 0) return aviso(_N("Nueva longitud menor que 0"));
   // A failing export or refill leaves the bridge as it was; the dialog stays open.
   const Valor antesBalcon = puenteTermico->longitudBalcon;
   const Valor antesLongitud = puenteTermico->longitud;

@@ -10,6 +10,7 @@
 namespace paneles {
 
 using complemento::_C;
+using complemento::_N;
 using comun::Valor;
 using externos::MiStaticText;
 using miWx::BotonOpcion;
@@ -51,15 +52,15 @@ void HojaAbrigo::_init_ctrls(wxWindow*) {
       t->SetFormatoTextoNormal();
     return t;
   };
-  staticTextEligeOpcion = texto("Elige el tipo de aislamiento:", "staticTextEligeOpcion", wxSize(650, 21), true);
-  staticTextAislamientoMuros = texto("Aislamiento muros", "staticTextAislamientoMuros", wxSize(200, 21), false);
+  staticTextEligeOpcion = texto(_N("Elige el tipo de aislamiento:"), "staticTextEligeOpcion", wxSize(650, 21), true);
+  staticTextAislamientoMuros = texto(_N("Aislamiento muros"), "staticTextAislamientoMuros", wxSize(200, 21), false);
   staticTextAislamientoCubiertas =
-      texto("Aislamiento cubiertas", "staticTextAislamientoCubiertas", wxSize(200, 21), false);
-  staticTextTexto5 = texto("Puede editar el tipo de actuación por elementos clicando \"editar criterios\".",
+      texto(_N("Aislamiento cubiertas"), "staticTextAislamientoCubiertas", wxSize(200, 21), false);
+  staticTextTexto5 = texto(_N("Puede editar el tipo de actuación por elementos clicando \"editar criterios\"."),
                            "staticTextTexto5", wxSize(650, 21), false);
-  staticTextExterior = texto("Exterior", "staticTextExterior", wxSize(50, 21), false);
-  staticTextInterior = texto("Interior", "staticTextInterior", wxSize(50, 21), false);
-  staticTextCamara = texto("Cámara", "staticTextCamara", wxSize(50, 21), false);
+  staticTextExterior = texto(_N("Exterior"), "staticTextExterior", wxSize(50, 21), false);
+  staticTextInterior = texto(_N("Interior"), "staticTextInterior", wxSize(50, 21), false);
+  staticTextCamara = texto(_N("Cámara"), "staticTextCamara", wxSize(50, 21), false);
   const auto boton = [this](const char* nombre, bool grupo) {
     return new BotonOpcion(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(21, 21), grupo ? wxRB_GROUP : 0,
                            wxDefaultValidator, nombre);

@@ -110,12 +110,12 @@ void HojaAtrios::onCargarListadoCerramientos() {
       if (!criterio) throw comun::ErrorComplemento("No hay criterio de mejora «" + _C("Aislamiento patios") + "»");
       criterio->sePuedeMejorar = Valor(true);
     }
-    casilla->Bind(wxEVT_CHECKBOX, &HojaAtrios::OnCheckBox, this, wxID_ANY);
+    enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaAtrios::OnCheckBox);
     const long fila = list_ctrl->InsertStringItem(list_ctrl->GetItemCount(), wxString());
     list_ctrl->SetItemWindow(fila, 0, casilla);
     list_ctrl->SetStringItem(fila, 1, U(f.nombre.str()));
     list_ctrl->SetStringItem(fila, 2, U(u));
-    list_ctrl->SetStringItem(fila, 3, T(f.cerramientoInterfazTesk->orientacion.str().c_str()));
+    list_ctrl->SetStringItem(fila, 3, orientacionMostrada(f.cerramientoInterfazTesk->orientacion.str()));
     if (esPatio) {
       UltimateListItem item = list_ctrl->GetItem(fila, 1);
       item.SetMask(ULC_MASK_FONTCOLOUR | ULC_MASK_FONT | ULC_MASK_BACKCOLOUR);

@@ -65,7 +65,7 @@ void HojaMiradores::onCargarListadoPuentesTermicos() {
       const PuenteTermico& pt = *puentes[i];
       auto* casilla = new MiCheckBox(list_ctrlPt, std::to_string(i));
       casilla->SetValue(pt.esBalcon == Valor(true));
-      casilla->Bind(wxEVT_CHECKBOX, &HojaMiradores::OnCheckBoxPt, this, wxID_ANY);
+      enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaMiradores::OnCheckBoxPt);
       const long fila = list_ctrlPt->InsertStringItem(static_cast<long>(i), wxString());
       checkboxesPt[casilla->GetId()] = fila;
       list_ctrlPt->SetItemWindow(fila, 0, casilla);

@@ -52,7 +52,7 @@ void HojaVentanas::onCargarListado() {
         auto* c = new MiCheckBox(list_ctrlPt, nombre);
         c->SetLabel("\t");
         c->SetValue(valor == Valor(true));
-        c->Bind(wxEVT_CHECKBOX, manejador, this, wxID_ANY);
+        enlazarCelda(*c, wxEVT_CHECKBOX, this, manejador);
         return c;
       };
       auto* jamba = casilla(hueco->excepcionJamba, &HojaVentanas::OnCheckBoxJamba);

@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -14,6 +15,7 @@
 namespace paneles {
 
 using complemento::_C;
+using complemento::_N;
 using comun::Valor;
 using namespace externos;
 
@@ -42,14 +44,22 @@ std::string textoValorCelda(const Valor& valor) {
   return valor.str();
 }
 
+bool mismoValorCelda(const Valor& guardado, const Valor& nuevo) {
+  const auto numero = [](const Valor& v) { return v.esEntero() || v.esFlotante(); };
+  if (numero(guardado) && numero(nuevo) && guardado.numero() == nuevo.numero()) return true;
+  return textoValorCelda(guardado) == textoValorCelda(nuevo);
+}
+
+const CampoEntrada kCampoEspesor{"espesor", complemento::_N("Espesor\n(cm)"), true};
+
 std::string textoFijoCriterio(const Valor& parametro) {
   static const std::pair<const char*, const char*> palabras[] = {
-      {"Rehabilitación fachadas", "las fachadas"},
-      {"Aislamiento patios", "los patios"},
-      {"Aislamiento cubiertas", "las cubiertas"},
-      {"Doblado de ventanas", "los huecos"},
-      {"Aislamiento forjado inferior", "los forjados inferiores"},
-      {"Sustitución ventanas", "los huecos"}};
+      {_N("Rehabilitación fachadas"), _N("las fachadas")},
+      {_N("Aislamiento patios"), _N("los patios")},
+      {_N("Aislamiento cubiertas"), _N("las cubiertas")},
+      {_N("Doblado de ventanas"), _N("los huecos")},
+      {_N("Aislamiento forjado inferior"), _N("los forjados inferiores")},
+      {_N("Sustitución ventanas"), _N("los huecos")}};
   std::string elementos;
   for (const auto& [criterio, que] : palabras)
     if (parametro == Valor(_C(criterio))) {
@@ -95,7 +105,7 @@ void VistaEleccionMuros::onCargarListado() {
       auto* casilla = new MiCheckBox(list_ctrlPt, nombre);
       casilla->SetLabel("\t\t");
       casilla->SetValue(e->sePuedeMejorar.verdad());
-      casilla->Bind(wxEVT_CHECKBOX, &VistaEleccionMuros::OnCheckBoxMejorar, this, wxID_ANY);
+      enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &VistaEleccionMuros::OnCheckBoxMejorar);
       const auto boton = [&](long estilo) {
         return new miWx::BotonOpcion(list_ctrlPt, wxID_ANY, "\t\t\t", wxDefaultPosition, wxDefaultSize, estilo,
                                      wxDefaultValidator, nombre);
@@ -106,10 +116,10 @@ void VistaEleccionMuros::onCargarListado() {
       // Lets a row whose three flags are false show no choice.
       auto* ninguno = miWx::botonNinguno(list_ctrlPt);
       miWx::fijarValorOpcion(*exterior, e->sePuedeMejorarExterior.verdad(), *ninguno);
-      exterior->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarExterior, this, wxID_ANY);
-      interior->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarInterior, this, wxID_ANY);
+      enlazarCelda(*exterior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarExterior);
+      enlazarCelda(*interior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarInterior);
       miWx::fijarValorOpcion(*interior, e->sePuedeMejorarInterior.verdad(), *ninguno);
-      camara->Bind(wxEVT_RADIOBUTTON, &VistaEleccionMuros::OnCheckBoxMejorarCamara, this, wxID_ANY);
+      enlazarCelda(*camara, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarCamara);
       miWx::fijarValorOpcion(*camara, e->sePuedeMejorarCamara.verdad(), *ninguno);
       const long fila = list_ctrlPt->InsertStringItem(list_ctrlPt->GetItemCount() + 1, U(e->nombre.str()));
       list_ctrlPt->SetItemWindow(fila, 1, casilla);
@@ -118,7 +128,7 @@ void VistaEleccionMuros::onCargarListado() {
       list_ctrlPt->SetItemWindow(fila, 4, camara);
       if (!e->cerramientoInterfazTesk)
         throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
-      list_ctrlPt->SetStringItem(fila, 5, T(e->cerramientoInterfazTesk->orientacion.str().c_str()));
+      list_ctrlPt->SetStringItem(fila, 5, orientacionMostrada(e->cerramientoInterfazTesk->orientacion.str()));
       list_ctrlPt->SetStringItem(fila, 6, U(textoValorCelda(e->espesor)));
       habilitarCeldasEditables(*list_ctrlPt, fila);
     }
@@ -148,7 +158,8 @@ void VistaEleccionMuros::elegirPosicion(wxCommandEvent& event, const char* campo
   auto* boton = dynamic_cast<wxRadioButton*>(event.GetEventObject());
   if (!boton) return;
   const auto e = elementoDe(*boton);
-  if (!e) return;
+  // A click on the position already chosen changes nothing and writes nothing.
+  if (!e || e->valor(campo).verdad() == boton->GetValue()) return;
   RegistroDeshacer* registros[] = {&diccIDMejorarExterior, &diccIDMejorarInterior, &diccIDMejorarCamara};
   for (int i = 0; i < 3; ++i) anotar(*registros[i], e->id, Valor(e->valor(kPosiciones[i]).verdad()));
   e->asignar(campo, Valor(boton->GetValue()));
@@ -177,17 +188,20 @@ void VistaEleccionMuros::OnUpdate(wxListEvent& event) {
     list_ctrlPt->SetStringItem(fila, columna, U(texto));
     return;
   }
-  if (texto.empty()) {
-    anotar(diccIDEspesor, e->id, e->espesor);
-    e->espesor = Valor("");
-  } else if (const auto n = comun::formato::leerNumeroPunto(texto); n && externos::esEspesorAdmitido(Valor(*n))) {
-    anotar(diccIDEspesor, e->id, e->espesor);
-    e->espesor = Valor(*n);
-  } else {
-    // Refused: the cell shows the stored thickness again.
+  const LecturaEntrada leida = leerEntrada(*e, kCampoEspesor, texto);
+  if (!leida.admitida()) {
+    // Refused: the cell shows the stored thickness again, and the person is told why.
     event.Veto();
     list_ctrlPt->SetStringItem(fila, columna, U(textoValorCelda(e->espesor)));
+    externos::mostrarMensajeError()(textoRechazo({lineaRechazo(e->nombre.str(), kCampoEspesor, leida.motivo)}),
+                                    _C("Aviso"));
     return;
+  }
+  // An emptied cell keeps the empty text; an edit that leaves the value as it was writes nothing.
+  const Valor nuevo = leida.valor.esNada() ? Valor("") : leida.valor;
+  if (!mismoValorCelda(e->espesor, nuevo)) {
+    anotar(diccIDEspesor, e->id, e->espesor);
+    e->espesor = nuevo;
   }
   list_ctrlPt->SetStringItem(fila, columna, U(texto));
 }

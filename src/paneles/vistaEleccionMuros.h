@@ -12,6 +12,7 @@
 #include <string>
 
 #include "comun/Valor.h"
+#include "paneles/entradaNumerica.h"
 #include "paneles/vistaExcepciones.h"
 
 namespace externos {
@@ -28,6 +29,13 @@ using RegistroDeshacer = std::map<std::int64_t, comun::Valor>;
 // number as it is (5 → "5"), another number in general form with at least one decimal (5.0 → "5.0",
 // 1e-05), a text unchanged.
 std::string textoValorCelda(const comun::Valor& valor);
+
+// Whether a cell's new value is the stored one: the same number, or the same text in the cell (0 and
+// the empty text both show as an empty cell).
+bool mismoValorCelda(const comun::Valor& guardado, const comun::Valor& nuevo);
+
+// The thickness column: the element's espesor, held to its field's range.
+extern const CampoEntrada kCampoEspesor;
 
 // The sentence under the list, naming what the criterion is about.
 std::string textoFijoCriterio(const comun::Valor& parametro);

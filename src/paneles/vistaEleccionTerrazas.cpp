@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -13,7 +12,6 @@
 #include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/imagenesAsistente.h"
-#include "modelosBase/comprobacionCampos.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaMiradores.h"
@@ -21,6 +19,7 @@
 #include "paneles/paginaConDatos.h"
 #include "paneles/textosWx.h"
 #include "paneles/ventanasComplemento.h"
+#include "paneles/vistaReglasActuaciones.h"
 
 namespace paneles {
 
@@ -30,7 +29,7 @@ using externos::MiStaticText;
 
 namespace {
 
-const char* const kIntroduccion =
+const char* const kIntroduccion = complemento::_N(
     "Este complemento genera 3 escenarios de rehabilitación energética para el edificio existente modelado. Cada "
     "escenario representa el ahorro energético de Energía Primaria No Renovable definido en el RD853/2021.\n\n"
     "Para un óptimo nivel de configuración de los escenarios de mejora, se deberán seleccionar todas las fachadas que "
@@ -40,7 +39,7 @@ const char* const kIntroduccion =
     "todos los contornos de hueco.\n"
     "2 - Para la rehabilitación por cámara se ha considerado un grosor de cámara de 7cm.\n"
     "3 - Para la rehabilitación por interior se ha considerado un grosor máximo de 7cm.\n"
-    "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".";
+    "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".");
 
 externos::Proyecto& proyecto() {
   const auto& p = complemento::vg().proyecto;
@@ -56,11 +55,7 @@ bool esUnifamiliar() {
   return p->tipoEdificio == Valor("Unifamiliar");
 }
 
-double leerNumViviendas(const std::string& texto) {
-  const auto n = comun::formato::leerNumeroPunto(texto);
-  if (!n) throw comun::ErrorComplemento("Número de viviendas no válido: «" + texto + "»");
-  return *n;
-}
+const CampoEntrada kCampoNumViviendas{"numViviendas", complemento::_N("Número de viviendas")};
 
 wxWindowID VistaEleccionTerrazas::wxID_PANEL2NUMVIVIENDASTITULO() {
   static const wxWindowID id = wxWindow::NewControlId();
@@ -160,26 +155,50 @@ void VistaEleccionTerrazas::recorrerPaginas(F&& operacion) {
 
 void VistaEleccionTerrazas::cargarDatos() {
   auto& p = proyecto();
-  if (esUnifamiliar()) p.numViviendas = Valor(1.0);
-  numViviendas->SetValue(wxString::FromUTF8(p.numViviendas.str()));
+  if (esUnifamiliar()) p.numViviendas = Valor(1);
+  numViviendas->SetValue(U(textoEntrada(kCampoNumViviendas, p, p.numViviendas)));
   recorrerPaginas([](PaginaConDatos& pagina) { pagina.cargarDatos(); });
 }
 
 void VistaEleccionTerrazas::cogerDatos() {
   auto& p = proyecto();
-  p.numViviendas = Valor(modelosBase::numeroParaCampo(p, "numViviendas", leerNumViviendas(numViviendas->GetValue().utf8_string())));
+  const LecturaEntrada leida = leerEntrada(p, kCampoNumViviendas, numViviendas->GetValue().utf8_string());
+  if (!leida.admitida()) throw EntradaRechazada({lineaRechazo("", kCampoNumViviendas, leida.motivo)});
+  p.numViviendas = leida.valor;
   recorrerPaginas([](PaginaConDatos& pagina) { pagina.cogerDatos(); });
 }
 
+bool VistaEleccionTerrazas::tomarDatos() {
+  try {
+    cogerDatos();
+    return true;
+  } catch (const EntradaRechazada& e) {
+    externos::mostrarMensajeError()(e.what(), _C("Aviso"));
+    return false;
+  }
+}
+
+// The project's fields and its criteria as stored, said as the pages say a refused entry: the number of
+// dwellings as this panel labels it, the criteria as their table does; another field with the model's
+// message.
 std::pair<bool, std::string> VistaEleccionTerrazas::comprobarDatos() {
-  return externos::getMensajeError(proyecto().getDiccErrores());
+  auto& p = proyecto();
+  std::vector<std::string> lineas;
+  if (const std::string motivo = motivoValor(p, kCampoNumViviendas, p.numViviendas); !motivo.empty())
+    lineas.push_back(lineaRechazo("", kCampoNumViviendas, motivo));
+  for (const auto& [campo, mensajes] : p.Model::getDiccErrores())
+    if (campo != kCampoNumViviendas.campo) lineas.push_back(mensajes.empty() ? campo : mensajes.front());
+  for (const auto& c : p.criteriosMejora())
+    for (auto& l : lineasErroresCriterio(*c)) lineas.push_back(std::move(l));
+  if (lineas.empty()) return {true, std::string()};
+  return {false, textoRechazo(lineas)};
 }
 
 void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
   const FabricaVentana& fabrica = ventanaRegistrada("WizardCriteriosGeneracionMejoras");
   auto& p = proyecto();
   if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
-  cogerDatos();
+  if (!tomarDatos()) return;
   externos::MiFrame* ventana = fabrica(parent);
   ventana->Show();
   ventana->MakeModal(true);
@@ -195,7 +214,7 @@ void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
   const FabricaVentana& fabrica = ventanaRegistrada("WizardConjuntos");
   auto& p = proyecto();
   if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
-  cogerDatos();
+  if (!tomarDatos()) return;
   const auto [datosCorrectos, mensajeError] = comprobarDatos();
   if (!datosCorrectos) {
     externos::mostrarMensajeError()(mensajeError, _C("Aviso"));

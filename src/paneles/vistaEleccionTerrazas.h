@@ -16,6 +16,7 @@
 
 #include "externos/miWx/MiStaticText.h"
 #include "miWx/LienzoBase.h"
+#include "paneles/entradaNumerica.h"
 
 namespace paneles {
 
@@ -24,9 +25,8 @@ class HojaAtrios;
 class HojaMiradores;
 class HojaVentanas;
 
-// The number of dwellings as typed: "." as the only decimal mark, blanks around allowed; anything
-// else throws ErrorComplemento "Número de viviendas no válido: «<text>»".
-double leerNumViviendas(const std::string& texto);
+// The number-of-dwellings field: a whole number, held to the project's numViviendas.
+extern const CampoEntrada kCampoNumViviendas;
 
 class VistaEleccionTerrazas : public miWx::LienzoBase {
 public:
@@ -37,21 +37,24 @@ public:
   static wxWindowID wxID_PANEL2NUMVIVIENDASTITULO();
   static wxWindowID wxID_PANEL2NUMVIVIENDAS();
 
-  // A single-family house gets 1.0 dwellings; the field shows the number; the pages that offer it load.
+  // A single-family house gets 1 dwelling; the field shows the number; the pages that offer it load.
   void cargarDatos();
-  // The field into numViviendas (a text that is no number throws before anything is stored), then
-  // the pages that offer it take theirs.
+  // The field into numViviendas (a text that is not a whole number in the field's range throws
+  // EntradaRechazada before anything is stored), then the pages that offer it take theirs.
   void cogerDatos();
-  // (datosCorrectos, mensajeError) of the project's checks.
+  // cogerDatos, a refused entry said in a message box: whether the panel was taken.
+  bool tomarDatos();
+  // (datosCorrectos, mensajeError) of the project's checks: textoRechazo of a line per field in error,
+  // named as the pages name it.
   std::pair<bool, std::string> comprobarDatos();
 
-  // Command: the criteria brought up to date unless the certifier changed them, the panel taken,
-  // then the criteria wizard shown modal.
+  // Command: the criteria brought up to date unless the certifier changed them, the panel taken (a
+  // refused entry: its message, nothing else), then the criteria wizard shown modal.
   void OnButtonCambiarCriterios(wxCommandEvent& event);
   // The generation under a progress dialog (destroyed when it ends, whether it failed or not).
   void crearConjuntos();
   // Command: the criteria brought up to date unless the certifier changed them, the panel taken and
-  // checked (wrong data: the message, nothing else); then the earlier sets discarded, the sets
+  // checked (a refused entry or wrong data: the message, nothing else); then the earlier sets discarded, the sets
   // generated and the sets wizard shown modal, with one warning when a scenario level is not reached.
   // A failed generation passes on and opens nothing.
   void OnButtonVerConjuntos(wxCommandEvent& event);

@@ -6,6 +6,7 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "paneles/columnasLista.h"
 #include "paneles/textosWx.h"
 
@@ -24,6 +25,18 @@ std::string nombreAtributo(const CriterioMejora& c) {
 
 }  // namespace
 
+const std::array<CampoEntrada, 4>& camposVentana() {
+  static const std::array<CampoEntrada, 4> campos = [] {
+    const auto& medida = Hueco::camposMedidaValoresCriterio();
+    const modelosBase::Clase* clase = &interfazTesk::MedidaMejoraHueco::clase();
+    return std::array<CampoEntrada, 4>{CampoEntrada{medida[0], complemento::_N("U vidrio"), true, clase},
+                                       CampoEntrada{medida[1], complemento::_N("G vidrio"), true, clase},
+                                       CampoEntrada{medida[2], complemento::_N("U marco"), true, clase},
+                                       CampoEntrada{medida[3], complemento::_N("Permeabilidad"), true, clase}};
+  }();
+  return campos;
+}
+
 std::string textoValorVentana(const Valor& valor) {
   if (valor.esEntero() || valor.esFlotante())
     return valor.numero() == 0.0 ? std::string() : comun::formato::textoFlotante(valor.numero());
@@ -40,7 +53,11 @@ void VistaEleccionVentanas::_init_ctrls(wxWindow*) {
   crearTextos(textoHuecos(), 650, 42);
   if (criterio->listado.tamano() > 0) {
     crearLista(wxSize(580, 180), {1, 2, 3, 4},
-               {{wxString(), 200}, {T("U vidrio"), 70}, {T("G vidrio"), 70}, {T("U marco"), 70}, {T("Permeabilidad"), 120}});
+               {{wxString(), 200},
+                {T(camposVentana()[0].etiqueta), 70},
+                {T(camposVentana()[1].etiqueta), 70},
+                {T(camposVentana()[2].etiqueta), 70},
+                {T(camposVentana()[3].etiqueta), 120}});
     list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionVentanas::OnUpdate, this);
     onCargarListado();
     repintar(*list_ctrlPt);
@@ -89,28 +106,22 @@ void VistaEleccionVentanas::OnUpdate(wxListEvent& event) {
     if (!hueco || hueco->id != idFila) continue;
     const std::string nombre = Hueco::nombresValoresCriterio(nombreAtributo(*criterio))[posicion];
     const Valor anterior = hueco->valor(nombre);
-    // Refused: the cell shows the stored value again and nothing is recorded; a number outside its
-    // field's range is said.
-    const auto rechazar = [&] {
+    const CampoEntrada& campo = camposVentana()[posicion];
+    const LecturaEntrada leida = leerEntrada(*hueco, campo, texto);
+    if (!leida.admitida()) {
+      // Refused: the cell shows the stored value again, nothing is recorded, and the person is told why.
       event.Veto();
       list_ctrlPt->SetStringItem(fila, columna, U(textoValorVentana(anterior)));
-    };
-    Valor nuevo;
-    if (texto.empty()) {
-      nuevo = Valor("");
-    } else if (const auto n = comun::formato::leerNumeroPunto(texto)) {
-      try {
-        nuevo = hueco->valorCriterioAdmitido(nombre, Valor(*n));
-      } catch (const comun::ErrorComplemento& e) {
-        rechazar();
-        externos::mostrarMensajeError()(e.what(), _C("Aviso"));
-        return;
-      }
-    } else {
-      return rechazar();
+      externos::mostrarMensajeError()(textoRechazo({lineaRechazo(hueco->nombre.str(), campo, leida.motivo)}),
+                                      _C("Aviso"));
+      return;
     }
-    registros[posicion]->try_emplace(hueco->id, anterior);
-    hueco->fijarAtributoLibre(nombre, nuevo);
+    // An emptied cell keeps the empty text; an edit that leaves the value as it was writes nothing.
+    const Valor nuevo = leida.valor.esNada() ? Valor("") : leida.valor;
+    if (!mismoValorCelda(anterior, nuevo)) {
+      registros[posicion]->try_emplace(hueco->id, anterior);
+      hueco->fijarAtributoLibre(nombre, nuevo);
+    }
     break;
   }
   list_ctrlPt->SetStringItem(fila, columna, U(texto));

@@ -6,9 +6,11 @@
 
 #include <wx/listctrl.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
+#include "paneles/entradaNumerica.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaExcepciones.h"
 
@@ -18,6 +20,10 @@ class Hueco;
 }  // namespace externos
 
 namespace paneles {
+
+// The four value columns: the window's values for the criterion, held to the range of the improvement
+// measure's field each becomes, labelled as their headers.
+const std::array<CampoEntrada, 4>& camposVentana();
 
 // A window value as its cell shows it: 0 as the empty text, any other number in general form with
 // at least one decimal (2 → "2.0", 1e-05, 1e+12), a text unchanged.

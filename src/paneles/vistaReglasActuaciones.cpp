@@ -20,7 +20,6 @@
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/CampoDecimal.h"
-#include "modelosBase/comprobacionCampos.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/textosWx.h"
 
@@ -28,6 +27,7 @@ namespace paneles {
 
 using comun::Valor;
 using complemento::_C;
+using complemento::_N;
 using externos::CriterioMejora;
 using externos::MiCheckBox;
 using externos::MiStaticText;
@@ -52,7 +52,19 @@ std::optional<ControlCriterio> leerNombreControlCriterio(std::string_view nombre
   return ControlCriterio{id, std::string(nombre.substr(guion + 1))};
 }
 
-std::string textoValorCriterio(const Valor& valor) { return valor.esNada() ? std::string() : valor.str(); }
+const CampoEntrada* campoEntradaCriterio(std::string_view campo) {
+  static const CampoEntrada campos[] = {
+      {"prioridad", _N("Prioridad")},
+      {"rendNominalACS", _N("Rendimiento Nominal ACS"), true},
+      {"rendNominalCal", _N("Rendimiento Nominal Cal"), true},
+      {"rendNominalRef", _N("Rendimiento Nominal Ref"), true},
+      {"porcACS", _N("Porc ACS/ Superf. cubiertas"), true},
+      {"superficieCubiertas", _N("Porc ACS/ Superf. cubiertas"), true},
+  };
+  for (const auto& c : campos)
+    if (campo == c.campo) return &c;
+  return nullptr;
+}
 
 bool mismoValorCriterio(const Valor& guardado, const Valor& control) {
   if (guardado.esBooleano() || control.esBooleano())
@@ -68,12 +80,26 @@ std::int64_t numOrientativoPlacas(double valorMaximo) {
   return static_cast<std::int64_t>(std::trunc(valorMaximo / 2.5));
 }
 
-std::string lineasErroresCriterio(const std::string& parametro, const modelosBase::ErroresPorCampo& errores) {
-  std::string r;
-  for (const auto& [campo, mensajes] : errores)
-    r += "Criterio: " + parametro + " - Campo: " + campo + " -> Error: " + (mensajes.empty() ? "" : mensajes[0]) +
-         "\n";
-  return r;
+namespace {
+
+// The criterion's name as the page shows it.
+std::string nombreCriterio(const CriterioMejora& c) { return c.parametro.esTexto() ? c.parametro.texto() : c.parametro.str(); }
+
+}  // namespace
+
+std::vector<std::string> lineasErroresCriterio(CriterioMejora& criterio) {
+  const std::string nombre = nombreCriterio(criterio);
+  std::vector<std::string> lineas;
+  for (const auto& [campo, mensajes] : criterio.getDiccErrores()) {
+    // A field of the page is said as the page says a refused entry; another with the model's message.
+    if (const CampoEntrada* entrada = campoEntradaCriterio(campo))
+      if (const std::string motivo = motivoValor(criterio, *entrada, criterio.valor(campo)); !motivo.empty()) {
+        lineas.push_back(lineaRechazo(nombre, *entrada, motivo));
+        continue;
+      }
+    lineas.push_back(nombre + ", " + (mensajes.empty() ? campo : mensajes[0]));
+  }
+  return lineas;
 }
 
 namespace {
@@ -114,8 +140,8 @@ struct Cabecera {
 std::vector<Cabecera> cabeceras(const char* titulo, std::vector<Cabecera> propias) {
   std::vector<Cabecera> r = {
       {titulo, wxSize(300, 21), 0, wxGBPosition(0, 0), wxGBSpan(1, 1), kIzquierda},
-      {"¿Se puede mejorar?", wxSize(150, 21), wxALIGN_CENTER, wxGBPosition(0, 1), wxGBSpan(1, 1), kCentro},
-      {"Prioridad", wxSize(75, 21), 0, wxGBPosition(0, 2), wxGBSpan(1, 1), kIzquierda},
+      {_N("¿Se puede mejorar?"), wxSize(150, 21), wxALIGN_CENTER, wxGBPosition(0, 1), wxGBSpan(1, 1), kCentro},
+      {_N("Prioridad"), wxSize(75, 21), 0, wxGBPosition(0, 2), wxGBSpan(1, 1), kIzquierda},
   };
   r.insert(r.end(), propias.begin(), propias.end());
   return r;
@@ -151,6 +177,11 @@ struct Fila {
   std::string nombre(std::string_view campo) const { return nombreControlCriterio(criterio->id(), campo); }
 };
 
+// A stored value of a number field as the page shows it.
+std::string textoCampo(const CriterioMejora& c, const char* campo) {
+  return textoEntrada(*campoEntradaCriterio(campo), c, c.valor(campo));
+}
+
 Fila filaComun(wxWindow* pagina, const std::string& texto) {
   Fila f;
   f.criterio = criterioDe(texto);
@@ -158,8 +189,8 @@ Fila filaComun(wxWindow* pagina, const std::string& texto) {
   f.etiqueta->SetFormatoTextoNormal();
   f.casilla = new MiCheckBox(pagina, f.nombre("sePuedeMejorar"), wxSize(75, 21), wxALIGN_RIGHT);
   f.casilla->SetValue(f.criterio->sePuedeMejorar.verdad());
-  f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), "Prioridad erronea", false);
-  f.prioridad->SetValue(U(textoValorCriterio(f.criterio->prioridad)));
+  f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), _N("Prioridad erronea"), false);
+  f.prioridad->SetValue(U(textoCampo(*f.criterio, "prioridad")));
   return f;
 }
 
@@ -228,12 +259,13 @@ void PanelWizardCriterios::_init_coll_gridBagSizer1_Items(wxGridBagSizer* parent
 void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent) {
   const bool unifamiliar = proyectoInterfaz().tipoEdificio == Valor("Unifamiliar");
   const auto listadoNombresCortosU =
-      unifamiliar ? traducidos({"Rehabilitación fachadas", "Aislamiento cubiertas", "Aislamiento forjado inferior"})
-                  : traducidos({"Rehabilitación fachadas", "Aislamiento patios", "Aislamiento cubiertas",
-                                "Aislamiento forjado inferior"});
+      unifamiliar
+          ? traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento cubiertas"), _N("Aislamiento forjado inferior")})
+          : traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento patios"), _N("Aislamiento cubiertas"),
+                        _N("Aislamiento forjado inferior")});
   ponerCabeceras(this, parent,
-                 cabeceras("Parámetros envolvente térmica maciza",
-                           {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
+                 cabeceras(_N("Parámetros envolvente térmica maciza"),
+                           {{_N("Seleccionar elementos"), wxSize(200, 21), 0, wxGBPosition(0, 3), wxGBSpan(1, 2),
                              kIzquierda}}));
   filasConSeleccion(parent, listadoNombresCortosU, true);
 }
@@ -260,29 +292,29 @@ void PanelWizardCriterios::filasConSeleccion(wxGridBagSizer* grid, const std::ve
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer3_Items(wxGridBagSizer* parent) {
-  const auto listadoNombresCortosHuecos = traducidos({"Doblado de ventanas", "Sustitución ventanas"});
+  const auto listadoNombresCortosHuecos = traducidos({_N("Doblado de ventanas"), _N("Sustitución ventanas")});
   ponerCabeceras(this, parent,
-                 cabeceras("Parámetros huecos", {{"Seleccionar elementos", wxSize(200, 21), 0, wxGBPosition(0, 3),
+                 cabeceras(_N("Parámetros huecos"), {{_N("Seleccionar elementos"), wxSize(200, 21), 0, wxGBPosition(0, 3),
                                                   wxGBSpan(1, 2), kIzquierda}}));
   filasConSeleccion(parent, listadoNombresCortosHuecos, false);
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent) {
   const auto listadoRendimientos =
-      traducidos({"Climatización bombas de calor", "Bomba de calor sólo para ACS", "Aerotermia"});
+      traducidos({_N("Climatización bombas de calor"), _N("Bomba de calor sólo para ACS"), _N("Aerotermia")});
   ponerCabeceras(
       this, parent,
-      cabeceras("Parámetros climatización",
-                {{"Rendimiento Nominal ACS", wxSize(100, 45), 0, wxGBPosition(0, 3), wxGBSpan(1, 1), kIzquierda},
-                 {"Rendimiento Nominal Cal", wxSize(100, 45), 0, wxGBPosition(0, 4), wxGBSpan(1, 1), kIzquierda},
-                 {"Rendimiento Nominal Ref", wxSize(100, 45), 0, wxGBPosition(0, 5), wxGBSpan(1, 1), kIzquierda}}));
+      cabeceras(_N("Parámetros climatización"),
+                {{_N("Rendimiento Nominal ACS"), wxSize(100, 45), 0, wxGBPosition(0, 3), wxGBSpan(1, 1), kIzquierda},
+                 {_N("Rendimiento Nominal Cal"), wxSize(100, 45), 0, wxGBPosition(0, 4), wxGBSpan(1, 1), kIzquierda},
+                 {_N("Rendimiento Nominal Ref"), wxSize(100, 45), 0, wxGBPosition(0, 5), wxGBSpan(1, 1), kIzquierda}}));
   int fila = 1;
   for (const auto& texto : listadoRendimientos) {
     const Fila f = filaComun(this, texto);
     std::vector<CampoDecimal*> rendimientos;
     for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"}) {
-      auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), "Valor forzado erroneo", true);
-      r->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
+      auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), _N("Valor forzado erroneo"), true);
+      r->SetValue(U(textoCampo(*f.criterio, campo)));
       rendimientos.push_back(r);
     }
     colocarFilaComun(parent, f, fila);
@@ -293,8 +325,8 @@ void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent) {
-  const auto listadoContribuciones = traducidos({"Solar térmica", "Fotovoltaica"});
-  const auto celdas = cabeceras("Parámetros renovables", {{"Porc ACS/ Superf. cubiertas", wxSize(200, 21), 0,
+  const auto listadoContribuciones = traducidos({_N("Solar térmica"), _N("Fotovoltaica")});
+  const auto celdas = cabeceras(_N("Parámetros renovables"), {{_N("Porc ACS/ Superf. cubiertas"), wxSize(200, 21), 0,
                                                            wxGBPosition(0, 3), wxGBSpan(1, 3), kIzquierda}});
   std::vector<MiStaticText*> textos;
   for (const auto& c : celdas) {
@@ -321,8 +353,10 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
   for (const auto& texto : listadoContribuciones) {
     const Fila f = filaComun(this, texto);
     const char* campo = texto == fotovoltaica ? "superficieCubiertas" : "porcACS";
-    auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, "Valor forzado erroneo", true);
-    valorForzado->SetValue(U(textoValorCriterio(f.criterio->valor(campo))));
+    // The forced area is held to the maximum the page shows.
+    if (texto == fotovoltaica) f.criterio->getInstanciaDescriptor("superficieCubiertas").setMax(maximo);
+    auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, _N("Valor forzado erroneo"), true);
+    valorForzado->SetValue(U(textoCampo(*f.criterio, campo)));
     valorForzado->SetName(f.nombre(campo));
     colocarFilaComun(parent, f, fila);
     parent->Add(valorForzado, wxGBPosition(fila, 3), wxGBSpan(1, 2), kIzquierda, kBorde);
@@ -370,24 +404,28 @@ void PanelWizardCriterios::cogerDatos() {
     Valor valor;
   };
   std::vector<Escritura> escrituras;
+  std::vector<std::string> rechazos;
   for (wxWindow* hijo : GetChildren()) {
-    Valor valor;
-    if (typeid(*hijo) == typeid(MiCheckBox))
-      valor = Valor(static_cast<MiCheckBox*>(hijo)->GetValue());
-    else if (typeid(*hijo) == typeid(CampoDecimal))
-      valor = static_cast<CampoDecimal*>(hijo)->valor();
-    else
-      continue;
+    const bool casilla = typeid(*hijo) == typeid(MiCheckBox);
+    if (!casilla && typeid(*hijo) != typeid(CampoDecimal)) continue;
     const std::string nombre = hijo->GetName().utf8_string();
     const auto control = leerNombreControlCriterio(nombre);
     auto criterio = control ? CriterioMejora::porId(control->id) : nullptr;
-    if (!criterio || !criterio->claseModelo().buscarCampo(control->campo))
+    const CampoEntrada* entrada = control ? campoEntradaCriterio(control->campo) : nullptr;
+    if (!criterio || !criterio->claseModelo().buscarCampo(control->campo) || (!casilla && !entrada))
       throw comun::ErrorComplemento("El control «" + nombre + "» no corresponde a ningún dato de un criterio de mejora");
-    // A number outside its field's range stops the reading before anything is written.
-    if (valor.esFlotante() && criterio->claseModelo().buscarCampo(control->campo)->definicion.tipo == modelosBase::TipoCampo::Float)
-      modelosBase::numeroParaCampo(*criterio, control->campo, valor.numero());
-    escrituras.push_back({std::move(criterio), control->campo, std::move(valor)});
+    if (casilla) {
+      escrituras.push_back({std::move(criterio), control->campo, Valor(static_cast<MiCheckBox*>(hijo)->GetValue())});
+      continue;
+    }
+    const LecturaEntrada leida =
+        leerEntrada(*criterio, *entrada, static_cast<CampoDecimal*>(hijo)->GetValue().utf8_string());
+    if (!leida.admitida())
+      rechazos.push_back(lineaRechazo(nombreCriterio(*criterio), *entrada, leida.motivo));
+    else
+      escrituras.push_back({std::move(criterio), control->campo, leida.valor});
   }
+  if (!rechazos.empty()) throw EntradaRechazada(rechazos);
   const auto& proyecto = proyectoComplemento();
   for (const auto& e : escrituras) {
     if (!mismoValorCriterio(e.criterio->valor(e.campo), e.valor)) proyecto->seHanActualizadoCriterios = Valor(true);
@@ -396,11 +434,12 @@ void PanelWizardCriterios::cogerDatos() {
 }
 
 std::pair<bool, std::string> PanelWizardCriterios::comprobarDatos() const {
-  std::string mensajeError;
+  std::vector<std::string> lineas;
   for (const auto& c :
        CriterioMejora::objects().filter<CriterioMejora>({{"proyecto", Valor(proyectoComplemento())}}))
-    mensajeError += lineasErroresCriterio(c->parametro.str(), c->getDiccErrores());
-  return {mensajeError.empty(), mensajeError};
+    for (auto& l : lineasErroresCriterio(*c)) lineas.push_back(std::move(l));
+  if (lineas.empty()) return {true, std::string()};
+  return {false, textoRechazo(lineas)};
 }
 
 }  // namespace paneles

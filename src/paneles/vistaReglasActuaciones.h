@@ -18,6 +18,11 @@
 #include "comun/Valor.h"
 #include "miWx/LienzoDesplazable.h"
 #include "modelosBase/Model.h"
+#include "paneles/entradaNumerica.h"
+
+namespace externos {
+class CriterioMejora;
+}
 
 namespace paneles {
 
@@ -37,8 +42,9 @@ struct ControlCriterio {
 // two pieces, the first a whole number.
 std::optional<ControlCriterio> leerNombreControlCriterio(std::string_view nombre);
 
-// A stored value as a control shows it: its plain text (3 → "3", 3.0 → "3.0"); none → "".
-std::string textoValorCriterio(const comun::Valor& valor);
+// The number fields of the page: the criterion field each one writes, its label on the page and
+// whether it may be left empty; none for a field the page does not edit as a number.
+const CampoEntrada* campoEntradaCriterio(std::string_view campo);
 
 // Whether a control's value equals the stored one: numbers by value (3 == 3.0), none only none,
 // true and false only themselves.
@@ -50,9 +56,9 @@ double valorMaximoAdmitido(double superficieEnContactoConAire);
 // Indicative number of panels for that maximum: maximo / 2.5, fraction dropped.
 std::int64_t numOrientativoPlacas(double valorMaximo);
 
-// The lines of the criteria check for one criterion: one per field in error with its first message
-// (an entry without one gives an empty message).
-std::string lineasErroresCriterio(const std::string& parametro, const modelosBase::ErroresPorCampo& errores);
+// The lines of the criteria check for one criterion as stored: one per field in error, naming the
+// criterion and the field as the page shows them, in the window's language.
+std::vector<std::string> lineasErroresCriterio(externos::CriterioMejora& criterio);
 
 class PanelWizardCriterios : public miWx::LienzoDesplazable {
 public:
@@ -62,11 +68,13 @@ public:
 
   // Writes every check box and decimal field of the page into its criterion; sets the project's
   // seHanActualizadoCriterios when a value differs from the stored one. Every control is resolved
-  // to its criterion and field first: one that cannot be throws ErrorComplemento naming it and
-  // nothing is written.
+  // to its criterion and field, and every number held to its field's kind and range, first: a
+  // control that cannot be resolved throws ErrorComplemento naming it, and refused numbers throw
+  // EntradaRechazada with a line for each; nothing is written then.
   void cogerDatos();
 
-  // (datosCorrectos, mensajeError) over the stored criteria of vg().proyecto.
+  // (datosCorrectos, mensajeError) over the stored criteria of vg().proyecto: textoRechazo of their
+  // lines when some are in error.
   std::pair<bool, std::string> comprobarDatos() const;
 
   void OnCheckBox(wxCommandEvent& event);

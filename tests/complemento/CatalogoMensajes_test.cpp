@@ -49,10 +49,18 @@ TEST(CatalogoMensajes, TraduceLoQueTieneYDevuelveLoDemasTalCual) {
   for (const bool invertido : {false, true}) {
     const auto c = CatalogoMensajes::deBytes(
         catalogo({kCabecera, {"Aislamiento patios", "Courtyard insulation"}, {"Vacío", ""},
-                  {std::string("hueco\0huecos", 12), std::string("window\0windows", 14)}},
+                  {std::string("hueco\0huecos", 12), std::string("window\0windows", 14)},
+                  {"normativa vigente\x04" "Anterior", "Before NBE-CT-79"}},
                  invertido),
         "prueba");
     EXPECT_EQ(c.traducir("Aislamiento patios"), "Courtyard insulation");
+    EXPECT_EQ(*c.buscar("Aislamiento patios"), "Courtyard insulation");
+    EXPECT_EQ(c.buscar("No está"), nullptr);
+    // An entry with a context answers under its context only.
+    EXPECT_EQ(c.traducir("normativa vigente", "Anterior"), "Before NBE-CT-79");
+    EXPECT_EQ(c.traducir("Anterior"), "Anterior");
+    EXPECT_EQ(c.traducir("otro contexto", "Anterior"), "Anterior");
+    EXPECT_EQ(c.traducir("normativa vigente", "Aislamiento patios"), "Aislamiento patios");
     EXPECT_EQ(c.traducir("hueco"), "window");  // first form of a plural entry
     EXPECT_EQ(c.traducir("Vacío"), "Vacío");   // an empty translation counts as none
     EXPECT_EQ(c.traducir("No está"), "No está");
@@ -64,9 +72,17 @@ TEST(CatalogoMensajes, LeeLosCatalogosCompiladosPorLaConstruccion) {
   const auto raiz = pruebas::directorioTesk / "Plugins" / "Orvel_Brivant" / "Locale";
   const auto en = CatalogoMensajes::leer(raiz / "en" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
   EXPECT_EQ(en.traducir("Rehabilitación fachadas"), "Façade renovation");
+  EXPECT_EQ(en.traducir("normativa vigente", "Anterior"), "Before NBE-CT-79");
+  // The Spanish catalogue holds the corrections of the source texts as shown, and nothing else: the
+  // rest shows as written.
   const auto es = CatalogoMensajes::leer(raiz / "es" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
   EXPECT_EQ(es.traducir("Rehabilitación fachadas"), "Rehabilitación fachadas");
-  EXPECT_EQ(es.tamano(), en.tamano());
+  for (const auto& [fuente, corregido] : {std::pair{"Alfeizar", "Alféizar"}, std::pair{"Prioridad erronea", "Prioridad errónea"},
+                                          std::pair{"Valor forzado erroneo", "Valor forzado erróneo"}}) {
+    EXPECT_EQ(es.traducir(fuente), corregido);
+    EXPECT_NE(en.traducir(fuente), fuente);
+  }
+  EXPECT_LT(es.tamano(), en.tamano());
 }
 
 TEST(CatalogoMensajes, UnArchivoQueNoEsUnCatalogoEsUnErrorQueLoNombra) {

@@ -4,6 +4,8 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
+
 #include "complemento/DialogoProgreso.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
@@ -34,6 +36,34 @@ TEST(DialogoProgresoGrafico, SeAbreAvanzaSinSalirDeSuRangoYSeCierra) {
     EXPECT_EQ(d.GetValue(), 100);
   }
   EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+}
+
+// Each update of the window is a round trip through the GUI: a value already shown goes to the window
+// again only once the repeat interval has gone by, a new value always. Counted, on the test's clock.
+TEST(DialogoProgresoGrafico, UnValorYaMostradoVuelveALaVentanaAlMasCincoVecesPorSegundo) {
+  using namespace std::chrono;
+  steady_clock::time_point reloj{};
+  DialogoProgreso d("Cargando datos del archivo...", "Espere mientras se cargan los datos...", [&] { return reloj; });
+  struct Caso {
+    milliseconds paso;  // the clock's advance before each update
+    int veces;
+    bool creciente;     // the values 0, 1, 2…, else the value shown again
+    std::size_t idas;   // updates that reach the window
+  };
+  const Caso casos[] = {{milliseconds(0), 100000, false, 0},
+                        {milliseconds(1), 100000, false, 500},
+                        {milliseconds(50), 1000, false, 250},
+                        {milliseconds(0), 101, true, 100}};
+  for (const auto& c : casos) {
+    const std::size_t antes = d.actualizacionesVentana();
+    for (int i = 0; i < c.veces; ++i) {
+      reloj += c.paso;
+      d.Update(c.creciente ? i : 0);
+      EXPECT_EQ(d.GetValue(), c.creciente ? i : 0);
+    }
+    EXPECT_EQ(d.actualizacionesVentana() - antes, c.idas) << c.paso.count() << " ms";
+    d.Update(-1);  // back to 0 for the next case
+  }
 }
 
 // The real dialog, watched from outside: the values it shows, and whether it is still there.

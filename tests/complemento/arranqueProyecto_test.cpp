@@ -11,6 +11,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "entornoPruebas.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
@@ -99,17 +100,52 @@ TEST_F(Arranque, SinEstadoGuardadoElDialogoVaDeDiezACienYLosCriteriosQuedanComoS
   EXPECT_EQ(proyecto->numViviendas, Valor(1));
 }
 
-TEST_F(Arranque, ElEstadoGuardadoSeRestauraYElDialogoAcabaEnCien) {
+// What of a saved state cannot be restored is shown in the add-on's message box, once the start-up's
+// dialog has closed and before any window of the add-on opens; a state restored whole shows nothing.
+TEST_F(Arranque, ElEstadoGuardadoSeRestauraYLoQueNoSePuedeSeMuestraEnUnaVentana) {
+  struct Mostrado {
+    std::string mensaje, titulo;
+    bool conDialogo;
+  };
+  std::vector<Mostrado> mostrados;
+  const auto anterior = externos::mostrarMensajeError();
+  externos::mostrarMensajeError() = [&](const std::string& m, const std::string& t) {
+    mostrados.push_back({m, t, dialogo.abierto});
+  };
   nlohmann::ordered_json estado{{"numViviendas", 3},
                                 {"criterios", {{"Courtyard insulation", {{"sePuedeMejorar", "1"}}}}},
                                 {"otraCosa", 1}};
   guardarEstado(Valor(estado.dump()));
   const InformeArranque informe = arrancar();
   EXPECT_TRUE(informe.restauracion.encontrado);
-  EXPECT_EQ(informe.restauracion.avisos.size(), 1u);
+  ASSERT_EQ(informe.restauracion.avisos.size(), 1u);
   EXPECT_EQ(dialogo.valores, (std::vector<int>{10, 1, 1, 99, 100}));
   EXPECT_EQ(vg().proyecto->numViviendas, Valor(3));
   EXPECT_EQ(vg().proyecto->criteriosMejora()[1]->sePuedeMejorar, Valor(true));
+  ASSERT_EQ(mostrados.size(), 1u);
+  EXPECT_EQ(mostrados[0].titulo, _C("Aviso"));
+  EXPECT_FALSE(mostrados[0].conDialogo);
+  EXPECT_EQ(mostrados[0].mensaje.rfind(_C("Parte del estado guardado del complemento no se puede restaurar y no se "
+                                           "tendrá en cuenta:"),
+                                        0),
+            0u);
+  EXPECT_NE(mostrados[0].mensaje.find(informe.restauracion.avisos[0]), std::string::npos) << mostrados[0].mensaje;
+
+  guardarEstado(Valor(R"({"numViviendas": 2})"));
+  arrancar();
+  EXPECT_EQ(mostrados.size(), 1u) << "nothing more to show";
+  externos::mostrarMensajeError() = anterior;
+}
+
+TEST(MensajeEstadoNoRestaurado, MuestraLosPrimerosYCuentaElResto) {
+  ASSERT_TRUE(preparado);
+  std::vector<std::string> avisos;
+  for (int i = 1; i <= 25; ++i) avisos.push_back("aviso " + std::to_string(i));
+  const std::string m = mensajeEstadoNoRestaurado(avisos);
+  EXPECT_NE(m.find("\n- aviso 20\n"), std::string::npos) << m;
+  EXPECT_EQ(m.find("aviso 21"), std::string::npos) << m;
+  EXPECT_TRUE(m.ends_with(_C("Otros datos no restaurados:") + " 5")) << m;
+  EXPECT_EQ(mensajeEstadoNoRestaurado({"uno"}).find(_C("Otros datos no restaurados:")), std::string::npos);
 }
 
 TEST_F(Arranque, UnSegundoArranqueSoloDejaLosProyectosDeInterfazYLasLocalidades) {

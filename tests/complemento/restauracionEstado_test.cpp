@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "costeCPU.h"
 #include "entornoPruebas.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
@@ -325,7 +326,8 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
     bool aviso;
   };
   const CasoValor valores[] = {{"prioridad", 4, Valor(4), false},
-                               {"prioridad", 2.5, Valor(2.5), false},
+                               {"prioridad", 4.0, Valor(4.0), false},
+                               {"prioridad", 2.5, Valor(1), true},  // a priority is a whole number
                                {"prioridad", nullptr, Valor(1), true},
                                {"prioridad", "4", Valor(1), true},
                                {"rendNominalACS", 3.2, Valor(3.2), false},
@@ -338,6 +340,70 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
     EXPECT_EQ(rehabilitacion->valor(c.miembro), c.esperado) << c.miembro << " " << c.guardado.dump();
     EXPECT_EQ(!r2.avisos.empty(), c.aviso) << c.miembro << " " << c.guardado.dump();
   }
+}
+
+// A state keys each criterion by its name as the program is written; states saved before that key
+// it by its name in the language of the day. Each is restored whatever the language now (this
+// program runs in English; the simulator's start-up test restores an English state in Spanish).
+TEST_F(Restauracion, LosCriteriosSeRestauranGuardadosEnCualquierIdiomaYEnCualquierForma) {
+  fachada("F1");
+  CriterioMejora::creacionCriteriosDeMejora();
+  const auto criterios = proyecto->criteriosMejora();
+  ASSERT_EQ(criterios.size(), 11u);
+  // Every criterion changed: switched over, priority reversed, a thickness of its own.
+  for (std::size_t i = 0; i < criterios.size(); ++i) {
+    criterios[i]->sePuedeMejorar = Valor(!criterios[i]->sePuedeMejorar.verdad());
+    criterios[i]->prioridad = Valor(static_cast<std::int64_t>(criterios.size() - i));
+    criterios[i]->espesorAislamiento = Valor(0.01 * static_cast<double>(i + 1));
+  }
+  std::vector<std::string> esperado;
+  for (const auto& c : criterios)
+    esperado.push_back(c->sePuedeMejorar.str() + " " + c->prioridad.str() + " " + c->espesorAislamiento.str());
+  const Json escrito = proyecto->estadoGuardado();
+  const auto deNuevo = [&] {
+    TearDown();
+    SetUp();
+    fachada("F1");
+    CriterioMejora::creacionCriteriosDeMejora();
+  };
+
+  // The names an English session wrote before the catalogue's wording of these criteria changed.
+  const std::map<std::string, std::string> inglesAnterior = {{"Aislamiento forjado inferior", "Lower floor insulation"},
+                                                             {"Doblado de ventanas", "Window doubling"},
+                                                             {"Climatización bombas de calor", "Heat-pump air conditioning"},
+                                                             {"Aerotermia", "Aerothermal"},
+                                                             {"Fotovoltaica", "Photovoltaic"}};
+  struct Caso {
+    const char* idioma;  // the language of the names the state keys its criteria by
+    bool escritor;       // the state as the writer writes it now, else with names of that language
+    bool anterior;       // with the earlier English wording where it differed
+  };
+  for (const Caso c : {Caso{"es", true, false}, Caso{"es", false, false}, Caso{"en", false, false},
+                       Caso{"en", false, true}}) {
+    SCOPED_TRACE(std::string(c.idioma) + (c.escritor ? ", escrito ahora" : ", forma anterior") +
+                 (c.anterior ? ", nombres anteriores" : ""));
+    Json doc = escrito;
+    if (!c.escritor) {
+      const Traduccion t = abrirTraduccion(pruebas::directorioTesk, "Plugins", c.idioma);
+      Json porNombre = Json::object();
+      for (const auto& [clave, estado] : escrito["criterios"].items()) {
+        const auto antes = inglesAnterior.find(clave);
+        porNombre[c.anterior && antes != inglesAnterior.end() ? antes->second : t.t.traducir(clave)] = estado;
+      }
+      doc["criterios"] = porNombre;
+      doc.erase("conjuntosGenerados");
+    }
+    deNuevo();
+    const auto r = restaurar(doc);
+    EXPECT_EQ(r.avisos, std::vector<std::string>{});
+    std::vector<std::string> restaurado;
+    for (const auto& k : proyecto->criteriosMejora())
+      restaurado.push_back(k->sePuedeMejorar.str() + " " + k->prioridad.str() + " " + k->espesorAislamiento.str());
+    EXPECT_EQ(restaurado, esperado);
+  }
+  // The writer's key is the name as written, the same whatever the language.
+  for (const auto& k : {"Rehabilitación fachadas", "Fotovoltaica", "Bomba de calor sólo para ACS"})
+    EXPECT_TRUE(escrito["criterios"].contains(k)) << k;
 }
 
 TEST_F(Restauracion, LoQueNoEsDeEsteComplementoSeSaltaConUnAviso) {
@@ -467,24 +533,33 @@ TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
 }
 
 // Many keys restore in time proportional to their number: elements of the project, names it lacks
-// and criteria it lacks, 5 000 of each (restored in well under a second here; a walk of the keys per
-// key took seconds).
-TEST_F(Restauracion, MuchasClavesEnTiempoAcotado) {
-  constexpr int n = 5000;
-  for (int i = 0; i < n; ++i) fachada("F" + std::to_string(i));
-  CriterioMejora::creacionCriteriosDeMejora();
-  Json doc{{"fachadas", Json::object()}, {"cubiertas", Json::object()}, {"criterios", Json::object()}};
-  for (int i = 0; i < n; ++i) {
-    const std::string nombre = "F" + std::to_string(i);
-    doc["fachadas"][nombre] = {{"sePuedeMejorar", false}};
-    doc["cubiertas"][nombre] = {{"sePuedeMejorar", false}};
-    doc["criterios"][nombre] = {{"prioridad", 2}};
-  }
-  const auto inicio = std::chrono::steady_clock::now();
-  const auto r = restaurar(doc);
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
-  EXPECT_EQ(r.avisos.size(), 2u * n);  // the roofs and the criteria the project lacks
-  EXPECT_EQ(Fachada::objects().filter<Fachada>({{"sePuedeMejorar", Valor(false)}}).size(), std::size_t{n});
+// and criteria it lacks, 4 000 of each against 500 (a walk of the keys per key multiplies the cost by
+// 64, not 8).
+TEST_F(Restauracion, MuchasClavesSeRestauranEnCosteLineal) {
+  Json doc;
+  ResultadoRestauracion r;
+  const auto coste = [&](int n) {
+    return ::pruebas::costeMinimo(
+        [&] {
+          TearDown();
+          SetUp();
+          for (int i = 0; i < n; ++i) fachada("F" + std::to_string(i));
+          CriterioMejora::creacionCriteriosDeMejora();
+          doc = {{"fachadas", Json::object()}, {"cubiertas", Json::object()}, {"criterios", Json::object()}};
+          for (int i = 0; i < n; ++i) {
+            const std::string nombre = "F" + std::to_string(i);
+            doc["fachadas"][nombre] = {{"sePuedeMejorar", false}};
+            doc["cubiertas"][nombre] = {{"sePuedeMejorar", false}};
+            doc["criterios"][nombre] = {{"prioridad", 2}};
+          }
+        },
+        [&] { r = restaurar(doc); }, ::pruebas::segundosCPU, 3);
+  };
+  constexpr int pocas = 500, muchas = 4000;
+  const double base = coste(pocas);
+  EXPECT_LT(coste(muchas) / base, ::pruebas::limiteLineal(muchas / pocas));
+  EXPECT_EQ(r.avisos.size(), 2u * muchas);  // the roofs and the criteria the project lacks
+  EXPECT_EQ(Fachada::objects().filter<Fachada>({{"sePuedeMejorar", Valor(false)}}).size(), std::size_t{muchas});
 }
 
 TEST(RestauracionSinProyecto, EsUnErrorClaro) {

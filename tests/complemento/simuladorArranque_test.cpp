@@ -66,20 +66,39 @@ TEST_F(ProgramaArranque, ArrancaElComplementoSobreLaMuestraYDaCuentaDelArranque)
   contiene(s, "Justificación de K:\n<greek>S</greek>UA =");
 }
 
-TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestaura) {
-  auto registros = tesk::muestra::registrosViviendaD3();
-  registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"),
-                               comun::Valor(R"({"numViviendas": 2, "criterios": {"Aislamiento patios": )"
-                                            R"({"sePuedeMejorar": "1", "color": "azul"}}})"));
-  const auto archivo = carpeta / "con_estado.tesk";
-  tesk::escribirArchivoTesk(archivo, registros);
-  const Salida s = ejecutar("", archivo);
-  ASSERT_EQ(s.codigo, 0) << s.errores;
-  contiene(s, "Estado guardado: el criterio «Aislamiento patios» no guarda el dato «color»; se ignora");
-  contiene(s, "  - Aislamiento patios: se puede mejorar sí, prioridad 2");
-  contiene(s, "Estado guardado: restaurado, con 1 dato(s) ignorado(s)");
-  contiene(s, "Proyecto del complemento: 2 vivienda(s)");
-  contiene(s, "Escenarios/con_estado (creada)");
+// A state saved in one language is restored in the other: criteria named in Spanish (as the add-on
+// writes them now, and as a Spanish session wrote them before) or in English (an English session's, in the
+// wording of an earlier catalogue).
+TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma) {
+  struct Caso {
+    const char* entorno;  // the language of the start-up
+    const char* clave;    // the criterion's name in the saved state
+    const char* mostrado;
+    const char* ventana;  // the add-on's message box, which this command writes out
+  };
+  const Caso casos[] = {{"TESK_IDIOMA=es", "Photovoltaic", "  - Fotovoltaica: se puede mejorar no, prioridad 3",
+                         "Aviso: Parte del estado guardado del complemento no se puede restaurar y no se tendrá en "
+                         "cuenta:"},
+                        {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaics: se puede mejorar no, prioridad 3",
+                         "Warning: Part of the add-on's saved state cannot be restored and will be left out:"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entorno);
+    auto registros = tesk::muestra::registrosViviendaD3();
+    registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"),
+                                 comun::Valor(std::string(R"({"numViviendas": 2, "criterios": {")") + c.clave +
+                                              R"(": {"sePuedeMejorar": "0", "prioridad": 3, "color": "azul"}}})"));
+    const auto archivo = carpeta / "con_estado.tesk";
+    std::filesystem::remove(archivo);
+    tesk::escribirArchivoTesk(archivo, registros);
+    const Salida s = ejecutar(c.entorno, archivo);
+    ASSERT_EQ(s.codigo, 0) << s.errores;
+    contiene(s, std::string("Estado guardado: el criterio «") + c.clave + "» no guarda el dato «color»; se ignora");
+    contiene(s, c.mostrado);
+    contiene(s, "Estado guardado: restaurado, con 1 dato(s) ignorado(s)");
+    contiene(s, "Proyecto del complemento: 2 vivienda(s)");
+    contiene(s, "Escenarios/con_estado");
+    contiene(s, std::string(c.ventana) + "\n- Estado guardado: el criterio «" + c.clave + "»");
+  }
 }
 
 TEST_F(ProgramaArranque, SinPantallaOSinCatalogoEspanolAcabaConUnMensajeClaro) {

@@ -100,5 +100,20 @@ TEST(TraduccionDelProceso, UsaElIdiomaDelProgramaYLaCarpetaDeProduccion) {
   EXPECT_EQ(traduccionTextos().dominio, "Plugins.Orvel_Brivant");
 }
 
+// A text shown in English is noted when the English catalogue lacks it, with its context if any;
+// the texts it has, and the empty text, are not.
+TEST(TraduccionDelProceso, AnotaLosTextosQueElCatalogoNoTiene) {
+  ASSERT_TRUE(preparado);
+  EXPECT_EQ(_C("normativa vigente", "Anterior"), "Before NBE-CT-79");
+  EXPECT_EQ(_C("Anterior"), "Previous");
+  EXPECT_EQ(_C("otro contexto", "Anterior"), "Anterior");
+  EXPECT_EQ(_C(""), "");
+  EXPECT_EQ(_C("Texto que falta"), "Texto que falta");
+  const std::set<std::string> ausentes = textosSinTraduccion();
+  EXPECT_TRUE(ausentes.count("Texto que falta"));
+  EXPECT_TRUE(ausentes.count("otro contexto|Anterior"));
+  for (const char* hallado : {"Anterior", "normativa vigente|Anterior", ""}) EXPECT_FALSE(ausentes.count(hallado)) << hallado;
+}
+
 }  // namespace
 }  // namespace complemento

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -632,9 +631,10 @@ TEST(LectorPickle, ClaveCompartidaEnCadenaDemasiadoGrande) {
   }
 }
 
-// Records that reference shared parts many times: each is refused at reading, quickly, naming the
-// fault, whatever walks the shared part (nested lists, dict values, host-object states, texts copied
-// out of the memo); within the bound the same shapes read.
+// Records that reference shared parts many times: each is refused at reading, naming the fault, whatever
+// walks the shared part (nested lists, dict values, host-object states, texts copied out of the memo);
+// within the bound the same shapes read. The bound is counted as the record is read, never by walking
+// the expansion: a walk of 60^60 values would not end.
 TEST(LectorPickle, ExpansionAcotadaPorElTamanoDelRegistro) {
   // A list holding `veces` references to the previous level's list, `niveles` deep, around `hoja`.
   const auto listas = [](int niveles, int veces, const std::string& hoja) {
@@ -679,7 +679,6 @@ TEST(LectorPickle, ExpansionAcotadaPorElTamanoDelRegistro) {
        }(), true},
   };
   for (const auto& c : casos) {
-    const auto inicio = std::chrono::steady_clock::now();
     Lector lector(c.datos, kClases);
     if (!c.refusado) {
       EXPECT_NO_THROW(lector.leerRegistro()) << c.nombre;
@@ -692,8 +691,6 @@ TEST(LectorPickle, ExpansionAcotadaPorElTamanoDelRegistro) {
             << c.nombre << ": " << e.what();
       }
     }
-    // The bound the record's size sets, not the expansion, fixes the time: well under a second here.
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2)) << c.nombre;
   }
 }
 

@@ -279,7 +279,8 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   EXPECT_EQ(tipos(s), "P 0.50 T");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{4.3, 13}));
-  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"Nivel 1:", "Reduccion del consumo de energía primaria no renovable entre el 30-45%"}));
+  // The source text's missing accent is corrected as shown.
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"Nivel 1:", "Reducción del consumo de energía primaria no renovable entre el 30-45%"}));
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"Nivel 3:", "Superior al 60%"}));
   EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[1][0])->estilo(), aspectoDocumento::subtitulosNivelB));
 

@@ -1,5 +1,6 @@
 // The wizard images of a fixture installation whose every image has a size of its own: which file
-// each button takes its size from, the language folder, and a later change of language.
+// each button takes its size from, the language folder (the header's logo's too), and a later change
+// of language.
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -58,7 +59,7 @@ void prepararInstalacion() {
     const fs::path destino = carpeta.empty() ? paquete / "imagenes" : paquete / "imagenes" / carpeta;
     fs::create_directories(destino);
     for (int i = 0; i < 10; ++i) guardar(medida(carpeta, i), destino / (std::string(kArchivos[i]) + ".png"));
-    guardar(carpeta.empty() ? wxSize(123, 45) : wxSize(99, 9), destino / "logo.png");
+    guardar(carpeta.empty() ? wxSize(123, 45) : carpeta == "en" ? wxSize(99, 9) : wxSize(77, 7), destino / "logo.png");
   }
   std::ofstream(paquete / "imagenes" / "roto.png") << "no es una imagen";
   ::setenv("TESK_DIRECTORIO", carpetaInstalacion().c_str(), 1);
@@ -86,9 +87,10 @@ TEST(InstalacionImagenes, TamanosDeLaCarpetaDelIdiomaYCambioPosteriorIgnorado) {
     // The host switches to Spanish: bars built later keep the folder read first.
     ::setenv("TESK_IDIOMA", "es", 1);
   }
+  // The logo holds words: it comes from the language's folder as well.
   auto* f = new FranjaTitulo(p);
-  EXPECT_EQ(f->imagenCabeceraSize, wxSize(123, 45));
-  EXPECT_EQ(f->imagenCabecera->GetSize(), wxSize(123, 45));
+  EXPECT_EQ(f->imagenCabeceraSize, wxSize(99, 9));
+  EXPECT_EQ(f->imagenCabecera->GetSize(), wxSize(99, 9));
   p->Destroy();
   pruebas::procesarEventos();
 }

@@ -5,8 +5,18 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stockitem.h>
+#include <wx/translation.h>
 
 #include "comun/ErrorComplemento.h"
+#include "complemento/idiomaToolkit.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
+#include "externos/miWx/preguntarSiNo.h"
 #include "miWx/BotonOpcion.h"
 #include "miWx/CampoDecimal.h"
 #include "miWx/LienzoBase.h"
@@ -283,6 +293,40 @@ TEST(VentanaAvance, DialogoDelToolkitConIncrementoVacio) {
   barra.Update(150);
   EXPECT_EQ(barra.GetValue(), 150);
   EXPECT_EQ(v.incremento, 2.5);
+}
+
+// The toolkit's own texts (stock labels, its generic dialogs' texts) follow the add-on's language,
+// from the distribution's wxWidgets catalogue; English is the toolkit's own.
+TEST(TextosToolkit, EnElIdiomaDelComplemento) {
+  complemento::ajustarIdiomaToolkit();
+  complemento::ajustarIdiomaToolkit();  // once is enough; a second call keeps the first
+  ASSERT_NE(wxTranslations::Get(), nullptr);
+  const bool espanol = complemento::traduccionTextos().idiomaCatalogo == "es";
+  EXPECT_EQ(wxGetTranslation("Cancel"), espanol ? wxString::FromUTF8("Cancelar") : wxString("Cancel"));
+  EXPECT_EQ(wxGetStockLabel(wxID_YES, wxSTOCK_NOFLAGS), espanol ? wxString::FromUTF8("Sí") : wxString("Yes"));
+}
+
+// The add-on's message boxes carry their buttons' texts from the add-on's catalogue, whatever the
+// language the toolkit itself would use. The dialogs are caught before they show.
+TEST(TextosToolkit, LosAvisosYLasPreguntasLlevanLosBotonesDelComplemento) {
+  struct Gancho : wxModalDialogHook {
+    std::vector<wxString> botones;
+    int Enter(wxDialog* d) override {
+      const auto* m = dynamic_cast<wxMessageDialog*>(d);
+      if (!m) return wxID_CANCEL;
+      botones = m->GetMessageDialogStyle() & wxYES_NO ? std::vector{m->GetYesLabel(), m->GetNoLabel()}
+                                                      : std::vector{m->GetOKLabel()};
+      return wxID_YES;
+    }
+  } gancho;
+  gancho.Register();
+  const auto u = [](const char* t) { return wxString::FromUTF8(complemento::_C(t)); };
+  EXPECT_TRUE(externos::preguntarSiNo()("¿Seguro?", "Aviso"));
+  EXPECT_EQ(gancho.botones, (std::vector{u("Sí"), u("No")}));
+  externos::mostrarMensajeError()("Algo falló", "Error");
+  EXPECT_EQ(gancho.botones, std::vector{u("Aceptar")});
+  const bool espanol = complemento::traduccionTextos().idiomaCatalogo == "es";
+  EXPECT_EQ(gancho.botones[0], espanol ? wxString("Aceptar") : wxString("OK"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "paneles/asistenteReglas.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <wx/button.h>
 #include <wx/toplevel.h>
 
@@ -53,6 +54,8 @@ void elegir(wxRadioButton* b) {
 class Excepciones : public ::testing::Test {
 protected:
   void SetUp() override {
+    anteriorMensaje = externos::mostrarMensajeError();
+    externos::mostrarMensajeError() = [this](const std::string& m, const std::string&) { mensajes.push_back(m); };
     abridor = new externos::MiFrame(nullptr, "abridor", wxSize(400, 300));
     pagina = new wxPanel(abridor);
     abridor->Show();
@@ -62,6 +65,7 @@ protected:
       if (w) w->Destroy();
     abridor->Destroy();
     procesarEventos();
+    externos::mostrarMensajeError() = anteriorMensaje;
   }
   AsistenteReglas* abrir(const char* nombre, bool muros) {
     auto* a = new AsistenteReglas(pagina, {.title = _C("Seleccione las excepciones"),
@@ -74,6 +78,8 @@ protected:
     return a;
   }
   pruebas::ProyectoHojas datos;
+  externos::MostrarMensajeError anteriorMensaje;
+  std::vector<std::string> mensajes;
   externos::MiFrame* abridor = nullptr;
   wxPanel* pagina = nullptr;
 };
@@ -185,6 +191,7 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
   auto f2 = datos.opaco("F2", Valor(0.5));
   f1->sePuedeMejorarExterior = Valor(true);
   f1->espesor = Valor(6);
+  f2->espesor = Valor(5.0);
   CriterioMejora::creacionCriteriosDeMejora();
   for (const bool anterior : {true, false}) {
     auto* a = abrir("Rehabilitación fachadas", true);
@@ -205,26 +212,43 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
     EXPECT_EQ(v.diccIDMejorarInterior.at(f1->id), Valor(false));
     EXPECT_EQ(v.diccIDMejorarCamara.at(f1->id), Valor(false));
     EXPECT_FALSE(dynamic_cast<wxRadioButton*>(l->GetItemWindow(1, 3))->GetValue()) << "other rows untouched";
-    // Thickness: the first value is kept; refused texts show the stored value and record nothing.
+    // Thickness: the first value is kept; a refused text shows the stored value, records nothing and
+    // says why; the same value typed again writes nothing.
     struct Edicion {
       long fila;
       const char* texto;
       Valor espesor;
       const char* celda;
+      const char* motivo = nullptr;
     };
-    const Edicion ediciones[] = {{0, "12.5", Valor(12.5), "12.5"}, {0, "8", Valor(8.0), "8"},
-                                 {0, "12,5", Valor(8.0), "8.0"},   {0, "abc", Valor(8.0), "8.0"},
-                                 {1, "   ", Valor(0.0), ""},       {1, "", Valor(""), ""}};
+    mensajes.clear();
+    const Edicion ediciones[] = {{0, "12.5", Valor(12.5), "12.5"},
+                                 {0, "8", Valor(8.0), "8"},
+                                 {0, "8,0", Valor(8.0), "8,0"},
+                                 {0, "abc", Valor(8.0), "8.0", "no es un número"},
+                                 {0, "250", Valor(8.0), "8.0", "debe ser menor o igual que 100"},
+                                 {0, "12,5", Valor(12.5), "12,5"},
+                                 {1, "   ", Valor(""), "   "},
+                                 {1, "", Valor(""), ""}};
     for (const auto& e : ediciones) {
+      const std::size_t antes = mensajes.size();
       editar(l, e.fila, 6, e.texto);
       const auto& f = e.fila == 0 ? f1 : f2;
       EXPECT_EQ(f->espesor, e.espesor) << e.texto;
       EXPECT_EQ(f->espesor.esTexto(), e.espesor.esTexto()) << e.texto;
       EXPECT_EQ(l->GetItemText(e.fila, 6), e.celda) << e.texto;
+      if (e.motivo) {
+        ASSERT_EQ(mensajes.size(), antes + 1) << e.texto;
+        std::string etiqueta = _C("Espesor\n(cm)");
+        std::replace(etiqueta.begin(), etiqueta.end(), '\n', ' ');
+        EXPECT_EQ(mensajes.back(), textoRechazo({f->nombre.str() + ", " + etiqueta + ": " + motivo(e.motivo)})) << e.texto;
+      } else {
+        EXPECT_EQ(mensajes.size(), antes) << e.texto;
+      }
     }
     EXPECT_TRUE(v.diccIDEspesor.at(f1->id).esEntero());
     EXPECT_EQ(v.diccIDEspesor.at(f1->id), Valor(6));
-    EXPECT_EQ(v.diccIDEspesor.at(f2->id), Valor(0.0));
+    EXPECT_EQ(v.diccIDEspesor.at(f2->id), Valor(5.0));
     // Another column only selects the row.
     finDeEdicion(l, 1, 5, "x");
     finDeEdicion(l, 1, -1, "x");
@@ -237,12 +261,12 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
       EXPECT_EQ(f1->sePuedeMejorarCamara, Valor(false));
       EXPECT_TRUE(f1->espesor.esEntero());
       EXPECT_EQ(f1->espesor, Valor(6));
-      EXPECT_EQ(f2->espesor, Valor(0.0));
+      EXPECT_EQ(f2->espesor, Valor(5.0));
       EXPECT_EQ(f2->sePuedeMejorar, Valor(true));
     } else {
       a->OnButtonGuardarCriterios(clic);
       EXPECT_EQ(f1->sePuedeMejorarCamara, Valor(true));
-      EXPECT_EQ(f1->espesor, Valor(8.0));
+      EXPECT_EQ(f1->espesor, Valor(12.5));
       EXPECT_EQ(f2->espesor, Valor(""));
     }
     procesarEventos();
@@ -281,10 +305,14 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
   editar(l, 0, 1, "3.5");
   EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(3.5));
   EXPECT_EQ(v.diccIDuVidrio.at(huecos[0]->id), Valor(2.8)) << "the value before the first change";
-  editar(l, 0, 3, "3,1");
+  editar(l, 0, 3, "0,3x");
   EXPECT_EQ(huecos[0]->valor(uMarco), Valor(0.1 + 0.2));
   EXPECT_EQ(l->GetItemText(0, 3), "0.3") << "a refused text shows the stored value";
   EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "refused: nothing recorded";
+  editar(l, 0, 3, "0.30");
+  EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "the same value: nothing written";
+  editar(l, 0, 3, "3,1");
+  EXPECT_EQ(huecos[0]->valor(uMarco), Valor(3.1)) << "a decimal comma";
   editar(l, 0, 3, " 1.2 ");
   EXPECT_EQ(huecos[0]->valor(uMarco), Valor(1.2));
   EXPECT_EQ(l->GetItemText(0, 3), " 1.2 ");
@@ -318,10 +346,10 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
     const char* texto;
     const char* fallo;  // empty: kept
   } casos[] = {
-      {1, "uVidrio_", "-1.5", "(nuevaUvidrio): -1.5 es menor que 0.0"},
+      {1, "uVidrio_", "-1.5", "debe ser mayor o igual que 0"},
       {2, "gVidrio_", "0.6", ""},
-      {3, "uMarco_", "-0.1", "(nuevaUmarco): -0.1 es menor que 0.0"},
-      {4, "permeabilidad_", "-3", "(permeabilidadAire): -3.0 es menor que 0.0"},
+      {3, "uMarco_", "-0.1", "debe ser mayor o igual que 0"},
+      {4, "permeabilidad_", "-3", "debe ser mayor o igual que 0"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -333,9 +361,7 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
       EXPECT_EQ(hueco->valor(nombre), Valor(2.5));
       EXPECT_EQ(v.list_ctrlPt->GetItemText(0, c.columna), "2.5");
       ASSERT_EQ(mensajes.size(), 1u);
-      const std::string& m = mensajes[0];
-      EXPECT_EQ(m.rfind("Hueco " + std::to_string(hueco->Model::id()) + " «V1», ", 0), 0u) << m;
-      EXPECT_TRUE(m.ends_with(c.fallo)) << m;
+      EXPECT_EQ(mensajes[0], textoRechazo({"V1, " + _C(camposVentana()[c.columna - 1].etiqueta) + ": " + motivo(c.fallo)}));
     } else {
       EXPECT_EQ(hueco->valor(nombre), Valor(0.6));
       EXPECT_TRUE(mensajes.empty());

@@ -72,15 +72,24 @@ class Generacion : public ::testing::Test {
   externos::MostrarMensajeError anterior_;
 };
 
+// A refused entry of the panel, or stored data the project check refuses: the message, nothing else.
 TEST_F(Generacion, DatosQueNoPasanLaComprobacionSoloDanElAviso) {
   proyecto().proyectoInterfazTesk->tipoEdificio = Valor("Bloque de Viviendas");
   auto* v = panel();
   v->numViviendas->SetValue("0");
   generar(v);
   ASSERT_EQ(mensajes.size(), 1u);
-  EXPECT_EQ(mensajes[0].texto,
-            "Revise los siguientes datos del proyecto: \n     - El número de viviendas debe ser mayor que 0\n");
+  EXPECT_EQ(mensajes[0].texto, textoRechazo({_C("Número de viviendas") + ": " + motivo("debe ser mayor o igual que 1")}));
   EXPECT_EQ(mensajes[0].titulo, _C("Aviso"));
+
+  v->numViviendas->SetValue("3");
+  proyecto().seHanActualizadoCriterios = Valor(true);
+  proyecto().criteriosMejora().at(0)->prioridad = Valor();
+  generar(v);
+  ASSERT_EQ(mensajes.size(), 2u);
+  EXPECT_EQ(mensajes[1].texto, textoRechazo({proyecto().criteriosMejora().at(0)->parametro.texto() + ", " +
+                                                _C("Prioridad") + ": " + motivo("es un dato obligatorio")}));
+  EXPECT_EQ(mensajes[1].titulo, _C("Aviso"));
   EXPECT_FALSE(proyecto().conjuntosDeMejora) << "no generation";
   EXPECT_FALSE(wizardConjuntosAbierto());
 }

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -149,6 +150,17 @@ inline std::vector<externos::MiCheckBox*> casillas(wxWindow* lista) {
     if (auto* c = dynamic_cast<externos::MiCheckBox*>(w); c && c->IsEnabled() && c->GetEvtHandlerEnabled())
       r.push_back(c);
   return r;
+}
+
+// A refusal's reason as the windows give it in this run's language: a reason that ends in a bound
+// ("debe ser mayor que 0") is the translation of its template ("debe ser mayor que {}") with the bound.
+inline std::string motivo(const std::string& texto) {
+  const auto espacio = texto.rfind(' ');
+  const std::string limite = espacio == std::string::npos ? "" : texto.substr(espacio + 1);
+  if (limite.empty() || !(std::isdigit(static_cast<unsigned char>(limite[0])) || limite[0] == '-'))
+    return complemento::_C(texto);
+  std::string r = complemento::_C(texto.substr(0, espacio) + " {}");
+  return r.replace(r.find("{}"), 2, limite);
 }
 
 // The criterion of that (untranslated) name.

@@ -1,225 +1,553 @@
-// The certifier's whole road through the add-on's windows, driven by clicks and typing on the real
-// controls: open a sample, set it up, edit a criterion and an exception, generate the levels, look at
-// the sets, write the report, leave saying "yes"; the host file written then holds every change.
+// The certifier's whole road through the add-on's windows, driven as a person drives it: the pointer
+// moved to each control's place on the virtual display and clicked, keys typed, the dialogs read and
+// answered with the pointer, the main window closed with its close box. On the dwelling sample and on a
+// block-of-flats copy of it: refused entries first (they are said, naming the field), then a thickness
+// typed into a cell, a façade left out, a criterion switched off, a priority, a balcony with its length,
+// the number of dwellings, the levels generated, the report; closed with "yes". The file written then
+// holds every change and the host's own measure set, and a second start in the other language (a
+// process of its own) shows every change again.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "ventanasNativas.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/formato.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/asistentes/informeProyecto.h"
-#include "externos/miWx/mostrarMensajeError.h"
-#include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "miWx/BarraMandos.h"
 #include "paneles/asistenteReglas.h"
+#include "paneles/cuadroMedidaLineal.h"
+#include "paneles/entradaNumerica.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
+#include "paneles/hojaMiradores.h"
+#include "paneles/textosWx.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "paneles/vistaReglasActuaciones.h"
+#include "personaEnPantalla.h"
 #include "proyectoHojas.h"
+#include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/clasesHost.h"
+
+extern char** environ;
 
 namespace paneles {
 namespace {
 
 using namespace pruebas;
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
 
-// A click on a control a person can reach: shown and enabled in an enabled window.
-void clic(wxWindow* control, wxEventType tipo = wxEVT_BUTTON) {
-  ASSERT_TRUE(control);
-  ASSERT_TRUE(control->IsShownOnScreen()) << control->GetName();
-  ASSERT_TRUE(control->IsEnabled() && wxGetTopLevelParent(control)->IsEnabled()) << control->GetName();
-  wxCommandEvent e(tipo, control->GetId());
-  e.SetEventObject(control);
-  control->GetEventHandler()->ProcessEvent(e);
-  procesarEventos();
+// The close box of the window, as the window manager works it (see ventanasNativas.h).
+void cerrarConLaCaja(wxTopLevelWindow* ventana) {
+  ASSERT_TRUE(pulsarCajaDeCierre(ventana->GetTitle().utf8_string())) << ventana->GetTitle();
+  procesarEventos(30);
 }
 
-void clicOpcion(wxRadioButton* b) {
-  b->SetValue(true);
-  clic(b, wxEVT_RADIOBUTTON);
-}
+// The modal dialogs (the question, the message boxes: GTK's own) run a loop of their own. As each one
+// comes up, it is read, and a timer running in its loop clicks the answer's button where it shows, as a
+// person does.
+class Dialogos : public wxModalDialogHook {
+public:
+  struct Visto {
+    std::string titulo, texto;
+  };
+  Dialogos() {
+    temporizador_.Bind(wxEVT_TIMER, &Dialogos::responder, this);
+    Register();
+  }
+  ~Dialogos() override { Unregister(); }
 
-void clicCasilla(wxCheckBox* c, bool valor) {
-  c->SetValue(valor);
-  clic(c, wxEVT_CHECKBOX);
-}
+  std::deque<int> respuestas;  // to the questions, in order (wxID_YES, wxID_NO); a message box gets OK
+  std::vector<Visto> vistos;
+  std::string fallo;  // a question the test had no answer for
 
-// Typed into the field as a person does: focus, everything selected, the keys.
-void teclear(wxTextCtrl* campo, const char* texto) {
-  ASSERT_TRUE(campo);
-  campo->SetFocus();
-  campo->SelectAll();
-  procesarEventos(10);
-  wxUIActionSimulator().Text(texto);
-  procesarEventos(20);
-  ASSERT_EQ(campo->GetValue(), wxString::FromUTF8(texto));
-}
+protected:
+  int Enter(wxDialog* dialogo) override {
+    auto* mensaje = dynamic_cast<wxMessageDialogBase*>(dialogo);
+    vistos.push_back({mensaje ? mensaje->GetCaption().utf8_string() : dialogo->GetTitle().utf8_string(),
+                      mensaje ? mensaje->GetMessage().utf8_string() : std::string()});
+    constexpr int kSi = -8, kNo = -9, kAceptar = -5;  // GTK_RESPONSE_YES, _NO, _OK
+    int respuesta = kAceptar;
+    if (mensaje && (mensaje->GetMessageDialogStyle() & wxYES_NO)) {
+      if (respuestas.empty()) fallo = "unexpected question: " + vistos.back().texto;
+      respuesta = !respuestas.empty() && respuestas.front() == wxID_YES ? kSi : kNo;
+      if (!respuestas.empty()) respuestas.pop_front();
+    }
+    dialogo_ = dialogo;
+    respuesta_ = respuesta;
+    pulsado_ = false;
+    temporizador_.Start(50);
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {
+    temporizador_.Stop();
+    dialogo_ = nullptr;
+  }
+
+private:
+  void responder(wxTimerEvent&) {
+    if (!dialogo_ || pulsado_) return;
+    const auto punto = centroBotonNativo(dialogo_->GetHandle(), respuesta_);
+    if (!punto) return;  // not shown yet
+    pulsado_ = true;
+    wxUIActionSimulator raton;
+    raton.MouseMove(*punto);
+    raton.MouseClick();
+  }
+
+  wxTimer temporizador_;
+  wxDialog* dialogo_ = nullptr;
+  int respuesta_ = 0;
+  bool pulsado_ = false;
+};
 
 template <class T = wxWindow>
 T* hijoLlamado(wxWindow* padre, const std::string& nombre) {
-  return dynamic_cast<T*>(wxWindow::FindWindowByName(wxString::FromUTF8(nombre), padre));
+  return dynamic_cast<T*>(wxWindow::FindWindowByName(U(nombre), padre));
 }
 
+// A refusal's line as the windows write it.
+std::string lineaEsperada(const std::string& quien, const char* etiqueta, const std::string& motivo) {
+  return lineaRechazo(quien, CampoEntrada{"", etiqueta}, motivo);
+}
+std::string lineaEsperada(const std::string& quien, const char* etiqueta, const char* motivo) {
+  return lineaEsperada(quien, etiqueta, _C(motivo));
+}
+// A reason with its bound: a whole bound without decimals.
+std::string conLimite(const char* plantilla, double limite) {
+  std::string texto = _C(plantilla);
+  const std::string numero = limite == std::trunc(limite) ? std::to_string(static_cast<long long>(limite))
+                                                          : comun::formato::textoFlotante(limite);
+  return texto.replace(texto.find("{}"), 2, numero);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The samples.
+
 struct Muestra {
-  const char* archivo;
-  bool conPatios;  // a single-family house has no courtyard page
-  friend void PrintTo(const Muestra& m, std::ostream* os) { *os << m.archivo; }
+  bool bloque;  // the dwelling sample, or a copy of it as a block of flats
+  friend void PrintTo(const Muestra& m, std::ostream* os) { *os << (m.bloque ? "bloque" : "vivienda"); }
 };
 
-class RecorridoAsistente : public ::testing::TestWithParam<Muestra> {
- protected:
-  void SetUp() override {
-    anteriorPregunta_ = externos::preguntarSiNo();
-    anteriorMensaje_ = externos::mostrarMensajeError();
-    anteriorInforme_ = externos::abrirInforme();
-    externos::preguntarSiNo() = [this](const std::string& pregunta, const std::string&) {
-      preguntas.push_back(pregunta);
-      return true;
-    };
-    externos::mostrarMensajeError() = [this](const std::string& m, const std::string&) { mensajes.push_back(m); };
-    externos::abrirInforme() = [this](const std::filesystem::path& pdf) { informes.push_back(pdf); };
+// The sample's file in `carpeta`; for a block of flats with its building type changed in the host's
+// general data, nothing else.
+fs::path copiaMuestra(const fs::path& carpeta, bool bloque) {
+  const fs::path ruta = carpeta / (bloque ? "bloque.tesk" : "vivienda.tesk");
+  auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  if (bloque) {
+    comun::Valor& tipo = registros.at(2).elementosLista().at(1);
+    tipo = tipo.esBytes() ? comun::Valor::bytes("Bloque de Viviendas") : comun::Valor("Bloque de Viviendas");
   }
+  tesk::escribirArchivoTesk(ruta, registros);
+  return ruta;
+}
+
+// The names of the measure sets the host's file holds.
+std::vector<std::string> conjuntosDelArchivo(const fs::path& ruta) {
+  const auto registros = tesk::leerArchivoTesk(ruta);
+  std::vector<std::string> r;
+  for (const auto& c : registros.at(5).elementos()) r.push_back(tesk::atributo(c, "nombre").str());
+  return r;
+}
+
+// What the road changed, as the second start must show it.
+struct Cambios {
+  fs::path archivo;
+  bool bloque = false;
+  std::string numViviendas;
+  std::string prioridadCubiertas;
+  std::string superficieFotovoltaica;
+  std::string fachadaExcluida, fachadaConEspesor, espesor, fachadaPatio;
+  long puenteBalcon = 0;
+  std::string longitudBalcon;
+
+  Json json() const {
+    return {{"archivo", archivo.string()},        {"bloque", bloque},
+            {"numViviendas", numViviendas},       {"prioridadCubiertas", prioridadCubiertas},
+            {"superficieFotovoltaica", superficieFotovoltaica}, {"fachadaExcluida", fachadaExcluida},
+            {"fachadaConEspesor", fachadaConEspesor}, {"espesor", espesor},
+            {"fachadaPatio", fachadaPatio},       {"puenteBalcon", puenteBalcon},
+            {"longitudBalcon", longitudBalcon}};
+  }
+  static Cambios de(const Json& j) {
+    Cambios c;
+    c.archivo = j.at("archivo").get<std::string>();
+    c.bloque = j.at("bloque");
+    c.numViviendas = j.at("numViviendas");
+    c.prioridadCubiertas = j.at("prioridadCubiertas");
+    c.superficieFotovoltaica = j.at("superficieFotovoltaica");
+    c.fachadaExcluida = j.at("fachadaExcluida");
+    c.fachadaConEspesor = j.at("fachadaConEspesor");
+    c.espesor = j.at("espesor");
+    c.fachadaPatio = j.at("fachadaPatio");
+    c.puenteBalcon = j.at("puenteBalcon");
+    c.longitudBalcon = j.at("longitudBalcon");
+    return c;
+  }
+};
+
+// The second start runs in a process of its own (the catalogue of a process is opened once): this
+// program, with the other language and the changes to look for.
+int segundoArranque(const fs::path& cambios) {
+  const std::string otro = complemento::idioma() == "en" ? "es" : "en";
+  std::vector<std::string> entorno;
+  for (char** e = environ; *e; ++e)
+    if (!std::string(*e).starts_with("TESK_IDIOMA=") && !std::string(*e).starts_with("RECORRIDO_CAMBIOS="))
+      entorno.emplace_back(*e);
+  entorno.push_back("TESK_IDIOMA=" + otro);
+  entorno.push_back("RECORRIDO_CAMBIOS=" + cambios.string());
+  std::vector<char*> envp;
+  for (auto& e : entorno) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string programa = fs::read_symlink("/proc/self/exe").string(), filtro = "--gtest_filter=SegundoArranque.*";
+  char* argv[] = {programa.data(), filtro.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, programa.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
+  int estado = 0;
+  waitpid(pid, &estado, 0);
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+class RecorridoAsistente : public ::testing::TestWithParam<Muestra> {
+protected:
   void TearDown() override {
-    externos::preguntarSiNo() = anteriorPregunta_;
-    externos::mostrarMensajeError() = anteriorMensaje_;
-    externos::abrirInforme() = anteriorInforme_;
     for (wxWindow* w : wxTopLevelWindows) w->Destroy();
-    procesarEventos();
+    esperar();
     complemento::vg().proyecto.reset();
   }
 
-  std::vector<std::string> preguntas, mensajes;
-  std::vector<std::filesystem::path> informes;
+  Persona persona;
   tesk::pruebas::CarpetaTemporal carpeta;
-
- private:
-  externos::PreguntarSiNo anteriorPregunta_;
-  externos::MostrarMensajeError anteriorMensaje_;
-  externos::AbrirInforme anteriorInforme_;
 };
 
-TEST_P(RecorridoAsistente, CadaCambioHechoConClicsLlegaAlArchivoGuardado) {
-  const Muestra& muestra = GetParam();
-  const auto ruta = carpeta / muestra.archivo;
-  std::filesystem::copy_file(std::filesystem::path(ORVEL_DATA_DIR) / "muestra" / muestra.archivo, ruta);
+TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVuelveEnElOtroIdioma) {
+  const bool bloque = GetParam().bloque;
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), bloque);
+  const auto conjuntosHost = conjuntosDelArchivo(ruta);
+  ASSERT_FALSE(conjuntosHost.empty()) << "the sample holds the host's own measure set";
+  std::vector<fs::path> informes;
+  const auto anteriorInforme = externos::abrirInforme();
+  externos::abrirInforme() = [&](const fs::path& pdf) { informes.push_back(pdf); };
+  Dialogos dialogos;
+  Cambios cambios;
+  cambios.archivo = ruta;
+  cambios.bloque = bloque;
+
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(ruta);
   complemento::inicializarProyecto();
-  auto& proyecto = *complemento::vg().proyecto;
-
   auto* principal = new externos::WizardEscenarios(nullptr);
   principal->Show();
-  procesarEventos(20);
+  esperar(30);
   VistaEleccionTerrazas& vista = principal->panel();
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_EQ(vista.pagePatios != nullptr, bloque);
+  ASSERT_EQ(vista.numViviendas->IsShownOnScreen(), bloque);
 
-  // Set-up pages: roofs insulated in the cavity, the second façade on a courtyard.
-  clicOpcion(vista.pageAislamiento->tieneAislamientoCubiertasCamara);
-  std::string fachadaPatio;
-  ASSERT_EQ(vista.pagePatios != nullptr, muestra.conPatios);
-  if (vista.pagePatios) {
-    vista.nb->SetSelection(1);
-    procesarEventos();
+  // Set-up: roofs insulated in the cavity; a block's second façade on a courtyard and a fractional
+  // number of dwellings, refused when the levels are asked for.
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(vista.pageAislamiento->tieneAislamientoCubiertasCamara));
+  cambios.numViviendas = "1";
+  if (bloque) {
+    ASSERT_NO_FATAL_FAILURE(persona.pestana(vista.nb, 1));
     auto* lista = vista.pagePatios->list_ctrl;
     ASSERT_GE(lista->GetItemCount(), 2);
-    fachadaPatio = lista->GetItemText(1, 1).utf8_string();
-    clicCasilla(dynamic_cast<wxCheckBox*>(lista->GetItemWindow(1, 0)), true);
-    vista.nb->SetSelection(0);
-    procesarEventos();
+    cambios.fachadaPatio = lista->GetItemText(1, 1).utf8_string();
+    ASSERT_NO_FATAL_FAILURE(persona.marcar(lista->GetItemWindow(1, 0)));
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(vista.numViviendas, "2,5"));
+    ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
+    ASSERT_EQ(dialogos.vistos.size(), 1u);
+    EXPECT_EQ(dialogos.vistos[0].titulo, _C("Aviso"));
+    EXPECT_EQ(dialogos.vistos[0].texto,
+              textoRechazo({lineaEsperada("", "Número de viviendas", "no es un número entero")}));
+    EXPECT_FALSE(abierta<externos::WizardConjuntos>()) << "nothing generated";
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(vista.numViviendas, "6"));
+    cambios.numViviendas = "6";
   }
 
-  // "Editar criterios": the criteria table, one priority typed.
-  clic(barra.buttonCambiarCriterios);
+  // Balconies: the first floor-edge bridge on a balcony, 2,5 m of it typed into the length dialog.
+  ASSERT_NO_FATAL_FAILURE(persona.pestana(vista.nb, bloque ? 2 : 1));
+  auto* puentes = vista.pageBalcones->list_ctrlPt;
+  ASSERT_TRUE(puentes);
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
+  auto* cuadro = abierta<CuadroMedidaLineal>();
+  ASSERT_TRUE(cuadro);
+  esperar(30);
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "2,5"));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
+  esperar();
+  ASSERT_FALSE(abierta<CuadroMedidaLineal>());
+  cambios.puenteBalcon = 0;
+  cambios.longitudBalcon = "2.5";
+  EXPECT_EQ(vista.pageBalcones->list_ctrlPt->GetItemText(0, 3), "2.5");
+
+  // "Editar criterios": wrong entries first, said all at once, nothing taken.
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
   auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
   ASSERT_TRUE(criterios);
   EXPECT_FALSE(principal->IsEnabled()) << "the criteria wizard is modal";
   PanelWizardCriterios& tabla = criterios->pagina();
-  const auto cubiertas = criterio("Aislamiento cubiertas");
-  teclear(hijoLlamado<wxTextCtrl>(&tabla, nombreControlCriterio(cubiertas->id(), "prioridad")), "9");
+  auto& barraCriterios = dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones);
+  const auto campo = [&](const char* criterioNombre, const char* nombreCampo) {
+    return hijoLlamado<wxTextCtrl>(&tabla, nombreControlCriterio(criterio(criterioNombre)->id(), nombreCampo));
+  };
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(campo("Aislamiento cubiertas", "prioridad"), "abc"));
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Climatización bombas de calor", "rendNominalCal")));
+  persona.teclas("0");
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
+  persona.teclas("100");
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
+  ASSERT_EQ(dialogos.vistos.size(), bloque ? 2u : 1u);
+  const double maximo = externos::superficieMaximaFotovoltaica(
+      complemento::vg().proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
+  EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
+  EXPECT_EQ(dialogos.vistos.back().texto,
+            textoRechazo({lineaEsperada(_C("Aislamiento cubiertas"), "Prioridad", "no es un número entero"),
+                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Cal",
+                                        conLimite("debe ser mayor que {}", 0.0)),
+                          lineaEsperada(_C("Fotovoltaica"), "Porc ACS/ Superf. cubiertas",
+                                        conLimite("debe ser menor o igual que {}", maximo))}));
+  ASSERT_TRUE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << "the wizard stays open";
+  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(3)) << "nothing taken";
 
-  // The façades' exceptions: the first element left out, kept with "Guardar criterio".
-  const auto fachadas = criterio("Rehabilitación fachadas");
-  clic(hijoLlamado(&tabla, nombreControlCriterio(fachadas->id(), "boton")));
+  // The entries mended: a whole priority, the efficiency emptied, an area the page admits.
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Aislamiento cubiertas", "prioridad")));
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("2");
+  cambios.prioridadCubiertas = "2";
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Climatización bombas de calor", "rendNominalCal")));
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.tecla(WXK_DELETE);
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("20");
+  cambios.superficieFotovoltaica = "20.0";
+  // Lower-floor insulation switched off with the space bar.
+  auto* forjado = hijoLlamado<wxCheckBox>(&tabla, nombreControlCriterio(criterio("Aislamiento forjado inferior")->id(),
+                                                                        "sePuedeMejorar"));
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(forjado));
+  persona.tecla(WXK_SPACE);
+  ASSERT_FALSE(forjado->GetValue());
+
+  // The façades' exceptions: the first left out, a thickness typed into the second's cell, the third's
+  // cell clicked and left as it was; kept with "Guardar criterio".
+  auto* botonFachadas = hijoLlamado(&tabla, nombreControlCriterio(criterio("Rehabilitación fachadas")->id(), "boton"));
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(botonFachadas));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(botonFachadas));
   auto* reglas = abierta<AsistenteReglas>();
   ASSERT_TRUE(reglas);
   EXPECT_FALSE(criterios->IsEnabled()) << "the exceptions wizard is modal";
   auto& muros = dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo);
-  ASSERT_GE(muros.list_ctrlPt->GetItemCount(), 1);
-  const std::string excluido = muros.list_ctrlPt->GetItemText(0, 0).utf8_string();
-  clicCasilla(dynamic_cast<wxCheckBox*>(muros.list_ctrlPt->GetItemWindow(0, 1)), false);
-  clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonGuardarCriterios);
-  EXPECT_FALSE(abierta<AsistenteReglas>());
+  auto* filas = muros.list_ctrlPt;
+  ASSERT_GE(filas->GetItemCount(), 3);
+  cambios.fachadaExcluida = filas->GetItemText(0, 0).utf8_string();
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(filas->GetItemWindow(0, 1)));
+  cambios.fachadaConEspesor = filas->GetItemText(1, 0).utf8_string();
+  ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, filas, 1, 6, "8"));
+  cambios.espesor = "8.0";  // as the cell shows the stored number
+  const std::string fachadaSinTocar = filas->GetItemText(2, 0).utf8_string();
+  const wxRect celda = filas->rectanguloCelda(2, 6);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(filas, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
+  ASSERT_TRUE(filas->editor());
+  ASSERT_NO_FATAL_FAILURE(persona.clic(filas, filas->rectanguloCelda(2, 0).GetPosition() + wxPoint(10, 5)));
+  EXPECT_FALSE(filas->editor()) << "leaving the field ends its edit";
+  EXPECT_EQ(muros.diccIDEspesor.size(), 1u) << "the cell left as it was writes nothing";
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<AsistenteReglas>());
   ASSERT_TRUE(criterios->IsEnabled()) << "back on the criteria table";
-  clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios);
-  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << (mensajes.empty() ? "" : mensajes.back());
-  EXPECT_EQ(cubiertas->prioridad, Valor(9.0));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>())
+      << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
 
-  // "Generar niveles": the sets wizard lists exactly the sets the project holds, measure by measure.
-  clic(barra.buttonVerConjuntos);
+  // "Generar niveles": the sets wizard lists the sets the project holds; back with "Anterior".
+  const std::size_t avisosAntes = dialogos.vistos.size();
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
   auto* conjuntos = abierta<externos::WizardConjuntos>();
   ASSERT_TRUE(conjuntos);
-  ASSERT_TRUE(proyecto.conjuntosDeMejora && !proyecto.conjuntosDeMejora->empty());
-  std::vector<std::pair<std::string, std::string>> esperadas;
-  for (const auto& c : *proyecto.conjuntosDeMejora) {
-    esperadas.push_back({c->nombre.texto(), c->medidas.empty() ? "" : std::string(c->medidas[0]->nombre.texto())});
-    for (std::size_t i = 1; i < c->medidas.size(); ++i) esperadas.push_back({"", c->medidas[i]->nombre.texto()});
-  }
+  auto& proyecto = *complemento::vg().proyecto;
+  ASSERT_TRUE(proyecto.conjuntosDeMejora && proyecto.conjuntosDeMejora->size() == 3u);
+  for (std::size_t i = avisosAntes; i < dialogos.vistos.size(); ++i)
+    EXPECT_EQ(dialogos.vistos[i].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
+                                           "ahorro en todos los niveles de priorización."));
+  std::vector<std::string> niveles, mostrados;
+  for (const auto& c : *proyecto.conjuntosDeMejora) niveles.push_back(c->nombre.texto());
   const wxListCtrl& lista = *conjuntos->panel().lista;
-  std::vector<std::pair<std::string, std::string>> mostradas;
   for (long fila = 0; fila < lista.GetItemCount(); ++fila)
-    mostradas.push_back({lista.GetItemText(fila, 0).utf8_string(), lista.GetItemText(fila, 4).utf8_string()});
-  EXPECT_EQ(mostradas, esperadas);
-  clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior);
+    if (!lista.GetItemText(fila, 0).empty()) mostrados.push_back(lista.GetItemText(fila, 0).utf8_string());
+  EXPECT_EQ(mostrados, niveles);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   ASSERT_FALSE(abierta<externos::WizardConjuntos>());
 
-  // The report, written beside the project file.
-  clic(barra.buttonInforme);
-  ASSERT_EQ(informes.size(), 1u) << (mensajes.empty() ? "" : mensajes.back());
-  EXPECT_EQ(informes[0].parent_path(), carpeta.ruta());
-  EXPECT_GT(std::filesystem::file_size(informes[0]), 0u);
+  // On the block, the report, written beside the project file (the house leaves without one).
+  if (bloque) {
+    ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonInforme));
+    ASSERT_EQ(informes.size(), 1u) << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
+    EXPECT_EQ(informes[0].parent_path(), carpeta.ruta());
+    EXPECT_GT(fs::file_size(informes[0]), 0u);
+  }
+  externos::abrirInforme() = anteriorInforme;
 
-  // Leaving: the question, "yes", the host saves its file.
-  principal->Close();
-  procesarEventos();
-  ASSERT_EQ(preguntas.size(), 1u);
+  // Leaving: the close box, the question, "Sí" clicked; the host saves its file.
+  const std::size_t vistosAntes = dialogos.vistos.size();
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  ASSERT_EQ(dialogos.vistos.size(), vistosAntes + 1);
+  EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
+  EXPECT_EQ(dialogos.vistos.back().texto, _C("¿Desea salir del complemento?"));
   ASSERT_FALSE(abierta<externos::WizardEscenarios>());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
   proyecto.proyectoInterfazTesk->tesk->saveTesk(ruta);
 
+  // The file: the host's own measure sets, in their order, and the three levels.
+  const auto guardados = conjuntosDelArchivo(ruta);
+  const auto solo = [&](const std::vector<std::string>& cuales) {
+    std::vector<std::string> r;
+    for (const auto& n : guardados)
+      if (std::find(cuales.begin(), cuales.end(), n) != cuales.end()) r.push_back(n);
+    return r;
+  };
+  EXPECT_EQ(solo(conjuntosHost), conjuntosHost) << "the host's own measure sets are kept";
+  EXPECT_EQ(solo(niveles), niveles);
+  EXPECT_EQ(guardados.size(), conjuntosHost.size() + niveles.size());
+
+  // Started again from it, in this language: every change is there.
   const auto informe = arrancarCon(ruta);
   ASSERT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty()) << informe.restauracion.avisos.at(0);
   const auto& leido = *complemento::vg().proyecto;
-  EXPECT_EQ(leido.tieneAislamientoCubiertasCamara, Valor(true));
-  EXPECT_EQ(leido.tieneAislamientoCubiertasExterior, Valor(false));
-  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, Valor(9.0));
-  bool hallado = false;
+  EXPECT_EQ(leido.numViviendas, comun::Valor(bloque ? 6 : 1));
+  EXPECT_TRUE(leido.numViviendas.esEntero());
+  EXPECT_EQ(leido.tieneAislamientoCubiertasCamara, comun::Valor(true));
+  EXPECT_EQ(leido.tieneAislamientoCubiertasExterior, comun::Valor(false));
+  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(2));
+  EXPECT_TRUE(criterio("Aislamiento cubiertas")->prioridad.esEntero());
+  EXPECT_EQ(criterio("Fotovoltaica")->superficieCubiertas, comun::Valor(20.0));
+  EXPECT_TRUE(criterio("Climatización bombas de calor")->rendNominalCal.esNada());
+  EXPECT_EQ(criterio("Aislamiento forjado inferior")->sePuedeMejorar, comun::Valor(false));
+  EXPECT_EQ(leido.puentesTermicos().at(0)->esBalcon, comun::Valor(true));
+  EXPECT_EQ(leido.puentesTermicos().at(0)->longitudBalcon, comun::Valor(2.5));
+  int vistas = 0;
   for (const auto& e : leido.cerramientos()) {
-    if (e->nombre.str() == excluido) {
-      hallado = true;
-      EXPECT_EQ(e->sePuedeMejorar, Valor(false)) << excluido;
+    const std::string nombre = e->nombre.str();
+    vistas += nombre == cambios.fachadaExcluida || nombre == cambios.fachadaConEspesor || nombre == fachadaSinTocar;
+    if (nombre == cambios.fachadaExcluida) {
+      EXPECT_EQ(e->sePuedeMejorar, comun::Valor(false)) << nombre;
     }
-    if (auto f = std::dynamic_pointer_cast<externos::Fachada>(e); f && !fachadaPatio.empty()) {
-      EXPECT_EQ(f->esPatio, Valor(f->nombre.str() == fachadaPatio)) << f->nombre.str();
+    if (nombre == cambios.fachadaConEspesor) {
+      EXPECT_EQ(e->espesor, comun::Valor(8.0)) << nombre;
+    }
+    if (nombre == fachadaSinTocar) {
+      EXPECT_TRUE(e->espesor.esFlotante() || e->espesor.esEntero()) << nombre << ": " << e->espesor.repr();
+      EXPECT_EQ(e->espesor, comun::Valor(0.0)) << nombre;
+    }
+    if (auto f = std::dynamic_pointer_cast<externos::Fachada>(e); f && bloque) {
+      EXPECT_EQ(f->esPatio, comun::Valor(f->nombre.str() == cambios.fachadaPatio)) << nombre;
     }
   }
-  EXPECT_TRUE(hallado) << excluido;
+  EXPECT_EQ(vistas, 3);
+  complemento::vg().proyecto.reset();
+
+  // Started again in the other language, in a process of its own: every change shown.
+  const fs::path archivoCambios = carpeta / "cambios.json";
+  std::ofstream(archivoCambios) << cambios.json().dump();
+  EXPECT_EQ(segundoArranque(archivoCambios), 0) << "the second start, in the other language, failed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Muestras, RecorridoAsistente,
-                         ::testing::Values(Muestra{"vivienda_D3.tesk", false}, Muestra{"oficina_B4.tesk", true}),
-                         [](const auto& info) { return std::string(info.param.conPatios ? "Oficina" : "Vivienda"); });
+// The second start of the road, run by it in a process of its own with the other language: the file
+// read and every change of the road shown again by the windows.
+TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
+  const char* archivoCambios = std::getenv("RECORRIDO_CAMBIOS");
+  if (!archivoCambios) GTEST_SKIP() << "run by the road test";
+  std::ifstream entrada(archivoCambios);
+  const Cambios cambios = Cambios::de(Json::parse(entrada));
+  Persona persona;
+  const auto informe = arrancarCon(cambios.archivo);
+  ASSERT_TRUE(informe.restauracion.encontrado);
+  EXPECT_TRUE(informe.restauracion.avisos.empty()) << informe.restauracion.avisos.at(0);
+
+  auto* principal = new externos::WizardEscenarios(nullptr);
+  principal->Show();
+  esperar(30);
+  VistaEleccionTerrazas& vista = principal->panel();
+  EXPECT_EQ(vista.numViviendas->GetValue(), U(cambios.numViviendas));
+  EXPECT_TRUE(vista.pageAislamiento->tieneAislamientoCubiertasCamara->GetValue());
+  if (cambios.bloque) {
+    ASSERT_TRUE(vista.pagePatios);
+    auto* lista = vista.pagePatios->list_ctrl;
+    for (long fila = 0; fila < lista->GetItemCount(); ++fila)
+      EXPECT_EQ(dynamic_cast<wxCheckBox*>(lista->GetItemWindow(fila, 0))->GetValue(),
+                lista->GetItemText(fila, 1) == U(cambios.fachadaPatio))
+          << lista->GetItemText(fila, 1);
+  }
+  auto* puentes = vista.pageBalcones->list_ctrlPt;
+  EXPECT_TRUE(dynamic_cast<wxCheckBox*>(puentes->GetItemWindow(cambios.puenteBalcon, 0))->GetValue());
+  EXPECT_EQ(puentes->GetItemText(cambios.puenteBalcon, 3), U(cambios.longitudBalcon));
+
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  PanelWizardCriterios& tabla = criterios->pagina();
+  const auto control = [&](const char* nombre, const char* campo) {
+    return hijoLlamado(&tabla, nombreControlCriterio(criterio(nombre)->id(), campo));
+  };
+  EXPECT_EQ(dynamic_cast<wxTextCtrl*>(control("Aislamiento cubiertas", "prioridad"))->GetValue(),
+            U(cambios.prioridadCubiertas));
+  EXPECT_EQ(dynamic_cast<wxTextCtrl*>(control("Fotovoltaica", "superficieCubiertas"))->GetValue(),
+            U(cambios.superficieFotovoltaica));
+  EXPECT_EQ(dynamic_cast<wxTextCtrl*>(control("Climatización bombas de calor", "rendNominalCal"))->GetValue(), "");
+  EXPECT_FALSE(dynamic_cast<wxCheckBox*>(control("Aislamiento forjado inferior", "sePuedeMejorar"))->GetValue());
+
+  ASSERT_NO_FATAL_FAILURE(persona.clic(control("Rehabilitación fachadas", "boton")));
+  auto* reglas = abierta<AsistenteReglas>();
+  ASSERT_TRUE(reglas);
+  auto* filas = dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt;
+  int vistas = 0;
+  for (long fila = 0; fila < filas->GetItemCount(); ++fila) {
+    const std::string nombre = filas->GetItemText(fila, 0).utf8_string();
+    if (nombre == cambios.fachadaExcluida) {
+      ++vistas;
+      EXPECT_FALSE(dynamic_cast<wxCheckBox*>(filas->GetItemWindow(fila, 1))->GetValue()) << nombre;
+    }
+    if (nombre == cambios.fachadaConEspesor) {
+      ++vistas;
+      EXPECT_EQ(filas->GetItemText(fila, 6), U(cambios.espesor)) << nombre;
+    }
+  }
+  EXPECT_EQ(vistas, 2);
+  for (wxWindow* w : wxTopLevelWindows) w->Destroy();
+  esperar();
+  complemento::vg().proyecto.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Muestras, RecorridoAsistente, ::testing::Values(Muestra{false}, Muestra{true}),
+                         [](const auto& info) { return std::string(info.param.bloque ? "Bloque" : "Vivienda"); });
 
 }  // namespace
 }  // namespace paneles

@@ -56,6 +56,7 @@ TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   auto* ventanas = abrir("Sustitución ventanas", fabricaVistaEleccionVentanas());
   auto& vv = dynamic_cast<VistaEleccionVentanas&>(*ventanas->panelCuerpo);
   editar(vv.list_ctrlPt, 0, 1, "1.4");
+  editar(vv.list_ctrlPt, 1, 4, "2");
   editar(vv.list_ctrlPt, 1, 4, "");
   ventanas->OnButtonGuardarCriterios(clic);
   procesarEventos();
@@ -65,7 +66,7 @@ TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   EXPECT_TRUE(informe.restauracion.avisos.empty()) << informe.restauracion.avisos.at(0);
 
   const auto& p = *complemento::vg().proyecto;
-  EXPECT_EQ(p.numViviendas, Valor(6.0));
+  EXPECT_EQ(p.numViviendas, Valor(6));
   EXPECT_EQ(p.tieneAislamientoCubiertasCamara, Valor(true));
   EXPECT_EQ(p.tieneAislamientoCubiertasExterior, Valor(false));
   EXPECT_EQ(p.tieneAislamientoFachadasExterior, Valor(true));

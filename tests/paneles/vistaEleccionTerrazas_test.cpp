@@ -11,6 +11,7 @@
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/asistentes/cargarAsistentes.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/miWx/preguntarSiNo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "miWx/BarraMandos.h"
@@ -73,8 +74,10 @@ TEST_F(Panel, CargarMuestraElNumeroDeViviendas) {
     Valor cargado;
     const char* texto;
   };
-  const Caso casos[] = {{"Unifamiliar", Valor(3), Valor(1.0), "1.0"},
-                        {"Bloque de Viviendas", Valor(12.0), Valor(12.0), "12.0"},
+  // A whole number shows as one, however it was stored; a fraction an older state kept shows as it is.
+  const Caso casos[] = {{"Unifamiliar", Valor(3), Valor(1), "1"},
+                        {"Bloque de Viviendas", Valor(12.0), Valor(12.0), "12"},
+                        {"Bloque de Viviendas", Valor(7), Valor(7), "7"},
                         {"Bloque de Viviendas", Valor(2.5), Valor(2.5), "2.5"}};
   for (const auto& c : casos) {
     tipo(c.tipo);
@@ -82,27 +85,35 @@ TEST_F(Panel, CargarMuestraElNumeroDeViviendas) {
     auto* v = panel();
     v->cargarDatos();
     EXPECT_EQ(datos.proyecto->numViviendas, c.cargado) << c.tipo;
-    EXPECT_TRUE(datos.proyecto->numViviendas.esFlotante() || c.guardado.esEntero());
     EXPECT_EQ(v->numViviendas->GetValue(), c.texto) << c.tipo;
     marco->DestroyChildren();
     procesarEventos();
   }
 }
 
-TEST_F(Panel, CogerLeeElNumeroConPuntoYTomaLasPaginas) {
+// The number of dwellings is a whole number from 1; a refused text is said, naming the field as the panel
+// labels it, and nothing is taken.
+TEST_F(Panel, CogerLeeUnNumeroEnteroDeViviendasYTomaLasPaginas) {
   tipo("Bloque de Viviendas");
   auto* v = panel();
   struct Caso {
     const char* texto;
-    std::optional<double> numero;
-    std::string error = "";  // when refused: empty for a text that is no number, else the field's fault
+    std::optional<std::int64_t> numero;
+    const char* motivo = "";  // when refused
   };
-  const Caso casos[] = {{"12", 12.0},     {" 4 ", 4.0},  {"0", 0.0},
-                        {"-2", {}, "numViviendas (numViviendas): -2.0 es menor que 0.0"},
-                        {"1e9", {}, "numViviendas (numViviendas): 1000000000.0 es mayor que 10000.0"},
-                        {"2,5", {}},      {"", {}},      {"dos", {}}};
+  const Caso casos[] = {{"12", 12},
+                        {" 4 ", 4},
+                        {"3.0", 3},
+                        {"10000", 10000},
+                        {"0", {}, "debe ser mayor o igual que 1"},
+                        {"-2", {}, "debe ser mayor o igual que 1"},
+                        {"1e9", {}, "debe ser menor o igual que 10000"},
+                        {"2,5", {}, "no es un número entero"},
+                        {"2.5", {}, "no es un número entero"},
+                        {"", {}, "es un dato obligatorio"},
+                        {"dos", {}, "no es un número entero"}};
   for (const auto& c : casos) {
-    datos.proyecto->numViviendas = Valor(7.0);
+    datos.proyecto->numViviendas = Valor(7);
     datos.proyecto->tieneAislamientoFachadasExterior = Valor(true);
     v->cargarDatos();
     v->pageAislamiento->tieneAislamientoFachadasInterior->SetValue(true);
@@ -110,19 +121,16 @@ TEST_F(Panel, CogerLeeElNumeroConPuntoYTomaLasPaginas) {
     if (c.numero) {
       v->cogerDatos();
       EXPECT_EQ(datos.proyecto->numViviendas, Valor(*c.numero)) << c.texto;
-      EXPECT_TRUE(datos.proyecto->numViviendas.esFlotante());
+      EXPECT_TRUE(datos.proyecto->numViviendas.esEntero()) << c.texto;
       EXPECT_EQ(datos.proyecto->tieneAislamientoFachadasInterior, Valor(true)) << "the insulation page is taken";
     } else {
       try {
         v->cogerDatos();
         ADD_FAILURE() << c.texto;
-      } catch (const comun::ErrorComplemento& e) {
-        if (c.error.empty())
-          EXPECT_EQ(std::string(e.what()), std::string("Número de viviendas no válido: «") + c.texto + "»");
-        else
-          EXPECT_EQ(std::string(e.what()), "Proyecto " + std::to_string(datos.proyecto->id()) + ", " + c.error);
+      } catch (const EntradaRechazada& e) {
+        EXPECT_EQ(e.lineas(), std::vector<std::string>{_C("Número de viviendas") + ": " + motivo(c.motivo)}) << c.texto;
       }
-      EXPECT_EQ(datos.proyecto->numViviendas, Valor(7.0)) << "kept";
+      EXPECT_EQ(datos.proyecto->numViviendas, Valor(7)) << "kept";
       EXPECT_EQ(datos.proyecto->tieneAislamientoFachadasInterior, Valor(false)) << "the page is not taken";
     }
     datos.proyecto->tieneAislamientoFachadasInterior = Valor(false);
@@ -131,7 +139,7 @@ TEST_F(Panel, CogerLeeElNumeroConPuntoYTomaLasPaginas) {
   v->numViviendas->SetValue("12");
   v->cogerDatos();
   v->cargarDatos();
-  EXPECT_EQ(v->numViviendas->GetValue(), "12.0");
+  EXPECT_EQ(v->numViviendas->GetValue(), "12");
 }
 
 TEST_F(Panel, ComprobarDatosDevuelveElMensajeDelProyecto) {
@@ -141,9 +149,12 @@ TEST_F(Panel, ComprobarDatosDevuelveElMensajeDelProyecto) {
   datos.proyecto->numViviendas = Valor(3.0);
   EXPECT_EQ(v->comprobarDatos(), (std::pair<bool, std::string>{true, ""}));
   datos.proyecto->numViviendas = Valor(0.0);
+  CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C("Aerotermia"))}})->rendNominalCal = Valor(0.0);
   EXPECT_EQ(v->comprobarDatos(),
             (std::pair<bool, std::string>{
-                false, "Revise los siguientes datos del proyecto: \n     - El número de viviendas debe ser mayor que 0\n"}));
+                false, textoRechazo({_C("Número de viviendas") + ": " + motivo("debe ser mayor o igual que 1"),
+                                     _C("Aerotermia") + ", " + _C("Rendimiento Nominal Cal") + ": " +
+                                         motivo("debe ser mayor que 0")})}));
 }
 
 externos::WizardCriteriosGeneracionMejoras* wizardCriteriosAbierto() {
@@ -189,7 +200,7 @@ TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerr
   auto* w = new externos::WizardEscenarios(nullptr);
   w->Show();
   procesarEventos();
-  EXPECT_EQ(w->panel().numViviendas->GetValue(), "8.0") << "loaded as it opens";
+  EXPECT_EQ(w->panel().numViviendas->GetValue(), "8") << "loaded as it opens";
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones);
   EXPECT_TRUE(barra.buttonCambiarCriterios->IsShown());
   EXPECT_TRUE(barra.buttonVerConjuntos->IsShown());
@@ -213,11 +224,26 @@ TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerr
   w->Close();
   procesarEventos();
   EXPECT_FALSE(w->IsBeingDeleted());
+  // The panel is taken before the question: a refused entry is said and the window stays.
+  std::vector<std::pair<std::string, std::string>> mensajes;
+  const auto anteriorMensaje = externos::mostrarMensajeError();
+  externos::mostrarMensajeError() = [&](const std::string& m, const std::string& t) { mensajes.emplace_back(m, t); };
+  w->panel().numViviendas->SetValue("2,5");
   respuesta = true;
   w->Close();
   procesarEventos();
+  EXPECT_FALSE(w->IsBeingDeleted());
+  EXPECT_EQ(preguntas, 1);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0], std::make_pair(textoRechazo({_C("Número de viviendas") + ": " + motivo("no es un número entero")}),
+                                        _C("Aviso")));
+  w->panel().numViviendas->SetValue("6");
+  w->Close();
+  procesarEventos();
   externos::preguntarSiNo() = anterior;
+  externos::mostrarMensajeError() = anteriorMensaje;
   EXPECT_EQ(preguntas, 2);
+  EXPECT_EQ(datos.proyecto->numViviendas, Valor(6)) << "what the field shows is saved";
   EXPECT_EQ(interfazTesk::InformacionExtra::objects().count(), 1u) << "written back";
 }
 

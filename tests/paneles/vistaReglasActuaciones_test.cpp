@@ -30,6 +30,7 @@
 #include "miWx/ayudaGrafica.h"
 #include "paneles/textosWx.h"
 #include "paneles/vistaReglasActuaciones.h"
+#include "proyectoHojas.h"
 
 namespace paneles {
 namespace {
@@ -38,6 +39,7 @@ using comun::Valor;
 using complemento::_C;
 using externos::CriterioMejora;
 using miWx::pruebas::procesarEventos;
+using pruebas::motivo;
 
 // ---------------------------------------------------------------------------------------------
 // Helpers without windows.
@@ -59,13 +61,6 @@ TEST(NombresDeControl, IdentificadorYCampo) {
       {"7x-boton", std::nullopt},
   };
   for (const auto& c : casos) EXPECT_EQ(leerNombreControlCriterio(c.nombre), c.esperado) << c.nombre;
-}
-
-TEST(TextosDeValores, ComoLosMuestraLaTabla) {
-  const std::pair<Valor, const char*> casos[] = {{Valor(3), "3"},       {Valor(3.0), "3.0"},
-                                                  {Valor(3.25), "3.25"}, {Valor(), ""},
-                                                  {Valor(30.0), "30.0"}, {Valor(0.1 + 0.2), "0.3"}};
-  for (const auto& [valor, texto] : casos) EXPECT_EQ(textoValorCriterio(valor), texto) << valor.repr();
 }
 
 TEST(TextosDeValores, IgualdadDeLaLectura) {
@@ -97,13 +92,6 @@ TEST(Renovables, MaximoAdmitidoYPlacas) {
     EXPECT_EQ(comun::formato::textoFlotante(maximo), c.texto) << c.superficie;
     EXPECT_EQ(numOrientativoPlacas(maximo), c.placas) << c.superficie;
   }
-}
-
-TEST(ComprobacionCriterios, UnaLineaPorCampoConSuPrimerMensaje) {
-  EXPECT_EQ(lineasErroresCriterio("Aerotermia", {}), "");
-  EXPECT_EQ(lineasErroresCriterio("Solar", {{"porcACS", {"porcACS: uno", "porcACS: dos"}}, {"prioridad", {}}}),
-            "Criterio: Solar - Campo: porcACS -> Error: porcACS: uno\n"
-            "Criterio: Solar - Campo: prioridad -> Error: \n");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,7 +239,7 @@ TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
     int r = 1;
     envolvente.push_back(fila(r++, "Rehabilitación fachadas", "1", {boton("Rehabilitación fachadas")}));
     if (caso.conPatios) envolvente.push_back(fila(r++, "Aislamiento patios", "2", {boton("Aislamiento patios")}));
-    envolvente.push_back(fila(r++, "Aislamiento cubiertas", "3.0", {boton("Aislamiento cubiertas")}));
+    envolvente.push_back(fila(r++, "Aislamiento cubiertas", "3", {boton("Aislamiento cubiertas")}));
     envolvente.push_back(fila(r++, "Aislamiento forjado inferior", "4", {boton("Aislamiento forjado inferior")}));
     EXPECT_EQ(celdas(p->gridBagSizer2), concatenar(envolvente));
     EXPECT_EQ(p->gridBagSizer2->GetRows(), caso.conPatios ? 5 : 4);
@@ -436,39 +424,39 @@ TEST_F(Pagina, ElOrdenDeTabulacionSigueLasFilas) {
 }
 
 TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
-  criterio("Aislamiento cubiertas")->prioridad = Valor(3);
+  elemento("aire", 500.0);  // photovoltaics up to 100 m²
+  criterio("Aislamiento cubiertas")->prioridad = Valor(3.0);
   auto* p = construir();
 
-  // Untouched: every field written again, the flag left alone; the stored 3 comes back as 3.0.
+  // Untouched: every field written again, the flag left alone; a whole priority stays a whole number.
+  EXPECT_EQ(control<wxTextCtrl>(p, nombre("Aislamiento cubiertas", "prioridad"))->GetValue(), "3");
   p->cogerDatos();
   EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
-  EXPECT_TRUE(criterio("Aislamiento cubiertas")->prioridad.esFlotante());
-  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, Valor(3.0));
+  EXPECT_TRUE(criterio("Aislamiento cubiertas")->prioridad.esEntero());
+  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, Valor(3));
   EXPECT_TRUE(criterio("Aerotermia")->rendNominalACS.esNada());
 
-  // Typed with a decimal comma.
+  // Typed with the keys.
   auto* prioridad = control<wxTextCtrl>(p, nombre("Doblado de ventanas", "prioridad"));
   prioridad->SetFocus();
   prioridad->SelectAll();
   procesarEventos(10);
   wxUIActionSimulator sim;
-  sim.Text("2,5");
+  sim.Text("2");
   procesarEventos(20);
-  ASSERT_EQ(prioridad->GetValue(), "2,5");
+  ASSERT_EQ(prioridad->GetValue(), "2");
   p->cogerDatos();
-  EXPECT_EQ(criterio("Doblado de ventanas")->prioridad, Valor(2.5));
+  EXPECT_EQ(criterio("Doblado de ventanas")->prioridad, Valor(2));
+  EXPECT_TRUE(criterio("Doblado de ventanas")->prioridad.esEntero());
   EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
 
-  // An emptied field stores none; letters too.
-  proyecto->seHanActualizadoCriterios = Valor(false);
-  control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("");
-  control<wxTextCtrl>(p, nombre("Solar térmica", "prioridad"))->SetValue("abc");
+  // A forced value emptied stores none.
+  criterio("Aerotermia")->rendNominalCal = Valor(3.5);
+  control<wxTextCtrl>(p, nombre("Aerotermia", "rendNominalCal"))->SetValue("");
   p->cogerDatos();
-  EXPECT_TRUE(criterio("Aerotermia")->prioridad.esNada());
-  EXPECT_TRUE(criterio("Solar térmica")->prioridad.esNada());
-  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+  EXPECT_TRUE(criterio("Aerotermia")->rendNominalCal.esNada());
 
-  // The forced values go to the field the control names; a box to sePuedeMejorar.
+  // The forced values go to the field the control names (a decimal comma taken); a box to sePuedeMejorar.
   control<wxTextCtrl>(p, nombre("Solar térmica", "porcACS"))->SetValue("60");
   control<wxTextCtrl>(p, nombre("Fotovoltaica", "superficieCubiertas"))->SetValue("12,5");
   control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("3");
@@ -489,7 +477,7 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
                     {.mensajeError = "x"});
   control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("5");
   p->cogerDatos();
-  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(5.0));
+  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(5));
 }
 
 TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
@@ -515,43 +503,64 @@ TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
   EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
 }
 
-// A number outside its field's range is refused before anything is written, naming the criterion and
-// the field.
-TEST_F(Pagina, UnNumeroFueraDeRangoNoDejaNadaEscrito) {
+// Every entry that its field does not take is refused at once, each on a line that names the criterion
+// and the field as the page shows them, in the window's language; nothing is written then.
+TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
+  elemento("aire", 227.4);  // photovoltaics up to 45.48 m²
   auto* p = construir();
   const struct {
     const char* criterio;
     const char* campo;
+    const char* etiqueta;
     const char* texto;
-    const char* fallo;
+    const char* motivo;
   } casos[] = {
-      {"Doblado de ventanas", "prioridad", "0,5", "prioridad (prioridad): 0.5 es menor que 1.0"},
-      {"Solar térmica", "porcACS", "150", "porcACS (porcACS): 150.0 es mayor que 100.0"},
-      {"Aerotermia", "rendNominalACS", "0", "rendNominalACS (rendNominalACS): 0.0 debe ser mayor que 0.0"},
-      {"Fotovoltaica", "superficieCubiertas", "-1", "superficieCubiertas (superficieCubiertas): -1.0 es menor que 0.0"},
+      {"Doblado de ventanas", "prioridad", "Prioridad", "0", "debe ser mayor o igual que 1"},
+      {"Aislamiento cubiertas", "prioridad", "Prioridad", "2,5", "no es un número entero"},
+      {"Solar térmica", "prioridad", "Prioridad", "abc", "no es un número entero"},
+      {"Aerotermia", "prioridad", "Prioridad", "", "es un dato obligatorio"},
+      {"Solar térmica", "porcACS", "Porc ACS/ Superf. cubiertas", "150", "debe ser menor o igual que 100"},
+      {"Aerotermia", "rendNominalACS", "Rendimiento Nominal ACS", "0", "debe ser mayor que 0"},
+      {"Climatización bombas de calor", "rendNominalCal", "Rendimiento Nominal Cal", "x1", "no es un número"},
+      {"Fotovoltaica", "superficieCubiertas", "Porc ACS/ Superf. cubiertas", "100",
+       "debe ser menor o igual que 45.48"},
+      {"Fotovoltaica", "superficieCubiertas", "Porc ACS/ Superf. cubiertas", "-1", "debe ser mayor o igual que 0"},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.criterio) + " " + c.campo);
-    control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("8");
-    auto* campo = control<wxTextCtrl>(p, nombre(c.criterio, c.campo));
-    const wxString antes = campo->GetValue();
-    campo->SetValue(c.texto);
+  const auto probar = [&](const std::vector<std::size_t>& cuales) {
+    std::map<wxTextCtrl*, wxString> antes;
+    std::vector<std::string> lineas;
+    for (std::size_t i : cuales) {
+      const auto& c = casos[i];
+      auto* campo = control<wxTextCtrl>(p, nombre(c.criterio, c.campo));
+      antes.emplace(campo, campo->GetValue());
+      campo->SetValue(U(c.texto));
+      std::string etiqueta = _C(c.etiqueta);
+      lineas.push_back(_C(c.criterio) + ", " + etiqueta + ": " + motivo(c.motivo));
+    }
+    control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("8");
     try {
       p->cogerDatos();
       ADD_FAILURE() << "sin error";
-    } catch (const comun::ErrorComplemento& e) {
-      EXPECT_EQ(std::string(e.what()), "CriterioMejora " + std::to_string(criterio(c.criterio)->id()) + ", " + c.fallo);
+    } catch (const EntradaRechazada& e) {
+      EXPECT_EQ(e.lineas(), lineas);
+      EXPECT_EQ(std::string(e.what()), textoRechazo(lineas));
     }
-    EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9)) << "nothing written";
+    EXPECT_EQ(criterio("Aislamiento forjado inferior")->prioridad, Valor(4)) << "nothing written";
     EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
-    campo->SetValue(antes);
+    for (const auto& [campo, texto] : antes) campo->SetValue(texto);
+  };
+  for (std::size_t i = 0; i < std::size(casos); ++i) {
+    SCOPED_TRACE(std::string(casos[i].criterio) + " " + casos[i].campo + " «" + casos[i].texto + "»");
+    probar({i});
   }
+  // Wrong fields of several rows: all of them, in the page's order.
+  probar({1, 6, 5, 7});
 }
 
 TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   auto* p = construir();
   control<wxCheckBox>(p, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->SetValue(false);
-  control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("1,5");
+  control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("12");
   control<wxTextCtrl>(p, nombre("Climatización bombas de calor", "rendNominalCal"))->SetValue("3.8");
   p->cogerDatos();
   marco->get()->SetSizer(nullptr);
@@ -561,35 +570,38 @@ TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   auto* q = construir();
   EXPECT_FALSE(control<wxCheckBox>(q, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->GetValue());
   EXPECT_FALSE(control(q, nombre("Rehabilitación fachadas", "boton"))->IsEnabled());
-  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aislamiento forjado inferior", "prioridad"))->GetValue(), "1.5");
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aislamiento forjado inferior", "prioridad"))->GetValue(), "12");
   EXPECT_EQ(control<wxTextCtrl>(q, nombre("Climatización bombas de calor", "rendNominalCal"))->GetValue(), "3.8");
-  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aerotermia", "prioridad"))->GetValue(), "9.0");
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aerotermia", "prioridad"))->GetValue(), "9");
 }
 
 TEST_F(Pagina, ComprobarDatosListaLosCriteriosEnErrorEnOrdenDeRegistro) {
   auto* p = construir();
   EXPECT_EQ(p->comprobarDatos(), std::make_pair(true, std::string()));
 
-  // What the page shows reaches the check only through cogerDatos.
+  // Stored values only: what the page shows reaches the check through cogerDatos.
   control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("");
   EXPECT_EQ(p->comprobarDatos(), std::make_pair(true, std::string()));
-  p->cogerDatos();
+  criterio("Aerotermia")->prioridad = Valor();
   EXPECT_EQ(p->comprobarDatos(),
-            std::make_pair(false, "Criterio: " + _C("Aerotermia") +
-                                      " - Campo: prioridad -> Error: prioridad: es un dato obligatorio\n"));
+            std::make_pair(false, textoRechazo({_C("Aerotermia") + ", " + _C("Prioridad") + ": " +
+                                                motivo("es un dato obligatorio")})));
 
+  // A field of the page as the page names it; another with the model's message.
   criterio("Aerotermia")->prioridad = Valor(9);
   criterio("Doblado de ventanas")->prioridad = Valor(0.0);
   criterio("Doblado de ventanas")->espesorAislamiento = Valor(-1.0);
   criterio("Solar térmica")->porcACS = Valor(120.0);
+  criterio("Solar térmica")->prioridad = Valor(2.5);
   EXPECT_EQ(p->comprobarDatos(),
-            std::make_pair(false, "Criterio: " + _C("Doblado de ventanas") +
-                                      " - Campo: prioridad -> Error: prioridad: debe ser mayor o igual que 1.0\n"
-                                      "Criterio: " + _C("Doblado de ventanas") +
-                                      " - Campo: espesorAislamiento -> Error: espesorAislamiento: debe ser mayor o "
-                                      "igual que 0.0\n"
-                                      "Criterio: " + _C("Solar térmica") +
-                                      " - Campo: porcACS -> Error: porcACS: debe ser menor o igual que 100.0\n"));
+            std::make_pair(false, textoRechazo({
+                                      _C("Doblado de ventanas") + ", " + _C("Prioridad") + ": " +
+                                          motivo("debe ser mayor o igual que 1"),
+                                      _C("Doblado de ventanas") + ", espesorAislamiento: debe ser mayor o igual que 0.0",
+                                      _C("Solar térmica") + ", " + _C("Prioridad") + ": " + motivo("no es un número entero"),
+                                      _C("Solar térmica") + ", " + _C("Porc ACS/ Superf. cubiertas") + ": " +
+                                          motivo("debe ser menor o igual que 100"),
+                                  })));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -653,18 +665,27 @@ TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
   procesarEventos();
   ASSERT_EQ(mensajes.size(), 1u);
   EXPECT_EQ(mensajes[0].first,
-            "Criterio: " + _C("Aerotermia") + " - Campo: prioridad -> Error: prioridad: es un dato obligatorio\n");
-  EXPECT_EQ(mensajes[0].second, _C("Error"));
+            textoRechazo({_C("Aerotermia") + ", " + _C("Prioridad") + ": " + motivo("es un dato obligatorio")}));
+  EXPECT_EQ(mensajes[0].second, _C("Aviso"));
   EXPECT_TRUE(abierto(w));
-  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+  EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false)) << "a refused page writes nothing";
 
+  // A stored value in error, not on the page: the check keeps the wizard open.
+  criterio("Aerotermia")->espesorAislamiento = Valor(-1.0);
   control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("2");
   w->OnButtonGuardarCriterios(e);
   procesarEventos();
-  EXPECT_EQ(mensajes.size(), 1u);
+  ASSERT_EQ(mensajes.size(), 2u);
+  EXPECT_EQ(mensajes[1].first, textoRechazo({_C("Aerotermia") + ", espesorAislamiento: debe ser mayor o igual que 0.0"}));
+  EXPECT_TRUE(abierto(w));
+
+  criterio("Aerotermia")->espesorAislamiento = Valor();
+  w->OnButtonGuardarCriterios(e);
+  procesarEventos();
+  EXPECT_EQ(mensajes.size(), 2u);
   EXPECT_FALSE(abierto(w));
   EXPECT_TRUE(host->IsEnabled());
-  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(2.0));
+  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(2));
 }
 
 TEST_F(Asistente, AnteriorCierraSinTomarLaPagina) {

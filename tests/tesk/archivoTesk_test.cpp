@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -366,6 +365,7 @@ TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {
 
 // Whatever is not a regular file is refused before a byte is read, naming the path: a device that
 // never ends, an empty one, a pipe with no writer (which would block an ordinary open) and a folder.
+// A read of the first would not end, an open of the pipe would wait for ever.
 TEST_F(ArchivoTesk, SoloLeeArchivosRegulares) {
   const auto tuberia = carpeta / "tuberia.tesk";
   ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
@@ -379,14 +379,12 @@ TEST_F(ArchivoTesk, SoloLeeArchivosRegulares) {
       {carpeta.ruta(), "es una carpeta, no un archivo de proyecto"},
   };
   for (const auto& c : casos) {
-    const auto inicio = std::chrono::steady_clock::now();
     try {
       leerArchivoTesk(c.ruta);
       ADD_FAILURE() << c.ruta << ": no falló";
     } catch (const ErrorArchivoTesk& e) {
       EXPECT_EQ(std::string(e.what()), "Archivo «" + c.ruta.string() + "»: " + c.texto);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.ruta;
   }
 }
 

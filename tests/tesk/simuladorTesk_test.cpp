@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "ayudaPruebas.h"
+#include "costeCPU.h"
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
 
@@ -157,28 +157,36 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
 }
 
 // A building name of 1 MiB, which the host does not limit: the report (which shows its first 50
-// characters) and the road (which saves it whole) take time that grows with the name, not with its
-// square: seconds here under the sanitizers, where a walk of the name per character would take hours.
-TEST_F(Programa, UnNombreDeEdificioEnormeEnTiempoAcotado) {
-  std::string datos = pruebas::leerBytes(pruebas::rutaMuestra());
-  const std::string corto = "VVivienda unifamiliar Los Almendros\r\n", largo = "V" + std::string(1 << 20, 'n') + "\r\n";
-  const auto donde = datos.find(corto);
+// characters) and the road (which saves it whole) cost what grows with the name, not with its square:
+// against a name of 128 KiB at most a few times more (a walk of the name per character would take hours).
+TEST_F(Programa, UnNombreDeEdificioEnormeCuestaLoQueCreceElNombre) {
+  const std::string muestra = pruebas::leerBytes(pruebas::rutaMuestra());
+  const std::string corto = "VVivienda unifamiliar Los Almendros\r\n";
+  const auto donde = muestra.find(corto);
   ASSERT_NE(donde, std::string::npos);
   const auto ruta = carpeta / "largo.tesk", guardado = carpeta / "guardado.tesk";
-  pruebas::escribirBytes(ruta, datos.replace(donde, corto.size(), largo));
+  const auto largo = [](std::size_t n) { return "V" + std::string(n, 'n') + "\r\n"; };
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   const struct {
     std::string argumentos, salida;
   } casos[] = {{"informe " + entre(ruta), "Informe escrito en " + carpeta.ruta().string()},
                {"recorrido " + entre(ruta) + " " + entre(guardado), "guardado.tesk"}};
+  constexpr std::size_t corta = 1 << 17, larga = 1 << 20;
   for (const auto& c : casos) {
-    const auto inicio = std::chrono::steady_clock::now();
-    const Salida s = ejecutar(c.argumentos, entorno);
-    EXPECT_EQ(s.codigo, 0) << c.argumentos << ": " << s.errores;
-    EXPECT_NE(s.salida.find(c.salida), std::string::npos) << c.argumentos << ": " << s.salida;
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(60)) << c.argumentos;
+    const auto coste = [&](std::size_t n) {
+      return ::pruebas::costeMinimo(
+          [&] { pruebas::escribirBytes(ruta, std::string(muestra).replace(donde, corto.size(), largo(n))); },
+          [&] {
+            const Salida s = ejecutar(c.argumentos, entorno);
+            EXPECT_EQ(s.codigo, 0) << c.argumentos << ": " << s.errores;
+            EXPECT_NE(s.salida.find(c.salida), std::string::npos) << c.argumentos << ": " << s.salida;
+          },
+          ::pruebas::segundosCPUHijos, 1);
+    };
+    const double base = coste(corta);
+    EXPECT_LT(coste(larga) / base, ::pruebas::limiteLineal(larga / corta)) << c.argumentos;
   }
-  EXPECT_NE(pruebas::leerBytes(guardado).find(largo), std::string::npos);
+  EXPECT_NE(pruebas::leerBytes(guardado).find(largo(larga)), std::string::npos);
 }
 
 TEST_F(Programa, ArchivosDeNombreOFormaInhabitualesSeLeenODanUnMensajeQueNombraLoQueFalla) {

@@ -1,4 +1,4 @@
-// Draws the add-on's wizard images: the logo and, per interface language, the button images (a
+// Draws the add-on's wizard images: per interface language, the header logo and the button images (a
 // normal one and an "_Over" one each); and the report's footer logo (a JPEG).
 // Usage: generadorImagenes <image folder>
 //
@@ -164,7 +164,8 @@ bool botonIcono(const std::filesystem::path& ruta, Icono icono, bool encima) {
   return ok;
 }
 
-bool logo(const std::filesystem::path& ruta) {
+// The wizard header's logo: the name, and under it what the add-on does, in the language given.
+bool logo(const std::filesystem::path& ruta, const char* lema) {
   const int ancho = 360, alto = 64;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ancho, alto);
   cairo_t* cr = cairo_create(s);
@@ -188,7 +189,7 @@ bool logo(const std::filesystem::path& ruta) {
   cairo_move_to(cr, 68, 8);
   pango_cairo_show_layout(cr, l);
   g_object_unref(l);
-  l = texto(cr, "rehabilitación energética", "Liberation Sans 14px");
+  l = texto(cr, lema, "Liberation Sans 14px");
   color(cr, kVerde);
   cairo_move_to(cr, 70, 40);
   pango_cairo_show_layout(cr, l);
@@ -315,6 +316,9 @@ bool bloqueViviendas(const std::filesystem::path& ruta) {
   return ok;
 }
 
+// What the add-on does, under its name in the header logo, per language.
+const std::pair<const char*, const char*> kLemas[] = {{"es", "rehabilitación energética"}, {"en", "energy renovation"}};
+
 struct Boton {
   const char* archivo;
   Icono icono;
@@ -338,16 +342,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path carpeta = argv[1];
-  bool ok = logo(carpeta / "logo.png");
-  ok = logoInforme(carpeta / "logoOrvel.jpg") && ok;
+  bool ok = logoInforme(carpeta / "logoOrvel.jpg");
   ok = casaUnifamiliar(carpeta / "unifamiliar.jpg") && ok;
   ok = bloqueViviendas(carpeta / "bloque.png") && ok;
   for (const auto& [archivo, icono] : {std::pair{"botonAceptar", Icono::Visto}, std::pair{"botonCerrar", Icono::Cruz}}) {
     ok = botonIcono(carpeta / (std::string(archivo) + ".png"), icono, false) && ok;
     ok = botonIcono(carpeta / (std::string(archivo) + "_Over.png"), icono, true) && ok;
   }
-  for (const char* idioma : {"es", "en"}) {
+  for (const auto& [idioma, lema] : kLemas) {
     std::filesystem::create_directories(carpeta / idioma);
+    ok = logo(carpeta / idioma / "logo.png", lema) && ok;
     for (const auto& b : kBotones) {
       const std::string etiqueta = std::string(idioma) == "es" ? b.es : b.en;
       ok = boton(carpeta / idioma / (std::string(b.archivo) + ".png"), etiqueta, b.icono, false) && ok;

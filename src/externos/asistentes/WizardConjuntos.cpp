@@ -20,10 +20,11 @@
 namespace externos {
 
 using complemento::_C;
+using complemento::_N;
 
 namespace {
 
-wxString T(const std::string& texto) { return wxString::FromUTF8(texto); }
+wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
 
@@ -49,7 +50,7 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
     return v.esNumero() ? comun::formato::paraMostrar(v.numero(), decimales) + " %" : std::string();
   };
   std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
-                                           _C(c.estaCalculado.verdad() ? "Sí" : "No"),
+                                           c.estaCalculado.verdad() ? _C("Sí") : _C("No"),
                                            porcentaje(c.porcReduccionEnPrimNoRen, 1), "", ""}};
   for (std::size_t i = 0; i < c.medidas.size(); ++i) {
     if (i > 0) r.push_back({"", "", "", "", "", ""});
@@ -62,20 +63,21 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
 
 PanelConjuntos::PanelConjuntos(wxWindow* parent)
     : miWx::LienzoBase(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE) {
-  staticTextTitulo = new MiStaticText(this, wxID_ANY, T(_C("Niveles de priorización generados")), wxDefaultPosition,
+  staticTextTitulo = new MiStaticText(this, wxID_ANY, U(_C("Niveles de priorización generados")), wxDefaultPosition,
                                       wxSize(700, 24), 0, "staticTextTitulo");
   staticTextTitulo->SetFormatoTextoTitulo();
   lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(760, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
                          wxDefaultValidator, "lista");
   const std::pair<const char*, int> columnas[] = {
-      {"Conjunto", 90}, {"Nivel de ahorro", 120}, {"Alcanzado", 90}, {"Ahorro", 80}, {"Medidas", 290}, {"Coste", 80}};
-  for (int i = 0; i < 6; ++i) lista->InsertColumn(i, T(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
+      {_N("Conjunto"), 90}, {_N("Nivel de ahorro"), 120}, {_N("Alcanzado"), 90},
+      {_N("Ahorro"), 80},   {_N("Medidas"), 290},        {_N("Coste"), 80}};
+  for (int i = 0; i < 6; ++i) lista->InsertColumn(i, U(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
   if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
     long fila = 0;
     for (const auto& c : *p->conjuntosDeMejora)
       for (const auto& textos : filas(*c)) {
-        lista->InsertItem(fila, T(textos[0]));
-        for (int k = 1; k < static_cast<int>(textos.size()); ++k) lista->SetItem(fila, k, T(textos[k]));
+        lista->InsertItem(fila, U(textos[0]));
+        for (int k = 1; k < static_cast<int>(textos.size()); ++k) lista->SetItem(fila, k, U(textos[k]));
         ++fila;
       }
   }

@@ -37,13 +37,16 @@ paneles::PanelWizardCriterios& WizardCriteriosGeneracionMejoras::pagina() const 
 void WizardCriteriosGeneracionMejoras::OnButtonGuardarCriterios(wxCommandEvent&) {
   try {
     pagina().cogerDatos();
+  } catch (const paneles::EntradaRechazada& e) {
+    mostrarMensajeError()(e.what(), _C("Aviso"));
+    return;
   } catch (const comun::ErrorComplemento& e) {
     mostrarMensajeError()(e.what(), _C("Error"));
     return;
   }
   const auto [datosCorrectos, mensajeError] = pagina().comprobarDatos();
   if (!datosCorrectos) {
-    mostrarMensajeError()(mensajeError, _C("Error"));
+    mostrarMensajeError()(mensajeError, _C("Aviso"));
     return;
   }
   funcionCerrarPantalla();

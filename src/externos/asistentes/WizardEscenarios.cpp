@@ -11,6 +11,7 @@
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/Proyecto.h"
 #include "miWx/BarraMandos.h"
+#include "paneles/devolucionProyecto.h"
 #include "paneles/vistaEleccionTerrazas.h"
 
 namespace externos {
@@ -57,9 +58,11 @@ void WizardEscenarios::OnButtonCambiarCriterios(wxCommandEvent& event) { panel()
 void WizardEscenarios::OnButtonVerConjuntos(wxCommandEvent& event) { panel().OnButtonVerConjuntos(event); }
 
 void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
+  // What the panel shows is saved too: a refused entry keeps the window open.
+  if (!panel().tomarDatos()) return;
   if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
-  funcionCerrarPantalla();
-  if (const auto& p = complemento::vg().proyecto) p->exportarAInterfazTesk();
+  // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
+  if (paneles::devolverProyectoAlHost()) funcionCerrarPantalla();
 }
 
 }  // namespace externos

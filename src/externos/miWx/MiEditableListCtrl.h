@@ -1,10 +1,15 @@
 #pragma once
-// A report list whose listed columns the user edits in place: a click on such a cell (existing,
-// enabled, holding no window) opens a text field over it; Enter or leaving the field ends the
-// edit with wxEVT_LIST_END_LABEL_EDIT (row, column, text), Escape drops it.
+// A report list whose listed columns the user edits in place. Their cells (existing, enabled, holding
+// no window) are framed as entry fields; a click or a double click on one, or, on the selected row,
+// Enter, F2 or a typed character (which starts the text), opens a text field over it. Enter, Tab
+// (the next editable cell), the up and down arrows (the cell above or below) or leaving the field end
+// the edit: a changed text is sent with wxEVT_LIST_END_LABEL_EDIT (row, column, text); an unchanged
+// one, or Escape, sends nothing.
 
 #include <wx/textctrl.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "externos/miWx/UltimateListCtrl.h"
@@ -23,19 +28,36 @@ public:
   const wxString textoEditable;
 
   bool celdaEditable(long fila, int columna) const;
-  // Opens the text field over the cell; false when the cell cannot be edited.
+  // Opens the text field over the cell (scrolled into sight); false when the cell cannot be edited.
   bool editarCelda(long fila, int columna);
-  // Ends the open edit: accepted, the cell takes the text unless the end-of-edit event is vetoed.
+  // Ends the open edit: accepted and changed, the cell takes the text unless the end-of-edit event
+  // is vetoed.
   void terminarEdicion(bool aceptar);
   wxTextCtrl* editor() const { return editor_; }
 
 protected:
   void alPulsarCelda(long fila, int columna) override;
+  Marco marcoCelda(long fila, int columna) const override;
+  void alColocarFilas() override;
 
 private:
+  // The listed columns that exist, in order.
+  std::vector<int> columnasEditables() const;
+  // The editable column of the row the keys go to: the last one edited or chosen, else the first.
+  int columnaTeclado(long fila) const;
+  // The editable cell `paso` places after (or before) this one, row after row; none past the ends.
+  std::optional<std::pair<long, int>> celdaVecina(long fila, int columna, int paso) const;
+  bool admiteCaracter(wxChar c) const;
+  void alTecla(wxKeyEvent& evento);
+  void alCaracter(wxKeyEvent& evento);
+  // The edit ended by a key of the field: Tab and the arrows go on to the next cell.
+  void teclaEditor(wxKeyEvent& evento);
+
   wxTextCtrl* editor_ = nullptr;
+  wxString textoInicial_;
   long filaEditada_ = -1;
   int columnaEditada_ = -1;
+  int columnaActual_ = -1;  // the editable column the keys go to on the selected row
 };
 
 }  // namespace externos

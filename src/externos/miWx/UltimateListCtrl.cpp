@@ -23,6 +23,7 @@ constexpr int margenCabecera = 8;   // vertical room added to the header's texts
 const wxColour colorReglas(220, 220, 220);
 const wxColour colorCabecera(240, 240, 240);
 const wxColour colorTextoCabecera(64, 64, 64);
+const wxColour colorMarcoCampo(190, 190, 190);
 
 int formatoDeAlineacion(long alineacion) {
   if (alineacion == ULC_FORMAT_CENTER || alineacion == LIST_FORMAT_CENTRE) return LIST_FORMAT_CENTRE;
@@ -53,6 +54,11 @@ UltimateListCtrl::UltimateListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
   calcularCabecera();
   Bind(wxEVT_PAINT, &UltimateListCtrl::alPintar, this);
   Bind(wxEVT_LEFT_DOWN, &UltimateListCtrl::alRaton, this);
+  Bind(wxEVT_LEFT_DCLICK, &UltimateListCtrl::alRaton, this);
+  Bind(wxEVT_KEY_DOWN, &UltimateListCtrl::alTecla, this);
+  // The frame of the cell the keys go to shows the focus.
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(); });
+  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { e.Skip(); Refresh(); });
   Bind(wxEVT_MOUSEWHEEL, &UltimateListCtrl::alRueda, this);
   Bind(wxEVT_SIZE, &UltimateListCtrl::alCambiarTamano, this);
   barra_->Bind(wxEVT_SCROLL_CHANGED, &UltimateListCtrl::alDesplazar, this);
@@ -63,17 +69,22 @@ UltimateListCtrl::UltimateListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
   barra_->Bind(wxEVT_SCROLL_PAGEDOWN, &UltimateListCtrl::alDesplazar, this);
 }
 
+// The children go here, not in the window's own destruction: deaf, so that they do not call back into
+// the list, and first made first, so that each leaves the head of its parent's lists (the toolkit's
+// own walk looks each child up again in the whole list, quadratic in a list of thousands of rows).
 UltimateListCtrl::~UltimateListCtrl() {
-  // The cell windows die with the list as its children; they must not call back into it then.
-  for (auto& fila : filas_)
-    for (auto& celda : fila)
-      if (celda.ventana) celda.ventana->Unbind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+  while (!GetChildren().empty()) {
+    wxWindow* hija = GetChildren().GetFirst()->GetData();
+    hija->SetEvtHandlerEnabled(false);
+    delete hija;
+  }
 }
 
 void UltimateListCtrl::InsertColumnInfo(int columna, const UltimateListItem& item) {
   if (columna < 0 || columna > GetColumnCount()) columna = GetColumnCount();
   Columna c;
   c.item = item;
+  c.visible = c.ancho;
   if (item.GetMask() & LIST_MASK_FORMAT) c.item.SetFormat(formatoDeAlineacion(item.GetFormat()));
   columnas_.insert(columnas_.begin() + columna, c);
   for (auto& fila : filas_) fila.insert(fila.begin() + columna, Celda{});
@@ -93,19 +104,46 @@ void UltimateListCtrl::SetColumnWidth(int columna, int ancho) {
   if (columna < 0 || columna >= GetColumnCount())
     throw std::out_of_range("columna " + std::to_string(columna) + " fuera de la lista");
   columnas_[columna].ancho = std::max(0, ancho);
+  ajustarAnchos(barra_->IsShown());
   Refresh();
 }
 
 int UltimateListCtrl::GetColumnWidth(int columna) const {
   if (columna < 0 || columna >= GetColumnCount())
     throw std::out_of_range("columna " + std::to_string(columna) + " fuera de la lista");
-  return columnas_[columna].ancho;
+  return columnas_[columna].visible;
 }
 
 int UltimateListCtrl::xColumna(int columna) const {
   int x = 0;
-  for (int c = 0; c < columna; ++c) x += columnas_[c].ancho;
+  for (int c = 0; c < columna; ++c) x += columnas_[c].visible;
   return x;
+}
+
+void UltimateListCtrl::ajustarAnchos(bool conBarra) {
+  for (auto& c : columnas_) c.visible = c.ancho;
+  if (!conBarra || columnas_.empty()) return;
+  int exceso = xColumna(GetColumnCount()) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) - GetClientSize().x;
+  if (exceso <= 0) return;
+  // No column gets narrower than its header text.
+  std::vector<int> minimos;
+  {
+    wxClientDC dc(this);
+    for (int c = 0; c < GetColumnCount(); ++c) {
+      dc.SetFont(fuenteCabecera(c));
+      const wxString& texto = columnas_[c].item.GetText();
+      minimos.push_back(texto.empty() ? 0 : dc.GetMultiLineTextExtent(texto).x + 2 * margenCelda);
+    }
+  }
+  while (exceso > 0) {
+    int mayor = -1;
+    for (int c = 0; c < GetColumnCount(); ++c)
+      if (columnas_[c].visible > minimos[c] && (mayor < 0 || columnas_[c].visible > columnas_[mayor].visible)) mayor = c;
+    if (mayor < 0) break;
+    const int quita = std::min(exceso, columnas_[mayor].visible - minimos[mayor]);
+    columnas_[mayor].visible -= quita;
+    exceso -= quita;
+  }
 }
 
 wxRect UltimateListCtrl::rectanguloTextoCabecera(int columna) const {
@@ -161,14 +199,21 @@ wxString UltimateListCtrl::GetItemText(long fila, int columna) const {
   return filas_[fila][columna].texto;
 }
 
+// A window leaves its cell deaf and hidden at once; the windows taken out go together at idle time
+// (one by one in the application's list of windows to destroy, each would be looked up in all of it).
 void UltimateListCtrl::retirarVentana(wxWindow* ventana) {
-  ventana->Unbind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
   ventana->SetEvtHandlerEnabled(false);
   ventana->Hide();
-  if (wxTheApp)
-    wxTheApp->ScheduleForDestruction(ventana);
-  else
+  if (!wxTheApp) {
     delete ventana;
+    return;
+  }
+  if (retiradas_.empty()) CallAfter(&UltimateListCtrl::borrarRetiradas);
+  retiradas_.push_back(ventana);
+}
+
+void UltimateListCtrl::borrarRetiradas() {
+  for (wxWindow* ventana : std::exchange(retiradas_, {})) delete ventana;
 }
 
 void UltimateListCtrl::DeleteAllItems() {
@@ -197,7 +242,9 @@ void UltimateListCtrl::SetItemWindow(long fila, int columna, wxWindow* wnd) {
   if (celda.ventana == wnd) return;
   if (celda.ventana) retirarVentana(celda.ventana);
   celda.ventana = wnd;
-  wnd->Bind(wxEVT_DESTROY, &UltimateListCtrl::olvidarVentana, this);
+  // A functor, so that the list keeps no record per cell window (dropping thousands of such records
+  // one by one is quadratic); a deaf window never calls it.
+  wnd->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) { olvidarVentana(e); });
   alturas_[fila] = std::max(alturas_[fila], alturaContenido(celda));
   wnd->Hide();  // shown by DoLayout where its row is in sight
 }
@@ -284,7 +331,7 @@ wxRect UltimateListCtrl::rectanguloCelda(long fila, int columna) const {
     for (long r = 0; r < fila; ++r) y += alturas_[r];
   else
     y += fila * alturaFila(fila);
-  const int ancho = columna < GetColumnCount() ? columnas_[columna].ancho : 0;
+  const int ancho = columna < GetColumnCount() ? columnas_[columna].visible : 0;
   return wxRect(xColumna(columna), y, ancho, alturaFila(fila));
 }
 
@@ -321,6 +368,7 @@ void UltimateListCtrl::DoLayout() {
     inicios.push_back(total);
     total += alturaFila(r);
   }
+  ajustarAnchos(total > cuerpo);
   if (total > cuerpo) {
     const int ancho = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     barra_->SetSize(cliente.x - ancho, alturaCabecera_, ancho, cuerpo);
@@ -353,7 +401,26 @@ void UltimateListCtrl::DoLayout() {
       // A row cut by the bottom edge shows its windows cut too.
       w->Show(sitio.y >= alturaCabecera_ && sitio.y < cliente.y && tam.x > 0);
     }
+  alColocarFilas();
   Refresh();
+}
+
+int UltimateListCtrl::inicioFila(long fila) const {
+  int y = 0;
+  for (long r = 0; r < fila; ++r) y += alturaFila(r);
+  return y;
+}
+
+void UltimateListCtrl::EnsureVisible(long fila) {
+  if (fila < 0 || fila >= GetItemCount()) throw std::out_of_range("fila " + std::to_string(fila) + " fuera de la lista");
+  const int cuerpo = std::max(0, GetClientSize().y - alturaCabecera_);
+  const int inicio = inicioFila(fila), fin = inicio + alturaFila(fila);
+  if (inicio < desplazamiento_) return desplazar(inicio);
+  if (fin <= desplazamiento_ + cuerpo) return;
+  // The first row from which the rows down to this one fit.
+  long primera = fila;
+  while (primera > 0 && fin - inicioFila(primera - 1) <= cuerpo) --primera;
+  desplazar(inicioFila(primera));
 }
 
 void UltimateListCtrl::desplazar(int y) {
@@ -388,27 +455,73 @@ void UltimateListCtrl::alCambiarTamano(wxSizeEvent& evento) {
   DoLayout();
 }
 
+namespace {
+
+void enviarSeleccion(UltimateListCtrl& lista, long fila, int columna) {
+  wxListEvent seleccion(wxEVT_LIST_ITEM_SELECTED, lista.GetId());
+  seleccion.SetEventObject(&lista);
+  seleccion.SetIndex(fila);
+  seleccion.SetColumn(columna);
+  seleccion.m_item.SetId(fila);
+  lista.GetEventHandler()->ProcessEvent(seleccion);
+}
+
+}  // namespace
+
+// The click is not passed on: the toolkit would give the list the focus after this handler, taking
+// it from a window the click opened (a cell's entry field).
 void UltimateListCtrl::alRaton(wxMouseEvent& evento) {
-  evento.Skip();
   SetFocus();
   const auto [fila, columna] = celdaEn(evento.GetPosition());
   if (fila < 0) return;
   Select(fila);
-  wxListEvent seleccion(wxEVT_LIST_ITEM_SELECTED, GetId());
-  seleccion.SetEventObject(this);
-  seleccion.SetIndex(fila);
-  seleccion.SetColumn(columna);
-  seleccion.m_item.SetId(fila);
-  GetEventHandler()->ProcessEvent(seleccion);
+  enviarSeleccion(*this, fila, columna);
   alPulsarCelda(fila, columna);
 }
 
 void UltimateListCtrl::alPulsarCelda(long, int) {}
 
+UltimateListCtrl::Marco UltimateListCtrl::marcoCelda(long, int) const { return Marco::Ninguno; }
+
+void UltimateListCtrl::seleccionarConTeclado(long fila) {
+  Select(fila);
+  EnsureVisible(fila);
+  enviarSeleccion(*this, fila, 0);
+}
+
+void UltimateListCtrl::alTecla(wxKeyEvent& evento) {
+  const int tecla = evento.GetKeyCode();
+  if (tecla == WXK_TAB) {
+    Navigate(evento.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    return;
+  }
+  const long n = GetItemCount(), actual = seleccionada_;
+  if (n == 0) return evento.Skip();
+  // The rows a page key moves: those in sight below the header, one at least.
+  long porPagina = 0;
+  for (int y = 0, cuerpo = GetClientSize().y - alturaCabecera_; porPagina < n && y + alturaFila(porPagina) <= cuerpo;
+       ++porPagina)
+    y += alturaFila(porPagina);
+  porPagina = std::max<long>(1, porPagina);
+  long destino;
+  switch (tecla) {
+    case WXK_UP: case WXK_NUMPAD_UP: destino = actual < 0 ? 0 : actual - 1; break;
+    case WXK_DOWN: case WXK_NUMPAD_DOWN: destino = actual < 0 ? 0 : actual + 1; break;
+    case WXK_HOME: case WXK_NUMPAD_HOME: destino = 0; break;
+    case WXK_END: case WXK_NUMPAD_END: destino = n - 1; break;
+    case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP: destino = actual - porPagina; break;
+    case WXK_PAGEDOWN: case WXK_NUMPAD_PAGEDOWN: destino = actual + porPagina; break;
+    default: return evento.Skip();
+  }
+  seleccionarConTeclado(std::clamp<long>(destino, 0, n - 1));
+}
+
 wxSize UltimateListCtrl::DoGetBestSize() const {
   int alto = alturaCabecera_;
   for (long r = 0; r < GetItemCount(); ++r) alto += alturaFila(r);
-  return wxSize(xColumna(GetColumnCount()) + 2, alto + 2);
+  int ancho = 0;
+  for (const auto& c : columnas_) ancho += c.ancho;
+  return wxSize(ancho + 2, alto + 2);
 }
 
 void UltimateListCtrl::alPintar(wxPaintEvent&) {
@@ -434,6 +547,12 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
         dc.SetPen(*wxTRANSPARENT_PEN);
         dc.SetBrush(wxBrush(celda.colorFondo));
         dc.DrawRectangle(rect);
+      }
+      if (const Marco marco = marcoCelda(r, c); marco != Marco::Ninguno) {
+        const bool actual = marco == Marco::CampoActual && HasFocus();
+        dc.SetPen(actual ? wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 2) : wxPen(colorMarcoCampo));
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(wxRect(rect).Deflate(2, 2));
       }
       if (celda.texto.empty()) continue;
       dc.SetFont(celda.fuente.IsOk() ? celda.fuente : GetFont());
@@ -472,7 +591,7 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
   dc.SetTextForeground(colorTextoCabecera);
   for (int c = 0; c < GetColumnCount(); ++c) {
     const UltimateListItem& item = columnas_[c].item;
-    const wxRect rect(xColumna(c), 0, columnas_[c].ancho, alturaCabecera_);
+    const wxRect rect(xColumna(c), 0, columnas_[c].visible, alturaCabecera_);
     dc.SetPen(wxPen(colorReglas));
     dc.DrawLine(rect.GetRight(), 2, rect.GetRight(), alturaCabecera_ - 2);
     if (item.GetText().empty()) continue;

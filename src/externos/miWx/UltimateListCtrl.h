@@ -1,7 +1,8 @@
 #pragma once
 // A report list whose cells can hold windows (check boxes, radio buttons): column headers over
 // several lines with their own font and alignment, rows of their own height, rules between rows,
-// a selection drawn as a border, and per-cell text, font, colours and enable state.
+// a selection drawn as a border, and per-cell text, font, colours and enable state. A click or the
+// arrow keys (Home, End, page keys) select a row; the columns never lie under the scroll bar.
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -91,6 +92,8 @@ public:
   void InsertColumnInfo(int columna, const UltimateListItem& item);
   int GetColumnCount() const { return static_cast<int>(columnas_.size()); }
   UltimateListItem GetColumn(int columna) const;
+  // The width asked; GetColumnWidth gives the width shown, which is less when the scroll bar needs
+  // room: that comes off the widest columns, as far as their headers allow.
   void SetColumnWidth(int columna, int ancho);
   int GetColumnWidth(int columna) const;
   int alturaCabecera() const { return alturaCabecera_; }
@@ -118,6 +121,8 @@ public:
 
   // Selection: one row at most.
   void Select(long fila, bool seleccionar = true);
+  // Scrolls the rows, if needed, so that the row is whole in sight.
+  void EnsureVisible(long fila);
   long GetFirstSelected() const { return seleccionada_; }
   long GetItemState(long fila, long mascara) const;
 
@@ -133,8 +138,15 @@ public:
   bool SetFont(const wxFont& fuente) override;
 
 protected:
-  // A click on a cell, after the row is selected.
+  // A click on a cell, after the row is selected and the list has the focus.
   virtual void alPulsarCelda(long fila, int columna);
+  // How a cell is framed: plain, as an entry field, or as the entry field the keys go to.
+  enum class Marco { Ninguno, Campo, CampoActual };
+  virtual Marco marcoCelda(long fila, int columna) const;
+  // After the rows and the cell windows were placed again.
+  virtual void alColocarFilas() {}
+  // The row selected by the keys: the event a click sends, the row in sight.
+  void seleccionarConTeclado(long fila);
   wxSize DoGetBestSize() const override;
 
 private:
@@ -147,21 +159,27 @@ private:
   };
   struct Columna {
     UltimateListItem item;
-    int ancho = 80;
+    int ancho = 80;    // asked
+    int visible = 80;  // shown
   };
 
   void comprobarCelda(long fila, int columna) const;
   void calcularCabecera();
+  // The shown widths: those asked, less the room of the scroll bar when it shows.
+  void ajustarAnchos(bool conBarra);
+  int inicioFila(long fila) const;
   int alturaContenido(const Celda& celda) const;
   int xColumna(int columna) const;
   void desplazar(int y);
   void desplazarFilas(long filas);
   void alPintar(wxPaintEvent&);
   void alRaton(wxMouseEvent&);
+  void alTecla(wxKeyEvent&);
   void alRueda(wxMouseEvent&);
   void alDesplazar(wxScrollEvent&);
   void alCambiarTamano(wxSizeEvent&);
   void retirarVentana(wxWindow* ventana);
+  void borrarRetiradas();
   void olvidarVentana(wxWindowDestroyEvent&);
 
   long estilo_;
@@ -172,6 +190,8 @@ private:
   int desplazamiento_ = 0;
   long seleccionada_ = -1;
   wxScrollBar* barra_;
+  // Cell windows taken out, hidden and deaf, destroyed together at idle time.
+  std::vector<wxWindow*> retiradas_;
 };
 
 }  // namespace externos

@@ -6,6 +6,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace externos {
 
@@ -18,7 +19,7 @@ const Clase& CriterioMejora::clase() {
         .campo("proyecto", &CriterioMejora::proyecto, ForeignKey<Proyecto>().related_name("criteriosMejora"))
         .campo("parametro", &CriterioMejora::parametro, CharField().required())
         .campo("sePuedeMejorar", &CriterioMejora::sePuedeMejorar, BooleanField().default_(true))
-        .campo("prioridad", &CriterioMejora::prioridad, FloatField().required().min(1.0))
+        .campo("prioridad", &CriterioMejora::prioridad, IntegerField().required().min(1.0))
         .campo("espesorAislamiento", &CriterioMejora::espesorAislamiento,
                FloatField().min(0.0).max(kEspesorAislamientoMaximo))
         .campo("rendNominalACS", &CriterioMejora::rendNominalACS, FloatField().minNoPuedeSerIgual(0.0))
@@ -26,6 +27,7 @@ const Clase& CriterioMejora::clase() {
         .campo("rendNominalRef", &CriterioMejora::rendNominalRef, FloatField().minNoPuedeSerIgual(0.0))
         .campo("porcACS", &CriterioMejora::porcACS, FloatField().min(0.0).max(100.0))
         .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas, FloatField().min(0.0))
+        .atributo("clave", &CriterioMejora::clave)
         .atributo("listado", &CriterioMejora::listado)
         .atributo("nombreAtributo", &CriterioMejora::nombreAtributo)
         .atributo("uVidrio", &CriterioMejora::uVidrio)
@@ -80,24 +82,30 @@ void CriterioMejora::creacionCriteriosDeMejora() {
   const auto& proyecto = complemento::vg().proyecto;
   if (!proyecto) throw comun::ErrorComplemento("No hay proyecto del complemento para crear sus criterios de mejora");
   const Inicial iniciales[] = {
-      {"Rehabilitación fachadas", true, Valor(0.06)},
-      {"Aislamiento patios", false, Valor(0.04)},
-      {"Aislamiento cubiertas", true, Valor()},
-      {"Aislamiento forjado inferior", true, Valor()},
-      {"Doblado de ventanas", true, Valor(), true, kDoblado},
-      {"Sustitución ventanas", true, Valor(), true, kSustitucion},
-      {"Climatización bombas de calor", true, Valor()},
-      {"Bomba de calor sólo para ACS", true, Valor()},
-      {"Aerotermia", true, Valor()},
-      {"Solar térmica", true, Valor()},
-      {"Fotovoltaica", true, Valor()},
+      {complemento::_N("Rehabilitación fachadas"), true, Valor(0.06)},
+      {complemento::_N("Aislamiento patios"), false, Valor(0.04)},
+      {complemento::_N("Aislamiento cubiertas"), true, Valor()},
+      {complemento::_N("Aislamiento forjado inferior"), true, Valor()},
+      {complemento::_N("Doblado de ventanas"), true, Valor(), true, kDoblado},
+      {complemento::_N("Sustitución ventanas"), true, Valor(), true, kSustitucion},
+      {complemento::_N("Climatización bombas de calor"), true, Valor()},
+      {complemento::_N("Bomba de calor sólo para ACS"), true, Valor()},
+      {complemento::_N("Aerotermia"), true, Valor()},
+      {complemento::_N("Solar térmica"), true, Valor()},
+      {complemento::_N("Fotovoltaica"), true, Valor()},
   };
+  // The forced roof area goes up to the page's admitted maximum.
+  std::optional<double> superficieMaxima;
+  if (proyecto->proyectoInterfazTesk)
+    superficieMaxima = superficieMaximaFotovoltaica(proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
   std::int64_t prioridad = 1;
   for (const Inicial& i : iniciales) {
     auto c = nuevo<CriterioMejora>();
+    if (superficieMaxima) c->getInstanciaDescriptor("superficieCubiertas").setMax(*superficieMaxima);
     // A window criterion's values are named after its place in the table.
     if (i.ventanas) c->nombreAtributo = Valor(std::to_string(prioridad));
     c->proyecto = proyecto;
+    c->clave = Valor(i.nombre);
     c->parametro = Valor(complemento::_C(i.nombre));
     c->sePuedeMejorar = Valor(i.sePuedeMejorar);
     c->prioridad = Valor(prioridad++);

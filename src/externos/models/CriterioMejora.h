@@ -11,15 +11,18 @@ class CriterioMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
   modelosBase::Relacion<Proyecto> proyecto;  // listed in the project's criteriosMejora
   comun::Valor parametro;                    // the criterion's name, translated
+  // The criterion's name as the program is written (Spanish), the same in every language: what the
+  // saved state keys it by.
+  comun::Valor clave;
   comun::Valor sePuedeMejorar;               // bool
-  comun::Valor prioridad;                    // required, >= 1
+  comun::Valor prioridad;                    // required, a whole number >= 1
   comun::Valor espesorAislamiento;           // m
   // Forced nominal efficiencies of a heat-pump criterion: none or > 0.
   comun::Valor rendNominalACS;
   comun::Valor rendNominalCal;
   comun::Valor rendNominalRef;
   comun::Valor porcACS;              // forced share of hot water, %: none or 0-100
-  comun::Valor superficieCubiertas;  // forced roof area, m2: none or >= 0
+  comun::Valor superficieCubiertas;  // forced roof area, m2: none, or from 0 to the admitted maximum
   comun::Valor listado;              // the elements it covers: a list of model references
   // Window criteria: the suffix of the values each window holds for it ("uVidrio_<suffix>"…);
   // none for the others.

@@ -1,9 +1,11 @@
 #include "externos/models/Proyecto.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
@@ -12,6 +14,7 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -19,6 +22,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
+#include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace externos {
@@ -29,7 +33,7 @@ using namespace modelosBase;
 const Clase& Proyecto::clase() {
   static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("numViviendas", &Proyecto::numViviendas, FloatField().default_(1).min(0.0).max(kNumViviendasMaximo))
+        .campo("numViviendas", &Proyecto::numViviendas, IntegerField().default_(1).min(1.0).max(kNumViviendasMaximo))
         .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false))
         .campo("tieneAislamientoFachadasExterior", &Proyecto::tieneAislamientoFachadasExterior,
                BooleanField().default_(true))
@@ -144,14 +148,6 @@ modelosBase::ErroresPorCampo Proyecto::getDiccErrores() {
   return errores;
 }
 
-std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores) {
-  if (diccErrores.empty()) return {true, std::string()};
-  std::string mensaje = "Revise los siguientes datos del proyecto: \n";
-  for (const auto& [campo, mensajes] : diccErrores)
-    for (const auto& m : mensajes) mensaje += "     - " + m + "\n";
-  return {false, mensaje};
-}
-
 void Proyecto::resetearTodasLasClases() {
   for (const Clase* c : {&MedidaMejora::clase(), &ConjuntoMedidaMejora::clase(), &CriterioMejora::clase(),
                          &PuenteTermico::clase(), &Hueco::clase(), &Forjado::clase(), &Cubierta::clase(),
@@ -226,6 +222,8 @@ void Proyecto::importarDeInterfazDeTesk() {
   if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco())
     proyectoInterfazTesk->importarDeTeskCasoBaseDatosMinimosParaCalculo();
   proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
+  // The host's measure sets are not read, but kept as they are, for every write-back to return.
+  proyectoInterfazTesk->conservarConjuntosTesk();
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   std::int64_t fachadas = 0, cubiertas = 0, forjados = 0;
   for (const auto& e : proyectoInterfazTesk->inversos<interfazTesk::Cerramiento>("cerramientos")) {
@@ -296,10 +294,45 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
       const Valor v = c->valor(m);
       estado[m] = v.esBooleano() ? nlohmann::ordered_json(v.verdad() ? "1" : "0") : comun::aJson(v);
     }
-    criterios[claveDe(c->parametro)] = std::move(estado);
+    criterios[claveDe(c->clave.esTexto() ? c->clave : c->parametro)] = std::move(estado);
   }
   doc["criterios"] = std::move(criterios);
+  auto generados = nlohmann::ordered_json::array();
+  for (const auto& c : conjuntosInterfazGenerados_) generados.push_back(claveDe(c->nombre));
+  for (const Valor& h : nivelesGuardados_) generados.push_back(claveDe(tesk::atributo(h, "nombre")));
+  doc["conjuntosGenerados"] = std::move(generados);
   return doc;
+}
+
+namespace {
+
+// A name the scenario generation gives its levels, in any language: "Nivel 1", "Level 2"…
+bool esNombreDeNivel(const std::string& nombre) {
+  static const std::vector<std::string> niveles = complemento::enTodosLosIdiomas("Nivel");
+  for (const auto& n : niveles)
+    if (nombre.size() > n.size() + 1 && nombre.compare(0, n.size(), n) == 0 && nombre[n.size()] == ' ' &&
+        std::all_of(nombre.begin() + static_cast<long>(n.size()) + 1, nombre.end(),
+                    [](unsigned char c) { return std::isdigit(c); }))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres) {
+  nivelesGuardados_.clear();
+  if (!proyectoInterfazTesk) return;
+  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
+    const std::string nombre = claveDe(tesk::atributo(h, "nombre"));
+    const bool nivel = nombres ? std::find(nombres->begin(), nombres->end(), nombre) != nombres->end()
+                               : esNombreDeNivel(nombre);
+    if (nivel) nivelesGuardados_.push_back(h);
+  }
+}
+
+void Proyecto::descartarNivelesGuardados() {
+  for (const Valor& h : nivelesGuardados_) proyectoInterfazTesk->quitarConjuntoTesk(h);
+  nivelesGuardados_.clear();
 }
 
 void Proyecto::guardarEstadoEnInterfaz() const {
@@ -315,10 +348,17 @@ void Proyecto::guardarEstadoEnInterfaz() const {
   registro->informacion = Valor(texto);
 }
 
-void Proyecto::exportarAInterfazTesk() const {
+void Proyecto::exportarAInterfazTesk(comun::BarraProgreso* barraProgreso) const {
+  const auto avance = [&](int valor) {
+    if (barraProgreso) barraProgreso->Update(valor);
+  };
+  avance(0);
   guardarEstadoEnInterfaz();
+  avance(10);
   proyectoInterfazTesk->exportarAAplicacionTesk();
+  avance(70);
   proyectoInterfazTesk->tesk->actualizarTodosLosPanelesEnAplicacionTesk();
+  avance(100);
 }
 
 }  // namespace externos

@@ -35,9 +35,6 @@ class PuenteTermico;
 // Names of the members that the saved-state restore may write on objects of a class.
 using Restaurables = std::set<std::string, std::less<>>;
 
-// (datosCorrectos, mensajeError) of an error dictionary: no errors, and the message listing each one.
-std::pair<bool, std::string> getMensajeError(const modelosBase::ErroresPorCampo& diccErrores);
-
 // The most dwellings a building may declare: a bound of plausibility, well above the largest
 // residential blocks, past which the number is a typing slip.
 inline constexpr double kNumViviendasMaximo = 10000.0;
@@ -45,7 +42,7 @@ inline constexpr double kNumViviendasMaximo = 10000.0;
 class Proyecto : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 
-  comun::Valor numViviendas;               // number of dwellings (a number), default 1
+  comun::Valor numViviendas;               // number of dwellings (a whole number from 1), default 1
   comun::Valor seHanActualizadoCriterios;  // bool, default false
   // Where the insulation of walls and of roofs goes (one of each three chosen; default exterior).
   comun::Valor tieneAislamientoFachadasExterior, tieneAislamientoFachadasInterior, tieneAislamientoFachadasCamara;
@@ -90,14 +87,22 @@ class Proyecto : public modelosBase::Model {
   void importarDeInterfazDeTesk();
 
   // The saved state: what the certifier decided per element, criterion and bridge (every member the
-  // restore may write), keyed by element name, criterion name or bridge name.
+  // restore may write), keyed by element name, criterion key (`clave`) or bridge name, and the names
+  // of the measure sets the scenario generation made ("conjuntosGenerados").
   nlohmann::ordered_json estadoGuardado() const;
+  // The host's measure sets the import kept that are levels an earlier session generated: those with
+  // one of these names, or without a list (a state saved before it was kept), those named as the
+  // generation names its levels in any language ("Nivel 1"…). The next generation replaces them.
+  void reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres);
+  // Those levels taken out of the interface project and the host's list (the generation's first step).
+  void descartarNivelesGuardados();
   // The saved state as the text of the interface project's extra-information record named after the
   // add-on's maker (created when missing).
   void guardarEstadoEnInterfaz() const;
   // The write-back: the saved state into that record, then the interface project exported whole to
-  // the host and the host's panels reloaded from it.
-  void exportarAInterfazTesk() const;
+  // the host (the host's own measure sets as the import kept them, the levels of the last generation
+  // after them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100.
+  void exportarAInterfazTesk(comun::BarraProgreso* barraProgreso = nullptr) const;
 
   // The scenario generation: the interface sets of the earlier runs dropped; one candidate measure per
   // criterion that may be applied and covers an element that may be improved, by priority; each
@@ -116,6 +121,8 @@ class Proyecto : public modelosBase::Model {
 private:
   // The interface sets the scenario generation made, dropped by its next run.
   std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>> conjuntosInterfazGenerados_;
+  // The host sets that are levels of an earlier session, dropped by the next generation.
+  std::vector<comun::Valor> nivelesGuardados_;
 };
 
 }  // namespace externos

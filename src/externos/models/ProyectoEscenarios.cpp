@@ -94,7 +94,9 @@ struct Hechos {
 
 void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso) {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
-  // The sets of earlier runs: the interface sets it made, the add-on sets still listed.
+  // The sets of earlier runs: the levels of an earlier session kept in the host's list, the interface
+  // sets it made, the add-on sets still listed.
+  descartarNivelesGuardados();
   Hechos anteriores{std::move(conjuntosInterfazGenerados_), {}};
   if (conjuntosDeMejora) anteriores.conjuntos = std::move(*conjuntosDeMejora);
   conjuntosInterfazGenerados_.clear();

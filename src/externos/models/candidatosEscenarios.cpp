@@ -46,15 +46,15 @@ enum class Tipo { Ninguno, Fachadas, Cubiertas, Forjados, Ventanas, Climatizacio
 
 Tipo tipoDe(const CriterioMejora& c) {
   static const std::pair<const char*, Tipo> tipos[] = {
-      {"Rehabilitación fachadas", Tipo::Fachadas},
-      {"Aislamiento patios", Tipo::Fachadas},
-      {"Aislamiento cubiertas", Tipo::Cubiertas},
-      {"Aislamiento forjado inferior", Tipo::Forjados},
-      {"Climatización bombas de calor", Tipo::Climatizacion},
-      {"Bomba de calor sólo para ACS", Tipo::BombaACS},
-      {"Aerotermia", Tipo::Aerotermia},
-      {"Solar térmica", Tipo::Solar},
-      {"Fotovoltaica", Tipo::Fotovoltaica},
+      {complemento::_N("Rehabilitación fachadas"), Tipo::Fachadas},
+      {complemento::_N("Aislamiento patios"), Tipo::Fachadas},
+      {complemento::_N("Aislamiento cubiertas"), Tipo::Cubiertas},
+      {complemento::_N("Aislamiento forjado inferior"), Tipo::Forjados},
+      {complemento::_N("Climatización bombas de calor"), Tipo::Climatizacion},
+      {complemento::_N("Bomba de calor sólo para ACS"), Tipo::BombaACS},
+      {complemento::_N("Aerotermia"), Tipo::Aerotermia},
+      {complemento::_N("Solar térmica"), Tipo::Solar},
+      {complemento::_N("Fotovoltaica"), Tipo::Fotovoltaica},
   };
   for (const auto& [nombre, tipo] : tipos)
     if (c.parametro == Valor(complemento::_C(nombre))) return tipo;

@@ -27,7 +27,8 @@ const Clase& ElementoOpaco::clase() {
         .campo("sePuedeMejorarExterior", &ElementoOpaco::sePuedeMejorarExterior, BooleanField().default_(false))
         .campo("sePuedeMejorarInterior", &ElementoOpaco::sePuedeMejorarInterior, BooleanField().default_(false))
         .campo("sePuedeMejorarCamara", &ElementoOpaco::sePuedeMejorarCamara, BooleanField().default_(false))
-        .atributo("espesor", &ElementoOpaco::espesor);
+        .campo("espesor", &ElementoOpaco::espesor,
+               FloatField().default_(Valor(0.0)).min(0.0).max(kEspesorAislamientoMaximo * 100.0));
   });
   return c;
 }
@@ -46,8 +47,9 @@ bool esNumeroOVacio(const Valor& v) {
 
 bool esEspesorAdmitido(const Valor& v) {
   if (!esNumeroOVacio(v)) return false;
-  return v.esTexto() || v.numero() == 0.0 ||
-         (v.numero() >= kEspesorAislamientoMinimo * 100.0 && v.numero() <= kEspesorAislamientoMaximo * 100.0);
+  if (v.esTexto() || v.numero() == 0.0) return true;
+  return v.numero() >= kEspesorAislamientoMinimo * 100.0 &&
+         !rechazoParaCampoDeClase(ElementoOpaco::clase(), "espesor", v.numero());
 }
 
 const Clase& Fachada::clase() {
@@ -112,8 +114,13 @@ std::vector<std::string> Hueco::nombresValoresCriterio(const std::string& nombre
   return r;
 }
 
+const std::array<const char*, 4>& Hueco::camposMedidaValoresCriterio() {
+  static const std::array<const char*, 4> campos{"nuevaUvidrio", "nuevoFS", "nuevaUmarco", "permeabilidadAire"};
+  return campos;
+}
+
 comun::Valor Hueco::valorCriterioAdmitido(const std::string& nombre, const Valor& v) const {
-  static const char* const campos[] = {"nuevaUvidrio", "nuevoFS", "nuevaUmarco", "permeabilidadAire"};
+  const auto& campos = camposMedidaValoresCriterio();
   const auto& patrones = patronesValoresCriterio();
   std::size_t i = 0;
   while (i < patrones.size() && !nombre.starts_with(prefijoValorCriterio(patrones[i]))) ++i;

@@ -2,6 +2,7 @@
 // The add-on's façades, roofs, floors and windows (its own view of the interface model's elements,
 // with what the certifier decides for each) and its thermal bridges.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,8 +49,8 @@ inline constexpr double kEspesorAislamientoMaximo = 1.0;
 // The thinnest insulation the add-on takes, m: a micrometre, the thinnest layer of any building element
 // (foils, coatings); a thickness below it is damaged data.
 inline constexpr double kEspesorAislamientoMinimo = 1e-6;
-// An element's own thickness (cm): the empty text, 0 (the criterion's), or a number from
-// kEspesorAislamientoMinimo to kEspesorAislamientoMaximo.
+// An element's own thickness (cm, the field espesor): the empty text, 0 (the criterion's), or a number
+// from kEspesorAislamientoMinimo to kEspesorAislamientoMaximo.
 bool esEspesorAdmitido(const comun::Valor& v);
 
 class Fachada : public ElementoOpaco {
@@ -80,6 +81,8 @@ class Hueco : public Elemento {
   static const std::vector<std::string>& patronesValoresCriterio();
   // The four names of the criterion whose nombreAtributo is given.
   static std::vector<std::string> nombresValoresCriterio(const std::string& nombreAtributo);
+  // The fields of the improvement measure (MedidaMejoraHueco) that the four values become, in order.
+  static const std::array<const char*, 4>& camposMedidaValoresCriterio();
   // The window value `nombre` (one of those four names) as this window may keep it: the empty text, or
   // a number that the improvement measure's field it becomes (nuevaUvidrio, nuevoFS, nuevaUmarco,
   // permeabilidadAire) can hold. Anything else throws naming the window and that field.

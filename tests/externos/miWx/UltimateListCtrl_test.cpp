@@ -5,12 +5,14 @@
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/scrolbar.h>
+#include <wx/uiaction.h>
 #include <wx/valtext.h>
 
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "externos/miWx/MiCheckBox.h"
@@ -421,6 +423,127 @@ TEST(MiEditableListCtrl, FloatSoloAdmiteCaracteresDeNumero) {
   for (const char* bueno : {"0.5", "-1,25", "1e-3"}) EXPECT_TRUE(validador->IsValid(bueno).empty()) << bueno;
   for (const char* malo : {"abc", "1 m"}) EXPECT_FALSE(validador->IsValid(malo).empty()) << malo;
   l->terminarEdicion(false);
+}
+
+// The columns never lie under the scroll bar: while it shows, the widest column gives up the room (no
+// column below its header), and the columns take their widths back when it goes.
+TEST(UltimateListCtrl, LasColumnasQuedanFueraDeLaBarraDeDesplazamiento) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());  // 580 wide, columns of 30, 350, 120 and 80
+  const auto barra = [&]() -> wxScrollBar* {
+    for (wxWindow* w : l->GetChildren())
+      if (auto* b = dynamic_cast<wxScrollBar*>(w); b && b->IsShown()) return b;
+    return nullptr;
+  };
+  for (int filas : {3, 30, 2}) {
+    SCOPED_TRACE(filas);
+    l->DeleteAllItems();
+    for (int i = 0; i < filas; ++i) l->SetStringItem(l->InsertStringItem(i, ""), 1, "fila");
+    l->DoLayout();
+    procesarEventos();
+    int derecha = 0;
+    for (int c = 0; c < 4; ++c) derecha += l->GetColumnWidth(c);
+    if (wxScrollBar* b = barra()) {
+      EXPECT_LE(derecha, b->GetPosition().x) << "the last column ends where the bar starts";
+      EXPECT_EQ(l->GetColumnWidth(3), 80) << "the narrow columns keep their width";
+      EXPECT_LT(l->GetColumnWidth(1), 350) << "the widest gives up the room";
+      EXPECT_TRUE(l->rectanguloCelda(0, 3).GetRight() < b->GetPosition().x);
+    } else {
+      EXPECT_EQ(l->GetColumnWidth(1), 350);
+    }
+    EXPECT_EQ(barra() != nullptr, filas == 30);
+  }
+}
+
+// With the pointer and the keys on the virtual display: a click on an editable cell opens its field and
+// keeps it open with the keyboard; typed keys go into it; Enter ends it with the event; an edit that
+// changes nothing sends none; a double click, Enter, F2 or a typed character on the selected row open
+// it too; Tab goes on to the next editable cell; the arrows move the selection.
+TEST(MiEditableListCtrl, SeEditaConElRatonYElTeclado) {
+  MarcoPrueba marco(wxSize(700, 300));
+  auto* l = new MiEditableListCtrl(marco.get(), wxID_ANY, wxPoint(10, 10), wxSize(400, 200), estiloPaginas, {1, 2},
+                                   "Float");
+  const wxFont negrita(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  for (int c = 0; c < 3; ++c) {
+    l->InsertColumnInfo(c, cabecera(c ? "v" : "nombre", negrita));
+    l->SetColumnWidth(c, c ? 100 : 150);
+  }
+  for (int i = 0; i < 4; ++i) {
+    l->InsertStringItem(i, "fila " + std::to_string(i));
+    l->SetStringItem(i, 1, "1.5");
+  }
+  l->DoLayout();
+  std::vector<std::tuple<long, int, wxString>> fines;
+  l->Bind(wxEVT_LIST_END_LABEL_EDIT, [&](wxListEvent& e) { fines.emplace_back(e.GetIndex(), e.GetColumn(), e.GetText()); });
+  procesarEventos(20);
+  wxUIActionSimulator sim;
+  const auto centro = [&](long fila, int columna) {
+    const wxRect r = l->rectanguloCelda(fila, columna);
+    return l->ClientToScreen(r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
+  };
+  const auto clic = [&](long fila, int columna, bool doble = false) {
+    sim.MouseMove(centro(fila, columna));
+    procesarEventos(3);
+    doble ? sim.MouseDblClick() : sim.MouseClick();
+    procesarEventos(20);
+  };
+  const auto teclas = [&](const char* texto) {
+    sim.Text(texto);
+    procesarEventos(20);
+  };
+  const auto tecla = [&](int codigo) {
+    sim.Char(codigo);
+    procesarEventos(20);
+  };
+
+  clic(2, 1);
+  ASSERT_TRUE(l->editor()) << "a click opens the field";
+  EXPECT_EQ(wxWindow::FindFocus(), l->editor()) << "and the keys go to it";
+  EXPECT_EQ(l->editor()->GetRect(), l->rectanguloCelda(2, 1));
+  teclas("2,5");
+  tecla(WXK_RETURN);
+  EXPECT_FALSE(l->editor());
+  ASSERT_EQ(fines.size(), 1u);
+  EXPECT_EQ(fines[0], std::make_tuple(2L, 1, wxString("2,5")));
+  EXPECT_EQ(l->GetItemText(2, 1), "2,5");
+  EXPECT_EQ(wxWindow::FindFocus(), l) << "the keys go back to the list";
+
+  clic(0, 1);  // opened and left as it was: no event
+  ASSERT_TRUE(l->editor());
+  clic(0, 0);
+  EXPECT_FALSE(l->editor());
+  EXPECT_EQ(fines.size(), 1u);
+
+  clic(1, 2, true);  // a double click
+  ASSERT_TRUE(l->editor());
+  teclas("7");
+  tecla(WXK_TAB);  // on to the next editable cell: row 2, column 1
+  ASSERT_TRUE(l->editor());
+  EXPECT_EQ(l->editor()->GetRect(), l->rectanguloCelda(2, 1));
+  ASSERT_EQ(fines.size(), 2u);
+  EXPECT_EQ(fines[1], std::make_tuple(1L, 2, wxString("7")));
+  tecla(WXK_ESCAPE);
+  EXPECT_FALSE(l->editor());
+  EXPECT_EQ(fines.size(), 2u);
+
+  // The keys on the list: the arrows select, a typed digit starts the edit of the row's current cell.
+  EXPECT_EQ(l->GetFirstSelected(), 2);
+  tecla(WXK_DOWN);
+  EXPECT_EQ(l->GetFirstSelected(), 3);
+  teclas("9");
+  ASSERT_TRUE(l->editor());
+  EXPECT_EQ(l->editor()->GetRect(), l->rectanguloCelda(3, 1));
+  EXPECT_EQ(l->editor()->GetValue(), "9");
+  tecla(WXK_RETURN);
+  ASSERT_EQ(fines.size(), 3u);
+  EXPECT_EQ(fines[2], std::make_tuple(3L, 1, wxString("9")));
+  tecla(WXK_UP);
+  tecla(WXK_F2);
+  ASSERT_TRUE(l->editor());
+  EXPECT_EQ(l->editor()->GetRect(), l->rectanguloCelda(2, 1));
+  tecla(WXK_ESCAPE);
+  teclas("x");  // not a character of a number: nothing opens
+  EXPECT_FALSE(l->editor());
 }
 
 }  // namespace

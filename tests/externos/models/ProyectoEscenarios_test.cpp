@@ -227,15 +227,17 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
   proyecto->creacionConjuntosSegunEscenarios();
   proyecto->exportarAInterfazTesk();
   const Valor& conjuntos = tesk::application().main->listadoConjuntosMMUsuario;
-  ASSERT_EQ(conjuntos.tamano(), 3u);
+  // The host's own set first, as it was; the levels after it.
+  ASSERT_EQ(conjuntos.tamano(), 4u);
+  EXPECT_EQ(conjuntos[0].objetoHost().atributo("nombre"), Valor("Fachadas y ventanas"));
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& c = *(*proyecto->conjuntosDeMejora)[i];
-    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("nombre"), c.nombre);
+    EXPECT_EQ(conjuntos[static_cast<long>(i + 1)].objetoHost().atributo("nombre"), c.nombre);
     // One envelope entry per envelope measure; the installations go in the set's own entry.
     std::set<const it::MedidaMejora*> envolvente;
     for (const auto& m : c.medidas)
       if (m->medidaInterfazTesk->nombreClase() != "MedidaMejoraInstalaciones") envolvente.insert(m->medidaInterfazTesk.get());
-    EXPECT_EQ(conjuntos[static_cast<long>(i)].objetoHost().atributo("mejoras")[0].tamano(), envolvente.size());
+    EXPECT_EQ(conjuntos[static_cast<long>(i + 1)].objetoHost().atributo("mejoras")[0].tamano(), envolvente.size());
   }
 }
 

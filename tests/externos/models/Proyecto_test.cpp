@@ -10,7 +10,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
+#include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
+#include "comun/comparacionEstricta.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
@@ -22,7 +24,12 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/diferenciasExportacion.h"
 #include "tesk/aplicacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
+#include "tesk/comparacionRegistros.h"
 #include "tesk/ayudaPruebas.h"
 
 namespace externos {
@@ -130,7 +137,9 @@ TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModel
   };
   const Caso casos[] = {
       {"prioridad", Valor(), "prioridad: es un dato obligatorio"},
-      {"prioridad", Valor(0.5), "prioridad: debe ser mayor o igual que 1.0"},
+      {"prioridad", Valor(0), "prioridad: debe ser mayor o igual que 1.0"},
+      {"prioridad", Valor(2.5), "prioridad: debe ser un número entero"},
+      {"prioridad", Valor(3.0), ""},  // a whole number held as a float
       {"prioridad", Valor(1), ""},
       {"rendNominalACS", Valor(0.0), "rendNominalACS: debe ser mayor que 0.0"},
       {"rendNominalCal", Valor(), ""},
@@ -294,6 +303,152 @@ TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) 
               complemento::pruebas::carpetaDocumentos() / "Orvel_Brivant" / "Escenarios");
     EXPECT_EQ(p->rutaArchivo, c.carpetaArchivo) << c.archivo.repr();
   }
+}
+
+// The written file walked record by record against the one opened, along every save road of the
+// windows (the add-on started on the file, its saved state restored, the write-back, the file saved):
+// the host's own measure sets come back as they were and in their order; the levels the add-on
+// generated follow them, each generation's replacing the earlier ones; nothing else changes but the
+// differences the export writes on purpose (those `recorrido` lists) and the add-on's saved state.
+class RoadsDeGuardado : public ModeloComplemento {
+protected:
+  using Registros = std::vector<Valor>;
+  static constexpr std::size_t kConjuntos = 5, kAnalisis = 6, kExtra = 12;
+
+  // The sample with a second host set of its own, cost rows included, ahead of the first.
+  static Registros conDosConjuntos() {
+    Registros r = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+    const Valor primero = r[kConjuntos][0];
+    const Valor segundo = primero.copiaProfunda();
+    tesk::ponerAtributo(segundo, "nombre", Valor("Cubierta sola"));
+    comun::Lista filas;
+    for (const Valor& f : r[kAnalisis][2].elementos())
+      if (f[1] == tesk::atributo(primero, "nombre")) {
+        Valor copia = f.copiaProfunda();
+        copia.elementosLista()[1] = Valor("Cubierta sola");
+        filas.push_back(copia);
+      }
+    for (const Valor& f : r[kAnalisis][2].elementos()) filas.push_back(f);
+    r[kConjuntos] = Valor::lista({segundo, primero});
+    r[kAnalisis].elementosLista()[2] = Valor::lista(std::move(filas));
+    return r;
+  }
+
+  // Opens the file as the host does, starts the add-on on it, generates when asked, and saves it as
+  // the main wizard's close and the host do.
+  void guardar(const std::filesystem::path& de, const std::filesystem::path& a, bool generar) {
+    Proyecto::resetearTodasLasClases();
+    interfazTesk::Proyecto::resetTodosObjetos();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(de);
+    auto p = nuevo<Proyecto>();
+    complemento::vg().proyecto = p;
+    p->importarDeInterfazDeTesk();
+    CriterioMejora::creacionCriteriosDeMejora();
+    EXPECT_EQ(complemento::getDiccInformacionExtra().avisos, std::vector<std::string>{});
+    if (generar) p->creacionConjuntosSegunEscenarios();
+    p->exportarAInterfazTesk();
+    p->proyectoInterfazTesk->tesk->saveTesk(a);
+  }
+
+  static std::vector<std::string> nombres(const Valor& conjuntos) {
+    std::vector<std::string> r;
+    for (const Valor& c : conjuntos.elementos()) r.push_back(tesk::atributo(c, "nombre").str());
+    return r;
+  }
+
+  // Every difference but those of the measure sets, their cost rows and the add-on's saved state is
+  // one the export writes on purpose.
+  static void soloLoBuscado(const Registros& abierto, const Registros& escrito) {
+    for (const auto& d : tesk::diferenciasRegistros(abierto, escrito)) {
+      if (d.starts_with("listadoConjuntosMMUsuario") || d.starts_with("datosAnalisis[2]") ||
+          d.starts_with("diccInformacionExtra"))
+        continue;
+      EXPECT_TRUE(interfazTesk::motivoDiferenciaExportacion(d)) << d;
+    }
+    // The extra information: the host's records as they were, the add-on's own added or replaced.
+    const auto& antes = abierto[kExtra].dicc();
+    const auto& despues = escrito[kExtra].dicc();
+    for (const auto& [nombre, texto] : antes) {
+      if (nombre == Valor("Orvel_Brivant")) continue;
+      const Valor* escrito = despues.buscar(nombre);
+      EXPECT_TRUE(escrito && comun::igualesEstrictos(*escrito, texto)) << nombre.str();
+    }
+    EXPECT_EQ(despues.tamano(), antes.tamano() + (antes.contiene(Valor("Orvel_Brivant")) ? 0 : 1));
+  }
+
+  // The host's own sets of the file opened, first, each as it was; then the levels; and the cost rows
+  // of the host's sets as they were, ahead of the levels'.
+  static void conjuntosDelHostYNiveles(const Registros& original, const Registros& escrito, bool niveles) {
+    std::vector<std::string> esperados = nombres(original[kConjuntos]);
+    if (niveles)
+      for (const char* n : {"Nivel 1", "Nivel 2", "Nivel 3"}) esperados.push_back(n);
+    EXPECT_EQ(nombres(escrito[kConjuntos]), esperados);
+    for (std::size_t i = 0; i < original[kConjuntos].tamano() && i < escrito[kConjuntos].tamano(); ++i)
+      EXPECT_TRUE(comun::igualesEstrictos(original[kConjuntos][static_cast<long>(i)], escrito[kConjuntos][static_cast<long>(i)]))
+          << esperados[i];
+    const auto& filas = original[kAnalisis][2].elementos();
+    const auto& escritas = escrito[kAnalisis][2].elementos();
+    ASSERT_GE(escritas.size(), filas.size());
+    for (std::size_t i = 0; i < filas.size(); ++i) EXPECT_TRUE(comun::igualesEstrictos(filas[i], escritas[i])) << i;
+    for (std::size_t i = filas.size(); i < escritas.size(); ++i)
+      EXPECT_EQ(escritas[i][1].str().rfind("Nivel ", 0), 0u) << escritas[i].repr();
+    EXPECT_EQ(escritas.size() > filas.size(), niveles);
+  }
+
+  tesk::pruebas::CarpetaTemporal carpeta;
+};
+
+TEST_F(RoadsDeGuardado, LosConjuntosDelHostSeQuedanYLosNivelesSeSustituyen) {
+  const auto original = carpeta / "original.tesk";
+  const Registros abierto = conDosConjuntos();
+  tesk::escribirArchivoTesk(original, abierto);
+
+  // Closed with "yes" without generating: the host's sets as they were, nothing else changed.
+  guardar(original, carpeta / "sin_generar.tesk", false);
+  const Registros sinGenerar = tesk::leerArchivoTesk(carpeta / "sin_generar.tesk");
+  soloLoBuscado(abierto, sinGenerar);
+  conjuntosDelHostYNiveles(abierto, sinGenerar, false);
+
+  // After generating: the levels follow the host's sets.
+  guardar(original, carpeta / "con_niveles.tesk", true);
+  const Registros conNiveles = tesk::leerArchivoTesk(carpeta / "con_niveles.tesk");
+  soloLoBuscado(abierto, conNiveles);
+  conjuntosDelHostYNiveles(abierto, conNiveles, true);
+
+  // A file holding levels opened and saved again: everything as it was, levels included.
+  guardar(carpeta / "con_niveles.tesk", carpeta / "otra_vez.tesk", false);
+  const Registros otraVez = tesk::leerArchivoTesk(carpeta / "otra_vez.tesk");
+  soloLoBuscado(conNiveles, otraVez);
+  EXPECT_TRUE(comun::igualesEstrictos(otraVez[kConjuntos], conNiveles[kConjuntos]));
+  EXPECT_TRUE(comun::igualesEstrictos(otraVez[kAnalisis][2], conNiveles[kAnalisis][2]));
+
+  // Generated again: the new levels replace the earlier ones, the host's sets stay.
+  guardar(carpeta / "con_niveles.tesk", carpeta / "regenerado.tesk", true);
+  const Registros regenerado = tesk::leerArchivoTesk(carpeta / "regenerado.tesk");
+  soloLoBuscado(abierto, regenerado);
+  conjuntosDelHostYNiveles(abierto, regenerado, true);
+}
+
+// A state saved before the add-on listed its levels names none: the sets named as the generation
+// names them are taken as its levels (in either language), the others as the host's.
+TEST_F(RoadsDeGuardado, SinListaDeNivelesSeReconocenPorSuNombre) {
+  Registros r = conDosConjuntos();
+  const Valor propio = r[kConjuntos][0];
+  comun::Lista conjuntos = r[kConjuntos].elementos();
+  for (const char* n : {"Nivel 1", "Level 2", "Nivel 2b"}) {
+    const Valor c = propio.copiaProfunda();
+    tesk::ponerAtributo(c, "nombre", Valor(n));
+    conjuntos.push_back(c);
+  }
+  r[kConjuntos] = Valor::lista(std::move(conjuntos));
+  r[kExtra].dicc().asignar(Valor("Orvel_Brivant"), Valor(R"({"numViviendas": 1})"));
+  const auto original = carpeta / "anterior.tesk";
+  tesk::escribirArchivoTesk(original, r);
+  guardar(original, carpeta / "regenerado.tesk", true);
+  EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "regenerado.tesk")[kConjuntos]),
+            (std::vector<std::string>{"Cubierta sola", "Fachadas y ventanas", "Nivel 2b", "Nivel 1", "Nivel 2",
+                                      "Nivel 3"}));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class Elemento;
 namespace interfazTesk {
 
 class Cerramiento;
+class ConjuntoMedidaMejora;
 class Hueco;
 class PuenteTermico;
 class Zona;
@@ -456,21 +457,33 @@ class Proyecto : public InstalacionesAuxiliar {
   // One set per host measure set of the bridge's list (found again by its host object). A set whose
   // import fails, and a whole-building set whose file cannot be found, leave nothing in the model:
   // their host objects go to conjuntosTeskApartados, written back unchanged by the next export, and a
-  // message to avisosConjuntos (and the log).
+  // message to avisosConjuntos (and the log). The list's order is kept in ordenConjuntosTesk.
   void importarDeTeskConjuntos();
   void importarDeTeskConjuntosMM();
-  // The bridge's list rebuilt from the project's sets, then the host objects kept aside.
+  // Every host measure set of the bridge's list kept aside unread, with its cost rows and in its
+  // order, so that the next export writes it back as the host gave it (a road that reads the base
+  // case only). Sets the project already holds stay. A list that is no list throws ErrorComplemento.
+  void conservarConjuntosTesk();
+  // A host measure set taken out of everything the project holds of it: the set that mirrors it
+  // (with its measures), the kept-aside list and its cost rows, the order and the bridge's list.
+  void quitarConjuntoTesk(const comun::Valor& conjuntoTesk);
+  // The bridge's list rebuilt: the host sets of the last import in their order, each written by the
+  // set that mirrors it or, kept aside, as it was; then the project's other sets in their order. A
+  // host set the project no longer holds is left out.
   void exportarAAplicacionTeskConjuntosMM();
   // The bridge's datosAnalisis replaced by exportarAAplicacionTeskDatosEconomicos().
   void exportarAAplicacionTeskAnalisisEconomico();
   // [the bridge's general section, the price texts, the cost rows, none].
   comun::Valor exportarAAplicacionTeskDatosEconomicos() const;
-  // The cost row of every measure of every set, set by set, then the rows kept aside.
+  // The cost rows of the sets in the order of the export: every measure's row of a set of the
+  // project, the kept rows of a set kept aside.
   comun::Valor exportarAAplicacionTeskCosteConjuntos() const;
-  // Plain attributes: host sets the import could not read, their cost rows, and why.
+  // Plain attributes: host sets the import did not read, their cost rows, and why; the host sets in
+  // the order the last import found them.
   comun::Valor conjuntosTeskApartados = comun::Valor::lista();
   comun::Valor costesTeskApartados = comun::Valor::lista();
   std::vector<std::string> avisosConjuntos;
+  comun::Valor ordenConjuntosTesk = comun::Valor::lista();
 
   // --- JSON dictionary (ProyectoJson.cpp) ---
   // The eighteen general keys, through encoded_dict.
@@ -555,6 +568,12 @@ private:
   Cerramientos cerramientosDe(const char* tipo, const char* enContactoCon = nullptr) const;
   double sumaEnvolvente(bool (*cuenta)(const comun::Valor& enContactoCon)) const;
   std::vector<std::string> erroresZona(const char* zona, const comun::Valor& valor);
+  // The sets as the export writes them, in its order: a set of the project, or a host set kept aside.
+  struct ConjuntoExportado {
+    std::shared_ptr<ConjuntoMedidaMejora> conjunto;
+    comun::Valor apartado;
+  };
+  std::vector<ConjuntoExportado> conjuntosExportados() const;
 };
 
 }  // namespace interfazTesk

@@ -1,5 +1,6 @@
 // The project's measure sets and economic-analysis data with the bridge.
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -24,6 +25,24 @@ bool existeArchivo(const Valor& ruta) {
   return ruta.esCadena() && std::filesystem::is_regular_file(std::filesystem::path(ruta.str()), error);
 }
 
+const Valor& nombreDe(const Valor& conjuntoTesk) { return conjuntoTesk.objetoHost().atributo("nombre"); }
+
+// The rows of the host's cost table that belong to a set of that name.
+bool esFilaDe(const Valor& fila, const Valor& nombre) {
+  return fila.esSecuencia() && fila.tamano() > 1 && fila[1] == nombre;
+}
+
+bool contiene(const Valor& lista, const Valor& objeto) {
+  for (const Valor& v : lista.elementos())
+    if (v.mismoObjeto(objeto)) return true;
+  return false;
+}
+
+void quitar(Valor& lista, const Valor& objeto) {
+  comun::Lista& l = lista.elementosLista();
+  l.erase(std::remove_if(l.begin(), l.end(), [&](const Valor& v) { return v.mismoObjeto(objeto); }), l.end());
+}
+
 }  // namespace
 
 void Proyecto::importarDeTeskConjuntosMM() {
@@ -38,12 +57,11 @@ void Proyecto::importarDeTeskConjuntosMM() {
       conjunto->delete_();
     }
     conjuntosTeskApartados.elementosLista().push_back(h);
-    const Valor& nombre = h.objetoHost().atributo("nombre");
+    const Valor& nombre = nombreDe(h);
     const Valor& analisis = tesk->datosAnalisis;
     if (analisis.esSecuencia() && analisis.tamano() > 2 && analisis[2].esSecuencia())
       for (const Valor& fila : analisis[2].elementos())
-        if (fila.esSecuencia() && fila.tamano() > 1 && fila[1] == nombre)
-          costesTeskApartados.elementosLista().push_back(fila);
+        if (esFilaDe(fila, nombre)) costesTeskApartados.elementosLista().push_back(fila);
     const std::string aviso = "El conjunto de medidas «" + nombre.str() + "» no se ha leído: " + motivo;
     std::clog << "INFO: " << aviso << '\n';
     avisosConjuntos.push_back(aviso);
@@ -56,6 +74,9 @@ void Proyecto::importarDeTeskConjuntosMM() {
   };
   const Valor listado = tesk->listadoConjuntosMMUsuario;
   if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
+  ordenConjuntosTesk = Valor::lista();
+  for (const Valor& h : listado.elementos())
+    if (h.esObjetoHost()) ordenConjuntosTesk.elementosLista().push_back(h);
   for (const Valor& h : listado.elementos()) {
     if (!h.esObjetoHost()) continue;
     const std::string& clase = h.objetoHost().clase;
@@ -96,20 +117,93 @@ void Proyecto::importarDeTeskConjuntosMM() {
   }
 }
 
+void Proyecto::conservarConjuntosTesk() {
+  const Valor& listado = tesk->listadoConjuntosMMUsuario;
+  if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
+  comun::Lista conservados, costes;
+  for (const Valor& h : listado.elementos())
+    if (h.esObjetoHost()) conservados.push_back(h);
+  const Valor& analisis = tesk->datosAnalisis;
+  if (analisis.esSecuencia() && analisis.tamano() > 2 && analisis[2].esSecuencia())
+    for (const Valor& fila : analisis[2].elementos())
+      if (std::any_of(conservados.begin(), conservados.end(), [&](const Valor& h) { return esFilaDe(fila, nombreDe(h)); }))
+        costes.push_back(fila);
+  ordenConjuntosTesk = Valor::lista(conservados);
+  conjuntosTeskApartados = Valor::lista(std::move(conservados));
+  costesTeskApartados = Valor::lista(std::move(costes));
+  avisosConjuntos.clear();
+}
+
+void Proyecto::quitarConjuntoTesk(const Valor& conjuntoTesk) {
+  for (const auto& conjunto : inversos<ConjuntoMedidaMejora>("conjuntos"))
+    if (conjunto->conjuntoTesk.mismoObjeto(conjuntoTesk)) {
+      conjunto->borrarMedidas();
+      conjunto->delete_();
+    }
+  if (contiene(conjuntosTeskApartados, conjuntoTesk)) {
+    quitar(conjuntosTeskApartados, conjuntoTesk);
+    // Its rows go unless another set kept aside bears its name.
+    const Valor& nombre = nombreDe(conjuntoTesk);
+    const bool otro = std::any_of(conjuntosTeskApartados.elementos().begin(), conjuntosTeskApartados.elementos().end(),
+                                  [&](const Valor& h) { return nombreDe(h) == nombre; });
+    if (!otro) {
+      comun::Lista& filas = costesTeskApartados.elementosLista();
+      filas.erase(std::remove_if(filas.begin(), filas.end(), [&](const Valor& f) { return esFilaDe(f, nombre); }),
+                  filas.end());
+    }
+  }
+  quitar(ordenConjuntosTesk, conjuntoTesk);
+  if (tesk->listadoConjuntosMMUsuario.esLista()) quitar(tesk->listadoConjuntosMMUsuario, conjuntoTesk);
+}
+
+std::vector<Proyecto::ConjuntoExportado> Proyecto::conjuntosExportados() const {
+  const auto conjuntos = inversos<ConjuntoMedidaMejora>("conjuntos");
+  std::vector<bool> escrito(conjuntos.size(), false);
+  std::vector<ConjuntoExportado> r;
+  comun::Lista apartados = conjuntosTeskApartados.elementos();
+  for (const Valor& h : ordenConjuntosTesk.elementos()) {
+    const auto apartado = std::find_if(apartados.begin(), apartados.end(), [&](const Valor& v) { return v.mismoObjeto(h); });
+    const bool estabaApartado = apartado != apartados.end();
+    if (estabaApartado) apartados.erase(apartado);
+    bool hecho = false;
+    for (std::size_t i = 0; i < conjuntos.size() && !hecho; ++i)
+      if (!escrito[i] && conjuntos[i]->conjuntoTesk.mismoObjeto(h)) {
+        r.push_back({conjuntos[i], Valor()});
+        escrito[i] = hecho = true;
+      }
+    if (!hecho && estabaApartado) r.push_back({nullptr, h});
+  }
+  for (std::size_t i = 0; i < conjuntos.size(); ++i)
+    if (!escrito[i]) r.push_back({conjuntos[i], Valor()});
+  for (const Valor& h : apartados) r.push_back({nullptr, h});
+  return r;
+}
+
 void Proyecto::exportarAAplicacionTeskConjuntosMM() {
   comun::Lista listado;
-  for (const auto& conjunto : inversos<ConjuntoMedidaMejora>("conjuntos"))
-    listado.push_back(conjunto->exportarAAplicacionTesk());
-  for (const Valor& h : conjuntosTeskApartados.elementos()) listado.push_back(h);
+  for (const auto& [conjunto, apartado] : conjuntosExportados())
+    listado.push_back(conjunto ? conjunto->exportarAAplicacionTesk() : apartado);
   tesk->listadoConjuntosMMUsuario = Valor::lista(std::move(listado));
 }
 
 Valor Proyecto::exportarAAplicacionTeskCosteConjuntos() const {
   comun::Lista filas;
-  for (const auto& conjunto : inversos<ConjuntoMedidaMejora>("conjuntos"))
-    for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
-      filas.push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
-  for (const Valor& fila : costesTeskApartados.elementos()) filas.push_back(fila);
+  const auto& apartadas = costesTeskApartados.elementos();
+  std::vector<bool> escrita(apartadas.size(), false);
+  for (const auto& [conjunto, apartado] : conjuntosExportados()) {
+    if (conjunto) {
+      for (const auto& medida : conjunto->inversos<MedidaMejora>("medidas"))
+        filas.push_back(medida->exportarAAplicacionTeskDatosAnalisisEconomico());
+      continue;
+    }
+    for (std::size_t i = 0; i < apartadas.size(); ++i)
+      if (!escrita[i] && esFilaDe(apartadas[i], nombreDe(apartado))) {
+        filas.push_back(apartadas[i]);
+        escrita[i] = true;
+      }
+  }
+  for (std::size_t i = 0; i < apartadas.size(); ++i)
+    if (!escrita[i]) filas.push_back(apartadas[i]);
   return Valor::lista(std::move(filas));
 }
 

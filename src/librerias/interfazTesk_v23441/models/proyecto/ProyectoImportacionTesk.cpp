@@ -113,6 +113,7 @@ struct Proyecto::Importacion {
       destino.conjuntosTeskApartados = nuevo->conjuntosTeskApartados;
       destino.costesTeskApartados = nuevo->costesTeskApartados;
       destino.avisosConjuntos = nuevo->avisosConjuntos;
+      destino.ordenConjuntosTesk = nuevo->ordenConjuntosTesk;
     }
   }
 

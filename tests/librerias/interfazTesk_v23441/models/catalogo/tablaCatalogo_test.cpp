@@ -7,13 +7,13 @@
 #include <functional>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "costeCPU.h"
 #include "esquemaCatalogo.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/CerramientoBD.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Compone.h"
@@ -57,6 +57,9 @@ protected:
   void TearDown() override {
     modelosBase::rutaBaseDatos().reset();
     fs::remove(ruta);
+    vaciarRegistros();
+  }
+  static void vaciarRegistros() {
     for (auto* c : {&Material::objects(), &GrupoMaterial::objects(), &Compone::objects(), &CerramientoBD::objects(),
                     &Vidrio::objects(), &GrupoVidrio::objects(), &GrupoMarco::objects(), &ProductoLanor::objects()})
       c->reset();
@@ -275,23 +278,31 @@ TEST_F(TablaCatalogo, CargasQueSoloAnaden) {
   }
 }
 
-// Each material finds its group through an index built once: 20 000 materials, each in a group of its
-// own, load in time proportional to the rows (a few seconds at most here under the sanitizers, on a
-// loaded machine; a walk of the groups per material, 2.5 s for these rows in an optimised build, takes
-// tens of seconds under them).
-TEST_F(TablaCatalogo, MuchasFilasEnTiempoAcotado) {
-  constexpr std::size_t n = 20000;
-  {
-    SQLite::Database db(ruta.string(), SQLite::OPEN_READWRITE);
-    pruebas::llenaCatalogo(db, static_cast<int>(n));
-  }
-  const auto inicio = std::chrono::steady_clock::now();
-  GrupoMaterial::cargaTablaDesdeBBDD();
-  Material::cargaTablaDesdeBBDD();
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(15));
-  EXPECT_EQ(GrupoMaterial::objects().count(), n);  // no material made a group of its own
-  const auto ultimo = Material::objects().get<Material>({{"nombre", Valor("M" + std::to_string(n - 1))}});
-  EXPECT_EQ(ultimo->grupo->nombre, Valor("G" + std::to_string(n - 1)));
+// Each material finds its group through an index built once: the load grows with the rows, not with
+// rows times groups. 20 000 materials, each in a group of its own, against 2 500 (a walk of the groups
+// per material multiplies the cost by 64, not 8).
+TEST_F(TablaCatalogo, MuchasFilasSeCarganEnCosteLineal) {
+  const auto carga = [this](int n) {
+    return ::pruebas::costeMinimo(
+        [&] {
+          vaciarRegistros();
+          fs::remove(ruta);
+          SQLite::Database db(ruta.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+          db.exec(pruebas::kEsquemaCatalogo);
+          pruebas::llenaCatalogo(db, n);
+        },
+        [] {
+          GrupoMaterial::cargaTablaDesdeBBDD();
+          Material::cargaTablaDesdeBBDD();
+        },
+        ::pruebas::segundosCPU, 2);
+  };
+  constexpr int pocas = 2500, muchas = 20000;
+  const double base = carga(pocas);
+  EXPECT_LT(carga(muchas) / base, ::pruebas::limiteLineal(muchas / pocas));
+  EXPECT_EQ(GrupoMaterial::objects().count(), std::size_t{muchas});  // no material made a group of its own
+  const auto ultimo = Material::objects().get<Material>({{"nombre", Valor("M" + std::to_string(muchas - 1))}});
+  EXPECT_EQ(ultimo->grupo->nombre, Valor("G" + std::to_string(muchas - 1)));
 }
 
 TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {

@@ -339,10 +339,75 @@ TEST_F(ConjuntosConElHost, UnConjuntoQueNoSeLeeSeGuardaAparte) {
   p->importarDeTeskConjuntos();
   EXPECT_EQ(conjuntos[0]->inversos<MedidaMejora>("medidas").size(), medidas);
   EXPECT_EQ(p->avisosConjuntos.size(), 1u);
-  // The set kept aside goes back to the host unchanged, after the model's.
+  // The set kept aside goes back to the host unchanged, in its place.
   exportar();
   ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 2u);
-  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[1].mismoObjeto(malo));
+  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[0].mismoObjeto(malo));
+  EXPECT_TRUE(p->tesk->listadoConjuntosMMUsuario[1].mismoObjeto(bueno));
+}
+
+// A road that reads the base case only keeps the host's sets as they are: each goes back unchanged,
+// in its place, with its cost rows; the project's new sets follow; a set taken out is gone.
+TEST_F(ConjuntosConElHost, LosConjuntosConservadosVuelvenComoEranYEnSuOrden) {
+  exportar();
+  const Valor a = p->tesk->listadoConjuntosMMUsuario[0];
+  const Valor b = a.copiaProfunda();
+  tesk::ponerAtributo(b, "nombre", Valor("Otro"));
+  comun::Lista filas = p->tesk->datosAnalisis[2].elementos();
+  const std::size_t filasA = filas.size();
+  ASSERT_GT(filasA, 0u);
+  for (std::size_t i = 0; i < filasA; ++i) {
+    Valor f = filas[i].copiaProfunda();
+    f.elementosLista()[1] = Valor("Otro");
+    filas.push_back(f);
+  }
+  filas.push_back(L({Valor("Huérfana"), Valor("Ninguno"), Valor(1.0)}));  // a row of no set: dropped
+  p->tesk->listadoConjuntosMMUsuario = L({b, Valor("no es un conjunto"), a});
+  p->tesk->datosAnalisis.elementosLista()[2] = Valor::lista(filas);
+  const std::string antesA = huella(a), antesB = huella(b);
+  conjunto->borrarMedidas();
+  conjunto->delete_();
+
+  p->conservarConjuntosTesk();
+  EXPECT_TRUE(p->inversos<ConjuntoMedidaMejora>("conjuntos").empty()) << "nothing read";
+  auto nuevo = ConjuntoMedidaMejora::crear({{"nombre", Valor("Nivel 1")}, {"proyecto", Valor(p)}});
+  auto medidaNueva = MedidaMejoraAislamiento::crear();
+  medidaNueva->conjunto = nuevo;
+  medidaNueva->nombre = Valor("Fachadas");
+  medidaNueva->aislaFachada = Valor(true);
+  medidaNueva->nuevaU = Valor(0.3);
+  exportar();
+  const Valor& lista = p->tesk->listadoConjuntosMMUsuario;
+  ASSERT_EQ(lista.tamano(), 3u);
+  EXPECT_TRUE(lista[0].mismoObjeto(b));
+  EXPECT_TRUE(lista[1].mismoObjeto(a));
+  EXPECT_TRUE(lista[2].mismoObjeto(nuevo->conjuntoTesk));
+  EXPECT_EQ(huella(a), antesA);
+  EXPECT_EQ(huella(b), antesB);
+  std::vector<std::string> nombresFilas;
+  for (const Valor& f : p->tesk->datosAnalisis[2].elementos()) nombresFilas.push_back(f[1].str());
+  std::vector<std::string> esperadas(filasA, "Otro");
+  esperadas.insert(esperadas.end(), filasA, "Conjunto 1");
+  esperadas.push_back("Nivel 1");
+  EXPECT_EQ(nombresFilas, esperadas);
+
+  // Read later (the report's road), each set is written in its place by the set that mirrors it.
+  p->importarDeTeskConjuntos();
+  EXPECT_EQ(p->inversos<ConjuntoMedidaMejora>("conjuntos").size(), 3u);
+  exportar();
+  ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 3u);
+  EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[0], "nombre"), Valor("Otro"));
+  EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[1], "nombre"), Valor("Conjunto 1"));
+  EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[2], "nombre"), Valor("Nivel 1"));
+
+  // Taken out, whether read or kept aside: neither it nor its rows come back.
+  p->quitarConjuntoTesk(a);
+  p->conservarConjuntosTesk();
+  p->quitarConjuntoTesk(b);
+  exportar();
+  ASSERT_EQ(p->tesk->listadoConjuntosMMUsuario.tamano(), 1u);
+  EXPECT_EQ(tesk::atributo(p->tesk->listadoConjuntosMMUsuario[0], "nombre"), Valor("Nivel 1"));
+  for (const Valor& f : p->tesk->datosAnalisis[2].elementos()) EXPECT_EQ(f[1], Valor("Nivel 1"));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Where a host project file written by the project's export differs on purpose from the file it was
+// read from: the differences the comparison of the two files (tesk::compararArchivosTesk) may show.
+
+#include <string>
+
+namespace interfazTesk {
+
+// Why the export writes that difference ("<record>[i]…: a ≠ b", as the comparison gives it), or
+// null when it is none of the intended ones.
+const char* motivoDiferenciaExportacion(const std::string& diferencia);
+
+}  // namespace interfazTesk

@@ -1,0 +1,29 @@
+#include "paneles/devolucionProyecto.h"
+
+#include <exception>
+#include <string>
+
+#include "complemento/DialogoProgreso.h"
+#include "complemento/estadoComun.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
+#include "externos/models/Proyecto.h"
+
+namespace paneles {
+
+using complemento::_C;
+
+bool devolverProyectoAlHost() {
+  const auto& p = complemento::vg().proyecto;
+  if (!p) return true;
+  try {
+    complemento::DialogoProgreso dialogo(_C("Guardando el proyecto..."), _C("Espere mientras se guardan los datos..."));
+    p->exportarAInterfazTesk(&dialogo);
+    return true;
+  } catch (const std::exception& e) {
+    externos::mostrarMensajeError()(_C("No se ha podido guardar el proyecto:") + " " + e.what(), _C("Error"));
+    return false;
+  }
+}
+
+}  // namespace paneles
