@@ -124,6 +124,22 @@ std::optional<Rechazo> rechazoParaCampoDeClase(const Clase& clase, std::string_v
   return rechazo(x, rangoDe(campoNumerico(clase, campo)));
 }
 
+comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& mensaje) {
+  const std::string nombre = nombreObjeto(objeto);
+  if (mensaje.find(nombre) != std::string::npos) return ErrorComplemento(mensaje);  // already said
+  std::string campos;
+  try {
+    for (const auto& [campo, errores] : const_cast<Model&>(objeto).getDiccErrores()) {
+      if (errores.empty()) continue;
+      const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
+      campos += (campos.empty() ? "" : ", ") + campo + (d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "");
+    }
+  } catch (const std::exception&) {
+    // A validation that cannot run adds nothing.
+  }
+  return ErrorComplemento(nombre + ": " + mensaje + (campos.empty() ? "" : " (datos que faltan o no valen: " + campos + ")"));
+}
+
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {
   const DescriptorCampo& d = campoNumerico(objeto.claseModelo(), campo);
   return admitido(nombreObjeto(objeto), d, x, rangoDe(objeto, d));

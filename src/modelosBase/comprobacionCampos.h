@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comun/ErrorComplemento.h"
+
 namespace modelosBase {
 
 class Clase;
@@ -14,6 +16,24 @@ class Model;
 
 // "{class} {id}" and, when the object has a text field "nombre", « and its name »: how errors name an object.
 std::string nombreObjeto(const Model& objeto);
+
+// The error `mensaje` of an operation on `objeto`, led by the object's name and followed by the fields
+// the object's own validation refuses, the data the operation most likely missed: "{object}: {message}
+// (datos que faltan o no valen: {field} «{label}», …)". A message that already names the object is
+// left as it is.
+comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& mensaje);
+
+// Runs `f` on behalf of `objeto`: an ErrorComplemento it throws (a host table's, a value of the wrong
+// kind) comes out through errorDeObjeto, so that an error met deep in a walk over many objects names
+// the one at fault and its fields. The one place an operation on an object adds that context.
+template <class F>
+decltype(auto) enNombreDe(const Model& objeto, F&& f) {
+  try {
+    return f();
+  } catch (const comun::ErrorComplemento& e) {
+    throw errorDeObjeto(objeto, e.what());
+  }
+}
 
 // Why a number cannot be a value of a number field: which rule it breaks and the bound broken. A
 // subnormal number (not zero, below 2.2e-308 in magnitude) is the trace of an underflow or of damaged

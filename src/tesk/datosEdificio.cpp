@@ -19,7 +19,9 @@ namespace motor = Calculos::motorCalificacion;
 
 const Valor& DatosResultados::atributo(std::string_view nombre) const {
   const Valor* v = campos_.dicc().buscar(Valor(nombre));
-  if (!v) throw comun::ErrorComplemento("Los resultados no tienen el dato «" + std::string(nombre) + "»");
+  if (!v)
+    throw comun::ErrorComplemento("Los resultados no tienen el dato «" + std::string(nombre) + "»" +
+                                  (motivoVacio_.empty() ? "" : ": el caso no es válido (" + motivoVacio_ + ")"));
   return *v;
 }
 
@@ -297,6 +299,8 @@ void datosEdificio::calificacion() {
   } catch (const motor::DatosNoValidos& e) {
     casoValido = Valor(false);
     mensajeAviso = Valor(e.what());
+    datosResultados->vacioPorque(e.what());
+    datosResultadosEdifRef->vacioPorque(e.what());
     return;
   }
   const motor::Resultado& edificio = resultados.edificio;
@@ -317,6 +321,8 @@ void datosEdificio::calificacion() {
     datosGlobales = std::make_shared<DatosGlobales>();
     casoValido = Valor(false);
     mensajeAviso = Valor("El cálculo no da un número finito de " + *dato + ": los datos del edificio no se pueden calificar");
+    datosResultados->vacioPorque(mensajeAviso.str());
+    datosResultadosEdifRef->vacioPorque(mensajeAviso.str());
     return;
   }
   calificar(*datosResultados, *datosResultadosEdifRef, *escala);

@@ -297,6 +297,7 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
   if (const Valor r = atributo("datosResultados"); r.esObjetoHost()) {
     d->datosResultados = std::make_shared<DatosResultados>();
     for (const auto& [nombre, valor] : r.objetoHost().atributos) d->datosResultados->poner(nombre.str(), valor);
+    if (!d->casoValido.verdad()) d->datosResultados->vacioPorque(d->mensajeAviso.str());
   }
   if (const Valor g = atributo("datosGlobales"); g.esObjetoHost()) {
     const auto numero = [&](const char* nombre) {

@@ -128,7 +128,11 @@ ParTermico Cerramiento::calculoPropiedadesTermicas() {
   throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
 }
 
-Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+ParTermico Cerramiento::propiedadesTermicas() {
+  return modelosBase::enNombreDe(*this, [&] { return calculoPropiedadesTermicas(); });
+}
+
+Valor Cerramiento::U() { return propiedadesTermicas().first; }
 
 double Cerramiento::numeroU() {
   const Valor u = U();
@@ -138,7 +142,7 @@ double Cerramiento::numeroU() {
 }
 
 Valor Cerramiento::masaM2() {
-  const Valor masa = calculoPropiedadesTermicas().second;
+  const Valor masa = propiedadesTermicas().second;
   if (modoDefinicionU == Valor("Conocidas") && tipo != Valor("Cubierta"))
     return comun::formato::redondear(masa.numero(), 2);
   return masa;
@@ -152,7 +156,7 @@ void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_
   nuevo->altura = altura;
   nuevo->multiplicador = multiplicador;
   nuevo->zona = zona.get();
-  const auto [u, masa] = calculoPropiedadesTermicas();
+  const auto [u, masa] = propiedadesTermicas();
   nuevo->asignar("uConocida", comun::formato::redondear(u.numero(), 2));
   nuevo->asignar("masaM2Conocida", comun::formato::redondear(masa.numero(), 2));
   if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;

@@ -66,8 +66,8 @@ ParTermico Medianera::calculoPropiedadesTermicas() {
   return {0.0, pesada ? 200 : 50};
 }
 
-Valor Medianera::U() { return calculoPropiedadesTermicas().first; }
-Valor Medianera::masaM2() { return calculoPropiedadesTermicas().second; }
+Valor Medianera::U() { return propiedadesTermicas().first; }
+Valor Medianera::masaM2() { return propiedadesTermicas().second; }
 
 // --- Known partitions ------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
@@ -21,19 +22,27 @@ using namespace modelosBase;
 
 namespace {
 
-double numero(const Valor& v, const char* campo) {
-  if (!v.esNumero()) throw ErrorComplemento(std::string("Hueco: ") + campo + " no es un número: " + v.repr());
+// A number field of the opening, read for a calculation: one that holds no number is an error naming
+// the opening and the field.
+double numero(const Hueco& hueco, const Valor& v, const char* campo) {
+  if (!v.esNumero()) throw errorDeObjeto(hueco, std::string(campo) + " no es un número: " + comun::reprRecortado(v));
   return v.numero();
 }
 
-// The frame through the opening table, the glazing through the envelope's value tables: one table.
-tesk::Envolvente::tablasValores::Hueco tablaHueco(const Valor& tipoVidrio, const Valor& tipoMarco) {
-  return {Valor("Hueco"), Valor(), Valor::lista({tipoVidrio, tipoMarco}), Valor()};
+// The frame's U through the opening table, the glazing through the envelope's value tables: one
+// table. A type the tables lack is an error naming the opening and its types.
+double uMarcoTabla(const Hueco& hueco, const Valor& tipoVidrio, const Valor& tipoMarco) {
+  return enNombreDe(hueco, [&] {
+    return tesk::Envolvente::tablasValores::Hueco{Valor("Hueco"), Valor(), Valor::lista({tipoVidrio, tipoMarco}), Valor()}
+        .UMarco();
+  });
 }
 
-tesk::Envolvente::RegistroValores registroVidrio(const Valor& tipoVidrio, const Valor& tipoMarco) {
-  return tesk::Envolvente::modulosEnvolvente().tablasValores(Valor("Hueco"), Valor(),
-                                                            Valor::lista({tipoVidrio, tipoMarco}), Valor());
+tesk::Envolvente::RegistroValores registroVidrio(const Hueco& hueco, const Valor& tipoVidrio, const Valor& tipoMarco) {
+  return enNombreDe(hueco, [&] {
+    return tesk::Envolvente::modulosEnvolvente().tablasValores(Valor("Hueco"), Valor(),
+                                                              Valor::lista({tipoVidrio, tipoMarco}), Valor());
+  });
 }
 
 const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"};
@@ -236,7 +245,7 @@ double Hueco::conDobleVentana(double U) const {
 }
 
 double Hueco::Uhueco() const {
-  const double marco = numero(porcMarco, "porcMarco");
+  const double marco = numero(*this, porcMarco, "porcMarco");
   const double vidrio = Uvidrio() * (100.0 - marco) / 100.0;
   return vidrio + Umarco() * marco / 100.0;
 }
@@ -245,38 +254,38 @@ bool Hueco::esPuertaOpaca() const { return porcMarco.esNumero() && porcMarco.num
 
 double Hueco::factorSolarHuecoVerano() const {
   const double corrector = correctorFactorSolarVerano();
-  const double marco = numero(porcMarco, "porcMarco");
+  const double marco = numero(*this, porcMarco, "porcMarco");
   const double vidrio = (1 - marco / 100.0) * Gvidrio();
-  return corrector * (vidrio + marco / 100.0 * 0.04 * Umarco() * numero(absortividad, "absortividad"));
+  return corrector * (vidrio + marco / 100.0 * 0.04 * Umarco() * numero(*this, absortividad, "absortividad"));
 }
 
 double HuecoEstimadoBase::Uvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento, "UCerramiento"));
+  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
+  return conDobleVentana(numero(*this, registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento, "UCerramiento"));
 }
 
 double HuecoEstimadoBase::Gvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).FSHueco, "FSHueco");
+  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
+  const double g = numero(*this, registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).FSHueco, "FSHueco");
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
 double HuecoEstimadoBase::Umarco() const {
-  return conDobleVentana(tablaHueco(tipoVidrioTabla(), tipoMarcoTabla()).UMarco());
+  return conDobleVentana(uMarcoTabla(*this, tipoVidrioTabla(), tipoMarcoTabla()));
 }
 
 double HuecoConocido::Uvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(numero(UvidrioConocido, "UvidrioConocido"));
+  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
+  return conDobleVentana(numero(*this, UvidrioConocido, "UvidrioConocido"));
 }
 
 double HuecoConocido::Gvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = numero(GvidrioConocido, "GvidrioConocido");
+  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
+  const double g = numero(*this, GvidrioConocido, "GvidrioConocido");
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
-double HuecoConocido::Umarco() const { return conDobleVentana(numero(UmarcoConocido, "UmarcoConocido")); }
+double HuecoConocido::Umarco() const { return conDobleVentana(numero(*this, UmarcoConocido, "UmarcoConocido")); }
 
 Valor Hueco::orientacion() const {
   if (cerramiento->tipo == Valor("Cubierta")) return Valor("Techo");
@@ -412,7 +421,7 @@ bool seComprueba(const Valor& tipo, const Valor& modificado) {
 }  // namespace
 
 std::optional<double> Hueco::limiteU() const {
-  if (numero(porcMarco, "porcMarco") > 50.0) return 5.7;
+  if (numero(*this, porcMarco, "porcMarco") > 50.0) return 5.7;
   static const std::pair<const char*, double> kLimites[] = {{"alpha", 3.2}, {"A", 2.7}, {"B", 2.3},
                                                             {"C", 2.1},     {"D", 1.8}, {"E", 1.8}};
   const auto letra = proyecto->HE1invierno();
@@ -455,7 +464,7 @@ void Hueco::calculoCumple_CTE2020_HE1_permeabilidadAire() {
     CTE2020_HE1_permeabilidadAireLimite = Valor();
     return;
   }
-  CTE2020_cumpleHE1_permeabilidadAire = limite ? numero(permeabilidad, "permeabilidad") <= *limite : false;
+  CTE2020_cumpleHE1_permeabilidadAire = limite ? numero(*this, permeabilidad, "permeabilidad") <= *limite : false;
 }
 
 // --- Copies and conversion -----------------------------------------------------------------------

@@ -343,5 +343,25 @@ TEST(CalculoHorarioMuestra, ElProyectoGuardaElResultadoPorSuClave) {
   EXPECT_EQ(p->calculoISO52016Horario()->numero("ddaBrutaCal"), primero->numero("ddaBrutaCal"));
 }
 
+// The monthly method reads the climate by each element's orientation: one the climate has not (a
+// window in a party wall has none) is named with the element.
+TEST(MetodoMensual, UnaOrientacionSinClimaNombraElElemento) {
+  f::EnvolventeCalculo envolvente;
+  envolvente.huecos.push_back(
+      {.nombre = "Ventana medianera", .U = 2.0, .superficie = 1.0, .orientacion = "", .aSol = f::Mensual(12, 1.0)});
+  const f::RadiacionPorOrientacion clima = [](std::string_view o) -> f::Mensual {
+    if (o.empty()) throw comun::ErrorComplemento("Orientación desconocida: «»");
+    return f::Mensual(12, 10.0);
+  };
+  try {
+    f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(envolvente, clima);
+    ADD_FAILURE() << "sin error";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Hueco «Ventana medianera», orientación «»: Orientación desconocida"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace interfazTesk::iso52016
