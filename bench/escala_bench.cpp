@@ -3,7 +3,10 @@
 // simulator, then rated, taken down the whole road, exported (gbXML, Quil), put through the ISO 52016
 // monthly and hourly calculations (hourly: the kept record found again, and computed anew) and saved
 // as the main wizard's close does it (the add-on started on the file, its levels generated, then the
-// write-back to the host and the file written: what is timed). The
+// write-back to the host and the file written: what is timed); the scenario generation with the
+// default criteria, as `simuladorTesk escenarios` runs it (k = 100, 1000, 3000; its counter
+// "calificaciones" is the combinations it rated), and the search for the sets alone on synthetic
+// candidate lists of n options (its rating a sum, so only the search is timed). The
 // counter "s_por_elemento" is the time of one iteration per element; it should stay flat from k = 10
 // on. "B_pico_por_elemento" is the peak resident memory per element that the work adds to the opened
 // file: the model imported and what the call makes. Run pinned to one core (taskset -c N).
@@ -15,11 +18,14 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "MuestraISO52016.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
+#include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/busquedaConjuntos.h"
 #include "picoMemoria.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
@@ -122,13 +128,13 @@ void sobreProyecto(benchmark::State& estado, Hacer hacer, Medir medir) {
 
 void BM_ExportarGbXML(benchmark::State& estado) {
   sobreProyecto(estado, proyectoImportado, [](const Proyecto& p) {
-    return interfazTesk::gbxml::exportarDocumentoGbXML(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p));
+    return interfazTesk::gbxml::exportarDocumentoGbXML(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p, carpeta()));
   });
 }
 
 void BM_ExportarQuil(benchmark::State& estado) {
   sobreProyecto(estado, proyectoImportado, [](const Proyecto& p) {
-    return interfazTesk::quil::exportarDocumentoQuil(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p));
+    return interfazTesk::quil::exportarDocumentoQuil(p, carpeta(), interfazTesk::quil::nombreArchivoQuil(p, carpeta()));
   });
 }
 
@@ -156,6 +162,52 @@ void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
     p.resultadoIso52016Horario.reset();
     return p.calculoISO52016Horario();
   });
+}
+
+// The scenario generation of `simuladorTesk escenarios`: a new add-on project read from the open
+// file, its default criteria, its sets generated; everything dropped after.
+void BM_Escenarios(benchmark::State& estado) {
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const PicoMemoria pico;
+  std::size_t calificaciones = 0;
+  for (auto _ : estado) {
+    const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+    complemento::vg().proyecto = proyecto;
+    proyecto->importarDeInterfazDeTesk();
+    externos::CriterioMejora::creacionCriteriosDeMejora();
+    proyecto->creacionConjuntosSegunEscenarios();
+    calificaciones = proyecto->busqueda()->calificaciones;
+    complemento::vg().proyecto.reset();
+    externos::Proyecto::resetearTodasLasClases();
+    vaciarModelo();
+  }
+  estado.counters["calificaciones"] = static_cast<double>(calificaciones);
+  porElemento(estado, pico);
+}
+
+// The search alone over n synthetic options: pairs of alternatives (each pair shares a group), priced
+// and saving at random (seeded), their saving as a combination the sum; up to 10 options the valid
+// combinations are few enough for the exhaustive search, beyond it the sequential one.
+void BM_BusquedaConjuntos(benchmark::State& estado) {
+  const auto n = static_cast<std::size_t>(estado.range(0));
+  std::mt19937 azar(61);
+  std::vector<externos::escenarios::Opcion> opciones(n);
+  std::vector<double> ahorros(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    opciones[i] = {std::uniform_real_distribution<double>(1000.0, 20000.0)(azar),
+                   {{externos::escenarios::Grupo::Cerramiento, static_cast<std::int64_t>(i / 2)}}};
+    ahorros[i] = std::uniform_real_distribution<double>(2.0, 60.0 / static_cast<double>(n) * 2.0)(azar);
+  }
+  std::size_t calificaciones = 0;
+  for (auto _ : estado) {
+    const auto b = externos::escenarios::buscarConjuntos(opciones, [&](const externos::escenarios::Combinacion& c) {
+      double s = 0.0;
+      for (const std::size_t i : c) s += ahorros[i];
+      return s;
+    });
+    calificaciones = b.calificaciones;
+  }
+  estado.counters["calificaciones"] = static_cast<double>(calificaciones);
 }
 
 // A progress display that shows nothing.
@@ -198,10 +250,16 @@ BENCHMARK(BM_ISO52016Mensual)->Apply(escalas);
 BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
 BENCHMARK(BM_GuardarDesdeVentanas)->Apply(escalas);
+BENCHMARK(BM_Escenarios)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusquedaConjuntos)->DenseRange(4, 24, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The add-on's translations (criteria are named through them) from the build's installation.
+  ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
+  ::setenv("TESK_DIRECTORIO_DOC", carpeta().c_str(), 1);
+  ::setenv("TESK_IDIOMA", "es", 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

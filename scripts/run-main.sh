@@ -9,7 +9,8 @@
 # compares the saved file with the sample record by record, and the same for the office sample; it writes the sample's Quil XML document
 # with its pictures (printing its elements by kind) and its gbXML document; it prints the ISO 52016 monthly and hourly results
 # and the 2020 check as a new building; it generates the scenario sets of both samples (the dwelling and
-# the office) with the default criteria and prints their levels; then it opens
+# the office) with the default criteria and prints their levels, each measure's price and each set's
+# total, and writes the dwelling's report with its generated levels as the plan; then it opens
 # the project again, prints what it holds, starts the add-on on it, gives an account of the start-up,
 # checks the add-on's project against the 2020 building code and generates its scenario sets (level,
 # reached, saving, measures). The add-on's windows need a display:
@@ -44,8 +45,12 @@ mkdir -p "$gbxml"
 documento=$(basename "$(ls "$quil"/*.xml | head -n 1)")
 "$programa" importar-quil "$gbxml/$documento" "$quil/$documento" "$quil/source"
 "$programa" iso52016 "$muestra"
-# The scenario levels of both samples with the default criteria (no window).
-"$programa" escenarios "$muestra"
+# The scenario levels of both samples with the default criteria (no window), each measure priced and
+# each set's total; the dwelling's report with its generated levels as the plan, beside a copy of it.
+escenarios="$build/escenarios"
+mkdir -p "$escenarios"
+cp "$muestra" "$escenarios/"
+"$programa" escenarios "$escenarios/$(basename "$muestra")" --informe
 "$programa" escenarios data/muestra/oficina_B4.tesk
 orden=("$programa" arrancar "$muestra")
 if [ -z "${DISPLAY:-}" ]; then

@@ -7,6 +7,7 @@
 #include "climas.h"
 #include "climasHorarios.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/formatoPickle.h"
 
 namespace generadorISO52016 {
@@ -18,23 +19,6 @@ std::string volcado(const std::array<comun::Valor, N>& valores) {
   comun::pickle::Escritor escritor;
   for (const auto& v : valores) escritor.escribirRegistro(v);
   return escritor.datos();
-}
-
-void escribir(const std::filesystem::path& ruta, const std::string& datos) {
-  auto temporal = ruta;
-  temporal += ".tmp";
-  bool escrito;
-  {
-    std::ofstream salida(temporal, std::ios::binary | std::ios::trunc);
-    salida << datos;
-    escrito = static_cast<bool>(salida.flush());
-  }
-  if (!escrito) {
-    std::error_code ec;
-    std::filesystem::remove(temporal, ec);
-    throw comun::ErrorComplemento("No se puede escribir " + temporal.string());
-  }
-  std::filesystem::rename(temporal, ruta);
 }
 
 }  // namespace
@@ -49,16 +33,16 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
   const std::string calendarios = volcadoCalendarios(datos);
   const std::string clima = volcadoClima(datos);
   std::filesystem::create_directories(destino);
-  escribir(destino / "calendarios.dump", calendarios);
-  escribir(destino / "clima.dump", clima);
+  comun::escribeArchivoAtomico(destino / "calendarios.dump", calendarios);
+  comun::escribeArchivoAtomico(destino / "clima.dump", clima);
   std::filesystem::create_directories(destino / "climasHorarios");
   const auto carpeta = datos / "clima";
   const std::array<AnnoMet, 2> met = {leerMet(carpeta / archivosMet[0]), leerMet(carpeta / archivosMet[1])};
   const auto nombreHorario = [&](const ZonaClimatica& zona) { return destino / "climasHorarios" / (zona.climaHorario() + ".json"); };
   for (std::size_t i = 0; i < zonasHorarias.size(); ++i) {
     const std::string tabla = climaHorario(met[i]);
-    escribir(nombreHorario(leerZona(zonasHorarias[i])), tabla);
-    if (std::string(zonasHorarias[i]) == "D3") escribir(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
+    comun::escribeArchivoAtomico(nombreHorario(leerZona(zonasHorarias[i])), tabla);
+    if (std::string(zonasHorarias[i]) == "D3") comun::escribeArchivoAtomico(destino / "climasHorarios" / (std::string(climaDemostracion) + ".json"), tabla);
   }
   const std::array<DiasMet, 2> dias = {diasDe(met[0]), diasDe(met[1])};
   const MedianasGradosDia medianas = medianasGradosDia(datos / "localidades" / "municipios_zonas_cte2019.csv");
@@ -75,13 +59,13 @@ void escribirFixtures(const std::filesystem::path& datos, const std::filesystem:
     // The reference years' sun stands at the mainland site; a Canary year takes its own site's.
     const std::optional<double> latitud =
         zona.canarias ? std::optional(metadatosZona(metadatos, zona.codigo).at("latitude").get<double>()) : std::nullopt;
-    escribir(nombreHorario(zona), climaHorario(annoSintetico(met, origen, directa, difusa, latitud)));
+    comun::escribeArchivoAtomico(nombreHorario(zona), climaHorario(annoSintetico(met, origen, directa, difusa, latitud)));
   }
   std::filesystem::create_directories(destino / "calendariosHorarios");
   for (const auto& [nombre, texto] : calendariosDemostracion())
-    escribir(destino / "calendariosHorarios" / (nombre + ".json"), texto);
+    comun::escribeArchivoAtomico(destino / "calendariosHorarios" / (nombre + ".json"), texto);
   for (const auto& [nombre, texto] : cargasInternasHorarias(datos))
-    escribir(destino / "calendariosHorarios" / (nombre + ".json"), texto);
+    comun::escribeArchivoAtomico(destino / "calendariosHorarios" / (nombre + ".json"), texto);
 }
 
 }  // namespace generadorISO52016

@@ -31,17 +31,29 @@ std::size_t cuantos(const std::shared_ptr<externos::Proyecto>& p) {
 
 std::string siNo(const Valor& v) { return v.verdad() ? "sí" : "no"; }
 
-// Each set: level, whether it is reached, the rated saving and its measures.
+std::string euros(double x) { return comun::formato::paraMostrar(x, 2) + " €"; }
+
+// Each set: level, whether it is reached, the rated saving, its total and its measures with their
+// prices; then how the search went.
 void escribirEscenarios(const externos::Proyecto& proyecto, std::ostream& os) {
   os << "\n== Escenarios de rehabilitación generados ==\n";
+  const double viviendas = proyecto.numViviendas.esNumero() ? proyecto.numViviendas.numero() : 1.0;
   for (const auto& c : *proyecto.conjuntosDeMejora) {
     os << c->nombre.str() << ": nivel " << comun::formato::paraMostrar(c->nivel.numero(), 0)
-       << " % menos de energía primaria no renovable; " << (c->estaCalculado.verdad() ? "alcanzado" : "no alcanzado")
-       << "; ahorro calificado " << comun::formato::paraMostrar(c->porcReduccionEnPrimNoRen.numero(), 1) << " %; "
-       << c->medidas.size() << " medida(s):";
-    for (const auto& m : c->medidas) os << " «" << m->nombre.str() << "»";
-    os << "\n";
+       << " % menos de energía primaria no renovable; ";
+    if (!c->estaCalculado.verdad()) {
+      os << "no alcanzado: ninguna combinación de las medidas cae en su banda\n";
+      continue;
+    }
+    const auto medidas = c->medidasValoradas(viviendas);
+    os << "alcanzado; ahorro calificado " << comun::formato::paraMostrar(c->porcReduccionEnPrimNoRen.numero(), 1)
+       << " %; coste total " << euros(externos::ConjuntoMedidaMejora::total(medidas)) << "; " << medidas.size()
+       << " medida(s):\n";
+    for (const auto& m : medidas) os << "  - «" << m.nombre << "»: " << (m.coste ? euros(*m.coste) : "sin precio") << "\n";
   }
+  if (const auto& b = proyecto.busqueda())
+    os << "Búsqueda " << (b->exhaustiva ? "exhaustiva" : "secuencial") << ": " << b->calificaciones
+       << " combinaciones calificadas\n";
 }
 
 }  // namespace
@@ -106,13 +118,14 @@ void generarEscenarios(std::ostream& os) {
   escribirEscenarios(proyecto, os);
 }
 
-void generarEscenariosSinVentanas(std::ostream& os) {
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os) {
   const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
   complemento::vg().proyecto = proyecto;
   proyecto->importarDeInterfazDeTesk();
   externos::CriterioMejora::creacionCriteriosDeMejora();
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   escribirEscenarios(*proyecto, os);
+  return proyecto;
 }
 
 }  // namespace simulador

@@ -1,7 +1,12 @@
 #pragma once
 // The add-on's start-up on the project open in the simulator's main window, with an account of it.
 
+#include <memory>
 #include <ostream>
+
+namespace externos {
+class Proyecto;
+}
 
 namespace simulador {
 
@@ -10,11 +15,12 @@ namespace simulador {
 void arrancarComplemento(std::ostream& os);
 
 // Generates the scenario sets of the add-on project started (under the progress dialog the set-up
-// panel uses) and prints each: level, whether it is reached, the rated saving and its measures.
+// panel uses) and prints each: level, whether it is reached, the rated saving, its total and its
+// measures with their prices.
 void generarEscenarios(std::ostream& os);
 
 // Without the graphical start-up: a new add-on project from the project open in the main window, its
-// default criteria, its scenario sets generated and printed as above.
-void generarEscenariosSinVentanas(std::ostream& os);
+// default criteria, its scenario sets generated and printed as above; the project is returned.
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os);
 
 }  // namespace simulador

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/mstream.h>
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/timer.h>
@@ -15,14 +16,15 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ajusteEtiquetas.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "complemento/DialogoProgreso.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
@@ -179,6 +181,16 @@ struct Captura {
   wxSize tamano;
 };
 
+// A picture as a PNG file, saved as every file of the program is.
+void guardaPNG(const wxImage& imagen, const std::filesystem::path& ruta) {
+  wxMemoryOutputStream png;
+  if (!imagen.SaveFile(png, wxBITMAP_TYPE_PNG))
+    throw comun::ErrorComplemento("No se puede hacer la imagen " + ruta.filename().string());
+  std::string datos(png.GetLength(), '\0');
+  png.CopyTo(datos.data(), datos.size());
+  comun::escribeArchivoAtomico(ruta, datos);
+}
+
 // The window as it is on the screen, read from its top-level window's drawable.
 Captura capturar(wxWindow* ventana, const std::filesystem::path& carpeta, const std::string& nombre) {
   ventana->Update();
@@ -193,8 +205,7 @@ Captura capturar(wxWindow* ventana, const std::filesystem::path& carpeta, const 
     destino.Blit(0, 0, tamano.x, tamano.y, &origen, desplazamiento.x, desplazamiento.y);
   }
   const std::string archivo = nombre + ".png";
-  if (!bitmap.SaveFile(wxString::FromUTF8((carpeta / archivo).string()), wxBITMAP_TYPE_PNG))
-    throw comun::ErrorComplemento("No se puede escribir " + (carpeta / archivo).string());
+  guardaPNG(bitmap.ConvertToImage(), carpeta / archivo);
   return {archivo, tamano};
 }
 
@@ -250,8 +261,12 @@ public:
       void* widget = dialogo_ ? dialogo_->GetHandle() : nullptr;
       if (const auto imagen = imagenNativa(widget)) {
         const std::string archivo = nombre_ + ".png";
-        if (imagen->SaveFile(wxString::FromUTF8((carpeta_ / archivo).string()), wxBITMAP_TYPE_PNG))
+        try {
+          guardaPNG(*imagen, carpeta_ / archivo);
           captura = Captura{archivo, imagen->GetSize()};
+        } catch (const comun::ErrorComplemento&) {
+          // no picture: the dialog is still closed, and the list goes without it
+        }
       }
       cerrarNativo(widget);
     });
@@ -531,11 +546,12 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     ++fallos;
   }
 
-  std::ofstream indice(carpeta / "capturas.txt");
+  std::ostringstream indice;
   for (const auto& c : capturas) {
     indice << c.archivo << ' ' << c.tamano.x << ' ' << c.tamano.y << '\n';
     os << "Captura " << (carpeta / c.archivo).string() << " (" << c.tamano.x << "x" << c.tamano.y << ")\n";
   }
+  comun::escribeArchivoAtomico(carpeta / "capturas.txt", indice.str());
   return fallos;
 }
 

@@ -18,7 +18,7 @@ void escribirDocumentoGbXML(const std::filesystem::path& carpeta, std::ostream& 
   proyecto->importarDeAplicacionTesk();
   // The same file name as the project's Quil document, which is written into another folder.
   const auto escrito =
-      interfazTesk::gbxml::exportarDocumentoGbXML(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto));
+      interfazTesk::gbxml::exportarDocumentoGbXML(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto, carpeta));
   const std::filesystem::path& documento = escrito.archivo;
   os << "\n== Documento gbXML ==\n" << documento.string() << "\n";
   for (const std::string& aviso : escrito.avisos) os << "  Aviso: " << aviso << "\n";

@@ -16,7 +16,7 @@ void escribirDocumentoQuil(const std::filesystem::path& carpeta, std::ostream& o
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTesk();
   const auto escritos =
-      interfazTesk::quil::exportarDocumentoQuil(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto));
+      interfazTesk::quil::exportarDocumentoQuil(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto, carpeta));
   os << "\n== Documento Quil XML ==\n" << escritos.documento.string() << "\n";
   std::map<std::string, int> porClase;
   interfazTesk::xml::recorrerElementos(escritos.documento, [&](const std::vector<std::string>& ruta) {

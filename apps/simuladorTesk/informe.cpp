@@ -7,10 +7,12 @@
 
 namespace simulador {
 
-bool escribirInforme(std::ostream& os) {
-  const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-  complemento::vg().proyecto = proyecto;
-  proyecto->importarDeInterfazDeTesk();
+bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proyecto) {
+  if (!proyecto) {
+    proyecto = modelosBase::nuevo<externos::Proyecto>();
+    complemento::vg().proyecto = proyecto;
+    proyecto->importarDeInterfazDeTesk();
+  }
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [&os](const std::filesystem::path& pdf) {
     try {
@@ -32,6 +34,7 @@ bool escribirInforme(std::ostream& os) {
   if (datos.diccEscenarios.empty()) os << " ninguno (ningún conjunto reduce la energía primaria no renovable un 30 %)";
   for (const auto& [clave, nivel] : datos.diccEscenarios)
     os << " " << clave << " % (" << nivel.listadoMedidas.size() << " medidas)";
+  if (!proyecto->nivelesGenerados().empty()) os << ", los niveles generados";
   os << "\n";
   os << "Informe escrito en " << informe.filename.string() << "\n";
   return true;

@@ -1,13 +1,19 @@
 #pragma once
 // The improvement-plan report of the project open in the simulator's main window.
 
+#include <memory>
 #include <ostream>
+
+namespace externos {
+class Proyecto;
+}
 
 namespace simulador {
 
-// Imports the open project into a new add-on project, rates it and its measure sets, writes the report
-// PDF beside the project file and hands it to the system's viewer. A viewer that cannot be started
-// is reported on `os`; the PDF stays. Returns false when the building cannot be rated.
-bool escribirInforme(std::ostream& os);
+// Rates the add-on project (without one, the open project imported into a new one) and its measure
+// sets, writes the report PDF beside the project file (its plan from the generated levels when the
+// project holds them) and hands it to the system's viewer. A viewer that cannot be started is
+// reported on `os`; the PDF stays. Returns false when the building cannot be rated.
+bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proyecto = nullptr);
 
 }  // namespace simulador

@@ -19,9 +19,12 @@
 //                                              shows its main wizard until the person closes it; a close
 //                                              answered "yes" saves the project back to the file (needs a
 //                                              display)
-//   simuladorTesk escenarios <archivo>         opens the file, reads it into a new add-on project with
+//   simuladorTesk escenarios <archivo> [--informe]
+//                                              opens the file, reads it into a new add-on project with
 //                                              the default criteria and generates and prints its
-//                                              scenario sets (no window)
+//                                              scenario sets, each measure's price and each set's total
+//                                              (no window); with --informe also writes the report of
+//                                              the project with its generated levels beside the file
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -63,6 +66,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
+#include "comun/terminal.h"
 #include "arranque.h"
 #include "asistente.h"
 #include "calificacion.h"
@@ -104,7 +108,7 @@ int uso() {
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk asistente <archivo.tesk>\n"
-               "  simuladorTesk escenarios <archivo.tesk>\n"
+               "  simuladorTesk escenarios <archivo.tesk> [--informe]\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
@@ -192,6 +196,8 @@ int capturas(const std::string& ruta, const std::string& carpeta, int& argc, cha
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Names and values from files reach the terminal with their control characters escaped.
+  const comun::SalidaEscapada salidaEscapada;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   try {
     if (args.size() >= 2 && args[0] == "abrir") {
@@ -207,11 +213,11 @@ int main(int argc, char** argv) {
                                tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), *k));
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
-    } else if (args.size() == 2 && args[0] == "escenarios") {
-      tesk::application().main->abrirArchivo(std::string(args[1]));
+    } else if ((args.size() == 2 || (args.size() == 3 && args[2] == "--informe")) && args[0] == "escenarios") {
+      tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       std::cout << "Archivo: " << args[1] << "\n";
-      simulador::generarEscenariosSinVentanas(std::cout);
-      return 0;
+      const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout);
+      return args.size() == 2 || simulador::escribirInforme(std::cout, proyecto) ? 0 : kErrorEntrada;
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 2 && args[0] == "asistente") {

@@ -6,9 +6,12 @@
 
 namespace comun {
 
+// Whatever a message is made of, the error keeps it short (mensajeAcotado, comun/recorte): a value
+// embedded whole, however long, is cut where the error is made, so no caller has to remember it.
 class ErrorComplemento : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  explicit ErrorComplemento(const std::string& mensaje);
+  explicit ErrorComplemento(const char* mensaje);
 };
 
 }  // namespace comun

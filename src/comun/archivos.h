@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/rutas.h"
 
 namespace comun {
 
@@ -16,7 +17,7 @@ namespace comun {
 class ErrorEscrituraArchivo : public ErrorComplemento {
 public:
   ErrorEscrituraArchivo(const std::filesystem::path& ruta, const std::string& detalle)
-      : ErrorComplemento("No se puede guardar «" + ruta.string() + "»: " + detalle), detalle_(detalle) {}
+      : ErrorComplemento("No se puede guardar «" + rutaParaMostrar(ruta) + "»: " + detalle), detalle_(detalle) {}
   const std::string& detalle() const { return detalle_; }
 
 private:
@@ -26,9 +27,23 @@ private:
 // The folder a file path lies in: its parent, or "." for a bare file name (whose parent path is empty).
 std::filesystem::path carpetaDe(const std::filesystem::path& archivo);
 
+// The longest file name `carpeta` takes, in bytes: the file system's limit there (of the nearest
+// folder above that exists, when it does not yet), or 255 when the system names none.
+std::size_t bytesNombreMaximo(const std::filesystem::path& carpeta);
+
+// A file name the program derives (from a building or project name) for a file of `carpeta`:
+// `prefijo + base + sufijo`, `base` cut between two characters (inicioQueCabe) so that the whole fits
+// the folder's limit in bytes; the prefix and suffix are kept. Throws ErrorComplemento when they
+// alone do not fit.
+std::string nombreQueCabe(const std::filesystem::path& carpeta, std::string_view base, std::string_view sufijo,
+                          std::string_view prefijo = {});
+
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target
-// is either the old file or the whole new one, flushed to disk. A missing folder or any write failure
-// throws ErrorEscrituraArchivo, and leaves no temporary file behind.
+// is either the old file or the whole new one, flushed to disk. Only a regular file is replaced: a
+// target that is a folder, a device, a pipe or a socket (itself or at the end of its links) is
+// refused before anything is written. A missing folder, a name too long for it, or any write
+// failure (a full disk, the file-size limit) throws ErrorEscrituraArchivo, and leaves no temporary
+// file behind.
 void escribeArchivoAtomico(const std::filesystem::path& destino, std::string_view datos);
 
 // A file's content handed piece by piece to `escribe`, which writes each piece before it returns. What

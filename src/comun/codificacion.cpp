@@ -137,6 +137,25 @@ bool esUtf8Valido(std::string_view s) {
   return true;
 }
 
+CaracterUtf8 caracterUtf8En(std::string_view texto, std::size_t i) {
+  std::size_t fin = i;
+  const char32_t c = siguienteUtf8(texto, fin);
+  if (c == kIndefinido) return {static_cast<unsigned char>(texto[i]), 1, false};
+  return {c, fin - i, true};
+}
+
+std::string_view inicioQueCabe(std::string_view texto, std::size_t bytes) {
+  if (texto.size() <= bytes) return texto;
+  const std::string_view visto = texto.substr(0, bytes + 3);  // a character has at most four bytes
+  std::size_t i = finAscii(visto, 0);
+  while (i < bytes) {
+    const std::size_t siguiente = i + caracterUtf8En(visto, i).bytes;
+    if (siguiente > bytes) break;
+    i = finAscii(visto, siguiente);
+  }
+  return texto.substr(0, std::min(i, bytes));
+}
+
 bool esAscii(std::string_view texto) { return finAscii(texto, 0) == texto.size(); }
 
 std::size_t caracteresUtf8(std::string_view texto) {

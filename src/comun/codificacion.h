@@ -20,6 +20,19 @@ bool esAscii(std::string_view texto);
 // continuation counts as one).
 std::size_t caracteresUtf8(std::string_view texto);
 
+// The character that starts at byte `i` of `texto`: a well-formed UTF-8 sequence (its code and its
+// length, 1 to 4 bytes), or, for a byte that starts none, that byte alone (`valido` false, `codigo`
+// the byte).
+struct CaracterUtf8 {
+  char32_t codigo;
+  std::size_t bytes;
+  bool valido;
+};
+CaracterUtf8 caracterUtf8En(std::string_view texto, std::size_t i);
+// The longest start of `texto` of at most `bytes` bytes that ends between two characters: a
+// well-formed sequence is never split; a byte that is not UTF-8 counts as one character.
+std::string_view inicioQueCabe(std::string_view texto, std::size_t bytes);
+
 // The text with every character outside ASCII dropped (no replacement).
 std::string soloAscii(std::string_view utf8);
 

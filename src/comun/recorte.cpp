@@ -1,5 +1,7 @@
 #include "comun/recorte.h"
 
+#include <algorithm>
+
 #include "comun/codificacion.h"
 
 namespace comun {
@@ -22,7 +24,66 @@ std::string cortado(std::string_view texto, std::size_t maximo, std::size_t cara
   return std::string(texto.substr(0, corte)) + "… (" + std::to_string(caracteres) + " caracteres)";
 }
 
+// Characters of a long stretch of a message kept at its end.
+constexpr std::size_t kCaracteresCola = 50;
+
+// The length in bytes of the mark that starts at `i`, or 0.
+std::size_t marca(std::string_view texto, std::size_t i) {
+  static constexpr std::string_view kMarcasAscii = "\"':,;=()[]{}<>\n\r";
+  const auto b = static_cast<unsigned char>(texto[i]);
+  if (b < 0x80) return kMarcasAscii.find(texto[i]) != std::string_view::npos ? 1 : 0;
+  if (b != 0xC2 && b != 0xE2) return 0;  // the first byte of « » (C2) and of “ ” (E2)
+  for (const std::string_view m : {"«", "»", "“", "”"})
+    if (texto.substr(i, m.size()) == m) return m.size();
+  return 0;
+}
+
+// The first `n` characters of `texto`, in bytes.
+std::size_t bytesDe(std::string_view texto, std::size_t n) {
+  std::size_t vistos = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i)
+    if (!esContinuacion(texto[i]) && vistos++ == n) return i;
+  return texto.size();
+}
+
 }  // namespace
+
+std::string mensajeAcotado(std::string_view mensaje) {
+  if (mensaje.size() <= kCaracteresMostrados) return std::string(mensaje);
+  std::string r;
+  // A stretch keeps its leading blanks; a long one, its first kCaracteresMostrados characters and its
+  // last kCaracteresCola (what follows a value in the same stretch: " no es un número").
+  const auto tramo = [&](std::string_view t) {
+    const std::size_t blancos = std::min(t.find_first_not_of(' '), t.size());
+    r += t.substr(0, blancos);
+    t.remove_prefix(blancos);
+    const std::size_t caracteres = caracteresUtf8(t);
+    if (caracteres <= kCaracteresMostrados + kCaracteresCola) {
+      r += t;
+      return;
+    }
+    r += t.substr(0, bytesDe(t, kCaracteresMostrados));
+    r += "… (" + std::to_string(caracteres) + " caracteres) …";
+    r += t.substr(bytesDe(t, caracteres - kCaracteresCola));
+  };
+  std::size_t inicio = 0;  // of the stretch being read
+  for (std::size_t i = 0; i < mensaje.size();) {
+    if (const std::size_t n = marca(mensaje, i)) {
+      tramo(mensaje.substr(inicio, i - inicio));
+      r += mensaje.substr(i, n);
+      i += n;
+      inicio = i;
+    } else {
+      ++i;
+    }
+  }
+  tramo(mensaje.substr(inicio));
+  const std::size_t caracteres = caracteresUtf8(r);
+  if (caracteres <= kCaracteresMensaje) return r;
+  const std::size_t mitad = kCaracteresMensaje / 2;
+  return r.substr(0, bytesDe(r, mitad)) + "… (" + std::to_string(caracteresUtf8(mensaje)) + " caracteres) …" +
+         r.substr(bytesDe(r, caracteres - mitad));
+}
 
 std::string recortado(std::string_view texto, std::size_t maximo) {
   const std::size_t caracteres = caracteresUtf8(texto);

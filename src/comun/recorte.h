@@ -19,4 +19,16 @@ std::string recortado(std::string_view texto, std::size_t maximo = kCaracteresMo
 // The repr of a value, cut as above: what a message shows of user data.
 std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostrados);
 
+// Characters an error message keeps at most (mensajeAcotado).
+inline constexpr std::size_t kCaracteresMensaje = 10 * kCaracteresMostrados;
+
+// A message as an error carries it, whatever values were put in it whole: every stretch between two
+// marks (the quotes « » “ ” " ', the punctuation : , ; = ( ) [ ] { } < > and line ends) that is much
+// longer than kCaracteresMostrados characters keeps its first kCaracteresMostrados and its last 50,
+// with its length between ("777… (100000 caracteres) …777 no es un número"), so the record and field
+// around a value stay, and so do the words after it; a message still longer than kCaracteresMensaje
+// keeps its first and last halves of that, with its whole length between. A message within the
+// bounds is unchanged.
+std::string mensajeAcotado(std::string_view mensaje);
+
 }  // namespace comun

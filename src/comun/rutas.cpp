@@ -22,18 +22,15 @@ std::string rutaParaMostrar(const std::filesystem::path& ruta) {
   if (esUtf8Valido(bytes)) return bytes;
   std::string r;
   for (std::size_t i = 0; i < bytes.size();) {
-    // The longest valid UTF-8 sequence starting here (1 to 4 bytes), else one escaped byte.
-    std::size_t n = 4;
-    while (n > 0 && (i + n > bytes.size() || !esUtf8Valido(std::string_view(bytes).substr(i, n)))) --n;
-    if (n > 0) {
-      r.append(bytes, i, n);
-      i += n;
+    const CaracterUtf8 c = caracterUtf8En(bytes, i);
+    if (c.valido) {
+      r.append(bytes, i, c.bytes);
     } else {
       char escape[5];
       std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(bytes[i]));
       r += escape;
-      ++i;
     }
+    i += c.bytes;
   }
   return r;
 }

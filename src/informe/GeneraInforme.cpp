@@ -115,7 +115,7 @@ GeneraInforme::GeneraInforme(const Datos& datos_, OpcionesInforme opciones)
   const comun::Valor rutaProyecto = proyecto->proyectoInterfazTesk->rutaArchivo();
   const bool sinArchivo = rutaProyecto.esNada() || (rutaProyecto.esCadena() && !rutaProyecto);
   const fs::path carpeta = sinArchivo ? complemento::constantesEntorno().DirectorioDoc : proyecto->rutaArchivo;
-  filename = carpeta / (proyecto->nombreArchivo + "_Orvel.pdf");
+  filename = carpeta / comun::nombreQueCabe(carpeta, proyecto->nombreArchivo, "_Orvel.pdf");
   pageNumber = 1;
 
   maquetacion::Documento doc(filename);

@@ -32,7 +32,8 @@ const char* const kTiposMedida[] = {
     _N("Mejora de Puentes Térmicos"), _N("Pilar integrado en fachada"), _N("Pilar en Esquina"), _N("Contorno de hueco"),
     _N("Caja de Persiana"), _N("Encuentro de fachada con forjado"), _N("Encuentro de fachada con voladizo"),
     _N("Encuentro de fachada con cubierta"), _N("Encuentro de fachada con suelo en contacto con el aire"),
-    _N("Encuentro de fachada con solera"), _N("Envolvente térmica"), _N("Instalaciones térmicas")};
+    _N("Encuentro de fachada con solera"), _N("Envolvente térmica"), _N("Instalaciones térmicas"),
+    _N("Energías renovables"), _N("Instalaciones térmicas y energías renovables")};
 
 std::string tipoMostrado(const std::string& tipo) {
   for (const char* conocido : kTiposMedida)

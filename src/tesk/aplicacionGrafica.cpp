@@ -2,13 +2,17 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 
 namespace tesk {
 
@@ -42,12 +46,21 @@ public:
 
 AplicacionGrafica::AplicacionGrafica(int& argc, char** argv) {
   if (wxTheApp) throw comun::ErrorComplemento("La aplicación gráfica ya está iniciada");
+  nombre_ = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
+  if (nombre_.empty() || !comun::esUtf8Valido(nombre_)) nombre_ = "tesk";
+  argv_[0] = nombre_.data();
+  delete wxLog::SetActiveTarget(new wxLogStream(&std::cerr));
   wxApp::SetInstance(new Aplicacion);
-  if (!wxEntryStart(argc, argv))
+  if (!wxEntryStart(argc_, argv_)) {
+    delete wxLog::SetActiveTarget(nullptr);
     throw comun::ErrorComplemento(std::string("No se puede iniciar la interfaz gráfica: ") +
                                   (std::getenv("DISPLAY") ? "la pantalla no responde" : "no hay pantalla (DISPLAY)"));
+  }
 }
 
-AplicacionGrafica::~AplicacionGrafica() { wxEntryCleanup(); }
+AplicacionGrafica::~AplicacionGrafica() {
+  wxEntryCleanup();
+  delete wxLog::SetActiveTarget(nullptr);
+}
 
 }  // namespace tesk

@@ -12,6 +12,9 @@ namespace tesk {
 using MostrarExcepcion = std::function<void(const std::string& mensaje)>;
 MostrarExcepcion& mostrarExcepcion();
 
+// The toolkit is given the program's name alone: the other arguments are the program's (file names
+// the toolkit could not turn into Unicode would make it stop on a message box). The toolkit's own log
+// messages go to std::cerr, never to a box nobody asked for.
 class AplicacionGrafica {
 public:
   // Without a display (or when the toolkit cannot start) throws ErrorComplemento.
@@ -19,6 +22,11 @@ public:
   ~AplicacionGrafica();
   AplicacionGrafica(const AplicacionGrafica&) = delete;
   AplicacionGrafica& operator=(const AplicacionGrafica&) = delete;
+
+private:
+  std::string nombre_;  // the program's name, as the toolkit keeps it
+  int argc_ = 1;
+  char* argv_[2] = {nullptr, nullptr};
 };
 
 }  // namespace tesk

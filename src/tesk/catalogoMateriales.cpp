@@ -2,14 +2,19 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/Valor.h"
+#include "comun/archivos.h"
+#include "comun/rutas.h"
 #include "comun/formato.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -194,24 +199,24 @@ fs::path rutaBaseDatosMateriales() {
   return directorios::BuscaDirectorios().Directorio / "BD" / "materiales.db";
 }
 
+// The database is made in memory and saved as any file the program writes (comun/archivos): whole or
+// not at all, and never over something that is not a regular file.
 void escribirCatalogo(const fs::path& carpeta, const fs::path& destino) {
-  const fs::path temporal = destino.string() + ".nuevo";
-  fs::remove(temporal);
+  std::string bytes;
   try {
-    {
-      SQLite::Database db(temporal.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-      SQLite::Transaction t(db);
-      escribirTablas(db, carpeta);
-      t.commit();
-    }
-    fs::rename(temporal, destino);
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Transaction t(db);
+    escribirTablas(db, carpeta);
+    t.commit();
+    sqlite3_int64 tamano = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> datos(
+        sqlite3_serialize(db.getHandle(), "main", &tamano, 0), &sqlite3_free);
+    if (!datos) throw ErrorComplemento("No se puede escribir el catálogo " + comun::rutaParaMostrar(destino) + ": sin memoria");
+    bytes.assign(reinterpret_cast<const char*>(datos.get()), static_cast<std::size_t>(tamano));
   } catch (const SQLite::Exception& e) {
-    fs::remove(temporal);
-    throw ErrorComplemento("No se puede escribir el catálogo " + destino.string() + ": " + e.what());
-  } catch (...) {
-    fs::remove(temporal);
-    throw;
+    throw ErrorComplemento("No se puede escribir el catálogo " + comun::rutaParaMostrar(destino) + ": " + e.what());
   }
+  comun::escribeArchivoAtomico(destino, bytes);
 }
 
 }  // namespace tesk::catalogoMateriales

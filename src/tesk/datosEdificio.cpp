@@ -277,7 +277,7 @@ datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
   if (!escala) throw comun::ErrorComplemento("El cálculo del edificio necesita una escala de calificación");
 }
 
-void datosEdificio::calificacion() {
+void datosEdificio::calificacion(bool conElementos) {
   const auto dato = [&](long i) { return datosGenerales.esSecuencia() && i < static_cast<long>(datosGenerales.tamano()) ? datosGenerales[i] : Valor(); };
   datosIniciales = DatosIniciales{};
   listadoCerramientos = Valor::lista();
@@ -309,7 +309,7 @@ void datosEdificio::calificacion() {
   datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
   datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);
   listasInstalaciones(datosIniciales, edificio, datosEnvolvente, datosInstalaciones);
-  elementosEnvolvente(datosEnvolvente, *this);
+  if (conElementos) elementosEnvolvente(datosEnvolvente, *this);
   *datosGlobales = {edificio.UA_cerr, edificio.UA_huecos, edificio.UA_PT, edificio.Hve, edificio.renh};
   llenar(edificio, *datosResultados);
   llenar(referencia, *datosResultadosEdifRef);

@@ -122,8 +122,10 @@ public:
   virtual bool esTerciario() const { return false; }
 
   // Rates the building. Data the engine cannot rate make an invalid case (casoValido false and the
-  // reason in mensajeAviso) and leave the results records empty; it is not an error.
-  void calificacion();
+  // reason in mensajeAviso) and leave the results records empty; it is not an error. Without
+  // `conElementos` the envelope's element objects (listadoCerramientos …) are left empty: a caller
+  // that reads only the results saves making them.
+  void calificacion(bool conElementos = true);
 
   comun::Valor datosGenerales, datosEnvolvente, datosInstalaciones, programa, subgrupos, datosSombras;
   std::shared_ptr<Escala::escalaCalificacion> escala;

@@ -101,6 +101,19 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
   }
 }
 
+// A file name that is not UTF-8 (a Latin-1 "é") is taken as the other commands take it: the toolkit,
+// which could not turn it into Unicode, never sees it, and no message box waits for nobody.
+TEST_F(ProgramaArranque, UnNombreQueNoEsUtf8ArrancaSinCuadroDeMensaje) {
+  const auto archivo = carpeta / "caf\xe9.tesk";
+  std::filesystem::copy_file(tesk::pruebas::rutaMuestra(), archivo);
+  const Salida s = ejecutar("", archivo);
+  ASSERT_EQ(s.codigo, 0) << s.errores;
+  contiene(s, "caf\\xe9.tesk");
+  contiene(s, "== Arranque del complemento Orvel_Brivant ==");
+  contiene(s, "Escenarios/caf\u00e9 (creada)");  // the folder's name read in the host's code page
+  EXPECT_EQ(s.errores.find("Unicode"), std::string::npos) << s.errores;
+}
+
 TEST_F(ProgramaArranque, SinPantallaOSinCatalogoEspanolAcabaConUnMensajeClaro) {
   // The start-up and the main wizard alike.
   for (const char* orden : {"arrancar", "asistente"}) {

@@ -12,6 +12,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "comun/formatoPickle.h"
 
 namespace comun {
 
@@ -333,6 +335,74 @@ TEST(ValorGuardado, TextoCompartidoSobreviveASuOrigenYAlContenedorQueLoGuarda) {
   EXPECT_EQ(Valor::bytes(largo).hash(), Valor(largo).hash());
   EXPECT_EQ(Valor(std::string(22, 'c')).tamano(), 22u);
   EXPECT_EQ(Valor("€" + std::string(20, 'x')).tamano(), 21u);
+}
+
+// Texts of every length from 0 to 64 bytes, on both sides of what a value holds in itself: Unicode
+// of one- to four-byte characters (one ending on a wide character, so a lost last byte breaks it) and
+// byte texts of every byte value, NUL included. Each comes back whole, byte for byte, from copies,
+// moves, assignments over other forms, and a write and read of the host's stream.
+TEST(ValorGuardado, TextosDeCadaLargoVuelvenEnterosPorCopiaMovimientoYFlujo) {
+  const std::string anchos[] = {"a", "é", "€", "😀"};
+  const auto unicode = [&](std::size_t largo, std::size_t primero) {
+    std::string t;
+    for (std::size_t i = primero; t.size() < largo; ++i) {
+      const std::string& c = anchos[i % 4];
+      t += t.size() + c.size() <= largo ? c : std::string(1, static_cast<char>('b' + t.size() % 20));
+    }
+    return t;
+  };
+  std::vector<std::pair<std::string, bool>> textos;  // text, whether a byte text
+  for (std::size_t largo = 0; largo <= 64; ++largo) {
+    for (std::size_t primero = 0; primero < 4; ++primero) textos.emplace_back(unicode(largo, primero), false);
+    std::string ascii, bytes;
+    for (std::size_t i = 0; i < largo; ++i) {
+      ascii += static_cast<char>('A' + (i * 7 + largo) % 26);
+      bytes += static_cast<char>((i * 37 + largo * 11) % 256);
+    }
+    textos.emplace_back(ascii, false);
+    textos.emplace_back(ascii, true);
+    textos.emplace_back(bytes, true);
+  }
+  const Valor otros[] = {Valor(), Valor(7), Valor("corto"), Valor(std::string(40, 'L')), Valor::bytes("b"),
+                         Valor::lista({Valor(std::string(30, 'x'))})};
+  for (const auto& [texto, esBytes] : textos) {
+    SCOPED_TRACE((esBytes ? "bytes de " : "texto de ") + std::to_string(texto.size()) + ": " + (esBytes ? "" : texto));
+    ASSERT_TRUE(esBytes || esUtf8Valido(texto));
+    const auto igual = [&](const Valor& v, const char* como) {
+      ASSERT_EQ(v.tipo(), esBytes ? Valor::Tipo::Bytes : Valor::Tipo::Texto) << como;
+      EXPECT_EQ(esBytes ? v.bytesCrudos() : v.texto(), texto) << como;
+      EXPECT_EQ(v.tamano(), esBytes ? texto.size() : caracteresUtf8(texto)) << como;
+    };
+    const Valor original = esBytes ? Valor::bytes(texto) : Valor(texto);
+    igual(original, "hecho");
+    Valor copia = original;
+    igual(copia, "copia");
+    Valor movido = std::move(copia);
+    igual(movido, "movido");
+    for (const Valor& otro : otros) {
+      Valor destino = otro;
+      destino = original;
+      igual(destino, "copia asignada");
+      Valor llevado = otro;
+      Valor fuente = original;
+      llevado = std::move(fuente);
+      igual(llevado, "movido asignado");
+      llevado = otro;
+      EXPECT_EQ(llevado.repr(), otro.repr());
+    }
+    const Valor lista = Valor::lista({original, movido});
+    const Valor copiaProfunda = lista.copiaProfunda();
+    igual(copiaProfunda[0], "copia profunda");
+    pickle::Escritor escritor(pickle::FinDeLinea::CRLF);
+    escritor.escribirRegistro(lista);
+    const std::string flujo = escritor.tomarDatos();
+    const Valor leido = pickle::Lector(flujo, {}).leerRegistro();
+    ASSERT_TRUE(leido.esLista());
+    ASSERT_EQ(leido.tamano(), 2u);
+    igual(leido[0], "leído");
+    igual(leido[1], "leído");
+    igual(original, "original al final");
+  }
 }
 
 TEST(ValorTexto, ReprYStrComoElEntorno) {

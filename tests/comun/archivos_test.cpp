@@ -1,19 +1,31 @@
 // Whole-file replacement: all or none before the renames, no temporary file left; the replaced file
-// keeps its permissions, owner and symbolic links; temporaries a killed save left are cleaned up; a
-// content streamed in pieces whose maker fails leaves nothing.
+// keeps its permissions, owner and symbolic links; only a regular file is replaced; temporaries a
+// killed save left are cleaned up; a content streamed in pieces whose maker fails leaves nothing; the
+// file-size limit is a failed write, not a killed process; derived names and temporaries fit the
+// folder's limit in bytes.
 
 #include "comun/archivos.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+
+#include "comun/codificacion.h"
 
 namespace comun {
 namespace {
@@ -224,6 +236,213 @@ TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesAbandonadosDeEseArchivo) {
     escribeArchivosAtomicos({{carpeta / "casa.tesk", "otra vez"}});
     EXPECT_TRUE(fs::exists(ajeno));
   }
+}
+
+// What a save may not replace, made in the scratch folder (never under /dev): each kind itself and
+// through a symbolic link, by both ways to save. It is refused, naming what it is, and nothing changes:
+// the node keeps its kind and mode, the link stays, no temporary is left, and in a save of several
+// files the one before it is not replaced either.
+enum class Nodo { Tuberia, Dispositivo, Carpeta, Socket };
+
+class NoRegulares : public ArchivosAtomicos, public ::testing::WithParamInterface<Nodo> {
+protected:
+  // Makes the node; false when this system does not let us (a device needs root and the right to make
+  // one here).
+  bool crear(const fs::path& p) {
+    switch (GetParam()) {
+      case Nodo::Tuberia: return ::mkfifo(p.c_str(), 0666) == 0;
+      case Nodo::Dispositivo: return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+      case Nodo::Carpeta: return fs::create_directory(p);
+      case Nodo::Socket: {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        std::strncpy(direccion.sun_path, p.c_str(), sizeof direccion.sun_path - 1);
+        const bool hecho = s >= 0 && ::bind(s, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) == 0;
+        if (s >= 0) ::close(s);
+        return hecho;
+      }
+    }
+    return false;
+  }
+  static const char* queEs() {
+    switch (GetParam()) {
+      case Nodo::Tuberia: return "es una tubería (FIFO), no un archivo regular";
+      case Nodo::Dispositivo: return "es un dispositivo, no un archivo regular";
+      case Nodo::Carpeta: return "es una carpeta, no un archivo regular";
+      case Nodo::Socket: return "es un socket, no un archivo regular";
+    }
+    return "";
+  }
+};
+
+TEST_P(NoRegulares, NoSeSustituyenNiDirectamenteNiPorUnEnlace) {
+  const fs::path nodo = carpeta / "nodo.tesk";
+  if (!crear(nodo)) GTEST_SKIP() << "este sistema no deja crear el nodo (" << std::strerror(errno) << ")";
+  struct stat antes {};
+  ASSERT_EQ(::lstat(nodo.c_str(), &antes), 0);
+  fs::create_symlink("nodo.tesk", carpeta / "enlace.tesk");
+  escribir(carpeta / "antes.xml", "viejo");
+  const std::set<std::string> todos = nombres();
+  for (const auto& [como, guardar] : kGuardados) {
+    for (const char* destino : {"nodo.tesk", "enlace.tesk"}) {
+      SCOPED_TRACE(std::string(como) + " " + destino);
+      const fs::path ruta = carpeta / destino;
+      try {
+        guardar(ruta, "nuevo");
+        ADD_FAILURE() << "no se ha negado";
+      } catch (const ErrorEscrituraArchivo& e) {
+        const std::string mensaje = e.what();
+        EXPECT_NE(mensaje.find("«" + ruta.string() + "»"), std::string::npos) << mensaje;
+        EXPECT_NE(mensaje.find(queEs()), std::string::npos) << mensaje;
+        if (ruta != nodo) {
+          EXPECT_NE(mensaje.find("su destino «" + nodo.string() + "»"), std::string::npos) << mensaje;
+        }
+      }
+      // Several files: the refusal comes before the first one is replaced.
+      EXPECT_THROW(escribeArchivosAtomicos({{carpeta / "antes.xml", "nuevo"}, {ruta, "nuevo"}}), ErrorEscrituraArchivo);
+      struct stat despues {};
+      ASSERT_EQ(::lstat(nodo.c_str(), &despues), 0);
+      EXPECT_EQ(despues.st_mode, antes.st_mode);
+      EXPECT_EQ(despues.st_rdev, antes.st_rdev);
+      EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.tesk"));
+      EXPECT_EQ(leer(carpeta / "antes.xml"), "viejo");
+      EXPECT_EQ(nombres(), todos);
+    }
+  }
+  // A link to a regular file is still written through.
+  fs::remove(carpeta / "enlace.tesk");
+  fs::create_symlink("antes.xml", carpeta / "enlace.tesk");
+  escribeArchivoAtomico(carpeta / "enlace.tesk", "nuevo");
+  EXPECT_EQ(leer(carpeta / "antes.xml"), "nuevo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodos, NoRegulares,
+                         ::testing::Values(Nodo::Tuberia, Nodo::Dispositivo, Nodo::Carpeta, Nodo::Socket),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Nodo::Tuberia: return "Tuberia";
+                             case Nodo::Dispositivo: return "Dispositivo";
+                             case Nodo::Carpeta: return "Carpeta";
+                             case Nodo::Socket: return "Socket";
+                           }
+                           return "";
+                         });
+
+// A save past the file-size limit (ulimit -f) is refused as a full disk is: the write fails with
+// EFBIG, the old file stays, no temporary is left, and the process lives on with SIGXFSZ as it was.
+// Run in a child, whose limit is its own.
+TEST_F(ArchivosAtomicos, ElLimiteDeTamanoEsUnaEscrituraFallida) {
+  const fs::path p = carpeta / "casa.tesk";
+  escribir(p, "viejo");
+  for (const auto& [como, guardar] : kGuardados) {
+    SCOPED_TRACE(como);
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+      ::close(tubo[0]);
+      const rlimit limite{4096, RLIM_INFINITY};
+      if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(3);
+      int codigo = 1;
+      try {
+        guardar(p, std::string(100000, 'x'));
+      } catch (const ErrorEscrituraArchivo& e) {
+        const std::string mensaje = e.what();
+        [[maybe_unused]] const ssize_t n = ::write(tubo[1], mensaje.data(), mensaje.size());
+        struct sigaction actual {};
+        ::sigaction(SIGXFSZ, nullptr, &actual);
+        codigo = actual.sa_handler == SIG_DFL ? 0 : 2;
+      }
+      ::_exit(codigo);
+    }
+    ::close(tubo[1]);
+    std::string mensaje;
+    char trozo[512];
+    for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) mensaje.append(trozo, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_FALSE(WIFSIGNALED(estado)) << "señal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: no falló; 2: SIGXFSZ no volvió a su acción";
+    EXPECT_EQ(mensaje, "No se puede guardar «" + p.string() + "»: no se puede escribir (" + std::strerror(EFBIG) + ")");
+    EXPECT_EQ(leer(p), "viejo");
+    EXPECT_EQ(nombres(), std::set<std::string>{"casa.tesk"});
+  }
+}
+
+// A derived name fits its folder: the base cut to the longest start of whole characters that fits
+// (a byte that is not UTF-8 counting as one), the prefix and suffix kept.
+TEST(NombresDerivados, CabenEnLaCarpetaCortadosEntreCaracteresConSuSufijo) {
+  const fs::path carpeta = fs::temp_directory_path();
+  const std::size_t maximo = bytesNombreMaximo(carpeta);
+  ASSERT_GE(maximo, 14u);
+  std::string emojis;
+  for (int i = 0; i < 70; ++i) emojis += "😀";
+  const struct {
+    const char* que;
+    std::string base;
+    std::string sufijo;
+  } casos[] = {
+      {"corto", "casa", ".xml"},
+      {"300 letras", std::string(300, 'a'), ".xml"},
+      {"70 emojis", emojis, "_Orvel.pdf"},
+      {"eñes", "ñ" + std::string(maximo, 'n') + "ññññññññ", ".pdf"},
+      {"todo eñes", [] { std::string s; for (int i = 0; i < 200; ++i) s += "ñ"; return s; }(), ".XXXXXX"},
+      {"bytes que no son UTF-8", "caf\xe9" + std::string(300, '\xe9'), ".pdf"},
+      {"16 MB", std::string(16 << 20, 'x'), ".xml"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::string nombre = nombreQueCabe(carpeta, c.base, c.sufijo, ".");
+    EXPECT_LE(nombre.size(), maximo);
+    ASSERT_TRUE(nombre.starts_with(".") && nombre.ends_with(c.sufijo));
+    const std::string_view cortado = std::string_view(nombre).substr(1, nombre.size() - 1 - c.sufijo.size());
+    EXPECT_TRUE(std::string_view(c.base).starts_with(cortado));
+    if (esUtf8Valido(c.base)) {
+      EXPECT_TRUE(esUtf8Valido(cortado));
+    }
+    // Nothing longer would fit, or the next character would be cut.
+    if (cortado.size() < c.base.size()) {
+      EXPECT_GT(cortado.size() + caracterUtf8En(c.base, cortado.size()).bytes, maximo - 1 - c.sufijo.size());
+    }
+  }
+  EXPECT_THROW(nombreQueCabe(carpeta, "x", std::string(maximo + 1, 's')), ErrorComplemento);
+  // A folder not made yet is asked through the nearest one that is.
+  EXPECT_EQ(bytesNombreMaximo(carpeta / "no" / "existe"), maximo);
+}
+
+// A project named with as many bytes as the folder takes (the temporary adds eight) is saved, its
+// temporaries cut to fit and cleaned up when a killed save left one; a longer name is refused plainly.
+TEST_F(ArchivosAtomicos, UnNombreLargoSeGuardaYSuTemporalCabe) {
+  const std::size_t maximo = bytesNombreMaximo(carpeta);
+  for (const std::size_t largo : {maximo - 8, maximo - 7, maximo - 1, maximo}) {
+    for (const std::string& relleno : {std::string("a"), std::string("ñ")}) {
+      std::string nombre;
+      while (nombre.size() + relleno.size() <= largo - 5) nombre += relleno;
+      nombre += std::string(largo - 5 - nombre.size(), 'z') + ".tesk";
+      ASSERT_EQ(nombre.size(), largo);
+      SCOPED_TRACE(std::to_string(largo) + " " + relleno);
+      const std::string temporal = nombreQueCabe(carpeta, nombre, ".Ab3xZ9", ".");
+      escribir(carpeta / temporal, "a medias");
+      fs::last_write_time(carpeta / temporal, fs::file_time_type::clock::now() - std::chrono::hours(1));
+      for (const auto& [como, guardar] : kGuardados) {
+        guardar(carpeta / nombre, como);
+        EXPECT_EQ(leer(carpeta / nombre), como);
+      }
+      EXPECT_EQ(nombres(), std::set<std::string>{nombre});
+      fs::remove(carpeta / nombre);
+    }
+  }
+  const std::string demasiado(maximo + 1, 'a');
+  try {
+    escribeArchivoAtomico(carpeta / demasiado, "x");
+    ADD_FAILURE() << "no se ha negado";
+  } catch (const ErrorEscrituraArchivo& e) {
+    EXPECT_EQ(e.detalle(), "el nombre tiene " + std::to_string(maximo + 1) + " bytes y la carpeta admite " + std::to_string(maximo));
+  }
+  EXPECT_TRUE(nombres().empty());
 }
 
 }  // namespace

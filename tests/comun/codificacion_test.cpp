@@ -194,5 +194,29 @@ TEST(Utf8, DecodificaYCodificaCadaLongitud) {
   EXPECT_NE(mensaje.find("posición 5"), std::string::npos) << mensaje;  // offset of the bad sequence
 }
 
+// A text cut to a number of bytes ends between two characters: a well-formed sequence whole or not at
+// all, a byte that is not UTF-8 alone, an unfinished sequence at the end a byte at a time.
+TEST(Utf8, UnTextoSeCortaEntreCaracteres) {
+  const struct {
+    std::string texto;
+    std::size_t bytes;
+    std::string esperado;
+  } casos[] = {
+      {"casa", 10, "casa"},
+      {"casa", 2, "ca"},
+      {"ñañ", 2, "ñ"},
+      {"ñañ", 4, "ña"},
+      {"a😀b", 4, "a"},  // the emoji's four bytes do not fit in three
+      {"a😀b", 5, "a😀"},
+      {"caf\xe9s", 4, "caf\xe9"},
+      {"\xf0\x9f\x98", 2, "\xf0\x9f"},  // an unfinished sequence is bytes that are not UTF-8
+      {"€", 0, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(inicioQueCabe(c.texto, c.bytes), c.esperado) << c.texto << " " << c.bytes;
+  EXPECT_EQ(caracterUtf8En("a😀", 1).codigo, U'😀');
+  EXPECT_EQ(caracterUtf8En("a😀", 1).bytes, 4u);
+  EXPECT_FALSE(caracterUtf8En("a\x98", 1).valido);
+}
+
 }  // namespace
 }  // namespace comun

@@ -85,5 +85,40 @@ TEST(Recorte, LosErroresConDatosEnormesSonCortos) {
   }
 }
 
+// A message made with values put in whole: each long stretch between marks keeps its start and its end
+// around its length, the marks and short stretches (the record, the field, the words after a value)
+// stay, and a message of many short pieces keeps its two ends. Within the bounds nothing changes.
+TEST(Recorte, UnMensajeSeAcotaPorTramosEntreMarcas) {
+  const std::string sietes(100000, '7'), enes(300, 'n');
+  std::string enies;
+  for (int i = 0; i < 300; ++i) enies += "ñ";
+  std::string lista = "[";
+  for (int i = 0; i < 2000; ++i) lista += std::to_string(i % 10) + ", ";
+  lista += "]";
+  const struct {
+    std::string mensaje, esperado;
+  } casos[] = {
+      {"Hueco «V1»: sin marco", "Hueco «V1»: sin marco"},
+      {"campo: " + std::string(250, 'x'), "campo: " + std::string(250, 'x')},  // 250 characters fit
+      {"Cerramiento «" + enes + "», superficie: " + sietes + " no es un número",
+       "Cerramiento «" + std::string(200, 'n') + "… (300 caracteres) …" + std::string(50, 'n') + "», superficie: " +
+           std::string(200, '7') + "… (100016 caracteres) …" + std::string(34, '7') + " no es un número"},
+      {"Nombre “" + enies + "”", [&] {
+         std::string r = "Nombre “";
+         for (int i = 0; i < 200; ++i) r += "ñ";
+         r += "… (300 caracteres) …";
+         for (int i = 0; i < 50; ++i) r += "ñ";
+         return r + "”";
+       }()},
+      {"valor: u'" + sietes + "'\nsiguiente línea", "valor: u'" + std::string(200, '7') + "… (100000 caracteres) …" +
+                                                        std::string(50, '7') + "'\nsiguiente línea"},
+      {"lamas: " + lista + " fin", "lamas: " + lista.substr(0, 993) + "… (6013 caracteres) …" + lista.substr(lista.size() - 996) + " fin"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(mensajeAcotado(c.mensaje), c.esperado) << c.mensaje.substr(0, 80);
+  // Two huge values in one message: bounded, both named.
+  const std::string dosEnormes = mensajeAcotado("A «" + std::string(16 << 20, 'a') + "» B: " + sietes);
+  EXPECT_LT(dosEnormes.size(), 700u);
+}
+
 }  // namespace
 }  // namespace comun

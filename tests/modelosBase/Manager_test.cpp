@@ -221,6 +221,44 @@ TEST_F(ManagerTest, ReverseListsKeepAttachOrderThroughRemovalsAtEveryLength) {
 // deleted (many, so that the lists are compacted), names set through asignar (shared ones too) or
 // written directly (a name of its own: among several matches, one that took its value behind the
 // registry's back may lose its place), relations set, changed and cleared, a registry emptied.
+// Names shared by several objects, the name index built, then the objects leave one by one in a
+// shuffled order, past the point where the registry compacts (half of its places empty, twice over as
+// it shrinks), with new ones made after each compaction: a lookup by name is, after every step, the
+// first match a walk of the registry finds, and the absent name finds nothing.
+TEST_F(ManagerTest, ALookupByNameAfterTheRegistryCompactsIsTheWalksFirstMatch) {
+  std::mt19937 azar(7);
+  std::vector<std::shared_ptr<Elemento>> vivos;
+  int hechos = 0;
+  const auto crear = [&](int n) {
+    for (int i = 0; i < n; ++i, ++hechos) {
+      std::shared_ptr<Elemento> e;
+      if (hechos % 3 == 0) e = nuevo<Cubierta>();
+      else e = nuevo<Fachada>();
+      e->asignar("nombre", Valor("E" + std::to_string(hechos % 40)));  // five objects a name
+      vivos.push_back(e);
+    }
+  };
+  const auto compruebaBusquedas = [&](int paso) {
+    for (int n = 0; n <= 40; ++n) {  // "E40" is nobody's name
+      const Valor nombre("E" + std::to_string(n));
+      const auto recorrido = [&](const Model& m) { return m.valor("nombre") == nombre; };
+      ASSERT_EQ(Elemento::objects().get({{"nombre", nombre}}), Elemento::objects().get(recorrido)) << paso << " " << n;
+      ASSERT_EQ(Cubierta::objects().get({{"nombre", nombre}}), Cubierta::objects().get(recorrido)) << paso << " " << n;
+      ASSERT_EQ(Elemento::objects().filter({{"nombre", nombre}}), Elemento::objects().filter(recorrido)) << paso;
+    }
+    ASSERT_EQ(Elemento::objects().count(), vivos.size()) << paso;
+  };
+  crear(200);
+  compruebaBusquedas(-1);  // the indexes are built over the full registry
+  for (int paso = 0; !vivos.empty(); ++paso) {
+    const auto i = static_cast<std::ptrdiff_t>(azar() % vivos.size());
+    vivos[static_cast<std::size_t>(i)]->delete_();
+    vivos.erase(vivos.begin() + i);
+    if (paso == 120 || paso == 180) crear(15);
+    compruebaBusquedas(paso);
+  }
+}
+
 TEST_F(ManagerTest, LookupsAndReverseListsFollowEveryChange) {
   std::mt19937 azar(48);
   const auto alAzar = [&](std::size_t n) { return static_cast<std::size_t>(azar() % n); };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardEscenarios.h"
@@ -103,7 +104,8 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
   auto* w = wizardConjuntosAbierto();
   ASSERT_TRUE(w);
   EXPECT_TRUE(externos::esModal(w));
-  // A set's first row: name, level, reached, saving and its first measure; one row per other measure.
+  // A set's first row: name, level, reached, saving and its first measure; one row per other measure,
+  // each with its price, then the set's total; an unreached set its first row alone.
   const wxListCtrl& lista = *w->panel().lista;
   bool sinAlcanzar = false;
   const char* const niveles[] = {"30 %", "45 %", "60 %"};
@@ -111,27 +113,38 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
   for (int i = 0; i < 3; ++i) {
     const auto& c = *primeros[i];
     sinAlcanzar = sinAlcanzar || !c.estaCalculado.verdad();
-    ASSERT_FALSE(c.medidas.empty());
-    ASSERT_LE(fila + static_cast<int>(c.medidas.size()), lista.GetItemCount());
+    const auto medidas = c.medidasValoradas(1.0);
+    const int filas = medidas.empty() ? 1 : static_cast<int>(medidas.size()) + 1;
+    ASSERT_LE(fila + filas, lista.GetItemCount());
     EXPECT_EQ(lista.GetItemText(fila, 0).utf8_string(), _C("Nivel") + " " + std::to_string(i + 1));
     EXPECT_EQ(lista.GetItemText(fila, 1).utf8_string(), niveles[i]);
     EXPECT_EQ(lista.GetItemText(fila, 2).utf8_string(), _C(c.estaCalculado.verdad() ? "Sí" : "No"));
+    if (medidas.empty()) {
+      EXPECT_EQ(lista.GetItemText(fila, 4), "");
+      ++fila;
+      continue;
+    }
     EXPECT_NE(lista.GetItemText(fila, 3).Find(","), wxNOT_FOUND) << "one decimal, comma";
-    for (const auto& m : c.medidas) {
-      EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), m->nombre.texto());
-      // Its unit-price estimate: none for the bridges (priced with the façade insulation); the sample's
-      // heat pump heats 120 m² (29,75 €/m²) in one dwelling (3.570 €).
+    double total = 0.0;
+    for (std::size_t k = 0; k < medidas.size(); ++k) {
+      EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), medidas[k].nombre);
+      // Every measure priced, the bridges too; the sample's heat pump heats 120 m² (29,75 €/m²) in one
+      // dwelling (3.570 €).
       const std::string coste = lista.GetItemText(fila, 5).utf8_string();
-      if (m->nombre.texto().find(_C("Puentes térmicos")) != std::string::npos)
-        EXPECT_EQ(coste, "-");
-      else
-        EXPECT_NE(coste.find(" €"), std::string::npos) << m->nombre.texto();
-      if (m->nombre.texto() == _C("Climatización bombas de calor")) EXPECT_EQ(coste, "7.140 €");
-      if (&m != &c.medidas.front()) {
+      ASSERT_TRUE(medidas[k].coste) << medidas[k].nombre;
+      EXPECT_EQ(coste, comun::formato::paraMostrar(*medidas[k].coste, 2) + " €");
+      total += *medidas[k].coste;
+      if (medidas[k].nombre == _C("Climatización bombas de calor")) {
+        EXPECT_EQ(coste, "7.140,00 €");
+      }
+      if (k > 0) {
         EXPECT_EQ(lista.GetItemText(fila, 0), "");
       }
       ++fila;
     }
+    EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), _C("Total"));
+    EXPECT_EQ(lista.GetItemText(fila, 5).utf8_string(), comun::formato::paraMostrar(total, 2) + " €");
+    ++fila;
   }
   EXPECT_EQ(fila, lista.GetItemCount());
   ASSERT_EQ(mensajes.size(), sinAlcanzar ? 1u : 0u);

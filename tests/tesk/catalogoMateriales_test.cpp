@@ -170,7 +170,8 @@ TEST_F(CatalogoMateriales, UnaTablaMalaEsUnErrorYNoDejaArchivo) {
       EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
     }
     EXPECT_FALSE(fs::exists(destino));
-    EXPECT_FALSE(fs::exists(destino.string() + ".nuevo"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(copia.ruta()), fs::directory_iterator()),
+              std::distance(fs::directory_iterator(kCsv), fs::directory_iterator()));  // nothing left beside it
   }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
@@ -391,6 +392,8 @@ TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElEx
 }
 
 // An envelope entry with a selection after its fixed data changes only the elements named there.
+// Whether the improved building is a deep copy of the original or shares what the entries leave alone,
+// the same elements change, and the original never does.
 TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
   const auto base = Casa().calificar();
   const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
@@ -430,35 +433,40 @@ TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
                       Valor::lista({Valor("Esquinas"), Valor(0.05)})})},
        {{"Cubierta"}, {"Ventana cocina"}, {"Forjado intermedio sur", "Esquinas"}}},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
-    Lista datos[3] = {aislamiento, huecos, puentes};
-    for (int i = 0; i < 3; ++i)
-      if (c.selecciones[i].esSecuencia()) datos[i].push_back(c.selecciones[i]);
-    const Valor conjunto = grupoMedidasMejora(
-        {.nombre = Valor("Selección"),
-         .datosEdificioOriginal = original,
-         .mejoras = Valor::lista(
-             {Valor::lista({Valor::lista({Valor("A"), Valor("Adición de Aislamiento Térmico"), Valor::lista(datos[0])}),
-                            Valor::lista({Valor("H"), Valor("Sustitución/mejora de Huecos"), Valor::lista(datos[1])}),
-                            Valor::lista({Valor("P"), Valor("Mejora de Puentes Térmicos"), Valor::lista(datos[2])})}),
-              Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
-    MedidasDeMejora::calificacion(conjunto);
-    const auto& host = conjunto.objetoHost();
-    const Valor antes = original.objetoHost().atributo("datosEnvolvente");
-    std::vector<std::string> cambiados[3];
-    const auto nombreDe = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
-    const Valor& opacos = host.atributo("cerramientosMejorados");
-    for (std::size_t i = 0; i < opacos.tamano(); ++i)
-      if (!(opacos[static_cast<long>(i)][3] == antes[0][static_cast<long>(i)][3])) cambiados[0].push_back(nombreDe(opacos[static_cast<long>(i)][0]));
-    const Valor& ventanas = host.atributo("huecosMejorados");
-    for (std::size_t i = 0; i < ventanas.tamano(); ++i)
-      if (!(atributo(ventanas[static_cast<long>(i)], "Uvidrio") == atributo(antes[1][static_cast<long>(i)], "Uvidrio")))
-        cambiados[1].push_back(nombreDe(atributo(ventanas[static_cast<long>(i)], "descripcion")));
-    const Valor& pts = host.atributo("puentesTermicosMejorados");
-    for (std::size_t i = 0; i < pts.tamano(); ++i)
-      if (!(pts[static_cast<long>(i)][3] == antes[2][static_cast<long>(i)][3])) cambiados[2].push_back(nombreDe(pts[static_cast<long>(i)][0]));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(cambiados[i], c.cambiados[i]) << i;
+  const std::string huellaOriginal = pruebas::huella(original);
+  const MedidasDeMejora::Copia copias[] = {MedidasDeMejora::Copia::Profunda, MedidasDeMejora::Copia::Compartida};
+  for (const auto copia : copias) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.caso) + (copia == MedidasDeMejora::Copia::Profunda ? ", copia profunda" : ", compartida"));
+      Lista datos[3] = {aislamiento, huecos, puentes};
+      for (int i = 0; i < 3; ++i)
+        if (c.selecciones[i].esSecuencia()) datos[i].push_back(c.selecciones[i]);
+      const Valor conjunto = grupoMedidasMejora(
+          {.nombre = Valor("Selección"),
+           .datosEdificioOriginal = original,
+           .mejoras = Valor::lista(
+               {Valor::lista({Valor::lista({Valor("A"), Valor("Adición de Aislamiento Térmico"), Valor::lista(datos[0])}),
+                              Valor::lista({Valor("H"), Valor("Sustitución/mejora de Huecos"), Valor::lista(datos[1])}),
+                              Valor::lista({Valor("P"), Valor("Mejora de Puentes Térmicos"), Valor::lista(datos[2])})}),
+                Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+      MedidasDeMejora::calificacion(conjunto, copia);
+      EXPECT_EQ(pruebas::huella(original), huellaOriginal);
+      const auto& host = conjunto.objetoHost();
+      const Valor antes = original.objetoHost().atributo("datosEnvolvente");
+      std::vector<std::string> cambiados[3];
+      const auto nombreDe = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
+      const Valor& opacos = host.atributo("cerramientosMejorados");
+      for (std::size_t i = 0; i < opacos.tamano(); ++i)
+        if (!(opacos[static_cast<long>(i)][3] == antes[0][static_cast<long>(i)][3])) cambiados[0].push_back(nombreDe(opacos[static_cast<long>(i)][0]));
+      const Valor& ventanas = host.atributo("huecosMejorados");
+      for (std::size_t i = 0; i < ventanas.tamano(); ++i)
+        if (!(atributo(ventanas[static_cast<long>(i)], "Uvidrio") == atributo(antes[1][static_cast<long>(i)], "Uvidrio")))
+          cambiados[1].push_back(nombreDe(atributo(ventanas[static_cast<long>(i)], "descripcion")));
+      const Valor& pts = host.atributo("puentesTermicosMejorados");
+      for (std::size_t i = 0; i < pts.tamano(); ++i)
+        if (!(pts[static_cast<long>(i)][3] == antes[2][static_cast<long>(i)][3])) cambiados[2].push_back(nombreDe(pts[static_cast<long>(i)][0]));
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(cambiados[i], c.cambiados[i]) << i;
+    }
   }
 }
 

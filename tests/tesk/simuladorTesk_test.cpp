@@ -1,14 +1,23 @@
 // Runs the built program with each subcommand.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ayudaPruebas.h"
+#include "comun/archivos.h"
 #include "costeCPU.h"
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
@@ -95,23 +104,67 @@ TEST_F(Programa, CalculosISO52016YComprobacionComoEdificioNuevo) {
     EXPECT_NE(s.salida.find(esperado), std::string::npos) << esperado << "\n" << s.salida;
 }
 
-// Both samples with the default criteria: the dwelling reaches 45 %, the office 30 %.
-TEST_F(Programa, LosEscenariosDeAmbasMuestrasAlcanzanSusNiveles) {
+// A display amount ("12.345,67") as a number.
+double importe(std::string texto) {
+  texto.erase(std::remove(texto.begin(), texto.end(), '.'), texto.end());
+  std::replace(texto.begin(), texto.end(), ',', '.');
+  return std::stod(texto);
+}
+
+// Both samples with the default criteria: each level reached lies in its band (30–45, 45–60, 60 and
+// more) and is no copy of another, every measure is priced and the total is their sum; with
+// --informe the dwelling's report is written beside the file, its plan showing the three levels.
+TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
   const auto oficina = carpeta / "oficina_B4.tesk";
   ASSERT_EQ(ejecutar("escribir-muestra-oficina " + entre(oficina)).codigo, 0);
-  const struct {
-    std::filesystem::path muestra;
-    const char* alcanzado;
-  } casos[] = {{pruebas::rutaMuestra(), "Nivel 2: nivel 45 % menos de energía primaria no renovable; alcanzado"},
-               {oficina, "Nivel 1: nivel 30 % menos de energía primaria no renovable; alcanzado"}};
+  const auto vivienda = carpeta / "vivienda_D3.tesk";
+  std::filesystem::copy_file(pruebas::rutaMuestra(), vivienda);
   // The add-on's translations from the build's installation.
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_DIRECTORIO_DOC=" +
                               entre(carpeta / "documentos") + " ";
-  for (const auto& c : casos) {
-    const Salida s = ejecutar("escenarios " + entre(c.muestra), entorno);
+  const std::regex nivel(R"(Nivel (\d): nivel (\d+) % menos de energía primaria no renovable; alcanzado; ahorro calificado ([\d.,]+) %; coste total ([\d.,]+) €; (\d+) medida\(s\):)");
+  const std::regex medida(R"(  - «(.+)»: ([\d.,]+) €)");
+  for (const auto& [muestra, opciones] : {std::pair{vivienda, std::string(" --informe")}, std::pair{oficina, std::string()}}) {
+    SCOPED_TRACE(muestra.filename().string());
+    const Salida s = ejecutar("escenarios " + entre(muestra) + opciones, entorno);
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    EXPECT_NE(s.salida.find("== Escenarios de rehabilitación generados =="), std::string::npos) << s.salida;
-    EXPECT_NE(s.salida.find(c.alcanzado), std::string::npos) << s.salida;
+    EXPECT_EQ(s.salida.find("sin precio"), std::string::npos) << s.salida;
+    std::istringstream lineas(s.salida);
+    std::string linea;
+    int alcanzados = 0;
+    std::set<std::string> ahorros;
+    while (std::getline(lineas, linea)) {
+      std::smatch m;
+      if (!std::regex_match(linea, m, nivel)) continue;
+      ++alcanzados;
+      const double suelo = std::stod(m[2]), ahorro = importe(m[3]), total = importe(m[4]);
+      EXPECT_EQ(suelo, std::vector<double>({30, 45, 60}).at(std::stoul(m[1]) - 1)) << linea;
+      EXPECT_GE(ahorro, suelo) << linea;
+      if (suelo < 60) {
+        EXPECT_LT(ahorro, suelo + 15) << linea;
+      }
+      EXPECT_TRUE(ahorros.insert(m[3]).second) << "two levels alike: " << linea;
+      double suma = 0.0;
+      for (int k = std::stoi(m[5]); k > 0; --k) {
+        ASSERT_TRUE(std::getline(lineas, linea));
+        std::smatch p;
+        ASSERT_TRUE(std::regex_match(linea, p, medida)) << linea;
+        suma += importe(p[2]);
+      }
+      EXPECT_NEAR(suma, total, 0.011) << s.salida;
+    }
+    EXPECT_GE(alcanzados, 1) << s.salida;
+    if (opciones.empty()) continue;
+    EXPECT_EQ(alcanzados, 3) << s.salida;
+    const auto pdf = muestra.parent_path() / "vivienda_D3_Orvel.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << s.salida;
+    EXPECT_NE(s.salida.find("los niveles generados"), std::string::npos) << s.salida;
+    const auto txt = carpeta / "informe.txt";
+    ASSERT_EQ(std::system(("pdftotext " + entre(pdf) + " " + entre(txt)).c_str()), 0);
+    const std::string texto = pruebas::leerBytes(txt);
+    for (const char* titulo : {"NIVEL 1: Descripción de las medidas", "NIVEL 2: Descripción de las medidas",
+                               "NIVEL 3: Descripción de las medidas"})
+      EXPECT_NE(texto.find(titulo), std::string::npos) << titulo;
   }
 }
 
@@ -283,6 +336,119 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
                                 entre(carpeta / "exportar-quil" / "source"));
   EXPECT_NE(falta.codigo, 0);
   EXPECT_NE(falta.errores.find("no.xml"), std::string::npos) << falta.errores;
+}
+
+// The sample with another building name.
+std::filesystem::path muestraLlamada(const pruebas::CarpetaTemporal& carpeta, const std::string& nombre) {
+  auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+  registros[1].elementosLista()[0] = comun::Valor(nombre);
+  const auto ruta = carpeta / "nombrada.tesk";
+  escribirArchivoTesk(ruta, registros);
+  return ruta;
+}
+
+// A save onto a pipe or a device node (made in the scratch folder), directly or through a symbolic
+// link, is refused with a message that says what it is, and the node stays as it was.
+TEST_F(Programa, UnGuardadoNoSustituyeUnaTuberiaNiUnDispositivo) {
+  const auto tuberia = carpeta / "tuberia.tesk", dispositivo = carpeta / "dispositivo.tesk";
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0666), 0);
+  std::filesystem::create_symlink(tuberia, carpeta / "enlace.tesk");
+  std::vector<std::pair<std::filesystem::path, std::string>> nodos{
+      {tuberia, "es una tubería (FIFO)"}, {carpeta / "enlace.tesk", "es una tubería (FIFO)"}};
+  if (::mknod(dispositivo.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    std::filesystem::create_symlink(dispositivo, carpeta / "enlaceDispositivo.tesk");
+    nodos.insert(nodos.end(), {{dispositivo, "es un dispositivo"}, {carpeta / "enlaceDispositivo.tesk", "es un dispositivo"}});
+  }
+  const std::string catalogo = entre(std::filesystem::path(ORVEL_DATA_DIR) / "catalogo");
+  for (const auto& [nodo, queEs] : nodos) {
+    for (const std::string& orden : {"escribir-muestra " + entre(nodo), "recorrido " + entre(pruebas::rutaMuestra()) + " " + entre(nodo),
+                                     "escribir-catalogo " + catalogo + " " + entre(nodo)}) {
+      if (orden.starts_with("recorrido") && nodo != tuberia) continue;  // the whole road once is enough
+      SCOPED_TRACE(orden);
+      const Salida s = ejecutar(orden);
+      EXPECT_EQ(s.codigo, 1);
+      EXPECT_NE(s.errores.find(queEs + ", no un archivo regular"), std::string::npos) << s.errores;
+      EXPECT_LT(s.errores.size(), 400u) << s.errores;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(tuberia));
+  EXPECT_TRUE(std::filesystem::is_symlink(carpeta / "enlace.tesk"));
+  if (std::filesystem::exists(std::filesystem::symlink_status(dispositivo))) {
+    EXPECT_TRUE(std::filesystem::is_character_file(dispositivo));
+  }
+}
+
+// A save stopped by the file-size limit is reported as a full disk is, not ended by a signal.
+TEST_F(Programa, UnGuardadoMasAlladelLimiteDeTamanoSeDice) {
+  const Salida s = ejecutar("escribir-muestra " + entre(carpeta / "grande.tesk"), "ulimit -f 16; ");  // 8 KiB
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_NE(s.errores.find("«" + (carpeta / "grande.tesk").string() + "»: no se puede escribir (" + std::strerror(EFBIG) + ")"),
+            std::string::npos)
+      << s.errores;
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "grande.tesk"));
+}
+
+// Names the program derives fit the file system: the exports named after a building of 300 letters or
+// 70 emoji, the report of a project file whose name takes the whole limit, a save under such a name.
+TEST_F(Programa, LosNombresDerivadosCabenEnElSistemaDeArchivos) {
+  const std::size_t maximo = comun::bytesNombreMaximo(carpeta.ruta());
+  std::string emojis;
+  for (int i = 0; i < 70; ++i) emojis += "😀";
+  for (const std::string& nombre : {std::string(300, 'n'), emojis}) {
+    const auto proyecto = muestraLlamada(carpeta, nombre);
+    for (const char* orden : {"exportar-quil", "exportar-gbxml"}) {
+      SCOPED_TRACE(std::string(orden) + " " + std::to_string(nombre.size()));
+      const auto destino = carpeta / orden;
+      std::filesystem::remove_all(destino);
+      std::filesystem::create_directories(destino);
+      const Salida s = ejecutar(std::string(orden) + " " + entre(proyecto) + " " + entre(destino));
+      ASSERT_EQ(s.codigo, 0) << s.errores;
+      std::size_t documentos = 0;
+      for (const auto& e : std::filesystem::directory_iterator(destino)) {
+        const std::string archivo = e.path().filename().string();
+        if (!archivo.ends_with(".xml")) continue;
+        ++documentos;
+        EXPECT_LE(archivo.size(), maximo);
+        EXPECT_TRUE(nombre.starts_with(archivo.substr(0, archivo.size() - 4))) << archivo;
+      }
+      EXPECT_EQ(documentos, 1u);
+    }
+  }
+  const std::string largo = std::string(maximo - 5, 'n') + ".tesk";
+  const auto proyecto = carpeta / largo;
+  std::filesystem::copy_file(pruebas::rutaMuestra(), proyecto);
+  const Salida informe = ejecutar("informe " + entre(proyecto), std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ");
+  ASSERT_EQ(informe.codigo, 0) << informe.errores;
+  const auto pdf = carpeta / (std::string(maximo - 10, 'n') + "_Orvel.pdf");
+  EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+  EXPECT_NE(informe.salida.find("Informe escrito en " + pdf.string()), std::string::npos) << informe.salida;
+  const Salida guardado = ejecutar("escribir-muestra " + entre(carpeta / ("g" + largo.substr(1))));
+  EXPECT_EQ(guardado.codigo, 0) << guardado.errores;
+}
+
+// Control characters and escape sequences in a building name or a file name reach the output escaped.
+TEST_F(Programa, LosCaracteresDeControlSeMuestranEscapados) {
+  const std::string secuencias = "\x1b]0;titulo\x07\x1b[2J\x1b[31m\r\xc2\x9b";
+  const auto proyecto = muestraLlamada(carpeta, "Casa " + secuencias);
+  const auto raro = carpeta / ("raro\x1b[31m.tesk");
+  std::filesystem::copy_file(pruebas::rutaMuestra(), raro);
+  for (const std::string& orden : {"calificar " + entre(proyecto), "abrir " + entre(raro), "abrir " + entre(carpeta / "no\x1b[1m.tesk")}) {
+    SCOPED_TRACE(orden);
+    const Salida s = ejecutar(orden);
+    for (const std::string* texto : {&s.salida, &s.errores})
+      for (const char c : *texto)
+        EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7f) << static_cast<int>(c);
+    EXPECT_EQ(s.salida.find("\xc2\x9b"), std::string::npos);
+    if (orden.starts_with("calificar")) {
+      EXPECT_NE(s.salida.find("Edificio: Casa \\x1b]0;titulo\\x07\\x1b[2J\\x1b[31m\\x0d\\u009b"), std::string::npos) << s.salida;
+    }
+    if (orden.find("raro") != std::string::npos) {
+      EXPECT_NE(s.salida.find("raro\\x1b[31m.tesk"), std::string::npos) << s.salida;
+    }
+    if (orden.find("no\x1b") != std::string::npos) {
+      EXPECT_NE(s.errores.find("no\\x1b[1m.tesk"), std::string::npos) << s.errores;
+    }
+  }
 }
 
 }  // namespace

@@ -2,19 +2,11 @@
 
 #include <wx/sizer.h>
 
-#include <optional>
-
 #include "comun/formato.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
-#include "externos/models/CriterioMejora.h"
-#include "externos/models/costesMedidas.h"
-#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
-#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/BarraMandos.h"
 
 namespace externos {
@@ -28,20 +20,7 @@ wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
 
-// A measure's unit-price estimate on its set's base project; an installations measure shared by the
-// set's installation criteria counts for each the installations named after it.
-std::optional<double> costeMedida(const MedidaMejora& m) {
-  const auto& interfaz = m.medidaInterfazTesk;
-  if (!interfaz || !interfaz->conjunto || !interfaz->conjunto->proyecto) return std::nullopt;
-  const auto& base = *interfaz->conjunto->proyecto.get();
-  const double viviendas = complemento::vg().proyecto ? complemento::vg().proyecto->numViviendas.numero() : 1.0;
-  if (!m.criterio || interfaz->nombreClase() != "MedidaMejoraInstalaciones") return costes::estimacion(*interfaz, base, viviendas);
-  std::optional<double> coste;
-  for (const auto& i : interfaz->inversos<interfazTesk::Instalacion>("instalaciones"))
-    if (i->nombre == m.criterio->parametro)
-      if (const auto c = costes::estimacionInstalacion(*i, base, viviendas)) coste = coste.value_or(0.0) + *c;
-  return coste;
-}
+std::string euros(double x) { return comun::formato::paraMostrar(x, 2) + " €"; }
 
 }  // namespace
 
@@ -52,12 +31,15 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
   std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
                                            c.estaCalculado.verdad() ? _C("Sí") : _C("No"),
                                            porcentaje(c.porcReduccionEnPrimNoRen, 1), "", ""}};
-  for (std::size_t i = 0; i < c.medidas.size(); ++i) {
+  const auto& p = complemento::vg().proyecto;
+  const double viviendas = p && p->numViviendas.esNumero() ? p->numViviendas.numero() : 1.0;
+  const auto medidas = c.medidasValoradas(viviendas);
+  for (std::size_t i = 0; i < medidas.size(); ++i) {
     if (i > 0) r.push_back({"", "", "", "", "", ""});
-    r.back()[4] = texto(c.medidas[i]->nombre);
-    const auto coste = costeMedida(*c.medidas[i]);
-    r.back()[5] = coste ? comun::formato::paraMostrar(*coste, 0) + " €" : "-";
+    r.back()[4] = medidas[i].nombre;
+    r.back()[5] = medidas[i].coste ? euros(*medidas[i].coste) : "-";
   }
+  if (!medidas.empty()) r.push_back({"", "", "", "", _C("Total"), euros(ConjuntoMedidaMejora::total(medidas))});
   return r;
 }
 
@@ -69,8 +51,8 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(760, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
                          wxDefaultValidator, "lista");
   const std::pair<const char*, int> columnas[] = {
-      {_N("Conjunto"), 90}, {_N("Nivel de ahorro"), 120}, {_N("Alcanzado"), 90},
-      {_N("Ahorro"), 80},   {_N("Medidas"), 290},        {_N("Coste"), 80}};
+      {_N("Conjunto"), 75}, {_N("Nivel de ahorro"), 115}, {_N("Alcanzado"), 85},
+      {_N("Ahorro"), 70},   {_N("Medidas"), 295},        {_N("Coste"), 115}};
   for (int i = 0; i < 6; ++i) lista->InsertColumn(i, U(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
   if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
     long fila = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The sets wizard: the improvement sets of the last scenario generation with their level, whether the
-// generation reached it, the saving it gives and their measures, one row per measure. "Anterior" and the
-// close box close it; its other buttons are hidden.
+// generation reached it, the saving it gives, their measures with their prices, one row per measure,
+// and their totals. "Anterior" and the close box close it; its other buttons are hidden.
 
 #include <wx/listctrl.h>
 
@@ -22,9 +22,10 @@ class PanelConjuntos : public miWx::LienzoBase {
 public:
   explicit PanelConjuntos(wxWindow* parent);
 
-  // The rows of a set, one per measure (one without measures), each of six texts: on the first the
-  // set's name, level ("30 %"), reached ("Sí"/"No") and saving ("31,4 %"), empty on the others; then
-  // the measure's name and its unit-price estimate ("12.345 €", "-" without one).
+  // The rows of a set, each of six texts: one per measure (ConjuntoMedidaMejora::medidasValoradas, for
+  // the project's dwellings), on the first the set's name, level ("30 %"), reached ("Sí"/"No") and
+  // saving ("31,4 %"), empty on the others, then the measure's name and its price ("12.345,67 €", "-"
+  // without one); after them a row "Total" with the sum. A set without measures: its first row alone.
   static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
 
   MiStaticText* staticTextTitulo = nullptr;

@@ -255,8 +255,8 @@ void Proyecto::importarDeInterfazDeTesk() {
     puente->longitudInicial = p->longitud;
     puente->longitud = p->longitud;
   }
-  rutaArchivosEscenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios" /
-                           nombreCarpetaEscenarios(host.filename);
+  const std::filesystem::path escenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios";
+  rutaArchivosEscenarios = escenarios / comun::nombreQueCabe(escenarios, nombreCarpetaEscenarios(host.filename), "");
   rutaArchivo = comun::carpetaDe(comun::rutaDeValor(host.filename));
   nombreArchivo = nombreSinExtension(host.filename);
 }

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "externos/models/busquedaConjuntos.h"
 #include "modelosBase/Model.h"
 
 namespace comun {
@@ -105,24 +106,31 @@ class Proyecto : public modelosBase::Model {
   void exportarAInterfazTesk(comun::BarraProgreso* barraProgreso = nullptr) const;
 
   // The scenario generation: the interface sets of the earlier runs dropped; one candidate measure per
-  // criterion that may be applied and covers an element that may be improved, by priority; each
-  // growing prefix of them rated once through the host; for 30, 45 and 60 % less non-renewable
-  // primary energy a scenario set with the shortest prefix that reaches it, else all (not reached).
-  // Sets go to conjuntosDeMejora (made when missing) and the interface project. The bar is moved
+  // criterion that may be applied and covers an element that may be improved, priced, with the groups
+  // of what it changes; the search (escenarios::buscarConjuntos, ratings through the host) gives, for
+  // 30, 45 and 60 % less non-renewable primary energy, the cheapest combination whose saving lies in
+  // that band. Each level is an add-on set in conjuntosDeMejora (made when missing); a reached one
+  // also an interface set of its measures, an unreached one none and no measures. The bar is moved
   // after each rating and ends at 100. A failure removes what the run made and passes on.
   void creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr);
+  // How the last generation searched: its levels, ratings and method; none before the first.
+  const std::optional<escenarios::Busqueda>& busqueda() const { return busqueda_; }
 
   // The improvement-plan report's data in its JSON form, from the rated interface project and its
-  // measure sets (each measure rated alone; the best set of each band of non-renewable primary
-  // energy cut, 30/45/60 %, as a level). Throws comun::ErrorComplemento when the project is not
+  // measure sets (each measure rated alone; as the plan's levels, keyed by the band of non-renewable
+  // primary energy cut, 30/45/60 %, its rating gives: the generated levels when the project holds
+  // them, else the best set of each band). Throws comun::ErrorComplemento when the project is not
   // imported or rated, or a temporary set cannot be rated.
   nlohmann::ordered_json datosInforme() const;
+  // The interface sets of the reached levels of the last generation still in the interface project.
+  std::set<const interfazTesk::ConjuntoMedidaMejora*> nivelesGenerados() const;
 
 private:
   // The interface sets the scenario generation made, dropped by its next run.
   std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>> conjuntosInterfazGenerados_;
   // The host sets that are levels of an earlier session, dropped by the next generation.
   std::vector<comun::Valor> nivelesGuardados_;
+  std::optional<escenarios::Busqueda> busqueda_;
 };
 
 }  // namespace externos

@@ -1,10 +1,10 @@
-// The scenario generation: candidate measures from the criteria, rated in growing prefixes through
-// the host, and the shortest prefix of each saving level as a scenario set.
+// The scenario generation: candidate measures from the criteria, priced and grouped, the search for
+// the cheapest combination of each saving band (ratings through the host), and a scenario set per band.
 
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <limits>
+#include <map>
 
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
@@ -14,6 +14,7 @@
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/candidatosEscenarios.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/costesMedidas.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -31,45 +32,29 @@ namespace ct = calificacionTemporal;
 
 namespace {
 
-// The levels: % less non-renewable primary energy.
-constexpr std::array<double, 3> kNiveles{30.0, 45.0, 60.0};
-
 Valor entradaDe(const it::MedidaMejora& m) {
   if (const auto* a = dynamic_cast<const it::MedidaMejoraAislamiento*>(&m)) return a->exportarAAplicacionTesk();
   if (const auto* h = dynamic_cast<const it::MedidaMejoraHueco*>(&m)) return h->exportarAAplicacionTesk();
   return dynamic_cast<const it::MedidaMejoraPT&>(m).exportarAAplicacionTesk();
 }
 
-// A candidate's host entries: envelope ones from measures made for the purpose and dropped at once.
-comun::Lista entradasDe(const escenarios::Candidato& candidato) {
-  comun::Lista r;
-  const auto medidas = candidato.envolvente();
-  try {
-    for (const auto& m : medidas) r.push_back(entradaDe(*m));
-  } catch (...) {
-    for (const auto& m : medidas) m->delete_();
-    throw;
-  }
-  for (const auto& m : medidas) m->delete_();
-  return r;
+// A temporary installations measure of `conjunto`: a copy of its project's installations with the
+// changes of the installations candidates given, in their order.
+std::shared_ptr<it::MedidaMejoraInstalaciones> instalacionesCon(const std::shared_ptr<it::ConjuntoMedidaMejora>& conjunto,
+                                                                const std::vector<escenarios::Candidato>& lista,
+                                                                const escenarios::Combinacion& combinacion) {
+  auto medida = it::MedidaMejoraInstalaciones::crear();
+  medida->conjunto = conjunto;
+  medida->cargarInstalacionesOriginales();
+  for (const std::size_t i : combinacion)
+    if (lista[i].instalaciones) lista[i].instalaciones(*medida);
+  return medida;
 }
 
-// An interface set of the base project with one installations measure holding a copy of its
-// installations (made when first needed).
-struct ConjuntoInstalaciones {
-  std::shared_ptr<it::ConjuntoMedidaMejora> conjunto;
-  std::shared_ptr<it::MedidaMejoraInstalaciones> medida;
-
-  it::MedidaMejoraInstalaciones& de(const std::shared_ptr<it::Proyecto>& proyecto) {
-    if (!medida) {
-      medida = it::MedidaMejoraInstalaciones::crear();
-      medida->conjunto = conjunto;
-      conjunto->proyecto = proyecto;
-      medida->cargarInstalacionesOriginales();
-    }
-    return *medida;
-  }
-};
+void borrar(const std::shared_ptr<it::MedidaMejora>& medida) {
+  for (const auto& instalacion : medida->inversos<modelosBase::Model>("instalaciones")) instalacion->delete_();
+  medida->delete_();
+}
 
 // What a run made: removed whole when it fails, or by the next run.
 struct Hechos {
@@ -90,6 +75,47 @@ struct Hechos {
   }
 };
 
+// The candidates as the search sees them, each with its host entries: its price (its measures priced
+// on the base project, the installations it adds alone) and its groups.
+struct Preparados {
+  std::vector<escenarios::Opcion> opciones;
+  std::vector<comun::Lista> entradas;  // envelope entries
+};
+
+Preparados prepararCandidatos(const std::vector<escenarios::Candidato>& lista,
+                              const std::shared_ptr<it::ConjuntoMedidaMejora>& temporal, double viviendas) {
+  const it::Proyecto& base = *temporal->proyecto.get();
+  Preparados r;
+  for (std::size_t i = 0; i < lista.size(); ++i) {
+    const auto& c = lista[i];
+    escenarios::Opcion opcion{0.0, c.grupos};
+    comun::Lista entradas;
+    if (c.envolvente) {
+      const auto medidas = c.envolvente();
+      try {
+        for (const auto& m : medidas) {
+          m->conjunto = temporal;
+          entradas.push_back(entradaDe(*m));
+          opcion.coste += costes::estimacion(*m, base, viviendas).value_or(0.0);
+        }
+      } catch (...) {
+        for (const auto& m : medidas) m->delete_();
+        throw;
+      }
+      for (const auto& m : medidas) m->delete_();
+    }
+    if (c.instalaciones) {
+      const auto medida = instalacionesCon(temporal, lista, {i});
+      const auto coste = costes::estimacion(*medida, base, viviendas);
+      borrar(medida);
+      opcion.coste += coste.value_or(0.0);
+    }
+    r.opciones.push_back(std::move(opcion));
+    r.entradas.push_back(std::move(entradas));
+  }
+  return r;
+}
+
 }  // namespace
 
 void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso) {
@@ -102,6 +128,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   conjuntosInterfazGenerados_.clear();
   conjuntosDeMejora.emplace();
   anteriores.deshacer(*conjuntosDeMejora);
+  busqueda_.reset();
   Hechos hechos;
   try {
     it::Proyecto& p = *proyectoInterfazTesk;
@@ -110,55 +137,66 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
     const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
     const double base = p.resultados()->numero("enPrimNoRen");
+    const double viviendas = numViviendas.esNumero() && !numViviendas.esBooleano() ? numViviendas.numero() : 1.0;
     const auto lista = escenarios::candidatos(*this);
 
-    // Growing prefixes, rated until the highest level is reached. The ratings take the bar to 90. The
-    // installations candidates change one measure of a temporary set, whose entry each prefix takes.
-    const auto avance = [&](std::size_t hechas) {
-      if (barraProgreso) barraProgreso->Update(static_cast<int>(90 * hechas / (lista.size() + 1)));
-    };
-    avance(1);
-    std::vector<double> cortes;
-    comun::Lista entradas;
-    Valor instalaciones;
-    ConjuntoInstalaciones temporal{it::ConjuntoMedidaMejora::crear(), nullptr};
-    hechos.interfaz.push_back(temporal.conjunto);
-    for (const auto& candidato : lista) {
-      if (candidato.envolvente)
-        for (Valor& e : entradasDe(candidato)) entradas.push_back(std::move(e));
-      if (candidato.instalaciones) {
-        auto& medida = temporal.de(proyectoInterfazTesk);
-        candidato.instalaciones(medida);
-        instalaciones = medida.exportarAAplicacionTesk();
+    // A temporary set of the base project prices the candidates and holds the installations measure
+    // of each combination while it is rated.
+    const auto temporal = it::ConjuntoMedidaMejora::crear();
+    temporal->proyecto = proyectoInterfazTesk;
+    hechos.interfaz.push_back(temporal);
+    const Preparados preparados = prepararCandidatos(lista, temporal, viviendas);
+    std::map<escenarios::Combinacion, Valor> entradasInstalaciones;  // by the installations candidates
+    const auto calificar = [&](const escenarios::Combinacion& combinacion) {
+      comun::Lista envolvente;
+      escenarios::Combinacion instalaciones;
+      std::string nombre;
+      for (const std::size_t i : combinacion) {
+        for (const Valor& e : preparados.entradas[i]) envolvente.push_back(e);
+        if (lista[i].instalaciones) instalaciones.push_back(i);
+        nombre += (nombre.empty() ? "" : " + ") + ct::texto(lista[i].criterio->parametro);
       }
-      const auto g = ct::calificar(original, ct::texto(candidato.criterio->parametro), entradas, instalaciones);
-      cortes.push_back(ct::reduccion(base, g.dato("enPrimNoRen")));
-      avance(cortes.size() + 1);
-      if (cortes.back() >= kNiveles.back()) break;
-    }
+      Valor entrada;
+      if (!instalaciones.empty()) {
+        auto [it, nueva] = entradasInstalaciones.try_emplace(instalaciones);
+        if (nueva) {
+          const auto medida = instalacionesCon(temporal, lista, instalaciones);
+          it->second = medida->exportarAAplicacionTesk();
+          borrar(medida);
+        }
+        entrada = it->second;
+      }
+      return ct::reduccion(base, ct::calificar(original, nombre, std::move(envolvente), entrada).dato("enPrimNoRen"));
+    };
+    // The ratings take the bar to 90.
+    int barra = 0;
+    const auto avance = [&](std::size_t hechas, std::size_t previstas) {
+      const int valor = static_cast<int>(90 * hechas / (previstas + 1));
+      if (barraProgreso && valor > barra) barraProgreso->Update(barra = valor);
+    };
+    busqueda_ = escenarios::buscarConjuntos(preparados.opciones, calificar, avance);
     hechos.interfaz.pop_back();
-    temporal.conjunto->borrarMedidas();
-    temporal.conjunto->delete_();
+    temporal->borrarMedidas();
+    temporal->delete_();
 
-    std::int64_t numero = 0;
-    for (const double nivel : kNiveles) {
-      const auto alcanza = std::find_if(cortes.begin(), cortes.end(), [&](double x) { return x >= nivel; });
-      const bool calculado = alcanza != cortes.end();
-      const std::size_t n = calculado ? static_cast<std::size_t>(alcanza - cortes.begin()) + 1 : cortes.size();
-      const Valor nombre(complemento::_C("Nivel") + " " + std::to_string(++numero));
-      auto interfaz = it::ConjuntoMedidaMejora::crear();
-      hechos.interfaz.push_back(interfaz);
-      interfaz->nombre = nombre;
-      interfaz->proyecto = proyectoInterfazTesk;
+    for (std::size_t n = 0; n < escenarios::kNiveles.size(); ++n) {
+      const Valor nombre(complemento::_C("Nivel") + " " + std::to_string(n + 1));
       auto conjunto = modelosBase::nuevo<ConjuntoMedidaMejora>();
       hechos.conjuntos.push_back(conjunto);
       conjunto->nombre = nombre;
       conjunto->esEscenario = Valor(true);
-      conjunto->estaCalculado = Valor(calculado);
-      conjunto->nivel = Valor(nivel);
-      conjunto->porcReduccionEnPrimNoRen = Valor(n ? cortes[n - 1] : 0.0);
+      conjunto->nivel = Valor(escenarios::kNiveles[n]);
+      const auto& eleccion = busqueda_->niveles[n];
+      conjunto->estaCalculado = Valor(eleccion.has_value());
+      conjuntosDeMejora->push_back(conjunto);
+      if (!eleccion) continue;  // not reached: no set to put before the host
+      conjunto->porcReduccionEnPrimNoRen = Valor(eleccion->ahorro);
+      auto interfaz = it::ConjuntoMedidaMejora::crear();
+      hechos.interfaz.push_back(interfaz);
+      interfaz->nombre = nombre;
+      interfaz->proyecto = proyectoInterfazTesk;
       conjunto->conjuntoInterfazTesk = interfaz;
-      ConjuntoInstalaciones nuevas{interfaz, nullptr};
+      std::shared_ptr<it::MedidaMejoraInstalaciones> instalaciones;
       std::string nombreInstalaciones;
       const auto anadir = [&](const std::shared_ptr<it::MedidaMejora>& medidaInterfaz, const escenarios::Candidato& c) {
         auto medida = modelosBase::nuevo<MedidaMejora>();
@@ -169,7 +207,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         // No investment of the host's yet: the unit-price estimate stands for it.
         medidaInterfaz->inversion = Valor();
       };
-      for (std::size_t k = 0; k < n; ++k) {
+      for (const std::size_t k : eleccion->opciones) {
         const auto& c = lista[k];
         if (c.envolvente)
           for (const auto& medidaInterfaz : c.envolvente()) {
@@ -177,18 +215,19 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
             anadir(medidaInterfaz, c);
           }
         if (c.instalaciones) {
-          c.instalaciones(nuevas.de(proyectoInterfazTesk));
+          if (!instalaciones) instalaciones = instalacionesCon(interfaz, lista, {});
+          c.instalaciones(*instalaciones);
           // One installations measure per set, named after the criteria it holds.
           nombreInstalaciones += (nombreInstalaciones.empty() ? "" : " + ") + ct::texto(c.criterio->parametro);
-          nuevas.medida->nombre = Valor(nombreInstalaciones);
-          anadir(nuevas.medida, c);
+          instalaciones->nombre = Valor(nombreInstalaciones);
+          anadir(instalaciones, c);
         }
       }
-      conjuntosDeMejora->push_back(conjunto);
     }
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
     hechos.deshacer(*conjuntosDeMejora);
+    busqueda_.reset();
     throw;
   }
   conjuntosInterfazGenerados_ = std::move(hechos.interfaz);

@@ -4,16 +4,21 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/busquedaConjuntos.h"
 #include "externos/models/calificacionTemporal.h"
+#include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -129,14 +134,14 @@ std::optional<double> inversionDe(const it::MedidaMejora& m) {
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
-    Medida m{texto(a->nombre), "Adición de Aislamiento Térmico", "Envolvente térmica", a->exportarAAplicacionTesk()};
+    Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
     m.costePrecios = costes::estimacion(*a, base, viviendas);
     r.push_back(std::move(m));
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
-    Medida m{texto(h->nombre), "Sustitución/mejora de Huecos", "Envolvente térmica", h->exportarAAplicacionTesk()};
+    Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
     m.costePrecios = costes::estimacion(*h, base, viviendas);
@@ -146,12 +151,21 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
+    m.costePrecios = costes::estimacion(*p, base, viviendas);
     r.push_back(std::move(m));
   }
   if (const auto i = conjunto.get_medidaMejora_instalaciones()) {
-    Medida m{texto(i->nombre), "Instalaciones", "Instalaciones térmicas", i->exportarAAplicacionTesk()};
+    // What it puts in: generators (thermal installations), energy contributions (renewable energy:
+    // solar thermal, photovoltaics), or both.
+    bool generadores = false, aportes = false;
+    for (const auto& nueva : costes::instalacionesAnadidas(*i))
+      (dynamic_cast<const it::ContribucionEnergetica*>(nueva.get()) ? aportes : generadores) = true;
+    const char* intervencion = aportes && generadores ? "Instalaciones térmicas y energías renovables"
+                               : aportes              ? "Energías renovables"
+                                                      : "Instalaciones térmicas";
+    Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
     m.instalaciones = true;
-    // Renewable: it brings energy contributions (solar thermal, photovoltaic …).
+    // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
     const Valor& listas = m.entrada[1];
     m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
     m.superficie = viviendas;
@@ -197,6 +211,16 @@ json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados
 
 }  // namespace
 
+std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
+  std::set<const it::ConjuntoMedidaMejora*> r;
+  if (conjuntosDeMejora)
+    for (const auto& c : *conjuntosDeMejora)
+      if (c->esEscenario.verdad() && c->estaCalculado.verdad() && c->conjuntoInterfazTesk &&
+          c->conjuntoInterfazTesk->proyecto.get() == proyectoInterfazTesk)
+        r.insert(c->conjuntoInterfazTesk.get());
+  return r;
+}
+
 nlohmann::ordered_json Proyecto::datosInforme() const {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("Datos del informe: el proyecto no se ha importado");
   const it::Proyecto& p = *proyectoInterfazTesk;
@@ -220,9 +244,11 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   for (const char* s : kServicios) edificio[std::string("enFinal") + s] = base.numero(std::string("enFinal") + s);
   datos["datosEdificioOriginal"] = std::move(edificio);
 
-  // Each measure alone; each set by its non-renewable primary energy cut, the best of each band.
+  // Each measure alone; each set by its non-renewable primary energy cut, in the band that cut gives:
+  // the generated levels when the project holds them, else the set that cuts most of each band.
   json porSeparado = json::array();
   std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
+  const auto generados = nivelesGenerados();
   for (const auto& conjunto : p.inversos<it::ConjuntoMedidaMejora>("conjuntos")) {
     if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
     const auto medidas = medidasDe(*conjunto, p, viviendas);
@@ -235,8 +261,10 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     std::vector<const Medida*> todas;
     for (const Medida& m : medidas) todas.push_back(&m);
     const double corte = reduccion(base.numero("enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
-    const int banda = corte >= 60.0 ? 60 : corte >= 45.0 ? 45 : corte >= 30.0 ? 30 : 0;
-    if (banda && (!mejores.count(banda) || corte > mejores[banda].first)) mejores[banda] = {corte, conjunto};
+    if (!generados.empty() && !generados.count(conjunto.get())) continue;
+    const auto banda = escenarios::banda(corte);
+    const int clave = banda ? static_cast<int>(escenarios::kNiveles[*banda]) : 0;
+    if (banda && (!mejores.count(clave) || corte > mejores[clave].first)) mejores[clave] = {corte, conjunto};
   }
 
   // A level: measure k is the set's first k measures rated together; the last one is the whole set.

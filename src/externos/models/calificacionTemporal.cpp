@@ -41,7 +41,8 @@ Grupo calificar(const Valor& original, const std::string& nombre, comun::Lista e
       {.nombre = Valor(nombre),
        .datosEdificioOriginal = original,
        .mejoras = Valor::lista({Valor::lista(std::move(envolvente)), std::move(instalaciones)})})};
-  tesk::MedidasDeMejora::calificacion(g.objeto);
+  // Only rated and read: the improved building shares what the entries leave as it was.
+  tesk::MedidasDeMejora::calificacion(g.objeto, tesk::MedidasDeMejora::Copia::Compartida);
   const Valor& nuevo = atributo(g.objeto, "datosNuevoEdificio");
   if (!atributo(nuevo, "casoValido").verdad())
     throw comun::ErrorComplemento("«" + nombre + "» no se puede calificar: " + texto(atributo(nuevo, "mensajeAviso")));

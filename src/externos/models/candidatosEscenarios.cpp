@@ -5,7 +5,9 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 
+#include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -19,6 +21,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
@@ -69,33 +72,43 @@ double positivoO(const Valor& v, double otro) { return esNumero(v) && v.numero()
 // ------------------------------------------------------------------------------------------------
 // Opaque elements
 
-struct Posicion {
-  bool exterior, camara, interior;
-  bool ninguna() const { return !exterior && !camara && !interior; }
-};
+// Where an element's insulation goes; floors have no position.
+enum class Lado { Exterior, Camara, Interior, Ninguno };
 
 // An element's insulation: its own thickness and position where the certifier gave them.
 struct Aislamiento {
   double espesor;  // m
-  bool exterior;
-  bool operator<(const Aislamiento& o) const {
-    return std::tie(espesor, exterior) < std::tie(o.espesor, o.exterior);
-  }
+  Lado lado;
+  bool exterior() const { return lado == Lado::Exterior; }
+  bool operator<(const Aislamiento& o) const { return std::tie(espesor, lado) < std::tie(o.espesor, o.lado); }
 };
 
 Aislamiento aislamientoDe(const ElementoOpaco& e, Tipo tipo, double espesorCriterio, const Proyecto& p) {
   const double espesor = propio(e.espesor) && e.espesor.numero() > 0.0 ? e.espesor.numero() / 100.0 : espesorCriterio;
-  if (tipo == Tipo::Forjados) return {espesor, false};
-  Posicion pos{e.sePuedeMejorarExterior.verdad(), e.sePuedeMejorarCamara.verdad(), e.sePuedeMejorarInterior.verdad()};
-  if (pos.ninguna()) {
+  if (tipo == Tipo::Forjados) return {espesor, Lado::Ninguno};
+  bool exterior = e.sePuedeMejorarExterior.verdad(), camara = e.sePuedeMejorarCamara.verdad(),
+       interior = e.sePuedeMejorarInterior.verdad();
+  if (!exterior && !camara && !interior) {
     const bool f = tipo == Tipo::Fachadas;
-    pos = {(f ? p.tieneAislamientoFachadasExterior : p.tieneAislamientoCubiertasExterior).verdad(),
-           (f ? p.tieneAislamientoFachadasCamara : p.tieneAislamientoCubiertasCamara).verdad(),
-           (f ? p.tieneAislamientoFachadasInterior : p.tieneAislamientoCubiertasInterior).verdad()};
+    exterior = (f ? p.tieneAislamientoFachadasExterior : p.tieneAislamientoCubiertasExterior).verdad();
+    camara = (f ? p.tieneAislamientoFachadasCamara : p.tieneAislamientoCubiertasCamara).verdad();
+    interior = (f ? p.tieneAislamientoFachadasInterior : p.tieneAislamientoCubiertasInterior).verdad();
   }
-  if (pos.exterior || pos.ninguna()) return {espesor, true};
-  if (pos.camara) return {kEspesorCamara, false};
-  return {std::min(espesor, kEspesorInteriorMaximo), false};
+  if (exterior || (!camara && !interior)) return {espesor, Lado::Exterior};
+  if (camara) return {kEspesorCamara, Lado::Camara};
+  return {std::min(espesor, kEspesorInteriorMaximo), Lado::Interior};
+}
+
+// The name of one of several insulation groups of a criterion: its thickness and where it goes.
+Valor nombreGrupo(const Valor& criterio, const Aislamiento& a) {
+  std::string n = ct::texto(criterio) + " (" + comun::formato::conCifras(a.espesor * 100.0, 4) + " cm";
+  switch (a.lado) {
+    case Lado::Exterior: n += ", " + complemento::_C("exterior"); break;
+    case Lado::Camara: n += ", " + complemento::_C("cámara"); break;
+    case Lado::Interior: n += ", " + complemento::_C("interior"); break;
+    case Lado::Ninguno: break;
+  }
+  return Valor(n + ")");
 }
 
 // The criterion's elements that may be improved.
@@ -149,95 +162,120 @@ std::shared_ptr<it::MedidaMejora> medidaAislamiento(const Valor& nombre, Tipo ti
     }
   m->aislaSuelo = Valor(suelo);
   m->aislaHorizontalInferior = Valor(particion);
-  m->porExterior = Valor(a.exterior);
+  m->porExterior = Valor(a.exterior());
   m->seleccion = nombres(elementos);
   return m;
 }
 
-// Share of a bridge that exterior insulation resolves: a floor edge all of it but its balcony length
-// (none when marked without one); a window contour the parts of its wall's windows that are no
-// contour exception (jambs 2 × height, lintel and sill the width each), each window as many times as
-// its multiplier says.
-double parteResuelta(const it::PuenteTermico& puente, const Proyecto& p) {
-  const std::string tipo = ct::texto(puente.tipo);
-  if (tipo == "Contorno de hueco") {
-    double total = 0.0, resuelta = 0.0;
+// What the thermal-bridge rule reads of the project, gathered once: per wall, the length of its
+// windows' contours and the part of it that is no contour exception (jambs 2 × height, lintel and
+// sill the width each, each window as many times as its multiplier says); the add-on bridge of each
+// interface bridge.
+struct Contexto {
+  std::unordered_map<const it::Cerramiento*, std::pair<double, double>> contornos;  // total, resolved
+  std::unordered_map<const it::PuenteTermico*, const PuenteTermico*> balcones;
+
+  explicit Contexto(const Proyecto& p) {
     for (const auto& h : p.huecos()) {
-      if (!h->huecoInterfazTesk || h->huecoInterfazTesk->cerramiento.get() != puente.cerramiento.get()) continue;
-      const double alto = ct::numero(h->huecoInterfazTesk->altura), ancho = ct::numero(h->huecoInterfazTesk->longitud);
-      const double veces = positivoO(h->huecoInterfazTesk->multiplicador, 1.0);
-      const std::pair<const Valor&, double> partes[] = {{h->excepcionJamba, veces * 2 * alto},
-                                                         {h->excepcionDintel, veces * ancho},
-                                                         {h->excepcionAlfeizar, veces * ancho}};
+      if (!h->huecoInterfazTesk) continue;
+      const auto& hueco = *h->huecoInterfazTesk;
+      const double alto = ct::numero(hueco.altura), ancho = ct::numero(hueco.longitud);
+      const double veces = positivoO(hueco.multiplicador, 1.0);
+      const std::pair<const Valor&, double> partes[] = {
+          {h->excepcionJamba, veces * 2 * alto}, {h->excepcionDintel, veces * ancho}, {h->excepcionAlfeizar, veces * ancho}};
+      auto& [total, resuelta] = contornos[hueco.cerramiento.get().get()];
       for (const auto& [excepcion, largo] : partes) {
         total += largo;
         if (!excepcion.verdad()) resuelta += largo;
       }
     }
-    return total > 0.0 ? resuelta / total : 1.0;
+    for (const auto& b : p.puentesTermicos())
+      if (b->puenteTermicoInterfazTesk) balcones.emplace(b->puenteTermicoInterfazTesk.get(), b.get());
   }
-  for (const auto& b : p.puentesTermicos()) {
-    if (b->puenteTermicoInterfazTesk.get() != &puente || !b->esBalcon.verdad()) continue;
-    const double largo = ct::numero(b->longitudInicial);
-    if (!esNumero(b->longitudBalcon) || !(largo > 0.0)) return 0.0;
-    return std::max(0.0, largo - b->longitudBalcon.numero()) / largo;
-  }
-  return 1.0;
-}
 
-// The thermal-bridge measure of exterior insulation on `muros`: floor edges and window contours of
-// those walls take kPsiResuelto on their resolved share; none when nothing changes.
-std::shared_ptr<it::MedidaMejora> medidaPuentes(const Valor& nombre, const std::set<const it::Cerramiento*>& muros,
-                                                const Proyecto& p) {
+  // Share of a bridge that exterior insulation resolves: a window contour the part of its wall's
+  // contours that is no exception; a floor edge all of it but its balcony length (none when marked
+  // without one).
+  double parteResuelta(const it::PuenteTermico& puente) const {
+    if (ct::texto(puente.tipo) == "Contorno de hueco") {
+      const auto it = contornos.find(puente.cerramiento.get().get());
+      return it != contornos.end() && it->second.first > 0.0 ? it->second.second / it->second.first : 1.0;
+    }
+    const auto it = balcones.find(&puente);
+    if (it == balcones.end() || !it->second->esBalcon.verdad()) return 1.0;
+    const PuenteTermico& b = *it->second;
+    const double largo = ct::numero(b.longitudInicial);
+    if (!esNumero(b.longitudBalcon) || !(largo > 0.0)) return 0.0;
+    return std::max(0.0, largo - b.longitudBalcon.numero()) / largo;
+  }
+};
+
+// A bridge that exterior insulation changes: its new ψ and the field of the measure's kind ticks.
+struct PuenteResuelto {
+  Valor nombre;
+  std::int64_t id;
+  double psi;
+  Valor it::MedidaMejoraPT::*campo;
+};
+
+// Floor edges and window contours of `muros` take kPsiResuelto on their resolved share.
+std::vector<PuenteResuelto> puentesResueltos(const std::set<const it::Cerramiento*>& muros, const Proyecto& p,
+                                             const Contexto& contexto) {
   static const std::pair<const char*, Valor it::MedidaMejoraPT::*> kTipos[] = {
       {"Encuentro de fachada con forjado", &it::MedidaMejoraPT::transmitanciaFachadaConForjado},
       {"Encuentro de fachada con voladizo", &it::MedidaMejoraPT::transmitanciaFachadaConVoladizo},
       {"Contorno de hueco", &it::MedidaMejoraPT::transmitanciaContornoDeHueco},
   };
-  comun::Lista pares;
-  std::vector<Valor it::MedidaMejoraPT::*> tocados;
+  std::vector<PuenteResuelto> r;
+  if (muros.empty()) return r;
   for (const auto& puente : p.proyectoInterfazTesk->inversos<it::PuenteTermico>("puentesTermicos")) {
     if (!muros.count(puente->cerramiento.get().get())) continue;
     const auto tipo = std::find_if(std::begin(kTipos), std::end(kTipos),
                                    [&](const auto& t) { return ct::texto(puente->tipo) == t.first; });
     if (tipo == std::end(kTipos)) continue;
     const double antes = ct::numero(puente->transmitanciaTermicaLineal);
-    const double parte = parteResuelta(*puente, p);
+    const double parte = contexto.parteResuelta(*puente);
     const double despues = parte * std::min(antes, kPsiResuelto) + (1.0 - parte) * antes;
-    if (!(despues < antes)) continue;
-    pares.push_back(Valor::lista({puente->nombre, Valor(despues)}));
-    tocados.push_back(tipo->second);
+    if (despues < antes) r.push_back({puente->nombre, puente->id(), despues, tipo->second});
   }
-  if (pares.empty()) return nullptr;
+  return r;
+}
+
+// The thermal-bridge measure of those bridges, named after the criterion.
+std::shared_ptr<it::MedidaMejora> medidaPuentes(const Valor& nombre, const std::vector<PuenteResuelto>& puentes) {
   auto m = it::MedidaMejoraPT::crear();
   m->nombre = Valor(ct::texto(nombre) + " - " + complemento::_C("Puentes térmicos"));
-  m->tipo = Valor("Mejora de Puentes Térmicos");
-  for (const auto campo : tocados) m.get()->*campo = Valor(kPsiResuelto);
+  m->tipo = Valor(it::entradasMedidas::kPuentesTermicos);
+  comun::Lista pares;
+  for (const auto& b : puentes) {
+    pares.push_back(Valor::lista({b.nombre, Valor(b.psi)}));
+    m.get()->*b.campo = Valor(kPsiResuelto);
+  }
   m->seleccion = Valor::lista(std::move(pares));
   return m;
 }
 
-std::function<Medidas()> opacos(const CriterioMejora& c, Tipo tipo, const Proyecto& p, const Valor& zonaHE1) {
+void opacos(Candidato& k, Tipo tipo, const Proyecto& p, const Valor& zonaHE1, const Contexto& contexto) {
+  const CriterioMejora& c = *k.criterio;
   const auto elementos = opacosMejorables(c);
-  if (elementos.empty()) return nullptr;
+  if (elementos.empty()) return;
   const double espesorCriterio = positivoO(c.espesorAislamiento, espesorPorDefecto(tipo, elementos, zonaHE1));
   std::map<Aislamiento, std::vector<std::shared_ptr<ElementoOpaco>>> grupos;
   for (const auto& e : elementos) grupos[aislamientoDe(*e, tipo, espesorCriterio, p)].push_back(e);
-  const Valor nombre = c.parametro;
-  const Proyecto* proyecto = &p;
-  return [=] {
-    Medidas r;
-    std::set<const it::Cerramiento*> exteriores;
-    for (const auto& [a, miembros] : grupos) {
-      // Several groups: each named with its thickness.
-      const Valor n = grupos.size() == 1 ? nombre
-                                          : Valor(ct::texto(nombre) + " (" + std::to_string(std::lround(a.espesor * 100)) +
-                                                  " cm" + (a.exterior ? "" : ", " + complemento::_C("interior")) + ")");
-      r.push_back(medidaAislamiento(n, tipo, a, miembros));
-      if (tipo == Tipo::Fachadas && a.exterior)
-        for (const auto& e : miembros) exteriores.insert(e->cerramientoInterfazTesk.get());
+  std::set<const it::Cerramiento*> exteriores;
+  for (const auto& [a, miembros] : grupos)
+    for (const auto& e : miembros) {
+      k.grupos.push_back({Grupo::Cerramiento, e->cerramientoInterfazTesk->id()});
+      if (tipo == Tipo::Fachadas && a.exterior()) exteriores.insert(e->cerramientoInterfazTesk.get());
     }
-    if (auto puentes = medidaPuentes(nombre, exteriores, *proyecto)) r.push_back(std::move(puentes));
+  auto puentes = puentesResueltos(exteriores, p, contexto);
+  for (const auto& b : puentes) k.grupos.push_back({Grupo::Puente, b.id});
+  const Valor nombre = c.parametro;
+  k.envolvente = [=, puentes = std::move(puentes)] {
+    Medidas r;
+    for (const auto& [a, miembros] : grupos)
+      r.push_back(medidaAislamiento(grupos.size() == 1 ? nombre : nombreGrupo(nombre, a), tipo, a, miembros));
+    if (!puentes.empty()) r.push_back(medidaPuentes(nombre, puentes));
     return r;
   };
 }
@@ -245,8 +283,9 @@ std::function<Medidas()> opacos(const CriterioMejora& c, Tipo tipo, const Proyec
 // ------------------------------------------------------------------------------------------------
 // Windows
 
-std::function<Medidas()> ventanas(const CriterioMejora& c, const Proyecto& p) {
-  if (!c.nombreAtributo.esTexto()) return nullptr;
+void ventanas(Candidato& k, const Proyecto& p) {
+  const CriterioMejora& c = *k.criterio;
+  if (!c.nombreAtributo.esTexto()) return;
   const auto claves = Hueco::nombresValoresCriterio(c.nombreAtributo.texto());
   const Valor criterio[] = {c.uVidrio, c.gVidrio, c.uMarco, c.permeabilidad};
   // Windows by their values: the criterion's, or the window's own.
@@ -264,10 +303,11 @@ std::function<Medidas()> ventanas(const CriterioMejora& c, const Proyecto& p) {
     auto& g = grupos[clave];
     g.first = valores;
     g.second.push_back(h->huecoInterfazTesk->nombre);
+    k.grupos.push_back({Grupo::Hueco, h->huecoInterfazTesk->id()});
   }
-  if (grupos.empty()) return nullptr;
+  if (grupos.empty()) return;
   const Valor nombre = c.parametro;
-  return [=] {
+  k.envolvente = [=] {
     Medidas r;
     std::size_t n = 0;
     for (const auto& [clave, grupo] : grupos) {
@@ -400,20 +440,44 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   const Valor& generales = p.datosEdificio()->datosGenerales;
   const Valor zonaHE1 = generales.tamano() > 4 ? generales[4] : Valor();
   const double superficie = ct::numero(p.superficie);
+  const Contexto contexto(proyecto);
+  // The services whose generators a heat pump replaces, and the contributions.
+  const auto servicios = [](std::initializer_list<std::int64_t> s) {
+    std::vector<Grupo> r;
+    for (const auto x : s) r.push_back({Grupo::Servicio, x});
+    return r;
+  };
+  constexpr std::int64_t kACS = 0, kCal = 1, kRef = 2;  // services
+  constexpr std::int64_t kSolar = 0, kFotovoltaica = 1;  // contributions
   std::vector<Candidato> r;
   for (const auto& c : criterios) {
     if (!c->sePuedeMejorar.verdad()) continue;
-    Candidato k{c, nullptr, nullptr};
-    switch (tipoDe(*c)) {
+    Candidato k{c, nullptr, nullptr, {}};
+    switch (const Tipo tipo = tipoDe(*c)) {
       case Tipo::Fachadas:
       case Tipo::Cubiertas:
-      case Tipo::Forjados: k.envolvente = opacos(*c, tipoDe(*c), proyecto, zonaHE1); break;
-      case Tipo::Ventanas: k.envolvente = ventanas(*c, proyecto); break;
-      case Tipo::Climatizacion: k.instalaciones = bombaDeCalor(*c, false, true, true, "Aire-Aire", superficie); break;
-      case Tipo::BombaACS: k.instalaciones = bombaDeCalor(*c, true, false, false, "Aire-Agua", superficie); break;
-      case Tipo::Aerotermia: k.instalaciones = bombaDeCalor(*c, true, true, false, "Aire-Agua", superficie); break;
-      case Tipo::Solar: k.instalaciones = solarTermica(*c, p); break;
-      case Tipo::Fotovoltaica: k.instalaciones = fotovoltaica(*c, p, motor::zonaReferencia(generales)); break;
+      case Tipo::Forjados: opacos(k, tipo, proyecto, zonaHE1, contexto); break;
+      case Tipo::Ventanas: ventanas(k, proyecto); break;
+      case Tipo::Climatizacion:
+        k.instalaciones = bombaDeCalor(*c, false, true, true, "Aire-Aire", superficie);
+        k.grupos = servicios({kCal, kRef});
+        break;
+      case Tipo::BombaACS:
+        k.instalaciones = bombaDeCalor(*c, true, false, false, "Aire-Agua", superficie);
+        k.grupos = servicios({kACS});
+        break;
+      case Tipo::Aerotermia:
+        k.instalaciones = bombaDeCalor(*c, true, true, false, "Aire-Agua", superficie);
+        k.grupos = servicios({kACS, kCal});
+        break;
+      case Tipo::Solar:
+        k.instalaciones = solarTermica(*c, p);
+        k.grupos = {{Grupo::Aporte, kSolar}};
+        break;
+      case Tipo::Fotovoltaica:
+        k.instalaciones = fotovoltaica(*c, p, motor::zonaReferencia(generales));
+        k.grupos = {{Grupo::Aporte, kFotovoltaica}};
+        break;
       case Tipo::Ninguno: break;
     }
     if (k.envolvente || k.instalaciones) r.push_back(std::move(k));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "externos/models/busquedaConjuntos.h"
+
 namespace interfazTesk {
 class MedidaMejora;
 class MedidaMejoraInstalaciones;
@@ -21,11 +23,14 @@ namespace escenarios {
 
 // A candidate either makes envelope measures (new ones at each call, outside any set) or changes the
 // one installations measure of a set, which holds a copy of the base project's installations and the
-// changes of the installations candidates before it.
+// changes of the installations candidates before it. Its groups are what it changes: its opaque
+// elements, openings and thermal bridges, the services whose generators it replaces, the
+// contribution it brings; a set holds no two candidates of one group.
 struct Candidato {
   std::shared_ptr<CriterioMejora> criterio;
   std::function<std::vector<std::shared_ptr<interfazTesk::MedidaMejora>>()> envolvente;
   std::function<void(interfazTesk::MedidaMejoraInstalaciones&)> instalaciones;
+  std::vector<Grupo> grupos;
 };
 
 // The candidates of the project (rated base building needed: the photovoltaic yield reads its zone).

@@ -1,5 +1,12 @@
 #include "externos/models/conjuntos.h"
 
+#include <set>
+
+#include "externos/models/calificacionTemporal.h"
+#include "externos/models/costesMedidas.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+
 namespace externos {
 
 using namespace modelosBase;
@@ -22,6 +29,32 @@ const Clase& ConjuntoMedidaMejora::clase() {
         .campo("porcReduccionEnPrimNoRen", &C::porcReduccionEnPrimNoRen, FloatField());
   });
   return c;
+}
+
+std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double viviendas) const {
+  std::vector<MedidaValorada> r;
+  std::set<const interfazTesk::MedidaMejora*> vistas;
+  for (const auto& m : medidas) {
+    const auto& interfaz = m->medidaInterfazTesk;
+    if (!interfaz) {
+      r.push_back({calificacionTemporal::texto(m->nombre), std::nullopt});
+      continue;
+    }
+    if (!vistas.insert(interfaz.get()).second) continue;
+    MedidaValorada v{calificacionTemporal::texto(interfaz->nombre), std::nullopt};
+    if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano())
+      v.coste = interfaz->inversion.numero();
+    else if (interfaz->conjunto && interfaz->conjunto->proyecto)
+      v.coste = costes::estimacion(*interfaz, *interfaz->conjunto->proyecto.get(), viviendas);
+    r.push_back(std::move(v));
+  }
+  return r;
+}
+
+double ConjuntoMedidaMejora::total(const std::vector<MedidaValorada>& medidas) {
+  double r = 0.0;
+  for (const auto& m : medidas) r += m.coste.value_or(0.0);
+  return r;
 }
 
 }  // namespace externos

@@ -3,6 +3,8 @@
 // interface model's measure or set it stands for. Not the interface model's classes of the same names.
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "modelosBase/Model.h"
@@ -26,6 +28,13 @@ class MedidaMejora : public modelosBase::Model {
   static void reset() { objects().reset(); }
 };
 
+// A measure of a set as the sets wizard, the simulator and the report list it, with its price: the
+// host's investment when it has one, else the unit-price estimate (costesMedidas); none without either.
+struct MedidaValorada {
+  std::string nombre;
+  std::optional<double> coste;  // €
+};
+
 class ConjuntoMedidaMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)
   comun::Valor nombre;
@@ -38,6 +47,12 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
 
   // Discards every add-on set.
   static void reset() { objects().reset(); }
+
+  // Its interface measures in order, each once (the installations measure its installation criteria
+  // share, under its own name), priced on the set's base project for that many dwellings.
+  std::vector<MedidaValorada> medidasValoradas(double viviendas) const;
+  // The sum of those prices (a measure without one counts nothing).
+  static double total(const std::vector<MedidaValorada>& medidas);
 };
 
 }  // namespace externos

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "complemento/precios.h"
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/candidatosEscenarios.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
@@ -21,11 +27,36 @@ namespace externos::costes {
 namespace it = interfazTesk;
 namespace precios = complemento::precios;
 using calificacionTemporal::numero;
+using calificacionTemporal::texto;
 using comun::Valor;
 
 namespace {
 
 std::optional<double> siHay(double coste) { return coste > 0.0 ? std::optional(coste) : std::nullopt; }
+
+// Metres of junction a thermal-bridge measure treats: of each bridge its selection names (all of the
+// base project's of that name), the share that reaches the resolved ψ, read from how far its ψ falls
+// (a floor edge half of it balcony drops half way: half its length treated).
+double metrosTratados(const it::MedidaMejoraPT& m, const it::Proyecto& base) {
+  if (!m.seleccion.esSecuencia()) return 0.0;
+  std::unordered_map<std::string, std::vector<const it::PuenteTermico*>> porNombre;
+  for (const auto& b : base.inversos<it::PuenteTermico>("puentesTermicos")) porNombre[texto(b->nombre)].push_back(b.get());
+  double metros = 0.0;
+  for (const Valor& par : m.seleccion.elementos()) {
+    if (!par.esSecuencia() || par.tamano() < 2) continue;
+    const auto it = porNombre.find(texto(par[0]));
+    if (it == porNombre.end()) continue;
+    const double despues = numero(par[1]);
+    for (const it::PuenteTermico* b : it->second) {
+      const double antes = numero(b->transmitanciaTermicaLineal);
+      if (!(despues < antes)) continue;
+      const double resuelto = std::min(antes, escenarios::kPsiResuelto);
+      const double parte = antes > resuelto ? std::min(1.0, (antes - despues) / (antes - resuelto)) : 1.0;
+      metros += parte * numero(b->longitud);
+    }
+  }
+  return metros;
+}
 
 // The interface elements of the façades the certifier marked as courtyard ones.
 std::set<const it::Cerramiento*> fachadasDePatio() {
@@ -63,6 +94,35 @@ double aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& bas
 
 }  // namespace
 
+std::vector<std::shared_ptr<it::Instalacion>> instalacionesAnadidas(const it::MedidaMejoraInstalaciones& m) {
+  // The base project's generators by class and name: a copy of one that gave up some of its services
+  // to a new generator (their areas set to 0, the others as they were) is none of the new ones.
+  std::multimap<std::pair<std::string, std::string>, const it::EquipoGeneracion*> base;
+  for (const auto& i : it::proyectoDeMedida(m)->inversos<it::Instalacion>("instalaciones"))
+    if (const auto* g = dynamic_cast<const it::EquipoGeneracion*>(i.get()); g && !g->medida)
+      base.emplace(std::pair(g->nombreClase(), texto(g->nombre)), g);
+  const auto recortada = [&](const it::Instalacion& i) {
+    const auto* g = dynamic_cast<const it::EquipoGeneracion*>(&i);
+    if (!g) return false;
+    const auto [desde, hasta] = base.equal_range({g->nombreClase(), texto(g->nombre)});
+    return std::any_of(desde, hasta, [&](const auto& par) {
+      const it::EquipoGeneracion& b = *par.second;
+      const std::pair<const Valor&, const Valor&> areas[] = {{g->supACS, b.supACS}, {g->supCal, b.supCal}, {g->supRef, b.supRef}};
+      return std::all_of(std::begin(areas), std::end(areas),
+                         [](const auto& a) { return numero(a.first) == 0.0 || numero(a.first) == numero(a.second); });
+    });
+  };
+  std::vector<std::shared_ptr<it::Instalacion>> r;
+  const it::ParCambios grupos[] = {m.get_cambios_medida_SoloACS_SoloCal_Mixto2(), m.get_cambios_medida_SoloRef(),
+                                   m.get_cambios_medida_Clima(), m.get_cambios_medida_ContribucionesEnergeticas()};
+  for (const auto& g : grupos)
+    for (const auto& nueva : g.listadoEquipos_CM)
+      if (!recortada(*nueva)) r.push_back(nueva);
+  return r;
+}
+
+double precioPuenteTermicoPorMetro() { return precios::precioFachadas() * kAnchoTratamientoPuente; }
+
 std::optional<double> estimacionInstalacion(const it::Instalacion& i, const it::Proyecto& base, double viviendas) {
   if (const auto* g = dynamic_cast<const it::EquipoGeneracion*>(&i); g && it::esClaseBombaDeCalor(g->nombreClase())) {
     const bool acs = g->servicioACS.verdad(), cal = g->servicioCal.verdad(), ref = g->servicioRef.verdad();
@@ -87,13 +147,11 @@ std::optional<double> estimacion(const it::MedidaMejora& m, const it::Proyecto& 
   if (const auto* a = dynamic_cast<const it::MedidaMejoraAislamiento*>(&m)) return siHay(aislamiento(*a, base));
   if (const auto* h = dynamic_cast<const it::MedidaMejoraHueco*>(&m))
     return siHay(precios::precioVentanasSustitucion() * h->superficie_rehabilitada());
+  if (const auto* pt = dynamic_cast<const it::MedidaMejoraPT*>(&m))
+    return siHay(precioPuenteTermicoPorMetro() * metrosTratados(*pt, base));
   if (const auto* i = dynamic_cast<const it::MedidaMejoraInstalaciones*>(&m)) {
-    // What it adds: the installations of its own that equal none of the base project's.
     double coste = 0.0;
-    const it::ParCambios grupos[] = {i->get_cambios_medida_SoloACS_SoloCal_Mixto2(), i->get_cambios_medida_SoloRef(),
-                                     i->get_cambios_medida_Clima(), i->get_cambios_medida_ContribucionesEnergeticas()};
-    for (const auto& g : grupos)
-      for (const auto& nueva : g.listadoEquipos_CM) coste += estimacionInstalacion(*nueva, base, viviendas).value_or(0.0);
+    for (const auto& nueva : instalacionesAnadidas(*i)) coste += estimacionInstalacion(*nueva, base, viviendas).value_or(0.0);
     return siHay(coste);
   }
   return std::nullopt;

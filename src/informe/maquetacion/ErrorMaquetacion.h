@@ -2,13 +2,13 @@
 // Every failure of the layout engine: bad mark-up, style command or value, a missing face or image,
 // content that no page can hold, an output that cannot be written.
 
-#include <stdexcept>
+#include "comun/ErrorComplemento.h"
 
 namespace maquetacion {
 
-class ErrorMaquetacion : public std::runtime_error {
+class ErrorMaquetacion : public comun::ErrorComplemento {
 public:
-  using std::runtime_error::runtime_error;
+  using comun::ErrorComplemento::ErrorComplemento;
 };
 
 }  // namespace maquetacion

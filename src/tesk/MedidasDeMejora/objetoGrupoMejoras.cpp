@@ -1,9 +1,10 @@
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -34,9 +35,16 @@ std::optional<double> comoNumero(const Valor& v) {
   return std::nullopt;
 }
 
-// Where an entry is being applied, for errors.
+// Where an entry is being applied, for errors, and whether the building's elements are still the
+// original's (each copied before it changes).
 struct Lugar {
   std::string conjunto, medida;
+  bool compartido = false;
+  // The element, made the improved building's own before it changes.
+  Valor& propio(Valor& elemento) const {
+    if (compartido) elemento = elemento.copiaProfunda();
+    return elemento;
+  }
   [[noreturn]] void error(const std::string& que) const {
     throw comun::ErrorComplemento("Conjunto de medidas «" + conjunto + "», medida «" + medida + "»: " + que);
   }
@@ -67,16 +75,16 @@ std::string nombreDe(const Valor& v) {
   return v.esTexto() ? v.texto() : v.str();
 }
 
-std::optional<std::vector<std::string>> seleccion(const Lugar& l, const Valor& datos, std::size_t fijos) {
+std::optional<std::unordered_set<std::string>> seleccion(const Lugar& l, const Valor& datos, std::size_t fijos) {
   if (datos.tamano() <= fijos) return std::nullopt;
   const Valor& lista = l.lista(datos[static_cast<long>(fijos)], 0, "La selección de elementos");
-  std::vector<std::string> nombres;
-  for (const Valor& n : lista.elementos()) nombres.push_back(nombreDe(n));
+  std::unordered_set<std::string> nombres;
+  for (const Valor& n : lista.elementos()) nombres.insert(nombreDe(n));
   return nombres;
 }
 
-bool seleccionado(const std::optional<std::vector<std::string>>& s, const Valor& nombre) {
-  return !s || std::find(s->begin(), s->end(), nombreDe(nombre)) != s->end();
+bool seleccionado(const std::optional<std::unordered_set<std::string>>& s, const Valor& nombre) {
+  return !s || s->count(nombreDe(nombre)) > 0;
 }
 
 void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
@@ -113,7 +121,7 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
       aisla = aisla || (t.marca && o[1] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
     if (!aisla) continue;
     const double u = porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[3], "La U de un cerramiento") + *resistencia);
-    o.elementosLista()[3] = comoAntes(o[3], u);
+    l.propio(o).elementosLista()[3] = comoAntes(o[3], u);
   }
 }
 
@@ -124,7 +132,7 @@ bool esPuertaOpaca(const Valor& hueco) {
   return porcentaje && *porcentaje >= 100.0;
 }
 
-void aplicarHuecos(const Lugar& l, const Valor& datos, const Valor& huecos) {
+void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   l.lista(datos, 20, "Los datos de huecos");
   const Valor& ticks = l.lista(datos[0], 9, "Las orientaciones");
   // The host's order of the ticks: the skylights between south-east and west.
@@ -143,7 +151,7 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, const Valor& huecos) {
   if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco");
   if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad");
   const auto elegidos = seleccion(l, datos, 21);
-  for (const Valor& h : huecos.elementos()) {
+  for (Valor& h : huecos.elementosLista()) {
     if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
     const Valor* descripcion = h.objetoHost().atributos.buscar(Valor::bytes("descripcion"));
     if (!seleccionado(elegidos, descripcion ? *descripcion : Valor()) || esPuertaOpaca(h)) continue;
@@ -152,6 +160,7 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, const Valor& huecos) {
     for (long i = 0; i < 9; ++i)
       afectado = afectado || (marcado(ticks[i]) && orientacion && *orientacion == Valor(orientaciones[i]));
     if (!afectado) continue;
+    l.propio(h);
     const auto poner = [&](const char* nombre, const std::optional<double>& x) {
       if (!x) return;
       const Valor* antes = h.objetoHost().atributos.buscar(Valor::bytes(nombre));
@@ -179,15 +188,19 @@ bool esEtiquetaPuentes(const Valor& etiqueta) {
 
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   l.lista(datos, 18, "Los datos de puentes térmicos");
-  // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind.
+  // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind (a
+  // name given twice: the later value).
   if (datos.tamano() > 20) {
+    std::unordered_map<std::string, double> elegidos;
     for (const Valor& par : l.lista(datos[20], 0, "La selección de puentes térmicos").elementos()) {
       l.lista(par, 2, "Un puente térmico elegido");
-      const double psi = l.numero(par[1], "Una transmitancia lineal");
-      for (Valor& p : puentes.elementosLista()) {
-        if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
-        if (nombreDe(p[0]) == nombreDe(par[0])) p.elementosLista()[3] = comoAntes(p[3], psi);
-      }
+      elegidos.insert_or_assign(nombreDe(par[0]), l.numero(par[1], "Una transmitancia lineal"));
+    }
+    if (elegidos.empty()) return;
+    for (Valor& p : puentes.elementosLista()) {
+      if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (const auto it = elegidos.find(nombreDe(p[0])); it != elegidos.end())
+        l.propio(p).elementosLista()[3] = comoAntes(p[3], it->second);
     }
     return;
   }
@@ -196,24 +209,25 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
     const double psi = l.numero(datos[2 * k + 1], "Una transmitancia lineal");
     for (Valor& p : puentes.elementosLista()) {
       if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
-      if (p[2] == Valor(kTiposPuente[k])) p.elementosLista()[3] = comoAntes(p[3], psi);
+      if (p[2] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[3] = comoAntes(p[3], psi);
     }
   }
 }
 
-ArgumentosDatosEdificio argumentosDe(const Valor& original, bool copiar = true) {
-  const auto copia = [&](const char* nombre) {
+// The inputs of a rating object: its own values.
+ArgumentosDatosEdificio argumentosDe(const Valor& original) {
+  const auto dato = [&](const char* nombre) {
     const Valor* v = original.objetoHost().atributos.buscar(Valor::bytes(nombre));
-    return v ? (copiar ? v->copiaProfunda() : *v) : Valor();
+    return v ? *v : Valor();
   };
   ArgumentosDatosEdificio a;
-  a.datosGenerales = copia("datosGenerales");
-  a.datosEnvolvente = copia("datosEnvolvente");
-  a.datosInstalaciones = copia("datosInstalaciones");
-  a.programa = copia("programa");
-  a.subgrupos = copia("subgrupos");
-  a.datosSombras = copia("datosSombras");
-  a.esEdificioExistente = copia("esEdificioExistente");
+  a.datosGenerales = dato("datosGenerales");
+  a.datosEnvolvente = dato("datosEnvolvente");
+  a.datosInstalaciones = dato("datosInstalaciones");
+  a.programa = dato("programa");
+  a.subgrupos = dato("subgrupos");
+  a.datosSombras = dato("datosSombras");
+  a.esEdificioExistente = dato("esEdificioExistente");
   if (original.objetoHost().clase == "datosEdificioTerciario")
     a.escala = std::make_shared<Escala::escalaTerciario>();
   else
@@ -221,8 +235,25 @@ ArgumentosDatosEdificio argumentosDe(const Valor& original, bool copiar = true) 
   return a;
 }
 
-void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, ArgumentosDatosEdificio& a) {
-  const Lugar conjunto{nombreConjunto, "-"};
+// The inputs made the improved building's own: deep copies, or (shared) new lists of the envelope's
+// opaque elements, openings and bridges holding the original's elements.
+void hacerPropios(ArgumentosDatosEdificio& a, Copia copia) {
+  if (copia == Copia::Profunda) {
+    for (Valor* v : {&a.datosGenerales, &a.datosEnvolvente, &a.datosInstalaciones, &a.programa, &a.subgrupos,
+                     &a.datosSombras, &a.esEdificioExistente})
+      *v = v->copiaProfunda();
+    return;
+  }
+  if (!a.datosEnvolvente.esSecuencia()) return;
+  const auto nueva = [](const Valor& v) { return comun::Lista(v.elementos().begin(), v.elementos().end()); };
+  comun::Lista listas = nueva(a.datosEnvolvente);
+  for (std::size_t i = 0; i < listas.size() && i < 3; ++i)
+    if (listas[i].esSecuencia()) listas[i] = Valor::lista(nueva(listas[i]));
+  a.datosEnvolvente = Valor::lista(std::move(listas));
+}
+
+void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, ArgumentosDatosEdificio& a, Copia copia) {
+  const Lugar conjunto{nombreConjunto, "-", copia == Copia::Compartida};
   conjunto.lista(mejoras, 2, "Las mejoras");
   conjunto.lista(mejoras[0], 0, "Las mejoras de la envolvente");
   const Valor& instalaciones = conjunto.lista(mejoras[1], 3, "La entrada de instalaciones");
@@ -230,11 +261,11 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
   envolvente.medida = "envolvente";
   envolvente.lista(a.datosEnvolvente, 3, "La envolvente del edificio original");
   Valor& opacos = a.datosEnvolvente.elementosLista()[0];
-  const Valor& huecos = a.datosEnvolvente[1];
+  Valor& huecos = a.datosEnvolvente.elementosLista()[1];
   Valor& puentes = a.datosEnvolvente.elementosLista()[2];
   for (const Valor& entrada : mejoras[0].elementos()) {
     conjunto.lista(entrada, 3, "Una entrada de mejora");
-    const Lugar l{nombreConjunto, entrada[0].str()};
+    const Lugar l{nombreConjunto, entrada[0].str(), conjunto.compartido};
     const Valor& etiqueta = entrada[1];
     if (etiqueta == Valor("Adición de Aislamiento Térmico"))
       aplicarAislamiento(l, entrada[2], opacos);
@@ -244,7 +275,7 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
       aplicarPuentes(l, entrada[2], puentes);
   }
   if (instalaciones[2] == Valor(true)) {
-    const Lugar l{nombreConjunto, "instalaciones"};
+    const Lugar l{nombreConjunto, "instalaciones", conjunto.compartido};
     a.datosInstalaciones = l.lista(instalaciones[1], 12, "Las listas de instalaciones").copiaProfunda();
   }
 }
@@ -285,9 +316,9 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
   const auto& host = objeto.objetoHost();
   std::shared_ptr<datosEdificio> d;
   if (host.clase == "datosEdificioTerciario")
-    d = std::make_shared<datosEdificioTerciario>(argumentosDe(objeto, false));
+    d = std::make_shared<datosEdificioTerciario>(argumentosDe(objeto));
   else
-    d = std::make_shared<datosEdificio>(argumentosDe(objeto, false));
+    d = std::make_shared<datosEdificio>(argumentosDe(objeto));
   const auto atributo = [&](const char* nombre) {
     const Valor* v = host.atributos.buscar(Valor::bytes(nombre));
     return v ? *v : Valor();
@@ -319,13 +350,14 @@ std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, co
   return edificio->datosResultados;
 }
 
-void calificacion(const Valor& conjunto) {
+void calificacion(const Valor& conjunto, Copia copia) {
   const auto& host = conjunto.objetoHost();
   const std::string nombre = host.atributo("nombre").str();
   const Valor original = host.atributo("datosEdificioOriginal");
   if (!original.esObjetoHost())
     throw comun::ErrorComplemento("Conjunto de medidas «" + nombre + "»: no tiene el edificio original");
   ArgumentosDatosEdificio a = argumentosDe(original);
+  hacerPropios(a, copia);
   const Valor mejoras = host.atributo("mejoras");  // a copy: new attributes move the stored ones
   const bool edificioCompleto = host.clase == "mejoraEdificioCompleto";
   if (edificioCompleto) {
@@ -337,12 +369,12 @@ void calificacion(const Valor& conjunto) {
     if (registros.size() > 13) a.esEdificioExistente = registros[13];
     if (a.datosEnvolvente.esSecuencia() && a.datosEnvolvente.tamano() > 3) a.subgrupos = a.datosEnvolvente[3];
   } else {
-    aplicarMejoras(nombre, mejoras, a);
+    aplicarMejoras(nombre, mejoras, a, copia);
   }
   const bool terciario = original.objetoHost().clase == "datosEdificioTerciario";
   std::unique_ptr<datosEdificio> nuevo = terciario ? std::make_unique<datosEdificioTerciario>(a)
                                                    : std::make_unique<datosEdificio>(a);
-  nuevo->calificacion();
+  nuevo->calificacion(false);  // the set keeps the results and the lists above, not the element objects
   ponerAtributo(conjunto, "datosNuevoEdificio", objetoDatosEdificio(*nuevo));
   if (edificioCompleto) return;
   ponerAtributo(conjunto, "huecosMejorados", a.datosEnvolvente[1]);

@@ -23,12 +23,18 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const comun::Valor& objeto)
 std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const comun::Valor& filename,
                                                         const comun::Valor& objEdificio);
 
+// How a measure set's improved building is made of the original's: a deep copy (what a set the host
+// keeps needs: saved, nothing of it is an alias of the original), or sharing every value no entry
+// changes (new lists of elements, each element an entry changes copied first; the original is never
+// changed), for a set that is only rated and read.
+enum class Copia { Profunda, Compartida };
+
 // `conjunto.calificacion()`. A measure set applies its entries to a copy of datosEdificioOriginal's
 // building; a whole-building set reads the project file in `mejoras`. Either way the rated improved
 // building goes to datosNuevoEdificio and, for a measure set, its lists to huecosMejorados,
 // cerramientosMejorados, puentesTermicosMejorados, medidasMejoraEnvolvente and datosInstalaciones.
 // A malformed entry or a value that is no number throws ErrorComplemento naming set and entry, and the
 // set is left as it was.
-void calificacion(const comun::Valor& conjunto);
+void calificacion(const comun::Valor& conjunto, Copia copia = Copia::Profunda);
 
 }  // namespace tesk::MedidasDeMejora

@@ -1,9 +1,10 @@
-// The scenario generation on the shipped sample: the sets by level, their ratings through the host,
-// the progress, a second run and failing runs.
+// The scenario generation on the shipped samples: the sets by level, their ratings through the host,
+// their prices, the report's plan, the progress, a second run and failing runs.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
+#include "externos/models/candidatosEscenarios.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/muestraComplemento.h"
@@ -52,6 +54,7 @@ class Escenarios : public pruebas::MuestraComplemento {
   std::vector<std::shared_ptr<it::ConjuntoMedidaMejora>> conjuntosInterfaz() const {
     return proyecto->proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos");
   }
+  std::shared_ptr<it::Proyecto> proyectoInterfaz() const { return proyecto->proyectoInterfazTesk; }
 };
 
 std::vector<std::string> nombres(const ConjuntoMedidaMejora& c) {
@@ -60,36 +63,52 @@ std::vector<std::string> nombres(const ConjuntoMedidaMejora& c) {
   return r;
 }
 
-TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacionDelHost) {
+// What a measure of a set changes, as names: the elements, openings and bridges its selection names,
+// and the services a heat-pump criterion takes over.
+std::vector<std::string> cambia(const MedidaMejora& m) {
+  std::vector<std::string> r;
+  const Valor& s = m.medidaInterfazTesk->seleccion;
+  if (s.esSecuencia())
+    for (const Valor& e : s.elementos()) r.push_back(e.esSecuencia() ? "puente " + e[0].str() : e.str());
+  const std::pair<const char*, std::vector<const char*>> servicios[] = {
+      {"Climatización bombas de calor", {"Cal", "Ref"}}, {"Bomba de calor sólo para ACS", {"ACS"}}, {"Aerotermia", {"ACS", "Cal"}}};
+  for (const auto& [criterio, lista] : servicios)
+    if (m.criterio && m.criterio->parametro == Valor(complemento::_C(criterio)))
+      for (const char* x : lista) r.push_back(std::string("servicio ") + x);
+  return r;
+}
+
+// Both samples, default criteria and others: every level is a set of its band (rated through the host's
+// set exchange) or is left empty, never a copy of another; no two of its measures change the same
+// thing; each measure is priced and the set's total is their sum.
+TEST_F(Escenarios, CadaNivelCaeEnSuBandaSinAlternativasJuntasYConPrecio) {
   struct Caso {
     const char* nombre;
+    std::filesystem::path muestra;
     std::function<void(Proyecto&)> preparar;
-    std::vector<std::string> candidatos;  // in priority order
   };
   const std::vector<Caso> casos = {
-      {"criterios por defecto",
-       [](Proyecto&) {},
-       {"Rehabilitación fachadas", "Rehabilitación fachadas - Puentes térmicos", "Aislamiento cubiertas",
-        "Doblado de ventanas", "Sustitución ventanas", "Climatización bombas de calor", "Bomba de calor sólo para ACS",
-        "Aerotermia", "Fotovoltaica"}},
-      {"cubierta sin prioridad, fachada gruesa por el interior, ventanas primero",
+      {"vivienda por defecto", tesk::pruebas::rutaMuestra(), [](Proyecto&) {}},
+      {"oficina por defecto", pruebas::rutaOficina(), [](Proyecto&) {}},
+      {"vivienda: cubierta sin prioridad, fachada gruesa por el interior, ventanas primero", tesk::pruebas::rutaMuestra(),
        [](Proyecto& p) {
          criterio("Aislamiento cubiertas")->espesorAislamiento = Valor(0.12);
          criterio("Aislamiento cubiertas")->prioridad = Valor();
          criterio("Rehabilitación fachadas")->espesorAislamiento = Valor(0.16);
          criterio("Rehabilitación fachadas")->prioridad = Valor(7);
          criterio("Sustitución ventanas")->prioridad = Valor(1);
-         criterio("Doblado de ventanas")->sePuedeMejorar = Valor(false);
          p.tieneAislamientoFachadasExterior = Valor(false);
          p.tieneAislamientoFachadasInterior = Valor(true);
-       },
-       // Interior insulation resolves no bridge; solar thermal adds nothing to the sample's 60 %.
-       {"Sustitución ventanas", "Rehabilitación fachadas", "Climatización bombas de calor",
-        "Bomba de calor sólo para ACS", "Aerotermia", "Fotovoltaica", "Aislamiento cubiertas"}},
+       }},
+      {"vivienda: sólo las ventanas", tesk::pruebas::rutaMuestra(), [](Proyecto&) {
+         for (const auto& c : CriterioMejora::objects().all<CriterioMejora>())
+           c->sePuedeMejorar = Valor(c->parametro == Valor(complemento::_C("Doblado de ventanas")) ||
+                                     c->parametro == Valor(complemento::_C("Sustitución ventanas")));
+       }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    deNuevo();
+    deNuevo(c.muestra);
     c.preparar(*proyecto);
     BarraAnotada barra;
     proyecto->creacionConjuntosSegunEscenarios(&barra);
@@ -99,50 +118,51 @@ TEST_F(Escenarios, CadaNivelTomaElPrefijoMasCortoQueLoAlcanzaSegunLaCalificacion
     ASSERT_FALSE(barra.valores.empty());
     EXPECT_EQ(barra.valores.back(), 100);
     EXPECT_TRUE(std::is_sorted(barra.valores.begin(), barra.valores.end()));
-    EXPECT_EQ(conjuntosInterfaz().size(), 3u);
-    std::size_t anterior = 0;
-    const double niveles[] = {30.0, 45.0, 60.0};
+    std::size_t alcanzados = 0;
+    std::set<std::vector<std::string>> distintos;
     for (std::size_t i = 0; i < conjuntos.size(); ++i) {
+      SCOPED_TRACE(i);
       const auto& conjunto = *conjuntos[i];
-      EXPECT_EQ(conjunto.nivel, Valor(niveles[i]));
+      EXPECT_EQ(conjunto.nivel, Valor(escenarios::kNiveles[i]));
       EXPECT_EQ(conjunto.esEscenario, Valor(true));
-      // The set as the host rates it through the set exchange: its saving decides the reach.
+      if (!conjunto.estaCalculado.verdad()) {
+        EXPECT_TRUE(conjunto.medidas.empty());
+        EXPECT_FALSE(conjunto.conjuntoInterfazTesk);
+        EXPECT_TRUE(conjunto.porcReduccionEnPrimNoRen.esNada());
+        continue;
+      }
+      ++alcanzados;
+      // The set as the host rates it through the set exchange: its saving lies in the band.
       auto& interfaz = *conjunto.conjuntoInterfazTesk;
-      EXPECT_EQ(interfaz.inversos<it::MedidaMejora>("medidas").size(), conjunto.medidas.size());
       interfaz.calculoCalificacion();
       const double ahorro = interfaz.porcReduccionEnPrimNoRen();
-      EXPECT_NEAR(conjunto.porcReduccionEnPrimNoRen.numero(), ahorro, 0.05) << i;
-      EXPECT_EQ(conjunto.estaCalculado.verdad(), conjunto.porcReduccionEnPrimNoRen.numero() >= niveles[i]) << i;
-      // Measures: a prefix of the candidates; an unreached level holds them all; a higher level no fewer.
-      const auto n = nombres(conjunto);
-      ASSERT_LE(n.size(), c.candidatos.size());
-      EXPECT_TRUE(std::equal(n.begin(), n.end(), c.candidatos.begin())) << i;
-      if (!conjunto.estaCalculado.verdad()) {
-        EXPECT_EQ(n.size(), c.candidatos.size()) << i;
+      EXPECT_NEAR(conjunto.porcReduccionEnPrimNoRen.numero(), ahorro, 0.05);
+      EXPECT_EQ(escenarios::banda(conjunto.porcReduccionEnPrimNoRen.numero()), i);
+      // No two measures change the same element, opening, bridge or service.
+      std::set<std::string> cambiados;
+      for (const auto& m : conjunto.medidas)
+        for (const auto& x : cambia(*m)) EXPECT_TRUE(cambiados.insert(x).second) << x << " twice";
+      EXPECT_TRUE(distintos.insert(nombres(conjunto)).second) << "a copy of another level";
+      // Priced: each measure, and the total as their sum.
+      const auto valoradas = conjunto.medidasValoradas(1.0);
+      ASSERT_FALSE(valoradas.empty());
+      double suma = 0.0;
+      for (const auto& v : valoradas) {
+        ASSERT_TRUE(v.coste) << v.nombre;
+        EXPECT_GT(*v.coste, 0.0) << v.nombre;
+        suma += *v.coste;
       }
-      EXPECT_GE(n.size(), anterior);
-      anterior = n.size();
+      EXPECT_DOUBLE_EQ(ConjuntoMedidaMejora::total(valoradas), suma);
+      // The search priced the combination as the set's measures are priced.
+      ASSERT_TRUE(proyecto->busqueda() && proyecto->busqueda()->niveles[i]);
+      EXPECT_NEAR(proyecto->busqueda()->niveles[i]->coste, suma, 0.01);
     }
-    // Shortest: one candidate fewer does not reach the level (that prefix is a lower level's set or is
-    // rated here through its own interface set). The candidates before the last are envelope ones here.
-    for (const auto& conjunto : conjuntos) {
-      if (!conjunto->estaCalculado.verdad() || conjunto->medidas.size() < 2) continue;
-      auto corto = it::ConjuntoMedidaMejora::crear({{"nombre", Valor("Corto")}});
-      corto->proyecto = proyecto->proyectoInterfazTesk;
-      const auto ultimo = conjunto->medidas.back()->criterio.get();
-      for (const auto& m : conjunto->medidas) {
-        if (m->criterio.get() == ultimo) continue;
-        ASSERT_NE(m->medidaInterfazTesk->nombreClase(), "MedidaMejoraInstalaciones");
-        m->medidaInterfazTesk->duplicar({{"conjunto", Valor(std::static_pointer_cast<modelosBase::Model>(corto))}});
-      }
-      corto->calculoCalificacion();
-      EXPECT_LT(corto->porcReduccionEnPrimNoRen(), conjunto->nivel.numero()) << conjunto->nombre.texto();
-      corto->borrarMedidas();
-      corto->delete_();
-    }
+    EXPECT_EQ(conjuntosInterfaz().size(), alcanzados);
   }
 }
 
+// Each position of the walls' insulation gives a measure in thickness mode (no new U): outside the
+// criterion's thickness; in the cavity its 7 cm; inside at most 7 cm.
 TEST_F(Escenarios, LasMedidasDeEnvolventeAislanEnModoEspesorSegunLaPosicion) {
   struct Caso {
     const char* flag;  // of walls, set alone
@@ -160,10 +180,15 @@ TEST_F(Escenarios, LasMedidasDeEnvolventeAislanEnModoEspesorSegunLaPosicion) {
          {"tieneAislamientoFachadasExterior", "tieneAislamientoFachadasCamara", "tieneAislamientoFachadasInterior"})
       proyecto->asignar(f, Valor(std::string(f) == c.flag));
     criterio("Rehabilitación fachadas")->espesorAislamiento = Valor(c.espesorCriterio);
-    proyecto->creacionConjuntosSegunEscenarios();
-    const auto& ultimo = *proyecto->conjuntosDeMejora->back();
-    ASSERT_FALSE(ultimo.medidas.empty());
-    const auto m = std::dynamic_pointer_cast<it::MedidaMejoraAislamiento>(ultimo.medidas[0]->medidaInterfazTesk);
+    proyecto->proyectoInterfazTesk->calculoCalificacion();
+    const auto lista = escenarios::candidatos(*proyecto);
+    const auto fachadas = std::find_if(lista.begin(), lista.end(), [](const escenarios::Candidato& k) {
+      return k.criterio->parametro == Valor(complemento::_C("Rehabilitación fachadas"));
+    });
+    ASSERT_NE(fachadas, lista.end());
+    const auto medidas = fachadas->envolvente();
+    ASSERT_FALSE(medidas.empty());
+    const auto m = std::dynamic_pointer_cast<it::MedidaMejoraAislamiento>(medidas[0]);
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->nuevaU.esNada());
     EXPECT_DOUBLE_EQ(m->nuevoEspesor.numero(), c.espesorCm);
@@ -171,6 +196,9 @@ TEST_F(Escenarios, LasMedidasDeEnvolventeAislanEnModoEspesorSegunLaPosicion) {
     EXPECT_EQ(m->porExterior, Valor(c.porExterior));
     EXPECT_EQ(m->aislaFachada, Valor(true));
     EXPECT_EQ(m->aislaCubierta, Valor(false));
+    // Exterior insulation brings its bridges' measure; the other positions none.
+    EXPECT_EQ(medidas.size(), c.porExterior ? 2u : 1u);
+    for (const auto& x : medidas) x->delete_();
   }
 }
 
@@ -241,25 +269,95 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
   }
 }
 
-// The report's data price the generated measures: the heat pump at 29,75 €/m² of the 120 m² it heats plus
-// 3.570 € for the one dwelling; the bridges with the façade insulation (no price of their own).
-TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradas) {
+// The report's data price the generated measures as the sets wizard does: the heat pump at 29,75 €/m²
+// of the 120 m² it heats plus 3.570 € for the one dwelling; the bridges per metre treated. Its plan
+// shows the generated levels, each in its band, and the host's own set is still rated alone.
+TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
   const auto d = proyecto->datosInforme();
   // Pairs "<set> - <measure>" → data, the measure under "listadoMedidas"/"1".
   const auto medida = [&](const std::string& nombre) -> nlohmann::json {
-    for (const auto& par : d["diccConjuntosPorSeparado"])
-      if (par[0] == complemento::_C("Nivel") + " 3 - " + nombre) return par[1]["listadoMedidas"]["1"];
+    for (const auto& par : d["diccConjuntosPorSeparado"]) {
+      const std::string clave = par[0];
+      if (clave.size() > nombre.size() && clave.compare(clave.size() - nombre.size(), nombre.size(), nombre) == 0)
+        return par[1]["listadoMedidas"]["1"];
+    }
     ADD_FAILURE() << "no measure " << nombre;
     return nlohmann::json::object();
   };
-  const auto bomba = medida(complemento::_C("Climatización bombas de calor"));
+  const auto bomba = medida(" - " + complemento::_C("Climatización bombas de calor"));
   EXPECT_EQ(bomba["presupuestoMedida"], 7140.0);
+  EXPECT_EQ(bomba["tipo"], "Instalaciones");
   EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
   const auto puentes = medida(complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
-  EXPECT_EQ(puentes["presupuestoMedida"], 0.0);
-  EXPECT_EQ(puentes["rangoCoste"], "-");
-  EXPECT_GT(medida(complemento::_C("Aislamiento cubiertas"))["presupuestoMedida"].get<double>(), 0.0);
+  EXPECT_GT(puentes["presupuestoMedida"].get<double>(), 0.0);
+  EXPECT_NE(puentes["rangoCoste"], "-");
+  EXPECT_EQ(puentes["tipoIntervencion"], "Envolvente térmica");
+  EXPECT_EQ(medida(" - SATE en fachadas")["presupuestoMedida"], 9800.0) << "the host's own set, from its cost row";
+
+  // The plan: one level per reached band, keyed by its band, the generated set's measures.
+  const auto& conjuntos = *proyecto->conjuntosDeMejora;
+  std::size_t alcanzados = 0;
+  for (const auto& c : conjuntos) {
+    if (!c->estaCalculado.verdad()) continue;
+    ++alcanzados;
+    const std::string clave = std::to_string(static_cast<int>(c->nivel.numero()));
+    ASSERT_TRUE(d["diccEscenarios"].contains(clave)) << clave;
+    const auto& listado = d["diccEscenarios"][clave]["listadoMedidas"];
+    const auto valoradas = c->medidasValoradas(1.0);
+    ASSERT_EQ(listado.size(), valoradas.size()) << clave;
+    for (std::size_t k = 0; k < valoradas.size(); ++k) {
+      const auto& registro = listado[std::to_string(k + 1)];
+      EXPECT_EQ(registro["nombre"], valoradas[k].nombre);
+      EXPECT_NEAR(registro["presupuestoMedida"].get<double>(), valoradas[k].coste.value_or(0.0), 1e-6);
+    }
+    EXPECT_NEAR(listado[std::to_string(listado.size())]["porcEnPrimNoRen"].get<double>(),
+                c->porcReduccionEnPrimNoRen.numero(), 1e-6);
+  }
+  EXPECT_EQ(d["diccEscenarios"].size(), alcanzados);
+  EXPECT_EQ(alcanzados, 3u) << "the dwelling reaches every band";
+}
+
+// What an installations measure puts in decides its kind of intervention: generators are thermal
+// installations, solar thermal and photovoltaics renewable energy, both together both.
+TEST_F(Escenarios, ElTipoDeIntervencionDeLasInstalacionesSigueALoQueAnaden) {
+  const struct {
+    std::vector<const char*> criterios;
+    const char* intervencion;
+  } casos[] = {{{"Climatización bombas de calor"}, "Instalaciones térmicas"},
+               {{"Fotovoltaica"}, "Energías renovables"},
+               {{"Solar térmica"}, "Energías renovables"},
+               {{"Bomba de calor sólo para ACS", "Fotovoltaica"}, "Instalaciones térmicas y energías renovables"}};
+  criterio("Solar térmica")->porcACS = Valor(80.0);  // more than the sample's 60 %: a candidate
+  proyecto->proyectoInterfazTesk->calculoCalificacion();
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+  const auto lista = escenarios::candidatos(*proyecto);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.intervencion);
+    auto conjunto = it::ConjuntoMedidaMejora::crear({{"nombre", Valor("Prueba")}});
+    conjunto->proyecto = proyectoInterfaz();
+    auto medida = it::MedidaMejoraInstalaciones::crear();
+    medida->conjunto = conjunto;
+    medida->inversion = Valor();  // no cost row: priced from the unit prices
+    medida->cargarInstalacionesOriginales();
+    for (const char* nombre : c.criterios)
+      for (const auto& k : lista)
+        if (k.criterio->parametro == Valor(complemento::_C(nombre))) k.instalaciones(*medida);
+    const auto d = proyecto->datosInforme();
+    bool visto = false;
+    for (const auto& par : d["diccConjuntosPorSeparado"])
+      if (par[0].get<std::string>().rfind("Prueba - ", 0) == 0) {
+        visto = true;
+        const auto& m = par[1]["listadoMedidas"]["1"];
+        EXPECT_EQ(m["tipoIntervencion"], c.intervencion);
+        EXPECT_EQ(m["tipo"], "Instalaciones");
+        EXPECT_GT(m["presupuestoMedida"].get<double>(), 0.0);
+      }
+    EXPECT_TRUE(visto);
+    conjunto->borrarMedidas();
+    conjunto->delete_();
+  }
 }
 
 TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {

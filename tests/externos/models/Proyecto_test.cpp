@@ -293,6 +293,8 @@ TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) 
       {Valor("/proyectos/.."), "sin_nombre", "/proyectos"},
       {Valor::bytes("C\xe1" "ceres.tesk"), "Cáceres", "."},
       {Valor(), "sin_nombre", "."},
+      // 250 Latin-1 letters, two bytes each in UTF-8: cut between characters to fit the folder's limit.
+      {Valor::bytes(std::string(250, '\xe9') + ".tesk"), [] { std::string s; for (int i = 0; i < 127; ++i) s += "é"; return s; }(), "."},
   };
   for (const auto& c : casos) {
     tesk::application().main->filename = c.archivo;

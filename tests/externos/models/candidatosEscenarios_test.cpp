@@ -23,6 +23,7 @@
 #include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
@@ -118,6 +119,16 @@ std::vector<std::string> descripcion(Proyecto& p) {
 
 using Candidatos = pruebas::MuestraComplemento;
 
+// The sample's roof given the U that needs `espesor` m of the generation's insulation to reach the D3
+// limit 0.35 W/m²K.
+void uCubierta(Proyecto& p, double espesor) {
+  const auto cubierta =
+      std::dynamic_pointer_cast<it::CerramientoConocido>(elemento<Cubierta>(p, "Cubierta")->cerramientoInterfazTesk);
+  ASSERT_TRUE(cubierta);
+  cubierta->definidoPorCapas = Valor(false);
+  cubierta->uConocida = Valor(1.0 / (1.0 / 0.35 - espesor / 0.035));
+}
+
 bool contiene(const std::vector<std::string>& lineas, const std::string& texto) {
   return std::any_of(lineas.begin(), lineas.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
 }
@@ -194,6 +205,12 @@ TEST_F(Candidatos, LosAjustesDeLosCriteriosDecidenLasMedidas) {
             numero(Valor(planta)) + " nominal 0/0/280} {Caldera mixta de gas ACS 0 Cal " + numero(Valor(2 * planta)) +
             " Ref 0} {Solar térmica ACS 60 % 0 kWh} {Bomba de calor sólo para ACS ACS " + numero(Valor(2 * planta))},
        {"Climatización bombas de calor |", "Aerotermia |", "Fotovoltaica |", "Doblado de ventanas |"}},
+      // A roof whose U needs 6.2 cm (5.2 cm) to reach the D3 limit 0.35 gets 7 cm (6 cm): rounded up,
+      // never to the nearest: 0.035 × (1/0.35 − 1/U) = 0.062 (0.052).
+      {"espesor por defecto de 6,2 cm", [this] { uCubierta(*proyecto, 0.062); },
+       {"Aislamiento cubiertas: 7 cm exterior cubiertas [Cubierta]"}, {"Aislamiento cubiertas: 6 cm"}},
+      {"espesor por defecto de 5,2 cm", [this] { uCubierta(*proyecto, 0.052); },
+       {"Aislamiento cubiertas: 6 cm exterior cubiertas [Cubierta]"}, {"Aislamiento cubiertas: 5 cm"}},
       {"cubiertas por cámara",
        [this] {
          proyecto->tieneAislamientoCubiertasExterior = Valor(false);
@@ -262,15 +279,35 @@ TEST_F(Candidatos, CadaMarcaCambiaLoQueDebeYNadaMas) {
       {"espesor propio",
        [](Proyecto& p) { elemento<Fachada>(p, "Fachada Oeste")->espesor = Valor(10.0); },
        {"Rehabilitación fachadas"},
-       {"Rehabilitación fachadas (10 cm): 10 cm exterior fachadas [Fachada Oeste]",
-        "Rehabilitación fachadas (6 cm): 6 cm exterior fachadas [Fachada Norte PB, Fachada Norte P1, Fachada Sur PB, "
-        "Fachada Sur P1, Fachada Este]"}},
+       {"Rehabilitación fachadas (10 cm, exterior): 10 cm exterior fachadas [Fachada Oeste]",
+        "Rehabilitación fachadas (6 cm, exterior): 6 cm exterior fachadas [Fachada Norte PB, Fachada Norte P1, "
+        "Fachada Sur PB, Fachada Sur P1, Fachada Este]"}},
       // Inside: 7 cm at most, and its floor edge is not resolved.
       {"posición propia",
        [](Proyecto& p) { elemento<Fachada>(p, "Fachada Norte PB")->sePuedeMejorarInterior = Valor(true); },
        {"Rehabilitación fachadas"},
        {"(6 cm, interior): 6 cm fachadas [Fachada Norte PB]",
         "[Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
+      // In the cavity: its 7 cm whatever the criterion's, named after its position, no bridge resolved.
+      {"cámara propia",
+       [](Proyecto& p) { elemento<Fachada>(p, "Fachada Norte PB")->sePuedeMejorarCamara = Valor(true); },
+       {"Rehabilitación fachadas"},
+       {"Rehabilitación fachadas (7 cm, cámara): 7 cm fachadas [Fachada Norte PB]",
+        "Rehabilitación fachadas (6 cm, exterior): 6 cm exterior fachadas [Fachada Norte P1, Fachada Sur PB, "
+        "Fachada Sur P1, Fachada Este, Fachada Oeste]",
+        "[Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
+      // Cavity and interior both 7 cm (a 10 cm criterion): two measures, each naming its position.
+      {"cámara e interior del mismo espesor",
+       [](Proyecto& p) {
+         criterio("Rehabilitación fachadas")->espesorAislamiento = Valor(0.10);
+         elemento<Fachada>(p, "Fachada Norte PB")->sePuedeMejorarCamara = Valor(true);
+         elemento<Fachada>(p, "Fachada Sur PB")->sePuedeMejorarInterior = Valor(true);
+       },
+       {"Rehabilitación fachadas"},
+       {"Rehabilitación fachadas (7 cm, cámara): 7 cm fachadas [Fachada Norte PB]",
+        "Rehabilitación fachadas (7 cm, interior): 7 cm fachadas [Fachada Sur PB]",
+        "Rehabilitación fachadas (10 cm, exterior): 10 cm exterior fachadas [Fachada Norte P1, Fachada Sur P1, "
+        "Fachada Este, Fachada Oeste]"}},
       {"patio",
        [](Proyecto& p) {
          elemento<Fachada>(p, "Fachada Oeste")->esPatio = Valor(true);
@@ -298,6 +335,19 @@ TEST_F(Candidatos, CadaMarcaCambiaLoQueDebeYNadaMas) {
        },
        {"Rehabilitación fachadas"},
        {"[Forjado intermedio norte=0.55, Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
+      // 2 m of the 8 m edge are balcony: ψ = (6 × 0.2 + 2 × 0.9)/8 (the shares the other way round
+      // would give 0.725).
+      {"balcón de 2 m",
+       [](Proyecto& p) {
+         for (const auto& b : p.puentesTermicos())
+           if (b->nombre == Valor("Forjado intermedio norte")) {
+             b->esBalcon = Valor(true);
+             b->longitudBalcon = Valor(2.0);
+           }
+       },
+       {"Rehabilitación fachadas"},
+       {"[Forjado intermedio norte=" + numero(Valor((6.0 * 0.2 + 2.0 * 0.9) / 8.0)) +
+        ", Forjado intermedio sur=0.2, Contorno de huecos del salón=0.2]"}},
       // The salón's two 1.5 × 1.2 windows (contour 5.4 m each): jambs 2.4 m of it kept at 0.25.
       {"jambas exceptuadas",
        [](Proyecto& p) {

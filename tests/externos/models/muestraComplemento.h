@@ -1,9 +1,10 @@
 #pragma once
-// Fixture: the shipped dwelling open in the simulated host and read into a new add-on project (the
-// current one) with its default criteria; everything dropped afterwards.
+// Fixture: the shipped dwelling (or another file) open in the simulated host and read into a new add-on
+// project (the current one) with its default criteria; everything dropped afterwards.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "comun/Valor.h"
@@ -21,13 +22,14 @@ namespace externos::pruebas {
 
 class MuestraComplemento : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { abrir(tesk::pruebas::rutaMuestra()); }
+  void abrir(const std::filesystem::path& ruta) {
     static const bool preparado = complemento::pruebas::prepararEntorno("es");
     ASSERT_TRUE(preparado);
     Proyecto::resetearTodasLasClases();
     interfazTesk::Proyecto::resetTodosObjetos();
     tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    tesk::application().main->abrirArchivo(ruta);
     proyecto = modelosBase::nuevo<Proyecto>();
     complemento::vg().proyecto = proyecto;
     proyecto->importarDeInterfazDeTesk();
@@ -39,9 +41,9 @@ class MuestraComplemento : public ::testing::Test {
     interfazTesk::Proyecto::resetTodosObjetos();
   }
   // Torn down and set up again: a fresh project for the next case of a table.
-  void deNuevo() {
+  void deNuevo(const std::filesystem::path& ruta = tesk::pruebas::rutaMuestra()) {
     TearDown();
-    SetUp();
+    abrir(ruta);
   }
 
   std::shared_ptr<Proyecto> proyecto;
@@ -51,5 +53,8 @@ class MuestraComplemento : public ::testing::Test {
 inline std::shared_ptr<CriterioMejora> criterio(const char* nombre) {
   return CriterioMejora::objects().get<CriterioMejora>({{"parametro", comun::Valor(complemento::_C(nombre))}});
 }
+
+// The shipped office sample.
+inline std::filesystem::path rutaOficina() { return tesk::pruebas::rutaMuestra().parent_path() / "oficina_B4.tesk"; }
 
 }  // namespace externos::pruebas

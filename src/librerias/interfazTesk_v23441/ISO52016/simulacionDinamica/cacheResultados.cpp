@@ -167,26 +167,10 @@ void CalculoISO52016h::generaCache() const {
   escritor.escribirRegistro(ddaBrutaCal ? Valor(*ddaBrutaCal) : Valor());
   escritor.escribirRegistro(ddaBrutaRef ? Valor(*ddaBrutaRef) : Valor());
 
-  std::string plantilla = (carpetaCache / (nombre + ".tmp.XXXXXX")).string();
-  const int fd = ::mkstemp(plantilla.data());
-  if (fd < 0) throw ErrorComplemento("No se puede crear un archivo en " + carpetaCache.string());
-  const std::string& datos = escritor.datos();
-  std::size_t escrito = 0;
-  while (escrito < datos.size()) {
-    const ssize_t n = ::write(fd, datos.data() + escrito, datos.size() - escrito);
-    if (n <= 0) break;
-    escrito += static_cast<std::size_t>(n);
-  }
-  const bool cerrado = ::close(fd) == 0;
-  std::error_code ec;
-  if (escrito != datos.size() || !cerrado) {
-    fs::remove(plantilla, ec);
-    throw ErrorComplemento("No se pudo escribir la caché horaria " + plantilla);
-  }
-  fs::rename(plantilla, carpetaCache / nombre, ec);
-  if (ec) {
-    fs::remove(plantilla, ec);
-    throw ErrorComplemento("No se pudo guardar la caché horaria " + nombre);
+  try {
+    comun::escribeArchivoAtomico(carpetaCache / nombre, escritor.datos());
+  } catch (const comun::ErrorEscrituraArchivo& e) {
+    throw ErrorComplemento("No se pudo guardar la caché horaria " + nombre + ": " + e.detalle());
   }
 }
 

@@ -91,7 +91,7 @@ Valor MedidaMejoraInstalaciones::exportarAAplicacionTesk() {
 }
 
 Valor MedidaMejoraInstalaciones::exportarAAplicacionTeskDatosAnalisisEconomico() const {
-  return filaCoste(Valor("Nuevas Instalaciones"), nombreConjunto(), "Instalaciones");
+  return filaCoste(Valor("Nuevas Instalaciones"), nombreConjunto(), entradasMedidas::kInstalaciones);
 }
 
 }  // namespace interfazTesk

@@ -156,16 +156,11 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() c
 
 double MedidaMejoraAislamiento::superficieDe(const Proyecto& proyecto, const Marcas& marcasDadas,
                                              const std::function<bool(const Cerramiento&)>& cuales) const {
-  const bool todos = !seleccion.esSecuencia();
-  if (todos && !cuales) return superficieDeTipos(proyecto, marcasDadas);
-  const auto enSeleccion = [&](const Cerramiento& c) {
-    if (todos) return true;
-    const auto& s = seleccion.elementos();
-    return std::find(s.begin(), s.end(), c.nombre) != s.end();
-  };
+  if (!seleccion.esSecuencia() && !cuales) return superficieDeTipos(proyecto, marcasDadas);
+  const entradasMedidas::NombresSeleccion elegidos(seleccion);
   double superficie = 0.0;
   for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos"))
-    if (aislaElemento(marcasDadas, *c) && enSeleccion(*c) && (!cuales || cuales(*c)))
+    if (aislaElemento(marcasDadas, *c) && elegidos.contiene(c->nombre) && (!cuales || cuales(*c)))
       superficie += valorFlotanteSiLoEs(c->superficieNeta()).value_or(0.0);
   return superficie;
 }

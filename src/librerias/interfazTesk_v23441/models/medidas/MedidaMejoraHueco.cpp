@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -143,12 +141,10 @@ std::vector<std::string> MedidaMejoraHueco::orientaciones() const {
 }
 
 double MedidaMejoraHueco::superficie_rehabilitada() const {
+  const entradasMedidas::NombresSeleccion elegidos(seleccion);
   double superficie = 0.0;
   for (const auto& hueco : proyectoDeMedida(*this)->listadoHuecosSegunOrientacion(orientaciones()))
-    if (!hueco->esPuertaOpaca() &&
-        (!seleccion.esSecuencia() || std::find(seleccion.elementos().begin(), seleccion.elementos().end(),
-                                               hueco->nombre) != seleccion.elementos().end()))
-      superficie += hueco->superficie.numero();
+    if (!hueco->esPuertaOpaca() && elegidos.contiene(hueco->nombre)) superficie += hueco->superficie.numero();
   return superficie;
 }
 

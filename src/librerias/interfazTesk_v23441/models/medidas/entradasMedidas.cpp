@@ -37,4 +37,14 @@ Valor seleccionDe(const Valor& datos, std::size_t fijos) {
   return v.esSecuencia() ? v.copiaProfunda() : Valor();
 }
 
+NombresSeleccion::NombresSeleccion(const Valor& seleccion) {
+  if (!seleccion.esSecuencia()) return;
+  nombres_.emplace();
+  for (const Valor& n : seleccion.elementos()) nombres_->insert(clave(n));
+}
+
+bool NombresSeleccion::contiene(const Valor& nombre) const { return !nombres_ || nombres_->count(clave(nombre)) > 0; }
+
+std::string NombresSeleccion::clave(const Valor& v) { return v.esTexto() ? v.texto() : v.repr(); }
+
 }  // namespace interfazTesk::entradasMedidas

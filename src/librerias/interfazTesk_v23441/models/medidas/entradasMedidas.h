@@ -1,8 +1,10 @@
 #pragma once
 // The host's measure entries and cost rows: their kind labels and how values are written into them.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "comun/Valor.h"
 
@@ -11,6 +13,8 @@ namespace interfazTesk::entradasMedidas {
 inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
 inline constexpr const char* kHuecos = "Sustitución/mejora de Huecos";
 inline constexpr const char* kPuentesTermicos = "Mejora de Puentes Térmicos";
+// The cost rows' kind of an installations measure.
+inline constexpr const char* kInstalaciones = "Instalaciones";
 
 // "%s" of a value: a text (either kind) unchanged, so a host text read into a field goes back as it
 // came; a float with 12 significant digits ("5.0"); none as "None".
@@ -27,5 +31,18 @@ const comun::Valor& listaDeAlMenos(const comun::Valor& lista, long indice, std::
 // read back from the item after the fixed ones (none when the entry has no such list).
 void anadirSeleccion(comun::Lista& datos, const comun::Valor& seleccion);
 comun::Valor seleccionDe(const comun::Valor& datos, std::size_t fijos);
+
+// The names a selection holds, gathered once so that each element is looked up in constant time; none
+// when the selection is no list (the measure acts on every element of its kinds).
+class NombresSeleccion {
+ public:
+  explicit NombresSeleccion(const comun::Valor& seleccion);
+  // Whether an element of that name is selected (texts equal as texts, other values by their repr).
+  bool contiene(const comun::Valor& nombre) const;
+
+ private:
+  static std::string clave(const comun::Valor& v);
+  std::optional<std::unordered_set<std::string>> nombres_;
+};
 
 }  // namespace interfazTesk::entradasMedidas

@@ -82,13 +82,15 @@ std::vector<std::string> componentes(const std::string& ruta) {
 fs::path Proyecto::rutaInforme(const std::string& fabricante) const {
   const auto archivo = archivoProyecto(*this);
   if (!archivo) throw comun::ErrorComplemento("El proyecto no tiene archivo: no hay dónde dejar su informe");
-  return comun::carpetaDe(*archivo) / (archivo->stem().string() + "_" + fabricante + ".pdf");
+  const fs::path carpeta = comun::carpetaDe(*archivo);
+  return carpeta / comun::nombreQueCabe(carpeta, archivo->stem().string(), "_" + fabricante + ".pdf");
 }
 
 fs::path Proyecto::rutaInformeCertificacion() const {
   const auto archivo = archivoProyecto(*this);
   if (!archivo) return ::tesk::directorios::BuscaDirectorios().DirectorioDoc / "informeCalificacion.pdf";
-  return comun::carpetaDe(*archivo) / (archivo->stem().string() + ".pdf");
+  const fs::path carpeta = comun::carpetaDe(*archivo);
+  return carpeta / comun::nombreQueCabe(carpeta, archivo->stem().string(), ".pdf");
 }
 
 void Proyecto::corrigeRutaDelArchivoDeLaMedidaDeMejora(const Valor& conjuntoTesk) const {

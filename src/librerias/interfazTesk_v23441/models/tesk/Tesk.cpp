@@ -5,6 +5,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
@@ -196,18 +197,23 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   comun::Lista& d = datos.elementosLista();
-  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + datos.repr());
-  const std::pair<std::size_t, const char*> numeros[] = {{6, "datosGen[6] (superficie útil)"},
-                                                          {7, "datosGen[7] (altura libre)"},
-                                                          {8, "datosGen[8] (número de plantas)"},
-                                                          {9, "datosGen[9] (consumo diario de ACS)"},
-                                                          {16, "datosGen[16] (ventilación)"}};
-  for (const auto& [i, que] : numeros) d[i] = procesadoValoresFlotantes(d[i], que);
+  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
+  // A value that is not a text, or a number that is not finite, fails naming the position and the
+  // field it becomes.
+  const auto leido = [](const Valor& v, const char* posicion) {
+    return procesadoValoresFlotantes(v, std::string("Datos generales, posición ") + posicion);
+  };
+  d[6] = leido(d[6], "6 (superficie)");
+  d[7] = leido(d[7], "7 (alturaMediaLibre)");
+  d[8] = leido(d[8], "8 (numeroPlantas)");
+  d[9] = leido(d[9], "9 (consumoDiarioACS)");
   const Valor& prueba = d[13];
   if (!prueba.esSecuencia() || prueba.tamano() < 3)
-    throw ErrorComplemento("La prueba de estanqueidad tiene tres partes: " + prueba.repr());
-  d[13] = Valor::lista({prueba[0], procesadoValoresFlotantes(prueba[1], "datosGen[13][1] (prueba de estanqueidad)"),
-                        procesadoValoresFlotantes(prueba[2], "datosGen[13][2] (prueba de estanqueidad)")});
+    throw ErrorComplemento("Datos generales, posición 13: la prueba de estanqueidad tiene tres partes: " +
+                           comun::reprRecortado(prueba));
+  d[13] = Valor::lista({prueba[0], leido(prueba[1], "13, parte 1 (blowerDoorTestQ50)"),
+                        leido(prueba[2], "13, parte 2 (blowerDoorTestN)")});
+  d[16] = leido(d[16], "16 (ventilacion)");
   return datos;
 }
 

@@ -201,7 +201,7 @@ TEST_F(CacheTest, LimpiezaDeJaCincoPropiasYNoTocaLoAjeno) {
   EXPECT_TRUE(fs::is_directory(carpeta / "123"));
   EXPECT_TRUE(fs::exists(archivoDe(m)));
   int temporales = 0;
-  for (const auto& e : fs::directory_iterator(carpeta)) temporales += e.path().string().find(".tmp.") != std::string::npos;
+  for (const auto& e : fs::directory_iterator(carpeta)) temporales += e.path().filename().string().starts_with(".");
   EXPECT_EQ(temporales, 0);
 }
 

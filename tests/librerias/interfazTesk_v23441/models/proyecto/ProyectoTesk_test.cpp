@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "comun/archivos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
@@ -80,6 +81,11 @@ TEST_F(ProyectoYHost, RutasDeLosInformes) {
     EXPECT_EQ(p->rutaInforme(), fs::path(c.informeVacio)) << c.archivo;
     EXPECT_EQ(p->rutaInformeCertificacion(), fs::path(c.certificacion)) << c.archivo;
   }
+  // A name as long as the folder takes keeps its suffix, the name before it cut to fit.
+  const std::size_t maximo = comun::bytesNombreMaximo("/obras");
+  p->tesk->filename = Valor("/obras/" + std::string(maximo, 'a'));
+  EXPECT_EQ(p->rutaInforme("X"), fs::path("/obras/" + std::string(maximo - 6, 'a') + "_X.pdf"));
+  EXPECT_EQ(p->rutaInformeCertificacion(), fs::path("/obras/" + std::string(maximo - 4, 'a') + ".pdf"));
 }
 
 TEST_F(ProyectoYHost, ReparaLaRutaDelArchivoDeUnaMedidaDeEdificioCompleto) {

@@ -164,8 +164,28 @@ TEST_F(PuenteConHost, NumerosDeLosDatosGenerales) {
   EXPECT_EQ(d[0], Valor("1,5"));
   EXPECT_EQ(d[19], Valor("1975,0"));
 
-  d[6] = Valor(12.0);  // already a number: the host's reader takes texts only
-  EXPECT_THROW(Tesk::procesarDatosGeneralesTesk(datos), comun::ErrorComplemento);
+  // Already a number: the host's reader takes texts only. The message names the position and the field,
+  // and shows a huge value cut.
+  const struct {
+    std::size_t posicion;
+    Valor valor;
+    std::string mensaje;
+  } casos[] = {
+      {6, Valor(12.0), "Datos generales, posición 6 (superficie): se esperaba un texto y se ha recibido float: 12.0"},
+      {16, Valor::enteroLargo(std::string(100000, '9')),
+       "Datos generales, posición 16 (ventilacion): se esperaba un texto y se ha recibido long: " + std::string(200, '9') +
+           "… (100001 caracteres) …" + std::string(49, '9') + "L"},
+  };
+  for (const auto& c : casos) {
+    Valor otros = tesk::datosGenEnBlanco();
+    otros.elementosLista()[c.posicion] = c.valor;
+    try {
+      Tesk::procesarDatosGeneralesTesk(otros);
+      ADD_FAILURE() << c.mensaje;
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensaje);
+    }
+  }
 }
 
 TEST_F(PuenteConHost, ElArchivoVaYVuelve) {

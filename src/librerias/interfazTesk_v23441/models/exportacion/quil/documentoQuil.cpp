@@ -18,8 +18,7 @@ namespace {
 
 // A name that stays inside its folder: not empty, no separator, no "." or "..", valid UTF-8.
 void compruebaNombrePlano(const std::string& nombre) {
-  if (nombre.empty() || nombre == "." || nombre == ".." ||
-      nombre.find_first_of(std::string("/\\\0", 3)) != std::string::npos || !comun::esUtf8Valido(nombre))
+  if (!comun::esNombreArchivoPlano(nombre))
     throw comun::ErrorComplemento("El nombre del documento Quil no es un nombre de archivo: «" + comun::recortado(nombre) + "»");
 }
 
@@ -59,7 +58,7 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
   return escritos;
 }
 
-std::string nombreArchivoQuil(const Proyecto& proyecto) {
+std::string nombreArchivoQuil(const Proyecto& proyecto, const fs::path& carpeta) {
   std::string nombre;
   if (const auto datos = proyecto.inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
     const comun::Valor& v = datos->nombre;
@@ -72,10 +71,17 @@ std::string nombreArchivoQuil(const Proyecto& proyecto) {
     const bool reservado = u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
     seguro += reservado ? '_' : c;
   }
+  const auto sinPuntosNiBlancosAlFinal = [](std::string& s) {
+    while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
+  };
   while (!seguro.empty() && (seguro.front() == '.' || seguro.front() == ' ')) seguro.erase(0, 1);
-  while (!seguro.empty() && (seguro.back() == '.' || seguro.back() == ' ')) seguro.pop_back();
+  sinPuntosNiBlancosAlFinal(seguro);
   if (seguro.empty()) seguro = "proyecto";
-  return seguro + ".xml";
+  constexpr std::string_view kExtension = ".xml";
+  std::string archivo = comun::nombreQueCabe(carpeta, seguro, kExtension);
+  archivo.resize(archivo.size() - kExtension.size());
+  sinPuntosNiBlancosAlFinal(archivo);  // the cut may end on one
+  return archivo + std::string(kExtension);
 }
 
 }  // namespace interfazTesk::quil

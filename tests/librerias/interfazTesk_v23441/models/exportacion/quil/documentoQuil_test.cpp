@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "comun/archivos.h"
+#include "comun/codificacion.h"
 #include "comun/imagenes.h"
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
@@ -180,7 +181,31 @@ TEST_F(DocumentoQuil, NombreDeArchivoDelProyecto) {
                         Caso{Valor(".."), "proyecto.xml"}, Caso{Valor(), "proyecto.xml"},
                         Caso{Valor::bytes("Se\xf1or\x81"), "Señor.xml"}}) {
     proyecto->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = c.nombre;
-    EXPECT_EQ(quil::nombreArchivoQuil(*proyecto), c.archivo) << c.nombre.repr();
+    EXPECT_EQ(quil::nombreArchivoQuil(*proyecto, carpeta), c.archivo) << c.nombre.repr();
+  }
+}
+
+// A building name longer than a file name may be (300 letters, 70 emoji, 16 MB, a cut that ends on a
+// blank) gives a name that fits the folder, cut between characters, ".xml" kept; the document is
+// written under it.
+TEST_F(DocumentoQuil, UnNombreLargoSeCortaParaQueQuepa) {
+  const std::size_t maximo = comun::bytesNombreMaximo(carpeta);
+  std::string emojis;
+  for (int i = 0; i < 70; ++i) emojis += "😀";
+  for (const std::string& nombre : {std::string(300, 'a'), emojis, std::string(16 << 20, 'x'),
+                                    std::string(maximo - 5, 'b') + "  .cc"}) {
+    proyecto->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor(nombre);
+    const std::string archivo = quil::nombreArchivoQuil(*proyecto, carpeta);
+    SCOPED_TRACE(archivo);
+    EXPECT_LE(archivo.size(), maximo);
+    ASSERT_TRUE(archivo.ends_with(".xml"));
+    const std::string base = archivo.substr(0, archivo.size() - 4);
+    EXPECT_TRUE(nombre.starts_with(base));
+    EXPECT_TRUE(comun::esUtf8Valido(base));
+    EXPECT_FALSE(base.ends_with(" ") || base.ends_with("."));
+    EXPECT_EQ(quil::exportarDocumentoQuil(*proyecto, carpeta, archivo).documento, carpeta / archivo);
+    fs::remove_all(carpeta);
+    fs::create_directory(carpeta);
   }
 }
 

@@ -1,0 +1,76 @@
+// The scenario generation grows with the building, not with its square: on the dwelling copied 10 and
+// 80 times, counted in allocations (its own program, since it replaces the global allocation
+// functions) and in ratings. Applying a measure's thermal bridges used to compare both names per
+// bridge and chosen pair, copying them: allocations grew with the square of the copies.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "externos/models/muestraComplemento.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/muestra/muestraEscalada.h"
+#include "tesk/muestra/viviendaD3.h"
+
+namespace {
+std::atomic<long> asignaciones{0};
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+  ++asignaciones;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  ++asignaciones;
+  return std::malloc(n == 0 ? 1 : n);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace externos {
+namespace {
+
+using comun::Valor;
+
+class AsignacionesEscenarios : public pruebas::MuestraComplemento {
+ protected:
+  struct Trabajo {
+    long asignaciones;
+    std::size_t calificaciones;
+  };
+
+  // The generation on the dwelling copied k times, with the envelope criteria only: façades, roofs
+  // and the two window criteria make 11 valid combinations, all rated whatever the size.
+  Trabajo generar(int k) {
+    const auto ruta = carpeta.ruta() / ("vivienda_x" + std::to_string(k) + ".tesk");
+    tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), k));
+    deNuevo(ruta);
+    for (const auto& c : CriterioMejora::objects().all<CriterioMejora>())
+      c->sePuedeMejorar = Valor(!c->nombreAtributo.esNada() || c->parametro == Valor(complemento::_C("Rehabilitación fachadas")) ||
+                                c->parametro == Valor(complemento::_C("Aislamiento cubiertas")));
+    const long antes = asignaciones;
+    proyecto->creacionConjuntosSegunEscenarios();
+    return {asignaciones - antes, proyecto->busqueda()->calificaciones};
+  }
+
+  tesk::pruebas::CarpetaTemporal carpeta;
+};
+
+TEST_F(AsignacionesEscenarios, CrecenConElEdificio) {
+  generar(2);  // first-use allocations of the process
+  const Trabajo pequeno = generar(10), grande = generar(80);
+  EXPECT_EQ(pequeno.calificaciones, 11u);
+  EXPECT_EQ(grande.calificaciones, pequeno.calificaciones);
+  // Eight times the building: at most eight times the allocations and a half (they were 21 times).
+  const double razon = static_cast<double>(grande.asignaciones) / static_cast<double>(pequeno.asignaciones);
+  EXPECT_LT(razon, 8.0 * 1.5) << pequeno.asignaciones << " → " << grande.asignaciones;
+}
+
+}  // namespace
+}  // namespace externos
