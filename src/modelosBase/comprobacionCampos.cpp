@@ -130,7 +130,7 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
   std::string campos;
   try {
     for (const auto& [campo, errores] : const_cast<Model&>(objeto).getDiccErrores()) {
-      if (errores.empty()) continue;
+      if (errores.empty() || mensaje.find(campo + " «") != std::string::npos) continue;  // named already
       const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
       campos += (campos.empty() ? "" : ", ") + campo + (d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "");
     }
@@ -138,6 +138,13 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
     // A validation that cannot run adds nothing.
   }
   return ErrorComplemento(nombre + ": " + mensaje + (campos.empty() ? "" : " (datos que faltan o no valen: " + campos + ")"));
+}
+
+double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
+  if (valor.esNumero() && !valor.esBooleano() && std::isfinite(valor.numero())) return valor.numero();
+  const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
+  const std::string etiqueta = d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "";
+  throw errorDeObjeto(objeto, std::string(campo) + etiqueta + " no es un número: " + valor.repr());
 }
 
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {

@@ -35,6 +35,11 @@ decltype(auto) enNombreDe(const Model& objeto, F&& f) {
   }
 }
 
+// The finite number the field `campo` of `objeto` holds (`valor`, its value), read for a calculation:
+// anything else (no value, a text, a number that is not finite) throws errorDeObjeto with "{field}
+// «{label}» no es un número: {value}".
+double numeroDeCampo(const Model& objeto, std::string_view campo, const comun::Valor& valor);
+
 // Why a number cannot be a value of a number field: which rule it breaks and the bound broken. A
 // subnormal number (not zero, below 2.2e-308 in magnitude) is the trace of an underflow or of damaged
 // data, never a measure of a building, whatever the range.

@@ -613,6 +613,17 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
     EXPECT_FALSE(d->casoValido.verdad()) << caso.que;
     EXPECT_NE(d->mensajeAviso.str().find(caso.mensaje), std::string::npos) << caso.que << ": " << d->mensajeAviso.str();
     EXPECT_FALSE(d->datosResultados->tiene("enPrimNoRen")) << caso.que;
+    // A reader that asks the empty results for a value learns why they are empty.
+    for (const auto* resultados : {d->datosResultados.get(), d->datosResultadosEdifRef.get()}) {
+      try {
+        (void)resultados->atributo("ddaBrutaCal");
+        ADD_FAILURE() << caso.que;
+      } catch (const comun::ErrorComplemento& e) {
+        const std::string mensaje = e.what();
+        EXPECT_NE(mensaje.find("«ddaBrutaCal»: el caso no es válido ("), std::string::npos) << caso.que << ": " << mensaje;
+        EXPECT_NE(mensaje.find(caso.mensaje), std::string::npos) << caso.que << ": " << mensaje;
+      }
+    }
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "comun/recorte.h"
 
 namespace interfazTesk {
 
@@ -13,7 +12,7 @@ namespace {
 
 std::optional<double> finito(std::optional<double> x, const comun::Valor& valor, std::string_view que) {
   if (x && !std::isfinite(*x))
-    throw comun::ErrorComplemento(std::string(que) + " no es un número finito: " + comun::reprRecortado(valor));
+    throw comun::ErrorComplemento(std::string(que) + " no es un número finito: " + valor.repr());
   return x;
 }
 
@@ -24,7 +23,7 @@ std::string_view textoDe(const comun::Valor& valor) { return valor.esTexto() ? v
 comun::Valor procesadoValoresFlotantes(const comun::Valor& valor, std::string_view que) {
   if (!valor.esCadena())
     throw comun::ErrorComplemento(std::string(que) + ": se esperaba un texto y se ha recibido " +
-                                  comun::nombreTipo(valor) + ": " + comun::reprRecortado(valor));
+                                  comun::nombreTipo(valor) + ": " + valor.repr());
   const auto numero = finito(comun::formato::leerNumeroUsuario(textoDe(valor)), valor, que);
   return numero ? comun::Valor(*numero) : comun::Valor("");
 }
@@ -39,7 +38,7 @@ std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string
 
 double valorFlotante(const comun::Valor& valor, std::string_view que) {
   if (const auto numero = valorFlotanteSiLoEs(valor, que)) return *numero;
-  throw comun::ErrorComplemento(std::string(que) + " no es un número: " + comun::reprRecortado(valor));
+  throw comun::ErrorComplemento(std::string(que) + " no es un número: " + valor.repr());
 }
 
 }  // namespace interfazTesk

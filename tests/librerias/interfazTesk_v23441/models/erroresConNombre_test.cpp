@@ -35,11 +35,16 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
        [&] { FachadaExteriorEstimada::crear({.proyecto = p, .nombre = Valor("Oeste")})->U(); },
        {"FachadaExteriorEstimada", "«Oeste»", "tablasValores", "tipoFachada"}},
       {"partición inferior estimada sin perímetro",
-       [&] { ParticionHorizontalInferiorEstimada::crear({.proyecto = p, .nombre = Valor("Garaje")})->U(); },
-       {"ParticionHorizontalInferiorEstimada", "«Garaje»", "perimetro"}},
+       [&] {
+         const auto suelo = ParticionHorizontalInferiorEstimada::crear(
+             {.proyecto = p, .superficie = Valor(30.0), .nombre = Valor("Forjado sanitario")});
+         suelo->asignar("tipoEspacioNoHabitable", Valor("Cámara Sanitaria"));
+         suelo->U();
+       },
+       {"ParticionHorizontalInferiorEstimada", "«Forjado sanitario»", "perimetro «Perimetro (m)» no es un número: None"}},
       {"muro enterrado estimado sin profundidad",
        [&] { FachadaTerrenoEstimada::crear({.proyecto = p, .nombre = Valor("Sótano")})->U(); },
-       {"FachadaTerrenoEstimada", "«Sótano»", "profundidad"}},
+       {"FachadaTerrenoEstimada", "«Sótano»", "profundidad «Profundidad"}},
       {"hueco conocido sin factor solar",
        [&] {
          const auto h = HuecoConocido::crear(
@@ -74,6 +79,7 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
       c.calculo();
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
+      std::cerr << "MSG " << e.what() << "\n";
       for (const char* parte : c.partes) EXPECT_NE(std::string(e.what()).find(parte), std::string::npos) << e.what();
     }
   }

@@ -5,7 +5,6 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
-#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
@@ -21,13 +20,6 @@ using comun::Valor;
 using namespace modelosBase;
 
 namespace {
-
-// A number field of the opening, read for a calculation: one that holds no number is an error naming
-// the opening and the field.
-double numero(const Hueco& hueco, const Valor& v, const char* campo) {
-  if (!v.esNumero()) throw errorDeObjeto(hueco, std::string(campo) + " no es un número: " + comun::reprRecortado(v));
-  return v.numero();
-}
 
 // The frame's U through the opening table, the glazing through the envelope's value tables: one
 // table. A type the tables lack is an error naming the opening and its types.
@@ -245,7 +237,7 @@ double Hueco::conDobleVentana(double U) const {
 }
 
 double Hueco::Uhueco() const {
-  const double marco = numero(*this, porcMarco, "porcMarco");
+  const double marco = numeroDeCampo(*this, "porcMarco", porcMarco);
   const double vidrio = Uvidrio() * (100.0 - marco) / 100.0;
   return vidrio + Umarco() * marco / 100.0;
 }
@@ -254,19 +246,19 @@ bool Hueco::esPuertaOpaca() const { return porcMarco.esNumero() && porcMarco.num
 
 double Hueco::factorSolarHuecoVerano() const {
   const double corrector = correctorFactorSolarVerano();
-  const double marco = numero(*this, porcMarco, "porcMarco");
+  const double marco = numeroDeCampo(*this, "porcMarco", porcMarco);
   const double vidrio = (1 - marco / 100.0) * Gvidrio();
-  return corrector * (vidrio + marco / 100.0 * 0.04 * Umarco() * numero(*this, absortividad, "absortividad"));
+  return corrector * (vidrio + marco / 100.0 * 0.04 * Umarco() * numeroDeCampo(*this, "absortividad", absortividad));
 }
 
 double HuecoEstimadoBase::Uvidrio() const {
-  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(numero(*this, registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento, "UCerramiento"));
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  return conDobleVentana(numeroDeCampo(*this, "UCerramiento", registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento));
 }
 
 double HuecoEstimadoBase::Gvidrio() const {
-  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = numero(*this, registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).FSHueco, "FSHueco");
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  const double g = numeroDeCampo(*this, "FSHueco", registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).FSHueco);
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
@@ -275,17 +267,17 @@ double HuecoEstimadoBase::Umarco() const {
 }
 
 double HuecoConocido::Uvidrio() const {
-  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(numero(*this, UvidrioConocido, "UvidrioConocido"));
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  return conDobleVentana(numeroDeCampo(*this, "UvidrioConocido", UvidrioConocido));
 }
 
 double HuecoConocido::Gvidrio() const {
-  if (numero(*this, porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = numero(*this, GvidrioConocido, "GvidrioConocido");
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  const double g = numeroDeCampo(*this, "GvidrioConocido", GvidrioConocido);
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
-double HuecoConocido::Umarco() const { return conDobleVentana(numero(*this, UmarcoConocido, "UmarcoConocido")); }
+double HuecoConocido::Umarco() const { return conDobleVentana(numeroDeCampo(*this, "UmarcoConocido", UmarcoConocido)); }
 
 Valor Hueco::orientacion() const {
   if (cerramiento->tipo == Valor("Cubierta")) return Valor("Techo");
@@ -421,7 +413,7 @@ bool seComprueba(const Valor& tipo, const Valor& modificado) {
 }  // namespace
 
 std::optional<double> Hueco::limiteU() const {
-  if (numero(*this, porcMarco, "porcMarco") > 50.0) return 5.7;
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) > 50.0) return 5.7;
   static const std::pair<const char*, double> kLimites[] = {{"alpha", 3.2}, {"A", 2.7}, {"B", 2.3},
                                                             {"C", 2.1},     {"D", 1.8}, {"E", 1.8}};
   const auto letra = proyecto->HE1invierno();
@@ -464,7 +456,7 @@ void Hueco::calculoCumple_CTE2020_HE1_permeabilidadAire() {
     CTE2020_HE1_permeabilidadAireLimite = Valor();
     return;
   }
-  CTE2020_cumpleHE1_permeabilidadAire = limite ? numero(*this, permeabilidad, "permeabilidad") <= *limite : false;
+  CTE2020_cumpleHE1_permeabilidadAire = limite ? numeroDeCampo(*this, "permeabilidad", permeabilidad) <= *limite : false;
 }
 
 // --- Copies and conversion -----------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "librerias/interfazTesk_v23441/ISO52016/models/Clima.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -360,6 +362,23 @@ TEST(MetodoMensual, UnaOrientacionSinClimaNombraElElemento) {
     EXPECT_NE(std::string(e.what()).find("Hueco «Ventana medianera», orientación «»: Orientación desconocida"),
               std::string::npos)
         << e.what();
+  }
+}
+
+// The same on the dwelling: a window moved into a party wall, which faces nowhere.
+TEST(CalculoMensualMuestra, UnaVentanaEnUnaMedianeraSeNombra) {
+  const auto p = pruebas::proyectoDeMuestra();
+  const auto huecos = p->inversos<Hueco>("huecos");
+  ASSERT_FALSE(huecos.empty());
+  const auto hueco = huecos.front();
+  hueco->cerramiento = Medianera::crear({.proyecto = p, .superficie = Valor(30.0), .nombre = Valor("Medianera este")});
+  try {
+    (void)p->calculoISO52016();
+    ADD_FAILURE() << "sin error";
+  } catch (const comun::ErrorComplemento& e) {
+    const std::string mensaje = e.what();
+    EXPECT_NE(mensaje.find("Hueco «" + hueco->nombre.str() + "», orientación «"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find("Orientación desconocida: «"), std::string::npos) << mensaje;
   }
 }
 
