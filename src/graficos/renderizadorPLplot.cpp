@@ -45,32 +45,6 @@ constexpr double anchoCaracterEtiqueta = 0.85;
 // The gap kept between two tick labels, in characters.
 constexpr double separacionEtiquetas = 1.0;
 
-// Which labels of `marcas` are drawn so that none overlaps another on a panel `anchoPx` pixels wide
-// spanning [xmin, xmax], characters `altoPx` high: the two end labels first (the faces' names), then
-// the others from left to right, each drawn only when it overlaps none drawn before it. An empty label
-// takes no room.
-std::vector<bool> etiquetasSinSolape(const std::vector<MarcaX>& marcas, double xmin, double xmax, double anchoPx,
-                                     double altoPx) {
-  std::vector<bool> dibujada(marcas.size(), false);
-  std::vector<std::pair<double, double>> ocupado;
-  const auto intenta = [&](std::size_t k) {
-    if (dibujada[k] || marcas[k].texto.empty()) return;
-    const double centro = (marcas[k].x - xmin) / (xmax - xmin) * anchoPx;
-    const double caracteres = static_cast<double>(comun::decodificarUtf8(marcas[k].texto).size()) + separacionEtiquetas;
-    const double medio = caracteres * anchoCaracterEtiqueta * altoPx / 2.0;
-    const std::pair<double, double> tramo{centro - medio, centro + medio};
-    for (const auto& [a, b] : ocupado)
-      if (tramo.first < b && a < tramo.second) return;
-    ocupado.push_back(tramo);
-    dibujada[k] = true;
-  };
-  if (marcas.empty()) return dibujada;
-  intenta(0);
-  intenta(marcas.size() - 1);
-  for (std::size_t k = 1; k + 1 < marcas.size(); ++k) intenta(k);
-  return dibujada;
-}
-
 // Room below the bottom row for the figure's legend and texts, in pixels.
 double alturaPie(const Figura& f) {
   if (f.leyenda.empty() && f.textos.empty()) return 0.0;
@@ -505,6 +479,28 @@ void pintaImagen(cairo_t* contexto, const Figura& f, cairo_surface_t* imagen) {
 }
 
 }  // namespace
+
+std::vector<bool> etiquetasSinSolape(const std::vector<MarcaX>& marcas, double xmin, double xmax, double anchoPx,
+                                     double altoPx) {
+  std::vector<bool> dibujada(marcas.size(), false);
+  std::vector<std::pair<double, double>> ocupado;
+  const auto intenta = [&](std::size_t k) {
+    if (dibujada[k] || marcas[k].texto.empty()) return;
+    const double centro = (marcas[k].x - xmin) / (xmax - xmin) * anchoPx;
+    const double caracteres = static_cast<double>(comun::decodificarUtf8(marcas[k].texto).size()) + separacionEtiquetas;
+    const double medio = caracteres * anchoCaracterEtiqueta * altoPx / 2.0;
+    const std::pair<double, double> tramo{centro - medio, centro + medio};
+    for (const auto& [a, b] : ocupado)
+      if (tramo.first < b && a < tramo.second) return;
+    ocupado.push_back(tramo);
+    dibujada[k] = true;
+  };
+  if (marcas.empty()) return dibujada;
+  intenta(0);
+  intenta(marcas.size() - 1);
+  for (std::size_t k = 1; k + 1 < marcas.size(); ++k) intenta(k);
+  return dibujada;
+}
 
 std::string imagenPNG(const Figura& f) {
   compruebaFigura(f);

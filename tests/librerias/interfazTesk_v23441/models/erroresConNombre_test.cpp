@@ -79,7 +79,6 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
       c.calculo();
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
-      std::cerr << "MSG " << e.what() << "\n";
       for (const char* parte : c.partes) EXPECT_NE(std::string(e.what()).find(parte), std::string::npos) << e.what();
     }
   }
