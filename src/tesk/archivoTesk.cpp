@@ -184,7 +184,7 @@ namespace {
 struct Forma {
   bool texto = false;
   std::size_t minimo = 0;
-  std::vector<std::size_t> listas;
+  std::vector<std::size_t> listas{};
   bool todasListas = false;
 };
 

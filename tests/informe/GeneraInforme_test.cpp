@@ -220,14 +220,19 @@ TEST_F(Informe, PaginasDeLasMuestras) {
     };
     const std::vector<double> llenas = pruebasMaquetacion::llenado(g.filename, top_margin, maquetacion::A4.alto - pieArriba);
     ASSERT_EQ(llenas.size(), static_cast<size_t>(r.paginas)) << muestra;
-    for (int p = 1; p <= r.paginas; ++p)
-      if (!conSalto(p)) EXPECT_GE(llenas[p - 1], 0.2) << muestra << ", página " << p;
+    for (int p = 1; p <= r.paginas; ++p) {
+      if (!conSalto(p)) {
+        EXPECT_GE(llenas[p - 1], 0.2) << muestra << ", página " << p;
+      }
+    }
     std::vector<const maquetacion::RegistroMaquetacion::Elemento*> visibles;
     for (const auto& e : r.elementos)
       if (e.descripcion != "Espaciador") visibles.push_back(&e);
-    for (size_t i = 0; i + 1 < visibles.size(); ++i)
-      if (visibles[i]->keepWithNext && !conSalto(visibles[i]->pagina))
+    for (size_t i = 0; i + 1 < visibles.size(); ++i) {
+      if (visibles[i]->keepWithNext && !conSalto(visibles[i]->pagina)) {
         EXPECT_EQ(visibles[i + 1]->pagina, visibles[i]->pagina) << muestra << ": " << visibles[i]->descripcion;
+      }
+    }
     int paginaCalificaciones = 0;
     for (int p = 1; p <= r.paginas; ++p) {
       const std::string texto =

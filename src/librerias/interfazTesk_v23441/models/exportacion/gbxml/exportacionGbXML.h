@@ -33,9 +33,9 @@ inline constexpr std::uint64_t kSemillaGbXML = 52016;
 inline constexpr std::string_view kFechaGbXML = "1970-01-01T01:00:00+01:00";
 
 struct OpcionesGbXML {
-  std::optional<std::string> fecha;    // CreatedBy's date; kFechaGbXML when none
-  std::optional<bool> coordenadas;     // geometry points; the module's flag when none
-  std::optional<std::uint64_t> semilla;  // of the surfaces' random origins; kSemillaGbXML when none
+  std::optional<std::string> fecha{};    // CreatedBy's date; kFechaGbXML when none
+  std::optional<bool> coordenadas{};     // geometry points; the module's flag when none
+  std::optional<std::uint64_t> semilla{};  // of the surfaces' random origins; kSemillaGbXML when none
 };
 
 // What the writers of one export share: the tree toolkit and the export's settings.
