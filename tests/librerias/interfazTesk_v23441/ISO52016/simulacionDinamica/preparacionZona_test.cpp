@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -23,7 +24,8 @@ class PreparacionZonaTest : public ::testing::Test {
 protected:
   void SetUp() override {
     carpeta = fs::path(::testing::TempDir()) /
-              ("zona_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("zona_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));  // two suites run at once never share it
     fs::remove_all(carpeta);
     fs::create_directories(carpeta / "climas");
     fs::create_directories(carpeta / "calendarios");
