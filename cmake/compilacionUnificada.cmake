@@ -44,6 +44,7 @@ if(CMAKE_UNITY_BUILD)
     src/librerias/interfazTesk_v23441/caes/peticionHttp.cpp
     src/librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.cpp
     src/librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.cpp
+    src/librerias/interfazTesk_v23441/models/exportacion/quil/huecosQuil.cpp
     src/librerias/interfazTesk_v23441/models/importacion/auxiliaresImportacion.cpp
     src/librerias/interfazTesk_v23441/models/proyecto/ProyectoSombrasYPuentesTesk.cpp
     src/tesk/muestra/viviendaD3.cpp

@@ -506,6 +506,14 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     auto* ventanas = paginaEnMarco<paneles::HojaVentanas>(host, "HojaVentanas");
     capturas.push_back(capturar(ventanas, carpeta, std::string("HojaVentanas_") + caso));
     fallos += etiquetasQueNoCaben(ventanas, std::string("HojaVentanas_") + caso, os);
+    if (std::string(caso) == "Bloque") {
+      // Scrolled to the middle: the rows brought into sight have their boxes made and placed.
+      auto* lista = ventanas->list_ctrlPt;
+      lista->Select(lista->GetItemCount() / 2);
+      lista->EnsureVisible(lista->GetItemCount() / 2);
+      esperar();
+      capturas.push_back(capturar(ventanas, carpeta, "HojaVentanas_BloqueMedio"));
+    }
     ventanas->GetParent()->Destroy();
     esperar();
   }

@@ -248,7 +248,8 @@ private:
       return;
     }
     if (miembro == "espesor" && !externos::esEspesorAdmitido(v)) {
-      aviso("el espesor " + de(quien) + " debe estar entre 0 y " +
+      aviso("el espesor " + de(quien) + " debe ser 0 o estar entre " +
+            comun::formato::conCifras(externos::kEspesorAislamientoMinimo * 100.0, 6) + " y " +
             comun::formato::conCifras(externos::kEspesorAislamientoMaximo * 100.0, 6) + " cm, no " + muestra(j));
       return;
     }

@@ -140,11 +140,27 @@ double getFlujoRadiacionCielo(double factorCielo, double Uc, double Ac) {
   return factorCielo * kRseCielo * Uc * Ac * kHrCielo * kSaltoCielo;
 }
 
+namespace {
+
+// The climate's irradiation on an element's orientation; an orientation the climate has not (a window
+// in a party wall has none) is an error naming the element and its orientation.
+Mensual radiacionDe(const RadiacionPorOrientacion& clima, const char* clase, const std::string& nombre,
+                    const std::string& orientacion) {
+  try {
+    return clima(orientacion);
+  } catch (const comun::ErrorComplemento& e) {
+    throw comun::ErrorComplemento(std::string(clase) + " «" + nombre + "», orientación «" + orientacion + "»: " + e.what());
+  }
+}
+
+}  // namespace
+
 Mensual getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(const EnvolventeCalculo& p,
                                                                          const RadiacionPorOrientacion& clima) {
   Mensual q = doce(0.0);
   for (const HuecoCalculo& w : p.huecos)
-    solar(w.aSol, clima(w.orientacion), getFlujoRadiacionCielo(w.factorCielo, w.U, w.superficie), q);
+    solar(w.aSol, radiacionDe(clima, "Hueco", w.nombre, w.orientacion),
+          getFlujoRadiacionCielo(w.factorCielo, w.U, w.superficie), q);
   return q;
 }
 
@@ -154,7 +170,8 @@ std::map<std::string, Mensual> getTransferenciaDeCalorPorGananciasSolaresPorTipo
   for (const char* clase : {"Fachada", "Cubierta", "Partición Interior", "Suelo"}) r[clase] = doce(0.0);
   for (const CerramientoCalculo& c : p.cerramientos)
     if (recibeSol(c) && r.count(c.tipo))
-      solar(doce(c.areaSolar), clima(c.claveSolar), getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), r[c.tipo]);
+      solar(doce(c.areaSolar), radiacionDe(clima, "Cerramiento", c.nombre, c.claveSolar),
+            getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), r[c.tipo]);
   return r;
 }
 
@@ -163,7 +180,8 @@ Mensual getTransferenciaDeCalorPorGananciasSolaresElementosOpacos(const Envolven
   Mensual q = doce(0.0);
   for (const CerramientoCalculo& c : p.cerramientos)
     if (recibeSol(c))
-      solar(doce(c.areaSolar), clima(c.claveSolar), getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), q);
+      solar(doce(c.areaSolar), radiacionDe(clima, "Cerramiento", c.nombre, c.claveSolar),
+            getFlujoRadiacionCielo(c.factorCielo, c.U, c.superficie), q);
   return q;
 }
 

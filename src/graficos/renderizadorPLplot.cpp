@@ -39,6 +39,12 @@ bool muestraEtiquetasX(const Figura& f, std::size_t panel) {
   return fila == f.filas - 1 || panel + static_cast<std::size_t>(f.columnas) >= f.paneles.size();
 }
 
+// The width of a tick label, of its character height: a digit of the sans-serif faces takes about 0.6
+// of the em, the character height about 0.8 of it; a little more, so that two labels never touch.
+constexpr double anchoCaracterEtiqueta = 0.85;
+// The gap kept between two tick labels, in characters.
+constexpr double separacionEtiquetas = 1.0;
+
 // Room below the bottom row for the figure's legend and texts, in pixels.
 double alturaPie(const Figura& f) {
   if (f.leyenda.empty() && f.textos.empty()) return 0.0;
@@ -145,6 +151,8 @@ public:
     escalaTexto_ = f.alturaTextoPx && defecto > 0.0 && y1 > y0
                        ? *f.alturaTextoPx / (defecto * f.altoPx / (y1 - y0))
                        : f.escalaTexto;
+    defectoMm_ = defecto;
+    pxPorMm_ = y1 > y0 ? f.altoPx / (y1 - y0) : 0.0;
     pl_.schr(0.0, escalaTexto_);
     // Plain numbers on the axes, never a common "x10^n" factor.
     pl_.sxax(12, 0);
@@ -192,11 +200,15 @@ public:
     if (p.marcasX) {
       pl_.box("bc", 0.0, 0, opcionesY, 0.0, 0);
       const double largo = 0.015 * (ymax - ymin);
-      for (const auto& m : *p.marcasX) {
+      const auto& marcasX = *p.marcasX;
+      // Labels spaced in pixels: none overlaps its neighbour however close the ticks are.
+      const std::vector<bool> rotulada = etiquetasSinSolape(
+          marcasX, xmin, xmax, (a.x1 - a.x0) * f_.anchoPx, defectoMm_ * escalaTexto_ * f_.escalaNumeros * pxPorMm_);
+      for (std::size_t k = 0; k < marcasX.size(); ++k) {
+        const MarcaX& m = marcasX[k];
         pl_.join(m.x, ymin, m.x, ymin + largo);
         pl_.join(m.x, ymax, m.x, ymax - largo);
-        if (etiquetasX && !m.texto.empty())
-          pl_.mtex("b", 1.5, (m.x - xmin) / (xmax - xmin), 0.5, m.texto.c_str());
+        if (etiquetasX && rotulada[k]) pl_.mtex("b", 1.5, (m.x - xmin) / (xmax - xmin), 0.5, m.texto.c_str());
       }
     } else if (fechas) {
       pl_.box("bc", 0.0, 0, opcionesY, 0.0, 0);
@@ -330,6 +342,7 @@ private:
   plstream pl_;
   PLINT siguienteIndice_ = primerColorSerie;
   double escalaTexto_ = 1.0;
+  double defectoMm_ = 0.0, pxPorMm_ = 0.0;  // PLplot's default character height, and pixels per mm
 };
 
 }  // namespace
@@ -466,6 +479,28 @@ void pintaImagen(cairo_t* contexto, const Figura& f, cairo_surface_t* imagen) {
 }
 
 }  // namespace
+
+std::vector<bool> etiquetasSinSolape(const std::vector<MarcaX>& marcas, double xmin, double xmax, double anchoPx,
+                                     double altoPx) {
+  std::vector<bool> dibujada(marcas.size(), false);
+  std::vector<std::pair<double, double>> ocupado;
+  const auto intenta = [&](std::size_t k) {
+    if (dibujada[k] || marcas[k].texto.empty()) return;
+    const double centro = (marcas[k].x - xmin) / (xmax - xmin) * anchoPx;
+    const double caracteres = static_cast<double>(comun::decodificarUtf8(marcas[k].texto).size()) + separacionEtiquetas;
+    const double medio = caracteres * anchoCaracterEtiqueta * altoPx / 2.0;
+    const std::pair<double, double> tramo{centro - medio, centro + medio};
+    for (const auto& [a, b] : ocupado)
+      if (tramo.first < b && a < tramo.second) return;
+    ocupado.push_back(tramo);
+    dibujada[k] = true;
+  };
+  if (marcas.empty()) return dibujada;
+  intenta(0);
+  intenta(marcas.size() - 1);
+  for (std::size_t k = 1; k + 1 < marcas.size(); ++k) intenta(k);
+  return dibujada;
+}
 
 std::string imagenPNG(const Figura& f) {
   compruebaFigura(f);

@@ -31,6 +31,13 @@ struct Marca {
 // steps fall on the first of the month.
 std::vector<Marca> marcasFechas(double xmin, double xmax, const std::string& formato, int maximo = 14);
 
+// Which of the labels of `marcas` are drawn on a panel `anchoPx` pixels wide spanning [xmin, xmax],
+// characters `altoPx` pixels high, so that none overlaps another: a label is taken as 0.85 character
+// heights a character, plus one character of gap; the two end labels first, then the others from left
+// to right, each drawn only when it overlaps none drawn before it. An empty label takes no room.
+std::vector<bool> etiquetasSinSolape(const std::vector<MarcaX>& marcas, double xmin, double xmax, double anchoPx,
+                                     double altoPx);
+
 // Checks the figure, reads its image, then draws it with PLplot's external-context cairo driver on an
 // image of anchoPx × altoPx (the figure's image painted first, beneath the panels); gives the PNG bytes.
 std::string imagenPNG(const Figura& figura);

@@ -24,6 +24,7 @@ struct Rango {
 std::optional<Rechazo> rechazo(double x, const Rango& r) {
   using M = Rechazo::Motivo;
   if (!std::isfinite(x)) return Rechazo{M::NoFinito};
+  if (std::fpclassify(x) == FP_SUBNORMAL) return Rechazo{M::Subnormal};
   if (r.entero && x != std::trunc(x)) return Rechazo{M::NoEntero};
   if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo};
   if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
@@ -37,6 +38,7 @@ std::string motivoRechazo(double x, const Rango& r) {
   if (!porque) return {};
   switch (porque->motivo) {
     case Rechazo::Motivo::NoFinito: return "no es un número finito";
+    case Rechazo::Motivo::Subnormal: return "es demasiado pequeño para ser una medida";
     case Rechazo::Motivo::NoEntero: return "no es un número entero";
     case Rechazo::Motivo::Menor: return "es menor que " + texto(porque->limite);
     case Rechazo::Motivo::NoMayor: return "debe ser mayor que " + texto(porque->limite);
@@ -120,6 +122,29 @@ std::optional<Rechazo> rechazoParaCampo(Model& objeto, std::string_view campo, d
 
 std::optional<Rechazo> rechazoParaCampoDeClase(const Clase& clase, std::string_view campo, double x) {
   return rechazo(x, rangoDe(campoNumerico(clase, campo)));
+}
+
+comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& mensaje) {
+  const std::string nombre = nombreObjeto(objeto);
+  if (mensaje.find(nombre) != std::string::npos) return ErrorComplemento(mensaje);  // already said
+  std::string campos;
+  try {
+    for (const auto& [campo, errores] : const_cast<Model&>(objeto).getDiccErrores()) {
+      if (errores.empty() || mensaje.find(campo + " «") != std::string::npos) continue;  // named already
+      const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
+      campos += (campos.empty() ? "" : ", ") + campo + (d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "");
+    }
+  } catch (const std::exception&) {
+    // A validation that cannot run adds nothing.
+  }
+  return ErrorComplemento(nombre + ": " + mensaje + (campos.empty() ? "" : " (datos que faltan o no valen: " + campos + ")"));
+}
+
+double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
+  if (valor.esNumero() && !valor.esBooleano() && std::isfinite(valor.numero())) return valor.numero();
+  const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
+  const std::string etiqueta = d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "";
+  throw errorDeObjeto(objeto, std::string(campo) + etiqueta + " no es un número: " + valor.repr());
 }
 
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {

@@ -1,11 +1,13 @@
 #pragma once
-// Checks of field values: the numbers a model object keeps are finite and inside the range their field
-// declares; and the name errors give an object.
+// Checks of field values: the numbers a model object keeps are finite, not subnormal, and inside the
+// range their field declares; and the name errors give an object.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "comun/ErrorComplemento.h"
 
 namespace modelosBase {
 
@@ -15,9 +17,34 @@ class Model;
 // "{class} {id}" and, when the object has a text field "nombre", « and its name »: how errors name an object.
 std::string nombreObjeto(const Model& objeto);
 
-// Why a number cannot be a value of a number field: which rule it breaks and the bound broken.
+// The error `mensaje` of an operation on `objeto`, led by the object's name and followed by the fields
+// the object's own validation refuses, the data the operation most likely missed: "{object}: {message}
+// (datos que faltan o no valen: {field} «{label}», …)". A message that already names the object is
+// left as it is.
+comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& mensaje);
+
+// Runs `f` on behalf of `objeto`: an ErrorComplemento it throws (a host table's, a value of the wrong
+// kind) comes out through errorDeObjeto, so that an error met deep in a walk over many objects names
+// the one at fault and its fields. The one place an operation on an object adds that context.
+template <class F>
+decltype(auto) enNombreDe(const Model& objeto, F&& f) {
+  try {
+    return f();
+  } catch (const comun::ErrorComplemento& e) {
+    throw errorDeObjeto(objeto, e.what());
+  }
+}
+
+// The finite number the field `campo` of `objeto` holds (`valor`, its value), read for a calculation:
+// anything else (no value, a text, a number that is not finite) throws errorDeObjeto with "{field}
+// «{label}» no es un número: {value}".
+double numeroDeCampo(const Model& objeto, std::string_view campo, const comun::Valor& valor);
+
+// Why a number cannot be a value of a number field: which rule it breaks and the bound broken. A
+// subnormal number (not zero, below 2.2e-308 in magnitude) is the trace of an underflow or of damaged
+// data, never a measure of a building, whatever the range.
 struct Rechazo {
-  enum class Motivo { NoFinito, NoEntero, Menor, NoMayor, Mayor };
+  enum class Motivo { NoFinito, Subnormal, NoEntero, Menor, NoMayor, Mayor };
   Motivo motivo;
   double limite = 0.0;  // the minimum, exclusive minimum or maximum (Menor, NoMayor, Mayor)
 };

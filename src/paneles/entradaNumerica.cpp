@@ -49,6 +49,7 @@ std::string motivoNumero(modelosBase::Model& objeto, const CampoEntrada& campo, 
   if (!rechazo) return {};
   switch (rechazo->motivo) {
     case Rechazo::Motivo::NoFinito: return _C("no es un número finito");
+    case Rechazo::Motivo::Subnormal: return _C("es demasiado pequeño para ser una medida");
     case Rechazo::Motivo::NoEntero: return _C("no es un número entero");
     case Rechazo::Motivo::Menor: return conLimite(_N("debe ser mayor o igual que {}"), rechazo->limite);
     case Rechazo::Motivo::NoMayor: return conLimite(_N("debe ser mayor que {}"), rechazo->limite);

@@ -102,17 +102,20 @@ void HojaAtrios::onCargarListadoCerramientos() {
     if (!f.cerramientoInterfazTesk)
       throw comun::ErrorComplemento("La fachada «" + f.nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
     const std::string u = textoU(*f.cerramientoInterfazTesk);
-    auto* casilla = new MiCheckBox(list_ctrl, std::to_string(i));
     const bool esPatio = f.esPatio.verdad();
-    casilla->SetValue(esPatio);
     if (esPatio) {
       const auto criterio = CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C("Aislamiento patios"))}});
       if (!criterio) throw comun::ErrorComplemento("No hay criterio de mejora «" + _C("Aislamiento patios") + "»");
       criterio->sePuedeMejorar = Valor(true);
     }
-    enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaAtrios::OnCheckBox);
     const long fila = list_ctrl->InsertStringItem(list_ctrl->GetItemCount(), wxString());
-    list_ctrl->SetItemWindow(fila, 0, casilla);
+    // Made while the row is in sight, showing the façade's mark as it is then.
+    list_ctrl->SetItemWindows(fila, {0}, [this, i, fachada = fachadas[i]](UltimateListCtrl& lista) {
+      auto* casilla = new MiCheckBox(&lista, std::to_string(i));
+      casilla->SetValue(fachada->esPatio.verdad());
+      enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaAtrios::OnCheckBox);
+      return std::vector<wxWindow*>{casilla};
+    });
     list_ctrl->SetStringItem(fila, 1, U(f.nombre.str()));
     list_ctrl->SetStringItem(fila, 2, U(u));
     list_ctrl->SetStringItem(fila, 3, orientacionMostrada(f.cerramientoInterfazTesk->orientacion.str()));

@@ -63,12 +63,15 @@ void HojaMiradores::onCargarListadoPuentesTermicos() {
     const std::size_t n = puentes.size();
     for (std::size_t i = 0; i < n; ++i) {
       const PuenteTermico& pt = *puentes[i];
-      auto* casilla = new MiCheckBox(list_ctrlPt, std::to_string(i));
-      casilla->SetValue(pt.esBalcon == Valor(true));
-      enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaMiradores::OnCheckBoxPt);
       const long fila = list_ctrlPt->InsertStringItem(static_cast<long>(i), wxString());
-      checkboxesPt[casilla->GetId()] = fila;
-      list_ctrlPt->SetItemWindow(fila, 0, casilla);
+      // Made while the row is in sight, showing the bridge's mark as it is then.
+      list_ctrlPt->SetItemWindows(fila, {0}, [this, i, fila, puente = puentes[i]](UltimateListCtrl& lista) {
+        auto* casilla = new MiCheckBox(&lista, std::to_string(i));
+        casilla->SetValue(puente->esBalcon == Valor(true));
+        checkboxesPt[casilla->GetId()] = fila;
+        enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &HojaMiradores::OnCheckBoxPt);
+        return std::vector<wxWindow*>{casilla};
+      });
       list_ctrlPt->SetStringItem(fila, 1, U(pt.nombre.texto()));
       if (!pt.puenteTermicoInterfazTesk)
         throw comun::ErrorComplemento("El puente térmico «" + pt.nombre.texto() + "» no tiene puente del proyecto de interfaz");

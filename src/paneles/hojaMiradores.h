@@ -19,7 +19,8 @@ public:
   void OnCheckBoxPt(wxCommandEvent& event);
 
   externos::UltimateListCtrl* list_ctrlPt = nullptr;  // only when the project had bridges
-  // Window id of each row's check box → its row.
+  // Window id of each row's check box → its row (the boxes made since the last fill; a box is made
+  // while its row is in sight).
   std::map<wxWindowID, long> checkboxesPt;
 
 private:

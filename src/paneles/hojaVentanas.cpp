@@ -47,22 +47,22 @@ void HojaVentanas::onCargarListado() {
   list_ctrlPt->DeleteAllItems();
   rellenarCongelada(*list_ctrlPt, [&] {
     for (const auto& hueco : complemento::vg().proyecto->huecos()) {
-      const wxString nombre = std::to_string(hueco->id);
-      const auto casilla = [&](const Valor& valor, void (HojaVentanas::*manejador)(wxCommandEvent&)) {
-        auto* c = new MiCheckBox(list_ctrlPt, nombre);
-        c->SetLabel("\t");
-        c->SetValue(valor == Valor(true));
-        enlazarCelda(*c, wxEVT_CHECKBOX, this, manejador);
-        return c;
-      };
-      auto* jamba = casilla(hueco->excepcionJamba, &HojaVentanas::OnCheckBoxJamba);
-      auto* dintel = casilla(hueco->excepcionDintel, &HojaVentanas::OnCheckBoxDintel);
-      auto* alfeizar = casilla(hueco->excepcionAlfeizar, &HojaVentanas::OnCheckBoxAlfeizar);
       const long fila = list_ctrlPt->InsertStringItem(list_ctrlPt->GetItemCount() + 1, wxString());
       list_ctrlPt->SetStringItem(fila, 0, U(hueco->nombre.texto()));
-      list_ctrlPt->SetItemWindow(fila, 1, jamba);
-      list_ctrlPt->SetItemWindow(fila, 2, dintel);
-      list_ctrlPt->SetItemWindow(fila, 3, alfeizar);
+      // The row's boxes, made while it is in sight, show the window's flags as they are then.
+      list_ctrlPt->SetItemWindows(fila, {1, 2, 3}, [this, hueco](UltimateListCtrl& lista) {
+        const wxString nombre = std::to_string(hueco->id);
+        const auto casilla = [&](const Valor& valor, void (HojaVentanas::*manejador)(wxCommandEvent&)) -> wxWindow* {
+          auto* c = new MiCheckBox(&lista, nombre);
+          c->SetLabel("\t");
+          c->SetValue(valor == Valor(true));
+          enlazarCelda(*c, wxEVT_CHECKBOX, this, manejador);
+          return c;
+        };
+        return std::vector<wxWindow*>{casilla(hueco->excepcionJamba, &HojaVentanas::OnCheckBoxJamba),
+                                      casilla(hueco->excepcionDintel, &HojaVentanas::OnCheckBoxDintel),
+                                      casilla(hueco->excepcionAlfeizar, &HojaVentanas::OnCheckBoxAlfeizar)};
+      });
     }
   });
 }

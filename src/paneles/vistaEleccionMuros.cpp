@@ -101,31 +101,31 @@ void VistaEleccionMuros::onCargarListado() {
   list_ctrlPt->DeleteAllItems();
   rellenarCongelada(*list_ctrlPt, [&] {
     for (const auto& e : elementos(*criterio)) {
-      const wxString nombre = std::to_string(e->id);
-      auto* casilla = new MiCheckBox(list_ctrlPt, nombre);
-      casilla->SetLabel("\t\t");
-      casilla->SetValue(e->sePuedeMejorar.verdad());
-      enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &VistaEleccionMuros::OnCheckBoxMejorar);
-      const auto boton = [&](long estilo) {
-        return new miWx::BotonOpcion(list_ctrlPt, wxID_ANY, "\t\t\t", wxDefaultPosition, wxDefaultSize, estilo,
-                                     wxDefaultValidator, nombre);
-      };
-      auto* exterior = boton(wxRB_GROUP);
-      auto* interior = boton(0);
-      auto* camara = boton(0);
-      // Lets a row whose three flags are false show no choice.
-      auto* ninguno = miWx::botonNinguno(list_ctrlPt);
-      miWx::fijarValorOpcion(*exterior, e->sePuedeMejorarExterior.verdad(), *ninguno);
-      enlazarCelda(*exterior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarExterior);
-      enlazarCelda(*interior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarInterior);
-      miWx::fijarValorOpcion(*interior, e->sePuedeMejorarInterior.verdad(), *ninguno);
-      enlazarCelda(*camara, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarCamara);
-      miWx::fijarValorOpcion(*camara, e->sePuedeMejorarCamara.verdad(), *ninguno);
       const long fila = list_ctrlPt->InsertStringItem(list_ctrlPt->GetItemCount() + 1, U(e->nombre.str()));
-      list_ctrlPt->SetItemWindow(fila, 1, casilla);
-      list_ctrlPt->SetItemWindow(fila, 2, exterior);
-      list_ctrlPt->SetItemWindow(fila, 3, interior);
-      list_ctrlPt->SetItemWindow(fila, 4, camara);
+      // The row's windows, made while it is in sight, show the element's flags as they are then.
+      list_ctrlPt->SetItemWindows(fila, {1, 2, 3, 4}, [this, e](UltimateListCtrl& lista) {
+        const wxString nombre = std::to_string(e->id);
+        auto* casilla = new MiCheckBox(&lista, nombre);
+        casilla->SetLabel("\t\t");
+        casilla->SetValue(e->sePuedeMejorar.verdad());
+        enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &VistaEleccionMuros::OnCheckBoxMejorar);
+        const auto boton = [&](long estilo) {
+          return new miWx::BotonOpcion(&lista, wxID_ANY, "\t\t\t", wxDefaultPosition, wxDefaultSize, estilo,
+                                       wxDefaultValidator, nombre);
+        };
+        auto* exterior = boton(wxRB_GROUP);
+        auto* interior = boton(0);
+        auto* camara = boton(0);
+        // Lets a row whose three flags are false show no choice.
+        auto* ninguno = miWx::botonNinguno(&lista);
+        miWx::fijarValorOpcion(*exterior, e->sePuedeMejorarExterior.verdad(), *ninguno);
+        miWx::fijarValorOpcion(*interior, e->sePuedeMejorarInterior.verdad(), *ninguno);
+        miWx::fijarValorOpcion(*camara, e->sePuedeMejorarCamara.verdad(), *ninguno);
+        enlazarCelda(*exterior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarExterior);
+        enlazarCelda(*interior, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarInterior);
+        enlazarCelda(*camara, wxEVT_RADIOBUTTON, this, &VistaEleccionMuros::OnCheckBoxMejorarCamara);
+        return std::vector<wxWindow*>{casilla, exterior, interior, camara, ninguno};
+      });
       if (!e->cerramientoInterfazTesk)
         throw comun::ErrorComplemento("El elemento «" + e->nombre.str() + "» no tiene cerramiento del proyecto de interfaz");
       list_ctrlPt->SetStringItem(fila, 5, orientacionMostrada(e->cerramientoInterfazTesk->orientacion.str()));

@@ -1,7 +1,9 @@
 #include "tesk/datosEdificio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "comun/Diccionario.h"
@@ -17,7 +19,9 @@ namespace motor = Calculos::motorCalificacion;
 
 const Valor& DatosResultados::atributo(std::string_view nombre) const {
   const Valor* v = campos_.dicc().buscar(Valor(nombre));
-  if (!v) throw comun::ErrorComplemento("Los resultados no tienen el dato «" + std::string(nombre) + "»");
+  if (!v)
+    throw comun::ErrorComplemento("Los resultados no tienen el dato «" + std::string(nombre) + "»" +
+                                  (motivoVacio_.empty() ? "" : ": el caso no es válido (" + motivoVacio_ + ")"));
   return *v;
 }
 
@@ -218,6 +222,20 @@ void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
                                        {{"nombre", 0}, {"tipo", 2}, {"fi", 3}, {"longitud", 4}, {"cerramiento", 7}}));
 }
 
+// «name» of the first figure of the balance that is no finite number, if any.
+std::optional<std::string> primerNoFinito(const DatosResultados& edificio, const DatosResultados& referencia,
+                                          const DatosGlobales& globales) {
+  for (const auto& [registro, sufijo] : {std::pair{&edificio, ""}, std::pair{&referencia, " del edificio de referencia"}})
+    for (const auto& [nombre, valor] : registro->campos().dicc())
+      if (valor.esFlotante() && !std::isfinite(valor.numero())) return "«" + nombre.str() + "»" + sufijo;
+  const std::pair<const char*, double> figuras[] = {{"UA_cerr", globales.UA_cerr}, {"UA_huecos", globales.UA_huecos},
+                                                    {"UA_PT", globales.UA_PT},     {"Hve", globales.Hve},
+                                                    {"renh", globales.renh}};
+  for (const auto& [nombre, x] : figuras)
+    if (!std::isfinite(x)) return "«" + std::string(nombre) + "»";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<EquipoGeneracion> EquipoGeneracion::crear(EquipoGeneracion valores, ListadoEquiposGeneracion& objListado) {
@@ -281,6 +299,8 @@ void datosEdificio::calificacion(bool conElementos) {
   } catch (const motor::DatosNoValidos& e) {
     casoValido = Valor(false);
     mensajeAviso = Valor(e.what());
+    datosResultados->vacioPorque(e.what());
+    datosResultadosEdifRef->vacioPorque(e.what());
     return;
   }
   const motor::Resultado& edificio = resultados.edificio;
@@ -293,6 +313,18 @@ void datosEdificio::calificacion(bool conElementos) {
   *datosGlobales = {edificio.UA_cerr, edificio.UA_huecos, edificio.UA_PT, edificio.Hve, edificio.renh};
   llenar(edificio, *datosResultados);
   llenar(referencia, *datosResultadosEdifRef);
+  // Data the balance cannot carry (an area or a U-value far past any building) give a result that is
+  // no finite number: an invalid case, so that no such number is ever rated, shown or saved.
+  if (const auto dato = primerNoFinito(*datosResultados, *datosResultadosEdifRef, *datosGlobales)) {
+    datosResultados = std::make_shared<DatosResultados>();
+    datosResultadosEdifRef = std::make_shared<DatosResultados>();
+    datosGlobales = std::make_shared<DatosGlobales>();
+    casoValido = Valor(false);
+    mensajeAviso = Valor("El cálculo no da un número finito de " + *dato + ": los datos del edificio no se pueden calificar");
+    datosResultados->vacioPorque(mensajeAviso.str());
+    datosResultadosEdifRef->vacioPorque(mensajeAviso.str());
+    return;
+  }
   calificar(*datosResultados, *datosResultadosEdifRef, *escala);
   calificar(*datosResultadosEdifRef, *datosResultadosEdifRef, *escala);
   casoValido = Valor(true);

@@ -31,8 +31,10 @@ struct ArgumentosDatosEdificio {
 // the letters as `<indicator>_nota`.
 class DatosResultados {
 public:
-  // A field that the record lacks throws ErrorComplemento naming it.
+  // A field that the record lacks throws ErrorComplemento naming it and, for a record left empty by a
+  // rating that could not be made, why (the invalid case's message).
   const comun::Valor& atributo(std::string_view nombre) const;
+  void vacioPorque(std::string motivo) { motivoVacio_ = std::move(motivo); }
   double numero(std::string_view nombre) const { return atributo(nombre).numero(); }
   bool tiene(std::string_view nombre) const;
   void poner(std::string_view nombre, comun::Valor valor);
@@ -43,6 +45,7 @@ public:
 
 private:
   comun::Valor campos_ = comun::Valor::diccionario();
+  std::string motivoVacio_;
 };
 
 // A generator of one service as the host's results steps read it: seasonal efficiency in percent, the

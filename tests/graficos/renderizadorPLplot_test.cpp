@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "imagenPNG.h"
 
 namespace graficos {
@@ -179,6 +182,51 @@ TEST(MarcasFechas, PasoSegunElIntervalo) {
       EXPECT_GE(marca.x, c.desde);
       EXPECT_LE(marca.x, c.hasta);
     }
+  }
+}
+
+// Tick labels on a panel 300 pixels wide over [0, 1], characters 10 pixels high: a label is drawn only
+// where it overlaps no other drawn label, the two ends always.
+TEST(EtiquetasSinSolape, LasCercanasSeOmitenYLosExtremosQuedan) {
+  const auto marcas = [](std::vector<std::pair<double, const char*>> m) {
+    std::vector<MarcaX> r;
+    for (const auto& [x, texto] : m) r.push_back({x, texto});
+    return r;
+  };
+  const struct {
+    const char* caso;
+    std::vector<MarcaX> marcas;
+    std::vector<bool> dibujadas;
+  } casos[] = {
+      {"separadas", marcas({{0.0, "ext"}, {0.1, "0"}, {0.5, "0.25"}, {1.0, "int"}}), {true, true, true, true}},
+      // 0.253 and 0.375 of a 0.45 m wall, 12 mm apart: "0.2530.375" before.
+      {"dos juntas", marcas({{0.0, "ext"}, {0.1, "0"}, {0.6, "0.253"}, {0.64, "0.375"}, {1.0, "int"}}),
+       {true, true, true, false, true}},
+      {"el extremo antes que su vecina", marcas({{0.0, "ext"}, {0.5, "0.2"}, {0.97, "0.47"}, {1.0, "int"}}),
+       {true, true, false, true}},
+      {"vacías sin sitio", marcas({{0.0, "ext"}, {0.02, ""}, {0.1, "0"}, {1.0, "int"}}), {true, false, true, true}},
+      {"ninguna", {}, {}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(etiquetasSinSolape(c.marcas, 0.0, 1.0, 300.0, 10.0), c.dibujadas) << c.caso;
+
+  // Many ticks at random places: no two drawn labels come closer than their half widths at 0.6
+  // character heights a character (what a digit of a sans-serif face takes).
+  std::mt19937 azar(7);
+  std::uniform_real_distribution<double> lugar(0.0, 1.0);
+  for (int vuelta = 0; vuelta < 50; ++vuelta) {
+    std::vector<double> xs(12);
+    for (double& x : xs) x = lugar(azar);
+    std::sort(xs.begin(), xs.end());
+    std::vector<MarcaX> m;
+    for (const double x : xs) m.push_back({x, comun::formato::textoFlotante(std::round(x * 1000) / 1000)});
+    const auto dibujadas = etiquetasSinSolape(m, 0.0, 1.0, 300.0, 10.0);
+    EXPECT_TRUE(dibujadas.front() && dibujadas.back());
+    for (std::size_t i = 0; i < m.size(); ++i)
+      for (std::size_t j = i + 1; j < m.size(); ++j)
+        if (dibujadas[i] && dibujadas[j]) {
+          EXPECT_GE((m[j].x - m[i].x) * 300.0, 0.6 * 10.0 * (m[i].texto.size() + m[j].texto.size()) / 2.0)
+              << m[i].texto << " " << m[j].texto;
+        }
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "paneles/textosWx.h"
@@ -97,6 +99,39 @@ TEST(HojaVentanas, CadaCasillaMarcaSoloSuBordeDeSuHueco) {
     EXPECT_EQ(l->GetItemCount(), 4);
     EXPECT_EQ(casillas(l).size(), 12u);
     EXPECT_TRUE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(0, 1))->IsChecked());
+  }
+}
+
+// The page of a building with many windows holds the boxes of the rows in sight only, as many for 12
+// windows as for 1200; a mark made in the middle of the list is kept in the window's flag and shown
+// again when its row comes back into sight.
+TEST(HojaVentanas, SoloLasFilasALaVistaTienenCasillas) {
+  std::optional<std::size_t> conPocos;
+  for (const int n : {12, 120, 1200}) {
+    pruebas::ProyectoHojas datos;
+    std::vector<std::shared_ptr<externos::Hueco>> huecos;
+    for (int i = 1; i <= n; ++i) huecos.push_back(datos.hueco("Ventana " + std::to_string(i), i));
+    MarcoPrueba marco(wxSize(900, 600));
+    auto* hoja = enMarco<HojaVentanas>(marco);
+    auto* l = hoja->list_ctrlPt;
+    ASSERT_EQ(l->GetItemCount(), n);
+    procesarEventos();
+    const auto [primera, ultima] = l->filasALaVista();
+    EXPECT_EQ(casillas(l).size(), static_cast<std::size_t>(3 * (ultima - primera + 1))) << n;
+    if (!conPocos) conPocos = casillas(l).size();
+    EXPECT_EQ(casillas(l).size(), *conPocos) << n << " windows";
+    const long medio = n / 2;
+    l->EnsureVisible(medio);
+    procesarEventos();
+    pulsar(dynamic_cast<wxCheckBox*>(l->GetItemWindow(medio, 2)), true);
+    EXPECT_EQ(huecos[medio]->excepcionDintel, Valor(true));
+    l->EnsureVisible(0);
+    procesarEventos();
+    EXPECT_EQ(casillas(l).size(), *conPocos) << n << " windows, back at the top";
+    l->EnsureVisible(medio);
+    procesarEventos();
+    EXPECT_TRUE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(medio, 2))->IsChecked()) << n;
+    EXPECT_FALSE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(medio, 1))->IsChecked()) << n;
   }
 }
 

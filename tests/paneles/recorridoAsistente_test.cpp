@@ -18,7 +18,9 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <cmath>
+#include <iostream>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
@@ -44,6 +46,7 @@
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaMiradores.h"
+#include "paneles/hojaVentanas.h"
 #include "paneles/textosWx.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionTerrazas.h"
@@ -53,6 +56,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/muestraEscalada.h"
 
 extern char** environ;
 
@@ -548,6 +552,60 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   EXPECT_EQ(vistas, 2);
   for (wxWindow* w : wxTopLevelWindows) w->Destroy();
   esperar();
+  complemento::vg().proyecto.reset();
+}
+
+// The road at scale: the house copied 20 times (or RECORRIDO_ESCALA times, by hand: 1000 gives 21 000
+// elements), opened in the main wizard, whose lists hold the boxes of their rows in sight only, the
+// levels generated, the wizard closed with its close box and "yes", the file saved; it prints how long
+// each step took.
+//   RECORRIDO_ESCALA=1000 xvfb-run -a pruebas_recorridoAsistente --gtest_filter=RecorridoEscalado.*
+TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
+  const char* escala = std::getenv("RECORRIDO_ESCALA");
+  tesk::pruebas::CarpetaTemporal carpeta;
+  const fs::path ruta = carpeta.ruta() / "escalada.tesk";
+  tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra()),
+                                                                    escala ? std::stoi(escala) : 20));
+  Persona persona;
+  Dialogos dialogos;
+  using Reloj = std::chrono::steady_clock;
+  auto antes = Reloj::now();
+  const auto paso = [&](const char* que) {
+    const auto ahora = Reloj::now();
+    std::cout << que << ": " << std::chrono::duration<double>(ahora - antes).count() << " s" << std::endl;
+    antes = ahora;
+  };
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(ruta);
+  complemento::inicializarProyecto();
+  paso("file opened, add-on started");
+  auto* principal = new externos::WizardEscenarios(nullptr);
+  principal->Show();
+  esperar(30);
+  paso("main wizard open");
+  // The window-contour and balcony lists hold the boxes of their rows in sight only.
+  const std::pair<externos::UltimateListCtrl*, std::size_t> listas[] = {
+      {principal->panel().pageHuecos->list_ctrlPt, 3}, {principal->panel().pageBalcones->list_ctrlPt, 1}};
+  for (const auto& [lista, porFila] : listas) {
+    ASSERT_TRUE(lista);
+    const auto [primera, ultima] = lista->filasALaVista();
+    EXPECT_GT(lista->GetItemCount(), 2 * (ultima - primera + 1)) << "rows out of sight";
+    EXPECT_EQ(casillas(lista).size(), porFila * (ultima - primera + 1));
+  }
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  paso("levels generated, sets wizard open");
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  ASSERT_FALSE(abierta<externos::WizardEscenarios>());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+  paso("closed with yes, written back");
+  complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  paso("file saved");
+  EXPECT_EQ(conjuntosDelArchivo(ruta).size(), 1u + complemento::vg().proyecto->conjuntosDeMejora->size());
   complemento::vg().proyecto.reset();
 }
 

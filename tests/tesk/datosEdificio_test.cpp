@@ -424,8 +424,8 @@ TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
        {Valor(), Valor(), Valor()},
        {{"Fachada Norte PB", "Fachada Norte P1", "Fachada Sur PB", "Fachada Sur P1", "Fachada Este", "Fachada Oeste",
          "Cubierta"},
-        {"Ventanas salón", "Ventanas dormitorios sur", "Ventana cocina", "Puerta de entrada", "Ventana baño",
-         "Ventanas este", "Ventanas oeste"},
+        {"Ventanas salón", "Ventanas dormitorios sur", "Ventana cocina", "Ventana baño", "Ventanas este",
+         "Ventanas oeste"},
         {"Forjado intermedio norte", "Forjado intermedio sur"}}},
       {"con selección",
        {Valor::lista({Valor("Cubierta")}), Valor::lista({Valor("Ventana cocina")}),
@@ -467,6 +467,60 @@ TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
         if (!(pts[static_cast<long>(i)][3] == antes[2][static_cast<long>(i)][3])) cambiados[2].push_back(nombreDe(pts[static_cast<long>(i)][0]));
       for (int i = 0; i < 3; ++i) EXPECT_EQ(cambiados[i], c.cambiados[i]) << i;
     }
+  }
+}
+
+// Window measures change the windows and leave an opening that is all frame (the entrance door, U 2.2)
+// as it is, whatever they change and whether or not a selection names it.
+TEST(CalificacionSimulador, LasMedidasDeVentanasDejanLasPuertasOpacas) {
+  const auto base = Casa().calificar();
+  const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
+  const auto nombreDe = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
+  // Every orientation ticked; each case ticks one change: glazing, frame U, frame share, permeability.
+  const auto entrada = [](std::initializer_list<std::pair<int, Valor>> cambios, Valor seleccion) {
+    Lista datos{Valor::lista(Lista(9, Valor(true)))};
+    for (int i = 1; i <= 20; ++i) datos.push_back(Valor(false));
+    for (const auto& [i, v] : cambios) datos[static_cast<std::size_t>(i)] = v;
+    if (seleccion.esSecuencia()) datos.push_back(seleccion);
+    return Valor::lista({Valor("H"), Valor("Sustitución/mejora de Huecos"), Valor::lista(std::move(datos))});
+  };
+  const Valor conPuerta = Valor::lista({Valor("Puerta de entrada"), Valor("Ventana cocina")});
+  const struct {
+    const char* caso;
+    Valor entrada;
+  } casos[] = {
+      {"vidrio", entrada({{1, Valor(true)}, {2, Valor(true)}, {3, Valor("1.1")}, {4, Valor("0.5")}}, Valor())},
+      {"marco", entrada({{13, Valor(true)}, {14, Valor(true)}, {15, Valor("1.3")}}, Valor())},
+      {"porcentaje de marco", entrada({{11, Valor(true)}, {12, Valor("30")}}, Valor())},
+      {"permeabilidad", entrada({{6, Valor(true)}, {10, Valor(9.0)}}, Valor())},
+      {"marco, con la puerta en la selección", entrada({{13, Valor(true)}, {14, Valor(true)}, {15, Valor("1.3")}}, conPuerta)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Valor conjunto = grupoMedidasMejora({.nombre = Valor("Ventanas"),
+                                               .datosEdificioOriginal = original,
+                                               .mejoras = Valor::lista({Valor::lista({c.entrada}),
+                                                                        Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+    MedidasDeMejora::calificacion(conjunto);
+    const Valor antes = original.objetoHost().atributo("datosEnvolvente")[1];
+    const Valor despues = conjunto.objetoHost().atributo("huecosMejorados");
+    std::size_t ventanasCambiadas = 0;
+    for (std::size_t i = 0; i < despues.tamano(); ++i) {
+      const Valor& a = antes[static_cast<long>(i)];
+      const Valor& d = despues[static_cast<long>(i)];
+      const auto valor = [](const Valor& h, const char* nombre) {
+        const Valor* v = h.objetoHost().atributos.buscar(Valor::bytes(nombre));
+        return v ? *v : Valor();
+      };
+      bool cambiado = false;
+      for (const char* nombre : {"Uvidrio", "Gvidrio", "Umarco", "porcMarco", "permeabilidad"})
+        cambiado = cambiado || !(valor(d, nombre) == valor(a, nombre));
+      if (nombreDe(atributo(d, "descripcion")) == "Puerta de entrada")
+        EXPECT_FALSE(cambiado) << d.repr();
+      else
+        ventanasCambiadas += cambiado;
+    }
+    EXPECT_GT(ventanasCambiadas, 0u);
   }
 }
 
@@ -559,6 +613,17 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
     EXPECT_FALSE(d->casoValido.verdad()) << caso.que;
     EXPECT_NE(d->mensajeAviso.str().find(caso.mensaje), std::string::npos) << caso.que << ": " << d->mensajeAviso.str();
     EXPECT_FALSE(d->datosResultados->tiene("enPrimNoRen")) << caso.que;
+    // A reader that asks the empty results for a value learns why they are empty.
+    for (const auto* resultados : {d->datosResultados.get(), d->datosResultadosEdifRef.get()}) {
+      try {
+        (void)resultados->atributo("ddaBrutaCal");
+        ADD_FAILURE() << caso.que;
+      } catch (const comun::ErrorComplemento& e) {
+        const std::string mensaje = e.what();
+        EXPECT_NE(mensaje.find("«ddaBrutaCal»: el caso no es válido ("), std::string::npos) << caso.que << ": " << mensaje;
+        EXPECT_NE(mensaje.find(caso.mensaje), std::string::npos) << caso.que << ": " << mensaje;
+      }
+    }
   }
 }
 

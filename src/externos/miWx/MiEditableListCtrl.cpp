@@ -28,7 +28,7 @@ MiEditableListCtrl::MiEditableListCtrl(wxWindow* parent, wxWindowID id, const wx
 bool MiEditableListCtrl::celdaEditable(long fila, int columna) const {
   if (fila < 0 || fila >= GetItemCount() || columna < 0 || columna >= GetColumnCount()) return false;
   if (std::find(columnaEditable.begin(), columnaEditable.end(), columna) == columnaEditable.end()) return false;
-  return celdaHabilitada(fila, columna) && !GetItemWindow(fila, columna);
+  return celdaHabilitada(fila, columna) && !tieneVentana(fila, columna);
 }
 
 bool MiEditableListCtrl::admiteCaracter(wxChar c) const {

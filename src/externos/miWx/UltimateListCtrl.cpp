@@ -7,8 +7,6 @@
 #include <wx/settings.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,6 +50,7 @@ UltimateListCtrl::UltimateListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
   barra_ = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
   barra_->Hide();
   calcularCabecera();
+  altoLinea_ = GetCharHeight();
   Bind(wxEVT_PAINT, &UltimateListCtrl::alPintar, this);
   Bind(wxEVT_LEFT_DOWN, &UltimateListCtrl::alRaton, this);
   Bind(wxEVT_LEFT_DCLICK, &UltimateListCtrl::alRaton, this);
@@ -87,7 +86,14 @@ void UltimateListCtrl::InsertColumnInfo(int columna, const UltimateListItem& ite
   c.visible = c.ancho;
   if (item.GetMask() & LIST_MASK_FORMAT) c.item.SetFormat(formatoDeAlineacion(item.GetFormat()));
   columnas_.insert(columnas_.begin() + columna, c);
-  for (auto& fila : filas_) fila.insert(fila.begin() + columna, Celda{});
+  altoVentanaColumna_.insert(altoVentanaColumna_.begin() + columna, 0);
+  for (long r = 0; r < GetItemCount(); ++r) {
+    auto& celdas = filas_[r].celdas;
+    celdas.insert(celdas.begin() + columna, Celda{});
+    for (int& c : filas_[r].columnasFabrica)
+      if (c >= columna) ++c;
+    medirCelda(r, columna);
+  }
   calcularCabecera();
   Refresh();
 }
@@ -170,33 +176,32 @@ void UltimateListCtrl::calcularCabecera() {
 
 long UltimateListCtrl::InsertStringItem(long fila, const wxString& texto) {
   if (fila < 0 || fila > GetItemCount()) fila = GetItemCount();
-  std::vector<Celda> celdas(std::max<std::size_t>(columnas_.size(), 1));
-  celdas[0].texto = texto;
-  filas_.insert(filas_.begin() + fila, std::move(celdas));
-  alturas_.insert(alturas_.begin() + fila, 0);
-  alturas_[fila] = std::accumulate(filas_[fila].begin(), filas_[fila].end(), 0,
-                                   [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
+  Fila nueva;
+  nueva.celdas.resize(std::max<std::size_t>(columnas_.size(), 1));
+  nueva.celdas[0].texto = texto;
+  filas_.insert(filas_.begin() + fila, std::move(nueva));
+  for (int c = 0; c < static_cast<int>(filas_[fila].celdas.size()); ++c) medirCelda(fila, c);
   if (seleccionada_ >= fila) ++seleccionada_;
   Refresh();
   return fila;
 }
 
 void UltimateListCtrl::comprobarCelda(long fila, int columna) const {
-  if (fila < 0 || fila >= GetItemCount() || columna < 0 || columna >= static_cast<int>(filas_[fila].size()))
+  if (fila < 0 || fila >= GetItemCount() || columna < 0 || columna >= static_cast<int>(filas_[fila].celdas.size()))
     throw std::out_of_range("celda (" + std::to_string(fila) + ", " + std::to_string(columna) +
                             ") fuera de la lista");
 }
 
 void UltimateListCtrl::SetStringItem(long fila, int columna, const wxString& texto) {
   comprobarCelda(fila, columna);
-  filas_[fila][columna].texto = texto;
-  alturas_[fila] = std::max(alturas_[fila], alturaContenido(filas_[fila][columna]));
+  filas_[fila].celdas[columna].texto = texto;
+  medirCelda(fila, columna);
   Refresh();
 }
 
 wxString UltimateListCtrl::GetItemText(long fila, int columna) const {
   comprobarCelda(fila, columna);
-  return filas_[fila][columna].texto;
+  return filas_[fila].celdas[columna].texto;
 }
 
 // A window leaves its cell deaf and hidden at once; the windows taken out go together at idle time
@@ -217,11 +222,13 @@ void UltimateListCtrl::borrarRetiradas() {
 }
 
 void UltimateListCtrl::DeleteAllItems() {
-  for (auto& fila : filas_)
-    for (auto& celda : fila)
+  for (long r = 0; r < GetItemCount(); ++r) {
+    deshacerFila(r);
+    for (auto& celda : filas_[r].celdas)
       if (celda.ventana) retirarVentana(std::exchange(celda.ventana, nullptr));
+  }
   filas_.clear();
-  alturas_.clear();
+  medidas_ = false;
   seleccionada_ = -1;
   desplazamiento_ = 0;
   barra_->Hide();
@@ -231,32 +238,96 @@ void UltimateListCtrl::DeleteAllItems() {
 void UltimateListCtrl::olvidarVentana(wxWindowDestroyEvent& evento) {
   evento.Skip();
   for (auto& fila : filas_)
-    for (auto& celda : fila)
+    for (auto& celda : fila.celdas)
       if (celda.ventana == evento.GetEventObject()) celda.ventana = nullptr;
 }
 
 void UltimateListCtrl::SetItemWindow(long fila, int columna, wxWindow* wnd) {
   comprobarCelda(fila, columna);
   if (!wnd || wnd->GetParent() != this) throw std::invalid_argument("la ventana de una celda ha de ser hija de la lista");
-  Celda& celda = filas_[fila][columna];
+  Celda& celda = filas_[fila].celdas[columna];
   if (celda.ventana == wnd) return;
   if (celda.ventana) retirarVentana(celda.ventana);
   celda.ventana = wnd;
   // A functor, so that the list keeps no record per cell window (dropping thousands of such records
   // one by one is quadratic); a deaf window never calls it.
   wnd->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) { olvidarVentana(e); });
-  alturas_[fila] = std::max(alturas_[fila], alturaContenido(celda));
+  medirCelda(fila, columna);
   wnd->Hide();  // shown by DoLayout where its row is in sight
 }
 
-wxWindow* UltimateListCtrl::GetItemWindow(long fila, int columna) const {
+void UltimateListCtrl::SetItemWindows(long fila, std::vector<int> columnas, FabricaFila fabrica) {
+  comprobarCelda(fila, 0);
+  for (int c : columnas) comprobarCelda(fila, c);
+  if (!fabrica) throw std::invalid_argument("una fila de ventanas necesita quien las haga");
+  Fila& f = filas_[fila];
+  deshacerFila(fila);
+  f.columnasFabrica = std::move(columnas);
+  f.fabrica = std::move(fabrica);
+  // The first row of a column's windows is made now, to know how high they are.
+  const bool medir = std::any_of(f.columnasFabrica.begin(), f.columnasFabrica.end(),
+                                 [this](int c) { return altoVentanaColumna_[c] == 0; });
+  try {
+    if (medir) hacerFila(fila);
+  } catch (...) {
+    f.fabrica = nullptr;
+    f.columnasFabrica.clear();
+    throw;
+  }
+  for (int c : filas_[fila].columnasFabrica) medirCelda(fila, c);
+}
+
+bool UltimateListCtrl::tieneVentana(long fila, int columna) const {
   comprobarCelda(fila, columna);
-  return filas_[fila][columna].ventana;
+  const Fila& f = filas_[fila];
+  if (f.hecha || !f.fabrica) return f.celdas[columna].ventana != nullptr;
+  return std::find(f.columnasFabrica.begin(), f.columnasFabrica.end(), columna) != f.columnasFabrica.end();
+}
+
+wxWindow* UltimateListCtrl::GetItemWindow(long fila, int columna) {
+  comprobarCelda(fila, columna);
+  if (filas_[fila].fabrica && !filas_[fila].hecha) hacerFila(fila);
+  return filas_[fila].celdas[columna].ventana;
+}
+
+void UltimateListCtrl::hacerFila(long fila) {
+  Fila& f = filas_[fila];
+  if (f.hecha || !f.fabrica) return;
+  const std::vector<wxWindow*> ventanas = f.fabrica(*this);
+  const bool hijas = std::all_of(ventanas.begin(), ventanas.end(), [this](wxWindow* w) { return w && w->GetParent() == this; });
+  if (!hijas || ventanas.size() < f.columnasFabrica.size()) {
+    for (wxWindow* w : ventanas)
+      if (w && w->GetParent() == this) retirarVentana(w);
+    throw std::invalid_argument(hijas ? "la fila no hizo una ventana por columna"
+                                      : "la ventana de una celda ha de ser hija de la lista");
+  }
+  f.hecha = true;
+  for (std::size_t i = 0; i < ventanas.size(); ++i) {
+    wxWindow* w = ventanas[i];
+    w->Hide();  // shown by DoLayout where its row is in sight
+    if (i >= f.columnasFabrica.size()) {
+      f.otras.push_back(w);
+      continue;
+    }
+    const int columna = f.columnasFabrica[i];
+    f.celdas[columna].ventana = w;
+    w->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) { olvidarVentana(e); });
+    if (altoVentanaColumna_[columna] == 0) altoVentanaColumna_[columna] = std::max(1, w->GetBestSize().y);
+  }
+}
+
+void UltimateListCtrl::deshacerFila(long fila) {
+  Fila& f = filas_[fila];
+  if (!f.hecha) return;
+  f.hecha = false;
+  for (int c : f.columnasFabrica)
+    if (wxWindow* w = std::exchange(f.celdas[c].ventana, nullptr)) retirarVentana(w);
+  for (wxWindow* w : std::exchange(f.otras, {})) retirarVentana(w);
 }
 
 UltimateListItem UltimateListCtrl::GetItem(long fila, int columna) const {
   comprobarCelda(fila, columna);
-  const Celda& c = filas_[fila][columna];
+  const Celda& c = filas_[fila].celdas[columna];
   UltimateListItem item;
   item.SetId(fila);
   item.SetColumn(columna);
@@ -274,7 +345,7 @@ void UltimateListCtrl::SetItem(const UltimateListItem& item) {
   const long fila = item.GetId();
   const int columna = item.GetColumn();
   comprobarCelda(fila, columna);
-  Celda& c = filas_[fila][columna];
+  Celda& c = filas_[fila].celdas[columna];
   const long m = item.GetMask();
   if (m & LIST_MASK_TEXT) c.texto = item.GetText();
   if (m & ULC_MASK_FONT) c.fuente = item.GetFont();
@@ -283,13 +354,13 @@ void UltimateListCtrl::SetItem(const UltimateListItem& item) {
   if (m & (LIST_MASK_STATE | ULC_MASK_ENABLE))
     c.estado = (c.estado & ~ULC_STATE_DISABLED) | (item.GetState() & ULC_STATE_DISABLED);
   if (m & LIST_MASK_STATE) Select(fila, item.GetState() & ULC_STATE_SELECTED);
-  alturas_[fila] = std::max(alturas_[fila], alturaContenido(c));
+  medirCelda(fila, columna);
   Refresh();
 }
 
 bool UltimateListCtrl::celdaHabilitada(long fila, int columna) const {
   comprobarCelda(fila, columna);
-  return IsEnabled() && !(filas_[fila][columna].estado & ULC_STATE_DISABLED);
+  return IsEnabled() && !(filas_[fila].celdas[columna].estado & ULC_STATE_DISABLED);
 }
 
 void UltimateListCtrl::Select(long fila, bool seleccionar) {
@@ -305,79 +376,117 @@ long UltimateListCtrl::GetItemState(long fila, long mascara) const {
   return GetItem(fila, 0).GetState() & mascara;
 }
 
-int UltimateListCtrl::alturaContenido(const Celda& celda) const {
-  int alto = 0;
+int UltimateListCtrl::alturaContenido(const Celda& celda, int columna, bool deFabrica) const {
+  int alto = altoLinea_;
   if (!celda.texto.empty()) {
     wxClientDC dc(const_cast<UltimateListCtrl*>(this));
     dc.SetFont(celda.fuente.IsOk() ? celda.fuente : GetFont());
     alto = dc.GetMultiLineTextExtent(celda.texto).y;
-  } else {
-    alto = GetCharHeight();
   }
-  if (celda.ventana) alto = std::max(alto, celda.ventana->GetBestSize().y);
+  if (deFabrica && columna < static_cast<int>(altoVentanaColumna_.size()))
+    alto = std::max(alto, altoVentanaColumna_[columna]);
+  else if (celda.ventana)
+    alto = std::max(alto, celda.ventana->GetBestSize().y);
   return alto + margenFila;
+}
+
+void UltimateListCtrl::medirCelda(long fila, int columna) {
+  Fila& f = filas_[fila];
+  const bool deFabrica = f.fabrica && std::find(f.columnasFabrica.begin(), f.columnasFabrica.end(), columna) !=
+                                          f.columnasFabrica.end();
+  const int alto = alturaContenido(f.celdas[columna], columna, deFabrica);
+  if (alto != f.celdas[columna].alto) medidas_ = false;
+  f.celdas[columna].alto = alto;
+}
+
+void UltimateListCtrl::asegurarMedidas() const {
+  if (medidas_) return;
+  const long n = GetItemCount();
+  std::vector<int> alturas(n);
+  alturaComun_ = 0;
+  for (long r = 0; r < n; ++r) {
+    for (const Celda& c : filas_[r].celdas) alturas[r] = std::max(alturas[r], c.alto);
+    alturaComun_ = std::max(alturaComun_, alturas[r]);
+  }
+  inicios_.assign(n + 1, 0);
+  for (long r = 0; r < n; ++r)
+    inicios_[r + 1] = inicios_[r] + ((estilo_ & ULC_HAS_VARIABLE_ROW_HEIGHT) ? alturas[r] : alturaComun_);
+  medidas_ = true;
 }
 
 int UltimateListCtrl::alturaFila(long fila) const {
   if (fila < 0 || fila >= GetItemCount()) throw std::out_of_range("fila " + std::to_string(fila) + " fuera de la lista");
-  if (estilo_ & ULC_HAS_VARIABLE_ROW_HEIGHT) return alturas_[fila];
-  return *std::max_element(alturas_.begin(), alturas_.end());
+  asegurarMedidas();
+  return inicios_[fila + 1] - inicios_[fila];
+}
+
+int UltimateListCtrl::inicioFila(long fila) const {
+  asegurarMedidas();
+  return inicios_[fila];
 }
 
 wxRect UltimateListCtrl::rectanguloCelda(long fila, int columna) const {
   comprobarCelda(fila, columna);
-  int y = alturaCabecera_ - desplazamiento_;
-  if (estilo_ & ULC_HAS_VARIABLE_ROW_HEIGHT)
-    for (long r = 0; r < fila; ++r) y += alturas_[r];
-  else
-    y += fila * alturaFila(fila);
+  const int y = alturaCabecera_ - desplazamiento_ + inicioFila(fila);
   const int ancho = columna < GetColumnCount() ? columnas_[columna].visible : 0;
   return wxRect(xColumna(columna), y, ancho, alturaFila(fila));
 }
 
+long UltimateListCtrl::filaEnDesplazamiento(int y) const {
+  asegurarMedidas();
+  // inicios_[r + 1] is row r's end.
+  return static_cast<long>(std::upper_bound(inicios_.begin() + 1, inicios_.end(), y) - (inicios_.begin() + 1));
+}
+
+std::pair<long, long> UltimateListCtrl::filasALaVista() const {
+  const int cuerpo = GetClientSize().y - alturaCabecera_;
+  if (cuerpo <= 0 || GetItemCount() == 0) return {0, -1};
+  const long primera = filaEnDesplazamiento(desplazamiento_);
+  const long ultima = std::min(GetItemCount() - 1, filaEnDesplazamiento(desplazamiento_ + cuerpo - 1));
+  return {primera, ultima};
+}
+
 std::pair<long, int> UltimateListCtrl::celdaEn(const wxPoint& punto) const {
   if (punto.y < alturaCabecera_) return {-1, -1};
-  for (long r = 0; r < GetItemCount(); ++r)
-    for (int c = 0; c < GetColumnCount(); ++c)
-      if (rectanguloCelda(r, c).Contains(punto)) return {r, c};
+  const long fila = filaEnDesplazamiento(punto.y - alturaCabecera_ + desplazamiento_);
+  if (fila >= GetItemCount()) return {-1, -1};
+  for (int c = 0; c < GetColumnCount() && c < static_cast<int>(filas_[fila].celdas.size()); ++c)
+    if (rectanguloCelda(fila, c).Contains(punto)) return {fila, c};
   return {-1, -1};
 }
 
 bool UltimateListCtrl::SetFont(const wxFont& fuente) {
   const bool cambia = wxWindow::SetFont(fuente);
   calcularCabecera();
-  for (std::size_t r = 0; r < filas_.size(); ++r)
-    alturas_[r] = std::accumulate(filas_[r].begin(), filas_[r].end(), 0,
-                                  [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
+  altoLinea_ = GetCharHeight();
+  for (long r = 0; r < GetItemCount(); ++r)
+    for (int c = 0; c < static_cast<int>(filas_[r].celdas.size()); ++c) medirCelda(r, c);
   Refresh();
   return cambia;
 }
 
 void UltimateListCtrl::DoLayout() {
   calcularCabecera();
-  for (std::size_t r = 0; r < filas_.size(); ++r)
-    alturas_[r] = std::accumulate(filas_[r].begin(), filas_[r].end(), 0,
-                                  [this](int a, const Celda& c) { return std::max(a, alturaContenido(c)); });
   const wxSize cliente = GetClientSize();
   const int cuerpo = std::max(0, cliente.y - alturaCabecera_);
   // The rows scroll by whole rows: the first row in view always starts at the header, so that no row
   // lies half under it; the last start is the first row from which the rest fits.
-  std::vector<int> inicios;
-  int total = 0;
-  for (long r = 0; r < GetItemCount(); ++r) {
-    inicios.push_back(total);
-    total += alturaFila(r);
-  }
+  asegurarMedidas();
+  const long n = GetItemCount();
+  const int total = inicios_.back();
   ajustarAnchos(total > cuerpo);
   if (total > cuerpo) {
     const int ancho = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     barra_->SetSize(cliente.x - ancho, alturaCabecera_, ancho, cuerpo);
+    const auto inicios = inicios_.begin(), fin = inicios_.begin() + n;
     // (a last row taller than the body starts the last view)
-    const auto desde = std::lower_bound(inicios.begin(), inicios.end(), total - cuerpo);
-    const int ultimo = desde == inicios.end() ? inicios.back() : *desde;
-    int cercano = 0;
-    for (int inicio : inicios)
-      if (inicio <= ultimo && std::abs(inicio - desplazamiento_) < std::abs(cercano - desplazamiento_)) cercano = inicio;
+    const auto desde = std::lower_bound(inicios, fin, total - cuerpo);
+    const int ultimo = desde == fin ? *(fin - 1) : *desde;
+    // The row start nearest the offset, not past the last view (the earlier of two as near).
+    const int y = std::min(desplazamiento_, ultimo);
+    const auto siguiente = std::upper_bound(inicios, fin, y);
+    int cercano = *(siguiente - 1);
+    if (siguiente != fin && *siguiente <= ultimo && *siguiente - y < y - cercano) cercano = *siguiente;
     desplazamiento_ = cercano;
     barra_->SetScrollbar(desplazamiento_, cuerpo, ultimo + cuerpo, cuerpo);
     barra_->Show();
@@ -385,9 +494,19 @@ void UltimateListCtrl::DoLayout() {
     desplazamiento_ = 0;
     barra_->Hide();
   }
-  for (long r = 0; r < GetItemCount(); ++r)
-    for (int c = 0; c < static_cast<int>(filas_[r].size()); ++c) {
-      wxWindow* w = filas_[r][c].ventana;
+  // The rows out of sight give their windows back; those in sight get theirs, placed.
+  const auto [primera, ultima] = filasALaVista();
+  for (long r = 0; r < n; ++r) {
+    const bool aLaVista = r >= primera && r <= ultima;
+    if (!aLaVista) {
+      deshacerFila(r);
+      for (auto& celda : filas_[r].celdas)
+        if (celda.ventana) celda.ventana->Hide();
+      continue;
+    }
+    hacerFila(r);
+    for (int c = 0; c < static_cast<int>(filas_[r].celdas.size()); ++c) {
+      wxWindow* w = filas_[r].celdas[c].ventana;
       if (!w) continue;
       const wxRect celda = rectanguloCelda(r, c);
       const wxSize tam(std::min(w->GetBestSize().x, std::max(0, celda.width - 2 * margenCelda)),
@@ -401,14 +520,9 @@ void UltimateListCtrl::DoLayout() {
       // A row cut by the bottom edge shows its windows cut too.
       w->Show(sitio.y >= alturaCabecera_ && sitio.y < cliente.y && tam.x > 0);
     }
+  }
   alColocarFilas();
   Refresh();
-}
-
-int UltimateListCtrl::inicioFila(long fila) const {
-  int y = 0;
-  for (long r = 0; r < fila; ++r) y += alturaFila(r);
-  return y;
 }
 
 void UltimateListCtrl::EnsureVisible(long fila) {
@@ -436,12 +550,12 @@ void UltimateListCtrl::alDesplazar(wxScrollEvent& evento) {
 }
 
 void UltimateListCtrl::desplazarFilas(long filas) {
-  long primera = 0;
-  for (int y = 0; primera < GetItemCount() && y < desplazamiento_; ++primera) y += alturaFila(primera);
-  const long destino = std::clamp<long>(primera + filas, 0, std::max<long>(0, GetItemCount() - 1));
-  int y = 0;
-  for (long r = 0; r < destino; ++r) y += alturaFila(r);
-  desplazar(y);
+  if (GetItemCount() == 0) return desplazar(0);
+  // The first row starting at or past the offset.
+  asegurarMedidas();
+  const long primera = std::lower_bound(inicios_.begin(), inicios_.end() - 1, desplazamiento_) - inicios_.begin();
+  const long destino = std::clamp<long>(primera + filas, 0, GetItemCount() - 1);
+  desplazar(inicioFila(destino));
 }
 
 void UltimateListCtrl::alRueda(wxMouseEvent& evento) {
@@ -517,8 +631,8 @@ void UltimateListCtrl::alTecla(wxKeyEvent& evento) {
 }
 
 wxSize UltimateListCtrl::DoGetBestSize() const {
-  int alto = alturaCabecera_;
-  for (long r = 0; r < GetItemCount(); ++r) alto += alturaFila(r);
+  asegurarMedidas();
+  const int alto = alturaCabecera_ + inicios_.back();
   int ancho = 0;
   for (const auto& c : columnas_) ancho += c.ancho;
   return wxSize(ancho + 2, alto + 2);
@@ -531,17 +645,17 @@ void UltimateListCtrl::alPintar(wxPaintEvent&) {
   dc.Clear();
   const int anchoTotal = xColumna(GetColumnCount());
 
-  for (long r = 0; r < GetItemCount(); ++r) {
+  const auto [primera, ultima] = filasALaVista();
+  for (long r = primera; r <= ultima; ++r) {
     const wxRect filaRect(0, rectanguloCelda(r, 0).y, anchoTotal, alturaFila(r));
-    if (filaRect.GetBottom() < alturaCabecera_ || filaRect.y > cliente.y) continue;
     const bool seleccionada = r == seleccionada_;
     if (seleccionada && !(estilo_ & ULC_BORDER_SELECT)) {
       dc.SetPen(*wxTRANSPARENT_PEN);
       dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
       dc.DrawRectangle(filaRect);
     }
-    for (int c = 0; c < GetColumnCount() && c < static_cast<int>(filas_[r].size()); ++c) {
-      const Celda& celda = filas_[r][c];
+    for (int c = 0; c < GetColumnCount() && c < static_cast<int>(filas_[r].celdas.size()); ++c) {
+      const Celda& celda = filas_[r].celdas[c];
       const wxRect rect = rectanguloCelda(r, c);
       if (celda.colorFondo.IsOk()) {
         dc.SetPen(*wxTRANSPARENT_PEN);

@@ -2,7 +2,9 @@
 // A report list whose cells can hold windows (check boxes, radio buttons): column headers over
 // several lines with their own font and alignment, rows of their own height, rules between rows,
 // a selection drawn as a border, and per-cell text, font, colours and enable state. A click or the
-// arrow keys (Home, End, page keys) select a row; the columns never lie under the scroll bar.
+// arrow keys (Home, End, page keys) select a row; the columns never lie under the scroll bar. The cell
+// windows of a long list are made for the rows in sight only (`SetItemWindows`): what it costs to
+// open, scroll and close does not grow with the rows' windows.
 
 #include <wx/colour.h>
 #include <wx/font.h>
@@ -10,6 +12,7 @@
 #include <wx/scrolbar.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <vector>
 
 namespace externos {
@@ -112,7 +115,18 @@ public:
 
   // Windows in cells: the list takes the window over (it must be a child of the list).
   void SetItemWindow(long fila, int columna, wxWindow* wnd);
-  wxWindow* GetItemWindow(long fila, int columna) const;
+  // Windows in cells made when their row comes into sight and taken out (destroyed) when it leaves
+  // it. `fabrica` makes the row's windows, children of the list: one per column of `columnas`, in
+  // that order, then any other window that belongs to the row (a radio group's hidden button), never
+  // placed. A window taken out keeps nothing, so the factory reads the state it shows from where the
+  // page keeps it. The windows of a column are taken to be as high as the first one made in it.
+  using FabricaFila = std::function<std::vector<wxWindow*>(UltimateListCtrl&)>;
+  void SetItemWindows(long fila, std::vector<int> columnas, FabricaFila fabrica);
+  // The cell's window, null for a cell without one; a row's factory makes its windows now if they are
+  // not made (out of sight, they go at the next layout).
+  wxWindow* GetItemWindow(long fila, int columna);
+  // Whether the cell holds a window, made or to be made.
+  bool tieneVentana(long fila, int columna) const;
 
   // A cell's item (text, font, colours, state) and its write-back of what the mask names.
   UltimateListItem GetItem(long fila, int columna = 0) const;
@@ -134,6 +148,8 @@ public:
   int alturaFila(long fila) const;
   // Row and column at a client point, or -1.
   std::pair<long, int> celdaEn(const wxPoint& punto) const;
+  // The rows in sight, first and last (an empty range, last < first, when none is).
+  std::pair<long, long> filasALaVista() const;
 
   bool SetFont(const wxFont& fuente) override;
 
@@ -156,6 +172,15 @@ private:
     wxColour colorTexto, colorFondo;
     long estado = 0;
     wxWindow* ventana = nullptr;
+    int alto = 0;  // the contents' height, measured when they change
+  };
+  struct Fila {
+    std::vector<Celda> celdas;
+    // The row's windows made on sight: their columns, the factory, the row's other windows.
+    std::vector<int> columnasFabrica;
+    FabricaFila fabrica;
+    std::vector<wxWindow*> otras;
+    bool hecha = false;
   };
   struct Columna {
     UltimateListItem item;
@@ -164,11 +189,18 @@ private:
   };
 
   void comprobarCelda(long fila, int columna) const;
+  void medirCelda(long fila, int columna);
+  // The rows' heights and starts, worked out again after a change of the cells' heights.
+  void asegurarMedidas() const;
+  // The first row whose bottom lies below the body's offset `y`.
+  long filaEnDesplazamiento(int y) const;
+  void hacerFila(long fila);
+  void deshacerFila(long fila);
   void calcularCabecera();
   // The shown widths: those asked, less the room of the scroll bar when it shows.
   void ajustarAnchos(bool conBarra);
   int inicioFila(long fila) const;
-  int alturaContenido(const Celda& celda) const;
+  int alturaContenido(const Celda& celda, int columna, bool deFabrica) const;
   int xColumna(int columna) const;
   void desplazar(int y);
   void desplazarFilas(long filas);
@@ -184,8 +216,14 @@ private:
 
   long estilo_;
   std::vector<Columna> columnas_;
-  std::vector<std::vector<Celda>> filas_;
-  std::vector<int> alturas_;
+  std::vector<Fila> filas_;
+  // The height of a text line in the list's font, and of the first window a factory made per column.
+  int altoLinea_ = 0;
+  std::vector<int> altoVentanaColumna_;
+  // Derived from the cells' heights: each row's start (and the total at the end), the common height.
+  mutable std::vector<int> inicios_;
+  mutable int alturaComun_ = 0;
+  mutable bool medidas_ = false;
   int alturaCabecera_ = 0;
   int desplazamiento_ = 0;
   long seleccionada_ = -1;

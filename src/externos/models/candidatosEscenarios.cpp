@@ -291,7 +291,7 @@ void ventanas(Candidato& k, const Proyecto& p) {
   // Windows by their values: the criterion's, or the window's own.
   std::map<std::string, std::pair<std::array<Valor, 4>, comun::Lista>> grupos;
   for (const auto& h : p.huecos()) {
-    if (!h->huecoInterfazTesk) continue;
+    if (!h->huecoInterfazTesk || h->huecoInterfazTesk->esPuertaOpaca()) continue;  // no window to replace
     std::array<Valor, 4> valores;
     std::string clave;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -366,11 +366,7 @@ std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioM
         if (sirve[s] && servicios[s].first.verdad()) cubierta[s] += ct::numero(servicios[s].second);
     }
     for (double& a : cubierta) a = a > 0.0 ? std::min(a, superficieProyecto) : superficieProyecto;
-    const auto antes = generadores(m);
     m.eliminaTodasLasInstalacionesQueCubrenLosServicios(acs, cal, ref);
-    // The replaced ones are copies of the measure's own: nothing else holds them.
-    for (const auto& g : antes)
-      if (!g->medida) g->delete_();
     const Valor yo(m.shared_from_this());
     it::BombaDeCalorEstimada::crear({{"medida", yo},
                                      {"nombre", nombre},

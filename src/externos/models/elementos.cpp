@@ -47,7 +47,9 @@ bool esNumeroOVacio(const Valor& v) {
 
 bool esEspesorAdmitido(const Valor& v) {
   if (!esNumeroOVacio(v)) return false;
-  return v.esTexto() || !rechazoParaCampoDeClase(ElementoOpaco::clase(), "espesor", v.numero());
+  if (v.esTexto() || v.numero() == 0.0) return true;
+  return v.numero() >= kEspesorAislamientoMinimo * 100.0 &&
+         !rechazoParaCampoDeClase(ElementoOpaco::clase(), "espesor", v.numero());
 }
 
 const Clase& Fachada::clase() {

@@ -46,8 +46,11 @@ bool esNumeroOVacio(const comun::Valor& v);
 // The thickest insulation the add-on takes, m: a value past it is a typing slip, not a measure (a
 // metre is several times the build-up of any façade or roof).
 inline constexpr double kEspesorAislamientoMaximo = 1.0;
-// An element's own thickness (cm, the field espesor): the empty text, or a number from 0 to
-// kEspesorAislamientoMaximo.
+// The thinnest insulation the add-on takes, m: a micrometre, the thinnest layer of any building element
+// (foils, coatings); a thickness below it is damaged data.
+inline constexpr double kEspesorAislamientoMinimo = 1e-6;
+// An element's own thickness (cm, the field espesor): the empty text, 0 (the criterion's), or a number
+// from kEspesorAislamientoMinimo to kEspesorAislamientoMaximo.
 bool esEspesorAdmitido(const comun::Valor& v);
 
 class Fachada : public ElementoOpaco {

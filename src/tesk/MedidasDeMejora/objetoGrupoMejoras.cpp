@@ -125,6 +125,13 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
   }
 }
 
+// An opening that is all frame: an opaque door, which window measures leave as it is.
+bool esPuertaOpaca(const Valor& hueco) {
+  const Valor* marco = hueco.objetoHost().atributos.buscar(Valor::bytes("porcMarco"));
+  const auto porcentaje = marco ? comoNumero(*marco) : std::nullopt;
+  return porcentaje && *porcentaje >= 100.0;
+}
+
 void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   l.lista(datos, 20, "Los datos de huecos");
   const Valor& ticks = l.lista(datos[0], 9, "Las orientaciones");
@@ -147,7 +154,7 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   for (Valor& h : huecos.elementosLista()) {
     if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
     const Valor* descripcion = h.objetoHost().atributos.buscar(Valor::bytes("descripcion"));
-    if (!seleccionado(elegidos, descripcion ? *descripcion : Valor())) continue;
+    if (!seleccionado(elegidos, descripcion ? *descripcion : Valor()) || esPuertaOpaca(h)) continue;
     const Valor* orientacion = h.objetoHost().atributos.buscar(Valor::bytes("orientacion"));
     bool afectado = false;
     for (long i = 0; i < 9; ++i)
@@ -321,6 +328,7 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
   if (const Valor r = atributo("datosResultados"); r.esObjetoHost()) {
     d->datosResultados = std::make_shared<DatosResultados>();
     for (const auto& [nombre, valor] : r.objetoHost().atributos) d->datosResultados->poner(nombre.str(), valor);
+    if (!d->casoValido.verdad()) d->datosResultados->vacioPorque(d->mensajeAviso.str());
   }
   if (const Valor g = atributo("datosGlobales"); g.esObjetoHost()) {
     const auto numero = [&](const char* nombre) {

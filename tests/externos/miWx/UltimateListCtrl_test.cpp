@@ -277,6 +277,111 @@ int casillasVivas(wxWindow* lista) {
   return n;
 }
 
+// Rows whose windows a factory makes: whatever the number of rows, the list holds the windows of the
+// rows in sight only (made as they come into sight, destroyed as they leave it), and each shows the
+// state kept outside the list, also after it was changed, scrolled away and back.
+TEST(UltimateListCtrl, LasVentanasDeFabricaSonSoloLasDeLasFilasALaVista) {
+  std::optional<long> hechasConPocas;
+  for (const long filas : {30L, 300L, 3000L}) {
+    MarcoPrueba marco;
+    auto* l = lista<UltimateListCtrl>(marco.get());
+    std::vector<char> marcas(filas, 0);
+    marcas[filas / 2] = 1;
+    long hechas = 0;
+    l->Freeze();
+    for (long i = 0; i < filas; ++i) {
+      l->SetStringItem(l->InsertStringItem(i, ""), 1, "fila " + std::to_string(i));
+      l->SetItemWindows(i, {0, 2}, [&, i](UltimateListCtrl& lista) {
+        ++hechas;
+        auto* c = new MiCheckBox(&lista, std::to_string(i));
+        c->SetValue(marcas[i]);
+        c->Bind(wxEVT_CHECKBOX, [&marcas, i](wxCommandEvent& e) { marcas[i] = e.IsChecked(); });
+        // A window that belongs to the row without a cell of its own.
+        auto* oculta = new wxCheckBox(&lista, wxID_ANY, "");
+        oculta->Hide();
+        return std::vector<wxWindow*>{c, new MiCheckBox(&lista, "segunda"), oculta};
+      });
+    }
+    l->DoLayout();
+    l->Thaw();
+    procesarEventos();
+    const auto comprobar = [&](const std::string& como) {
+      procesarEventos();
+      const auto [primera, ultima] = l->filasALaVista();
+      ASSERT_LE(primera, ultima) << como;
+      const long aLaVista = ultima - primera + 1;
+      EXPECT_LT(aLaVista, 12) << como;
+      // Two boxes in cells and one other window per row in sight, nothing else.
+      EXPECT_EQ(casillasVivas(l), 2 * aLaVista) << filas << " rows, " << como;
+      int otras = 0;
+      for (wxWindow* w : l->GetChildren())
+        if (dynamic_cast<wxCheckBox*>(w) && !dynamic_cast<MiCheckBox*>(w)) ++otras;
+      EXPECT_EQ(otras, aLaVista) << filas << " rows, " << como;
+      for (long r = primera; r <= ultima; ++r) {
+        ASSERT_TRUE(l->tieneVentana(r, 0) && l->tieneVentana(r, 2) && !l->tieneVentana(r, 1));
+        auto* c = dynamic_cast<MiCheckBox*>(l->GetItemWindow(r, 0));
+        ASSERT_NE(c, nullptr) << como;
+        EXPECT_TRUE(c->IsShown()) << como << ": row " << r;
+        EXPECT_EQ(c->GetName(), std::to_string(r));
+        EXPECT_EQ(c->GetValue(), marcas[r] != 0) << como << ": row " << r;
+        EXPECT_TRUE(l->rectanguloCelda(r, 0).Contains(c->GetRect())) << como << ": row " << r;
+      }
+    };
+    comprobar("opened");
+    const long hechasAlAbrir = hechas;
+    if (!hechasConPocas) hechasConPocas = hechasAlAbrir;
+    EXPECT_EQ(hechasAlAbrir, *hechasConPocas) << "opening makes the same rows whatever their number";
+
+    // To the middle: the mark there shows; a click changes it, away and back it shows the change.
+    l->EnsureVisible(filas / 2);
+    l->Select(filas / 2);
+    comprobar("middle");
+    auto* medio = dynamic_cast<MiCheckBox*>(l->GetItemWindow(filas / 2, 0));
+    ASSERT_TRUE(medio->GetValue());
+    medio->SetValue(false);
+    wxCommandEvent clic(wxEVT_CHECKBOX, medio->GetId());
+    clic.SetEventObject(medio);
+    clic.SetInt(0);
+    medio->GetEventHandler()->ProcessEvent(clic);
+    EXPECT_EQ(marcas[filas / 2], 0);
+    l->EnsureVisible(0);
+    comprobar("back to the top");
+    l->EnsureVisible(filas / 2);
+    comprobar("middle again");
+    EXPECT_FALSE(dynamic_cast<MiCheckBox*>(l->GetItemWindow(filas / 2, 0))->GetValue());
+    l->EnsureVisible(filas - 1);
+    comprobar("last row");
+
+    // A window asked for out of sight is made, and goes at the next layout.
+    EXPECT_NE(l->GetItemWindow(0, 2), nullptr);
+    l->DoLayout();
+    comprobar("after a window asked for out of sight");
+    l->DeleteAllItems();
+    procesarEventos();
+    EXPECT_TRUE(l->GetChildren().size() <= 1u) << "only the scroll bar is left";
+  }
+}
+
+TEST(UltimateListCtrl, UnaFilaDeFabricaHaceUnaVentanaHijaPorColumna) {
+  MarcoPrueba marco;
+  auto* l = lista<UltimateListCtrl>(marco.get());
+  l->InsertStringItem(0, "");
+  const std::pair<const char*, UltimateListCtrl::FabricaFila> casos[] = {
+      {"too few windows", [](UltimateListCtrl& lista) { return std::vector<wxWindow*>{new MiCheckBox(&lista)}; }},
+      {"a window of another parent",
+       [&](UltimateListCtrl& lista) {
+         return std::vector<wxWindow*>{new MiCheckBox(&lista), new MiCheckBox(marco.get())};
+       }},
+  };
+  for (const auto& [que, fabrica] : casos) {
+    EXPECT_THROW(l->SetItemWindows(0, {0, 1}, fabrica), std::invalid_argument) << que;
+    procesarEventos();
+    EXPECT_EQ(casillasVivas(l), 0) << que << ": the windows made are taken out";
+  }
+  EXPECT_THROW(l->SetItemWindows(0, {7}, [](UltimateListCtrl&) { return std::vector<wxWindow*>{}; }),
+               std::out_of_range);
+}
+
 TEST(UltimateListCtrl, BorrarFilasRetiraSusVentanasTambienDesdeSuPropioEvento) {
   MarcoPrueba marco;
   auto* l = lista<UltimateListCtrl>(marco.get());

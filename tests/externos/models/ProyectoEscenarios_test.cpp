@@ -22,6 +22,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "comun/Diccionario.h"
 #include "tesk/aplicacion.h"
@@ -219,6 +220,35 @@ TEST_F(Escenarios, UnaSegundaGeneracionNoDejaNadaDeLaPrimera) {
   for (const auto& c : conjuntosInterfaz())
     for (const auto& w : interfazPrimeros) EXPECT_NE(c, w.lock());
   EXPECT_EQ(it::MedidaMejora::objects().count(), medidas) << "the first run's measures are gone";
+}
+
+// "{class} {id}" of every object of the interface model's registries whose class has relations and
+// none of them set: an object nothing owns any more.
+std::vector<std::string> huerfanos() {
+  std::vector<std::string> r;
+  for (const modelosBase::Clase* c : it::clasesDelModulo()) {
+    if (!c->tieneRegistroPropio()) continue;
+    for (const auto& o : c->objects().all()) {
+      bool conRelaciones = false, atado = false;
+      for (const modelosBase::DescriptorCampo* campo : o->claseModelo().campos()) {
+        if (!campo->esRelacion()) continue;
+        conRelaciones = true;
+        atado = atado || campo->relacion(*o).destino();
+      }
+      if (conRelaciones && !atado) r.push_back(o->nombreClase() + " " + std::to_string(o->id()));
+    }
+  }
+  return r;
+}
+
+// Every measure kind applied (insulation, windows, bridges, heat pumps in place of the generators,
+// solar thermal, photovoltaics), each prefix rated: nothing is left in a registry without its owner.
+TEST_F(Escenarios, NingunaMedidaDejaObjetosSinDueno) {
+  const auto antes = huerfanos();
+  proyecto->creacionConjuntosSegunEscenarios();
+  EXPECT_EQ(huerfanos(), antes);
+  proyecto->creacionConjuntosSegunEscenarios();
+  EXPECT_EQ(huerfanos(), antes);
 }
 
 TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {

@@ -168,8 +168,9 @@ TEST_F(Candidatos, LosAjustesDeLosCriteriosDecidenLasMedidas) {
         "Contorno de huecos del salón=0.2]",
         // the roof (U 1.05) to the D3 limit 0.35: 0.035 × (1/0.35 − 1/1.05) = 6.67 → 7 cm
         "Aislamiento cubiertas | aislamiento Aislamiento cubiertas: 7 cm exterior cubiertas [Cubierta]",
+        // the windows, not the entrance door, which is all frame
         "Doblado de ventanas | huecos Doblado de ventanas: Ug 2.67 g 0.703 Uf - [Ventanas salón, Ventanas dormitorios sur, "
-        "Ventana cocina, Puerta de entrada, Ventana baño, Ventanas este, Ventanas oeste]",
+        "Ventana cocina, Ventana baño, Ventanas este, Ventanas oeste]",
         "Sustitución ventanas | huecos Sustitución ventanas: Ug 1.493 g 0.568 Uf 1.8",
         // the boiler keeps the hot water, the split goes; the pump heats both floors and cools the first
         "Climatización bombas de calor | instalaciones: {Caldera mixta de gas ACS " + numero(Valor(2 * planta)) +

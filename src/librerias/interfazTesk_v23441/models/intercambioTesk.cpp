@@ -22,7 +22,7 @@ const Valor& item(const Valor& lista, long indice, std::string_view que) {
 }
 
 double numero(const Valor& valor, std::string_view que) {
-  if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
   throw ErrorComplemento(std::string(que) + " no es un número: " + comun::reprRecortado(valor));
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
@@ -28,6 +29,30 @@ void borrarCreadosDesde(std::int64_t marca) {
   for (auto& o : objetosRegistrados())
     if (o->id() >= marca) hechos.push_back(std::move(o));
   for (const auto& o : hechos) o->delete_();
+}
+
+void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
+  if (raices.empty()) return;
+  std::set<const Model*> dentro;
+  for (const auto& o : raices) dentro.insert(o.get());
+  const auto todos = objetosRegistrados();
+  for (bool crece = true; crece;) {
+    crece = false;
+    for (const auto& o : todos) {
+      if (dentro.count(o.get()) || dynamic_cast<const Proyecto*>(o.get())) continue;
+      for (const modelosBase::DescriptorCampo* d : o->claseModelo().campos()) {
+        if (!d->esRelacion()) continue;
+        const auto destino = d->relacion(*o).destino();
+        if (destino && dentro.count(destino.get())) {
+          dentro.insert(o.get());
+          raices.push_back(o);
+          crece = true;
+          break;
+        }
+      }
+    }
+  }
+  for (const auto& o : raices) o->delete_();
 }
 
 std::vector<std::string> numerosNoValidosRegistrados() {

@@ -15,6 +15,9 @@ namespace interfazTesk {
 std::vector<std::shared_ptr<modelosBase::Model>> objetosRegistrados();
 // Deletes every registered object made since the object of identifier `marca` (that one included).
 void borrarCreadosDesde(std::int64_t marca);
+// Deletes `raices` and every registered object that reaches one of them through its relations (a
+// project excepted): what an import replaces, with what hangs from it.
+void borrarConDescendientes(std::vector<std::shared_ptr<modelosBase::Model>> raices);
 // "{object}, {field}: {value} {reason}" for every number of the registered objects' fields that is not
 // finite or lies outside its field's declared range: the walk the tests and fuzz targets run after an
 // import.

@@ -1,22 +1,26 @@
 #pragma once
-// The number a text of the host's general data stands for: commas become points, then the text is
-// read as the host runtime's float() reads it. A text that is no number gives the empty text, never 0;
-// a number that is not finite ("inf", "nan", "1e999") counts as no number.
+// The one reader of the numbers the host hands over as texts or numbers. A text that spells no number
+// is no number (the caller decides what that means); a number that is not finite ("inf", "nan",
+// "1e999", or a float that is one) is refused as an error, as a number outside its range is, so it
+// never passes for a missing value.
 
 #include <optional>
+#include <string_view>
 
 #include "comun/Valor.h"
 
 namespace interfazTesk {
 
-// "12,5" → 12.5, "3" → 3.0, "abc" and "" → "", "1.234,5" → "" (two points). A value that is not a
-// text throws comun::ErrorComplemento.
-comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(""));
+// The number a text of the host's general data stands for: commas become points, then the text is
+// read as the host runtime's float() reads it. "12,5" → 12.5, "3" → 3.0, "abc" and "" → "", "1.234,5" →
+// "" (two points); "inf" and "1e999" throw. A value that is not a text throws comun::ErrorComplemento.
+comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(""), std::string_view que = "El dato");
 
-// The host runtime's float() of a stored value, finite only: a number as it is, a text (either kind)
-// with a decimal point. Anything else, a decimal comma and "nan" included, throws comun::ErrorComplemento.
-double valorFlotante(const comun::Valor& valor);
-// The same, giving nothing where valorFlotante throws.
-std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor);
+// The host runtime's float() of a stored value: a number as it is, a text (either kind) with a
+// decimal point; nothing for anything else, a decimal comma included. A number that is not finite
+// throws comun::ErrorComplemento "{que} no es un número finito: {value}".
+std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string_view que = "El valor");
+// The same, throwing "{que} no es un número: {value}" where valorFlotanteSiLoEs gives nothing.
+double valorFlotante(const comun::Valor& valor, std::string_view que = "El valor");
 
 }  // namespace interfazTesk

@@ -155,7 +155,7 @@ std::vector<double> Clima::radiacionPorOrientacion(std::string_view orientacionT
   const MiembroClima* miembro = nullptr;
   for (const auto& [nombre, m] : orientaciones)
     if (nombre == orientacionTESK) miembro = &m;
-  if (!miembro) throw ErrorComplemento("Orientación desconocida: " + std::string(orientacionTESK));
+  if (!miembro) throw ErrorComplemento("Orientación desconocida: «" + std::string(orientacionTESK) + "»");
 
   const auto requerida = [&](MiembroClima m, std::string_view nombreSerie) {
     auto v = valores(this->*m);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "externos/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/Resumen.h"
@@ -23,9 +24,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Physical ranges of the hourly files' values; a value past them is damaged data, never a climate or
+// a schedule.
+struct Rango {
+  double minimo, maximo;
+  const char* que;
+};
+// Air temperature, °C: the extremes ever measured on the Earth's surface are −89.2 °C (Vostok, 1983)
+// and 56.7 °C (Death Valley, 1913).
+constexpr Rango kTemperaturaAire{-90.0, 60.0, "temperatura del aire (°C)"};
+// Irradiance on a plane at the ground, W/m²: below twice the solar constant (1361 W/m²); cloud edges
+// lift it at most about half above the clear-sky value.
+constexpr Rango kIrradiancia{0.0, 2722.0, "irradiancia (W/m²)"};
+// Set points, °C: an indoor temperature, or the schedules' marks for no heating (0) and no cooling
+// (100, 999).
+constexpr Rango kConsigna{-90.0, 1000.0, "temperatura de consigna (°C)"};
+// Internal gains, W/m²: the densest equipment rooms dissipate a few kW per m².
+constexpr Rango kGanancias{0.0, 10000.0, "ganancias internas (W/m²)"};
+// Share of the lighting power in use.
+constexpr Rango kFraccion{0.0, 1.0, "fracción de la iluminación en uso"};
+// Ventilation, as a multiple of the nominal rate (night ventilation runs it several times over).
+constexpr Rango kFactorVentilacion{0.0, 1000.0, "factor de la ventilación nominal"};
+
 constexpr int horasAno = 8760;
 constexpr int horasCalentamiento = 744;  // the built-in schedules repeat December before the year
 constexpr int columnasClima = 31;
+// Of the climate table: the outdoor air temperature, then the irradiance on the seventeen planes.
+constexpr std::size_t columnaTemperatura = 5, primeraColumnaIrradiancia = 14;
 constexpr int primerDiaVerano = 151, diasVerano = 122;  // 1 June to 30 September
 
 fs::path rutaArchivo(const fs::path& carpeta, const std::string& nombre) {
@@ -88,8 +113,24 @@ public:
     if (!c.numero) falla(fila, posicion, "no es un número");
     return c;
   }
+  // Its value, which must lie in `rango`.
+  double valor(std::size_t fila, std::size_t posicion, const Rango& rango) const {
+    return enRango(celda(fila, posicion).valor, fila, posicion, rango);
+  }
+  // The value of a row that is a number, which must lie in `rango`.
+  double valor(std::size_t fila, const Rango& rango) const {
+    if (esLista(fila) || !item(fila).numero) falla(fila, 0, "no es un número");
+    return enRango(item(fila).valor, fila, 0, rango);
+  }
 
 private:
+  double enRango(double x, std::size_t fila, std::size_t posicion, const Rango& rango) const {
+    if (!(x >= rango.minimo && x <= rango.maximo))
+      falla(fila, posicion,
+            std::string(rango.que) + " " + comun::formato::textoFlotante(x) + " fuera de [" +
+                comun::formato::textoFlotante(rango.minimo) + ", " + comun::formato::textoFlotante(rango.maximo) + "]");
+    return x;
+  }
   [[noreturn]] void noValido(const std::string& que) const {
     throw ErrorComplemento(ruta_.string() + ": no es JSON válido (" + que + ", byte " + std::to_string(p_) + ")");
   }
@@ -209,6 +250,8 @@ TablaClima leeTablaClima(const fs::path& ruta, std::string texto) {
       const auto& v = archivo.celda(i, c);
       fila[c] = {v.valor, v.entero};
     }
+    archivo.valor(i, columnaTemperatura, kTemperaturaAire);
+    for (std::size_t c = primeraColumnaIrradiancia; c < static_cast<std::size_t>(columnasClima); ++c) archivo.valor(i, c, kIrradiancia);
     if (archivo.tamano(i) != columnas) archivo.falla(i, columnas, "la fila no tiene las columnas de la primera");
     tabla.anadirFila(fila);
   }
@@ -390,7 +433,8 @@ std::vector<std::array<double, 2>> CalculoISO52016h::getTemostato(const std::str
   const ArchivoHorario& archivo = *calendario(tipoEdificio);
   std::vector<std::array<double, 2>> r;
   r.reserve(archivo.filas());
-  for (std::size_t i = 0; i < archivo.filas(); ++i) r.push_back({archivo.celda(i, 0).valor, archivo.celda(i, 1).valor});
+  for (std::size_t i = 0; i < archivo.filas(); ++i)
+    r.push_back({archivo.valor(i, 0, kConsigna), archivo.valor(i, 1, kConsigna)});
   return r;
 }
 
@@ -400,7 +444,8 @@ std::vector<double> CalculoISO52016h::getCargasInternas(const std::string& nombr
   std::vector<double> r;
   r.reserve(archivo.filas());
   for (std::size_t i = 0; i < archivo.filas(); ++i)
-    r.push_back((archivo.celda(i, 0).valor + archivo.celda(i, 1).valor * potenciaEspecificaIluminacion) * superficieUtil);
+    r.push_back((archivo.valor(i, 0, kGanancias) + archivo.valor(i, 1, kFraccion) * potenciaEspecificaIluminacion) *
+                superficieUtil);
   return r;
 }
 
@@ -424,10 +469,7 @@ std::vector<double> CalculoISO52016h::getCoeficienteAcoplamientoVentilacion(doub
   } else {
     const ArchivoHorario& archivo = *calendario(tipoEdificio);
     factores.reserve(archivo.filas());
-    for (std::size_t i = 0; i < archivo.filas(); ++i) {
-      if (archivo.esLista(i) || !archivo.item(i).numero) archivo.falla(i, 0, "no es un número");
-      factores.push_back(archivo.item(i).valor);
-    }
+    for (std::size_t i = 0; i < archivo.filas(); ++i) factores.push_back(archivo.valor(i, kFactorVentilacion));
   }
   const double nominal = densidadAire * cpAire / 3600.0 * tasaVentilacion * volumen;
   for (double& f : factores) f *= nominal;

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/CerramientoBD.h"
 
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 
 namespace interfazTesk {
 
@@ -28,8 +29,11 @@ comun::Diccionario CerramientoBD::diccionarioTablaSqlite() const {
 }
 
 void CerramientoBD::cargaTablaDesdeBBDD() {
-  for (const comun::Lista& fila : catalogo::filasCatalogo(clase(), {{0, "NAME", false}, {1, "TRANS_TERMICA", false},
-                                                                    {2, "PESOM2", false}})) {
+  const modelosBase::Clase& conocido = CerramientoConocido::clase();
+  for (const comun::Lista& fila :
+       catalogo::filasCatalogo(clase(), {{0, "NAME", false},
+                                         {1, "TRANS_TERMICA", false, "uConocida", &conocido},
+                                         {2, "PESOM2", false, "masaM2Conocida", &conocido}})) {
     auto c = nuevo<CerramientoBD>();
     c->nombre = fila[0];
     c->transmitanciaTermica = fila[1];

@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -14,7 +15,12 @@ const Clase& Compone::clase() {
         .campo("name_cerr", &Compone::name_cerr, CharField().required().verbose_name("Nombre cerramiento"))
         .campo("name_mat", &Compone::name_mat, CharField().required().verbose_name("Nombre material"))
         .campo("orden", &Compone::orden, FloatField().required().verbose_name("Posición que ocupa"))
-        .campo("espesor", &Compone::espesor, FloatField().required().verbose_name("Espesor de la capa [m]"))
+        .campo("espesor", &Compone::espesor,
+               FloatField()
+                   .required()
+                   .min(limites::kEspesorMinimo)
+                   .max(limites::kEspesorMaximo)
+                   .verbose_name("Espesor de la capa [m]"))
         .fijarNombreTabla("compone")
         .fijarColumnasTabla({"NAME_CERR", "NAME_MAT", "ORDEN", "THICKNESS"});
   });
@@ -51,7 +57,7 @@ std::optional<comun::Diccionario> Compone::claveTablaSqlite() const {
 
 void Compone::cargaTablaDesdeBBDD() {
   for (const comun::Lista& fila : catalogo::filasCatalogo(
-           clase(), {{0, "NAME_CERR", false}, {1, "NAME_MAT", false}, {2, "ORDEN", true}, {3, "THICKNESS", true}})) {
+           clase(), {{0, "NAME_CERR", false}, {1, "NAME_MAT", false}, {2, "ORDEN", true}, {3, "THICKNESS", true, "espesor"}})) {
     auto c = nuevo<Compone>();
     c->name_cerr = fila[0];
     c->name_mat = fila[1];

@@ -1,4 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Marco.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -10,8 +11,9 @@ const Clase& Marco::clase() {
         .campo("NAME", &Marco::NAME, CharField().required().default_("Material").unico(false).verbose_name("Nombre"))
         .campo("GRUPO", &Marco::GRUPO, CharField().unico(false).verbose_name("GRUPO"))
         .campo("ABSORTIVIDAD", &Marco::ABSORTIVIDAD,
-               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Absortividad"))
-        .campo("UMARCO", &Marco::UMARCO, FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("u marco"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(1.0).verbose_name("Absortividad"))
+        .campo("UMARCO", &Marco::UMARCO,
+               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kTransmitancia).verbose_name("u marco"))
         .campo("TYPE", &Marco::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
         .fijarNombreTabla("marco")
         .fijarColumnasTabla({"NAME", "GRUPO", "ABSORTIVIDAD", "UMARCO", "TYPE"});

@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "modelosBase/tablaSqlite.h"
 
 namespace interfazTesk {
@@ -20,22 +21,28 @@ using namespace modelosBase;
 
 const Clase& Material::clase() {
   static const Clase c(Clase::Tipo<Material>{}, "Material", {&Model::clase()}, [](Clase& c) {
-    const auto positivo = [](const char* etiqueta) {
-      return FloatField().required().minNoPuedeSerIgual(0.0).verbose_name(etiqueta);
+    const auto positivo = [](const char* etiqueta, double maximo) {
+      return FloatField().required().minNoPuedeSerIgual(0.0).max(maximo).verbose_name(etiqueta);
     };
     c.registroPropio()
         .campo("nombre", &Material::nombre,
                CharField().required().default_("Material").unico(false).verbose_name("Nombre"))
         .campo("grupo", &Material::grupo, ForeignKey<GrupoMaterial>().related_name("materiales"))
         .campo("espesor", &Material::espesor,
-               positivo("Espesor por defecto para la creación del sistema constructivo(m)"))
-        .campo("conductividad", &Material::conductividad, positivo("Conductividad (W/mK)"))
+               FloatField()
+                   .required()
+                   .min(limites::kEspesorMinimo)
+                   .max(limites::kEspesorMaximo)
+                   .verbose_name("Espesor por defecto para la creación del sistema constructivo(m)"))
+        .campo("conductividad", &Material::conductividad, positivo("Conductividad (W/mK)", limites::kConductividad))
         // An air cavity's density is 0.0: the host's layers of the group "Cámaras de aire" are read so.
         .campo("densidad", &Material::densidad,
-               FloatField().required().min(0.0).verbose_name("Densidad kg/m3"))
-        .campo("calorEspecifico", &Material::calorEspecifico, positivo("Calor específico (J/kgK)"))
+               FloatField().required().min(0.0).max(limites::kDensidad).verbose_name("Densidad kg/m3"))
+        .campo("calorEspecifico", &Material::calorEspecifico,
+               positivo("Calor específico (J/kgK)", limites::kCalorEspecifico))
+        // Metal foils and vapour barriers are given factors of 10⁶ and more: no upper limit.
         .campo("factorDifusionVaporAgua", &Material::factorDifusionVaporAgua,
-               positivo("Factor difusión vapor agua"))
+               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Factor difusión vapor agua"))
         .campo("imagen", &Material::imagen, CharField().required().verbose_name("ruta Imagen"))
         .campo("tipo", &Material::tipo, CharField().required().default_("C").verbose_name("Tipo"))
         .atributo("datosOriginalTesk", &Material::datosOriginalTesk)
@@ -71,7 +78,8 @@ void Material::importarDeTesk(const Valor& datos) {
   }
   grupo = g;
   if (R.tamano() == 9 && !(R[8].esCadena() && R[8].tamano() == 0))
-    if (const auto x = valorFlotanteSiLoEs(R[8]); x && *x != 0.0) factorDifusionVaporAgua = *x;  // 0: written for none
+    if (const auto x = valorFlotanteSiLoEs(R[8], "El factor de difusión del material"); x && *x != 0.0)
+      factorDifusionVaporAgua = *x;  // 0: written for none
 }
 
 Valor Material::exportarAAplicacionTesk() const {

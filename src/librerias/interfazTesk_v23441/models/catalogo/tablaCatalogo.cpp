@@ -45,8 +45,10 @@ std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const s
       throw ErrorComplemento("La tabla " + tabla + " no tiene la columna " + c.nombre + " en la posición " +
                              std::to_string(c.posicion));
   std::vector<comun::Lista> filas;
+  const std::string archivo = *modelosBase::rutaBaseDatos();
   for (const comun::Lista& fila : modelosBase::leerTablaSqlite(clase)) {
-    const std::string donde = "La tabla " + tabla + ", fila " + std::to_string(filas.size()) + ", columna ";
+    const std::string donde =
+        "«" + archivo + "»: La tabla " + tabla + ", fila " + std::to_string(filas.size()) + ", columna ";
     comun::Lista leida(fila.size());
     for (const ColumnaLeida& c : columnas) {
       if (c.posicion >= fila.size()) throw ErrorComplemento(donde + c.nombre + ": la fila es corta");
@@ -55,8 +57,10 @@ std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const s
       if (v.esFlotante() && !std::isfinite(v.numero()))
         throw ErrorComplemento(donde + c.nombre + ": " + v.repr() + " no es un número finito");
       leida[c.posicion] = c.numero && v.esTexto() ? Valor(lecturaDecimal(v, donde + c.nombre)) : v;
-      if (c.campo && (leida[c.posicion].esFlotante() || leida[c.posicion].esEntero()))
-        modelosBase::numeroParaCampoDeClase(donde + c.nombre, clase, c.campo, leida[c.posicion].numero());
+      const Valor& l = leida[c.posicion];
+      if (!c.campo || l.esNada()) continue;
+      const double x = l.esFlotante() || l.esEntero() ? l.numero() : lecturaDecimal(l, donde + c.nombre);
+      modelosBase::numeroParaCampoDeClase(donde + c.nombre, c.claseCampo ? *c.claseCampo : clase, c.campo, x);
     }
     filas.push_back(std::move(leida));
   }

@@ -35,19 +35,22 @@ std::shared_ptr<T> construir(const comun::Diccionario& valores) {
 double lecturaDecimal(const comun::Valor& valor, const std::string& que);
 
 // One column a load reads: its position in the row, its name in the table, whether it holds a number
-// (a number text is read as decimal) or a text, and the number field of the class it fills, whose
-// declared range its numbers must keep.
+// (a number text is read as decimal) or a text, and the number field whose declared range its numbers
+// must keep: a field of `claseCampo`, by default the table's own class. A text column with a field keeps
+// its text, which must spell a number in that range (a catalogue element's U and mass, kept as the
+// host's texts, are held to a known element's).
 struct ColumnaLeida {
   std::size_t posicion;
   const char* nombre;
   bool numero;
   const char* campo = nullptr;
+  const modelosBase::Clase* claseCampo = nullptr;
 };
 
 // The rows of the class's table, each with the read columns converted, in table order. Throws the
 // host's two messages when no path is set or the table is missing; a table without the read columns at
 // their positions, or a value the column's kind cannot hold (a number that is not finite, or outside its
-// field's range, included), throws naming table, row and column.
+// field's range, included), throws naming the database file, table, row and column.
 std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas);
 
 }  // namespace interfazTesk::catalogo

@@ -80,7 +80,7 @@ double CerramientoCondInterst::numeroCapa(const Valor& capa, long posicion) cons
                             ", posición " + std::to_string(posicion) + ": ";
   if (!capa.esSecuencia() || static_cast<long>(capa.tamano()) <= posicion)
     throw ErrorComplemento(donde + "la capa no tiene ese dato");
-  if (const auto x = valorFlotanteSiLoEs(capa[posicion])) return *x;
+  if (const auto x = valorFlotanteSiLoEs(capa[posicion], donde + "el valor")) return *x;
   throw ErrorComplemento(donde + "el valor " + textoDe(capa[posicion]) + " no es un número");
 }
 
@@ -340,7 +340,10 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
   for (std::size_t i = 0; i < listadoCapas.size(); ++i) {
     const Valor& capa = listadoCapas[i];
     // A factor of zero or below is how the exchange writes an absent one.
-    const auto mu = capa.esSecuencia() && capa.tamano() > kPosicionMu ? valorFlotanteSiLoEs(capa[kPosicionMu]) : std::nullopt;
+    const auto mu = capa.esSecuencia() && capa.tamano() > kPosicionMu
+                        ? valorFlotanteSiLoEs(capa[kPosicionMu], "Cerramiento '" + nombre + "', capa " + std::to_string(i + 1) +
+                                                                     " (" + textoDe(capa[0]) + "), μ")
+                        : std::nullopt;
     if (!mu || *mu <= 0) {
       cumpleCondInterst = VeredictoCondensacion::FaltanDatos;
       datosQueFaltan = "la capa " + std::to_string(i + 1) + " (" +

@@ -6,9 +6,12 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -22,7 +25,7 @@ const Clase& Cerramiento::clase() {
     c.registroPropio()
         .campo("proyecto", &C::proyecto, ForeignKey<Proyecto>().related_name("cerramientos"))
         .campo("nombre", &C::nombre, CharField().required().verbose_name("Nombre"))
-        .campo("superficie", &C::superficie, FloatField().required().min(0.0).verbose_name("Superficie bruta [m²]"))
+        .campo("superficie", &C::superficie, FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie bruta [m²]"))
         .campo("datosOriginalTesk", &C::datosOriginalTesk, ListField().required(false))
         .campo("tipo", &C::tipo,
                ChoiceField()
@@ -35,8 +38,8 @@ const Clase& Cerramiento::clase() {
                    .required()
                    .choices({"Conocidas", "Estimadas", "Por defecto"})
                    .verbose_name("Modo definición de la U"))
-        .campo("longitud", &C::longitud, FloatField().required(false).min(0.0).verbose_name("Longitud [m]"))
-        .campo("altura", &C::altura, FloatField().required(false).min(0.0).verbose_name("Altura [m]"))
+        .campo("longitud", &C::longitud, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud [m]"))
+        .campo("altura", &C::altura, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &C::multiplicador,
                FloatField().required().min(0.0).default_(1.0).verbose_name("Superficie"))
         .campo("zona", &C::zona, ForeignKey<Zona>().related_name("cerramientos"))
@@ -99,22 +102,24 @@ std::string Cerramiento::nombreZona() const { return zona ? std::string(zona->no
 
 namespace {
 
-// float() of a text or a number: nothing for a text that is not a number; any other kind fails.
-std::optional<double> aFlotante(const Valor& v, const char* nombre) {
-  if (v.esNumero() || v.esCadena()) return valorFlotanteSiLoEs(v);
-  throw ErrorComplemento(std::string("importarDimensiones: ") + nombre + " no es un texto ni un número: " + v.repr());
+// float() of a text or a number of the element: nothing for a text that is not a number; any other
+// kind, and a number that is not finite, fail naming the element and the field.
+std::optional<double> aFlotante(const Cerramiento& elemento, const Valor& v, const char* nombre) {
+  const std::string que = modelosBase::nombreObjeto(elemento) + ", " + nombre;
+  if (v.esNumero() || v.esCadena()) return valorFlotanteSiLoEs(v, que);
+  throw ErrorComplemento(que + " no es un texto ni un número: " + comun::reprRecortado(v));
 }
 
 }  // namespace
 
 void Cerramiento::importarDimensiones(const Valor& longitud_, const Valor& altura_, const Valor& multiplicador_,
                                       const Valor& superficie_) {
-  if (const auto x = aFlotante(longitud_, "longitud")) longitud = *x;
-  if (const auto x = aFlotante(altura_, "altura")) altura = *x;
-  if (const auto x = aFlotante(multiplicador_, "multiplicador")) multiplicador = *x;
+  if (const auto x = aFlotante(*this, longitud_, "longitud")) longitud = *x;
+  if (const auto x = aFlotante(*this, altura_, "altura")) altura = *x;
+  if (const auto x = aFlotante(*this, multiplicador_, "multiplicador")) multiplicador = *x;
   if (longitud.esFlotante() && altura.esFlotante() && multiplicador.esFlotante()) {
     superficie = longitud.numero() * altura.numero() * multiplicador.numero();
-  } else if (const auto x = aFlotante(superficie_, "superficie")) {
+  } else if (const auto x = aFlotante(*this, superficie_, "superficie")) {
     superficie = *x;
   }
 }
@@ -123,7 +128,11 @@ ParTermico Cerramiento::calculoPropiedadesTermicas() {
   throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
 }
 
-Valor Cerramiento::U() { return calculoPropiedadesTermicas().first; }
+ParTermico Cerramiento::propiedadesTermicas() {
+  return modelosBase::enNombreDe(*this, [&] { return calculoPropiedadesTermicas(); });
+}
+
+Valor Cerramiento::U() { return propiedadesTermicas().first; }
 
 double Cerramiento::numeroU() {
   const Valor u = U();
@@ -133,7 +142,7 @@ double Cerramiento::numeroU() {
 }
 
 Valor Cerramiento::masaM2() {
-  const Valor masa = calculoPropiedadesTermicas().second;
+  const Valor masa = propiedadesTermicas().second;
   if (modoDefinicionU == Valor("Conocidas") && tipo != Valor("Cubierta"))
     return comun::formato::redondear(masa.numero(), 2);
   return masa;
@@ -147,7 +156,7 @@ void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_
   nuevo->altura = altura;
   nuevo->multiplicador = multiplicador;
   nuevo->zona = zona.get();
-  const auto [u, masa] = calculoPropiedadesTermicas();
+  const auto [u, masa] = propiedadesTermicas();
   nuevo->asignar("uConocida", comun::formato::redondear(u.numero(), 2));
   nuevo->asignar("masaM2Conocida", comun::formato::redondear(masa.numero(), 2));
   if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;

@@ -79,6 +79,10 @@ class Cerramiento : public modelosBase::Model {
 
   // The pair (U in W/m²K, mass in kg/m²) of the element's kind, computed afresh at every call.
   virtual ParTermico calculoPropiedadesTermicas();
+  // The same on behalf of the element: an error of the kind's calculation (a host table without the
+  // element's values, a field without a number) names the element and the fields its validation refuses.
+  // What U, the mass and the conversions read.
+  ParTermico propiedadesTermicas();
   // The first of the pair, unrounded.
   virtual comun::Valor U();
   // U as a number; without one (unset, a text) throws naming the element and its U field.

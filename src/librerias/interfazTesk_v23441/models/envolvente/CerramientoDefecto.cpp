@@ -21,13 +21,9 @@ Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk(
 }
 
 ParTermico CerramientoDefecto::calculoPropiedadesTermicas() {
-  try {
-    const auto r = tesk::Envolvente::modulosEnvolvente().tablasValores(
-        tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), modoDefinicionU);
-    return {r.UCerramiento, r.densidadCerramiento};
-  } catch (const comun::ErrorComplemento& e) {
-    throw comun::ErrorComplemento(repr() + ": " + e.what());
-  }
+  const auto r = tesk::Envolvente::modulosEnvolvente().tablasValores(
+      tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), modoDefinicionU);
+  return {r.UCerramiento, r.densidadCerramiento};
 }
 
 }  // namespace interfazTesk

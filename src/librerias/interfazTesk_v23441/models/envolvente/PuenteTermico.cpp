@@ -4,6 +4,7 @@
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -25,8 +26,13 @@ const Clase& PuenteTermico::clase() {
                     "Encuentro de fachada con solera", "Jamba", "Dintel", "Alfeizar", "Esquina hacia el exterior",
                     "Esquina hacia el interior"}))
         .campo("transmitanciaTermicaLineal", &P::transmitanciaTermicaLineal,
-               FloatField().required().verbose_name("Transmitancia térmica lineal"))
-        .campo("longitud", &P::longitud, FloatField().required().min(0.0).verbose_name("Longitud"))
+               FloatField()
+                   .required()
+                   .min(-limites::kTransmitanciaLineal)
+                   .max(limites::kTransmitanciaLineal)
+                   .verbose_name("Transmitancia térmica lineal"))
+        .campo("longitud", &P::longitud,
+               FloatField().required().min(0.0).max(limites::kLongitudPuente).verbose_name("Longitud"))
         .atributo("datosOriginalTesk", &P::datosOriginalTesk);
   });
   return c;

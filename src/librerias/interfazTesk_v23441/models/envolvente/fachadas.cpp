@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -192,7 +193,7 @@ ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
   const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
                                     "Estimado");
   const double R = envolvente::dividir(1.0, r.UCerramiento.numero(), "la resistencia del muro de " + repr());
-  const Valor U = host.murosEnContactoConElTerreno(R, profundidad.numero());
+  const Valor U = host.murosEnContactoConElTerreno(R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
   return {comun::formato::redondear(U.numero(), 2), r.densidadCerramiento};
 }
 

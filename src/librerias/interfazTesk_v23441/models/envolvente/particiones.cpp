@@ -66,8 +66,8 @@ ParTermico Medianera::calculoPropiedadesTermicas() {
   return {0.0, pesada ? 200 : 50};
 }
 
-Valor Medianera::U() { return calculoPropiedadesTermicas().first; }
-Valor Medianera::masaM2() { return calculoPropiedadesTermicas().second; }
+Valor Medianera::U() { return propiedadesTermicas().first; }
+Valor Medianera::masaM2() { return propiedadesTermicas().second; }
 
 // --- Known partitions ------------------------------------------------------------------------------
 
@@ -273,7 +273,7 @@ std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, cons
 
 double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
   const Valor& u = intercambio::item(L, 6, "Los datos concretos");
-  if (const auto x = valorFlotanteSiLoEs(u)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(u, e.repr() + ", U conocida")) return *x;
   throw ErrorComplemento("La composición " + convierteAUnicode(intercambio::item(L, 7, "Los datos concretos")).repr() +
                          " de " + e.repr() + " no está en el proyecto ni en el host, y la partición no tiene U conocida");
 }

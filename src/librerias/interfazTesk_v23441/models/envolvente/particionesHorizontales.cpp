@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "comun/formato.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -219,7 +220,7 @@ Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropied
 ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
   auto& host = modulosEnvolvente();
   if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria")) {
-    const double divisor = 0.5 * perimetro.numero();
+    const double divisor = 0.5 * modelosBase::numeroDeCampo(*this, "perimetro", perimetro);
     const double B = divisor == 0.0 ? 100.0 : superficie.numero() / divisor;
     Valor Uparticion, masa;
     if (modoDefinicionUparticion == Valor("Conocida")) {

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -200,7 +201,7 @@ std::shared_ptr<SueloTerrenoEstimado> SueloTerrenoEstimado::crear(const Opciones
 ParTermico SueloTerrenoEstimado::calculoPropiedadesTermicas() {
   // Conductivity that turns an insulation thickness into a resistance, W/mK.
   constexpr double conductividadAislamiento = 0.046;
-  const double divisor = 0.5 * perimetro.numero();
+  const double divisor = 0.5 * modelosBase::numeroDeCampo(*this, "perimetro", perimetro);
   const double B = divisor == 0.0 ? 100.0 : superficie.numero() / divisor;
   const bool noConocida = modoDefinirResistencia == Valor("No conocida");
   auto& host = modulosEnvolvente();

@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -20,19 +21,20 @@ using namespace modelosBase;
 
 namespace {
 
-double numero(const Valor& v, const char* campo) {
-  if (!v.esNumero()) throw ErrorComplemento(std::string("Hueco: ") + campo + " no es un número: " + v.repr());
-  return v.numero();
+// The frame's U through the opening table, the glazing through the envelope's value tables: one
+// table. A type the tables lack is an error naming the opening and its types.
+double uMarcoTabla(const Hueco& hueco, const Valor& tipoVidrio, const Valor& tipoMarco) {
+  return enNombreDe(hueco, [&] {
+    return tesk::Envolvente::tablasValores::Hueco{Valor("Hueco"), Valor(), Valor::lista({tipoVidrio, tipoMarco}), Valor()}
+        .UMarco();
+  });
 }
 
-// The frame through the opening table, the glazing through the envelope's value tables: one table.
-tesk::Envolvente::tablasValores::Hueco tablaHueco(const Valor& tipoVidrio, const Valor& tipoMarco) {
-  return {Valor("Hueco"), Valor(), Valor::lista({tipoVidrio, tipoMarco}), Valor()};
-}
-
-tesk::Envolvente::RegistroValores registroVidrio(const Valor& tipoVidrio, const Valor& tipoMarco) {
-  return tesk::Envolvente::modulosEnvolvente().tablasValores(Valor("Hueco"), Valor(),
-                                                            Valor::lista({tipoVidrio, tipoMarco}), Valor());
+tesk::Envolvente::RegistroValores registroVidrio(const Hueco& hueco, const Valor& tipoVidrio, const Valor& tipoMarco) {
+  return enNombreDe(hueco, [&] {
+    return tesk::Envolvente::modulosEnvolvente().tablasValores(Valor("Hueco"), Valor(),
+                                                              Valor::lista({tipoVidrio, tipoMarco}), Valor());
+  });
 }
 
 const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC", "Madera"};
@@ -40,8 +42,9 @@ const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC"
 }  // namespace
 
 double numeroDeConstructor(const Valor& valor, std::string_view campo) {
-  if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
-  throw ErrorComplemento("El valor de " + std::string(campo) + " no es un número: " + valor.repr());
+  const std::string que = "El valor de " + std::string(campo);
+  if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
+  throw ErrorComplemento(que + " no es un número: " + valor.repr());
 }
 
 // --- Declarations --------------------------------------------------------------------------------
@@ -55,9 +58,9 @@ const Clase& Hueco::clase() {
         .atributo("datosOriginalTesk", &H::datosOriginalTesk)
         .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
         .campo("nombre", &H::nombre, CharField().required().verbose_name("Nombre"))
-        .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).verbose_name("Superficie [m²]"))
-        .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).verbose_name("Longitud"))
-        .campo("altura", &H::altura, FloatField().required(false).min(0.0).verbose_name("Altura [m]"))
+        .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).max(limites::kSuperficie).verbose_name("Superficie [m²]"))
+        .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud"))
+        .campo("altura", &H::altura, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &H::multiplicador,
                FloatField().required().min(0.0).default_(1.0).verbose_name("Multiplicador"))
         .campo("porcMarco", &H::porcMarco,
@@ -123,11 +126,13 @@ const Clase& HuecoConocido::clase() {
   static const Clase c(Clase::Tipo<HuecoConocido>{}, "HuecoConocido", {&Hueco::clase()}, [](Clase& c) {
     using H = HuecoConocido;
     c.campo("UvidrioConocido", &H::UvidrioConocido,
-            FloatField().required().min(0.0).verbose_name("Transmitancia térmica del vidrio [W/m²K]"))
+            FloatField().required().min(0.0).max(limites::kTransmitancia).verbose_name(
+                "Transmitancia térmica del vidrio [W/m²K]"))
         .campo("GvidrioConocido", &H::GvidrioConocido,
                FloatField().required().min(0.0).max(1.0).verbose_name("Factor solar del vidrio"))
         .campo("UmarcoConocido", &H::UmarcoConocido,
-               FloatField().required().min(0.0).default_(5.7).verbose_name("Transmitancia térmica del marco [W/m²K]"))
+               FloatField().required().min(0.0).max(limites::kTransmitancia).default_(5.7).verbose_name(
+                   "Transmitancia térmica del marco [W/m²K]"))
         .atributo("tipoMarco", &H::tipoMarco);
   });
   return c;
@@ -200,12 +205,15 @@ std::string Hueco::repr() const {
 
 void Hueco::importarDimensiones(const Valor& longitud_, const Valor& altura_, const Valor& multiplicador_,
                                const Valor& superficie_) {
-  if (const auto x = valorFlotanteSiLoEs(longitud_)) longitud = *x;
-  if (const auto x = valorFlotanteSiLoEs(altura_)) altura = *x;
-  if (const auto x = valorFlotanteSiLoEs(multiplicador_)) multiplicador = *x;
+  const auto leido = [&](const Valor& v, const char* campo) {
+    return valorFlotanteSiLoEs(v, modelosBase::nombreObjeto(*this) + ", " + campo);
+  };
+  if (const auto x = leido(longitud_, "longitud")) longitud = *x;
+  if (const auto x = leido(altura_, "altura")) altura = *x;
+  if (const auto x = leido(multiplicador_, "multiplicador")) multiplicador = *x;
   if (longitud.esFlotante() && altura.esFlotante() && multiplicador.esFlotante()) {
     superficie = modelosBase::numeroParaCampo(*this, "superficie", longitud.numero() * altura.numero() * multiplicador.numero());
-  } else if (const auto x = valorFlotanteSiLoEs(superficie_)) {
+  } else if (const auto x = leido(superficie_, "superficie")) {
     superficie = *x;
   }
 }
@@ -229,45 +237,47 @@ double Hueco::conDobleVentana(double U) const {
 }
 
 double Hueco::Uhueco() const {
-  const double marco = numero(porcMarco, "porcMarco");
+  const double marco = numeroDeCampo(*this, "porcMarco", porcMarco);
   const double vidrio = Uvidrio() * (100.0 - marco) / 100.0;
   return vidrio + Umarco() * marco / 100.0;
 }
 
+bool Hueco::esPuertaOpaca() const { return porcMarco.esNumero() && porcMarco.numero() >= 100.0; }
+
 double Hueco::factorSolarHuecoVerano() const {
   const double corrector = correctorFactorSolarVerano();
-  const double marco = numero(porcMarco, "porcMarco");
+  const double marco = numeroDeCampo(*this, "porcMarco", porcMarco);
   const double vidrio = (1 - marco / 100.0) * Gvidrio();
-  return corrector * (vidrio + marco / 100.0 * 0.04 * Umarco() * numero(absortividad, "absortividad"));
+  return corrector * (vidrio + marco / 100.0 * 0.04 * Umarco() * numeroDeCampo(*this, "absortividad", absortividad));
 }
 
 double HuecoEstimadoBase::Uvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento, "UCerramiento"));
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  return conDobleVentana(numeroDeCampo(*this, "UCerramiento", registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).UCerramiento));
 }
 
 double HuecoEstimadoBase::Gvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = numero(registroVidrio(tipoVidrioTabla(), tipoMarcoTabla()).FSHueco, "FSHueco");
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  const double g = numeroDeCampo(*this, "FSHueco", registroVidrio(*this, tipoVidrioTabla(), tipoMarcoTabla()).FSHueco);
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
 double HuecoEstimadoBase::Umarco() const {
-  return conDobleVentana(tablaHueco(tipoVidrioTabla(), tipoMarcoTabla()).UMarco());
+  return conDobleVentana(uMarcoTabla(*this, tipoVidrioTabla(), tipoMarcoTabla()));
 }
 
 double HuecoConocido::Uvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  return conDobleVentana(numero(UvidrioConocido, "UvidrioConocido"));
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  return conDobleVentana(numeroDeCampo(*this, "UvidrioConocido", UvidrioConocido));
 }
 
 double HuecoConocido::Gvidrio() const {
-  if (numero(porcMarco, "porcMarco") >= 100.0) return 0.0;
-  const double g = numero(GvidrioConocido, "GvidrioConocido");
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) >= 100.0) return 0.0;
+  const double g = numeroDeCampo(*this, "GvidrioConocido", GvidrioConocido);
   return tieneDobleVentana.verdad() ? g * 0.82 : g;
 }
 
-double HuecoConocido::Umarco() const { return conDobleVentana(numero(UmarcoConocido, "UmarcoConocido")); }
+double HuecoConocido::Umarco() const { return conDobleVentana(numeroDeCampo(*this, "UmarcoConocido", UmarcoConocido)); }
 
 Valor Hueco::orientacion() const {
   if (cerramiento->tipo == Valor("Cubierta")) return Valor("Techo");
@@ -403,7 +413,7 @@ bool seComprueba(const Valor& tipo, const Valor& modificado) {
 }  // namespace
 
 std::optional<double> Hueco::limiteU() const {
-  if (numero(porcMarco, "porcMarco") > 50.0) return 5.7;
+  if (numeroDeCampo(*this, "porcMarco", porcMarco) > 50.0) return 5.7;
   static const std::pair<const char*, double> kLimites[] = {{"alpha", 3.2}, {"A", 2.7}, {"B", 2.3},
                                                             {"C", 2.1},     {"D", 1.8}, {"E", 1.8}};
   const auto letra = proyecto->HE1invierno();
@@ -446,7 +456,7 @@ void Hueco::calculoCumple_CTE2020_HE1_permeabilidadAire() {
     CTE2020_HE1_permeabilidadAireLimite = Valor();
     return;
   }
-  CTE2020_cumpleHE1_permeabilidadAire = limite ? numero(permeabilidad, "permeabilidad") <= *limite : false;
+  CTE2020_cumpleHE1_permeabilidadAire = limite ? numeroDeCampo(*this, "permeabilidad", permeabilidad) <= *limite : false;
 }
 
 // --- Copies and conversion -----------------------------------------------------------------------

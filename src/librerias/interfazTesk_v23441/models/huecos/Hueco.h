@@ -83,6 +83,8 @@ class Hueco : public modelosBase::Model {
 
   double Uhueco() const;
   double factorSolarHuecoVerano() const;
+  // All frame (a frame share of 100 %): an opaque door, which window measures leave as it is.
+  bool esPuertaOpaca() const;
 
   std::vector<std::string> validador_superficie(const modelosBase::OpcionesValidacion& opciones = {});
   // Each dimension that reads as a number is stored; the area follows from the three dimensions when

@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 
 namespace interfazTesk {
@@ -54,8 +55,15 @@ Valor PatronSombra::listadoCoordenadasPoligonos() const {
 }
 
 std::vector<double> PatronSombra::arrayPorcentajesSombra() const {
-  return tesk::Calculos::calculoPerdidasSombras::calculoPorcentajesSombras(listadoCoordenadasPoligonos(),
-                                                                          proyecto->provincia);
+  // A polygon with a corner that is no number cannot be drawn: named with the fields it lacks.
+  for (const auto& poligono : inversos<PoligonoSombra>("poligonosSombra"))
+    if (!poligono->esCorrecto())
+      throw modelosBase::errorDeObjeto(*poligono, "el patrón de sombras " + modelosBase::nombreObjeto(*this) +
+                                                      " no se puede calcular");
+  return modelosBase::enNombreDe(*this, [&] {
+    return tesk::Calculos::calculoPerdidasSombras::calculoPorcentajesSombras(listadoCoordenadasPoligonos(),
+                                                                            proyecto->provincia);
+  });
 }
 
 void PatronSombra::importarDeTesk(const Valor& datos) {

@@ -375,7 +375,7 @@ void importaConocido(Model& o, ContextoImportacion& c, const Elemento& s, bool e
     c.avisa(s, "cubierta enterrada por capas: sin espesor de tierra, no se calculan sus propiedades");
     return;
   }
-  m.calculoPropiedadesTermicas();
+  m.propiedadesTermicas();
 }
 
 void importaDefecto(Model& o, ContextoImportacion& c, const Elemento& s, bool estaXML) {

@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -16,8 +17,12 @@ constexpr const char* kCantidades[] = {
     "porcACS",        "porcCal",         "porcRef", "energiaGenerada", "calorRecuperadoACS", "calorRecuperadoCal",
     "frioRecuperado", "energiaConsumida"};
 
-DefinicionCampo cantidad(const char* etiqueta) {
-  return FloatField().required(false).min(0.0).default_(0.0).verbose_name(etiqueta);
+DefinicionCampo porcentaje(const char* etiqueta) {
+  return FloatField().required(false).min(0.0).max(100.0).default_(0.0).verbose_name(etiqueta);
+}
+
+DefinicionCampo energia(const char* etiqueta) {
+  return FloatField().required(false).min(0.0).max(limites::kEnergiaAnual).default_(0.0).verbose_name(etiqueta);
 }
 
 }  // namespace
@@ -27,14 +32,14 @@ const Clase& ContribucionEnergetica::clase() {
       Clase::Tipo<ContribucionEnergetica>{}, "ContribucionEnergetica", {&Instalacion::clase()}, [](Clase& c) {
         using C = ContribucionEnergetica;
         c.registroPropio()
-            .campo("porcACS", &C::porcACS, cantidad("Porcentaje renovable de ACS [%]"))
-            .campo("porcCal", &C::porcCal, cantidad("Porcentaje renovable de calefacción [%]"))
-            .campo("porcRef", &C::porcRef, cantidad("Porcentaje renovable de refrigeración [%]"))
-            .campo("energiaGenerada", &C::energiaGenerada, cantidad("Energía eléctrica generada [kWh]"))
-            .campo("calorRecuperadoACS", &C::calorRecuperadoACS, cantidad("Calor recuperado para ACS [kWh]"))
-            .campo("calorRecuperadoCal", &C::calorRecuperadoCal, cantidad("Calor recuperado para calefacción [kWh]"))
-            .campo("frioRecuperado", &C::frioRecuperado, cantidad("Energía recuperada para refrigeración [kWh]"))
-            .campo("energiaConsumida", &C::energiaConsumida, cantidad("Energía consumida [kWh]"))
+            .campo("porcACS", &C::porcACS, porcentaje("Porcentaje renovable de ACS [%]"))
+            .campo("porcCal", &C::porcCal, porcentaje("Porcentaje renovable de calefacción [%]"))
+            .campo("porcRef", &C::porcRef, porcentaje("Porcentaje renovable de refrigeración [%]"))
+            .campo("energiaGenerada", &C::energiaGenerada, energia("Energía eléctrica generada [kWh]"))
+            .campo("calorRecuperadoACS", &C::calorRecuperadoACS, energia("Calor recuperado para ACS [kWh]"))
+            .campo("calorRecuperadoCal", &C::calorRecuperadoCal, energia("Calor recuperado para calefacción [kWh]"))
+            .campo("frioRecuperado", &C::frioRecuperado, energia("Energía recuperada para refrigeración [kWh]"))
+            .campo("energiaConsumida", &C::energiaConsumida, energia("Energía consumida [kWh]"))
             .campo("combustible", &C::combustible,
                    ChoiceField()
                        .required(false)

@@ -205,6 +205,11 @@ std::shared_ptr<DepositoAcumulacion> EquipoGeneracion::depositoAcumulacion() con
   return inversoUnico<DepositoAcumulacion>("depositoAcumulacion");
 }
 
+void EquipoGeneracion::delete_(const modelosBase::Clase* claseExclusionAscendente) {
+  if (const auto deposito = depositoAcumulacion()) deposito->delete_();
+  Instalacion::delete_(claseExclusionAscendente);
+}
+
 std::string mensajeTipoGenerador(const Valor& tipo) {
   return "El tipo de generador (" + tipo.str() + ") no está bien definido.";
 }

@@ -69,12 +69,15 @@ class EquipoGeneracion : public Instalacion {
 
   // The generator's tank, or null.
   std::shared_ptr<DepositoAcumulacion> depositoAcumulacion() const;
+  // The generator leaves with its tank: no tank stays registered without its generator.
+  void delete_(const modelosBase::Clase* claseExclusionAscendente = nullptr) override;
 
   // Host generator array: [0] name, [1] installation kind, [2] seasonal efficiencies, [3] type, [4] fuel,
   // [5] coverage, [6] definition mode, [7] the class's type block, [8] the tank (hot water only: its
   // sub-array or [false]), last the zone name. Reading takes the services from [1] when it is a known
   // kind, the zone by name through the owning project, the areas from the percentages of [5], the type
-  // block, and makes the tank of a hot-water generator; the owner must be set first.
+  // block, and makes the tank of a hot-water generator (in place of the one it had); the owner must be
+  // set first.
   void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
   comun::Valor exportarAAplicacionTesk() const override;
   // The class's type block [7]: written from the current fields, read from datosOriginalTesk.

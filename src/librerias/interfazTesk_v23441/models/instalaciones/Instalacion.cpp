@@ -123,7 +123,7 @@ const Valor* argumento(const Argumentos& argumentos, std::string_view nombre) {
 }
 
 double aFlotante(const Valor& valor, const Instalacion& instalacion, std::string_view campo) {
-  if (const auto x = valorFlotanteSiLoEs(valor)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(valor, instalacion.descripcion() + ": " + std::string(campo))) return *x;
   throw ErrorComplemento(instalacion.descripcion() + ": el valor " + valor.repr() + " de " + std::string(campo) +
                          " no es un número");
 }

@@ -30,9 +30,12 @@ LectorArrayHost::LectorArrayHost(const Valor& array, const Instalacion& instalac
                            std::to_string(array.tamano()) + " elementos y se leen " + std::to_string(longitudMinima));
 }
 
+std::string LectorArrayHost::donde(const std::string& posicion) const {
+  return instalacion_.descripcion() + ", array de " + nombreArray_ + ", posición " + posicion;
+}
+
 void LectorArrayHost::error(const std::string& posicion, const Valor& item, const std::string& motivo) const {
-  throw ErrorComplemento(instalacion_.descripcion() + ", array de " + nombreArray_ + ", posición " + posicion + " (" +
-                         item.repr() + "): " + motivo);
+  throw ErrorComplemento(donde(posicion) + " (" + item.repr() + "): " + motivo);
 }
 
 const Valor& LectorArrayHost::item(std::size_t posicion) const {
@@ -43,7 +46,7 @@ const Valor& LectorArrayHost::ultimo() const { return array_.elementos().back();
 
 double LectorArrayHost::numero(std::size_t posicion) const {
   const Valor& v = item(posicion);
-  if (const auto x = valorFlotanteSiLoEs(v)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(v, donde(posicionTexto(posicion)))) return *x;
   error(posicionTexto(posicion), v, "no es un número finito escrito con punto decimal");
 }
 
@@ -56,7 +59,7 @@ const Valor& LectorArrayHost::lista(std::size_t posicion, std::size_t longitud) 
 
 double LectorArrayHost::numero(std::size_t posicion, std::size_t subposicion) const {
   const Valor& v = item(posicion).elementos().at(subposicion);
-  if (const auto x = valorFlotanteSiLoEs(v)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(v, donde(posicionTexto(posicion) + posicionTexto(subposicion)))) return *x;
   error(posicionTexto(posicion) + posicionTexto(subposicion), v, "no es un número finito escrito con punto decimal");
 }
 

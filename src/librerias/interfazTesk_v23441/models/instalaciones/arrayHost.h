@@ -40,6 +40,8 @@ public:
   // The option text at the integer index held at `posicion`, among the first items of `filasHost`.
   comun::Valor opcion(std::size_t posicion, const comun::Valor& filasHost, const char* nombreLista) const;
 
+  // "{installation}, array de {name}, posición {position}": how errors name a position.
+  std::string donde(const std::string& posicion) const;
   [[noreturn]] void error(const std::string& posicion, const comun::Valor& item, const std::string& motivo) const;
 
 private:

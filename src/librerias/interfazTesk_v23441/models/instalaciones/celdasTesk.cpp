@@ -25,7 +25,7 @@ const Valor& celdaTesk(const Valor& lista, std::size_t posicion, const std::stri
 
 double numeroTesk(const Valor& lista, std::size_t posicion, const std::string& quien, const std::string& ruta) {
   const Valor& v = celdaTesk(lista, posicion, quien, ruta);
-  if (const auto x = valorFlotanteSiLoEs(v)) return *x;
+  if (const auto x = valorFlotanteSiLoEs(v, quien + ": la celda " + rutaCelda(ruta, posicion))) return *x;
   throw ErrorComplemento(quien + ": la celda " + rutaCelda(ruta, posicion) + " (" + v.repr() +
                          ") no es un número");
 }

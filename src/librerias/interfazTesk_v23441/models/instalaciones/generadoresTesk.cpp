@@ -103,6 +103,7 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
     deposito->delete_();
     throw;
   }
+  if (const auto anterior = depositoAcumulacion()) anterior->delete_();
   deposito->equipoGeneracion = std::static_pointer_cast<EquipoGeneracion>(shared_from_this());
 }
 
@@ -190,7 +191,7 @@ void CalderaEstimada::importarDeTeskDatosConcretos() {
   const Valor& escalonado = celdaBloque(5);
   const auto fraccion = [&](std::size_t i) {
     const Valor& v = celdaTesk(escalonado, i, descripcion(), "[7][5]");
-    const auto x = valorFlotanteSiLoEs(v);
+    const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda [7][5][" + std::to_string(i) + "]");
     return x ? Valor(*x) : v;
   };
   fraccionPotenciaTotalAportada = fraccion(0);
@@ -295,7 +296,7 @@ void BombaDeCalorEstimada::importarDeTeskDatosConcretos() {
     Valor* fracciones[] = {&fraccionPotenciaAportada, &fraccionPotenciaEntra};
     for (std::size_t i = 1; i <= 2; ++i) {
       const Valor& v = celdaTesk(varios, i, descripcion(), "[7][2]");
-      if (const auto x = valorFlotanteSiLoEs(v))
+      if (const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda [7][2][" + std::to_string(i) + "]"))
         *fracciones[i - 1] = *x;
       else if (existenVariosGeneradores.verdad())
         *fracciones[i - 1] = numeroTesk(varios, i, descripcion(), "[7][2]");

@@ -176,11 +176,7 @@ public:
   explicit Hechos(const DuenoInstalaciones& dueno) : dueno_(dueno) {}
   ~Hechos() {
     if (confirmado_) return;
-    for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it) {
-      if (const auto* g = dynamic_cast<const EquipoGeneracion*>(it->get()))
-        if (const auto d = g->depositoAcumulacion()) d->delete_();
-      (*it)->delete_();
-    }
+    for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it) (*it)->delete_();
   }
   Hechos(const Hechos&) = delete;
   Hechos& operator=(const Hechos&) = delete;
@@ -268,6 +264,15 @@ void importarGeneradoresDeTesk(const DuenoInstalaciones& dueno, const Valor& lis
 
 void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& listas) {
   comprobarDueno(dueno);
+  // What the owner held before (a project's own, not its measures'): the new lists take its place once
+  // they are all read.
+  std::vector<std::shared_ptr<Instalacion>> anteriores;
+  if (dueno.proyecto) {
+    for (const auto& i : dueno.proyecto->inversos<Instalacion>("instalaciones"))
+      if (!i->medida) anteriores.push_back(i);
+  } else {
+    anteriores = dueno.medida->inversos<Instalacion>("instalaciones");
+  }
   if (!listas.esSecuencia() || listas.tamano() != kListas)
     throw ErrorComplemento("Instalaciones de " + nombreDueno(dueno) + ": se esperaban doce listas, no " +
                            listas.repr());
@@ -309,6 +314,7 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
     enFila(lugar(dueno, l), fila.posicion, [&] { hechos.leer(fabricasAuxiliares().at(fila.clase)(), fila.array); });
   }
   hechos.confirmar();
+  for (const auto& anterior : anteriores) anterior->delete_();
 }
 
 // ---------------------------------------------------------------------------------------------

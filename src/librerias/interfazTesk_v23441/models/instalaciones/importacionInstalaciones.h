@@ -25,14 +25,16 @@ struct DuenoInstalaciones {
 std::optional<std::string> claseGeneradorDeTesk(const comun::Valor& tipo, const comun::Valor& combustible,
                                                 const comun::Valor& modo);
 
-// The twelve lists: generators (0–5), energy contributions (6), lighting, primary air, fans, pumps and
-// cooling towers (7–11). Errors name the owner, the list, the row and, from the element's own reading,
-// the element and the cell.
 // A new generator of that class, made without arguments; an unknown name throws.
 std::shared_ptr<EquipoGeneracion> crearGeneradorDeClase(const std::string& clase);
 
+// The twelve lists: generators (0–5), energy contributions (6), lighting, primary air, fans, pumps and
+// cooling towers (7–11). They replace the installations the owner held (a project's own, not those of
+// its measures), which leave the registries once every list has been read: a second import gives the
+// same installations as the first. Errors name the owner, the list, the row and, from the element's
+// own reading, the element and the cell.
 void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const comun::Valor& listas);
-// One list of generator arrays with the services it stands for.
+// One list of generator arrays with the services it stands for, added to what the owner holds.
 void importarGeneradoresDeTesk(const DuenoInstalaciones& dueno, const comun::Valor& listado,
                                const ServiciosCubiertos& servicios);
 

@@ -66,7 +66,8 @@ class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   void cargarInstalacionesOriginales();
   // Takes out of the measure the generators whose services equal the flags exactly and, for each flag
   // set, those serving that service alone; then sets to 0.0 the covered area of each flag's service on
-  // the generators serving it. Service flags are left as they are; nothing is deleted.
+  // the generators serving it. Service flags are left as they are. The generators taken out are
+  // deleted, their tanks with them: nothing stays in a registry without its owner.
   void eliminaTodasLasInstalacionesQueCubrenLosServicios(bool servicioACS = false, bool servicioCal = false,
                                                          bool servicioRef = false);
 
@@ -104,9 +105,9 @@ class MedidaMejoraInstalaciones : public ConsultasInstalacionesDeMedida {
   bool hay_cambios_instalacionesTermicas_o_iluminacion() const;
   bool hay_cambios_instalacionesTermicas_iluminacion_equiposTerciario() const;
 
-  // The twelve installation lists of item [1] of datosOriginalTesk into the measure's installations
-  // (instalaciones/importacionInstalaciones.cpp); zones through the set's project. Checked first, and
-  // a failure leaves the measure as it was.
+  // The twelve installation lists of item [1] of datosOriginalTesk into the measure's installations, in
+  // place of those it held (instalaciones/importacionInstalaciones.cpp); zones through the set's
+  // project. Checked first, and a failure leaves the measure as it was.
   void importarDeTeskInstalaciones();
   void importarDeTeskInstalacionesSegunServicioCubierto(
       const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});

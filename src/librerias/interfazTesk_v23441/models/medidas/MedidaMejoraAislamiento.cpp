@@ -110,7 +110,7 @@ void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk)
   const Valor& particiones = listaDeAlMenos(datos, 12, 4, que);
   MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
   nombre = nombreHost;
-  const auto metros = valorFlotanteSiLoEs(datos[8]);
+  const auto metros = valorFlotanteSiLoEs(datos[8], que + ": el espesor (posición 8)");
   nuevoEspesor = metros ? Valor(*metros * 100) : datos[8];
   conductividadAislamiento = datos[7];
   nuevaU = datos[3] == Valor(false) ? Valor() : datos[6];

@@ -144,7 +144,7 @@ double MedidaMejoraHueco::superficie_rehabilitada() const {
   const entradasMedidas::NombresSeleccion elegidos(seleccion);
   double superficie = 0.0;
   for (const auto& hueco : proyectoDeMedida(*this)->listadoHuecosSegunOrientacion(orientaciones()))
-    if (elegidos.contiene(hueco->nombre)) superficie += hueco->superficie.numero();
+    if (!hueco->esPuertaOpaca() && elegidos.contiene(hueco->nombre)) superficie += hueco->superficie.numero();
   return superficie;
 }
 

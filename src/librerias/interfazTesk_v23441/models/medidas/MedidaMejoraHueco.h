@@ -35,8 +35,9 @@ class MedidaMejoraHueco : public MedidaMejora {
 
   // The orientation texts of the ticks set ("Techo" for skylights).
   std::vector<std::string> orientaciones() const;
-  // m²: the areas of the base project's openings in those orientations (of its selection), read at each call. A measure
-  // outside a set, or in a set without a project, throws ErrorComplemento.
+  // m²: the areas of the base project's openings in those orientations (of its selection), opaque doors
+  // left out as the measure leaves them, read at each call. A measure outside a set, or in a set
+  // without a project, throws ErrorComplemento.
   double superficie_rehabilitada() const;
 
 private:

@@ -37,7 +37,7 @@ void MedidaMejoraInstalaciones::eliminaTodasLasInstalacionesQueCubrenLosServicio
   for (const auto& g : generadores) {
     const bool sale = sirve(*g, servicioACS, servicioCal, servicioRef) || (servicioACS && sirve(*g, true, false, false)) ||
                       (servicioCal && sirve(*g, false, true, false)) || (servicioRef && sirve(*g, false, false, true));
-    if (sale) g->medida = nullptr;
+    if (sale) g->delete_();
   }
   for (const auto& g : generadores) {
     if (servicioACS && g->servicioACS.verdad()) g->supACS = 0.0;

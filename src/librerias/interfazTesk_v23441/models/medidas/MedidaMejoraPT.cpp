@@ -66,7 +66,7 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   std::array<std::optional<double>, 9> valores;
   for (long k = 0; k < 9; ++k) {
     if (!intercambio::verdaderoEnHost(datos[2 * k])) continue;
-    valores[k] = valorFlotanteSiLoEs(datos[2 * k + 1]);
+    valores[k] = valorFlotanteSiLoEs(datos[2 * k + 1], que + ": el valor " + std::to_string(2 * k + 1));
     if (!valores[k])
       throw comun::ErrorComplemento(que + ": el valor " + std::to_string(2 * k + 1) + " no es un número: " +
                                     datos[2 * k + 1].repr());

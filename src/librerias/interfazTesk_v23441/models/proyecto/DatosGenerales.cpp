@@ -91,12 +91,9 @@ std::vector<std::string> DatosGenerales::validador_blowerDoorTestN(const Opcione
 void DatosGenerales::comprobarListaHost(const Valor& datos) {
   comprobarLista(datos, 21, "datosGen");
   for (long i : {6, 7, 8, 9, 16}) {
-    try {
-      valorFlotante(datos[i]);
-    } catch (const comun::ErrorComplemento&) {
-      throw comun::ErrorComplemento("datosGen: la posición " + std::to_string(i) +
-                                    " no es un número con punto decimal: " + datos[i].repr());
-    }
+    const std::string que = "datosGen: la posición " + std::to_string(i);
+    if (!valorFlotanteSiLoEs(datos[i], que))
+      throw comun::ErrorComplemento(que + " no es un número con punto decimal: " + datos[i].repr());
   }
   const Valor& ensayo = datos[13];
   if (!ensayo.esSecuencia() || ensayo.tamano() < 1 || (ensayo[0].verdad() && ensayo.tamano() < 3))

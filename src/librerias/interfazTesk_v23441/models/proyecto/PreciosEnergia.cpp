@@ -104,11 +104,12 @@ comun::Diccionario PreciosEnergia::diccPreciosCombustibles() const {
 void PreciosEnergia::importarDeTesk() {
   for (std::size_t i = 0; i < std::size(valoresPrecios); ++i) {
     Valor& campo = this->*valoresPrecios[i].miembro;
-    try {
-      campo = Valor(valorFlotante(datosOriginalTesk[static_cast<long>(i)]));
-    } catch (const std::exception&) {
-      campo = Valor();
-    }
+    // A cell that spells no number (or is missing) is no price; one that is no finite number is refused.
+    const Valor celda = datosOriginalTesk.esSecuencia() && i < datosOriginalTesk.tamano()
+                            ? datosOriginalTesk[static_cast<long>(i)]
+                            : Valor();
+    const auto x = valorFlotanteSiLoEs(celda, "Precios de la energía, " + std::string(valoresPrecios[i].campo));
+    campo = x ? Valor(*x) : Valor();
   }
 }
 

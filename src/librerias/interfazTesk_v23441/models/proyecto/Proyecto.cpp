@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -58,18 +59,20 @@ const Clase& Proyecto::clase() {
                    .choices(opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias()))
                    .verbose_name("Provincia"))
         .campo("superficie", &P::superficie,
-               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Superficie (m²)"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kSuperficie).verbose_name("Superficie (m²)"))
         .campo("HE1", &P::HE1, campoZonaHE1())
         .campo("HE4", &P::HE4, campoZonaHE4())
         .campo("NBE", &P::NBE, campoZonaNBE())
         .campo("alturaMediaLibre", &P::alturaMediaLibre,
-               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Altura media libre (m)"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kAlturaLibre).verbose_name(
+                   "Altura media libre (m)"))
         .campo("numeroPlantas", &P::numeroPlantas,
-               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Número de plantas"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kPlantas).verbose_name("Número de plantas"))
         .campo("consumoDiarioACS", &P::consumoDiarioACS,
-               FloatField().required().min(0.0).verbose_name("Consumo diario de ACS (l/día)"))
+               FloatField().required().min(0.0).max(limites::kConsumoACS).verbose_name("Consumo diario de ACS (l/día)"))
         .campo("ventilacion", &P::ventilacion,
-               FloatField().required().min(0.0).verbose_name("Ventilación del inmueble (ren/h)"))
+               FloatField().required().min(0.0).max(limites::kRenovaciones).verbose_name(
+                   "Ventilación del inmueble (ren/h)"))
         .campo("CTE2020_tipoComprobacion", &P::CTE2020_tipoComprobacion,
                ChoiceField()
                    .choices({"edificioNuevo", "ampliacionMas10", "ampliacionMenos10", "cambioUso",

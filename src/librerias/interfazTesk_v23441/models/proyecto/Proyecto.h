@@ -367,9 +367,11 @@ class Proyecto : public InstalacionesAuxiliar {
 
   // --- Opaque envelope with the bridge (ProyectoCerramientosTesk.cpp) ---
   // The host's compositions, then each host opaque-element array into a new element of the class its
-  // kind (item 1), contact (last item) and mode (item 8) choose. All or nothing: a failure deletes
-  // every object the run made (elements, construction systems, materials, groups) and throws
-  // ErrorComplemento naming the array's position and name; an unknown kind, contact and mode is one.
+  // kind (item 1), contact (last item) and mode (item 8) choose, in place of the project's elements and
+  // construction systems (which leave with what hangs from them: their openings and bridges). All or
+  // nothing: a failure deletes every object the run made (elements, construction systems, materials,
+  // groups), leaves the project's as they were and throws ErrorComplemento naming the array's position
+  // and name; an unknown kind, contact and mode is one.
   void importarDeTeskCerramientos();
   // datosEnvolvente[0] rebuilt from the elements that pass their data check; the others join
   // erroresExportacion. A failing export throws and leaves datosEnvolvente[0] and the bridge's
@@ -378,8 +380,9 @@ class Proyecto : public InstalacionesAuxiliar {
 
   // --- Openings with the bridge (ProyectoHuecosTesk.cpp) ---
   // One opening per host opening object, of the class its `__tipo__` and frame-share text choose (an
-  // estimated object with "100" is a door). All or nothing: a failure deletes the openings the run
-  // made and throws naming the object's position and name.
+  // estimated object with "100" is a door), in place of the project's own openings (not its measure
+  // sets'). All or nothing: a failure deletes the openings the run made, leaves the project's and throws
+  // naming the object's position and name.
   Huecos importarDeTeskHuecos();
   // The host objects of the openings that pass their check, the others joining erroresExportacion,
   // as do the solar-control devices an exported opening leaves out for failing theirs. Every opening is computed before any object is written, so a failure throws and leaves the host
@@ -390,14 +393,17 @@ class Proyecto : public InstalacionesAuxiliar {
   void exportarAAplicacionTeskHuecos();
 
   // --- Shadow patterns and thermal bridges with the bridge (ProyectoSombrasYPuentesTesk.cpp) ---
-  // One pattern per entry of datosSombras, with its polygons. All or nothing: a failure deletes what
-  // the run made and throws naming the entry's position and name.
+  // One pattern per entry of datosSombras, with its polygons, in place of the project's patterns (an
+  // element or opening shaded by one takes the new pattern of its name, or none). All or nothing: a
+  // failure deletes what the run made, leaves the project's and throws naming the entry's position and
+  // name.
   void importarDeTeskPatronesSombra();
   // New datosSombras and nuevoListadoSombras (pairs as tuples, ("Sin patrón", "Sin patrón") first)
   // from the patterns that pass their check; the others join erroresExportacion. Every entry is
   // computed before either list is replaced.
   void exportarAAplicacionTeskPatronesSombra();
-  // One bridge per host array, on the element it names. All or nothing, as the patterns.
+  // One bridge per host array, on the element it names, in place of the project's bridges. All or
+  // nothing, as the patterns.
   std::vector<std::shared_ptr<PuenteTermico>> importarDeTeskPuentesTermicos();
   // datosEnvolvente[2] rebuilt from the bridges that pass their check; the others join
   // erroresExportacion.
@@ -438,10 +444,10 @@ class Proyecto : public InstalacionesAuxiliar {
   void exportarAAplicacionTeskInformacionExtra();
 
   // --- Installations with the bridge (instalaciones/importacionInstalaciones.cpp) ---
-  // The bridge's twelve installation lists into the project's installations; checked first, and a
-  // failure leaves the project as it was.
+  // The bridge's twelve installation lists into the project's installations, in place of those it
+  // held; checked first, and a failure leaves the project as it was.
   void importarDeTeskInstalaciones();
-  // One list of generator arrays with the services it stands for.
+  // One list of generator arrays with the services it stands for, added to the project's.
   void importarDeTeskInstalacionesSegunServicioCubierto(
       const comun::Valor& listadoInstalacionesTesk = comun::Valor::lista(), const ServiciosCubiertos& servicios = {});
   // The bridge's lists replaced by the project's (getArrayAplicacionTeskInstalaciones).

@@ -17,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 
 namespace interfazTesk {
@@ -116,6 +117,7 @@ std::string nombreDeArray(const Valor& A) {
 }  // namespace
 
 void Proyecto::importarDeTeskCerramientos() {
+  Sustitucion anteriores(*this, {"sistemasConstructivos", "cerramientos"});
   const Deshacer deshacer;
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   try {
@@ -143,6 +145,7 @@ void Proyecto::importarDeTeskCerramientos() {
     deshacer.borrarNuevos();
     throw;
   }
+  anteriores.confirmar();
 }
 
 void Proyecto::exportarAAplicacionTeskCerramientos() {

@@ -73,7 +73,7 @@ void Proyecto::importarDeTeskDatosGenerales() {
   const Valor datos = tesk->datosGen;
   if (datos == Valor::lista()) return;
   DatosGenerales::comprobarListaHost(datos);
-  superficie = Valor(valorFlotante(datos[6]));
+  superficie = Valor(valorFlotante(datos[6], "Datos generales, posición 6 (superficie)"));
   provincia = datos[2];
   localidad = datos[3] == Valor("Otro") ? datos[12] : datos[3];
   if (programa == Valor("Residencial")) {
@@ -86,10 +86,10 @@ void Proyecto::importarDeTeskDatosGenerales() {
   HE1 = datos[4];
   HE4 = datos[5];
   NBE = datos[15];
-  ventilacion = Valor(valorFlotante(datos[16]));
-  alturaMediaLibre = Valor(valorFlotante(datos[7]));
-  numeroPlantas = Valor(valorFlotante(datos[8]));
-  consumoDiarioACS = Valor(valorFlotante(datos[9]));
+  ventilacion = Valor(valorFlotante(datos[16], "Datos generales, posición 16 (ventilacion)"));
+  alturaMediaLibre = Valor(valorFlotante(datos[7], "Datos generales, posición 7 (alturaMediaLibre)"));
+  numeroPlantas = Valor(valorFlotante(datos[8], "Datos generales, posición 8 (numeroPlantas)"));
+  consumoDiarioACS = Valor(valorFlotante(datos[9], "Datos generales, posición 9 (consumoDiarioACS)"));
   const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
   generales->datosOriginalTesk = datos;
   generales->importarDeTesk();

@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -36,6 +37,8 @@ std::string nombreDe(const Valor& objeto) {
 }  // namespace
 
 Proyecto::Huecos Proyecto::importarDeTeskHuecos() {
+  // The project's own openings, not the improved ones of its measure sets.
+  Sustitucion anteriores(*this, {"huecos"}, [](const modelosBase::Model& h) { return !static_cast<const Hueco&>(h).conjunto; });
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   const Valor lista = tesk->listadoHuecos();
   Huecos hechos;
@@ -56,6 +59,7 @@ Proyecto::Huecos Proyecto::importarDeTeskHuecos() {
     for (const auto& h : hechos) h->delete_();
     throw;
   }
+  anteriores.confirmar();
   return hechos;
 }
 

@@ -47,30 +47,6 @@ Familias familias(Alcance a) {
   return f;
 }
 
-// `raices` and every registered object that reaches one of them through its relations.
-std::vector<std::shared_ptr<Model>> conDescendientes(std::vector<std::shared_ptr<Model>> raices) {
-  std::set<const Model*> dentro;
-  for (const auto& o : raices) dentro.insert(o.get());
-  const auto todos = objetosRegistrados();
-  for (bool crece = true; crece;) {
-    crece = false;
-    for (const auto& o : todos) {
-      if (dentro.count(o.get()) || dynamic_cast<const Proyecto*>(o.get())) continue;
-      for (const modelosBase::DescriptorCampo* d : o->claseModelo().campos()) {
-        if (!d->esRelacion()) continue;
-        const auto destino = d->relacion(*o).destino();
-        if (destino && dentro.count(destino.get())) {
-          dentro.insert(o.get());
-          raices.push_back(o);
-          crece = true;
-          break;
-        }
-      }
-    }
-  }
-  return raices;
-}
-
 void borrar(const std::vector<std::shared_ptr<Model>>& objetos) {
   for (const auto& o : objetos) o->delete_();
 }
@@ -170,7 +146,7 @@ struct Proyecto::Importacion {
       for (auto& hijo : destino.inversos(lista)) viejos.push_back(std::move(hijo));
     for (const char* registro : f.registros)
       if (auto r = destino.inversoUnico(registro)) viejos.push_back(std::move(r));
-    borrar(conDescendientes(std::move(viejos)));
+    borrarConDescendientes(std::move(viejos));
 
     for (const char* lista : f.listas)
       for (const auto& hijo : nuevo->inversos(lista)) hijo->asignar("proyecto", Valor(yo));

@@ -9,6 +9,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 
 namespace interfazTesk {
@@ -32,6 +33,7 @@ std::string quien(const char* que, std::size_t i, const Valor& entrada) {
 }  // namespace
 
 void Proyecto::importarDeTeskPatronesSombra() {
+  Sustitucion anteriores(*this, {"patronesSombra"});
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   const Valor entradas = tesk->datosSombras;
   std::vector<std::shared_ptr<PatronSombra>> hechos;
@@ -55,6 +57,15 @@ void Proyecto::importarDeTeskPatronesSombra() {
     }
     throw;
   }
+  // The elements and openings shaded by a replaced pattern take the new one of its name, or none.
+  for (const auto& anterior : anteriores.anteriores()) {
+    std::shared_ptr<PatronSombra> nuevo;
+    for (const auto& p : hechos)
+      if (p->nombre == anterior->valor("nombre")) nuevo = p;
+    for (const char* lista : {"cerramientos", "huecos"})
+      for (const auto& sombreado : anterior->inversos(lista)) sombreado->asignar("patronSombra", Valor(nuevo));
+  }
+  anteriores.confirmar();
 }
 
 void Proyecto::exportarAAplicacionTeskPatronesSombra() {
@@ -75,6 +86,7 @@ void Proyecto::exportarAAplicacionTeskPatronesSombra() {
 }
 
 std::vector<std::shared_ptr<PuenteTermico>> Proyecto::importarDeTeskPuentesTermicos() {
+  Sustitucion anteriores(*this, {"puentesTermicos"});
   const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
   const Valor arrays = tesk->listadoPuentesTermicos();
   std::vector<std::shared_ptr<PuenteTermico>> hechos;
@@ -94,6 +106,7 @@ std::vector<std::shared_ptr<PuenteTermico>> Proyecto::importarDeTeskPuentesTermi
     for (const auto& b : hechos) b->delete_();
     throw;
   }
+  anteriores.confirmar();
   return hechos;
 }
 

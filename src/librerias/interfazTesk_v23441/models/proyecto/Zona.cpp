@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -23,7 +24,7 @@ const Clase& Zona::clase() {
   static const Clase c(Clase::Tipo<Zona>{}, "Zona", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("nombre", &Zona::nombre, CharField().required().unico(false).verbose_name("Nombre"))
-        .campo("superficie", &Zona::superficie, FloatField().required().verbose_name("Superficie (m²)"))
+        .campo("superficie", &Zona::superficie, FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie (m²)"))
         .campo("proyecto", &Zona::proyecto, ForeignKey<Proyecto>().related_name("zonas"))
         .validador("superficie", &Zona::validador_superficie)
 
@@ -63,7 +64,7 @@ void Zona::importarDeTesk(const Valor& datos) {
   if (!vacio(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
     throw comun::ErrorComplemento("La zona no tiene datos del host que leer: " + datosOriginalTesk.repr());
-  superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie")));
+  superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie"), "La superficie de la zona"));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");
 }
 
@@ -104,7 +105,7 @@ void Subzona::importarDeTesk(const Valor& datos) {
       throw comun::ErrorComplemento("La subzona " + tesk::atributo(datosOriginalTesk, "nombre").repr() +
                                     " cuelga de " + raiz.repr() + ", que no es ninguna zona del host");
   }
-  superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie")));
+  superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie"), "La superficie de la zona"));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");
   zonaRaiz = zona;
 }

@@ -4,6 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {
@@ -23,9 +24,10 @@ EnvolventeOpacaTesk::EnvolventeOpacaTesk(const Valor& a) {
     throw comun::ErrorComplemento("Un cerramiento del host tiene al menos 14 posiciones: " + a.repr());
   nombre = a[0];
   tipo = a[1];
-  superficie = valorFlotante(a[2]);
-  U = valorFlotante(a[3]);
-  masa = valorFlotante(a[4]);
+  const std::string que = "Cerramiento del host «" + comun::recortado(a[0].str()) + "», ";
+  superficie = valorFlotante(a[2], que + "superficie");
+  U = valorFlotante(a[3], que + "U");
+  masa = valorFlotante(a[4], que + "masa");
   orientacion = a[5];
   cerramientoLibreria = a[6];
   patronSombras = a[7];
@@ -35,8 +37,8 @@ EnvolventeOpacaTesk::EnvolventeOpacaTesk(const Valor& a) {
   zona = a[13];
   enContactoCon = a[static_cast<long>(a.tamano()) - 1];
   if (!esTexto(tipo, "Suelo")) {
-    if (!esTexto(a[10], "")) longitud = valorFlotante(a[10]);
-    if (!esTexto(a[11], "")) altura = valorFlotante(a[11]);
+    if (!esTexto(a[10], "")) longitud = valorFlotante(a[10], que + "longitud");
+    if (!esTexto(a[11], "")) altura = valorFlotante(a[11], que + "altura");
   } else if (esTexto(enContactoCon, "terreno") && !(a[11] == Valor::lista())) {
     const Valor& t = a[11];
     if (!t.esSecuencia() || t.tamano() < 8)

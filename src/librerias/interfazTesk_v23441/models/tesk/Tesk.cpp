@@ -8,6 +8,7 @@
 #include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
@@ -197,13 +198,10 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   comun::Lista& d = datos.elementosLista();
   if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
-  // A value that is not a text fails naming the position and the field it becomes.
+  // A value that is not a text, or a number that is not finite, fails naming the position and the
+  // field it becomes.
   const auto leido = [](const Valor& v, const char* posicion) {
-    try {
-      return procesadoValoresFlotantes(v);
-    } catch (const ErrorComplemento& e) {
-      throw ErrorComplemento(std::string("Datos generales, posición ") + posicion + ": " + e.what());
-    }
+    return procesadoValoresFlotantes(v, std::string("Datos generales, posición ") + posicion);
   };
   d[6] = leido(d[6], "6 (superficie)");
   d[7] = leido(d[7], "7 (alturaMediaLibre)");
@@ -314,6 +312,7 @@ void Tesk::saveTesk(const std::filesystem::path& ruta) {
 
 void Tesk::creaDatosEdificioTesk() {
   programa = getVersion().second;
+  comprobarNumerosParaCalificar(*this);
   if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
   if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3)

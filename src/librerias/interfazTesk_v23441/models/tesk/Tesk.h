@@ -109,6 +109,8 @@ class Tesk : public modelosBase::Model {
   void saveTesk(const std::filesystem::path& filename);
 
   // ---- rating
+  // The host's calculation object of the bridge's structures, once their numbers have passed
+  // comprobarNumerosParaCalificar (a number out of its field's range throws naming the item).
   void creaDatosEdificioTesk();
   void calculoCalificacion();
 

@@ -14,6 +14,8 @@
 #include "librerias/interfazTesk_v23441/ISO52016/models/Clima.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -341,6 +343,43 @@ TEST(CalculoHorarioMuestra, ElProyectoGuardaElResultadoPorSuClave) {
   EXPECT_NE(editado->numero("ddaBrutaCal"), primero->numero("ddaBrutaCal"));
   cubierta->superficie = superficie;
   EXPECT_EQ(p->calculoISO52016Horario()->numero("ddaBrutaCal"), primero->numero("ddaBrutaCal"));
+}
+
+// The monthly method reads the climate by each element's orientation: one the climate has not (a
+// window in a party wall has none) is named with the element.
+TEST(MetodoMensual, UnaOrientacionSinClimaNombraElElemento) {
+  f::EnvolventeCalculo envolvente;
+  envolvente.huecos.push_back(
+      {.nombre = "Ventana medianera", .U = 2.0, .superficie = 1.0, .orientacion = "", .aSol = f::Mensual(12, 1.0)});
+  const f::RadiacionPorOrientacion clima = [](std::string_view o) -> f::Mensual {
+    if (o.empty()) throw comun::ErrorComplemento("Orientación desconocida: «»");
+    return f::Mensual(12, 10.0);
+  };
+  try {
+    f::getTransferenciaDeCalorPorGananciasSolaresElementosAcristalados(envolvente, clima);
+    ADD_FAILURE() << "sin error";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("Hueco «Ventana medianera», orientación «»: Orientación desconocida"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+// The same on the dwelling: a window moved into a party wall, which faces nowhere.
+TEST(CalculoMensualMuestra, UnaVentanaEnUnaMedianeraSeNombra) {
+  const auto p = pruebas::proyectoDeMuestra();
+  const auto huecos = p->inversos<Hueco>("huecos");
+  ASSERT_FALSE(huecos.empty());
+  const auto hueco = huecos.front();
+  hueco->cerramiento = Medianera::crear({.proyecto = p, .superficie = Valor(30.0), .nombre = Valor("Medianera este")});
+  try {
+    (void)p->calculoISO52016();
+    ADD_FAILURE() << "sin error";
+  } catch (const comun::ErrorComplemento& e) {
+    const std::string mensaje = e.what();
+    EXPECT_NE(mensaje.find("Hueco «" + hueco->nombre.str() + "», orientación «"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find("Orientación desconocida: «"), std::string::npos) << mensaje;
+  }
 }
 
 }  // namespace

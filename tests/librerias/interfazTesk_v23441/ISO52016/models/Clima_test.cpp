@@ -80,7 +80,9 @@ TEST_F(ClimaTest, RadiacionPorOrientacion) {
       c->radiacionPorOrientacion(desconocida);
       ADD_FAILURE() << desconocida;
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("Orientación desconocida: ") + desconocida), std::string::npos);
+      // Quoted, so that an empty orientation shows as «».
+      EXPECT_NE(std::string(e.what()).find(std::string("Orientación desconocida: «") + desconocida + "»"), std::string::npos)
+          << e.what();
     }
   }
   // No stand-in for these: an error naming climate and series.

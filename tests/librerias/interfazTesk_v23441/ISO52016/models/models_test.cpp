@@ -112,6 +112,20 @@ TEST_F(CargaTest, UnRegistroMalFormadoDejaLosRegistrosVacios) {
        [](AgendasUso&, TablasMeteo& t) { t.climas.elementosLista()[0].dicc().en(Valor("fields")).dicc().borrar(Valor("altitud")); },
        "climas[0]: falta el campo \"altitud\""},
       {"no es lista", [](AgendasUso& a, TablasMeteo&) { a.periodosAnuales = Valor(3); }, "periodosAnuales no es una lista"},
+      // Values past their physical range, named by file, row, field and the series or calendar.
+      {"un millón de grados",
+       [](AgendasUso&, TablasMeteo& t) { t.valoresMensuales.elementosLista()[0].dicc().en(Valor("fields")).elementosLista()[2] = Valor(1e6); },
+       "clima.dump, valoresMensuales[0]: marzo (serie monthlyAverageTemperature del clima «Z1»): 1000000.0 fuera de "
+       "[-90.0, 60.0] °C"},
+      {"radiación negativa",
+       [](AgendasUso&, TablasMeteo& t) { t.valoresMensuales.elementosLista()[1].dicc().en(Valor("fields")).elementosLista()[0] = Valor(-5.0); },
+       "clima.dump, valoresMensuales[1]: enero (serie horizontalSolarRadiation del clima «Z1»): -5.0 fuera de"},
+      {"consigna de mil millones",
+       [](AgendasUso& a, TablasMeteo&) {
+         a.calendarios.elementosLista()[1].dicc().en(Valor("fields")).dicc().asignar(Valor("tipoCalendario"), Valor("calefaccion"));
+         a.periodosDiarios.elementosLista()[0].dicc().en(Valor("fields")).dicc().asignar(Valor("valor"), Valor(1e9));
+       },
+       "calendarios.dump, periodosDiarios[0]: valor (calendario «C2», calefaccion): 1000000000.0 fuera de"},
   };
   for (const auto& caso : casos) {
     AgendasUso a{agendas.calendarios.copiaProfunda(), agendas.periodosAnuales.copiaProfunda(),

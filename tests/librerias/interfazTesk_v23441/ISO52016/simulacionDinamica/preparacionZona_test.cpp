@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -23,7 +24,8 @@ class PreparacionZonaTest : public ::testing::Test {
 protected:
   void SetUp() override {
     carpeta = fs::path(::testing::TempDir()) /
-              ("zona_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("zona_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));  // two suites run at once never share it
     fs::remove_all(carpeta);
     fs::create_directories(carpeta / "climas");
     fs::create_directories(carpeta / "calendarios");
@@ -184,24 +186,81 @@ TEST_F(PreparacionZonaTest, ArchivosMalosNombranArchivoFilaYPosicion) {
   EXPECT_EQ(C::getCargasInternas("cargasBuenas"), (std::vector<double>{0.0, 0.0}));
 }
 
+// Values past their physical range are refused where the file is read, naming file, row and position:
+// an outdoor temperature of a million degrees would otherwise lower the heating need, one of −1e300 °C
+// pass the building-code check.
+TEST_F(PreparacionZonaTest, ValoresFueraDeSuRangoFisicoNombranArchivoFilaYPosicion) {
+  // Two rows, the second with `valor` in column `columna`.
+  const auto fila = [](int columna, const std::string& valor) {
+    std::string r = "[";
+    for (int i = 0; i < 2; ++i) {
+      r += i ? ",[" : "[";
+      for (int c = 0; c < 31; ++c)
+        r += (c ? "," : "") + (i == 1 && c == columna ? valor : c == 2 ? std::string("1") : c == 5 ? std::string("10.5") : std::string("0"));
+      r += "]";
+    }
+    return r + "]";
+  };
+  escribe("climas", "caliente", fila(5, "1e6"));
+  escribe("climas", "helado", fila(5, "-1e300"));
+  escribe("climas", "solNegativo", fila(20, "-5"));
+  escribe("climas", "solEnorme", fila(30, "1e9"));
+  escribe("calendarios", "termostato", "[[20,25],[20,1e9]]");
+  escribe("calendarios", "cargas", "[[5.0,0.5],[-3.0,0.5]]");
+  escribe("calendarios", "luces", "[[5.0,0.5],[3.0,1.5]]");
+  escribe("calendarios", "ventilacion", "[1, -0.5]");
+  const struct {
+    std::function<void()> llamada;
+    std::vector<std::string> textos;
+  } casos[] = {
+      {[] { C::generaTablaClimData("caliente"); }, {"caliente.json", "fila 1", "posición 5", "temperatura del aire", "1000000.0"}},
+      {[] { C::generaTablaClimData("helado"); }, {"helado.json", "fila 1", "posición 5", "-1e+300"}},
+      {[] { C::generaTablaClimData("solNegativo"); }, {"solNegativo.json", "fila 1", "posición 20", "irradiancia"}},
+      {[] { C::generaTablaClimData("solEnorme"); }, {"solEnorme.json", "fila 1", "posición 30", "irradiancia"}},
+      {[] { C::getTemostato("termostato"); }, {"termostato.json", "fila 1", "posición 1", "consigna"}},
+      {[] { C::getCargasInternas("cargas", 1.0, 0.0); }, {"cargas.json", "fila 1", "posición 0", "ganancias"}},
+      {[] { C::getCargasInternas("luces", 1.0, 0.0); }, {"luces.json", "fila 1", "posición 1", "iluminación"}},
+      {[] { C::getCoeficienteAcoplamientoVentilacion(1.2, 1000, 1, "ventilacion"); }, {"ventilacion.json", "fila 1"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.textos[0]);
+    try {
+      c.llamada();
+      ADD_FAILURE() << "leído";
+    } catch (const ErrorComplemento& e) {
+      for (const auto& t : c.textos) EXPECT_NE(std::string(e.what()).find(t), std::string::npos) << e.what();
+    }
+  }
+}
+
 // Each number text as a JSON parser reads it: its value to the bit and whether it is a whole number;
 // texts outside JSON's number grammar are refused.
 TEST_F(PreparacionZonaTest, NumerosComoLosLeeJson) {
   const char* numeros[] = {"0", "-0", "-0.0", "12", "-7", "3.50", "1e2", "1E-2", "2.5e+3", "0.1", "-1.7976931348623157e308",
                            "2.2250738585072014e-308", "123456789012345678", "9007199254740993", "22.199999999999999"};
-  std::string fila = "[";
-  for (std::size_t i = 0; i < 31; ++i) fila += std::string(i ? "," : "") + numeros[i % std::size(numeros)];
-  fila += "]";
-  escribe("climas", "numeros", "[" + fila + "]");
-  const TablaClima t = C::generaTablaClimData("numeros");
-  const json esperado = json::parse(fila);
-  ASSERT_EQ(t.filas(), 1u);
-  for (std::size_t c = 0; c < 31; ++c) {
-    SCOPED_TRACE(numeros[c % std::size(numeros)]);
-    const double v = esperado[c].get<double>();
-    EXPECT_EQ(std::memcmp(&t.celda(0, c).valor, &v, sizeof v), 0) << t.celda(0, c).valor << " " << v;
-    EXPECT_EQ(t.celda(0, c).entero, esperado[c].is_number_integer());
+  // Every number in the columns that hold no physical quantity (the temperature, column 5, and the
+  // irradiances, from 14, are held to their ranges), over two rows.
+  std::string filas = "[";
+  std::size_t n = 0;
+  for (int f = 0; f < 2; ++f) {
+    filas += f ? ",[" : "[";
+    for (std::size_t c = 0; c < 31; ++c)
+      filas += std::string(c ? "," : "") + (c == 5 || c >= 14 ? "0" : numeros[n++ % std::size(numeros)]);
+    filas += "]";
   }
+  filas += "]";
+  ASSERT_GE(n, std::size(numeros));
+  escribe("climas", "numeros", filas);
+  const TablaClima t = C::generaTablaClimData("numeros");
+  const json esperado = json::parse(filas);
+  ASSERT_EQ(t.filas(), 2u);
+  for (std::size_t f = 0; f < 2; ++f)
+    for (std::size_t c = 0; c < 31; ++c) {
+      SCOPED_TRACE(esperado[f][c].dump());
+      const double v = esperado[f][c].get<double>();
+      EXPECT_EQ(std::memcmp(&t.celda(f, c).valor, &v, sizeof v), 0) << t.celda(f, c).valor << " " << v;
+      EXPECT_EQ(t.celda(f, c).entero, esperado[f][c].is_number_integer());
+    }
 
   for (const char* malo : {"01", "1.", ".5", "+1", "-", "1e", "0x10", "inf", "NaN", "1e999", "--1", "1.5.2"}) {
     SCOPED_TRACE(malo);

@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 namespace {
@@ -49,9 +50,15 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
     return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Char, .requerido = requerido,
                          .porDefecto = std::move(porDefecto), .etiqueta = etiqueta};
   };
-  const auto positivo = [](const char* nombre, const char* etiqueta) {
+  // Above 0, up to the quantity's physical limit (none for a vapour diffusion factor).
+  const auto positivo = [](const char* nombre, const char* etiqueta, std::optional<double> maximo) {
     return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta,
-                         .minNoPuedeSerIgual = 0.0};
+                         .max = maximo, .minNoPuedeSerIgual = 0.0};
+  };
+  // A layer's thickness: from a micrometre to ten metres.
+  const auto espesor = [](const char* nombre, const char* etiqueta) {
+    return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta,
+                         .min = limites::kEspesorMinimo, .max = limites::kEspesorMaximo};
   };
   const auto numero = [](const char* nombre, const char* etiqueta) {
     return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta};
@@ -70,7 +77,7 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
       {&Compone::clase(),
        "compone",
        {texto("name_cerr", true, {}, "Nombre cerramiento"), texto("name_mat", true, {}, "Nombre material"),
-        numero("orden", "Posición que ocupa"), numero("espesor", "Espesor de la capa [m]")}},
+        numero("orden", "Posición que ocupa"), espesor("espesor", "Espesor de la capa [m]")}},
       {&CerramientoBD::clase(),
        "cerramiento",
        {texto("nombre", true, {}, "Nombre cerramiento"), texto("transmitanciaTermica", true, {}, "Transitancia térmica"),
@@ -78,26 +85,31 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
       {&Vidrio::clase(),
        "vidrio",
        {texto("NAME", true, "Material", "Nombre"), texto("GRUPO", false, {}, "GRUPO"),
-        positivo("FACTORSOLAR", "Factor solar"), positivo("UVIDRIO", "u vidrio"), texto("TYPE", false, "C", "Tipo")}},
+        positivo("FACTORSOLAR", "Factor solar", 1.0), positivo("UVIDRIO", "u vidrio", limites::kTransmitancia),
+        texto("TYPE", false, "C", "Tipo")}},
       {&Marco::clase(),
        "marco",
        {texto("NAME", true, "Material", "Nombre"), texto("GRUPO", false, {}, "GRUPO"),
-        positivo("ABSORTIVIDAD", "Absortividad"), positivo("UMARCO", "u marco"), texto("TYPE", false, "C", "Tipo")}},
+        positivo("ABSORTIVIDAD", "Absortividad", 1.0), positivo("UMARCO", "u marco", limites::kTransmitancia),
+        texto("TYPE", false, "C", "Tipo")}},
       {&ProductoLanor::clase(),
        "productosLanor",
        {texto("NAME", true, "Producto", "Nombre"), texto("DESCRIPCION", false, {}, "GRUPO"),
-        positivo("DENSIDAD", "Densidad"), positivo("CONDUCTIVIDAD", "Conductividad"), positivo("ESPESOR", "Espesor"),
+        positivo("DENSIDAD", "Densidad", limites::kDensidad),
+        positivo("CONDUCTIVIDAD", "Conductividad", limites::kConductividad), espesor("ESPESOR", "Espesor"),
         texto("TYPE", false, "C", "Tipo")}},
       {&Material::clase(),
        "material",
        {texto("nombre", true, "Material", "Nombre"),
         {.nombre = "grupo", .tipo = TipoCampo::ForeignKey, .destino = &GrupoMaterial::clase(), .inverso = "materiales"},
-        positivo("espesor", "Espesor por defecto para la creación del sistema constructivo(m)"),
-        positivo("conductividad", "Conductividad (W/mK)"),
+        espesor("espesor", "Espesor por defecto para la creación del sistema constructivo(m)"),
+        positivo("conductividad", "Conductividad (W/mK)", limites::kConductividad),
         // An air cavity's density is 0.0.
-        {.nombre = "densidad", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Densidad kg/m3", .min = 0.0},
-        positivo("calorEspecifico", "Calor específico (J/kgK)"),
-        positivo("factorDifusionVaporAgua", "Factor difusión vapor agua"), texto("imagen", true, {}, "ruta Imagen"),
+        {.nombre = "densidad", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Densidad kg/m3", .min = 0.0,
+         .max = limites::kDensidad},
+        positivo("calorEspecifico", "Calor específico (J/kgK)", limites::kCalorEspecifico),
+        positivo("factorDifusionVaporAgua", "Factor difusión vapor agua", std::nullopt),
+        texto("imagen", true, {}, "ruta Imagen"),
         texto("tipo", true, "C", "Tipo")}},
   };
   for (const auto& caso : casos) {
@@ -200,37 +212,48 @@ TEST_F(Catalogo, ObligatorioConValorPorDefectoVaciado) {
 
 // Each physical value must be above 0.0: zero and below fail, the least positive value passes; a
 // material's density may be 0.0 (an air cavity's). The layer rows have no limit at all.
-TEST_F(Catalogo, MinimosExclusivosYCapasSinLimite) {
+// Zero and negative numbers are refused, but by the order of a layer and the density of an air cavity;
+// a thickness is at least a micrometre.
+TEST_F(Catalogo, MinimosExclusivosYEspesoresDeAlMenosUnMicrometro) {
   const struct {
     const Clase* clase;
     const char* campo;
     bool limitado;
     bool ceroAdmitido = false;
+    bool espesor = false;
   } casos[] = {
-      {&Vidrio::clase(), "FACTORSOLAR", true},        {&Vidrio::clase(), "UVIDRIO", true},
-      {&Marco::clase(), "ABSORTIVIDAD", true},        {&Marco::clase(), "UMARCO", true},
-      {&ProductoLanor::clase(), "DENSIDAD", true},    {&ProductoLanor::clase(), "CONDUCTIVIDAD", true},
-      {&ProductoLanor::clase(), "ESPESOR", true},     {&Material::clase(), "espesor", true},
-      {&Material::clase(), "conductividad", true},    {&Material::clase(), "densidad", true, true},
-      {&Material::clase(), "calorEspecifico", true},  {&Material::clase(), "factorDifusionVaporAgua", true},
-      {&Compone::clase(), "orden", false},            {&Compone::clase(), "espesor", false},
+      {&Vidrio::clase(), "FACTORSOLAR", true},
+      {&Vidrio::clase(), "UVIDRIO", true},
+      {&Marco::clase(), "ABSORTIVIDAD", true},
+      {&Marco::clase(), "UMARCO", true},
+      {&ProductoLanor::clase(), "DENSIDAD", true},
+      {&ProductoLanor::clase(), "CONDUCTIVIDAD", true},
+      {&ProductoLanor::clase(), "ESPESOR", true, false, true},
+      {&Material::clase(), "espesor", true, false, true},
+      {&Material::clase(), "conductividad", true},
+      {&Material::clase(), "densidad", true, true},
+      {&Material::clase(), "calorEspecifico", true},
+      {&Material::clase(), "factorDifusionVaporAgua", true},
+      {&Compone::clase(), "orden", false},
+      {&Compone::clase(), "espesor", true, false, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.clase->nombre() + "." + caso.campo);
     const auto registro = caso.clase->crearObjeto();
     pruebas::rellenarObligatorios(*registro);
-    for (const double x : {0.0, -0.5}) {
+    for (const double x : {0.0, -0.5, 0.5e-6}) {
       registro->asignar(caso.campo, x);
-      const bool falla = caso.limitado && !(x == 0.0 && caso.ceroAdmitido);
+      const bool falla = caso.limitado && !(x == 0.0 && caso.ceroAdmitido) && (x <= 0.0 || caso.espesor);
       EXPECT_EQ(pruebas::camposConErrores(*registro), falla ? std::vector<std::string>{caso.campo} : std::vector<std::string>{})
           << x;
     }
-    registro->asignar(caso.campo, std::numeric_limits<double>::denorm_min());
+    registro->asignar(caso.campo, 1e-6);
     EXPECT_TRUE(registro->esCorrecto());
   }
 }
 
-// The catalogue gives transmittance and mass as texts; they are kept as given, with no numeric limit.
+// The catalogue gives transmittance and mass as texts; they are kept as given, with no numeric limit on
+// the record (the load holds them to a known element's ranges).
 TEST_F(Catalogo, CerramientoBDGuardaSusNumerosComoTexto) {
   for (const char* texto : {"0,45", "-1.2", "0", "250"}) {
     auto cerramiento = nuevo<CerramientoBD>();

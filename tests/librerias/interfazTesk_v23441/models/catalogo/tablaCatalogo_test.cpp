@@ -3,6 +3,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <unistd.h>
 
 #include <filesystem>
@@ -247,6 +249,33 @@ TEST_F(TablaCatalogo, CargasQueSoloAnaden) {
   CerramientoBD::cargaTablaDesdeBBDD();
   EXPECT_EQ(Compone::objects().get<Compone>(modelosBase::Criterios{})->name_mat, Valor("Yeso"));
   EXPECT_EQ(CerramientoBD::objects().get<CerramientoBD>(modelosBase::Criterios{})->transmitanciaTermica, Valor("1.08"));
+
+  // An element's U and mass, kept as texts, hold a known element's ranges; a layer is a micrometre thick
+  // at least.
+  const struct {
+    const char* que;
+    const char* fila;
+    std::function<void()> carga;
+    const char* error;
+  } malas[] = {
+      {"U nan", "INSERT INTO cerramiento VALUES ('Malo', 'nan', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+       "La tabla cerramiento, fila 1, columna TRANS_TERMICA no es un número finito"},
+      {"U de mil", "INSERT INTO cerramiento VALUES ('Malo', '1000', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+       "fila 1, columna TRANS_TERMICA, Transmitancia térmica de la fachada [W/m²K] (uConocida): 1000.0 es mayor que 6.0"},
+      {"peso negativo", "INSERT INTO cerramiento VALUES ('Malo', '1.08', '-3')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+       "fila 1, columna PESOM2"},
+      {"capa subnormal", "INSERT INTO compone VALUES ('Muro', 'Yeso', 2, 5e-324)", [] { Compone::cargaTablaDesdeBBDD(); },
+       "fila 1, columna THICKNESS"},
+  };
+  for (const auto& c : malas) {
+    SCOPED_TRACE(c.que);
+    CerramientoBD::objects().reset();
+    Compone::objects().reset();
+    sql(c.fila);
+    fallaCon(c.carga, c.error);
+    EXPECT_EQ(CerramientoBD::objects().count() + Compone::objects().count(), 0u);
+    sql("DELETE FROM cerramiento WHERE NAME = 'Malo'; DELETE FROM compone WHERE ORDEN = 2");
+  }
 }
 
 // Each material finds its group through an index built once: the load grows with the rows, not with
@@ -305,9 +334,20 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
       // Finite numbers outside the range of the record's field: the record and the field named.
       {"un espesor nulo", "INSERT INTO material VALUES ('Yeso', 0, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m) "
-       "(espesor): 0.0 debe ser mayor que 0.0"},
+       "(espesor): 0.0 es menor que 1e-06"},
       {"una densidad negativa", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, '-1150', 1000, 6, '', 'C', 'Yesos')",
        r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3 (densidad): -1150.0 es menor que 0.0"},
+      // Past the physical range of the quantity, with the database file named.
+      {"la densidad de una estrella", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')",
+       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3 (densidad): 9.2e+18 es mayor que 23000.0"},
+      {"menos de un micrómetro", "INSERT INTO material VALUES ('Yeso', 5e-7, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
+       "fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m) (espesor): 5e-07 "
+       "es menor que 1e-06"},
+      {"un espesor subnormal", "INSERT INTO material VALUES ('Yeso', 5e-324, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
+       "fila 1, columna THICKNESS"},
+      {"una conductividad mayor que la del diamante",
+       "INSERT INTO material VALUES ('Yeso', 0.015, 1e5, 1150, 1000, 6, '', 'C', 'Yesos')", r,
+       "fila 1, columna CONDUCTIVITY, Conductividad (W/mK) (conductividad): 100000.0 es mayor que 2500.0"},
       {"un texto que no es UTF-8",
        "INSERT INTO material VALUES (CAST(X'59657365E1' AS TEXT), 0.015, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna NAME"},

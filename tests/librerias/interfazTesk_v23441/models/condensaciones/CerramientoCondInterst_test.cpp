@@ -306,7 +306,6 @@ TEST(VeredictoCondensacion, DatosDeCapasQueFaltan) {
       {"mu vacío", {capa("a", 0.1, 1.0, Valor(""))}, false, VeredictoCondensacion::FaltanDatos, "Sistema"},
       {"mu no numérico", {capa("a", 0.1, 1.0, Valor("x"))}, false, VeredictoCondensacion::FaltanDatos, "Sistema"},
       {"mu nulo", {capa("a", 0.1, 1.0, Valor(0))}, false, VeredictoCondensacion::FaltanDatos, "Sistema"},
-      {"mu infinito", {capa("a", 0.1, 1.0, Valor("inf"))}, false, VeredictoCondensacion::FaltanDatos, "Sistema"},
       {"material sin datos del programa", {capa("a", 0.1, 1.0, 10), Valor()}, false,
        VeredictoCondensacion::FaltanDatos, "Sistema"},
       {"mu en texto", {capa("a", 0.1, 1.0, Valor("25"))}, false, VeredictoCondensacion::Cumple, "Sistema"},
@@ -321,6 +320,18 @@ TEST(VeredictoCondensacion, DatosDeCapasQueFaltan) {
     EXPECT_EQ(nombres ? nombres->front() : std::get<std::string>(e.nombreListadoCapas), c.nombreListado);
     // Stopped before computing: no profile.
     EXPECT_EQ(e.distribucionPresionesVapor.empty(), c.esperado != VeredictoCondensacion::Cumple || c.barrera);
+  }
+  // A factor that is no finite number is no missing datum: it is refused, naming element, layer and μ.
+  for (const char* mu : {"inf", "nan", "1e400"}) {
+    auto e = elemento("Fachada", {capa("a", 0.1, 1.0, Valor(mu))});
+    try {
+      e.calculoCumpleCondInterst();
+      ADD_FAILURE() << mu;
+    } catch (const ErrorComplemento& error) {
+      EXPECT_NE(std::string(error.what()).find("Cerramiento 'Muro', capa 1 ('a'), μ no es un número finito"),
+                std::string::npos)
+          << error.what();
+    }
   }
 }
 

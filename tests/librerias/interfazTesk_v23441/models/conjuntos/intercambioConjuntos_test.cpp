@@ -307,9 +307,9 @@ TEST_F(ConjuntosConElHost, CalificacionYAhorros) {
   EXPECT_NEAR(conjunto->payBack().numero(), inversion / S, 1e-9);
   EXPECT_NEAR(conjunto->van().numero(), -inversion + S / (r - g) * (1.0 - std::pow((1.0 + g) / (1.0 + r), 20.0)),
               1e-6 * inversion);
-  // The sample's own figures, pinned.
-  EXPECT_NEAR(conjunto->porcAhorroDdaBrutaCal(), 55.07, 1e-9);
-  EXPECT_NEAR(S, 1099.67057175, 1e-6);
+  // The sample's own figures, pinned (the window measure leaves the entrance door as it is).
+  EXPECT_NEAR(conjunto->porcAhorroDdaBrutaCal(), 53.97, 1e-9);
+  EXPECT_NEAR(S, 1086.753673372476, 1e-6);
   EXPECT_NEAR(inversion, 14000.0, 1e-9);
   // A window measure with the default solar factor 2.0 is no window the host can rate.
   conjunto->listado_medidasMejora_Hueco()[0]->nuevoFS = Valor(2.0);

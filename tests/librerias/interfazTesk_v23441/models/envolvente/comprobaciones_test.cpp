@@ -31,13 +31,13 @@ protected:
   }
 };
 
-using Lista = std::vector<std::string>;
+using Mensajes = std::vector<std::string>;
 
 TEST_F(ComprobacionesEnvolvente, AislamientoDelModoEstimado) {
   struct Caso {
     const char* nombre;
     Valor tiene, porTipo, tipo;
-    Lista conMensajes;
+    Mensajes conMensajes;
   };
   const Caso casos[] = {
       {"nuevo", Valor(), true, Valor(), {}},
@@ -52,7 +52,7 @@ TEST_F(ComprobacionesEnvolvente, AislamientoDelModoEstimado) {
     if (!c.tiene.esNada()) f->tieneAislamiento = c.tiene;
     f->definidoPorTipoAislamiento = c.porTipo;
     f->tipoAislamiento = c.tipo;
-    Lista conMensajes;
+    Mensajes conMensajes;
     for (const char* campo : {"tipoAislamiento", "espesorAislamiento", "conductividadAislamiento", "resistenciaAislamiento"})
       if (pruebas::conErrores(*f, campo)) conMensajes.push_back(campo);
     EXPECT_EQ(conMensajes, c.conMensajes);
@@ -87,7 +87,7 @@ TEST_F(ComprobacionesEnvolvente, ForjadoSegunLaCubierta) {
   const std::string malo = "El tipo de forjado: Tablero soporte no es una opcion válida para la cubierta: Cubierta plana";
   struct Caso {
     Valor cubierta, forjado;
-    Lista mensajes;
+    Mensajes mensajes;
   };
   const Caso casos[] = {
       {"Cubierta plana", "Tablero soporte", {malo}},
@@ -113,7 +113,7 @@ TEST_F(ComprobacionesEnvolvente, PosicionDelAislamientoDeUnaHoja) {
   f->tipoFachada = "Una hoja";
   EXPECT_TRUE(f->validador_posicionAislamiento().empty());
   f->tieneAislamiento = true;
-  EXPECT_EQ(f->validador_posicionAislamiento(), Lista{mensaje});
+  EXPECT_EQ(f->validador_posicionAislamiento(), Mensajes{mensaje});
   f->posicionAislamiento = "Por el centro";
   EXPECT_EQ(f->validador_posicionAislamiento().size(), 1u);
   EXPECT_NE(f->validador_posicionAislamiento().front(), mensaje);
@@ -237,10 +237,10 @@ TEST_F(ComprobacionesEnvolvente, SuperficieDeLaZonaYSusSubzonas) {
   const auto sesenta = subzona(60.0);
   EXPECT_TRUE(zona->validador_superficie().empty());  // equal is allowed
   sesenta->superficie = 70.0;
-  EXPECT_EQ(zona->validador_superficie(), Lista{"La suma de las superficies de las subzonas supera la superficie de la zona Planta"});
+  EXPECT_EQ(zona->validador_superficie(), Mensajes{"La suma de las superficies de las subzonas supera la superficie de la zona Planta"});
   sesenta->superficie = Valor();
   EXPECT_EQ(zona->validador_superficie(),
-            Lista{"No se puede calcular la suma de superficies de las subzonas pertenecientes a Planta"});
+            Mensajes{"No se puede calcular la suma de superficies de las subzonas pertenecientes a Planta"});
   zona->superficie = Valor();
   const auto sinArea = zona->validador_superficie();
   EXPECT_EQ(sinArea, zona->getListaErroresDeDescriptor("superficie", true));

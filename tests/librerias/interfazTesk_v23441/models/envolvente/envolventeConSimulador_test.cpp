@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 namespace {
@@ -29,7 +30,7 @@ protected:
   }
 };
 
-// An edition whose tables the simulator lacks: the table's error comes led by the element's name.
+// An edition whose tables the simulator lacks: the table's error comes led by the element's kind and name.
 TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
   const auto proyecto = Proyecto::crear();
   proyecto->HE1 = "D3";
@@ -41,7 +42,7 @@ TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
     ADD_FAILURE() << "sin error";
   } catch (const comun::ErrorComplemento& e) {
     const std::string mensaje = e.what();
-    EXPECT_EQ(mensaje.rfind(muro->repr() + ": ", 0), 0u) << mensaje;
+    EXPECT_EQ(mensaje.rfind(modelosBase::nombreObjeto(*muro) + ": ", 0), 0u) << mensaje;
     EXPECT_NE(mensaje.find("NBE-CT-79"), std::string::npos) << mensaje;
   }
 }

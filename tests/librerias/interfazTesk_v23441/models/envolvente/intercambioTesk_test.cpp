@@ -491,7 +491,7 @@ TEST_F(IntercambioEnvolventeTesk, ElTipoElContactoYElModoEligenLaClase) {
     EXPECT_EQ(importarUno(proyecto, c.array)->nombreClase(), c.clase);
   }
   // A 15-item floor on the ground in "Conocidas" mode reads its known values.
-  const auto suelo = std::static_pointer_cast<SueloTerrenoConocido>(proyecto->inversos<Cerramiento>("cerramientos")[0]);
+  const auto suelo = std::static_pointer_cast<SueloTerrenoConocido>(importarUno(proyecto, casos[0].array));
   EXPECT_EQ(suelo->uConocida, Valor(0.5));
 }
 
@@ -854,9 +854,9 @@ TEST_F(IntercambioEnvolventeTesk, ReglasQueSeConservan) {
   const auto solera0 = std::static_pointer_cast<SueloTerrenoDefecto>(
       importarUno(proyecto, solera("S", "Por defecto", true, "1.5", L({}))));
   EXPECT_EQ(solera0->profundidad, Valor(0.0));
-  // Each run creates anew, and exports only ever append to erroresExportacion.
+  // Each run replaces what the last one read, and exports only ever append to erroresExportacion.
   proyecto->importarDeTeskCerramientos();
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 2u);
+  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 1u);
   FachadaExteriorDefecto::crear({.proyecto = proyecto, .nombre = Valor("Sin superficie")});
   proyecto->exportarAAplicacionTeskCerramientos();
   proyecto->exportarAAplicacionTeskCerramientos();

@@ -94,6 +94,9 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImport
        "no es un número finito"},
       {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}}, "Hueco",
        "superficie", "no es un número finito"},
+      // A subnormal width is the trace of an underflow or of damaged data, never a measure.
+      {"anchura subnormal de un hueco", true, {{"<Width>1.0</Width>", "<Width>5e-324</Width>"}}, "Hueco", "longitud",
+       "demasiado pequeño"},
       {"anchura negativa de un hueco", true, {{"<Width>1.0</Width>", "<Width>-1.0</Width>"}}, "Hueco", "longitud",
        "es menor que 0.0"},
       {"porcentaje de marco sobre 100", false, {{">25.0</FrameRate>", ">150.0</FrameRate>"}}, "Hueco", "porcMarco",

@@ -88,8 +88,14 @@ TEST_F(InstalacionesDeMedida, CargarSinInstalacionesEnElProyectoNoHaceNada) {
   EXPECT_THROW(sinConjunto->cargarInstalacionesOriginales(), comun::ErrorComplemento);
 }
 
+bool registrado(const Model& objeto, const modelosBase::Manager& registro) {
+  const auto todos = registro.all();
+  return std::any_of(todos.begin(), todos.end(), [&](const auto& o) { return o.get() == &objeto; });
+}
+
 // Generators of every service combination (A hot water, C heating, R cooling), each with 10 m² covered
-// for every service, plus a contribution that removal never touches.
+// for every service and a tank, plus a contribution that removal never touches. Those taken out leave
+// every registry, their tanks too.
 TEST_F(InstalacionesDeMedida, EliminarPorServicioCubierto) {
   const std::map<std::string, std::vector<bool>> tipos = {
       {"-", {false, false, false}}, {"A", {true, false, false}},  {"C", {false, true, false}},
@@ -122,6 +128,7 @@ TEST_F(InstalacionesDeMedida, EliminarPorServicioCubierto) {
       g->servicioRef = servicios[2];
       g->supACS = g->supCal = g->supRef = 10.0;
       g->medida = medida;
+      DepositoAcumulacionConocido::crear()->equipoGeneracion = g;
       generadores[nombre] = g;
     }
     const auto contribucion = ContribucionEnergetica::crear({{"nombre", "Solar"}});
@@ -141,7 +148,12 @@ TEST_F(InstalacionesDeMedida, EliminarPorServicioCubierto) {
       for (const auto& [area, servicio] : areas)
         if (area == Valor(0.0)) aCero.push_back(nombre + "." + servicio);
       EXPECT_EQ(g->servicioACS, Valor(tipos.at(nombre)[0]));  // flags unchanged
+      const bool queda = std::count(c.quedan.begin(), c.quedan.end(), nombre) > 0;
+      EXPECT_EQ(registrado(*g, Instalacion::objects()), queda) << nombre;
+      EXPECT_EQ(g->depositoAcumulacion() != nullptr, queda) << nombre;
     }
+    for (const auto& d : DepositoAcumulacion::objects().all())
+      EXPECT_TRUE(std::static_pointer_cast<DepositoAcumulacion>(d)->equipoGeneracion) << "a tank without its generator";
     EXPECT_EQ(aCero, c.areasACero);
   }
 }

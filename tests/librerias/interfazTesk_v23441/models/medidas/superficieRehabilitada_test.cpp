@@ -80,13 +80,16 @@ TEST_F(SuperficieRehabilitada, AislamientoSumaLasAreasDeLosTiposMarcados) {
 }
 
 TEST_F(SuperficieRehabilitada, HuecoSumaLosDeLasOrientacionesMarcadas) {
+  // An entrance door, all frame: no window measure renovates it.
+  PuertaEstimada::crear({.proyecto = Valor(p), .cerramiento = Valor(ventanaSur->cerramiento.get()),
+                         .nombre = Valor("Puerta"), .superficie = Valor(2.0), .porcMarco = Valor(100.0)});
   const struct {
     std::vector<const char*> marcas;
     double superficie;
   } casos[] = {
       {{}, 0.0},
       {{"huecosNorteCheck"}, 3.0},
-      {{"huecosNorteCheck", "huecosSurCheck"}, 11.0},  // no skylight
+      {{"huecosNorteCheck", "huecosSurCheck"}, 11.0},  // no skylight, nor the south door
       {{"huecosLucernariosCheck"}, 2.0},               // openings in roofs
       {{"huecosEsteCheck", "huecosSOCheck"}, 0.0},
       {{"huecosNorteCheck", "huecosNOCheck", "huecosNECheck", "huecosSurCheck", "huecosSOCheck", "huecosSECheck",

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,6 +153,40 @@ TEST_F(ImportacionProyecto, ImportarDosVecesReemplaza) {
   EXPECT_EQ(registrados(), objetos);
 }
 
+// Each of the project's imports from the bridge, run again on a project that holds what it read:
+// it replaces that, so the project and every registry hold what they held after the first run.
+TEST_F(ImportacionProyecto, CadaImportacionDelPuenteRepetidaSustituyeLoQueLeyo) {
+  const std::pair<const char*, std::function<void(Proyecto&)>> pasos[] = {
+      {"importarDeTeskPrograma", &Proyecto::importarDeTeskPrograma},
+      {"importarDeTeskDatosGenerales", &Proyecto::importarDeTeskDatosGenerales},
+      {"importarDeTeskZonas", &Proyecto::importarDeTeskZonas},
+      {"importarDeTeskPatronesSombra", &Proyecto::importarDeTeskPatronesSombra},
+      {"importarDeTeskCerramientos", &Proyecto::importarDeTeskCerramientos},
+      {"importarDeTeskHuecos", [](Proyecto& q) { q.importarDeTeskHuecos(); }},
+      {"importarDeTeskPuentesTermicos", [](Proyecto& q) { q.importarDeTeskPuentesTermicos(); }},
+      {"importarDeTeskInstalaciones", &Proyecto::importarDeTeskInstalaciones},
+      {"importarDeTeskDatosAdmin", &Proyecto::importarDeTeskDatosAdmin},
+      {"importarDeTeskDatosCertificador", &Proyecto::importarDeTeskDatosCertificador},
+      {"importarDeTeskDatosCliente", &Proyecto::importarDeTeskDatosCliente},
+      {"importarDeTeskDatosInforme", &Proyecto::importarDeTeskDatosInforme},
+      {"importarDeTeskPreciosEnergia", &Proyecto::importarDeTeskPreciosEnergia},
+      {"importarDeTeskInformacionExtra", &Proyecto::importarDeTeskInformacionExtra},
+      {"importarDeTeskConjuntos", &Proyecto::importarDeTeskConjuntos},
+  };
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  for (const auto& [nombre, paso] : pasos) {
+    SCOPED_TRACE(nombre);
+    paso(*p);
+    const auto n = recuento(*p);
+    const auto objetos = registrados();
+    const Valor instalaciones = p->getArrayAplicacionTeskInstalaciones();
+    paso(*p);
+    EXPECT_EQ(recuento(*p), n);
+    EXPECT_EQ(registrados(), objetos);
+    EXPECT_EQ(p->getArrayAplicacionTeskInstalaciones(), instalaciones);
+  }
+}
+
 TEST_F(ImportacionProyecto, DatosMinimosDejanLosRegistrosYLosConjuntos) {
   p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor("Mi edificio");
   p->tesk->importarDeArchivo(tesk::pruebas::rutaMuestra());
@@ -191,12 +226,12 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
          tesk::ponerAtributo(r[3][3][1], "raiz", tesk::atributo(r[3][3][1], "nombre"));
        },
        {"datosEnvolvente[3]", "Zona 1", "círculo"}},
-      // Numbers outside the range their field declares.
+      // Numbers outside the range their field declares, refused before the rating.
       {"ninguna planta", [](std::vector<Valor>& r) { r[2].elementosLista()[8] = Valor(0.0); },
-       {"Proyecto", "numeroPlantas: 0.0 debe ser mayor que 0.0"}},
+       {"Datos generales del host, posición 8", "(numeroPlantas): 0.0 debe ser mayor que 0.0"}},
       {"puente térmico de longitud negativa",
        [](std::vector<Valor>& r) { r[3][2][0].elementosLista()[4] = Valor(-5.0); },
-       {"PuenteTermico", "longitud: -5.0 es menor que 0.0"}},
+       {"Puente térmico «Forjado intermedio norte» del host", "(longitud): -5.0 es menor que 0.0"}},
   };
   for (const auto& c : casos) {
     const auto ruta = muestraCambiada("rota.tesk", c.cambio);
@@ -220,6 +255,48 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
     EXPECT_EQ(registrados(), objetos) << ruta;
     EXPECT_EQ(p->rutaArchivo(), Valor(tesk::pruebas::rutaMuestra().string())) << ruta;
   }
+}
+
+// An opening or an opaque element without dimensions takes its area from its area text: one that is
+// not a finite number is refused as a negative one is, naming the element and the field, and the
+// import leaves nothing.
+TEST_F(ImportacionProyecto, UnaSuperficieQueNoEsUnNumeroFinitoSeRechazaComoUnaNegativa) {
+  p->importarDeArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto n = recuento(*p);
+  const auto objetos = registrados();
+  const struct {
+    const char* elemento;
+    std::function<void(std::vector<Valor>&, const Valor&)> sinDimensiones;
+  } elementos[] = {
+      {"Ventanas salón",
+       [](std::vector<Valor>& r, const Valor& area) {
+         const Valor& h = r[3][1][0];
+         for (const char* d : {"longitud", "altura"}) tesk::ponerAtributo(h, d, Valor(""));
+         tesk::ponerAtributo(h, "superficie", area);
+       }},
+      {"Fachada Norte PB",
+       [](std::vector<Valor>& r, const Valor& area) {
+         comun::Lista& a = r[3][0][0].elementosLista();
+         a[10] = a[11] = Valor("");
+         a[2] = area;
+       }},
+  };
+  for (const auto& e : elementos)
+    for (const char* area : {"inf", "nan", "1e400", "-5.0"}) {
+      SCOPED_TRACE(std::string(e.elemento) + ", " + area);
+      const auto ruta = muestraCambiada("area.tesk", [&](std::vector<Valor>& r) { e.sinDimensiones(r, Valor(area)); });
+      try {
+        p->importarDeArchivoTesk(ruta);
+        ADD_FAILURE() << "se ha importado";
+      } catch (const comun::ErrorComplemento& error) {
+        const std::string mensaje = error.what();
+        EXPECT_TRUE(contiene(mensaje, e.elemento) && contiene(mensaje, "superficie")) << mensaje;
+        EXPECT_TRUE(contiene(mensaje, std::string(area) == "-5.0" ? "es menor que 0.0" : "no es un número finito"))
+            << mensaje;
+      }
+      EXPECT_EQ(recuento(*p), n);
+      EXPECT_EQ(registrados(), objetos);
+    }
 }
 
 // A bridge filled from a host calculation object alone: a blank economic analysis, no sets, no version.

@@ -16,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -38,7 +39,9 @@ protected:
 
 std::vector<CampoEsperado> camposDeZona() {
   return {{.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
-          {.nombre = "superficie", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Superficie (m²)"},
+          // An area: not negative, at most the largest building's.
+          {.nombre = "superficie", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Superficie (m²)", .min = 0.0,
+           .max = limites::kSuperficie},
           {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(), .inverso = "zonas"}};
 }
 

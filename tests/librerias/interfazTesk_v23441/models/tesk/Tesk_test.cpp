@@ -171,9 +171,9 @@ TEST_F(PuenteConHost, NumerosDeLosDatosGenerales) {
     Valor valor;
     std::string mensaje;
   } casos[] = {
-      {6, Valor(12.0), "Datos generales, posición 6 (superficie): Se esperaba un texto y se ha recibido float: 12.0"},
+      {6, Valor(12.0), "Datos generales, posición 6 (superficie): se esperaba un texto y se ha recibido float: 12.0"},
       {16, Valor::enteroLargo(std::string(100000, '9')),
-       "Datos generales, posición 16 (ventilacion): Se esperaba un texto y se ha recibido long: " + std::string(200, '9') +
+       "Datos generales, posición 16 (ventilacion): se esperaba un texto y se ha recibido long: " + std::string(200, '9') +
            "… (100001 caracteres) …" + std::string(49, '9') + "L"},
   };
   for (const auto& c : casos) {
@@ -361,6 +361,54 @@ TEST_F(PuenteYVentana, CalificaConLaClaseYLaEscalaDelPrograma) {
   t->version = Valor("");
   EXPECT_THROW(t->calculoCalificacion(), comun::ErrorComplemento);
   EXPECT_TRUE(t->datosEdificio);
+}
+
+// The numbers the host hands over for a rating keep the ranges of the model fields they stand for, as
+// the import holds them: one out of range, not finite or subnormal stops the rating before the host's
+// calculation object is made, naming the item and the field, and the last object stays.
+TEST_F(PuenteYVentana, LosNumerosQueSeCalificanTienenLosRangosDeSusCampos) {
+  t->importarDeAplicacion();
+  t->calculoCalificacion();
+  const auto anterior = t->datosEdificio;
+  const auto hueco = [](Tesk& p) { return p.datosEnvolvente[1][0]; };
+  const struct {
+    const char* caso;
+    std::function<void(Tesk&)> cambio;
+    std::vector<const char*> mensaje;
+  } casos[] = {
+      {"superficie útil subnormal", [](Tesk& p) { p.datosGen.elementosLista()[6] = Valor(4.9e-324); },
+       {"Datos generales del host, posición 6", "superficie", "demasiado pequeño"}},
+      {"altura libre enorme", [](Tesk& p) { p.datosGen.elementosLista()[7] = Valor(1e308); },
+       {"posición 7", "alturaMediaLibre", "es mayor que 200.0"}},
+      {"U enorme", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[3] = Valor(1e308); },
+       {"Cerramiento «Fachada Norte PB» del host", "uConocida", "es mayor que 6.0"}},
+      {"U negativa", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[3] = Valor(-5.0); },
+       {"Cerramiento «Fachada Norte PB» del host", "uConocida", "es menor que 0.0"}},
+      {"superficie enorme", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[2] = Valor("1e308"); },
+       {"Cerramiento «Fachada Norte PB» del host", "superficie", "es mayor que"}},
+      {"superficie infinita", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[2] = Valor("inf"); },
+       {"Cerramiento «Fachada Norte PB» del host, superficie no es un número finito"}},
+      {"hueco con U del vidrio enorme", [&](Tesk& p) { tesk::ponerAtributo(hueco(p), "Uvidrio", Valor(1e308)); },
+       {"Hueco «Ventanas salón» del host", "UvidrioConocido"}},
+      {"hueco con superficie nan", [&](Tesk& p) { tesk::ponerAtributo(hueco(p), "superficie", Valor("nan")); },
+       {"Hueco «Ventanas salón» del host, superficie no es un número finito"}},
+      {"puente térmico de longitud negativa", [](Tesk& p) { p.datosEnvolvente[2][0].elementosLista()[4] = Valor(-1.0); },
+       {"Puente térmico «Forjado intermedio norte» del host", "longitud"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    t->importarDeAplicacion();
+    t->datosGen = t->datosGen.copiaProfunda();
+    t->datosEnvolvente = t->datosEnvolvente.copiaProfunda();
+    c.cambio(*t);
+    try {
+      t->calculoCalificacion();
+      ADD_FAILURE() << "calificado: " << t->datosEdificio->mensajeAviso.str();
+    } catch (const comun::ErrorComplemento& e) {
+      for (const char* parte : c.mensaje) EXPECT_NE(std::string(e.what()).find(parte), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(t->datosEdificio, anterior);
+  }
 }
 
 TEST_F(PuenteYVentana, LaListaDeZonasDeLaCalificacion) {

@@ -1,0 +1,45 @@
+#pragma once
+// Upper limits of the quantities the model keeps, past which a number is a typing slip or damaged data,
+// never a building: each stands well above the largest real case named beside it. A field holds its
+// number to them, and so does every reader of outside data (modelosBase/comprobacionCampos), the
+// host's rating inputs included.
+
+namespace interfazTesk::limites {
+
+// m²: the largest buildings hold about 2·10⁶ m² of floor (New Century Global Center, Chengdu, 1.76·10⁶
+// m²); an element, an opening or a zone has no more than its building.
+inline constexpr double kSuperficie = 1e7;
+// m: a side of an element or an opening, or a bridge's length; ten kilometres, several times the
+// longest building (about 2 km).
+inline constexpr double kLongitud = 1e4;
+// m: a bridge's length adds its runs over the whole building: every storey's perimeter.
+inline constexpr double kLongitudPuente = 1e6;
+// m: the mean free height of a storey; the tallest single hall ever built (about 160 m) is below it.
+inline constexpr double kAlturaLibre = 200.0;
+// The tallest building has 163 storeys.
+inline constexpr double kPlantas = 300.0;
+// l/day: ten thousand cubic metres of hot water a day, a small town's whole use of water.
+inline constexpr double kConsumoACS = 1e7;
+// Air changes per hour: clean rooms, the most ventilated spaces, take about 600.
+inline constexpr double kRenovaciones = 1000.0;
+// W/m²K: a glazing or frame; a bare metal sheet, with no resistance but the surface ones of EN ISO
+// 6946 (Rsi 0.10 + Rse 0.04 m²K/W, heat flowing up), has 7.1.
+inline constexpr double kTransmitancia = 10.0;
+// W/mK, either sign: the linear transmittances of EN ISO 14683's tables lie between −0.2 and 1.3.
+inline constexpr double kTransmitanciaLineal = 10.0;
+// kWh/year: a large power station gives about 10¹⁰.
+inline constexpr double kEnergiaAnual = 1e12;
+
+// Materials of the catalogue and of the host's compositions.
+// m: the thinnest layers of a building (foils, membranes, coatings) are some micrometres thick; no
+// layer is ten metres thick.
+inline constexpr double kEspesorMinimo = 1e-6;
+inline constexpr double kEspesorMaximo = 10.0;
+// W/mK: diamond, the best conductor of heat, has about 2200.
+inline constexpr double kConductividad = 2500.0;
+// kg/m³: osmium, the densest element, has 22 590.
+inline constexpr double kDensidad = 23000.0;
+// J/kgK: hydrogen, the highest of any substance, has about 14 300.
+inline constexpr double kCalorEspecifico = 15000.0;
+
+}  // namespace interfazTesk::limites
