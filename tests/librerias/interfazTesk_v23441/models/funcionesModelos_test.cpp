@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "comun/ErrorComplemento.h"
 
 namespace interfazTesk {
@@ -42,7 +44,7 @@ TEST(FuncionesModelos, TextoDelHostAUnicode) {
 }
 
 TEST(FuncionesModelos, ImagenEnBase64) {
-  const auto carpeta = std::filesystem::path(::testing::TempDir()) / "imagenBase64";
+  const auto carpeta = std::filesystem::path(::testing::TempDir()) / ("imagenBase64_" + std::to_string(::getpid()));
   std::filesystem::create_directories(carpeta);
   const struct {
     std::string contenido, base64;
@@ -66,6 +68,7 @@ TEST(FuncionesModelos, ImagenEnBase64) {
       EXPECT_NE(std::string(e.what()).find(ruta.string()), std::string::npos) << e.what();
     }
   }
+  std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace
