@@ -1,15 +1,17 @@
 // How the add-on's costs grow with the building: the sample house with every envelope element, opening
-// and thermal bridge copied k times (k = 1, 10, 100, 1000; 21 k elements), opened in the host
-// simulator, then rated, taken down the whole road, exported (gbXML, Quil), put through the ISO 52016
-// monthly and hourly calculations (hourly: the kept record found again, and computed anew) and saved
-// as the main wizard's close does it (the add-on started on the file, its levels generated, then the
-// write-back to the host and the file written: what is timed); the scenario generation with the
-// default criteria, as `simuladorTesk escenarios` runs it (k = 100, 1000, 3000; its counter
-// "calificaciones" is the combinations it rated), and the search for the sets alone on synthetic
-// candidate lists of n options (its rating a sum, so only the search is timed). The
-// counter "s_por_elemento" is the time of one iteration per element; it should stay flat from k = 10
-// on. "B_pico_por_elemento" is the peak resident memory per element that the work adds to the opened
-// file: the model imported and what the call makes. Run pinned to one core (taskset -c N).
+// and thermal bridge copied k times (k = 1, 10, 100, 1000, and 3000 for the report; 21 k elements),
+// opened in the host simulator, then rated, taken down the whole road, exported (gbXML, Quil), put
+// through the ISO 52016 monthly and hourly calculations (hourly: the kept record found again, and
+// computed anew) and saved as the main wizard's close does it (the add-on started on the file, its
+// levels generated, then the write-back to the host and the file written: what is timed); its
+// improvement-plan report written as `simuladorTesk informe` writes it (import, rating with the host's
+// measure sets, the report's data, the PDF); the scenario generation with the default criteria, as
+// `simuladorTesk escenarios` runs it (k = 100, 1000, 3000; its counter "calificaciones" is the
+// combinations it rated), and the search for the sets alone on synthetic candidate lists of n options
+// (its rating a sum, so only the search is timed). The counter "s_por_elemento" is the time of one
+// iteration per element; it should stay flat from k = 10 on. "B_pico_por_elemento" is the peak
+// resident memory per element that the work adds to the opened file: the model imported and what the
+// call makes. Run pinned to one core (taskset -c N).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include "MuestraISO52016.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
+#include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/busquedaConjuntos.h"
@@ -164,6 +167,35 @@ void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
   });
 }
 
+// What the simulator's `informe` does with the opened file: the add-on's project imported, rated with
+// the host's measure sets, the report's data made and the PDF written beside the file (no viewer).
+void escribirInforme() {
+  auto proyecto = modelosBase::nuevo<externos::Proyecto>();
+  complemento::vg().proyecto = proyecto;
+  proyecto->importarDeInterfazDeTesk();
+  generadorInforme::OpcionesInforme opciones;
+  opciones.abrir = [](const fs::path&) {};
+  benchmark::DoNotOptimize(externos::escribirInformeProyecto(*proyecto, std::move(opciones)).filename);
+  complemento::vg().proyecto.reset();
+  externos::Proyecto::resetearTodasLasClases();
+  vaciarModelo();
+}
+
+void BM_Informe(benchmark::State& estado) {
+  // The process's first report loads the faces, fontconfig and pango (about 19 MB, whatever the
+  // building): written once before any size is measured, so the peak counts what grows with it.
+  static const bool primero = [] {
+    abrirEscalada(1);
+    escribirInforme();
+    return true;
+  }();
+  benchmark::DoNotOptimize(primero);
+  abrirEscalada(static_cast<int>(estado.range(0)));
+  const PicoMemoria pico;
+  for (auto _ : estado) escribirInforme();
+  porElemento(estado, pico);
+}
+
 // The scenario generation of `simuladorTesk escenarios`: a new add-on project read from the open
 // file, its default criteria, its sets generated; everything dropped after.
 void BM_Escenarios(benchmark::State& estado) {
@@ -249,6 +281,7 @@ BENCHMARK(BM_ExportarQuil)->Apply(escalas);
 BENCHMARK(BM_ISO52016Mensual)->Apply(escalas);
 BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
+BENCHMARK(BM_Informe)->Apply(escalas)->Arg(3000);
 BENCHMARK(BM_GuardarDesdeVentanas)->Apply(escalas);
 BENCHMARK(BM_Escenarios)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusquedaConjuntos)->DenseRange(4, 24, 4)->Unit(benchmark::kMicrosecond);

@@ -123,6 +123,7 @@ GeneraInforme::GeneraInforme(const Datos& datos_, OpcionesInforme opciones)
   doc.rightMargin = right_margin;
   doc.topMargin = top_margin;
   doc.bottomMargin = std::max(bottom_margin, pieArriba);
+  doc.registrar = opciones_.registrar;
   const Story story = generaInforme();
   if (!carpeta.empty()) fs::create_directories(carpeta);  // none: a host file named without a folder
   doc.build(

@@ -40,6 +40,9 @@ struct OpcionesInforme {
   std::function<std::string()> fecha = fechaDeHoy;
   // Where the faces are; the installation's folders when not given.
   std::optional<aspectoDocumento::CarpetasFuentes> carpetasFuentes;
+  // Keep the whole layout record (`GeneraInforme::registro`: every item, row and line drawn), for
+  // checks; otherwise it holds the page counts only.
+  bool registrar = false;
 };
 
 // The five texts of a level block, translated.
@@ -76,9 +79,19 @@ struct ArgumentosConsumoFinal {
   VectorEnergetico vectorEnergetico, vectorEnergeticoAhorros;
   std::string titulo;
 };
+// An element map with no elements, what the technical-analysis sections take by default.
+template <class T>
+const MapaOrdenado<T>& sinElementos() {
+  static const MapaOrdenado<T> vacio;
+  return vacio;
+}
+
+// The technical-analysis tables make their element rows as they are laid out, from the maps they are
+// given: the maps must outlive the story (the report's own data outlive its document).
 struct ArgumentosCerramientos {
   std::string texto;
-  MapaOrdenado<ElementoCerramiento> datos, datosEdificioOriginal;
+  const MapaOrdenado<ElementoCerramiento>& datos = sinElementos<ElementoCerramiento>();
+  const MapaOrdenado<ElementoCerramiento>& datosEdificioOriginal = sinElementos<ElementoCerramiento>();
   std::string titulo;
 };
 
@@ -132,21 +145,25 @@ public:
   Story tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2);
   Story tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos);
   Story cerramientosAnalisisTecnico(const ArgumentosCerramientos& argumentos = {});
-  Story tablaCerramientosAnalisisTecnico(const MapaOrdenado<ElementoCerramiento>& datos,
-                                         const MapaOrdenado<ElementoCerramiento>& datosEdificioOriginal = {});
-  Story huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos = {},
-                              const MapaOrdenado<ElementoHueco>& datosEdificioOriginal = {});
+  // The element maps must outlive the story (ArgumentosCerramientos).
+  Story tablaCerramientosAnalisisTecnico(
+      const MapaOrdenado<ElementoCerramiento>& datos,
+      const MapaOrdenado<ElementoCerramiento>& datosEdificioOriginal = sinElementos<ElementoCerramiento>());
+  Story huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos = sinElementos<ElementoHueco>(),
+                              const MapaOrdenado<ElementoHueco>& datosEdificioOriginal = sinElementos<ElementoHueco>());
   Story tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos,
-                                   const MapaOrdenado<ElementoHueco>& datosEdificioOriginal = {});
-  Story puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos = {},
-                                       const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = {});
-  Story tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos,
-                                            const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = {});
+                                   const MapaOrdenado<ElementoHueco>& datosEdificioOriginal = sinElementos<ElementoHueco>());
+  Story puentesTermicosAnalisisTecnico(
+      const MapaOrdenado<ElementoPuenteTermico>& datos = sinElementos<ElementoPuenteTermico>(),
+      const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = sinElementos<ElementoPuenteTermico>());
+  Story tablaPuentesTermicosAnalisisTecnico(
+      const MapaOrdenado<ElementoPuenteTermico>& datos,
+      const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = sinElementos<ElementoPuenteTermico>());
 
   void myFirstPage(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
   void myLaterPages(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
 
-  // The layout record of the document written.
+  // The layout record of the document written (whole when OpcionesInforme::registrar asks).
   const maquetacion::RegistroMaquetacion& registro() const { return registro_; }
 
 private:

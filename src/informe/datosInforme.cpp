@@ -84,7 +84,7 @@ MapaOrdenado<T> leerMapa(const json& j, const std::string& ruta, F leerUno) {
   for (const auto& [k, v] : j.items()) {
     const std::string r = ruta + "." + k;
     if (!v.is_object()) fallo(r, "se esperaba un diccionario");
-    m.entradas.emplace_back(k, leerUno(v, r));
+    m.poner(k, leerUno(v, r));
   }
   return m;
 }
@@ -163,7 +163,7 @@ std::map<double, T> leerPorNumero(const json& j, const std::string& ruta, F leer
 VectorEnergetico leerVector(const json& j, const std::string& ruta) {
   return leerMapa<MapaOrdenado<double>>(j, ruta, [](const json& servicio, const std::string& r) {
     MapaOrdenado<double> m;
-    for (const auto& [vector, valor] : servicio.items()) m.entradas.emplace_back(vector, numero(valor, r + "." + vector));
+    for (const auto& [vector, valor] : servicio.items()) m.poner(vector, numero(valor, r + "." + vector));
     return m;
   });
 }

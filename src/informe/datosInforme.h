@@ -3,9 +3,13 @@
 // at a time. A typed tree with a JSON form (fixtures, the producer's output) and one check that every
 // reader of the report can rely on.
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,27 +17,58 @@
 
 namespace generadorInforme {
 
-// A mapping that keeps the order in which its entries were added.
-template <class T>
-struct MapaOrdenado {
-  std::vector<std::pair<std::string, T>> entradas;
+// A mapping that keeps the order in which its entries were added. A key is found through an index of
+// the entries' positions (open addressing on the key's hash, at least twice as many slots as entries),
+// so adding and finding cost the same however many entries there are. `Igual` compares two keys.
+template <class T, class Igual = std::equal_to<std::string_view>>
+class MapaOrdenado {
+public:
+  using Entrada = std::pair<std::string, T>;
 
-  const T* buscar(const std::string& clave) const {
-    for (const auto& [k, v] : entradas)
-      if (k == clave) return &v;
-    return nullptr;
+  const T* buscar(std::string_view clave) const {
+    const size_t p = posicion(clave);
+    return p == npos ? nullptr : &entradas_[p].second;
   }
-  void poner(const std::string& clave, T valor) {
-    for (auto& [k, v] : entradas)
-      if (k == clave) {
-        v = std::move(valor);
-        return;
-      }
-    entradas.emplace_back(clave, std::move(valor));
+  // The entry of `clave` takes `valor`; a new key goes last.
+  void poner(std::string clave, T valor) {
+    if (const size_t p = posicion(clave); p != npos) {
+      entradas_[p].second = std::move(valor);
+      return;
+    }
+    entradas_.emplace_back(std::move(clave), std::move(valor));
+    if (2 * entradas_.size() > indice_.size())
+      reindexar();
+    else
+      indexar(entradas_.size() - 1);
   }
-  bool empty() const { return entradas.empty(); }
-  auto begin() const { return entradas.begin(); }
-  auto end() const { return entradas.end(); }
+  bool empty() const { return entradas_.empty(); }
+  size_t size() const { return entradas_.size(); }
+  auto begin() const { return entradas_.begin(); }
+  auto end() const { return entradas_.end(); }
+
+private:
+  static constexpr size_t npos = static_cast<size_t>(-1);
+  static size_t hash(std::string_view clave) { return std::hash<std::string_view>{}(clave); }
+  size_t posicion(std::string_view clave) const {
+    if (indice_.empty()) return npos;
+    const size_t mascara = indice_.size() - 1;
+    for (size_t i = hash(clave) & mascara; indice_[i]; i = (i + 1) & mascara)
+      if (Igual{}(entradas_[indice_[i] - 1].first, clave)) return indice_[i] - 1;
+    return npos;
+  }
+  void indexar(size_t p) {
+    const size_t mascara = indice_.size() - 1;
+    size_t i = hash(entradas_[p].first) & mascara;
+    while (indice_[i]) i = (i + 1) & mascara;
+    indice_[i] = static_cast<std::uint32_t>(p + 1);
+  }
+  void reindexar() {
+    indice_.assign(std::bit_ceil(std::max<size_t>(8, 4 * entradas_.size())), 0);
+    for (size_t p = 0; p < entradas_.size(); ++p) indexar(p);
+  }
+
+  std::vector<Entrada> entradas_;
+  std::vector<std::uint32_t> indice_;  // an entry's position + 1; 0: free
 };
 
 struct DatosAdministrativosInforme {

@@ -214,9 +214,9 @@ Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& d
   // "ACS", "Ref", "Cal" first, then any other service in its order.
   std::vector<const std::pair<std::string, MapaOrdenado<double>>*> servicios;
   for (const char* clave : {"ACS", "Ref", "Cal"})
-    for (const auto& e : datos_.entradas)
+    for (const auto& e : datos_)
       if (e.first == clave) servicios.push_back(&e);
-  for (const auto& e : datos_.entradas)
+  for (const auto& e : datos_)
     if (e.first != "ACS" && e.first != "Ref" && e.first != "Cal") servicios.push_back(&e);
 
   double sumas[8] = {0, 0, 0, 0, 0, 0, 0, 0};

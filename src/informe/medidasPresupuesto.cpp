@@ -122,6 +122,12 @@ Filas cabeceraTransmitancias(const std::string& columna1) {
 
 ContenidoCelda valorElemento(double v) { return P(formateaNumero(v, 3), calibriNormal); }
 
+// One row per element of `datos`, made when the table lays it out.
+template <class T, class F>
+maquetacion::FilasPorPedido porElemento(const MapaOrdenado<T>& datos, F fila) {
+  return {static_cast<int>(datos.size()), std::move(fila)};
+}
+
 // A "before" figure of an element the building before the works may lack.
 template <class T, class F>
 ContenidoCelda antes(const MapaOrdenado<T>& original, const std::string& clave, F campo) {
@@ -141,16 +147,17 @@ Story GeneraInforme::cerramientosAnalisisTecnico(const ArgumentosCerramientos& a
 
 Story GeneraInforme::tablaCerramientosAnalisisTecnico(const MapaOrdenado<ElementoCerramiento>& datos_,
                                                       const MapaOrdenado<ElementoCerramiento>& original) {
-  Filas filas = cabeceraTransmitancias(_C("Tipo"));
-  for (const auto& [clave, e] : datos_) {
+  const auto fila = [&datos_, &original](int i) -> Fila {
+    const auto& [clave, e] = datos_.begin()[i];
     // The four kinds are shown translated; any other text as it is.
     std::string tipo = dato(e.tipo);
     for (const char* conocido : {_N("Fachada"), _N("Cubierta"), _N("Suelo"), _N("Partición Interior")})
       if (e.tipo == conocido) tipo = _C(conocido);
-    filas.push_back({P(dato(clave), calibriNormal), P(tipo, calibriNormal),
-                     antes(original, clave, [](const ElementoCerramiento& x) { return x.U; }), valorElemento(e.U)});
-  }
-  return {tablaConCabecera(3, std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
+    return {P(dato(clave), calibriNormal), P(tipo, calibriNormal),
+            antes(original, clave, [](const ElementoCerramiento& x) { return x.U; }), valorElemento(e.U)};
+  };
+  return {tablaConCabecera(3, cabeceraTransmitancias(_C("Tipo")), porElemento(datos_, fila), Anchos(4, 4.5 * cm),
+                           Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
 }
 
 Story GeneraInforme::huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
@@ -163,11 +170,13 @@ Story GeneraInforme::huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& da
 
 Story GeneraInforme::tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
                                                 const MapaOrdenado<ElementoHueco>& original) {
-  Filas filas = cabeceraTransmitancias(_C("Cerramiento asociado"));
-  for (const auto& [clave, e] : datos_)
-    filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
-                     antes(original, clave, [](const ElementoHueco& x) { return x.U; }), valorElemento(e.U)});
-  return {tablaConCabecera(3, std::move(filas), Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
+  const auto fila = [&datos_, &original](int i) -> Fila {
+    const auto& [clave, e] = datos_.begin()[i];
+    return {P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
+            antes(original, clave, [](const ElementoHueco& x) { return x.U; }), valorElemento(e.U)};
+  };
+  return {tablaConCabecera(3, cabeceraTransmitancias(_C("Cerramiento asociado")), porElemento(datos_, fila),
+                           Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
 }
 
 Story GeneraInforme::puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
@@ -185,14 +194,17 @@ Story GeneraInforme::tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<Elem
                         _N("Longitud antes de\n la actuación\n (m)"), _N("&#981 prevista\n después de la\n actuación"),
                         _N("Longitud prevista\n después de la\n actuación\n (m)")})
     filas[1].push_back(P(_C(t), arialSubHeaderB));
-  for (const auto& [clave, e] : datos_)
-    filas.push_back({P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
-                     antes(original, clave, [](const ElementoPuenteTermico& x) { return x.transmitanciaTermicaLineal; }),
-                     antes(original, clave, [](const ElementoPuenteTermico& x) { return x.longitud; }),
-                     valorElemento(e.transmitanciaTermicaLineal), valorElemento(e.longitud)});
+  const auto fila = [&datos_, &original](int i) -> Fila {
+    const auto& [clave, e] = datos_.begin()[i];
+    return {P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
+            antes(original, clave, [](const ElementoPuenteTermico& x) { return x.transmitanciaTermicaLineal; }),
+            antes(original, clave, [](const ElementoPuenteTermico& x) { return x.longitud; }),
+            valorElemento(e.transmitanciaTermicaLineal), valorElemento(e.longitud)};
+  };
   Anchos anchos{5.3 * cm};
   anchos.resize(6, 2.5 * cm);
-  return {tablaConCabecera(2, std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaPuentesTermicosAnalisisTecnico)};
+  return {tablaConCabecera(2, std::move(filas), porElemento(datos_, fila), std::move(anchos), Anchos{},
+                           aspectoDocumento::tablaPuentesTermicosAnalisisTecnico)};
 }
 
 }  // namespace generadorInforme

@@ -36,6 +36,17 @@ inline std::shared_ptr<maquetacion::Tabla> tablaConCabecera(int cabecera, Filas 
   return t;
 }
 
+// The same with rows after the given ones made as the table lays them out (FilasPorPedido): a table
+// of data as long as the building.
+inline std::shared_ptr<maquetacion::Tabla> tablaConCabecera(int cabecera, Filas filas, maquetacion::FilasPorPedido porPedido,
+                                                            Anchos anchos, Anchos altos,
+                                                            const maquetacion::EstiloTabla& estilo) {
+  auto t = std::make_shared<maquetacion::Tabla>(std::move(filas), std::move(anchos), std::move(altos), estilo, 0,
+                                                std::move(porPedido));
+  t->mantenerCabecera(cabecera);
+  return t;
+}
+
 // A vertical gap of width 0.
 inline std::shared_ptr<maquetacion::Espaciador> espacio(double alto) {
   return std::make_shared<maquetacion::Espaciador>(0, alto);

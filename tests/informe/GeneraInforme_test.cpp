@@ -63,6 +63,7 @@ protected:
     complemento::vg().proyecto = proyecto;
     opciones.abrir = [this](const fs::path& p) { abiertos.push_back(p); };
     opciones.fecha = [] { return std::string("2024-03-05"); };
+    opciones.registrar = true;
   }
   void TearDown() override {
     complemento::vg().proyecto.reset();
@@ -140,6 +141,85 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
 }
 
 // The sample's own report: its data made by the add-on project from the rated measure set.
+// The technical analysis's tables, as long as the building, make their rows as they lay them out:
+// over many pages every element's row is drawn once, in the producer's order, with its figures before
+// and after the works, as the PDF's text reads; every table's rows follow one another without a gap
+// or a repeat across its pages, each inside the frame.
+TEST_F(Informe, TablasLargasConCadaFilaUnaVezEnSuOrden) {
+  const int n = 90;
+  const Datos datos = pruebasInforme::conElementosAnadidos(n);
+  const GeneraInforme g(datos, opciones);
+
+  // The added elements' rows, each a line of cells (runs of two blanks or more apart; an empty cell
+  // leaves none), expected and read. A bridge's wall, in its narrow column, takes two lines: the
+  // row's line holds "Fachada añadido".
+  using Celdas = std::vector<std::string>;
+  std::vector<Celdas> esperadas;
+  const auto numero = [](double v) { return externos::formateaNumero(v, 3); };
+  for (size_t nivel = 0; nivel < datos.diccEscenarios.size(); ++nivel) {
+    for (const char* tabla : {"Fachada", "Ventana", "Pilar"})
+      for (int i = 0; i < n; ++i) {
+        const std::string sufijo = " añadido " + std::to_string(i), t = tabla;
+        const std::string despues = numero(i % 3 == 2 ? 0.3 : 1.2);
+        Celdas f{t + sufijo, t == "Fachada" ? "Fachada" : t == "Ventana" ? "Fachada" + sufijo : "Fachada añadido"};
+        if (t == "Pilar") {
+          if (i % 3) f.insert(f.end(), {numero(0.7), numero(2.5)});
+          f.insert(f.end(), {despues, numero(2.5)});
+        } else {
+          if (i % 3) f.push_back(numero(t == "Fachada" ? 1.2 : 3.1));
+          f.push_back(despues);
+        }
+        esperadas.push_back(f);
+      }
+  }
+  std::vector<Celdas> leidas;
+  std::istringstream texto(pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename));
+  for (std::string linea; std::getline(texto, linea);) {
+    const size_t inicio = linea.find_first_not_of(" \f");  // a page starts with a form feed
+    if (inicio == std::string::npos) continue;
+    const std::string_view l = std::string_view(linea).substr(inicio);
+    if (!(l.starts_with("Fachada añadido") || l.starts_with("Ventana añadido") || l.starts_with("Pilar añadido")))
+      continue;
+    Celdas f;
+    for (size_t i = 0; i < l.size();) {
+      const size_t fin = std::min(l.find("  ", i), l.size());
+      f.emplace_back(l.substr(i, fin - i));
+      i = l.find_first_not_of(' ', fin);
+      if (i == std::string::npos) break;
+    }
+    leidas.push_back(f);
+  }
+  for (size_t i = 0; i < std::min(leidas.size(), esperadas.size()); ++i) EXPECT_EQ(leidas[i], esperadas[i]) << i;
+  ASSERT_EQ(leidas.size(), esperadas.size());
+
+  // Every table in the record, the page footer's aside (its band lies below the frame): a row 0
+  // starts one (the report repeats no rows).
+  std::vector<maquetacion::RegistroMaquetacion::Fila> filas;
+  for (const auto& f : g.registro().filas)
+    if (f.y + f.alto > pieArriba + 1e-6) filas.push_back(f);
+  int largas = 0;
+  for (size_t i = 0; i < filas.size();) {
+    ASSERT_EQ(filas[i].indice, 0) << i;
+    size_t fin = i + 1;
+    while (fin < filas.size() && filas[fin].indice != 0) ++fin;
+    for (size_t j = i; j < fin; ++j) {
+      EXPECT_EQ(filas[j].indice, static_cast<int>(j - i)) << j;
+      // Each row right under the one before, or at the top of the next page's frame.
+      if (j > i && filas[j].pagina == filas[j - 1].pagina) {
+        EXPECT_NEAR(filas[j].y + filas[j].alto, filas[j - 1].y, 1e-6) << j;
+      } else if (j > i) {
+        EXPECT_EQ(filas[j].pagina, filas[j - 1].pagina + 1) << j;
+        EXPECT_NEAR(filas[j].y + filas[j].alto, maquetacion::A4.alto - top_margin, 1e-6) << j;
+      }
+      EXPECT_GE(filas[j].y, pieArriba - 1e-6) << j;
+      EXPECT_LE(filas[j].y + filas[j].alto, maquetacion::A4.alto - top_margin + 1e-6) << j;
+    }
+    largas += filas[fin - 1].pagina > filas[i].pagina + 1;
+    i = fin;
+  }
+  EXPECT_GE(largas, 3);  // at least a table per level over three pages or more
+}
+
 TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
   interfaz().provincia = Valor("Madrid");
   interfaz().localidad = Valor("Alcalá de Henares");
@@ -406,7 +486,8 @@ TEST_F(Informe, PieDePaginaYCabeceras) {
   largo.datosAdministrativos.nombre = "<ñ>" + std::string(1000000, 'n');
   const auto pieLargo = GeneraInforme(largo, opciones).pie(largo.datosAdministrativos);
   EXPECT_NEAR(pieLargo->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba).alto, 55.0, 1e-9);
-  const auto& celda = std::get<maquetacion::Story>(dynamic_cast<maquetacion::Tabla&>(*pieLargo).celdas()[0][1].valor);
+  const auto fila = dynamic_cast<maquetacion::Tabla&>(*pieLargo).fila(0);
+  const auto& celda = std::get<maquetacion::Story>(fila[1].valor);
   EXPECT_EQ(dynamic_cast<maquetacion::Parrafo&>(*celda.at(0)).texto(), "Nombre edificio: <ñ>" + std::string(47, 'n'));
   EXPECT_NEAR(g.cabecera()->wrap(510, 800).alto, 6.0, 1e-9);
   EXPECT_NEAR(g.cabeceraConTexto()->wrap(510, 800).alto, 1.6 * cm, 1e-9);

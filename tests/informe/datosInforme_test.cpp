@@ -26,7 +26,7 @@ TEST(DatosInforme, NivelesPorNumeroYMedidasEnOrdenAscendente) {
   for (const auto& [_, m] : medidas) nombres.push_back(m.nombre);
   EXPECT_EQ(nombres.back(), "Caldera de condensación");  // key 10 after 1 and 2
   EXPECT_FALSE(medidas.at(2.0).enPrimNoRen);              // null kept as no value
-  EXPECT_EQ(d.datosEdificioOriginal.listadoCerramientos.entradas.front().first, "Fachada norte");
+  EXPECT_EQ(d.datosEdificioOriginal.listadoCerramientos.begin()->first, "Fachada norte");
   EXPECT_EQ(d.diccConjuntosPorSeparado.size(), 2u);
   // Written and read again, the same.
   EXPECT_EQ(aJson(datosDeJson(aJson(d))), aJson(d));
@@ -67,6 +67,43 @@ TEST(DatosInforme, EntradaAusenteOMalTipadaNombraSuRuta) {
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.nombrada), std::string::npos) << e.what();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Key comparisons of the mapping below.
+long comparaciones = 0;
+struct IgualContado {
+  bool operator()(std::string_view a, std::string_view b) const {
+    ++comparaciones;
+    return a == b;
+  }
+};
+
+// Insertion order kept, a repeated key replaced where it stands, every key found among many: and each
+// insertion or lookup compares about one key, however many there are.
+TEST(MapaOrdenado, OrdenDeEntradaYBusquedaSinRecorrerlo) {
+  for (const int n : {1000, 16000}) {
+    MapaOrdenado<int, IgualContado> m;
+    comparaciones = 0;
+    for (int i = 0; i < n; ++i) m.poner("elemento " + std::to_string(n - i), i);
+    m.poner("elemento 7", -7);  // already there
+    for (int i = 1; i <= n; ++i) ASSERT_NE(m.buscar("elemento " + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(m.buscar("elemento 0"), nullptr);
+    EXPECT_EQ(m.buscar(""), nullptr);
+    EXPECT_LE(comparaciones, 3 * n) << n;  // 2n + 3 operations
+    ASSERT_EQ(m.size(), static_cast<size_t>(n));
+    EXPECT_EQ(m.begin()->first, "elemento " + std::to_string(n));
+    EXPECT_EQ(*m.buscar("elemento 7"), -7);
+    EXPECT_EQ(m.begin()[n - 7].first, "elemento 7");
+    // A copy finds its own entries.
+    MapaOrdenado<int, IgualContado> copia = m;
+    copia.poner("elemento 1", 100);
+    EXPECT_EQ(*copia.buscar("elemento 1"), 100);
+    EXPECT_EQ(*m.buscar("elemento 1"), n - 1);
   }
 }
 

@@ -46,7 +46,7 @@ const Parrafo* parrafo(const ContenidoCelda& c) {
 }
 std::vector<std::string> fila(const std::shared_ptr<const Tabla>& t, size_t r) {
   std::vector<std::string> f;
-  for (const auto& c : t->celdas().at(r)) f.push_back(texto(c));
+  for (const auto& c : t->fila(r)) f.push_back(texto(c));
   return f;
 }
 bool mismoEstilo(const maquetacion::ParagraphStyle& a, const maquetacion::ParagraphStyle& b) {
@@ -102,6 +102,7 @@ protected:
     complemento::vg().proyecto = proyecto;
     OpcionesInforme opciones;
     opciones.abrir = [](const fs::path&) {};
+    opciones.registrar = true;
     informe = std::make_unique<GeneraInforme>(datos, opciones);
   }
   void TearDown() override {
@@ -125,7 +126,7 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}));
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionDemandaEnergetica);
-  ASSERT_EQ(t->celdas().size(), 4u + datos.diccConjuntosPorSeparado.size());
+  ASSERT_EQ(t->numeroFilas(), 4u + datos.diccConjuntosPorSeparado.size());
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Emisiones CO2", "·", "Consumo Energía Primaria No Renovable",
                                                   "·", "Demanda calefacción", "·", "Demanda refrigeración", "·"}));
   EXPECT_EQ(fila(t, 1)[3], "Potencial de mejora");
@@ -137,13 +138,13 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   EXPECT_EQ(fila(t, 4)[1], m.nombre);
   EXPECT_EQ(fila(t, 4)[2], externos::formateaNumero(m.emisiones, 3));
   EXPECT_EQ(fila(t, 4)[9], textoPotencial(*m.porcDdaRef));
-  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[4][3])->estilo(), aspectoDocumento::calibriDatosTablasB));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->fila(4)[3])->estilo(), aspectoDocumento::calibriDatosTablasB));
 
   // Without the building before the works the numbering stays, the rows move up; no sets: headers only.
   const auto sinBase = tabla(informe->tablaReduccionDemandaEnergetica("x", datos.diccConjuntosPorSeparado));
-  ASSERT_EQ(sinBase->celdas().size(), 3u + datos.diccConjuntosPorSeparado.size());
+  ASSERT_EQ(sinBase->numeroFilas(), 3u + datos.diccConjuntosPorSeparado.size());
   EXPECT_EQ(fila(sinBase, 3)[0], "1");
-  EXPECT_EQ(tabla(informe->tablaReduccionDemandaEnergetica("x", {}))->celdas().size(), 3u);
+  EXPECT_EQ(tabla(informe->tablaReduccionDemandaEnergetica("x", {}))->numeroFilas(), 3u);
 }
 
 TEST_F(Secciones, EfectosPrevistosConFilaDeResultado) {
@@ -167,7 +168,7 @@ TEST_F(Secciones, EfectosPrevistosConFilaDeResultado) {
     const auto s = informe->tablaEfectosPrevistosDeLasMedidas(c.medidas, c.conBase ? &base : nullptr);
     EXPECT_EQ(tipos(s), "P 0.50 T 0.25");
     const auto t = tabla(s);
-    ASSERT_EQ(t->celdas().size(), c.filas);
+    ASSERT_EQ(t->numeroFilas(), c.filas);
     auto r = fila(t, c.filas - 1);
     EXPECT_EQ(r[0], "Resultado Previsto después de la actuación");
     EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.end()), c.resultado);
@@ -202,9 +203,9 @@ TEST_F(Secciones, EnergiasRenovablesConTotales) {
     EXPECT_EQ(tipos(s), "P 0.50 P 0.50 T 0.25");
     const auto t = tabla(s);
     std::vector<std::string> primera;
-    for (size_t r = 2; r < t->celdas().size(); ++r) primera.push_back(fila(t, r)[0]);
+    for (size_t r = 2; r < t->numeroFilas(); ++r) primera.push_back(fila(t, r)[0]);
     EXPECT_EQ(primera, c.primeraColumna);
-    EXPECT_EQ(fila(t, t->celdas().size() - 1), c.total);
+    EXPECT_EQ(fila(t, t->numeroFilas() - 1), c.total);
   }
   const auto t = tabla(informe->reduccionEnergiasRenovablesDespuesActuacion({.datosMedidas = {registro("A", std::nullopt, 3)},
                                                                                .texto = "",
@@ -244,7 +245,7 @@ TEST_F(Secciones, ConsumoFinalPorVectorYServicio) {
   EXPECT_EQ(tipos(s), "T");
   const auto t = tabla(s);
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionConsumoEnergiaFinal);
-  ASSERT_EQ(t->celdas().size(), 8u);
+  ASSERT_EQ(t->numeroFilas(), 8u);
   EXPECT_EQ(fila(t, 0)[2], "Consumo Energía Final por vector energético [kWh / año-m²]");
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"·", "Total", "·", "Electricidad", "·", "Gas Natural", "·",
                                                   "Otros Vectores", "·"}));
@@ -256,8 +257,8 @@ TEST_F(Secciones, ConsumoFinalPorVectorYServicio) {
   EXPECT_EQ(fila(t, 6), (std::vector<std::string>{"Otro", "-1,000", "0,00", "-1,000", "0,00", "0,00", "0,00", "0,00", "0,00"}));
   EXPECT_EQ(fila(t, 7), (std::vector<std::string>{"TOTAL", "19,000", "10,000", "4,000", "1,500", "12,000", "5,500",
                                                   "3,000", "3,000"}));
-  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[3][2])->estilo(), aspectoDocumento::calibriDatosTablasB));
-  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[3][1])->estilo(), aspectoDocumento::calibriDatosTablas));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->fila(3)[2])->estilo(), aspectoDocumento::calibriDatosTablasB));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->fila(3)[1])->estilo(), aspectoDocumento::calibriDatosTablas));
 
   // One service: the TOTAL row repeats it. No service: headers and a TOTAL of zeros.
   const auto uno = vector({{"ACS", {{"Electricidad", 1}, {"GasNatural", 2}}}});
@@ -282,12 +283,12 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   // The source text's missing accent is corrected as shown.
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"Nivel 1:", "Reducción del consumo de energía primaria no renovable entre el 30-45%"}));
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"Nivel 3:", "Superior al 60%"}));
-  EXPECT_TRUE(mismoEstilo(parrafo(t->celdas()[1][0])->estilo(), aspectoDocumento::subtitulosNivelB));
+  EXPECT_TRUE(mismoEstilo(parrafo(t->fila(1)[0])->estilo(), aspectoDocumento::subtitulosNivelB));
 
   const auto c = informe->tablaDescripcionDeLasMedidas("NIVEL 1: Descripción", textosNivel(30).titulo2);
   EXPECT_EQ(tipos(c), "0.50 T 0.25");
   const auto tc = tabla(c);
-  ASSERT_EQ(tc->celdas().size(), 4u);
+  ASSERT_EQ(tc->numeroFilas(), 4u);
   EXPECT_EQ(fila(tc, 0)[0], "·");
   EXPECT_EQ(fila(tc, 1)[0], "NIVEL 1: Descripción");
   EXPECT_NE(fila(tc, 3)[0].find("entre el 30% y el 45%"), std::string::npos);
@@ -309,7 +310,7 @@ TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total", "·", "·", "·", "3.000,01 €"}));
   const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}));
-  ASSERT_EQ(vacia->celdas().size(), 2u);
+  ASSERT_EQ(vacia->numeroFilas(), 2u);
   EXPECT_EQ(fila(vacia, 1)[4], "0,00 €");
 }
 
@@ -318,13 +319,13 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   EXPECT_EQ(tipos(s), "P 0.25 0.25 T 0.25 0.25");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 2.55, 2.45, 2.5, 3.3}));
-  ASSERT_EQ(t->celdas().size(), 1u + datos.diccConjuntosPorSeparado.size());
+  ASSERT_EQ(t->numeroFilas(), 1u + datos.diccConjuntosPorSeparado.size());
   const auto& m = datos.diccConjuntosPorSeparado[1].medida;
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, externos::formateaNumero(m.superficie, 3),
                                                   externos::formateaNumero(m.ratioCosteSuperficie, 2) + " €",
                                                   externos::formateaNumero(m.presupuestoMedida, 2) + " €", m.rangoCoste}));
   EXPECT_EQ(fila(t, 0)[2], "Superficie elemento (m2) /número viviendas");
-  EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->celdas().size(), 1u);
+  EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->numeroFilas(), 1u);
 }
 
 TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
@@ -340,7 +341,7 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "NIVEL 1: análisis técnico");  // blanks collapse
   const auto t = tabla(s);
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaCerramientosAnalisisTecnico);
-  ASSERT_EQ(t->celdas().size(), 6u);
+  ASSERT_EQ(t->numeroFilas(), 6u);
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "·", "·"}));
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"·", "·", "[W/m²K]", "[W/m²K]"}));
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Muro", "Fachada", "1,500", "0,300"}));
@@ -381,6 +382,7 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};
   opciones.fecha = [] { return std::string("2024-03-05"); };
+  opciones.registrar = true;
   const GeneraInforme g(completo, opciones);
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
   size_t desde = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -68,28 +69,50 @@ void calificaciones(json& j, const Dato& dato, const Nota& nota) {
   }
 }
 
-// Keys made unique in order: a repeated name gets " (2)", " (3)" …
-std::string claveUnica(std::map<std::string, int>& vistas, const std::string& nombre) {
-  const int n = ++vistas[nombre];
-  return n == 1 ? nombre : nombre + " (" + std::to_string(n) + ")";
+// Keys made unique in order: a repeated name gets " (2)", " (3)" …, the next number whose key no
+// element has taken yet (an element may be named "A (2)" itself).
+class ClavesUnicas {
+public:
+  std::string operator()(const std::string& nombre) {
+    const auto [it, nueva] = dadas_.try_emplace(nombre, 1);
+    if (nueva) return nombre;
+    int& veces = it->second;  // stays put while the table grows
+    std::string clave;
+    do clave = nombre + " (" + std::to_string(++veces) + ")";
+    while (!dadas_.try_emplace(clave, 1).second);
+    return clave;
+  }
+
+private:
+  std::unordered_map<std::string, int> dadas_;  // every key given: the last number its name took
+};
+
+// An entry whose key is new to the object, appended without the ordered object's search of its keys
+// (a search per entry would make a listing quadratic in the building's elements).
+void anadirNueva(json& objeto, std::string clave, json valor) {
+  objeto.get_ref<json::object_t&>().emplace_back(std::move(clave), std::move(valor));
 }
 
-json listados(const Valor& envolvente) {
+// The three element listings of an envelope (opaque elements, openings, bridges), into `destino`.
+void listados(json& destino, const Valor& envolvente) {
   json c = json::object(), h = json::object(), p = json::object();
-  std::map<std::string, int> vc, vh, vp;
+  ClavesUnicas vc, vh, vp;
   for (const Valor& o : envolvente[0].elementos())
-    c[claveUnica(vc, texto(o[0]))] = json{{"tipo", texto(o[1])}, {"U", numero(o[3])}};
+    anadirNueva(c, vc(texto(o[0])), json{{"tipo", texto(o[1])}, {"U", numero(o[3])}});
   for (const Valor& hueco : envolvente[1].elementos()) {
     const double fm = numero(atributo(hueco, "porcMarco")) / 100.0;
     const double u = (1.0 - fm) * numero(atributo(hueco, "Uvidrio")) + fm * numero(atributo(hueco, "Umarco"));
-    h[claveUnica(vh, texto(atributo(hueco, "descripcion")))] =
-        json{{"cerramiento", texto(atributo(hueco, "cerramientoAsociado"))}, {"U", u}};
+    anadirNueva(h, vh(texto(atributo(hueco, "descripcion"))),
+                json{{"cerramiento", texto(atributo(hueco, "cerramientoAsociado"))}, {"U", u}});
   }
   for (const Valor& pt : envolvente[2].elementos())
-    p[claveUnica(vp, texto(pt[0]))] = json{{"cerramiento", pt.tamano() > 7 ? texto(pt[7]) : std::string()},
-                                            {"transmitanciaTermicaLineal", numero(pt[3])},
-                                            {"longitud", numero(pt[4])}};
-  return json{{"listadoCerramientos", std::move(c)}, {"listadoHuecos", std::move(h)}, {"listadoPT", std::move(p)}};
+    anadirNueva(p, vp(texto(pt[0])),
+                json{{"cerramiento", pt.tamano() > 7 ? texto(pt[7]) : std::string()},
+                     {"transmitanciaTermicaLineal", numero(pt[3])},
+                     {"longitud", numero(pt[4])}});
+  destino["listadoCerramientos"] = std::move(c);
+  destino["listadoHuecos"] = std::move(h);
+  destino["listadoPT"] = std::move(p);
 }
 
 // Final energy by service and vector: "Electricidad" and "GasNatural" always, another fuel where the
@@ -239,8 +262,9 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   json edificio = json::object();
   calificaciones(edificio, [&](const std::string& c) { return base.numero(c); },
                  [&](const std::string& c) { return texto(base.atributo(c + "_nota")); });
-  const json elementos = listados(envolvente);
-  for (const auto& [k, v] : elementos.items()) edificio[k] = v;
+  // The element listings are written last (in these places), once the ratings below have let go of
+  // their copies of the building: both at once would double what the data hold per element.
+  for (const char* k : {"listadoCerramientos", "listadoHuecos", "listadoPT"}) edificio[k] = json::object();
   for (const char* s : kServicios) edificio[std::string("enFinal") + s] = base.numero(std::string("enFinal") + s);
   datos["datosEdificioOriginal"] = std::move(edificio);
 
@@ -277,6 +301,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     bool renovable = false;
     for (const Medida& m : medidas) {
       primeras.push_back(&m);
+      ultimo.reset();  // one rated copy of the building at a time
       ultimo = calificar(original, texto(elegido.second->nombre), primeras);
       listado[std::to_string(primeras.size())] = registroMedida(m, *ultimo, base, superficieUtil);
       renovable = renovable || m.esRenovable;
@@ -289,11 +314,12 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     const Valor envolventeNivel = Valor::lista({atributo(ultimo->objeto, "cerramientosMejorados"),
                                                atributo(ultimo->objeto, "huecosMejorados"),
                                                atributo(ultimo->objeto, "puentesTermicosMejorados")});
-    const json elementosNivel = listados(envolventeNivel);
-    for (const auto& [k, v] : elementosNivel.items()) nivel[k] = v;
+    ultimo.reset();  // its improved lists stay, shared
+    listados(nivel, envolventeNivel);
     niveles[std::to_string(banda)] = std::move(nivel);
   }
   datos["diccEscenarios"] = std::move(niveles);
+  listados(datos["datosEdificioOriginal"], envolvente);
   datos["diccConjuntosPorSeparado"] = std::move(porSeparado);
   return datos;
 }

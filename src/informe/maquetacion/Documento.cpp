@@ -4,6 +4,8 @@
 #include <cairo.h>
 
 #include <deque>
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "comun/archivos.h"
@@ -17,10 +19,30 @@ namespace {
 
 constexpr double holgura = 1e-6;
 
-// Cairo's output stream: the PDF's bytes gathered in memory.
-cairo_status_t alTexto(void* destino, const unsigned char* datos, unsigned int n) {
-  static_cast<std::string*>(destino)->append(reinterpret_cast<const char*>(datos), n);
-  return CAIRO_STATUS_SUCCESS;
+// Cairo's output stream: the PDF's bytes handed on in pieces of 64 KiB. What the writer throws is kept
+// for after cairo's call (it must not cross cairo's frames) and ends the stream.
+struct Salida {
+  const std::function<void(std::string_view)>& escribe;
+  std::string pendiente;
+  std::exception_ptr fallo;
+
+  void volcar() {
+    escribe(pendiente);
+    pendiente.clear();
+  }
+};
+
+cairo_status_t alArchivo(void* destino, const unsigned char* datos, unsigned int n) {
+  auto& salida = *static_cast<Salida*>(destino);
+  if (salida.fallo) return CAIRO_STATUS_WRITE_ERROR;
+  try {
+    salida.pendiente.append(reinterpret_cast<const char*>(datos), n);
+    if (salida.pendiente.size() >= (std::size_t{1} << 16)) salida.volcar();
+    return CAIRO_STATUS_SUCCESS;
+  } catch (...) {
+    salida.fallo = std::current_exception();
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
 }
 
 struct Superficie {
@@ -62,16 +84,27 @@ Documento::Documento(fs::path destino, Tamano pagina) : destino_(std::move(desti
 
 void Documento::build(const Story& story, const CallbackPagina& firstPage, const CallbackPagina& laterPages) {
   registro_ = RegistroMaquetacion{};
-  std::string pdf;  // the whole document, written to disk once complete
+  try {
+    comun::escribeArchivoAtomico(destino_, [&](const std::function<void(std::string_view)>& escribe) {
+      componer(story, firstPage, laterPages, escribe);
+    });
+  } catch (const comun::ErrorEscrituraArchivo& e) {
+    throw ErrorMaquetacion(e.what());
+  }
+}
+
+void Documento::componer(const Story& story, const CallbackPagina& firstPage, const CallbackPagina& laterPages,
+                         const std::function<void(std::string_view)>& escribe) {
+  Salida salida{escribe, {}, nullptr};
   {
     {
       Superficie sup;
-      sup.s = cairo_pdf_surface_create_for_stream(alTexto, &pdf, pagina_.ancho, pagina_.alto);
+      sup.s = cairo_pdf_surface_create_for_stream(alArchivo, &salida, pagina_.ancho, pagina_.alto);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
         throw ErrorMaquetacion("no se puede componer " + destino_.string() + ": " +
                                cairo_status_to_string(cairo_surface_status(sup.s)));
       sup.cr = cairo_create(sup.s);
-      Lienzo lienzo(sup.cr, pagina_, &registro_);
+      Lienzo lienzo(sup.cr, pagina_, registrar ? &registro_ : nullptr);
 
       const double x0 = leftMargin, ancho = pagina_.ancho - leftMargin - rightMargin;
       const double techo = pagina_.alto - topMargin, suelo = bottomMargin;
@@ -122,7 +155,8 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
           cairo_save(sup.cr);
           f->draw(lienzo, x, y - t.alto);
           cairo_restore(sup.cr);
-          registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto, f->keepWithNext});
+          if (registrar)
+            registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto, f->keepWithNext});
           y -= t.alto;
           vacia = false;
           soloEspacio = soloEspacio && f->esSoloEspacio();
@@ -148,16 +182,13 @@ void Documento::build(const Story& story, const CallbackPagina& firstPage, const
       }
       if (saltoPendiente) registro_.paginasConSalto.push_back(pagina);
       cairo_surface_finish(sup.s);
+      if (salida.fallo) std::rethrow_exception(salida.fallo);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)
         throw ErrorMaquetacion("no se puede componer " + destino_.string() + ": " +
                                cairo_status_to_string(cairo_surface_status(sup.s)));
     }
   }
-  try {
-    comun::escribeArchivoAtomico(destino_, pdf);
-  } catch (const comun::ErrorEscrituraArchivo& e) {
-    throw ErrorMaquetacion(e.what());
-  }
+  salida.volcar();
 }
 
 }  // namespace maquetacion

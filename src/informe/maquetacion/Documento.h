@@ -1,11 +1,12 @@
 #pragma once
 // A document: a page size, four margins, one frame per page inside them, and a build that lays a
-// story out page after page and writes the PDF. The PDF is made in memory and written only when the
-// whole build has succeeded, through comun::escribeArchivoAtomico (a failed write names the system's
-// reason and leaves the target as it was).
+// story out page after page and writes the PDF. The PDF goes to a temporary file as it is made, which
+// replaces the target only when the whole build has succeeded (comun::escribeArchivoAtomico: a failed
+// write names the system's reason; any failure leaves the target as it was).
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "informe/maquetacion/Flowable.h"
 #include "informe/maquetacion/Lienzo.h"
@@ -20,6 +21,9 @@ public:
   double rightMargin = 72.0;
   double topMargin = 72.0;
   double bottomMargin = 72.0;
+  // Whether the layout record keeps every item, table row and line drawn (for checks; a long
+  // document's record grows with it); without, it keeps the page counts only.
+  bool registrar = true;
 
   // Called at the start of each page, before its items are drawn.
   using CallbackPagina = std::function<void(Lienzo&, const Documento&)>;
@@ -35,6 +39,10 @@ public:
   const RegistroMaquetacion& registro() const { return registro_; }
 
 private:
+  // The layout, its PDF handed to `escribe` in pieces.
+  void componer(const Story& story, const CallbackPagina& firstPage, const CallbackPagina& laterPages,
+                const std::function<void(std::string_view)>& escribe);
+
   std::filesystem::path destino_;
   Tamano pagina_;
   RegistroMaquetacion registro_;

@@ -15,7 +15,9 @@ class Lienzo;
 class Flowable {
 public:
   virtual ~Flowable() = default;
-  // The size the item takes when given this much room; the width may exceed the room.
+  // The size the item takes when given this much room; the width may exceed the room. An item taller
+  // than the room may give a height short of its own, as long as it is more than a point above the
+  // room (a long table measures no further rows than that).
   virtual Tamano wrap(double anchoDisponible, double altoDisponible) = 0;
   // Two or more pieces whose first fits in `altoDisponible`, or nothing when it cannot be cut there.
   virtual std::vector<std::shared_ptr<Flowable>> split(double anchoDisponible, double altoDisponible);

@@ -20,7 +20,6 @@ struct Parrafo::Maqueta {
     double ancho = 0.0;
     double avance = 0.0;  // the line's height in the paragraph
     double base = 0.0;    // from the line's top to its baseline
-    std::string texto;
   };
   PangoLayout* layout = nullptr;
   double ancho = -1.0;
@@ -111,14 +110,12 @@ void Parrafo::maquetar(double ancho) {
       pango_layout_iter_get_line_extents(it, nullptr, &logico);
       const double alto = static_cast<double>(logico.height) / PANGO_SCALE;
       const double base = static_cast<double>(pango_layout_iter_get_baseline(it) - logico.y) / PANGO_SCALE;
-      PangoLayoutLine* linea = pango_layout_iter_get_line_readonly(it);
       Maqueta::Linea l;
       l.x = static_cast<double>(logico.x) / PANGO_SCALE;
       l.ancho = static_cast<double>(logico.width) / PANGO_SCALE;
       l.avance = std::max(interlineado, alto);
       l.base = base + (l.avance - alto) / 2.0;
-      l.texto = contenido_->texto.substr(static_cast<size_t>(linea->start_index), static_cast<size_t>(linea->length));
-      m->lineas.push_back(std::move(l));
+      m->lineas.push_back(l);
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
   }
@@ -176,9 +173,13 @@ void Parrafo::draw(Lienzo& lienzo, double x, double y) {
     const auto& l = maqueta_->lineas[static_cast<size_t>(i)];
     const double base = arriba - l.base;
     const double xl = x + e.leftIndent + l.x;
+    PangoLayoutLine* linea = pango_layout_get_line_readonly(maqueta_->layout, i);
     cairo_move_to(lienzo.cairo(), xl, lienzo.yCairo(base));
-    pango_cairo_show_layout_line(lienzo.cairo(), pango_layout_get_line_readonly(maqueta_->layout, i));
-    if (auto* r = lienzo.registro()) r->lineas.push_back({lienzo.numeroPagina(), l.texto, xl, base, l.ancho, e.fontSize});
+    pango_cairo_show_layout_line(lienzo.cairo(), linea);
+    if (auto* r = lienzo.registro())
+      r->lineas.push_back({lienzo.numeroPagina(),
+                           contenido_->texto.substr(static_cast<size_t>(linea->start_index), static_cast<size_t>(linea->length)),
+                           xl, base, l.ancho, e.fontSize});
     arriba -= l.avance;
   }
 }

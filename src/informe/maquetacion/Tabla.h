@@ -11,7 +11,13 @@
 // The table splits between rows, never inside a span, never right under its header rows (the first
 // `repeatRows`, or more as `mantenerCabecera` asks), and repeats its first `repeatRows` rows at the
 // top of every later piece.
+//
+// A long table of data takes its rows after the given ones on demand (`FilasPorPedido`). Rows are
+// measured only as far as the room asked about, a made row is kept from its measuring to its drawing
+// (a page of rows; at most 256, beyond which it is made again to be drawn), and then only its height
+// stays: the table holds a few numbers a row however many rows it has.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,12 +55,23 @@ struct Comando {
 
 using EstiloTabla = std::vector<Comando>;
 
+using FilaCeldas = std::vector<ContenidoCelda>;
+
+// Rows made when the table needs them: `hacer(i)` gives the i-th of `cuantas` rows that follow the
+// given ones, the same row each time it is asked (it reads data that outlive the layout).
+struct FilasPorPedido {
+  int cuantas = 0;
+  std::function<FilaCeldas(int)> hacer;
+};
+
 class Tabla : public Flowable {
 public:
   // Throws ErrorMaquetacion naming a short row, a bad command or value, or sizes that do not
-  // match the rows.
-  Tabla(std::vector<std::vector<ContenidoCelda>> filas, std::vector<std::optional<double>> anchosColumna = {},
-        std::vector<std::optional<double>> altosFila = {}, const EstiloTabla& estilo = {}, int repeatRows = 0);
+  // match the rows (`altosFila`, when given, has one entry for every row, made ones included). A
+  // made row of the wrong width is named when it is made.
+  Tabla(std::vector<FilaCeldas> filas, std::vector<std::optional<double>> anchosColumna = {},
+        std::vector<std::optional<double>> altosFila = {}, const EstiloTabla& estilo = {}, int repeatRows = 0,
+        FilasPorPedido porPedido = {});
 
   Tamano wrap(double anchoDisponible, double altoDisponible) override;
   std::vector<std::shared_ptr<Flowable>> split(double anchoDisponible, double altoDisponible) override;
@@ -68,20 +85,26 @@ public:
 
   // The widths of the last wrap.
   std::vector<double> anchosColumna() const;
-  // What the table was made with: every cell by row, the widths given, the style.
-  const std::vector<std::vector<ContenidoCelda>>& celdas() const;
+  // What the table was made with: its rows (given and made), row r's cells (a made row made anew),
+  // the widths given, the style.
+  std::size_t numeroFilas() const;
+  FilaCeldas fila(std::size_t r) const;
   const std::vector<std::optional<double>>& anchosDados() const;
   const EstiloTabla& estilo() const;
   // The rows of the first table that this piece shows.
-  const std::vector<int>& filas() const { return filas_; }
+  std::vector<int> filas() const;
 
   struct Modelo;
 
 private:
-  Tabla(std::shared_ptr<Modelo> modelo, std::vector<int> filas);
+  // A piece: the first `repetidas` rows (the repeated header), then the rows from `desde` to before
+  // `hasta`.
+  Tabla(std::shared_ptr<Modelo> modelo, int repetidas, int desde, int hasta);
+  int cuantas() const { return repetidas_ + (hasta_ - desde_); }
+  int filaEn(int i) const { return i < repetidas_ ? i : desde_ + (i - repetidas_); }
 
   std::shared_ptr<Modelo> modelo_;
-  std::vector<int> filas_;
+  int repetidas_ = 0, desde_ = 0, hasta_ = 0;
 };
 
 }  // namespace maquetacion

@@ -160,19 +160,33 @@ TEST_F(DatosInformeProyecto, CadaBandaTomaElConjuntoQueMasReduce) {
   }
 }
 
+// A repeated name takes the next number no element's key holds, also when an element is itself named
+// as a numbered repeat would be.
 TEST_F(DatosInformeProyecto, UnNombreRepetidoDaClavesDistintas) {
-  const json d = datos([](interfazTesk::Proyecto& p) {
-    Valor& puentes = p.tesk->datosEnvolvente.elementosLista()[2];
-    puentes.elementosLista().push_back(puentes[5].copiaProfunda());
-    puentes.elementosLista().push_back(puentes[5].copiaProfunda());
-  });
-  for (const json* listado : {&d["datosEdificioOriginal"]["listadoPT"], &d["diccEscenarios"]["30"]["listadoPT"]}) {
-    std::vector<std::string> claves;
-    for (const auto& [k, v] : listado->items()) claves.push_back(k);
-    ASSERT_EQ(claves.size(), 8u);
-    EXPECT_EQ(claves[5], "Esquinas");
-    EXPECT_EQ(claves[6], "Esquinas (2)");
-    EXPECT_EQ(claves[7], "Esquinas (3)");
+  struct Caso {
+    std::vector<std::string> anadidos;  // bridges added after the sample's, copies of its "Esquinas"
+    std::vector<std::string> claves;    // the keys from the sample's "Esquinas" on
+  } casos[] = {
+      {{"Esquinas", "Esquinas"}, {"Esquinas", "Esquinas (2)", "Esquinas (3)"}},
+      {{"Esquinas (2)", "Esquinas", "Esquinas"}, {"Esquinas", "Esquinas (2)", "Esquinas (3)", "Esquinas (4)"}},
+      {{"Esquinas", "Esquinas (2)"}, {"Esquinas", "Esquinas (2)", "Esquinas (2) (2)"}},
+  };
+  for (const auto& c : casos) {
+    SetUp();  // the host's own envelope lists are changed below
+    const json d = datos([&](interfazTesk::Proyecto& p) {
+      Valor& puentes = p.tesk->datosEnvolvente.elementosLista()[2];
+      for (const auto& nombre : c.anadidos) {
+        Valor copia = puentes[5].copiaProfunda();
+        copia.elementosLista()[0] = puentes[5][0].esBytes() ? Valor::bytes(nombre) : Valor(nombre);
+        puentes.elementosLista().push_back(copia);
+      }
+    });
+    for (const json* listado : {&d["datosEdificioOriginal"]["listadoPT"], &d["diccEscenarios"]["30"]["listadoPT"]}) {
+      std::vector<std::string> claves;
+      for (const auto& [k, v] : listado->items()) claves.push_back(k);
+      ASSERT_EQ(claves.size(), 6u + c.anadidos.size());
+      EXPECT_EQ(std::vector<std::string>(claves.begin() + 5, claves.end()), c.claves);
+    }
   }
 }
 

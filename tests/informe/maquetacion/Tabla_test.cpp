@@ -155,13 +155,17 @@ TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
       {1, 3, 85, {0, 1, 2, 3}, {0, 4, 5, 6, 7, 8, 9}},
       {0, 10, 195, {}, {}},
   };
+  // The same with the rows after the first two made on demand.
+  for (const bool porPedido : {false, true})
   for (const auto& c : casos) {
-    Tabla t(std::vector<std::vector<ContenidoCelda>>(10, {"x"}), {}, std::vector<std::optional<double>>(10, 20.0), {},
-            c.repeatRows);
+    const int dadas = porPedido ? 2 : 10;
+    Tabla t(std::vector<std::vector<ContenidoCelda>>(dadas, {"x"}), {}, std::vector<std::optional<double>>(10, 20.0), {},
+            c.repeatRows, {10 - dadas, [](int) { return FilaCeldas{"x"}; }});
     t.mantenerCabecera(c.cabecera);
     t.wrap(400, 1000);
     const auto partes = t.split(400, c.alto);
-    const std::string caso = std::to_string(c.repeatRows) + "/" + std::to_string(c.cabecera) + "/" + std::to_string(c.alto);
+    const std::string caso = std::to_string(c.repeatRows) + "/" + std::to_string(c.cabecera) + "/" +
+                             std::to_string(c.alto) + (porPedido ? " por pedido" : "");
     if (c.primera.empty()) {
       EXPECT_TRUE(partes.empty()) << caso;
       continue;
@@ -177,6 +181,99 @@ TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
   Tabla t({{"a"}, {"b"}}, {}, {});
   EXPECT_THROW(t.mantenerCabecera(3), ErrorMaquetacion);
   EXPECT_THROW(t.mantenerCabecera(-1), ErrorMaquetacion);
+}
+
+// A cell item that counts the items of its kind made and alive.
+class Contada : public Flowable {
+public:
+  static inline int hechas = 0, vivas = 0, maximo = 0;
+  Contada() {
+    ++hechas;
+    maximo = std::max(maximo, ++vivas);
+  }
+  ~Contada() override { --vivas; }
+  Tamano wrap(double ancho, double) override { return {ancho, 14.0}; }
+  void draw(Lienzo&, double, double) override {}
+  std::string descripcion() const override { return "Contada"; }
+};
+
+// A long table whose rows are made on demand lays out as the same table given whole: the same pages,
+// rows and lines where they were; it makes each row once, and holds no more rows at a time however
+// long it is.
+TEST_F(Tablas, FilasPorPedidoComoLasDadasUnaVezCadaUnaYPocasALaVez) {
+  const ParagraphStyle e{.fontName = "Sans"};
+  const auto filaDeDatos = [&e](int i) {
+    return FilaCeldas{std::make_shared<Parrafo>("fila " + std::to_string(i) + (i % 7 ? "" : " con un texto largo que ocupa dos líneas"), e),
+                      std::to_string(i * 3), std::make_shared<Contada>()};
+  };
+  const EstiloTabla estilo{{"GRID", {0, 0}, {-1, -1}, {0.5, negro}},       {"BACKGROUND", {0, 0}, {-1, 1}, {verde}},
+                           {"SPAN", {0, 0}, {1, 0}, {}},                    {"LINEBELOW", {0, -1}, {-1, -1}, {2.0, rojo}},
+                           {"FONT", {1, 2}, {1, -1}, {std::string("Mono")}}, {"VALIGN", {0, 2}, {-1, -1}, {std::string("MIDDLE")}}};
+  const std::vector<std::optional<double>> anchos{200.0, 100.0, 50.0};
+  const auto cabecera = [&e] {
+    return std::vector<FilaCeldas>{{std::make_shared<Parrafo>("CABECERA", e), "", "c"}, {"A", "B", "C"}};
+  };
+  struct Hecho {
+    RegistroMaquetacion registro;
+    int hechas, maximo;
+  };
+  const auto maquetar = [&](int n, bool porPedido) {
+    Contada::hechas = Contada::maximo = 0;
+    std::vector<FilaCeldas> filas = cabecera();
+    if (!porPedido)
+      for (int i = 0; i < n; ++i) filas.push_back(filaDeDatos(i));
+    Documento doc(pdf);
+    doc.build({std::make_shared<Parrafo>("Antes de la tabla", e),
+               std::make_shared<Tabla>(std::move(filas), anchos, std::vector<std::optional<double>>{}, estilo, 2,
+                                       porPedido ? FilasPorPedido{n, filaDeDatos} : FilasPorPedido{}),
+               std::make_shared<Parrafo>("Después de la tabla", e)});
+    return Hecho{doc.registro(), Contada::hechas, Contada::maximo};
+  };
+
+  const Hecho dadas = maquetar(300, false), hechas = maquetar(300, true);
+  EXPECT_GT(hechas.registro.paginas, 5);
+  EXPECT_EQ(hechas.registro.paginas, dadas.registro.paginas);
+  ASSERT_EQ(hechas.registro.filas.size(), dadas.registro.filas.size());
+  for (size_t i = 0; i < dadas.registro.filas.size(); ++i) {
+    const auto &a = dadas.registro.filas[i], &b = hechas.registro.filas[i];
+    EXPECT_TRUE(a.pagina == b.pagina && a.indice == b.indice && a.y == b.y && a.alto == b.alto) << i;
+  }
+  ASSERT_EQ(hechas.registro.lineas.size(), dadas.registro.lineas.size());
+  for (size_t i = 0; i < dadas.registro.lineas.size(); ++i) {
+    const auto &a = dadas.registro.lineas[i], &b = hechas.registro.lineas[i];
+    EXPECT_TRUE(a.pagina == b.pagina && a.texto == b.texto && a.x == b.x && a.y == b.y) << i << " " << b.texto;
+  }
+  ASSERT_EQ(hechas.registro.elementos.size(), dadas.registro.elementos.size());
+  for (size_t i = 0; i < dadas.registro.elementos.size(); ++i) {
+    const auto &a = dadas.registro.elementos[i], &b = hechas.registro.elementos[i];
+    EXPECT_TRUE(a.pagina == b.pagina && a.y == b.y && a.alto == b.alto) << i << " " << b.descripcion;
+  }
+
+  EXPECT_EQ(hechas.hechas, 300);
+  const Hecho larga = maquetar(3000, true);
+  EXPECT_EQ(larga.hechas, 3000);
+  EXPECT_EQ(larga.maximo, hechas.maximo);
+  EXPECT_LE(larga.maximo, 64);  // a page of rows
+  EXPECT_EQ(dadas.maximo, 300);
+}
+
+// A made row is checked as it is made; a table that promises rows needs someone to make them.
+TEST_F(Tablas, FilasPorPedidoMalHechas) {
+  Tabla corta({{"a", "b"}}, {}, {}, {}, 0, {3, [](int i) { return i == 2 ? FilaCeldas{"c"} : FilaCeldas{"c", "d"}; }});
+  EXPECT_EQ(corta.numeroFilas(), 4u);
+  EXPECT_EQ(corta.fila(2).size(), 2u);
+  try {
+    Documento(pdf).build({std::make_shared<Tabla>(corta)});
+    ADD_FAILURE();
+  } catch (const ErrorMaquetacion& e) {
+    EXPECT_NE(std::string(e.what()).find("fila 3"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(Tabla({{"a"}}, {}, {}, {}, 0, {2, nullptr}), ErrorMaquetacion);
+  EXPECT_THROW(corta.fila(4), ErrorMaquetacion);
+  // Without given rows the first made one tells the columns.
+  Tabla soloHechas({}, {}, {}, {}, 0, {5, [](int i) { return FilaCeldas{std::to_string(i), "x", "y"}; }});
+  EXPECT_EQ(soloHechas.fila(4).size(), 3u);
+  EXPECT_EQ(soloHechas.wrap(400, 1000).alto, 5 * 18.0);
 }
 
 TEST_F(Tablas, EntradasNoValidasNombranLoQueFalla) {
