@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/Valor.h"
 
 namespace modelosBase {
 
