@@ -138,6 +138,24 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
   return r;
 }
 
+// The check itself, on texts of both forms.
+TEST(InformeEnElIdioma, NumerosDeLaOtraForma) {
+  const struct {
+    const char* texto;
+    bool malEnIngles, malEnEspanol;
+  } casos[] = {
+      {"coste 9.800,00 €.", true, false}, {"coste €9,800.00.", false, true}, {"34,2 kWh", true, false},
+      {"34.24 kWh", false, true},         {"35,5 %", true, false},          {"35.5%", false, true},
+      {"1.234.567 m", true, false},       {"1,234,567 m", false, true},     {"1975, 28805", false, false},
+      {"TESKv2.3 Residencial", false, false}, {"2024-03-05", false, false}, {"247,568 y 247.568", false, false},
+      {"Superior al 60%", false, false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(!numerosDelOtroIdioma(c.texto, true).empty(), c.malEnIngles) << c.texto;
+    EXPECT_EQ(!numerosDelOtroIdioma(c.texto, false).empty(), c.malEnEspanol) << c.texto;
+  }
+}
+
 TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
   ASSERT_TRUE(preparado);
   const fs::path carpeta = pruebasMaquetacion::carpetaTemporal();
