@@ -20,6 +20,9 @@
 
 namespace simulador {
 
+// The simulator's lines are Spanish, and so are their numbers.
+using comun::formato::kNumerosEspanol;
+
 using comun::Valor;
 
 namespace {
@@ -31,7 +34,7 @@ std::size_t cuantos(const std::shared_ptr<externos::Proyecto>& p) {
 
 std::string siNo(const Valor& v) { return v.verdad() ? "sí" : "no"; }
 
-std::string euros(double x) { return comun::formato::paraMostrar(x, 2) + " €"; }
+std::string euros(double x) { return comun::formato::euros(x, 2, kNumerosEspanol); }
 
 // Each set: level, whether it is reached, the rated saving, its total and its measures with their
 // prices; then how the search went.
@@ -39,15 +42,16 @@ void escribirEscenarios(const externos::Proyecto& proyecto, std::ostream& os) {
   os << "\n== Escenarios de rehabilitación generados ==\n";
   const double viviendas = proyecto.numViviendas.esNumero() ? proyecto.numViviendas.numero() : 1.0;
   for (const auto& c : *proyecto.conjuntosDeMejora) {
-    os << c->nombre.str() << ": nivel " << comun::formato::paraMostrar(c->nivel.numero(), 0)
-       << " % menos de energía primaria no renovable; ";
+    os << c->nombre.str() << ": nivel " << comun::formato::porcentaje(c->nivel.numero(), 0, kNumerosEspanol)
+       << " menos de energía primaria no renovable; ";
     if (!c->estaCalculado.verdad()) {
       os << "no alcanzado: ninguna combinación de las medidas cae en su banda\n";
       continue;
     }
     const auto medidas = c->medidasValoradas(viviendas);
-    os << "alcanzado; ahorro calificado " << comun::formato::paraMostrar(c->porcReduccionEnPrimNoRen.numero(), 1)
-       << " %; coste total " << euros(externos::ConjuntoMedidaMejora::total(medidas)) << "; " << medidas.size()
+    os << "alcanzado; ahorro calificado "
+       << comun::formato::porcentaje(c->porcReduccionEnPrimNoRen.numero(), 1, kNumerosEspanol) << "; coste total "
+       << euros(externos::ConjuntoMedidaMejora::total(medidas)) << "; " << medidas.size()
        << " medida(s):\n";
     for (const auto& m : medidas) os << "  - «" << m.nombre << "»: " << (m.coste ? euros(*m.coste) : "sin precio") << "\n";
   }

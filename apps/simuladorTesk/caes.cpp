@@ -22,6 +22,9 @@
 
 namespace simulador {
 
+// The simulator's lines are Spanish, and so are their numbers.
+using comun::formato::kNumerosEspanol;
+
 using comun::Valor;
 namespace caes = interfazTesk::caes;
 
@@ -44,7 +47,7 @@ void propietarioInventado(const std::shared_ptr<interfazTesk::Proyecto>& p) {
 }
 
 std::string numero(const Valor& v) {
-  return v.esNumero() ? comun::formato::paraMostrar(v.numero(), 2) : (v.esTexto() ? v.texto() : v.str());
+  return v.esNumero() ? comun::formato::paraMostrar(v.numero(), 2, kNumerosEspanol) : (v.esTexto() ? v.texto() : v.str());
 }
 
 void mostrarFicha(std::ostream& os, const caes::Ficha& f) {
@@ -153,8 +156,8 @@ void escribirCaes(std::ostream& os) {
       for (const auto& f : a->fichas())
         os << f->codigo.texto() << ": ahorro " << numero(f->ahorroEnergetico) << " kWh, precio "
            << numero(f->preciokWh) << " €/kWh\n";
-      os << "Ahorro energético total " << comun::formato::paraMostrar(a->ahorroEnergetico(), 2)
-         << " kWh; ahorro económico " << comun::formato::paraMostrar(a->ahorroEconomico(), 2) << " €\n";
+      os << "Ahorro energético total " << comun::formato::paraMostrar(a->ahorroEnergetico(), 2, kNumerosEspanol)
+         << " kWh; ahorro económico " << comun::formato::euros(a->ahorroEconomico(), 2, kNumerosEspanol) << "\n";
     } catch (const comun::ErrorComplemento& e) {
       os << "El envío no se ha completado: " << e.what() << "\n";
     }

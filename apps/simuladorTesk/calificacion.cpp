@@ -11,6 +11,9 @@
 
 namespace simulador {
 
+// The simulator's lines are Spanish, and so are their numbers.
+using comun::formato::kNumerosEspanol;
+
 using comun::Valor;
 
 namespace {
@@ -21,7 +24,7 @@ std::string texto(const Valor& v) {
   return v.str();
 }
 
-std::string numero(double x, int decimales = 1) { return comun::formato::paraMostrar(x, decimales); }
+std::string numero(double x, int decimales = 1) { return comun::formato::paraMostrar(x, decimales, kNumerosEspanol); }
 
 }  // namespace
 

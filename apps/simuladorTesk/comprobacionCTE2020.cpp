@@ -8,6 +8,9 @@
 
 namespace simulador {
 
+// The simulator's lines are Spanish, and so are their numbers.
+using comun::formato::kNumerosEspanol;
+
 using comun::Valor;
 
 namespace {
@@ -19,7 +22,7 @@ std::string veredicto(const Valor& v) {
 }
 
 std::string numero(const Valor& v, int decimales) {
-  return v.esNumero() ? comun::formato::paraMostrar(v.numero(), decimales) : v.str();
+  return v.esNumero() ? comun::formato::paraMostrar(v.numero(), decimales, kNumerosEspanol) : v.str();
 }
 
 }  // namespace

@@ -11,16 +11,19 @@
 
 namespace simulador {
 
+// The simulator's lines are Spanish, and so are their numbers.
+using comun::formato::kNumerosEspanol;
+
 namespace {
 
 void escribirResultados(std::ostream& os, const tesk::DatosResultados& r, double segundos) {
-  const auto n = [&](const char* campo) { return comun::formato::paraMostrar(r.numero(campo), 1); };
+  const auto n = [&](const char* campo) { return comun::formato::paraMostrar(r.numero(campo), 1, kNumerosEspanol); };
   os << "  demanda bruta de calefacción " << n("ddaBrutaCal") << " y de refrigeración " << n("ddaBrutaRef")
      << " kWh/m²·año; ACS " << n("ddaBrutaACS") << " (neta " << n("ddaNetaACS") << ")\n"
      << "  energía final " << n("enFinal") << ", energía primaria total (enPrim) " << n("enPrim")
      << ", no renovable (enPrimNoRen) " << n("enPrimNoRen") << ", renovable " << n("enPrimRen")
      << " kWh/m²·año; emisiones " << n("emisiones") << " kg CO2/m²·año\n"
-     << "  tiempo de cálculo " << comun::formato::paraMostrar(segundos * 1000.0, 1) << " ms\n";
+     << "  tiempo de cálculo " << comun::formato::paraMostrar(segundos * 1000.0, 1, kNumerosEspanol) << " ms\n";
 }
 
 }  // namespace

@@ -17,11 +17,14 @@
 
 namespace simulador {
 
+// The simulator's lines are Spanish, and so are their numbers.
+using comun::formato::kNumerosEspanol;
+
 using comun::Valor;
 
 namespace {
 
-std::string texto(const Valor& v) { return v.esNumero() ? comun::formato::paraMostrar(v.numero(), 1) : v.str(); }
+std::string texto(const Valor& v) { return v.esNumero() ? comun::formato::paraMostrar(v.numero(), 1, kNumerosEspanol) : v.str(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
 #include "tesk/registro.h"
 
@@ -149,5 +150,23 @@ std::vector<std::string> enTodosLosIdiomas(std::string_view texto) {
 }
 
 const std::string& idioma() { return traduccionTextos().idioma; }
+
+namespace {
+
+// The numbers a person reads are written in the language of the texts; Spanish, the source language,
+// while no catalogue can be opened (the texts' own _C then reports why).
+const comun::formato::EstiloNumeros& estiloNumerosDeLaTraduccion() {
+  try {
+    return comun::formato::estiloDeIdioma(traduccionTextos().idiomaCatalogo);
+  } catch (const std::exception&) {
+    return comun::formato::kNumerosEspanol;
+  }
+}
+
+// Set at load: every program that shows the add-on's texts links this file.
+[[maybe_unused]] const bool estiloNumerosFijado =
+    (comun::formato::fijarOrigenEstiloMostrado(&estiloNumerosDeLaTraduccion), true);
+
+}  // namespace
 
 }  // namespace complemento

@@ -1,6 +1,8 @@
 #include "comun/formato.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -170,24 +172,74 @@ double redondear(double x, int decimales) {
   return std::copysign(std::strtod(texto.c_str(), nullptr), x);
 }
 
-std::string paraMostrar(double x, int decimales) {
-  std::string s = conDecimales(x, decimales);
-  if (!std::isfinite(x)) return s;
+namespace {
+
+std::atomic<OrigenEstilo> origenEstilo{nullptr};
+
+// A fixed-point text "[-]ddd[.ddd]" in the style: digits grouped in threes, the style's marks, no sign
+// when every digit is 0. Texts of no finite number pass unchanged.
+std::string enEstilo(std::string s, const EstiloNumeros& estilo) {
+  if (s.empty() || (s.back() != '.' && !std::isdigit(static_cast<unsigned char>(s.back())))) return s;
   std::string signo;
-  if (!s.empty() && s[0] == '-') {
+  if (s[0] == '-') {
     s.erase(0, 1);
-    // A value that rounds to zero shows no sign.
     if (s.find_first_not_of("0.") != std::string::npos) signo = "-";
   }
-  const size_t punto = s.find('.');
-  std::string entera = s.substr(0, punto);
-  const std::string fraccion = punto == std::string::npos ? "" : s.substr(punto + 1);
-  std::string agrupada;
-  for (size_t i = 0; i < entera.size(); ++i) {
-    if (i > 0 && (entera.size() - i) % 3 == 0) agrupada += '.';
-    agrupada += entera[i];
+  const size_t punto = std::min(s.find('.'), s.size());
+  std::string r = signo;
+  for (size_t i = 0; i < punto; ++i) {
+    if (i > 0 && (punto - i) % 3 == 0) r += estilo.miles;
+    r += s[i];
   }
-  return signo + agrupada + (fraccion.empty() ? "" : "," + fraccion);
+  if (punto + 1 < s.size()) r += estilo.decimal + s.substr(punto + 1);
+  return r;
+}
+
+}  // namespace
+
+const EstiloNumeros& estiloDeIdioma(std::string_view idioma) {
+  const bool ingles = idioma.substr(0, 2) == "en" &&
+                      (idioma.size() == 2 || std::string_view("_-.@").find(idioma[2]) != std::string_view::npos);
+  return ingles ? kNumerosIngles : kNumerosEspanol;
+}
+
+void fijarOrigenEstiloMostrado(OrigenEstilo origen) { origenEstilo.store(origen); }
+
+const EstiloNumeros& estiloMostrado() {
+  const OrigenEstilo origen = origenEstilo.load();
+  return origen ? origen() : kNumerosEspanol;
+}
+
+std::string paraMostrar(double x, int decimales, const EstiloNumeros& estilo) {
+  return enEstilo(conDecimales(x, decimales), estilo);
+}
+
+std::string euros(double x, int decimales, const EstiloNumeros& estilo) {
+  const std::string cifra = paraMostrar(x, decimales, estilo);
+  if (!estilo.euroDelante) return cifra + " €";
+  return cifra[0] == '-' ? "-€" + cifra.substr(1) : "€" + cifra;
+}
+
+std::string rangoEuros(double menor, double mayor, int decimales, const EstiloNumeros& estilo) {
+  const std::string desde = estilo.euroDelante ? euros(menor, decimales, estilo) : paraMostrar(menor, decimales, estilo);
+  return desde + " - " + euros(mayor, decimales, estilo);
+}
+
+std::string porcentaje(double x, int decimales, const EstiloNumeros& estilo) {
+  std::string s;
+  if (!std::isfinite(x)) {
+    s = noFinito(x);
+  } else {
+    // The shortest fixed-point text that reads back as x (a subnormal needs some 340 characters).
+    char corto[400];
+    s.assign(corto, std::to_chars(corto, corto + sizeof corto, x, std::chars_format::fixed).ptr);
+    const size_t punto = s.find('.');
+    std::string fraccion = punto == std::string::npos ? "" : s.substr(punto + 1);
+    s.resize(std::min(punto, s.size()));
+    fraccion.resize(static_cast<size_t>(std::max(decimales, 0)), '0');
+    if (!fraccion.empty()) s += "." + fraccion;
+  }
+  return enEstilo(std::move(s), estilo) + (estilo.espacioAntesPorcentaje ? " %" : "%");
 }
 
 namespace {

@@ -31,9 +31,43 @@ std::string conCifras(double x, int cifras);
 // (2.5 → 3.0, -2.5 → -3.0, 2.675 at 2 → 2.67).
 double redondear(double x, int decimales = 0);
 
-// Display text with "." thousands and "," decimals (1234.5 at 2 → "1.234,50"); a value that rounds
-// to zero has no sign (-0.04 at 1 → "0,0").
-std::string paraMostrar(double x, int decimales);
+// How the numbers a person reads are written, by the reader's language: the marks between thousands
+// and before the decimals, and where the euro and per-cent signs stand.
+struct EstiloNumeros {
+  char miles;
+  char decimal;
+  bool euroDelante;              // "€9,800.00", else "9.800,00 €"
+  bool espacioAntesPorcentaje;   // "35,5 %", else "35.5%"
+};
+inline constexpr EstiloNumeros kNumerosEspanol{'.', ',', false, true};
+inline constexpr EstiloNumeros kNumerosIngles{',', '.', true, false};
+
+// The style of a language code: English for "en" and its regional forms ("en_GB", "en-US"), Spanish
+// for any other.
+const EstiloNumeros& estiloDeIdioma(std::string_view idioma);
+
+// The style of this process's display texts. comun knows no language: the add-on's translation sets
+// the origin when it loads (complemento/traduccionTextos: the style of the language whose catalogue
+// it opened), asked at every display text; with none set, Spanish.
+using OrigenEstilo = const EstiloNumeros& (*)();
+void fijarOrigenEstiloMostrado(OrigenEstilo origen);
+const EstiloNumeros& estiloMostrado();
+
+// Display text: `decimales` decimals rounded as conDecimales does, digits grouped in threes
+// (1234.5 at 2 → "1.234,50" in Spanish, "1,234.50" in English); a value that rounds to zero has no
+// sign (-0.04 at 1 → "0,0").
+std::string paraMostrar(double x, int decimales, const EstiloNumeros& estilo = estiloMostrado());
+
+// An amount in euros: "9.800,00 €" in Spanish, "€9,800.00" ("-€5.00") in English.
+std::string euros(double x, int decimales, const EstiloNumeros& estilo = estiloMostrado());
+
+// A range of amounts, the lower first: "1.000 - 2.000 €", "€1,000 - €2,000".
+std::string rangoEuros(double menor, double mayor, int decimales, const EstiloNumeros& estilo = estiloMostrado());
+
+// A percentage: "35,5 %" in Spanish, "35.5%" in English. The shortest decimal text of the value is
+// cut, not rounded, after `decimales` decimals, so a value never reads as a bound it does not reach
+// (59.96 → "59.9", under a band's 60) and one that reads 35.3 shows 35.3; no "-0.0".
+std::string porcentaje(double x, int decimales = 1, const EstiloNumeros& estilo = estiloMostrado());
 
 // A number typed by a user, with "," or "." as the decimal mark; surrounding blanks allowed.
 // Gives nothing when the text is not a number.

@@ -24,8 +24,8 @@ public:
   explicit BorradoInformeCertificacion(const std::string& mensaje) : ErrorComplemento(mensaje) {}
 };
 
-// The report's text for a number: "." thousands, "," decimals, `precision` decimals (2 when none
-// is given: euros and rating values; the report passes 3 for other quantities). No value: "".
+// The report's text for a number in the reader's language (comun::formato::paraMostrar), `precision`
+// decimals (2 when none is given: rating values; the report passes 3 for other quantities). No value: "".
 std::string formateaNumero(std::optional<double> numero, int precision = 2);
 
 // The rating label of one indicator: seven bars A to G, each with its upper limit when the scale

@@ -95,10 +95,6 @@ struct ArgumentosCerramientos {
   std::string titulo;
 };
 
-// The potential text of a percentage: rounded to a whole number (halves away from zero), one
-// decimal after a "." and "%" ("35.0%", "-0.0%").
-std::string textoPotencial(double porcentaje);
-
 class GeneraInforme {
 public:
   // The whole report. Throws externos::FuenteAusente, comun::ErrorComplemento (data that do not

@@ -1,7 +1,5 @@
 // The report's energy-effect sections: the measures rated alone, the expected effects of a level,
 // its renewable energy and its final energy by vector and service.
-#include <cstdio>
-
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
@@ -23,12 +21,6 @@ using maquetacion::Tabla;
 namespace generadorInforme {
 
 using namespace piezas;
-
-std::string textoPotencial(double porcentaje) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.1f%%", comun::formato::redondear(porcentaje, 0));
-  return texto;
-}
 
 Story GeneraInforme::medidaReduccionDemandaEnergetica() {
   Story story{conSiguiente(P(_C("iii. Valoración y evaluación del potencial de mejora"), arialNegritaSubTitulos)),
@@ -77,7 +69,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
     for (const auto& [v, porc] : {std::pair{m.emisiones, m.porcEmisiones}, std::pair{m.enPrimNoRen, m.porcEnPrimNoRen},
                                   std::pair{m.ddaCal, m.porcDdaCal}, std::pair{m.ddaRef, m.porcDdaRef}}) {
       f.push_back(valor(v.value_or(0.0), calibriDatosTablas));
-      f.push_back(P(textoPotencial(porc.value_or(0.0)), calibriDatosTablasB));
+      f.push_back(P(comun::formato::porcentaje(porc.value_or(0.0)), calibriDatosTablasB));
     }
     filas.push_back(std::move(f));
   }
@@ -119,7 +111,7 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
     return v ? ContenidoCelda(P(formateaNumero(*v, 3), calibriDatosTablas)) : ContenidoCelda("");
   };
   const auto porcentaje = [](std::optional<double> v) -> ContenidoCelda {
-    return v ? ContenidoCelda(P(textoPotencial(*v), calibriDatosTablas)) : ContenidoCelda("");
+    return v ? ContenidoCelda(P(comun::formato::porcentaje(*v), calibriDatosTablas)) : ContenidoCelda("");
   };
   if (datosOriginal) {
     Fila f{P(_C("Edificio antes de la actuación"), arialHeaderB2LEFT), ""};
@@ -153,25 +145,26 @@ Story GeneraInforme::reduccionEnergiasRenovablesDespuesActuacion(const Argumento
               {"", P(_C("<i>(KWh/año)</i>"), arialSubHeader), P(_C("Agua Caliente\n Sanitaria"), arialSubHeaderB),
                P(_C("Calefacción"), arialSubHeaderB), P(_C("Refrigeración"), arialSubHeaderB)}};
   double totales[4] = {0, 0, 0, 0};
-  const auto celda = [](std::optional<double> v, double& total, const char* sufijo) -> ContenidoCelda {
+  const auto celda = [](std::optional<double> v, double& total, bool esPorcentaje) -> ContenidoCelda {
     if (v) total += *v;
-    return P(formateaNumero(v.value_or(0.0), 3) + sufijo, calibriDatosTablas);
+    const double x = v.value_or(0.0);
+    return P(esPorcentaje ? comun::formato::porcentaje(x) : formateaNumero(x, 3), calibriDatosTablas);
   };
   for (const RegistroRenovable& r : a.datosMedidas) {
     bool enConjunto = false;
     for (const auto& n : a.listadoNombresRenovablesEnConjunto) enConjunto = enConjunto || n == r.nombre;
     if (!enConjunto) continue;
     Fila f{P(comun::escaparMarcas(r.nombre), arialSubHeaderB2LEFT)};
-    f.push_back(celda(r.energiaElectricaGenerada, totales[0], ""));
-    f.push_back(celda(r.porcEnFinalACS, totales[1], "%"));
-    f.push_back(celda(r.porcEnFinalCal, totales[2], "%"));
-    f.push_back(celda(r.porcEnFinalRef, totales[3], "%"));
+    f.push_back(celda(r.energiaElectricaGenerada, totales[0], false));
+    f.push_back(celda(r.porcEnFinalACS, totales[1], true));
+    f.push_back(celda(r.porcEnFinalCal, totales[2], true));
+    f.push_back(celda(r.porcEnFinalRef, totales[3], true));
     filas.push_back(std::move(f));
   }
   filas.push_back({P(_C("TOTAL"), calibriPie), P(formateaNumero(totales[0], 3), calibriDatosTablasB),
-                   P(formateaNumero(totales[1], 3) + "%", calibriDatosTablasB),
-                   P(formateaNumero(totales[2], 3) + "%", calibriDatosTablasB),
-                   P(formateaNumero(totales[3], 3) + "%", calibriDatosTablasB)});
+                   P(comun::formato::porcentaje(totales[1]), calibriDatosTablasB),
+                   P(comun::formato::porcentaje(totales[2]), calibriDatosTablasB),
+                   P(comun::formato::porcentaje(totales[3]), calibriDatosTablasB)});
   return {conSiguiente(P(a.texto, arialNegritaTitulos)),
           espacio(0.5 * cm),
           conSiguiente(P(a.titulo, calibriNegro)),

@@ -1,5 +1,6 @@
 // The report's measure sections: the estimated budget, the plan's levels, each level's measures and
 // the technical analysis of its envelope.
+#include "comun/formato.h"
 #include "comun/marcado.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/funcionesPDF.h"
@@ -22,7 +23,7 @@ using namespace piezas;
 
 namespace {
 
-std::string euros(double v) { return formateaNumero(v, 2) + " €"; }
+std::string euros(double v) { return comun::formato::euros(v, 2); }
 std::string dato(const std::string& texto) { return comun::escaparMarcas(texto); }
 
 // The kinds of measure and of intervention that the add-on and the host give a measure, shown

@@ -1,6 +1,6 @@
 #pragma once
-// A static text that rewrites the plain number it holds ("1234.5") in the add-on's display notation
-// ("1.234,5"), optionally followed by a unit, in one of nine text formats.
+// A static text that rewrites the plain number it holds ("1234.5") as the reader's language writes it
+// ("1.234,5", "1,234.5"), optionally followed by a unit, in one of nine text formats.
 
 #include <wx/stattext.h>
 
@@ -24,7 +24,7 @@ public:
   virtual void SetFormatoTextoTitulo();
 
   // Reads the label as a plain number (sign, digits, "." decimals, exponent, blanks around) and
-  // writes it with "." thousands and `numeroDecimales` decimals after ",". A label that is no such
+  // writes it with `numeroDecimales` decimals through comun::formato::paraMostrar. A label that is no such
   // number, or no finite one, and a negative `numeroDecimales` throw ErrorComplemento naming the
   // label; the label is then left as it was.
   void formateaNumero(int numeroDecimales = 1);

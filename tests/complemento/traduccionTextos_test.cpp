@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "entornoPruebas.h"
 #include "tesk/ayudaPruebas.h"
 
@@ -98,6 +99,16 @@ TEST(TraduccionDelProceso, UsaElIdiomaDelProgramaYLaCarpetaDeProduccion) {
   EXPECT_EQ(_C("Cargando datos del archivo..."), "Loading file data...");
   EXPECT_EQ(_C("Un texto que el catálogo no tiene"), "Un texto que el catálogo no tiene");
   EXPECT_EQ(traduccionTextos().dominio, "Plugins.Orvel_Brivant");
+}
+
+// The numbers a person reads follow the catalogue's language, also when a number is the first thing
+// the process shows (each case runs in a process of its own).
+TEST(TraduccionDelProceso, LosNumerosSiguenAlIdioma) {
+  ASSERT_TRUE(preparado);
+  EXPECT_EQ(comun::formato::euros(9800.0, 2), "€9,800.00");
+  EXPECT_EQ(&comun::formato::estiloMostrado(), &comun::formato::kNumerosIngles);
+  EXPECT_EQ(comun::formato::paraMostrar(247.568, 3), "247.568");
+  EXPECT_EQ(comun::formato::porcentaje(35.55), "35.5%");
 }
 
 // A text shown in English is noted when the English catalogue lacks it, with its context if any;

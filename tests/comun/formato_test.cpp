@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace comun::formato {
 namespace {
@@ -223,27 +225,124 @@ TEST(Redondear, MitadesDelValorExactoLejosDeCero) {
   EXPECT_TRUE(std::isnan(redondear(kNan, 2)));
 }
 
-TEST(ParaMostrar, PuntoDeMillaresYComaDecimal) {
-  const CasoDecimales casos[] = {
-      {1234.5, 2, "1.234,50"},
-      {-1234567.891, 1, "-1.234.567,9"},
-      {0.0, 0, "0"},
-      {999.995, 2, "1.000,00"},  // the binary value is above the half
-      {999.5, 0, "1.000"},
-      {12.0, 3, "12,000"},
-      {100.0, 0, "100"},
-      {1000.0, 0, "1.000"},
-      {-999.0, 0, "-999"},
-      {100000.0, 1, "100.000,0"},
-      {1e21, 0, "1.000.000.000.000.000.000.000"},
-      {kInf, 2, "inf"},
-      {-0.5, 1, "-0,5"},
-      {-0.04, 1, "0,0"},
-      {-0.0, 0, "0"},
-      {-0.4, 0, "0"},
+// A display text in Spanish and in English.
+struct CasoMostrado {
+  double x;
+  int decimales;
+  const char* espanol;
+  const char* ingles;
+};
+
+TEST(ParaMostrar, MillaresYDecimalesDelIdioma) {
+  const CasoMostrado casos[] = {
+      {1234.5, 2, "1.234,50", "1,234.50"},
+      {-1234567.891, 1, "-1.234.567,9", "-1,234,567.9"},
+      {0.0, 0, "0", "0"},
+      {999.995, 2, "1.000,00", "1,000.00"},  // the binary value is above the half
+      {999.5, 0, "1.000", "1,000"},          // an exact half: to the even digit
+      {0.125, 2, "0,12", "0.12"},
+      {2.5, 0, "2", "2"},
+      {12.0, 3, "12,000", "12.000"},
+      {100.0, 0, "100", "100"},
+      {1000.0, 0, "1.000", "1,000"},
+      {-999.0, 0, "-999", "-999"},
+      {100000.0, 1, "100.000,0", "100,000.0"},
+      {1e21, 0, "1.000.000.000.000.000.000.000", "1,000,000,000,000,000,000,000"},
+      {kInf, 2, "inf", "inf"},
+      {-kInf, 2, "-inf", "-inf"},
+      {-0.5, 1, "-0,5", "-0.5"},
+      {-0.04, 1, "0,0", "0.0"},
+      {-0.0, 0, "0", "0"},
+      {-0.4, 0, "0", "0"},
   };
-  for (const auto& c : casos)
-    EXPECT_EQ(paraMostrar(c.x, c.decimales), c.esperado) << c.x << " a " << c.decimales;
+  for (const auto& c : casos) {
+    EXPECT_EQ(paraMostrar(c.x, c.decimales, kNumerosEspanol), c.espanol) << c.x << " a " << c.decimales;
+    EXPECT_EQ(paraMostrar(c.x, c.decimales, kNumerosIngles), c.ingles) << c.x << " a " << c.decimales;
+  }
+}
+
+TEST(Euros, SignoDelEuroDondeLoPoneElIdioma) {
+  const CasoMostrado casos[] = {
+      {9800.0, 2, "9.800,00 €", "€9,800.00"},
+      {-5.0, 2, "-5,00 €", "-€5.00"},
+      {-0.001, 2, "0,00 €", "€0.00"},
+      {1234567.5, 0, "1.234.568 €", "€1,234,568"},
+      {0.5, 0, "0 €", "€0"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(euros(c.x, c.decimales, kNumerosEspanol), c.espanol) << c.x;
+    EXPECT_EQ(euros(c.x, c.decimales, kNumerosIngles), c.ingles) << c.x;
+  }
+  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosEspanol), "1.000 - 2.000 €");
+  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosIngles), "€1,000 - €2,000");
+}
+
+TEST(Porcentaje, UnDecimalCortadoDelTextoMasCorto) {
+  const CasoMostrado casos[] = {
+      {35.55, 1, "35,5 %", "35.5%"},
+      {35.57, 1, "35,5 %", "35.5%"},
+      {35.3, 1, "35,3 %", "35.3%"},  // the float just under 35.3 still reads 35.3
+      {0.1 + 0.2, 1, "0,3 %", "0.3%"},
+      {35.25, 1, "35,2 %", "35.2%"},
+      {59.6, 1, "59,6 %", "59.6%"},
+      {59.96, 1, "59,9 %", "59.9%"},
+      {60.0, 1, "60,0 %", "60.0%"},
+      {12.0, 1, "12,0 %", "12.0%"},
+      {-3.27, 1, "-3,2 %", "-3.2%"},
+      {-0.04, 1, "0,0 %", "0.0%"},
+      {-0.0, 1, "0,0 %", "0.0%"},
+      {1e-300, 1, "0,0 %", "0.0%"},
+      {5e-324, 2, "0,00 %", "0.00%"},
+      {1234.56, 1, "1.234,5 %", "1,234.5%"},
+      {30.0, 0, "30 %", "30%"},
+      {45.9, 0, "45 %", "45%"},
+      {7.5, 3, "7,500 %", "7.500%"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(porcentaje(c.x, c.decimales, kNumerosEspanol), c.espanol) << c.x << " a " << c.decimales;
+    EXPECT_EQ(porcentaje(c.x, c.decimales, kNumerosIngles), c.ingles) << c.x << " a " << c.decimales;
+  }
+}
+
+// A percentage shown is never farther from zero than the value and lies within a tenth of it, so no
+// value reads as a band's bound it does not reach: a walk over every hundredth from -10 to 100 and
+// the floats around each band's bounds.
+TEST(Porcentaje, NuncaPasaDelValor) {
+  std::vector<double> valores;
+  for (int i = -1000; i <= 10000; ++i) valores.push_back(i / 100.0);
+  for (double limite : {30.0, 45.0, 60.0})
+    for (double x = limite, y = limite; x > limite - 1e-12; x = std::nextafter(x, 0.0), y = std::nextafter(y, 100.0)) {
+      valores.push_back(x);
+      valores.push_back(y);
+    }
+  for (const double x : valores) {
+    std::string texto = porcentaje(x, 1, kNumerosIngles);
+    ASSERT_EQ(texto.back(), '%') << x;
+    texto.pop_back();
+    const auto leido = leerNumeroPunto(texto);
+    ASSERT_TRUE(leido) << x << " → " << texto;
+    EXPECT_LE(std::fabs(*leido), std::fabs(x)) << x << " → " << texto;
+    EXPECT_LT(std::fabs(x - *leido), 0.1 + 1e-9) << x << " → " << texto;
+    for (double limite : {30.0, 45.0, 60.0}) EXPECT_EQ(x >= limite, *leido >= limite) << x << " → " << texto;
+  }
+}
+
+TEST(EstiloNumeros, DelIdiomaYDelProceso) {
+  const std::pair<const char*, const EstiloNumeros*> idiomas[] = {
+      {"en", &kNumerosIngles}, {"en_GB", &kNumerosIngles}, {"en-US", &kNumerosIngles}, {"en.UTF-8", &kNumerosIngles},
+      {"es", &kNumerosEspanol}, {"es_ES", &kNumerosEspanol}, {"fr", &kNumerosEspanol},  {"eng", &kNumerosEspanol},
+      {"", &kNumerosEspanol},  {"e", &kNumerosEspanol}};
+  for (const auto& [idioma, estilo] : idiomas) EXPECT_EQ(&estiloDeIdioma(idioma), estilo) << idioma;
+
+  // Without an origin, Spanish; with one, its style for every display text.
+  EXPECT_EQ(&estiloMostrado(), &kNumerosEspanol);
+  EXPECT_EQ(paraMostrar(1234.5, 2), "1.234,50");
+  fijarOrigenEstiloMostrado([]() -> const EstiloNumeros& { return kNumerosIngles; });
+  EXPECT_EQ(paraMostrar(1234.5, 2), "1,234.50");
+  EXPECT_EQ(euros(9800.0, 2), "€9,800.00");
+  EXPECT_EQ(porcentaje(35.55), "35.5%");
+  fijarOrigenEstiloMostrado(nullptr);
+  EXPECT_EQ(porcentaje(35.55), "35,5 %");
 }
 
 struct CasoLectura {

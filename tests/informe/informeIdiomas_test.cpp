@@ -2,19 +2,24 @@
 // dwelling's and the office's reports, with the scenario sets the add-on generates, read back from
 // the PDF. In English no word of the report's own Spanish texts is left (each of them is in the
 // Spanish reports, so the list is the report's, not the data's) and every text looked up has an
-// English entry; the building's data stay as written in both.
+// English entry; the building's data stay as written in both. The numbers are written as the
+// language writes them, and each level's saving reads in the plan as in the sets wizard.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/formato.h"
+#include "externos/asistentes/WizardConjuntos.h"
+#include "externos/models/conjuntos.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -66,8 +71,40 @@ bool contienePalabra(const std::string& texto, const std::string& palabra) {
   return false;
 }
 
+// Whether a number text is written in the style: plain digits or digits grouped in threes by its
+// thousands mark, then its decimal mark and decimals ("1975", "1.234,5" in Spanish, "1,234.5" in English).
+bool enSuForma(const std::string& numero, const comun::formato::EstiloNumeros& estilo) {
+  const std::string m = estilo.miles == '.' ? "\\." : std::string(1, estilo.miles);
+  const std::string d = estilo.decimal == '.' ? "\\." : std::string(1, estilo.decimal);
+  return std::regex_match(numero, std::regex("(\\d+|\\d{1,3}(" + m + "\\d{3})+)(" + d + "\\d+)?"));
+}
+
+// The numbers of a report's text not written as the language writes them, each with what surrounds
+// it: a mark the language does not use so, the euro sign on the other side, in English a blank before
+// the per-cent sign. A number glued to a letter ("TESKv2.3") is a name, not a figure.
+std::vector<std::string> numerosDelOtroIdioma(const std::string& texto, bool ingles) {
+  static const std::regex numero(R"((€ ?)?(\d(?:[\d.,]*\d)?)( ?%| ?€)?)");
+  const auto& estilo = ingles ? comun::formato::kNumerosIngles : comun::formato::kNumerosEspanol;
+  std::vector<std::string> r;
+  for (std::sregex_iterator it(texto.begin(), texto.end(), numero), fin; it != fin; ++it) {
+    const auto en = static_cast<size_t>(it->position());
+    if (en > 0 && std::isalnum(static_cast<unsigned char>(texto[en - 1]))) continue;
+    const std::string sufijo = (*it)[3];
+    const bool mal = !enSuForma((*it)[2], estilo) || (ingles ? sufijo == " %" || sufijo.ends_with("€")
+                                                              : (*it)[1].matched);
+    if (mal) r.push_back(texto.substr(en < 20 ? 0 : en - 20, 40));
+  }
+  return r;
+}
+
+struct Informe {
+  std::string texto;
+  // Of each level reached: the saving as the sets wizard shows it and as the plan gives it.
+  std::vector<std::pair<std::string, std::string>> ahorros;
+};
+
 // The sample's report with the scenario sets generated with the default criteria, as text.
-std::string informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
+Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
   externos::Proyecto::resetearTodasLasClases();
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
@@ -84,15 +121,55 @@ std::string informeDeLaMuestra(const std::string& muestra, const fs::path& carpe
   const externos::InformeProyecto informe = externos::escribirInformeProyecto(*proyecto, std::move(opciones));
   EXPECT_TRUE(informe.casoValido) << muestra << ": " << informe.avisoCaso;
   EXPECT_GE(informe.datos.diccEscenarios.size(), 1u) << muestra;
+  Informe r;
+  for (const auto& c : *proyecto->conjuntosDeMejora) {
+    if (!c->estaCalculado.verdad()) continue;
+    const auto nivel = informe.datos.diccEscenarios.find(c->nivel.numero());
+    if (nivel == informe.datos.diccEscenarios.end()) {
+      ADD_FAILURE() << muestra << ": el plan no tiene el nivel " << c->nivel.str();
+      continue;
+    }
+    const auto& conjunto = nivel->second.listadoMedidas.rbegin()->second;
+    r.ahorros.emplace_back(externos::PanelConjuntos::filas(*c)[0][3],
+                           comun::formato::porcentaje(conjunto.porcEnPrimNoRen.value_or(-1.0)));
+  }
   complemento::vg().proyecto.reset();
-  return pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);
+  r.texto = pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);
+  return r;
+}
+
+// The check itself, on texts of both forms.
+TEST(InformeEnElIdioma, NumerosDeLaOtraForma) {
+  const struct {
+    const char* texto;
+    bool malEnIngles, malEnEspanol;
+  } casos[] = {
+      {"coste 9.800,00 €.", true, false}, {"coste €9,800.00.", false, true}, {"34,2 kWh", true, false},
+      {"34.24 kWh", false, true},         {"35,5 %", true, false},          {"35.5%", false, true},
+      {"1.234.567 m", true, false},       {"1,234,567 m", false, true},     {"1975, 28805", false, false},
+      {"TESKv2.3 Residencial", false, false}, {"2024-03-05", false, false}, {"247,568 y 247.568", false, false},
+      {"Superior al 60%", false, false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(!numerosDelOtroIdioma(c.texto, true).empty(), c.malEnIngles) << c.texto;
+    EXPECT_EQ(!numerosDelOtroIdioma(c.texto, false).empty(), c.malEnEspanol) << c.texto;
+  }
 }
 
 TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
   ASSERT_TRUE(preparado);
   const fs::path carpeta = pruebasMaquetacion::carpetaTemporal();
   std::map<std::string, std::string> textos;
-  for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) textos[muestra] = informeDeLaMuestra(muestra, carpeta);
+  for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
+    const Informe informe = informeDeLaMuestra(muestra, carpeta);
+    textos[muestra] = informe.texto;
+    EXPECT_FALSE(informe.ahorros.empty()) << muestra;
+    for (const auto& [asistente, plan] : informe.ahorros) {
+      EXPECT_EQ(plan, asistente) << muestra;
+      EXPECT_NE(informe.texto.find(plan), std::string::npos) << muestra << ": " << plan;
+    }
+    EXPECT_EQ(numerosDelOtroIdioma(informe.texto, kIdioma == "en"), std::vector<std::string>{}) << muestra;
+  }
   externos::Proyecto::resetearTodasLasClases();
   const std::string& vivienda = textos["vivienda_D3"];
 

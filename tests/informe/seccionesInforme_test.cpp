@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "externos/funcionesPDF.h"
@@ -114,12 +115,6 @@ protected:
   std::unique_ptr<GeneraInforme> informe;
 };
 
-TEST(TextoPotencial, RedondeaAEnterosConUnDecimal) {
-  const std::pair<double, const char*> casos[] = {{35.4, "35.0%"}, {35.5, "36.0%"}, {-4.6, "-5.0%"}, {-0.3, "-0.0%"},
-                                                  {-35.5, "-36.0%"}, {0.0, "0.0%"},   {12, "12.0%"}};
-  for (const auto& [v, t] : casos) EXPECT_EQ(textoPotencial(v), t) << v;
-}
-
 TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   const auto s = informe->medidaReduccionDemandaEnergetica();
   EXPECT_EQ(tipos(s), "P 0.25 P 0.55 T 0.25 0.25");
@@ -137,7 +132,7 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   EXPECT_EQ(fila(t, 4)[0], "1");
   EXPECT_EQ(fila(t, 4)[1], m.nombre);
   EXPECT_EQ(fila(t, 4)[2], externos::formateaNumero(m.emisiones, 3));
-  EXPECT_EQ(fila(t, 4)[9], textoPotencial(*m.porcDdaRef));
+  EXPECT_EQ(fila(t, 4)[9], comun::formato::porcentaje(*m.porcDdaRef));
   EXPECT_TRUE(mismoEstilo(parrafo(t->fila(4)[3])->estilo(), aspectoDocumento::calibriDatosTablasB));
 
   // Without the building before the works the numbering stays, the rows move up; no sets: headers only.
@@ -158,11 +153,11 @@ TEST_F(Secciones, EfectosPrevistosConFilaDeResultado) {
     std::vector<std::string> resultado;  // columns 2 to 9 of the result row
   } casos[] = {
       {{medida("Única", 1234.5678, 35.5)}, true, 5,
-       {"1.234,568", "36.0%", "1.234,568", "36.0%", "1.234,568", "36.0%", "1.234,568", "36.0%"}},
+       {"1.234,568", "35,5 %", "1.234,568", "35,5 %", "1.234,568", "35,5 %", "1.234,568", "35,5 %"}},
       {{}, true, 4,
        {externos::formateaNumero(base.enPrimNoRen, 3), "", externos::formateaNumero(base.emisiones, 3), "",
         externos::formateaNumero(base.ddaCal, 3), "", externos::formateaNumero(base.ddaRef, 3), ""}},
-      {{medida("a"), nula}, false, 5, {"100,000", "10.0%", "100,000", "10.0%", "100,000", "10.0%", "·", "10.0%"}},
+      {{medida("a"), nula}, false, 5, {"100,000", "10,0 %", "100,000", "10,0 %", "100,000", "10,0 %", "·", "10,0 %"}},
   };
   for (const auto& c : casos) {
     const auto s = informe->tablaEfectosPrevistosDeLasMedidas(c.medidas, c.conBase ? &base : nullptr);
@@ -192,10 +187,10 @@ TEST_F(Secciones, EnergiasRenovablesConTotales) {
     std::vector<std::string> total;
   } casos[] = {
       {{registro("A", 1000, 40), registro("B", std::nullopt, 70)}, {"A", "B"}, {"A", "B", "TOTAL"},
-       {"TOTAL", "1.000,000", "110,000%", "0,000%", "0,000%"}},
-      {{registro("A", 5, 40), registro("Fuera", 7, 70)}, {"A"}, {"A", "TOTAL"}, {"TOTAL", "5,000", "40,000%", "0,000%", "0,000%"}},
-      {{registro("A", 1, 1), registro("A", 1, 1)}, {"A"}, {"A", "A", "TOTAL"}, {"TOTAL", "2,000", "2,000%", "0,000%", "0,000%"}},
-      {{}, {}, {"TOTAL"}, {"TOTAL", "0,000", "0,000%", "0,000%", "0,000%"}},
+       {"TOTAL", "1.000,000", "110,0 %", "0,0 %", "0,0 %"}},
+      {{registro("A", 5, 40), registro("Fuera", 7, 70)}, {"A"}, {"A", "TOTAL"}, {"TOTAL", "5,000", "40,0 %", "0,0 %", "0,0 %"}},
+      {{registro("A", 1, 1), registro("A", 1, 1)}, {"A"}, {"A", "A", "TOTAL"}, {"TOTAL", "2,000", "2,0 %", "0,0 %", "0,0 %"}},
+      {{}, {}, {"TOTAL"}, {"TOTAL", "0,000", "0,0 %", "0,0 %", "0,0 %"}},
   };
   for (const auto& c : casos) {
     const auto s = informe->reduccionEnergiasRenovablesDespuesActuacion(
@@ -211,7 +206,7 @@ TEST_F(Secciones, EnergiasRenovablesConTotales) {
                                                                                .texto = "",
                                                                                .titulo = "",
                                                                                .listadoNombresRenovablesEnConjunto = {"A"}}));
-  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"A", "0,000", "3,000%", "0,000%", "0,000%"}));
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"A", "0,000", "3,0 %", "0,0 %", "0,0 %"}));
   EXPECT_EQ(anchosCm(t), (std::vector<double>{9, 2.5, 2, 2.25, 2.25}));
 }
 
@@ -393,7 +388,7 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   };
   for (const char* t : {"II.1 Potencial de mejora", "FECHA:2024-03-05", "Calificaciones energéticas del edificio antes",
                         "iii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
-                        "Ventanas <&>", "-5.0%", "Solar térmica", "Control y regulación",
+                        "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y regulación",
                         "Se estima el siguiente rango de costes", "Rango", "1.000,00 €", "Control y regulación",
                         "II.2 Plan de Actuaciones", "Superior al 60%"})
     enOrden(t);

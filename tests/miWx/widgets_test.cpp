@@ -79,24 +79,34 @@ struct CasoFormato {
   const char* despues;
 };
 
+bool enIngles() { return complemento::traduccionTextos().idiomaCatalogo == "en"; }
+
+// In the language of the run: the label's number as the language writes it.
 TEST(RotuloDecimal, FormateaNumero) {
   MarcoPrueba marco;
   auto* r = new RotuloDecimal(marco.get(), wxID_ANY, "");
-  const CasoFormato casos[] = {
-      {"1234567.891", 1, "1.234.567,9"}, {"-1234.567", 2, "-1.234,57"}, {"1234.5", 0, "1.234"},
-      {"999.96", 1, "1.000,0"},          {"2.5", 2, "2,50"},            {"0.125", 2, "0,12"},
-      {"12", 3, "12,000"},               {"1e3", 1, "1.000,0"},         {"  7 ", 1, "7,0"},
-      {"-0.5", 1, "-0,5"},               {"-0.04", 1, "0,0"},           {"1.234", 0, "1"},
-      {"2.5", 0, "2"},
+  const struct {
+    const char* antes;
+    int decimales;
+    const char* espanol;
+    const char* ingles;
+  } casos[] = {
+      {"1234567.891", 1, "1.234.567,9", "1,234,567.9"}, {"-1234.567", 2, "-1.234,57", "-1,234.57"},
+      {"1234.5", 0, "1.234", "1,234"},                  {"999.96", 1, "1.000,0", "1,000.0"},
+      {"2.5", 2, "2,50", "2.50"},                       {"0.125", 2, "0,12", "0.12"},
+      {"12", 3, "12,000", "12.000"},                    {"1e3", 1, "1.000,0", "1,000.0"},
+      {"  7 ", 1, "7,0", "7.0"},                        {"-0.5", 1, "-0,5", "-0.5"},
+      {"-0.04", 1, "0,0", "0.0"},                       {"1.234", 0, "1", "1"},
+      {"2.5", 0, "2", "2"},
   };
   for (const auto& c : casos) {
     r->SetLabel(wxString::FromUTF8(c.antes));
     r->formateaNumero(c.decimales);
-    EXPECT_EQ(r->GetLabel().utf8_string(), c.despues) << c.antes;
+    EXPECT_EQ(r->GetLabel().utf8_string(), enIngles() ? c.ingles : c.espanol) << c.antes;
   }
   r->SetLabel("1234567.891");
   r->formateaNumero();
-  EXPECT_EQ(r->GetLabel(), "1.234.567,9");
+  EXPECT_EQ(r->GetLabel(), enIngles() ? "1,234,567.9" : "1.234.567,9");
 }
 
 TEST(RotuloDecimal, UnaEtiquetaQueNoEsNumeroDaErrorYQuedaIgual) {
@@ -123,10 +133,11 @@ TEST(RotuloDecimal, SetUnidadesAnadeSiempre) {
   MarcoPrueba marco;
   auto* r = new RotuloDecimal(marco.get(), wxID_ANY, "12.5");
   r->formateaNumero();
+  const wxString numero = enIngles() ? "12.5" : "12,5";
   r->setUnidades("kWh");
-  EXPECT_EQ(r->GetLabel(), "12,5 kWh");
+  EXPECT_EQ(r->GetLabel(), numero + " kWh");
   r->setUnidades("kWh");
-  EXPECT_EQ(r->GetLabel(), "12,5 kWh kWh");
+  EXPECT_EQ(r->GetLabel(), numero + " kWh kWh");
   r->SetLabel("12,5");
   r->setUnidades();
   EXPECT_EQ(r->GetLabel(), "12,5 ");

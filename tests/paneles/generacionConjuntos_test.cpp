@@ -108,7 +108,7 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
   // each with its price, then the set's total; an unreached set its first row alone.
   const wxListCtrl& lista = *w->panel().lista;
   bool sinAlcanzar = false;
-  const char* const niveles[] = {"30 %", "45 %", "60 %"};
+  const double niveles[] = {30.0, 45.0, 60.0};
   int fila = 0;
   for (int i = 0; i < 3; ++i) {
     const auto& c = *primeros[i];
@@ -117,25 +117,25 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
     const int filas = medidas.empty() ? 1 : static_cast<int>(medidas.size()) + 1;
     ASSERT_LE(fila + filas, lista.GetItemCount());
     EXPECT_EQ(lista.GetItemText(fila, 0).utf8_string(), _C("Nivel") + " " + std::to_string(i + 1));
-    EXPECT_EQ(lista.GetItemText(fila, 1).utf8_string(), niveles[i]);
+    EXPECT_EQ(lista.GetItemText(fila, 1).utf8_string(), comun::formato::porcentaje(niveles[i], 0));
     EXPECT_EQ(lista.GetItemText(fila, 2).utf8_string(), _C(c.estaCalculado.verdad() ? "Sí" : "No"));
     if (medidas.empty()) {
       EXPECT_EQ(lista.GetItemText(fila, 4), "");
       ++fila;
       continue;
     }
-    EXPECT_NE(lista.GetItemText(fila, 3).Find(","), wxNOT_FOUND) << "one decimal, comma";
+    EXPECT_EQ(lista.GetItemText(fila, 3).utf8_string(), comun::formato::porcentaje(c.porcReduccionEnPrimNoRen.numero(), 1));
     double total = 0.0;
     for (std::size_t k = 0; k < medidas.size(); ++k) {
       EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), medidas[k].nombre);
       // Every measure priced, the bridges too; the sample's heat pump heats 120 m² (29,75 €/m²) in one
-      // dwelling (3.570 €).
+      // dwelling (3.570 €), in the language's form.
       const std::string coste = lista.GetItemText(fila, 5).utf8_string();
       ASSERT_TRUE(medidas[k].coste) << medidas[k].nombre;
-      EXPECT_EQ(coste, comun::formato::paraMostrar(*medidas[k].coste, 2) + " €");
+      EXPECT_EQ(coste, comun::formato::euros(*medidas[k].coste, 2));
       total += *medidas[k].coste;
       if (medidas[k].nombre == _C("Climatización bombas de calor")) {
-        EXPECT_EQ(coste, "7.140,00 €");
+        EXPECT_EQ(coste, complemento::traduccionTextos().idiomaCatalogo == "en" ? "€7,140.00" : "7.140,00 €");
       }
       if (k > 0) {
         EXPECT_EQ(lista.GetItemText(fila, 0), "");
@@ -143,7 +143,7 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
       ++fila;
     }
     EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), _C("Total"));
-    EXPECT_EQ(lista.GetItemText(fila, 5).utf8_string(), comun::formato::paraMostrar(total, 2) + " €");
+    EXPECT_EQ(lista.GetItemText(fila, 5).utf8_string(), comun::formato::euros(total, 2));
     ++fila;
   }
   EXPECT_EQ(fila, lista.GetItemCount());

@@ -20,13 +20,13 @@ wxString U(const std::string& texto) { return wxString::FromUTF8(texto); }
 
 std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
 
-std::string euros(double x) { return comun::formato::paraMostrar(x, 2) + " €"; }
+std::string euros(double x) { return comun::formato::euros(x, 2); }
 
 }  // namespace
 
 std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedidaMejora& c) {
   const auto porcentaje = [](const comun::Valor& v, int decimales) {
-    return v.esNumero() ? comun::formato::paraMostrar(v.numero(), decimales) + " %" : std::string();
+    return v.esNumero() ? comun::formato::porcentaje(v.numero(), decimales) : std::string();
   };
   std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
                                            c.estaCalculado.verdad() ? _C("Sí") : _C("No"),

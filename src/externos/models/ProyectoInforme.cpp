@@ -135,16 +135,14 @@ std::pair<json, json> vectores(const Antes& antes, const Despues& despues) {
   return {std::move(vector), std::move(ahorros)};
 }
 
-std::string textoEuros(double x) { return comun::formato::paraMostrar(x, 0) + " €"; }
-
 // The lower and the higher of the two estimates, or the one there is.
 std::string rangoCoste(const Medida& m) {
   if (m.costeFila && m.costePrecios) {
     const auto [a, b] = std::minmax(*m.costeFila, *m.costePrecios);
-    return a == b ? textoEuros(a) : comun::formato::paraMostrar(a, 0) + " - " + textoEuros(b);
+    return a == b ? comun::formato::euros(a, 0) : comun::formato::rangoEuros(a, b, 0);
   }
-  if (m.costeFila) return textoEuros(*m.costeFila);
-  if (m.costePrecios) return textoEuros(*m.costePrecios);
+  if (m.costeFila) return comun::formato::euros(*m.costeFila, 0);
+  if (m.costePrecios) return comun::formato::euros(*m.costePrecios, 0);
   return "-";
 }
 
