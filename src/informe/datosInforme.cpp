@@ -312,6 +312,7 @@ Datos datosDeJson(const json& j) {
     ConjuntoPorSeparado c;
     c.nombre = par[0].is_string() ? par[0].get<std::string>() : par[0].dump();
     c.medida = leerMedida(medidas.begin().value(), rr + "[1].listadoMedidas." + medidas.begin().key());
+    if (par[1].contains("nivel")) c.nivel = numero(par[1]["nivel"], rr + "[1].nivel");
     d.diccConjuntosPorSeparado.push_back(std::move(c));
   }
   validar(d);
@@ -341,8 +342,11 @@ json aJson(const Datos& d) {
   }
   j["diccEscenarios"] = std::move(escenarios);
   json separados = json::array();
-  for (const auto& c : d.diccConjuntosPorSeparado)
-    separados.push_back(json::array({c.nombre, json{{"listadoMedidas", json{{"1", medidaAJson(c.medida)}}}}}));
+  for (const auto& c : d.diccConjuntosPorSeparado) {
+    json conjunto{{"listadoMedidas", json{{"1", medidaAJson(c.medida)}}}};
+    if (c.nivel) conjunto["nivel"] = *c.nivel;
+    separados.push_back(json::array({c.nombre, std::move(conjunto)}));
+  }
   j["diccConjuntosPorSeparado"] = std::move(separados);
   return j;
 }

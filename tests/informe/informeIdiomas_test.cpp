@@ -37,21 +37,22 @@ const bool preparado = complemento::pruebas::prepararEntorno(kIdioma);
 // Words of the report's fixed texts (headings, table headers, sentences, units, level labels, kinds
 // of measure), none of them part of the samples' data.
 const char* const kPalabrasDelInforme[] = {
-    "Potencial", "prestaciones", "edificio", "Habitabilidad", "Eficiencia", "energética", "FECHA", "Dirección",
+    "Potencial", "prestaciones", "edificio", "Habitabilidad", "eficiencia", "energética", "FECHA", "Dirección",
     "Municipio", "Código", "Provincia", "Autónoma", "Zona", "climática", "Año", "construcción", "Norma", "vigente",
     "rehabilitación", "Referencia", "catastral", "Procedimiento", "reconocido", "versión", "Certificación",
     "desempeño", "previo", "intervención", "siguiente", "Calificaciones", "energéticas", "antes", "actuación",
     "Consumo", "Energía", "Primaria", "Renovable", "Emisiones", "Demanda", "calefacción", "refrigeración",
     "acreditan", "calificaciones", "certificado", "adjunto", "Valoración", "evaluación", "medidas",
     "consideradas", "técnica", "económicamente", "viables", "Después", "mejora", "Edificio", "estima", "rango",
-    "costes", "Superficie", "elemento", "número", "viviendas", "Ratio", "coste", "Presupuesto", "medida", "Rango",
-    "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "prioridad", "Nivel",
+    "costes", "Superficie", "elemento", "número", "viviendas", "coste", "Presupuesto", "medida", "Rango",
+    "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "Nivel",
     "NIVEL", "Reducción", "Entre", "Superior", "Descripción", "conjunto", "propone", "reducción", "Tipo",
-    "Coste", "aproximado", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",
-    "Instalaciones", "térmicas", "Efectos", "previstos", "reducciones", "estimadas", "indicadores", "Estimada",
-    "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación",
+    "Coste", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",
+    "Instalaciones", "térmicas", "Efectos", "previstos", "ahorros", "indicadores",
+    "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación", "Ahorro",
+    "alternativos", "propiedad", "elige", "estimado", "unitario", "cambios", "actual",
     "eléctrica", "generada", "autoconsumida", "cubierto", "Agua", "Caliente", "Sanitaria", "Calefacción",
-    "Refrigeración", "Electricidad", "Vectores", "vector", "servicios", "análisis", "Cerramientos", "Transmitancia",
+    "Refrigeración", "Electricidad", "Vectores", "vector", "servicios", "Análisis", "Cerramientos", "Transmitancia",
     "prevista", "Cerramiento", "asociado", "Huecos", "Puentes", "térmicos", "Longitud",
     "Mejora", "permite", "lograr", "envolvente"};
 
@@ -117,7 +118,7 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
     EXPECT_NE(vivienda.find("Anterior"), std::string::npos);
   }
   // The building's data and the names given by the host, as written, in either language.
-  for (const char* dato : {"Vivienda unifamiliar Los", "Alcalá de Henares", "Fachada Norte PB", "Ventanas salón"})
+  for (const char* dato : {"Vivienda unifamiliar Los", "Alcalá de Henares", "Fachada Norte PB", "Forjado intermedio norte"})
     EXPECT_NE(vivienda.find(dato), std::string::npos) << dato;
 }
 

@@ -46,6 +46,7 @@ struct Medida {
       : nombre(std::move(n)), tipo(std::move(t)), tipoIntervencion(std::move(ti)), entrada(std::move(e)) {}
   std::string nombre, tipo, tipoIntervencion;
   Valor entrada;  // envelope entry, or the installations entry
+  const it::MedidaMejora* origen = nullptr;
   bool instalaciones = false;
   bool esRenovable = false;
   double superficie = 0.0;
@@ -158,6 +159,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
     Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
+    m.origen = a.get();
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
     m.costePrecios = costes::estimacion(*a, base, viviendas);
@@ -165,6 +167,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
     Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
+    m.origen = h.get();
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
     m.costePrecios = costes::estimacion(*h, base, viviendas);
@@ -172,6 +175,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
     Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
+    m.origen = p.get();
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
     m.costePrecios = costes::estimacion(*p, base, viviendas);
@@ -187,6 +191,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
                                : aportes              ? "Energías renovables"
                                                       : "Instalaciones térmicas";
     Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
+    m.origen = i.get();
     m.instalaciones = true;
     // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
     const Valor& listas = m.entrada[1];
@@ -197,6 +202,21 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     r.push_back(std::move(m));
   }
   return r;
+}
+
+// A set's measures in the order the sets wizard lists them (the add-on set's measures, each interface
+// measure once), when the set is a generated level; as they are otherwise. Its level's cumulative
+// ratings follow that order.
+std::vector<Medida> enOrdenDelAsistente(std::vector<Medida> medidas, const it::ConjuntoMedidaMejora& conjunto,
+                                        const Proyecto& proyecto) {
+  if (!proyecto.conjuntosDeMejora) return medidas;
+  std::vector<const it::MedidaMejora*> orden;
+  for (const auto& c : *proyecto.conjuntosDeMejora)
+    if (c->conjuntoInterfazTesk.get() == &conjunto)
+      for (const auto& m : c->medidas) orden.push_back(m->medidaInterfazTesk.get());
+  const auto posicion = [&orden](const Medida& m) { return std::find(orden.begin(), orden.end(), m.origen) - orden.begin(); };
+  std::stable_sort(medidas.begin(), medidas.end(), [&](const Medida& a, const Medida& b) { return posicion(a) < posicion(b); });
+  return medidas;
 }
 
 // The measures given rated together, as a temporary host set of the base building.
@@ -272,11 +292,13 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   // the generated levels when the project holds them, else the set that cuts most of each band.
   json porSeparado = json::array();
   std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
+  std::map<const it::ConjuntoMedidaMejora*, size_t> primeraPorSeparado;  // a set's first measure rated alone
   const auto generados = nivelesGenerados();
   for (const auto& conjunto : p.inversos<it::ConjuntoMedidaMejora>("conjuntos")) {
     if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
-    const auto medidas = medidasDe(*conjunto, p, viviendas);
+    const auto medidas = enOrdenDelAsistente(medidasDe(*conjunto, p, viviendas), *conjunto, *this);
     if (medidas.empty()) continue;
+    primeraPorSeparado[conjunto.get()] = porSeparado.size();
     for (const Medida& m : medidas) {
       const std::string nombre = texto(conjunto->nombre) + " - " + m.nombre;
       const Grupo g = calificar(original, nombre, {&m});
@@ -294,7 +316,8 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   // A level: measure k is the set's first k measures rated together; the last one is the whole set.
   json niveles = json::object();
   for (const auto& [banda, elegido] : mejores) {
-    const auto medidas = medidasDe(*elegido.second, p, viviendas);
+    const auto medidas = enOrdenDelAsistente(medidasDe(*elegido.second, p, viviendas), *elegido.second, *this);
+    for (size_t k = 0; k < medidas.size(); ++k) porSeparado[primeraPorSeparado.at(elegido.second.get()) + k][1]["nivel"] = banda;
     json listado = json::object();
     std::vector<const Medida*> primeras;
     std::optional<Grupo> ultimo;
