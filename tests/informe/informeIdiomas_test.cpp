@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -67,8 +68,15 @@ bool contienePalabra(const std::string& texto, const std::string& palabra) {
   return false;
 }
 
-// The sample's report with the scenario sets generated with the default criteria, as text.
-std::string informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
+// The sample's report with the scenario sets generated with the default criteria, as text, whole and
+// page by page, with its levels' keys.
+struct Informe {
+  std::string texto;
+  std::vector<std::string> paginas;
+  std::vector<double> niveles;
+};
+
+Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
   externos::Proyecto::resetearTodasLasClases();
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
@@ -86,14 +94,64 @@ std::string informeDeLaMuestra(const std::string& muestra, const fs::path& carpe
   EXPECT_TRUE(informe.casoValido) << muestra << ": " << informe.avisoCaso;
   EXPECT_GE(informe.datos.diccEscenarios.size(), 1u) << muestra;
   complemento::vg().proyecto.reset();
-  return pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);
+  Informe r{pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename), {}, {}};
+  for (int p = 1, n = pruebasMaquetacion::paginas(informe.filename); p <= n; ++p)
+    r.paginas.push_back(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p),
+                                                     informe.filename));
+  for (const auto& [clave, _] : informe.datos.diccEscenarios) r.niveles.push_back(clave);
+  return r;
+}
+
+// Every page that holds a level's sections names that level: the level's part opens with its heading
+// ("NIVEL 2: Descripción de las medidas") on a page of its own (the first one after the plan's
+// introduction), and each page it goes on to carries the level in its running head. No page before
+// the first level's heading holds a level's section; every level has its page.
+void paginasDeNivel(const std::string& muestra, const Informe& informe) {
+  using complemento::_C;
+  using complemento::_N;
+  const auto nombra = [](const std::string& pagina, double clave) {
+    return pagina.find(generadorInforme::textosNivel(clave).texto + _C("Descripción de las medidas")) != std::string::npos ||
+           pagina.find(generadorInforme::etiquetaNivel(clave)) != std::string::npos;
+  };
+  std::optional<size_t> actual;  // index in informe.niveles of the level under way
+  std::set<size_t> vistos;
+  for (size_t p = 0; p < informe.paginas.size(); ++p) {
+    const std::string& pagina = informe.paginas[p];
+    for (size_t n = 0; n < informe.niveles.size(); ++n) {
+      const auto t = generadorInforme::textosNivel(informe.niveles[n]);
+      if (pagina.find(t.texto + _C("Descripción de las medidas")) != std::string::npos) actual = n;
+    }
+    bool deNivel = false;
+    for (const char* t : {_N("Tipo de intervención"), _N(" Efectos previstos de las medidas"),
+                          _N("Lográndose las siguientes calificaciones energéticas previstas:"), _N("análisis técnico")})
+      deNivel = deNivel || pagina.find(_C(t)) != std::string::npos;
+    if (!actual) {
+      EXPECT_FALSE(deNivel) << muestra << ", página " << p + 1 << " antes del primer nivel";
+      continue;
+    }
+    // The first level's page opens the plan, whose table lists every level; past it a page names its
+    // own level alone.
+    const bool primera = vistos.empty();
+    vistos.insert(*actual);
+    EXPECT_TRUE(nombra(pagina, informe.niveles[*actual])) << muestra << ", página " << p + 1 << ":\n" << pagina;
+    for (size_t n = 0; n < informe.niveles.size() && !primera; ++n)
+      if (n != *actual && pagina.find(generadorInforme::etiquetaNivel(informe.niveles[n])) != std::string::npos)
+        ADD_FAILURE() << muestra << ", página " << p + 1 << " nombra otro nivel";
+  }
+  EXPECT_EQ(vistos.size(), informe.niveles.size()) << muestra;
 }
 
 TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
   ASSERT_TRUE(preparado);
   const fs::path carpeta = pruebasMaquetacion::carpetaTemporal();
   std::map<std::string, std::string> textos;
-  for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) textos[muestra] = informeDeLaMuestra(muestra, carpeta);
+  for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
+    const Informe informe = informeDeLaMuestra(muestra, carpeta);
+    textos[muestra] = informe.texto;
+    paginasDeNivel(muestra, informe);
+    // A header's unit stays on one line.
+    for (const char* corte : {"/\nm²", "/ \nm²", "-\nm²"}) EXPECT_EQ(informe.texto.find(corte), std::string::npos) << muestra;
+  }
   externos::Proyecto::resetearTodasLasClases();
   const std::string& vivienda = textos["vivienda_D3"];
 
