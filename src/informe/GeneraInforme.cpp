@@ -188,7 +188,7 @@ Story GeneraInforme::generaInforme() {
     anadir(tablaDescripcionDeLasMedidas(t.texto + _C("Descripción de las medidas"), t.titulo2));
     std::vector<RegistroMedida> datosMedidas;
     for (const auto& [_, m] : nivel.listadoMedidas) datosMedidas.push_back(m);
-    anadir(tablaDescripcionDeLasMedidasTipoIntervencion(datosMedidas, clave));
+    anadir(tablaDescripcionDeLasMedidasTipoIntervencion(datosMedidas, clave, nivel.retornoInversion));
     anadir(efectosPrevistosDeLasMedidas({.datosMedidas = datosMedidas, .texto = t.texto + _C(" Efectos previstos de las medidas")}));
     anadir(calificacionesEnergeticasEdificioCabecera(_C("Lográndose las siguientes calificaciones energéticas previstas:")));
     anadir(calificacionesEnergeticasEdificioObjeto(datosMedidas.back().calificaciones()));

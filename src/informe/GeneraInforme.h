@@ -149,8 +149,9 @@ public:
   Story tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos);
   Story medidasReduccionConsumoEnergiaPrimariaNoRenovable();
   Story tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2);
-  // The total row names the level of key `clave`.
-  Story tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos, double clave);
+  // The total row names the level of key `clave`; the last row is its payback in years ("-": none).
+  Story tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos, double clave,
+                                                     std::optional<double> retornoInversion = std::nullopt);
   Story cerramientosAnalisisTecnico(const ArgumentosCerramientos& argumentos = {});
   // The element maps must outlive the story (ArgumentosCerramientos).
   Story tablaCerramientosAnalisisTecnico(

@@ -299,6 +299,9 @@ Datos datosDeJson(const json& j) {
                                             n.vectorEnergeticoAhorros = leerVector(
                                                 entrada(v, "vectorEnergeticoAhorros", rr), rr + ".vectorEnergeticoAhorros");
                                             leerListados(n, v, rr);
+                                            if (v.contains("retornoInversion"))
+                                              n.retornoInversion =
+                                                  numeroONulo(v["retornoInversion"], rr + ".retornoInversion");
                                             return n;
                                           });
   const json& separados = entrada(j, "diccConjuntosPorSeparado", r);
@@ -338,6 +341,7 @@ json aJson(const Datos& d) {
                {"vectorEnergetico", vectorAJson(n.vectorEnergetico)},
                {"vectorEnergeticoAhorros", vectorAJson(n.vectorEnergeticoAhorros)}};
     listadosAJson(nivel, n);
+    if (n.retornoInversion) nivel["retornoInversion"] = *n.retornoInversion;
     escenarios[textoClave(k)] = std::move(nivel);
   }
   j["diccEscenarios"] = std::move(escenarios);

@@ -152,6 +152,7 @@ struct Nivel : ListadosElementos {
   bool tieneEnergiaRenovable = false;
   VectorEnergetico vectorEnergetico;
   VectorEnergetico vectorEnergeticoAhorros;
+  std::optional<double> retornoInversion;  // years: its cost over its yearly energy-cost saving; none without one
 };
 
 struct ConjuntoPorSeparado {

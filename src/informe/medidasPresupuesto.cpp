@@ -97,7 +97,8 @@ Story GeneraInforme::tablaDescripcionDeLasMedidas(const std::string& titulo1, co
           espacio(0.25 * cm)};
 }
 
-Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos_, double clave) {
+Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos_, double clave,
+                                                                  std::optional<double> retornoInversion) {
   Filas filas{{"", "", P(_C("Tipo de intervención"), arialHeaderB2), "", P(_C("Coste aproximado"), arialHeaderB2)}};
   double total = 0.0;
   for (size_t i = 0; i < datos_.size(); ++i) {
@@ -108,6 +109,8 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
     total += m.presupuestoMedida;
   }
   filas.push_back({P(_C("Total") + " " + etiquetaNivel(clave), arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
+  filas.push_back({P(_C("Retorno de la inversión (años)"), arialHeaderB2LEFT), "", "", "",
+                   P(retornoInversion ? formateaNumero(*retornoInversion, 1) : "-", calibriDatosTablas)});
   return {espacio(0.25 * cm),
           tablaDeDatos(1, std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
                            estiloTablaDescripcionDeLasMedidasTipoIntervencion),

@@ -308,7 +308,7 @@ TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
   b.presupuestoMedida = 2000.004;
   a.tipo = "Huecos";
   a.tipoIntervencion = "Sustitución";
-  const auto s = informe->tablaDescripcionDeLasMedidasTipoIntervencion({a, b}, 45);
+  const auto s = informe->tablaDescripcionDeLasMedidasTipoIntervencion({a, b}, 45, 12.34);
   EXPECT_EQ(tipos(s), "0.25 T 0.25");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{1, 8, 2.8, 3.3, 2.9}));
@@ -317,9 +317,11 @@ TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total Nivel 2", "·", "·", "·", "3.000,01 €"}));
+  EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Retorno de la inversión (años)", "·", "·", "·", "12,3"}));
   const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}, 30));
-  ASSERT_EQ(vacia->numeroFilas(), 2u);
+  ASSERT_EQ(vacia->numeroFilas(), 3u);
   EXPECT_EQ(fila(vacia, 1)[4], "0,00 €");
+  EXPECT_EQ(fila(vacia, 2)[4], "-");  // no saving, no payback
 }
 
 TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {

@@ -330,6 +330,14 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
       renovable = renovable || m.esRenovable;
     }
     json nivel{{"listadoMedidas", std::move(listado)}, {"tieneEnergiaRenovable", renovable}};
+    // Simple payback: the level's cost over the yearly energy-cost saving its rating gives, at the
+    // project's prices; none without a saving.
+    double coste = 0.0;
+    for (const Medida& m : medidas) coste += presupuesto(m);
+    if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto)) {
+      const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
+      if (ahorro > 0.0) nivel["retornoInversion"] = coste / ahorro;
+    }
     auto [vector, ahorros] = vectores([&](const std::string& c) { return base.numero(c); },
                                       [&](const std::string& c) { return ultimo->dato(c); });
     nivel["vectorEnergetico"] = std::move(vector);

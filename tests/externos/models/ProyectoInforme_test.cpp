@@ -109,6 +109,8 @@ TEST_F(DatosInformeProyecto, LaMuestraDaSusMedidasPorSeparadoYSuNivel) {
   EXPECT_DOUBLE_EQ(medidas["2"]["enPrimNoRen"].get<double>(), conjunto.resultados()->numero("enPrimNoRen"));
   EXPECT_EQ(medidas["2"]["nombre"], "Ventanas nuevas");
   EXPECT_FALSE(nivel["tieneEnergiaRenovable"].get<bool>());
+  // Its simple payback: the two costs over the yearly energy-cost saving the host's rating of the set gives.
+  EXPECT_NEAR(nivel["retornoInversion"].get<double>(), (9800.0 + 6200.0) / conjunto.ahorroEconomicoAnual(), 1e-9);
 
   // Final energy by service and vector, the savings base − after.
   for (const char* s : {"ACS", "Cal", "Ref"}) {
