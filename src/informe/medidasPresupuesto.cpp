@@ -69,7 +69,7 @@ Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<Conj
                      P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
   }
   return {espacio(0.25 * cm),
-          tablaDeDatos(1, std::move(filas), enCm({0.5, 6.3, 2.55, 2.45, 2.5, 3.3}), Anchos{},
+          tablaDeDatos(1, std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
                            tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
           espacio(0.25 * cm)};
 }

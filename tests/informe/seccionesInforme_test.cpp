@@ -335,7 +335,7 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.25 0.25");
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "iii. Presupuesto estimado de las medidas");
   const auto t = tabla(s);
-  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.5, 6.3, 2.55, 2.45, 2.5, 3.3}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 2.55, 2.45, 2.5, 3.3}));
   ASSERT_EQ(t->numeroFilas(), 1u + datos.diccConjuntosPorSeparado.size());
   const auto& m = datos.diccConjuntosPorSeparado[1].medida;
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, externos::formateaNumero(m.superficie, 3),
