@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "comun/formato.h"
 #include "informe/maquetacion/Lienzo.h"
@@ -13,19 +14,25 @@ namespace {
 
 constexpr double altoBarra = 12.0;
 constexpr double separacion = 1.5;
-constexpr double anchoBarraA = 24.0;
-constexpr double pasoBarra = 7.0;
+constexpr double anchoBarraA = 34.0;
+constexpr double pasoBarra = 5.0;
 constexpr double hueco = 4.0;
+constexpr double margenTexto = 2.5;
 constexpr int barras = 7;
-constexpr double tamanoLetra = 8.0;
-constexpr double tamanoLimite = 5.0;
+// Every text of the label, the scale's limits included, at the size of the report's table text.
+constexpr double tamanoLetra = 9.0;
 
 // From dark green (A) to red (G).
 const maquetacion::Color coloresBarra[barras] = {
     {0.0, 0.58, 0.27}, {0.31, 0.70, 0.25}, {0.75, 0.84, 0.18}, {1.0, 0.92, 0.0},
     {0.98, 0.69, 0.09}, {0.93, 0.43, 0.13}, {0.89, 0.11, 0.14}};
 
-double anchoBarra(int i) { return anchoBarraA + pasoBarra * i; }
+// Black or white, whichever stands out more on `fondo` (contrast of relative luminances).
+maquetacion::Color textoSobre(const maquetacion::Color& fondo) {
+  const auto lineal = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const double l = 0.2126 * lineal(fondo.red) + 0.7152 * lineal(fondo.green) + 0.0722 * lineal(fondo.blue);
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? maquetacion::Color{0, 0, 0} : maquetacion::Color{1, 1, 1};
+}
 
 }  // namespace
 
@@ -40,6 +47,16 @@ Etiqueta::Etiqueta(std::string letra, std::string valor, std::vector<double> lim
 int Etiqueta::fila() const {
   if (letra_.size() == 1 && letra_[0] >= 'A' && letra_[0] <= 'G') return letra_[0] - 'A';
   return barras;
+}
+
+double Etiqueta::anchoBarra(int i) const {
+  // Bar A is wide enough for every bar to hold its limit and its letter.
+  double a = anchoBarraA;
+  for (size_t k = 0; k < limites_.size() && k < barras; ++k)
+    a = std::max(a, maquetacion::anchoTexto(formateaNumero(limites_[k], 1), fuente, tamanoLetra) +
+                        maquetacion::anchoTexto("W", fuenteNegrita, tamanoLetra) + 3 * margenTexto -
+                        pasoBarra * static_cast<double>(k));
+  return a + pasoBarra * i;
 }
 
 double Etiqueta::anchoPuntero() const {
@@ -73,11 +90,13 @@ void Etiqueta::draw(maquetacion::Lienzo& lienzo, double x, double y) {
   const maquetacion::Color blanco{1, 1, 1}, negro{};
   for (int i = 0; i < barras; ++i) {
     const double y0 = techoFila(i) - altoBarra;
+    const maquetacion::Color tinta = textoSobre(coloresBarra[i]);
+    const double base = y0 + (altoBarra - tamanoLetra * 0.7) / 2;
     propio.rectangulo(0, y0, anchoBarra(i), altoBarra, coloresBarra[i]);
-    propio.texto(anchoBarra(i) - 2, y0 + 3, std::string(1, static_cast<char>('A' + i)), fuenteNegrita, tamanoLetra,
-                 blanco, maquetacion::TA_RIGHT);
+    propio.texto(anchoBarra(i) - margenTexto, base, std::string(1, static_cast<char>('A' + i)), fuenteNegrita, tamanoLetra,
+                 tinta, maquetacion::TA_RIGHT);
     if (static_cast<size_t>(i) < limites_.size())
-      propio.texto(2, y0 + 4, formateaNumero(limites_[static_cast<size_t>(i)], 1), fuente, tamanoLimite, blanco);
+      propio.texto(margenTexto, base, formateaNumero(limites_[static_cast<size_t>(i)], 1), fuente, tamanoLetra, tinta);
   }
   // The pointer: a black box with a tip pointing at its bar.
   const int f = fila();

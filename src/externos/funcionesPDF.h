@@ -30,7 +30,7 @@ std::string formateaNumero(std::optional<double> numero, int precision = 2);
 
 // The rating label of one indicator: seven bars A to G, each with its upper limit when the scale
 // gives one, and a pointer of height `punto` beside the bar of the letter, holding the letter and the
-// value. A letter outside A–G gets its pointer under the bars. Scale and offsets act when it is
+// value. Its texts are 9 points, black or white as stands out more on each bar. A letter outside A–G gets its pointer under the bars. Scale and offsets act when it is
 // drawn; the room it takes is the scaled label moved by the offsets.
 class Etiqueta : public maquetacion::Flowable {
 public:
@@ -53,6 +53,7 @@ public:
 
 private:
   int fila() const;  // 0 to 6 for A to G, 7 for any other letter
+  double anchoBarra(int i) const;
   double anchoPuntero() const;
 
   std::string letra_;

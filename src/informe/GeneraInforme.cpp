@@ -74,6 +74,10 @@ TextosNivel textosNivel(double clave) {
           _C("El conjunto de medidas del Nivel 3 permite lograr las siguientes mejoras en la envolvente")};
 }
 
+int numeroNivel(double clave) { return clave == 30.0 ? 1 : clave == 45.0 ? 2 : 3; }
+
+std::string etiquetaNivel(double clave) { return _C("Nivel") + " " + std::to_string(numeroNivel(clave)); }
+
 std::vector<RegistroRenovable> energiasRenovables(const Nivel& nivel, const EdificioOriginal& original) {
   auto reduccion = [](double actual, std::optional<double> anterior) {
     return anterior && *anterior != 0.0 ? 100.0 - actual / *anterior * 100.0 : 0.0;
@@ -140,43 +144,55 @@ Story GeneraInforme::generaInforme() {
   auto anadir = [&story](const Story& parte) { story.insert(story.end(), parte.begin(), parte.end()); };
   auto espacio = [](double alto) { return std::make_shared<Espaciador>(0, alto); };
 
+  // Pages break only where a part or a level starts; the sections between flow on, each heading kept
+  // with what follows it, and the pages that continue one carry its running head.
+  const std::string parte1 = _C("II.1 Potencial de mejora de las prestaciones del edificio");
+  story.push_back(marcaSeccion(parte1));
   story.push_back(espacio(0.25 * cm));
-  story.push_back(cabeceraConTexto(_C("II.1 Potencial de mejora de las prestaciones del edificio")));
+  story.push_back(cabeceraConTexto(parte1));
   story.push_back(cabecera());
   story.push_back(espacio(0.25 * cm));
   anadir(identificacionEdificio(administrativos));
   anadir(certificacionEficienciaEnergeticaEdificio());
   story.push_back(espacio(0.25 * cm));
   anadir(calificacionesEnergeticasEdificioCabecera(_C("Calificaciones energéticas del edificio antes de la actuación")));
-  anadir(calificacionesEnergeticasEdificioObjeto(datos.datosEdificioOriginal));
+  Story antes = calificacionesEnergeticasEdificioObjeto(datos.datosEdificioOriginal);
+  antes.back()->keepWithNext = true;  // with the note that they are certified
+  anadir(antes);
   story.push_back(espacio(0.25 * cm));
   anadir(pieCalificacionesEnergeticasObjeto());
-  story.push_back(std::make_shared<SaltoPagina>());
+  story.push_back(espacio(0.5 * cm));
   anadir(medidaReduccionDemandaEnergetica());
-  story.push_back(espacio(0.25 * cm));
-  story.push_back(std::make_shared<SaltoPagina>());
+  story.push_back(espacio(0.5 * cm));
   anadir(presupuestoEstimado());
-  story.push_back(std::make_shared<SaltoPagina>());
 
+  const std::string parte2 = _C("II.2 Plan de Actuaciones para la Renovación del Edificio");
+  story.push_back(marcaSeccion(parte2));
+  story.push_back(std::make_shared<SaltoPagina>());
   story.push_back(espacio(0.25 * cm));
-  story.push_back(cabeceraConTexto(_C("II.2 Plan de Actuaciones para la Renovación del Edificio")));
+  story.push_back(cabeceraConTexto(parte2));
   story.push_back(espacio(0.25 * cm));
   anadir(resumenDatosEdificio());
   anadir(medidasReduccionConsumoEnergiaPrimariaNoRenovable());
 
-  // Levels in ascending key order.
+  // Levels in ascending key order, each from a new page but the first, which follows the plan's
+  // introduction. A level's mark goes before the break that ends the one before it, so that the
+  // break's new page already carries the level's running head.
   const EdificioOriginal& original = datos.datosEdificioOriginal;
+  bool primero = true;
   for (const auto& [clave, nivel] : datos.diccEscenarios) {
     const TextosNivel t = textosNivel(clave);
+    story.push_back(marcaSeccion(parte2, etiquetaNivel(clave)));
+    if (!primero) story.push_back(std::make_shared<SaltoPagina>());
+    primero = false;
     anadir(tablaDescripcionDeLasMedidas(t.texto + _C("Descripción de las medidas"), t.titulo2));
     std::vector<RegistroMedida> datosMedidas;
     for (const auto& [_, m] : nivel.listadoMedidas) datosMedidas.push_back(m);
-    anadir(tablaDescripcionDeLasMedidasTipoIntervencion(datosMedidas));
-    story.push_back(std::make_shared<SaltoPagina>());
+    anadir(tablaDescripcionDeLasMedidasTipoIntervencion(datosMedidas, clave, nivel.retornoInversion));
     anadir(efectosPrevistosDeLasMedidas({.datosMedidas = datosMedidas, .texto = t.texto + _C(" Efectos previstos de las medidas")}));
     anadir(calificacionesEnergeticasEdificioCabecera(_C("Lográndose las siguientes calificaciones energéticas previstas:")));
     anadir(calificacionesEnergeticasEdificioObjeto(datosMedidas.back().calificaciones()));
-    story.push_back(std::make_shared<SaltoPagina>());
+    story.push_back(espacio(0.5 * cm));
     if (nivel.tieneEnergiaRenovable) {
       ArgumentosRenovables renovables{.datosMedidas = energiasRenovables(nivel, original),
                                       .texto = t.texto + _C(" uso de energías renovables"),
@@ -190,17 +206,15 @@ Story GeneraInforme::generaInforme() {
                                          .vectorEnergetico = nivel.vectorEnergetico,
                                          .vectorEnergeticoAhorros = nivel.vectorEnergeticoAhorros,
                                          .titulo = t.titulo4}));
-    story.push_back(std::make_shared<SaltoPagina>());
+    story.push_back(espacio(0.5 * cm));
     anadir(cerramientosAnalisisTecnico({.texto = t.texto,
                                         .datos = nivel.listadoCerramientos,
                                         .datosEdificioOriginal = original.listadoCerramientos,
                                         .titulo = t.titulo5}));
-    story.push_back(std::make_shared<SaltoPagina>());
     anadir(huecosAnalisisTecnico(nivel.listadoHuecos, original.listadoHuecos));
-    story.push_back(std::make_shared<SaltoPagina>());
     anadir(puentesTermicosAnalisisTecnico(nivel.listadoPT, original.listadoPT));
-    story.push_back(std::make_shared<SaltoPagina>());
   }
+  if (!primero) story.push_back(std::make_shared<SaltoPagina>());
   return story;
 }
 

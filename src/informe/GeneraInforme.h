@@ -51,6 +51,12 @@ struct TextosNivel {
 };
 // Level 1 for the key 30, level 2 for 45, level 3 for any other key.
 TextosNivel textosNivel(double clave);
+int numeroNivel(double clave);
+// "Nivel 2", translated: what the running head and the cost rows call a level.
+std::string etiquetaNivel(double clave);
+// The name of a measure rated alone, escaped, after its level's label when its set is a level's
+// ("Nivel 2: Climatización bombas de calor").
+std::string nombreConNivel(const ConjuntoPorSeparado& c);
 
 // The renewable-energy figures of a level: for each renewable measure, in key order, the reduction
 // in per cent of each service's final energy from the measure before it (the building before the
@@ -136,10 +142,12 @@ public:
 
   // Measures, budget and technical analysis.
   Story presupuestoEstimado();
-  Story tablaPresupuestoEstimadoDeLasMedidas(const std::vector<RegistroMedida>& datos);
+  Story tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos);
   Story medidasReduccionConsumoEnergiaPrimariaNoRenovable();
   Story tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2);
-  Story tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos);
+  // The total row names the level of key `clave`; the last row is its payback in years ("-": none).
+  Story tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos, double clave,
+                                                     std::optional<double> retornoInversion = std::nullopt);
   Story cerramientosAnalisisTecnico(const ArgumentosCerramientos& argumentos = {});
   // The element maps must outlive the story (ArgumentosCerramientos).
   Story tablaCerramientosAnalisisTecnico(
@@ -156,13 +164,24 @@ public:
       const MapaOrdenado<ElementoPuenteTermico>& datos,
       const MapaOrdenado<ElementoPuenteTermico>& datosEdificioOriginal = sinElementos<ElementoPuenteTermico>());
 
+  // A mark of no size that names the part and level (none: "") the pages after the one it lands on
+  // continue: their running head.
+  std::shared_ptr<maquetacion::Flowable> marcaSeccion(std::string parte, std::string nivel = "");
+  // The running head of the section under way: its part at the left, its level at the right, over a
+  // thin rule.
+  std::shared_ptr<maquetacion::Flowable> cabeceraDePagina() const;
+
   void myFirstPage(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
+  // The footer and, inside the top margin, the running head when a section is under way.
   void myLaterPages(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc);
 
   // The layout record of the document written (whole when OpcionesInforme::registrar asks).
   const maquetacion::RegistroMaquetacion& registro() const { return registro_; }
 
 private:
+  struct Seccion {
+    std::string parte, nivel;
+  } seccionEnCurso_;
   OpcionesInforme opciones_;
   maquetacion::RegistroMaquetacion registro_;
 };

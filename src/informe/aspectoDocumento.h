@@ -186,6 +186,7 @@ inline const EstiloTabla estiloTablaDescripcionDeLasMedidasTipoIntervencion{
     {"LINEBELOW", {0, -1}, {-1, -1}, {1.0, colorTextoNegro}},
     {"LINEABOVE", {0, 1}, {-1, -1}, {0.25, colorTextoNegro}},
     {"SPAN", {2, 0}, {3, 0}, {}},
+    {"SPAN", {0, -2}, {3, -2}, {}},
     {"SPAN", {0, -1}, {3, -1}, {}},
     {"VALIGN", {0, 0}, {-1, -1}, {std::string("MIDDLE")}},
     {"ALIGN", {0, 2}, {-1, -1}, {std::string("LEFT")}},

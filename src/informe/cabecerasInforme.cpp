@@ -1,4 +1,6 @@
 // Page footer and section headers of the report.
+#include <functional>
+
 #include "comun/formato.h"
 #include "comun/marcado.h"
 #include "complemento/constantesEntorno.h"
@@ -44,6 +46,44 @@ void GeneraInforme::myFirstPage(maquetacion::Lienzo& canvas, const maquetacion::
 
 void GeneraInforme::myLaterPages(maquetacion::Lienzo& canvas, const maquetacion::Documento& doc) {
   myFirstPage(canvas, doc);
+  if (seccionEnCurso_.parte.empty()) return;
+  const double W = PAGE_WIDTH - left_margin - right_margin;
+  auto cabeza = cabeceraDePagina();
+  const double alto = cabeza->wrap(W, top_margin).alto;
+  cabeza->draw(canvas, left_margin, maquetacion::A4.alto - top_margin + (top_margin - alto) / 2);
+}
+
+namespace {
+
+// Draws nothing: it sets the section under way when the layout passes it.
+class MarcaSeccion : public maquetacion::Flowable {
+public:
+  MarcaSeccion(std::function<void()> poner) : poner_(std::move(poner)) {}
+  maquetacion::Tamano wrap(double, double) override { return {0.0, 0.0}; }
+  void draw(maquetacion::Lienzo&, double, double) override { poner_(); }
+  std::string descripcion() const override { return "MarcaSeccion"; }
+
+private:
+  std::function<void()> poner_;
+};
+
+}  // namespace
+
+std::shared_ptr<maquetacion::Flowable> GeneraInforme::marcaSeccion(std::string parte, std::string nivel) {
+  return std::make_shared<MarcaSeccion>(
+      [this, s = Seccion{std::move(parte), std::move(nivel)}] { seccionEnCurso_ = s; });
+}
+
+std::shared_ptr<maquetacion::Flowable> GeneraInforme::cabeceraDePagina() const {
+  const ParagraphStyle izquierda = detalle::estilo("ArialBD", 9, TA_LEFT), derecha = detalle::estilo("ArialBD", 9, TA_RIGHT);
+  const double W = PAGE_WIDTH - left_margin - right_margin;
+  return std::make_shared<Tabla>(
+      std::vector<std::vector<maquetacion::ContenidoCelda>>{
+          {P(seccionEnCurso_.parte, izquierda), P(seccionEnCurso_.nivel, derecha)}},
+      std::vector<std::optional<double>>{0.75 * W, 0.25 * W}, std::vector<std::optional<double>>{},
+      EstiloTabla{{"LINEBELOW", {0, 0}, {-1, 0}, {0.5, colorTextoNegro}},
+                  {"LEFTPADDING", {0, 0}, {-1, 0}, {0.0}},
+                  {"RIGHTPADDING", {0, 0}, {-1, 0}, {0.0}}});
 }
 
 std::shared_ptr<maquetacion::Flowable> GeneraInforme::cabeceraConTexto(const std::string& titulo, double tam1) {

@@ -5,6 +5,7 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "informe/piezasInforme.h"
+#include "informe/textoInforme.h"
 
 using complemento::_C;
 using complemento::_N;
@@ -39,8 +40,8 @@ Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string
   for (const char* t : {_N("Consumo Energía Primaria No Renovable (KWh/m²)"),
                         _N("Emisiones CO<sub>2</sub>\n (KgCO<sub>2</sub>/m²)"), _N("Demanda calefacción\n (KWh/m²)"),
                         _N("Demanda refrigeración\n (KWh/m²)")})
-    titulos.emplace_back(std::make_shared<Parrafo>(_C(t), arialHeaderB));
-  return {std::make_shared<Espaciador>(0, 1.5 * cm),
+    titulos.emplace_back(std::make_shared<Parrafo>(unidadesEnteras(_C(t)), arialHeaderB));
+  return {std::make_shared<Espaciador>(0, 0.5 * cm),
           conSiguiente(tablaConCabecera(2, {{inicial, "", "", ""}, titulos}, cuatroColumnas, {1.5 * cm, 1.5 * cm},
                                         aspectoDocumento::calificacionesEnergeticasEdificioCabecera))};
 }
@@ -48,11 +49,9 @@ Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string
 Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificaciones& c) {
   auto celda = [](double valor, const std::string& nota, const std::vector<double>& limites) -> ContenidoCelda {
     if (nota == "No calificable") return std::make_shared<Parrafo>(_C("No calificable"), calibriNormal);
+    // Drawn at its own size, so that its texts keep the size of the table text.
     auto etiqueta = std::make_shared<externos::Etiqueta>(nota, externos::formateaNumero(valor, 2), limites);
-    etiqueta->scaleX = 0.75;
-    etiqueta->scaleY = 0.75;
-    etiqueta->translateX = 1 * cm;
-    etiqueta->translateY = 2 * cm;
+    etiqueta->translateY = 0.25 * cm;
     etiqueta->punto = 0.65 * cm;
     return etiqueta;
   };
@@ -60,9 +59,8 @@ Story GeneraInforme::calificacionesEnergeticasEdificioObjeto(const Calificacione
                                    celda(c.emisiones, c.emisionesNota, c.emisionesLimites),
                                    celda(c.ddaCal, c.ddaCalNota, c.ddaCalLimites),
                                    celda(c.ddaRef, c.ddaRefNota, c.ddaRefLimites)};
-  return {std::make_shared<Espaciador>(0, 1.5 * cm),
-          conSiguiente(tablaConCabecera(1, {{"", "", "", ""}, fila}, cuatroColumnas, {},
-                                        tablaCalificacionEnergeticaEdificioObjeto))};
+  return {std::make_shared<Espaciador>(0, 0.25 * cm),
+          tablaConCabecera(1, {{"", "", "", ""}, fila}, cuatroColumnas, {}, tablaCalificacionEnergeticaEdificioObjeto)};
 }
 
 Story GeneraInforme::pieCalificacionesEnergeticasObjeto() {

@@ -299,6 +299,9 @@ Datos datosDeJson(const json& j) {
                                             n.vectorEnergeticoAhorros = leerVector(
                                                 entrada(v, "vectorEnergeticoAhorros", rr), rr + ".vectorEnergeticoAhorros");
                                             leerListados(n, v, rr);
+                                            if (v.contains("retornoInversion"))
+                                              n.retornoInversion =
+                                                  numeroONulo(v["retornoInversion"], rr + ".retornoInversion");
                                             return n;
                                           });
   const json& separados = entrada(j, "diccConjuntosPorSeparado", r);
@@ -312,6 +315,7 @@ Datos datosDeJson(const json& j) {
     ConjuntoPorSeparado c;
     c.nombre = par[0].is_string() ? par[0].get<std::string>() : par[0].dump();
     c.medida = leerMedida(medidas.begin().value(), rr + "[1].listadoMedidas." + medidas.begin().key());
+    if (par[1].contains("nivel")) c.nivel = numero(par[1]["nivel"], rr + "[1].nivel");
     d.diccConjuntosPorSeparado.push_back(std::move(c));
   }
   validar(d);
@@ -337,12 +341,16 @@ json aJson(const Datos& d) {
                {"vectorEnergetico", vectorAJson(n.vectorEnergetico)},
                {"vectorEnergeticoAhorros", vectorAJson(n.vectorEnergeticoAhorros)}};
     listadosAJson(nivel, n);
+    if (n.retornoInversion) nivel["retornoInversion"] = *n.retornoInversion;
     escenarios[textoClave(k)] = std::move(nivel);
   }
   j["diccEscenarios"] = std::move(escenarios);
   json separados = json::array();
-  for (const auto& c : d.diccConjuntosPorSeparado)
-    separados.push_back(json::array({c.nombre, json{{"listadoMedidas", json{{"1", medidaAJson(c.medida)}}}}}));
+  for (const auto& c : d.diccConjuntosPorSeparado) {
+    json conjunto{{"listadoMedidas", json{{"1", medidaAJson(c.medida)}}}};
+    if (c.nivel) conjunto["nivel"] = *c.nivel;
+    separados.push_back(json::array({c.nombre, std::move(conjunto)}));
+  }
   j["diccConjuntosPorSeparado"] = std::move(separados);
   return j;
 }

@@ -152,11 +152,13 @@ struct Nivel : ListadosElementos {
   bool tieneEnergiaRenovable = false;
   VectorEnergetico vectorEnergetico;
   VectorEnergetico vectorEnergeticoAhorros;
+  std::optional<double> retornoInversion;  // years: its cost over its yearly energy-cost saving; none without one
 };
 
 struct ConjuntoPorSeparado {
   std::string nombre;  // shown nowhere
   RegistroMedida medida;
+  std::optional<double> nivel;  // the key of the level whose set holds the measure; none: no level's
 };
 
 struct Datos {
@@ -172,7 +174,8 @@ struct Datos {
 void validar(const Datos& datos);
 
 // The JSON form: objects for the records and mappings (level and measure keys as number texts),
-// [name, {"listadoMedidas": {key: measure}}] pairs for the separate sets. Reading throws
+// [name, {"listadoMedidas": {key: measure}, "nivel": key}] pairs for the separate sets ("nivel" left
+// out when the set is no level's). Reading throws
 // comun::ErrorComplemento naming the path of a missing or ill-typed entry, a null where a number is
 // required, a key that is no number or repeats one, and whatever `validar` refuses.
 Datos datosDeJson(const nlohmann::ordered_json& j);

@@ -9,6 +9,7 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "informe/piezasInforme.h"
+#include "informe/textoInforme.h"
 
 using complemento::_C;
 using complemento::_N;
@@ -23,7 +24,7 @@ namespace generadorInforme {
 using namespace piezas;
 
 Story GeneraInforme::medidaReduccionDemandaEnergetica() {
-  Story story{conSiguiente(P(_C("iii. Valoración y evaluación del potencial de mejora"), arialNegritaSubTitulos)),
+  Story story{conSiguiente(P(_C("ii. Valoración y evaluación del potencial de mejora"), arialNegritaSubTitulos)),
               espacio(0.25 * cm)};
   const Story tabla = tablaReduccionDemandaEnergetica(
       _C("Las medidas consideradas como técnica y económicamente viables, así como la evaluación de su potencial "
@@ -38,6 +39,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
                                                      const Calificaciones* datosOriginal) {
   Story story{conSiguiente(P(texto, calibriNormalGrande)), espacio(0.55 * cm)};
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
+  const auto unidad = [](const char* t) -> ContenidoCelda { return P(unidadesEnteras(_C(t), true), arialSubHeader2); };
   const char* despues = _N("<i>Después\n de la\n actuación</i>");
   const char* potencial = _N("<i>Potencial\n \nde mejora</i>");
   Filas filas{
@@ -45,8 +47,8 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
        cabecera(_N("Consumo\n Energía Primaria\n No Renovable"), arialHeaderB), "",
        cabecera(_N("Demanda\n calefacción"), arialHeaderB), "", cabecera(_N("Demanda\n refrigeración"), arialHeaderB), ""},
       {"", ""},
-      {"", "", cabecera(_N("<i>Kg CO<sub>2</sub>/m²</i>"), arialSubHeader2), "", cabecera(_N("<i>KWh/m²</i>"), arialSubHeader2), "",
-       cabecera(_N("<i>KWh/m²</i>"), arialSubHeader2), "", cabecera(_N("<i>KWh/m²</i>"), arialSubHeader2), ""},
+      {"", "", unidad(_N("<i>Kg CO<sub>2</sub>/m²</i>")), "", unidad(_N("<i>KWh/m²</i>")), "", unidad(_N("<i>KWh/m²</i>")), "",
+       unidad(_N("<i>KWh/m²</i>")), ""},
   };
   for (int i = 0; i < 4; ++i) {
     filas[1].push_back(cabecera(despues, arialSubHeader2));
@@ -63,8 +65,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
   }
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i].medida;
-    Fila f{P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT),
-           P(comun::escaparMarcas(m.nombre), tableNormalDatapnEspaciadoLEFT)};
+    Fila f{P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(nombreConNivel(datos_[i]), tableNormalDatapnEspaciadoLEFT)};
     // The reader has checked that the values of a measure rated alone are there.
     for (const auto& [v, porc] : {std::pair{m.emisiones, m.porcEmisiones}, std::pair{m.enPrimNoRen, m.porcEnPrimNoRen},
                                   std::pair{m.ddaCal, m.porcDdaCal}, std::pair{m.ddaRef, m.porcDdaRef}}) {
@@ -73,7 +74,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
     }
     filas.push_back(std::move(f));
   }
-  story.push_back(tablaConCabecera(3, std::move(filas), enCm({0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
+  story.push_back(tablaDeDatos(3, std::move(filas), enCm({0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
                                    Anchos{}, aspectoDocumento::tablaReduccionDemandaEnergetica));
   story.push_back(espacio(0.25 * cm));
   return story;
@@ -96,7 +97,9 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
                                 "los indicadores\n energéticos del edificio:"),
                              calibriNegro)),
               espacio(0.5 * cm)};
-  const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
+  const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda {
+    return P(unidadesEnteras(_C(t)), e);
+  };
   const char* reduccion = _N("<i>Reducción \nEstimada</i>");
   Filas filas{
       {"", "", cabecera(_N("Consumo\n Energía Primaria\n No Renovable"), arialSubHeaderB), "",
@@ -133,7 +136,7 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
   filas.push_back(std::move(resultado));
   Anchos anchos = enCm({0.3, 4.9});
   anchos.resize(10, 1.6 * cm);
-  story.push_back(tablaConCabecera(2, std::move(filas), std::move(anchos), Anchos{},
+  story.push_back(tablaDeDatos(2, std::move(filas), std::move(anchos), Anchos{},
                                    tablaMedidasReduccionConsumoEnergiaPrimariaNoRenovable));
   story.push_back(espacio(0.25 * cm));
   return story;
@@ -142,7 +145,7 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
 Story GeneraInforme::reduccionEnergiasRenovablesDespuesActuacion(const ArgumentosRenovables& a) {
   Filas filas{{"", P(_C("Energía eléctrica\n generada y\n autoconsumida "), arialSubHeaderB),
                P(_C("Consumo de Energía Final cubierto"), arialSubHeaderB), "", ""},
-              {"", P(_C("<i>(KWh/año)</i>"), arialSubHeader), P(_C("Agua Caliente\n Sanitaria"), arialSubHeaderB),
+              {"", P(unidadesEnteras(_C("<i>(KWh/año)</i>")), arialSubHeader), P(_C("Agua Caliente\n Sanitaria"), arialSubHeaderB),
                P(_C("Calefacción"), arialSubHeaderB), P(_C("Refrigeración"), arialSubHeaderB)}};
   double totales[4] = {0, 0, 0, 0};
   const auto celda = [](std::optional<double> v, double& total, bool esPorcentaje) -> ContenidoCelda {
@@ -169,7 +172,7 @@ Story GeneraInforme::reduccionEnergiasRenovablesDespuesActuacion(const Argumento
           espacio(0.5 * cm),
           conSiguiente(P(a.titulo, calibriNegro)),
           espacio(0.5 * cm),
-          tablaConCabecera(2, std::move(filas), enCm({9, 2.5, 2, 2.25, 2.25}), Anchos{}, tablaUsoEnergiasRenovables),
+          tablaDeDatos(2, std::move(filas), enCm({9, 2.5, 2, 2.25, 2.25}), Anchos{}, tablaUsoEnergiasRenovables),
           espacio(0.25 * cm)};
 }
 
@@ -182,7 +185,7 @@ Story GeneraInforme::reduccionConsumoEnergiaFinal(const ArgumentosConsumoFinal& 
 }
 
 Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& datos_, const VectorEnergetico& datosAhorro) {
-  auto titulo = P(_C("Consumo Energía Final por vector energético [kWh / año-m²]"), arialSubHeaderB2);
+  auto titulo = P(unidadesEnteras(_C("Consumo Energía Final por vector energético [kWh / año-m²]")), arialSubHeaderB2);
   auto total = P(_C("Total"), arialSubHeaderB2), electricidad = P(_C("Electricidad"), arialSubHeaderB2),
        gas = P(_C("Gas Natural"), arialSubHeaderB2), otros = P(_C("Otros Vectores"), arialSubHeaderB2);
   auto despues = P(_C("<i>Después\n de la\n Actuación</i>"), arialSubHeader2);
@@ -249,7 +252,7 @@ Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& d
   filas.push_back(std::move(totales));
   Anchos anchos{3.6 * cm};
   anchos.resize(9, 1.8 * cm);
-  return {tablaConCabecera(3, std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaReduccionConsumoEnergiaFinal)};
+  return {tablaDeDatos(3, std::move(filas), std::move(anchos), Anchos{}, aspectoDocumento::tablaReduccionConsumoEnergiaFinal)};
 }
 
 }  // namespace generadorInforme

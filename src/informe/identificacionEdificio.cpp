@@ -89,7 +89,7 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
     data.push_back({std::make_shared<Parrafo>(_C(etiqueta), calibriTableHeaderLEFTB),
                     std::make_shared<Parrafo>(valorMostrado(valor), calibriNormalGrande)});
 
-  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + comun::escaparMarcas(fecha), calibriNormalRIGHT);
+  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + " " + comun::escaparMarcas(fecha), calibriNormalRIGHT);
   auto tabla_img = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{parrafoFecha}, {foto(generales->imagen)}},
                                            std::vector<std::optional<double>>{},
                                            std::vector<std::optional<double>>{12.0, 130.0}, tablaIdEdificioImg);

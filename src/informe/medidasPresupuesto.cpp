@@ -8,6 +8,7 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "informe/piezasInforme.h"
+#include "informe/textoInforme.h"
 
 using complemento::_C;
 using complemento::_N;
@@ -45,36 +46,41 @@ std::string tipoMostrado(const std::string& tipo) {
 }  // namespace
 
 Story GeneraInforme::presupuestoEstimado() {
-  Story story{conSiguiente(P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"), calibriNegro)),
+  Story story{conSiguiente(P(_C("iii. Presupuesto estimado de las medidas"), arialNegritaSubTitulos)), espacio(0.25 * cm),
+              conSiguiente(P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"), calibriNegro)),
               espacio(0.25 * cm)};
-  std::vector<RegistroMedida> datosMedidas;
-  for (const ConjuntoPorSeparado& c : datos.diccConjuntosPorSeparado) datosMedidas.push_back(c.medida);
-  const Story tabla = tablaPresupuestoEstimadoDeLasMedidas(datosMedidas);
+  const Story tabla = tablaPresupuestoEstimadoDeLasMedidas(datos.diccConjuntosPorSeparado);
   story.insert(story.end(), tabla.begin(), tabla.end());
   story.push_back(espacio(0.25 * cm));
   return story;
 }
 
-Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<RegistroMedida>& datos_) {
-  Filas filas{{"", "", P(_C("Superficie elemento (m2) /número viviendas"), arialHeaderB), P(_C("Ratio coste"), arialHeaderB),
+std::string nombreConNivel(const ConjuntoPorSeparado& c) {
+  const std::string nombre = comun::escaparMarcas(c.medida.nombre);
+  return c.nivel ? etiquetaNivel(*c.nivel) + ": " + nombre : nombre;
+}
+
+Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos_) {
+  Filas filas{{"", "", P(unidadesEnteras(_C("Superficie elemento (m2) /número viviendas")), arialHeaderB), P(_C("Ratio coste"), arialHeaderB),
                P(_C("Presupuesto de\n la medida"), arialHeaderB), P(_C("Rango\n de coste"), arialHeaderB)}};
   for (size_t i = 0; i < datos_.size(); ++i) {
-    const RegistroMedida& m = datos_[i];
-    filas.push_back({P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(dato(m.nombre), tableNormalDatapnEspaciadoLEFT),
+    const RegistroMedida& m = datos_[i].medida;
+    filas.push_back({P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(nombreConNivel(datos_[i]), tableNormalDatapnEspaciadoLEFT),
                      P(formateaNumero(m.superficie, 3), calibriDatosTablas), P(euros(m.ratioCosteSuperficie), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
   }
   return {espacio(0.25 * cm),
-          tablaConCabecera(1, std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
+          tablaDeDatos(1, std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
                            tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
           espacio(0.25 * cm)};
 }
 
 Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
   auto introduccion = conSiguiente(P(_C("En el Plan de Actuaciones se realiza la propuesta de medidas, técnica y "
-                                        "económicamente viables, según la\n información recogida en el informe de "
-                                        "Potencial de Mejora. Se agrupan en tres conjuntos de medidas que\n permiten "
-                                        "alcanzar los siguientes niveles de mejora, en orden de prioridad:"),
+                                        "económicamente viables, según la información recogida en el informe de "
+                                        "Potencial de Mejora. Se agrupan en tres conjuntos de medidas, alternativos "
+                                        "entre sí, que alcanzan los siguientes niveles de mejora; la propiedad elige "
+                                        "el que prefiera:"),
                                      calibriNegro));
   Filas filas{
       {P(_C("<b>Nivel 1:</b>"), subtitulosNivelB),
@@ -92,7 +98,8 @@ Story GeneraInforme::tablaDescripcionDeLasMedidas(const std::string& titulo1, co
           espacio(0.25 * cm)};
 }
 
-Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos_) {
+Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vector<RegistroMedida>& datos_, double clave,
+                                                                  std::optional<double> retornoInversion) {
   Filas filas{{"", "", P(_C("Tipo de intervención"), arialHeaderB2), "", P(_C("Coste aproximado"), arialHeaderB2)}};
   double total = 0.0;
   for (size_t i = 0; i < datos_.size(); ++i) {
@@ -102,9 +109,11 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
                      P(euros(m.presupuestoMedida), calibriDatosTablas)});
     total += m.presupuestoMedida;
   }
-  filas.push_back({P(_C("Total"), arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
+  filas.push_back({P(_C("Total") + " " + etiquetaNivel(clave), arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
+  filas.push_back({P(_C("Retorno de la inversión (años)"), arialHeaderB2LEFT), "", "", "",
+                   P(retornoInversion ? formateaNumero(*retornoInversion, 1) : "-", calibriDatosTablas)});
   return {espacio(0.25 * cm),
-          tablaConCabecera(1, std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
+          tablaDeDatos(1, std::move(filas), enCm({1, 8, 2.8, 3.3, 2.9}), Anchos{},
                            estiloTablaDescripcionDeLasMedidasTipoIntervencion),
           espacio(0.25 * cm)};
 }
@@ -121,7 +130,9 @@ Filas cabeceraTransmitancias(const std::string& columna1) {
           {"", "", unidades, unidades}};
 }
 
-ContenidoCelda valorElemento(double v) { return P(formateaNumero(v, 3), calibriNormal); }
+// An element's figure as its table shows it.
+std::string cifra(double v) { return formateaNumero(v, 3); }
+ContenidoCelda valorElemento(double v) { return P(cifra(v), calibriNormal); }
 
 // One row per element of `datos`, made when the table lays it out.
 template <class T, class F>
@@ -136,12 +147,32 @@ ContenidoCelda antes(const MapaOrdenado<T>& original, const std::string& clave, 
   return e ? valorElemento(campo(*e)) : ContenidoCelda("");
 }
 
+// Whether the level leaves its elements as the building has them: the same elements, each showing
+// the same figures before and after (`cifras`). Such a table is not repeated: a sentence says so.
+template <class T, class F>
+bool sinCambios(const MapaOrdenado<T>& datos, const MapaOrdenado<T>& original, F cifras) {
+  if (datos.empty() || datos.size() != original.size()) return false;
+  for (const auto& [clave, e] : datos) {
+    const T* o = original.buscar(clave);
+    if (!o || cifras(*o) != cifras(e)) return false;
+  }
+  return true;
+}
+
+// The table, or the sentence that stands for it when the level changes nothing in it.
+Story tablaOSinCambios(bool iguales, Story tabla) {
+  if (!iguales) return tabla;
+  return {P(_C("Sin cambios respecto al edificio actual."), calibriNegro)};
+}
+
 }  // namespace
 
 Story GeneraInforme::cerramientosAnalisisTecnico(const ArgumentosCerramientos& a) {
-  Story story{conSiguiente(P(a.texto + " " + _C("análisis técnico"), arialNegritaTitulos)), espacio(0.5 * cm),
+  Story story{conSiguiente(P(a.texto + _C("análisis técnico"), arialNegritaTitulos)), espacio(0.5 * cm),
               conSiguiente(P(a.titulo, calibriNegro)), espacio(0.75 * cm), conSiguiente(P(_C("Cerramientos"), tableAnalisis))};
-  const Story tabla = tablaCerramientosAnalisisTecnico(a.datos, a.datosEdificioOriginal);
+  const Story tabla = tablaOSinCambios(
+      sinCambios(a.datos, a.datosEdificioOriginal, [](const ElementoCerramiento& e) { return cifra(e.U); }),
+      tablaCerramientosAnalisisTecnico(a.datos, a.datosEdificioOriginal));
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
 }
@@ -157,14 +188,15 @@ Story GeneraInforme::tablaCerramientosAnalisisTecnico(const MapaOrdenado<Element
     return {P(dato(clave), calibriNormal), P(tipo, calibriNormal),
             antes(original, clave, [](const ElementoCerramiento& x) { return x.U; }), valorElemento(e.U)};
   };
-  return {tablaConCabecera(3, cabeceraTransmitancias(_C("Tipo")), porElemento(datos_, fila), Anchos(4, 4.5 * cm),
+  return {tablaDeDatos(3, cabeceraTransmitancias(_C("Tipo")), porElemento(datos_, fila), Anchos(4, 4.5 * cm),
                            Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
 }
 
 Story GeneraInforme::huecosAnalisisTecnico(const MapaOrdenado<ElementoHueco>& datos_,
                                            const MapaOrdenado<ElementoHueco>& original) {
   Story story{espacio(0.75 * cm), conSiguiente(P(_C("Huecos"), tableAnalisis))};
-  const Story tabla = tablaHuecosAnalisisTecnico(datos_, original);
+  const Story tabla = tablaOSinCambios(sinCambios(datos_, original, [](const ElementoHueco& e) { return cifra(e.U); }),
+                                       tablaHuecosAnalisisTecnico(datos_, original));
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
 }
@@ -176,14 +208,18 @@ Story GeneraInforme::tablaHuecosAnalisisTecnico(const MapaOrdenado<ElementoHueco
     return {P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),
             antes(original, clave, [](const ElementoHueco& x) { return x.U; }), valorElemento(e.U)};
   };
-  return {tablaConCabecera(3, cabeceraTransmitancias(_C("Cerramiento asociado")), porElemento(datos_, fila),
+  return {tablaDeDatos(3, cabeceraTransmitancias(_C("Cerramiento asociado")), porElemento(datos_, fila),
                            Anchos(4, 4.5 * cm), Anchos{}, aspectoDocumento::tablaCerramientosAnalisisTecnico)};
 }
 
 Story GeneraInforme::puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
                                                     const MapaOrdenado<ElementoPuenteTermico>& original) {
   Story story{espacio(0.75 * cm), conSiguiente(P(_C("Puentes térmicos"), tableAnalisis))};
-  const Story tabla = tablaPuentesTermicosAnalisisTecnico(datos_, original);
+  const Story tabla = tablaOSinCambios(sinCambios(datos_, original,
+                                                  [](const ElementoPuenteTermico& e) {
+                                                    return std::pair{cifra(e.transmitanciaTermicaLineal), cifra(e.longitud)};
+                                                  }),
+                                       tablaPuentesTermicosAnalisisTecnico(datos_, original));
   story.insert(story.end(), tabla.begin(), tabla.end());
   return story;
 }
@@ -204,7 +240,7 @@ Story GeneraInforme::tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<Elem
   };
   Anchos anchos{5.3 * cm};
   anchos.resize(6, 2.5 * cm);
-  return {tablaConCabecera(2, std::move(filas), porElemento(datos_, fila), std::move(anchos), Anchos{},
+  return {tablaDeDatos(2, std::move(filas), porElemento(datos_, fila), std::move(anchos), Anchos{},
                            aspectoDocumento::tablaPuentesTermicosAnalisisTecnico)};
 }
 

@@ -36,12 +36,20 @@ inline std::shared_ptr<maquetacion::Tabla> tablaConCabecera(int cabecera, Filas 
   return t;
 }
 
+// A table of data: its header, the first `cabecera` rows, stays with the row below it and starts
+// again every page the table goes on to.
+inline std::shared_ptr<maquetacion::Tabla> tablaDeDatos(int cabecera, Filas filas, Anchos anchos, Anchos altos,
+                                                        const maquetacion::EstiloTabla& estilo) {
+  auto t = std::make_shared<maquetacion::Tabla>(std::move(filas), std::move(anchos), std::move(altos), estilo, cabecera);
+  t->mantenerCabecera(cabecera);
+  return t;
+}
+
 // The same with rows after the given ones made as the table lays them out (FilasPorPedido): a table
 // of data as long as the building.
-inline std::shared_ptr<maquetacion::Tabla> tablaConCabecera(int cabecera, Filas filas, maquetacion::FilasPorPedido porPedido,
-                                                            Anchos anchos, Anchos altos,
-                                                            const maquetacion::EstiloTabla& estilo) {
-  auto t = std::make_shared<maquetacion::Tabla>(std::move(filas), std::move(anchos), std::move(altos), estilo, 0,
+inline std::shared_ptr<maquetacion::Tabla> tablaDeDatos(int cabecera, Filas filas, maquetacion::FilasPorPedido porPedido,
+                                                        Anchos anchos, Anchos altos, const maquetacion::EstiloTabla& estilo) {
+  auto t = std::make_shared<maquetacion::Tabla>(std::move(filas), std::move(anchos), std::move(altos), estilo, cabecera,
                                                 std::move(porPedido));
   t->mantenerCabecera(cabecera);
   return t;

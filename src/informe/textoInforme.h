@@ -20,4 +20,9 @@ std::string textoDeValor(const comun::Valor& v, bool entero = false);
 // A data value ready for a paragraph: cut to 50 characters, escaped.
 std::string valorMostrado(const std::string& texto);
 
+// A header's unit kept on one line: no line break after its slashes and hyphens nor at its blanks,
+// in the whole mark-up text when `todo` (a cell that holds a unit alone), else only inside brackets
+// (a title's "(kWh/m²)"). Tags are left as they are.
+std::string unidadesEnteras(std::string_view marcado, bool todo = false);
+
 }  // namespace generadorInforme

@@ -97,9 +97,9 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   EXPECT_EQ(g.filename, pdf);
   ASSERT_EQ(abiertos, std::vector<fs::path>{pdf});
   const int paginas = pruebasMaquetacion::paginas(pdf);
-  // II.1 on four pages (identification, ratings, assessment, budget), then six pages per level, the
-  // first one opening II.2.
-  EXPECT_EQ(paginas, 4 + 3 * 6);
+  // II.1 on two pages (its sections flow on), then II.2 with the first level, each further level
+  // from a page of its own.
+  EXPECT_EQ(paginas, 8);
   EXPECT_NE(pruebasMaquetacion::ejecutar("pdfinfo", "", pdf).find("(A4)"), std::string::npos);
   std::istringstream fuentes(pruebasMaquetacion::ejecutar("pdffonts", "", pdf));
   std::string linea;
@@ -114,8 +114,8 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   // Texts in reading order.
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", pdf);
   size_t desde = 0;
-  for (const char* t : {"II.1 Potencial de mejora de las prestaciones del edificio", "D.Habitabilidad. Eficiencia energética",
-                        "FECHA:2024-03-05", "Certificación de eficiencia energética del edificio",
+  for (const char* t : {"II.1 Potencial de mejora de las prestaciones del edificio", "D. Habitabilidad: eficiencia energética",
+                        "FECHA: 2024-03-05", "Certificación de eficiencia energética del edificio",
                         "Calificaciones energéticas del edificio antes de la actuación", "G 212,37", "G 47,81", "G 141,02",
                         "C 8,46", "Se acreditan dichas calificaciones mediante el certificado adjunto",
                         "II.2 Plan de Actuaciones para la Renovación del Edificio", "Autónoma",
@@ -192,31 +192,46 @@ TEST_F(Informe, TablasLargasConCadaFilaUnaVezEnSuOrden) {
   for (size_t i = 0; i < std::min(leidas.size(), esperadas.size()); ++i) EXPECT_EQ(leidas[i], esperadas[i]) << i;
   ASSERT_EQ(leidas.size(), esperadas.size());
 
-  // Every table in the record, the page footer's aside (its band lies below the frame): a row 0
-  // starts one (the report repeats no rows).
+  // Every table in the record, the page footer and running head aside (their bands lie outside the
+  // frame): a row 0 starts one. Its rows follow one another, right under the one before; a table that
+  // goes on to a new page starts it, at the top of the frame, with its header rows again.
   std::vector<maquetacion::RegistroMaquetacion::Fila> filas;
   for (const auto& f : g.registro().filas)
-    if (f.y + f.alto > pieArriba + 1e-6) filas.push_back(f);
-  int largas = 0;
+    if (f.y + f.alto > pieArriba + 1e-6 && f.y < maquetacion::A4.alto - top_margin - 1e-6) filas.push_back(f);
+  const double techo = maquetacion::A4.alto - top_margin;
+  int largas = 0, cabecerasRepetidas = 0;
   for (size_t i = 0; i < filas.size();) {
     ASSERT_EQ(filas[i].indice, 0) << i;
     size_t fin = i + 1;
-    while (fin < filas.size() && filas[fin].indice != 0) ++fin;
-    for (size_t j = i; j < fin; ++j) {
-      EXPECT_EQ(filas[j].indice, static_cast<int>(j - i)) << j;
-      // Each row right under the one before, or at the top of the next page's frame.
-      if (j > i && filas[j].pagina == filas[j - 1].pagina) {
-        EXPECT_NEAR(filas[j].y + filas[j].alto, filas[j - 1].y, 1e-6) << j;
-      } else if (j > i) {
-        EXPECT_EQ(filas[j].pagina, filas[j - 1].pagina + 1) << j;
-        EXPECT_NEAR(filas[j].y + filas[j].alto, maquetacion::A4.alto - top_margin, 1e-6) << j;
+    int siguiente = 1;
+    while (fin < filas.size()) {
+      const auto& f = filas[fin];
+      if (f.pagina == filas[fin - 1].pagina) {
+        if (f.indice != siguiente) break;
+        EXPECT_NEAR(f.y + f.alto, filas[fin - 1].y, 1e-6) << fin;
+        ++siguiente;
+        ++fin;
+        continue;
       }
+      // A new page: the header again at the frame's top (rows 0, 1, … as tall as the table's own),
+      // then the row that comes next; anything else starts another table.
+      if (f.pagina != filas[fin - 1].pagina + 1 || std::abs(f.y + f.alto - techo) > 1e-6) break;
+      size_t k = fin;
+      while (k < filas.size() && filas[k].pagina == f.pagina && filas[k].indice == static_cast<int>(k - fin) &&
+             filas[k].indice < siguiente && filas[k].alto == filas[i + (k - fin)].alto)
+        ++k;
+      if (k == fin || k == filas.size() || filas[k].indice != siguiente) break;
+      ++cabecerasRepetidas;
+      fin = k;
+    }
+    for (size_t j = i; j < fin; ++j) {
       EXPECT_GE(filas[j].y, pieArriba - 1e-6) << j;
-      EXPECT_LE(filas[j].y + filas[j].alto, maquetacion::A4.alto - top_margin + 1e-6) << j;
+      EXPECT_LE(filas[j].y + filas[j].alto, techo + 1e-6) << j;
     }
     largas += filas[fin - 1].pagina > filas[i].pagina + 1;
     i = fin;
   }
+  EXPECT_GE(cabecerasRepetidas, 3 * 2);
   EXPECT_GE(largas, 3);  // at least a table per level over three pages or more
 }
 
@@ -230,16 +245,18 @@ TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
   GeneraInforme g(datos, opciones);
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
   size_t desde = 0;
-  for (const char* t : {"Edificio antes de la", "SATE en fachadas", "Ventanas nuevas", "9.800,00 €", "6.200,00 €",
-                        "NIVEL 1: Descripción de las medidas", "16.000,00 €", "NIVEL 1: Efectos previstos",
-                        "NIVEL 1: reducción del Consumo de Energía Final", "NIVEL 1: análisis técnico",
-                        "Fachada Norte PB", "Ventanas salón", "Contorno de huecos del salón"}) {
+  // The measures rated alone and priced name the level whose set they belong to.
+  for (const char* t : {"Edificio antes de la", "Nivel 1: SATE en fachadas", "9.800,00 €", "Nivel 1: Ventanas nuevas",
+                        "6.200,00 €", "NIVEL 1: Descripción de las medidas", "Total Nivel 1", "16.000,00 €", "NIVEL 1: Efectos previstos",
+                        "NIVEL 1: Ahorro de energía final", "NIVEL 1: Análisis técnico",
+                        "Fachada Norte PB", "Ventanas salón", "Puentes térmicos",
+                        "Sin cambios respecto al edificio actual."}) {
     const size_t en = texto.find(t, desde);
-    ASSERT_NE(en, std::string::npos) << t;
+    ASSERT_NE(en, std::string::npos) << t << " after: " << texto.substr(desde, 300);
     desde = en;
   }
   EXPECT_EQ(texto.find("NIVEL 2"), std::string::npos);
-  EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 4 + 6);
+  EXPECT_EQ(pruebasMaquetacion::paginas(g.filename), 5);  // II.1 on two pages, II.2 with its level on three
 }
 
 // The level's thermal bridges show what its set holds. The sample's set "Fachadas y ventanas" is
@@ -439,7 +456,7 @@ TEST_F(Informe, IdentificacionDelEdificio) {
   EXPECT_NE(texto.find("\n41001\n"), std::string::npos);
   EXPECT_NE(texto.find("\nAndalucía\n"), std::string::npos);
   EXPECT_EQ(texto.find("Cataluña"), std::string::npos);
-  EXPECT_NE(texto.find("FECHA:2024-03-05"), std::string::npos);
+  EXPECT_NE(texto.find("FECHA: 2024-03-05"), std::string::npos);
   EXPECT_NE(texto.find("Vivienda unifamiliar <Los Pinos> & anexo"), std::string::npos);
   for (const auto& e : g.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
 

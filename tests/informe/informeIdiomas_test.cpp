@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -19,10 +20,10 @@
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "externos/asistentes/WizardConjuntos.h"
-#include "externos/models/conjuntos.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ventanaPrincipal.h"
@@ -42,21 +43,22 @@ const bool preparado = complemento::pruebas::prepararEntorno(kIdioma);
 // Words of the report's fixed texts (headings, table headers, sentences, units, level labels, kinds
 // of measure), none of them part of the samples' data.
 const char* const kPalabrasDelInforme[] = {
-    "Potencial", "prestaciones", "edificio", "Habitabilidad", "Eficiencia", "energética", "FECHA", "Dirección",
+    "Potencial", "prestaciones", "edificio", "Habitabilidad", "eficiencia", "energética", "FECHA", "Dirección",
     "Municipio", "Código", "Provincia", "Autónoma", "Zona", "climática", "Año", "construcción", "Norma", "vigente",
     "rehabilitación", "Referencia", "catastral", "Procedimiento", "reconocido", "versión", "Certificación",
     "desempeño", "previo", "intervención", "siguiente", "Calificaciones", "energéticas", "antes", "actuación",
     "Consumo", "Energía", "Primaria", "Renovable", "Emisiones", "Demanda", "calefacción", "refrigeración",
     "acreditan", "calificaciones", "certificado", "adjunto", "Valoración", "evaluación", "medidas",
     "consideradas", "técnica", "económicamente", "viables", "Después", "mejora", "Edificio", "estima", "rango",
-    "costes", "Superficie", "elemento", "número", "viviendas", "Ratio", "coste", "Presupuesto", "medida", "Rango",
-    "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "prioridad", "Nivel",
+    "costes", "Superficie", "elemento", "número", "viviendas", "coste", "Presupuesto", "medida", "Rango",
+    "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "Nivel",
     "NIVEL", "Reducción", "Entre", "Superior", "Descripción", "conjunto", "propone", "reducción", "Tipo",
-    "Coste", "aproximado", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",
-    "Instalaciones", "térmicas", "Efectos", "previstos", "reducciones", "estimadas", "indicadores", "Estimada",
-    "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación",
+    "Coste", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",
+    "Instalaciones", "térmicas", "Efectos", "previstos", "ahorros", "indicadores",
+    "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación", "Ahorro",
+    "alternativos", "propiedad", "elige", "estimado", "unitario", "cambios", "actual",
     "eléctrica", "generada", "autoconsumida", "cubierto", "Agua", "Caliente", "Sanitaria", "Calefacción",
-    "Refrigeración", "Electricidad", "Vectores", "vector", "servicios", "análisis", "Cerramientos", "Transmitancia",
+    "Refrigeración", "Electricidad", "Vectores", "vector", "servicios", "Análisis", "Cerramientos", "Transmitancia",
     "prevista", "Cerramiento", "asociado", "Huecos", "Puentes", "térmicos", "Longitud",
     "Mejora", "permite", "lograr", "envolvente"};
 
@@ -97,13 +99,16 @@ std::vector<std::string> numerosDelOtroIdioma(const std::string& texto, bool ing
   return r;
 }
 
+// The sample's report with the scenario sets generated with the default criteria, as text, whole and
+// page by page, with its levels' keys.
 struct Informe {
   std::string texto;
+  std::vector<std::string> paginas;
+  std::vector<double> niveles;
   // Of each level reached: the saving as the sets wizard shows it and as the plan gives it.
   std::vector<std::pair<std::string, std::string>> ahorros;
 };
 
-// The sample's report with the scenario sets generated with the default criteria, as text.
 Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
   externos::Proyecto::resetearTodasLasClases();
   tesk::application().reiniciar();
@@ -121,7 +126,7 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
   const externos::InformeProyecto informe = externos::escribirInformeProyecto(*proyecto, std::move(opciones));
   EXPECT_TRUE(informe.casoValido) << muestra << ": " << informe.avisoCaso;
   EXPECT_GE(informe.datos.diccEscenarios.size(), 1u) << muestra;
-  Informe r;
+  Informe r{pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename), {}, {}, {}};
   for (const auto& c : *proyecto->conjuntosDeMejora) {
     if (!c->estaCalculado.verdad()) continue;
     const auto nivel = informe.datos.diccEscenarios.find(c->nivel.numero());
@@ -134,8 +139,50 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
                            comun::formato::porcentaje(conjunto.porcEnPrimNoRen.value_or(-1.0)));
   }
   complemento::vg().proyecto.reset();
-  r.texto = pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);
+  for (int p = 1, n = pruebasMaquetacion::paginas(informe.filename); p <= n; ++p)
+    r.paginas.push_back(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p),
+                                                     informe.filename));
+  for (const auto& [clave, _] : informe.datos.diccEscenarios) r.niveles.push_back(clave);
   return r;
+}
+
+// Every page that holds a level's sections names that level: the level's part opens with its heading
+// ("NIVEL 2: Descripción de las medidas") on a page of its own (the first one after the plan's
+// introduction), and each page it goes on to carries the level in its running head. No page before
+// the first level's heading holds a level's section; every level has its page.
+void paginasDeNivel(const std::string& muestra, const Informe& informe) {
+  using complemento::_C;
+  using complemento::_N;
+  const auto nombra = [](const std::string& pagina, double clave) {
+    return pagina.find(generadorInforme::textosNivel(clave).texto + _C("Descripción de las medidas")) != std::string::npos ||
+           pagina.find(generadorInforme::etiquetaNivel(clave)) != std::string::npos;
+  };
+  std::optional<size_t> actual;  // index in informe.niveles of the level under way
+  std::set<size_t> vistos;
+  for (size_t p = 0; p < informe.paginas.size(); ++p) {
+    const std::string& pagina = informe.paginas[p];
+    for (size_t n = 0; n < informe.niveles.size(); ++n) {
+      const auto t = generadorInforme::textosNivel(informe.niveles[n]);
+      if (pagina.find(t.texto + _C("Descripción de las medidas")) != std::string::npos) actual = n;
+    }
+    bool deNivel = false;
+    for (const char* t : {_N("Tipo de intervención"), _N(" Efectos previstos de las medidas"),
+                          _N("Lográndose las siguientes calificaciones energéticas previstas:"), _N("análisis técnico")})
+      deNivel = deNivel || pagina.find(_C(t)) != std::string::npos;
+    if (!actual) {
+      EXPECT_FALSE(deNivel) << muestra << ", página " << p + 1 << " antes del primer nivel";
+      continue;
+    }
+    // The first level's page opens the plan, whose table lists every level; past it a page names its
+    // own level alone.
+    const bool primera = vistos.empty();
+    vistos.insert(*actual);
+    EXPECT_TRUE(nombra(pagina, informe.niveles[*actual])) << muestra << ", página " << p + 1 << ":\n" << pagina;
+    for (size_t n = 0; n < informe.niveles.size() && !primera; ++n)
+      if (n != *actual && pagina.find(generadorInforme::etiquetaNivel(informe.niveles[n])) != std::string::npos)
+        ADD_FAILURE() << muestra << ", página " << p + 1 << " nombra otro nivel";
+  }
+  EXPECT_EQ(vistos.size(), informe.niveles.size()) << muestra;
 }
 
 // The check itself, on texts of both forms.
@@ -163,12 +210,15 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
   for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
     const Informe informe = informeDeLaMuestra(muestra, carpeta);
     textos[muestra] = informe.texto;
+    paginasDeNivel(muestra, informe);
     EXPECT_FALSE(informe.ahorros.empty()) << muestra;
     for (const auto& [asistente, plan] : informe.ahorros) {
       EXPECT_EQ(plan, asistente) << muestra;
       EXPECT_NE(informe.texto.find(plan), std::string::npos) << muestra << ": " << plan;
     }
     EXPECT_EQ(numerosDelOtroIdioma(informe.texto, kIdioma == "en"), std::vector<std::string>{}) << muestra;
+    // A header's unit stays on one line.
+    for (const char* corte : {"/\nm²", "/ \nm²", "-\nm²"}) EXPECT_EQ(informe.texto.find(corte), std::string::npos) << muestra;
   }
   externos::Proyecto::resetearTodasLasClases();
   const std::string& vivienda = textos["vivienda_D3"];
@@ -194,7 +244,7 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
     EXPECT_NE(vivienda.find("Anterior"), std::string::npos);
   }
   // The building's data and the names given by the host, as written, in either language.
-  for (const char* dato : {"Vivienda unifamiliar Los", "Alcalá de Henares", "Fachada Norte PB", "Ventanas salón"})
+  for (const char* dato : {"Vivienda unifamiliar Los", "Alcalá de Henares", "Fachada Norte PB", "Forjado intermedio norte"})
     EXPECT_NE(vivienda.find(dato), std::string::npos) << dato;
 }
 

@@ -33,13 +33,20 @@ const bool preparado = complemento::pruebas::prepararEntorno("es");
 
 Datos fixture() { return pruebasInforme::datosPrueba(); }
 
+// A paragraph's text as it reads: the word joiners and no-break spaces that keep a unit on one line
+// read as nothing and as a blank.
+std::string comoSeLee(std::string t) {
+  for (const auto& [de, a] : {std::pair<std::string, std::string>{"\u2060", ""}, {"\u00A0", " "}})
+    for (size_t i = t.find(de); i != std::string::npos; i = t.find(de, i)) t.replace(i, de.size(), a);
+  return t;
+}
 // A cell as text: a paragraph's shown text, "·" for a plain empty text.
 std::string texto(const ContenidoCelda& c) {
   if (const auto* s = std::get_if<std::string>(&c.valor)) return s->empty() ? "·" : *s;
   const auto& items = std::get<maquetacion::Story>(c.valor);
   if (items.size() != 1) return "?";
   const auto* p = dynamic_cast<const Parrafo*>(items[0].get());
-  return p ? p->texto() : "?";
+  return p ? comoSeLee(p->texto()) : "?";
 }
 const Parrafo* parrafo(const ContenidoCelda& c) {
   const auto* items = std::get_if<maquetacion::Story>(&c.valor);
@@ -124,7 +131,7 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   ASSERT_EQ(t->numeroFilas(), 4u + datos.diccConjuntosPorSeparado.size());
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Emisiones CO2", "·", "Consumo Energía Primaria No Renovable",
                                                   "·", "Demanda calefacción", "·", "Demanda refrigeración", "·"}));
-  EXPECT_EQ(fila(t, 1)[3], "Potencial de mejora");
+  EXPECT_EQ(fila(t, 1)[3], "Ahorro");  // the name of the saving throughout
   EXPECT_EQ(fila(t, 3)[1], "Edificio antes de la actuación");
   EXPECT_EQ(fila(t, 3)[0], "·");
   EXPECT_EQ(fila(t, 3)[3], "");  // an empty paragraph
@@ -296,22 +303,32 @@ TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
   b.presupuestoMedida = 2000.004;
   a.tipo = "Huecos";
   a.tipoIntervencion = "Sustitución";
-  const auto s = informe->tablaDescripcionDeLasMedidasTipoIntervencion({a, b});
+  const auto s = informe->tablaDescripcionDeLasMedidasTipoIntervencion({a, b}, 45, 12.34);
   EXPECT_EQ(tipos(s), "0.25 T 0.25");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{1, 8, 2.8, 3.3, 2.9}));
-  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste aproximado"}));
+  // One name for the measure's cost, as the budget calls it; the total names its level.
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste de la medida"}));
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
-  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total", "·", "·", "·", "3.000,01 €"}));
-  const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}));
-  ASSERT_EQ(vacia->numeroFilas(), 2u);
+  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total Nivel 2", "·", "·", "·", "3.000,01 €"}));
+  EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Retorno de la inversión (años)", "·", "·", "·", "12,3"}));
+  const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}, 30));
+  ASSERT_EQ(vacia->numeroFilas(), 3u);
   EXPECT_EQ(fila(vacia, 1)[4], "0,00 €");
+  EXPECT_EQ(fila(vacia, 2)[4], "-");  // no saving, no payback
 }
 
 TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
-  const auto s = informe->presupuestoEstimado();
-  EXPECT_EQ(tipos(s), "P 0.25 0.25 T 0.25 0.25");
+  // A measure of a level's set says which level it is priced for; one of no level's set does not.
+  Datos conNivel = datos;
+  conNivel.diccConjuntosPorSeparado[0].nivel = 45.0;
+  OpcionesInforme opciones;
+  opciones.abrir = [](const fs::path&) {};
+  GeneraInforme g(conNivel, opciones);
+  const auto s = g.presupuestoEstimado();
+  EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.25 0.25");
+  EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "iii. Presupuesto estimado de las medidas");
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 2.55, 2.45, 2.5, 3.3}));
   ASSERT_EQ(t->numeroFilas(), 1u + datos.diccConjuntosPorSeparado.size());
@@ -319,7 +336,8 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, externos::formateaNumero(m.superficie, 3),
                                                   externos::formateaNumero(m.ratioCosteSuperficie, 2) + " €",
                                                   externos::formateaNumero(m.presupuestoMedida, 2) + " €", m.rangoCoste}));
-  EXPECT_EQ(fila(t, 0)[2], "Superficie elemento (m2) /número viviendas");
+  EXPECT_EQ(fila(t, 1)[1], "Nivel 2: " + conNivel.diccConjuntosPorSeparado[0].medida.nombre);
+  EXPECT_EQ(fila(t, 0)[2], "Superficie del elemento (m²) / número de viviendas");
   EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->numeroFilas(), 1u);
 }
 
@@ -333,7 +351,7 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   const auto s = informe->cerramientosAnalisisTecnico(
       {.texto = "NIVEL 1: ", .datos = nivel, .datosEdificioOriginal = base, .titulo = "frase"});
   EXPECT_EQ(tipos(s), "P 0.50 P 0.75 P T");
-  EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "NIVEL 1: análisis técnico");  // blanks collapse
+  EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "NIVEL 1: Análisis técnico");
   const auto t = tabla(s);
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaCerramientosAnalisisTecnico);
   ASSERT_EQ(t->numeroFilas(), 6u);
@@ -345,7 +363,9 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
 
   MapaOrdenado<ElementoHueco> hb, hn;
   hb.poner("V", {"Muro", 3.0});
+  hb.poner("W", {"Muro", 2.0});
   hn.poner("V", {"Muro", 3.0});
+  hn.poner("W", {"Muro", 1.4});
   const auto h = informe->huecosAnalisisTecnico(hn, hb);
   EXPECT_EQ(tipos(h), "0.75 P T");
   EXPECT_EQ(fila(tabla(h), 1)[1], "Cerramiento asociado");
@@ -360,10 +380,48 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   const auto tp = tabla(p);
   EXPECT_EQ(anchosCm(tp), (std::vector<double>{5.3, 2.5, 2.5, 2.5, 2.5, 2.5}));
   EXPECT_EQ(fila(tp, 0).size(), 6u);
-  EXPECT_EQ(fila(tp, 1)[2], "\xCF\x95 antes de la actuación");
-  EXPECT_EQ(fila(tp, 1)[4], "\xCF\x95 prevista después de la actuación");
+  EXPECT_EQ(fila(tp, 1)[2], "ψ antes de la actuación");  // linear transmittance
+  EXPECT_EQ(fila(tp, 1)[4], "ψ prevista después de la actuación");
   EXPECT_EQ(fila(tp, 2), (std::vector<std::string>{"Pilar", "Muro", "0,900", "8,000", "0,500", "8,000"}));
   EXPECT_EQ(fila(tp, 3), (std::vector<std::string>{"Contorno", "Muro", "·", "·", "0,100", "2,000"}));
+}
+
+// A table the level does not change is not repeated: a sentence stands for it. Unchanged means the
+// same elements showing the same figures before and after; an empty listing keeps its (empty) table.
+TEST_F(Secciones, TablaQueElNivelNoCambiaNoSeRepite) {
+  using PT = ElementoPuenteTermico;
+  const MapaOrdenado<PT> vacio;
+  MapaOrdenado<PT> base;
+  base.poner("Pilar", {"Muro", 0.9, 8});
+  base.poner("Contorno", {"Muro", 0.1, 2});
+  struct Caso {
+    const char* que;
+    std::vector<std::pair<std::string, PT>> nivel;
+    bool sinCambios;
+  } casos[] = {
+      {"iguales", {{"Pilar", {"Muro", 0.9, 8}}, {"Contorno", {"Muro", 0.1, 2}}}, true},
+      {"en otro orden", {{"Contorno", {"Muro", 0.1, 2}}, {"Pilar", {"Muro", 0.9, 8}}}, true},
+      {"por debajo de lo que se muestra", {{"Pilar", {"Muro", 0.9001, 8}}, {"Contorno", {"Muro", 0.1, 2.0004}}}, true},
+      {"otra ψ", {{"Pilar", {"Muro", 0.5, 8}}, {"Contorno", {"Muro", 0.1, 2}}}, false},
+      {"otra longitud", {{"Pilar", {"Muro", 0.9, 7}}, {"Contorno", {"Muro", 0.1, 2}}}, false},
+      {"uno de menos", {{"Pilar", {"Muro", 0.9, 8}}}, false},
+      {"uno nuevo", {{"Pilar", {"Muro", 0.9, 8}}, {"Nuevo", {"Muro", 0.1, 2}}}, false},
+  };
+  for (const auto& c : casos) {
+    MapaOrdenado<PT> nivel;
+    for (const auto& [k, e] : c.nivel) nivel.poner(k, e);
+    const auto s = informe->puentesTermicosAnalisisTecnico(nivel, base);
+    EXPECT_EQ(tipos(s), c.sinCambios ? "0.75 P P" : "0.75 P T") << c.que;
+    if (c.sinCambios) EXPECT_EQ(dynamic_cast<const Parrafo&>(*s.back()).texto(), "Sin cambios respecto al edificio actual.");
+  }
+  EXPECT_EQ(tipos(informe->puentesTermicosAnalisisTecnico(vacio, vacio)), "0.75 P T");
+  MapaOrdenado<ElementoCerramiento> muros;
+  muros.poner("Muro", {"Fachada", 1.5});
+  EXPECT_EQ(tipos(informe->cerramientosAnalisisTecnico({.texto = "NIVEL 1: ", .datos = muros, .datosEdificioOriginal = muros})),
+            "P 0.50 P 0.75 P P");
+  MapaOrdenado<ElementoHueco> ventanas;
+  ventanas.poner("V", {"Muro", 3.0});
+  EXPECT_EQ(tipos(informe->huecosAnalisisTecnico(ventanas, ventanas)), "0.75 P P");
 }
 
 }  // namespace
@@ -386,8 +444,8 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
     ASSERT_NE(en, std::string::npos) << t << " after: " << texto.substr(desde, 400);
     desde = en + t.size();
   };
-  for (const char* t : {"II.1 Potencial de mejora", "FECHA:2024-03-05", "Calificaciones energéticas del edificio antes",
-                        "iii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
+  for (const char* t : {"II.1 Potencial de mejora", "FECHA: 2024-03-05", "Calificaciones energéticas del edificio antes",
+                        "ii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
                         "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y regulación",
                         "Se estima el siguiente rango de costes", "Rango", "1.000,00 €", "Control y regulación",
                         "II.2 Plan de Actuaciones", "Superior al 60%"})
@@ -402,31 +460,31 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
     enOrden("Resultado Previsto");
     enOrden("Lográndose las siguientes calificaciones energéticas previstas:");
     if (n == "NIVEL 2:") {
-      enOrden(n + " uso de energías renovables");
+      enOrden(n + " Uso de energías renovables");
       enOrden("Paneles fotovoltaicos");
       enOrden("TOTAL");
     }
-    enOrden(n + " reducción del Consumo de Energía Final");
+    enOrden(n + " Ahorro de energía final");
     enOrden("Agua Caliente");
     enOrden("Refrigeración");
     enOrden("Calefacción");
     enOrden("TOTAL");
-    enOrden(n + " análisis técnico");
+    enOrden(n + " Análisis técnico");
     enOrden("Cerramientos");
     enOrden("Huecos");
     enOrden("Puentes térmicos");
   }
   for (size_t i = 0; i + 1 < texto.size(); ++i) ASSERT_NE(texto.substr(i, 2), "&#") << "unresolved reference";
   EXPECT_NE(texto.find("Fachadas <&> cubierta, ñandú"), std::string::npos);
-  EXPECT_NE(texto.find("\xCF\x95"), std::string::npos);  // ϕ
+  EXPECT_NE(texto.find("ψ antes"), std::string::npos);  // linear transmittance
 
-  // The long tables split over pages without repeated headers: "Cerramiento 40" once, the header of
-  // the opaque-element table once per level.
+  // The long tables split over pages with their headers again: the header of the opaque-element and
+  // window tables at least once per level.
   size_t cabeceras = 0;
   for (size_t i = texto.find("Transmitancia prevista"); i != std::string::npos;
        i = texto.find("Transmitancia prevista", i + 1))
     ++cabeceras;
-  EXPECT_EQ(cabeceras, 2u * 3u);  // opaque elements and windows, three levels
+  EXPECT_GE(cabeceras, 2u * 3u);
   const int paginas = pruebasMaquetacion::paginas(g.filename);
   for (int p = 1; p <= paginas; ++p)
     EXPECT_NE(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), g.filename)

@@ -46,6 +46,7 @@ struct Medida {
       : nombre(std::move(n)), tipo(std::move(t)), tipoIntervencion(std::move(ti)), entrada(std::move(e)) {}
   std::string nombre, tipo, tipoIntervencion;
   Valor entrada;  // envelope entry, or the installations entry
+  const it::MedidaMejora* origen = nullptr;
   bool instalaciones = false;
   bool esRenovable = false;
   double superficie = 0.0;
@@ -156,6 +157,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
     Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
+    m.origen = a.get();
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
     m.costePrecios = costes::estimacion(*a, base, viviendas);
@@ -163,6 +165,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
     Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
+    m.origen = h.get();
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
     m.costePrecios = costes::estimacion(*h, base, viviendas);
@@ -170,6 +173,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
     Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
+    m.origen = p.get();
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
     m.costePrecios = costes::estimacion(*p, base, viviendas);
@@ -185,6 +189,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
                                : aportes              ? "Energías renovables"
                                                       : "Instalaciones térmicas";
     Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
+    m.origen = i.get();
     m.instalaciones = true;
     // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
     const Valor& listas = m.entrada[1];
@@ -195,6 +200,21 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     r.push_back(std::move(m));
   }
   return r;
+}
+
+// A set's measures in the order the sets wizard lists them (the add-on set's measures, each interface
+// measure once), when the set is a generated level; as they are otherwise. Its level's cumulative
+// ratings follow that order.
+std::vector<Medida> enOrdenDelAsistente(std::vector<Medida> medidas, const it::ConjuntoMedidaMejora& conjunto,
+                                        const Proyecto& proyecto) {
+  if (!proyecto.conjuntosDeMejora) return medidas;
+  std::vector<const it::MedidaMejora*> orden;
+  for (const auto& c : *proyecto.conjuntosDeMejora)
+    if (c->conjuntoInterfazTesk.get() == &conjunto)
+      for (const auto& m : c->medidas) orden.push_back(m->medidaInterfazTesk.get());
+  const auto posicion = [&orden](const Medida& m) { return std::find(orden.begin(), orden.end(), m.origen) - orden.begin(); };
+  std::stable_sort(medidas.begin(), medidas.end(), [&](const Medida& a, const Medida& b) { return posicion(a) < posicion(b); });
+  return medidas;
 }
 
 // The measures given rated together, as a temporary host set of the base building.
@@ -270,11 +290,13 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   // the generated levels when the project holds them, else the set that cuts most of each band.
   json porSeparado = json::array();
   std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
+  std::map<const it::ConjuntoMedidaMejora*, size_t> primeraPorSeparado;  // a set's first measure rated alone
   const auto generados = nivelesGenerados();
   for (const auto& conjunto : p.inversos<it::ConjuntoMedidaMejora>("conjuntos")) {
     if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
-    const auto medidas = medidasDe(*conjunto, p, viviendas);
+    const auto medidas = enOrdenDelAsistente(medidasDe(*conjunto, p, viviendas), *conjunto, *this);
     if (medidas.empty()) continue;
+    primeraPorSeparado[conjunto.get()] = porSeparado.size();
     for (const Medida& m : medidas) {
       const std::string nombre = texto(conjunto->nombre) + " - " + m.nombre;
       const Grupo g = calificar(original, nombre, {&m});
@@ -292,7 +314,8 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   // A level: measure k is the set's first k measures rated together; the last one is the whole set.
   json niveles = json::object();
   for (const auto& [banda, elegido] : mejores) {
-    const auto medidas = medidasDe(*elegido.second, p, viviendas);
+    const auto medidas = enOrdenDelAsistente(medidasDe(*elegido.second, p, viviendas), *elegido.second, *this);
+    for (size_t k = 0; k < medidas.size(); ++k) porSeparado[primeraPorSeparado.at(elegido.second.get()) + k][1]["nivel"] = banda;
     json listado = json::object();
     std::vector<const Medida*> primeras;
     std::optional<Grupo> ultimo;
@@ -305,6 +328,14 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
       renovable = renovable || m.esRenovable;
     }
     json nivel{{"listadoMedidas", std::move(listado)}, {"tieneEnergiaRenovable", renovable}};
+    // Simple payback: the level's cost over the yearly energy-cost saving its rating gives, at the
+    // project's prices; none without a saving.
+    double coste = 0.0;
+    for (const Medida& m : medidas) coste += presupuesto(m);
+    if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto)) {
+      const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
+      if (ahorro > 0.0) nivel["retornoInversion"] = coste / ahorro;
+    }
     auto [vector, ahorros] = vectores([&](const std::string& c) { return base.numero(c); },
                                       [&](const std::string& c) { return ultimo->dato(c); });
     nivel["vectorEnergetico"] = std::move(vector);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
+#include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -106,6 +109,8 @@ TEST_F(DatosInformeProyecto, LaMuestraDaSusMedidasPorSeparadoYSuNivel) {
   EXPECT_DOUBLE_EQ(medidas["2"]["enPrimNoRen"].get<double>(), conjunto.resultados()->numero("enPrimNoRen"));
   EXPECT_EQ(medidas["2"]["nombre"], "Ventanas nuevas");
   EXPECT_FALSE(nivel["tieneEnergiaRenovable"].get<bool>());
+  // Its simple payback: the two costs over the yearly energy-cost saving the host's rating of the set gives.
+  EXPECT_NEAR(nivel["retornoInversion"].get<double>(), (9800.0 + 6200.0) / conjunto.ahorroEconomicoAnual(), 1e-9);
 
   // Final energy by service and vector, the savings base − after.
   for (const char* s : {"ACS", "Cal", "Ref"}) {
@@ -158,6 +163,50 @@ TEST_F(DatosInformeProyecto, CadaBandaTomaElConjuntoQueMasReduce) {
     const json& ultima = medidas[std::to_string(medidas.size())];
     EXPECT_NEAR(ultima["porcEnPrimNoRen"].get<double>(), corte, 1e-9) << banda;
   }
+}
+
+// The plan lists a generated level's measures in the sets wizard's order (its set's measures, here
+// turned round so that they differ from the order of their kinds), each record those up to it rated
+// together: the first one is its measure alone, which the measures rated alone show under the level.
+TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
+  proyecto = modelosBase::nuevo<Proyecto>();
+  complemento::vg().proyecto = proyecto;
+  proyecto->importarDeInterfazDeTesk();
+  CriterioMejora::creacionCriteriosDeMejora();
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  ASSERT_TRUE(proyecto->conjuntosDeMejora);
+  for (const auto& c : *proyecto->conjuntosDeMejora) std::reverse(c->medidas.begin(), c->medidas.end());
+  proyecto->proyectoInterfazTesk->calculoCalificacion();
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+  const json d = proyecto->datosInforme();
+  int niveles = 0, conVarias = 0;
+  for (const auto& c : *proyecto->conjuntosDeMejora) {
+    if (!c->estaCalculado.verdad()) continue;
+    ++niveles;
+    const int clave = static_cast<int>(c->nivel.numero());
+    const auto medidas = c->medidasValoradas(1.0);
+    const json& listado = d["diccEscenarios"][std::to_string(clave)]["listadoMedidas"];
+    ASSERT_EQ(listado.size(), medidas.size()) << clave;
+    for (size_t k = 0; k < medidas.size(); ++k)
+      EXPECT_EQ(listado[std::to_string(k + 1)]["nombre"], medidas[k].nombre) << clave << ", " << k;
+    conVarias += medidas.size() > 1;
+    const std::string prefijo = c->conjuntoInterfazTesk->nombre.texto() + " - ";
+    int solas = 0;
+    for (const json& par : d["diccConjuntosPorSeparado"]) {
+      if (!par[0].get<std::string>().starts_with(prefijo)) continue;
+      ++solas;
+      EXPECT_EQ(par[1].value("nivel", 0.0), clave) << par[0];
+      if (par[1]["listadoMedidas"]["1"]["nombre"] == medidas[0].nombre)
+        EXPECT_DOUBLE_EQ(par[1]["listadoMedidas"]["1"]["enPrimNoRen"].get<double>(), listado["1"]["enPrimNoRen"].get<double>());
+    }
+    EXPECT_EQ(solas, static_cast<int>(medidas.size())) << clave;
+  }
+  EXPECT_EQ(static_cast<int>(d["diccEscenarios"].size()), niveles);
+  EXPECT_GE(conVarias, 1) << "a level of two measures or more shows the order";
+  // The host's own set, no level's, names none.
+  for (const json& par : d["diccConjuntosPorSeparado"])
+    if (par[0].get<std::string>().starts_with("Fachadas y ventanas - ")) EXPECT_FALSE(par[1].contains("nivel"));
+  complemento::vg().proyecto.reset();
 }
 
 // A repeated name takes the next number no element's key holds, also when an element is itself named

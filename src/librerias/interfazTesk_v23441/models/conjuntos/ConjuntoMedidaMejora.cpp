@@ -200,7 +200,9 @@ Valor atributoOpcional(const Valor& objeto, const char* nombre) {
 
 }  // namespace
 
-std::shared_ptr<tesk::DatosResultados> ConjuntoMedidaMejora::resultados() const {
+std::shared_ptr<tesk::DatosResultados> ConjuntoMedidaMejora::resultados() const { return resultadosDe(conjuntoTesk); }
+
+std::shared_ptr<tesk::DatosResultados> ConjuntoMedidaMejora::resultadosDe(const Valor& conjuntoTesk) {
   const Valor registro = atributoOpcional(atributoOpcional(conjuntoTesk, "datosNuevoEdificio"), "datosResultados");
   if (!registro.esObjetoHost()) return nullptr;
   auto r = std::make_shared<tesk::DatosResultados>();

@@ -113,6 +113,8 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // The host's results record of the improved building (conjuntoTesk.datosNuevoEdificio.datosResultados),
   // or null while the host object is missing or has not been rated.
   std::shared_ptr<tesk::DatosResultados> resultados() const;
+  // The same of any host set object (a temporary one rated outside the project too).
+  static std::shared_ptr<tesk::DatosResultados> resultadosDe(const comun::Valor& conjuntoTesk);
 
   // --- Savings and energy costs against the base project (recomputed at each call) ---
   // The improved building's results and the base project's must be there: a missing one throws
