@@ -7,6 +7,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
+#include "complemento/precios.h"
 #include "complemento/estadoComun.h"
 #include "externos/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
@@ -295,7 +296,8 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   EXPECT_EQ(tc->estilo(), aspectoDocumento::tablaDescripcionDeLasMedias);
 }
 
-TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
+// The total is the sum of the costs as shown, to the cent.
+TEST_F(Secciones, MedidasDelNivelConTotalDeLoMostrado) {
   auto a = medida("Ventanas <&> cocina"), b = medida("Caldera");
   a.presupuestoMedida = 1000.004;
   b.presupuestoMedida = 2000.004;
@@ -308,7 +310,7 @@ TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste aproximado"}));
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
-  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total", "·", "·", "·", "3.000,01 €"}));
+  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total", "·", "·", "·", "3.000,00 €"}));
   const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}));
   ASSERT_EQ(vacia->numeroFilas(), 2u);
   EXPECT_EQ(fila(vacia, 1)[4], "0,00 €");
@@ -318,14 +320,23 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   const auto s = informe->presupuestoEstimado();
   EXPECT_EQ(tipos(s), "P 0.25 0.25 T 0.25 0.25");
   const auto t = tabla(s);
-  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 2.55, 2.45, 2.5, 3.3}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 5.0, 2.5, 3.3}));
   ASSERT_EQ(t->numeroFilas(), 1u + datos.diccConjuntosPorSeparado.size());
   const auto& m = datos.diccConjuntosPorSeparado[1].medida;
-  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, externos::formateaNumero(m.superficie, 3),
-                                                  externos::formateaNumero(m.ratioCosteSuperficie, 2) + " €",
-                                                  externos::formateaNumero(m.presupuestoMedida, 2) + " €", m.rangoCoste}));
-  EXPECT_EQ(fila(t, 0)[2], "Superficie elemento (m2) /número viviendas");
+  // Data without price lines (the host's cost row): "-".
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, "-", externos::formateaNumero(m.presupuestoMedida, 2) + " €",
+                                                  m.rangoCoste}));
+  EXPECT_EQ(fila(t, 0)[2], "Precio unitario × cantidad");
   EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->numeroFilas(), 1u);
+
+  // A measure priced from the unit prices: each line its unit price times its quantity.
+  auto sate = medida("SATE");
+  sate.partidas = {complemento::precios::partida(complemento::precios::Unidad::MetroCuadrado, 147.17, 95.4),
+                   complemento::precios::partida(complemento::precios::Unidad::Metro, 30.63, 20.5)};
+  sate.presupuestoMedida = complemento::precios::importe(sate.partidas);
+  const auto conLineas = tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({sate}));
+  EXPECT_EQ(fila(conLineas, 1)[2], "147,17 €/m² × 95,40 m² + 30,63 €/m × 20,50 m");
+  EXPECT_EQ(fila(conLineas, 1)[3], "14.667,94 €");  // 14 040.02 + 627.92
 }
 
 TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {

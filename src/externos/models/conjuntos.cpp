@@ -1,5 +1,6 @@
 #include "externos/models/conjuntos.h"
 
+#include <cmath>
 #include <set>
 
 #include "externos/models/calificacionTemporal.h"
@@ -41,20 +42,22 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
       continue;
     }
     if (!vistas.insert(interfaz.get()).second) continue;
-    MedidaValorada v{calificacionTemporal::texto(interfaz->nombre), std::nullopt};
-    if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano())
+    MedidaValorada v{calificacionTemporal::texto(interfaz->nombre), std::nullopt, {}};
+    if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano()) {
       v.coste = interfaz->inversion.numero();
-    else if (interfaz->conjunto && interfaz->conjunto->proyecto)
-      v.coste = costes::estimacion(*interfaz, *interfaz->conjunto->proyecto.get(), viviendas);
+    } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
+      v.partidas = costes::partidas(*interfaz, *interfaz->conjunto->proyecto.get(), viviendas);
+      if (const double coste = complemento::precios::importe(v.partidas); coste > 0.0) v.coste = coste;
+    }
     r.push_back(std::move(v));
   }
   return r;
 }
 
 double ConjuntoMedidaMejora::total(const std::vector<MedidaValorada>& medidas) {
-  double r = 0.0;
-  for (const auto& m : medidas) r += m.coste.value_or(0.0);
-  return r;
+  long long centimos = 0;
+  for (const auto& m : medidas) centimos += std::llround(m.coste.value_or(0.0) * 100.0);
+  return static_cast<double>(centimos) / 100.0;
 }
 
 }  // namespace externos
