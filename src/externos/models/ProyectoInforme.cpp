@@ -14,6 +14,7 @@
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
+#include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -165,21 +166,21 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   };
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
-    Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
     precio(m, *a);
     r.push_back(std::move(m));
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
-    Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*h, h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
     precio(m, *h);
     r.push_back(std::move(m));
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
-    Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*p, p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
     precio(m, *p);
@@ -194,7 +195,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     const char* intervencion = aportes && generadores ? "Instalaciones térmicas y energías renovables"
                                : aportes              ? "Energías renovables"
                                                       : "Instalaciones térmicas";
-    Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*i, i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
     m.instalaciones = true;
     // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
     const Valor& listas = m.entrada[1];
@@ -261,6 +262,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   if (!p.datosEdificio() || !p.casoValido() || !p.resultados())
     throw comun::ErrorComplemento("Datos del informe: el edificio no está calificado");
   const tesk::DatosResultados& base = *p.resultados();
+  reconocerNombresGenerados();  // the levels of an earlier session, read from the host, named as generated
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
   const Valor& envolvente = p.tesk->datosEnvolvente;
   const double superficieUtil = numero(p.superficie);
@@ -289,7 +291,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     const auto medidas = medidasDe(*conjunto, p, viviendas);
     if (medidas.empty()) continue;
     for (const Medida& m : medidas) {
-      const std::string nombre = texto(conjunto->nombre) + " - " + m.nombre;
+      const std::string nombre = nombres::nombreMostrado(*conjunto, conjunto->nombre) + " - " + m.nombre;
       const Grupo g = calificar(original, nombre, {&m});
       porSeparado.push_back(json::array({nombre, json{{"listadoMedidas", json{{"1", registroMedida(m, g, base, superficieUtil)}}}}}));
     }

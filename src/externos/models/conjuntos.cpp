@@ -5,6 +5,7 @@
 
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/costesMedidas.h"
+#include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 
@@ -38,11 +39,11 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
   for (const auto& m : medidas) {
     const auto& interfaz = m->medidaInterfazTesk;
     if (!interfaz) {
-      r.push_back({calificacionTemporal::texto(m->nombre), std::nullopt});
+      r.push_back({calificacionTemporal::texto(m->nombre), std::nullopt, {}});
       continue;
     }
     if (!vistas.insert(interfaz.get()).second) continue;
-    MedidaValorada v{calificacionTemporal::texto(interfaz->nombre), std::nullopt, {}};
+    MedidaValorada v{nombres::nombreMostrado(*interfaz, interfaz->nombre), std::nullopt, {}};
     if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano()) {
       v.coste = interfaz->inversion.numero();
     } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
