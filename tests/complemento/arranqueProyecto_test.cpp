@@ -196,6 +196,42 @@ TEST_F(Arranque, LosNombresGeneradosSobrevivenAGuardarYReabrirEnElIdiomaDeQuienL
   }
 }
 
+// A list of generated names of the wrong shape is skipped, entry by entry, each with its message.
+TEST_F(Arranque, UnosNombresGeneradosMalFormadosSeIgnoranConSuMensaje) {
+  const auto anterior = externos::mostrarMensajeError();
+  externos::mostrarMensajeError() = [](const std::string&, const std::string&) {};
+  using J = nlohmann::json;
+  // Pieces are [text, translate] pairs.
+  const auto piezas = [](std::initializer_list<std::pair<const char*, bool>> ps) {
+    J r = J::array();
+    for (const auto& [t, b] : ps) r.push_back(J::array({t, b}));
+    return r;
+  };
+  const J medida{{"clase", "MedidaMejoraPT"}, {"nombre", "A"}, {"piezas", piezas({{"Aerotermia", true}})}};
+  const auto nivel = [&](J p, J medidas) { return J::array({J{{"nombre", "Nivel 1"}, {"piezas", p}, {"medidas", medidas}}}); };
+  const struct {
+    const char* caso;
+    J nombres;
+    std::size_t avisos;
+  } casos[] = {
+      {"no es una lista", 3, 1},
+      {"un nivel sin piezas", J::array({J{{"nombre", "Nivel 1"}, {"medidas", J::array()}}}), 1},
+      {"piezas que no son pares", nivel(J::array({"Nivel"}), J::array()), 1},
+      {"una medida sin clase, la otra bien",
+       nivel(piezas({{"Nivel", true}}), J::array({J{{"nombre", "B"}, {"piezas", piezas({{"x", false}})}}, medida})), 1},
+      {"todo bien", nivel(piezas({{"Nivel", true}, {" 1", false}}), J::array({medida})), 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    SetUp();
+    guardarEstado(Valor(J{{"nombresGenerados", c.nombres}}.dump()));
+    const auto avisos = arrancar().restauracion.avisos;
+    ASSERT_EQ(avisos.size(), c.avisos);
+    for (const auto& a : avisos) EXPECT_NE(a.find("nombres generados"), std::string::npos) << a;
+  }
+  externos::mostrarMensajeError() = anterior;
+}
+
 TEST(MensajeEstadoNoRestaurado, MuestraLosPrimerosYCuentaElResto) {
   ASSERT_TRUE(preparado);
   std::vector<std::string> avisos;
