@@ -380,6 +380,25 @@ TEST_F(Candidatos, ElPrecioDelAislamientoNoBajaAlCrecerElEspesor) {
   }
 }
 
+// The report prices the generated heat pump for the project's dwellings: 29.75 €/m² × 120 m² +
+// 3,570 € × 6, its lines as shown.
+TEST_F(Candidatos, ElInformeCuentaLasViviendasDelProyecto) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->numViviendas = Valor(6);
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+  const auto datos = proyecto->datosInforme();
+  bool visto = false;
+  for (const auto& par : datos["diccConjuntosPorSeparado"]) {
+    const auto& m = par[1]["listadoMedidas"]["1"];
+    if (m["nombre"] != complemento::_C("Climatización bombas de calor")) continue;
+    visto = true;
+    EXPECT_EQ(m["presupuestoMedida"], 24990.0);
+    EXPECT_EQ(m["partidas"], nlohmann::ordered_json::parse(R"([{"unidad": "m2", "precio": 29.75, "cantidad": 120.0},
+                                                       {"unidad": "vivienda", "precio": 3570.0, "cantidad": 6.0}])"));
+  }
+  EXPECT_TRUE(visto);
+}
+
 // What each candidate of the sample changes: a set holds no two candidates sharing one of these.
 TEST_F(Candidatos, LosGruposDeCadaCandidato) {
   it::Proyecto& base = *proyecto->proyectoInterfazTesk;
