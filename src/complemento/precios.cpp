@@ -1,5 +1,12 @@
 #include "complemento/precios.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "comun/formato.h"
+#include "complemento/traduccionTextos.h"
+
 namespace complemento::precios {
 
 TablaPrecios& dictPreciosFachadas() {
@@ -45,35 +52,35 @@ TablaPrecios& dictPreciosFotovoltaica() {
 
 namespace {
 
-// Façade and roof rule: prices at 0.08, 0.1, 0.12 and 0.18 m.
-double reglaCuatroTramos(double e, double p008, double p010, double p012, double p018) {
-  if (e <= 0.08) return p008 - 300 * (0.08 - e);
-  if (e <= 0.1) return p010 - 300 * (0.1 - e);
-  if (e <= 0.12) return p012 - 300 * (0.12 - e);
-  if (e >= 0.14 && e <= 0.18) return p018 - 300 * (0.18 - e);
-  return p018 + 600 * (e - 0.18);
+// A thickness rule: breakpoints (m) with their prices, ascending. Below a breakpoint its price less
+// 300 per metre short of it, but never below the previous breakpoint's price, so the price never falls
+// as the thickness grows; beyond the last one, 600 per metre more.
+struct Tramo {
+  double espesor, precio;
+};
+
+template <std::size_t N>
+double regla(double e, const Tramo (&tramos)[N]) {
+  for (std::size_t k = 0; k < N; ++k)
+    if (e <= tramos[k].espesor) {
+      const double propio = tramos[k].precio - 300 * (tramos[k].espesor - e);
+      return k == 0 ? propio : std::max(propio, tramos[k - 1].precio);
+    }
+  return tramos[N - 1].precio + 600 * (e - tramos[N - 1].espesor);
 }
 
 }  // namespace
 
-double precioFachadas(double espesor) { return reglaCuatroTramos(espesor, 153.17, 159.12, 165.1, 187.01); }
+double precioFachadas(double e) { return regla(e, {{0.08, 153.17}, {0.1, 159.12}, {0.12, 165.1}, {0.18, 187.01}}); }
 
-double precioCubiertas(double espesor) { return reglaCuatroTramos(espesor, 154.45, 158.72, 163.78, 168.39); }
+double precioCubiertas(double e) { return regla(e, {{0.08, 154.45}, {0.1, 158.72}, {0.12, 163.78}, {0.18, 168.39}}); }
 
-double precioBajoForjado(double e) {
-  if (e <= 0.08) return 108.97 - 300 * (0.08 - e);
-  if (e <= 0.1) return 120.79 - 300 * (0.1 - e);
-  if (e <= 0.12) return 147.14 - 300 * (0.12 - e);
-  return 147.14 + 600 * (e - 0.12);
-}
+double precioBajoForjado(double e) { return regla(e, {{0.08, 108.97}, {0.1, 120.79}, {0.12, 147.14}}); }
 
-double precioPatios(double e) {
-  if (e <= 0.04) return 123.94 - 300 * (0.04 - e);
-  return 123.94 + 600 * (e - 0.04);
-}
+double precioPatios(double e) { return regla(e, {{0.04, 123.94}}); }
 
 double precioVentanasDoblado() { return 434.6; }
-double precioVentanasSustitucion() { return 434.6; }
+double precioVentanasSustitucion() { return 551.85; }
 std::pair<double, double> precioClimatizacion() { return {29.75, 3570}; }
 double preciosBdCACS() { return 2900; }
 double precioAerotermia() { return 13816.52; }
@@ -82,6 +89,65 @@ double preciosSolarTermica() { return 7957.96; }
 double precioFotovoltaica() {
   dictPreciosFotovoltaica()[0] = 414.58;
   return 414.58;
+}
+
+namespace {
+
+int decimales(Unidad u) { return u == Unidad::Vivienda ? 0 : 2; }
+double escala(Unidad u) { return u == Unidad::Vivienda ? 1.0 : 100.0; }
+
+}  // namespace
+
+// In whole cents and hundredths, so the amount is the one worked by hand (halves of a cent up).
+double Partida::importe() const {
+  const long long c = std::llround(precio * 100.0) * std::llround(cantidad * escala(unidad));
+  const long long e = static_cast<long long>(escala(unidad));
+  return static_cast<double>((c + e / 2) / e) / 100.0;
+}
+
+namespace {
+
+constexpr std::pair<Unidad, const char*> kClaves[] = {
+    {Unidad::MetroCuadrado, "m2"}, {Unidad::Metro, "m"}, {Unidad::Vivienda, "vivienda"}};
+
+}  // namespace
+
+const char* clave(Unidad unidad) {
+  for (const auto& [u, c] : kClaves)
+    if (u == unidad) return c;
+  return "";
+}
+
+std::optional<Unidad> unidadDeClave(std::string_view clave) {
+  for (const auto& [u, c] : kClaves)
+    if (clave == c) return u;
+  return std::nullopt;
+}
+
+Partida partida(Unidad unidad, double precio, double cantidad) {
+  return {unidad, static_cast<double>(std::llround(precio * 100.0)) / 100.0,
+          static_cast<double>(std::llround(cantidad * escala(unidad))) / escala(unidad)};
+}
+
+double importe(const std::vector<Partida>& partidas) {
+  long long centimos = 0;
+  for (const auto& p : partidas) centimos += std::llround(p.importe() * 100.0);
+  return static_cast<double>(centimos) / 100.0;
+}
+
+std::string texto(const std::vector<Partida>& partidas) {
+  std::string r;
+  for (const auto& p : partidas) {
+    if (!r.empty()) r += " + ";
+    const std::string precio = comun::formato::euros(p.precio, 2) + "/";
+    const std::string cantidad = comun::formato::paraMostrar(p.cantidad, decimales(p.unidad));
+    switch (p.unidad) {
+      case Unidad::MetroCuadrado: r += precio + "m² × " + cantidad + " m²"; break;
+      case Unidad::Metro: r += precio + "m × " + cantidad + " m"; break;
+      case Unidad::Vivienda: r += precio + _C("vivienda") + " × " + cantidad; break;
+    }
+  }
+  return r;
 }
 
 }  // namespace complemento::precios

@@ -5,7 +5,11 @@
 // rules carry their own prices and do not read them.
 
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace complemento::precios {
 
@@ -23,15 +27,16 @@ TablaPrecios& dictPreciosAerotermia();
 TablaPrecios& dictPreciosSolarTermica();
 TablaPrecios& dictPreciosFotovoltaica();
 
-// Breakpoint prices less 300 per metre short of the breakpoint; beyond the last one, 600 per metre
-// more. Façades and roofs have no band between 0.12 and 0.14 m: there the rule beyond 0.18 m applies.
+// Breakpoint prices less 300 per metre short of the breakpoint, never below the previous breakpoint's
+// price; beyond the last one, 600 per metre more. Never falling as the thickness grows (façades and
+// roofs: 0.08, 0.1, 0.12, 0.18 m; under-floor slabs 0.08, 0.1, 0.12 m; courtyards 0.04 m).
 double precioFachadas(double espesor = 0.08);
 double precioCubiertas(double espesor = 0.08);
 double precioBajoForjado(double espesor = 0.08);
 double precioPatios(double espesor = 0.08);
 
 double precioVentanasDoblado();
-double precioVentanasSustitucion();  // the doubling price
+double precioVentanasSustitucion();  // thermal-break windows, the price of dictPreciosVentanasRPT
 // (price per m², price per dwelling).
 std::pair<double, double> precioClimatizacion();
 double preciosBdCACS();
@@ -39,5 +44,27 @@ double precioAerotermia();
 double preciosSolarTermica();
 // Puts its price back into dictPreciosFotovoltaica under key 0 and returns it.
 double precioFotovoltaica();
+
+// One line of a measure's price: a quantity at a unit price, both as shown (the price to the cent, an
+// area or a length to two decimals, dwellings whole), and its amount their product to the cent, so a
+// line and a total summed from lines are worked by hand from what is shown.
+enum class Unidad { MetroCuadrado, Metro, Vivienda };
+struct Partida {
+  Unidad unidad;
+  double precio;    // € per unit
+  double cantidad;  // units
+  double importe() const;
+  bool operator==(const Partida&) const = default;
+};
+// The unit's key in stored data ("m2", "m", "vivienda"), and back (none for another text).
+const char* clave(Unidad unidad);
+std::optional<Unidad> unidadDeClave(std::string_view clave);
+// The line with its price and quantity rounded as shown.
+Partida partida(Unidad unidad, double precio, double cantidad);
+// The sum of the lines' amounts.
+double importe(const std::vector<Partida>& partidas);
+// "147,17 €/m² × 95,40 m²", "3.570,00 €/vivienda × 6"; several lines joined by " + ". In the add-on's
+// language.
+std::string texto(const std::vector<Partida>& partidas);
 
 }  // namespace complemento::precios

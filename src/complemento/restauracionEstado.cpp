@@ -36,7 +36,7 @@ constexpr int kProgresoFinal = 99;
 
 const char* const kClavesConocidas[] = {"fachadas", "cubiertas", "forjados", "huecos", "proyecto",
                                          "puentesTermicos", "numViviendas", "seHanActualizadoCriterios",
-                                         "criterios", "conjuntosGenerados"};
+                                         "criterios", "conjuntosGenerados", "nombresGenerados"};
 
 // Deepest nesting of arrays and objects in a JSON text (brackets inside strings passed over), found in
 // one pass before parsing: the parser's callback would also see it, but its handling of each closed
@@ -161,6 +161,11 @@ public:
     avanzar();
     if (const Json* s = seccion(doc, "criterios")) criterios(*s);
     conjuntosGenerados(doc);
+    if (const auto it = doc.find("nombresGenerados"); it != doc.end()) {
+      std::vector<std::string> avisos;
+      proyecto_->recordarNombresGenerados(externos::nombres::nivelesDeJson(*it, avisos));
+      for (const auto& a : avisos) aviso(a);
+    }
     if (barra_) barra_->Update(kProgresoFinal);
     return std::move(avisos_);
   }

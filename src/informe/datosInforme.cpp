@@ -114,6 +114,21 @@ void leerListados(ListadosElementos& l, const json& j, const std::string& r) {
                                                 });
 }
 
+std::vector<complemento::precios::Partida> leerPartidas(const json& j, const std::string& ruta) {
+  if (!j.is_array()) fallo(ruta, "se esperaba una lista");
+  std::vector<complemento::precios::Partida> r;
+  for (size_t i = 0; i < j.size(); ++i) {
+    const std::string rr = ruta + "[" + std::to_string(i) + "]";
+    if (!j[i].is_object()) fallo(rr, "se esperaba un diccionario");
+    const std::string unidad = texto(entrada(j[i], "unidad", rr), rr + ".unidad");
+    const auto u = complemento::precios::unidadDeClave(unidad);
+    if (!u) fallo(rr + ".unidad", "unidad desconocida «" + unidad + "»");
+    r.push_back(complemento::precios::partida(*u, numero(entrada(j[i], "precio", rr), rr + ".precio"),
+                                              numero(entrada(j[i], "cantidad", rr), rr + ".cantidad")));
+  }
+  return r;
+}
+
 RegistroMedida leerMedida(const json& j, const std::string& r) {
   if (!j.is_object()) fallo(r, "se esperaba un diccionario");
   RegistroMedida m;
@@ -124,6 +139,7 @@ RegistroMedida leerMedida(const json& j, const std::string& r) {
   LEER_NUMERO(m, j, r, superficie);
   LEER_NUMERO(m, j, r, ratioCosteSuperficie);
   LEER_TEXTO(m, j, r, rangoCoste);
+  if (const auto it = j.find("partidas"); it != j.end()) m.partidas = leerPartidas(*it, r + ".partidas");
   LEER_NULO(m, j, r, enPrimNoRen);
   LEER_NULO(m, j, r, emisiones);
   LEER_NULO(m, j, r, ddaCal);
@@ -182,6 +198,9 @@ json calificacionesAJson(const Calificaciones& c) {
 json nuloOAJson(const std::optional<double>& x) { return x ? json(*x) : json(nullptr); }
 
 json medidaAJson(const RegistroMedida& m) {
+  json partidas = json::array();
+  for (const auto& p : m.partidas)
+    partidas.push_back(json{{"unidad", complemento::precios::clave(p.unidad)}, {"precio", p.precio}, {"cantidad", p.cantidad}});
   return json{{"nombre", m.nombre},
               {"tipo", m.tipo},
               {"tipoIntervencion", m.tipoIntervencion},
@@ -189,6 +208,7 @@ json medidaAJson(const RegistroMedida& m) {
               {"superficie", m.superficie},
               {"ratioCosteSuperficie", m.ratioCosteSuperficie},
               {"rangoCoste", m.rangoCoste},
+              {"partidas", std::move(partidas)},
               {"enPrimNoRen", nuloOAJson(m.enPrimNoRen)},
               {"emisiones", nuloOAJson(m.emisiones)},
               {"ddaCal", nuloOAJson(m.ddaCal)},

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "complemento/precios.h"
+
 namespace generadorInforme {
 
 // A mapping that keeps the order in which its entries were added. A key is found through an index of
@@ -129,6 +131,7 @@ struct RegistroMedida {
   double superficie = 0.0;
   double ratioCosteSuperficie = 0.0;
   std::string rangoCoste;
+  std::vector<complemento::precios::Partida> partidas;  // the unit-price lines (none in older data)
   // In a level's measures these may be null (an empty cell); in the separate sets they may not.
   std::optional<double> enPrimNoRen, emisiones, ddaCal, ddaRef;
   std::optional<double> porcEnPrimNoRen, porcEmisiones, porcDdaCal, porcDdaRef;

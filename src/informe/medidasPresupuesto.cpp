@@ -2,6 +2,7 @@
 // the technical analysis of its envelope.
 #include "comun/formato.h"
 #include "comun/marcado.h"
+#include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/funcionesPDF.h"
 #include "informe/GeneraInforme.h"
@@ -61,16 +62,16 @@ std::string nombreConNivel(const ConjuntoPorSeparado& c) {
 }
 
 Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos_) {
-  Filas filas{{"", "", P(unidadesEnteras(_C("Superficie elemento (m2) /número viviendas")), arialHeaderB), P(_C("Ratio coste"), arialHeaderB),
-               P(_C("Presupuesto de\n la medida"), arialHeaderB), P(_C("Rango\n de coste"), arialHeaderB)}};
+  Filas filas{{"", "", P(_C("Precio unitario × cantidad"), arialHeaderB), P(_C("Presupuesto de\n la medida"), arialHeaderB),
+               P(_C("Rango\n de coste"), arialHeaderB)}};
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i].medida;
     filas.push_back({P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(nombreConNivel(datos_[i]), tableNormalDatapnEspaciadoLEFT),
-                     P(formateaNumero(m.superficie, 3), calibriDatosTablas), P(euros(m.ratioCosteSuperficie), calibriDatosTablas),
+                     P(m.partidas.empty() ? "-" : dato(complemento::precios::texto(m.partidas)), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
   }
   return {espacio(0.25 * cm),
-          tablaDeDatos(1, std::move(filas), enCm({0.3, 6.5, 2.55, 2.45, 2.5, 3.3}), Anchos{},
+          tablaDeDatos(1, std::move(filas), enCm({0.3, 6.5, 5.0, 2.5, 3.3}), Anchos{},
                            tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
           espacio(0.25 * cm)};
 }
@@ -107,7 +108,7 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
     filas.push_back({P(std::to_string(i + 1), arialHeaderB2LEFT), P(dato(m.nombre), arialHeaderB2LEFT),
                      P(tipoMostrado(m.tipo), calibriDatosTablas), P(tipoMostrado(m.tipoIntervencion), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas)});
-    total += m.presupuestoMedida;
+    total += comun::formato::redondear(m.presupuestoMedida, 2);  // the sum of the rows as shown
   }
   filas.push_back({P(_C("Total") + " " + etiquetaNivel(clave), arialHeaderB2LEFT), "", "", "", P(euros(total), calibriDatosTablas)});
   filas.push_back({P(_C("Retorno de la inversión (años)"), arialHeaderB2LEFT), "", "", "",

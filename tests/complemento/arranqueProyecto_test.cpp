@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "comun/ErrorComplemento.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
@@ -14,6 +16,10 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
+#include "externos/models/nombresGenerados.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
@@ -134,6 +140,95 @@ TEST_F(Arranque, ElEstadoGuardadoSeRestauraYLoQueNoSePuedeSeMuestraEnUnaVentana)
   guardarEstado(Valor(R"({"numViviendas": 2})"));
   arrancar();
   EXPECT_EQ(mostrados.size(), 1u) << "nothing more to show";
+  externos::mostrarMensajeError() = anterior;
+}
+
+// The levels the generation made keep their names through a save and a reopen, and are shown in the
+// language of whoever shows them (this program's English), however they were written in the file:
+// generated here, or as a Spanish session writes them. The installations measure, whose name the host
+// file cannot hold, included.
+TEST_F(Arranque, LosNombresGeneradosSobrevivenAGuardarYReabrirEnElIdiomaDeQuienLosMuestra) {
+  const fs::path archivo = pruebas::carpetaDocumentos() / "nombresGenerados.tesk";
+  for (const bool enEspanol : {false, true}) {
+    SCOPED_TRACE(enEspanol ? "generated in Spanish" : "generated in English");
+    SetUp();
+    arrancar();
+    auto proyecto = vg().proyecto;
+    proyecto->creacionConjuntosSegunEscenarios();
+    // What the report would print of each measure of each level: "<level> - <measure>".
+    std::set<std::string> esperados;
+    for (const auto& c : *proyecto->conjuntosDeMejora) {
+      if (!c->conjuntoInterfazTesk) continue;
+      for (const auto& m : c->medidasValoradas(1.0)) esperados.insert(c->nombre.texto() + " - " + m.nombre);
+      if (!enEspanol) continue;
+      // A Spanish session writes the source texts themselves.
+      const auto escrito = [](modelosBase::Model& o, Valor& nombre) {
+        const auto piezas = externos::nombres::de(o);
+        ASSERT_TRUE(piezas);
+        std::string r;
+        for (const auto& p : *piezas) r += p.texto;
+        nombre = Valor(r);
+      };
+      auto& interfaz = *c->conjuntoInterfazTesk;
+      escrito(interfaz, interfaz.nombre);
+      for (const auto& m : c->medidas) escrito(*m->medidaInterfazTesk, m->medidaInterfazTesk->nombre);
+    }
+    ASSERT_FALSE(esperados.empty());
+    EXPECT_TRUE(esperados.count("Level 2 - Heat-pump heating and cooling")) << *esperados.begin();
+    proyecto->exportarAInterfazTesk();
+    proyecto->proyectoInterfazTesk->saveArchivoTesk(archivo);
+
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(archivo);
+    const auto arranque = arrancar();
+    EXPECT_TRUE(arranque.restauracion.encontrado);
+    EXPECT_TRUE(arranque.restauracion.avisos.empty()) << arranque.restauracion.avisos.front();
+    proyecto = vg().proyecto;
+    proyecto->proyectoInterfazTesk->calculoCalificacion();
+    proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+    const auto datos = proyecto->datosInforme();
+    std::set<std::string> impresos;
+    for (const auto& par : datos["diccConjuntosPorSeparado"]) impresos.insert(par[0].get<std::string>());
+    for (const auto& e : esperados) EXPECT_TRUE(impresos.count(e)) << e << "\n" << datos["diccConjuntosPorSeparado"].dump(1);
+    for (const auto& [clave, nivel] : datos["diccEscenarios"].items())
+      for (const auto& [k, m] : nivel["listadoMedidas"].items())
+        EXPECT_EQ(m["nombre"].get<std::string>().find("Nuevas Instalaciones"), std::string::npos) << clave << " " << k;
+  }
+}
+
+// A list of generated names of the wrong shape is skipped, entry by entry, each with its message.
+TEST_F(Arranque, UnosNombresGeneradosMalFormadosSeIgnoranConSuMensaje) {
+  const auto anterior = externos::mostrarMensajeError();
+  externos::mostrarMensajeError() = [](const std::string&, const std::string&) {};
+  using J = nlohmann::json;
+  // Pieces are [text, translate] pairs.
+  const auto piezas = [](std::initializer_list<std::pair<const char*, bool>> ps) {
+    J r = J::array();
+    for (const auto& [t, b] : ps) r.push_back(J::array({t, b}));
+    return r;
+  };
+  const J medida{{"clase", "MedidaMejoraPT"}, {"nombre", "A"}, {"piezas", piezas({{"Aerotermia", true}})}};
+  const auto nivel = [&](J p, J medidas) { return J::array({J{{"nombre", "Nivel 1"}, {"piezas", p}, {"medidas", medidas}}}); };
+  const struct {
+    const char* caso;
+    J nombres;
+    std::size_t avisos;
+  } casos[] = {
+      {"no es una lista", 3, 1},
+      {"un nivel sin piezas", J::array({J{{"nombre", "Nivel 1"}, {"medidas", J::array()}}}), 1},
+      {"piezas que no son pares", nivel(J::array({"Nivel"}), J::array()), 1},
+      {"una medida sin clase, la otra bien",
+       nivel(piezas({{"Nivel", true}}), J::array({J{{"nombre", "B"}, {"piezas", piezas({{"x", false}})}}, medida})), 1},
+      {"todo bien", nivel(piezas({{"Nivel", true}, {" 1", false}}), J::array({medida})), 0},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    SetUp();
+    guardarEstado(Valor(J{{"nombresGenerados", c.nombres}}.dump()));
+    const auto avisos = arrancar().restauracion.avisos;
+    ASSERT_EQ(avisos.size(), c.avisos);
+    for (const auto& a : avisos) EXPECT_NE(a.find("nombres generados"), std::string::npos) << a;
+  }
   externos::mostrarMensajeError() = anterior;
 }
 

@@ -1,52 +1,81 @@
-// Unit prices of improvement measures.
+// Unit prices of improvement measures, against figures worked by hand.
 
 #include "complemento/precios.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+
 namespace complemento::precios {
 namespace {
 
+// Each rule at and between its breakpoints: below one, its price less 300 €/m short of it but never
+// below the previous breakpoint's; beyond the last, 600 €/m more.
 TEST(Precios, ReglasPorEspesor) {
   const struct {
     double (*regla)(double);
     const char* nombre;
     double espesor, precio;
   } casos[] = {
-      {precioFachadas, "fachadas", 0.08, 153.17},    {precioFachadas, "fachadas", 0.09, 156.12},
-      {precioFachadas, "fachadas", 0.13, 157.01},    {precioFachadas, "fachadas", 0.14, 175.01},
-      {precioFachadas, "fachadas", 0.18, 187.01},    {precioFachadas, "fachadas", 0.2, 199.01},
-      {precioFachadas, "fachadas", 0.0, 129.17},     {precioCubiertas, "cubiertas", 0.13, 138.39},
-      {precioCubiertas, "cubiertas", 0.14, 156.39},  {precioCubiertas, "cubiertas", 0.18, 168.39},
-      {precioCubiertas, "cubiertas", 0.2, 180.39},   {precioBajoForjado, "bajo forjado", 0.08, 108.97},
-      {precioBajoForjado, "bajo forjado", 0.09, 117.79}, {precioBajoForjado, "bajo forjado", 0.11, 144.14},
-      {precioBajoForjado, "bajo forjado", 0.13, 153.14}, {precioBajoForjado, "bajo forjado", 0.0, 84.97},
-      {precioPatios, "patios", 0.04, 123.94},        {precioPatios, "patios", 0.05, 129.94},
+      {precioFachadas, "fachadas", 0.0, 129.17},     // 153.17 − 300 × 0.08
+      {precioFachadas, "fachadas", 0.08, 153.17},
+      {precioFachadas, "fachadas", 0.0801, 153.17},  // 159.12 − 300 × 0.0199 = 153.15 < 153.17
+      {precioFachadas, "fachadas", 0.09, 156.12},    // 159.12 − 3
+      {precioFachadas, "fachadas", 0.1, 159.12},
+      {precioFachadas, "fachadas", 0.121, 169.31},   // 187.01 − 300 × 0.059; was 187.01 − 600 × 0.059
+      {precioFachadas, "fachadas", 0.13, 172.01},
+      {precioFachadas, "fachadas", 0.14, 175.01},
+      {precioFachadas, "fachadas", 0.18, 187.01},
+      {precioFachadas, "fachadas", 0.2, 199.01},     // 187.01 + 600 × 0.02
+      {precioCubiertas, "cubiertas", 0.07, 151.45},  // 154.45 − 3
+      {precioCubiertas, "cubiertas", 0.0801, 154.45},
+      {precioCubiertas, "cubiertas", 0.121, 163.78},  // 168.39 − 300 × 0.059 = 150.69 < 163.78
+      {precioCubiertas, "cubiertas", 0.14, 163.78},   // was 156.39, below the 12 cm price
+      {precioCubiertas, "cubiertas", 0.17, 165.39},   // 168.39 − 3
+      {precioCubiertas, "cubiertas", 0.18, 168.39},
+      {precioCubiertas, "cubiertas", 0.2, 180.39},
+      {precioBajoForjado, "bajo forjado", 0.0, 84.97},
+      {precioBajoForjado, "bajo forjado", 0.08, 108.97},
+      {precioBajoForjado, "bajo forjado", 0.09, 117.79},
+      {precioBajoForjado, "bajo forjado", 0.11, 144.14},
+      {precioBajoForjado, "bajo forjado", 0.13, 153.14},
       {precioPatios, "patios", 0.0, 111.94},
+      {precioPatios, "patios", 0.04, 123.94},
+      {precioPatios, "patios", 0.05, 129.94},
   };
   for (const auto& c : casos) EXPECT_NEAR(c.regla(c.espesor), c.precio, 1e-9) << c.nombre << " " << c.espesor;
-  // The bands are not joined: just above a breakpoint the next band's price.
-  EXPECT_NEAR(precioBajoForjado(0.08 + 1e-12), 114.79, 1e-9);
-  // The table's last key is not the rule's breakpoint.
-  EXPECT_EQ(precioFachadas(0.1418), 175.54999999999998);
-  EXPECT_EQ(dictPreciosFachadas().at(0.1418), 187.01);
-}
-
-TEST(Precios, EspesorPorDefecto) {
   EXPECT_EQ(precioFachadas(), 153.17);
   EXPECT_EQ(precioCubiertas(), 154.45);
   EXPECT_EQ(precioBajoForjado(), 108.97);
   EXPECT_NEAR(precioPatios(), 147.94, 1e-9);  // 0.08 lies beyond the courtyard breakpoint 0.04
+  // The table's last key is not the rule's breakpoint.
+  EXPECT_NEAR(precioFachadas(0.1418), 175.55, 1e-9);
+  EXPECT_EQ(dictPreciosFachadas().at(0.1418), 187.01);
+}
+
+// No rule falls as the thickness grows, over 0 to 30 cm in steps of a hundredth of a millimetre.
+TEST(Precios, NingunaReglaBajaAlCrecerElEspesor) {
+  const std::pair<double (*)(double), const char*> reglas[] = {
+      {precioFachadas, "fachadas"}, {precioCubiertas, "cubiertas"}, {precioBajoForjado, "bajo forjado"}, {precioPatios, "patios"}};
+  for (const auto& [regla, nombre] : reglas) {
+    double antes = regla(0.0);
+    for (int k = 1; k <= 30000; ++k) {
+      const double e = k * 1e-5, precio = regla(e);
+      ASSERT_GE(precio, antes - 1e-9) << nombre << " at " << e << " m";
+      antes = precio;
+    }
+  }
 }
 
 TEST(Precios, PreciosFijos) {
   EXPECT_EQ(precioClimatizacion(), std::make_pair(29.75, 3570.0));
   EXPECT_EQ(precioVentanasDoblado(), 434.6);
-  EXPECT_EQ(precioVentanasSustitucion(), 434.6);  // not the thermal-break table's price
-  EXPECT_EQ(dictPreciosVentanasRPT().at(0), 551.85);
+  EXPECT_EQ(precioVentanasSustitucion(), 551.85);  // thermal-break windows
+  EXPECT_EQ(precioVentanasSustitucion(), dictPreciosVentanasRPT().at(0));
   EXPECT_EQ(preciosBdCACS(), 2900.0);
-  EXPECT_EQ(precioAerotermia(), dictPreciosAerotermia().at(0));
-  EXPECT_EQ(preciosSolarTermica(), dictPreciosSolarTermica().at(0));
+  EXPECT_EQ(precioAerotermia(), 13816.52);
+  EXPECT_EQ(preciosSolarTermica(), 7957.96);
 }
 
 TEST(Precios, LasTablasSonEscribiblesYSoloLaFotovoltaicaSeRepone) {
@@ -58,6 +87,35 @@ TEST(Precios, LasTablasSonEscribiblesYSoloLaFotovoltaicaSeRepone) {
   dictPreciosFotovoltaica()[0] = 1.0;
   EXPECT_EQ(precioFotovoltaica(), 414.58);
   EXPECT_EQ(dictPreciosFotovoltaica(), (TablaPrecios{{0, 414.58}}));
+}
+
+// A line is its price to the cent times its quantity as shown, to the cent; a sum of lines the sum
+// of their amounts. (This program runs in English.)
+TEST(Precios, PartidasAlCentimo) {
+  const struct {
+    Partida partida;
+    double precio, cantidad, importe;
+    const char* texto;
+  } casos[] = {
+      {partida(Unidad::MetroCuadrado, 147.17, 95.404), 147.17, 95.40, 14040.02, "147,17 €/m² × 95,40 m²"},  // 14040.018
+      // 153.17 × 0.20 = 30.634 €/m: 30.63 × 20.5 m = 627.915, half a cent up.
+      {partida(Unidad::Metro, 153.17 * 0.20, 20.5), 30.63, 20.5, 627.92, "30,63 €/m × 20,50 m"},
+      {partida(Unidad::Vivienda, 13816.52, 6), 13816.52, 6, 82899.12, "13.816,52 €/dwelling × 6"},
+      {partida(Unidad::MetroCuadrado, 13816.52 / 100, 1000), 138.17, 1000, 138170.0, "138,17 €/m² × 1.000,00 m²"},
+      {partida(Unidad::MetroCuadrado, 0.05, 0.5), 0.05, 0.5, 0.03, "0,05 €/m² × 0,50 m²"},  // 0.025 up
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(c.partida.precio, c.precio);
+    EXPECT_EQ(c.partida.cantidad, c.cantidad);
+    EXPECT_EQ(c.partida.importe(), c.importe);
+    EXPECT_EQ(texto({c.partida}), c.texto);
+  }
+  const std::vector<Partida> dos{partida(Unidad::MetroCuadrado, 29.75, 120), partida(Unidad::Vivienda, 3570, 1)};
+  EXPECT_EQ(importe(dos), 7140.0);
+  EXPECT_EQ(texto(dos), "29,75 €/m² × 120,00 m² + 3.570,00 €/dwelling × 1");
+  for (const Unidad u : {Unidad::MetroCuadrado, Unidad::Metro, Unidad::Vivienda}) EXPECT_EQ(unidadDeClave(clave(u)), u);
+  EXPECT_FALSE(unidadDeClave("m²"));
 }
 
 }  // namespace

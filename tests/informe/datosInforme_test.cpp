@@ -53,6 +53,10 @@ TEST(DatosInforme, EntradaAusenteOMalTipadaNombraSuRuta) {
        "datos.diccConjuntosPorSeparado[1].porcDdaCal: nulo"},
       {"/diccConjuntosPorSeparado/0", "suelto", "datos.diccConjuntosPorSeparado[0]: se esperaba un par"},
       {"/diccConjuntosPorSeparado/0/1/listadoMedidas/1/superficie", nullptr, "superficie: nulo"},
+      {"/diccConjuntosPorSeparado/0/1/listadoMedidas/1/partidas", json::array({json{{"unidad", "m²"}, {"precio", 1.0}, {"cantidad", 2.0}}}),
+       "listadoMedidas.1.partidas[0].unidad: unidad desconocida «m²»"},
+      {"/diccConjuntosPorSeparado/0/1/listadoMedidas/1/partidas", json::array({json{{"unidad", "m"}, {"precio", 1.0}}}),
+       "listadoMedidas.1.partidas[0].cantidad: falta"},
       {"/diccEscenarios/45.0/listadoMedidas/1/tipoIntervencion", json::value_t::discarded,
        "diccEscenarios.45.0.listadoMedidas.1.tipoIntervencion: falta"},
   };

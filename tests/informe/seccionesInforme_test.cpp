@@ -8,6 +8,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "complemento/entornoPruebas.h"
+#include "complemento/precios.h"
 #include "complemento/estadoComun.h"
 #include "externos/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
@@ -297,7 +298,8 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   EXPECT_EQ(tc->estilo(), aspectoDocumento::tablaDescripcionDeLasMedias);
 }
 
-TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
+// The total is the sum of the costs as shown, to the cent.
+TEST_F(Secciones, MedidasDelNivelConTotalDeLoMostrado) {
   auto a = medida("Ventanas <&> cocina"), b = medida("Caldera");
   a.presupuestoMedida = 1000.004;
   b.presupuestoMedida = 2000.004;
@@ -311,7 +313,7 @@ TEST_F(Secciones, MedidasDelNivelConTotalSinRedondear) {
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Tipo de intervención", "·", "Coste de la medida"}));
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"1", "Ventanas <&> cocina", "Huecos", "Sustitución", "1.000,00 €"}));
   EXPECT_EQ(fila(t, 2)[4], "2.000,00 €");
-  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total Nivel 2", "·", "·", "·", "3.000,01 €"}));
+  EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Total Nivel 2", "·", "·", "·", "3.000,00 €"}));
   EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Retorno de la inversión (años)", "·", "·", "·", "12,3"}));
   const auto vacia = tabla(informe->tablaDescripcionDeLasMedidasTipoIntervencion({}, 30));
   ASSERT_EQ(vacia->numeroFilas(), 3u);
@@ -330,15 +332,24 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.25 0.25");
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "iii. Presupuesto estimado de las medidas");
   const auto t = tabla(s);
-  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 2.55, 2.45, 2.5, 3.3}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 5.0, 2.5, 3.3}));
   ASSERT_EQ(t->numeroFilas(), 1u + datos.diccConjuntosPorSeparado.size());
   const auto& m = datos.diccConjuntosPorSeparado[1].medida;
-  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, externos::formateaNumero(m.superficie, 3),
-                                                  externos::formateaNumero(m.ratioCosteSuperficie, 2) + " €",
-                                                  externos::formateaNumero(m.presupuestoMedida, 2) + " €", m.rangoCoste}));
+  // Data without price lines (the host's cost row): "-".
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, "-", externos::formateaNumero(m.presupuestoMedida, 2) + " €",
+                                                  m.rangoCoste}));
   EXPECT_EQ(fila(t, 1)[1], "Nivel 2: " + conNivel.diccConjuntosPorSeparado[0].medida.nombre);
-  EXPECT_EQ(fila(t, 0)[2], "Superficie del elemento (m²) / número de viviendas");
+  EXPECT_EQ(fila(t, 0)[2], "Precio unitario × cantidad");
   EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->numeroFilas(), 1u);
+
+  // A measure priced from the unit prices: each line its unit price times its quantity.
+  auto sate = medida("SATE");
+  sate.partidas = {complemento::precios::partida(complemento::precios::Unidad::MetroCuadrado, 147.17, 95.4),
+                   complemento::precios::partida(complemento::precios::Unidad::Metro, 30.63, 20.5)};
+  sate.presupuestoMedida = complemento::precios::importe(sate.partidas);
+  const auto conLineas = tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({{"", sate, std::nullopt}}));
+  EXPECT_EQ(fila(conLineas, 1)[2], "147,17 €/m² × 95,40 m² + 30,63 €/m × 20,50 m");
+  EXPECT_EQ(fila(conLineas, 1)[3], "14.667,94 €");  // 14 040.02 + 627.92
 }
 
 TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {

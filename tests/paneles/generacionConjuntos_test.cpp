@@ -3,12 +3,15 @@
 // opens nothing.
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <wx/toplevel.h>
 
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardEscenarios.h"
@@ -125,17 +128,26 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
       continue;
     }
     EXPECT_EQ(lista.GetItemText(fila, 3).utf8_string(), comun::formato::porcentaje(c.porcReduccionEnPrimNoRen.numero(), 1));
-    double total = 0.0;
+    long long centimos = 0;  // the sum of the prices as shown
     for (std::size_t k = 0; k < medidas.size(); ++k) {
       EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), medidas[k].nombre);
-      // Every measure priced, the bridges too; the sample's heat pump heats 120 m² (29,75 €/m²) in one
-      // dwelling (3.570 €), in the language's form.
+      // Every measure priced, the bridges too, with how its price is made, in the language's form; the
+      // sample's heat pump heats 120 m² (29,75 €/m²) in one dwelling (3.570 €).
       const std::string coste = lista.GetItemText(fila, 5).utf8_string();
       ASSERT_TRUE(medidas[k].coste) << medidas[k].nombre;
       EXPECT_EQ(coste, comun::formato::euros(*medidas[k].coste, 2));
-      total += *medidas[k].coste;
+      std::string cifras;
+      for (const char ch : coste)
+        if (std::isdigit(static_cast<unsigned char>(ch))) cifras += ch;
+      centimos += std::stoll(cifras);
+      EXPECT_EQ(lista.GetItemText(fila, 6).utf8_string(), complemento::precios::texto(medidas[k].partidas));
+      EXPECT_FALSE(medidas[k].partidas.empty()) << medidas[k].nombre;
       if (medidas[k].nombre == _C("Climatización bombas de calor")) {
-        EXPECT_EQ(coste, complemento::traduccionTextos().idiomaCatalogo == "en" ? "€7,140.00" : "7.140,00 €");
+        const bool ingles = complemento::traduccionTextos().idiomaCatalogo == "en";
+        EXPECT_EQ(coste, ingles ? "€7,140.00" : "7.140,00 €");
+        EXPECT_EQ(lista.GetItemText(fila, 6).utf8_string(),
+                  ingles ? "€29.75/m² × 120.00 m² + €3,570.00/" + _C("vivienda") + " × 1"
+                         : "29,75 €/m² × 120,00 m² + 3.570,00 €/" + _C("vivienda") + " × 1");
       }
       if (k > 0) {
         EXPECT_EQ(lista.GetItemText(fila, 0), "");
@@ -143,7 +155,7 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
       ++fila;
     }
     EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), _C("Total"));
-    EXPECT_EQ(lista.GetItemText(fila, 5).utf8_string(), comun::formato::euros(total, 2));
+    EXPECT_EQ(lista.GetItemText(fila, 5).utf8_string(), comun::formato::euros(centimos / 100.0, 2));
     ++fila;
   }
   EXPECT_EQ(fila, lista.GetItemCount());

@@ -30,16 +30,17 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
   };
   std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
                                            c.estaCalculado.verdad() ? _C("Sí") : _C("No"),
-                                           porcentaje(c.porcReduccionEnPrimNoRen, 1), "", ""}};
+                                           porcentaje(c.porcReduccionEnPrimNoRen, 1), "", "", ""}};
   const auto& p = complemento::vg().proyecto;
   const double viviendas = p && p->numViviendas.esNumero() ? p->numViviendas.numero() : 1.0;
   const auto medidas = c.medidasValoradas(viviendas);
   for (std::size_t i = 0; i < medidas.size(); ++i) {
-    if (i > 0) r.push_back({"", "", "", "", "", ""});
+    if (i > 0) r.push_back({"", "", "", "", "", "", ""});
     r.back()[4] = medidas[i].nombre;
     r.back()[5] = medidas[i].coste ? euros(*medidas[i].coste) : "-";
+    r.back()[6] = complemento::precios::texto(medidas[i].partidas);
   }
-  if (!medidas.empty()) r.push_back({"", "", "", "", _C("Total"), euros(ConjuntoMedidaMejora::total(medidas))});
+  if (!medidas.empty()) r.push_back({"", "", "", "", _C("Total"), euros(ConjuntoMedidaMejora::total(medidas)), ""});
   return r;
 }
 
@@ -48,12 +49,13 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   staticTextTitulo = new MiStaticText(this, wxID_ANY, U(_C("Niveles de priorización generados")), wxDefaultPosition,
                                       wxSize(700, 24), 0, "staticTextTitulo");
   staticTextTitulo->SetFormatoTextoTitulo();
-  lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(760, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
+  lista = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(1100, 300), wxLC_REPORT | wxLC_HRULES | wxLC_VRULES,
                          wxDefaultValidator, "lista");
   const std::pair<const char*, int> columnas[] = {
       {_N("Conjunto"), 75}, {_N("Nivel de ahorro"), 115}, {_N("Alcanzado"), 85},
-      {_N("Ahorro"), 70},   {_N("Medidas"), 295},        {_N("Coste"), 115}};
-  for (int i = 0; i < 6; ++i) lista->InsertColumn(i, U(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
+      {_N("Ahorro"), 70},   {_N("Medidas"), 295},        {_N("Coste"), 115},
+      {_N("Precio unitario × cantidad"), 340}};
+  for (int i = 0; i < 7; ++i) lista->InsertColumn(i, U(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
   if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
     long fila = 0;
     for (const auto& c : *p->conjuntosDeMejora)
@@ -71,7 +73,8 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
 
 WizardConjuntos::WizardConjuntos(wxWindow* parent)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new PanelConjuntos(p); },
-                                   .title = _C("Conjuntos de medidas de mejora")}) {
+                                   .title = _C("Conjuntos de medidas de mejora"),
+                                   .size = wxSize(1140, 620)}) {
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
   for (wxWindow* b :
        {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),

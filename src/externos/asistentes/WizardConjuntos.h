@@ -22,10 +22,12 @@ class PanelConjuntos : public miWx::LienzoBase {
 public:
   explicit PanelConjuntos(wxWindow* parent);
 
-  // The rows of a set, each of six texts: one per measure (ConjuntoMedidaMejora::medidasValoradas, for
+  // The rows of a set, each of seven texts: one per measure (ConjuntoMedidaMejora::medidasValoradas, for
   // the project's dwellings), on the first the set's name, level ("30 %"), reached ("Sí"/"No") and
-  // saving ("31,4 %"), empty on the others, then the measure's name and its price ("12.345,67 €", "-"
-  // without one); after them a row "Total" with the sum. A set without measures: its first row alone.
+  // saving ("31,4 %"), empty on the others, then the measure's name, its price ("12.345,67 €", "-"
+  // without one) and how the price is made ("147,17 €/m² × 95,40 m²", empty for the host's
+  // investment); after them a row "Total" with the sum of the prices shown. A set without measures:
+  // its first row alone.
   static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
 
   MiStaticText* staticTextTitulo = nullptr;

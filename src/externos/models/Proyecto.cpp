@@ -301,6 +301,13 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
   for (const auto& c : conjuntosInterfazGenerados_) generados.push_back(claveDe(c->nombre));
   for (const Valor& h : nivelesGuardados_) generados.push_back(claveDe(tesk::atributo(h, "nombre")));
   doc["conjuntosGenerados"] = std::move(generados);
+  // What the names are made of: the last generation's levels, else those of the earlier levels kept.
+  std::vector<nombres::NivelNombrado> nombrados;
+  for (const auto& c : conjuntosInterfazGenerados_) nombrados.push_back(nombres::deConjunto(*c));
+  for (const Valor& h : nivelesGuardados_)
+    for (const auto& n : nombresGuardados_)
+      if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) nombrados.push_back(n);
+  doc["nombresGenerados"] = nombres::aJson(nombrados);
   return doc;
 }
 
@@ -328,6 +335,14 @@ void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::st
                                : esNombreDeNivel(nombre);
     if (nivel) nivelesGuardados_.push_back(h);
   }
+}
+
+void Proyecto::reconocerNombresGenerados() const {
+  if (!proyectoInterfazTesk) return;
+  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+    if (!nombres::de(*c))
+      for (const auto& n : nombresGuardados_)
+        if (nombres::reconocer(*c, n)) break;
 }
 
 void Proyecto::descartarNivelesGuardados() {

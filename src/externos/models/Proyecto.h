@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "externos/models/busquedaConjuntos.h"
+#include "externos/models/nombresGenerados.h"
 #include "modelosBase/Model.h"
 
 namespace comun {
@@ -88,9 +89,16 @@ class Proyecto : public modelosBase::Model {
   void importarDeInterfazDeTesk();
 
   // The saved state: what the certifier decided per element, criterion and bridge (every member the
-  // restore may write), keyed by element name, criterion key (`clave`) or bridge name, and the names
-  // of the measure sets the scenario generation made ("conjuntosGenerados").
+  // restore may write), keyed by element name, criterion key (`clave`) or bridge name, the names
+  // of the measure sets the scenario generation made ("conjuntosGenerados") and what those names and
+  // their measures' are made of ("nombresGenerados", nombres::NivelNombrado).
   nlohmann::ordered_json estadoGuardado() const;
+  // The generated names a saved state holds: kept to be saved again while their levels stay, and to
+  // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
+  void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
+  // Marks the interface project's sets that are levels of an earlier session, and their measures,
+  // with the names the generation gave them, so they are shown in the language of whoever shows them.
+  void reconocerNombresGenerados() const;
   // The host's measure sets the import kept that are levels an earlier session generated: those with
   // one of these names, or without a list (a state saved before it was kept), those named as the
   // generation names its levels in any language ("Nivel 1"…). The next generation replaces them.
@@ -130,6 +138,7 @@ private:
   std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>> conjuntosInterfazGenerados_;
   // The host sets that are levels of an earlier session, dropped by the next generation.
   std::vector<comun::Valor> nivelesGuardados_;
+  std::vector<nombres::NivelNombrado> nombresGuardados_;
   std::optional<escenarios::Busqueda> busqueda_;
 };
 

@@ -16,6 +16,7 @@
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
 #include "externos/models/elementos.h"
+#include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -180,7 +181,8 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
     temporal->delete_();
 
     for (std::size_t n = 0; n < escenarios::kNiveles.size(); ++n) {
-      const Valor nombre(complemento::_C("Nivel") + " " + std::to_string(n + 1));
+      const nombres::NombreGenerado nombreNivel{nombres::clave(complemento::_N("Nivel")), nombres::literal(" " + std::to_string(n + 1))};
+      const Valor nombre(nombres::mostrado(nombreNivel));
       auto conjunto = modelosBase::nuevo<ConjuntoMedidaMejora>();
       hechos.conjuntos.push_back(conjunto);
       conjunto->nombre = nombre;
@@ -194,10 +196,11 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       auto interfaz = it::ConjuntoMedidaMejora::crear();
       hechos.interfaz.push_back(interfaz);
       interfaz->nombre = nombre;
+      nombres::marcar(*interfaz, nombreNivel);
       interfaz->proyecto = proyectoInterfazTesk;
       conjunto->conjuntoInterfazTesk = interfaz;
       std::shared_ptr<it::MedidaMejoraInstalaciones> instalaciones;
-      std::string nombreInstalaciones;
+      nombres::NombreGenerado nombreInstalaciones;
       const auto anadir = [&](const std::shared_ptr<it::MedidaMejora>& medidaInterfaz, const escenarios::Candidato& c) {
         auto medida = modelosBase::nuevo<MedidaMejora>();
         conjunto->medidas.push_back(medida);
@@ -218,8 +221,10 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
           if (!instalaciones) instalaciones = instalacionesCon(interfaz, lista, {});
           c.instalaciones(*instalaciones);
           // One installations measure per set, named after the criteria it holds.
-          nombreInstalaciones += (nombreInstalaciones.empty() ? "" : " + ") + ct::texto(c.criterio->parametro);
-          instalaciones->nombre = Valor(nombreInstalaciones);
+          if (!nombreInstalaciones.empty()) nombreInstalaciones.push_back(nombres::literal(" + "));
+          for (const auto& pieza : escenarios::nombreDe(*c.criterio)) nombreInstalaciones.push_back(pieza);
+          instalaciones->nombre = Valor(nombres::mostrado(nombreInstalaciones));
+          nombres::marcar(*instalaciones, nombreInstalaciones);
           anadir(instalaciones, c);
         }
       }

@@ -14,6 +14,7 @@
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
+#include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -51,6 +52,7 @@ struct Medida {
   bool esRenovable = false;
   double superficie = 0.0;
   std::optional<double> costeFila, costePrecios;  // from the host's cost row; from the unit prices
+  std::vector<complemento::precios::Partida> partidas;  // the unit prices' lines
 };
 
 // The four indicators: report key and results field.
@@ -147,36 +149,43 @@ std::string rangoCoste(const Medida& m) {
   return "-";
 }
 
-double presupuesto(const Medida& m) { return m.costeFila.value_or(m.costePrecios.value_or(0.0)); }
+// To the cent, as shown: a level's total is the sum of its rows.
+double presupuesto(const Medida& m) {
+  return comun::formato::redondear(m.costeFila.value_or(m.costePrecios.value_or(0.0)), 2);
+}
 
 std::optional<double> inversionDe(const it::MedidaMejora& m) {
   return m.inversion.esNumero() && !m.inversion.esBooleano() ? std::optional(m.inversion.numero()) : std::nullopt;
 }
 
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
+  const auto precio = [&](Medida& m, const it::MedidaMejora& medida) {
+    m.partidas = costes::partidas(medida, base, viviendas);
+    if (const double coste = complemento::precios::importe(m.partidas); coste > 0.0) m.costePrecios = coste;
+  };
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
-    Medida m{texto(a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
     m.origen = a.get();
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
-    m.costePrecios = costes::estimacion(*a, base, viviendas);
+    precio(m, *a);
     r.push_back(std::move(m));
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
-    Medida m{texto(h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*h, h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
     m.origen = h.get();
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
-    m.costePrecios = costes::estimacion(*h, base, viviendas);
+    precio(m, *h);
     r.push_back(std::move(m));
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
-    Medida m{texto(p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*p, p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
     m.origen = p.get();
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
-    m.costePrecios = costes::estimacion(*p, base, viviendas);
+    precio(m, *p);
     r.push_back(std::move(m));
   }
   if (const auto i = conjunto.get_medidaMejora_instalaciones()) {
@@ -188,7 +197,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     const char* intervencion = aportes && generadores ? "Instalaciones térmicas y energías renovables"
                                : aportes              ? "Energías renovables"
                                                       : "Instalaciones térmicas";
-    Medida m{texto(i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*i, i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
     m.origen = i.get();
     m.instalaciones = true;
     // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
@@ -196,7 +205,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
     m.superficie = viviendas;
     m.costeFila = inversionDe(*i);
-    m.costePrecios = costes::estimacion(*i, base, viviendas);
+    precio(m, *i);
     r.push_back(std::move(m));
   }
   return r;
@@ -237,7 +246,10 @@ json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados
          {"presupuestoMedida", presupuesto(m)},
          {"superficie", m.superficie},
          {"ratioCosteSuperficie", m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0},
-         {"rangoCoste", rangoCoste(m)}};
+         {"rangoCoste", rangoCoste(m)},
+         {"partidas", json::array()}};
+  for (const auto& p : m.partidas)
+    j["partidas"].push_back(json{{"unidad", complemento::precios::clave(p.unidad)}, {"precio", p.precio}, {"cantidad", p.cantidad}});
   calificaciones(j, [&](const std::string& c) { return g.dato(c); }, [&](const std::string& c) { return g.nota(c); });
   for (const auto& [clave, campo] : kIndicadores) {
     std::string porc = std::string("porc") + clave;
@@ -268,6 +280,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   if (!p.datosEdificio() || !p.casoValido() || !p.resultados())
     throw comun::ErrorComplemento("Datos del informe: el edificio no está calificado");
   const tesk::DatosResultados& base = *p.resultados();
+  reconocerNombresGenerados();  // the levels of an earlier session, read from the host, named as generated
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
   const Valor& envolvente = p.tesk->datosEnvolvente;
   const double superficieUtil = numero(p.superficie);
@@ -298,7 +311,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     if (medidas.empty()) continue;
     primeraPorSeparado[conjunto.get()] = porSeparado.size();
     for (const Medida& m : medidas) {
-      const std::string nombre = texto(conjunto->nombre) + " - " + m.nombre;
+      const std::string nombre = nombres::nombreMostrado(*conjunto, conjunto->nombre) + " - " + m.nombre;
       const Grupo g = calificar(original, nombre, {&m});
       porSeparado.push_back(json::array({nombre, json{{"listadoMedidas", json{{"1", registroMedida(m, g, base, superficieUtil)}}}}}));
     }

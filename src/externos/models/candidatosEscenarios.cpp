@@ -13,6 +13,7 @@
 #include "externos/models/Proyecto.h"
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/elementos.h"
+#include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -64,6 +65,15 @@ Tipo tipoDe(const CriterioMejora& c) {
   return c.nombreAtributo.esNada() ? Tipo::Ninguno : Tipo::Ventanas;
 }
 
+}  // namespace
+
+nombres::NombreGenerado nombreDe(const CriterioMejora& c) {
+  if (c.clave.esTexto()) return {nombres::clave(c.clave.texto())};
+  return {nombres::literal(ct::texto(c.parametro))};
+}
+
+namespace {
+
 bool esNumero(const Valor& v) { return (v.esEntero() || v.esFlotante()) && !v.esBooleano(); }
 // A value the certifier gave: a number other than 0 (0 and none: the criterion's own).
 bool propio(const Valor& v) { return esNumero(v) && v.numero() != 0.0; }
@@ -100,15 +110,22 @@ Aislamiento aislamientoDe(const ElementoOpaco& e, Tipo tipo, double espesorCrite
 }
 
 // The name of one of several insulation groups of a criterion: its thickness and where it goes.
-Valor nombreGrupo(const Valor& criterio, const Aislamiento& a) {
-  std::string n = ct::texto(criterio) + " (" + comun::formato::conCifras(a.espesor * 100.0, 4) + " cm";
+nombres::NombreGenerado nombreGrupo(nombres::NombreGenerado n, const Aislamiento& a) {
+  n.push_back(nombres::literal(" (" + comun::formato::conCifras(a.espesor * 100.0, 4) + " cm"));
   switch (a.lado) {
-    case Lado::Exterior: n += ", " + complemento::_C("exterior"); break;
-    case Lado::Camara: n += ", " + complemento::_C("cámara"); break;
-    case Lado::Interior: n += ", " + complemento::_C("interior"); break;
+    case Lado::Exterior: n.insert(n.end(), {nombres::literal(", "), nombres::clave(complemento::_N("exterior"))}); break;
+    case Lado::Camara: n.insert(n.end(), {nombres::literal(", "), nombres::clave(complemento::_N("cámara"))}); break;
+    case Lado::Interior: n.insert(n.end(), {nombres::literal(", "), nombres::clave(complemento::_N("interior"))}); break;
     case Lado::Ninguno: break;
   }
-  return Valor(n + ")");
+  n.push_back(nombres::literal(")"));
+  return n;
+}
+
+// A generated measure: its name in the add-on's language, and what it is made of.
+void nombrar(it::MedidaMejora& m, const nombres::NombreGenerado& nombre) {
+  m.nombre = Valor(nombres::mostrado(nombre));
+  nombres::marcar(m, nombre);
 }
 
 // The criterion's elements that may be improved.
@@ -144,10 +161,10 @@ Valor nombres(const std::vector<std::shared_ptr<ElementoOpaco>>& elementos) {
   return Valor::lista(std::move(r));
 }
 
-std::shared_ptr<it::MedidaMejora> medidaAislamiento(const Valor& nombre, Tipo tipo, const Aislamiento& a,
+std::shared_ptr<it::MedidaMejora> medidaAislamiento(const nombres::NombreGenerado& nombre, Tipo tipo, const Aislamiento& a,
                                                      const std::vector<std::shared_ptr<ElementoOpaco>>& elementos) {
   auto m = it::MedidaMejoraAislamiento::crear();
-  m->nombre = nombre;
+  nombrar(*m, nombre);
   m->nuevaU = Valor();
   m->nuevoEspesor = Valor(a.espesor * 100.0);  // cm
   m->conductividadAislamiento = Valor(kConductividadAislamiento);
@@ -242,9 +259,10 @@ std::vector<PuenteResuelto> puentesResueltos(const std::set<const it::Cerramient
 }
 
 // The thermal-bridge measure of those bridges, named after the criterion.
-std::shared_ptr<it::MedidaMejora> medidaPuentes(const Valor& nombre, const std::vector<PuenteResuelto>& puentes) {
+std::shared_ptr<it::MedidaMejora> medidaPuentes(nombres::NombreGenerado nombre, const std::vector<PuenteResuelto>& puentes) {
   auto m = it::MedidaMejoraPT::crear();
-  m->nombre = Valor(ct::texto(nombre) + " - " + complemento::_C("Puentes térmicos"));
+  nombre.insert(nombre.end(), {nombres::literal(" - "), nombres::clave(complemento::_N("Puentes térmicos"))});
+  nombrar(*m, nombre);
   m->tipo = Valor(it::entradasMedidas::kPuentesTermicos);
   comun::Lista pares;
   for (const auto& b : puentes) {
@@ -270,7 +288,7 @@ void opacos(Candidato& k, Tipo tipo, const Proyecto& p, const Valor& zonaHE1, co
     }
   auto puentes = puentesResueltos(exteriores, p, contexto);
   for (const auto& b : puentes) k.grupos.push_back({Grupo::Puente, b.id});
-  const Valor nombre = c.parametro;
+  const nombres::NombreGenerado nombre = nombreDe(c);
   k.envolvente = [=, puentes = std::move(puentes)] {
     Medidas r;
     for (const auto& [a, miembros] : grupos)
@@ -306,14 +324,16 @@ void ventanas(Candidato& k, const Proyecto& p) {
     k.grupos.push_back({Grupo::Hueco, h->huecoInterfazTesk->id()});
   }
   if (grupos.empty()) return;
-  const Valor nombre = c.parametro;
+  const nombres::NombreGenerado nombre = nombreDe(c);
   k.envolvente = [=] {
     Medidas r;
     std::size_t n = 0;
     for (const auto& [clave, grupo] : grupos) {
       const auto& [valores, huecos] = grupo;
       auto m = it::MedidaMejoraHueco::crear();
-      m->nombre = grupos.size() == 1 ? nombre : Valor(ct::texto(nombre) + " (" + std::to_string(++n) + ")");
+      auto propio = nombre;
+      if (grupos.size() > 1) propio.push_back(nombres::literal(" (" + std::to_string(++n) + ")"));
+      nombrar(*m, propio);
       for (Valor* marca : {&m->huecosNorteCheck, &m->huecosNOCheck, &m->huecosNECheck, &m->huecosSurCheck,
                            &m->huecosSOCheck, &m->huecosSECheck, &m->huecosOesteCheck, &m->huecosEsteCheck,
                            &m->huecosLucernariosCheck})

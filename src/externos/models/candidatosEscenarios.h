@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "externos/models/busquedaConjuntos.h"
+#include "externos/models/nombresGenerados.h"
 
 namespace interfazTesk {
 class MedidaMejora;
@@ -32,6 +33,10 @@ struct Candidato {
   std::function<void(interfazTesk::MedidaMejoraInstalaciones&)> instalaciones;
   std::vector<Grupo> grupos;
 };
+
+// A criterion's name as the generation names what it makes: its key (the source text, shown in the
+// language of whoever shows it), or for a criterion without one its name as written.
+nombres::NombreGenerado nombreDe(const CriterioMejora& criterio);
 
 // The candidates of the project (rated base building needed: the photovoltaic yield reads its zone).
 std::vector<Candidato> candidatos(const Proyecto& proyecto);

@@ -1,9 +1,11 @@
 #include "externos/models/conjuntos.h"
 
+#include <cmath>
 #include <set>
 
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/costesMedidas.h"
+#include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 
@@ -37,24 +39,26 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
   for (const auto& m : medidas) {
     const auto& interfaz = m->medidaInterfazTesk;
     if (!interfaz) {
-      r.push_back({calificacionTemporal::texto(m->nombre), std::nullopt});
+      r.push_back({calificacionTemporal::texto(m->nombre), std::nullopt, {}});
       continue;
     }
     if (!vistas.insert(interfaz.get()).second) continue;
-    MedidaValorada v{calificacionTemporal::texto(interfaz->nombre), std::nullopt};
-    if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano())
+    MedidaValorada v{nombres::nombreMostrado(*interfaz, interfaz->nombre), std::nullopt, {}};
+    if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano()) {
       v.coste = interfaz->inversion.numero();
-    else if (interfaz->conjunto && interfaz->conjunto->proyecto)
-      v.coste = costes::estimacion(*interfaz, *interfaz->conjunto->proyecto.get(), viviendas);
+    } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
+      v.partidas = costes::partidas(*interfaz, *interfaz->conjunto->proyecto.get(), viviendas);
+      if (const double coste = complemento::precios::importe(v.partidas); coste > 0.0) v.coste = coste;
+    }
     r.push_back(std::move(v));
   }
   return r;
 }
 
 double ConjuntoMedidaMejora::total(const std::vector<MedidaValorada>& medidas) {
-  double r = 0.0;
-  for (const auto& m : medidas) r += m.coste.value_or(0.0);
-  return r;
+  long long centimos = 0;
+  for (const auto& m : medidas) centimos += std::llround(m.coste.value_or(0.0) * 100.0);
+  return static_cast<double>(centimos) / 100.0;
 }
 
 }  // namespace externos

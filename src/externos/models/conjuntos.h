@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "complemento/precios.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
@@ -29,10 +30,12 @@ class MedidaMejora : public modelosBase::Model {
 };
 
 // A measure of a set as the sets wizard, the simulator and the report list it, with its price: the
-// host's investment when it has one, else the unit-price estimate (costesMedidas); none without either.
+// host's investment when it has one, else the unit-price estimate (costesMedidas) and its lines; none
+// without either.
 struct MedidaValorada {
   std::string nombre;
   std::optional<double> coste;  // €
+  std::vector<complemento::precios::Partida> partidas;  // none for the host's investment
 };
 
 class ConjuntoMedidaMejora : public modelosBase::Model {
@@ -51,7 +54,7 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   // Its interface measures in order, each once (the installations measure its installation criteria
   // share, under its own name), priced on the set's base project for that many dwellings.
   std::vector<MedidaValorada> medidasValoradas(double viviendas) const;
-  // The sum of those prices (a measure without one counts nothing).
+  // The sum of those prices as shown, to the cent (a measure without one counts nothing).
   static double total(const std::vector<MedidaValorada>& medidas);
 };
 

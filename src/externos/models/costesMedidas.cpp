@@ -29,6 +29,8 @@ namespace precios = complemento::precios;
 using calificacionTemporal::numero;
 using calificacionTemporal::texto;
 using comun::Valor;
+using precios::Partida;
+using precios::Unidad;
 
 namespace {
 
@@ -66,30 +68,32 @@ std::set<const it::Cerramiento*> fachadasDePatio() {
   return r;
 }
 
-double aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& base) {
+void aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& base, std::vector<Partida>& r) {
   const double espesor = a.nuevoEspesor.esNumero() && !a.nuevoEspesor.esBooleano() && a.nuevoEspesor.numero() > 0.0
                              ? a.nuevoEspesor.numero() / 100.0
                              : 0.08;
   const auto marcas = a.marcas();
   const std::array<double, 3> precio{precios::precioFachadas(espesor), precios::precioCubiertas(espesor),
                                      precios::precioBajoForjado(espesor)};
-  double coste = 0.0;
+  const auto linea = [&](double porM2, double superficie) {
+    if (superficie > 0.0) r.push_back(precios::partida(Unidad::MetroCuadrado, porM2, superficie));
+  };
   for (std::size_t k = 0; k < precio.size(); ++k) {
     if (!marcas[k]) continue;
     it::MedidaMejoraAislamiento::Marcas solo{};
     solo[k] = true;
     const double superficie = a.superficieDe(base, solo);
     if (k != 0) {
-      coste += precio[k] * superficie;
+      linea(precio[k], superficie);
       continue;
     }
     // Courtyard façades at the courtyard price.
     const auto patios = fachadasDePatio();
     const double dePatios =
         patios.empty() ? 0.0 : a.superficieDe(base, solo, [&](const it::Cerramiento& c) { return patios.count(&c) > 0; });
-    coste += precios::precioPatios(espesor) * dePatios + precio[k] * std::max(0.0, superficie - dePatios);
+    linea(precios::precioPatios(espesor), dePatios);
+    linea(precio[k], std::max(0.0, superficie - dePatios));
   }
-  return coste;
 }
 
 }  // namespace
@@ -123,38 +127,58 @@ std::vector<std::shared_ptr<it::Instalacion>> instalacionesAnadidas(const it::Me
 
 double precioPuenteTermicoPorMetro() { return precios::precioFachadas() * kAnchoTratamientoPuente; }
 
-std::optional<double> estimacionInstalacion(const it::Instalacion& i, const it::Proyecto& base, double viviendas) {
+std::vector<Partida> partidasInstalacion(const it::Instalacion& i, const it::Proyecto& base, double viviendas) {
+  // A per-dwelling price: per dwelling, or in a building that is not residential per m² served.
+  const bool residencial = base.programa == Valor("Residencial");
+  const auto porVivienda = [&](double precio, double servida) {
+    return residencial ? precios::partida(Unidad::Vivienda, precio, viviendas)
+                       : precios::partida(Unidad::MetroCuadrado, precio / kSuperficiePorVivienda, servida);
+  };
   if (const auto* g = dynamic_cast<const it::EquipoGeneracion*>(&i); g && it::esClaseBombaDeCalor(g->nombreClase())) {
     const bool acs = g->servicioACS.verdad(), cal = g->servicioCal.verdad(), ref = g->servicioRef.verdad();
-    if (acs && !cal && !ref) return precios::preciosBdCACS() * viviendas;
-    if (acs && cal) return precios::precioAerotermia() * viviendas;
-    const auto [porM2, porVivienda] = precios::precioClimatizacion();
-    return porM2 * std::max(numero(g->supCal), numero(g->supRef)) + porVivienda * viviendas;
+    const double servida = std::max({acs ? numero(g->supACS) : 0.0, cal ? numero(g->supCal) : 0.0, ref ? numero(g->supRef) : 0.0});
+    if (acs && !cal && !ref) return {porVivienda(precios::preciosBdCACS(), servida)};
+    if (acs && cal) return {porVivienda(precios::precioAerotermia(), servida)};
+    const auto [porM2, precioVivienda] = precios::precioClimatizacion();
+    const double climatizada = std::max(numero(g->supCal), numero(g->supRef));
+    if (!residencial)
+      return {precios::partida(Unidad::MetroCuadrado, porM2 + precioVivienda / kSuperficiePorVivienda, climatizada)};
+    return {precios::partida(Unidad::MetroCuadrado, porM2, climatizada), porVivienda(precioVivienda, climatizada)};
   }
   if (const auto* c = dynamic_cast<const it::ContribucionEnergetica*>(&i)) {
-    if (c->esSolarTermicaACS()) return precios::preciosSolarTermica() * viviendas;
+    if (c->esSolarTermicaACS()) return {porVivienda(precios::preciosSolarTermica(), numero(base.superficie))};
     const double energia = numero(c->energiaGenerada);
     if (energia > 0.0 && base.datosEdificio()) {
       const double porM2 =
           escenarios::produccionFotovoltaicaPorM2(tesk::Calculos::motorCalificacion::zonaReferencia(base.datosEdificio()->datosGenerales));
-      return siHay(precios::precioFotovoltaica() * energia / porM2);
+      return {precios::partida(Unidad::MetroCuadrado, precios::precioFotovoltaica(), energia / porM2)};
     }
   }
-  return std::nullopt;
+  return {};
+}
+
+std::vector<Partida> partidas(const it::MedidaMejora& m, const it::Proyecto& base, double viviendas) {
+  std::vector<Partida> r;
+  if (const auto* a = dynamic_cast<const it::MedidaMejoraAislamiento*>(&m)) {
+    aislamiento(*a, base, r);
+  } else if (const auto* h = dynamic_cast<const it::MedidaMejoraHueco*>(&m)) {
+    // A new frame is a replacement window; new glazing alone a doubling.
+    const double precio =
+        h->propiedadesMarcoCheck.verdad() ? precios::precioVentanasSustitucion() : precios::precioVentanasDoblado();
+    if (const double superficie = h->superficie_rehabilitada(); superficie > 0.0)
+      r.push_back(precios::partida(Unidad::MetroCuadrado, precio, superficie));
+  } else if (const auto* pt = dynamic_cast<const it::MedidaMejoraPT*>(&m)) {
+    if (const double metros = metrosTratados(*pt, base); metros > 0.0)
+      r.push_back(precios::partida(Unidad::Metro, precioPuenteTermicoPorMetro(), metros));
+  } else if (const auto* i = dynamic_cast<const it::MedidaMejoraInstalaciones*>(&m)) {
+    for (const auto& nueva : instalacionesAnadidas(*i))
+      for (const auto& p : partidasInstalacion(*nueva, base, viviendas)) r.push_back(p);
+  }
+  return r;
 }
 
 std::optional<double> estimacion(const it::MedidaMejora& m, const it::Proyecto& base, double viviendas) {
-  if (const auto* a = dynamic_cast<const it::MedidaMejoraAislamiento*>(&m)) return siHay(aislamiento(*a, base));
-  if (const auto* h = dynamic_cast<const it::MedidaMejoraHueco*>(&m))
-    return siHay(precios::precioVentanasSustitucion() * h->superficie_rehabilitada());
-  if (const auto* pt = dynamic_cast<const it::MedidaMejoraPT*>(&m))
-    return siHay(precioPuenteTermicoPorMetro() * metrosTratados(*pt, base));
-  if (const auto* i = dynamic_cast<const it::MedidaMejoraInstalaciones*>(&m)) {
-    double coste = 0.0;
-    for (const auto& nueva : instalacionesAnadidas(*i)) coste += estimacionInstalacion(*nueva, base, viviendas).value_or(0.0);
-    return siHay(coste);
-  }
-  return std::nullopt;
+  return siHay(precios::importe(partidas(m, base, viviendas)));
 }
 
 }  // namespace externos::costes

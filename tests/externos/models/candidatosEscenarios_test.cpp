@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "complemento/estadoComun.h"
+#include "comun/formato.h"
 #include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
@@ -229,26 +232,24 @@ TEST_F(Candidatos, LosAjustesDeLosCriteriosDecidenLasMedidas) {
 }
 
 // Façades marked as courtyard ones are priced at the courtyard price, the others at the façade price,
-// whether the measure names its elements or covers every façade.
+// whether the measure names its elements or covers every façade. Net areas of the sample: east and west
+// 7.5 × 5.4 less two 1.2 × 1.2 windows, 37.62 m²; all six 151.79 m². At 4 cm: façades 141.17 €/m²,
+// courtyards 123.94 €/m².
 TEST_F(Candidatos, LasFachadasDePatioSeEstimanAlPrecioDePatios) {
   const it::Proyecto& base = *proyecto->proyectoInterfazTesk;
-  const auto superficie = [&](const char* nombre) {
-    return calificacionTemporal::numero(elemento<Fachada>(*proyecto, nombre)->cerramientoInterfazTesk->superficieNeta());
-  };
-  const double patio = complemento::precios::precioPatios(0.04), fachada = complemento::precios::precioFachadas(0.04);
-  const double oeste = superficie("Fachada Oeste"), este = superficie("Fachada Este");
-  const double todas = base.superficieNetaFachadas();
   const struct {
     const char* caso;
     Valor seleccion;
     bool oesteEsPatio;
+    const char* lineas;
     double esperado;
   } casos[] = {
-      {"el patio solo", Valor::lista({Valor("Fachada Oeste")}), true, patio * oeste},
-      {"patio y fachada", Valor::lista({Valor("Fachada Oeste"), Valor("Fachada Este")}), true, patio * oeste + fachada * este},
-      {"todas con un patio", Valor(), true, patio * oeste + fachada * (todas - oeste)},
-      {"sin patios", Valor::lista({Valor("Fachada Oeste"), Valor("Fachada Este")}), false, fachada * (oeste + este)},
-      {"todas sin patios", Valor(), false, fachada * todas},
+      {"el patio solo", Valor::lista({Valor("Fachada Oeste")}), true, "123,94 €/m² × 37,62 m²", 4662.62},
+      {"patio y fachada", Valor::lista({Valor("Fachada Oeste"), Valor("Fachada Este")}), true,
+       "123,94 €/m² × 37,62 m² + 141,17 €/m² × 37,62 m²", 9973.44},  // 4662.62 + 5310.82
+      {"todas con un patio", Valor(), true, "123,94 €/m² × 37,62 m² + 141,17 €/m² × 114,17 m²", 20780.00},
+      {"sin patios", Valor::lista({Valor("Fachada Oeste"), Valor("Fachada Este")}), false, "141,17 €/m² × 75,24 m²", 10621.63},
+      {"todas sin patios", Valor(), false, "141,17 €/m² × 151,79 m²", 21428.19},
   };
   for (const auto& c : casos) {
     elemento<Fachada>(*proyecto, "Fachada Oeste")->esPatio = Valor(c.oesteEsPatio);
@@ -256,11 +257,185 @@ TEST_F(Candidatos, LasFachadasDePatioSeEstimanAlPrecioDePatios) {
     m->aislaFachada = Valor(true);
     m->nuevoEspesor = Valor(4.0);
     m->seleccion = c.seleccion;
-    const auto coste = externos::costes::estimacion(*m, base, 1.0);
-    ASSERT_TRUE(coste) << c.caso;
-    EXPECT_NEAR(*coste, c.esperado, 1e-6) << c.caso;
+    const auto lineas = externos::costes::partidas(*m, base, 1.0);
+    EXPECT_EQ(complemento::precios::texto(lineas), c.lineas) << c.caso;
+    EXPECT_EQ(externos::costes::estimacion(*m, base, 1.0), c.esperado) << c.caso;
     m->delete_();
   }
+}
+
+// Each candidate of the sample priced alone, against figures worked by hand: the measure's lines and
+// its price to the cent, for one dwelling, for a block of six and for a building that is not
+// residential (per-dwelling prices per m² served, at a hundredth of the price: 100 m² a dwelling).
+// Areas: façades 151.79 m² net, roof 8 × 7.5 = 60 m², windows (not the entrance door) 13.72 m², the
+// two floors 120 m². Bridges: both 8 m floor edges and the salón's 10.8 m window contours, 26.8 m at
+// 0.20 m × 153.17 €/m² = 30.63 €/m.
+TEST_F(Candidatos, CadaCandidatoTieneSuPrecioAlCentimo) {
+  it::Proyecto& base = *proyecto->proyectoInterfazTesk;
+  struct Caso {
+    std::string criterio;
+    std::string lineas;
+    double precio;
+  };
+  const std::string viv = complemento::_C("vivienda");
+  const auto precios = [&](double viviendas) {
+    base.calculoCalificacion();
+    std::vector<Caso> r;
+    for (const auto& c : escenarios::candidatos(*proyecto)) {
+      std::vector<complemento::precios::Partida> lineas;
+      auto conjunto = it::ConjuntoMedidaMejora::crear();
+      conjunto->proyecto = proyecto->proyectoInterfazTesk;
+      if (c.envolvente)
+        for (const auto& m : c.envolvente()) {
+          m->conjunto = conjunto;
+          for (const auto& l : externos::costes::partidas(*m, base, viviendas)) lineas.push_back(l);
+          m->delete_();
+        }
+      if (c.instalaciones) {
+        auto instalaciones = it::MedidaMejoraInstalaciones::crear();
+        instalaciones->conjunto = conjunto;
+        instalaciones->cargarInstalacionesOriginales();
+        c.instalaciones(*instalaciones);
+        lineas = externos::costes::partidas(*instalaciones, base, viviendas);
+      }
+      conjunto->borrarMedidas();
+      conjunto->delete_();
+      r.push_back({c.criterio->parametro.str(), complemento::precios::texto(lineas), complemento::precios::importe(lineas)});
+    }
+    return r;
+  };
+  const auto comprobar = [&](const std::vector<Caso>& obtenidos, const std::vector<Caso>& esperados) {
+    ASSERT_EQ(obtenidos.size(), esperados.size());
+    for (std::size_t k = 0; k < esperados.size(); ++k) {
+      EXPECT_EQ(obtenidos[k].criterio, esperados[k].criterio);
+      EXPECT_EQ(obtenidos[k].lineas, esperados[k].lineas) << esperados[k].criterio;
+      EXPECT_EQ(obtenidos[k].precio, esperados[k].precio) << esperados[k].criterio;
+    }
+  };
+  // Photovoltaics: the admitted maximum of modules at 414.58 €/m².
+  const double modulos = comun::formato::redondear(
+      superficieMaximaFotovoltaica(base.superficieEnvolventeEnContactoConAire()), 2);
+  const std::string pv = "414,58 €/m² × " + comun::formato::paraMostrar(modulos, 2) + " m²";
+  const double precioPv = comun::formato::redondear(414.58 * modulos, 2);
+  const std::vector<Caso> comunes{
+      // 6 cm: 153.17 − 300 × 0.02; 22 338.93 + 26.8 × 30.63 = 820.88
+      {"Rehabilitación fachadas", "147,17 €/m² × 151,79 m² + 30,63 €/m × 26,80 m", 23159.81},
+      // 7 cm: 154.45 − 3
+      {"Aislamiento cubiertas", "151,45 €/m² × 60,00 m²", 9087.00},
+      {"Doblado de ventanas", "434,60 €/m² × 13,72 m²", 5962.71},
+      // a new frame: thermal-break windows
+      {"Sustitución ventanas", "551,85 €/m² × 13,72 m²", 7571.38},
+  };
+  {
+    SCOPED_TRACE("una vivienda");
+    auto esperados = comunes;
+    esperados.push_back({"Climatización bombas de calor", "29,75 €/m² × 120,00 m² + 3.570,00 €/" + viv + " × 1", 7140.00});
+    esperados.push_back({"Bomba de calor sólo para ACS", "2.900,00 €/" + viv + " × 1", 2900.00});
+    esperados.push_back({"Aerotermia", "13.816,52 €/" + viv + " × 1", 13816.52});
+    esperados.push_back({"Fotovoltaica", pv, precioPv});
+    comprobar(precios(1.0), esperados);
+  }
+  {
+    SCOPED_TRACE("bloque de seis viviendas");
+    auto esperados = comunes;
+    esperados.push_back({"Climatización bombas de calor", "29,75 €/m² × 120,00 m² + 3.570,00 €/" + viv + " × 6", 24990.00});
+    esperados.push_back({"Bomba de calor sólo para ACS", "2.900,00 €/" + viv + " × 6", 17400.00});
+    esperados.push_back({"Aerotermia", "13.816,52 €/" + viv + " × 6", 82899.12});
+    esperados.push_back({"Fotovoltaica", pv, precioPv});
+    comprobar(precios(6.0), esperados);
+  }
+  {
+    SCOPED_TRACE("edificio terciario");
+    base.programa = Valor("Gran Terciario");
+    auto esperados = comunes;
+    // 29.75 + 3 570 / 100; 2 900 / 100; 13 816.52 / 100 = 138.1652
+    esperados.push_back({"Climatización bombas de calor", "65,45 €/m² × 120,00 m²", 7854.00});
+    esperados.push_back({"Bomba de calor sólo para ACS", "29,00 €/m² × 120,00 m²", 3480.00});
+    esperados.push_back({"Aerotermia", "138,17 €/m² × 120,00 m²", 16580.40});
+    esperados.push_back({"Fotovoltaica", pv, precioPv});
+    comprobar(precios(6.0), esperados);
+  }
+}
+
+// An insulation measure of each kind never costs less for more insulation: 0.1 to 30 cm in steps of
+// 0.05 cm on the sample's façades (one of them a courtyard one), roof and floor.
+TEST_F(Candidatos, ElPrecioDelAislamientoNoBajaAlCrecerElEspesor) {
+  const it::Proyecto& base = *proyecto->proyectoInterfazTesk;
+  elemento<Fachada>(*proyecto, "Fachada Oeste")->esPatio = Valor(true);
+  Valor it::MedidaMejoraAislamiento::*const marcas[] = {&it::MedidaMejoraAislamiento::aislaFachada,
+                                                        &it::MedidaMejoraAislamiento::aislaCubierta,
+                                                        &it::MedidaMejoraAislamiento::aislaSuelo};
+  for (const auto marca : marcas) {
+    auto m = it::MedidaMejoraAislamiento::crear();
+    m.get()->*marca = Valor(true);
+    double antes = 0.0;
+    for (int k = 2; k <= 600; ++k) {
+      m->nuevoEspesor = Valor(k * 0.05);
+      const double precio = externos::costes::estimacion(*m, base, 1.0).value_or(0.0);
+      ASSERT_GT(precio, 0.0) << k * 0.05 << " cm";
+      ASSERT_GE(precio, antes) << k * 0.05 << " cm";
+      antes = precio;
+    }
+    m->delete_();
+  }
+}
+
+// The report prices the generated heat pump for the project's dwellings: 29.75 €/m² × 120 m² +
+// 3,570 € × 6, its lines as shown.
+TEST_F(Candidatos, ElInformeCuentaLasViviendasDelProyecto) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->numViviendas = Valor(6);
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+  const auto datos = proyecto->datosInforme();
+  bool visto = false;
+  for (const auto& par : datos["diccConjuntosPorSeparado"]) {
+    const auto& m = par[1]["listadoMedidas"]["1"];
+    if (m["nombre"] != complemento::_C("Climatización bombas de calor")) continue;
+    visto = true;
+    EXPECT_EQ(m["presupuestoMedida"], 24990.0);
+    EXPECT_EQ(m["partidas"], nlohmann::ordered_json::parse(R"([{"unidad": "m2", "precio": 29.75, "cantidad": 120.0},
+                                                       {"unidad": "vivienda", "precio": 3570.0, "cantidad": 6.0}])"));
+  }
+  EXPECT_TRUE(visto);
+}
+
+// What each candidate of the sample changes: a set holds no two candidates sharing one of these.
+TEST_F(Candidatos, LosGruposDeCadaCandidato) {
+  it::Proyecto& base = *proyecto->proyectoInterfazTesk;
+  base.calculoCalificacion();
+  const auto lista = escenarios::candidatos(*proyecto);
+  std::map<std::int64_t, std::string> nombres;
+  for (const auto& c : base.inversos<it::Cerramiento>("cerramientos")) nombres[c->id()] = calificacionTemporal::texto(c->nombre);
+  for (const auto& h : base.inversos<it::Hueco>("huecos")) nombres[h->id()] = calificacionTemporal::texto(h->nombre);
+  for (const auto& b : base.inversos<it::PuenteTermico>("puentesTermicos")) nombres[b->id()] = calificacionTemporal::texto(b->nombre);
+  const auto describir = [&](const escenarios::Candidato& c) {
+    std::string r;
+    for (const auto& g : c.grupos) {
+      r += r.empty() ? "" : ", ";
+      switch (g.clase) {
+        case escenarios::Grupo::Servicio: r += std::array{"ACS", "Cal", "Ref"}.at(static_cast<std::size_t>(g.id)); break;
+        case escenarios::Grupo::Aporte: r += g.id == 0 ? "solar" : "fotovoltaica"; break;
+        default: r += nombres.count(g.id) ? nombres[g.id] : "?"; break;
+      }
+    }
+    return c.criterio->parametro.str() + ": " + r;
+  };
+  const std::string ventanas = "Ventanas salón, Ventanas dormitorios sur, Ventana cocina, Ventana baño, Ventanas este, Ventanas oeste";
+  const std::vector<std::string> esperados{
+      "Rehabilitación fachadas: Fachada Norte PB, Fachada Norte P1, Fachada Sur PB, Fachada Sur P1, Fachada Este, "
+      "Fachada Oeste, Forjado intermedio norte, Forjado intermedio sur, Contorno de huecos del salón",
+      "Aislamiento cubiertas: Cubierta",
+      "Doblado de ventanas: " + ventanas,
+      "Sustitución ventanas: " + ventanas,
+      "Climatización bombas de calor: Cal, Ref",
+      "Bomba de calor sólo para ACS: ACS",
+      // the air-to-water pump replaces both the hot-water pump and the heating of the air-to-air one
+      "Aerotermia: ACS, Cal",
+      "Fotovoltaica: fotovoltaica",
+  };
+  std::vector<std::string> obtenidos;
+  for (const auto& c : lista) obtenidos.push_back(describir(c));
+  EXPECT_EQ(obtenidos, esperados);
 }
 
 TEST_F(Candidatos, CadaMarcaCambiaLoQueDebeYNadaMas) {
