@@ -67,7 +67,7 @@ Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<Conj
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i].medida;
     filas.push_back({P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(nombreConNivel(datos_[i]), tableNormalDatapnEspaciadoLEFT),
-                     P(m.partidas.empty() ? "-" : dato(complemento::precios::texto(m.partidas)), calibriDatosTablas),
+                     P(m.partidas.empty() ? "-" : unidadesEnteras(dato(complemento::precios::texto(m.partidas))), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
   }
   return {espacio(0.25 * cm),

@@ -90,19 +90,19 @@ TEST(Precios, LasTablasSonEscribiblesYSoloLaFotovoltaicaSeRepone) {
 }
 
 // A line is its price to the cent times its quantity as shown, to the cent; a sum of lines the sum
-// of their amounts. (This program runs in English.)
+// of their amounts. (This program runs in English: the English number forms.)
 TEST(Precios, PartidasAlCentimo) {
   const struct {
     Partida partida;
     double precio, cantidad, importe;
     const char* texto;
   } casos[] = {
-      {partida(Unidad::MetroCuadrado, 147.17, 95.404), 147.17, 95.40, 14040.02, "147,17 €/m² × 95,40 m²"},  // 14040.018
+      {partida(Unidad::MetroCuadrado, 147.17, 95.404), 147.17, 95.40, 14040.02, "€147.17/m² × 95.40 m²"},  // 14040.018
       // 153.17 × 0.20 = 30.634 €/m: 30.63 × 20.5 m = 627.915, half a cent up.
-      {partida(Unidad::Metro, 153.17 * 0.20, 20.5), 30.63, 20.5, 627.92, "30,63 €/m × 20,50 m"},
-      {partida(Unidad::Vivienda, 13816.52, 6), 13816.52, 6, 82899.12, "13.816,52 €/dwelling × 6"},
-      {partida(Unidad::MetroCuadrado, 13816.52 / 100, 1000), 138.17, 1000, 138170.0, "138,17 €/m² × 1.000,00 m²"},
-      {partida(Unidad::MetroCuadrado, 0.05, 0.5), 0.05, 0.5, 0.03, "0,05 €/m² × 0,50 m²"},  // 0.025 up
+      {partida(Unidad::Metro, 153.17 * 0.20, 20.5), 30.63, 20.5, 627.92, "€30.63/m × 20.50 m"},
+      {partida(Unidad::Vivienda, 13816.52, 6), 13816.52, 6, 82899.12, "€13,816.52/dwelling × 6"},
+      {partida(Unidad::MetroCuadrado, 13816.52 / 100, 1000), 138.17, 1000, 138170.0, "€138.17/m² × 1,000.00 m²"},
+      {partida(Unidad::MetroCuadrado, 0.05, 0.5), 0.05, 0.5, 0.03, "€0.05/m² × 0.50 m²"},  // 0.025 up
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
@@ -113,7 +113,7 @@ TEST(Precios, PartidasAlCentimo) {
   }
   const std::vector<Partida> dos{partida(Unidad::MetroCuadrado, 29.75, 120), partida(Unidad::Vivienda, 3570, 1)};
   EXPECT_EQ(importe(dos), 7140.0);
-  EXPECT_EQ(texto(dos), "29,75 €/m² × 120,00 m² + 3.570,00 €/dwelling × 1");
+  EXPECT_EQ(texto(dos), "€29.75/m² × 120.00 m² + €3,570.00/dwelling × 1");
   for (const Unidad u : {Unidad::MetroCuadrado, Unidad::Metro, Unidad::Vivienda}) EXPECT_EQ(unidadDeClave(clave(u)), u);
   EXPECT_FALSE(unidadDeClave("m²"));
 }
