@@ -31,6 +31,11 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
   std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
                                            c.estaCalculado.verdad() ? _C("Sí") : _C("No"),
                                            porcentaje(c.porcReduccionEnPrimNoRen, 1), "", ""}};
+  if (c.cubiertoPor.esNumero()) {  // reached but not offered: a higher level saves more for no more money
+    r.back()[4] = _C("No se ofrece: el") + " " + _C("Nivel") + " " + c.cubiertoPor.str();
+    r.push_back({"", "", "", "", _C("ya ahorra más y no cuesta más"), ""});
+    return r;
+  }
   const auto& p = complemento::vg().proyecto;
   const double viviendas = p && p->numViviendas.esNumero() ? p->numViviendas.numero() : 1.0;
   const auto medidas = c.medidasValoradas(viviendas);

@@ -25,7 +25,9 @@ public:
   // The rows of a set, each of six texts: one per measure (ConjuntoMedidaMejora::medidasValoradas, for
   // the project's dwellings), on the first the set's name, level ("30 %"), reached ("Sí"/"No") and
   // saving ("31,4 %"), empty on the others, then the measure's name and its price ("12.345,67 €", "-"
-  // without one); after them a row "Total" with the sum. A set without measures: its first row alone.
+  // without one); after them a row "Total" with the sum. A set without measures: its first row alone;
+  // a reached level not offered: its first row naming the level that covers it ("No se ofrece: el
+  // Nivel 2") and a row saying why.
   static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
 
   MiStaticText* staticTextTitulo = nullptr;
