@@ -298,6 +298,14 @@ Datos datosDeJson(const json& j) {
                                                 leerVector(entrada(v, "vectorEnergetico", rr), rr + ".vectorEnergetico");
                                             n.vectorEnergeticoAhorros = leerVector(
                                                 entrada(v, "vectorEnergeticoAhorros", rr), rr + ".vectorEnergeticoAhorros");
+                                            if (const auto c = v.find("nivelesCubiertos"); c != v.end()) {
+                                              if (!c->is_array()) fallo(rr + ".nivelesCubiertos", "se esperaba una lista");
+                                              for (const json& x : *c) {
+                                                if (!x.is_number_integer() || x.get<int>() < 1 || x.get<int>() > 3)
+                                                  fallo(rr + ".nivelesCubiertos", "se esperaba un nivel del 1 al 3");
+                                                n.nivelesCubiertos.push_back(x.get<int>());
+                                              }
+                                            }
                                             leerListados(n, v, rr);
                                             return n;
                                           });
@@ -336,6 +344,7 @@ json aJson(const Datos& d) {
                {"tieneEnergiaRenovable", n.tieneEnergiaRenovable},
                {"vectorEnergetico", vectorAJson(n.vectorEnergetico)},
                {"vectorEnergeticoAhorros", vectorAJson(n.vectorEnergeticoAhorros)}};
+    if (!n.nivelesCubiertos.empty()) nivel["nivelesCubiertos"] = n.nivelesCubiertos;
     listadosAJson(nivel, n);
     escenarios[textoClave(k)] = std::move(nivel);
   }

@@ -152,6 +152,7 @@ struct Nivel : ListadosElementos {
   bool tieneEnergiaRenovable = false;
   VectorEnergetico vectorEnergetico;
   VectorEnergetico vectorEnergeticoAhorros;
+  std::vector<int> nivelesCubiertos;  // levels (1–3) not offered: this one saves more for no more money
 };
 
 struct ConjuntoPorSeparado {

@@ -222,6 +222,9 @@ TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
       const std::string titulo = "NIVEL " + std::to_string(n) + ": Descripción de las medidas";
       EXPECT_EQ(texto.find(titulo) != std::string::npos, ofrecidos.count(n) == 1) << titulo;
     }
+    if (!cubiertos.empty()) {
+      EXPECT_NE(texto.find("No se ofrece el Nivel"), std::string::npos) << "the covering level's sentence";
+    }
   }
 }
 

@@ -390,6 +390,12 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
       EXPECT_EQ(enPlan, enConjunto) << clave;
       EXPECT_NEAR(listado[std::to_string(listado.size())]["porcEnPrimNoRen"].get<double>(),
                   c->porcReduccionEnPrimNoRen.numero(), 1e-6);
+      // The levels it covers, which the plan says are not offered.
+      nlohmann::json cubiertos = nlohmann::json::array();
+      for (std::size_t n = 0; n < 3; ++n)
+        if ((*proyecto->conjuntosDeMejora)[n]->cubiertoPor == Valor(static_cast<std::int64_t>(escenarios::banda(c->nivel.numero()).value() + 1)))
+          cubiertos.push_back(n + 1);
+      EXPECT_EQ(d["diccEscenarios"][clave].value("nivelesCubiertos", nlohmann::json::array()), cubiertos) << clave;
     }
     EXPECT_EQ(d["diccEscenarios"].size(), niveles.size());
   };
@@ -403,6 +409,7 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
   EXPECT_EQ(medida(d, " - SATE en fachadas")["presupuestoMedida"], 9800.0) << "the host's own set, from its cost row";
   plan(d);
+  EXPECT_EQ(d["diccEscenarios"]["60"]["nivelesCubiertos"], nlohmann::json::array({1})) << "level 3 saves more than the façades";
 
   deNuevo();
   for (const char* nombre : {"Climatización bombas de calor", "Aerotermia"}) criterio(nombre)->sePuedeMejorar = Valor(false);
