@@ -6,7 +6,8 @@
 // levels generated, then the write-back to the host and the file written: what is timed); its
 // improvement-plan report written as `simuladorTesk informe` writes it (import, rating with the host's
 // measure sets, the report's data, the PDF); the scenario generation with the default criteria, as
-// `simuladorTesk escenarios` runs it (k = 100, 1000, 3000; its counters: "calificaciones", the
+// `simuladorTesk escenarios` runs it (k = 1, 100, 1000, 3000, in order of cost and every combination
+// rated; its counters: "calificaciones", the
 // combinations it rated, "validas", the valid ones, and "s_por_calificacion", the generation's time
 // per rating), and the search for the sets alone on synthetic candidate lists of n options (its rating
 // a sum, so only the search is timed). The counter "s_por_elemento" is the time of one
@@ -198,9 +199,11 @@ void BM_Informe(benchmark::State& estado) {
 }
 
 // The scenario generation of `simuladorTesk escenarios`: a new add-on project read from the open
-// file, its default criteria, its sets generated; everything dropped after.
+// file, its default criteria, its sets generated (second argument 0: in order of cost, as the add-on
+// does; 1: every valid combination rated); everything dropped after.
 void BM_Escenarios(benchmark::State& estado) {
   abrirEscalada(static_cast<int>(estado.range(0)));
+  const auto modo = estado.range(1) ? externos::escenarios::Modo::Todas : externos::escenarios::Modo::PorCoste;
   const PicoMemoria pico;
   std::size_t calificaciones = 0, validas = 0;
   for (auto _ : estado) {
@@ -208,7 +211,7 @@ void BM_Escenarios(benchmark::State& estado) {
     complemento::vg().proyecto = proyecto;
     proyecto->importarDeInterfazDeTesk();
     externos::CriterioMejora::creacionCriteriosDeMejora();
-    proyecto->creacionConjuntosSegunEscenarios();
+    proyecto->creacionConjuntosSegunEscenarios(nullptr, modo);
     calificaciones = proyecto->busqueda()->calificadas.size();
     validas = proyecto->busqueda()->validas;
     complemento::vg().proyecto.reset();
@@ -290,7 +293,7 @@ BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
 BENCHMARK(BM_Informe)->Apply(escalas)->Arg(3000);
 BENCHMARK(BM_GuardarDesdeVentanas)->Apply(escalas);
-BENCHMARK(BM_Escenarios)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Escenarios)->ArgsProduct({{1, 100, 1000, 3000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusquedaConjuntos)->DenseRange(4, 24, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

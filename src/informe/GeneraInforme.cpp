@@ -16,6 +16,8 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/graficaConjuntos.h"
+#include "informe/maquetacion/Imagen.h"
 #include "informe/piezasInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
@@ -164,6 +166,13 @@ Story GeneraInforme::generaInforme() {
   story.push_back(espacio(0.25 * cm));
   anadir(resumenDatosEdificio());
   anadir(medidasReduccionConsumoEnergiaPrimariaNoRenovable());
+  // The trade-off behind the generated levels: every combination their search rated.
+  if (const auto& p = complemento::vg().proyecto; p && p->busqueda() && !p->busqueda()->calificadas.empty() &&
+                                                  !p->nivelesGenerados().empty()) {
+    story.push_back(espacio(0.5 * cm));
+    story.push_back(maquetacion::Imagen::deBytes(externos::escenarios::graficaConjuntosPNG(*p->busqueda(), 760, 280),
+                                                 16 * cm, 16 * cm * 280 / 760, "gráfica de los conjuntos"));
+  }
 
   // Levels in ascending key order.
   const EdificioOriginal& original = datos.datosEdificioOriginal;

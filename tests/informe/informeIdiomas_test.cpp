@@ -66,7 +66,7 @@ bool contienePalabra(const std::string& texto, const std::string& palabra) {
   return false;
 }
 
-// The sample's report with the scenario sets generated with the default criteria, as text.
+// The sample's report with the scenario sets generated, as text.
 std::string informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
   externos::Proyecto::resetearTodasLasClases();
   tesk::application().reiniciar();
@@ -77,6 +77,13 @@ std::string informeDeLaMuestra(const std::string& muestra, const fs::path& carpe
   proyecto->rutaArchivo = carpeta;
   proyecto->nombreArchivo = muestra;
   externos::CriterioMejora::creacionCriteriosDeMejora();
+  // The dwelling without the air heat pumps, which alone save more than the envelope for less: its
+  // levels hold envelope measures and the report shows all three; the office's its installations.
+  if (muestra == "vivienda_D3")
+    for (const char* criterio : {"Climatización bombas de calor", "Aerotermia"})
+      externos::CriterioMejora::objects()
+          .get<externos::CriterioMejora>({{"parametro", comun::Valor(complemento::_C(criterio))}})
+          ->sePuedeMejorar = comun::Valor(false);
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};

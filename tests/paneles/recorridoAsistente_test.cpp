@@ -605,7 +605,10 @@ TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
   paso("closed with yes, written back");
   complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   paso("file saved");
-  EXPECT_EQ(conjuntosDelArchivo(ruta).size(), 1u + complemento::vg().proyecto->conjuntosDeMejora->size());
+  const auto& niveles = *complemento::vg().proyecto->conjuntosDeMejora;
+  EXPECT_EQ(conjuntosDelArchivo(ruta).size(),
+            1u + std::count_if(niveles.begin(), niveles.end(), [](const auto& c) { return c->conjuntoInterfazTesk != nullptr; }))
+      << "the host's set and the levels offered";
   complemento::vg().proyecto.reset();
 }
 

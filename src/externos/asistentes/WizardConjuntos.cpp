@@ -7,7 +7,9 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/graficaConjuntos.h"
 #include "miWx/BarraMandos.h"
+#include "miWx/VentanaGrafica.h"
 
 namespace externos {
 
@@ -71,6 +73,13 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   auto* caja = new wxBoxSizer(wxVERTICAL);
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
   caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  // The trade-off: every rated combination, the frontier, the bands and the offered levels.
+  if (const auto& p = complemento::vg().proyecto; p && p->busqueda() && !p->busqueda()->calificadas.empty()) {
+    lista->SetMinSize(wxSize(760, 200));
+    grafica = new wxStaticBitmap(this, wxID_ANY, miWx::mapaDe(escenarios::figuraConjuntos(*p->busqueda(), 760, 280)),
+                                 wxDefaultPosition, wxDefaultSize, 0, "grafica");
+    caja->Add(grafica, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  }
   SetSizer(caja);
 }
 

@@ -4,6 +4,7 @@
 // and their totals. "Anterior" and the close box close it; its other buttons are hidden.
 
 #include <wx/listctrl.h>
+#include <wx/statbmp.h>
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ namespace externos {
 
 class ConjuntoMedidaMejora;
 
-// The body: a title and the list of the add-on project's sets (vg().proyecto; none listed before a
-// generation).
+// The body: a title, the list of the add-on project's sets (vg().proyecto; none listed before a
+// generation) and the chart of the combinations its search rated (escenarios::figuraConjuntos).
 class PanelConjuntos : public miWx::LienzoBase {
 public:
   explicit PanelConjuntos(wxWindow* parent);
@@ -32,6 +33,7 @@ public:
 
   MiStaticText* staticTextTitulo = nullptr;
   wxListCtrl* lista = nullptr;
+  wxStaticBitmap* grafica = nullptr;  // the cost–saving chart of the last generation; none before one
 };
 
 class WizardConjuntos : public miWx::AsistenteBase {

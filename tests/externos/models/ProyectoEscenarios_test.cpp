@@ -22,6 +22,7 @@
 #include "externos/models/candidatosEscenarios.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/graficaConjuntos.h"
 #include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -246,6 +247,48 @@ TEST_F(Escenarios, LosNivelesSonLosMasBaratosDeTodasLasCombinacionesYNoEstanDomi
       }
     }
   }
+}
+
+// The cost–saving chart of a generation: every rated combination a cross at its price and saving, the
+// least-cost frontier rising in both and above every rated combination, the three bands, each offered
+// level a star at its set.
+TEST_F(Escenarios, LaGraficaMuestraCadaCombinacionLaFronteraLasBandasYLosNiveles) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  const auto& b = *proyecto->busqueda();
+  const graficos::Figura f = escenarios::figuraConjuntos(b, 760, 280);
+  ASSERT_EQ(f.paneles.size(), 1u);
+  const auto& panel = f.paneles[0];
+  ASSERT_GE(panel.eje.series.size(), 2u);
+  const auto& puntos = panel.eje.series[0];
+  ASSERT_EQ(puntos.x.size(), b.calificadas.size());
+  for (std::size_t i = 0; i < b.calificadas.size(); ++i) {
+    EXPECT_EQ(puntos.x[i], b.calificadas[i].coste);
+    EXPECT_EQ(puntos.y[i], b.calificadas[i].ahorro);
+  }
+  const auto& frontera = panel.eje.series[1];
+  ASSERT_FALSE(frontera.x.empty());
+  for (std::size_t i = 1; i < frontera.x.size(); ++i) {
+    EXPECT_GE(frontera.x[i], frontera.x[i - 1]);
+    EXPECT_GT(frontera.y[i], frontera.y[i - 1]);
+  }
+  for (const auto& e : b.calificadas) {  // no rated combination above the frontier at its price
+    double mejor = -1e300;
+    for (std::size_t i = 0; i < frontera.x.size() && frontera.x[i] <= e.coste; ++i) mejor = frontera.y[i];
+    EXPECT_LE(e.ahorro, mejor);
+  }
+  ASSERT_EQ(panel.bandas.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) EXPECT_EQ(panel.bandas[n].y0, escenarios::kNiveles[n]);
+  std::size_t estrella = 2;
+  for (std::size_t n = 0; n < 3; ++n) {
+    if (!b.niveles[n] || b.niveles[n]->cubiertoPor) continue;
+    ASSERT_LT(estrella, panel.eje.series.size());
+    EXPECT_EQ(panel.eje.series[estrella].x, std::vector<double>{b.niveles[n]->eleccion.coste});
+    EXPECT_EQ(panel.eje.series[estrella].y, std::vector<double>{b.niveles[n]->eleccion.ahorro});
+    EXPECT_EQ(panel.leyenda.at(estrella), complemento::_C("Nivel") + " " + std::to_string(n + 1));
+    ++estrella;
+  }
+  EXPECT_EQ(estrella, panel.eje.series.size());
+  EXPECT_EQ(panel.leyenda.size(), panel.eje.series.size());
 }
 
 // Each position of the walls' insulation gives a measure in thickness mode (no new U): outside the
