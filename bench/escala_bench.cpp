@@ -6,9 +6,11 @@
 // levels generated, then the write-back to the host and the file written: what is timed); its
 // improvement-plan report written as `simuladorTesk informe` writes it (import, rating with the host's
 // measure sets, the report's data, the PDF); the scenario generation with the default criteria, as
-// `simuladorTesk escenarios` runs it (k = 100, 1000, 3000; its counter "calificaciones" is the
-// combinations it rated), and the search for the sets alone on synthetic candidate lists of n options
-// (its rating a sum, so only the search is timed). The counter "s_por_elemento" is the time of one
+// `simuladorTesk escenarios` runs it (k = 1, 100, 1000, 3000, in order of cost and every combination
+// rated; its counters: "calificaciones", the
+// combinations it rated, "validas", the valid ones, and "s_por_calificacion", the generation's time
+// per rating), and the search for the sets alone on synthetic candidate lists of n options (its rating
+// a sum, so only the search is timed). The counter "s_por_elemento" is the time of one
 // iteration per element; it should stay flat from k = 10 on. "B_pico_por_elemento" is the peak
 // resident memory per element that the work adds to the opened file: the model imported and what the
 // call makes. Run pinned to one core (taskset -c N).
@@ -197,29 +199,36 @@ void BM_Informe(benchmark::State& estado) {
 }
 
 // The scenario generation of `simuladorTesk escenarios`: a new add-on project read from the open
-// file, its default criteria, its sets generated; everything dropped after.
+// file, its default criteria, its sets generated (second argument 0: in order of cost, as the add-on
+// does; 1: every valid combination rated); everything dropped after.
 void BM_Escenarios(benchmark::State& estado) {
   abrirEscalada(static_cast<int>(estado.range(0)));
+  const auto modo = estado.range(1) ? externos::escenarios::Modo::Todas : externos::escenarios::Modo::PorCoste;
   const PicoMemoria pico;
-  std::size_t calificaciones = 0;
+  std::size_t calificaciones = 0, validas = 0;
   for (auto _ : estado) {
     const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
     complemento::vg().proyecto = proyecto;
     proyecto->importarDeInterfazDeTesk();
     externos::CriterioMejora::creacionCriteriosDeMejora();
-    proyecto->creacionConjuntosSegunEscenarios();
-    calificaciones = proyecto->busqueda()->calificaciones;
+    proyecto->creacionConjuntosSegunEscenarios(nullptr, modo);
+    calificaciones = proyecto->busqueda()->calificadas.size();
+    validas = proyecto->busqueda()->validas;
     complemento::vg().proyecto.reset();
     externos::Proyecto::resetearTodasLasClases();
     vaciarModelo();
   }
   estado.counters["calificaciones"] = static_cast<double>(calificaciones);
+  estado.counters["validas"] = static_cast<double>(validas);
+  estado.counters["s_por_calificacion"] =
+      benchmark::Counter(static_cast<double>(calificaciones), benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
   porElemento(estado, pico);
 }
 
 // The search alone over n synthetic options: pairs of alternatives (each pair shares a group), priced
-// and saving at random (seeded), their saving as a combination the sum; up to 10 options the valid
-// combinations are few enough for the exhaustive search, beyond it the sequential one.
+// and saving at random (seeded), their saving as a combination the sum; rated in order of cost until
+// every band is decided.
 void BM_BusquedaConjuntos(benchmark::State& estado) {
   const auto n = static_cast<std::size_t>(estado.range(0));
   std::mt19937 azar(61);
@@ -227,7 +236,8 @@ void BM_BusquedaConjuntos(benchmark::State& estado) {
   std::vector<double> ahorros(n);
   for (std::size_t i = 0; i < n; ++i) {
     opciones[i] = {std::uniform_real_distribution<double>(1000.0, 20000.0)(azar),
-                   {{externos::escenarios::Grupo::Cerramiento, static_cast<std::int64_t>(i / 2)}}};
+                   {{externos::escenarios::Grupo::Cerramiento, static_cast<std::int64_t>(i / 2)}},
+                   "m" + std::to_string(i)};
     ahorros[i] = std::uniform_real_distribution<double>(2.0, 60.0 / static_cast<double>(n) * 2.0)(azar);
   }
   std::size_t calificaciones = 0;
@@ -237,7 +247,7 @@ void BM_BusquedaConjuntos(benchmark::State& estado) {
       for (const std::size_t i : c) s += ahorros[i];
       return s;
     });
-    calificaciones = b.calificaciones;
+    calificaciones = b.calificadas.size();
   }
   estado.counters["calificaciones"] = static_cast<double>(calificaciones);
 }
@@ -283,7 +293,7 @@ BENCHMARK(BM_ISO52016Horario)->Apply(escalas);
 BENCHMARK(BM_ISO52016HorarioSinGuardado)->Apply(escalas);
 BENCHMARK(BM_Informe)->Apply(escalas)->Arg(3000);
 BENCHMARK(BM_GuardarDesdeVentanas)->Apply(escalas);
-BENCHMARK(BM_Escenarios)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Escenarios)->ArgsProduct({{1, 100, 1000, 3000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusquedaConjuntos)->DenseRange(4, 24, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,8 +45,9 @@ mkdir -p "$gbxml"
 documento=$(basename "$(ls "$quil"/*.xml | head -n 1)")
 "$programa" importar-quil "$gbxml/$documento" "$quil/$documento" "$quil/source"
 "$programa" iso52016 "$muestra"
-# The scenario levels of both samples with the default criteria (no window), each measure priced and
-# each set's total; the dwelling's report with its generated levels as the plan, beside a copy of it.
+# The scenario levels of both samples with the criteria of their saved state (the samples have none:
+# the defaults; no window), each measure priced and each set's total, a level not offered named with
+# the level that covers it; the dwelling's report with its generated levels as the plan, beside a copy.
 escenarios="$build/escenarios"
 mkdir -p "$escenarios"
 cp "$muestra" "$escenarios/"

@@ -36,28 +36,49 @@ std::string siNo(const Valor& v) { return v.verdad() ? "sí" : "no"; }
 
 std::string euros(double x) { return comun::formato::euros(x, 2, kNumerosEspanol); }
 
-// Each set: level, whether it is reached, the rated saving, its total and its measures with their
-// prices; then how the search went.
-void escribirEscenarios(const externos::Proyecto& proyecto, std::ostream& os) {
+std::string porcentaje(double x) { return comun::formato::porcentaje(x, 1, kNumerosEspanol); }
+
+// A rated combination: its options' names, its saving and its price.
+void escribirCombinacion(const externos::escenarios::Busqueda& b, const externos::escenarios::Eleccion& e, std::ostream& os) {
+  for (std::size_t k = 0; k < e.opciones.size(); ++k) os << (k ? " + «" : "«") << b.nombres[e.opciones[k]] << "»";
+  os << "; ahorro calificado " << porcentaje(e.ahorro) << "; coste total " << euros(e.coste);
+}
+
+// Each set: level, whether it is reached and offered, the rated saving, its total and its measures
+// with their prices; then how the search went and, when asked, every combination it rated.
+void escribirEscenarios(const externos::Proyecto& proyecto, bool combinaciones, std::ostream& os) {
   os << "\n== Escenarios de rehabilitación generados ==\n";
   const double viviendas = proyecto.numViviendas.esNumero() ? proyecto.numViviendas.numero() : 1.0;
-  for (const auto& c : *proyecto.conjuntosDeMejora) {
+  const auto& b = proyecto.busqueda();
+  for (std::size_t n = 0; n < proyecto.conjuntosDeMejora->size(); ++n) {
+    const auto& c = (*proyecto.conjuntosDeMejora)[n];
     os << c->nombre.str() << ": nivel " << comun::formato::porcentaje(c->nivel.numero(), 0, kNumerosEspanol)
        << " menos de energía primaria no renovable; ";
     if (!c->estaCalculado.verdad()) {
       os << "no alcanzado: ninguna combinación de las medidas cae en su banda\n";
       continue;
     }
+    if (c->cubiertoPor.esNumero()) {
+      os << complemento::_C("no ofrecido") << ": " << complemento::_C("Nivel") << " " << c->cubiertoPor.str()
+         << " ahorra más y no cuesta más; el más barato de su banda: ";
+      if (b && b->niveles[n]) escribirCombinacion(*b, b->niveles[n]->eleccion, os);
+      os << "\n";
+      continue;
+    }
     const auto medidas = c->medidasValoradas(viviendas);
-    os << "alcanzado; ahorro calificado "
-       << comun::formato::porcentaje(c->porcReduccionEnPrimNoRen.numero(), 1, kNumerosEspanol) << "; coste total "
-       << euros(externos::ConjuntoMedidaMejora::total(medidas)) << "; " << medidas.size()
-       << " medida(s):\n";
+    os << "alcanzado; ahorro calificado " << porcentaje(c->porcReduccionEnPrimNoRen.numero()) << "; coste total "
+       << euros(externos::ConjuntoMedidaMejora::total(medidas)) << "; " << medidas.size() << " medida(s):\n";
     for (const auto& m : medidas) os << "  - «" << m.nombre << "»: " << (m.coste ? euros(*m.coste) : "sin precio") << "\n";
   }
-  if (const auto& b = proyecto.busqueda())
-    os << "Búsqueda " << (b->exhaustiva ? "exhaustiva" : "secuencial") << ": " << b->calificaciones
-       << " combinaciones calificadas\n";
+  if (!b) return;
+  os << "Búsqueda por orden de coste: " << b->calificadas.size() << " de " << b->validas
+     << " combinaciones válidas calificadas\n";
+  if (combinaciones)
+    for (const auto& e : b->calificadas) {
+      os << "Combinación: ";
+      escribirCombinacion(*b, e, os);
+      os << "\n";
+    }
 }
 
 }  // namespace
@@ -119,16 +140,24 @@ void generarEscenarios(std::ostream& os) {
                                          complemento::_C("Espere mientras se añaden..."));
     proyecto.creacionConjuntosSegunEscenarios(&dialogo);
   }
-  escribirEscenarios(proyecto, os);
+  escribirEscenarios(proyecto, false, os);
 }
 
-std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os) {
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
   const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
   complemento::vg().proyecto = proyecto;
   proyecto->importarDeInterfazDeTesk();
   externos::CriterioMejora::creacionCriteriosDeMejora();
+  // The criteria as the start-up leaves them: the saved state's over the defaults.
+  const auto restauracion = complemento::getDiccInformacionExtra();
+  for (const auto& aviso : restauracion.avisos) os << aviso << "\n";
+  if (restauracion.encontrado)
+    os << "Criterios: los del estado guardado del archivo, como al arrancar el complemento"
+       << (restauracion.avisos.empty() ? "" : " (salvo los datos ignorados de arriba)") << "\n";
+  else
+    os << "Criterios: los de omisión (el archivo no tiene estado guardado del complemento)\n";
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
-  escribirEscenarios(*proyecto, os);
+  escribirEscenarios(*proyecto, combinaciones, os);
   return proyecto;
 }
 

@@ -15,12 +15,14 @@ namespace simulador {
 void arrancarComplemento(std::ostream& os);
 
 // Generates the scenario sets of the add-on project started (under the progress dialog the set-up
-// panel uses) and prints each: level, whether it is reached, the rated saving, its total and its
-// measures with their prices.
+// panel uses) and prints each: level, whether it is reached and offered (else the level that covers
+// it), the rated saving, its total and its measures with their prices; then the search's ratings.
 void generarEscenarios(std::ostream& os);
 
 // Without the graphical start-up: a new add-on project from the project open in the main window, its
-// default criteria, its scenario sets generated and printed as above; the project is returned.
-std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os);
+// criteria as the start-up makes them (the defaults, then the file's saved state, which the output
+// names), its scenario sets generated and printed as above, with `combinaciones` every combination
+// rated, one a line; the project is returned.
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones = false);
 
 }  // namespace simulador

@@ -19,12 +19,14 @@
 //                                              shows its main wizard until the person closes it; a close
 //                                              answered "yes" saves the project back to the file (needs a
 //                                              display)
-//   simuladorTesk escenarios <archivo> [--informe]
+//   simuladorTesk escenarios <archivo> [--informe] [--combinaciones]
 //                                              opens the file, reads it into a new add-on project with
-//                                              the default criteria and generates and prints its
-//                                              scenario sets, each measure's price and each set's total
-//                                              (no window); with --informe also writes the report of
-//                                              the project with its generated levels beside the file
+//                                              the criteria of its saved state (the defaults without
+//                                              one) and generates and prints its scenario sets, each
+//                                              measure's price and each set's total (no window); with
+//                                              --combinaciones also every combination rated; with
+//                                              --informe also writes the report of the project with
+//                                              its generated levels beside the file
 //   simuladorTesk capturas <archivo> <carpeta> opens the file, then writes a PNG of each of the add-on's
 //                                              windows into the folder (needs a display)
 //   simuladorTesk condensaciones <archivo>     the interstitial-condensation verdict of each opaque
@@ -54,6 +56,7 @@
 //                                              the two documents imported into a new project: its
 //                                              elements per family, what was passed over, its rating
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -108,7 +111,7 @@ int uso() {
                "  simuladorTesk calificar <archivo.tesk>\n"
                "  simuladorTesk arrancar <archivo.tesk>\n"
                "  simuladorTesk asistente <archivo.tesk>\n"
-               "  simuladorTesk escenarios <archivo.tesk> [--informe]\n"
+               "  simuladorTesk escenarios <archivo.tesk> [--informe] [--combinaciones]\n"
                "  simuladorTesk capturas <archivo.tesk> <carpeta>\n"
                "  simuladorTesk condensaciones <archivo.tesk>\n"
                "  simuladorTesk caes <archivo.tesk>\n"
@@ -213,11 +216,13 @@ int main(int argc, char** argv) {
                                tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), *k));
     } else if (args.size() == 2 && args[0] == "calificar") {
       return calificar(std::string(args[1]));
-    } else if ((args.size() == 2 || (args.size() == 3 && args[2] == "--informe")) && args[0] == "escenarios") {
+    } else if (args.size() >= 2 && args.size() <= 4 && args[0] == "escenarios" &&
+               std::all_of(args.begin() + 2, args.end(), [](std::string_view a) { return a == "--informe" || a == "--combinaciones"; })) {
+      const auto con = [&](std::string_view opcion) { return std::find(args.begin() + 2, args.end(), opcion) != args.end(); };
       tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       std::cout << "Archivo: " << args[1] << "\n";
-      const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout);
-      return args.size() == 2 || simulador::escribirInforme(std::cout, proyecto) ? 0 : kErrorEntrada;
+      const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout, con("--combinaciones"));
+      return !con("--informe") || simulador::escribirInforme(std::cout, proyecto) ? 0 : kErrorEntrada;
     } else if (args.size() == 2 && args[0] == "arrancar") {
       return arrancar(std::string(args[1]), argc, argv);
     } else if (args.size() == 2 && args[0] == "asistente") {

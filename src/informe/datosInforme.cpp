@@ -318,6 +318,14 @@ Datos datosDeJson(const json& j) {
                                                 leerVector(entrada(v, "vectorEnergetico", rr), rr + ".vectorEnergetico");
                                             n.vectorEnergeticoAhorros = leerVector(
                                                 entrada(v, "vectorEnergeticoAhorros", rr), rr + ".vectorEnergeticoAhorros");
+                                            if (const auto c = v.find("nivelesCubiertos"); c != v.end()) {
+                                              if (!c->is_array()) fallo(rr + ".nivelesCubiertos", "se esperaba una lista");
+                                              for (const json& x : *c) {
+                                                if (!x.is_number_integer() || x.get<int>() < 1 || x.get<int>() > 3)
+                                                  fallo(rr + ".nivelesCubiertos", "se esperaba un nivel del 1 al 3");
+                                                n.nivelesCubiertos.push_back(x.get<int>());
+                                              }
+                                            }
                                             leerListados(n, v, rr);
                                             if (v.contains("retornoInversion"))
                                               n.retornoInversion =
@@ -360,6 +368,7 @@ json aJson(const Datos& d) {
                {"tieneEnergiaRenovable", n.tieneEnergiaRenovable},
                {"vectorEnergetico", vectorAJson(n.vectorEnergetico)},
                {"vectorEnergeticoAhorros", vectorAJson(n.vectorEnergeticoAhorros)}};
+    if (!n.nivelesCubiertos.empty()) nivel["nivelesCubiertos"] = n.nivelesCubiertos;
     listadosAJson(nivel, n);
     if (n.retornoInversion) nivel["retornoInversion"] = *n.retornoInversion;
     escenarios[textoClave(k)] = std::move(nivel);

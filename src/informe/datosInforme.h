@@ -156,6 +156,7 @@ struct Nivel : ListadosElementos {
   VectorEnergetico vectorEnergetico;
   VectorEnergetico vectorEnergeticoAhorros;
   std::optional<double> retornoInversion;  // years: its cost over its yearly energy-cost saving; none without one
+  std::vector<int> nivelesCubiertos;  // levels (1–3) not offered: this one saves more for no more money
 };
 
 struct ConjuntoPorSeparado {

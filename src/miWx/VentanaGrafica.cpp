@@ -12,8 +12,6 @@
 
 namespace miWx {
 
-namespace {
-
 wxBitmap mapaDe(const graficos::Figura& figura) {
   const std::string png = graficos::imagenPNG(figura);
   wxMemoryInputStream flujo(png.data(), png.size());
@@ -21,8 +19,6 @@ wxBitmap mapaDe(const graficos::Figura& figura) {
   if (!imagen.LoadFile(flujo, wxBITMAP_TYPE_PNG)) throw comun::ErrorComplemento("No se puede mostrar la gráfica");
   return wxBitmap(imagen);
 }
-
-}  // namespace
 
 VentanaGrafica::VentanaGrafica(wxWindow* parent, const graficos::Figura& figura, const wxString& titulo) {
   const wxBitmap mapa = mapaDe(figura);

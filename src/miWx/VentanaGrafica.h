@@ -20,6 +20,9 @@ private:
   wxStaticBitmap* imagen_ = nullptr;
 };
 
+// The figure drawn, as a bitmap; a figure that cannot be drawn throws ErrorComplemento.
+wxBitmap mapaDe(const graficos::Figura& figura);
+
 // The chart viewer of the add-on: a new, shown VentanaGrafica without a parent; it lives until the user
 // closes it.
 VentanaGrafica* mostrarGraficaEnVentana(const graficos::Figura& figura);

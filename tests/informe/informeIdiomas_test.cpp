@@ -99,7 +99,7 @@ std::vector<std::string> numerosDelOtroIdioma(const std::string& texto, bool ing
   return r;
 }
 
-// The sample's report with the scenario sets generated with the default criteria, as text, whole and
+// The sample's report with the scenario sets generated, as text, whole and
 // page by page, with its levels' keys.
 struct Informe {
   std::string texto;
@@ -119,6 +119,13 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
   proyecto->rutaArchivo = carpeta;
   proyecto->nombreArchivo = muestra;
   externos::CriterioMejora::creacionCriteriosDeMejora();
+  // The dwelling without the air heat pumps, which alone save more than the envelope for less: its
+  // levels hold envelope measures and the report shows all three; the office's its installations.
+  if (muestra == "vivienda_D3")
+    for (const char* criterio : {"Climatización bombas de calor", "Aerotermia"})
+      externos::CriterioMejora::objects()
+          .get<externos::CriterioMejora>({{"parametro", comun::Valor(complemento::_C(criterio))}})
+          ->sePuedeMejorar = comun::Valor(false);
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};
@@ -128,7 +135,7 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
   EXPECT_GE(informe.datos.diccEscenarios.size(), 1u) << muestra;
   Informe r{pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename), {}, {}, {}};
   for (const auto& c : *proyecto->conjuntosDeMejora) {
-    if (!c->estaCalculado.verdad()) continue;
+    if (!c->estaCalculado.verdad() || c->cubiertoPor.esNumero()) continue;  // not reached, or not offered
     const auto nivel = informe.datos.diccEscenarios.find(c->nivel.numero());
     if (nivel == informe.datos.diccEscenarios.end()) {
       ADD_FAILURE() << muestra << ": el plan no tiene el nivel " << c->nivel.str();

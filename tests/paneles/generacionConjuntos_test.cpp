@@ -117,11 +117,22 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
     const auto& c = *primeros[i];
     sinAlcanzar = sinAlcanzar || !c.estaCalculado.verdad();
     const auto medidas = c.medidasValoradas(1.0);
-    const int filas = medidas.empty() ? 1 : static_cast<int>(medidas.size()) + 1;
+    const bool cubierto = c.cubiertoPor.esNumero();
+    const int filas = cubierto ? 2 : medidas.empty() ? 1 : static_cast<int>(medidas.size()) + 1;
     ASSERT_LE(fila + filas, lista.GetItemCount());
     EXPECT_EQ(lista.GetItemText(fila, 0).utf8_string(), _C("Nivel") + " " + std::to_string(i + 1));
     EXPECT_EQ(lista.GetItemText(fila, 1).utf8_string(), comun::formato::porcentaje(niveles[i], 0));
     EXPECT_EQ(lista.GetItemText(fila, 2).utf8_string(), _C(c.estaCalculado.verdad() ? "Sí" : "No"));
+    // Reached but not offered: the level that covers it, and why, in words.
+    if (cubierto) {
+      EXPECT_TRUE(medidas.empty());
+      EXPECT_GT(c.cubiertoPor.numero(), i + 1);
+      EXPECT_EQ(lista.GetItemText(fila, 4).utf8_string(), _C("No se ofrece: el") + " " + _C("Nivel") + " " + c.cubiertoPor.str());
+      EXPECT_EQ(lista.GetItemText(fila + 1, 4).utf8_string(), _C("ya ahorra más y no cuesta más"));
+      EXPECT_EQ(lista.GetItemText(fila + 1, 0), "");
+      fila += 2;
+      continue;
+    }
     if (medidas.empty()) {
       EXPECT_EQ(lista.GetItemText(fila, 4), "");
       ++fila;

@@ -399,12 +399,12 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   for (std::size_t i = avisosAntes; i < dialogos.vistos.size(); ++i)
     EXPECT_EQ(dialogos.vistos[i].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
                                            "ahorro en todos los niveles de priorización."));
-  std::vector<std::string> niveles, alcanzados, mostrados;
+  std::vector<std::string> niveles, ofrecidos, mostrados;
   for (const auto& c : *proyecto.conjuntosDeMejora) {
     niveles.push_back(c->nombre.texto());
-    if (c->estaCalculado.verdad()) alcanzados.push_back(c->nombre.texto());
+    if (c->conjuntoInterfazTesk) ofrecidos.push_back(c->nombre.texto());
   }
-  ASSERT_FALSE(alcanzados.empty());
+  ASSERT_FALSE(ofrecidos.empty());
   const wxListCtrl& lista = *conjuntos->panel().lista;
   for (long fila = 0; fila < lista.GetItemCount(); ++fila)
     if (!lista.GetItemText(fila, 0).empty()) mostrados.push_back(lista.GetItemText(fila, 0).utf8_string());
@@ -432,8 +432,8 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
   proyecto.proyectoInterfazTesk->tesk->saveTesk(ruta);
 
-  // The file: the host's own measure sets, in their order, and the levels reached (a level no
-  // combination reaches has no set to send).
+  // The file: the host's own measure sets, in their order, and the levels offered (a level no
+  // combination reaches, or one a higher level covers, has no set to send).
   const auto guardados = conjuntosDelArchivo(ruta);
   const auto solo = [&](const std::vector<std::string>& cuales) {
     std::vector<std::string> r;
@@ -442,8 +442,8 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
     return r;
   };
   EXPECT_EQ(solo(conjuntosHost), conjuntosHost) << "the host's own measure sets are kept";
-  EXPECT_EQ(solo(niveles), alcanzados);
-  EXPECT_EQ(guardados.size(), conjuntosHost.size() + alcanzados.size());
+  EXPECT_EQ(solo(niveles), ofrecidos);
+  EXPECT_EQ(guardados.size(), conjuntosHost.size() + ofrecidos.size());
 
   // Started again from it, in this language: every change is there.
   const auto informe = arrancarCon(ruta);
@@ -605,7 +605,10 @@ TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
   paso("closed with yes, written back");
   complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   paso("file saved");
-  EXPECT_EQ(conjuntosDelArchivo(ruta).size(), 1u + complemento::vg().proyecto->conjuntosDeMejora->size());
+  const auto& niveles = *complemento::vg().proyecto->conjuntosDeMejora;
+  EXPECT_EQ(conjuntosDelArchivo(ruta).size(),
+            1u + std::count_if(niveles.begin(), niveles.end(), [](const auto& c) { return c->conjuntoInterfazTesk != nullptr; }))
+      << "the host's set and the levels offered";
   complemento::vg().proyecto.reset();
 }
 

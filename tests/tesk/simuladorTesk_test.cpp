@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -17,10 +18,12 @@
 #include <vector>
 
 #include "ayudaPruebas.h"
+#include "comun/Diccionario.h"
 #include "comun/archivos.h"
 #include "costeCPU.h"
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
 namespace {
@@ -111,32 +114,71 @@ double importe(std::string texto) {
   return std::stod(texto);
 }
 
-// Both samples with the default criteria: each level reached lies in its band (30–45, 45–60, 60 and
-// more) and is no copy of another, every measure is priced and the total is their sum; with
-// --informe the dwelling's report is written beside the file, its plan showing the three levels.
+// Both samples with the default criteria, and the dwelling with the roofs' criterion switched off in
+// its saved state (which the command starts from, as the add-on's start-up does): each level offered
+// lies in its band (30–45, 45–60, 60 and more), is no copy of another and costs more than the offered
+// ones below it; every measure is priced and the total is their sum; a level not offered names a
+// higher level whose total is no more than its band's cheapest set. With --combinaciones every rated
+// combination is listed once, the levels among them; with --informe the dwelling's report is written
+// beside the file, its plan showing the offered levels.
 TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
   const auto oficina = carpeta / "oficina_B4.tesk";
   ASSERT_EQ(ejecutar("escribir-muestra-oficina " + entre(oficina)).codigo, 0);
   const auto vivienda = carpeta / "vivienda_D3.tesk";
   std::filesystem::copy_file(pruebas::rutaMuestra(), vivienda);
+  const auto sinCubiertas = carpeta / "sin_cubiertas.tesk";
+  auto registros = muestra::registrosViviendaD3();
+  registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"),
+                               comun::Valor(R"({"criterios": {"Aislamiento cubiertas": {"sePuedeMejorar": false}}})"));
+  escribirArchivoTesk(sinCubiertas, registros);
   // The add-on's translations from the build's installation.
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_DIRECTORIO_DOC=" +
                               entre(carpeta / "documentos") + " ";
   const std::regex nivel(R"(Nivel (\d): nivel (\d+) % menos de energía primaria no renovable; alcanzado; ahorro calificado ([\d.,]+) %; coste total ([\d.,]+) €; (\d+) medida\(s\):)");
+  const std::regex noOfrecido(R"(Nivel (\d): nivel (\d+) % menos de energía primaria no renovable; no ofrecido: Nivel (\d) ahorra más y no cuesta más; el más barato de su banda: (.+; ahorro calificado ([\d.,]+) %; coste total ([\d.,]+) €))");
   const std::regex medida(R"(  - «(.+)»: ([\d.,]+) €)");
-  for (const auto& [muestra, opciones] : {std::pair{vivienda, std::string(" --informe")}, std::pair{oficina, std::string()}}) {
-    SCOPED_TRACE(muestra.filename().string());
-    const Salida s = ejecutar("escenarios " + entre(muestra) + opciones, entorno);
+  const std::regex combinacion(R"(Combinación: (.+; ahorro calificado ([\d.,]+) %; coste total ([\d.,]+) €))");
+  const std::regex cuenta(R"(Búsqueda por orden de coste: (\d+) de (\d+) combinaciones válidas calificadas)");
+  struct Caso {
+    std::filesystem::path muestra;
+    std::string opciones;
+    const char* criterios;
+  };
+  const Caso casos[] = {
+      {vivienda, " --informe --combinaciones", "Criterios: los de omisión (el archivo no tiene estado guardado del complemento)"},
+      {oficina, "", "Criterios: los de omisión"},
+      {sinCubiertas, " --combinaciones", "Criterios: los del estado guardado del archivo, como al arrancar el complemento\n"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.muestra.filename().string());
+    const Salida s = ejecutar("escenarios " + entre(c.muestra) + c.opciones, entorno);
     ASSERT_EQ(s.codigo, 0) << s.errores;
+    EXPECT_NE(s.salida.find(c.criterios), std::string::npos) << s.salida;
     EXPECT_EQ(s.salida.find("sin precio"), std::string::npos) << s.salida;
     std::istringstream lineas(s.salida);
     std::string linea;
-    int alcanzados = 0;
-    std::set<std::string> ahorros;
+    std::map<int, double> ofrecidos;                // level → total
+    std::vector<std::pair<int, double>> cubiertos;  // covering level, the band's cheapest price
+    std::set<std::string> ahorros, combinaciones, niveles;
+    std::size_t calificadas = 0, conCubiertas = 0;
     while (std::getline(lineas, linea)) {
       std::smatch m;
+      if (std::regex_match(linea, m, combinacion)) {
+        EXPECT_TRUE(combinaciones.insert(m[1]).second) << "rated twice: " << linea;
+        conCubiertas += linea.find("«Aislamiento cubiertas»") != std::string::npos;
+        continue;
+      }
+      if (std::regex_match(linea, m, cuenta)) {
+        calificadas = std::stoul(m[1]);
+        EXPECT_LE(calificadas, std::stoul(m[2])) << linea;
+        continue;
+      }
+      if (std::regex_match(linea, m, noOfrecido)) {
+        EXPECT_GT(std::stoi(m[3]), std::stoi(m[1])) << linea;
+        cubiertos.emplace_back(std::stoi(m[3]), importe(m[6]));
+        niveles.insert(m[4]);
+        continue;
+      }
       if (!std::regex_match(linea, m, nivel)) continue;
-      ++alcanzados;
       const double suelo = std::stod(m[2]), ahorro = importe(m[3]), total = importe(m[4]);
       EXPECT_EQ(suelo, std::vector<double>({30, 45, 60}).at(std::stoul(m[1]) - 1)) << linea;
       EXPECT_GE(ahorro, suelo) << linea;
@@ -144,6 +186,10 @@ TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
         EXPECT_LT(ahorro, suelo + 15) << linea;
       }
       EXPECT_TRUE(ahorros.insert(m[3]).second) << "two levels alike: " << linea;
+      if (!ofrecidos.empty()) {
+        EXPECT_GT(total, ofrecidos.rbegin()->second) << "costs no more than a level below: " << linea;
+      }
+      ofrecidos[std::stoi(m[1])] = total;
       double suma = 0.0;
       for (int k = std::stoi(m[5]); k > 0; --k) {
         ASSERT_TRUE(std::getline(lineas, linea));
@@ -153,18 +199,32 @@ TEST_F(Programa, LosEscenariosDeAmbasMuestrasCaenEnSusBandasConSusPrecios) {
       }
       EXPECT_NEAR(suma, total, 0.011) << s.salida;
     }
-    EXPECT_GE(alcanzados, 1) << s.salida;
-    if (opciones.empty()) continue;
-    EXPECT_EQ(alcanzados, 3) << s.salida;
-    const auto pdf = muestra.parent_path() / "vivienda_D3_Orvel.pdf";
+    EXPECT_GE(ofrecidos.size(), 1u) << s.salida;
+    for (const auto& [cubre, precio] : cubiertos) {
+      ASSERT_TRUE(ofrecidos.count(cubre)) << s.salida;
+      EXPECT_LE(ofrecidos[cubre], precio) << s.salida;
+    }
+    if (c.opciones.find("--combinaciones") != std::string::npos) {
+      EXPECT_EQ(combinaciones.size(), calificadas) << s.salida;
+      for (const auto& n : niveles) EXPECT_TRUE(combinaciones.count(n)) << n;
+      // The roofs' criterion rated unless the saved state switched it off.
+      EXPECT_EQ(conCubiertas == 0, c.muestra == sinCubiertas) << s.salida;
+    }
+    if (c.muestra != vivienda) continue;
+    EXPECT_EQ(ofrecidos.size() + cubiertos.size(), 3u) << s.salida;
+    const auto pdf = c.muestra.parent_path() / "vivienda_D3_Orvel.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << s.salida;
     EXPECT_NE(s.salida.find("los niveles generados"), std::string::npos) << s.salida;
     const auto txt = carpeta / "informe.txt";
     ASSERT_EQ(std::system(("pdftotext " + entre(pdf) + " " + entre(txt)).c_str()), 0);
     const std::string texto = pruebas::leerBytes(txt);
-    for (const char* titulo : {"NIVEL 1: Descripción de las medidas", "NIVEL 2: Descripción de las medidas",
-                               "NIVEL 3: Descripción de las medidas"})
-      EXPECT_NE(texto.find(titulo), std::string::npos) << titulo;
+    for (int n = 1; n <= 3; ++n) {
+      const std::string titulo = "NIVEL " + std::to_string(n) + ": Descripción de las medidas";
+      EXPECT_EQ(texto.find(titulo) != std::string::npos, ofrecidos.count(n) == 1) << titulo;
+    }
+    if (!cubiertos.empty()) {
+      EXPECT_NE(texto.find("No se ofrece el Nivel"), std::string::npos) << "the covering level's sentence";
+    }
   }
 }
 

@@ -7,7 +7,9 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/graficaConjuntos.h"
 #include "miWx/BarraMandos.h"
+#include "miWx/VentanaGrafica.h"
 
 namespace externos {
 
@@ -31,6 +33,11 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
   std::vector<std::vector<std::string>> r{{texto(c.nombre), porcentaje(c.nivel, 0),
                                            c.estaCalculado.verdad() ? _C("Sí") : _C("No"),
                                            porcentaje(c.porcReduccionEnPrimNoRen, 1), "", "", ""}};
+  if (c.cubiertoPor.esNumero()) {  // reached but not offered: a higher level saves more for no more money
+    r.back()[4] = _C("No se ofrece: el") + " " + _C("Nivel") + " " + c.cubiertoPor.str();
+    r.push_back({"", "", "", "", _C("ya ahorra más y no cuesta más"), "", ""});
+    return r;
+  }
   const auto& p = complemento::vg().proyecto;
   const double viviendas = p && p->numViviendas.esNumero() ? p->numViviendas.numero() : 1.0;
   const auto medidas = c.medidasValoradas(viviendas);
@@ -68,6 +75,13 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   auto* caja = new wxBoxSizer(wxVERTICAL);
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
   caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  // The trade-off: every rated combination, the frontier, the bands and the offered levels.
+  if (const auto& p = complemento::vg().proyecto; p && p->busqueda() && !p->busqueda()->calificadas.empty()) {
+    lista->SetMinSize(wxSize(760, 200));
+    grafica = new wxStaticBitmap(this, wxID_ANY, miWx::mapaDe(escenarios::figuraConjuntos(*p->busqueda(), 760, 280)),
+                                 wxDefaultPosition, wxDefaultSize, 0, "grafica");
+    caja->Add(grafica, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
+  }
   SetSizer(caja);
 }
 

@@ -4,6 +4,7 @@
 // and their totals. "Anterior" and the close box close it; its other buttons are hidden.
 
 #include <wx/listctrl.h>
+#include <wx/statbmp.h>
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ namespace externos {
 
 class ConjuntoMedidaMejora;
 
-// The body: a title and the list of the add-on project's sets (vg().proyecto; none listed before a
-// generation).
+// The body: a title, the list of the add-on project's sets (vg().proyecto; none listed before a
+// generation) and the chart of the combinations its search rated (escenarios::figuraConjuntos).
 class PanelConjuntos : public miWx::LienzoBase {
 public:
   explicit PanelConjuntos(wxWindow* parent);
@@ -27,11 +28,13 @@ public:
   // saving ("31,4 %"), empty on the others, then the measure's name, its price ("12.345,67 €", "-"
   // without one) and how the price is made ("147,17 €/m² × 95,40 m²", empty for the host's
   // investment); after them a row "Total" with the sum of the prices shown. A set without measures:
-  // its first row alone.
+  // its first row alone; a reached level not offered: its first row naming the level that covers it
+  // ("No se ofrece: el Nivel 2") and a row saying why.
   static std::vector<std::vector<std::string>> filas(const ConjuntoMedidaMejora& conjunto);
 
   MiStaticText* staticTextTitulo = nullptr;
   wxListCtrl* lista = nullptr;
+  wxStaticBitmap* grafica = nullptr;  // the cost–saving chart of the last generation; none before one
 };
 
 class WizardConjuntos : public miWx::AsistenteBase {

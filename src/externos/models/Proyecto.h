@@ -118,10 +118,13 @@ class Proyecto : public modelosBase::Model {
   // of what it changes; the search (escenarios::buscarConjuntos, ratings through the host) gives, for
   // 30, 45 and 60 % less non-renewable primary energy, the cheapest combination whose saving lies in
   // that band. Each level is an add-on set in conjuntosDeMejora (made when missing); a reached one
-  // also an interface set of its measures, an unreached one none and no measures. The bar is moved
-  // after each rating and ends at 100. A failure removes what the run made and passes on.
-  void creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr);
-  // How the last generation searched: its levels, ratings and method; none before the first.
+  // also an interface set of its measures, unless a higher level's set costs as little or less (not
+  // offered: `cubiertoPor`, no measures); an unreached one none and no measures. `Modo::Todas` rates
+  // every valid combination (same levels). The bar is moved after each rating and ends at 100. A
+  // failure removes what the run made and passes on.
+  void creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr,
+                                         escenarios::Modo modo = escenarios::Modo::PorCoste);
+  // How the last generation searched: its levels and every combination it rated; none before the first.
   const std::optional<escenarios::Busqueda>& busqueda() const { return busqueda_; }
 
   // The improvement-plan report's data in its JSON form, from the rated interface project and its

@@ -89,7 +89,7 @@ Preparados prepararCandidatos(const std::vector<escenarios::Candidato>& lista,
   Preparados r;
   for (std::size_t i = 0; i < lista.size(); ++i) {
     const auto& c = lista[i];
-    escenarios::Opcion opcion{0.0, c.grupos};
+    escenarios::Opcion opcion{0.0, c.grupos, ct::texto(c.criterio->parametro)};
     comun::Lista entradas;
     if (c.envolvente) {
       const auto medidas = c.envolvente();
@@ -119,7 +119,7 @@ Preparados prepararCandidatos(const std::vector<escenarios::Candidato>& lista,
 
 }  // namespace
 
-void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso) {
+void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso, escenarios::Modo modo) {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   // The sets of earlier runs: the levels of an earlier session kept in the host's list, the interface
   // sets it made, the add-on sets still listed.
@@ -155,7 +155,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       for (const std::size_t i : combinacion) {
         for (const Valor& e : preparados.entradas[i]) envolvente.push_back(e);
         if (lista[i].instalaciones) instalaciones.push_back(i);
-        nombre += (nombre.empty() ? "" : " + ") + ct::texto(lista[i].criterio->parametro);
+        nombre += (nombre.empty() ? "" : " + ") + preparados.opciones[i].nombre;
       }
       Valor entrada;
       if (!instalaciones.empty()) {
@@ -175,7 +175,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       const int valor = static_cast<int>(90 * hechas / (previstas + 1));
       if (barraProgreso && valor > barra) barraProgreso->Update(barra = valor);
     };
-    busqueda_ = escenarios::buscarConjuntos(preparados.opciones, calificar, avance);
+    busqueda_ = escenarios::buscarConjuntos(preparados.opciones, calificar, avance, modo);
     hechos.interfaz.pop_back();
     temporal->borrarMedidas();
     temporal->delete_();
@@ -188,11 +188,15 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       conjunto->nombre = nombre;
       conjunto->esEscenario = Valor(true);
       conjunto->nivel = Valor(escenarios::kNiveles[n]);
-      const auto& eleccion = busqueda_->niveles[n];
-      conjunto->estaCalculado = Valor(eleccion.has_value());
+      const auto& nivel = busqueda_->niveles[n];
+      conjunto->estaCalculado = Valor(nivel.has_value());
       conjuntosDeMejora->push_back(conjunto);
-      if (!eleccion) continue;  // not reached: no set to put before the host
-      conjunto->porcReduccionEnPrimNoRen = Valor(eleccion->ahorro);
+      if (!nivel) continue;  // not reached: no set to put before the host
+      conjunto->porcReduccionEnPrimNoRen = Valor(nivel->eleccion.ahorro);
+      if (nivel->cubiertoPor) {  // not offered: a higher level saves more for no more money
+        conjunto->cubiertoPor = Valor(static_cast<std::int64_t>(*nivel->cubiertoPor + 1));
+        continue;
+      }
       auto interfaz = it::ConjuntoMedidaMejora::crear();
       hechos.interfaz.push_back(interfaz);
       interfaz->nombre = nombre;
@@ -210,7 +214,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         // No investment of the host's yet: the unit-price estimate stands for it.
         medidaInterfaz->inversion = Valor();
       };
-      for (const std::size_t k : eleccion->opciones) {
+      for (const std::size_t k : nivel->eleccion.opciones) {
         const auto& c = lista[k];
         if (c.envolvente)
           for (const auto& medidaInterfaz : c.envolvente()) {

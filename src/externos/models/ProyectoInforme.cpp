@@ -349,6 +349,14 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
       const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
       if (ahorro > 0.0) nivel["retornoInversion"] = coste / ahorro;
     }
+    // The generated levels this one covers: not offered, since it saves more for no more money.
+    json cubiertos = json::array();
+    if (generados.count(elegido.second.get()))
+      for (const auto& c : *conjuntosDeMejora)
+        if (const auto b = escenarios::banda(numero(c->nivel));
+            b && c->cubiertoPor.esNumero() && escenarios::kNiveles[static_cast<std::size_t>(c->cubiertoPor.numero()) - 1] == banda)
+          cubiertos.push_back(static_cast<int>(*b) + 1);
+    if (!cubiertos.empty()) nivel["nivelesCubiertos"] = std::move(cubiertos);
     auto [vector, ahorros] = vectores([&](const std::string& c) { return base.numero(c); },
                                       [&](const std::string& c) { return ultimo->dato(c); });
     nivel["vectorEnergetico"] = std::move(vector);

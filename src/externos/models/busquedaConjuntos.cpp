@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <limits>
-#include <string>
-#include <unordered_map>
+#include <numeric>
+#include <queue>
 #include <utility>
 
 #include "comun/ErrorComplemento.h"
@@ -38,10 +37,28 @@ bool antesPorPrioridad(Mascara a, Mascara b) {
   return (a & bit(static_cast<std::size_t>(k))) ? (b >> k) != 0 : (a >> k) == 0;
 }
 
+// A combination and its price in cents.
+struct Nodo {
+  Mascara mascara;
+  std::int64_t centimos;
+  std::size_t ultimo;  // its last option in cost order (its rank)
+};
+
+// Cheaper (to the cent) first, then by priority.
+bool mejorQue(const Nodo& a, const Nodo& b) {
+  return a.centimos != b.centimos ? a.centimos < b.centimos : antesPorPrioridad(a.mascara, b.mascara);
+}
+
 class Buscador {
  public:
   Buscador(const std::vector<Opcion>& opciones, const Calificador& calificar, const Avance& avance)
-      : opciones_(opciones), calificar_(calificar), avance_(avance), conflictos_(opciones.size(), 0) {
+      : calificar_(calificar), avance_(avance), conflictos_(opciones.size(), 0), centimos_(opciones.size()),
+        orden_(opciones.size()) {
+    for (std::size_t i = 0; i < opciones.size(); ++i) {
+      centimos_[i] = std::llround(opciones[i].coste * 100.0);
+      if (!(centimos_[i] >= 0))
+        throw comun::ErrorComplemento("La medida candidata «" + opciones[i].nombre + "» tiene un precio negativo");
+    }
     // Options sharing a group exclude each other: the (group, option) pairs sorted, one run per group.
     std::vector<std::pair<Grupo, std::size_t>> pares;
     for (std::size_t i = 0; i < opciones.size(); ++i)
@@ -55,142 +72,100 @@ class Buscador {
           if (a->second != b->second) conflictos_[a->second] |= bit(b->second);
       inicio = fin;
     }
+    std::iota(orden_.begin(), orden_.end(), std::size_t{0});
+    std::stable_sort(orden_.begin(), orden_.end(), [&](std::size_t a, std::size_t b) { return centimos_[a] < centimos_[b]; });
   }
 
-  Busqueda exhaustiva(const std::vector<Mascara>& validas) {
-    previstas_ = validas.size();
-    for (const Mascara m : validas) calificacion(m);
-    return resultado(true);
-  }
-
-  // The valid combinations, stopping once there are more than `limite`.
-  std::vector<Mascara> validas(std::size_t limite) const {
-    std::vector<Mascara> r;
-    enumerar(0, 0, limite, r);
+  // The valid combinations, counted up to `limite`.
+  std::size_t validas(std::size_t limite) const {
+    std::size_t r = 0;
+    contar(0, 0, limite, r);
     return r;
   }
 
-  // From the empty set, each step moves to the neighbour (one option added, the options it excludes
-  // taken out) with the steepest saving per euro, until the top band or no neighbour saves more.
-  // Then, for a band no rated combination lies in, the cheapest neighbours of the rated ones around it.
-  Busqueda secuencial() {
-    const std::size_t n = opciones_.size();
-    previstas_ = n * (n + 1) / 2;
-    Mascara actual = 0;
-    double ahorroActual = 0.0;
-    for (std::size_t paso = 0; paso < n && ahorroActual < kNiveles.back(); ++paso) {
-      std::optional<Mascara> mejor;
-      double mejorAhorro = 0.0, mejorDs = 0.0, mejorDc = 0.0;
-      for (std::size_t i = 0; i < n; ++i) {
-        if (actual & bit(i)) continue;
-        const Mascara m = vecino(actual, i);
-        const double s = calificacion(m);
-        const double ds = s - ahorroActual, dc = coste(m) - coste(actual);
-        if (!(ds > 0.0)) continue;
-        if (!mejor || pasoMejor(ds, dc, m, mejorDs, mejorDc, *mejor)) {
-          mejor = m;
-          mejorAhorro = s;
-          mejorDs = ds;
-          mejorDc = dc;
-        }
+  // Every valid combination comes out of the heap once, in order of cost: its parent is itself less
+  // its dearest option (in cost order), and a node's children add one option dearer than its last.
+  // Prices are never negative, so no child is cheaper than its parent and the heap gives the
+  // combinations cheapest first. A band's first member in that order is its cheapest; ties to the
+  // cent go by priority. Once every band is decided nothing more can change a level, and a
+  // combination that can win no band is not rated (its children still can).
+  Busqueda buscar(Modo modo, std::size_t previstas) {
+    const auto despues = [](const Nodo& a, const Nodo& b) { return mejorQue(b, a); };
+    std::priority_queue<Nodo, std::vector<Nodo>, decltype(despues)> monton(despues);
+    const auto hijos = [&](Mascara m, std::int64_t centimos, std::size_t desde) {
+      for (std::size_t r = desde; r < orden_.size(); ++r) {
+        const std::size_t i = orden_[r];
+        if (!(conflictos_[i] & m)) monton.push({m | bit(i), centimos + centimos_[i], r});
       }
-      if (!mejor) break;
-      actual = *mejor;
-      ahorroActual = mejorAhorro;
+    };
+    hijos(0, 0, 0);
+    Busqueda resultado;
+    while (!monton.empty()) {
+      const Nodo nodo = monton.top();
+      monton.pop();
+      if (modo == Modo::PorCoste && todasDecididas(nodo.centimos)) break;
+      hijos(nodo.mascara, nodo.centimos, nodo.ultimo + 1);
+      if (modo == Modo::PorCoste && !puedeGanar(nodo)) continue;
+      const Combinacion c = combinacion(nodo.mascara);
+      const double ahorro = calificar_(c);
+      resultado.calificadas.push_back({c, ahorro, static_cast<double>(nodo.centimos) / 100.0});
+      if (const auto b = banda(ahorro); b && (!mejores_[*b] || mejorQue(nodo, mejores_[*b]->first)))
+        mejores_[*b] = {nodo, resultado.calificadas.size() - 1};
+      if (avance_) avance_(resultado.calificadas.size(), std::max(previstas, resultado.calificadas.size()));
     }
     for (std::size_t b = 0; b < kNiveles.size(); ++b)
-      if (!mejores_[b]) reparar(b);
-    return resultado(false);
+      if (mejores_[b]) resultado.niveles[b] = Nivel{resultado.calificadas[mejores_[b]->second], cubridor(b)};
+    return resultado;
   }
 
  private:
-  void enumerar(Mascara actual, std::size_t desde, std::size_t limite, std::vector<Mascara>& r) const {
-    for (std::size_t i = desde; i < opciones_.size() && r.size() <= limite; ++i) {
+  void contar(Mascara actual, std::size_t desde, std::size_t limite, std::size_t& r) const {
+    for (std::size_t i = desde; i < conflictos_.size() && r < limite; ++i) {
       if (conflictos_[i] & actual) continue;
-      r.push_back(actual | bit(i));
-      enumerar(actual | bit(i), i + 1, limite, r);
+      ++r;
+      contar(actual | bit(i), i + 1, limite, r);
     }
   }
 
-  Mascara vecino(Mascara m, std::size_t i) const { return (m & ~conflictos_[i]) | bit(i); }
-
-  double coste(Mascara m) const {
-    double r = 0.0;
-    for (const std::size_t i : combinacion(m)) r += opciones_[i].coste;
-    return r;
+  // Every band holds a combination cheaper than any of `centimos`.
+  bool todasDecididas(std::int64_t centimos) const {
+    return std::all_of(mejores_.begin(), mejores_.end(), [&](const auto& m) { return m && m->first.centimos < centimos; });
   }
 
-  // Cheaper (to the cent) first, then by priority.
-  bool mejorQue(Mascara a, Mascara b) const {
-    const auto ca = std::llround(coste(a) * 100.0), cb = std::llround(coste(b) * 100.0);
-    return ca != cb ? ca < cb : antesPorPrioridad(a, b);
+  // Some band has no combination yet, or one this would beat.
+  bool puedeGanar(const Nodo& nodo) const {
+    return std::any_of(mejores_.begin(), mejores_.end(), [&](const auto& m) { return !m || mejorQue(nodo, m->first); });
   }
 
-  // A step that saves money (or costs nothing) before one that costs; among the first the larger
-  // saving, among the others the larger saving per euro; then the better combination.
-  bool pasoMejor(double ds, double dc, Mascara m, double otroDs, double otroDc, Mascara otro) const {
-    const bool gratis = dc <= 0.0, otroGratis = otroDc <= 0.0;
-    if (gratis != otroGratis) return gratis;
-    const double a = gratis ? ds : ds / dc, b = otroGratis ? otroDs : otroDs / otroDc;
-    return a != b ? a > b : mejorQue(m, otro);
+  // The highest band above b whose cheapest costs no more than b's.
+  std::optional<std::size_t> cubridor(std::size_t b) const {
+    for (std::size_t a = kNiveles.size(); a-- > b + 1;)
+      if (mejores_[a] && mejores_[a]->first.centimos <= mejores_[b]->first.centimos) return a;
+    return std::nullopt;
   }
 
-  double calificacion(Mascara m) {
-    if (const auto it = calificadas_.find(m); it != calificadas_.end()) return it->second;
-    const double s = calificar_(combinacion(m));
-    calificadas_.emplace(m, s);
-    ++hechas_;
-    if (const auto b = banda(s); b && (!mejores_[*b] || mejorQue(m, *mejores_[*b]))) mejores_[*b] = m;
-    if (avance_) avance_(hechas_, std::max(previstas_, hechas_));
-    return s;
-  }
-
-  // Band b reached by no rated combination: the neighbours of those rated below it (one option more)
-  // and of those rated above it (one fewer), cheapest first, at most one per option, until one lies in it.
-  void reparar(std::size_t b) {
-    const double suelo = kNiveles[b];
-    const double techo = b + 1 < kNiveles.size() ? kNiveles[b + 1] : std::numeric_limits<double>::infinity();
-    std::vector<Mascara> vecinos;
-    for (const auto& [m, s] : calificadas_)
-      for (std::size_t i = 0; i < opciones_.size(); ++i) {
-        const Mascara v = s < suelo ? ((m & bit(i)) ? m : vecino(m, i)) : s >= techo ? (m & ~bit(i)) : m;
-        if (v != m && v != 0 && !calificadas_.count(v)) vecinos.push_back(v);
-      }
-    std::sort(vecinos.begin(), vecinos.end(), [&](Mascara x, Mascara y) { return mejorQue(x, y); });
-    vecinos.erase(std::unique(vecinos.begin(), vecinos.end()), vecinos.end());
-    previstas_ = hechas_ + std::min(vecinos.size(), opciones_.size());
-    for (std::size_t k = 0; k < vecinos.size() && k < opciones_.size() && !mejores_[b]; ++k) calificacion(vecinos[k]);
-  }
-
-  Busqueda resultado(bool exhaustiva) const {
-    Busqueda r;
-    r.exhaustiva = exhaustiva;
-    r.calificaciones = hechas_;
-    for (std::size_t b = 0; b < kNiveles.size(); ++b)
-      if (mejores_[b]) r.niveles[b] = Eleccion{combinacion(*mejores_[b]), calificadas_.at(*mejores_[b]), coste(*mejores_[b])};
-    return r;
-  }
-
-  const std::vector<Opcion>& opciones_;
   const Calificador& calificar_;
   const Avance& avance_;
-  std::vector<Mascara> conflictos_;  // per option: the options it excludes
-  std::unordered_map<Mascara, double> calificadas_;
-  std::array<std::optional<Mascara>, kNiveles.size()> mejores_;
-  std::size_t hechas_ = 0, previstas_ = 0;
+  std::vector<Mascara> conflictos_;     // per option: the options it excludes
+  std::vector<std::int64_t> centimos_;  // per option: its price in cents
+  std::vector<std::size_t> orden_;      // the options by price, cheapest first (priority on ties)
+  std::array<std::optional<std::pair<Nodo, std::size_t>>, kNiveles.size()> mejores_;  // with its rating's index
 };
 
 }  // namespace
 
 Busqueda buscarConjuntos(const std::vector<Opcion>& opciones, const Calificador& calificar, const Avance& avance,
-                         std::size_t combinacionesExhaustiva) {
+                         Modo modo) {
   if (opciones.size() > kOpcionesMaximas)
     throw comun::ErrorComplemento("Demasiadas medidas candidatas para buscar los conjuntos: " +
                                   std::to_string(opciones.size()) + " (como mucho " +
                                   std::to_string(kOpcionesMaximas) + ")");
   Buscador buscador(opciones, calificar, avance);
-  const auto validas = buscador.validas(combinacionesExhaustiva);
-  return validas.size() <= combinacionesExhaustiva ? buscador.exhaustiva(validas) : buscador.secuencial();
+  const std::size_t validas = buscador.validas(kValidasContadas);
+  Busqueda r = buscador.buscar(modo, validas);
+  r.validas = validas;
+  for (const Opcion& o : opciones) r.nombres.push_back(o.nombre);
+  return r;
 }
 
 }  // namespace externos::escenarios

@@ -28,7 +28,8 @@ const Clase& ConjuntoMedidaMejora::clase() {
         .campo("esEscenario", &C::esEscenario, BooleanField().default_(false))
         .campo("estaCalculado", &C::estaCalculado, BooleanField().default_(false))
         .campo("nivel", &C::nivel, FloatField().min(0.0))
-        .campo("porcReduccionEnPrimNoRen", &C::porcReduccionEnPrimNoRen, FloatField());
+        .campo("porcReduccionEnPrimNoRen", &C::porcReduccionEnPrimNoRen, FloatField())
+        .campo("cubiertoPor", &C::cubiertoPor, IntegerField().min(1.0).max(3.0));
   });
   return c;
 }

@@ -45,6 +45,9 @@ class ConjuntoMedidaMejora : public modelosBase::Model {
   comun::Valor estaCalculado;             // bool: the set reaches its level; default false
   comun::Valor nivel;                     // % less non-renewable primary energy the set aims at
   comun::Valor porcReduccionEnPrimNoRen;  // % less non-renewable primary energy the set gives, as rated
+  // A reached level not offered: the number of the higher level whose set costs as little or less
+  // (none when offered). Such a level holds no measures and no interface set.
+  comun::Valor cubiertoPor;
   std::vector<std::shared_ptr<MedidaMejora>> medidas;
   std::shared_ptr<interfazTesk::ConjuntoMedidaMejora> conjuntoInterfazTesk;
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,12 +15,14 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
+#include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/candidatosEscenarios.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "externos/models/graficaConjuntos.h"
 #include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -56,6 +61,14 @@ class Escenarios : public pruebas::MuestraComplemento {
   }
   std::shared_ptr<it::Proyecto> proyectoInterfaz() const { return proyecto->proyectoInterfazTesk; }
 };
+
+// The generated levels put before the host, in order.
+std::vector<std::shared_ptr<ConjuntoMedidaMejora>> ofrecidos(const Proyecto& p) {
+  std::vector<std::shared_ptr<ConjuntoMedidaMejora>> r;
+  for (const auto& c : *p.conjuntosDeMejora)
+    if (c->conjuntoInterfazTesk) r.push_back(c);
+  return r;
+}
 
 std::vector<std::string> nombres(const ConjuntoMedidaMejora& c) {
   std::vector<std::string> r;
@@ -125,10 +138,10 @@ TEST_F(Escenarios, CadaNivelCaeEnSuBandaSinAlternativasJuntasYConPrecio) {
       const auto& conjunto = *conjuntos[i];
       EXPECT_EQ(conjunto.nivel, Valor(escenarios::kNiveles[i]));
       EXPECT_EQ(conjunto.esEscenario, Valor(true));
-      if (!conjunto.estaCalculado.verdad()) {
+      if (!conjunto.estaCalculado.verdad() || conjunto.cubiertoPor.esNumero()) {
         EXPECT_TRUE(conjunto.medidas.empty());
         EXPECT_FALSE(conjunto.conjuntoInterfazTesk);
-        EXPECT_TRUE(conjunto.porcReduccionEnPrimNoRen.esNada());
+        EXPECT_EQ(conjunto.porcReduccionEnPrimNoRen.esNada(), !conjunto.estaCalculado.verdad());
         continue;
       }
       ++alcanzados;
@@ -155,10 +168,127 @@ TEST_F(Escenarios, CadaNivelCaeEnSuBandaSinAlternativasJuntasYConPrecio) {
       EXPECT_DOUBLE_EQ(ConjuntoMedidaMejora::total(valoradas), suma);
       // The search priced the combination as the set's measures are priced.
       ASSERT_TRUE(proyecto->busqueda() && proyecto->busqueda()->niveles[i]);
-      EXPECT_NEAR(proyecto->busqueda()->niveles[i]->coste, suma, 0.01);
+      EXPECT_NEAR(proyecto->busqueda()->niveles[i]->eleccion.coste, suma, 0.01);
     }
     EXPECT_EQ(conjuntosInterfaz().size(), alcanzados);
   }
+}
+
+// Both samples, criteria switched off through the saved state as the start-up restores it: each
+// level is the cheapest combination of its band (to the cent, then by priority) among every valid
+// one, rated all; a band is left unreached only when none lands in it; a level a higher one matches in
+// price or beats is not offered (no measures, no interface set, the covering level named), and the
+// offered levels cost more as they save more. The search in cost order gives the same levels.
+TEST_F(Escenarios, LosNivelesSonLosMasBaratosDeTodasLasCombinacionesYNoEstanDominados) {
+  struct Caso {
+    const char* nombre;
+    std::filesystem::path muestra;
+    std::vector<const char*> apagados;  // criteria switched off in the saved state
+  };
+  const std::vector<Caso> casos = {
+      {"vivienda", tesk::pruebas::rutaMuestra(), {}},
+      {"vivienda sin cubiertas", tesk::pruebas::rutaMuestra(), {"Aislamiento cubiertas"}},
+      {"oficina sin bomba de climatización", pruebas::rutaOficina(), {"Climatización bombas de calor"}},
+  };
+  const auto centimos = [](double euros) { return std::llround(euros * 100.0); };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::array<std::optional<escenarios::Nivel>, 3> porCoste;
+    for (const auto modo : {escenarios::Modo::PorCoste, escenarios::Modo::Todas}) {
+      deNuevo(c.muestra);
+      nlohmann::json criterios = nlohmann::json::object();
+      for (const char* nombre : c.apagados) criterios[complemento::_C(nombre)] = {{"sePuedeMejorar", false}};
+      const auto restaurado = complemento::restaurarEstadoGuardado(nlohmann::json{{"criterios", criterios}}.dump());
+      ASSERT_TRUE(restaurado.avisos.empty());
+      for (const char* nombre : c.apagados) ASSERT_EQ(criterio(nombre)->sePuedeMejorar, Valor(false));
+      proyecto->creacionConjuntosSegunEscenarios(nullptr, modo);
+      const auto& b = *proyecto->busqueda();
+      if (modo == escenarios::Modo::PorCoste) {
+        porCoste = b.niveles;
+        EXPECT_LE(b.calificadas.size(), b.validas);
+        continue;
+      }
+      ASSERT_EQ(b.calificadas.size(), b.validas);
+      // The reference: the least (cents, positions) of each band among every rated combination.
+      std::array<const escenarios::Eleccion*, 3> referencia{};
+      for (const auto& e : b.calificadas)
+        if (const auto n = escenarios::banda(e.ahorro);
+            n && (!referencia[*n] || std::pair(centimos(e.coste), e.opciones) <
+                                         std::pair(centimos(referencia[*n]->coste), referencia[*n]->opciones)))
+          referencia[*n] = &e;
+      std::optional<double> anterior;
+      for (std::size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(b.niveles[n].has_value(), referencia[n] != nullptr);
+        ASSERT_EQ(porCoste[n].has_value(), referencia[n] != nullptr);
+        const auto& conjunto = *(*proyecto->conjuntosDeMejora)[n];
+        EXPECT_EQ(conjunto.estaCalculado.verdad(), referencia[n] != nullptr);
+        if (!referencia[n]) continue;
+        EXPECT_EQ(b.niveles[n]->eleccion.opciones, referencia[n]->opciones);
+        EXPECT_EQ(porCoste[n]->eleccion.opciones, referencia[n]->opciones);
+        EXPECT_EQ(porCoste[n]->cubiertoPor, b.niveles[n]->cubiertoPor);
+        std::optional<std::size_t> cubre;
+        for (std::size_t a = n + 1; a < 3; ++a)
+          if (referencia[a] && centimos(referencia[a]->coste) <= centimos(referencia[n]->coste)) cubre = a;
+        EXPECT_EQ(b.niveles[n]->cubiertoPor, cubre);
+        if (cubre) {
+          EXPECT_EQ(conjunto.cubiertoPor, Valor(static_cast<std::int64_t>(*cubre + 1)));
+          EXPECT_TRUE(conjunto.medidas.empty());
+          EXPECT_FALSE(conjunto.conjuntoInterfazTesk);
+          continue;
+        }
+        EXPECT_TRUE(conjunto.cubiertoPor.esNada());
+        const double total = ConjuntoMedidaMejora::total(conjunto.medidasValoradas(1.0));
+        EXPECT_NEAR(total, referencia[n]->coste, 0.01);
+        if (anterior) {
+          EXPECT_GT(total, *anterior) << "an offered level cheaper than the one below";
+        }
+        anterior = total;
+      }
+    }
+  }
+}
+
+// The cost–saving chart of a generation: every rated combination a cross at its price and saving, the
+// least-cost frontier rising in both and above every rated combination, the three bands, each offered
+// level a star at its set.
+TEST_F(Escenarios, LaGraficaMuestraCadaCombinacionLaFronteraLasBandasYLosNiveles) {
+  proyecto->creacionConjuntosSegunEscenarios();
+  const auto& b = *proyecto->busqueda();
+  const graficos::Figura f = escenarios::figuraConjuntos(b, 760, 280);
+  ASSERT_EQ(f.paneles.size(), 1u);
+  const auto& panel = f.paneles[0];
+  ASSERT_GE(panel.eje.series.size(), 2u);
+  const auto& puntos = panel.eje.series[0];
+  ASSERT_EQ(puntos.x.size(), b.calificadas.size());
+  for (std::size_t i = 0; i < b.calificadas.size(); ++i) {
+    EXPECT_EQ(puntos.x[i], b.calificadas[i].coste);
+    EXPECT_EQ(puntos.y[i], b.calificadas[i].ahorro);
+  }
+  const auto& frontera = panel.eje.series[1];
+  ASSERT_FALSE(frontera.x.empty());
+  for (std::size_t i = 1; i < frontera.x.size(); ++i) {
+    EXPECT_GE(frontera.x[i], frontera.x[i - 1]);
+    EXPECT_GT(frontera.y[i], frontera.y[i - 1]);
+  }
+  for (const auto& e : b.calificadas) {  // no rated combination above the frontier at its price
+    double mejor = -1e300;
+    for (std::size_t i = 0; i < frontera.x.size() && frontera.x[i] <= e.coste; ++i) mejor = frontera.y[i];
+    EXPECT_LE(e.ahorro, mejor);
+  }
+  ASSERT_EQ(panel.bandas.size(), 3u);
+  for (std::size_t n = 0; n < 3; ++n) EXPECT_EQ(panel.bandas[n].y0, escenarios::kNiveles[n]);
+  std::size_t estrella = 2;
+  for (std::size_t n = 0; n < 3; ++n) {
+    if (!b.niveles[n] || b.niveles[n]->cubiertoPor) continue;
+    ASSERT_LT(estrella, panel.eje.series.size());
+    EXPECT_EQ(panel.eje.series[estrella].x, std::vector<double>{b.niveles[n]->eleccion.coste});
+    EXPECT_EQ(panel.eje.series[estrella].y, std::vector<double>{b.niveles[n]->eleccion.ahorro});
+    EXPECT_EQ(panel.leyenda.at(estrella), complemento::_C("Nivel") + " " + std::to_string(n + 1));
+    ++estrella;
+  }
+  EXPECT_EQ(estrella, panel.eje.series.size());
+  EXPECT_EQ(panel.leyenda.size(), panel.eje.series.size());
 }
 
 // Each position of the walls' insulation gives a measure in thickness mode (no new U): outside the
@@ -216,7 +346,7 @@ TEST_F(Escenarios, UnaSegundaGeneracionNoDejaNadaDeLaPrimera) {
         [&](const modelosBase::Model& m) { return &m == c.get(); }));
   }
   EXPECT_EQ(ConjuntoMedidaMejora::objects().count(), 3u);
-  EXPECT_EQ(conjuntosInterfaz().size(), 3u);
+  EXPECT_EQ(conjuntosInterfaz().size(), ofrecidos(*proyecto).size());
   for (const auto& c : conjuntosInterfaz())
     for (const auto& w : interfazPrimeros) EXPECT_NE(c, w.lock());
   EXPECT_EQ(it::MedidaMejora::objects().count(), medidas) << "the first run's measures are gone";
@@ -255,11 +385,13 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
   proyecto->creacionConjuntosSegunEscenarios();
   proyecto->exportarAInterfazTesk();
   const Valor& conjuntos = tesk::application().main->listadoConjuntosMMUsuario;
-  // The host's own set first, as it was; the levels after it.
-  ASSERT_EQ(conjuntos.tamano(), 4u);
+  // The host's own set first, as it was; the offered levels after it.
+  const auto niveles = ofrecidos(*proyecto);
+  ASSERT_FALSE(niveles.empty());
+  ASSERT_EQ(conjuntos.tamano(), niveles.size() + 1);
   EXPECT_EQ(conjuntos[0].objetoHost().atributo("nombre"), Valor("Fachadas y ventanas"));
-  for (std::size_t i = 0; i < 3; ++i) {
-    const auto& c = *(*proyecto->conjuntosDeMejora)[i];
+  for (std::size_t i = 0; i < niveles.size(); ++i) {
+    const auto& c = *niveles[i];
     EXPECT_EQ(conjuntos[static_cast<long>(i + 1)].objetoHost().atributo("nombre"), c.nombre);
     // One envelope entry per envelope measure; the installations go in the set's own entry.
     std::set<const it::MedidaMejora*> envolvente;
@@ -270,14 +402,12 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
 }
 
 // The report's data price the generated measures as the sets wizard does: the heat pump at 29,75 €/m²
-// of the 120 m² it heats plus 3.570 € for the one dwelling; the bridges per metre treated. Its plan
-// shows the generated levels, each in its band, and the host's own set is still rated alone.
+// of the 120 m² it heats plus 3.570 € for the one dwelling; the bridges per metre treated (in a level
+// once the air heat pumps are switched off). Its plan shows the offered levels, each in its band, and
+// the host's own set is still rated alone.
 TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
-  proyecto->creacionConjuntosSegunEscenarios();
-  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
-  const auto d = proyecto->datosInforme();
   // Pairs "<set> - <measure>" → data, the measure under "listadoMedidas"/"1".
-  const auto medida = [&](const std::string& nombre) -> nlohmann::json {
+  const auto medida = [](const nlohmann::ordered_json& d, const std::string& nombre) -> nlohmann::json {
     for (const auto& par : d["diccConjuntosPorSeparado"]) {
       const std::string clave = par[0];
       if (clave.size() > nombre.size() && clave.compare(clave.size() - nombre.size(), nombre.size(), nombre) == 0)
@@ -286,37 +416,54 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
     ADD_FAILURE() << "no measure " << nombre;
     return nlohmann::json::object();
   };
-  const auto bomba = medida(" - " + complemento::_C("Climatización bombas de calor"));
+  // The plan: one level per offered band, keyed by its band, the generated set's measures.
+  const auto plan = [&](const nlohmann::ordered_json& d) {
+    const auto niveles = ofrecidos(*proyecto);
+    EXPECT_FALSE(niveles.empty());
+    for (const auto& c : niveles) {
+      const std::string clave = std::to_string(static_cast<int>(c->nivel.numero()));
+      ASSERT_TRUE(d["diccEscenarios"].contains(clave)) << clave;
+      const auto& listado = d["diccEscenarios"][clave]["listadoMedidas"];
+      const auto valoradas = c->medidasValoradas(1.0);
+      // The same measures and prices, to the cent (their order is the report's).
+      std::multiset<std::pair<std::string, long long>> enPlan, enConjunto;
+      for (const auto& [_, registro] : listado.items())
+        enPlan.emplace(registro["nombre"].get<std::string>(), std::llround(registro["presupuestoMedida"].get<double>() * 100));
+      for (const auto& v : valoradas) enConjunto.emplace(v.nombre, std::llround(v.coste.value_or(0.0) * 100));
+      EXPECT_EQ(enPlan, enConjunto) << clave;
+      EXPECT_NEAR(listado[std::to_string(listado.size())]["porcEnPrimNoRen"].get<double>(),
+                  c->porcReduccionEnPrimNoRen.numero(), 1e-6);
+      // The levels it covers, which the plan says are not offered.
+      nlohmann::json cubiertos = nlohmann::json::array();
+      for (std::size_t n = 0; n < 3; ++n)
+        if ((*proyecto->conjuntosDeMejora)[n]->cubiertoPor == Valor(static_cast<std::int64_t>(escenarios::banda(c->nivel.numero()).value() + 1)))
+          cubiertos.push_back(n + 1);
+      EXPECT_EQ(d["diccEscenarios"][clave].value("nivelesCubiertos", nlohmann::json::array()), cubiertos) << clave;
+    }
+    EXPECT_EQ(d["diccEscenarios"].size(), niveles.size());
+  };
+
+  proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+  const auto d = proyecto->datosInforme();
+  const auto bomba = medida(d, " - " + complemento::_C("Climatización bombas de calor"));
   EXPECT_EQ(bomba["presupuestoMedida"], 7140.0);
   EXPECT_EQ(bomba["tipo"], "Instalaciones");
   EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
-  const auto puentes = medida(complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
+  EXPECT_EQ(medida(d, " - SATE en fachadas")["presupuestoMedida"], 9800.0) << "the host's own set, from its cost row";
+  plan(d);
+  EXPECT_EQ(d["diccEscenarios"]["60"]["nivelesCubiertos"], nlohmann::json::array({1})) << "level 3 saves more than the façades";
+
+  deNuevo();
+  for (const char* nombre : {"Climatización bombas de calor", "Aerotermia"}) criterio(nombre)->sePuedeMejorar = Valor(false);
+  proyecto->creacionConjuntosSegunEscenarios();
+  proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
+  const auto sinBombas = proyecto->datosInforme();
+  const auto puentes = medida(sinBombas, complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
   EXPECT_GT(puentes["presupuestoMedida"].get<double>(), 0.0);
   EXPECT_NE(puentes["rangoCoste"], "-");
   EXPECT_EQ(puentes["tipoIntervencion"], "Envolvente térmica");
-  EXPECT_EQ(medida(" - SATE en fachadas")["presupuestoMedida"], 9800.0) << "the host's own set, from its cost row";
-
-  // The plan: one level per reached band, keyed by its band, the generated set's measures.
-  const auto& conjuntos = *proyecto->conjuntosDeMejora;
-  std::size_t alcanzados = 0;
-  for (const auto& c : conjuntos) {
-    if (!c->estaCalculado.verdad()) continue;
-    ++alcanzados;
-    const std::string clave = std::to_string(static_cast<int>(c->nivel.numero()));
-    ASSERT_TRUE(d["diccEscenarios"].contains(clave)) << clave;
-    const auto& listado = d["diccEscenarios"][clave]["listadoMedidas"];
-    const auto valoradas = c->medidasValoradas(1.0);
-    ASSERT_EQ(listado.size(), valoradas.size()) << clave;
-    for (std::size_t k = 0; k < valoradas.size(); ++k) {
-      const auto& registro = listado[std::to_string(k + 1)];
-      EXPECT_EQ(registro["nombre"], valoradas[k].nombre);
-      EXPECT_NEAR(registro["presupuestoMedida"].get<double>(), valoradas[k].coste.value_or(0.0), 1e-6);
-    }
-    EXPECT_NEAR(listado[std::to_string(listado.size())]["porcEnPrimNoRen"].get<double>(),
-                c->porcReduccionEnPrimNoRen.numero(), 1e-6);
-  }
-  EXPECT_EQ(d["diccEscenarios"].size(), alcanzados);
-  EXPECT_EQ(alcanzados, 3u) << "the dwelling reaches every band";
+  plan(sinBombas);
 }
 
 // What an installations measure puts in decides its kind of intervention: generators are thermal

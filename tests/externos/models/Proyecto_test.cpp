@@ -348,7 +348,12 @@ protected:
     p->importarDeInterfazDeTesk();
     CriterioMejora::creacionCriteriosDeMejora();
     EXPECT_EQ(complemento::getDiccInformacionExtra().avisos, std::vector<std::string>{});
-    if (generar) p->creacionConjuntosSegunEscenarios();
+    if (generar) {
+      p->creacionConjuntosSegunEscenarios();
+      ofrecidos.clear();
+      for (const auto& c : *p->conjuntosDeMejora)
+        if (c->conjuntoInterfazTesk) ofrecidos.push_back(c->nombre.str());
+    }
     p->exportarAInterfazTesk();
     p->proyectoInterfazTesk->tesk->saveTesk(a);
   }
@@ -379,12 +384,15 @@ protected:
     EXPECT_EQ(despues.tamano(), antes.tamano() + (antes.contiene(Valor("Orvel_Brivant")) ? 0 : 1));
   }
 
-  // The host's own sets of the file opened, first, each as it was; then the levels; and the cost rows
+  // The host's own sets of the file opened, first, each as it was; then the levels offered (those the
+  // last generation put before the host); and the cost rows
   // of the host's sets as they were, ahead of the levels'.
-  static void conjuntosDelHostYNiveles(const Registros& original, const Registros& escrito, bool niveles) {
+  void conjuntosDelHostYNiveles(const Registros& original, const Registros& escrito, bool niveles) const {
     std::vector<std::string> esperados = nombres(original[kConjuntos]);
-    if (niveles)
-      for (const char* n : {"Nivel 1", "Nivel 2", "Nivel 3"}) esperados.push_back(n);
+    if (niveles) {
+      EXPECT_FALSE(ofrecidos.empty());
+      esperados.insert(esperados.end(), ofrecidos.begin(), ofrecidos.end());
+    }
     EXPECT_EQ(nombres(escrito[kConjuntos]), esperados);
     for (std::size_t i = 0; i < original[kConjuntos].tamano() && i < escrito[kConjuntos].tamano(); ++i)
       EXPECT_TRUE(comun::igualesEstrictos(original[kConjuntos][static_cast<long>(i)], escrito[kConjuntos][static_cast<long>(i)]))
@@ -399,6 +407,7 @@ protected:
   }
 
   tesk::pruebas::CarpetaTemporal carpeta;
+  std::vector<std::string> ofrecidos;  // the levels of the last generation put before the host
 };
 
 TEST_F(RoadsDeGuardado, LosConjuntosDelHostSeQuedanYLosNivelesSeSustituyen) {
@@ -448,9 +457,9 @@ TEST_F(RoadsDeGuardado, SinListaDeNivelesSeReconocenPorSuNombre) {
   const auto original = carpeta / "anterior.tesk";
   tesk::escribirArchivoTesk(original, r);
   guardar(original, carpeta / "regenerado.tesk", true);
-  EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "regenerado.tesk")[kConjuntos]),
-            (std::vector<std::string>{"Cubierta sola", "Fachadas y ventanas", "Nivel 2b", "Nivel 1", "Nivel 2",
-                                      "Nivel 3"}));
+  std::vector<std::string> esperados{"Cubierta sola", "Fachadas y ventanas", "Nivel 2b"};
+  esperados.insert(esperados.end(), ofrecidos.begin(), ofrecidos.end());
+  EXPECT_EQ(nombres(tesk::leerArchivoTesk(carpeta / "regenerado.tesk")[kConjuntos]), esperados);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class AsignacionesEscenarios : public pruebas::MuestraComplemento {
   };
 
   // The generation on the dwelling copied k times, with the envelope criteria only: façades, roofs
-  // and the two window criteria make 11 valid combinations, all rated whatever the size.
+  // and the two window criteria make 11 valid combinations, all rated (`Modo::Todas`) whatever the size.
   Trabajo generar(int k) {
     const auto ruta = carpeta.ruta() / ("vivienda_x" + std::to_string(k) + ".tesk");
     tesk::escribirArchivoTesk(ruta, tesk::muestra::registrosEscalados(tesk::muestra::registrosViviendaD3(), k));
@@ -55,8 +55,8 @@ class AsignacionesEscenarios : public pruebas::MuestraComplemento {
       c->sePuedeMejorar = Valor(!c->nombreAtributo.esNada() || c->parametro == Valor(complemento::_C("Rehabilitación fachadas")) ||
                                 c->parametro == Valor(complemento::_C("Aislamiento cubiertas")));
     const long antes = asignaciones;
-    proyecto->creacionConjuntosSegunEscenarios();
-    return {asignaciones - antes, proyecto->busqueda()->calificaciones};
+    proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::Todas);
+    return {asignaciones - antes, proyecto->busqueda()->calificadas.size()};
   }
 
   tesk::pruebas::CarpetaTemporal carpeta;

@@ -1,12 +1,14 @@
 // The search for the scenario sets over synthetic candidates (savings and prices given, so every branch
 // is exact): exclusive groups, each level in its band or none, the least cost, the priorities as
-// tie-break, levels each searched on its own, and the sequential search's bounds.
+// tie-break, levels each searched on its own, dominated levels, and the ratings it makes.
 
 #include "externos/models/busquedaConjuntos.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@
 namespace externos::escenarios {
 namespace {
 
-using Nivel = std::optional<Combinacion>;
+using NivelEsperado = std::optional<Combinacion>;
 
 // A synthetic candidate: its price, its saving alone and the groups it belongs to.
 struct Sintetica {
@@ -28,7 +30,7 @@ struct Sintetica {
 std::vector<Opcion> opciones(const std::vector<Sintetica>& s) {
   std::vector<Opcion> r;
   for (const auto& x : s) {
-    Opcion o{x.coste, {}};
+    Opcion o{x.coste, {}, ""};
     for (const int g : x.grupos) o.grupos.push_back({Grupo::Cerramiento, g});
     r.push_back(o);
   }
@@ -63,7 +65,8 @@ TEST(BusquedaConjuntos, CadaNivelEsElMasBaratoDeSuBandaSinMedidasExcluyentes) {
     const char* nombre;
     std::vector<Sintetica> candidatas;  // in priority order
     std::map<Combinacion, double> propios;
-    std::array<Nivel, 3> niveles;
+    std::array<NivelEsperado, 3> niveles;
+    std::array<std::optional<std::size_t>, 3> cubiertoPor{};  // the level that covers each
   };
   const std::vector<Caso> casos = {
       // Two window measures on the same window: 20 + 20 would give 40, but they never go together.
@@ -90,7 +93,14 @@ TEST(BusquedaConjuntos, CadaNivelEsElMasBaratoDeSuBandaSinMedidasExcluyentes) {
       {"interacción",
        {{100, 20, {1}}, {100, 20, {2}}, {300, 45, {3}}},
        {{{0, 1}, 61.0}},
-       {std::nullopt, Combinacion{2}, Combinacion{0, 1}}},
+       {std::nullopt, Combinacion{2}, Combinacion{0, 1}},
+       {std::nullopt, 2, std::nullopt}},
+      // The cheaper set saves more: level 1 is not offered, level 2 covers it.
+      {"dominado",
+       {{100, 35, {1}}, {60, 50, {2}}},
+       {},
+       {Combinacion{0}, Combinacion{1}, Combinacion{0, 1}},
+       {1, std::nullopt, std::nullopt}},
       // A priced measure of no saving never enters.
       {"sin ahorro", {{10, 0, {1}}, {100, 31, {2}}}, {}, {Combinacion{1}, std::nullopt, std::nullopt}},
   };
@@ -98,8 +108,7 @@ TEST(BusquedaConjuntos, CadaNivelEsElMasBaratoDeSuBandaSinMedidasExcluyentes) {
     SCOPED_TRACE(c.nombre);
     Oraculo oraculo{c.candidatas, c.propios, {}};
     const Busqueda b = buscarConjuntos(opciones(c.candidatas), std::ref(oraculo));
-    EXPECT_TRUE(b.exhaustiva);
-    EXPECT_EQ(b.calificaciones, oraculo.calificadas.size());
+    EXPECT_EQ(b.calificadas.size(), oraculo.calificadas.size());
     const std::set<Combinacion> distintas(oraculo.calificadas.begin(), oraculo.calificadas.end());
     EXPECT_EQ(distintas.size(), oraculo.calificadas.size()) << "each combination rated once";
     for (const auto& cal : oraculo.calificadas) EXPECT_FALSE(excluyentes(c.candidatas, cal));
@@ -107,11 +116,13 @@ TEST(BusquedaConjuntos, CadaNivelEsElMasBaratoDeSuBandaSinMedidasExcluyentes) {
       SCOPED_TRACE(n);
       ASSERT_EQ(b.niveles[n].has_value(), c.niveles[n].has_value());
       if (!b.niveles[n]) continue;
-      EXPECT_EQ(b.niveles[n]->opciones, *c.niveles[n]);
-      EXPECT_EQ(banda(b.niveles[n]->ahorro), n);
+      const Eleccion& e = b.niveles[n]->eleccion;
+      EXPECT_EQ(e.opciones, *c.niveles[n]);
+      EXPECT_EQ(banda(e.ahorro), n);
       double coste = 0.0;
-      for (const std::size_t i : b.niveles[n]->opciones) coste += c.candidatas[i].coste;
-      EXPECT_DOUBLE_EQ(b.niveles[n]->coste, coste);
+      for (const std::size_t i : e.opciones) coste += c.candidatas[i].coste;
+      EXPECT_DOUBLE_EQ(e.coste, coste);
+      EXPECT_EQ(b.niveles[n]->cubiertoPor, c.cubiertoPor[n]);
     }
   }
 }
@@ -125,74 +136,156 @@ TEST(BusquedaConjuntos, LasBandasSonSemiabiertas) {
   for (const auto& c : casos) EXPECT_EQ(banda(c.ahorro), c.banda) << c.ahorro;
 }
 
-// Beyond the exhaustive bound the sequential search runs: each step takes the steepest saving per
-// euro, swapping an excluded measure out; a band it jumps over is looked for among the neighbours of
-// what it rated. Its ratings stay within n² + 3n.
-TEST(BusquedaConjuntos, LaBusquedaSecuencialSigueLaFronteraConCalificacionesAcotadas) {
-  struct Caso {
-    const char* nombre;
-    std::vector<Sintetica> candidatas;
-    std::map<Combinacion, double> propios;
-    std::array<Nivel, 3> niveles;
-  };
-  const std::vector<Caso> casos = {
-      // Steepest first: 1 (0.31 %/€), then 3, then 0, then 2 into the top band.
-      {"pendientes",
-       {{100, 10, {1}}, {100, 31, {2}}, {1000, 5, {3}}, {100, 16, {4}}, {1000, 1, {5}}, {1000, 1, {6}}},
-       {},
-       {Combinacion{1}, Combinacion{1, 3}, Combinacion{0, 1, 2, 3}}},
-      // Doubling (cheap, 10 %) then replacement of the same windows (dear, 30 %): the step swaps them.
-      {"sustitución de una excluyente",
-       {{50, 10, {1}}, {400, 30, {1}}, {100, 20, {2}}, {1000, 2, {3}}, {1000, 2, {4}}, {1000, 2, {5}}},
-       {},
-       {Combinacion{0, 2}, Combinacion{1, 2}, std::nullopt}},
-      // The path goes from 28 % straight to 68 % and no neighbour it rates lies between: 30–45 % and
-      // 45–60 % are found among the neighbours of what it rated, cheapest first.
-      {"bandas saltadas",
-       {{100, 28, {1}}, {150, 25, {2}}, {30, 6, {3}}, {1000, 1, {4}}, {1000, 1, {5}}, {1000, 1, {6}}},
-       {{{0, 1}, 68.0}, {{0, 2}, 29.0}},
-       {Combinacion{1, 2}, Combinacion{0, 1, 2}, Combinacion{0, 1}}},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    Oraculo oraculo{c.candidatas, c.propios, {}};
-    std::vector<std::pair<std::size_t, std::size_t>> avances;
-    const Busqueda b = buscarConjuntos(
-        opciones(c.candidatas), std::ref(oraculo), [&](std::size_t h, std::size_t p) { avances.emplace_back(h, p); }, 8);
-    EXPECT_FALSE(b.exhaustiva);
-    const std::size_t n = c.candidatas.size();
-    EXPECT_LE(b.calificaciones, n * n + 3 * n);
-    EXPECT_EQ(b.calificaciones, oraculo.calificadas.size());
-    ASSERT_EQ(avances.size(), b.calificaciones);
-    for (std::size_t k = 0; k < avances.size(); ++k) {
-      EXPECT_EQ(avances[k].first, k + 1);
-      EXPECT_GE(avances[k].second, avances[k].first);
+// Synthetic lists drawn at random (seeded): prices often equal to the cent, some free, groups shared
+// at random, savings that interact (a term per pair of options, of either sign). Each list's result
+// is the cheapest combination of each band found by rating every valid one; dominance, the ratings
+// made (each once, only what can still be a level) and the progress are checked against it.
+TEST(BusquedaConjuntos, CoincideConLaRespuestaExhaustivaEnListasConAhorrosQueInteractuan) {
+  std::mt19937 azar(69);
+  const auto entre = [&](int a, int b) { return a + static_cast<int>(azar() % static_cast<unsigned>(b - a + 1)); };
+  std::size_t sinAlcanzar = 0, cubiertos = 0;
+  for (int lista = 0; lista < 300; ++lista) {
+    SCOPED_TRACE(lista);
+    const auto n = static_cast<std::size_t>(entre(2, 10));
+    std::vector<Opcion> ops(n);
+    std::vector<double> solos(n);
+    std::vector<std::vector<double>> pares(n, std::vector<double>(n, 0.0));
+    for (std::size_t i = 0; i < n; ++i) {
+      ops[i].coste = entre(0, 5) == 0 ? 0.0 : entre(1, 40) * 500.0 + (entre(0, 3) == 0 ? entre(1, 99) / 100.0 : 0.0);
+      std::set<Grupo> grupos;
+      for (int g = entre(0, 2); g-- > 0;) grupos.insert({Grupo::Cerramiento, entre(0, static_cast<int>(n / 2))});
+      ops[i].grupos.assign(grupos.begin(), grupos.end());
+      ops[i].nombre = "m" + std::to_string(i);
+      solos[i] = entre(0, 45);
+      for (std::size_t j = 0; j < i; ++j) pares[i][j] = entre(-12, 12);
     }
-    for (const auto& cal : oraculo.calificadas) EXPECT_FALSE(excluyentes(c.candidatas, cal));
-    for (std::size_t k = 0; k < 3; ++k) {
-      SCOPED_TRACE(k);
-      ASSERT_EQ(b.niveles[k].has_value(), c.niveles[k].has_value());
-      if (b.niveles[k]) {
-        EXPECT_EQ(b.niveles[k]->opciones, *c.niveles[k]);
+    std::vector<Combinacion> calificadas;
+    const auto calificar = [&](const Combinacion& c) {
+      calificadas.push_back(c);
+      double s = 0.0;
+      for (std::size_t a = 0; a < c.size(); ++a) {
+        s += solos[c[a]];
+        for (std::size_t b = 0; b < a; ++b) s += pares[c[a]][c[b]];
+      }
+      return s;
+    };
+    const auto valida = [&](const Combinacion& c) {
+      std::set<Grupo> vistos;
+      for (const std::size_t i : c)
+        for (const Grupo& g : ops[i].grupos)
+          if (!vistos.insert(g).second) return false;
+      return true;
+    };
+    const auto centimos = [&](const Combinacion& c) {
+      std::int64_t r = 0;
+      for (const std::size_t i : c) r += std::llround(ops[i].coste * 100.0);
+      return r;
+    };
+    // The reference: every valid combination rated, the least (cents, positions) of each band.
+    std::array<std::optional<Combinacion>, 3> referencia;
+    std::size_t validas = 0;
+    for (std::uint64_t m = 1; m < (std::uint64_t{1} << n); ++m) {
+      Combinacion c;
+      for (std::size_t i = 0; i < n; ++i)
+        if (m >> i & 1) c.push_back(i);
+      if (!valida(c)) continue;
+      ++validas;
+      const auto b = banda(calificar(c));
+      if (b && (!referencia[*b] || std::pair(centimos(c), c) < std::pair(centimos(*referencia[*b]), *referencia[*b])))
+        referencia[*b] = c;
+    }
+    calificadas.clear();
+
+    for (const Modo modo : {Modo::PorCoste, Modo::Todas}) {
+      SCOPED_TRACE(modo == Modo::Todas ? "todas" : "por coste");
+      calificadas.clear();
+      std::vector<std::pair<std::size_t, std::size_t>> avances;
+      const Busqueda r = buscarConjuntos(ops, calificar, [&](std::size_t h, std::size_t p) { avances.emplace_back(h, p); }, modo);
+      EXPECT_EQ(r.validas, validas);
+      ASSERT_EQ(r.calificadas.size(), calificadas.size());
+      EXPECT_EQ(std::set<Combinacion>(calificadas.begin(), calificadas.end()).size(), calificadas.size()) << "rated twice";
+      for (const auto& c : calificadas) EXPECT_TRUE(valida(c));
+      if (modo == Modo::Todas) {
+        EXPECT_EQ(calificadas.size(), validas);
+      }
+      ASSERT_EQ(avances.size(), calificadas.size());
+      for (std::size_t k = 0; k < avances.size(); ++k) {
+        EXPECT_EQ(avances[k].first, k + 1);
+        EXPECT_GE(avances[k].second, avances[k].first);
+        EXPECT_LE(avances[k].second, validas);
+      }
+      std::int64_t masCaro = 0;
+      for (std::size_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        ASSERT_EQ(r.niveles[b].has_value(), referencia[b].has_value()) << "reached only if a combination lands";
+        if (!referencia[b]) continue;
+        const Eleccion& e = r.niveles[b]->eleccion;
+        EXPECT_EQ(e.opciones, *referencia[b]);
+        EXPECT_EQ(banda(e.ahorro), b);
+        EXPECT_EQ(std::llround(e.coste * 100.0), centimos(e.opciones));
+        masCaro = std::max(masCaro, centimos(e.opciones));
+        // Not offered exactly when a higher band's cheapest costs as little or less: the highest such.
+        std::optional<std::size_t> cubre;
+        for (std::size_t a = b + 1; a < 3; ++a)
+          if (referencia[a] && centimos(*referencia[a]) <= centimos(*referencia[b])) cubre = a;
+        EXPECT_EQ(r.niveles[b]->cubiertoPor, cubre);
+      }
+      // Offered levels cost more as they save more.
+      std::optional<std::int64_t> anterior;
+      for (const auto& nivel : r.niveles) {
+        if (!nivel || nivel->cubiertoPor) continue;
+        if (anterior) {
+          EXPECT_GT(centimos(nivel->eleccion.opciones), *anterior);
+        }
+        anterior = centimos(nivel->eleccion.opciones);
+      }
+      // In cost order nothing dearer than the dearest level is rated once every band is reached.
+      if (modo == Modo::PorCoste && referencia[0] && referencia[1] && referencia[2]) {
+        for (const auto& c : calificadas) EXPECT_LE(centimos(c), masCaro);
       }
     }
+    sinAlcanzar += !referencia[0] || !referencia[1] || !referencia[2];
+    for (std::size_t b = 0; b < 2; ++b)
+      for (std::size_t a = b + 1; a < 3; ++a)
+        cubiertos += referencia[a] && referencia[b] && centimos(*referencia[a]) <= centimos(*referencia[b]);
   }
+  // The draw exercises every branch: unreached bands and dominated levels among them.
+  EXPECT_GT(sinAlcanzar, 20u);
+  EXPECT_GT(cubiertos, 20u);
 }
 
-// The exhaustive search rates every valid combination and nothing else: its count is the number of
-// sets of candidates that share no group.
-TEST(BusquedaConjuntos, LaBusquedaExhaustivaCalificaCadaCombinacionValidaUnaVez) {
-  const std::vector<Sintetica> candidatas = {{1, 1, {1}}, {1, 1, {1}}, {1, 1, {1, 2}}, {1, 1, {3}}, {1, 1, {2}}};
-  // {0|1|2|∅} × … : 0, 1 and 2 exclude each other, 2 and 4 too; 3 is free.
-  // Without 2: (0, 1 or none) × (4 or none) × (3 or none) = 12; with 2: × (3 or none) = 2; less ∅.
+// Only what can still be a level is rated: once the cheap pair lands in the top band and the bands
+// below are filled, the dear options are never rated; a band no combination reaches makes every
+// valid combination rated.
+TEST(BusquedaConjuntos, CalificaSoloLoQuePuedeSerUnNivel) {
+  const std::vector<Sintetica> candidatas = {{100, 31, {1}}, {200, 16, {2}}, {300, 15, {3}}, {5000, 1, {4}}, {6000, 1, {5}}};
   Oraculo oraculo{candidatas, {}, {}};
   const Busqueda b = buscarConjuntos(opciones(candidatas), std::ref(oraculo));
-  EXPECT_TRUE(b.exhaustiva);
-  EXPECT_EQ(b.calificaciones, 13u);
-  // Right at the bound it is still exhaustive; one below, sequential.
-  Oraculo otro{candidatas, {}, {}};
-  EXPECT_TRUE(buscarConjuntos(opciones(candidatas), std::ref(otro), {}, 13).exhaustiva);
-  EXPECT_FALSE(buscarConjuntos(opciones(candidatas), std::ref(otro), {}, 12).exhaustiva);
+  ASSERT_TRUE(b.niveles[0] && b.niveles[1] && b.niveles[2]);
+  EXPECT_EQ(b.niveles[2]->eleccion.opciones, (Combinacion{0, 1, 2}));
+  for (const auto& c : oraculo.calificadas)
+    for (const std::size_t i : c) EXPECT_LT(i, 3u) << "a dear option rated";
+  EXPECT_EQ(b.validas, 31u);
+  const std::vector<Sintetica> flojas = {{100, 5, {1}}, {200, 6, {2}}, {300, 7, {3}}};
+  Oraculo otro{flojas, {}, {}};
+  const Busqueda nada = buscarConjuntos(opciones(flojas), std::ref(otro));
+  EXPECT_EQ(otro.calificadas.size(), 7u);
+  for (const auto& nivel : nada.niveles) EXPECT_FALSE(nivel);
+}
+
+// The count of valid combinations: sets of candidates that share no group.
+TEST(BusquedaConjuntos, CuentaLasCombinacionesValidas) {
+  const std::vector<Sintetica> candidatas = {{1, 1, {1}}, {1, 1, {1}}, {1, 1, {1, 2}}, {1, 1, {3}}, {1, 1, {2}}};
+  // 0, 1 and 2 exclude each other, 2 and 4 too; 3 is free.
+  // Without 2: (0, 1 or none) × (4 or none) × (3 or none) = 12; with 2: × (3 or none) = 2; less ∅.
+  Oraculo oraculo{candidatas, {}, {}};
+  const Busqueda b = buscarConjuntos(opciones(candidatas), std::ref(oraculo), {}, Modo::Todas);
+  EXPECT_EQ(b.validas, 13u);
+  EXPECT_EQ(oraculo.calificadas.size(), 13u);
+}
+
+TEST(BusquedaConjuntos, PrecioNegativoEsUnError) {
+  EXPECT_THROW(buscarConjuntos({{-1.0, {}, "x"}}, [](const Combinacion&) { return 0.0; }), comun::ErrorComplemento);
 }
 
 TEST(BusquedaConjuntos, DemasiadasCandidatasEsUnError) {

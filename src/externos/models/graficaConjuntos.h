@@ -1,0 +1,23 @@
+#pragma once
+// The trade-off of a scenario search drawn: every rated combination a cross at its total price and
+// rated saving, the least-cost frontier a line, the three saving bands shaded, the offered levels
+// marked and named in the legend; texts in the add-on's language. Shown by the sets wizard and the
+// report's plan.
+
+#include <string>
+
+#include "externos/models/busquedaConjuntos.h"
+#include "graficos/Figura.h"
+
+namespace externos::escenarios {
+
+// The frontier: the rated combinations that save more than every one that costs no more, cheapest
+// first (ties in price: the one saving most).
+std::vector<Eleccion> fronteraMenorCoste(const Busqueda& busqueda);
+
+graficos::Figura figuraConjuntos(const Busqueda& busqueda, int anchoPx, int altoPx);
+
+// Its PNG bytes.
+std::string graficaConjuntosPNG(const Busqueda& busqueda, int anchoPx, int altoPx);
+
+}  // namespace externos::escenarios
