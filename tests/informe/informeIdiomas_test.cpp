@@ -50,7 +50,7 @@ const char* const kPalabrasDelInforme[] = {
     "Consumo", "Energía", "Primaria", "Renovable", "Emisiones", "Demanda", "calefacción", "refrigeración",
     "acreditan", "calificaciones", "certificado", "adjunto", "Valoración", "evaluación", "medidas",
     "consideradas", "técnica", "económicamente", "viables", "Después", "mejora", "Edificio", "estima", "rango",
-    "costes", "Precio", "unitario", "cantidad", "vivienda", "coste", "Presupuesto", "medida", "Rango",
+    "costes", "Precio", "unitario", "cantidad", "coste", "Presupuesto", "medida", "Rango",
     "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "Nivel",
     "NIVEL", "Reducción", "Entre", "Superior", "Descripción", "conjunto", "propone", "reducción", "Tipo",
     "Coste", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",

@@ -181,7 +181,7 @@ TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
   const json d = proyecto->datosInforme();
   int niveles = 0, conVarias = 0;
   for (const auto& c : *proyecto->conjuntosDeMejora) {
-    if (!c->estaCalculado.verdad()) continue;
+    if (!c->estaCalculado.verdad() || c->cubiertoPor.esNumero()) continue;  // not reached, or not offered
     ++niveles;
     const int clave = static_cast<int>(c->nivel.numero());
     const auto medidas = c->medidasValoradas(1.0);
