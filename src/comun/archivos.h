@@ -38,6 +38,12 @@ std::size_t bytesNombreMaximo(const std::filesystem::path& carpeta);
 std::string nombreQueCabe(const std::filesystem::path& carpeta, std::string_view base, std::string_view sufijo,
                           std::string_view prefijo = {});
 
+// The file a save of `destino` writes: `destino`, or the end of its chain of symbolic links. Throws
+// ErrorEscrituraArchivo, naming what it is, when that is there and is not a regular file (a folder, a
+// device, a pipe, a socket), or when its name does not fit its folder. For a file written in place
+// (the materials database), the same check as a whole-file save's.
+std::filesystem::path destinoDeGuardado(const std::filesystem::path& destino);
+
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target
 // is either the old file or the whole new one, flushed to disk. Only a regular file is replaced: a
 // target that is a folder, a device, a pipe or a socket (itself or at the end of its links) is
