@@ -16,6 +16,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
@@ -56,9 +57,9 @@ fs::path resuelveEnlaces(const fs::path& destino) {
   fs::path ruta = destino;
   std::error_code ec;
   for (int saltos = 0; fs::is_symlink(fs::symlink_status(ruta, ec)); ++saltos) {
-    if (saltos == 40) throw ErrorEscrituraArchivo(destino, "demasiados enlaces simbólicos");  // Linux's MAXSYMLINKS
+    if (saltos == 40) throw ErrorEscrituraArchivo(destino, traducido("demasiados enlaces simbólicos"));  // Linux's MAXSYMLINKS
     const fs::path enlace = fs::read_symlink(ruta, ec);
-    if (ec) throw ErrorEscrituraArchivo(destino, "no se puede leer el enlace (" + errorSistema(ec.value()) + ")");
+    if (ec) throw ErrorEscrituraArchivo(destino, traducido("no se puede leer el enlace") + " (" + errorSistema(ec.value()) + ")");
     ruta = enlace.is_absolute() ? enlace : ruta.parent_path() / enlace;
   }
   return ruta;
@@ -66,12 +67,12 @@ fs::path resuelveEnlaces(const fs::path& destino) {
 
 // What a file that is not a regular one is, for the refusal to replace it.
 std::string queEs(mode_t modo) {
-  if (S_ISDIR(modo)) return "una carpeta";
-  if (S_ISFIFO(modo)) return "una tubería (FIFO)";
-  if (S_ISCHR(modo) || S_ISBLK(modo)) return "un dispositivo";
-  if (S_ISSOCK(modo)) return "un socket";
-  if (S_ISLNK(modo)) return "un enlace simbólico";  // only a link put there while the save wrote
-  return "un archivo especial";
+  if (S_ISDIR(modo)) return traducido("es una carpeta, no un archivo regular");
+  if (S_ISFIFO(modo)) return traducido("es una tubería (FIFO), no un archivo regular");
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return traducido("es un dispositivo, no un archivo regular");
+  if (S_ISSOCK(modo)) return traducido("es un socket, no un archivo regular");
+  if (S_ISLNK(modo)) return traducido("es un enlace simbólico, no un archivo regular");  // put there while the save wrote
+  return traducido("es un archivo especial, no un archivo regular");
 }
 
 // `real` (the resolved `destino`) may be replaced: missing or a regular file, whose name fits its folder.
@@ -80,12 +81,12 @@ void compruebaSustituible(const fs::path& destino, const fs::path& real) {
   const std::string nombre = real.filename().string();
   const std::size_t maximo = bytesNombreMaximo(carpetaDe(real));
   if (nombre.size() > maximo)
-    throw ErrorEscrituraArchivo(destino, "el nombre tiene " + std::to_string(nombre.size()) +
-                                             " bytes y la carpeta admite " + std::to_string(maximo));
+    throw ErrorEscrituraArchivo(destino, traducido("el nombre tiene") + " " + std::to_string(nombre.size()) + " " +
+                                             traducido("bytes y la carpeta admite") + " " + std::to_string(maximo));
   struct stat st {};
   if (::lstat(real.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
-  const std::string donde = real == destino ? "" : "su destino «" + rutaParaMostrar(real) + "» ";
-  throw ErrorEscrituraArchivo(destino, donde + "es " + queEs(st.st_mode) + ", no un archivo regular");
+  const std::string donde = real == destino ? "" : traducido("su destino") + " «" + rutaParaMostrar(real) + "» ";
+  throw ErrorEscrituraArchivo(destino, donde + queEs(st.st_mode));
 }
 
 
@@ -193,7 +194,7 @@ public:
       if (fd_ < 0) {
         const int numero = errno;
         ruta_.clear();
-        throw ErrorEscrituraArchivo(destino, "no se puede crear el archivo temporal (" + errorSistema(numero) + ")");
+        throw ErrorEscrituraArchivo(destino, traducido("no se puede crear el archivo temporal") + " (" + errorSistema(numero) + ")");
       }
       // Another save may have opened it for abandoned just before the lock was taken, and removed it.
       struct stat abierto {}, ahora {};
@@ -218,7 +219,7 @@ public:
   void sustituye(const fs::path& real, const fs::path& destino) {
     std::error_code ec;
     fs::rename(ruta_, real, ec);
-    if (ec) throw ErrorEscrituraArchivo(destino, "no se puede sustituir (" + errorSistema(ec.value()) + ")");
+    if (ec) throw ErrorEscrituraArchivo(destino, traducido("no se puede sustituir") + " (" + errorSistema(ec.value()) + ")");
     ruta_.clear();
     ::close(std::exchange(fd_, -1));
   }
@@ -243,7 +244,7 @@ Temporal escribeTemporal(const fs::path& destino, const Volcado& volcado) {
     // user keeps the group if they belong to it, else the file is theirs as any file they make.
     [[maybe_unused]] const bool conservado =
         ::fchown(fd, anterior.st_uid, anterior.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) == 0;
-    if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla("no se pueden copiar los permisos", errno);
+    if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla(traducido("no se pueden copiar los permisos"), errno);
   } else {
     const mode_t mascara = ::umask(0);
     ::umask(mascara);
@@ -254,11 +255,11 @@ Temporal escribeTemporal(const fs::path& destino, const Volcado& volcado) {
     while (!datos.empty()) {
       const ssize_t n = ::write(fd, datos.data(), datos.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
+      if (n <= 0) falla(traducido("no se puede escribir"), n < 0 ? errno : EIO);
       datos.remove_prefix(static_cast<std::size_t>(n));
     }
   });
-  if (::fsync(fd) != 0) falla("no se puede escribir", errno);
+  if (::fsync(fd) != 0) falla(traducido("no se puede escribir"), errno);
   return temporal;
 }
 

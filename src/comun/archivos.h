@@ -10,14 +10,17 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
-// A failed whole-file write: the target and what went wrong ("no se puede escribir (…)").
+// A failed whole-file write: the target and what went wrong ("no se puede escribir (…)"), in the
+// window's language (comun/traduccion).
 class ErrorEscrituraArchivo : public ErrorComplemento {
 public:
   ErrorEscrituraArchivo(const std::filesystem::path& ruta, const std::string& detalle)
-      : ErrorComplemento("No se puede guardar «" + rutaParaMostrar(ruta) + "»: " + detalle), detalle_(detalle) {}
+      : ErrorComplemento(traducido("No se puede guardar") + " «" + rutaParaMostrar(ruta) + "»: " + detalle),
+        detalle_(detalle) {}
   const std::string& detalle() const { return detalle_; }
 
 private:

@@ -491,6 +491,51 @@ TEST_F(ArchivosAtomicos, ElLimiteDeTamanoEsUnaEscrituraFallida) {
   }
 }
 
+// A folder the user may not write in: the save is refused naming the file and the cause, the old file
+// stays and nothing is left. Run in a child, which as root takes another user's identity (root writes
+// anywhere).
+TEST_F(ArchivosAtomicos, UnaCarpetaDeSoloLecturaDejaElArchivoViejo) {
+  const fs::path sub = carpeta / "soloLectura";
+  fs::create_directory(sub);
+  const fs::path p = sub / "casa.tesk";
+  escribir(p, "viejo");
+  ASSERT_EQ(::chmod(carpeta.c_str(), 0755), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(sub.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::chmod(sub.c_str(), 0555), 0);
+  int tubo[2];
+  ASSERT_EQ(::pipe(tubo), 0);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    int codigo = 1;
+    try {
+      escribeArchivoAtomico(p, "nuevo");
+    } catch (const ErrorEscrituraArchivo& e) {
+      const std::string mensaje = e.what();
+      [[maybe_unused]] const ssize_t n = ::write(tubo[1], mensaje.data(), mensaje.size());
+      codigo = 0;
+    }
+    ::_exit(codigo);
+  }
+  ::close(tubo[1]);
+  std::string mensaje;
+  char trozo[512];
+  for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) mensaje.append(trozo, static_cast<std::size_t>(n));
+  ::close(tubo[0]);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "1: no falló";
+  EXPECT_EQ(mensaje, "No se puede guardar «" + p.string() + "»: no se puede crear el archivo temporal (" +
+                         std::strerror(EACCES) + ")");
+  EXPECT_EQ(leer(p), "viejo");
+  EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
+  ::chmod(sub.c_str(), 0755);
+}
+
 // A derived name fits its folder: the base cut to the longest start of whole characters that fits
 // (a byte that is not UTF-8 counting as one), the prefix and suffix kept.
 TEST(NombresDerivados, CabenEnLaCarpetaCortadosEntreCaracteresConSuSufijo) {
