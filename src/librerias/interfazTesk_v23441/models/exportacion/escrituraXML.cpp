@@ -9,6 +9,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/almacenXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 
@@ -355,8 +356,9 @@ void compruebaLegible(const AlmacenXML& a) {
     std::string donde;
     for (std::uint32_t e = elemento; e != kNinguno && e != 0; e = a.nodos[e].padre)
       donde.insert(0, "/" + std::string(a.nombre(a.etiquetaDe(e).nombre)));
-    throw comun::ErrorComplemento("El documento XML no se escribe: " + que + " de «" + donde + "» tiene " +
-                                  std::to_string(bytes) + " bytes y sus lectores admiten como máximo " +
+    throw comun::ErrorComplemento(comun::traducido("El documento XML no se escribe") + ": " + que + " «" + donde + "» " +
+                                  comun::traducido("tiene") + " " + std::to_string(bytes) + " " +
+                                  comun::traducido("bytes y sus lectores admiten como máximo") + " " +
                                   std::to_string(maximo));
   };
   for (std::size_t i = 1; i < a.nodos.size(); ++i) {
@@ -364,11 +366,13 @@ void compruebaLegible(const AlmacenXML& a) {
     const auto indice = static_cast<std::uint32_t>(i);
     const std::uint32_t elemento = n.tipo == TipoNodo::elemento ? indice : n.padre;
     if (n.texto.largo != kNinguno && a.texto(n.texto).size() > XML_MAX_TEXT_LENGTH)
-      falla(elemento, n.tipo == TipoNodo::comentario ? "un comentario" : "el texto", a.texto(n.texto).size(),
-            XML_MAX_TEXT_LENGTH);
+      falla(elemento,
+            n.tipo == TipoNodo::comentario ? comun::traducido("un comentario de") : comun::traducido("el texto de"),
+            a.texto(n.texto).size(), XML_MAX_TEXT_LENGTH);
     if (n.etiqueta == kNinguno) continue;
     const std::string_view nombre = a.nombre(a.etiquetas[n.etiqueta].nombre);
-    if (nombre.size() > XML_MAX_NAME_LENGTH) falla(n.padre, "un nombre", nombre.size(), XML_MAX_NAME_LENGTH);
+    if (nombre.size() > XML_MAX_NAME_LENGTH)
+      falla(n.padre, comun::traducido("un nombre en"), nombre.size(), XML_MAX_NAME_LENGTH);
     if (n.tipo != TipoNodo::elemento) continue;
     std::size_t etiqueta = nombre.size() + 2;  // "<name>", a prefix aside
     for (std::uint32_t j = n.primerAtributo; j < n.primerAtributo + n.numAtributos; ++j) {
@@ -379,10 +383,11 @@ void compruebaLegible(const AlmacenXML& a) {
         continue;
       }
       if (a.nombre(at.nombre).size() > XML_MAX_NAME_LENGTH)
-        falla(indice, "el nombre de un atributo", a.nombre(at.nombre).size(), XML_MAX_NAME_LENGTH);
+        falla(indice, comun::traducido("el nombre de un atributo de"), a.nombre(at.nombre).size(), XML_MAX_NAME_LENGTH);
       etiqueta += 4 + a.nombre(at.nombre).size() + largoAtributo(a.texto(at.valor));
     }
-    if (etiqueta > kEtiquetaMaxima) falla(indice, "la etiqueta con sus atributos", etiqueta, kEtiquetaMaxima);
+    if (etiqueta > kEtiquetaMaxima)
+      falla(indice, comun::traducido("la etiqueta con sus atributos de"), etiqueta, kEtiquetaMaxima);
   }
 }
 
