@@ -8,6 +8,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "complemento/constantesEntorno.h"
 #include "tesk/registro.h"
 
@@ -79,6 +80,13 @@ Traduccion abrirTraduccion(const std::filesystem::path& directorio, const std::s
   t.idiomaCatalogo = kIdiomaRespaldo;
   return t;
 }
+
+namespace {
+
+// The lower layers' messages (comun::traducido: the saves', the report fonts') in the same language.
+[[maybe_unused]] const bool traductorComun = (comun::fijarTraductor([](std::string_view texto) { return _C(texto); }), true);
+
+}  // namespace
 
 const Traduccion& traduccionTextos() {
   static const Traduccion t = [] {

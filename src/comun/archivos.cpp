@@ -1,13 +1,13 @@
 #include "comun/archivos.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <csignal>
 #include <mutex>
@@ -16,6 +16,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
@@ -50,19 +51,15 @@ namespace {
 
 std::string errorSistema(int numero) { return std::generic_category().message(numero); }
 
-// A temporary of ours untouched this long is taken as left by a killed save: a live one is written,
-// flushed and renamed in seconds.
-constexpr auto kTemporalAbandonado = std::chrono::minutes(10);
-
 // The file a save replaces: `destino`, or the file its chain of symbolic links leads to, so that the
 // link stays and its target gets the new content.
 fs::path resuelveEnlaces(const fs::path& destino) {
   fs::path ruta = destino;
   std::error_code ec;
   for (int saltos = 0; fs::is_symlink(fs::symlink_status(ruta, ec)); ++saltos) {
-    if (saltos == 40) throw ErrorEscrituraArchivo(destino, "demasiados enlaces simbólicos");  // Linux's MAXSYMLINKS
+    if (saltos == 40) throw ErrorEscrituraArchivo(destino, traducido("demasiados enlaces simbólicos"));  // Linux's MAXSYMLINKS
     const fs::path enlace = fs::read_symlink(ruta, ec);
-    if (ec) throw ErrorEscrituraArchivo(destino, "no se puede leer el enlace (" + errorSistema(ec.value()) + ")");
+    if (ec) throw ErrorEscrituraArchivo(destino, traducido("no se puede leer el enlace") + " (" + errorSistema(ec.value()) + ")");
     ruta = enlace.is_absolute() ? enlace : ruta.parent_path() / enlace;
   }
   return ruta;
@@ -70,11 +67,12 @@ fs::path resuelveEnlaces(const fs::path& destino) {
 
 // What a file that is not a regular one is, for the refusal to replace it.
 std::string queEs(mode_t modo) {
-  if (S_ISDIR(modo)) return "una carpeta";
-  if (S_ISFIFO(modo)) return "una tubería (FIFO)";
-  if (S_ISCHR(modo) || S_ISBLK(modo)) return "un dispositivo";
-  if (S_ISSOCK(modo)) return "un socket";
-  return "un archivo especial";
+  if (S_ISDIR(modo)) return traducido("es una carpeta, no un archivo regular");
+  if (S_ISFIFO(modo)) return traducido("es una tubería (FIFO), no un archivo regular");
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return traducido("es un dispositivo, no un archivo regular");
+  if (S_ISSOCK(modo)) return traducido("es un socket, no un archivo regular");
+  if (S_ISLNK(modo)) return traducido("es un enlace simbólico, no un archivo regular");  // put there while the save wrote
+  return traducido("es un archivo especial, no un archivo regular");
 }
 
 // `real` (the resolved `destino`) may be replaced: missing or a regular file, whose name fits its folder.
@@ -83,20 +81,14 @@ void compruebaSustituible(const fs::path& destino, const fs::path& real) {
   const std::string nombre = real.filename().string();
   const std::size_t maximo = bytesNombreMaximo(carpetaDe(real));
   if (nombre.size() > maximo)
-    throw ErrorEscrituraArchivo(destino, "el nombre tiene " + std::to_string(nombre.size()) +
-                                             " bytes y la carpeta admite " + std::to_string(maximo));
+    throw ErrorEscrituraArchivo(destino, traducido("el nombre tiene") + " " + std::to_string(nombre.size()) + " " +
+                                             traducido("bytes y la carpeta admite") + " " + std::to_string(maximo));
   struct stat st {};
   if (::lstat(real.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
-  const std::string donde = real == destino ? "" : "su destino «" + rutaParaMostrar(real) + "» ";
-  throw ErrorEscrituraArchivo(destino, donde + "es " + queEs(st.st_mode) + ", no un archivo regular");
+  const std::string donde = real == destino ? "" : traducido("su destino") + " «" + rutaParaMostrar(real) + "» ";
+  throw ErrorEscrituraArchivo(destino, donde + queEs(st.st_mode));
 }
 
-// The file a save replaces, checked (above).
-fs::path destinoReal(const fs::path& destino) {
-  fs::path real = resuelveEnlaces(destino);
-  compruebaSustituible(destino, real);
-  return real;
-}
 
 // While a save writes, SIGXFSZ is ignored, so that a file grown past the size limit (ulimit -f) makes
 // the write fail with EFBIG, reported as any failed write, instead of ending the process without a
@@ -133,105 +125,150 @@ private:
   }
 };
 
-// Whether `nombre` is one of the temporaries "{prefijo}XXXXXX" that mkstemp makes from `prefijo`.
-bool esTemporalDe(std::string_view nombre, std::string_view prefijo) {
-  return nombre.size() == prefijo.size() + 6 && nombre.starts_with(prefijo) &&
-         std::all_of(nombre.begin() + static_cast<std::ptrdiff_t>(prefijo.size()), nombre.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+// A save's temporary is ".{name}.orvel-{pid}-XXXXXX" beside its target: the marker and the maker's
+// process tell it from any file of the user's, and its maker holds an exclusive lock (flock) on it
+// from before anything is written until it is renamed or removed. A temporary of that form that
+// nobody holds locked was left by a save that died, and the next save of the target removes it.
+constexpr std::string_view kMarcaTemporal = ".orvel-";
+constexpr std::size_t kCifrasProceso = 10;  // the most a process id takes
+
+// The start ".{name}.orvel-" of the temporaries of `destino`: its name cut, the same for every
+// process, so that a temporary with any process id fits the folder.
+std::string prefijoTemporales(const fs::path& destino) {
+  const std::string sufijo = std::string(kMarcaTemporal) + std::string(kCifrasProceso, '0') + "-XXXXXX";
+  const std::string nombre = nombreQueCabe(carpetaDe(destino), destino.filename().string(), sufijo, ".");
+  return nombre.substr(0, nombre.size() - sufijo.size()) + std::string(kMarcaTemporal);
 }
 
-// Removes the temporaries of `prefijo` in `carpeta` that a killed save left: plain files of this user,
-// not modified for kTemporalAbandonado before `ahora` (the file system's clock, read off a file just made).
-void borraTemporalesAbandonados(const fs::path& carpeta, const std::string& prefijo, fs::file_time_type ahora) {
+// Whether `nombre` is a temporary "{prefijo}{pid}-XXXXXX".
+bool esTemporalDe(std::string_view nombre, std::string_view prefijo) {
+  if (!nombre.starts_with(prefijo)) return false;
+  nombre.remove_prefix(prefijo.size());
+  const std::size_t guion = nombre.find('-');
+  const auto cifras = nombre.substr(0, guion);
+  const auto azar = guion == std::string_view::npos ? std::string_view() : nombre.substr(guion + 1);
+  return !cifras.empty() && cifras.size() <= kCifrasProceso && azar.size() == 6 &&
+         std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         std::all_of(azar.begin(), azar.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool mismoArchivo(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Takes the lock of the temporary `fd`; `bloquea`: waits for it.
+bool bloqueaTemporal(int fd, bool bloquea) {
+  int r;
+  while ((r = ::flock(fd, LOCK_EX | (bloquea ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
+  }
+  return r == 0;
+}
+
+// Removes the temporaries of `prefijo` in `carpeta` whose maker is gone: plain files of this user
+// (a link is never followed) whose lock can be taken. Where the file system has no locks, none is.
+void borraTemporalesAbandonados(const fs::path& carpeta, const std::string& prefijo) {
   std::error_code ec;
   for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
     const fs::path ruta = it->path();
-    struct stat st {};
+    struct stat st {}, abierto {}, ahora {};
     if (!esTemporalDe(ruta.filename().string(), prefijo) || ::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         st.st_uid != ::geteuid())
       continue;
-    std::error_code ignorado;
-    const fs::file_time_type modificado = fs::last_write_time(ruta, ignorado);
-    if (!ignorado && modificado + kTemporalAbandonado < ahora) fs::remove(ruta, ignorado);
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::fstat(fd, &abierto) == 0 && mismoArchivo(st, abierto) && bloqueaTemporal(fd, false) &&
+        ::lstat(ruta.c_str(), &ahora) == 0 && mismoArchivo(ahora, abierto))
+      ::unlink(ruta.c_str());
+    ::close(fd);
   }
 }
 
-// A flushed temporary file beside `destino` (already resolved) holding what `volcado` hands over; its
-// path. Its name ".{archivo}.XXXXXX" fits the folder whatever the target's name (a long one is cut).
-// It takes the permissions and, where allowed, the owner of the file it replaces. Whatever fails,
-// the temporary file is gone before the error leaves.
-std::string escribeTemporal(const fs::path& destino, const Volcado& volcado) {
-  const fs::path carpeta = carpetaDe(destino);
-  const std::string nombre = nombreQueCabe(carpeta, destino.filename().string(), ".XXXXXX", ".");
-  const std::string prefijo = nombre.substr(0, nombre.size() - 6);
-  std::string plantilla = (carpeta / nombre).string();
-  int fd = ::mkstemp(plantilla.data());
-  if (fd < 0) throw ErrorEscrituraArchivo(destino, "no se puede crear el archivo temporal (" + errorSistema(errno) + ")");
+// A save's temporary file, locked while it lives; removed unless it has replaced its target.
+class Temporal {
+public:
+  // Makes and locks the temporary of `destino` (resolved), then removes those of dead saves.
+  explicit Temporal(const fs::path& destino) {
+    const fs::path carpeta = carpetaDe(destino);
+    const std::string prefijo = prefijoTemporales(destino);
+    for (;;) {
+      ruta_ = (carpeta / (prefijo + std::to_string(::getpid()) + "-XXXXXX")).string();
+      fd_ = ::mkostemp(ruta_.data(), O_CLOEXEC);
+      if (fd_ < 0) {
+        const int numero = errno;
+        ruta_.clear();
+        throw ErrorEscrituraArchivo(destino, traducido("no se puede crear el archivo temporal") + " (" + errorSistema(numero) + ")");
+      }
+      // Another save may have opened it for abandoned just before the lock was taken, and removed it.
+      struct stat abierto {}, ahora {};
+      if (!bloqueaTemporal(fd_, true) || (::fstat(fd_, &abierto) == 0 && ::lstat(ruta_.c_str(), &ahora) == 0 &&
+                                          mismoArchivo(abierto, ahora)))
+        break;
+      ::close(fd_);
+    }
+    borraTemporalesAbandonados(carpeta, prefijo);
+  }
+  ~Temporal() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!ruta_.empty()) ::unlink(ruta_.c_str());
+  }
+  Temporal(Temporal&& otro) noexcept
+      : ruta_(std::exchange(otro.ruta_, {})), fd_(std::exchange(otro.fd_, -1)) {}
+  Temporal& operator=(Temporal&&) = delete;
+
+  int fd() const { return fd_; }
+
+  // Renames it over its target (`real`, named `destino` in a failure). Its lock is let go after.
+  void sustituye(const fs::path& real, const fs::path& destino) {
+    std::error_code ec;
+    fs::rename(ruta_, real, ec);
+    if (ec) throw ErrorEscrituraArchivo(destino, traducido("no se puede sustituir") + " (" + errorSistema(ec.value()) + ")");
+    ruta_.clear();
+    ::close(std::exchange(fd_, -1));
+  }
+
+private:
+  std::string ruta_;
+  int fd_ = -1;
+};
+
+// A flushed temporary file beside `destino` (already resolved) holding what `volcado` hands over. It
+// takes the permissions and, where allowed, the owner of the file it replaces. Whatever fails, the
+// temporary file is gone before the error leaves.
+Temporal escribeTemporal(const fs::path& destino, const Volcado& volcado) {
+  Temporal temporal(destino);
+  const int fd = temporal.fd();
   const auto falla = [&](const std::string& que, int numero) {
     throw ErrorEscrituraArchivo(destino, que + " (" + errorSistema(numero) + ")");
   };
-  try {
-    std::error_code ec;
-    const fs::file_time_type ahora = fs::last_write_time(plantilla, ec);
-    if (!ec) borraTemporalesAbandonados(carpeta, prefijo, ahora);
-    struct stat anterior {};
-    if (::stat(destino.c_str(), &anterior) == 0) {
-      // Owner first: a change of owner clears the set-id bits. Only root may give a file away; another
-      // user keeps the group if they belong to it, else the file is theirs as any file they make.
-      [[maybe_unused]] const bool conservado =
-          ::fchown(fd, anterior.st_uid, anterior.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) == 0;
-      if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla("no se pueden copiar los permisos", errno);
-    } else {
-      const mode_t mascara = ::umask(0);
-      ::umask(mascara);
-      ::fchmod(fd, 0666 & ~mascara);
-    }
-    const SinSenalDeTamano sinSenal;
-    volcado([&](std::string_view datos) {
-      while (!datos.empty()) {
-        const ssize_t n = ::write(fd, datos.data(), datos.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) falla("no se puede escribir", n < 0 ? errno : EIO);
-        datos.remove_prefix(static_cast<std::size_t>(n));
-      }
-    });
-    if (::fsync(fd) != 0) falla("no se puede escribir", errno);
-    const int cerrado = ::close(fd);
-    fd = -1;
-    if (cerrado != 0) falla("no se puede escribir", errno);
-  } catch (...) {
-    if (fd >= 0) ::close(fd);
-    std::error_code ec;
-    fs::remove(plantilla, ec);
-    throw;
+  struct stat anterior {};
+  if (::stat(destino.c_str(), &anterior) == 0) {
+    // Owner first: a change of owner clears the set-id bits. Only root may give a file away; another
+    // user keeps the group if they belong to it, else the file is theirs as any file they make.
+    [[maybe_unused]] const bool conservado =
+        ::fchown(fd, anterior.st_uid, anterior.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), anterior.st_gid) == 0;
+    if (::fchmod(fd, anterior.st_mode & 07777) != 0) falla(traducido("no se pueden copiar los permisos"), errno);
+  } else {
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::fchmod(fd, 0666 & ~mascara);
   }
-  return plantilla;
-}
-
-void borra(const std::vector<std::string>& temporales, std::size_t desde) {
-  std::error_code ec;
-  for (std::size_t i = desde; i < temporales.size(); ++i) fs::remove(temporales[i], ec);
+  const SinSenalDeTamano sinSenal;
+  volcado([&](std::string_view datos) {
+    while (!datos.empty()) {
+      const ssize_t n = ::write(fd, datos.data(), datos.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) falla(traducido("no se puede escribir"), n < 0 ? errno : EIO);
+      datos.remove_prefix(static_cast<std::size_t>(n));
+    }
+  });
+  if (::fsync(fd) != 0) falla(traducido("no se puede escribir"), errno);
+  return temporal;
 }
 
 // Renames each temporary over its target, in order. The targets are checked once more first (one may
-// have become a device or a pipe while the temporaries were written); a failure removes the
+// have become a device, a pipe or a link while the temporaries were written); a failure removes the
 // temporaries not yet renamed.
-void sustituye(const std::vector<std::string>& temporales, const std::vector<fs::path>& reales,
-               const std::vector<fs::path>& destinos) {
-  try {
-    for (std::size_t i = 0; i < reales.size(); ++i) compruebaSustituible(destinos[i], reales[i]);
-  } catch (...) {
-    borra(temporales, 0);
-    throw;
-  }
-  for (std::size_t i = 0; i < temporales.size(); ++i) {
-    std::error_code ec;
-    fs::rename(temporales[i], reales[i], ec);
-    if (ec) {
-      borra(temporales, i);
-      throw ErrorEscrituraArchivo(destinos[i], "no se puede sustituir (" + errorSistema(ec.value()) + ")");
-    }
-  }
+void sustituye(std::vector<Temporal>& temporales, const std::vector<fs::path>& reales, const std::vector<fs::path>& destinos) {
+  for (std::size_t i = 0; i < reales.size(); ++i) compruebaSustituible(destinos[i], reales[i]);
+  for (std::size_t i = 0; i < temporales.size(); ++i) temporales[i].sustituye(reales[i], destinos[i]);
 }
 
 Volcado volcadoDe(std::string_view datos) {
@@ -240,12 +277,16 @@ Volcado volcadoDe(std::string_view datos) {
 
 }  // namespace
 
+fs::path destinoDeGuardado(const fs::path& destino) {
+  fs::path real = resuelveEnlaces(destino);
+  compruebaSustituible(destino, real);
+  return real;
+}
+
 void escribeArchivoAtomico(const fs::path& destino, std::string_view datos) { escribeArchivoAtomico(destino, volcadoDe(datos)); }
 
 void escribeArchivoAtomico(const fs::path& destino, const Volcado& volcado) {
-  const fs::path real = destinoReal(destino);
-  const std::string temporal = escribeTemporal(real, volcado);
-  sustituye({temporal}, {real}, {destino});
+  escribeArchivosAtomicos(std::vector<std::pair<fs::path, Volcado>>{{destino, volcado}});
 }
 
 void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, std::string>>& archivos) {
@@ -259,15 +300,11 @@ void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, Volcado>>& ar
   std::vector<fs::path> destinos, reales;
   for (const auto& [destino, volcado] : archivos) {
     destinos.push_back(destino);
-    reales.push_back(destinoReal(destino));
+    reales.push_back(destinoDeGuardado(destino));
   }
-  std::vector<std::string> temporales;
-  try {
-    for (std::size_t i = 0; i < archivos.size(); ++i) temporales.push_back(escribeTemporal(reales[i], archivos[i].second));
-  } catch (...) {
-    borra(temporales, 0);
-    throw;
-  }
+  std::vector<Temporal> temporales;
+  temporales.reserve(archivos.size());
+  for (std::size_t i = 0; i < archivos.size(); ++i) temporales.push_back(escribeTemporal(reales[i], archivos[i].second));
   sustituye(temporales, reales, destinos);
 }
 

@@ -10,14 +10,17 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
-// A failed whole-file write: the target and what went wrong ("no se puede escribir (…)").
+// A failed whole-file write: the target and what went wrong ("no se puede escribir (…)"), in the
+// window's language (comun/traduccion).
 class ErrorEscrituraArchivo : public ErrorComplemento {
 public:
   ErrorEscrituraArchivo(const std::filesystem::path& ruta, const std::string& detalle)
-      : ErrorComplemento("No se puede guardar «" + rutaParaMostrar(ruta) + "»: " + detalle), detalle_(detalle) {}
+      : ErrorComplemento(traducido("No se puede guardar") + " «" + rutaParaMostrar(ruta) + "»: " + detalle),
+        detalle_(detalle) {}
   const std::string& detalle() const { return detalle_; }
 
 private:
@@ -37,6 +40,12 @@ std::size_t bytesNombreMaximo(const std::filesystem::path& carpeta);
 // alone do not fit.
 std::string nombreQueCabe(const std::filesystem::path& carpeta, std::string_view base, std::string_view sufijo,
                           std::string_view prefijo = {});
+
+// The file a save of `destino` writes: `destino`, or the end of its chain of symbolic links. Throws
+// ErrorEscrituraArchivo, naming what it is, when that is there and is not a regular file (a folder, a
+// device, a pipe, a socket), or when its name does not fit its folder. For a file written in place
+// (the materials database), the same check as a whole-file save's.
+std::filesystem::path destinoDeGuardado(const std::filesystem::path& destino);
 
 // Writes `datos` to a temporary file beside `destino` and renames it over `destino`, so the target
 // is either the old file or the whole new one, flushed to disk. Only a regular file is replaced: a

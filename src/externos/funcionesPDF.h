@@ -10,11 +10,11 @@
 
 namespace externos {
 
-// A report face or its fall-back could not be registered.
+// A report face or its fall-back could not be registered: the message names the face, its file and
+// why, in the window's language.
 class FuenteAusente : public comun::ErrorComplemento {
 public:
-  explicit FuenteAusente(const std::string& fuente = {})
-      : ErrorComplemento(fuente.empty() ? "Falta una fuente del informe" : "Falta la fuente del informe " + fuente) {}
+  explicit FuenteAusente(const std::string& mensaje) : ErrorComplemento(mensaje) {}
 };
 
 // The previous report could not be removed and is still there; the message is in the interface's

@@ -100,14 +100,23 @@ std::vector<RegistroRenovable> energiasRenovables(const Nivel& nivel, const Edif
 
 namespace {
 
-// The earlier report must be replaceable by a rename: a folder of that name, or a folder we cannot
-// write in, keeps it.
+// The earlier report must be replaceable by a rename: a folder of that name (or anything but a regular
+// file) or a folder we cannot write in keeps it. The refusal names the file and why.
 void comprobarReemplazable(const fs::path& archivo) {
+  const std::string cabecera = _C("No se puede reemplazar el informe anterior") + " «" + comun::rutaParaMostrar(archivo) + "»: ";
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(archivo, ec))) return;
-  if (fs::is_directory(archivo, ec) || ::access(comun::carpetaDe(archivo).c_str(), W_OK) != 0)
-    throw externos::BorradoInformeCertificacion(
-        _C("No se puede reemplazar el informe anterior: puede estar abierto en otra aplicación"));
+  try {
+    comun::destinoDeGuardado(archivo);
+  } catch (const comun::ErrorEscrituraArchivo& e) {
+    throw externos::BorradoInformeCertificacion(cabecera + e.detalle());
+  }
+  const fs::path carpeta = comun::carpetaDe(archivo);
+  if (::access(carpeta.c_str(), W_OK) != 0) {
+    const std::string causa = std::strerror(errno);
+    throw externos::BorradoInformeCertificacion(cabecera + _C("no se puede escribir en su carpeta") + " «" +
+                                                comun::rutaParaMostrar(carpeta) + "» (" + causa + ")");
+  }
 }
 
 }  // namespace

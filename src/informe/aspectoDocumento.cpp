@@ -1,5 +1,6 @@
 #include "informe/aspectoDocumento.h"
 
+#include "comun/traduccion.h"
 #include "complemento/constantesEntorno.h"
 #include "externos/funcionesPDF.h"
 #include "informe/maquetacion/Fuentes.h"
@@ -24,15 +25,18 @@ void fuentes(const CarpetasFuentes& carpetas) {
   maquetacion::setRutasBusquedaFuentes(carpetas.sistema);
   const fs::path calibri = carpetas.paquete / "calibriFont";
   const fs::path arial = carpetas.paquete / "arialFont";
-  // Each group stops at its first failure and runs its fall-back; a failed fall-back ends it all.
-  auto grupo = [](auto&& pasos, auto&& alternativa) {
+  // Each group stops at its first failure and registers its fall-back face; a failed fall-back ends it
+  // all, naming that face and why (its file missing or unreadable).
+  std::string primerFallo;  // why a step failed first: what a face no fall-back gave lacks
+  auto grupo = [&primerFallo](auto&& pasos, const std::string& cara, const fs::path& archivo) {
     try {
       pasos();
-    } catch (...) {
+    } catch (const std::exception& fallo) {
+      if (primerFallo.empty()) primerFallo = fallo.what();
       try {
-        alternativa();
-      } catch (...) {
-        throw externos::FuenteAusente();
+        registrarFuente(cara, archivo);
+      } catch (const std::exception& e) {
+        throw externos::FuenteAusente(comun::traducido("Falta la fuente del informe") + " «" + cara + "»: " + e.what());
       }
     }
   };
@@ -51,15 +55,16 @@ void fuentes(const CarpetasFuentes& carpetas) {
         registrarFuente("Arial", "ARIAL.ttf");
         registrarFuente("ArialBD", "ARIALBD.ttf");
       },
-      [] { registrarFuente("Verdana", "arial.ttf"); });
-  grupo([] { registrarFuente("VerdanaB", "Verdanab.ttf"); }, [] { registrarFuente("VerdanaB", "ArialBD.ttf"); });
-  grupo([] { registrarFuente("VerdanaK", "Verdanai.ttf"); }, [] { registrarFuente("VerdanaK", "arial.ttf"); });
-  grupo([] { registrarFuente("VerdanaBK", "Verdanaz.ttf"); }, [] { registrarFuente("VerdanaBK", "ArialBD.ttf"); });
+      "Verdana", "arial.ttf");
+  grupo([] { registrarFuente("VerdanaB", "Verdanab.ttf"); }, "VerdanaB", "ArialBD.ttf");
+  grupo([] { registrarFuente("VerdanaK", "Verdanai.ttf"); }, "VerdanaK", "arial.ttf");
+  grupo([] { registrarFuente("VerdanaBK", "Verdanaz.ttf"); }, "VerdanaBK", "ArialBD.ttf");
   registrarFamilia("Verdana", "Verdana", "VerdanaB", "VerdanaK", "VerdanaBK");
   // The footer's bold label is set in "Calibri": its bold comes from this family.
   registrarFamilia("Calibri", "Calibri", "CalibriB", "CalibriK", "CalibriBK");
   for (const auto& cara : fuentesNecesarias())
-    if (!maquetacion::estaRegistrada(cara)) throw externos::FuenteAusente(cara);
+    if (!maquetacion::estaRegistrada(cara))
+      throw externos::FuenteAusente(comun::traducido("Falta la fuente del informe") + " «" + cara + "»: " + primerFallo);
 }
 
 }  // namespace aspectoDocumento

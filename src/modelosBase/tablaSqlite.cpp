@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "modelosBase/Model.h"
 
@@ -41,7 +42,14 @@ const std::string& ruta() {
   throw ErrorComplemento("Error en la base de datos " + ruta() + ": " + e.what());
 }
 
+// Only a regular file (or the one its links lead to) is opened: SQLite would write into a device or
+// block on a pipe.
 SQLite::Database abrir(int modo) {
+  try {
+    comun::destinoDeGuardado(ruta());
+  } catch (const comun::ErrorEscrituraArchivo& e) {
+    throw ErrorComplemento("No se puede abrir la base de datos " + ruta() + ": " + e.detalle());
+  }
   try {
     SQLite::Database db(ruta(), modo, kEsperaMs);
     return db;

@@ -192,49 +192,168 @@ TEST_F(ArchivosAtomicos, UnEnlaceDuroSeSepara) {
   EXPECT_EQ(fs::hard_link_count(carpeta / "copia.tesk"), 1u);
 }
 
-TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesAbandonadosDeEseArchivo) {
+// A save in a child process stopped inside its write, as a killed one is: it leaves its temporary.
+void guardaYMuereAMedias(const fs::path& destino) {
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    escribeArchivoAtomico(destino, [](const auto& escribe) {
+      escribe("a medias");
+      ::_exit(0);
+    });
+    ::_exit(1);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+}
+
+// The temporaries of a save are known by their maker: a dead save's are removed by the next save at
+// once, whatever their age; a live save's stay (it finishes its save after ours); no file of the user's
+// is taken for one, whatever its name or age, unless it bears the marker and a process id as a
+// temporary of that very file does.
+TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesDeUnGuardadoMuerto) {
   enum Tipo { kArchivo, kCarpeta, kEnlace };
-  struct Caso {
-    const char* nombre;
-    std::chrono::minutes edad;
+  const struct {
+    std::string nombre;
     Tipo tipo;
-    bool queda;
+  } delUsuario[] = {
+      {".casa.tesk.backup", kArchivo},  {".casa.tesk.NOTES1", kArchivo},
+      {".casa.tesk.Ab3xZ9", kArchivo},  {".casa.tesk.000000", kArchivo},
+      {".casa.tesk.orvel-12-Ab3xZ", kArchivo}, {".casa.tesk.orvel-12-Ab3xZ99", kArchivo},
+      {".casa.tesk.orvel--Ab3xZ9", kArchivo},  {".casa.tesk.orvel-1x-Ab3xZ9", kArchivo},
+      {".casa.tesk.orvel-12-Ab3-Z9", kArchivo}, {".casa.teskAorvel-12-Ab3xZ9", kArchivo},
+      {"casa.tesk.orvel-12-Ab3xZ9", kArchivo},
+      {".casa.tesk.orvel-12-Carpet", kCarpeta}, {".casa.tesk.orvel-12-Enlace", kEnlace},
   };
-  const std::vector<Caso> casos{
-      {".casa.tesk.Ab3xZ9", std::chrono::minutes(60), kArchivo, false},  // left by a killed save
-      {".casa.tesk.000000", std::chrono::minutes(11), kArchivo, false},
-      {".casa.tesk.Ab3xZ8", std::chrono::minutes(1), kArchivo, true},    // maybe another save's, live
-      {".casa.tesk.Ab3xZ", std::chrono::minutes(60), kArchivo, true},    // not mkstemp's pattern
-      {".casa.tesk.Ab3xZ99", std::chrono::minutes(60), kArchivo, true},
-      {".casa.tesk.Ab3-Z9", std::chrono::minutes(60), kArchivo, true},
-      {"casa.tesk.Ab3xZ9", std::chrono::minutes(60), kArchivo, true},
-      {".casa.teskAAb3xZ9", std::chrono::minutes(60), kArchivo, true},
-      {".otra.tesk.Ab3xZ9", std::chrono::minutes(60), kArchivo, true},   // another file's
-      {".casa.tesk.Carpet", std::chrono::minutes(60), kCarpeta, true},
-      {".casa.tesk.Enlace", std::chrono::minutes(60), kEnlace, true},
-  };
+  const fs::path casa = carpeta / "casa.tesk";
+  escribir(casa, "viejo");
   const fs::path viejo = carpeta / "viejo.dat";
   escribir(viejo, "v");
-  fs::last_write_time(viejo, fs::file_time_type::clock::now() - std::chrono::minutes(60));
   std::set<std::string> esperados{"casa.tesk", "viejo.dat"};
-  for (const Caso& c : casos) {
+  for (const auto& c : delUsuario) {
     const fs::path p = carpeta / c.nombre;
-    if (c.tipo == kArchivo) escribir(p, "a medias");
+    if (c.tipo == kArchivo) escribir(p, "del usuario");
     if (c.tipo == kCarpeta) fs::create_directory(p);
     if (c.tipo == kEnlace) fs::create_symlink(viejo, p);
-    else fs::last_write_time(p, fs::file_time_type::clock::now() - c.edad);
-    if (c.queda) esperados.insert(c.nombre);
+    else fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    esperados.insert(c.nombre);
   }
-  escribeArchivoAtomico(carpeta / "casa.tesk", "nuevo");
-  EXPECT_EQ(nombres(), esperados);
+  // Two dead saves of this file, the second of which removes the first one's temporary, and one of
+  // another file.
+  guardaYMuereAMedias(casa);
+  guardaYMuereAMedias(casa);
+  guardaYMuereAMedias(carpeta / "otra.tesk");
+  std::set<std::string> muertos;
+  for (const std::string& n : nombres())
+    if (!esperados.contains(n)) muertos.insert(n);
+  ASSERT_EQ(muertos.size(), 2u);
+  for (const std::string& n : muertos) EXPECT_NE(n.find(".orvel-"), std::string::npos) << n;
+
+  // A live save of the same file, stopped inside its write until told to go on.
+  int listo[2], sigue[2];
+  ASSERT_EQ(::pipe(listo), 0);
+  ASSERT_EQ(::pipe(sigue), 0);
+  const pid_t vivo = ::fork();
+  ASSERT_GE(vivo, 0);
+  if (vivo == 0) {
+    int codigo = 0;
+    try {
+      escribeArchivoAtomico(casa, [&](const auto& escribe) {
+        escribe("del otro");
+        char c = 0;
+        if (::write(listo[1], "x", 1) != 1 || ::read(sigue[0], &c, 1) != 1) ::_exit(3);
+      });
+    } catch (...) {
+      codigo = 2;
+    }
+    ::_exit(codigo);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(listo[0], &c, 1), 1);
+  std::set<std::string> antes = nombres();
+  std::string delVivo;
+  for (const std::string& n : antes)
+    if (!esperados.contains(n) && !muertos.contains(n)) delVivo = n;
+  ASSERT_FALSE(delVivo.empty());
+
+  for (const auto& [como, guardar] : kGuardados) guardar(casa, como);
+  EXPECT_EQ(leer(casa), "varios");
+  std::set<std::string> quedan = esperados;
+  quedan.insert(delVivo);
+  for (const std::string& n : muertos)
+    if (n.starts_with(".otra.tesk")) quedan.insert(n);
+  EXPECT_EQ(nombres(), quedan);
+
+  // The live save ends well, and takes its own temporary with it.
+  ASSERT_EQ(::write(sigue[1], "x", 1), 1);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(vivo, &estado, 0), vivo);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  for (int fd : {listo[0], listo[1], sigue[0], sigue[1]}) ::close(fd);
+  EXPECT_EQ(leer(casa), "del otro");
+  quedan.erase(delVivo);
+  EXPECT_EQ(nombres(), quedan);
+  for (const auto& u : delUsuario) {
+    if (u.tipo == kArchivo) {
+      EXPECT_EQ(leer(carpeta / u.nombre), "del usuario") << u.nombre;
+    }
+  }
   // Another user's temporary stays.
   if (::geteuid() == 0) {
-    const fs::path ajeno = carpeta / ".casa.tesk.Ajeno1";
-    escribir(ajeno, "a medias");
-    ASSERT_EQ(::chown(ajeno.c_str(), 65534, 65534), 0);
-    fs::last_write_time(ajeno, fs::file_time_type::clock::now() - std::chrono::minutes(60));
-    escribeArchivosAtomicos({{carpeta / "casa.tesk", "otra vez"}});
-    EXPECT_TRUE(fs::exists(ajeno));
+    guardaYMuereAMedias(casa);
+    for (const std::string& n : nombres()) {
+      if (!quedan.contains(n)) {
+        ASSERT_EQ(::chown((carpeta / n).c_str(), 65534, 65534), 0);
+      }
+    }
+    escribeArchivoAtomico(casa, "otra vez");
+    EXPECT_EQ(nombres().size(), quedan.size() + 1);
+  }
+}
+
+// A target that turns into something else while the save writes (checked before the rename, which
+// would put a plain file in its place): a pipe, or a link, which the rename would replace instead of
+// writing through. The save is refused, naming what it has become, the node and the link's target are
+// left as they are, and in a save of several files the one before it is not replaced either.
+TEST_F(ArchivosAtomicos, UnDestinoQueCambiaMientrasSeEscribeNoSeSustituye) {
+  const fs::path casa = carpeta / "casa.tesk";
+  const fs::path otro = carpeta / "otro.tesk";
+  const struct {
+    const char* que;
+    std::function<void()> cambia;
+    const char* mensaje;
+  } casos[] = {
+      {"tubería", [&] { fs::remove(casa); ASSERT_EQ(::mkfifo(casa.c_str(), 0600), 0); }, "es una tubería (FIFO), no un archivo regular"},
+      {"enlace", [&] { fs::remove(casa); fs::create_symlink("otro.tesk", casa); }, "es un enlace simbólico, no un archivo regular"},
+      {"carpeta", [&] { fs::remove(casa); fs::create_directory(casa); }, "es una carpeta, no un archivo regular"},
+  };
+  for (const bool varios : {false, true}) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + (varios ? " varios" : " uno"));
+      escribir(casa, "viejo");
+      escribir(otro, "el otro");
+      escribir(carpeta / "antes.xml", "viejo");
+      const Volcado volcado = [&](const auto& escribe) {
+        escribe("nue");
+        c.cambia();
+        escribe("vo");
+      };
+      try {
+        if (varios) escribeArchivosAtomicos({{carpeta / "antes.xml", [](const auto& e) { e("nuevo"); }}, {casa, volcado}});
+        else escribeArchivoAtomico(casa, volcado);
+        ADD_FAILURE() << "no se ha negado";
+      } catch (const ErrorEscrituraArchivo& e) {
+        EXPECT_EQ(std::string(e.what()), "No se puede guardar «" + casa.string() + "»: " + c.mensaje);
+      }
+      struct stat st {};
+      ASSERT_EQ(::lstat(casa.c_str(), &st), 0);
+      EXPECT_FALSE(S_ISREG(st.st_mode));
+      EXPECT_EQ(leer(otro), "el otro");
+      EXPECT_EQ(leer(carpeta / "antes.xml"), "viejo");
+      EXPECT_EQ(nombres(), (std::set<std::string>{"antes.xml", "casa.tesk", "otro.tesk"}));
+      fs::remove(casa);
+    }
   }
 }
 
@@ -372,6 +491,51 @@ TEST_F(ArchivosAtomicos, ElLimiteDeTamanoEsUnaEscrituraFallida) {
   }
 }
 
+// A folder the user may not write in: the save is refused naming the file and the cause, the old file
+// stays and nothing is left. Run in a child, which as root takes another user's identity (root writes
+// anywhere).
+TEST_F(ArchivosAtomicos, UnaCarpetaDeSoloLecturaDejaElArchivoViejo) {
+  const fs::path sub = carpeta / "soloLectura";
+  fs::create_directory(sub);
+  const fs::path p = sub / "casa.tesk";
+  escribir(p, "viejo");
+  ASSERT_EQ(::chmod(carpeta.c_str(), 0755), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(sub.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(::chmod(sub.c_str(), 0555), 0);
+  int tubo[2];
+  ASSERT_EQ(::pipe(tubo), 0);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    int codigo = 1;
+    try {
+      escribeArchivoAtomico(p, "nuevo");
+    } catch (const ErrorEscrituraArchivo& e) {
+      const std::string mensaje = e.what();
+      [[maybe_unused]] const ssize_t n = ::write(tubo[1], mensaje.data(), mensaje.size());
+      codigo = 0;
+    }
+    ::_exit(codigo);
+  }
+  ::close(tubo[1]);
+  std::string mensaje;
+  char trozo[512];
+  for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) mensaje.append(trozo, static_cast<std::size_t>(n));
+  ::close(tubo[0]);
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "1: no falló";
+  EXPECT_EQ(mensaje, "No se puede guardar «" + p.string() + "»: no se puede crear el archivo temporal (" +
+                         std::strerror(EACCES) + ")");
+  EXPECT_EQ(leer(p), "viejo");
+  EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
+  ::chmod(sub.c_str(), 0755);
+}
+
 // A derived name fits its folder: the base cut to the longest start of whole characters that fits
 // (a byte that is not UTF-8 counting as one), the prefix and suffix kept.
 TEST(NombresDerivados, CabenEnLaCarpetaCortadosEntreCaracteresConSuSufijo) {
@@ -424,9 +588,8 @@ TEST_F(ArchivosAtomicos, UnNombreLargoSeGuardaYSuTemporalCabe) {
       nombre += std::string(largo - 5 - nombre.size(), 'z') + ".tesk";
       ASSERT_EQ(nombre.size(), largo);
       SCOPED_TRACE(std::to_string(largo) + " " + relleno);
-      const std::string temporal = nombreQueCabe(carpeta, nombre, ".Ab3xZ9", ".");
-      escribir(carpeta / temporal, "a medias");
-      fs::last_write_time(carpeta / temporal, fs::file_time_type::clock::now() - std::chrono::hours(1));
+      guardaYMuereAMedias(carpeta / nombre);
+      ASSERT_EQ(nombres().size(), 1u);
       for (const auto& [como, guardar] : kGuardados) {
         guardar(carpeta / nombre, como);
         EXPECT_EQ(leer(carpeta / nombre), como);

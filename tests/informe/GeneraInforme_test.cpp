@@ -427,7 +427,13 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   const fs::path pdf = carpeta / "vivienda D3 ñ_Orvel.pdf";
   fs::create_directories(pdf / "abierto");
   const Datos datos = fixture();
-  EXPECT_THROW(GeneraInforme(datos, opciones), externos::BorradoInformeCertificacion);
+  try {
+    GeneraInforme g(datos, opciones);
+    ADD_FAILURE() << "no se ha negado";
+  } catch (const externos::BorradoInformeCertificacion& e) {
+    EXPECT_EQ(std::string(e.what()), "No se puede reemplazar el informe anterior «" + pdf.string() +
+                                         "»: es una carpeta, no un archivo regular");
+  }
   EXPECT_TRUE(fs::is_directory(pdf / "abierto"));
   EXPECT_TRUE(abiertos.empty());
   fs::remove_all(pdf);

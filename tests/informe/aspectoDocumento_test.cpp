@@ -103,16 +103,18 @@ TEST_F(Fuentes, AlternativasPorGrupo) {
 }
 
 TEST_F(Fuentes, AlternativaFallidaOCaraNecesariaAusente) {
+  // The refusal names the face and the file it lacks.
   struct Caso {
     std::set<std::string> faltan;
-    const char* nombrada;  // "" : the exception names no face
+    const char* nombrada;
+    const char* archivo;  // the end of the file named
     std::vector<const char*> registradas, ausentes;
   } casos[] = {
       // A bare name is found in any letter case, so both spellings go.
-      {{"Verdanab.ttf", "ArialBD.ttf", "ARIALBD.ttf"}, "", {"Verdana"}, {"VerdanaB", "VerdanaK", "VerdanaBK"}},
-      {{"calibriFont/Calibri Regular.ttf", "arial.ttf", "ARIAL.ttf"}, "", {}, {"Verdana", "VerdanaB"}},
-      {{"calibriFont/Calibri Regular.ttf"}, "Calibri", {"Verdana", "VerdanaBK"}, {"CalibriB", "Arial"}},
-      {{"arialFont/ARIALI.ttf"}, "ArialI", {"Calibri", "CalibriBK", "Verdana"}, {"ArialI"}},
+      {{"Verdanab.ttf", "ArialBD.ttf", "ARIALBD.ttf"}, "VerdanaB", "ArialBD.ttf", {"Verdana"}, {"VerdanaB", "VerdanaK", "VerdanaBK"}},
+      {{"calibriFont/Calibri Regular.ttf", "arial.ttf", "ARIAL.ttf"}, "Verdana", "arial.ttf", {}, {"Verdana", "VerdanaB"}},
+      {{"calibriFont/Calibri Regular.ttf"}, "Calibri", "calibriFont/Calibri Regular.ttf", {"Verdana", "VerdanaBK"}, {"CalibriB", "Arial"}},
+      {{"arialFont/ARIALI.ttf"}, "ArialI", "arialFont/ARIALI.ttf", {"Calibri", "CalibriBK", "Verdana"}, {"ArialI"}},
   };
   for (const auto& c : casos) {
     maquetacion::olvidarFuentes();
@@ -122,8 +124,9 @@ TEST_F(Fuentes, AlternativaFallidaOCaraNecesariaAusente) {
       ADD_FAILURE() << *c.faltan.begin();
     } catch (const externos::FuenteAusente& e) {
       const std::string mensaje = e.what();
-      if (*c.nombrada) EXPECT_NE(mensaje.find(std::string(" ") + c.nombrada), std::string::npos) << mensaje;
-      else EXPECT_EQ(mensaje, externos::FuenteAusente().what());
+      const std::string inicio = std::string("Falta la fuente del informe «") + c.nombrada + "»: no se encuentra el archivo de fuente «";
+      EXPECT_EQ(mensaje.rfind(inicio, 0), 0u) << mensaje;
+      EXPECT_TRUE(mensaje.ends_with(std::string(c.archivo) + "»")) << mensaje;
     }
     for (const char* n : c.registradas) EXPECT_TRUE(estaRegistrada(n)) << n;
     for (const char* n : c.ausentes) EXPECT_FALSE(estaRegistrada(n)) << n;

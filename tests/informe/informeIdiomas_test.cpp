@@ -6,15 +6,18 @@
 // language writes them, and each level's saving reads in the plan as in the sets wizard.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "comun/archivos.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
@@ -24,6 +27,8 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "informe/aspectoDocumento.h"
+#include "informe/maquetacion/Fuentes.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ventanaPrincipal.h"
@@ -253,6 +258,39 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
   // The building's data and the names given by the host, as written, in either language.
   for (const char* dato : {"Vivienda unifamiliar Los", "Alcalá de Henares", "Fachada Norte PB", "Forjado intermedio norte"})
     EXPECT_NE(vivienda.find(dato), std::string::npos) << dato;
+}
+
+// A file error names the path and the cause in the window's language: a save onto a pipe, the report's
+// fonts missing (the face and its file).
+TEST(InformeEnElIdioma, LosErroresDeArchivoNombranRutaYCausa) {
+  ASSERT_TRUE(preparado);
+  const fs::path carpeta = pruebasMaquetacion::carpetaTemporal() / "errores";
+  fs::create_directories(carpeta / "sinFuentes");
+  const fs::path tubo = carpeta / "casa.tesk";
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+  const bool en = kIdioma == "en";
+  const struct {
+    const char* que;
+    std::function<void()> falla;
+    std::string mensaje;  // its start
+  } casos[] = {
+      {"tubería", [&] { comun::escribeArchivoAtomico(tubo, "x"); },
+       (en ? "Cannot save «" : "No se puede guardar «") + tubo.string() +
+           (en ? "»: is a pipe (FIFO), not a regular file" : "»: es una tubería (FIFO), no un archivo regular")},
+      {"fuentes", [&] { aspectoDocumento::fuentes({carpeta / "sinFuentes", {carpeta / "sinFuentes"}}); },
+       en ? "Missing report font «Verdana»: cannot find the font file «arial.ttf»"
+          : "Falta la fuente del informe «Verdana»: no se encuentra el archivo de fuente «arial.ttf»"},
+  };
+  for (const auto& c : casos) {
+    try {
+      c.falla();
+      ADD_FAILURE() << c.que;
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensaje) << c.que;
+    }
+  }
+  maquetacion::olvidarFuentes();
+  fs::remove_all(carpeta);
 }
 
 }  // namespace

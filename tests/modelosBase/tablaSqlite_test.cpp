@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -189,6 +190,32 @@ TEST_F(TablaSqliteTest, FilesThatCannotServeAreClearErrorsNamingThem) {
   }
   EXPECT_FALSE(fs::exists(falta));
   fs::remove(texto);
+  // What is not a regular file, itself or through a link, is refused as a save refuses it, before
+  // SQLite opens it (it would block on a pipe or write into a device); the node stays as it was.
+  const fs::path carpeta = ruta_.string() + ".carpeta", tubo = ruta_.string() + ".fifo", enlace = ruta_.string() + ".enlace";
+  fs::create_directory(carpeta);
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+  fs::create_symlink(tubo, enlace);
+  for (const auto& [p, que] : {std::pair{carpeta, "es una carpeta, no un archivo regular"},
+                               std::pair{tubo, "es una tubería (FIFO), no un archivo regular"},
+                               std::pair{enlace, "es una tubería (FIFO), no un archivo regular"}}) {
+    SCOPED_TRACE(p.string());
+    modelosBase::rutaBaseDatos() = p.string();
+    for (const bool escribe : {false, true}) {
+      try {
+        if (escribe) m->crearInstanciaEnTablaSqlite(Diccionario{{"NAME", "Yeso"}}, std::nullopt);
+        else m->existeTablaSqlite();
+        ADD_FAILURE() << "no falla";
+      } catch (const comun::ErrorComplemento& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("No se puede abrir la base de datos " + p.string() + ": ", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find(que), std::string::npos) << e.what();
+      }
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(carpeta) && fs::is_empty(carpeta));
+  EXPECT_EQ(fs::status(tubo).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_symlink(enlace));
+  for (const fs::path& p : {carpeta, tubo, enlace}) fs::remove(p);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "comun/traduccion.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 
 namespace fs = std::filesystem;
@@ -77,13 +78,13 @@ PangoStretch anchuraPango(int ancho) {
 Cara leerCara(const fs::path& ruta) {
   int cuantas = 0;
   FcPattern* patron = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(ruta.c_str()), 0, nullptr, &cuantas);
-  if (!patron) throw ErrorMaquetacion("no es una fuente TrueType legible: " + ruta.string());
+  if (!patron) throw ErrorMaquetacion(comun::traducido("no es una fuente TrueType legible") + ": «" + ruta.string() + "»");
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> guarda(patron, FcPatternDestroy);
   Cara cara;
   cara.archivo = ruta;
   FcChar8* familia = nullptr;
   if (FcPatternGetString(patron, FC_FAMILY, 0, &familia) != FcResultMatch)
-    throw ErrorMaquetacion("fuente sin familia: " + ruta.string());
+    throw ErrorMaquetacion(comun::traducido("fuente sin familia") + ": «" + ruta.string() + "»");
   cara.familia = reinterpret_cast<const char*>(familia);
   int valor = 0;
   if (FcPatternGetInteger(patron, FC_WEIGHT, 0, &valor) == FcResultMatch)
@@ -109,7 +110,7 @@ void setRutasBusquedaFuentes(std::vector<fs::path> rutas) { registro().rutas = s
 
 void registrarFuente(const std::string& nombre, const fs::path& archivo) {
   const fs::path ruta = localizar(archivo);
-  if (ruta.empty()) throw ErrorMaquetacion("no se encuentra el archivo de fuente " + archivo.string());
+  if (ruta.empty()) throw ErrorMaquetacion(comun::traducido("no se encuentra el archivo de fuente") + " «" + archivo.string() + "»");
   Cara cara = leerCara(ruta);
   auto& r = registro();
   if (r.primera.empty()) r.primera = nombre;

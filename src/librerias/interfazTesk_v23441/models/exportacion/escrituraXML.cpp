@@ -2,11 +2,14 @@
 // pieces; and the canonical form, through a libxml2 tree built for it.
 
 #include <libxml/c14n.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
 #include <memory>
+#include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/almacenXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 
@@ -333,10 +336,66 @@ std::unique_ptr<xmlDoc, LiberaDoc> comoLibxml(const AlmacenXML& a) {
   return doc;
 }
 
+// The bytes of `s` written as an attribute value (escapaAtributo).
+std::size_t largoAtributo(std::string_view s) {
+  std::size_t n = s.size();
+  for (const char c : s) n += c == '"' ? 5 : c == '&' || c == '\n' || c == '\r' ? 4 : c == '<' || c == '>' || c == '\t' ? 3 : 0;
+  return n;
+}
+
+// Reading a file as it comes, libxml2 refuses a start tag once its buffer, which still holds up to a
+// few kilobytes read before the tag, passes XML_MAX_LOOKUP_LIMIT bytes.
+constexpr std::size_t kEtiquetaMaxima = XML_MAX_LOOKUP_LIMIT - 65536;
+
+// Refuses a document its readers would not take: libxml2 (as other parsers) reads no text or comment
+// longer than XML_MAX_TEXT_LENGTH bytes, no name longer than XML_MAX_NAME_LENGTH and no start tag with
+// its attributes longer than kEtiquetaMaxima, unless told to. Checked before anything is written, so
+// a refused document leaves no file.
+void compruebaLegible(const AlmacenXML& a) {
+  const auto falla = [&](std::uint32_t elemento, const std::string& que, std::size_t bytes, std::size_t maximo) {
+    std::string donde;
+    for (std::uint32_t e = elemento; e != kNinguno && e != 0; e = a.nodos[e].padre)
+      donde.insert(0, "/" + std::string(a.nombre(a.etiquetaDe(e).nombre)));
+    throw comun::ErrorComplemento(comun::traducido("El documento XML no se escribe") + ": " + que + " «" + donde + "» " +
+                                  comun::traducido("tiene") + " " + std::to_string(bytes) + " " +
+                                  comun::traducido("bytes y sus lectores admiten como máximo") + " " +
+                                  std::to_string(maximo));
+  };
+  for (std::size_t i = 1; i < a.nodos.size(); ++i) {
+    const Nodo& n = a.nodos[i];
+    const auto indice = static_cast<std::uint32_t>(i);
+    const std::uint32_t elemento = n.tipo == TipoNodo::elemento ? indice : n.padre;
+    if (n.texto.largo != kNinguno && a.texto(n.texto).size() > XML_MAX_TEXT_LENGTH)
+      falla(elemento,
+            n.tipo == TipoNodo::comentario ? comun::traducido("un comentario de") : comun::traducido("el texto de"),
+            a.texto(n.texto).size(), XML_MAX_TEXT_LENGTH);
+    if (n.etiqueta == kNinguno) continue;
+    const std::string_view nombre = a.nombre(a.etiquetas[n.etiqueta].nombre);
+    if (nombre.size() > XML_MAX_NAME_LENGTH)
+      falla(n.padre, comun::traducido("un nombre en"), nombre.size(), XML_MAX_NAME_LENGTH);
+    if (n.tipo != TipoNodo::elemento) continue;
+    std::size_t etiqueta = nombre.size() + 2;  // "<name>", a prefix aside
+    for (std::uint32_t j = n.primerAtributo; j < n.primerAtributo + n.numAtributos; ++j) {
+      const Atributo& at = a.atributos[j];
+      if (at.nombre == kNinguno) {
+        const Espacio& e = a.espacios[at.valor.inicio];
+        etiqueta += 10 + (e.prefijo == kNinguno ? 0 : a.nombre(e.prefijo).size()) + a.nombre(e.uri).size();
+        continue;
+      }
+      if (a.nombre(at.nombre).size() > XML_MAX_NAME_LENGTH)
+        falla(indice, comun::traducido("el nombre de un atributo de"), a.nombre(at.nombre).size(), XML_MAX_NAME_LENGTH);
+      etiqueta += 4 + a.nombre(at.nombre).size() + largoAtributo(a.texto(at.valor));
+    }
+    if (etiqueta > kEtiquetaMaxima)
+      falla(indice, comun::traducido("la etiqueta con sus atributos de"), etiqueta, kEtiquetaMaxima);
+  }
+}
+
 }  // namespace
 
 void Documento::serializar(const std::function<void(std::string_view)>& escribe) const {
   if (!almacen_) throw comun::ErrorComplemento("No se puede escribir el documento XML");
+  compruebaLegible(*almacen_);
   Escritor(*almacen_, escribe).documento();
 }
 

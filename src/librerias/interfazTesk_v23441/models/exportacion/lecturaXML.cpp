@@ -2,6 +2,7 @@
 // from outside keeps its texts as written and its lines, has no DOCTYPE and is bounded. And a walk over
 // a file's elements that keeps no tree.
 
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlreader.h>
@@ -30,6 +31,23 @@ void alDoctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) {
   static_cast<EstadoLectura*>(ctxt->_private)->conDoctype = true;
   xmlStopParser(ctxt);
 }
+
+// While it lives, libxml2 says nothing on stderr in this thread (some of its errors, such as a text
+// past its size limit, skip the parser's NOERROR): what it reports reaches our error through its last
+// error. The handler found comes back after.
+class SinMensajesLibxml {
+public:
+  SinMensajesLibxml() : anterior_(xmlStructuredError), contexto_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+  }
+  ~SinMensajesLibxml() { xmlSetStructuredErrorFunc(contexto_, anterior_); }
+  SinMensajesLibxml(const SinMensajesLibxml&) = delete;
+  SinMensajesLibxml& operator=(const SinMensajesLibxml&) = delete;
+
+private:
+  xmlStructuredErrorFunc anterior_;
+  void* contexto_;
+};
 
 struct LiberaContexto {
   void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
@@ -128,6 +146,7 @@ Documento Documento::leerExterno(std::string_view texto, const LimitesLectura& l
   if (texto.size() > limites.bytes || texto.size() > static_cast<std::size_t>(INT_MAX))
     throw comun::ErrorComplemento("Documento XML demasiado grande: " + std::to_string(texto.size()) +
                                   " bytes (máximo " + std::to_string(limites.bytes) + ")");
+  const SinMensajesLibxml sinMensajes;
   std::unique_ptr<xmlParserCtxt, LiberaContexto> ctxt(xmlNewParserCtxt());
   if (!ctxt) throw std::bad_alloc();
   EstadoLectura estado;
@@ -162,6 +181,7 @@ Documento Documento::leerExterno(std::string_view texto, const LimitesLectura& l
 }
 
 Documento Documento::leer(std::string_view texto) {
+  const SinMensajesLibxml sinMensajes;
   xmlDocPtr doc = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc || !xmlDocGetRootElement(doc)) {
@@ -186,6 +206,7 @@ void recorrerElementos(const std::filesystem::path& ruta,
     }
     throw comun::ErrorComplemento(conLinea(mensaje + " (" + ruta.string() + ")", e ? e->line : 0));
   };
+  const SinMensajesLibxml sinMensajes;
   xmlResetLastError();
   const std::unique_ptr<xmlTextReader, void (*)(xmlTextReaderPtr)> lector(
       xmlReaderForFile(ruta.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING), xmlFreeTextReader);

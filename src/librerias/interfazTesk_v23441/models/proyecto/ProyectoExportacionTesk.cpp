@@ -1,11 +1,16 @@
 // Proyecto: the whole model written back into its bridge, the host project file saved from it, the
 // export followed by the host's rating, and the duplicate of a project for a calculation.
 
+#include <deque>
 #include <exception>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -48,6 +53,43 @@ struct CopiaPuente {
       esEdificioExistente, listadoNombresSistemasConstrutivos, listadoComposicionesCerramientos, filename;
 };
 
+// The name an entry of the host's list of compositions (or of their names) goes by, kind first; ""
+// for one without a name.
+std::string nombreDeComposicion(const Valor& v) {
+  const Valor nombre = !v.esObjetoHost()                                           ? v
+                       : v.objetoHost().atributos.contiene(Valor::bytes("nombre")) ? tesk::atributo(v, "nombre")
+                                                                                   : Valor();
+  if (nombre.esBytes()) return "b" + std::string(nombre.bytesCrudos());
+  if (nombre.esTexto()) return "u" + std::string(nombre.texto());
+  return "";
+}
+
+// The host's list `antes` with what the export wrote (`escritos`, made from the elements that use
+// them): each entry as it was unless the export wrote one of its name, which takes its place; the
+// export's others after. An entry no element uses (a composition of the host's library) is the host's
+// and stays where it was.
+Valor conservados(const Valor& antes, const Valor& escritos) {
+  std::unordered_map<std::string, std::deque<std::size_t>> porNombre;
+  const comun::Lista& nuevos = escritos.elementos();
+  std::vector<bool> puesto(nuevos.size(), false);
+  for (std::size_t i = 0; i < nuevos.size(); ++i)
+    if (std::string n = nombreDeComposicion(nuevos[i]); !n.empty()) porNombre[std::move(n)].push_back(i);
+  comun::Lista r;
+  for (const Valor& v : antes.elementos()) {
+    const auto it = porNombre.find(nombreDeComposicion(v));
+    if (it == porNombre.end() || it->second.empty()) {
+      r.push_back(v);
+      continue;
+    }
+    puesto[it->second.front()] = true;
+    r.push_back(nuevos[it->second.front()]);
+    it->second.pop_front();
+  }
+  for (std::size_t i = 0; i < nuevos.size(); ++i)
+    if (!puesto[i]) r.push_back(nuevos[i]);
+  return Valor::lista(std::move(r));
+}
+
 }  // namespace
 
 void Proyecto::exportarAAplicacionTesk() {
@@ -65,6 +107,10 @@ void Proyecto::exportarAAplicacionTesk() {
       puente.datosAnalisis.elementosLista().at(0) = antes.datosAnalisis[0];
     erroresExportacion = Valor::lista();
     exportarAAplicacionTeskCasoBase();
+    puente.listadoComposicionesCerramientos =
+        conservados(antes.listadoComposicionesCerramientos, puente.listadoComposicionesCerramientos);
+    puente.listadoNombresSistemasConstrutivos =
+        conservados(antes.listadoNombresSistemasConstrutivos, puente.listadoNombresSistemasConstrutivos);
     exportarAAplicacionTeskConjuntosMM();
     exportarAAplicacionTeskAnalisisEconomico();
     exportarAAplicacionTeskDatosInforme();

@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlsave.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 
 namespace interfazTesk::xml {
 namespace {
@@ -203,6 +206,64 @@ TEST(ArbolXML, ElRecorridoDaLaRutaDeCadaElementoSinGuardarElArbol) {
   EXPECT_EQ(rutas, (std::vector<std::string>{"/r", "/r/a", "/r/a/b", "/r/a/c", "/r/a/c/d", "/r/a"}));
   EXPECT_THROW(recorrerElementos(carpeta / "mal.xml", [](const auto&) {}), comun::ErrorComplemento);
   EXPECT_THROW(recorrerElementos(carpeta / "falta.xml", [](const auto&) {}), comun::ErrorComplemento);
+  std::filesystem::remove_all(carpeta);
+}
+
+// A document holding a text its readers would not take (libxml2's limits without its "huge" option:
+// a text, a start tag with its attributes, which the reader takes with a few kilobytes before it) is refused before a byte is written: the save leaves no
+// file. One just inside them is written and read back. libxml2 says nothing on stderr: a file past
+// its limit is refused with its reason in our error.
+TEST(ArbolXML, UnTextoQueSusLectoresNoAdmitenNoSeEscribe) {
+  std::string plantilla = (std::filesystem::temp_directory_path() / "textoEnorme.XXXXXX").string();
+  ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+  const std::filesystem::path carpeta = plantilla;
+  const ET et;
+  const struct {
+    const char* que;
+    std::function<void(const Documento&, std::size_t)> pon;  // a text of that many bytes
+    std::size_t cabe;                                         // the longest that is written
+    std::string mensaje;
+  } casos[] = {
+      {"texto", [&](const Documento& d, std::size_t n) { et.SubElement(et.SubElement(d.raiz(), "Campus"), "Name").fijarTexto(std::string(n, 'n')); },
+       XML_MAX_TEXT_LENGTH, "el texto de «/Raiz/Campus/Name» tiene " + std::to_string(XML_MAX_TEXT_LENGTH + 1)},
+      // <Campus id="…"> takes 14 bytes besides the value; a quote is written as 6.
+      {"atributo", [&](const Documento& d, std::size_t n) { et.SubElement(d.raiz(), "Campus", {{"id", "\"" + std::string(n - 6, 'n')}}); },
+       XML_MAX_LOOKUP_LIMIT - 65536 - 14, "la etiqueta con sus atributos de «/Raiz/Campus» tiene " + std::to_string(XML_MAX_LOOKUP_LIMIT - 65536 + 1)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto ruta = carpeta / (std::string(c.que) + ".xml");
+    const Documento malo = documentoConEspacios();
+    c.pon(malo, c.cabe + 1);
+    try {
+      comun::escribeArchivoAtomico(ruta, [&](const auto& escribe) { malo.serializar(escribe); });
+      ADD_FAILURE() << "se ha escrito";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find(c.mensaje + " bytes y sus lectores admiten como máximo "), std::string::npos)
+          << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta));
+
+    const Documento justo = documentoConEspacios();
+    c.pon(justo, c.cabe);
+    comun::escribeArchivoAtomico(ruta, [&](const auto& escribe) { justo.serializar(escribe); });
+    std::size_t elementos = 0;
+    ::testing::internal::CaptureStderr();
+    recorrerElementos(ruta, [&](const auto&) { ++elementos; });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_GE(elementos, 2u);
+    std::filesystem::remove(ruta);
+  }
+  // Written by someone else: refused on reading, with libxml2's reason and nothing on stderr.
+  std::ofstream(carpeta / "ajeno.xml") << "<r><a>" << std::string(XML_MAX_TEXT_LENGTH + 1, 'n') << "</a></r>";
+  ::testing::internal::CaptureStderr();
+  try {
+    recorrerElementos(carpeta / "ajeno.xml", [](const auto&) {});
+    ADD_FAILURE() << "se ha leído";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find("huge text node"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   std::filesystem::remove_all(carpeta);
 }
 

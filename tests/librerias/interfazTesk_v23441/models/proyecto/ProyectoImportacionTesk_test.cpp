@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -133,6 +134,46 @@ TEST_F(ImportacionProyecto, LaMuestraVaYVuelve) {
     q->saveArchivoTesk(carpeta / "otra.tesk");
     for (const auto& d : tesk::diferenciasRegistros(copia, tesk::leerArchivoTesk(carpeta / "otra.tesk")))
       EXPECT_EQ(d.rfind("listadoConjuntosMMUsuario[0].grupoMedidasMejora[", 0), 0u) << d;
+  }
+}
+
+// What the host's file holds and no element uses — compositions of its library with their materials,
+// before and after the used one, its glass and frame library, a shadow pattern — comes back in its place: the records are
+// the same value, kinds and all, on each save and on a save of the saved file.
+TEST_F(ImportacionProyecto, LoQueNingunElementoUsaVuelveEnSuSitio) {
+  const auto sinUso = [](const Valor& modelo, const char* nombre) {
+    Valor c = modelo.copiaProfunda();
+    tesk::ponerAtributo(c, "nombre", Valor::bytes(nombre));
+    return c;
+  };
+  const auto ruta = muestraCambiada("sinUso.tesk", [&](std::vector<Valor>& r) {
+    const Valor usada = r[8][0];
+    Valor otra = sinUso(usada, "Muro sin uso");
+    comun::Lista& materiales = tesk::atributo(otra, "materiales").elementosLista();
+    materiales.erase(materiales.begin());  // its own set of materials
+    r[8] = Valor::lista({sinUso(usada, "Cubierta del catalogo"), usada, otra, sinUso(usada, "Solera sin uso")});
+    r[7] = Valor::lista({Valor::lista({Valor::bytes("Vidrio doble sin uso"), 2.8, 0.7}),
+                         Valor::lista({Valor::bytes("Marco PVC sin uso"), Valor(1.3), Valor(25), Valor("")})});
+    // A shadow pattern no element uses, first, and its name in the choice list, after "no pattern".
+    Valor patron = r[9][0].copiaProfunda();
+    patron.elementosLista()[0] = Valor("Patrón sin uso");
+    r[9].elementosLista().insert(r[9].elementosLista().begin(), patron);
+    r[10].elementosLista().insert(r[10].elementosLista().begin() + 1, Valor("Patrón sin uso"));
+  });
+  const auto original = tesk::leerArchivoTesk(ruta);
+  std::filesystem::path de = ruta;
+  for (const char* a : {"una.tesk", "dos.tesk"}) {
+    SCOPED_TRACE(a);
+    Proyecto::resetTodosObjetos();
+    cargar();
+    p = Proyecto::crear();
+    p->importarDeArchivoTesk(de);
+    p->saveArchivoTesk(carpeta / a);
+    const auto guardado = tesk::leerArchivoTesk(carpeta / a);
+    for (const std::size_t i : {7u, 8u, 9u, 10u})
+      EXPECT_TRUE(comun::igualesEstrictos(guardado[i], original[i])) << i << ": " << guardado[i].repr();
+    EXPECT_EQ(noBuscadas(tesk::diferenciasRegistros(original, guardado)), std::vector<std::string>{});
+    de = carpeta / a;
   }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The messages of the program's lower layers (comun: the saves) in the window's language. The add-on's
+// translation hands its lookup in (complemento/traduccionTextos); in a program without it, or while
+// its catalogues cannot be read, the texts stay as written, in Spanish. Each text is written where it is
+// looked up, `traducido("…")`, so that the catalogue check finds it.
+
+#include <string>
+#include <string_view>
+
+namespace comun {
+
+using Traductor = std::string (*)(std::string_view texto);
+
+// The lookup of the window's language; null: none.
+void fijarTraductor(Traductor traductor);
+
+// `texto`, a Spanish source text, in the window's language (as written when the lookup fails).
+std::string traducido(std::string_view texto);
+
+}  // namespace comun
