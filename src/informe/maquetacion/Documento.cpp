@@ -10,6 +10,7 @@
 
 #include "comun/archivos.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
+#include "informe/maquetacion/Reutilizables.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
                          const std::function<void(std::string_view)>& escribe) {
   Salida salida{escribe, {}, nullptr};
   {
+    const detalle::ReutilizablesDeConstruccion reutilizables;
     {
       Superficie sup;
       sup.s = cairo_pdf_surface_create_for_stream(alArchivo, &salida, pagina_.ancho, pagina_.alto);
@@ -181,6 +183,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
         empezarPagina();
       }
       if (saltoPendiente) registro_.paginasConSalto.push_back(pagina);
+      registro_.textosFormados = reutilizables.valores().formados;
       cairo_surface_finish(sup.s);
       if (salida.fallo) std::rethrow_exception(salida.fallo);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)

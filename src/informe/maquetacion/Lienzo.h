@@ -35,6 +35,11 @@ struct RegistroMaquetacion {
   std::vector<Linea> lineas;
   std::vector<int> paginasConSalto;  // pages a page break ended
   int paginas = 0;
+  int textosFormados = 0;  // texts pango laid out: a text used again in the build is laid out once
+};
+
+struct Segmento {
+  double x1, y1, x2, y2;
 };
 
 class Lienzo {
@@ -50,7 +55,8 @@ public:
   double yCairo(double y) const { return pagina_.alto - y; }
 
   void rectangulo(double x, double y, double ancho, double alto, const Color& relleno);
-  void linea(double x1, double y1, double x2, double y2, double grosor, const Color& color);
+  // Straight segments of one width and colour, with butt ends, stroked together.
+  void lineas(const std::vector<Segmento>& segmentos, double grosor, const Color& color);
   // One line of plain text in a registered face, its baseline at y; `alineacion` places it from x
   // (left), about x (centre) or ending at x (right).
   void texto(double x, double y, const std::string& texto, const std::string& fuente, double tamano,

@@ -257,6 +257,30 @@ TEST_F(Tablas, FilasPorPedidoComoLasDadasUnaVezCadaUnaYPocasALaVez) {
   EXPECT_EQ(dadas.maximo, 300);
 }
 
+// A long table lays out each distinct text of its cells once: paragraphs and plain texts that come
+// back row after row cost nothing more, so doubling the rows lays out only the new texts.
+TEST_F(Tablas, CadaTextoDistintoSeMaquetaUnaVez) {
+  const ParagraphStyle e{.fontName = "Sans"};
+  const char* tipos[] = {"Fachada", "Cubierta", "Suelo"};
+  const char* valores[] = {"0,380", "1,250"};
+  const auto maquetar = [&](int n) {
+    Documento doc(pdf);
+    doc.registrar = false;
+    doc.build({std::make_shared<Tabla>(
+        std::vector<FilaCeldas>{}, std::vector<std::optional<double>>{150.0, 100.0, 60.0}, std::vector<std::optional<double>>{},
+        EstiloTabla{{"LINEABOVE", {0, 0}, {-1, -1}, {0.25, negro}}}, 0,
+        FilasPorPedido{n, [&](int i) {
+                         return FilaCeldas{std::make_shared<Parrafo>("elemento " + std::to_string(i), e),
+                                           std::make_shared<Parrafo>(tipos[i % 3], e), valores[i % 2]};
+                       }})});
+    return doc.registro();
+  };
+  const auto corta = maquetar(400), larga = maquetar(800);
+  EXPECT_GT(corta.paginas, 5);
+  EXPECT_EQ(corta.textosFormados, 400 + 3 + 2);
+  EXPECT_EQ(larga.textosFormados, 800 + 3 + 2);
+}
+
 // A made row is checked as it is made; a table that promises rows needs someone to make them.
 TEST_F(Tablas, FilasPorPedidoMalHechas) {
   Tabla corta({{"a", "b"}}, {}, {}, {}, 0, {3, [](int i) { return i == 2 ? FilaCeldas{"c"} : FilaCeldas{"c", "d"}; }});
