@@ -117,7 +117,10 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
       bool saltoPendiente = false;
       int pagina = 0;
       auto empezarPagina = [&] {
-        if (pagina > 0) cairo_show_page(sup.cr);
+        if (pagina > 0) {
+          lienzo.mostrarPendiente();
+          cairo_show_page(sup.cr);
+        }
         ++pagina;
         lienzo.setNumeroPagina(pagina);
         registro_.paginas = pagina;
@@ -125,6 +128,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
         if (cb) {
           cairo_save(sup.cr);
           cb(lienzo, *this);
+          lienzo.mostrarPendiente();
           cairo_restore(sup.cr);
         }
         y = techo;
@@ -156,6 +160,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
           const double x = x0 + (ancho - t.ancho) / 2;
           cairo_save(sup.cr);
           f->draw(lienzo, x, y - t.alto);
+          lienzo.mostrarPendiente();
           cairo_restore(sup.cr);
           if (registrar)
             registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto, f->keepWithNext});

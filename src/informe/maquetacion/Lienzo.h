@@ -2,12 +2,14 @@
 // A page's drawing surface, with its origin at the bottom left of the page and y upwards, and the
 // layout record of the document being built.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "informe/maquetacion/Estilos.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _PangoLayoutLine PangoLayoutLine;
 
 namespace maquetacion {
 
@@ -45,8 +47,12 @@ struct Segmento {
 class Lienzo {
 public:
   Lienzo(cairo_t* cr, Tamano pagina, RegistroMaquetacion* registro);
+  ~Lienzo();
+  Lienzo(const Lienzo&) = delete;
+  Lienzo& operator=(const Lienzo&) = delete;
 
-  cairo_t* cairo() const { return cr_; }
+  // The cairo context, the text that waits shown first (see lineaPango).
+  cairo_t* cairo();
   int numeroPagina() const { return numero_; }
   void setNumeroPagina(int n) { numero_ = n; }
   RegistroMaquetacion* registro() const { return registro_; }
@@ -61,9 +67,18 @@ public:
   // (left), about x (centre) or ending at x (right).
   void texto(double x, double y, const std::string& texto, const std::string& fuente, double tamano,
              const Color& color, Alineacion alineacion = TA_LEFT);
+  // A line that pango laid out, from x on its baseline at y, in the colours of its runs. Its glyphs
+  // may wait to be shown in one go with those of the lines that follow in the same face and colour
+  // (a page of table cells is a few drawing operations, not one a cell): whatever else is drawn on
+  // the canvas, or asks for cairo(), shows them first, and so does mostrarPendiente(), which the
+  // document calls after every item.
+  void lineaPango(PangoLayoutLine* linea, double x, double y);
+  void mostrarPendiente();
 
 private:
+  struct Pendiente;
   cairo_t* cr_;
+  std::unique_ptr<Pendiente> pendiente_;
   Tamano pagina_;
   RegistroMaquetacion* registro_;
   int numero_ = 0;

@@ -179,8 +179,7 @@ void Parrafo::draw(Lienzo& lienzo, double x, double y) {
     const double base = arriba - l.base;
     const double xl = x + e.leftIndent + l.x;
     PangoLayoutLine* linea = pango_layout_get_line_readonly(maqueta_->layout, i);
-    cairo_move_to(lienzo.cairo(), xl, lienzo.yCairo(base));
-    pango_cairo_show_layout_line(lienzo.cairo(), linea);
+    lienzo.lineaPango(linea, xl, base);
     if (auto* r = lienzo.registro())
       r->lineas.push_back({lienzo.numeroPagina(),
                            contenido_->texto.substr(static_cast<size_t>(linea->start_index), static_cast<size_t>(linea->length)),

@@ -9,6 +9,7 @@
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Lienzo.h"
 #include "informe/maquetacion/Marcado.h"
+#include "informe/maquetacion/Parrafo.h"
 
 namespace maquetacion {
 
@@ -519,6 +520,9 @@ void Tabla::draw(Lienzo& lienzo, double x, double y) {
                           : p.alineacion == H::centro  ? izquierda + (ancho - t.ancho) / 2
                                                        : derecha - t.ancho;
         f->draw(lienzo, xf, techoItem - t.alto);
+        // Text of paragraphs waits to be shown with the cells after; another kind of item may have
+        // drawn on cairo straight.
+        if (!dynamic_cast<const Parrafo*>(f.get())) lienzo.mostrarPendiente();
         techoItem -= t.alto;
       }
     }
