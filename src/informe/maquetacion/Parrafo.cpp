@@ -22,6 +22,9 @@ Parrafo::Parrafo(std::string marcado, ParagraphStyle estilo) {
   for (const auto& t : c->tramos) c->texto += t.texto;
   const auto& e = c->estilo;
   std::string& k = c->clave;
+  std::size_t largo = 64 + e.fontName.size();
+  for (const auto& t : c->tramos) largo += t.texto.size() + t.fuente.size() + 48;
+  k.reserve(largo);
   k = 'P';
   for (const auto& t : c->tramos) {
     detalle::anadirClave(k, t.texto);
@@ -47,7 +50,9 @@ void Parrafo::maquetar(double ancho) {
     // A piece keeps the lines it was cut with.
     return;
   }
-  std::string clave = contenido_->clave;
+  std::string clave;
+  clave.reserve(contenido_->clave.size() + sizeof ancho);
+  clave = contenido_->clave;
   detalle::anadirClave(clave, ancho);
   maqueta_ = detalle::textoFormado(std::move(clave), [&] { return formar(ancho); });
 }
