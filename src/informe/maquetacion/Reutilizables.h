@@ -83,16 +83,13 @@ private:
   Reutilizables* anteriores_;
 };
 
-// The text kept under `clave` (the layout it holds comes from the current faces), or the one that
-// `formar` makes, kept; outside a build, the one `formar` makes.
-template <class F>
-std::shared_ptr<const TextoFormado> textoFormado(std::string clave, F&& formar);
-
 // Appended to a key: a text (with its length, so that no two sequences of texts join alike) and the
 // bytes of a number.
 void anadirClave(std::string& clave, std::string_view texto);
 void anadirClave(std::string& clave, double numero);
 
+// The text kept under `clave` (the layout it holds comes from the current faces), or the one that
+// `formar` makes, kept; outside a build, the one `formar` makes.
 template <class F>
 std::shared_ptr<const TextoFormado> textoFormado(std::string clave, F&& formar) {
   Reutilizables* r = reutilizables();
