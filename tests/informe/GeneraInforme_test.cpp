@@ -131,11 +131,15 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
                   .find("Nombre edificio: Vivienda unifamiliar <Los Pinos> & anexo"),
               std::string::npos)
         << p;
-  // The photo and the logo of every page, embedded as they are.
+  // The photo and the logo embedded as they are, once each, the logo shown on every page.
   const std::string bytes = leer(pdf);
   size_t jpeg = 0;
   for (size_t i = bytes.find("/DCTDecode"); i != std::string::npos; i = bytes.find("/DCTDecode", i + 1)) ++jpeg;
-  EXPECT_EQ(jpeg, static_cast<size_t>(paginas) + 1);
+  EXPECT_EQ(jpeg, 2u);
+  std::istringstream imagenes(pruebasMaquetacion::ejecutar("pdfimages", "-list", pdf));
+  size_t mostradas = 0;
+  for (std::string linea; std::getline(imagenes, linea);) mostradas += linea.find(" jpeg ") != std::string::npos;
+  EXPECT_EQ(mostradas, static_cast<size_t>(paginas) + 1);
   // Nothing of the story reaches the footer's band.
   for (const auto& e : g.registro().elementos) EXPECT_GE(e.y, pieArriba - 1e-6) << e.descripcion;
 }

@@ -10,6 +10,7 @@
 
 #include "comun/archivos.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
+#include "informe/maquetacion/Reutilizables.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +98,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
                          const std::function<void(std::string_view)>& escribe) {
   Salida salida{escribe, {}, nullptr};
   {
+    const detalle::ReutilizablesDeConstruccion reutilizables;
     {
       Superficie sup;
       sup.s = cairo_pdf_surface_create_for_stream(alArchivo, &salida, pagina_.ancho, pagina_.alto);
@@ -115,7 +117,10 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
       bool saltoPendiente = false;
       int pagina = 0;
       auto empezarPagina = [&] {
-        if (pagina > 0) cairo_show_page(sup.cr);
+        if (pagina > 0) {
+          lienzo.mostrarPendiente();
+          cairo_show_page(sup.cr);
+        }
         ++pagina;
         lienzo.setNumeroPagina(pagina);
         registro_.paginas = pagina;
@@ -123,6 +128,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
         if (cb) {
           cairo_save(sup.cr);
           cb(lienzo, *this);
+          lienzo.mostrarPendiente();
           cairo_restore(sup.cr);
         }
         y = techo;
@@ -154,6 +160,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
           const double x = x0 + (ancho - t.ancho) / 2;
           cairo_save(sup.cr);
           f->draw(lienzo, x, y - t.alto);
+          lienzo.mostrarPendiente();
           cairo_restore(sup.cr);
           if (registrar)
             registro_.elementos.push_back({pagina, f->descripcion(), x, y - t.alto, t.ancho, t.alto, f->keepWithNext});
@@ -181,6 +188,7 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
         empezarPagina();
       }
       if (saltoPendiente) registro_.paginasConSalto.push_back(pagina);
+      registro_.textosFormados = reutilizables.valores().formados;
       cairo_surface_finish(sup.s);
       if (salida.fallo) std::rethrow_exception(salida.fallo);
       if (cairo_surface_status(sup.s) != CAIRO_STATUS_SUCCESS)

@@ -1,6 +1,7 @@
 #pragma once
 // A PNG or JPEG picture from a file or from bytes, at its own size (one pixel a point) or at a
-// size given. A JPEG goes into the PDF as it is.
+// size given. A JPEG goes into the PDF as it is. During a document's build the same bytes are
+// decoded once, and go into the PDF once.
 
 #include <filesystem>
 #include <memory>
@@ -8,8 +9,6 @@
 #include <string>
 
 #include "informe/maquetacion/Flowable.h"
-
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace maquetacion {
 
@@ -26,15 +25,14 @@ public:
   void draw(Lienzo& lienzo, double x, double y) override;
   std::string descripcion() const override { return "Imagen " + nombre_; }
 
-  int anchoPixeles() const { return anchoPx_; }
+  int anchoPixeles() const;
 
 private:
+  struct Pixeles;
   Imagen() = default;
 
   std::string nombre_;
-  std::shared_ptr<std::string> bytes_;  // kept alive for the JPEG data attached to the surface
-  cairo_surface_t* superficie_ = nullptr;
-  int anchoPx_ = 0, altoPx_ = 0;
+  std::shared_ptr<const Pixeles> pixeles_;
   double ancho_ = 0.0, alto_ = 0.0;
 };
 

@@ -2,12 +2,14 @@
 // A page's drawing surface, with its origin at the bottom left of the page and y upwards, and the
 // layout record of the document being built.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "informe/maquetacion/Estilos.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _PangoLayoutLine PangoLayoutLine;
 
 namespace maquetacion {
 
@@ -35,13 +37,22 @@ struct RegistroMaquetacion {
   std::vector<Linea> lineas;
   std::vector<int> paginasConSalto;  // pages a page break ended
   int paginas = 0;
+  int textosFormados = 0;  // texts pango laid out: a text used again in the build is laid out once
+};
+
+struct Segmento {
+  double x1, y1, x2, y2;
 };
 
 class Lienzo {
 public:
   Lienzo(cairo_t* cr, Tamano pagina, RegistroMaquetacion* registro);
+  ~Lienzo();
+  Lienzo(const Lienzo&) = delete;
+  Lienzo& operator=(const Lienzo&) = delete;
 
-  cairo_t* cairo() const { return cr_; }
+  // The cairo context, the text that waits shown first (see lineaPango).
+  cairo_t* cairo();
   int numeroPagina() const { return numero_; }
   void setNumeroPagina(int n) { numero_ = n; }
   RegistroMaquetacion* registro() const { return registro_; }
@@ -50,14 +61,24 @@ public:
   double yCairo(double y) const { return pagina_.alto - y; }
 
   void rectangulo(double x, double y, double ancho, double alto, const Color& relleno);
-  void linea(double x1, double y1, double x2, double y2, double grosor, const Color& color);
+  // Straight segments of one width and colour, with butt ends, stroked together.
+  void lineas(const std::vector<Segmento>& segmentos, double grosor, const Color& color);
   // One line of plain text in a registered face, its baseline at y; `alineacion` places it from x
   // (left), about x (centre) or ending at x (right).
   void texto(double x, double y, const std::string& texto, const std::string& fuente, double tamano,
              const Color& color, Alineacion alineacion = TA_LEFT);
+  // A line that pango laid out, from x on its baseline at y, in the colours of its runs. Its glyphs
+  // may wait to be shown in one go with those of the lines that follow in the same face and colour
+  // (a page of table cells is a few drawing operations, not one a cell): whatever else is drawn on
+  // the canvas, or asks for cairo(), shows them first, and so does mostrarPendiente(), which the
+  // document calls after every item.
+  void lineaPango(PangoLayoutLine* linea, double x, double y);
+  void mostrarPendiente();
 
 private:
+  struct Pendiente;
   cairo_t* cr_;
+  std::unique_ptr<Pendiente> pendiente_;
   Tamano pagina_;
   RegistroMaquetacion* registro_;
   int numero_ = 0;

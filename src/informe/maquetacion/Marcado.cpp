@@ -250,7 +250,18 @@ private:
 
 }  // namespace
 
-std::vector<Tramo> analizarMarcado(std::string_view marcado) { return Analizador(marcado).ejecutar(); }
+std::vector<Tramo> analizarMarcado(std::string_view marcado) {
+  // Plain text whose blanks are single spaces between words is its own one run.
+  bool plano = marcado.empty() || (marcado.front() != ' ' && marcado.back() != ' ');
+  for (size_t i = 0; plano && i < marcado.size(); ++i) {
+    const char c = marcado[i];
+    plano = c != '<' && c != '&' && (c == ' ' ? marcado[i + 1] != ' ' : !esBlanco(c));
+  }
+  if (!plano) return Analizador(marcado).ejecutar();
+  std::vector<Tramo> tramos;
+  if (!marcado.empty()) tramos.push_back(Tramo{.texto = std::string(marcado)});
+  return tramos;
+}
 
 Color colorDeTexto(std::string_view texto) {
   static const std::map<std::string, Color, std::less<>> nombres{

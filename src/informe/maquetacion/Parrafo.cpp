@@ -7,6 +7,7 @@
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Fuentes.h"
 #include "informe/maquetacion/Lienzo.h"
+#include "informe/maquetacion/Reutilizables.h"
 
 namespace maquetacion {
 
@@ -14,30 +15,33 @@ namespace {
 constexpr double escalaIndice = 0.7;  // size of sub- and superscripts
 }
 
-struct Parrafo::Maqueta {
-  struct Linea {
-    double x = 0.0;       // from the left of the text width
-    double ancho = 0.0;
-    double avance = 0.0;  // the line's height in the paragraph
-    double base = 0.0;    // from the line's top to its baseline
-  };
-  PangoLayout* layout = nullptr;
-  double ancho = -1.0;
-  std::vector<Linea> lineas;
-  ~Maqueta() {
-    if (layout) g_object_unref(layout);
-  }
-};
-
 Parrafo::Parrafo(std::string marcado, ParagraphStyle estilo) {
   auto c = std::make_shared<Contenido>();
   c->tramos = analizarMarcado(marcado);
   c->estilo = std::move(estilo);
   for (const auto& t : c->tramos) c->texto += t.texto;
+  const auto& e = c->estilo;
+  std::string& k = c->clave;
+  std::size_t largo = 64 + e.fontName.size();
+  for (const auto& t : c->tramos) largo += t.texto.size() + t.fuente.size() + 48;
+  k.reserve(largo);
+  k = 'P';
+  for (const auto& t : c->tramos) {
+    detalle::anadirClave(k, t.texto);
+    detalle::anadirClave(k, t.fuente);
+    detalle::anadirClave(k, t.tamano ? *t.tamano : -1.0);
+    const Color color = t.color.value_or(e.textColor);
+    for (double v : {color.red, color.green, color.blue}) detalle::anadirClave(k, v);
+    k += static_cast<char>(t.negrita | t.cursiva << 1 | t.subrayado << 2 | t.griego << 3);
+    k += static_cast<char>(t.posicion);
+  }
+  detalle::anadirClave(k, e.fontName);
+  for (double v : {e.fontSize, e.leading, e.leftIndent, e.rightIndent, e.firstLineIndent}) detalle::anadirClave(k, v);
+  k += static_cast<char>(e.alignment);
   contenido_ = std::move(c);
 }
 
-Parrafo::Parrafo(std::shared_ptr<const Contenido> contenido, std::shared_ptr<Maqueta> maqueta, int desde, int hasta)
+Parrafo::Parrafo(std::shared_ptr<const Contenido> contenido, std::shared_ptr<const Maqueta> maqueta, int desde, int hasta)
     : contenido_(std::move(contenido)), maqueta_(std::move(maqueta)), desde_(desde), hasta_(hasta) {}
 
 void Parrafo::maquetar(double ancho) {
@@ -46,6 +50,14 @@ void Parrafo::maquetar(double ancho) {
     // A piece keeps the lines it was cut with.
     return;
   }
+  std::string clave;
+  clave.reserve(contenido_->clave.size() + sizeof ancho);
+  clave = contenido_->clave;
+  detalle::anadirClave(clave, ancho);
+  maqueta_ = detalle::textoFormado(std::move(clave), [&] { return formar(ancho); });
+}
+
+std::shared_ptr<const Parrafo::Maqueta> Parrafo::formar(double ancho) const {
   const auto& e = contenido_->estilo;
   auto m = std::make_shared<Maqueta>();
   m->ancho = ancho;
@@ -55,13 +67,11 @@ void Parrafo::maquetar(double ancho) {
     pango_layout_set_text(layout, contenido_->texto.data(), static_cast<int>(contenido_->texto.size()));
     PangoAttrList* atributos = pango_attr_list_new();
     guint inicio = 0;
-    double mayor = e.fontSize;
     for (const auto& t : contenido_->tramos) {
       const guint fin = inicio + static_cast<guint>(t.texto.size());
       const std::string cara =
           resolverFuente(t.fuente.empty() ? e.fontName : t.fuente, t.negrita, t.cursiva);
       double tamano = t.tamano.value_or(e.fontSize);
-      mayor = std::max(mayor, tamano);
       int elevacion = 0;
       if (t.posicion != 0) {
         elevacion = static_cast<int>((t.posicion > 0 ? 0.4 : -0.2) * tamano * PANGO_SCALE);
@@ -119,7 +129,7 @@ void Parrafo::maquetar(double ancho) {
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
   }
-  maqueta_ = std::move(m);
+  return m;
 }
 
 double Parrafo::alto() const {
@@ -174,8 +184,7 @@ void Parrafo::draw(Lienzo& lienzo, double x, double y) {
     const double base = arriba - l.base;
     const double xl = x + e.leftIndent + l.x;
     PangoLayoutLine* linea = pango_layout_get_line_readonly(maqueta_->layout, i);
-    cairo_move_to(lienzo.cairo(), xl, lienzo.yCairo(base));
-    pango_cairo_show_layout_line(lienzo.cairo(), linea);
+    lienzo.lineaPango(linea, xl, base);
     if (auto* r = lienzo.registro())
       r->lineas.push_back({lienzo.numeroPagina(),
                            contenido_->texto.substr(static_cast<size_t>(linea->start_index), static_cast<size_t>(linea->length)),

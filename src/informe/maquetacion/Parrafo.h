@@ -10,6 +10,10 @@
 
 namespace maquetacion {
 
+namespace detalle {
+struct TextoFormado;
+}
+
 class Parrafo : public Flowable {
 public:
   // Throws ErrorMaquetacion when the mark-up is bad.
@@ -28,15 +32,17 @@ private:
     std::vector<Tramo> tramos;
     ParagraphStyle estilo;
     std::string texto;
+    std::string clave;  // all that its lines depend on but the width
   };
-  struct Maqueta;
+  using Maqueta = detalle::TextoFormado;
 
-  Parrafo(std::shared_ptr<const Contenido> contenido, std::shared_ptr<Maqueta> maqueta, int desde, int hasta);
+  Parrafo(std::shared_ptr<const Contenido> contenido, std::shared_ptr<const Maqueta> maqueta, int desde, int hasta);
   void maquetar(double ancho);
+  std::shared_ptr<const Maqueta> formar(double ancho) const;
   double alto() const;
 
   std::shared_ptr<const Contenido> contenido_;
-  std::shared_ptr<Maqueta> maqueta_;
+  std::shared_ptr<const Maqueta> maqueta_;
   int desde_ = 0;
   int hasta_ = -1;  // -1: to the last line
 };

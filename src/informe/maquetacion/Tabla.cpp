@@ -9,6 +9,7 @@
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Lienzo.h"
 #include "informe/maquetacion/Marcado.h"
+#include "informe/maquetacion/Parrafo.h"
 
 namespace maquetacion {
 
@@ -519,35 +520,43 @@ void Tabla::draw(Lienzo& lienzo, double x, double y) {
                           : p.alineacion == H::centro  ? izquierda + (ancho - t.ancho) / 2
                                                        : derecha - t.ancho;
         f->draw(lienzo, xf, techoItem - t.alto);
+        // Text of paragraphs waits to be shown with the cells after; another kind of item may have
+        // drawn on cairo straight.
+        if (!dynamic_cast<const Parrafo*>(f.get())) lienzo.mostrarPendiente();
         techoItem -= t.alto;
       }
     }
   }
 
-  struct Segmento {
+  struct Borde {
     Trazo t;
-    double x1, y1, x2, y2;
+    Segmento s;
   };
-  std::vector<Segmento> segmentos;
+  std::vector<Borde> bordes;
   for (int i = 0; i < cuantas(); ++i) {
     const int r = filaEn(i);
     for (int c = 0; c < m.nc; ++c) {
       const auto& p = props[i][c];
       const double y0 = abajoDe(r), y1 = arribaDe(r);
       if (!m.mismoSpan(c, r, c, r - 1) || !presente(r - 1))
-        for (const auto& t : p.bordeArriba) segmentos.push_back({t, xs[c], y1, xs[c + 1], y1});
+        for (const auto& t : p.bordeArriba) bordes.push_back({t, {xs[c], y1, xs[c + 1], y1}});
       if (!m.mismoSpan(c, r, c, r + 1) || !presente(r + 1))
-        for (const auto& t : p.bordeAbajo) segmentos.push_back({t, xs[c], y0, xs[c + 1], y0});
+        for (const auto& t : p.bordeAbajo) bordes.push_back({t, {xs[c], y0, xs[c + 1], y0}});
       if (!m.mismoSpan(c, r, c - 1, r))
-        for (const auto& t : p.bordeIzq) segmentos.push_back({t, xs[c], y0, xs[c], y1});
+        for (const auto& t : p.bordeIzq) bordes.push_back({t, {xs[c], y0, xs[c], y1}});
       if (!m.mismoSpan(c, r, c + 1, r))
-        for (const auto& t : p.bordeDcha) segmentos.push_back({t, xs[c + 1], y0, xs[c + 1], y1});
+        for (const auto& t : p.bordeDcha) bordes.push_back({t, {xs[c + 1], y0, xs[c + 1], y1}});
     }
   }
-  std::stable_sort(segmentos.begin(), segmentos.end(),
-                   [](const Segmento& a, const Segmento& b) { return a.t.orden < b.t.orden; });
-  for (const auto& s : segmentos)
-    if (s.t.grosor > 0) lienzo.linea(s.x1, s.y1, s.x2, s.y2, s.t.grosor, s.t.color);
+  // In the order of their commands; the segments of one command are stroked together.
+  std::stable_sort(bordes.begin(), bordes.end(), [](const Borde& a, const Borde& b) { return a.t.orden < b.t.orden; });
+  std::vector<Segmento> juntos;
+  for (size_t i = 0; i < bordes.size();) {
+    const Trazo& t = bordes[i].t;
+    juntos.clear();
+    for (; i < bordes.size() && bordes[i].t.orden == t.orden; ++i) juntos.push_back(bordes[i].s);
+    if (t.grosor > 0) lienzo.lineas(juntos, t.grosor, t.color);
+  }
 }
 
 void Tabla::mantenerCabecera(int filas) {

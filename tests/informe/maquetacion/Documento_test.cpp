@@ -189,6 +189,30 @@ TEST_F(Documentos, ImagenesPngYJpeg) {
   // The JPEG goes into the file as it is.
   EXPECT_NE(leer(dir / "i.pdf").find("/DCTDecode"), std::string::npos);
 
+  // A picture made again on every page from the same bytes (a footer's logo) goes into the file once,
+  // and shows on every page; a bad one fails on every page it is made on.
+  const std::string logo = imagen(8, 8, 0, 0, 255, true);
+  const auto pie = [&](Lienzo& l, const Documento&) { Imagen::deBytes(logo, 40.0, 20.0)->draw(l, 72, 20); };
+  Story paginas;
+  for (int i = 0; i < 4; ++i) paginas.insert(paginas.end(), {dePng, std::make_shared<SaltoPagina>()});
+  doc.build(paginas, pie, pie);
+  ASSERT_EQ(doc.registro().paginas, 4);
+  const std::string escrito = leer(dir / "i.pdf");
+  size_t imagenes = 0;
+  for (size_t i = escrito.find("/Subtype /Image"); i != std::string::npos; i = escrito.find("/Subtype /Image", i + 1)) ++imagenes;
+  EXPECT_EQ(imagenes, 2u);
+  for (int pagina : {1, 4}) EXPECT_GT(pruebasMaquetacion::pixel(dir / "i.pdf", pagina, 72 + 20, 841 - 30).b, 200) << pagina;
+  int fallidas = 0;
+  const auto malo = [&](Lienzo&, const Documento&) {
+    try {
+      Imagen::deBytes("no es una imagen", {}, {}, "logo roto");
+    } catch (const ErrorMaquetacion&) {
+      ++fallidas;
+    }
+  };
+  doc.build(paginas, malo, malo);
+  EXPECT_EQ(fallidas, 4);
+
   for (const std::string& malos : {std::string(), std::string("no es una imagen"), imagen(4, 4, 0, 0, 0, false).substr(0, 30)})
     EXPECT_THROW(Imagen::deBytes(malos, {}, {}, "foto"), ErrorMaquetacion);
   EXPECT_THROW(Imagen::deArchivo(dir / "no-existe.png"), ErrorMaquetacion);

@@ -37,6 +37,22 @@ TEST(Marcado, TextoResultante) {
   for (const auto& c : casos) EXPECT_EQ(textoDe(analizarMarcado(c.marcado)), c.texto) << c.marcado;
 }
 
+// Text without tags or entities, blanks of every kind and place among it, reads as the same text after
+// an empty tag: one plain run, its blanks collapsed alike.
+TEST(Marcado, TextoSinMarcasComoTrasUnaEtiquetaVacia) {
+  for (const char* texto : {"", "a", "dos palabras", "a  b", " a", "a ", "  ", "a\tb", "a\nb", "a \n b", "ñandú, 0,380 m²",
+                            "x y z", " ", "a b  c   d"}) {
+    const auto plano = analizarMarcado(texto), tras = analizarMarcado(std::string("<b></b>") + texto);
+    ASSERT_EQ(plano.size(), tras.size()) << texto;
+    for (size_t i = 0; i < plano.size(); ++i) {
+      EXPECT_EQ(plano[i].texto, tras[i].texto) << texto;
+      EXPECT_FALSE(plano[i].negrita || plano[i].cursiva || plano[i].subrayado || plano[i].griego || plano[i].posicion ||
+                   plano[i].tamano || plano[i].color || !plano[i].fuente.empty())
+          << texto;
+    }
+  }
+}
+
 // A blank is kept once wherever it separates text, whether an entity or a tag stands beside it, and
 // dropped at the ends of the paragraph and around a line break.
 TEST(Marcado, BlancosJuntoAEntidadesYEtiquetas) {

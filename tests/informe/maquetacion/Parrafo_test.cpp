@@ -6,6 +6,7 @@
 #include "informe/maquetacion/Documento.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Fuentes.h"
+#include "informe/maquetacion/Tabla.h"
 
 using namespace maquetacion;
 
@@ -107,6 +108,70 @@ TEST_F(Parrafos, SeParteEntreLineasAlFinalDeLaPagina) {
   EXPECT_EQ(sinBlancos, esperado);
   EXPECT_EQ(reg.lineas.front().pagina, 1);
   EXPECT_EQ(reg.lineas.back().pagina, reg.paginas);
+}
+
+// Within a build a paragraph laid out before is not laid out again: the same mark-up in the same
+// style at the same width is laid out once, and a paragraph that differs from it in any one thing
+// that shapes its lines (text, run, face, size, colour, alignment, indents, leading, width) is laid
+// out on its own, as it would be alone.
+TEST_F(Parrafos, UnTextoUsadoOtraVezSeMaquetaUnaVezYComoNuevo) {
+  const std::string marcado = "Un texto de prueba que ocupa algo más de una línea cuando la columna es estrecha";
+  const ParagraphStyle base{.fontName = "Sans", .fontSize = 10};
+  const auto con = [&](auto cambio) {
+    ParagraphStyle e = base;
+    cambio(e);
+    return e;
+  };
+  struct Caso {
+    const char* que;
+    std::string marcado;
+    ParagraphStyle estilo;
+    double ancho = 0.0;  // the column it goes in; 0: the frame
+  };
+  const Caso casos[] = {
+      {"texto", marcado + ".", base},
+      {"negrita", "<b>Un</b>" + marcado.substr(2), base},
+      {"cursiva", "<i>Un</i>" + marcado.substr(2), base},
+      {"subrayado", "<u>Un</u>" + marcado.substr(2), base},
+      {"superíndice", "<super>Un</super>" + marcado.substr(2), base},
+      {"tamaño de un tramo", "<font size=12>Un</font>" + marcado.substr(2), base},
+      {"color de un tramo", "<font color=red>Un</font>" + marcado.substr(2), base},
+      {"cara de un tramo", "<font name=Mono>Un</font>" + marcado.substr(2), base},
+      {"cara", marcado, con([](ParagraphStyle& e) { e.fontName = "Mono"; })},
+      {"tamaño", marcado, con([](ParagraphStyle& e) { e.fontSize = 11; })},
+      {"interlineado", marcado, con([](ParagraphStyle& e) { e.leading = 20; })},
+      {"color", marcado, con([](ParagraphStyle& e) { e.textColor = Color{0, 0, 1}; })},
+      {"centrado", marcado, con([](ParagraphStyle& e) { e.alignment = TA_CENTER; })},
+      {"a la derecha", marcado, con([](ParagraphStyle& e) { e.alignment = TA_RIGHT; })},
+      {"justificado", marcado, con([](ParagraphStyle& e) { e.alignment = TA_JUSTIFY; })},
+      {"sangría izquierda", marcado, con([](ParagraphStyle& e) { e.leftIndent = 30; })},
+      {"sangría derecha", marcado, con([](ParagraphStyle& e) { e.rightIndent = 30; })},
+      {"primera línea", marcado, con([](ParagraphStyle& e) { e.firstLineIndent = 30; })},
+      {"ancho", marcado, base, 200.0},
+  };
+  const auto enSuSitio = [](const std::string& m, const ParagraphStyle& e, double ancho) -> std::shared_ptr<Flowable> {
+    auto p = std::make_shared<Parrafo>(m, e);
+    if (ancho == 0.0) return p;
+    return std::make_shared<Tabla>(std::vector<FilaCeldas>{{p}}, std::vector<std::optional<double>>{ancho});
+  };
+  for (const auto& c : casos) {
+    const double anchoBase = c.ancho == 0.0 ? 0.0 : 300.0;
+    const auto sola = construir({enSuSitio(c.marcado, c.estilo, c.ancho)});
+    const auto juntas = construir({enSuSitio(marcado, base, anchoBase), enSuSitio(marcado, base, anchoBase),
+                                   enSuSitio(c.marcado, c.estilo, c.ancho), enSuSitio(c.marcado, c.estilo, c.ancho)});
+    EXPECT_EQ(sola.textosFormados, 1) << c.que;
+    EXPECT_EQ(juntas.textosFormados, 2) << c.que;
+    // The last paragraph's lines are those it has alone.
+    ASSERT_GE(juntas.lineas.size(), sola.lineas.size()) << c.que;
+    const size_t desde = juntas.lineas.size() - sola.lineas.size();
+    for (size_t i = 0; i < sola.lineas.size(); ++i) {
+      const auto &a = sola.lineas[i], &b = juntas.lineas[desde + i];
+      EXPECT_EQ(b.texto, a.texto) << c.que;
+      EXPECT_DOUBLE_EQ(b.x, a.x) << c.que;
+      EXPECT_DOUBLE_EQ(b.ancho, a.ancho) << c.que;
+      EXPECT_DOUBLE_EQ(b.y - juntas.lineas[desde].y, a.y - sola.lineas[0].y) << c.que;
+    }
+  }
 }
 
 TEST_F(Parrafos, CaraNoRegistradaFallaAlMaquetar) {

@@ -1,5 +1,6 @@
 #include "informe/maquetacion/Tabla.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -255,6 +256,77 @@ TEST_F(Tablas, FilasPorPedidoComoLasDadasUnaVezCadaUnaYPocasALaVez) {
   EXPECT_EQ(larga.maximo, hechas.maximo);
   EXPECT_LE(larga.maximo, 64);  // a page of rows
   EXPECT_EQ(dadas.maximo, 300);
+}
+
+// A long table lays out each distinct text of its cells once: paragraphs and plain texts that come
+// back row after row cost nothing more, so doubling the rows lays out only the new texts.
+TEST_F(Tablas, CadaTextoDistintoSeMaquetaUnaVez) {
+  const ParagraphStyle e{.fontName = "Sans"};
+  const char* tipos[] = {"Fachada", "Cubierta", "Suelo"};
+  const char* valores[] = {"0,380", "1,250"};
+  const auto maquetar = [&](int n) {
+    Documento doc(pdf);
+    doc.registrar = false;
+    doc.build({std::make_shared<Tabla>(
+        std::vector<FilaCeldas>{}, std::vector<std::optional<double>>{150.0, 100.0, 60.0}, std::vector<std::optional<double>>{},
+        EstiloTabla{{"LINEABOVE", {0, 0}, {-1, -1}, {0.25, negro}}}, 0,
+        FilasPorPedido{n, [&](int i) {
+                         return FilaCeldas{std::make_shared<Parrafo>("elemento " + std::to_string(i), e),
+                                           std::make_shared<Parrafo>(tipos[i % 3], e), valores[i % 2]};
+                       }})});
+    return doc.registro();
+  };
+  const auto corta = maquetar(400), larga = maquetar(800);
+  EXPECT_GT(corta.paginas, 5);
+  EXPECT_EQ(corta.textosFormados, 400 + 3 + 2);
+  EXPECT_EQ(larga.textosFormados, 800 + 3 + 2);
+}
+
+// Paints the room it is given in one colour, straight on cairo.
+class Tapa : public Flowable {
+public:
+  explicit Tapa(Color c) : color_(c) {}
+  Tamano wrap(double ancho, double) override { return {ancho, 40.0}; }
+  void draw(Lienzo& lienzo, double x, double y) override {
+    cairo_t* cr = lienzo.cairo();
+    cairo_set_source_rgb(cr, color_.red, color_.green, color_.blue);
+    cairo_rectangle(cr, x - 200, lienzo.yCairo(y + 40), 400, 40);
+    cairo_fill(cr);
+  }
+  std::string descripcion() const override { return "Tapa"; }
+
+private:
+  Color color_;
+};
+
+// The cells' text, shown a page of cells at a time, keeps its place among what else is drawn: an item
+// drawn after it covers it, one drawn before lies under it; and it reads back as it was written,
+// runs of other faces, colours, underlined and raised ones among it.
+TEST_F(Tablas, TextoDeLasCeldasEnSuOrdenYLegible) {
+  const ParagraphStyle rojoGrande{.fontName = "Sans", .fontSize = 30, .textColor = rojo};
+  const auto bloque = [&] { return std::make_shared<Parrafo>("&#9608;&#9608;&#9608;", rojoGrande); };
+  const ParagraphStyle e{.fontName = "Sans"};
+  const std::vector<std::optional<double>> anchos{200.0, 200.0};
+  Documento doc(pdf);
+  doc.build({std::make_shared<Tabla>(std::vector<FilaCeldas>{{bloque(), std::make_shared<Tapa>(Color{1, 1, 1})}}, anchos),
+             std::make_shared<Tabla>(std::vector<FilaCeldas>{{std::make_shared<Tapa>(azul), bloque()}}, anchos),
+             std::make_shared<Tabla>(std::vector<FilaCeldas>{
+                 {std::make_shared<Parrafo>("uno <b>dos</b> <font color=blue>tres</font>", e),
+                  std::make_shared<Parrafo>("<u>cuatro</u> m<super>2</super> cinco", e)},
+                 {"seis", std::make_shared<Parrafo>("siete", e)}}, anchos)});
+  const auto& el = doc.registro().elementos;
+  ASSERT_EQ(el.size(), 3u);
+  // The first cell's block lies under the later white; the second's over the blue drawn before.
+  const auto enBloque = [&](const RegistroMaquetacion::Elemento& t, int columna) {
+    return pruebasMaquetacion::pixel(pdf, 1, static_cast<int>(t.x + 200 * columna + 30),
+                                     static_cast<int>(A4.alto - (t.y + t.alto) + 20));
+  };
+  const auto tapado = enBloque(el[0], 0), encima = enBloque(el[1], 1);
+  EXPECT_TRUE(tapado.r > 200 && tapado.g > 200 && tapado.b > 200) << tapado.r << " " << tapado.g << " " << tapado.b;
+  EXPECT_TRUE(encima.r > 200 && encima.g < 60 && encima.b < 60) << encima.r << " " << encima.g << " " << encima.b;
+  const std::string leido = pruebasMaquetacion::ejecutar("pdftotext", "-raw", pdf);
+  for (const char* t : {"uno dos tres", "cuatro m", "cinco", "seis", "siete"})
+    EXPECT_NE(leido.find(t), std::string::npos) << t << "\n" << leido;
 }
 
 // A made row is checked as it is made; a table that promises rows needs someone to make them.
