@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "comun/Diccionario.h"
@@ -15,6 +16,7 @@
 #include "comun/formatoPickle.h"
 #include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/tablaDirecciones.h"
 #include "tesk/clasesHost.h"
 
 namespace tesk {
@@ -212,6 +214,52 @@ ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, cons
 
 std::string queEs(const Valor& v) { return "es un valor de tipo " + comun::nombreTipo(v); }
 
+// Where in a record the first byte text lies that does not decode, and why: "posición 0[2],
+// «descripcion»: El byte 0x81 …"; nothing when every text does. A container met again (the stream
+// shares them) is walked once.
+class TextosDelRegistro {
+public:
+  std::optional<std::string> fallo(const Valor& v, const std::string& donde) {
+    if (v.esBytes()) {
+      if (comun::esAscii(v.bytesCrudos())) return std::nullopt;
+      try {
+        (void)comun::deCodigo(v.bytesCrudos());
+        return std::nullopt;
+      } catch (const comun::ErrorComplemento& e) {
+        return (donde.empty() ? std::string() : donde + ": ") + e.what();
+      }
+    }
+    if (v.esSecuencia()) {
+      const comun::Lista& l = v.elementos();
+      if (!primeraVez(&l)) return std::nullopt;
+      for (std::size_t i = 0; i < l.size(); ++i)
+        if (auto f = fallo(l[i], donde.empty() ? "posición " + std::to_string(i) : donde + "[" + std::to_string(i) + "]"))
+          return f;
+    } else if (v.esDiccionario() || v.esObjetoHost()) {
+      const comun::Diccionario& d = v.esDiccionario() ? v.dicc() : v.objetoHost().atributos;
+      if (!primeraVez(&d)) return std::nullopt;
+      for (std::size_t i = 0; i < d.tamano(); ++i) {
+        const Valor& k = d.clave(i);
+        const std::string clave = k.esBytes()   ? "«" + comun::deCodigoParaMostrar(k.bytesCrudos()) + "»"
+                                  : k.esTexto() ? "«" + std::string(k.texto()) + "»"
+                                                : k.repr();
+        const std::string aqui = donde.empty() ? clave : donde + ", " + clave;
+        if (auto f = fallo(d.clave(i), aqui)) return f;
+        if (auto f = fallo(d.valor(i), aqui)) return f;
+      }
+    }
+    return std::nullopt;
+  }
+
+private:
+  bool primeraVez(const void* contenedor) {
+    if (vistos_.buscar(contenedor)) return false;
+    vistos_.insertar(contenedor, 0);
+    return true;
+  }
+  comun::TablaDirecciones vistos_;
+};
+
 }  // namespace
 
 void comprobarFormaRegistros(const fs::path& ruta, const std::vector<Valor>& registros) {
@@ -232,6 +280,11 @@ void comprobarFormaRegistros(const fs::path& ruta, const std::vector<Valor>& reg
         falla("la posición " + std::to_string(j) + " debe ser una lista y " + queEs(r[static_cast<long>(j)]));
     }
   }
+  // Every byte text of the host decodes, or the file is refused here naming the record and the place
+  // in it, whatever command reads it.
+  TextosDelRegistro textos;
+  for (std::size_t i = 0; i < registros.size(); ++i)
+    if (const auto f = textos.fallo(registros[i], "")) throw errorContenido(ruta, i + 1, *f);
 }
 
 std::vector<Valor> completarRegistros(std::vector<Valor> registros) {
