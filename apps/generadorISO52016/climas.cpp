@@ -149,13 +149,16 @@ MedianasGradosDia medianasGradosDia(const std::filesystem::path& municipios) {
   while (std::getline(f, linea)) {
     ++numeroLinea;
     const auto c = ultimas(linea);
-    try {
-      if (c.size() != 7 || c[0].size() != 1 || c[1].size() != 1) throw std::invalid_argument("zona");
-      invierno[c[0][0]].push_back(std::stod(c[2]));
-      verano[std::stoi(c[1])].push_back(std::stod(c[3]));
-    } catch (const std::logic_error&) {
+    const auto gradosDia = [&](const std::string& texto) {
+      const auto x = comun::formato::leerNumeroPunto(texto);
+      return x && std::isfinite(*x) ? x : std::nullopt;
+    };
+    const auto gdInvierno = c.size() == 7 ? gradosDia(c[2]) : std::nullopt;
+    const auto gdVerano = c.size() == 7 ? gradosDia(c[3]) : std::nullopt;
+    if (c.size() != 7 || c[0].size() != 1 || c[1].size() != 1 || c[1][0] < '0' || c[1][0] > '9' || !gdInvierno || !gdVerano)
       throw ErrorComplemento(municipios.string() + ", línea " + std::to_string(numeroLinea) + ": fila no válida");
-    }
+    invierno[c[0][0]].push_back(*gdInvierno);
+    verano[c[1][0] - '0'].push_back(*gdVerano);
   }
   MedianasGradosDia r;
   for (auto& [letra, v] : invierno) r.invierno[letra] = mediana(std::move(v));

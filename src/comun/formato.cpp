@@ -277,4 +277,11 @@ std::optional<double> leerNumeroUsuario(std::string_view texto) { return leerNum
 
 std::optional<double> leerNumeroPunto(std::string_view texto) { return leerNumero(texto, false); }
 
+std::optional<double> numeroHost(const Valor& v) {
+  if (v.esNumero()) return v.numero();
+  if (v.esTexto()) return leerNumeroUsuario(v.texto());
+  if (v.esBytes()) return leerNumeroUsuario(v.bytesCrudos());
+  return std::nullopt;
+}
+
 }  // namespace comun::formato

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "comun/Valor.h"
+
 namespace comun::formato {
 
 // "%s" of a float on the host: 12 significant digits, ".0" on whole numbers, exponent beyond
@@ -75,5 +77,13 @@ std::optional<double> leerNumeroUsuario(std::string_view texto);
 
 // The same with "." as the only decimal mark: a text with a comma is no number.
 std::optional<double> leerNumeroPunto(std::string_view texto);
+
+// The one reader of the numbers of the host's data (its project file, its panels, its records), the
+// host simulator's and the add-on's check of what the host's rating reads: a number, a flag
+// included, as it is; a text of either kind as leerNumeroUsuario reads it ("," or "." as the decimal
+// mark, as the host's panels take it; no hexadecimal form; whatever the process locale); nothing for
+// anything else. The number may be one that is not finite ("inf", "nan", "1e999"): the caller
+// refuses it, naming what it read.
+std::optional<double> numeroHost(const Valor& v);
 
 }  // namespace comun::formato

@@ -1,6 +1,5 @@
 #include "paneles/cuadroMedidaLineal.h"
 
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "miWx/imagenesAsistente.h"
-#include "modelosBase/comprobacionCampos.h"
+#include "paneles/entradaNumerica.h"
 #include "paneles/hojaMiradores.h"
 #include "paneles/textosWx.h"
 
@@ -70,26 +69,31 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
 }
 
 void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
-  const auto aviso = [](const char* texto) { externos::mostrarMensajeError()(_C(texto), _C("Aviso")); };
-  const auto numero = comun::formato::leerNumeroUsuario(nombreCuadro->GetValue().ToStdString(wxConvUTF8));
-  if (!numero || !std::isfinite(*numero)) return aviso(_N("Indique un valor para la longitud del puente térmico"));
-  const double v = *numero;
-  if (v > puenteTermico->longitud.numero()) return aviso(_N("Nueva longitud mayor que longitud original"));
-  if (v < 0) return aviso(_N("Nueva longitud menor que 0"));
+  static const CampoEntrada kLongitud{"longitudBalcon", _N("Longitud de balcón [m]")};
+  const auto aviso = [](const std::string& texto) { externos::mostrarMensajeError()(texto, _C("Aviso")); };
+  const LecturaEntrada lectura =
+      leerEntrada(*puenteTermico, kLongitud, nombreCuadro->GetValue().ToStdString(wxConvUTF8));
+  if (!lectura.admitida()) return aviso(lineaRechazo(puenteTermico->nombre.str(), kLongitud, lectura.motivo));
+  const double v = lectura.valor.numero();
+  if (v > puenteTermico->longitud.numero()) return aviso(_C("Nueva longitud mayor que longitud original"));
   // A failing export or refill leaves the bridge as it was; the dialog stays open.
+  const Valor antesMarca = puenteTermico->esBalcon;
   const Valor antesBalcon = puenteTermico->longitudBalcon;
   const Valor antesLongitud = puenteTermico->longitud;
   try {
-    puenteTermico->longitudBalcon = Valor(modelosBase::numeroParaCampo(*puenteTermico, "longitudBalcon", v));
+    puenteTermico->esBalcon = Valor(true);
+    puenteTermico->longitudBalcon = lectura.valor;
     puenteTermico->exportarAInterfazTesk();
     parent->onCargarListadoPuentesTermicos();
   } catch (const std::exception& e) {
+    puenteTermico->esBalcon = antesMarca;
     puenteTermico->longitudBalcon = antesBalcon;
     puenteTermico->longitud = antesLongitud;
     puenteTermico->proyecto.get()->guardarEstadoEnInterfaz();
     externos::mostrarMensajeError()(e.what(), _C("Error"));
     return;
   }
+  aceptado_ = true;
   OnCloseWindow(nullptr);
 }
 
@@ -101,6 +105,13 @@ void CuadroMedidaLineal::OnCloseWindow(wxCloseEvent*) {
   MakeModal(false);
   Destroy();
   externos::hacerModal(parent, true);
+  // Not accepted: the box the person ticked shows the bridge's mark again, which nothing changed.
+  if (aceptado_) return;
+  try {
+    parent->onCargarListadoPuentesTermicos();
+  } catch (const std::exception& e) {
+    externos::mostrarMensajeError()(e.what(), _C("Error"));
+  }
 }
 
 }  // namespace paneles

@@ -1,7 +1,8 @@
 #pragma once
 // The balcony-length dialog: how many metres of a floor-edge bridge lie on a balcony. An accepted
-// length is written to the bridge, which passes it on; the page that opened the dialog then
-// rebuilds its list. Every way out gives the opener its modality back.
+// length marks the bridge a balcony and is written to it, which passes it on; the page that opened
+// the dialog then rebuilds its list. Any other way out leaves the bridge as it was and the page
+// showing it so. Every way out gives the opener its modality back.
 
 #include <wx/bitmap.h>
 #include <wx/sizer.h>
@@ -44,6 +45,7 @@ public:
 private:
   void _init_ctrls(wxWindow* parent);
   bool cerrado_ = false;
+  bool aceptado_ = false;
 };
 
 }  // namespace paneles

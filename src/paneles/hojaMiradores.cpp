@@ -95,13 +95,13 @@ void HojaMiradores::OnCheckBoxPt(wxCommandEvent& event) {
   const std::size_t posicion = std::stoul(casilla->GetName().ToStdString());
   const auto puentes = complemento::vg().proyecto->puentesTermicos();
   const auto& pt = puentes.at(posicion);
-  pt->esBalcon = Valor(casilla->IsChecked());
-  if (casilla->IsChecked()) {
+  if (casilla->IsChecked()) {  // marked when its length is accepted
     auto* cuadro = new CuadroMedidaLineal(this, posicion);
     cuadro->Show();
     cuadro->MakeModal(true);
     return;
   }
+  pt->esBalcon = Valor(false);
   pt->longitud = pt->puenteTermicoInterfazTesk->longitud;
   onCargarListadoPuentesTermicos();
 }

@@ -227,9 +227,7 @@ void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
     p.conjuntosDeMejora.emplace();
   }
   crearConjuntos();
-  externos::MiFrame* ventana = fabrica(parent);
-  ventana->Show();
-  ventana->MakeModal(true);
+  // The warning first: the sets window, opened after it, is the one in front.
   bool aviso = false;
   for (const auto& c : p.conjuntosDeMejora.value_or(std::vector<std::shared_ptr<externos::ConjuntoMedidaMejora>>{}))
     aviso = aviso || (c->esEscenario.verdad() && !c->estaCalculado.verdad());
@@ -237,6 +235,9 @@ void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
     externos::mostrarMensajeError()(_C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
                                        "ahorro en todos los niveles de priorización."),
                                     _C("Aviso"));
+  externos::MiFrame* ventana = fabrica(parent);
+  ventana->Show();
+  ventana->MakeModal(true);
 }
 
 }  // namespace paneles

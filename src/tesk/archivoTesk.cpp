@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
@@ -15,6 +17,7 @@
 #include "comun/formatoPickle.h"
 #include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/tablaDirecciones.h"
 #include "tesk/clasesHost.h"
 
 namespace tesk {
@@ -212,6 +215,69 @@ ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, cons
 
 std::string queEs(const Valor& v) { return "es un valor de tipo " + comun::nombreTipo(v); }
 
+// Where in a record the first byte text lies that does not decode, and why: "posición 0[2],
+// «descripcion»: El byte 0x81 …"; nothing when every text does. The place is made only for the text
+// refused; a container met again (the stream shares them) is walked once.
+class TextosDelRegistro {
+public:
+  std::optional<std::string> fallo(const Valor& registro) {
+    std::vector<std::string> lugar;  // innermost first
+    const auto motivo = buscar(registro, lugar);
+    if (!motivo) return std::nullopt;
+    std::string donde;
+    for (auto it = lugar.rbegin(); it != lugar.rend(); ++it) {
+      const bool indice = it->front() == '[';
+      if (donde.empty())
+        donde = indice ? "posición " + it->substr(1, it->size() - 2) : *it;
+      else
+        donde += indice ? *it : ", " + *it;
+    }
+    return (donde.empty() ? std::string() : donde + ": ") + *motivo;
+  }
+
+private:
+  std::optional<std::string> buscar(const Valor& v, std::vector<std::string>& lugar) {
+    if (v.esBytes()) {
+      if (comun::esAscii(v.bytesCrudos())) return std::nullopt;
+      try {
+        (void)comun::deCodigo(v.bytesCrudos());
+        return std::nullopt;
+      } catch (const comun::ErrorComplemento& e) {
+        return std::string(e.what());
+      }
+    }
+    if (v.esSecuencia()) {
+      const comun::Lista& l = v.elementos();
+      if (!primeraVez(&l)) return std::nullopt;
+      for (std::size_t i = 0; i < l.size(); ++i)
+        if (auto f = buscar(l[i], lugar)) {
+          lugar.push_back("[" + std::to_string(i) + "]");
+          return f;
+        }
+    } else if (v.esDiccionario() || v.esObjetoHost()) {
+      const comun::Diccionario& d = v.esDiccionario() ? v.dicc() : v.objetoHost().atributos;
+      if (!primeraVez(&d)) return std::nullopt;
+      for (std::size_t i = 0; i < d.tamano(); ++i) {
+        auto f = buscar(d.clave(i), lugar);
+        if (!f) f = buscar(d.valor(i), lugar);
+        if (!f) continue;
+        const Valor& k = d.clave(i);
+        lugar.push_back(k.esBytes()   ? "«" + comun::deCodigoParaMostrar(k.bytesCrudos()) + "»"
+                        : k.esTexto() ? "«" + std::string(k.texto()) + "»"
+                                      : k.repr());
+        return f;
+      }
+    }
+    return std::nullopt;
+  }
+  bool primeraVez(const void* contenedor) {
+    if (vistos_.buscar(contenedor)) return false;
+    vistos_.insertar(contenedor, 0);
+    return true;
+  }
+  comun::TablaDirecciones vistos_;
+};
+
 }  // namespace
 
 void comprobarFormaRegistros(const fs::path& ruta, const std::vector<Valor>& registros) {
@@ -232,6 +298,11 @@ void comprobarFormaRegistros(const fs::path& ruta, const std::vector<Valor>& reg
         falla("la posición " + std::to_string(j) + " debe ser una lista y " + queEs(r[static_cast<long>(j)]));
     }
   }
+  // Every byte text of the host decodes, or the file is refused here naming the record and the place
+  // in it, whatever command reads it.
+  TextosDelRegistro textos;
+  for (std::size_t i = 0; i < registros.size(); ++i)
+    if (const auto f = textos.fallo(registros[i])) throw errorContenido(ruta, i + 1, *f);
 }
 
 std::vector<Valor> completarRegistros(std::vector<Valor> registros) {

@@ -96,7 +96,9 @@ private:
 // Checks that records 1 to 12 have the shape the host reads them in: the version a text, the others
 // lists, the positional ones with at least the items the host reads and lists where it reads lists.
 // Anything else is a damaged file: ErrorArchivoTesk naming the record, the position and what was
-// expected, before any reader meets it. Records 13 and 14 are taken as stored.
+// expected, before any reader meets it. Records 13 and 14 are taken as stored. Every byte text of every
+// record must decode in Windows-1252: the first that does not is refused naming the record, the place
+// in it and the byte.
 void comprobarFormaRegistros(const std::filesystem::path& ruta, const std::vector<comun::Valor>& registros);
 
 // The records of a file written before the last two records existed, completed as the host reads

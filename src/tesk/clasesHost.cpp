@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -55,6 +56,10 @@ void ponerAtributo(const Valor& objeto, std::string_view nombre, Valor valor) {
 const Valor& atributo(const Valor& objeto, std::string_view nombre) { return objeto.objetoHost().atributo(nombre); }
 
 const Valor& AtributoHost::de(const Valor& objeto) { return objeto.objetoHost().atributo(nombre_, pista_); }
+
+const Valor* AtributoHost::siLoTiene(const Valor& objeto) {
+  return objeto.objetoHost().atributos.buscarTexto(nombre_, pista_);
+}
 
 void anticiparObjetosHost(const comun::Lista& objetos, std::size_t i) {
   constexpr std::size_t kObjeto = 8, kAtributos = 4, kLinea = 64;
@@ -182,17 +187,8 @@ namespace {
 
 double numeroHueco(const Valor& objeto, const char* nombre) {
   const Valor& v = atributo(objeto, nombre);
-  if (v.esNumero()) return v.numero();
   if (v.esCadena() && v.tamano() == 0) return 0.0;
-  if (v.esCadena()) {
-    const std::string t = v.esBytes() ? v.bytesCrudos() : v.texto();
-    try {
-      std::size_t fin = 0;
-      const double x = std::stod(t, &fin);
-      if (fin == t.size()) return x;
-    } catch (const std::exception&) {
-    }
-  }
+  if (const auto x = comun::formato::numeroHost(v); x && std::isfinite(*x)) return *x;
   throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + comun::reprRecortado(v));
 }
 

@@ -40,6 +40,8 @@ class AtributoHost {
 public:
   explicit AtributoHost(std::string_view nombre) : nombre_(nombre) {}
   const comun::Valor& de(const comun::Valor& objeto);
+  // The same, null when the object has no such attribute.
+  const comun::Valor* siLoTiene(const comun::Valor& objeto);
 
 private:
   std::string_view nombre_;

@@ -414,6 +414,36 @@ TEST(LeerNumeroPunto, SoloElPuntoSeparaLosDecimales) {
   for (const auto& c : casos) EXPECT_EQ(leerNumeroPunto(c.texto), c.esperado) << "«" << c.texto << "»";
 }
 
+// The one reader of host numbers: numbers as they are, texts with either decimal mark; the forms a C
+// library reader would also take (hexadecimal) are no number.
+TEST(NumeroHost, NumerosTalCualYTextosComoLosLeeElHost) {
+  const struct {
+    Valor valor;
+    std::optional<double> esperado;
+  } casos[] = {
+      {Valor(2.5), 2.5},
+      {Valor(3), 3.0},
+      {Valor(true), 1.0},
+      {Valor("0.25"), 0.25},
+      {Valor::bytes(" 7.5 "), 7.5},
+      {Valor("1e3"), 1000.0},
+      {Valor("1e999"), kInf},
+      {Valor("-inf"), -kInf},
+      {Valor("0x1p-2"), std::nullopt},
+      {Valor("0X10"), std::nullopt},
+      {Valor("1,5"), 1.5},
+      {Valor("1.234,5"), std::nullopt},
+      {Valor("0.25 m"), std::nullopt},
+      {Valor(""), std::nullopt},
+      {Valor(), std::nullopt},
+      {Valor::lista({Valor(1.0)}), std::nullopt},
+  };
+  for (const auto& c : casos) EXPECT_EQ(numeroHost(c.valor), c.esperado) << c.valor.repr();
+  const auto nan = numeroHost(Valor::bytes("nan"));
+  ASSERT_TRUE(nan.has_value());
+  EXPECT_TRUE(std::isnan(*nan));
+}
+
 // Puts the process under a C locale with a decimal comma, as a host program may do, while the test
 // runs; skips when the machine has none.
 class ConComaDecimal : public ::testing::Test {
@@ -444,6 +474,8 @@ TEST_F(ConComaDecimal, LosTextosNoCambian) {
   EXPECT_EQ(paraMostrar(1234.5, 2), "1.234,50");
   EXPECT_EQ(leerNumeroUsuario("1.5"), 1.5);
   EXPECT_EQ(leerNumeroUsuario("1,5"), 1.5);
+  EXPECT_EQ(numeroHost(Valor("0.25")), 0.25);
+  EXPECT_EQ(numeroHost(Valor("0,25")), 0.25);
 }
 
 }  // namespace

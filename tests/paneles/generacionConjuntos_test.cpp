@@ -175,7 +175,7 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
     EXPECT_EQ(mensajes[0].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de ahorro "
                                     "en todos los niveles de priorización."));
     EXPECT_EQ(mensajes[0].titulo, _C("Aviso"));
-    EXPECT_TRUE(mensajes[0].conConjuntosAbierto) << "shown while the sets wizard is open";
+    EXPECT_FALSE(mensajes[0].conConjuntosAbierto) << "shown before the sets wizard opens";
   }
   w->funcionCerrarPantalla();
   procesarEventos();
@@ -188,6 +188,27 @@ TEST_F(Generacion, GeneraMuestraLosConjuntosYAvisaUnaVezDeLosNivelesNoAlcanzados
     EXPECT_EQ(std::count(proyecto().conjuntosDeMejora->begin(), proyecto().conjuntosDeMejora->end(), c), 0);
   }
   EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 3u);
+}
+
+// With every criterion off no level is reached: the warning comes first, then the sets window opens
+// in front of the disabled window that opened it, where a person's pointer finds it.
+TEST_F(Generacion, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
+  for (const auto& c : proyecto().criteriosMejora()) c->sePuedeMejorar = Valor(false);
+  auto* v = panel();
+  marco->Show();
+  generar(v);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de ahorro "
+                                  "en todos los niveles de priorización."));
+  EXPECT_FALSE(mensajes[0].conConjuntosAbierto);
+  auto* w = wizardConjuntosAbierto();
+  ASSERT_TRUE(w);
+  procesarEventos();
+  EXPECT_FALSE(marco->IsEnabled());
+  const wxPoint centro = w->ClientToScreen(wxPoint(w->GetClientSize().x / 2, w->GetClientSize().y / 2));
+  wxWindow* debajo = wxFindWindowAtPoint(centro);
+  ASSERT_TRUE(debajo);
+  EXPECT_EQ(wxGetTopLevelParent(debajo), w) << "the sets window is beneath " << debajo->GetName();
 }
 
 TEST_F(Generacion, ActualizaLosCriteriosSoloSiNoLosCambioElCertificador) {

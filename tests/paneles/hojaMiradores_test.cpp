@@ -15,6 +15,7 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "paneles/cuadroMedidaLineal.h"
+#include "paneles/entradaNumerica.h"
 #include "paneles/hojaVentanas.h"
 #include "paneles/textosWx.h"
 #include "proyectoHojas.h"
@@ -179,11 +180,12 @@ protected:
   HojaMiradores* hoja = nullptr;
 };
 
-TEST_F(Balcon, MarcarAbreElCuadroConLaLongitudDelPuenteYCancelarNoEscribeNada) {
+// Cancel, or the close box, leaves everything as it was: the bridge unmarked, its balcony length, the
+// saved state, and the box the person ticked shows the bridge unmarked again.
+TEST_F(Balcon, MarcarAbreElCuadroConLaLongitudDelPuenteYCancelarLoDejaTodoComoEstaba) {
   for (const bool porCierre : {false, true}) {
-    auto* antes = casilla(1);
-    pulsar(antes, true);
-    EXPECT_EQ(sur->esBalcon, Valor(true)) << "marked before the dialog opens";
+    pulsar(casilla(1), true);
+    EXPECT_EQ(sur->esBalcon, Valor(false)) << "marked only when a length is accepted";
     auto* cuadro = cuadroAbierto();
     ASSERT_NE(cuadro, nullptr);
     EXPECT_EQ(cuadro->GetTitle(), U(_C("Longitud del puente térmico de balcón")));
@@ -198,12 +200,12 @@ TEST_F(Balcon, MarcarAbreElCuadroConLaLongitudDelPuenteYCancelarNoEscribeNada) {
     procesarEventos();
     EXPECT_EQ(cuadroAbierto(), nullptr);
     EXPECT_TRUE(marco->IsEnabled());
-    EXPECT_EQ(sur->esBalcon, Valor(true)) << "the mark stays";
+    EXPECT_EQ(sur->esBalcon, Valor(false));
     EXPECT_EQ(sur->longitudBalcon, Valor(2.0));
-    EXPECT_EQ(casilla(1), antes) << "the list is not refilled";
+    EXPECT_EQ(sur->longitud, Valor(12.0));
+    EXPECT_FALSE(casilla(1)->GetValue()) << "the box shows the bridge unmarked";
     EXPECT_FALSE(hayEstadoGuardado());
     externos::hacerModal(marco.get(), false);  // the page's frame took modality back
-    pulsar(antes, false);
   }
 }
 
@@ -231,18 +233,26 @@ TEST_F(Balcon, EntradasDelCuadro) {
   struct Caso {
     const char* entrada;
     std::optional<double> guardada;  // none: refused with the message
-    const char* mensaje;
+    std::string mensaje;
+  };
+  // A refusal of the one typed-number check names the bridge and the field with its unit.
+  const auto rechazo = [](const char* motivo) {
+    std::string texto = _C(motivo);
+    if (const auto p = texto.find("{}"); p != std::string::npos) texto.replace(p, 2, "0");  // the bound
+    return lineaRechazo("Forjado sur", {"longitudBalcon", "Longitud de balcón [m]"}, texto);
   };
   const Caso casos[] = {
-      {"2,5", 2.5, nullptr},
-      {"0", 0.0, nullptr},
-      {"12", 12.0, nullptr},  // the whole length
-      {"12.5", {}, "Nueva longitud mayor que longitud original"},
-      {"-1", {}, "Nueva longitud menor que 0"},
-      {"", {}, "Indique un valor para la longitud del puente térmico"},
-      {"abc", {}, "Indique un valor para la longitud del puente térmico"},
-      {"nan", {}, "Indique un valor para la longitud del puente térmico"},
-      {"inf", {}, "Indique un valor para la longitud del puente térmico"},
+      {"2,5", 2.5, ""},
+      {"0", 0.0, ""},
+      {"12", 12.0, ""},  // the whole length
+      {"12.5", {}, _C("Nueva longitud mayor que longitud original")},
+      {"-1", {}, rechazo("debe ser mayor o igual que {}")},
+      {"", {}, rechazo("es un dato obligatorio")},
+      {"abc", {}, rechazo("no es un número")},
+      {"nan", {}, rechazo("no es un número finito")},
+      {"inf", {}, rechazo("no es un número finito")},
+      {"1e400", {}, rechazo("no es un número finito")},
+      {"4.9e-324", {}, rechazo("es demasiado pequeño para ser una medida")},
   };
   for (const auto& c : casos) {
     sur->esBalcon = Valor(false);
@@ -257,6 +267,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
     cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
     if (c.guardada) {
       EXPECT_TRUE(mensajes.vistos.empty()) << c.entrada;
+      EXPECT_EQ(sur->esBalcon, Valor(true)) << c.entrada;
       EXPECT_EQ(sur->longitudBalcon, Valor(*c.guardada)) << c.entrada;
       EXPECT_EQ(sur->longitud, Valor(12.0 - *c.guardada)) << c.entrada;
       EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(comun::formato::textoFlotante(*c.guardada)))
@@ -267,7 +278,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
       EXPECT_TRUE(hayEstadoGuardado());
     } else {
       ASSERT_EQ(mensajes.vistos.size(), 1u) << c.entrada;
-      EXPECT_EQ(mensajes.vistos[0].first, _C(c.mensaje)) << c.entrada;
+      EXPECT_EQ(mensajes.vistos[0].first, c.mensaje) << c.entrada;
       EXPECT_EQ(mensajes.vistos[0].second, _C("Aviso"));
       EXPECT_EQ(sur->longitudBalcon, Valor(2.0)) << c.entrada;
       EXPECT_EQ(cuadroAbierto(), cuadro) << "stays open";
@@ -287,6 +298,7 @@ TEST_F(Balcon, UnaExportacionQueFallaDejaElPuenteComoEstabaYElCuadroAbierto) {
   norte->puenteTermicoInterfazTesk.reset();  // the refill will fail on the other bridge
   cuadro->nombreCuadro->SetValue("4");
   cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
+  EXPECT_EQ(sur->esBalcon, Valor(false));
   EXPECT_EQ(sur->longitudBalcon, Valor(2.0));
   EXPECT_EQ(sur->longitud, Valor(12.0));
   ASSERT_EQ(mensajes.vistos.size(), 1u);

@@ -295,14 +295,32 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
     cambios.numViviendas = "6";
   }
 
-  // Balconies: the first floor-edge bridge on a balcony, 2,5 m of it typed into the length dialog.
+  // Balconies: the first floor-edge bridge on a balcony. The length dialog cancelled first leaves the
+  // bridge unmarked; a length past every float is refused naming the bridge and the unit; then 2,5 m.
   ASSERT_NO_FATAL_FAILURE(persona.pestana(vista.nb, bloque ? 2 : 1));
   auto* puentes = vista.pageBalcones->list_ctrlPt;
   ASSERT_TRUE(puentes);
+  const auto balcon = complemento::vg().proyecto->puentesTermicos().at(0);
   ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
   auto* cuadro = abierta<CuadroMedidaLineal>();
   ASSERT_TRUE(cuadro);
   esperar(30);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonCancelar));
+  esperar();
+  ASSERT_FALSE(abierta<CuadroMedidaLineal>());
+  EXPECT_EQ(balcon->esBalcon, comun::Valor(false));
+  EXPECT_FALSE(dynamic_cast<wxCheckBox*>(puentes->GetItemWindow(0, 0))->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
+  cuadro = abierta<CuadroMedidaLineal>();
+  ASSERT_TRUE(cuadro);
+  esperar(30);
+  const std::size_t avisosBalcon = dialogos.vistos.size();
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "1e400"));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
+  ASSERT_EQ(dialogos.vistos.size(), avisosBalcon + 1);
+  EXPECT_EQ(dialogos.vistos.back().texto,
+            lineaEsperada(std::string(balcon->nombre.texto()), "Longitud de balcón [m]", "no es un número finito"));
+  ASSERT_EQ(abierta<CuadroMedidaLineal>(), cuadro);
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "2,5"));
   ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
   esperar();
@@ -327,7 +345,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.teclas("100");
   ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
-  ASSERT_EQ(dialogos.vistos.size(), bloque ? 2u : 1u);
+  ASSERT_EQ(dialogos.vistos.size(), bloque ? 3u : 2u);  // the set-up's and the balcony's before
   const double maximo = externos::superficieMaximaFotovoltaica(
       complemento::vg().proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
   EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
@@ -399,12 +417,16 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   for (std::size_t i = avisosAntes; i < dialogos.vistos.size(); ++i)
     EXPECT_EQ(dialogos.vistos[i].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
                                            "ahorro en todos los niveles de priorización."));
-  std::vector<std::string> niveles, ofrecidos, mostrados;
+  std::vector<std::string> niveles, alcanzados, ofrecidos, mostrados;
   for (const auto& c : *proyecto.conjuntosDeMejora) {
     niveles.push_back(c->nombre.texto());
+    if (c->estaCalculado.verdad()) alcanzados.push_back(c->nombre.texto());
     if (c->conjuntoInterfazTesk) ofrecidos.push_back(c->nombre.texto());
   }
   ASSERT_FALSE(ofrecidos.empty());
+  // The warning comes when a level is not reached, before the sets window opens; the window then is in
+  // front of the disabled main window (the click on "Anterior" below finds it under the pointer).
+  EXPECT_EQ(dialogos.vistos.size() > avisosAntes, alcanzados.size() < niveles.size());
   const wxListCtrl& lista = *conjuntos->panel().lista;
   for (long fila = 0; fila < lista.GetItemCount(); ++fila)
     if (!lista.GetItemText(fila, 0).empty()) mostrados.push_back(lista.GetItemText(fila, 0).utf8_string());

@@ -347,6 +347,13 @@ TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {
       {6, [](Valor& r) { r = Valor(7); }, "registro 6 (listadoConjuntosMMUsuario): debe ser una lista"},
       {7, [](Valor& r) { r = Valor::lista(); }, "registro 7 (datosAnalisis): debe tener al menos 3 elementos"},
       {12, [](Valor& r) { r.elementosLista()[6] = Valor(""); }, "registro 12 (configuracionInforme): la posición 6"},
+      // A byte text Windows-1252 leaves undefined, wherever it lies: the place in the record named.
+      {2, [](Valor& r) { r.elementosLista()[0] = Valor::bytes("Casa \x81"); },
+       "registro 2 (datosAdmin): posición 0: El byte 0x81 de la posición 5 no está definido en Windows-1252"},
+      {4, [](Valor& r) { ponerAtributo(r[1][0], "descripcion", Valor::bytes("\x9d")); },
+       "registro 4 (datosEnvolvente): posición 1[0], «descripcion»: El byte 0x9D"},
+      {13, [](Valor& r) { *r.dicc().entrada(Valor::bytes("clave\x8f")).first = Valor(1); },
+       "»: El byte 0x8F de la posición 5"},
   };
   for (const auto& c : casos) {
     auto registros = muestra;

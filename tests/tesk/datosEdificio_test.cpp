@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
+#include "comun/formato.h"
 #include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/carpetaDatos.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
@@ -466,6 +470,87 @@ TEST(CalificacionSimulador, UnaSeleccionLimitaLaMedidaASusElementos) {
       for (std::size_t i = 0; i < pts.tamano(); ++i)
         if (!(pts[static_cast<long>(i)][3] == antes[2][static_cast<long>(i)][3])) cambiados[2].push_back(nombreDe(pts[static_cast<long>(i)][0]));
       for (int i = 0; i < 3; ++i) EXPECT_EQ(cambiados[i], c.cambiados[i]) << i;
+    }
+  }
+}
+
+// A measure's number written in a form the host's reader does not take is refused naming the set and
+// the measure; a number it takes is read whatever its decimal mark, as the host's panels write them.
+TEST(CalificacionSimulador, LosNumerosDeUnaMedidaPasanPorElLectorDelHost) {
+  const auto base = Casa().calificar();
+  const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
+  const auto conNuevaU = [&](const Valor& u) {
+    Lista aislamiento{Valor(true), Valor(false), Valor(false), Valor(true), Valor(false), Valor(false), u,
+                      Valor(""), Valor(""), Valor(""), Valor(true), Valor::lista(Lista(7, Valor(""))),
+                      Valor::lista({Valor(false), Valor(false), Valor(false), Valor(false)})};
+    return grupoMedidasMejora(
+        {.nombre = Valor("Fachadas"),
+         .datosEdificioOriginal = original,
+         .mejoras = Valor::lista({Valor::lista({Valor::lista({Valor("A"), Valor("Adición de Aislamiento Térmico"),
+                                                              Valor::lista(aislamiento)})}),
+                                  Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+  };
+  const Valor rechazadas[] = {Valor("0x1p-2"), Valor("nan"), Valor("inf"), Valor("1e999"), Valor("0.25 W"), Valor(""),
+                              Valor(true)};
+  for (const Valor& u : rechazadas) {
+    try {
+      MedidasDeMejora::calificacion(conNuevaU(u));
+      ADD_FAILURE() << u.repr() << " read";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A»: La nueva U no es un número"),
+                std::string::npos)
+          << u.repr() << ": " << e.what();
+    }
+  }
+  for (const Valor& u : {Valor("0.25"), Valor(" 0,25 "), Valor::bytes("0.25"), Valor(0.25)}) {
+    const Valor conjunto = conNuevaU(u);
+    MedidasDeMejora::calificacion(conjunto);
+    EXPECT_EQ(comun::formato::numeroHost(conjunto.objetoHost().atributo("cerramientosMejorados")[0][3]), 0.25) << u.repr();
+  }
+}
+
+// Every value of the radiation table is held to its physical bound; one past it stops the table's
+// reading naming the file, the row, the column and the bound with its reason.
+TEST(CalificacionSimulador, LaTablaDeRadiacionTieneLosLimitesDeSusMagnitudes) {
+  const auto original = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
+  const nlohmann::json tabla = nlohmann::json::parse(pruebas::leerBytes(original));
+  std::size_t filaD3Sur = 0;
+  while (!(tabla.at(filaD3Sur)["zone"] == "D3" && tabla.at(filaD3Sur)["orientation"] == "S")) ++filaD3Sur;
+  const double irradiacionMaxima = 1361.0 * 24 * 31 / 1000;
+  const struct {
+    const char* columna;
+    int mes;  // 0: a column of one value
+    nlohmann::json valor;
+    std::vector<std::string> mensaje;  // empty: read
+  } casos[] = {
+      {"dir", 1, 1e6, {"columna dir, mes 1: 1000000.0 está fuera de [0.0, 1012.584]", "constante solar"}},
+      {"dir", 1, -500.0, {"columna dir, mes 1: -500.0 está fuera de"}},
+      {"dif", 12, irradiacionMaxima * 1.001, {"columna dif, mes 12:"}},
+      {"dif", 7, "40", {"columna dif, mes 7: \"40\" no es un número"}},
+      {"dir", 1, irradiacionMaxima, {}},
+      {"dir", 1, 0.0, {}},
+      {"f_shwith200", 3, 1.5, {"columna f_shwith200, mes 3: 1.5 está fuera de [0.0, 1.0]", "fracción"}},
+      {"f_shwith500", 6, -0.1, {"columna f_shwith500, mes 6"}},
+      {"f_shwith300", 6, 1.0, {}},
+      {"beta", 0, 200.0, {"columna beta: 200.0 está fuera de [0.0, 180.0]", "inclinación"}},
+      {"gamma", 0, -270.0, {"columna gamma: -270.0 está fuera de [-180.0, 180.0]", "acimut"}},
+  };
+  const pruebas::CarpetaTemporal carpeta;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.columna) + " " + c.valor.dump());
+    nlohmann::json cambiada = tabla;
+    (c.mes ? cambiada[filaD3Sur][c.columna][c.mes - 1] : cambiada[filaD3Sur][c.columna]) = c.valor;
+    const auto ruta = carpeta / "radiacion.json";
+    std::ofstream(ruta) << cambiada.dump();
+    try {
+      const auto filas = Calculos::motorCalificacion::leerFilasRadiacion(ruta);
+      EXPECT_TRUE(c.mensaje.empty()) << "read";
+      EXPECT_EQ(filas.size(), tabla.size());
+    } catch (const comun::ErrorComplemento& e) {
+      ASSERT_FALSE(c.mensaje.empty()) << e.what();
+      const std::string mensaje = e.what();
+      EXPECT_NE(mensaje.find(ruta.string() + ", fila " + std::to_string(filaD3Sur + 1) + ", "), std::string::npos) << mensaje;
+      for (const auto& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
     }
   }
 }

@@ -407,6 +407,48 @@ std::filesystem::path muestraLlamada(const pruebas::CarpetaTemporal& carpeta, co
   return ruta;
 }
 
+// A general-data value that the project's field refuses is blamed on the general data's field by every
+// command, before anything reads it (the boiler's reference area, say).
+TEST_F(Programa, UnDatoGeneralRechazadoSeAtribuyeALosDatosGeneralesEnCadaOrden) {
+  auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+  registros[2].elementosLista()[6] = comun::Valor(0.0);
+  const auto ruta = carpeta / "sinSuperficie.tesk";
+  escribirArchivoTesk(ruta, registros);
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  for (const char* orden : {"calificar", "escenarios", "informe"}) {
+    const Salida s = ejecutar(std::string(orden) + " " + entre(ruta), entorno);
+    EXPECT_EQ(s.codigo, 1) << orden;
+    EXPECT_NE(s.errores.find("Datos generales del host, posición 6, Superficie (m²) (superficie): 0.0 debe ser mayor que 0.0"),
+              std::string::npos)
+        << orden << ": " << s.errores;
+    EXPECT_EQ(s.errores.find("Caldera"), std::string::npos) << orden << ": " << s.errores;
+  }
+}
+
+// A host text that does not decode (a building name holding byte 0x81, which Windows-1252 leaves
+// undefined) is refused by every command with one message naming the record and the place in it.
+TEST_F(Programa, UnTextoQueNoSeDecodificaSeRechazaIgualEnCadaOrden) {
+  auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+  registros[1].elementosLista()[0] = comun::Valor::bytes("Vivienda \x81 Los Almendros");
+  const auto ruta = carpeta / "nombreRoto.tesk";
+  escribirArchivoTesk(ruta, registros);
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  const std::string destino = entre(carpeta / "destino");
+  for (const char* orden : {"abrir", "calificar", "escenarios", "informe", "arrancar"}) {
+    const Salida s = ejecutar(std::string(orden) + " " + entre(ruta), entorno);
+    EXPECT_EQ(s.codigo, 1) << orden;
+    EXPECT_NE(s.errores.find("registro 2 (datosAdmin)"), std::string::npos) << orden << ": " << s.errores;
+    EXPECT_NE(s.errores.find("posición 0: El byte 0x81 de la posición 9 no está definido en Windows-1252"),
+              std::string::npos)
+        << orden << ": " << s.errores;
+  }
+  for (const char* orden : {"recorrido", "exportar-quil", "exportar-gbxml"}) {
+    const Salida s = ejecutar(std::string(orden) + " " + entre(ruta) + " " + destino, entorno);
+    EXPECT_EQ(s.codigo, 1) << orden;
+    EXPECT_NE(s.errores.find("posición 0: El byte 0x81 de la posición 9"), std::string::npos) << orden << ": " << s.errores;
+  }
+}
+
 // A save onto a pipe or a device node (made in the scratch folder), directly or through a symbolic
 // link, is refused with a message that says what it is, and the node stays as it was.
 TEST_F(Programa, UnGuardadoNoSustituyeUnaTuberiaNiUnDispositivo) {

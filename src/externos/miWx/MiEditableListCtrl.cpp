@@ -2,17 +2,10 @@
 
 #include <wx/app.h>
 #include <wx/listctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 
 namespace externos {
-
-namespace {
-
-const wxString kCaracteresNumero = "0123456789.,-+eE";
-
-}  // namespace
 
 MiEditableListCtrl::MiEditableListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                        long agwStyle, std::vector<int> columnaEditable_,
@@ -31,10 +24,6 @@ bool MiEditableListCtrl::celdaEditable(long fila, int columna) const {
   return celdaHabilitada(fila, columna) && !tieneVentana(fila, columna);
 }
 
-bool MiEditableListCtrl::admiteCaracter(wxChar c) const {
-  return textoEditable != "Float" || kCaracteresNumero.Find(c) != wxNOT_FOUND;
-}
-
 bool MiEditableListCtrl::editarCelda(long fila, int columna) {
   if (!celdaEditable(fila, columna)) return false;
   if (editor_) terminarEdicion(true);
@@ -45,15 +34,11 @@ bool MiEditableListCtrl::editarCelda(long fila, int columna) {
   columnaEditada_ = columna;
   columnaActual_ = columna;
   textoInicial_ = GetItemText(fila, columna);
-  wxValidator* validador = nullptr;
-  wxTextValidator numero(wxFILTER_INCLUDE_CHAR_LIST);
-  if (textoEditable == "Float") {
-    numero.SetCharIncludes(kCaracteresNumero);
-    validador = &numero;
-  }
+  // Every key typed reaches the field: what is no number is refused, with a message, by the page that
+  // reads the end of the edit, never dropped while it is typed.
   const wxRect celda = rectanguloCelda(fila, columna);
-  wxTextCtrl* editor = new wxTextCtrl(this, wxID_ANY, textoInicial_, celda.GetPosition(), celda.GetSize(),
-                                      wxTE_PROCESS_ENTER, validador ? *validador : wxDefaultValidator);
+  wxTextCtrl* editor =
+      new wxTextCtrl(this, wxID_ANY, textoInicial_, celda.GetPosition(), celda.GetSize(), wxTE_PROCESS_ENTER);
   editor_ = editor;
   editor->SetFont(GetFont());
   editor->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { terminarEdicion(true); });
@@ -167,7 +152,7 @@ void MiEditableListCtrl::alTecla(wxKeyEvent& evento) {
 // A character typed on the selected row starts the edit of its current cell with that character.
 void MiEditableListCtrl::alCaracter(wxKeyEvent& evento) {
   const wxChar c = evento.GetUnicodeKey();
-  if (editor_ || c == WXK_NONE || c < ' ' || evento.ControlDown() || evento.AltDown() || !admiteCaracter(c) ||
+  if (editor_ || c == WXK_NONE || c < ' ' || evento.ControlDown() || evento.AltDown() ||
       GetItemCount() == 0)
     return evento.Skip();
   if (!editarCelda(std::max(GetFirstSelected(), 0L), columnaTeclado(std::max(GetFirstSelected(), 0L))))

@@ -24,7 +24,8 @@ public:
 
   // The editable columns, as given (entries naming no column edit nothing).
   const std::vector<int> columnaEditable;
-  // The kind of entry: "Float" lets only the characters of a decimal number be typed.
+  // The kind of entry the cells take ("Float": a number, which the page reading the end of an edit
+  // checks; every character typed reaches the field).
   const wxString textoEditable;
 
   bool celdaEditable(long fila, int columna) const;
@@ -47,7 +48,6 @@ private:
   int columnaTeclado(long fila) const;
   // The editable cell `paso` places after (or before) this one, row after row; none past the ends.
   std::optional<std::pair<long, int>> celdaVecina(long fila, int columna, int paso) const;
-  bool admiteCaracter(wxChar c) const;
   void alTecla(wxKeyEvent& evento);
   void alCaracter(wxKeyEvent& evento);
   // The edit ended by a key of the field: Tab and the arrows go on to the next cell.

@@ -42,6 +42,7 @@ void hacerModal(wxWindow* ventana, bool modal) {
   if (modales().count(superior)) return;
   modales().emplace(superior, std::make_unique<wxWindowDisabler>(superior));
   superior->Bind(wxEVT_DESTROY, &alDestruir);
+  superior->Raise();  // the one window a person can use is never beneath those they cannot
 }
 
 bool esModal(const wxWindow* ventana) {

@@ -12,7 +12,8 @@ namespace externos {
 
 // Makes the top-level window of `ventana` modal (true) or releases its modality (false), whatever
 // its class. Making a modal window modal again, or releasing a window that is not modal, does
-// nothing; no window (null) does nothing. Destroying a modal window releases it.
+// nothing; no window (null) does nothing. A window made modal comes to the front. Destroying a modal
+// window releases it.
 void hacerModal(wxWindow* ventana, bool modal);
 
 // Whether the top-level window of `ventana` holds modality.

@@ -268,15 +268,20 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
     } catch (const ErrorComplemento& e) {
       throw error(e.what());
     }
-    const auto gradosDia = [&](std::size_t columna) {
+    // A year of days 60 K from the base temperature: more than any climate on the ground gives.
+    constexpr double kGradosDiaMaximos = 365.0 * 60;
+    const auto gradosDia = [&](std::size_t columna, const char* nombre) {
       const auto valor = comun::formato::leerNumeroUsuario(campos[columna]);
-      if (!valor || campos[columna].find(',') != std::string::npos)
-        throw error("grados-día no numéricos '" + campos[columna] + "'");
+      if (!valor || !std::isfinite(*valor) || campos[columna].find(',') != std::string::npos)
+        throw error(std::string("columna ") + nombre + ": grados-día no numéricos '" + campos[columna] + "'");
+      if (*valor < 0.0 || *valor > kGradosDiaMaximos)
+        throw error(std::string("columna ") + nombre + ": " + campos[columna] + " grados-día está fuera de [0, " +
+                    comun::formato::textoFlotante(kGradosDiaMaximos) + "] (un año de días a 60 K de la temperatura base)");
       return *valor;
     };
     filas[*posicion].push_back(Valor::tupla({Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)),
-                                             Valor(zonaHE4(he1, esCanarias(*posicion))), Valor(gradosDia(cGDI)),
-                                             Valor(gradosDia(cGDV))}));
+                                             Valor(zonaHE4(he1, esCanarias(*posicion))), Valor(gradosDia(cGDI, "GD_I")),
+                                             Valor(gradosDia(cGDV, "GD_V"))}));
   }
   if (columnas == 0) throw error("falta la cabecera");
 

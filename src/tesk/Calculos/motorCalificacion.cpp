@@ -21,24 +21,74 @@ namespace tesk::Calculos::motorCalificacion {
 
 using comun::Valor;
 
-const std::vector<FilaRadiacion>& filasRadiacion() {
-  static const std::vector<FilaRadiacion> filas = [] {
-    const auto ruta = carpetaDatos() / "clima" / "monthly_radiation_by_zone.json";
-    std::ifstream f(ruta);
-    if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
-    std::vector<FilaRadiacion> t;
-    for (const auto& fila : nlohmann::json::parse(f)) {
-      FilaRadiacion r{fila.at("zone").get<std::string>(), fila.at("orientation").get<std::string>(),
-                      fila.at("beta").get<double>(), fila.at("gamma").get<double>()};
-      const std::pair<const char*, std::array<double, 12>*> series[] = {
-          {"dir", &r.directa}, {"dif", &r.difusa}, {"f_shwith200", &r.fraccionSombra200},
-          {"f_shwith300", &r.fraccionSombra300}, {"f_shwith500", &r.fraccionSombra500}};
-      for (const auto& [clave, serie] : series)
-        for (std::size_t m = 0; m < 12; ++m) (*serie)[m] = fila.at(clave).at(m).get<double>();
-      t.push_back(std::move(r));
+namespace {
+
+// The bound of a data table's value and why it holds.
+struct Cota {
+  double minimo, maximo;
+  const char* razon;
+};
+
+// The solar constant (1361 W/m²) on a surface facing the sun every hour of a 31-day month, kWh/m²: no
+// month's irradiation on the ground can exceed it.
+constexpr Cota kCotaIrradiacion{0.0, 1361.0 * 24 * 31 / 1000,
+                                "la constante solar, 1361 W/m², sobre una superficie de cara al sol las 24 horas de un mes de 31 días"};
+constexpr Cota kCotaFraccion{0.0, 1.0, "una fracción de la irradiación"};
+
+// The value in row `fila` (counted from 1), column `columna` of the data table `archivo`, held to `cota`.
+double valorDeTabla(const std::string& archivo, std::size_t fila, const std::string& columna,
+                    std::optional<double> x, const std::string& leido, const Cota& cota) {
+  const std::string donde = archivo + ", fila " + std::to_string(fila) + ", columna " + columna + ": ";
+  if (!x || !std::isfinite(*x)) throw comun::ErrorComplemento(donde + leido + " no es un número");
+  if (*x < cota.minimo || *x > cota.maximo)
+    throw comun::ErrorComplemento(donde + comun::formato::textoFlotante(*x) + " está fuera de [" +
+                                  comun::formato::textoFlotante(cota.minimo) + ", " +
+                                  comun::formato::textoFlotante(cota.maximo) + "] (" + cota.razon + ")");
+  return *x;
+}
+
+double valorDeTabla(const std::string& archivo, std::size_t fila, const std::string& columna,
+                    const nlohmann::json& v, const Cota& cota) {
+  return valorDeTabla(archivo, fila, columna, v.is_number() ? std::optional<double>(v.get<double>()) : std::nullopt,
+                      v.dump(), cota);
+}
+
+}  // namespace
+
+std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta);
+  if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
+  const std::string archivo = "Tabla de radiación " + ruta.string();
+  std::vector<FilaRadiacion> t;
+  std::size_t n = 0;
+  for (const auto& fila : nlohmann::json::parse(f)) {
+    ++n;
+    const auto valor = [&](const char* clave, const Cota& cota) {
+      return valorDeTabla(archivo, n, clave, fila.at(clave), cota);
+    };
+    FilaRadiacion r{fila.at("zone").get<std::string>(), fila.at("orientation").get<std::string>(),
+                    valor("beta", {0.0, 180.0, "la inclinación de una superficie, en grados"}),
+                    valor("gamma", {-180.0, 180.0, "el acimut de una superficie, en grados"})};
+    const std::tuple<const char*, std::array<double, 12>*, const Cota&> series[] = {
+        {"dir", &r.directa, kCotaIrradiacion},
+        {"dif", &r.difusa, kCotaIrradiacion},
+        {"f_shwith200", &r.fraccionSombra200, kCotaFraccion},
+        {"f_shwith300", &r.fraccionSombra300, kCotaFraccion},
+        {"f_shwith500", &r.fraccionSombra500, kCotaFraccion}};
+    for (const auto& [clave, serie, cota] : series) {
+      const auto& meses = fila.at(clave);
+      if (!meses.is_array() || meses.size() != 12)
+        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ", columna " + clave + ": no son 12 meses");
+      for (std::size_t m = 0; m < 12; ++m)
+        (*serie)[m] = valorDeTabla(archivo, n, std::string(clave) + ", mes " + std::to_string(m + 1), meses[m], cota);
     }
-    return t;
-  }();
+    t.push_back(std::move(r));
+  }
+  return t;
+}
+
+const std::vector<FilaRadiacion>& filasRadiacion() {
+  static const std::vector<FilaRadiacion> filas = leerFilasRadiacion(carpetaDatos() / "clima" / "monthly_radiation_by_zone.json");
   return filas;
 }
 
@@ -98,13 +148,6 @@ std::string texto(const Valor& v) {
   return v.str();
 }
 
-std::optional<double> numeroOpcional(const Valor& v) {
-  if (v.esNumero()) return v.numero();
-  if (v.esTexto()) return comun::formato::leerNumeroUsuario(v.texto());
-  if (v.esBytes()) return comun::formato::leerNumeroUsuario(texto(v));
-  return std::nullopt;
-}
-
 // What an error message names: a text, or a callable that makes it only when the error is thrown, so
 // that reading an element builds no text.
 std::string mensaje(std::string que) { return que; }
@@ -115,7 +158,7 @@ std::string mensaje(const F& que) {
 
 template <class Que>
 double numero(const Valor& v, const Que& que) {
-  const auto n = numeroOpcional(v);
+  const auto n = comun::formato::numeroHost(v);
   if (!n || !std::isfinite(*n)) throw DatosNoValidos(mensaje(que) + ": " + v.repr() + " no es un número");
   return *n;
 }
@@ -333,7 +376,7 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
   for (const Valor& z : lista(zonas, "datosEnvolvente[3] (zonas)").elementos())
-    if (const auto s = numeroOpcional(atributo(z, "superficie"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
+    if (const auto s = comun::formato::numeroHost(atributo(z, "superficie")); s && std::isfinite(*s)) areasZonas[texto(atributo(z, "nombre"))] = *s;
   std::vector<Generador> r;
   for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, "datosInstalaciones").tamano(); ++l)
     for (const Valor& g :
@@ -379,21 +422,38 @@ const std::array<Combustible, 8>& combustibles() {
 
 namespace {
 
+// A plant that turns a tenth of its fuel into electricity is the least a grid has: no carrier takes
+// more than ten units of primary energy, and so of the fuel's emission (lignite, 0.4 kg CO2 per kWh of
+// heat, the most of any fuel), per unit of final energy.
+constexpr Cota kCotaPaso{0.0, 10.0, "una central que convierte una décima parte de su combustible"};
+constexpr Cota kCotaCO2{0.0, 4.0, "el lignito, 0.4 kg/kWh de calor, en una central que convierte una décima parte"};
+
 const std::map<std::string, Factores>& tablaFactores() {
   static const std::map<std::string, Factores> tabla = [] {
     const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
     std::ifstream f(ruta);
     if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de factores de paso " + ruta.string());
+    const std::string archivo = "Tabla de factores de paso " + ruta.string();
     std::map<std::string, Factores> t;
     std::string linea;
     std::getline(f, linea);  // carrier,fp_nren,fp_ren,fp_tot,co2_kg_per_kWh,source
-    while (std::getline(f, linea)) {
+    for (std::size_t n = 1; std::getline(f, linea); ++n) {
       std::istringstream campos(linea);
       std::string portador, nren, ren, tot, co2;
       if (!std::getline(campos, portador, ',') || !std::getline(campos, nren, ',') ||
           !std::getline(campos, ren, ',') || !std::getline(campos, tot, ',') || !std::getline(campos, co2, ','))
-        throw comun::ErrorComplemento("Tabla de factores de paso " + ruta.string() + ": línea incompleta");
-      t[portador] = {std::stod(nren), std::stod(ren), std::stod(co2)};
+        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": línea incompleta");
+      const auto valor = [&](const char* columna, const std::string& texto, const Cota& cota) {
+        return valorDeTabla(archivo, n, columna, comun::formato::leerNumeroPunto(texto), "'" + texto + "'", cota);
+      };
+      const Factores fila{valor("fp_nren", nren, kCotaPaso), valor("fp_ren", ren, kCotaPaso),
+                          valor("co2_kg_per_kWh", co2, kCotaCO2)};
+      // The total is the sum of its parts, as published to three decimals.
+      const double total = valor("fp_tot", tot, kCotaPaso);
+      if (std::abs(total - fila.fpNoRenovable - fila.fpRenovable) > 0.0015)
+        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ", columna fp_tot: " + tot +
+                                      " no es fp_nren + fp_ren");
+      t[portador] = fila;
     }
     return t;
   }();

@@ -4,6 +4,7 @@
 // primary energy and CO2. The method and its sources are in src/tesk/README.md ("Rating engine").
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct FilaRadiacion {
   std::array<double, 12> directa{}, difusa{}, fraccionSombra200{}, fraccionSombra300{}, fraccionSombra500{};
 };
 const std::vector<FilaRadiacion>& filasRadiacion();
+// The rows of a radiation table file, every value held to its physical bound; a value past it, or no
+// number, throws comun::ErrorComplemento naming the file, the row (from 1), the column and the bound
+// with its reason.
+std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta);
 
 // Monthly irradiation (direct + diffuse, kWh/m²) of the reference climates: zone ("D3", "A3c", …) →
 // orientation ("N", "NE", … "NW", "HZ") → the twelve months (data/clima/monthly_radiation_by_zone.json).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
 
@@ -87,14 +88,7 @@ struct Consulta {
     return v.texto();
   }
   double numero(const Valor& v, const char* que) const {
-    if (v.esNumero()) return v.numero();
-    if (v.esTexto())
-      try {
-        std::size_t fin = 0;
-        const double x = std::stod(v.texto(), &fin);
-        if (fin == v.texto().size()) return x;
-      } catch (const std::exception&) {
-      }
+    if (const auto x = comun::formato::numeroHost(v); x && std::isfinite(*x)) return *x;
     falla(std::string(que) + " no es un número: " + v.repr());
   }
 };

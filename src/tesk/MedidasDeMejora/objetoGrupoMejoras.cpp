@@ -1,5 +1,6 @@
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,18 +22,11 @@ namespace {
 
 Valor objetoHijo(const char* clase) { return nuevoObjetoHost(modulos::kDatosEdificio, clase); }
 
+// A finite number of the host, never a flag; nothing otherwise.
 std::optional<double> comoNumero(const Valor& v) {
-  if (v.esNumero() && !v.esBooleano()) return v.numero();
-  if (!v.esCadena()) return std::nullopt;
-  const std::string texto = v.str();
-  if (texto.empty()) return std::nullopt;
-  try {
-    std::size_t fin = 0;
-    const double x = std::stod(texto, &fin);
-    if (fin == texto.size()) return x;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
+  if (v.esBooleano()) return std::nullopt;
+  const auto x = comun::formato::numeroHost(v);
+  return x && std::isfinite(*x) ? x : std::nullopt;
 }
 
 // Where an entry is being applied, for errors, and whether the building's elements are still the

@@ -516,18 +516,21 @@ TEST(MiEditableListCtrl, FinDeEdicionConFilaColumnaYTexto) {
   procesarEventos();
 }
 
-TEST(MiEditableListCtrl, FloatSoloAdmiteCaracteresDeNumero) {
+// A "Float" cell drops no key: letters typed reach the field, and the end of the edit hands them to the
+// page, which says why it refuses them.
+TEST(MiEditableListCtrl, FloatNoDescartaNingunaTecla) {
   MarcoPrueba marco;
   auto* l = new MiEditableListCtrl(marco.get(), wxID_ANY, wxDefaultPosition, wxSize(300, 100), ULC_REPORT, {0},
                                    "Float");
   l->InsertColumnInfo(0, cabecera("c", l->GetFont()));
   l->InsertStringItem(0, "1");
+  std::vector<std::string> textos;
+  l->Bind(wxEVT_LIST_END_LABEL_EDIT, [&](wxListEvent& e) { textos.push_back(e.GetText().utf8_string()); });
   ASSERT_TRUE(l->editarCelda(0, 0));
-  auto* validador = dynamic_cast<wxTextValidator*>(l->editor()->GetValidator());
-  ASSERT_NE(validador, nullptr);
-  for (const char* bueno : {"0.5", "-1,25", "1e-3"}) EXPECT_TRUE(validador->IsValid(bueno).empty()) << bueno;
-  for (const char* malo : {"abc", "1 m"}) EXPECT_FALSE(validador->IsValid(malo).empty()) << malo;
-  l->terminarEdicion(false);
+  EXPECT_EQ(dynamic_cast<wxTextValidator*>(l->editor()->GetValidator()), nullptr);
+  l->editor()->ChangeValue("1 m");
+  l->terminarEdicion(true);
+  EXPECT_EQ(textos, std::vector<std::string>{"1 m"});
 }
 
 // The columns never lie under the scroll bar: while it shows, the widest column gives up the room (no
@@ -647,8 +650,12 @@ TEST(MiEditableListCtrl, SeEditaConElRatonYElTeclado) {
   ASSERT_TRUE(l->editor());
   EXPECT_EQ(l->editor()->GetRect(), l->rectanguloCelda(2, 1));
   tecla(WXK_ESCAPE);
-  teclas("x");  // not a character of a number: nothing opens
-  EXPECT_FALSE(l->editor());
+  teclas("x");  // no character of a number, yet it opens the field: the page says why it refuses it
+  ASSERT_TRUE(l->editor());
+  EXPECT_EQ(l->editor()->GetValue(), "x");
+  tecla(WXK_RETURN);
+  ASSERT_EQ(fines.size(), 4u);
+  EXPECT_EQ(fines[3], std::make_tuple(2L, 1, wxString("x")));
 }
 
 }  // namespace

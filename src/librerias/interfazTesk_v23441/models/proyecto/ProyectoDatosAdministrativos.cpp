@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 namespace interfazTesk {
 
@@ -73,6 +74,7 @@ void Proyecto::importarDeTeskDatosGenerales() {
   const Valor datos = tesk->datosGen;
   if (datos == Valor::lista()) return;
   DatosGenerales::comprobarListaHost(datos);
+  interfazTesk::comprobarNumerosDatosGenerales(datos);
   superficie = Valor(valorFlotante(datos[6], "Datos generales, posición 6 (superficie)"));
   provincia = datos[2];
   localidad = datos[3] == Valor("Otro") ? datos[12] : datos[3];

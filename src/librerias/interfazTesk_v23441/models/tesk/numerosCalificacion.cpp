@@ -1,7 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
+#include <cmath>
 #include <string>
 
+#include "comun/formato.h"
 #include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -9,11 +11,11 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
-#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "tesk/clasesHost.h"
 
 namespace interfazTesk {
 
@@ -27,53 +29,66 @@ std::string nombreDe(const Valor& v) {
   return texto.esTexto() ? comun::recortado(texto.texto()) : comun::reprRecortado(v);
 }
 
+const Valor& ninguno() {
+  static const Valor v;
+  return v;
+}
+
 // Item i of a host list, none past its end or when it is no list.
-Valor item(const Valor& lista, long i) {
-  return lista.esSecuencia() && i < static_cast<long>(lista.tamano()) ? lista[i] : Valor();
+const Valor& item(const Valor& lista, long i) {
+  return lista.esSecuencia() && i < static_cast<long>(lista.tamano()) ? lista[i] : ninguno();
 }
 
 // The items of a host list; none when it is no list (the rating reports what is not where it should).
-comun::Lista elementos(const Valor& lista) { return lista.esSecuencia() ? lista.elementos() : comun::Lista(); }
-
-// The host's value `v` held as the field `campo` of `clase` holds it, `quien` naming the item.
-void comprobar(const std::string& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v) {
-  if (const auto x = valorFlotanteSiLoEs(v, quien + ", " + campo))
-    modelosBase::numeroParaCampoDeClase(quien, clase, campo, *x);
+const comun::Lista& elementos(const Valor& lista) {
+  static const comun::Lista vacia;
+  return lista.esSecuencia() ? lista.elementos() : vacia;
 }
 
-void numerosGenerales(const Valor& gen) {
-  const std::pair<long, const char*> campos[] = {
-      {6, "superficie"}, {7, "alturaMediaLibre"}, {8, "numeroPlantas"}, {9, "consumoDiarioACS"}, {16, "ventilacion"}};
-  for (const auto& [i, campo] : campos)
-    comprobar("Datos generales del host, posición " + std::to_string(i), Proyecto::clase(), campo, item(gen, i));
+// The host's value `v` held as the field `campo` of `clase` holds it, `quien()` naming the item: the
+// name is made only for a value refused, never for the many that pass.
+template <class Quien>
+void comprobar(const Quien& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v) {
+  const auto x = comun::formato::numeroHost(v);
+  if (!x || (std::isfinite(*x) && !modelosBase::rechazoParaCampoDeClase(clase, campo, *x))) return;
+  const std::string nombre = quien();
+  if (!std::isfinite(*x)) throw comun::ErrorComplemento(nombre + ", " + campo + " no es un número finito: " + v.repr());
+  modelosBase::numeroParaCampoDeClase(nombre, clase, campo, *x);
 }
 
 void numerosEnvolvente(const Valor& env) {
   for (const Valor& a : elementos(item(env, 0))) {
-    const std::string quien = "Cerramiento «" + nombreDe(item(a, 0)) + "» del host";
+    const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, 0)) + "» del host"; };
     comprobar(quien, Cerramiento::clase(), "superficie", item(a, 2));
     comprobar(quien, CerramientoConocido::clase(), "uConocida", item(a, 3));
     comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, 4));
   }
-  const std::pair<const char*, const char*> huecos[] = {
-      {"superficie", "superficie"}, {"porcMarco", "porcMarco"},       {"Uvidrio", "UvidrioConocido"},
-      {"Gvidrio", "GvidrioConocido"}, {"Umarco", "UmarcoConocido"}};
-  const std::pair<const char*, const char*> correctores[] = {{"correctorFSInvierno", "correctorFactorSolarInvierno"},
-                                                             {"correctorFSVerano", "correctorFactorSolarVerano"}};
-  for (const Valor& h : elementos(item(env, 1))) {
+  // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
+  std::pair<tesk::AtributoHost, const char*> huecos[] = {{tesk::AtributoHost("superficie"), "superficie"},
+                                                         {tesk::AtributoHost("porcMarco"), "porcMarco"},
+                                                         {tesk::AtributoHost("Uvidrio"), "UvidrioConocido"},
+                                                         {tesk::AtributoHost("Gvidrio"), "GvidrioConocido"},
+                                                         {tesk::AtributoHost("Umarco"), "UmarcoConocido"}};
+  std::pair<tesk::AtributoHost, const char*> correctores[] = {
+      {tesk::AtributoHost("correctorFSInvierno"), "correctorFactorSolarInvierno"},
+      {tesk::AtributoHost("correctorFSVerano"), "correctorFactorSolarVerano"}};
+  tesk::AtributoHost descripcion("descripcion");
+  const comun::Lista& listaHuecos = elementos(item(env, 1));
+  for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
+    tesk::anticiparObjetosHost(listaHuecos, i);
+    const Valor& h = listaHuecos[i];
     if (!h.esObjetoHost()) continue;  // the rating reports it
-    const auto& atributos = h.objetoHost().atributos;
-    const auto atributo = [&](const char* nombre) {
-      const Valor* v = atributos.buscar(Valor::bytes(nombre));
-      return v ? *v : Valor();
+    const auto valor = [&](tesk::AtributoHost& a) -> const Valor& {
+      const Valor* v = a.siLoTiene(h);
+      return v ? *v : ninguno();
     };
-    const std::string quien = "Hueco «" + nombreDe(atributo("descripcion")) + "» del host";
-    for (const auto& [atributoHost, campo] : huecos) comprobar(quien, HuecoConocido::clase(), campo, atributo(atributoHost));
-    for (const auto& [atributoHost, campo] : correctores)
-      comprobar(quien, OtroElementoCorrectorSolar::clase(), campo, atributo(atributoHost));
+    const auto quien = [&] { return "Hueco «" + nombreDe(valor(descripcion)) + "» del host"; };
+    for (auto& [atributoHost, campo] : huecos) comprobar(quien, HuecoConocido::clase(), campo, valor(atributoHost));
+    for (auto& [atributoHost, campo] : correctores)
+      comprobar(quien, OtroElementoCorrectorSolar::clase(), campo, valor(atributoHost));
   }
   for (const Valor& p : elementos(item(env, 2))) {
-    const std::string quien = "Puente térmico «" + nombreDe(item(p, 0)) + "» del host";
+    const auto quien = [&] { return "Puente térmico «" + nombreDe(item(p, 0)) + "» del host"; };
     comprobar(quien, PuenteTermico::clase(), "transmitanciaTermicaLineal", item(p, 3));
     comprobar(quien, PuenteTermico::clase(), "longitud", item(p, 4));
   }
@@ -82,7 +97,8 @@ void numerosEnvolvente(const Valor& env) {
       const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
       const Valor* superficie = z.objetoHost().atributos.buscar(Valor::bytes("superficie"));
       if (superficie)
-        comprobar("Zona «" + nombreDe(nombre ? *nombre : Valor()) + "» del host", Zona::clase(), "superficie", *superficie);
+        comprobar([&] { return "Zona «" + nombreDe(nombre ? *nombre : Valor()) + "» del host"; }, Zona::clase(),
+                  "superficie", *superficie);
     }
 }
 
@@ -91,7 +107,7 @@ void numerosContribuciones(const Valor& instalaciones) {
   const char* const energias[] = {"energiaGenerada", "calorRecuperadoACS", "calorRecuperadoCal", "frioRecuperado",
                                   "energiaConsumida"};
   for (const Valor& c : elementos(item(instalaciones, 6))) {
-    const std::string quien = "Contribución energética «" + nombreDe(item(c, 0)) + "» del host";
+    const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, 0)) + "» del host"; };
     for (long i = 0; i < 3; ++i)
       comprobar(quien, ContribucionEnergetica::clase(), porcentajes[i], item(item(c, 2), i));
     for (long i = 0; i < 5; ++i) comprobar(quien, ContribucionEnergetica::clase(), energias[i], item(item(c, 3), i));
@@ -100,8 +116,16 @@ void numerosContribuciones(const Valor& instalaciones) {
 
 }  // namespace
 
+void comprobarNumerosDatosGenerales(const Valor& datosGen) {
+  const std::pair<long, const char*> campos[] = {
+      {6, "superficie"}, {7, "alturaMediaLibre"}, {8, "numeroPlantas"}, {9, "consumoDiarioACS"}, {16, "ventilacion"}};
+  for (const auto& [i, campo] : campos)
+    comprobar([i = i] { return "Datos generales del host, posición " + std::to_string(i); }, Proyecto::clase(), campo,
+              item(datosGen, i));
+}
+
 void comprobarNumerosParaCalificar(const Tesk& puente) {
-  numerosGenerales(puente.datosGen);
+  comprobarNumerosDatosGenerales(puente.datosGen);
   numerosEnvolvente(puente.datosEnvolvente);
   numerosContribuciones(puente.datosInstalaciones);
 }

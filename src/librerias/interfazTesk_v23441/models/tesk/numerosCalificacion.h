@@ -1,17 +1,27 @@
 #pragma once
 // The numbers the host hands over for a rating, held to the ranges of the model fields they stand for.
 
+#include "comun/Valor.h"
+
 namespace interfazTesk {
 
 class Tesk;
 
-// Every number of the bridge's structures that the host's rating reads, read as the host's numbers are
-// read everywhere (a text that spells no number is left to the rating, which reports it; one that is
-// not finite is refused) and held to the range of the field of the interface model it stands for, as
+// The numbers of the host's general data that the rating reads (positions 6 to 9 and 16: area, clear
+// height, storeys, hot water, ventilation), held to the ranges of the project's fields: the one check
+// of the building's general data, run first on every road (the rating's check below, the add-on's
+// import of the host), so that a refused value is blamed on the general data's field whatever the
+// command. Throws comun::ErrorComplemento "Datos generales del host, posición {i}, …".
+void comprobarNumerosDatosGenerales(const comun::Valor& datosGen);
+
+// Every number of the bridge's structures that the host's rating reads, read as the rating reads it
+// (comun::formato::numeroHost: a text that spells no number is left to the rating, which reports it;
+// one that is not finite is refused) and held to the range of the field of the interface model it stands for, as
 // every other reader of outside data holds it (modelosBase/comprobacionCampos): the general data, the
 // opaque elements' area, U and mass, the openings' area, frame share, U-values, solar factor and
 // solar correctors, the thermal bridges' ψ and length, the zones' areas and the energy contributions'
-// shares and energies. Throws comun::ErrorComplemento naming the item (its kind and name) and the field.
+// shares and energies. Throws comun::ErrorComplemento naming the item (its kind and name) and the field;
+// an item's name is made only when one of its values is refused.
 void comprobarNumerosParaCalificar(const Tesk& puente);
 
 }  // namespace interfazTesk

@@ -1,4 +1,5 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
 #include <gtest/gtest.h>
 
@@ -409,6 +410,80 @@ TEST_F(PuenteYVentana, LosNumerosQueSeCalificanTienenLosRangosDeSusCampos) {
     }
     EXPECT_EQ(t->datosEdificio, anterior);
   }
+}
+
+// Every number the host's rating reads, each past its field's bound in every form the host's reader
+// takes (a number, a text with either decimal mark, not finite, subnormal): refused before the rating
+// with the item and the field named, whatever the form.
+TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
+  using Cambio = std::function<void(Tesk&, const Valor&)>;
+  const auto general = [](long i) -> Cambio { return [i](Tesk& p, const Valor& v) { p.datosGen.elementosLista()[i] = v; }; };
+  const auto cerramiento = [](long i) -> Cambio {
+    return [i](Tesk& p, const Valor& v) { p.datosEnvolvente[0][0].elementosLista()[i] = v; };
+  };
+  const auto hueco = [](const char* atributo) -> Cambio {
+    return [atributo](Tesk& p, const Valor& v) { tesk::ponerAtributo(p.datosEnvolvente[1][0], atributo, v); };
+  };
+  const auto puente = [](long i) -> Cambio {
+    return [i](Tesk& p, const Valor& v) { p.datosEnvolvente[2][0].elementosLista()[i] = v; };
+  };
+  const auto contribucion = [](long lista, long i) -> Cambio {
+    return [lista, i](Tesk& p, const Valor& v) { p.datosInstalaciones[6][0][lista].elementosLista()[i] = v; };
+  };
+  const std::string fachada = "Cerramiento «Fachada Norte PB» del host", ventana = "Hueco «Ventanas salón» del host",
+                    forjado = "Puente térmico «Forjado intermedio norte» del host",
+                    solar = "Contribución energética «Solar térmica» del host", datos = "Datos generales del host";
+  const struct {
+    Cambio cambio;
+    std::string quien;
+    const char* campo;
+  } numeros[] = {
+      {general(6), datos, "superficie"},
+      {general(7), datos, "alturaMediaLibre"},
+      {general(8), datos, "numeroPlantas"},
+      {general(9), datos, "consumoDiarioACS"},
+      {general(16), datos, "ventilacion"},
+      {cerramiento(2), fachada, "superficie"},
+      {cerramiento(3), fachada, "uConocida"},
+      {cerramiento(4), fachada, "masaM2Conocida"},
+      {hueco("superficie"), ventana, "superficie"},
+      {hueco("porcMarco"), ventana, "porcMarco"},
+      {hueco("Uvidrio"), ventana, "UvidrioConocido"},
+      {hueco("Gvidrio"), ventana, "GvidrioConocido"},
+      {hueco("Umarco"), ventana, "UmarcoConocido"},
+      {hueco("correctorFSInvierno"), ventana, "correctorFactorSolarInvierno"},
+      {hueco("correctorFSVerano"), ventana, "correctorFactorSolarVerano"},
+      {puente(3), forjado, "transmitanciaTermicaLineal"},
+      {puente(4), forjado, "longitud"},
+      {contribucion(2, 0), solar, "porcACS"},
+      {contribucion(2, 1), solar, "porcCal"},
+      {contribucion(2, 2), solar, "porcRef"},
+      {contribucion(3, 0), solar, "energiaGenerada"},
+      {contribucion(3, 1), solar, "calorRecuperadoACS"},
+      {contribucion(3, 2), solar, "calorRecuperadoCal"},
+      {contribucion(3, 3), solar, "frioRecuperado"},
+      {contribucion(3, 4), solar, "energiaConsumida"},
+  };
+  const Valor formas[] = {Valor(1e300), Valor("1e300"), Valor::bytes("1,0e300"), Valor("inf"), Valor(-1e300),
+                          Valor(4.9e-324)};
+  t->importarDeAplicacion();
+  for (const auto& n : numeros)
+    for (const Valor& forma : formas) {
+      SCOPED_TRACE(std::string(n.campo) + " = " + forma.repr());
+      t->importarDeAplicacion();
+      t->datosGen = t->datosGen.copiaProfunda();
+      t->datosEnvolvente = t->datosEnvolvente.copiaProfunda();
+      t->datosInstalaciones = t->datosInstalaciones.copiaProfunda();
+      n.cambio(*t, forma);
+      try {
+        comprobarNumerosParaCalificar(*t);
+        ADD_FAILURE() << "not refused";
+      } catch (const comun::ErrorComplemento& e) {
+        const std::string mensaje = e.what();
+        EXPECT_EQ(mensaje.rfind(n.quien, 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(n.campo), std::string::npos) << mensaje;
+      }
+    }
 }
 
 TEST_F(PuenteYVentana, LaListaDeZonasDeLaCalificacion) {

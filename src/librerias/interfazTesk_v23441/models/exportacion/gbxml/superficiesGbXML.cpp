@@ -115,8 +115,12 @@ void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, 
     for (double& x : origen) x = et.aleatorio();
     escribePunto(geometria, et, origen);
   }
-  const std::array<double, 2> direccion =
-      perfil.dibujo == Dibujo::MuroOrientado ? direccionMuro(std::stod(*azimuth)) : std::array<double, 2>{1.0, 0.0};
+  std::array<double, 2> direccion{1.0, 0.0};
+  if (perfil.dibujo == Dibujo::MuroOrientado) {
+    const auto grados = comun::formato::leerNumeroPunto(azimuth.value_or(""));
+    if (!grados || !std::isfinite(*grados)) throw comun::ErrorComplemento(nombre + ": acimut no numérico «" + azimuth.value_or("") + "»");
+    direccion = direccionMuro(*grados);
+  }
   if (perfil.conHuecos) {
     escribeHuecos(c, *rectangulo, origen, direccion, surface, et);
   } else {
