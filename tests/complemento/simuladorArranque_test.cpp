@@ -75,12 +75,15 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
     const char* clave;    // the criterion's name in the saved state
     const char* mostrado;
     const char* ventana;  // the add-on's message box, which this command writes out
+    const char* linea;    // its one line: the criterion as the window names it, in the window's language
   };
   const Caso casos[] = {{"TESK_IDIOMA=es", "Photovoltaic", "  - Fotovoltaica: se puede mejorar no, prioridad 3",
                          "Aviso: Parte del estado guardado del complemento no se puede restaurar y no se tendrá en "
-                         "cuenta:"},
+                         "cuenta:",
+                         "- Fotovoltaica: «color» no es un dato que se guarde\n"},
                         {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaics: se puede mejorar no, prioridad 3",
-                         "Warning: Part of the add-on's saved state cannot be restored and will be left out:"}};
+                         "Warning: Part of the add-on's saved state cannot be restored and will be left out:",
+                         "- Photovoltaics: «color» is not a value the add-on saves\n"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entorno);
     auto registros = tesk::muestra::registrosViviendaD3();
@@ -92,12 +95,13 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
     tesk::escribirArchivoTesk(archivo, registros);
     const Salida s = ejecutar(c.entorno, archivo);
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    contiene(s, std::string("Estado guardado: el criterio «") + c.clave + "» no guarda el dato «color»; se ignora");
     contiene(s, c.mostrado);
     contiene(s, "Estado guardado: restaurado, con 1 dato(s) ignorado(s)");
     contiene(s, "Proyecto del complemento: 2 vivienda(s)");
     contiene(s, "Escenarios/con_estado");
-    contiene(s, std::string(c.ventana) + "\n- Estado guardado: el criterio «" + c.clave + "»");
+    contiene(s, std::string(c.ventana) + "\n" + c.linea);
+    // Said once.
+    EXPECT_EQ(s.salida.find("«color»"), s.salida.rfind("«color»")) << s.salida;
   }
 }
 
