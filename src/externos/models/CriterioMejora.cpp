@@ -16,10 +16,8 @@ using namespace modelosBase;
 
 namespace {
 
-// A heat pump's nominal efficiency, %: above 0 and at most 1500. Physical: the Carnot limit of
-// heating water at 35 °C from ground at 15 °C is 308/20 = 15.4, that of cooling water to 7 °C
-// against air at 27 °C 280/20 = 14; the best rated machines reach about 6 to 7 (600-700 %).
-DefinicionCampo rendimiento() { return FloatField().minNoPuedeSerIgual(0.0).max(1500.0); }
+// A heat pump's nominal efficiency, %: above 0 and at most a generator's (limitesFisicos.h).
+DefinicionCampo rendimiento() { return FloatField().minNoPuedeSerIgual(0.0).max(interfazTesk::limites::kRendimiento); }
 
 }  // namespace
 

@@ -27,6 +27,10 @@ inline constexpr double kRenovaciones = 1000.0;
 inline constexpr double kTransmitancia = 10.0;
 // W/mK, either sign: the linear transmittances of EN ISO 14683's tables lie between −0.2 and 1.3.
 inline constexpr double kTransmitanciaLineal = 10.0;
+// %, a generator's efficiency: above 100 only for a heat pump, whose Carnot limit heating water at 35 °C
+// from ground at 15 °C is 308/20 = 15.4 (cooling water to 7 °C against air at 27 °C, 280/20 = 14); the
+// best rated machines reach about 6 to 7 (600-700 %).
+inline constexpr double kRendimiento = 1500.0;
 // kWh/year: a large power station gives about 10¹⁰.
 inline constexpr double kEnergiaAnual = 1e12;
 
