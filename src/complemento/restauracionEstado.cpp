@@ -220,6 +220,9 @@ private:
   static std::string noEstaEnElProyecto(const std::string& quien) {
     return externos::traducidoCon(_N("{}: no está en el proyecto"), {quien});
   }
+  static std::string noEsNumeroOVacio(const Json& j) {
+    return externos::traducidoCon(_N("debe ser un número o el texto vacío, no {}"), {muestra(j)});
+  }
   void rechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo) {
     aviso(externos::lineaRechazo(quien, externos::etiquetaMostrada(etiqueta), motivo));
   }
@@ -247,8 +250,7 @@ private:
     const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
     if (!admite(*campo, v))
       return rechazo(quien, campo->etiqueta(),
-                     vacioAdmitido ? externos::traducidoCon(_N("debe ser un número o el texto vacío, no {}"), {muestra(j)})
-                                   : motivoTipo(*campo, j));
+                     vacioAdmitido ? noEsNumeroOVacio(j) : motivoTipo(*campo, j));
     // A value the object's own checks refuse is not kept.
     const Valor antes = objeto.valor(miembro);
     objeto.asignar(miembro, v);
@@ -272,8 +274,7 @@ private:
           !motivo.empty())
         return rechazo(quien, etiqueta, motivo);
     const Valor v = valorDe(j);
-    if (!externos::esNumeroOVacio(v))
-      return rechazo(quien, etiqueta, externos::traducidoCon(_N("debe ser un número o el texto vacío, no {}"), {muestra(j)}));
+    if (!externos::esNumeroOVacio(v)) return rechazo(quien, etiqueta, noEsNumeroOVacio(j));
     h.fijarAtributoLibre(miembro, v);
   }
 

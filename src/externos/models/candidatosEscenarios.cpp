@@ -288,11 +288,13 @@ void opacos(Candidato& k, Tipo tipo, const Proyecto& p, const Valor& zonaHE1, co
 // older version) stops the generation, naming the criterion, the window and the value as the
 // exceptions list names them, in the window's language.
 void comprobarValorPropio(const CriterioMejora& c, Hueco& h, std::size_t i, double x) {
-  const std::string motivo = motivoNumeroCampo(h, &it::MedidaMejoraHueco::clase(), Hueco::camposMedidaValoresCriterio()[i], x, true);
+  const std::string motivo =
+      motivoNumeroCampo(h, &it::MedidaMejoraHueco::clase(), Hueco::camposMedidaValoresCriterio()[i], x, true);
   if (motivo.empty()) return;
+  const std::string etiqueta = etiquetaMostrada(Hueco::etiquetasValoresCriterio()[i]);
   throw comun::ErrorComplemento(
       traducidoCon(complemento::_N("No se pueden generar los conjuntos: criterio «{}», hueco «{}», {}: {}"),
-                   {ct::texto(c.parametro), ct::texto(h.nombre), etiquetaMostrada(Hueco::etiquetasValoresCriterio()[i]), motivo}));
+                   {ct::texto(c.parametro), ct::texto(h.nombre), etiqueta, motivo}));
 }
 
 void ventanas(Candidato& k, const Proyecto& p) {
