@@ -91,7 +91,7 @@ InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
     informe.restauracion = getDiccInformacionExtra(dialogo.get());
     dialogo->Update(100);
   }
-  for (const auto& aviso : informe.restauracion.avisos) std::cout << aviso << '\n';
+  // Said once, as one list.
   if (!informe.restauracion.avisos.empty())
     externos::mostrarMensajeError()(mensajeEstadoNoRestaurado(informe.restauracion.avisos), _C("Aviso"));
 

@@ -10,7 +10,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
-#include "comun/formato.h"
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
 #include "complemento/arranqueProyecto.h"
@@ -19,6 +18,8 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
+#include "externos/models/rechazoCampos.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace complemento {
@@ -79,9 +80,6 @@ Json leerDocumento(std::string_view texto) {
 // A short text of a stored value, for messages.
 std::string muestra(const Json& j) { return comun::recortado(j.dump()); }
 
-// "de" before a named object, with the contraction of "de el".
-std::string de(const std::string& quien) { return quien.rfind("el ", 0) == 0 ? "del " + quien.substr(3) : "de " + quien; }
-
 // A name as a key of the indexes below: texts as they are, byte texts only in plain ASCII (which alone
 // equal a Unicode text).
 std::optional<std::string> claveDe(const Valor& v) {
@@ -118,13 +116,21 @@ bool admite(const modelosBase::DescriptorCampo& campo, const Valor& v) {
   }
 }
 
-const char* tipoEsperado(const modelosBase::DescriptorCampo& campo) {
+// Why a stored value of the wrong kind is refused: what the field takes, and the value.
+std::string motivoTipo(const modelosBase::DescriptorCampo& campo, const Json& j) {
+  const char* plantilla = _N("debe ser otro tipo de dato, no {}");
   switch (campo.definicion.tipo) {
-    case modelosBase::TipoCampo::Boolean: return "verdadero o falso";
-    case modelosBase::TipoCampo::Float: return "un número";
-    case modelosBase::TipoCampo::Char: return "un texto";
-    default: return "otro tipo de dato";
+    case modelosBase::TipoCampo::Boolean: plantilla = _N("debe ser verdadero o falso, no {}"); break;
+    case modelosBase::TipoCampo::Float: plantilla = _N("debe ser un número, no {}"); break;
+    case modelosBase::TipoCampo::Char: plantilla = _N("debe ser un texto, no {}"); break;
+    default: break;
   }
+  return externos::traducidoCon(plantilla, {muestra(j)});
+}
+
+// An element or criterion of a kind (a Spanish source text marked with _N), as a line names it.
+std::string nombrado(const char* clase, const std::string& nombre) {
+  return _C(clase) + " «" + comun::recortado(nombre) + "»";
 }
 
 class Restauracion {
@@ -135,29 +141,30 @@ public:
   std::vector<std::string> ejecutar(const Json& doc) {
     for (const auto& [clave, valor] : doc.items())
       if (std::find(std::begin(kClavesConocidas), std::end(kClavesConocidas), clave) == std::end(kClavesConocidas))
-        aviso("la clave «" + comun::recortado(clave) + "» no es de este complemento");
+        aviso(externos::traducidoCon(_N("«{}» no es un dato de este complemento"), {comun::recortado(clave)}));
 
     if (const Json* s = seccion(doc, "fachadas")) {
       n_ = 2 * s->size();
-      elementos<externos::Fachada>(*s, "la fachada", true);
+      elementos<externos::Fachada>(*s, _N("Fachada"), true);
       proyecto_->asignarListadosCriterios();
     }
-    if (const Json* s = seccion(doc, "cubiertas")) elementos<externos::Cubierta>(*s, "la cubierta", true);
-    if (const Json* s = seccion(doc, "forjados")) elementos<externos::Forjado>(*s, "el forjado", false);
+    if (const Json* s = seccion(doc, "cubiertas")) elementos<externos::Cubierta>(*s, _N("Cubierta"), true);
+    if (const Json* s = seccion(doc, "forjados")) elementos<externos::Forjado>(*s, _N("Forjado"), false);
     if (const Json* s = seccion(doc, "huecos")) {
       n_ = 2 * s->size();
-      elementos<externos::Hueco>(*s, "el hueco", false);
+      elementos<externos::Hueco>(*s, _N("Hueco"), false);
     }
+    // The project's values are named by their labels alone, as the set-up page shows them.
     if (const Json* s = seccion(doc, "proyecto")) {
       for (const auto& [miembro, valor] : s->items()) {
-        asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, valor, "el proyecto");
+        asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, valor, "");
         avanzar();
       }
     }
     if (const Json* s = seccion(doc, "puentesTermicos")) puentesTermicos(*s);
     for (const char* miembro : {"numViviendas", "seHanActualizadoCriterios"})
       if (const auto it = doc.find(miembro); it != doc.end())
-        asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, *it, "el proyecto");
+        asignar(*proyecto_, externos::Proyecto::restaurables(), miembro, *it, "");
     avanzar();
     if (const Json* s = seccion(doc, "criterios")) criterios(*s);
     conjuntosGenerados(doc);
@@ -171,7 +178,8 @@ public:
   }
 
 private:
-  void aviso(const std::string& texto) { avisos_.push_back("Estado guardado: " + texto + "; se ignora"); }
+  // One line of what the restore passes over, in the window's language.
+  void aviso(std::string linea) { avisos_.push_back(std::move(linea)); }
 
   // c grows by 10 // n; with no count (or an empty section) it stays where it is.
   void avanzar() {
@@ -183,89 +191,96 @@ private:
     const auto it = doc.find(clave);
     if (it == doc.end()) return nullptr;
     if (!it->is_object()) {
-      aviso(std::string("la sección «") + clave + "» no es un objeto JSON");
+      aviso(externos::traducidoCon(_N("La sección «{}» no es un objeto JSON"), {clave}));
       return nullptr;
     }
     return &*it;
   }
 
+  // Elements are named as their lists show them: by their names (the kind only where the element
+  // itself is at fault).
   template <class T>
-  void elementos(const Json& estados, const std::string& queEs, bool admiteBooleano) {
+  void elementos(const Json& estados, const char* clase, bool admiteBooleano) {
     std::unordered_set<std::string> usados;
     for (const auto& e : T::objects().template filter<T>({{"proyecto", Valor(proyecto_)}})) {
       const auto nombre = nombreDe(e->nombre);
       if (const auto it = nombre ? estados.find(*nombre) : estados.end(); it != estados.end()) {
         usados.insert(*nombre);
-        const std::string quien = queEs + " «" + comun::recortado(*nombre) + "»";
         if (it->is_object()) {
-          for (const auto& [miembro, valor] : it->items()) asignar(*e, T::restaurables(), miembro, valor, quien);
+          for (const auto& [miembro, valor] : it->items())
+            asignar(*e, T::restaurables(), miembro, valor, comun::recortado(*nombre));
         } else if (!(admiteBooleano && it->is_boolean())) {
-          aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(*it));
+          aviso(noEsObjeto(nombrado(clase, *nombre), *it));
         }
       }
       avanzar();
     }
     for (const auto& [nombre, estado] : estados.items())
-      if (!usados.count(nombre))
-        aviso("el proyecto no tiene " + queEs + " «" + comun::recortado(nombre) + "»");
+      if (!usados.count(nombre)) aviso(noEstaEnElProyecto(nombrado(clase, nombre)));
   }
 
+  static std::string noEsObjeto(const std::string& quien, const Json& j) {
+    return externos::traducidoCon(_N("{}: su estado guardado no es un objeto JSON: {}"), {quien, muestra(j)});
+  }
+  static std::string noEstaEnElProyecto(const std::string& quien) {
+    return externos::traducidoCon(_N("{}: no está en el proyecto"), {quien});
+  }
+  static std::string noEsNumeroOVacio(const Json& j) {
+    return externos::traducidoCon(_N("debe ser un número o el texto vacío, no {}"), {muestra(j)});
+  }
+  void rechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo) {
+    aviso(externos::lineaRechazo(quien, externos::etiquetaMostrada(etiqueta), motivo));
+  }
+
+  // A member of an object: only one its class lists as restorable, only with a value of its field's
+  // kind and range (a thickness may also be the empty text), and only one its own checks take.
   template <class T>
   void asignar(T& objeto, const Restaurables& restaurables, const std::string& miembro, const Json& j,
                const std::string& quien) {
-    if (miembro == "espesor" && restaurables.count(miembro)) return numeroOVacio(objeto, miembro, j, quien);
     if constexpr (std::is_same_v<T, externos::Hueco>)
-      if (esValorDeCriterio(miembro)) return numeroOVacio(objeto, miembro, j, quien);
+      if (esValorDeCriterio(miembro)) return valorDeHueco(objeto, miembro, j, quien);
     const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
     if (!campo || !restaurables.count(miembro)) {
-      aviso(quien + " no guarda el dato «" + comun::recortado(miembro) + "»");
+      aviso(externos::traducidoCon(_N("{}: «{}» no es un dato que se guarde"),
+                                   {quien.empty() ? _C("Proyecto") : quien, comun::recortado(miembro)}));
       return;
     }
+    const bool numero = campo->definicion.tipo == modelosBase::TipoCampo::Float;
+    const bool vacioAdmitido = miembro == "espesor";
+    if (numero && vacioAdmitido && j == "") return objeto.asignar(miembro, Valor(""));
+    // Every stored number is judged by the field's range, an integer past 64 bits too.
+    if (numero && j.is_number())
+      if (std::string motivo = externos::motivoNumeroCampo(objeto, nullptr, miembro, j.get<double>()); !motivo.empty())
+        return rechazo(quien, campo->etiqueta(), motivo);
     const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
-    if (!admite(*campo, v)) {
-      aviso("el dato «" + miembro + "» " + de(quien) + " debe ser " + tipoEsperado(*campo) + ", no " + muestra(j));
-      return;
-    }
-    if (campo->definicion.tipo == modelosBase::TipoCampo::Float && v.esNumero()) try {
-        modelosBase::numeroParaCampo(objeto, miembro, v.numero());
-      } catch (const ErrorComplemento& e) {
-        return noValido(miembro, quien, e.what(), j);
-      }
+    if (!admite(*campo, v))
+      return rechazo(quien, campo->etiqueta(),
+                     vacioAdmitido ? noEsNumeroOVacio(j) : motivoTipo(*campo, j));
     // A value the object's own checks refuse is not kept.
     const Valor antes = objeto.valor(miembro);
     objeto.asignar(miembro, v);
     for (const auto& [nombre, mensajes] : objeto.getDiccErrores())
       if (nombre == miembro && !mensajes.empty()) {
         objeto.asignar(miembro, antes);
-        return noValido(miembro, quien, mensajes.front(), j);
+        return rechazo(quien, campo->etiqueta(), mensajes.front());
       }
   }
 
-  void noValido(const std::string& miembro, const std::string& quien, const std::string& motivo, const Json& j) {
-    aviso("el dato «" + miembro + "» " + de(quien) + " no es válido (" + motivo + "): " + muestra(j));
-  }
-
-  // A thickness or a window value: a number or the empty text.
-  void numeroOVacio(modelosBase::Model& objeto, const std::string& miembro, const Json& j, const std::string& quien) {
+  // A window's value for a criterion: the empty text, 0 (the criterion's own) or a number the
+  // improvement measure's field it becomes holds.
+  void valorDeHueco(externos::Hueco& h, const std::string& miembro, const Json& j, const std::string& quien) {
+    const auto posicion = externos::Hueco::posicionValorCriterio(miembro);
+    const char* etiqueta = externos::Hueco::etiquetasValoresCriterio()[*posicion];
+    // A stored number is judged by the range, an integer past 64 bits too.
+    if (j.is_number())
+      if (std::string motivo = externos::motivoNumeroCampo(h, &interfazTesk::MedidaMejoraHueco::clase(),
+                                                           externos::Hueco::camposMedidaValoresCriterio()[*posicion],
+                                                           j.get<double>(), true);
+          !motivo.empty())
+        return rechazo(quien, etiqueta, motivo);
     const Valor v = valorDe(j);
-    if (!externos::esNumeroOVacio(v)) {
-      aviso("el dato «" + miembro + "» " + de(quien) + " debe ser un número o el texto vacío, no " + muestra(j));
-      return;
-    }
-    if (miembro == "espesor" && !externos::esEspesorAdmitido(v)) {
-      aviso("el espesor " + de(quien) + " debe ser 0 o estar entre " +
-            comun::formato::conCifras(externos::kEspesorAislamientoMinimo * 100.0, 6) + " y " +
-            comun::formato::conCifras(externos::kEspesorAislamientoMaximo * 100.0, 6) + " cm, no " + muestra(j));
-      return;
-    }
-    if (auto* h = dynamic_cast<externos::Hueco*>(&objeto)) {
-      try {
-        h->fijarAtributoLibre(miembro, h->valorCriterioAdmitido(miembro, v));
-      } catch (const ErrorComplemento& e) {
-        noValido(miembro, quien, e.what(), j);
-      }
-    } else
-      objeto.asignar(miembro, v);
+    if (!externos::esNumeroOVacio(v)) return rechazo(quien, etiqueta, noEsNumeroOVacio(j));
+    h.fijarAtributoLibre(miembro, v);
   }
 
   // One of the four values of a window criterion of the project ("uVidrio_<suffix>"…).
@@ -296,22 +311,24 @@ private:
     }
   }
 
+  // Bridges are named by their names, as the balcony page lists them.
   void puentesTermicos(const Json& estados) {
     const auto puentes = indice(proyecto_->puentesTermicos(), &externos::PuenteTermico::nombre);
     for (const auto& [nombre, estado] : estados.items()) {
-      const std::string quien = "el puente térmico «" + comun::recortado(nombre) + "»";
-      const auto balcon = leerBalcon(estado, quien);
-      if (!balcon) continue;
+      const std::string quien = comun::recortado(nombre);
       const auto mismos = puentes.find(nombre);
       if (mismos == puentes.end()) {
-        aviso("el proyecto no tiene " + quien);
+        aviso(noEstaEnElProyecto(nombrado(_N("Puente térmico"), nombre)));
         continue;
       }
+      const auto balcon = leerBalcon(*mismos->second.front(), estado, quien);
+      if (!balcon) continue;
       for (const auto& p : mismos->second) {
         const auto& [esBalcon, longitud] = *balcon;
         // A balcony can take no more than the whole bridge.
         if (longitud && *longitud > p->longitudReferencia()) {
-          aviso("la longitud de balcón " + de(quien) + " pasa de la del puente: " + muestra(estado["longitudBalcon"]));
+          rechazo(quien, etiquetaDe<externos::PuenteTermico>("longitudBalcon"),
+                  externos::motivoRechazo({modelosBase::Rechazo::Motivo::Mayor, p->longitudReferencia()}));
           continue;
         }
         p->esBalcon = Valor(esBalcon);
@@ -321,27 +338,39 @@ private:
     }
   }
 
-  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": number ≥ 0}, or the flag
-  // alone (older form; an object without length too), which leaves the length as it is.
-  std::optional<std::pair<bool, std::optional<double>>> leerBalcon(const Json& estado, const std::string& quien) {
+  template <class T>
+  static const std::string& etiquetaDe(std::string_view campo) {
+    return T::clase().buscarCampo(campo)->etiqueta();
+  }
+
+  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": a length of the field's range},
+  // or the flag alone (older form; an object without length too), which leaves the length as it is.
+  std::optional<std::pair<bool, std::optional<double>>> leerBalcon(externos::PuenteTermico& puente, const Json& estado,
+                                                                   const std::string& quien) {
     if (estado.is_boolean()) return std::pair{estado.get<bool>(), std::optional<double>()};
     const auto esBalcon = estado.is_object() ? estado.find("esBalcon") : estado.end();
     if (!estado.is_object() || esBalcon == estado.end() || !esBalcon->is_boolean()) {
-      aviso("el estado de balcón " + de(quien) + " no es ni un indicador ni un objeto con «esBalcon»: " +
-            muestra(estado));
+      aviso(externos::traducidoCon(_N("{}: el estado de balcón no es ni un indicador ni un objeto con «esBalcon»: {}"),
+                                   {quien, muestra(estado)}));
       return std::nullopt;
     }
     std::optional<double> longitud;
     if (const auto l = estado.find("longitudBalcon"); l != estado.end() && !l->is_null()) {
-      if (!l->is_number() || !std::isfinite(l->get<double>()) || l->get<double>() < 0.0) {
-        aviso("la longitud de balcón " + de(quien) + " debe ser un número no negativo, no " + muestra(*l));
+      const std::string& etiqueta = etiquetaDe<externos::PuenteTermico>("longitudBalcon");
+      if (!l->is_number()) {
+        rechazo(quien, etiqueta, externos::traducidoCon(_N("debe ser un número, no {}"), {muestra(*l)}));
+        return std::nullopt;
+      }
+      if (std::string motivo = externos::motivoNumeroCampo(puente, nullptr, "longitudBalcon", l->get<double>());
+          !motivo.empty()) {
+        rechazo(quien, etiqueta, motivo);
         return std::nullopt;
       }
       longitud = l->get<double>();
     }
     for (const auto& [miembro, valor] : estado.items())
       if (miembro != "esBalcon" && miembro != "longitudBalcon")
-        aviso(quien + " no guarda el dato «" + comun::recortado(miembro) + "»");
+        aviso(externos::traducidoCon(_N("{}: «{}» no es un dato que se guarde"), {quien, comun::recortado(miembro)}));
     return std::pair{esBalcon->get<bool>(), longitud};
   }
 
@@ -371,19 +400,21 @@ private:
     return r;
   }
 
+  // Criteria are named as the criteria table shows them: by their names in the window's language.
   void criterios(const Json& estados) {
     const auto criterios = indiceCriterios();
     for (const auto& [parametro, estado] : estados.items()) {
-      const std::string quien = "el criterio «" + comun::recortado(parametro) + "»";
       const auto mismos = criterios.find(parametro);
       if (!estado.is_object()) {
-        aviso("el estado " + de(quien) + " no es un objeto JSON: " + muestra(estado));
+        aviso(noEsObjeto(nombrado(_N("Criterio"), parametro), estado));
       } else if (mismos == criterios.end()) {
-        aviso("el proyecto no tiene " + quien);
+        aviso(noEstaEnElProyecto(nombrado(_N("Criterio"), parametro)));
       } else {
-        for (const auto& c : mismos->second)
+        for (const auto& c : mismos->second) {
+          const std::string quien = comun::recortado(c->parametro.esTexto() ? c->parametro.texto() : parametro);
           for (const auto& [miembro, valor] : estado.items())
             asignar(*c, externos::CriterioMejora::restaurables(), miembro, valor, quien);
+        }
       }
       avanzar();
     }
@@ -397,9 +428,9 @@ private:
     if (it->is_array())
       for (const auto& n : *it)
         if (n.is_string()) nombres.push_back(n.get<std::string>());
-        else aviso("un nombre de los conjuntos generados no es un texto: " + muestra(n));
+        else aviso(externos::traducidoCon(_N("Un nombre de los conjuntos generados no es un texto: {}"), {muestra(n)}));
     else
-      aviso("la lista de conjuntos generados no es una lista JSON: " + muestra(*it));
+      aviso(externos::traducidoCon(_N("La lista de conjuntos generados no es una lista JSON: {}"), {muestra(*it)}));
     proyecto_->reconocerNivelesGuardados(nombres);
   }
 

@@ -24,6 +24,9 @@ struct DefinicionCampo {
   std::string etiqueta;                    // verbose_name
   std::optional<double> minimo, maximo, minimoExclusivo;
   bool entero = false;  // a number field that takes whole numbers only
+  // A number field where 0 stands for "none of its own" (a thickness not given, the default's) and is
+  // taken whatever the range; every other number keeps the range.
+  bool ceroAdmitido = false;
   std::optional<std::vector<comun::Valor>> opciones;  // choices
   std::optional<std::size_t> longitudMaxima;
   bool esUnico = false;
@@ -36,6 +39,7 @@ struct DefinicionCampo {
   DefinicionCampo& min(double v) { minimo = v; return *this; }
   DefinicionCampo& max(double v) { maximo = v; return *this; }
   DefinicionCampo& minNoPuedeSerIgual(double v) { minimoExclusivo = v; return *this; }
+  DefinicionCampo& oCero() { ceroAdmitido = true; return *this; }
   DefinicionCampo& choices(std::vector<comun::Valor> c) { opciones = std::move(c); return *this; }
   DefinicionCampo& max_length(std::size_t n) { longitudMaxima = n; return *this; }
   DefinicionCampo& unico(bool u) { esUnico = u; return *this; }

@@ -274,6 +274,7 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
         errores.push_back(etiqueta + ": debe ser un número finito");
         break;
       }
+      if (def.ceroAdmitido && x == 0.0) break;
       if (def.entero && x != std::trunc(x)) errores.push_back(etiqueta + ": debe ser un número entero");
       const std::optional<double> minimo = ajuste && ajuste->minimo ? ajuste->minimo : def.minimo;
       if (minimo && x < *minimo)

@@ -19,12 +19,14 @@ std::string texto(double x) { return comun::formato::textoFlotante(x); }
 struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
   bool entero = false;
+  bool ceroAdmitido = false;
 };
 
 std::optional<Rechazo> rechazo(double x, const Rango& r) {
   using M = Rechazo::Motivo;
   if (!std::isfinite(x)) return Rechazo{M::NoFinito};
   if (std::fpclassify(x) == FP_SUBNORMAL) return Rechazo{M::Subnormal};
+  if (r.ceroAdmitido && x == 0.0) return std::nullopt;
   if (r.entero && x != std::trunc(x)) return Rechazo{M::NoEntero};
   if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo};
   if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
@@ -70,6 +72,11 @@ double admitido(const std::string& quien, const DescriptorCampo& d, double x, co
   return x;
 }
 
+Rango rangoDe(const DescriptorCampo& d) {
+  const auto& def = d.definicion;
+  return {def.minimo, def.minimoExclusivo, def.maximo, def.entero, def.ceroAdmitido};
+}
+
 // The faults of numerosNoValidos; with `conRango` false, numbers that are not finite only.
 std::vector<std::string> faltas(const Model& objeto, bool conRango) {
   std::vector<std::string> r;
@@ -79,7 +86,7 @@ std::vector<std::string> faltas(const Model& objeto, bool conRango) {
     const Valor& v = d->valor(yo);
     const auto& def = d->definicion;
     if (conRango && def.tipo == TipoCampo::Float && (v.esFlotante() || v.esEntero())) {
-      const std::string motivo = motivoRechazo(v.numero(), {def.minimo, def.minimoExclusivo, def.maximo, def.entero});
+      const std::string motivo = motivoRechazo(v.numero(), rangoDe(*d));
       if (!motivo.empty()) r.push_back(d->nombre + ": " + texto(v.numero()) + " " + motivo);
       continue;
     }
@@ -107,11 +114,7 @@ namespace {
 
 Rango rangoDe(Model& objeto, const DescriptorCampo& d) {
   const DescriptorInstancia opciones = objeto.getInstanciaDescriptor(d.nombre);
-  return {opciones.min(), d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero};
-}
-
-Rango rangoDe(const DescriptorCampo& d) {
-  return {d.definicion.minimo, d.definicion.minimoExclusivo, d.definicion.maximo, d.definicion.entero};
+  return {opciones.min(), d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero, d.definicion.ceroAdmitido};
 }
 
 }  // namespace

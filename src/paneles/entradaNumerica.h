@@ -24,6 +24,9 @@ struct CampoEntrada {
   // The class whose field gives the rules, when the object only holds the value for a record of that
   // class (the windows' values of a criterion); none: the object's own field.
   const modelosBase::Clase* clase = nullptr;
+  // 0 stands for "none of its own" and is taken whatever the range (a window's value for a criterion:
+  // the criterion's own).
+  bool ceroEsNinguno = false;
 };
 
 struct LecturaEntrada {

@@ -28,11 +28,12 @@ std::string nombreAtributo(const CriterioMejora& c) {
 const std::array<CampoEntrada, 4>& camposVentana() {
   static const std::array<CampoEntrada, 4> campos = [] {
     const auto& medida = Hueco::camposMedidaValoresCriterio();
+    const auto& etiquetas = Hueco::etiquetasValoresCriterio();
     const modelosBase::Clase* clase = &interfazTesk::MedidaMejoraHueco::clase();
-    return std::array<CampoEntrada, 4>{CampoEntrada{medida[0], complemento::_N("U vidrio"), true, clase},
-                                       CampoEntrada{medida[1], complemento::_N("G vidrio"), true, clase},
-                                       CampoEntrada{medida[2], complemento::_N("U marco"), true, clase},
-                                       CampoEntrada{medida[3], complemento::_N("Permeabilidad"), true, clase}};
+    std::array<CampoEntrada, 4> r;
+    // 0 is the criterion's own value, as an empty cell.
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = CampoEntrada{medida[i], etiquetas[i], true, clase, true};
+    return r;
   }();
   return campos;
 }

@@ -17,6 +17,7 @@
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiStaticText.h"
 #include "externos/models/CriterioMejora.h"
+#include "externos/models/rechazoCampos.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/CampoDecimal.h"
@@ -91,10 +92,18 @@ std::vector<std::string> lineasErroresCriterio(CriterioMejora& criterio) {
   const std::string nombre = nombreCriterio(criterio);
   std::vector<std::string> lineas;
   for (const auto& [campo, mensajes] : criterio.getDiccErrores()) {
-    // A field of the page is said as the page says a refused entry; another with the model's message.
+    // A field of the page is said as the page says a refused entry, another number by its label as the
+    // restore says it; anything else with the model's message.
     if (const CampoEntrada* entrada = campoEntradaCriterio(campo))
       if (const std::string motivo = motivoValor(criterio, *entrada, criterio.valor(campo)); !motivo.empty()) {
         lineas.push_back(lineaRechazo(nombre, *entrada, motivo));
+        continue;
+      }
+    const Valor& v = criterio.valor(campo);
+    if (const auto* d = criterio.claseModelo().buscarCampo(campo);
+        d && d->definicion.tipo == modelosBase::TipoCampo::Float && (v.esEntero() || v.esFlotante()))
+      if (const std::string motivo = externos::motivoNumeroCampo(criterio, nullptr, campo, v.numero()); !motivo.empty()) {
+        lineas.push_back(externos::lineaRechazo(nombre, externos::etiquetaMostrada(d->etiqueta()), motivo));
         continue;
       }
     lineas.push_back(nombre + ", " + (mensajes.empty() ? campo : mensajes[0]));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -195,13 +196,15 @@ TEST_F(Restauracion, CadaSeccionDeElementosEscribeSoloLosDatosDeSuClase) {
   // Members outside each class's list are never written.
   EXPECT_EQ(h1->nombre, Valor("H1"));
   EXPECT_EQ(h1->proyecto.get(), proyecto);
-  EXPECT_TRUE(algunAviso(r, "la cubierta «C1» no guarda el dato «esPatio»"));
-  EXPECT_TRUE(algunAviso(r, "el dato «espesor» del forjado «S1» debe ser un número o el texto vacío"));
-  EXPECT_TRUE(algunAviso(r, "el dato «uMarco_" + n + "» del hueco «H1» debe ser un número o el texto vacío"));
-  EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «uVidrio_99»"));
-  EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «nombre»"));
-  EXPECT_TRUE(algunAviso(r, "el hueco «H1» no guarda el dato «proyecto»"));
-  EXPECT_EQ(r.avisos.size(), 6u);
+  // Each line names the element and the value as the windows do, in the window's language.
+  EXPECT_EQ(r.avisos, (std::vector<std::string>{
+                          "C1: «esPatio» is not a value the add-on saves",
+                          "S1, Thickness (cm): must be a number or the empty text, not \"mucho\"",
+                          "H1: «nombre» is not a value the add-on saves",
+                          "H1: «proyecto» is not a value the add-on saves",
+                          "H1, Frame U: must be a number or the empty text, not \"2,1\"",
+                          "H1: «uVidrio_99» is not a value the add-on saves",
+                      }));
 }
 
 TEST_F(Restauracion, LosHuecosGuardadosFijanSuPropiaCuenta) {
@@ -278,8 +281,7 @@ TEST_F(Restauracion, ExcepcionesDeContornoDeLosHuecos) {
   EXPECT_EQ(h->excepcionJamba, Valor(true));
   EXPECT_EQ(h->excepcionDintel, Valor(false)) << "no boolean: skipped";
   EXPECT_EQ(h->excepcionAlfeizar, Valor(true));
-  ASSERT_EQ(r.avisos.size(), 1u);
-  EXPECT_NE(r.avisos[0].find("excepcionDintel"), std::string::npos);
+  EXPECT_EQ(r.avisos, std::vector<std::string>{"V1, Head: must be true or false, not \"sí\""});
 }
 
 TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
@@ -297,10 +299,10 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
   EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F1"});
   EXPECT_EQ(patios->sePuedeMejorar, Valor(true));
   EXPECT_EQ(patios->espesorAislamiento, Valor(0.04));
-  EXPECT_TRUE(algunAviso(r, "no guarda el dato «listado»"));
-  EXPECT_TRUE(algunAviso(r, "no guarda el dato «sinEsteDato»"));
-  EXPECT_TRUE(algunAviso(r, "«espesorAislamiento»"));
-  EXPECT_TRUE(algunAviso(r, "el proyecto no tiene el criterio «Criterio que no existe»"));
+  EXPECT_TRUE(algunAviso(r, "Façade renovation: «listado» is not a value the add-on saves"));
+  EXPECT_TRUE(algunAviso(r, "Façade renovation: «sinEsteDato» is not a value the add-on saves"));
+  EXPECT_TRUE(algunAviso(r, "Courtyard insulation, Insulation thickness (m): must be a number, not \"mucho\""));
+  EXPECT_TRUE(algunAviso(r, "Criterion «Criterio que no existe»: not in the project"));
   EXPECT_EQ(barra.valores, (std::vector<int>{1, 1, 1, 1, 99}));
 
   // A flag stored as JSON true or false is taken as it is; any other form is refused.
@@ -417,39 +419,76 @@ TEST_F(Restauracion, LoQueNoEsDeEsteComplementoSeSaltaConUnAviso) {
                                           {"seHanActualizadoCriterios", nullptr}}},
                             {"numViviendas", 18446744073709551615ULL},
                             {"criterios", {{"x", 5}}}});
-  for (const std::string& trozo : std::vector<std::string>{"la clave «otraClave» no es de este complemento", "el estado de la fachada «F1»",
-                            "el proyecto no tiene la fachada «F9»", "la sección «forjados»",
-                            "la sección «puentesTermicos»", "no guarda el dato «rutaArchivosEscenarios»",
-                            "«numViviendas» del proyecto debe ser un número", "«seHanActualizadoCriterios»",
-                            "el estado del criterio «x»"})
-    EXPECT_TRUE(algunAviso(r, trozo)) << trozo;
+  // One line each, in the window's language, naming the element or the value as the windows do.
+  EXPECT_EQ(r.avisos, (std::vector<std::string>{
+                          "«otraClave» is no data of this add-on",
+                          "Façade «F1»: its saved state is not a JSON object: 7",
+                          "Façade «F9»: not in the project",
+                          "The section «forjados» is not a JSON object",
+                          "Number of dwellings: must be a number, not \"dos\"",
+                          "Project: «rutaArchivosEscenarios» is not a value the add-on saves",
+                          "Criteria updated: must be true or false, not null",
+                          "The section «puentesTermicos» is not a JSON object",
+                          "Number of dwellings: must be less than or equal to 10000",
+                          "Criterion «x»: its saved state is not a JSON object: 5",
+                      }));
   EXPECT_EQ(proyecto->rutaArchivosEscenarios, ruta);
   EXPECT_EQ(proyecto->numViviendas, Valor(1));
   EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
   EXPECT_EQ(barra.valores.back(), 99);
 }
 
+// A value past its field's physical range is refused with one line naming the object and the value as
+// the windows do (the same words as a typed cell, tests/paneles/rangosCampos_test.cpp), and the rest
+// of the state is kept. A window value is held to the range of the improvement measure's field it
+// becomes; 0 there is the criterion's own.
 TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
+  const std::string bombas = _C("Climatización bombas de calor"), fachadas = _C("Rehabilitación fachadas");
+  const auto linea = [](const std::string& quien, const char* etiqueta, const std::string& motivo) {
+    std::string e = _C(etiqueta);
+    std::replace(e.begin(), e.end(), '\n', ' ');
+    return (quien.empty() ? "" : quien + ", ") + e + ": " + motivo;
+  };
+  const std::string menorQue = "must be less than or equal to ", mayorQue = "must be greater than or equal to ";
+  const std::string diminuto = "is too small to be a measurement";
+  const auto criterioCon = [](const std::string& c, const char* campo, Json v) {
+    return Json{{"criterios", {{c, {{campo, std::move(v)}}}}}};
+  };
+  const auto huecoCon = [](const char* patron, Json v) { return Json{{"huecos", {{"H1", {{patron, std::move(v)}}}}}}; };
   const struct {
     const char* que;
     Json doc;
-    const char* aviso;
+    std::string aviso;  // empty: kept
   } casos[] = {
-      {"viviendas negativas", {{"numViviendas", -3}}, "«numViviendas» del proyecto no es válido"},
-      {"ninguna vivienda", {{"numViviendas", 0}}, "«numViviendas» del proyecto no es válido"},
-      {"mil millones de viviendas", {{"proyecto", {{"numViviendas", 1e9}}}}, "«numViviendas» del proyecto no es válido"},
-      {"un millón de cm", {{"fachadas", {{"F1", {{"espesor", 1e6}}}}}},
-       "el espesor de la fachada «F1» debe ser 0 o estar entre 0.0001 y 100 cm"},
-      {"espesor negativo", {{"cubiertas", {{"C1", {{"espesor", -4}}}}}}, "el espesor de la cubierta «C1» debe ser 0 o estar entre"},
-      // Below a micrometre, a subnormal number above all, a thickness is damaged data.
-      {"espesor subnormal", {{"fachadas", {{"F1", {{"espesor", 5e-324}}}}}}, "el espesor de la fachada «F1» debe ser 0 o estar entre"},
-      {"medio micrómetro", {{"fachadas", {{"F1", {{"espesor", 5e-5}}}}}}, "el espesor de la fachada «F1» debe ser 0 o estar entre"},
-      {"criterio subnormal",
-       {{"criterios", {{_C("Rehabilitación fachadas"), {{"espesorAislamiento", 5e-324}}}}}},
-       "«espesorAislamiento» del criterio"},
-      {"criterio de un kilómetro",
-       {{"criterios", {{_C("Rehabilitación fachadas"), {{"espesorAislamiento", 1000}}}}}},
-       "«espesorAislamiento» del criterio"},
+      {"viviendas negativas", {{"numViviendas", -3}}, linea("", "Número de viviendas", mayorQue + "1")},
+      {"ninguna vivienda", {{"numViviendas", 0}}, linea("", "Número de viviendas", mayorQue + "1")},
+      {"mil millones de viviendas", {{"proyecto", {{"numViviendas", 1e9}}}}, linea("", "Número de viviendas", menorQue + "10000")},
+      {"un millón de cm", {{"fachadas", {{"F1", {{"espesor", 1e6}}}}}}, linea("F1", "Espesor\n(cm)", menorQue + "100")},
+      {"espesor negativo", {{"cubiertas", {{"C1", {{"espesor", -4}}}}}}, linea("C1", "Espesor\n(cm)", mayorQue + "0.0001")},
+      {"espesor subnormal", {{"fachadas", {{"F1", {{"espesor", 5e-324}}}}}}, linea("F1", "Espesor\n(cm)", diminuto)},
+      {"medio micrómetro", {{"fachadas", {{"F1", {{"espesor", 5e-5}}}}}}, linea("F1", "Espesor\n(cm)", mayorQue + "0.0001")},
+      {"el del criterio", {{"fachadas", {{"F1", {{"espesor", 0}}}}}}, ""},
+      {"criterio subnormal", criterioCon(fachadas, "espesorAislamiento", 5e-324),
+       linea(fachadas, "Espesor aislamiento (m)", diminuto)},
+      {"criterio de un kilómetro", criterioCon(fachadas, "espesorAislamiento", 1000),
+       linea(fachadas, "Espesor aislamiento (m)", menorQue + "1")},
+      {"criterio de un nanómetro", criterioCon("Rehabilitación fachadas", "espesorAislamiento", 1e-9),
+       linea(fachadas, "Espesor aislamiento (m)", mayorQue + "1e-06")},
+      {"rendimiento de 1e308", criterioCon("Climatización bombas de calor", "rendNominalCal", 1e308),
+       linea(bombas, "Rendimiento Nominal Cal", menorQue + "1500")},
+      {"prioridad 1e300", criterioCon(bombas, "prioridad", 1e300), linea(bombas, "Prioridad", menorQue + "1000")},
+      {"prioridad 1e19", criterioCon(bombas, "prioridad", 1e19), linea(bombas, "Prioridad", menorQue + "1000")},
+      {"prioridad 2^64", criterioCon(bombas, "prioridad", 18446744073709551616.0), linea(bombas, "Prioridad", menorQue + "1000")},
+      {"prioridad 2^63", criterioCon(bombas, "prioridad", std::uint64_t{9223372036854775808ULL}),
+       linea(bombas, "Prioridad", menorQue + "1000")},
+      {"U de vidrio 11", huecoCon("uVidrio_", 11), linea("H1", "U vidrio", menorQue + "10")},
+      {"U de vidrio negativa", huecoCon("uVidrio_", -1.0), linea("H1", "U vidrio", mayorQue + "0.1")},
+      {"U de vidrio del criterio", huecoCon("uVidrio_", 0.0), ""},
+      {"factor solar 5", huecoCon("gVidrio_", 5.0), linea("H1", "G vidrio", menorQue + "1")},
+      {"factor solar 0.5", huecoCon("gVidrio_", 0.5), ""},
+      {"U de marco negativa", huecoCon("uMarco_", -0.1), linea("H1", "U marco", mayorQue + "0.1")},
+      {"permeabilidad 1e300", huecoCon("permeabilidad_", 1e300), linea("H1", "Permeabilidad", menorQue + "1000")},
+      {"permeabilidad nula", huecoCon("permeabilidad_", 0), ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
@@ -457,50 +496,31 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
     SetUp();
     auto f1 = fachada("F1");
     auto c1 = elemento<Cubierta>("C1");
-    CriterioMejora::creacionCriteriosDeMejora();
-    const Valor espesorCriterio = criterio("Rehabilitación fachadas")->espesorAislamiento;
-    Json doc = c.doc;
-    doc["seHanActualizadoCriterios"] = true;  // a valid neighbour, kept
-    const auto r = restaurar(doc);
-    EXPECT_TRUE(algunAviso(r, c.aviso));
-    EXPECT_EQ(proyecto->numViviendas, Valor(1));
-    EXPECT_EQ(f1->espesor, Valor(0.0));
-    EXPECT_EQ(c1->espesor, Valor(0.0));
-    EXPECT_EQ(criterio("Rehabilitación fachadas")->espesorAislamiento, espesorCriterio);
-    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
-  }
-}
-
-// A window value is held to the range of the improvement measure's field it becomes.
-TEST_F(Restauracion, UnValorDeHuecoFueraDelRangoDeSuMedidaSeRechaza) {
-  const struct {
-    const char* patron;
-    double valor;
-    const char* campo;  // refused naming it; empty: kept
-  } casos[] = {
-      {"uVidrio_", -1.0, "(nuevaUvidrio): -1.0 es menor que 0.0"},
-      {"gVidrio_", 0.5, ""},
-      {"uMarco_", -0.1, "(nuevaUmarco): -0.1 es menor que 0.0"},
-      {"permeabilidad_", -5, "(permeabilidadAire): -5.0 es menor que 0.0"},
-      {"permeabilidad_", 0, ""},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.patron) + std::to_string(c.valor));
-    TearDown();
-    SetUp();
     auto h1 = elemento<Hueco>("H1");
     CriterioMejora::creacionCriteriosDeMejora();
-    const std::string nombre = c.patron + criterio("Doblado de ventanas")->nombreAtributo.texto();
-    const auto r = restaurar({{"huecos", {{"H1", {{nombre, c.valor}}}}}, {"seHanActualizadoCriterios", true}});
-    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true)) << "the rest is kept";
-    if (*c.campo) {
-      EXPECT_FALSE(h1->tieneAtributo(nombre) && h1->valor(nombre) == Valor(c.valor));
-      EXPECT_TRUE(algunAviso(r, "el dato «" + nombre + "» del hueco «H1» no es válido (Hueco " +
-                                    std::to_string(h1->Model::id()) + " «H1», "));
-      EXPECT_TRUE(algunAviso(r, c.campo)) << ::testing::PrintToString(r.avisos);
-    } else {
-      EXPECT_EQ(h1->valor(nombre), Valor(c.valor));
+    const auto estado = [&] {
+      std::vector<std::string> r{proyecto->numViviendas.repr(), f1->espesor.repr(), c1->espesor.repr()};
+      for (const auto& k : proyecto->criteriosMejora())
+        r.push_back(k->espesorAislamiento.repr() + k->rendNominalCal.repr() + k->prioridad.repr());
+      for (const auto& n : Hueco::nombresValoresCriterio(criterio("Doblado de ventanas")->nombreAtributo.texto()))
+        r.push_back(h1->valor(n).repr());
+      return r;
+    };
+    const auto antes = estado();
+    Json doc = c.doc;
+    if (doc.contains("huecos")) {  // the value of the first window criterion
+      auto& valores = doc["huecos"]["H1"];
+      const std::string patron = valores.begin().key();
+      valores = {{patron + criterio("Doblado de ventanas")->nombreAtributo.texto(), valores.begin().value()}};
+    }
+    doc["seHanActualizadoCriterios"] = true;  // a valid neighbour, kept
+    const auto r = restaurar(doc);
+    EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(true));
+    if (c.aviso.empty()) {
       EXPECT_EQ(r.avisos, std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(r.avisos, std::vector<std::string>{c.aviso});
+      EXPECT_EQ(estado(), antes) << "nothing refused is written";
     }
   }
 }

@@ -75,29 +75,41 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
     const char* clave;    // the criterion's name in the saved state
     const char* mostrado;
     const char* ventana;  // the add-on's message box, which this command writes out
+    // Its lines, each naming the window or criterion and the value as the windows do, in the window's
+    // language: an unknown member, and values past their physical ranges.
+    const char* linea;
   };
   const Caso casos[] = {{"TESK_IDIOMA=es", "Photovoltaic", "  - Fotovoltaica: se puede mejorar no, prioridad 3",
                          "Aviso: Parte del estado guardado del complemento no se puede restaurar y no se tendrá en "
-                         "cuenta:"},
+                         "cuenta:",
+                         "- Ventana cocina, G vidrio: debe ser menor o igual que 1\n"
+                         "- Climatización bombas de calor, Rendimiento Nominal Cal: debe ser menor o igual que 1500\n"
+                         "- Fotovoltaica: «color» no es un dato que se guarde\n"},
                         {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaics: se puede mejorar no, prioridad 3",
-                         "Warning: Part of the add-on's saved state cannot be restored and will be left out:"}};
+                         "Warning: Part of the add-on's saved state cannot be restored and will be left out:",
+                         "- Ventana cocina, Glazing g: must be less than or equal to 1\n"
+                         "- Heat-pump heating and cooling, Rated efficiency heating: must be less than or equal to 1500\n"
+                         "- Photovoltaics: «color» is not a value the add-on saves\n"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entorno);
     auto registros = tesk::muestra::registrosViviendaD3();
     registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"),
                                  comun::Valor(std::string(R"({"numViviendas": 2, "criterios": {")") + c.clave +
-                                              R"(": {"sePuedeMejorar": "0", "prioridad": 3, "color": "azul"}}})"));
+                                              R"(": {"sePuedeMejorar": "0", "prioridad": 3, "color": "azul"},)"
+                                              R"("Climatización bombas de calor": {"rendNominalCal": 1e308}},)"
+                                              R"("huecos": {"Ventana cocina": {"gVidrio_5": 5.0}}})"));
     const auto archivo = carpeta / "con_estado.tesk";
     std::filesystem::remove(archivo);
     tesk::escribirArchivoTesk(archivo, registros);
     const Salida s = ejecutar(c.entorno, archivo);
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    contiene(s, std::string("Estado guardado: el criterio «") + c.clave + "» no guarda el dato «color»; se ignora");
     contiene(s, c.mostrado);
-    contiene(s, "Estado guardado: restaurado, con 1 dato(s) ignorado(s)");
+    contiene(s, "Estado guardado: restaurado, con 3 dato(s) ignorado(s)");
     contiene(s, "Proyecto del complemento: 2 vivienda(s)");
     contiene(s, "Escenarios/con_estado");
-    contiene(s, std::string(c.ventana) + "\n- Estado guardado: el criterio «" + c.clave + "»");
+    contiene(s, std::string(c.ventana) + "\n" + c.linea);
+    // Said once.
+    EXPECT_EQ(s.salida.find("«color»"), s.salida.rfind("«color»")) << s.salida;
   }
 }
 

@@ -346,10 +346,14 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
     const char* texto;
     const char* fallo;  // empty: kept
   } casos[] = {
-      {1, "uVidrio_", "-1.5", "debe ser mayor o igual que 0"},
+      {1, "uVidrio_", "-1.5", "debe ser mayor o igual que 0.1"},
       {2, "gVidrio_", "0.6", ""},
-      {3, "uMarco_", "-0.1", "debe ser mayor o igual que 0"},
+      {3, "uMarco_", "-0.1", "debe ser mayor o igual que 0.1"},
       {4, "permeabilidad_", "-3", "debe ser mayor o igual que 0"},
+      // What was taken before ranges were physical.
+      {1, "uVidrio_", "0.0001", "debe ser mayor o igual que 0.1"},
+      {2, "gVidrio_", "2", "debe ser menor o igual que 1"},
+      {4, "permeabilidad_", "99999999999", "debe ser menor o igual que 1000"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);

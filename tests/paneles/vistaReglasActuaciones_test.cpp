@@ -587,7 +587,7 @@ TEST_F(Pagina, ComprobarDatosListaLosCriteriosEnErrorEnOrdenDeRegistro) {
             std::make_pair(false, textoRechazo({_C("Aerotermia") + ", " + _C("Prioridad") + ": " +
                                                 motivo("es un dato obligatorio")})));
 
-  // A field of the page as the page names it; another with the model's message.
+  // A field of the page as the page names it; another by its label, as the restore names it.
   criterio("Aerotermia")->prioridad = Valor(9);
   criterio("Doblado de ventanas")->prioridad = Valor(0.0);
   criterio("Doblado de ventanas")->espesorAislamiento = Valor(-1.0);
@@ -597,7 +597,8 @@ TEST_F(Pagina, ComprobarDatosListaLosCriteriosEnErrorEnOrdenDeRegistro) {
             std::make_pair(false, textoRechazo({
                                       _C("Doblado de ventanas") + ", " + _C("Prioridad") + ": " +
                                           motivo("debe ser mayor o igual que 1"),
-                                      _C("Doblado de ventanas") + ", espesorAislamiento: debe ser mayor o igual que 0.0",
+                                      _C("Doblado de ventanas") + ", " + _C("Espesor aislamiento (m)") + ": " +
+                                          motivo("debe ser mayor o igual que 1e-06"),
                                       _C("Solar térmica") + ", " + _C("Prioridad") + ": " + motivo("no es un número entero"),
                                       _C("Solar térmica") + ", " + _C("Porc ACS/ Superf. cubiertas") + ": " +
                                           motivo("debe ser menor o igual que 100"),
@@ -676,7 +677,8 @@ TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
   w->OnButtonGuardarCriterios(e);
   procesarEventos();
   ASSERT_EQ(mensajes.size(), 2u);
-  EXPECT_EQ(mensajes[1].first, textoRechazo({_C("Aerotermia") + ", espesorAislamiento: debe ser mayor o igual que 0.0"}));
+  EXPECT_EQ(mensajes[1].first, textoRechazo({_C("Aerotermia") + ", " + _C("Espesor aislamiento (m)") + ": " +
+                                              motivo("debe ser mayor o igual que 1e-06")}));
   EXPECT_TRUE(abierto(w));
 
   criterio("Aerotermia")->espesorAislamiento = Valor();

@@ -6,6 +6,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/elementos.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace externos {
@@ -13,20 +14,45 @@ namespace externos {
 using comun::Valor;
 using namespace modelosBase;
 
+namespace {
+
+// A heat pump's nominal efficiency, %: above 0 and at most a generator's (limitesFisicos.h).
+DefinicionCampo rendimiento() { return FloatField().minNoPuedeSerIgual(0.0).max(interfazTesk::limites::kRendimiento); }
+
+}  // namespace
+
 const Clase& CriterioMejora::clase() {
   static const Clase c(Clase::Tipo<CriterioMejora>{}, "CriterioMejora", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("proyecto", &CriterioMejora::proyecto, ForeignKey<Proyecto>().related_name("criteriosMejora"))
         .campo("parametro", &CriterioMejora::parametro, CharField().required())
-        .campo("sePuedeMejorar", &CriterioMejora::sePuedeMejorar, BooleanField().default_(true))
-        .campo("prioridad", &CriterioMejora::prioridad, IntegerField().required().min(1.0))
+        .campo("sePuedeMejorar", &CriterioMejora::sePuedeMejorar,
+               BooleanField().default_(true).verbose_name(complemento::_N("¿Se puede mejorar?")))
+        // An order among the eleven criteria, with room to leave gaps.
+        .campo("prioridad", &CriterioMejora::prioridad,
+               IntegerField().required().min(1.0).max(kPrioridadMaxima).verbose_name(complemento::_N("Prioridad")))
+        // 0: the default thickness; else from a micrometre to a metre (elementos.h).
         .campo("espesorAislamiento", &CriterioMejora::espesorAislamiento,
-               FloatField().min(0.0).max(kEspesorAislamientoMaximo))
-        .campo("rendNominalACS", &CriterioMejora::rendNominalACS, FloatField().minNoPuedeSerIgual(0.0))
-        .campo("rendNominalCal", &CriterioMejora::rendNominalCal, FloatField().minNoPuedeSerIgual(0.0))
-        .campo("rendNominalRef", &CriterioMejora::rendNominalRef, FloatField().minNoPuedeSerIgual(0.0))
-        .campo("porcACS", &CriterioMejora::porcACS, FloatField().min(0.0).max(100.0))
-        .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas, FloatField().min(0.0))
+               FloatField()
+                   .min(kEspesorAislamientoMinimo)
+                   .max(kEspesorAislamientoMaximo)
+                   .oCero()
+                   .verbose_name(complemento::_N("Espesor aislamiento (m)")))
+        .campo("rendNominalACS", &CriterioMejora::rendNominalACS,
+               rendimiento().verbose_name(complemento::_N("Rendimiento Nominal ACS")))
+        .campo("rendNominalCal", &CriterioMejora::rendNominalCal,
+               rendimiento().verbose_name(complemento::_N("Rendimiento Nominal Cal")))
+        .campo("rendNominalRef", &CriterioMejora::rendNominalRef,
+               rendimiento().verbose_name(complemento::_N("Rendimiento Nominal Ref")))
+        // A share of the hot water.
+        .campo("porcACS", &CriterioMejora::porcACS,
+               FloatField().min(0.0).max(100.0).verbose_name(complemento::_N("Porc ACS/ Superf. cubiertas")))
+        // Each criterion lowers the maximum to the project's admitted roof area.
+        .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas,
+               FloatField()
+                   .min(0.0)
+                   .max(interfazTesk::limites::kSuperficie)
+                   .verbose_name(complemento::_N("Porc ACS/ Superf. cubiertas")))
         .atributo("clave", &CriterioMejora::clave)
         .atributo("listado", &CriterioMejora::listado)
         .atributo("nombreAtributo", &CriterioMejora::nombreAtributo)

@@ -43,6 +43,9 @@ class CriterioMejora : public modelosBase::Model {
   static std::shared_ptr<CriterioMejora> porId(std::int64_t id);
 };
 
+// The highest priority a criterion takes: an order among the eleven criteria, with room for gaps.
+inline constexpr double kPrioridadMaxima = 1000.0;
+
 // The most roof area the photovoltaic criterion admits, m²: a fifth of the envelope in contact with
 // the air, to two decimals.
 double superficieMaximaFotovoltaica(double superficieEnContactoConAire);

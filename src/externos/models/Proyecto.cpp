@@ -33,20 +33,22 @@ using namespace modelosBase;
 const Clase& Proyecto::clase() {
   static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("numViviendas", &Proyecto::numViviendas, IntegerField().default_(1).min(1.0).max(kNumViviendasMaximo))
-        .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios, BooleanField().default_(false))
+        .campo("numViviendas", &Proyecto::numViviendas,
+               IntegerField().default_(1).min(1.0).max(kNumViviendasMaximo).verbose_name(complemento::_N("Número de viviendas")))
+        .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios,
+               BooleanField().default_(false).verbose_name(complemento::_N("Criterios actualizados")))
         .campo("tieneAislamientoFachadasExterior", &Proyecto::tieneAislamientoFachadasExterior,
-               BooleanField().default_(true))
+               BooleanField().default_(true).verbose_name(complemento::_N("Aislamiento muros por el exterior")))
         .campo("tieneAislamientoFachadasInterior", &Proyecto::tieneAislamientoFachadasInterior,
-               BooleanField().default_(false))
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento muros por el interior")))
         .campo("tieneAislamientoFachadasCamara", &Proyecto::tieneAislamientoFachadasCamara,
-               BooleanField().default_(false))
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento muros en la cámara")))
         .campo("tieneAislamientoCubiertasExterior", &Proyecto::tieneAislamientoCubiertasExterior,
-               BooleanField().default_(true))
+               BooleanField().default_(true).verbose_name(complemento::_N("Aislamiento cubiertas por el exterior")))
         .campo("tieneAislamientoCubiertasInterior", &Proyecto::tieneAislamientoCubiertasInterior,
-               BooleanField().default_(false))
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento cubiertas por el interior")))
         .campo("tieneAislamientoCubiertasCamara", &Proyecto::tieneAislamientoCubiertasCamara,
-               BooleanField().default_(false));
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento cubiertas en la cámara")));
   });
   return c;
 }

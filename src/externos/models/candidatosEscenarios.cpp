@@ -14,6 +14,7 @@
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/elementos.h"
 #include "externos/models/nombresGenerados.h"
+#include "externos/models/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -301,6 +302,19 @@ void opacos(Candidato& k, Tipo tipo, const Proyecto& p, const Valor& zonaHE1, co
 // ------------------------------------------------------------------------------------------------
 // Windows
 
+// A window's own value that the measure's field it becomes cannot hold (a state written by hand, an
+// older version) stops the generation, naming the criterion, the window and the value as the
+// exceptions list names them, in the window's language.
+void comprobarValorPropio(const CriterioMejora& c, Hueco& h, std::size_t i, double x) {
+  const std::string motivo =
+      motivoNumeroCampo(h, &it::MedidaMejoraHueco::clase(), Hueco::camposMedidaValoresCriterio()[i], x, true);
+  if (motivo.empty()) return;
+  const std::string etiqueta = etiquetaMostrada(Hueco::etiquetasValoresCriterio()[i]);
+  throw comun::ErrorComplemento(
+      traducidoCon(complemento::_N("No se pueden generar los conjuntos: criterio «{}», hueco «{}», {}: {}"),
+                   {ct::texto(c.parametro), ct::texto(h.nombre), etiqueta, motivo}));
+}
+
 void ventanas(Candidato& k, const Proyecto& p) {
   const CriterioMejora& c = *k.criterio;
   if (!c.nombreAtributo.esTexto()) return;
@@ -314,6 +328,7 @@ void ventanas(Candidato& k, const Proyecto& p) {
     std::string clave;
     for (std::size_t i = 0; i < 4; ++i) {
       const Valor propioDe = h->tieneAtributoLibre(claves[i]) ? h->valor(claves[i]) : Valor();
+      if (propio(propioDe)) comprobarValorPropio(c, *h, i, propioDe.numero());
       valores[i] = propio(propioDe) ? propioDe : criterio[i];
       clave += valores[i].repr() + "|";
     }

@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "complemento/traduccionTextos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
-#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
-#include "modelosBase/comprobacionCampos.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace externos {
 
 using comun::Valor;
 using namespace modelosBase;
+using complemento::_N;
 
 const Clase& Elemento::clase() {
   static const Clase c(Clase::Tipo<Elemento>{}, "Elemento", {&Model::clase()}, [](Clase& c) {
@@ -21,14 +22,28 @@ const Clase& Elemento::clase() {
   return c;
 }
 
+namespace {
+
+DefinicionCampo marca(bool porDefecto, const char* etiqueta) {
+  return BooleanField().default_(porDefecto).verbose_name(etiqueta);
+}
+
+}  // namespace
+
 const Clase& ElementoOpaco::clase() {
   static const Clase c(Clase::Tipo<ElementoOpaco>{}, "ElementoOpaco", {&Elemento::clase()}, [](Clase& c) {
-    c.campo("sePuedeMejorar", &ElementoOpaco::sePuedeMejorar, BooleanField().default_(true))
-        .campo("sePuedeMejorarExterior", &ElementoOpaco::sePuedeMejorarExterior, BooleanField().default_(false))
-        .campo("sePuedeMejorarInterior", &ElementoOpaco::sePuedeMejorarInterior, BooleanField().default_(false))
-        .campo("sePuedeMejorarCamara", &ElementoOpaco::sePuedeMejorarCamara, BooleanField().default_(false))
+    c.campo("sePuedeMejorar", &ElementoOpaco::sePuedeMejorar, marca(true, _N("¿Se puede mejorar?")))
+        .campo("sePuedeMejorarExterior", &ElementoOpaco::sePuedeMejorarExterior, marca(false, _N("Exterior")))
+        .campo("sePuedeMejorarInterior", &ElementoOpaco::sePuedeMejorarInterior, marca(false, _N("Interior")))
+        .campo("sePuedeMejorarCamara", &ElementoOpaco::sePuedeMejorarCamara, marca(false, _N("Cámara")))
+        // cm: 0 (the criterion's), or from a micrometre to a metre (elementos.h).
         .campo("espesor", &ElementoOpaco::espesor,
-               FloatField().default_(Valor(0.0)).min(0.0).max(kEspesorAislamientoMaximo * 100.0));
+               FloatField()
+                   .default_(Valor(0.0))
+                   .min(kEspesorAislamientoMinimo * 100.0)
+                   .max(kEspesorAislamientoMaximo * 100.0)
+                   .oCero()
+                   .verbose_name(_N("Espesor\n(cm)")));
   });
   return c;
 }
@@ -43,13 +58,6 @@ bool esNumeroOVacio(const Valor& v) {
   if (v.esEntero()) return true;
   if (v.esFlotante()) return std::isfinite(v.numero());
   return v.esTexto() && v.texto().empty();
-}
-
-bool esEspesorAdmitido(const Valor& v) {
-  if (!esNumeroOVacio(v)) return false;
-  if (v.esTexto() || v.numero() == 0.0) return true;
-  return v.numero() >= kEspesorAislamientoMinimo * 100.0 &&
-         !rechazoParaCampoDeClase(ElementoOpaco::clase(), "espesor", v.numero());
 }
 
 const Clase& Fachada::clase() {
@@ -84,9 +92,9 @@ const Clase& Forjado::clase() {
 const Clase& Hueco::clase() {
   static const Clase c(Clase::Tipo<Hueco>{}, "Hueco", {&Elemento::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("excepcionJamba", &Hueco::excepcionJamba, BooleanField().default_(false))
-        .campo("excepcionDintel", &Hueco::excepcionDintel, BooleanField().default_(false))
-        .campo("excepcionAlfeizar", &Hueco::excepcionAlfeizar, BooleanField().default_(false));
+        .campo("excepcionJamba", &Hueco::excepcionJamba, marca(false, _N("Jambas")))
+        .campo("excepcionDintel", &Hueco::excepcionDintel, marca(false, _N("Dintel")))
+        .campo("excepcionAlfeizar", &Hueco::excepcionAlfeizar, marca(false, _N("Alfeizar")));
   });
   return c;
 }
@@ -119,28 +127,36 @@ const std::array<const char*, 4>& Hueco::camposMedidaValoresCriterio() {
   return campos;
 }
 
-comun::Valor Hueco::valorCriterioAdmitido(const std::string& nombre, const Valor& v) const {
-  const auto& campos = camposMedidaValoresCriterio();
+std::optional<std::size_t> Hueco::posicionValorCriterio(const std::string& nombre) {
   const auto& patrones = patronesValoresCriterio();
-  std::size_t i = 0;
-  while (i < patrones.size() && !nombre.starts_with(prefijoValorCriterio(patrones[i]))) ++i;
-  if (i == patrones.size()) throw comun::ErrorComplemento("«" + nombre + "» no es un valor de hueco de un criterio");
-  if (v.esTexto() && v.texto().empty()) return v;
-  if (!(v.esEntero() || v.esFlotante()))
-    throw comun::ErrorComplemento(nombreObjeto(*this) + ", " + nombre + ": es un número o el texto vacío, no " + v.repr());
-  numeroParaCampoDeClase(nombreObjeto(*this), interfazTesk::MedidaMejoraHueco::clase(), campos[i], v.numero());
-  return v;
+  for (std::size_t i = 0; i < patrones.size(); ++i)
+    if (nombre.starts_with(prefijoValorCriterio(patrones[i]))) return i;
+  return std::nullopt;
 }
+
+const std::array<const char*, 4>& Hueco::etiquetasValoresCriterio() {
+  static const std::array<const char*, 4> etiquetas{_N("U vidrio"), _N("G vidrio"), _N("U marco"), _N("Permeabilidad")};
+  return etiquetas;
+}
+
+namespace {
+
+// m: a bridge's length, its runs over the whole building (limitesFisicos.h).
+DefinicionCampo largo(const char* etiqueta) {
+  return FloatField().min(0.0).max(interfazTesk::limites::kLongitudPuente).verbose_name(etiqueta);
+}
+
+}  // namespace
 
 const Clase& PuenteTermico::clase() {
   static const Clase c(Clase::Tipo<PuenteTermico>{}, "PuenteTermico", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("proyecto", &PuenteTermico::proyecto, ForeignKey<Proyecto>().related_name("puentesTermicos"))
         .campo("nombre", &PuenteTermico::nombre, CharField().required().verbose_name("Nombre"))
-        .campo("esBalcon", &PuenteTermico::esBalcon, BooleanField().default_(false))
-        .campo("longitudBalcon", &PuenteTermico::longitudBalcon, FloatField().min(0.0))
-        .campo("longitud", &PuenteTermico::longitud, FloatField().min(0.0))
-        .campo("longitudInicial", &PuenteTermico::longitudInicial, FloatField().min(0.0));
+        .campo("esBalcon", &PuenteTermico::esBalcon, marca(false, _N("Balcón")))
+        .campo("longitudBalcon", &PuenteTermico::longitudBalcon, largo(_N("Longitud del balcón (m)")))
+        .campo("longitud", &PuenteTermico::longitud, largo(_N("Longitud\n(m)")))
+        .campo("longitudInicial", &PuenteTermico::longitudInicial, largo(_N("Longitud\n(m)")));
   });
   return c;
 }

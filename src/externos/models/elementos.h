@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,6 @@ inline constexpr double kEspesorAislamientoMaximo = 1.0;
 // The thinnest insulation the add-on takes, m: a micrometre, the thinnest layer of any building element
 // (foils, coatings); a thickness below it is damaged data.
 inline constexpr double kEspesorAislamientoMinimo = 1e-6;
-// An element's own thickness (cm, the field espesor): the empty text, 0 (the criterion's), or a number
-// from kEspesorAislamientoMinimo to kEspesorAislamientoMaximo.
-bool esEspesorAdmitido(const comun::Valor& v);
 
 class Fachada : public ElementoOpaco {
   DECLARAR_MODELO(ElementoOpaco)
@@ -83,10 +81,12 @@ class Hueco : public Elemento {
   static std::vector<std::string> nombresValoresCriterio(const std::string& nombreAtributo);
   // The fields of the improvement measure (MedidaMejoraHueco) that the four values become, in order.
   static const std::array<const char*, 4>& camposMedidaValoresCriterio();
-  // The window value `nombre` (one of those four names) as this window may keep it: the empty text, or
-  // a number that the improvement measure's field it becomes (nuevaUvidrio, nuevoFS, nuevaUmarco,
-  // permeabilidadAire) can hold. Anything else throws naming the window and that field.
-  comun::Valor valorCriterioAdmitido(const std::string& nombre, const comun::Valor& v) const;
+  // The place among the four of a window value, from its name ("uVidrio_5" → 0); none for a name of
+  // no such value. A value is the empty text, 0 (the criterion's own) or a number the measure's field
+  // of that place holds.
+  static std::optional<std::size_t> posicionValorCriterio(const std::string& nombre);
+  // The labels the exceptions list shows the four values by, in order (Spanish source texts).
+  static const std::array<const char*, 4>& etiquetasValoresCriterio();
 };
 
 // A floor-edge bridge of the interface project, with the part of it that lies on balconies.

@@ -136,19 +136,24 @@ TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModel
     const char* error;  // "" when correct
   };
   const Caso casos[] = {
-      {"prioridad", Valor(), "prioridad: es un dato obligatorio"},
-      {"prioridad", Valor(0), "prioridad: debe ser mayor o igual que 1.0"},
-      {"prioridad", Valor(2.5), "prioridad: debe ser un número entero"},
+      {"prioridad", Valor(), "Prioridad: es un dato obligatorio"},
+      {"prioridad", Valor(0), "Prioridad: debe ser mayor o igual que 1.0"},
+      {"prioridad", Valor(2.5), "Prioridad: debe ser un número entero"},
       {"prioridad", Valor(3.0), ""},  // a whole number held as a float
       {"prioridad", Valor(1), ""},
-      {"rendNominalACS", Valor(0.0), "rendNominalACS: debe ser mayor que 0.0"},
+      {"prioridad", Valor(1e300), "Prioridad: debe ser menor o igual que 1000.0"},
+      {"rendNominalACS", Valor(0.0), "Rendimiento Nominal ACS: debe ser mayor que 0.0"},
       {"rendNominalCal", Valor(), ""},
+      {"rendNominalCal", Valor(1e20), "Rendimiento Nominal Cal: debe ser menor o igual que 1500.0"},
       {"rendNominalRef", Valor(2.5), ""},
-      {"porcACS", Valor(100.5), "porcACS: debe ser menor o igual que 100.0"},
-      {"porcACS", Valor(-1), "porcACS: debe ser mayor o igual que 0.0"},
+      {"porcACS", Valor(100.5), "Porc ACS/ Superf. cubiertas: debe ser menor o igual que 100.0"},
+      {"porcACS", Valor(-1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0.0"},
       {"porcACS", Valor(100), ""},
-      {"superficieCubiertas", Valor(-0.1), "superficieCubiertas: debe ser mayor o igual que 0.0"},
+      {"superficieCubiertas", Valor(-0.1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0.0"},
       {"superficieCubiertas", Valor(0.0), ""},
+      // A thickness: 0, the default one, or from a micrometre.
+      {"espesorAislamiento", Valor(0.0), ""},
+      {"espesorAislamiento", Valor(1e-9), "Espesor aislamiento (m): debe ser mayor o igual que 1e-06"},
   };
   for (const auto& caso : casos) {
     const Valor antes = c->valor(caso.campo);

@@ -570,5 +570,33 @@ TEST_F(Candidatos, CadaMarcaCambiaLoQueDebeYNadaMas) {
   }
 }
 
+// A window's own value the measure cannot hold (a saved state written by hand, an older version) stops
+// the generation with the criterion, the window and the value named as the exceptions list names them.
+TEST_F(Candidatos, UnValorPropioImposibleDeUnaVentanaDetieneLaGeneracionNombrandola) {
+  const struct {
+    const char* patron;
+    double valor;
+    const char* etiqueta;
+    const char* motivo;
+  } casos[] = {{"gVidrio_", 5.0, "G vidrio", "debe ser menor o igual que 1"},
+               {"uVidrio_", 0.0001, "U vidrio", "debe ser mayor o igual que 0.1"},
+               {"permeabilidad_", 1e300, "Permeabilidad", "debe ser menor o igual que 1000"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.patron);
+    deNuevo();
+    proyecto->proyectoInterfazTesk->calculoCalificacion();
+    const auto doblado = criterio("Doblado de ventanas");
+    for (const auto& h : proyecto->huecos())
+      if (h->nombre == Valor("Ventana cocina")) h->fijarAtributoLibre(c.patron + doblado->nombreAtributo.texto(), Valor(c.valor));
+    try {
+      escenarios::candidatos(*proyecto);
+      ADD_FAILURE() << "generated";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), "No se pueden generar los conjuntos: criterio «Doblado de ventanas», hueco «Ventana "
+                                       "cocina», " + std::string(c.etiqueta) + ": " + c.motivo);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace externos

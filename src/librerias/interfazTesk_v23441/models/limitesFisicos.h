@@ -1,6 +1,6 @@
 #pragma once
-// Upper limits of the quantities the model keeps, past which a number is a typing slip or damaged data,
-// never a building: each stands well above the largest real case named beside it. A field holds its
+// Limits of the quantities the model keeps, past which a number is a typing slip or damaged data, never
+// a building: each stands well beyond the largest (or least) real case named beside it. A field holds its
 // number to them, and so does every reader of outside data (modelosBase/comprobacionCampos), the
 // host's rating inputs included.
 
@@ -27,8 +27,25 @@ inline constexpr double kRenovaciones = 1000.0;
 inline constexpr double kTransmitancia = 10.0;
 // W/mK, either sign: the linear transmittances of EN ISO 14683's tables lie between −0.2 and 1.3.
 inline constexpr double kTransmitanciaLineal = 10.0;
+// %, a generator's efficiency: above 100 only for a heat pump, whose Carnot limit heating water at 35 °C
+// from ground at 15 °C is 308/20 = 15.4 (cooling water to 7 °C against air at 27 °C, 280/20 = 14); the
+// best rated machines reach about 6 to 7 (600-700 %).
+inline constexpr double kRendimiento = 1500.0;
 // kWh/year: a large power station gives about 10¹⁰.
 inline constexpr double kEnergiaAnual = 1e12;
+
+// W/m²K, lowest: the best glazings made (vacuum triple glazing) reach about 0.3 and the best window
+// frames about 0.5; the best opaque elements ever built (passive houses, aerogel walls) about 0.05. A
+// hundredth of a watt (a tenth for a glazing or a frame) is none of them.
+inline constexpr double kTransmitanciaVidrioMinima = 0.1;
+inline constexpr double kTransmitanciaOpacoMinima = 0.01;
+// m³/h·m² at 100 Pa: UNE-EN 12207's leakiest class (1) lets 50 through, the host's figure for an
+// unclassified window is 100; ten times that is no window.
+inline constexpr double kPermeabilidad = 1000.0;
+// €: the dearest buildings ever built cost about 10¹⁰.
+inline constexpr double kCoste = 1e12;
+// Years: a measure's service life; the oldest standing buildings are some five thousand years old.
+inline constexpr double kVidaUtil = 1000.0;
 
 // Materials of the catalogue and of the host's compositions.
 // m: the thinnest layers of a building (foils, membranes, coatings) are some micrometres thick; no
@@ -37,6 +54,8 @@ inline constexpr double kEspesorMinimo = 1e-6;
 inline constexpr double kEspesorMaximo = 10.0;
 // W/mK: diamond, the best conductor of heat, has about 2200.
 inline constexpr double kConductividad = 2500.0;
+// W/mK, lowest of an insulation: vacuum insulation panels have about 0.004 (aerogels 0.013).
+inline constexpr double kConductividadAislanteMinima = 0.001;
 // kg/m³: osmium, the densest element, has 22 590.
 inline constexpr double kDensidad = 23000.0;
 // J/kgK: hydrogen, the highest of any substance, has about 14 300.

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -49,9 +50,13 @@ const Clase& SistemaConstructivo::clase() {
                CharField().required().default_("Sistema Construtivo").unico(false).verbose_name("Nombre"));
     for (int i = 0; i < 14; ++i) {
       const std::string n = std::to_string(i + 1);
-      // Only the first layer's thickness is required.
+      // Only the first layer's thickness is required; no layer is thicker than a catalogue's (limitesFisicos.h).
       c.campo("espesorMaterial" + n, espesores[i],
-              FloatField().required(i == 0).minNoPuedeSerIgual(0.0).verbose_name("Espesor Material " + n + "(m)"));
+              FloatField()
+                  .required(i == 0)
+                  .minNoPuedeSerIgual(0.0)
+                  .max(limites::kEspesorMaximo)
+                  .verbose_name("Espesor Material " + n + "(m)"));
     }
     for (int i = 0; i < 14; ++i) c.atributo("material" + std::to_string(i + 1), ranurasMaterial[i]);
     c.atributo("datosOriginalTesk", &S::datosOriginalTesk);

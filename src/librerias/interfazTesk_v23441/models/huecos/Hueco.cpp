@@ -67,7 +67,7 @@ const Clase& Hueco::clase() {
                FloatField().required().min(0.0).max(100.0).default_(0.0).verbose_name(
                    "Porcentaje ocupado por el marco[%]"))
         .campo("permeabilidad", &H::permeabilidad,
-               FloatField().required().min(0.0).default_(27.0).verbose_name(
+               FloatField().required().min(0.0).max(limites::kPermeabilidad).default_(27.0).verbose_name(
                    "Valor permeabilidad huecos [m³/h - m²- 100 Pa]"))
         .campo("absortividad", &H::absortividad,
                FloatField().required().min(0.0).max(1.0).default_(0.75).verbose_name("Absortividad solar del marco []"))

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 
 namespace interfazTesk {
@@ -84,11 +85,11 @@ const Clase& BombaDeCalorEstimada::clase() {
         using B = BombaDeCalorEstimada;
         c.registroPropio()
             .campo("rendNominalACS", &B::rendNominalACS,
-                   FloatField().required(false).min(0.0).verbose_name("rendNominalACS"))
+                   FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendNominalACS"))
             .campo("rendNominalCal", &B::rendNominalCal,
-                   FloatField().required(false).min(0.0).verbose_name("rendNominalCal"))
+                   FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendNominalCal"))
             .campo("rendNominalRef", &B::rendNominalRef,
-                   FloatField().required(false).min(0.0).verbose_name("rendNominalRef"))
+                   FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendNominalRef"))
             .campo("antiguedad", &B::antiguedad,
                    ChoiceField()
                        .required()

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/funcionesCalculo.h"
@@ -29,9 +30,10 @@ const Clase& Iluminacion::clase() {
         .campo("controlDeLaIluminacion", &I::controlDeLaIluminacion,
                BooleanField().required().default_(false).verbose_name(
                    "¿Existe regulación de la iluminación por luz natural?"))
-        .campo("superficie", &I::superficie, FloatField().required().min(0.0).verbose_name("Superficie iluminada [m²]"))
+        .campo("superficie", &I::superficie,
+               FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie iluminada [m²]"))
         .campo("superficieConControlIluminacion", &I::superficieConControlIluminacion,
-               FloatField().required(false).default_(0.0).min(0.0).verbose_name("Superficie iluminada [m²]"))
+               FloatField().required(false).default_(0.0).min(0.0).max(limites::kSuperficie).verbose_name("Superficie iluminada [m²]"))
         .campo("esZonaRepresentacion", &I::esZonaRepresentacion,
                BooleanField().default_(false).verbose_name("¿Es zona de representación?"))
         .campo("actividad", &I::actividad,

@@ -6,6 +6,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
@@ -18,19 +19,21 @@ const Clase& MedidaMejoraAislamiento::clase() {
   static const Clase c(Clase::Tipo<MedidaMejoraAislamiento>{}, "MedidaMejoraAislamiento", {&MedidaMejora::clase()},
                        [](Clase& c) {
     using M = MedidaMejoraAislamiento;
-    const auto numero = [](const char* etiqueta) {
-      return FloatField().required(false).min(0.0).default_(0.0).verbose_name(etiqueta);
+    // 0: not given; else inside the quantity's physical range (limitesFisicos.h).
+    const auto numero = [](double minimo, double maximo, const char* etiqueta) {
+      return FloatField().required(false).min(minimo).max(maximo).oCero().default_(0.0).verbose_name(etiqueta);
     };
     const auto marca = [](const char* etiqueta) {
       return BooleanField().required().default_(false).verbose_name(etiqueta);
     };
     const auto puente = [](const char* etiqueta) {
-      return FloatField().required().min(0.0).default_(0.0).verbose_name(etiqueta);
+      return FloatField().required().min(0.0).max(limites::kTransmitanciaLineal).default_(0.0).verbose_name(etiqueta);
     };
     c.registroPropio()
-        .campo("nuevaU", &M::nuevaU, numero("nuevoU"))
-        .campo("nuevoEspesor", &M::nuevoEspesor, numero("nuevoEspesor"))
-        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero("conductividadAislamiento"))
+        .campo("nuevaU", &M::nuevaU, numero(limites::kTransmitanciaOpacoMinima, limites::kTransmitancia, "nuevoU"))
+        .campo("nuevoEspesor", &M::nuevoEspesor,  // cm
+               numero(limites::kEspesorMinimo * 100.0, limites::kEspesorMaximo * 100.0, "nuevoEspesor"))
+        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(limites::kConductividadAislanteMinima, limites::kConductividad, "conductividadAislamiento"))
         .campo("aislaFachada", &M::aislaFachada, marca("¿aislaFachada?"))
         .campo("aislaCubierta", &M::aislaCubierta, marca("¿aislaCubierta?"))
         .campo("aislaSuelo", &M::aislaSuelo, marca("¿aislaSuelo?"))

@@ -2,6 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 
 namespace interfazTesk {
@@ -15,16 +16,18 @@ const Clase& MedidaMejoraHueco::clase() {
     const auto marca = [](const char* etiqueta) {
       return BooleanField().required().default_(false).verbose_name(etiqueta);
     };
-    const auto numero = [](double porDefecto, const char* etiqueta) {
-      return FloatField().required().min(0.0).default_(porDefecto).verbose_name(etiqueta);
+    const auto numero = [](double porDefecto, double minimo, double maximo, const char* etiqueta) {
+      return FloatField().required().min(minimo).max(maximo).default_(porDefecto).verbose_name(etiqueta);
     };
     const auto seleccion = [](const char* etiqueta) {
       return ChoiceField().choices({Valor()}).default_(Valor()).verbose_name(etiqueta);
     };
     c.registroPropio()
         .campo("UvidrioRadio", &M::UvidrioRadio, marca("UvidrioRadio"))
-        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, "nuevaUvidrio"))
-        .campo("nuevoFS", &M::nuevoFS, numero(2.0, "nuevoFS"))
+        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "nuevaUvidrio"))
+        // The share of the sun's energy the glazing lets in: by default all of it (a default past the
+        // range would make a new measure fail its own check).
+        .campo("nuevoFS", &M::nuevoFS, numero(1.0, 0.0, 1.0, "nuevoFS"))
         .campo("huecosNorteCheck", &M::huecosNorteCheck, marca("¿Norte?"))
         .campo("huecosNOCheck", &M::huecosNOCheck, marca("¿NO?"))
         .campo("huecosNECheck", &M::huecosNECheck, marca("¿NE?"))
@@ -45,12 +48,12 @@ const Clase& MedidaMejoraHueco::clase() {
                    .choices({Valor(), "Poco estanco", "Estanco", "Valor conocido"})
                    .default_(Valor())
                    .verbose_name("Permeabilidad"))
-        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, "permeabilidadAire"))
+        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, limites::kPermeabilidad, "permeabilidadAire"))
         .campo("porcentajeMarcoCheck", &M::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
-        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, "porcentajeMarco"))
+        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, "porcentajeMarco"))
         .campo("propiedadesMarcoCheck", &M::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
         .campo("UmarcoRadio", &M::UmarcoRadio, marca("UmarcoRadio"))
-        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, "nuevaUmarco"))
+        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "nuevaUmarco"))
         .campo("libreriaMarcosChoice", &M::libreriaMarcosChoice, seleccion("libreriaMarcosChoice"))
         .campo("tieneDobleVentanaCheck", &M::tieneDobleVentanaCheck, marca("tieneDobleVentanaCheck"))
         .campo("tipoDobleVentanaChoice", &M::tipoDobleVentanaChoice, seleccion("tipoDobleVentanaChoice"))

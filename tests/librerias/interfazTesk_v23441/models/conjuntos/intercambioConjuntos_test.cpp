@@ -84,7 +84,7 @@ TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {
   EXPECT_EQ(huella(d[0]), huella(L({Valor(false), Valor(false), Valor(false), Valor(true), Valor(false), Valor(false),
                                     Valor(true), Valor(false), Valor(false)})));
   EXPECT_EQ(huella(L({d[3], d[4], d[10], d[12], d[15]})),
-            huella(L({Valor("2.0"), Valor("2.0"), Valor(100.0), Valor("20.0"), Valor("2.0")})));
+            huella(L({Valor("2.0"), Valor("1.0"), Valor(100.0), Valor("20.0"), Valor("2.0")})));
   EXPECT_EQ(d[20].tamano(), 25u);
   // Twenty data items (no fixed list) read; the fixed list is written back.
   auto leida = MedidaMejoraHueco::crear();

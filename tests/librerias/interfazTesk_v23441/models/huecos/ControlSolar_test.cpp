@@ -57,9 +57,9 @@ TEST_F(ControlSolar, CamposDeLosSieteDispositivos) {
                                       {.nombre = "reflectividad", .tipo = TipoCampo::Float, .porDefecto = 0.5,
                                        .etiqueta = "Indique la reflectividad de la lama []", .min = 0.0, .max = 1.0}});
   }
-  pruebas::comprobarCampos(Lucernario::clase(), {enlace("lucernario"), real("altura", "Dimensión X [m]"),
-                                                 real("anchura", "Dimensión Y [m]"),
-                                                 real("profundidad", "Dimensión Z [m]")});
+  pruebas::comprobarCampos(Lucernario::clase(), {enlace("lucernario"), real("altura", "Dimensión X [m]", 1e4),
+                                                 real("anchura", "Dimensión Y [m]", 1e4),
+                                                 real("profundidad", "Dimensión Z [m]", 1e4)});
   pruebas::comprobarCampos(
       Toldo::clase(),
       {enlace("toldo"),

@@ -10,6 +10,7 @@
 
 #include "../declaracionModelos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -32,9 +33,9 @@ std::vector<pruebas::CampoEsperado> camposDeMedida() {
   return {
       {"conjunto", K, false, no, "", {}, {}, {}, &ConjuntoMedidaMejora::clase(), "medidas"},
       {"nombre", C, true, no, "Nombre de la medida de mejora"},
-      {"inversion", F, false, Valor(0.0), "Inversión de la medida de mejora", 0.0},
-      {"vidaUtil", F, false, Valor(15.0), "Vida útil de la medida de mejora", 0.0},
-      {"costeMantenimiento", F, false, Valor(0.0), "Coste de mantenimiento de la medida de mejora", 0.0},
+      {"inversion", F, false, Valor(0.0), "Inversión de la medida de mejora", 0.0, limites::kCoste},
+      {"vidaUtil", F, false, Valor(15.0), "Vida útil de la medida de mejora", 0.0, limites::kVidaUtil},
+      {"costeMantenimiento", F, false, Valor(0.0), "Coste de mantenimiento de la medida de mejora", 0.0, limites::kCoste},
   };
 }
 
@@ -76,14 +77,18 @@ TEST(DeclaracionMedidas, CamposEnOrdenConSusOpciones) {
   pruebas::comprobarCampos(MedidaMejoraInstalaciones::clase(), camposDeMedida());
 
   auto aislamiento = camposDeMedida();
-  for (const char* n : {"nuevaU", "nuevoEspesor", "conductividadAislamiento"})
-    aislamiento.push_back({n, F, false, Valor(0.0), std::string(n) == "nuevaU" ? "nuevoU" : n, 0.0});
+  // 0: not given; else a physical value (limitesFisicos.h).
+  aislamiento.push_back({"nuevaU", F, false, Valor(0.0), "nuevoU", limites::kTransmitanciaOpacoMinima, limites::kTransmitancia});
+  aislamiento.push_back({"nuevoEspesor", F, false, Valor(0.0), "nuevoEspesor", limites::kEspesorMinimo * 100.0,
+                         limites::kEspesorMaximo * 100.0});
+  aislamiento.push_back({"conductividadAislamiento", F, false, Valor(0.0), "conductividadAislamiento",
+                         limites::kConductividadAislanteMinima, limites::kConductividad});
   for (const char* n : {"aislaFachada", "aislaCubierta", "aislaSuelo", "aislaVertical", "aislaHorizontalInferior",
                         "aislaHorizontalSuperior", "porExterior"})
     aislamiento.push_back({n, B, true, Valor(false), "¿" + std::string(n) + "?"});
   for (int i = 1; i <= 7; ++i) {
     const std::string n = "nuevoPT" + std::to_string(i);
-    aislamiento.push_back({n, F, true, Valor(0.0), n, 0.0});
+    aislamiento.push_back({n, F, true, Valor(0.0), n, 0.0, limites::kTransmitanciaLineal});
   }
   pruebas::comprobarCampos(MedidaMejoraAislamiento::clase(), aislamiento);
 
@@ -95,7 +100,7 @@ TEST(DeclaracionMedidas, CamposEnOrdenConSusOpciones) {
   const auto seleccion = [&](const char* n, const char* etiqueta) { hueco.push_back({n, E, false, Valor(), etiqueta}); };
   marca("UvidrioRadio");
   numero("nuevaUvidrio", 2.0);
-  numero("nuevoFS", 2.0);
+  numero("nuevoFS", 1.0);
   for (const char* o : {"Norte", "NO", "NE", "Sur", "SO", "SE", "Oeste", "Este"})
     marca(("huecos" + std::string(o) + "Check").c_str(), "¿" + std::string(o) + "?");
   marca("huecosLucernariosCheck", "¿Lucernario?");
@@ -190,7 +195,7 @@ TEST(DeclaracionMedidas, ConstructoresNombresYValoresPorDefecto) {
 
   const auto h = MedidaMejoraHueco::crear();
   EXPECT_EQ(h->nuevaUvidrio, Valor(2.0));
-  EXPECT_EQ(h->nuevoFS, Valor(2.0));
+  EXPECT_EQ(h->nuevoFS, Valor(1.0));  // all the sun's energy: 2.0 lay past the solar factor's range
   EXPECT_EQ(h->permeabilidadAire, Valor(100.0));
   EXPECT_EQ(h->porcentajeMarco, Valor(20.0));
   EXPECT_EQ(h->nuevaUmarco, Valor(2.0));

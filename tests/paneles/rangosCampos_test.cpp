@@ -1,0 +1,232 @@
+// One verdict and one message for every value of every number field with a range, whatever the road it
+// enters by: typed into a page's cell, read back from the saved state, or made by an import. The program
+// runs once in each language, so every road is walked in both.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <set>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "comun/formato.h"
+#include "externos/models/conjuntos.h"
+#include "externos/models/rechazoCampos.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "paneles/entradaNumerica.h"
+#include "paneles/vistaEleccionMuros.h"
+#include "paneles/vistaEleccionTerrazas.h"
+#include "paneles/vistaEleccionVentanas.h"
+#include "paneles/vistaReglasActuaciones.h"
+#include "proyectoHojas.h"
+
+namespace paneles {
+namespace {
+
+using namespace pruebas;
+using Json = nlohmann::json;
+using modelosBase::Clase;
+using modelosBase::DescriptorCampo;
+using modelosBase::Model;
+
+// The classes whose numbers a person types or the saved state brings back, and the improvement
+// measures those numbers become.
+std::vector<const Clase*> clasesConRango() {
+  return {&externos::Proyecto::clase(),          &externos::ElementoOpaco::clase(),
+          &externos::Fachada::clase(),           &externos::Hueco::clase(),
+          &externos::PuenteTermico::clase(),     &externos::CriterioMejora::clase(),
+          &externos::ConjuntoMedidaMejora::clase(), &interfazTesk::MedidaMejora::clase(),
+          &interfazTesk::MedidaMejoraHueco::clase(), &interfazTesk::MedidaMejoraAislamiento::clase(),
+          &interfazTesk::MedidaMejoraPT::clase()};
+}
+
+TEST(RangosDeCampos, CadaCampoNumericoTieneUnRangoFisico) {
+  for (const Clase* c : clasesConRango())
+    for (const DescriptorCampo* d : c->campos()) {
+      if (d->definicion.tipo != modelosBase::TipoCampo::Float) continue;
+      const auto& def = d->definicion;
+      EXPECT_TRUE(def.minimo || def.minimoExclusivo) << c->nombre() << "." << d->nombre << ": sin mínimo";
+      EXPECT_TRUE(def.maximo && std::isfinite(*def.maximo)) << c->nombre() << "." << d->nombre << ": sin máximo";
+    }
+}
+
+// One number field on the roads it enters by: the page's cell, and the saved state's member.
+struct Entrada {
+  Model* objeto;
+  const CampoEntrada* campo;
+  std::string quien;                   // how the page names the object
+  std::function<Json(const Json&)> estado;  // the saved state holding that value
+};
+
+// A value of the walk: the number, the text a person types for it and whether the field takes it.
+struct Prueba {
+  std::string que;
+  Json guardado;  // as the saved state holds it
+  std::string tecleado;
+  bool admitido;
+};
+
+std::string tecleo(double x) { return comun::formato::textoFlotanteExacto(x); }
+
+// At, inside and past the field's bounds (as the object sees them, without one: the class's), and the
+// numbers no field of a building takes.
+std::vector<Prueba> pruebasDe(const Clase& clase, const char* campo, Model* objeto = nullptr) {
+  const auto& def = clase.buscarCampo(campo)->definicion;
+  const bool entero = def.entero;
+  std::optional<double> minimo = def.minimo, maximo = def.maximo;
+  if (objeto) {
+    minimo = objeto->getInstanciaDescriptor(campo).min();
+    maximo = objeto->getInstanciaDescriptor(campo).max();
+  }
+  const double hi = *maximo;
+  const double lo = minimo ? *minimo : *def.minimoExclusivo;
+  const double paso = entero ? 1.0 : std::max(std::fabs(hi) * 1e-3, 1e-3);
+  std::vector<Prueba> r;
+  const auto numero = [&](std::string que, double x, bool admitido) {
+    r.push_back({que, x, tecleo(x), admitido});
+    // The decimal comma reads as the point does.
+    std::string coma = tecleo(x);
+    if (const auto p = coma.find('.'); p != std::string::npos && coma.find('e') == std::string::npos) {
+      coma[p] = ',';
+      r.push_back({que + " con coma", x, coma, admitido});
+    }
+  };
+  numero("el máximo", hi, true);
+  numero("pasado el máximo", hi + paso, false);
+  numero("el mínimo", lo, minimo.has_value());
+  numero("bajo el mínimo", lo - paso, false);
+  if (lo > 0.0) numero("la mitad del mínimo", lo / 2, false);
+  numero("en medio", entero ? std::floor((lo + hi) / 2) : (lo + hi) / 2, true);
+  if (entero) numero("una fracción", std::floor((lo + hi) / 2) + 0.5, false);
+  numero("subnormal", 5e-324, false);
+  for (double x : {1e19, 1e20, 1e300, 1e308, -1e300, 18446744073709551616.0}) numero("enorme", x, false);
+  r.push_back({"2^63", Json(std::uint64_t{9223372036854775808ULL}), "9223372036854775808", false});
+  return r;
+}
+
+class Recorrido : public ::testing::Test, protected ProyectoHojas {
+protected:
+  void SetUp() override {
+    fachada = opaco("F1", Valor(1.5));
+    ventana = hueco("H1", 1);
+    CriterioMejora::creacionCriteriosDeMejora();
+  }
+
+  std::vector<Entrada> entradas() {
+    std::vector<Entrada> r;
+    r.push_back({proyecto.get(), &kCampoNumViviendas, "", [](const Json& v) { return Json{{"numViviendas", v}}; }});
+    r.push_back({fachada.get(), &kCampoEspesor, "F1",
+                 [](const Json& v) { return Json{{"fachadas", {{"F1", {{"espesor", v}}}}}}; }});
+    const struct {
+      const char* criterio;
+      const char* campo;
+    } deCriterios[] = {{"Climatización bombas de calor", "prioridad"},
+                       {"Climatización bombas de calor", "rendNominalACS"},
+                       {"Climatización bombas de calor", "rendNominalCal"},
+                       {"Climatización bombas de calor", "rendNominalRef"},
+                       {"Solar térmica", "porcACS"},
+                       {"Fotovoltaica", "superficieCubiertas"}};
+    for (const auto& k : deCriterios) {
+      auto c = criterio(k.criterio);
+      // Saved under the criterion's name as written, and as an earlier session of this language did.
+      for (const std::string clave : {c->clave.texto(), c->parametro.texto()})
+        r.push_back({c.get(), campoEntradaCriterio(k.campo), c->parametro.texto(), [=](const Json& v) {
+                       return Json{{"criterios", {{clave, {{k.campo, v}}}}}};
+                     }});
+    }
+    const auto nombres = externos::Hueco::nombresValoresCriterio(criterio("Doblado de ventanas")->nombreAtributo.texto());
+    for (std::size_t i = 0; i < 4; ++i)
+      r.push_back({ventana.get(), &camposVentana()[i], "H1", [n = nombres[i]](const Json& v) {
+                     return Json{{"huecos", {{"H1", {{n, v}}}}}};
+                   }});
+    return r;
+  }
+
+  // The value the object holds for the field (a window's for a criterion, by its name).
+  static Valor valorDe(Model& objeto, const Entrada& e, const Json& doc) {
+    if (!e.campo->clase) return objeto.valor(e.campo->campo);
+    return objeto.valor(doc["huecos"]["H1"].begin().key());
+  }
+
+  std::shared_ptr<externos::Fachada> fachada;
+  std::shared_ptr<externos::Hueco> ventana;
+};
+
+TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
+  for (const Entrada& e : entradas()) {
+    const std::vector<Prueba> pruebas = e.campo->clase ? pruebasDe(*e.campo->clase, e.campo->campo)
+                                                       : pruebasDe(e.objeto->claseModelo(), e.campo->campo, e.objeto);
+    for (const Prueba& p : pruebas) {
+      SCOPED_TRACE(e.quien + " " + e.campo->campo + ": " + p.que + " " + p.tecleado);
+      // Typed into the page's cell.
+      const LecturaEntrada leida = leerEntrada(*e.objeto, *e.campo, p.tecleado);
+      EXPECT_EQ(leida.admitida(), p.admitido) << leida.motivo;
+      const std::string linea = lineaRechazo(e.quien, *e.campo, leida.motivo);
+      // Read back from the saved state.
+      const Json doc = e.estado(p.guardado);
+      const Valor antes = valorDe(*e.objeto, e, doc);
+      const auto r = complemento::restaurarEstadoGuardado(doc.dump());
+      if (p.admitido) {
+        EXPECT_EQ(r.avisos, std::vector<std::string>{});
+        EXPECT_EQ(valorDe(*e.objeto, e, doc).numero(), p.guardado.get<double>());
+      } else {
+        EXPECT_EQ(r.avisos, std::vector<std::string>{linea});
+        EXPECT_EQ(valorDe(*e.objeto, e, doc), antes);
+      }
+      if (e.campo->clase) e.objeto->fijarAtributoLibre(doc["huecos"]["H1"].begin().key(), antes);
+      else e.objeto->asignar(e.campo->campo, antes);
+    }
+  }
+  // Every word of the walk is the catalogue's: nothing shown untranslated in English.
+  EXPECT_EQ(complemento::textosSinTraduccion(), std::set<std::string>{});
+}
+
+// Texts only a person types: every one of them is refused by the one reader of typed numbers, the
+// same whatever the field.
+TEST_F(Recorrido, LosTextosQueNoSonNumerosSeRechazanEnCadaCampo) {
+  for (const Entrada& e : entradas())
+    for (const char* texto : {"nan", "inf", "-inf", "0x1p-2", "1e400", "1.000,5", "uno", "2 3"}) {
+      SCOPED_TRACE(e.quien + " " + e.campo->campo + ": " + texto);
+      EXPECT_FALSE(leerEntrada(*e.objeto, *e.campo, texto).admitida());
+    }
+}
+
+// 0 stands for "none of its own" where the field says so (a thickness, a window's values: the
+// criterion's), on both roads; elsewhere it is a number like any other.
+TEST_F(Recorrido, ElCeroEsDelCriterioSoloDondeElCampoLoDice) {
+  const std::set<std::string> conCero = {"espesor",      "porcACS",    "superficieCubiertas", "nuevaUvidrio",
+                                         "nuevoFS",      "nuevaUmarco", "permeabilidadAire"};
+  for (const Entrada& e : entradas()) {
+    SCOPED_TRACE(e.quien + " " + e.campo->campo);
+    const bool admitido = conCero.count(e.campo->campo) != 0;
+    EXPECT_EQ(leerEntrada(*e.objeto, *e.campo, "0").admitida(), admitido);
+    EXPECT_EQ(complemento::restaurarEstadoGuardado(e.estado(0.0).dump()).avisos.empty(), admitido);
+  }
+}
+
+// What an import makes is walked before it is kept: a measure's number is held to the same range as
+// the window value it stands for (0, the criterion's own on the window, aside).
+TEST_F(Recorrido, UnaImportacionJuzgaComoLaCeldaDeLaVentana) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const CampoEntrada& campo = camposVentana()[i];
+    for (const Prueba& p : pruebasDe(interfazTesk::MedidaMejoraHueco::clase(), campo.campo)) {
+      if (!p.guardado.is_number_float()) continue;
+      SCOPED_TRACE(std::string(campo.campo) + ": " + p.tecleado);
+      auto medida = interfazTesk::MedidaMejoraHueco::clase().crearObjetoAislado();
+      medida->asignar(campo.campo, Valor(p.guardado.get<double>()));
+      bool nombrado = false;
+      for (const auto& f : modelosBase::numerosNoValidos(*medida)) nombrado |= f.starts_with(std::string(campo.campo) + ":");
+      EXPECT_EQ(nombrado, !p.admitido);
+      EXPECT_EQ(leerEntrada(*ventana, campo, p.tecleado).admitida(), p.admitido);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace paneles
