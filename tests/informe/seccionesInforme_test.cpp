@@ -423,12 +423,14 @@ TEST_F(Secciones, TablaQueElNivelNoCambiaNoSeRepite) {
     for (const auto& [k, e] : c.nivel) nivel.poner(k, e);
     const auto s = informe->puentesTermicosAnalisisTecnico(nivel, base);
     EXPECT_EQ(tipos(s), c.sinCambios ? "0.75 P P" : "0.75 P T") << c.que;
-    if (c.sinCambios) EXPECT_EQ(dynamic_cast<const Parrafo&>(*s.back()).texto(), "Sin cambios respecto al edificio actual.");
+    if (c.sinCambios) {
+      EXPECT_EQ(dynamic_cast<const Parrafo&>(*s.back()).texto(), "Sin cambios respecto al edificio actual.");
+    }
   }
   EXPECT_EQ(tipos(informe->puentesTermicosAnalisisTecnico(vacio, vacio)), "0.75 P T");
   MapaOrdenado<ElementoCerramiento> muros;
   muros.poner("Muro", {"Fachada", 1.5});
-  EXPECT_EQ(tipos(informe->cerramientosAnalisisTecnico({.texto = "NIVEL 1: ", .datos = muros, .datosEdificioOriginal = muros})),
+  EXPECT_EQ(tipos(informe->cerramientosAnalisisTecnico({.texto = "NIVEL 1: ", .datos = muros, .datosEdificioOriginal = muros, .titulo = ""})),
             "P 0.50 P 0.75 P P");
   MapaOrdenado<ElementoHueco> ventanas;
   ventanas.poner("V", {"Muro", 3.0});

@@ -259,7 +259,11 @@ std::vector<Tramo> analizarMarcado(std::string_view marcado) {
   }
   if (!plano) return Analizador(marcado).ejecutar();
   std::vector<Tramo> tramos;
-  if (!marcado.empty()) tramos.push_back(Tramo{.texto = std::string(marcado)});
+  if (!marcado.empty()) {
+    Tramo t;
+    t.texto = std::string(marcado);
+    tramos.push_back(std::move(t));
+  }
   return tramos;
 }
 

@@ -196,8 +196,9 @@ TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
       if (!par[0].get<std::string>().starts_with(prefijo)) continue;
       ++solas;
       EXPECT_EQ(par[1].value("nivel", 0.0), clave) << par[0];
-      if (par[1]["listadoMedidas"]["1"]["nombre"] == medidas[0].nombre)
+      if (par[1]["listadoMedidas"]["1"]["nombre"] == medidas[0].nombre) {
         EXPECT_DOUBLE_EQ(par[1]["listadoMedidas"]["1"]["enPrimNoRen"].get<double>(), listado["1"]["enPrimNoRen"].get<double>());
+      }
     }
     EXPECT_EQ(solas, static_cast<int>(medidas.size())) << clave;
   }
@@ -205,7 +206,9 @@ TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
   EXPECT_GE(conVarias, 1) << "a level of two measures or more shows the order";
   // The host's own set, no level's, names none.
   for (const json& par : d["diccConjuntosPorSeparado"])
-    if (par[0].get<std::string>().starts_with("Fachadas y ventanas - ")) EXPECT_FALSE(par[1].contains("nivel"));
+    if (par[0].get<std::string>().starts_with("Fachadas y ventanas - ")) {
+      EXPECT_FALSE(par[1].contains("nivel"));
+    }
   complemento::vg().proyecto.reset();
 }
 
