@@ -44,7 +44,7 @@ const Clase& Cerramiento::clase() {
         .campo("altura", &C::altura,
                FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &C::multiplicador,
-               FloatField().max(limites::kMultiplicador).required().min(0.0).default_(1.0).verbose_name("Superficie"))
+               FloatField().required().min(0.0).max(limites::kMultiplicador).default_(1.0).verbose_name("Superficie"))
         .campo("zona", &C::zona, ForeignKey<Zona>().related_name("cerramientos"))
         .campo("enContactoCon", &C::enContactoCon,
                ChoiceField()

@@ -172,7 +172,7 @@ const Clase& FachadaTerrenoEstimada::clase() {
   static const Clase c(Clase::Tipo<FachadaTerrenoEstimada>{}, "FachadaTerrenoEstimada",
                        {&CerramientoEstimado::clase()}, [](Clase& c) {
     c.campo("profundidad", &FachadaTerrenoEstimada::profundidad,
-            FloatField().max(limites::kLongitud).required().min(0.0).verbose_name("Profundidad de la parte enterrada"))
+            FloatField().required().min(0.0).max(limites::kLongitud).verbose_name("Profundidad de la parte enterrada"))
         .atributo("orientacion", &Cerramiento::orientacion);
   });
   return c;

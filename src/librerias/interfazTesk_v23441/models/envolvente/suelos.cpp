@@ -189,17 +189,17 @@ const Clase& SueloTerrenoEstimado::clase() {
                FloatField().required(false).min(0.0).max(1.0).verbose_name("Espesor del valor de aislamiento [m]."))
         .campo("resistenciaAislamiento", &S::resistenciaAislamiento,
                FloatField()
-                   .max(limites::kResistencia)
                    .required(false)
                    .min(0.0)
+                   .max(limites::kResistencia)
                    .verbose_name("Resistencia del aislamiento [m²K/W]."))
         .campo("definidoPorEspesorAislamiento", &S::definidoPorEspesorAislamiento,
                BooleanField().required(false).default_(false).verbose_name("La resistencia está definida por espesor."))
         .campo("resistenciaForjado", &S::resistenciaForjado,
                FloatField()
-                   .max(limites::kResistencia)
                    .required(false)
                    .min(0.0)
+                   .max(limites::kResistencia)
                    .verbose_name("Resistencia del forjado [m²K/W]."));
     declararOrientacion(c);
     envolvente::declararValoresConocidos(c);

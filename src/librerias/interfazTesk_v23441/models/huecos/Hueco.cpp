@@ -66,9 +66,9 @@ const Clase& Hueco::clase() {
                FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &H::multiplicador,
                FloatField()
-                   .max(limites::kMultiplicador)
                    .required()
                    .min(0.0)
+                   .max(limites::kMultiplicador)
                    .default_(1.0)
                    .verbose_name("Multiplicador"))
         .campo("porcMarco", &H::porcMarco,

@@ -15,9 +15,9 @@ const Clase& AirePrimario::clase() {
         // m³/h: the most ventilated rooms' air changes in the largest building
         .campo("caudal", &A::caudal,
                FloatField()
-                   .max(limites::kRenovaciones * limites::kSuperficie * limites::kAlturaLibre)
                    .required(false)
                    .min(0.0)
+                   .max(limites::kRenovaciones * limites::kSuperficie * limites::kAlturaLibre)
                    .verbose_name("Caudal ventilación (m3/h)"))
         .campo("tieneRecuperadorDeCalor", &A::tieneRecuperadorDeCalor,
                BooleanField().required().default_(false).verbose_name("Tiene recuperador de calor"))

@@ -215,12 +215,12 @@ const Clase& BombaDeCalorEstimadaPorCurva::clase() {
         using B = BombaDeCalorEstimadaPorCurva;
         c.registroPropio()
             .campo("potencia", &B::potencia,
-                   FloatField().max(limites::kPotencia).required(false).min(0.0).verbose_name("Potencia Nominal"))
+                   FloatField().required(false).min(0.0).max(limites::kPotencia).verbose_name("Potencia Nominal"))
             .campo("rendNominal", &B::rendNominal,
                    FloatField()
-                       .max(limites::kRendimiento)
                        .required()
                        .min(0.0)
+                       .max(limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("temperatura", &B::temperatura,
                    FloatField()
@@ -233,16 +233,16 @@ const Clase& BombaDeCalorEstimadaPorCurva::clase() {
                        "húmeda interior"))
             .campo("factorCargaParcialMinimo", &B::factorCargaParcialMinimo,
                    FloatField()
-                       .max(limites::kFraccion)
                        .required()
                        .min(0.0)
+                       .max(limites::kFraccion)
                        .default_(1.0)
                        .verbose_name("Factor de carga parcial mínimo"))
             .campo("factorCargaParcialMaximo", &B::factorCargaParcialMaximo,
                    FloatField()
-                       .max(limites::kFraccion)
                        .required()
                        .min(0.0)
+                       .max(limites::kFraccion)
                        .default_(1.0)
                        .verbose_name("Factor de carga parcial máximo"));
         const std::pair<const char*, Valor B::*> coeficientes[] = {

@@ -51,7 +51,7 @@ const Clase& CalderaEstimada::clase() {
         using C = CalderaEstimada;
         c.registroPropio()
             .campo("potencia", &C::potencia,
-                   FloatField().max(limites::kPotencia).required().min(0.0).verbose_name("Potencia nominal [kW]"))
+                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("estadoCaldera", &C::estadoCaldera,
                    ChoiceField()
@@ -60,14 +60,14 @@ const Clase& CalderaEstimada::clase() {
                        .choices(opcionesDelHost(tesk::Calculos::listadosWeb::listadoOpcionesAislamientoCaldera())))
             // a share of the full load
             .campo("Bcomb", &C::Bcomb,
-                   FloatField().max(limites::kFraccion).required().min(0.0).verbose_name("Carga media estacional"))
+                   FloatField().required().min(0.0).max(limites::kFraccion).verbose_name("Carga media estacional"))
             .campo("rendCombustion", &C::rendCombustion,
-                   FloatField().max(limites::kRendimiento).required().min(0.0).verbose_name("Rendimiento combustión"))
+                   FloatField().required().min(0.0).max(limites::kRendimiento).verbose_name("Rendimiento combustión"))
             .campo("fraccionPotenciaTotalAportada", &C::fraccionPotenciaTotalAportada,
-                   FloatField().max(limites::kFraccion).required().min(0.0).default_(1.0).verbose_name(
+                   FloatField().required().min(0.0).max(limites::kFraccion).default_(1.0).verbose_name(
                        "Fracción total de la potencia aportada por este generador en un escalonamiento"))
             .campo("fraccionPotenciaEntra", &C::fraccionPotenciaEntra,
-                   FloatField().max(limites::kFraccion).required().min(0.0).default_(0.0).verbose_name(
+                   FloatField().required().min(0.0).max(limites::kFraccion).default_(0.0).verbose_name(
                        "Fracción de la potencia total cuando entra este generador en un escalonamiento"));
       });
   return c;
@@ -137,26 +137,26 @@ const Clase& CalderaEstimadaPorCurva::clase() {
         using C = CalderaEstimadaPorCurva;
         c.registroPropio()
             .campo("potencia", &C::potencia,
-                   FloatField().max(limites::kPotencia).required().min(0.0).verbose_name("Potencia nominal [kW]"))
+                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("rendNominal", &C::rendNominal,
                    FloatField()
-                       .max(limites::kRendimiento)
                        .required()
                        .min(0.0)
+                       .max(limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("factorCargaParcialMinimo", &C::factorCargaParcialMinimo,
                    FloatField()
-                       .max(limites::kFraccion)
                        .required()
                        .min(0.0)
+                       .max(limites::kFraccion)
                        .default_(1.0)
                        .verbose_name("Factor de carga parcial mínimo"))
             .campo("factorCargaParcialMaximo", &C::factorCargaParcialMaximo,
                    FloatField()
-                       .max(limites::kFraccion)
                        .required()
                        .min(0.0)
+                       .max(limites::kFraccion)
                        .default_(1.0)
                        .verbose_name("Factor de carga parcial máximo"))
             .campo("c1", &C::c1, limites::campoCoeficienteCurva("Coeficiente curva 1"))

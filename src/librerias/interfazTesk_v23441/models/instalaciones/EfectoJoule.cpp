@@ -29,9 +29,9 @@ const Clase& EfectoJouleEstimada::clase() {
                          c.registroPropio()
                              .campo("rendNominal", &E::rendNominal,
                                     FloatField()
-                                        .max(limites::kRendimiento)
                                         .required(false)
                                         .min(0.0)
+                                        .max(limites::kRendimiento)
                                         .verbose_name("rendNominal"))
                              .atributo("rendNominalCal", &E::rendNominalCal)
                              .atributo("rendNominalACS", &E::rendNominalACS)

@@ -170,9 +170,9 @@ const Clase& EquipoElectricoGranTerciarioConocido::clase() {
                          c.registroPropio()
                              .campo("consumo", &E::consumoConocido,
                                     FloatField()
-                                        .max(limites::kEnergiaAnual)
                                         .required()
                                         .min(0.0)
+                                        .max(limites::kEnergiaAnual)
                                         .verbose_name("Consumo [kWh]"))
                              .atributo("potencia", &E::potencia)
                              .atributo("numeroHorasHayDemanda", &E::numeroHorasHayDemanda)
@@ -210,7 +210,7 @@ const Clase& EquipoElectricoGranTerciarioEstimado::clase() {
         using E = EquipoElectricoGranTerciarioEstimado;
         c.registroPropio()
             .campo("potencia", &E::potencia,
-                   FloatField().max(limites::kPotencia).required().min(0.0).verbose_name("Potencia (kW)"))
+                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia (kW)"))
             .campo("numeroHorasHayDemanda", &E::numeroHorasHayDemanda,
                    FloatField().required().min(0.0).max(8760.0).verbose_name("Número de horas en las que hay demanda"))
             .campo("funcionaCuandoNoHayDemanda", &E::funcionaCuandoNoHayDemanda,

@@ -169,9 +169,9 @@ const Clase& IluminacionConocida::clase() {
                          c.registroPropio().campo(
                              "potenciaInstalada", &IluminacionConocida::potenciaInstalada,
                              FloatField()
-                                 .max(limites::kPotencia * 1000.0)
                                  .required()
                                  .min(0.0)
+                                 .max(limites::kPotencia * 1000.0)
                                  .verbose_name("Potencia instalada [W]"));
                        });
   return c;

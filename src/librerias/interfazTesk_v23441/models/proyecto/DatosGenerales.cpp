@@ -43,7 +43,7 @@ const Clase& DatosGenerales::clase() {
                    .min(0.0)
                    .verbose_name("Ensayo Blower door test - q50 (l/s)"))
         .campo("blowerDoorTestN", &D::blowerDoorTestN,
-               FloatField().max(limites::kRenovaciones).default_(0.0).min(0.0).verbose_name("n"))
+               FloatField().default_(0.0).min(0.0).max(limites::kRenovaciones).verbose_name("n"))
         .campo("imagen", &D::imagen, CharField().verbose_name("Imagen del edificio"))
         .campo("plano", &D::plano, CharField().verbose_name("Plano de situación del edificio"))
         .campo("anyoConstruccion", &D::anyoConstruccion, CharField().required().verbose_name("Año de construcción"))
