@@ -4,6 +4,10 @@
 // number to them, and so does every reader of outside data (modelosBase/comprobacionCampos), the
 // host's rating inputs included.
 
+#include <string>
+
+#include "modelosBase/Campo.h"
+
 namespace interfazTesk::limites {
 
 // m²: the largest buildings hold about 2·10⁶ m² of floor (New Century Global Center, Chengdu, 1.76·10⁶
@@ -60,5 +64,36 @@ inline constexpr double kConductividadAislanteMinima = 0.001;
 inline constexpr double kDensidad = 23000.0;
 // J/kgK: hydrogen, the highest of any substance, has about 14 300.
 inline constexpr double kCalorEspecifico = 15000.0;
+
+// m²K/W: ten metres of the best insulation (vacuum panels, 0.004 W/mK) hold 2500.
+inline constexpr double kResistencia = 1e4;
+// Copies of one element, opening or tank in a building: a million.
+inline constexpr double kMultiplicador = 1e6;
+// kW: the largest power stations give about 10⁷ kW; no generator of a building comes near.
+inline constexpr double kPotencia = 1e7;
+// Litres: the largest seasonal heat stores hold some 10⁵ m³ (10⁸ l).
+inline constexpr double kVolumenDeposito = 1e9;
+// A fraction of a whole (a share of power, a part load): 0 to 1.
+inline constexpr double kFraccion = 1.0;
+// kWh/m²·year, either sign (exported energy counts against): data centres, the most energy-hungry
+// buildings, use some 10⁴.
+inline constexpr double kEnergiaPorSuperficie = 1e5;
+// °C: water of a heating or hot-water circuit, superheated included, stays below 200 °C; nothing is
+// colder than −273.15 °C.
+inline constexpr double kTemperaturaMinima = -273.15;
+inline constexpr double kTemperaturaAgua = 200.0;
+// €/kWh: the dearest energy sold (the spot peaks of 2022) cost below 1 €/kWh.
+inline constexpr double kPrecioEnergia = 100.0;
+// Per unit and year: a price or a rate falls at most by all of it; ten times a year is hyperinflation.
+inline constexpr double kTasaMinima = -1.0;
+inline constexpr double kTasaMaxima = 10.0;
+// A coefficient of a generator's fitted curve (of part load 0..1 or of a temperature in °C): the
+// published curves have coefficients below 10²; a million fits no machine.
+inline constexpr double kCoeficienteCurva = 1e6;
+// The required field of such a coefficient.
+inline modelosBase::DefinicionCampo campoCoeficienteCurva(std::string etiqueta) {
+  return modelosBase::FloatField().required().min(-kCoeficienteCurva).max(kCoeficienteCurva).verbose_name(
+      std::move(etiqueta));
+}
 
 }  // namespace interfazTesk::limites

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
@@ -48,6 +51,24 @@ TEST(Ahora, TextoIsoConMicrosegundosYDesfaseDeMadrid) {
 
   const std::regex forma(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d{6})?\+0[12]:00)");
   EXPECT_TRUE(std::regex_match(ahora(), forma)) << ahora();
+}
+
+// Numbers of the model that have no physical bound, and why: the check of every road refuses what lies
+// outside a field's range, so every other number field declares both bounds.
+const std::map<std::string, std::string> kSinRango = {
+};
+
+TEST(ClasesDelModulo, CadaCampoNumericoTieneUnRangoFisico) {
+  cargar();
+  std::set<const modelosBase::DescriptorCampo*> vistos;  // a field of a base or a mixin, once
+  for (const modelosBase::Clase* c : clasesDelModulo())
+    for (const modelosBase::DescriptorCampo* d : c->campos()) {
+      const auto& def = d->definicion;
+      if (def.tipo != modelosBase::TipoCampo::Float || !vistos.insert(d).second) continue;
+      const std::string nombre = d->clase->nombre() + "." + d->nombre;
+      const bool conRango = (def.minimo || def.minimoExclusivo) && def.maximo && std::isfinite(*def.maximo);
+      EXPECT_NE(conRango, kSinRango.count(nombre) != 0) << nombre << (conRango ? ": tiene rango" : ": sin rango");
+    }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ const Clase& Compone::clase() {
     c.registroPropio()
         .campo("name_cerr", &Compone::name_cerr, CharField().required().verbose_name("Nombre cerramiento"))
         .campo("name_mat", &Compone::name_mat, CharField().required().verbose_name("Nombre material"))
-        .campo("orden", &Compone::orden, FloatField().required().verbose_name("Posición que ocupa"))
+        // a layer's place, the first 1: no element has a thousand layers
+        .campo("orden", &Compone::orden,
+               FloatField().min(1.0).max(1000.0).required().verbose_name("Posición que ocupa"))
         .campo("espesor", &Compone::espesor,
                FloatField()
                    .required()

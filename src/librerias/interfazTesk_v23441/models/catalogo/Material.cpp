@@ -41,8 +41,9 @@ const Clase& Material::clase() {
         .campo("calorEspecifico", &Material::calorEspecifico,
                positivo("Calor específico (J/kgK)", limites::kCalorEspecifico))
         // Metal foils and vapour barriers are given factors of 10⁶ and more: no upper limit.
+        // physical: a metal foil, the tightest vapour barrier, has μ of some 10⁷
         .campo("factorDifusionVaporAgua", &Material::factorDifusionVaporAgua,
-               FloatField().required().minNoPuedeSerIgual(0.0).verbose_name("Factor difusión vapor agua"))
+               FloatField().max(1e8).required().minNoPuedeSerIgual(0.0).verbose_name("Factor difusión vapor agua"))
         .campo("imagen", &Material::imagen, CharField().required().verbose_name("ruta Imagen"))
         .campo("tipo", &Material::tipo, CharField().required().default_("C").verbose_name("Tipo"))
         .atributo("datosOriginalTesk", &Material::datosOriginalTesk)

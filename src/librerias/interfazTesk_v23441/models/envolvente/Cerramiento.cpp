@@ -25,7 +25,8 @@ const Clase& Cerramiento::clase() {
     c.registroPropio()
         .campo("proyecto", &C::proyecto, ForeignKey<Proyecto>().related_name("cerramientos"))
         .campo("nombre", &C::nombre, CharField().required().verbose_name("Nombre"))
-        .campo("superficie", &C::superficie, FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie bruta [m²]"))
+        .campo("superficie", &C::superficie,
+               FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie bruta [m²]"))
         .campo("datosOriginalTesk", &C::datosOriginalTesk, ListField().required(false))
         .campo("tipo", &C::tipo,
                ChoiceField()
@@ -38,10 +39,12 @@ const Clase& Cerramiento::clase() {
                    .required()
                    .choices({"Conocidas", "Estimadas", "Por defecto"})
                    .verbose_name("Modo definición de la U"))
-        .campo("longitud", &C::longitud, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud [m]"))
-        .campo("altura", &C::altura, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
+        .campo("longitud", &C::longitud,
+               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud [m]"))
+        .campo("altura", &C::altura,
+               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &C::multiplicador,
-               FloatField().required().min(0.0).default_(1.0).verbose_name("Superficie"))
+               FloatField().required().min(0.0).max(limites::kMultiplicador).default_(1.0).verbose_name("Superficie"))
         .campo("zona", &C::zona, ForeignKey<Zona>().related_name("cerramientos"))
         .campo("enContactoCon", &C::enContactoCon,
                ChoiceField()
@@ -50,7 +53,8 @@ const Clase& Cerramiento::clase() {
                    .verbose_name("En contacto con"))
         .campo("CTE2020_cumpleHE1_ULimite", &C::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - Ulímite"))
-        .campo("CTE2020_HE1_ULimite", &C::CTE2020_HE1_ULimite, FloatField().verbose_name("U límite"))
+        .campo("CTE2020_HE1_ULimite", &C::CTE2020_HE1_ULimite,
+               FloatField().min(0.0).max(limites::kTransmitancia).verbose_name("U límite"))
         .campo("CTE2020_HE1_modificado", &C::CTE2020_HE1_modificado,
                BooleanField().default_(true).verbose_name(
                    "¿El cerramiento ha sido modificado en la comprobación de la transmitancia?"))

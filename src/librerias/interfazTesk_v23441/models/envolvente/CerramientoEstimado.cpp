@@ -2,6 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -22,11 +23,23 @@ const Clase& CerramientoEstimado::clase() {
                    .choices({"EPS", "XPS", "MW", "PUR", "Otro"})
                    .verbose_name("Tipo de aislamiento"))
         .campo("espesorAislamiento", &C::espesorAislamiento,
-               FloatField().required(false).verbose_name("Espesor aislamiento [m]"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kEspesorMaximo)
+                   .required(false)
+                   .verbose_name("Espesor aislamiento [m]"))
         .campo("conductividadAislamiento", &C::conductividadAislamiento,
-               FloatField().required(false).verbose_name("Conductividad aislamiento [λ/mK]"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kConductividad)
+                   .required(false)
+                   .verbose_name("Conductividad aislamiento [λ/mK]"))
         .campo("resistenciaAislamiento", &C::resistenciaAislamiento,
-               FloatField().required(false).verbose_name("Resistencia aislamiento [m²K/W]"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kResistencia)
+                   .required(false)
+                   .verbose_name("Resistencia aislamiento [m²K/W]"))
         .validador("tipoAislamiento", &C::validador_tipoAislamiento)
         .validador("espesorAislamiento", &C::validador_espesorAislamiento)
         .validador("conductividadAislamiento", &C::validador_conductividadAislamiento)

@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -26,7 +27,10 @@ const Clase& CubiertaExteriorDefecto::clase() {
   static const Clase c(Clase::Tipo<CubiertaExteriorDefecto>{}, "CubiertaExteriorDefecto",
                        {&CerramientoDefecto::clase()}, [](Clase& c) {
     c.campo("tipoCubierta", &CubiertaExteriorDefecto::tipoCubierta,
-            ChoiceField().required().choices({"Cubierta plana", "Cubierta inclinada"}).verbose_name("Tipo de cubierta"));
+            ChoiceField()
+                .required()
+                .choices({"Cubierta plana", "Cubierta inclinada"})
+                .verbose_name("Tipo de cubierta"));
     declararOrientacion(c);
   });
   return c;
@@ -157,7 +161,11 @@ const Clase& CubiertaTerrenoConocida::clase() {
                        {&claseCubiertaTerreno(), &CerramientoConocido::clase()}, [](Clase& c) {
     using C = CubiertaTerrenoConocida;
     c.campo("espesorCapaProteccionTierra", &C::espesorCapaProteccionTierra,
-            FloatField().required(false).verbose_name("Espesor de la capa de protección de tierra [m]"))
+            FloatField()
+                .min(0.0)
+                .max(limites::kEspesorMaximo)
+                .required(false)
+                .verbose_name("Espesor de la capa de protección de tierra [m]"))
         .validador("espesorCapaProteccionTierra", &C::validador_espesorCapaProteccionTierra);
     declararOrientacion(c);
   });
@@ -188,7 +196,11 @@ const Clase& CubiertaTerrenoEstimada::clase() {
   static const Clase c(Clase::Tipo<CubiertaTerrenoEstimada>{}, "CubiertaTerrenoEstimada",
                        {&claseCubiertaTerreno(), &CerramientoEstimado::clase()}, [](Clase& c) {
     c.campo("espesorCapaProteccionTierra", &CubiertaTerrenoEstimada::espesorCapaProteccionTierra,
-            FloatField().required().verbose_name("Espesor de la capa de protección de tierra [m]"));
+            FloatField()
+                .min(0.0)
+                .max(limites::kEspesorMaximo)
+                .required()
+                .verbose_name("Espesor de la capa de protección de tierra [m]"));
     declararOrientacion(c);
   });
   return c;

@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/clasesHost.h"
@@ -45,7 +46,13 @@ ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion,
 
 const Clase& Medianera::clase() {
   static const Clase c(Clase::Tipo<Medianera>{}, "Medianera", {&Cerramiento::clase()}, [](Clase& c) {
-    c.campo("masaDelMuro", &Medianera::masaDelMuro, FloatField().required().verbose_name("Masa del muro"));
+    // kg/m²: the densest layer as thick as any
+    c.campo("masaDelMuro", &Medianera::masaDelMuro,
+           FloatField()
+               .min(0.0)
+               .max(limites::kDensidad * limites::kEspesorMaximo)
+               .required()
+               .verbose_name("Masa del muro"));
     declararOrientacion(c);
   });
   return c;
@@ -120,7 +127,11 @@ const Clase& ParticionInteriorEstimada::clase() {
         .campo("tieneAislamientoLaParticion", &P::tieneAislamientoLaParticion,
                BooleanField().required().default_(false).verbose_name("¿Tiene aislamiento térmico la partición?"))
         .campo("superficieCerramiento", &P::superficieCerramiento,
-               FloatField().required(false).verbose_name("Superficie de cerramiento (m2)"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kSuperficie)
+                   .required(false)
+                   .verbose_name("Superficie de cerramiento (m2)"))
         .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
                &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
                BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
@@ -130,7 +141,7 @@ const Clase& ParticionInteriorEstimada::clase() {
                    .choices({"Conocida", "Por defecto"})
                    .verbose_name("Modo definición Uparticion"))
         .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().required(false).verbose_name("uParticionConocida"))
+               FloatField().min(0.0).max(limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("tieneAislamiento", &P::validador_tieneAislamiento);

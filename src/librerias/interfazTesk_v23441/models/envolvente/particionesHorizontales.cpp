@@ -3,6 +3,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "modelosBase/comprobacionCampos.h"
 
@@ -175,7 +176,9 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
                        {&claseParticionInteriorHorizontal(), &Cerramiento::clase()}, [](Clase& c) {
     using P = ParticionHorizontalInferiorEstimada;
     espacioNoHabitable({"Cámara Sanitaria", "Garaje/espacio enterrado"}, "Garaje/espacio enterrado")(c);
-    c.campo("perimetro", &P::perimetro, FloatField().required(false).verbose_name("Perimetro (m)"))
+    // m: at most every storey's perimeter
+    c.campo("perimetro", &P::perimetro,
+           FloatField().min(0.0).max(limites::kLongitudPuente).required(false).verbose_name("Perimetro (m)"))
         .campo("gradoVentilacion", &P::gradoVentilacion,
                ChoiceField()
                    .required(false)
@@ -183,9 +186,18 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
                    .default_("Ligeramente Ventilado")
                    .verbose_name("Grado ventilación espacio no habitable"))
         .campo("superficieCerramiento", &P::superficieCerramiento,
-               FloatField().required(false).verbose_name("Superficie de cerramiento (m2)"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kSuperficie)
+                   .required(false)
+                   .verbose_name("Superficie de cerramiento (m2)"))
+        // m³: the largest building's floor by the tallest storey
         .campo("volumenEspacioNoHabitable", &P::volumenEspacioNoHabitable,
-               FloatField().required(false).verbose_name("Volumen del espacio no habitable (m3)"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kSuperficie * limites::kAlturaLibre)
+                   .required(false)
+                   .verbose_name("Volumen del espacio no habitable (m3)"))
         .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion,
                ChoiceField()
                    .required(false)
@@ -195,7 +207,7 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
                &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
                BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
         .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().required(false).verbose_name("uParticionConocida"))
+               FloatField().min(0.0).max(limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("superficieCerramiento", &P::validador_superficieCerramiento);

@@ -6,6 +6,7 @@
 
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "modelosBase/comprobacionCampos.h"
 
@@ -106,7 +107,9 @@ std::shared_ptr<Cerramiento> SueloExteriorEstimada::convertirACerramientoConocid
 
 const Clase& SueloTerreno::clase() {
   static const Clase c("SueloTerreno", {}, [](Clase& c) {
-    c.campo("profundidad", &SueloTerreno::profundidad, FloatField().required().verbose_name("Profundidad"));
+    // m below ground
+    c.campo("profundidad", &SueloTerreno::profundidad,
+           FloatField().min(0.0).max(limites::kLongitud).required().verbose_name("Profundidad"));
   });
   return c;
 }
@@ -165,8 +168,13 @@ const Clase& SueloTerrenoEstimado::clase() {
     using S = SueloTerrenoEstimado;
     c.campo("tieneAislamiento", &S::tieneAislamiento,
             BooleanField().required().default_(false).verbose_name("Indique si tiene aislamiento la solera."))
+        // m: at most every storey's perimeter
         .campo("perimetro", &S::perimetro,
-               FloatField().required().verbose_name("Perímetro de la solera en contacto con el exterior"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kLongitudPuente)
+                   .required()
+                   .verbose_name("Perímetro de la solera en contacto con el exterior"))
         .campo("tipoInstalacionAislamiento", &S::tipoInstalacionAislamiento,
                ChoiceField()
                    .required(false)
@@ -180,11 +188,19 @@ const Clase& SueloTerrenoEstimado::clase() {
         .campo("espesorAislamiento", &S::espesorAislamiento,
                FloatField().required(false).min(0.0).max(1.0).verbose_name("Espesor del valor de aislamiento [m]."))
         .campo("resistenciaAislamiento", &S::resistenciaAislamiento,
-               FloatField().required(false).min(0.0).verbose_name("Resistencia del aislamiento [m²K/W]."))
+               FloatField()
+                   .required(false)
+                   .min(0.0)
+                   .max(limites::kResistencia)
+                   .verbose_name("Resistencia del aislamiento [m²K/W]."))
         .campo("definidoPorEspesorAislamiento", &S::definidoPorEspesorAislamiento,
                BooleanField().required(false).default_(false).verbose_name("La resistencia está definida por espesor."))
         .campo("resistenciaForjado", &S::resistenciaForjado,
-               FloatField().required(false).min(0.0).verbose_name("Resistencia del forjado [m²K/W]."));
+               FloatField()
+                   .required(false)
+                   .min(0.0)
+                   .max(limites::kResistencia)
+                   .verbose_name("Resistencia del forjado [m²K/W]."));
     declararOrientacion(c);
     envolvente::declararValoresConocidos(c);
   });

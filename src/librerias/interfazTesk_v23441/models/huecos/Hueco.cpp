@@ -58,11 +58,19 @@ const Clase& Hueco::clase() {
         .atributo("datosOriginalTesk", &H::datosOriginalTesk)
         .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
         .campo("nombre", &H::nombre, CharField().required().verbose_name("Nombre"))
-        .campo("superficie", &H::superficie, FloatField().required(false).min(0.0).max(limites::kSuperficie).verbose_name("Superficie [m²]"))
-        .campo("longitud", &H::longitud, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud"))
-        .campo("altura", &H::altura, FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
+        .campo("superficie", &H::superficie,
+               FloatField().required(false).min(0.0).max(limites::kSuperficie).verbose_name("Superficie [m²]"))
+        .campo("longitud", &H::longitud,
+               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud"))
+        .campo("altura", &H::altura,
+               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &H::multiplicador,
-               FloatField().required().min(0.0).default_(1.0).verbose_name("Multiplicador"))
+               FloatField()
+                   .required()
+                   .min(0.0)
+                   .max(limites::kMultiplicador)
+                   .default_(1.0)
+                   .verbose_name("Multiplicador"))
         .campo("porcMarco", &H::porcMarco,
                FloatField().required().min(0.0).max(100.0).default_(0.0).verbose_name(
                    "Porcentaje ocupado por el marco[%]"))
@@ -76,7 +84,8 @@ const Clase& Hueco::clase() {
                BooleanField().required().default_(false).verbose_name("Indique si hay doble ventana."))
         .campo("CTE2020_cumpleHE1_ULimite", &H::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - Ulímite"))
-        .campo("CTE2020_HE1_ULimite", &H::CTE2020_HE1_ULimite, FloatField().verbose_name("U límite"))
+        .campo("CTE2020_HE1_ULimite", &H::CTE2020_HE1_ULimite,
+               FloatField().min(0.0).max(limites::kTransmitancia).verbose_name("U límite"))
         .campo("CTE2020_HE1_modificado", &H::CTE2020_HE1_modificado,
                BooleanField().default_(true).verbose_name(
                    "¿El hueco ha sido modificado en la comprobación de la transmitancia?"))
@@ -86,7 +95,7 @@ const Clase& Hueco::clase() {
         .campo("CTE2020_cumpleHE1_permeabilidadAire", &H::CTE2020_cumpleHE1_permeabilidadAire,
                BooleanField().verbose_name("Cumple permeabilidad aire"))
         .campo("CTE2020_HE1_permeabilidadAireLimite", &H::CTE2020_HE1_permeabilidadAireLimite,
-               FloatField().verbose_name("Permeabilidad aire límite>    Q1"))
+               FloatField().min(0.0).max(limites::kPermeabilidad).verbose_name("Permeabilidad aire límite>    Q1"))
         .campo("CTE2020_cumpleHE1_relacionCambioAire", &H::CTE2020_cumpleHE1_relacionCambioAire,
                BooleanField().verbose_name("Cumple relacion al cambio de aire"))
         .campo("umbralActivacionProteccionSolar", &H::umbralActivacionProteccionSolar,

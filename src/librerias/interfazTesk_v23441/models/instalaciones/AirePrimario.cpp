@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -11,7 +12,13 @@ const Clase& AirePrimario::clase() {
   static const Clase c(Clase::Tipo<AirePrimario>{}, "AirePrimario", {&Instalacion::clase()}, [](Clase& c) {
     using A = AirePrimario;
     c.registroPropio()
-        .campo("caudal", &A::caudal, FloatField().required(false).min(0.0).verbose_name("Caudal ventilación (m3/h)"))
+        // m³/h: the most ventilated rooms' air changes in the largest building
+        .campo("caudal", &A::caudal,
+               FloatField()
+                   .required(false)
+                   .min(0.0)
+                   .max(limites::kRenovaciones * limites::kSuperficie * limites::kAlturaLibre)
+                   .verbose_name("Caudal ventilación (m3/h)"))
         .campo("tieneRecuperadorDeCalor", &A::tieneRecuperadorDeCalor,
                BooleanField().required().default_(false).verbose_name("Tiene recuperador de calor"))
         .campo("rendEstRecuperador", &A::rendEstRecuperador,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
 
@@ -49,21 +50,24 @@ const Clase& CalderaEstimada::clase() {
       {&claseCaldera(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
         using C = CalderaEstimada;
         c.registroPropio()
-            .campo("potencia", &C::potencia, FloatField().required().min(0.0).verbose_name("Potencia nominal [kW]"))
+            .campo("potencia", &C::potencia,
+                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("estadoCaldera", &C::estadoCaldera,
                    ChoiceField()
                        .required()
                        .verbose_name("Estado de la caldera")
                        .choices(opcionesDelHost(tesk::Calculos::listadosWeb::listadoOpcionesAislamientoCaldera())))
-            .campo("Bcomb", &C::Bcomb, FloatField().required().min(0.0).verbose_name("Carga media estacional"))
+            // a share of the full load
+            .campo("Bcomb", &C::Bcomb,
+                   FloatField().required().min(0.0).max(limites::kFraccion).verbose_name("Carga media estacional"))
             .campo("rendCombustion", &C::rendCombustion,
-                   FloatField().required().min(0.0).verbose_name("Rendimiento combustión"))
+                   FloatField().required().min(0.0).max(limites::kRendimiento).verbose_name("Rendimiento combustión"))
             .campo("fraccionPotenciaTotalAportada", &C::fraccionPotenciaTotalAportada,
-                   FloatField().required().min(0.0).default_(1.0).verbose_name(
+                   FloatField().required().min(0.0).max(limites::kFraccion).default_(1.0).verbose_name(
                        "Fracción total de la potencia aportada por este generador en un escalonamiento"))
             .campo("fraccionPotenciaEntra", &C::fraccionPotenciaEntra,
-                   FloatField().required().min(0.0).default_(0.0).verbose_name(
+                   FloatField().required().min(0.0).max(limites::kFraccion).default_(0.0).verbose_name(
                        "Fracción de la potencia total cuando entra este generador en un escalonamiento"));
       });
   return c;
@@ -132,24 +136,54 @@ const Clase& CalderaEstimadaPorCurva::clase() {
       {&claseCaldera(), &Instalacion::clase(), &EquipoGeneracion::clase()}, [](Clase& c) {
         using C = CalderaEstimadaPorCurva;
         c.registroPropio()
-            .campo("potencia", &C::potencia, FloatField().required().min(0.0).verbose_name("Potencia nominal [kW]"))
+            .campo("potencia", &C::potencia,
+                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("rendNominal", &C::rendNominal,
-                   FloatField().required().min(0.0).verbose_name("Rendimiento nominal a plena carga"))
+                   FloatField()
+                       .required()
+                       .min(0.0)
+                       .max(limites::kRendimiento)
+                       .verbose_name("Rendimiento nominal a plena carga"))
             .campo("factorCargaParcialMinimo", &C::factorCargaParcialMinimo,
-                   FloatField().required().min(0.0).default_(1.0).verbose_name("Factor de carga parcial mínimo"))
+                   FloatField()
+                       .required()
+                       .min(0.0)
+                       .max(limites::kFraccion)
+                       .default_(1.0)
+                       .verbose_name("Factor de carga parcial mínimo"))
             .campo("factorCargaParcialMaximo", &C::factorCargaParcialMaximo,
-                   FloatField().required().min(0.0).default_(1.0).verbose_name("Factor de carga parcial máximo"))
-            .campo("c1", &C::c1, FloatField().required().verbose_name("Coeficiente curva 1"))
-            .campo("c2", &C::c2, FloatField().required().verbose_name("Coeficiente curva 2"))
-            .campo("c3", &C::c3, FloatField().required().verbose_name("Coeficiente curva 3"))
-            .campo("c4", &C::c4, FloatField().required().verbose_name("Coeficiente curva 4"))
+                   FloatField()
+                       .required()
+                       .min(0.0)
+                       .max(limites::kFraccion)
+                       .default_(1.0)
+                       .verbose_name("Factor de carga parcial máximo"))
+            .campo("c1", &C::c1, limites::campoCoeficienteCurva("Coeficiente curva 1"))
+            .campo("c2", &C::c2, limites::campoCoeficienteCurva("Coeficiente curva 2"))
+            .campo("c3", &C::c3, limites::campoCoeficienteCurva("Coeficiente curva 3"))
+            .campo("c4", &C::c4, limites::campoCoeficienteCurva("Coeficiente curva 4"))
             .campo("temperaturaMinimaImpulsionAgua", &C::temperaturaMinimaImpulsionAgua,
-                   FloatField().required().default_(50.0).verbose_name("Temperatura mínima de impulsión del agua"))
+                   FloatField()
+                       .min(limites::kTemperaturaMinima)
+                       .max(limites::kTemperaturaAgua)
+                       .required()
+                       .default_(50.0)
+                       .verbose_name("Temperatura mínima de impulsión del agua"))
             .campo("temperaturaMaximaImpulsionAgua", &C::temperaturaMaximaImpulsionAgua,
-                   FloatField().required().default_(85.0).verbose_name("Temperatura máxima de impulsión del agua"))
+                   FloatField()
+                       .min(limites::kTemperaturaMinima)
+                       .max(limites::kTemperaturaAgua)
+                       .required()
+                       .default_(85.0)
+                       .verbose_name("Temperatura máxima de impulsión del agua"))
             .campo("temperaturaSalidaAgua", &C::temperaturaSalidaAgua,
-                   FloatField().required().default_(50.0).verbose_name("Temperatura salida del agua"))
+                   FloatField()
+                       .min(limites::kTemperaturaMinima)
+                       .max(limites::kTemperaturaAgua)
+                       .required()
+                       .default_(50.0)
+                       .verbose_name("Temperatura salida del agua"))
             .validador("factorCargaParcialMaximo", &C::validador_factorCargaParcialMaximo)
             .validador("temperaturaMaximaImpulsionAgua", &C::validador_temperaturaMaximaImpulsionAgua);
       });

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -27,7 +28,11 @@ const Clase& EfectoJouleEstimada::clase() {
                          using E = EfectoJouleEstimada;
                          c.registroPropio()
                              .campo("rendNominal", &E::rendNominal,
-                                    FloatField().required(false).min(0.0).verbose_name("rendNominal"))
+                                    FloatField()
+                                        .required(false)
+                                        .min(0.0)
+                                        .max(limites::kRendimiento)
+                                        .verbose_name("rendNominal"))
                              .atributo("rendNominalCal", &E::rendNominalCal)
                              .atributo("rendNominalACS", &E::rendNominalACS)
                              .atributo("rendNominalRef", &E::rendNominalRef);

@@ -25,15 +25,21 @@ const Clase& Iluminacion::clase() {
   static const Clase c(Clase::Tipo<Iluminacion>{}, "Iluminacion", {&Instalacion::clase()}, [](Clase& c) {
     using I = Iluminacion;
     c.registroPropio()
+        // lux: direct sunlight gives about 10⁵
         .campo("iluminanciaMediaHorizontal", &I::iluminanciaMediaHorizontal,
-               FloatField().required().min(0.0).verbose_name("Iluminancia media horizontal [Lux]"))
+               FloatField().max(1e6).required().min(0.0).verbose_name("Iluminancia media horizontal [Lux]"))
         .campo("controlDeLaIluminacion", &I::controlDeLaIluminacion,
                BooleanField().required().default_(false).verbose_name(
                    "¿Existe regulación de la iluminación por luz natural?"))
         .campo("superficie", &I::superficie,
                FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie iluminada [m²]"))
         .campo("superficieConControlIluminacion", &I::superficieConControlIluminacion,
-               FloatField().required(false).default_(0.0).min(0.0).max(limites::kSuperficie).verbose_name("Superficie iluminada [m²]"))
+               FloatField()
+                   .required(false)
+                   .default_(0.0)
+                   .min(0.0)
+                   .max(limites::kSuperficie)
+                   .verbose_name("Superficie iluminada [m²]"))
         .campo("esZonaRepresentacion", &I::esZonaRepresentacion,
                BooleanField().default_(false).verbose_name("¿Es zona de representación?"))
         .campo("actividad", &I::actividad,
@@ -159,9 +165,14 @@ void Iluminacion::importarDeTeskDatosConcretos() {
 const Clase& IluminacionConocida::clase() {
   static const Clase c(Clase::Tipo<IluminacionConocida>{}, "IluminacionConocida", {&Iluminacion::clase()},
                        [](Clase& c) {
+                         // W
                          c.registroPropio().campo(
                              "potenciaInstalada", &IluminacionConocida::potenciaInstalada,
-                             FloatField().required().min(0.0).verbose_name("Potencia instalada [W]"));
+                             FloatField()
+                                 .required()
+                                 .min(0.0)
+                                 .max(limites::kPotencia * 1000.0)
+                                 .verbose_name("Potencia instalada [W]"));
                        });
   return c;
 }

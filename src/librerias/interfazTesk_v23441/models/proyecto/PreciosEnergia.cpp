@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -17,22 +18,61 @@ const Clase& PreciosEnergia::clase() {
     c.registroPropio()
         .campo("proyecto", &P::proyecto, OneToOneField<Proyecto>().related_name("preciosEnergia"))
         .campo("precioGasNatural", &P::precioGasNatural,
-               FloatField().required(false).verbose_name("Precio Gas natural €/kWh"))
-        .campo("precioGasoleo", &P::precioGasoleo, FloatField().required(false).verbose_name("Precio Gasóleo €/kWh"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Gas natural €/kWh"))
+        .campo("precioGasoleo", &P::precioGasoleo,
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Gasóleo €/kWh"))
         .campo("precioElectricidad", &P::precioElectricidad,
-               FloatField().required(false).verbose_name("Precio Electricidad €/kWh"))
-        .campo("precioGLP", &P::precioGLP, FloatField().required(false).verbose_name("Precio GLP €/kWh"))
-        .campo("precioCarbon", &P::precioCarbon, FloatField().required(false).verbose_name("Precio Carbón €/kWh"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Electricidad €/kWh"))
+        .campo("precioGLP", &P::precioGLP,
+               FloatField().min(0.0).max(limites::kPrecioEnergia).required(false).verbose_name("Precio GLP €/kWh"))
+        .campo("precioCarbon", &P::precioCarbon,
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Carbón €/kWh"))
         .campo("precioBiocarburante", &P::precioBiocarburante,
-               FloatField().required(false).verbose_name("Precio Biocarburante €/kWh"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Biocarburante €/kWh"))
         .campo("precioBiomasaNoDensificada", &P::precioBiomasaNoDensificada,
-               FloatField().required(false).verbose_name("Precio Biomasa no densificada €/kWh"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Biomasa no densificada €/kWh"))
         .campo("precioBiomasaDensificada", &P::precioBiomasaDensificada,
-               FloatField().required(false).verbose_name("Precio Biomasa densificada (pelets) €/kWh"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kPrecioEnergia)
+                   .required(false)
+                   .verbose_name("Precio Biomasa densificada (pelets) €/kWh"))
         .campo("incrementoPrecioEnergia", &P::incrementoPrecioEnergia,
-               FloatField().required(false).verbose_name("Incremento precio energía (tanto por uno)"))
+               FloatField()
+                   .min(limites::kTasaMinima)
+                   .max(limites::kTasaMaxima)
+                   .required(false)
+                   .verbose_name("Incremento precio energía (tanto por uno)"))
         .campo("tipoInteres", &P::tipoInteres,
-               FloatField().required(false).verbose_name("Tipo de interés (tanto por uno)"))
+               FloatField()
+                   .min(limites::kTasaMinima)
+                   .max(limites::kTasaMaxima)
+                   .required(false)
+                   .verbose_name("Tipo de interés (tanto por uno)"))
         .atributo("datosOriginalTesk", &P::datosOriginalTesk);
   });
   return c;

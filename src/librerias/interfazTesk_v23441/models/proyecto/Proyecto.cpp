@@ -37,8 +37,9 @@ const Clase& Proyecto::clase() {
                    .choices({"Residencial", "Pequeño Terciario", "Gran Terciario"})
                    .default_("Residencial")
                    .verbose_name("Tipo de edificio: Residencial, pequeño terciario o gran terciario"))
+        // the host's versions run 1.x to 2.x
         .campo("numeroVersion", &P::numeroVersion,
-               FloatField().required().default_(2.3).verbose_name("Número versión TESK"))
+               FloatField().min(0.0).max(1000.0).required().default_(2.3).verbose_name("Número versión TESK"))
         .campo("tipoEdificio", &P::tipoEdificio,
                ChoiceField()
                    .required()
@@ -59,7 +60,11 @@ const Clase& Proyecto::clase() {
                    .choices(opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias()))
                    .verbose_name("Provincia"))
         .campo("superficie", &P::superficie,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kSuperficie).verbose_name("Superficie (m²)"))
+               FloatField()
+                   .required()
+                   .minNoPuedeSerIgual(0.0)
+                   .max(limites::kSuperficie)
+                   .verbose_name("Superficie (m²)"))
         .campo("HE1", &P::HE1, campoZonaHE1())
         .campo("HE4", &P::HE4, campoZonaHE4())
         .campo("NBE", &P::NBE, campoZonaNBE())
@@ -86,34 +91,49 @@ const Clase& Proyecto::clase() {
         .campo("CTE2020_cumpleHE1", &P::CTE2020_cumpleHE1, BooleanField().verbose_name("Cumple HE1"))
         .campo("CTE2020_cumpleHE0_enPrimNoRen", &P::CTE2020_cumpleHE0_enPrimNoRen,
                BooleanField().verbose_name("Cumple HE0 - consumo energía primaria no renovable"))
-        .campo("CTE2020_HE0_enPrimNoRen", &P::CTE2020_HE0_enPrimNoRen, FloatField())
-        .campo("CTE2020_HE0_enPrimNoRenLimite", &P::CTE2020_HE0_enPrimNoRenLimite, FloatField())
+        // kWh/m²·year, see kEnergiaPorSuperficie
+        .campo("CTE2020_HE0_enPrimNoRen", &P::CTE2020_HE0_enPrimNoRen,
+               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
+        .campo("CTE2020_HE0_enPrimNoRenLimite", &P::CTE2020_HE0_enPrimNoRenLimite,
+               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
         .campo("CTE2020_cumpleHE0_enPrimTotal", &P::CTE2020_cumpleHE0_enPrimTotal,
                BooleanField().verbose_name("Cumple HE0 - consumo energía primaria total"))
-        .campo("CTE2020_HE0_enPrimTotal", &P::CTE2020_HE0_enPrimTotal, FloatField())
-        .campo("CTE2020_HE0_enPrimTotalLimite", &P::CTE2020_HE0_enPrimTotalLimite, FloatField())
+        .campo("CTE2020_HE0_enPrimTotal", &P::CTE2020_HE0_enPrimTotal,
+               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
+        .campo("CTE2020_HE0_enPrimTotalLimite", &P::CTE2020_HE0_enPrimTotalLimite,
+               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
         .campo("CTE2020_cumpleHE1_ULimite", &P::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - U límite"))
         .campo("CTE2020_cumpleHE1_KLimite", &P::CTE2020_cumpleHE1_KLimite,
                BooleanField().verbose_name("Cumple HE1 - K límite"))
+        // W/m²K: a mean of the envelope's transmittances
         .campo("CTE2020_HE1_K", &P::CTE2020_HE1_K,
-               FloatField().verbose_name("Coeficiente global de transmisión de calor"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kTransmitancia)
+                   .verbose_name("Coeficiente global de transmisión de calor"))
         .campo("CTE2020_HE1_KLimite", &P::CTE2020_HE1_KLimite,
-               FloatField().verbose_name("Coeficiente global de transmisión de calor límite"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kTransmitancia)
+                   .verbose_name("Coeficiente global de transmisión de calor límite"))
         .campo("CTE2020_cumpleHE1_controlSolar", &P::CTE2020_cumpleHE1_controlSolar,
                BooleanField().verbose_name("Cumple HE1 - control solar"))
+        // kWh/m²·month of July's sun through the openings: all the sun that reaches a surface in a month
+        // is below 300
         .campo("CTE2020_HE1_controlSolar", &P::CTE2020_HE1_controlSolar,
-               FloatField().verbose_name("Coeficiente control solar"))
+               FloatField().min(0.0).max(1000.0).verbose_name("Coeficiente control solar"))
         .campo("CTE2020_HE1_controlSolarLimite", &P::CTE2020_HE1_controlSolarLimite,
-               FloatField().verbose_name("Coeficiente control solar límite"))
+               FloatField().min(0.0).max(1000.0).verbose_name("Coeficiente control solar límite"))
         .campo("CTE2020_cumpleHE1_permeabilidadAire", &P::CTE2020_cumpleHE1_permeabilidadAire,
                BooleanField().verbose_name("Cumple HE1 - permeabilidad aire límite"))
         .campo("CTE2020_cumpleHE1_relacionCambioAire", &P::CTE2020_cumpleHE1_relacionCambioAire,
                BooleanField().verbose_name("Cumple HE1 - relación cambio aire"))
+        // air changes per hour at 50 Pa
         .campo("CTE2020_HE1_relacionCambioAire", &P::CTE2020_HE1_relacionCambioAire,
-               FloatField().verbose_name("Relación cambio aire"))
+               FloatField().min(0.0).max(limites::kRenovaciones).verbose_name("Relación cambio aire"))
         .campo("CTE2020_HE1_relacionCambioAireLimite", &P::CTE2020_HE1_relacionCambioAireLimite,
-               FloatField().verbose_name("Relación cambio aire límite"))
+               FloatField().min(0.0).max(limites::kRenovaciones).verbose_name("Relación cambio aire límite"))
         .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &P::CTE2020_cumpleHS1_condensacionesIntersticiales,
                BooleanField().choices({true, false, "faltanDatos"}).verbose_name("Condensaciones intersticiales"))
         .campo("umbralActivacionProteccionSolar", &P::umbralActivacionProteccionSolar,
@@ -127,10 +147,21 @@ const Clase& Proyecto::clase() {
                    .choices({"blanco", "pastel", "oscuro", "negro"})
                    .default_("blanco")
                    .verbose_name("Color de las persianas del proyecto"))
+        // m, either sign: no two places on land differ by more than 8849 m (Everest) plus 430 m (Dead Sea)
         .campo("desnivelSobreCapitalProvincia", &P::desnivelSobreCapitalProvincia,
-               FloatField().required(false).default_(0.0).verbose_name("Desnivel sobre capital de provincia (m)"))
+               FloatField()
+                   .min(-10000.0)
+                   .max(10000.0)
+                   .required(false)
+                   .default_(0.0)
+                   .verbose_name("Desnivel sobre capital de provincia (m)"))
+        // air changes per hour
         .campo("tasaRenovacionEstimadaMedida", &P::tasaRenovacionEstimadaMedida,
-               FloatField().required(false).verbose_name("Tasa de renovación estimada o medida"))
+               FloatField()
+                   .min(0.0)
+                   .max(limites::kRenovaciones)
+                   .required(false)
+                   .verbose_name("Tasa de renovación estimada o medida"))
         .campo("idReporte", &P::idReporte,
                CharField().required(false).default_(Valor()).verbose_name("id reporte datos"))
         .atributo("erroresExportacion", &P::erroresExportacion)

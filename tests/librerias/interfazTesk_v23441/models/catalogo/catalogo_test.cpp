@@ -60,9 +60,6 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
     return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta,
                          .min = limites::kEspesorMinimo, .max = limites::kEspesorMaximo};
   };
-  const auto numero = [](const char* nombre, const char* etiqueta) {
-    return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta};
-  };
   const struct {
     const Clase* clase;
     const char* tabla;
@@ -77,7 +74,9 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
       {&Compone::clase(),
        "compone",
        {texto("name_cerr", true, {}, "Nombre cerramiento"), texto("name_mat", true, {}, "Nombre material"),
-        numero("orden", "Posición que ocupa"), espesor("espesor", "Espesor de la capa [m]")}},
+        {.nombre = "orden", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Posición que ocupa",
+         .min = 1.0, .max = 1000.0},
+        espesor("espesor", "Espesor de la capa [m]")}},
       {&CerramientoBD::clase(),
        "cerramiento",
        {texto("nombre", true, {}, "Nombre cerramiento"), texto("transmitanciaTermica", true, {}, "Transitancia térmica"),
@@ -108,7 +107,7 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
         {.nombre = "densidad", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Densidad kg/m3", .min = 0.0,
          .max = limites::kDensidad},
         positivo("calorEspecifico", "Calor específico (J/kgK)", limites::kCalorEspecifico),
-        positivo("factorDifusionVaporAgua", "Factor difusión vapor agua", std::nullopt),
+        positivo("factorDifusionVaporAgua", "Factor difusión vapor agua", 1e8),
         texto("imagen", true, {}, "ruta Imagen"),
         texto("tipo", true, "C", "Tipo")}},
   };
@@ -234,7 +233,6 @@ TEST_F(Catalogo, MinimosExclusivosYEspesoresDeAlMenosUnMicrometro) {
       {&Material::clase(), "densidad", true, true},
       {&Material::clase(), "calorEspecifico", true},
       {&Material::clase(), "factorDifusionVaporAgua", true},
-      {&Compone::clase(), "orden", false},
       {&Compone::clase(), "espesor", true, false, true},
   };
   for (const auto& caso : casos) {

@@ -92,8 +92,9 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImport
        "FachadaExteriorConocida",
        "superficie",
        "no es un número finito"},
+      // Refused as itself, before its product with the area overflows.
       {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}}, "Hueco",
-       "superficie", "no es un número finito"},
+       "multiplicador", "es mayor que 1000000.0"},
       // A subnormal width is the trace of an underflow or of damaged data, never a measure.
       {"anchura subnormal de un hueco", true, {{"<Width>1.0</Width>", "<Width>5e-324</Width>"}}, "Hueco", "longitud",
        "demasiado pequeño"},

@@ -18,7 +18,7 @@ constexpr const char* campos[] = {
     "precioGasNatural",    "precioGasoleo",   "precioElectricidad", "precioGLP", "precioCarbon", "precioBiocarburante",
     "precioBiomasaNoDensificada", "precioBiomasaDensificada", "incrementoPrecioEnergia", "tipoInteres"};
 
-TEST(PreciosEnergia, CamposEnOrdenSinValoresNiLimites) {
+TEST(PreciosEnergia, CamposEnOrdenSinValoresYConLimites) {
   cargar();
   const std::optional<Valor> no;
   constexpr auto F = TipoCampo::Float;
@@ -42,8 +42,8 @@ TEST(PreciosEnergia, CamposEnOrdenSinValoresNiLimites) {
   const auto p = PreciosEnergia::crear();
   EXPECT_TRUE(p->esCorrecto());  // nothing is required
   for (const char* c : campos) EXPECT_TRUE(p->valor(c).esNada()) << c;
-  p->precioGLP = Valor(-1.0);  // no limits either
-  EXPECT_TRUE(p->esCorrecto());
+  p->precioGLP = Valor(-1.0);  // no price is below nothing
+  EXPECT_FALSE(p->esCorrecto());
   EXPECT_EQ(p->datosOriginalTesk.repr(), Valor::lista(comun::Lista(10, Valor(""))).repr());
 }
 
