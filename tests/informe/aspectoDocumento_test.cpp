@@ -71,8 +71,12 @@ TEST_F(Fuentes, TodosLosArchivos) {
   EXPECT_EQ(resolverFuente("Verdana", true, true), "VerdanaBK");
   EXPECT_EQ(resolverFuente("Arial", true, false), "ArialBD");
   EXPECT_EQ(resolverFuente("Calibri", true, false), "CalibriB");
-  // A second report registers everything again.
+  // A second report registers everything again, and keeps the first one's pango context.
+  maquetacion::detalle::contexto();
+  const std::size_t contextos = maquetacion::detalle::contextosHechos();
   EXPECT_NO_THROW(aspectoDocumento::fuentes(c.carpetas));
+  maquetacion::detalle::contexto();
+  EXPECT_EQ(maquetacion::detalle::contextosHechos(), contextos);
 }
 
 TEST_F(Fuentes, AlternativasPorGrupo) {

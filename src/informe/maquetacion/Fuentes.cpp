@@ -32,9 +32,12 @@ struct Familia {
 struct Registro {
   std::vector<fs::path> rutas;
   std::map<std::string, Cara> caras;
+  std::map<fs::path, Cara> leidas;  // each file read once
   std::map<std::string, Familia> familias;
   std::string primera;  // the face of a style that names none
-  bool cambiado = true;
+  bool cambiado = true;                     // a face given another file since the context was made
+  std::vector<fs::path> archivosContexto;  // the files the context was made of
+  std::size_t contextosHechos = 0;
   PangoFontMap* mapa = nullptr;
   PangoContext* contexto = nullptr;
 };
@@ -111,11 +114,13 @@ void setRutasBusquedaFuentes(std::vector<fs::path> rutas) { registro().rutas = s
 void registrarFuente(const std::string& nombre, const fs::path& archivo) {
   const fs::path ruta = localizar(archivo);
   if (ruta.empty()) throw ErrorMaquetacion(comun::traducido("no se encuentra el archivo de fuente") + " «" + archivo.string() + "»");
-  Cara cara = leerCara(ruta);
   auto& r = registro();
+  auto leida = r.leidas.find(ruta);
+  if (leida == r.leidas.end()) leida = r.leidas.emplace(ruta, leerCara(ruta)).first;
   if (r.primera.empty()) r.primera = nombre;
-  r.caras[nombre] = std::move(cara);
-  r.cambiado = true;
+  Cara& cara = r.caras[nombre];
+  if (cara.archivo != ruta) r.cambiado = true;
+  cara = leida->second;
 }
 
 void registrarFamilia(const std::string& nombre, const std::string& normal, const std::string& negrita,
@@ -152,6 +157,7 @@ std::string resolverFuente(const std::string& nombre, bool negrita, bool cursiva
 void olvidarFuentes() {
   auto& r = registro();
   r.caras.clear();
+  r.leidas.clear();
   r.familias.clear();
   r.primera.clear();
   r.cambiado = true;
@@ -162,10 +168,17 @@ namespace detalle {
 PangoContext* contexto() {
   auto& r = registro();
   if (!r.cambiado && r.contexto) return r.contexto;
+  // Made again only when the files differ: a report registering the same faces keeps pango's
+  // context and its caches of fonts and glyphs.
+  r.cambiado = false;
+  std::vector<fs::path> archivos;
+  for (const auto& [_, cara] : r.caras) archivos.push_back(cara.archivo);
+  std::sort(archivos.begin(), archivos.end());
+  archivos.erase(std::unique(archivos.begin(), archivos.end()), archivos.end());
+  if (r.contexto && archivos == r.archivosContexto) return r.contexto;
   liberarContexto(r);
   FcConfig* config = FcConfigCreate();
-  for (const auto& [_, cara] : r.caras)
-    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(cara.archivo.c_str()));
+  for (const auto& archivo : archivos) FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(archivo.c_str()));
   r.mapa = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(r.mapa), config);
   FcConfigDestroy(config);
@@ -176,9 +189,12 @@ PangoContext* contexto() {
   cairo_font_options_set_hint_style(opciones, CAIRO_HINT_STYLE_NONE);
   pango_cairo_context_set_font_options(r.contexto, opciones);
   cairo_font_options_destroy(opciones);
-  r.cambiado = false;
+  r.archivosContexto = std::move(archivos);
+  ++r.contextosHechos;
   return r.contexto;
 }
+
+std::size_t contextosHechos() { return registro().contextosHechos; }
 
 PangoFontDescription* descripcion(const std::string& nombre, double tamano) {
   auto it = registro().caras.find(nombre.empty() ? registro().primera : nombre);

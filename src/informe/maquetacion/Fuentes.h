@@ -2,6 +2,7 @@
 // The engine's registry of TrueType faces and families, process-wide. Text is laid out by pango on
 // a private fontconfig that holds the registered files only, so nothing but those faces is used.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace maquetacion {
 void setRutasBusquedaFuentes(std::vector<std::filesystem::path> rutas);
 
 // Registers `nombre` from a full path or a bare file name. Throws ErrorMaquetacion when the file is
-// not found or is no readable TrueType font; registering a name again replaces its file.
+// not found or is no readable TrueType font; registering a name again replaces its file. A file is
+// read once until the faces are forgotten.
 void registrarFuente(const std::string& nombre, const std::filesystem::path& archivo);
 
 // Declares a family: its regular, bold, italic and bold-italic member faces.
@@ -34,8 +36,11 @@ std::string resolverFuente(const std::string& nombre, bool negrita, bool cursiva
 void olvidarFuentes();
 
 namespace detalle {
-// The pango context of the registered faces (rebuilt after a registration).
+// The pango context of the registered faces, made again only when their files are not those it
+// was made of.
 PangoContext* contexto();
+// How many contexts the process has made (tests).
+std::size_t contextosHechos();
 // A new description of a registered face at `tamano` points; throws ErrorMaquetacion naming an
 // unknown face.
 PangoFontDescription* descripcion(const std::string& nombre, double tamano);

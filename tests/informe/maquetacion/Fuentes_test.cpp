@@ -34,6 +34,30 @@ TEST_F(Fuentes, RegistroPorRutaYPorNombreEnLasCarpetas) {
   EXPECT_EQ(archivoFuente("A"), fs::path(ORVEL_FUENTES_DEJAVU) / "DejaVuSans.ttf");
 }
 
+TEST_F(Fuentes, ElContextoSeHaceDeNuevoSoloConOtrosArchivos) {
+  const fs::path liberation = ORVEL_FUENTES_LIBERATION, dejavu = ORVEL_FUENTES_DEJAVU;
+  auto registrar = [&](const fs::path& segunda) {
+    registrarFuente("A", liberation / "LiberationSans-Regular.ttf");
+    registrarFuente("B", dejavu / "DejaVuSans.ttf");
+    registrarFuente("B", segunda);  // a name given a second file in the same round
+  };
+  registrar(liberation / "LiberationSans-Bold.ttf");
+  PangoContext* primero = detalle::contexto();
+  const std::size_t hechos = detalle::contextosHechos();
+  // The same faces registered again, also after being forgotten: the same context.
+  registrar(liberation / "LiberationSans-Bold.ttf");
+  EXPECT_EQ(detalle::contexto(), primero);
+  olvidarFuentes();
+  registrar(liberation / "LiberationSans-Bold.ttf");
+  EXPECT_EQ(detalle::contexto(), primero);
+  EXPECT_EQ(detalle::contextosHechos(), hechos);
+  // Another file: a new context, which lays out with it.
+  registrar(dejavu / "DejaVuSans-Bold.ttf");
+  detalle::contexto();
+  EXPECT_EQ(detalle::contextosHechos(), hechos + 1);
+  EXPECT_EQ(archivoFuente("B"), dejavu / "DejaVuSans-Bold.ttf");
+}
+
 TEST_F(Fuentes, ArchivoAusenteONoTrueTypeFalla) {
   const fs::path dir = pruebasMaquetacion::carpetaTemporal();
   std::ofstream(dir / "falsa.ttf") << "no soy una fuente";
