@@ -95,5 +95,19 @@ inline modelosBase::DefinicionCampo campoCoeficienteCurva(std::string etiqueta) 
   return modelosBase::FloatField().required().min(-kCoeficienteCurva).max(kCoeficienteCurva).verbose_name(
       std::move(etiqueta));
 }
+// The required field of a part-load factor: a share of the full load, 1 by default.
+inline modelosBase::DefinicionCampo campoFactorCargaParcial(std::string etiqueta) {
+  return modelosBase::FloatField().required().min(0.0).max(kFraccion).default_(1.0).verbose_name(
+      std::move(etiqueta));
+}
+// The required field of a water (or indoor) temperature, °C, with its default.
+inline modelosBase::DefinicionCampo campoTemperaturaAgua(double omision, std::string etiqueta) {
+  return modelosBase::FloatField()
+      .min(kTemperaturaMinima)
+      .max(kTemperaturaAgua)
+      .required()
+      .default_(omision)
+      .verbose_name(std::move(etiqueta));
+}
 
 }  // namespace interfazTesk::limites

@@ -223,28 +223,13 @@ const Clase& BombaDeCalorEstimadaPorCurva::clase() {
                        .max(limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("temperatura", &B::temperatura,
-                   FloatField()
-                       .min(limites::kTemperaturaMinima)
-                       .max(limites::kTemperaturaAgua)
-                       .required()
-                       .default_(20.0)
-                       .verbose_name(
-                       "ACS - Temperatura acumulacion / Cal - Temperatura ambiente interior / Ref - Temperatura "
-                       "húmeda interior"))
+                   limites::campoTemperaturaAgua(20.0,
+                                                 "ACS - Temperatura acumulacion / Cal - Temperatura ambiente interior / "
+                                                 "Ref - Temperatura húmeda interior"))
             .campo("factorCargaParcialMinimo", &B::factorCargaParcialMinimo,
-                   FloatField()
-                       .required()
-                       .min(0.0)
-                       .max(limites::kFraccion)
-                       .default_(1.0)
-                       .verbose_name("Factor de carga parcial mínimo"))
+                   limites::campoFactorCargaParcial("Factor de carga parcial mínimo"))
             .campo("factorCargaParcialMaximo", &B::factorCargaParcialMaximo,
-                   FloatField()
-                       .required()
-                       .min(0.0)
-                       .max(limites::kFraccion)
-                       .default_(1.0)
-                       .verbose_name("Factor de carga parcial máximo"));
+                   limites::campoFactorCargaParcial("Factor de carga parcial máximo"));
         const std::pair<const char*, Valor B::*> coeficientes[] = {
             {"a0", &B::a0}, {"a1", &B::a1}, {"a2", &B::a2}, {"a3", &B::a3}, {"b0", &B::b0},
             {"b1", &B::b1}, {"b2", &B::b2}, {"b3", &B::b3}, {"b4", &B::b4}, {"b5", &B::b5}};

@@ -15,52 +15,22 @@ using namespace modelosBase;
 const Clase& PreciosEnergia::clase() {
   static const Clase c(Clase::Tipo<PreciosEnergia>{}, "PreciosEnergia", {&Model::clase()}, [](Clase& c) {
     using P = PreciosEnergia;
+    // A price of energy, €/kWh, optional.
+    const auto precio = [](const char* etiqueta) {
+      return FloatField().min(0.0).max(limites::kPrecioEnergia).required(false).verbose_name(etiqueta);
+    };
     c.registroPropio()
         .campo("proyecto", &P::proyecto, OneToOneField<Proyecto>().related_name("preciosEnergia"))
-        .campo("precioGasNatural", &P::precioGasNatural,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Gas natural €/kWh"))
-        .campo("precioGasoleo", &P::precioGasoleo,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Gasóleo €/kWh"))
-        .campo("precioElectricidad", &P::precioElectricidad,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Electricidad €/kWh"))
-        .campo("precioGLP", &P::precioGLP,
-               FloatField().min(0.0).max(limites::kPrecioEnergia).required(false).verbose_name("Precio GLP €/kWh"))
-        .campo("precioCarbon", &P::precioCarbon,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Carbón €/kWh"))
-        .campo("precioBiocarburante", &P::precioBiocarburante,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Biocarburante €/kWh"))
+        .campo("precioGasNatural", &P::precioGasNatural, precio("Precio Gas natural €/kWh"))
+        .campo("precioGasoleo", &P::precioGasoleo, precio("Precio Gasóleo €/kWh"))
+        .campo("precioElectricidad", &P::precioElectricidad, precio("Precio Electricidad €/kWh"))
+        .campo("precioGLP", &P::precioGLP, precio("Precio GLP €/kWh"))
+        .campo("precioCarbon", &P::precioCarbon, precio("Precio Carbón €/kWh"))
+        .campo("precioBiocarburante", &P::precioBiocarburante, precio("Precio Biocarburante €/kWh"))
         .campo("precioBiomasaNoDensificada", &P::precioBiomasaNoDensificada,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Biomasa no densificada €/kWh"))
+               precio("Precio Biomasa no densificada €/kWh"))
         .campo("precioBiomasaDensificada", &P::precioBiomasaDensificada,
-               FloatField()
-                   .min(0.0)
-                   .max(limites::kPrecioEnergia)
-                   .required(false)
-                   .verbose_name("Precio Biomasa densificada (pelets) €/kWh"))
+               precio("Precio Biomasa densificada (pelets) €/kWh"))
         .campo("incrementoPrecioEnergia", &P::incrementoPrecioEnergia,
                FloatField()
                    .min(limites::kTasaMinima)
