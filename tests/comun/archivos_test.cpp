@@ -448,6 +448,44 @@ INSTANTIATE_TEST_SUITE_P(Nodos, NoRegulares,
                            return "";
                          });
 
+// What a save run in a child process refuses: `guardar` runs there; its ErrorEscrituraArchivo's
+// message comes back, and the child's status: `tras` (run after the refusal) gives its exit code, 1 when
+// nothing was refused.
+struct Negativa {
+  std::string mensaje;
+  int estado = 0;
+};
+Negativa fallaEnUnHijo(const std::function<void()>& guardar, const std::function<int()>& tras = [] { return 0; }) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return {};
+  }
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    int codigo = 1;
+    try {
+      guardar();
+    } catch (const ErrorEscrituraArchivo& e) {
+      const std::string mensaje = e.what();
+      [[maybe_unused]] const ssize_t n = ::write(tubo[1], mensaje.data(), mensaje.size());
+      codigo = tras();
+    }
+    ::_exit(codigo);
+  }
+  ::close(tubo[1]);
+  Negativa r;
+  char trozo[512];
+  for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) r.mensaje.append(trozo, static_cast<std::size_t>(n));
+  ::close(tubo[0]);
+  EXPECT_GE(hijo, 0) << "fork: " << std::strerror(errno);
+  if (hijo > 0) {
+    EXPECT_EQ(::waitpid(hijo, &r.estado, 0), hijo);
+  }
+  return r;
+}
+
 // A save past the file-size limit (ulimit -f) is refused as a full disk is: the write fails with
 // EFBIG, the old file stays, no temporary is left, and the process lives on with SIGXFSZ as it was.
 // Run in a child, whose limit is its own.
@@ -456,33 +494,15 @@ TEST_F(ArchivosAtomicos, ElLimiteDeTamanoEsUnaEscrituraFallida) {
   escribir(p, "viejo");
   for (const auto& [como, guardar] : kGuardados) {
     SCOPED_TRACE(como);
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      ::close(tubo[0]);
+    const auto [mensaje, estado] = fallaEnUnHijo([&] {
       const rlimit limite{4096, RLIM_INFINITY};
       if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(3);
-      int codigo = 1;
-      try {
-        guardar(p, std::string(100000, 'x'));
-      } catch (const ErrorEscrituraArchivo& e) {
-        const std::string mensaje = e.what();
-        [[maybe_unused]] const ssize_t n = ::write(tubo[1], mensaje.data(), mensaje.size());
-        struct sigaction actual {};
-        ::sigaction(SIGXFSZ, nullptr, &actual);
-        codigo = actual.sa_handler == SIG_DFL ? 0 : 2;
-      }
-      ::_exit(codigo);
-    }
-    ::close(tubo[1]);
-    std::string mensaje;
-    char trozo[512];
-    for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) mensaje.append(trozo, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+      guardar(p, std::string(100000, 'x'));
+    }, [] {
+      struct sigaction actual {};
+      ::sigaction(SIGXFSZ, nullptr, &actual);
+      return actual.sa_handler == SIG_DFL ? 0 : 2;
+    });
     ASSERT_FALSE(WIFSIGNALED(estado)) << "señal " << WTERMSIG(estado);
     EXPECT_EQ(WEXITSTATUS(estado), 0) << "1: no falló; 2: SIGXFSZ no volvió a su acción";
     EXPECT_EQ(mensaje, "No se puede guardar «" + p.string() + "»: no se puede escribir (" + std::strerror(EFBIG) + ")");
@@ -504,30 +524,10 @@ TEST_F(ArchivosAtomicos, UnaCarpetaDeSoloLecturaDejaElArchivoViejo) {
     ASSERT_EQ(::chown(sub.c_str(), 65534, 65534), 0);
   }
   ASSERT_EQ(::chmod(sub.c_str(), 0555), 0);
-  int tubo[2];
-  ASSERT_EQ(::pipe(tubo), 0);
-  const pid_t hijo = ::fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    ::close(tubo[0]);
+  const auto [mensaje, estado] = fallaEnUnHijo([&] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-    int codigo = 1;
-    try {
-      escribeArchivoAtomico(p, "nuevo");
-    } catch (const ErrorEscrituraArchivo& e) {
-      const std::string mensaje = e.what();
-      [[maybe_unused]] const ssize_t n = ::write(tubo[1], mensaje.data(), mensaje.size());
-      codigo = 0;
-    }
-    ::_exit(codigo);
-  }
-  ::close(tubo[1]);
-  std::string mensaje;
-  char trozo[512];
-  for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;) mensaje.append(trozo, static_cast<std::size_t>(n));
-  ::close(tubo[0]);
-  int estado = 0;
-  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    escribeArchivoAtomico(p, "nuevo");
+  });
   EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "1: no falló";
   EXPECT_EQ(mensaje, "No se puede guardar «" + p.string() + "»: no se puede crear el archivo temporal (" +
                          std::strerror(EACCES) + ")");
