@@ -156,10 +156,22 @@ std::string mensaje(const F& que) {
   return que();
 }
 
+// An item of a host record found at the place of one of the balance's readings (lugar, AtributoLeido):
+// the only thing the balance reads a number from.
+struct EnLugar {
+  const Valor& valor;
+};
+
+// The number of the item, when it is one that is finite.
+std::optional<double> numeroSiLoEs(EnLugar v) {
+  const auto n = comun::formato::numeroHost(v.valor);
+  return n && std::isfinite(*n) ? n : std::nullopt;
+}
+
 template <class Que>
-double numero(const Valor& v, const Que& que) {
-  const auto n = comun::formato::numeroHost(v);
-  if (!n || !std::isfinite(*n)) throw DatosNoValidos(mensaje(que) + ": " + v.repr() + " no es un número");
+double numero(EnLugar v, const Que& que) {
+  const auto n = numeroSiLoEs(v);
+  if (!n) throw DatosNoValidos(mensaje(que) + ": " + v.valor.repr() + " no es un número");
   return *n;
 }
 
@@ -280,7 +292,72 @@ constexpr std::array<std::array<bool, 3>, 6> kServiciosLista{{
     {true, true, true},
 }};
 
+constexpr LugarHost enArray(RegistroHost registro, int a, int b = -1, int c = -1) { return {registro, nullptr, {a, b, c}}; }
+constexpr LugarHost atributoDe(RegistroHost registro, const char* nombre) { return {registro, nombre}; }
+
+using R = RegistroHost;
+constexpr LugarHost kLugares[] = {
+    enArray(R::datosGenerales, 6), enArray(R::datosGenerales, 7), enArray(R::datosGenerales, 9),
+    enArray(R::datosGenerales, 16),
+    enArray(R::cerramiento, 2), enArray(R::cerramiento, 3),
+    atributoDe(R::hueco, "superficie"), atributoDe(R::hueco, "porcMarco"), atributoDe(R::hueco, "Uvidrio"),
+    atributoDe(R::hueco, "Umarco"), atributoDe(R::hueco, "Gvidrio"), atributoDe(R::hueco, "correctorFSInvierno"),
+    atributoDe(R::hueco, "correctorFSVerano"),
+    enArray(R::puenteTermico, 3), enArray(R::puenteTermico, 4),
+    atributoDe(R::zona, "superficie"),
+    enArray(R::contribucion, 2, 0), enArray(R::contribucion, 2, 1), enArray(R::contribucion, 2, 2),
+    enArray(R::contribucion, 3, 0), enArray(R::contribucion, 3, 1), enArray(R::contribucion, 3, 2),
+    enArray(R::contribucion, 3, 3),
+    enArray(R::generador, 2, 0), enArray(R::generador, 2, 1), enArray(R::generador, 2, 2),
+    enArray(R::generador, 5, 0, 1), enArray(R::generador, 5, 1, 1), enArray(R::generador, 5, 2, 1),
+};
+static_assert(std::size(kLugares) == kNumLecturas, "one place for every reading");
+
+// The item at the place of `lectura` in `registro`, a missing position reported as `que` (DatosNoValidos).
+template <class Que>
+EnLugar lugar(const Valor& registro, Lectura lectura, const Que& que) {
+  if (kLugares[lectura].atributo) return {atributo(registro, kLugares[lectura].atributo)};
+  const Valor* v = &registro;
+  for (const int i : kLugares[lectura].ruta)
+    if (i >= 0) v = &posicion(*v, i, que);
+  return {*v};
+}
+
+// The number at the place of `lectura` in `registro`.
+template <class Que, class Donde>
+double leido(const Valor& registro, Lectura lectura, const Que& que, const Donde& donde) {
+  return numero(lugar(registro, lectura, donde), que);
+}
+
+// The attribute of a reading from many host objects of one class, each lookup starting where the
+// previous object had it.
+class AtributoLeido {
+public:
+  explicit AtributoLeido(Lectura lectura) : atributo_(kLugares[lectura].atributo) {}
+  EnLugar de(const Valor& objeto) { return {atributo_.de(objeto)}; }
+
+private:
+  AtributoHost atributo_;
+};
+
 }  // namespace
+
+const LugarHost& lugarLeido(Lectura lectura) { return kLugares[lectura]; }
+
+const Valor* valorLeido(const Valor& registro, Lectura lectura) {
+  const LugarHost& l = kLugares[lectura];
+  if (l.atributo)
+    return registro.esObjetoHost() ? registro.objetoHost().atributos.buscar(Valor::bytes(l.atributo)) : nullptr;
+  const Valor* v = &registro;
+  for (const int i : l.ruta)
+    if (i >= 0) {
+      if (!v->esSecuencia() || i >= static_cast<int>(v->tamano())) return nullptr;
+      v = &(*v)[i];
+    }
+  return v;
+}
+
+bool listaSirve(std::size_t lista, int s) { return lista < kServiciosLista.size() && kServiciosLista[lista][s]; }
 
 Balance balanceCalefaccion(const Periodo& p) {
   Balance b{.transferencia = p.H * (p.interior - p.exterior) * p.horas / 1000.0, .a = parametroA(p)};
@@ -325,20 +402,18 @@ std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
   for (const Valor& c : lista(contribuciones, "datosInstalaciones[6] (contribuciones)").elementos()) {
     const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
-    const Valor& renovable = posicion(c, 2, que);
-    const Valor& generacion = posicion(c, 3, que);
+    // An empty cell is none.
+    const auto cantidad = [&](Lectura l, const std::string& servicio) {
+      const EnLugar v = lugar(c, l, servicio);
+      return v.valor == Valor("") ? 0.0 : numero(v, servicio);
+    };
     Aportacion a;
     for (int s = kACS; s <= kRef; ++s) {
       const std::string servicio = que + ", " + kNombresServicio[s];
-      const auto cantidad = [&](const Valor& lista, long i) {
-        const Valor& v = posicion(lista, i, servicio);
-        return v == Valor("") ? 0.0 : numero(v, servicio);
-      };
-      a.porcentaje[s] = cantidad(renovable, s);
-      a.recuperado[s] = cantidad(generacion, s + 1);
+      a.porcentaje[s] = cantidad(deServicio(kPorcentajeRenovableACS, s), servicio);
+      a.recuperado[s] = cantidad(deServicio(kRecuperadoACS, s), servicio);
     }
-    const Valor& electricidad = posicion(generacion, 0, que + ", electricidad generada");
-    a.electricidad = electricidad == Valor("") ? 0.0 : numero(electricidad, que + ", electricidad generada");
+    a.electricidad = cantidad(kElectricidadGenerada, que + ", electricidad generada");
     r.push_back(a);
   }
   return r;
@@ -376,7 +451,7 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
   for (const Valor& z : lista(zonas, "datosEnvolvente[3] (zonas)").elementos())
-    if (const auto s = comun::formato::numeroHost(atributo(z, "superficie")); s && std::isfinite(*s)) areasZonas[texto(atributo(z, "nombre"))] = *s;
+    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
   std::vector<Generador> r;
   for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, "datosInstalaciones").tamano(); ++l)
     for (const Valor& g :
@@ -386,8 +461,6 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
       const std::string que = "Generador «" + gen.nombre + "»";
       gen.tipoEquipo = texto(posicion(g, 3, que));
       gen.combustible = texto(posicion(g, 4, que));
-      const Valor& rendimientos = posicion(g, 2, que);
-      const Valor& cobertura = posicion(g, 5, que);
       const auto zona = areasZonas.find(texto(g[static_cast<long>(g.tamano()) - 1]));
       const double areaReferencia = zona == areasZonas.end() ? superficie : zona->second;
       factores(gen.combustible, region);
@@ -395,10 +468,9 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         if (!kServiciosLista[l][s]) continue;
         const std::string servicio = que + ", " + kNombresServicio[s];
         gen.sirve[s] = true;
-        gen.fraccion[s] =
-            numero(posicion(posicion(cobertura, s, servicio), 1, servicio), servicio + ", porcentaje cubierto") / 100.0 *
-            areaReferencia / superficie;
-        gen.rendimiento[s] = numero(posicion(rendimientos, s, servicio), servicio + ", rendimiento");
+        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", porcentaje cubierto", servicio) / 100.0 *
+                          areaReferencia / superficie;
+        gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", rendimiento", servicio);
         if (gen.rendimiento[s] <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
       }
       r.push_back(std::move(gen));
@@ -502,12 +574,12 @@ General leerGeneral(const Valor& gen) {
   const std::string localidad = texto(posicion(gen, 3, "datosGen"));
   const std::string he1 = texto(posicion(gen, 4, "datosGen"));
   const bool canarias = provinciaCanaria(provincia);
-  d.superficie = numero(posicion(gen, 6, "datosGen"), "datosGen[6] (Superficie útil)");
+  d.superficie = leido(gen, kSuperficieUtil, "datosGen[6] (Superficie útil)", "datosGen");
   if (d.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
-  d.altura = numero(posicion(gen, 7, "datosGen"), "datosGen[7] (Altura libre)");
-  d.litrosDia = numero(posicion(gen, 9, "datosGen"), "datosGen[9] (Consumo diario de ACS)");
+  d.altura = leido(gen, kAlturaLibre, "datosGen[7] (Altura libre)", "datosGen");
+  d.litrosDia = leido(gen, kConsumoACS, "datosGen[9] (Consumo diario de ACS)", "datosGen");
   d.masa = texto(posicion(gen, 10, "datosGen"));
-  d.renovaciones = numero(posicion(gen, 16, "datosGen"), "datosGen[16] (Ventilación)");
+  d.renovaciones = leido(gen, kVentilacion, "datosGen[16] (Ventilación)", "datosGen");
   d.zonaClimatica = zonaDeReferencia(he1, canarias);
   d.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
   d.regionElectrica = regionElectrica(provincia);
@@ -543,15 +615,15 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   };
   std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
-  AtributoHost descripcion("descripcion"), superficie("superficie"), porcMarco("porcMarco"), Uvidrio("Uvidrio"),
-      Umarco("Umarco"), Gvidrio("Gvidrio"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion"),
-      correctorFSInvierno("correctorFSInvierno"), correctorFSVerano("correctorFSVerano");
+  AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
+  AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
+      Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
   const comun::Lista& listaHuecos = huecos.elementos();
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     anticiparObjetosHost(listaHuecos, i);
     const Valor& h = listaHuecos[i];
     const Valor& nombre = descripcion.de(h);
-    const auto dato = [&](AtributoHost& a) {
+    const auto dato = [&](AtributoLeido& a) {
       return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
     };
     const double area = dato(superficie);
@@ -577,9 +649,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
-    double area = numero(posicion(o, 2, que), [&] { return que() + ", superficie"; });
+    double area = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
     area = std::max(0.0, area - (huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second));
-    const double u = numero(posicion(o, 3, que), [&] { return que() + ", U"; });
+    const double u = leido(o, kUCerramiento, [&] { return que() + ", U"; }, que);
     const double uRef = (tipo == "Suelo" || contacto == "terreno") ? d.uReferencia.terreno
                         : tipo == "Cubierta"                       ? d.uReferencia.cubierta
                                                                    : d.uReferencia.muro;
@@ -601,8 +673,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   for (const Valor& p : puentes.elementos()) {
     const Valor& nombre = posicion(p, 0, "Puente térmico");
     const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
-    e.UA_PT += numero(posicion(p, 3, que), [&] { return que() + ", psi"; }) *
-               numero(posicion(p, 4, que), [&] { return que() + ", longitud"; });
+    e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
+               leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
   }
   ref.UA_PT = e.UA_PT;
   return {e, ref};

@@ -55,6 +55,45 @@ public:
 enum Servicio { kACS = 0, kCal = 1, kRef = 2 };
 inline constexpr std::array<const char*, 3> kNombresServicio{"ACS", "Cal", "Ref"};
 
+// The host records whose numbers the balance reads: the general data, the items of the envelope's lists
+// (opaque elements, openings, thermal bridges, zones) and of the installation lists (energy
+// contributions, list 6; thermal generators, lists 0 to 5).
+enum class RegistroHost { datosGenerales, cerramiento, hueco, puenteTermico, zona, contribucion, generador };
+
+// Where a number the balance reads lies in its record: an attribute of the record's host object, or a
+// path of positions in the record's array (-1 past its end).
+struct LugarHost {
+  RegistroHost registro;
+  const char* atributo = nullptr;
+  std::array<int, 3> ruta{-1, -1, -1};
+};
+
+// Every number the balance reads from the host's records; the balance reads each through this list
+// (lugarLeido), so that whatever checks them before a rating can walk the same list.
+enum Lectura : int {
+  kSuperficieUtil, kAlturaLibre, kConsumoACS, kVentilacion,
+  kSuperficieCerramiento, kUCerramiento,
+  kSuperficieHueco, kPorcentajeMarco, kUVidrio, kUMarco, kGVidrio, kCorrectorInvierno, kCorrectorVerano,
+  kPsiPuente, kLongitudPuente,
+  kSuperficieZona,
+  // Per service, in the order of Servicio.
+  kPorcentajeRenovableACS, kPorcentajeRenovableCal, kPorcentajeRenovableRef,
+  kElectricidadGenerada, kRecuperadoACS, kRecuperadoCal, kRecuperadoRef,
+  kRendimientoACS, kRendimientoCal, kRendimientoRef,
+  kCoberturaACS, kCoberturaCal, kCoberturaRef,
+  kNumLecturas
+};
+// The reading of service `s` of a per-service one (kRendimientoACS + kCal is kRendimientoCal).
+constexpr Lectura deServicio(Lectura primera, int s) { return static_cast<Lectura>(primera + s); }
+const LugarHost& lugarLeido(Lectura lectura);
+// The item of `registro` at the place of `lectura`; null when the record has no such place (the
+// balance reports it).
+const comun::Valor* valorLeido(const comun::Valor& registro, Lectura lectura);
+
+// Whether the generators of installation list `lista` (0 to 5) serve service `s`; the balance reads only
+// the numbers of the services a list serves.
+bool listaSirve(std::size_t lista, int s);
+
 struct Entrada {
   comun::Valor datosGenerales;
   comun::Valor datosEnvolvente;

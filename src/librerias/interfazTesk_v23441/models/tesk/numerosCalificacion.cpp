@@ -1,6 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 
+#include <cfloat>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "comun/formato.h"
@@ -11,10 +13,12 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -45,33 +49,95 @@ const comun::Lista& elementos(const Valor& lista) {
   return lista.esSecuencia() ? lista.elementos() : vacia;
 }
 
-// The host's value `v` held as the field `campo` of `clase` holds it, `quien()` naming the item: the
-// name is made only for a value refused, never for the many that pass.
+// The number `x` the host gave as `leido` held as the field `campo` of `clase` holds it, `quien()` naming
+// the item: the name is made only for a value refused, never for the many that pass.
 template <class Quien>
-void comprobar(const Quien& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v) {
-  const auto x = comun::formato::numeroHost(v);
+void comprobarNumero(const Quien& quien, const modelosBase::Clase& clase, const char* campo, std::optional<double> x,
+                     const Valor& leido) {
   if (!x || (std::isfinite(*x) && !modelosBase::rechazoParaCampoDeClase(clase, campo, *x))) return;
   const std::string nombre = quien();
-  if (!std::isfinite(*x)) throw comun::ErrorComplemento(nombre + ", " + campo + " no es un número finito: " + v.repr());
+  if (!std::isfinite(*x)) throw comun::ErrorComplemento(nombre + ", " + campo + " no es un número finito: " + leido.repr());
   modelosBase::numeroParaCampoDeClase(nombre, clase, campo, *x);
+}
+
+// The host's value `v` held as the field `campo` of `clase` holds it.
+template <class Quien>
+void comprobar(const Quien& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v) {
+  comprobarNumero(quien, clase, campo, comun::formato::numeroHost(v), v);
+}
+
+namespace motor = tesk::Calculos::motorCalificacion;
+using Registro = motor::RegistroHost;
+
+// The field of the interface model each number the rating reads stands for: one row for every reading
+// of the balance's list, in its order.
+struct CampoLeido {
+  motor::Lectura lectura;
+  const modelosBase::Clase& (*clase)();
+  const char* campo;
+};
+constexpr CampoLeido kCamposLeidos[] = {
+    {motor::kSuperficieUtil, &Proyecto::clase, "superficie"},
+    {motor::kAlturaLibre, &Proyecto::clase, "alturaMediaLibre"},
+    {motor::kConsumoACS, &Proyecto::clase, "consumoDiarioACS"},
+    {motor::kVentilacion, &Proyecto::clase, "ventilacion"},
+    {motor::kSuperficieCerramiento, &Cerramiento::clase, "superficie"},
+    {motor::kUCerramiento, &CerramientoConocido::clase, "uConocida"},
+    {motor::kSuperficieHueco, &HuecoConocido::clase, "superficie"},
+    {motor::kPorcentajeMarco, &HuecoConocido::clase, "porcMarco"},
+    {motor::kUVidrio, &HuecoConocido::clase, "UvidrioConocido"},
+    {motor::kUMarco, &HuecoConocido::clase, "UmarcoConocido"},
+    {motor::kGVidrio, &HuecoConocido::clase, "GvidrioConocido"},
+    {motor::kCorrectorInvierno, &OtroElementoCorrectorSolar::clase, "correctorFactorSolarInvierno"},
+    {motor::kCorrectorVerano, &OtroElementoCorrectorSolar::clase, "correctorFactorSolarVerano"},
+    {motor::kPsiPuente, &PuenteTermico::clase, "transmitanciaTermicaLineal"},
+    {motor::kLongitudPuente, &PuenteTermico::clase, "longitud"},
+    {motor::kSuperficieZona, &Zona::clase, "superficie"},
+    {motor::kPorcentajeRenovableACS, &ContribucionEnergetica::clase, "porcACS"},
+    {motor::kPorcentajeRenovableCal, &ContribucionEnergetica::clase, "porcCal"},
+    {motor::kPorcentajeRenovableRef, &ContribucionEnergetica::clase, "porcRef"},
+    {motor::kElectricidadGenerada, &ContribucionEnergetica::clase, "energiaGenerada"},
+    {motor::kRecuperadoACS, &ContribucionEnergetica::clase, "calorRecuperadoACS"},
+    {motor::kRecuperadoCal, &ContribucionEnergetica::clase, "calorRecuperadoCal"},
+    {motor::kRecuperadoRef, &ContribucionEnergetica::clase, "frioRecuperado"},
+    // A generator's seasonal efficiency is a known one's; the share it covers, a percentage of its
+    // zone's area (the building's without a zone), is the area it covers.
+    {motor::kRendimientoACS, &EquipoRendimientoConstante::clase, "rendACSConocido"},
+    {motor::kRendimientoCal, &EquipoRendimientoConstante::clase, "rendCalConocido"},
+    {motor::kRendimientoRef, &EquipoRendimientoConstante::clase, "rendRefConocido"},
+    {motor::kCoberturaACS, &EquipoGeneracion::clase, "supACS"},
+    {motor::kCoberturaCal, &EquipoGeneracion::clase, "supCal"},
+    {motor::kCoberturaRef, &EquipoGeneracion::clase, "supRef"},
+};
+static_assert(std::size(kCamposLeidos) == motor::kNumLecturas, "a field for every number the rating reads");
+constexpr bool enOrden() {
+  for (std::size_t i = 0; i < std::size(kCamposLeidos); ++i)
+    if (kCamposLeidos[i].lectura != static_cast<motor::Lectura>(i)) return false;
+  return true;
+}
+static_assert(enOrden(), "the fields in the order of the readings");
+
+const CampoLeido& campoLeido(motor::Lectura l) { return kCamposLeidos[l]; }
+
+// Every reading of the record kind `registro` from the host record `r`, `quien()` naming it.
+template <class Quien>
+void comprobarLeidos(Registro registro, const Valor& r, const Quien& quien) {
+  for (const CampoLeido& c : kCamposLeidos)
+    if (motor::lugarLeido(c.lectura).registro == registro)
+      if (const Valor* v = motor::valorLeido(r, c.lectura)) comprobar(quien, c.clase(), c.campo, *v);
 }
 
 void numerosEnvolvente(const Valor& env) {
   for (const Valor& a : elementos(item(env, 0))) {
     const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, 0)) + "» del host"; };
-    comprobar(quien, Cerramiento::clase(), "superficie", item(a, 2));
-    comprobar(quien, CerramientoConocido::clase(), "uConocida", item(a, 3));
+    comprobarLeidos(Registro::cerramiento, a, quien);
     comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, 4));
   }
   // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
-  std::pair<tesk::AtributoHost, const char*> huecos[] = {{tesk::AtributoHost("superficie"), "superficie"},
-                                                         {tesk::AtributoHost("porcMarco"), "porcMarco"},
-                                                         {tesk::AtributoHost("Uvidrio"), "UvidrioConocido"},
-                                                         {tesk::AtributoHost("Gvidrio"), "GvidrioConocido"},
-                                                         {tesk::AtributoHost("Umarco"), "UmarcoConocido"}};
-  std::pair<tesk::AtributoHost, const char*> correctores[] = {
-      {tesk::AtributoHost("correctorFSInvierno"), "correctorFactorSolarInvierno"},
-      {tesk::AtributoHost("correctorFSVerano"), "correctorFactorSolarVerano"}};
+  std::vector<std::pair<tesk::AtributoHost, const CampoLeido*>> huecos;
+  for (const CampoLeido& c : kCamposLeidos)
+    if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::hueco)
+      huecos.emplace_back(tesk::AtributoHost(l.atributo), &c);
   tesk::AtributoHost descripcion("descripcion");
   const comun::Lista& listaHuecos = elementos(item(env, 1));
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
@@ -83,51 +149,92 @@ void numerosEnvolvente(const Valor& env) {
       return v ? *v : ninguno();
     };
     const auto quien = [&] { return "Hueco «" + nombreDe(valor(descripcion)) + "» del host"; };
-    for (auto& [atributoHost, campo] : huecos) comprobar(quien, HuecoConocido::clase(), campo, valor(atributoHost));
-    for (auto& [atributoHost, campo] : correctores)
-      comprobar(quien, OtroElementoCorrectorSolar::clase(), campo, valor(atributoHost));
+    for (auto& [atributoHost, c] : huecos) comprobar(quien, c->clase(), c->campo, valor(atributoHost));
   }
-  for (const Valor& p : elementos(item(env, 2))) {
-    const auto quien = [&] { return "Puente térmico «" + nombreDe(item(p, 0)) + "» del host"; };
-    comprobar(quien, PuenteTermico::clase(), "transmitanciaTermicaLineal", item(p, 3));
-    comprobar(quien, PuenteTermico::clase(), "longitud", item(p, 4));
-  }
+  for (const Valor& p : elementos(item(env, 2)))
+    comprobarLeidos(Registro::puenteTermico, p, [&] { return "Puente térmico «" + nombreDe(item(p, 0)) + "» del host"; });
   for (const Valor& z : elementos(item(env, 3)))
-    if (z.esObjetoHost()) {
-      const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
-      const Valor* superficie = z.objetoHost().atributos.buscar(Valor::bytes("superficie"));
-      if (superficie)
-        comprobar([&] { return "Zona «" + nombreDe(nombre ? *nombre : Valor()) + "» del host"; }, Zona::clase(),
-                  "superficie", *superficie);
-    }
+    if (z.esObjetoHost())
+      comprobarLeidos(Registro::zona, z, [&] {
+        const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
+        return "Zona «" + nombreDe(nombre ? *nombre : Valor()) + "» del host";
+      });
 }
 
 void numerosContribuciones(const Valor& instalaciones) {
-  const char* const porcentajes[] = {"porcACS", "porcCal", "porcRef"};
-  const char* const energias[] = {"energiaGenerada", "calorRecuperadoACS", "calorRecuperadoCal", "frioRecuperado",
-                                  "energiaConsumida"};
   for (const Valor& c : elementos(item(instalaciones, 6))) {
     const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, 0)) + "» del host"; };
-    for (long i = 0; i < 3; ++i)
-      comprobar(quien, ContribucionEnergetica::clase(), porcentajes[i], item(item(c, 2), i));
-    for (long i = 0; i < 5; ++i) comprobar(quien, ContribucionEnergetica::clase(), energias[i], item(item(c, 3), i));
+    comprobarLeidos(Registro::contribucion, c, quien);
+    comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida", item(item(c, 3), 4));
   }
+}
+
+// The finite number of a host value, if it is one.
+std::optional<double> finito(const Valor& v) {
+  const auto x = comun::formato::numeroHost(v);
+  return x && std::isfinite(*x) ? x : std::nullopt;
+}
+
+// The generators of lists 0 to 5: the seasonal efficiency and the covered share of each service their
+// list serves, the share held as the area it covers of the generator's zone (by its name, the last item),
+// or of the building's floor without one, as the rating reads it.
+void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Valor& instalaciones) {
+  std::map<std::string, double> areasZonas;
+  for (const Valor& z : elementos(item(envolvente, 3)))
+    if (z.esObjetoHost())
+      if (const Valor* s = motor::valorLeido(z, motor::kSuperficieZona))
+        if (const auto x = finito(*s)) {
+          const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
+          areasZonas[nombreDe(nombre ? *nombre : Valor())] = *x;
+        }
+  const std::optional<double> superficie = finito(item(datosGen, 6));
+  for (std::size_t lista = 0; lista < 6; ++lista)
+    for (const Valor& g : elementos(item(instalaciones, static_cast<long>(lista)))) {
+      const auto quien = [&] { return "Generador «" + nombreDe(item(g, 0)) + "» del host"; };
+      const std::optional<double> referencia = [&]() -> std::optional<double> {
+        if (g.esSecuencia() && g.tamano() > 0)
+          if (const auto z = areasZonas.find(nombreDe(g[static_cast<long>(g.tamano()) - 1])); z != areasZonas.end())
+            return z->second;
+        return superficie;
+      }();
+      for (int s = motor::kACS; s <= motor::kRef; ++s) {
+        if (!motor::listaSirve(lista, s)) continue;
+        const CampoLeido& rendimiento = campoLeido(motor::deServicio(motor::kRendimientoACS, s));
+        if (const Valor* v = motor::valorLeido(g, rendimiento.lectura))
+          comprobar(quien, rendimiento.clase(), rendimiento.campo, *v);
+        const CampoLeido& cobertura = campoLeido(motor::deServicio(motor::kCoberturaACS, s));
+        const Valor* v = motor::valorLeido(g, cobertura.lectura);
+        if (!v || !referencia) continue;
+        const auto x = comun::formato::numeroHost(*v);
+        // A subnormal share stays as it is: its area would round it away.
+        const bool subnormal = x && *x != 0.0 && std::abs(*x) < DBL_MIN;
+        const std::optional<double> area = x && !subnormal ? std::optional<double>(*x / 100.0 * *referencia) : x;
+        comprobarNumero(
+            [&] {
+              return quien() + " (" + comun::formato::textoFlotante(*x) + " % de " +
+                     comun::formato::textoFlotante(*referencia) + " m²)";
+            },
+            cobertura.clase(), cobertura.campo, area, *v);
+      }
+    }
 }
 
 }  // namespace
 
 void comprobarNumerosDatosGenerales(const Valor& datosGen) {
-  const std::pair<long, const char*> campos[] = {
-      {6, "superficie"}, {7, "alturaMediaLibre"}, {8, "numeroPlantas"}, {9, "consumoDiarioACS"}, {16, "ventilacion"}};
-  for (const auto& [i, campo] : campos)
-    comprobar([i = i] { return "Datos generales del host, posición " + std::to_string(i); }, Proyecto::clase(), campo,
-              item(datosGen, i));
+  const auto quien = [](long i) { return [i] { return "Datos generales del host, posición " + std::to_string(i); }; };
+  for (const CampoLeido& c : kCamposLeidos)
+    if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::datosGenerales)
+      comprobar(quien(l.ruta[0]), c.clase(), c.campo, item(datosGen, l.ruta[0]));
+  // The storeys, which the rating does not read, as the project holds them.
+  comprobar(quien(8), Proyecto::clase(), "numeroPlantas", item(datosGen, 8));
 }
 
 void comprobarNumerosParaCalificar(const Tesk& puente) {
   comprobarNumerosDatosGenerales(puente.datosGen);
   numerosEnvolvente(puente.datosEnvolvente);
   numerosContribuciones(puente.datosInstalaciones);
+  numerosGeneradores(puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones);
 }
 
 }  // namespace interfazTesk

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ayudaPruebas.h"
@@ -414,59 +417,97 @@ TEST_F(PuenteYVentana, LosNumerosQueSeCalificanTienenLosRangosDeSusCampos) {
 
 // Every number the host's rating reads, each past its field's bound in every form the host's reader
 // takes (a number, a text with either decimal mark, not finite, subnormal): refused before the rating
-// with the item and the field named, whatever the form.
+// with the item and the field named, whatever the form. The rows are the balance's own list of
+// readings, each changed at the place the balance reads it, and the few numbers the check holds besides.
 TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
+  namespace motor = tesk::Calculos::motorCalificacion;
+  using R = motor::RegistroHost;
   using Cambio = std::function<void(Tesk&, const Valor&)>;
-  const auto general = [](long i) -> Cambio { return [i](Tesk& p, const Valor& v) { p.datosGen.elementosLista()[i] = v; }; };
-  const auto cerramiento = [](long i) -> Cambio {
-    return [i](Tesk& p, const Valor& v) { p.datosEnvolvente[0][0].elementosLista()[i] = v; };
+  // The sample's record that a reading's change goes to: the first of its kind; the boiler for hot
+  // water and heating, the split unit for cooling.
+  const auto registro = [](Tesk& p, motor::Lectura l) -> Valor {
+    switch (motor::lugarLeido(l).registro) {
+      case R::datosGenerales: return p.datosGen;
+      case R::cerramiento: return p.datosEnvolvente[0][0];
+      case R::hueco: return p.datosEnvolvente[1][0];
+      case R::puenteTermico: return p.datosEnvolvente[2][0];
+      case R::zona: return p.datosEnvolvente[3][0];
+      case R::contribucion: return p.datosInstalaciones[6][0];
+      case R::generador:
+        return l == motor::kRendimientoRef || l == motor::kCoberturaRef ? p.datosInstalaciones[2][0]
+                                                                        : p.datosInstalaciones[4][0];
+    }
+    return Valor();
   };
-  const auto hueco = [](const char* atributo) -> Cambio {
-    return [atributo](Tesk& p, const Valor& v) { tesk::ponerAtributo(p.datosEnvolvente[1][0], atributo, v); };
-  };
-  const auto puente = [](long i) -> Cambio {
-    return [i](Tesk& p, const Valor& v) { p.datosEnvolvente[2][0].elementosLista()[i] = v; };
-  };
-  const auto contribucion = [](long lista, long i) -> Cambio {
-    return [lista, i](Tesk& p, const Valor& v) { p.datosInstalaciones[6][0][lista].elementosLista()[i] = v; };
+  const auto enLugar = [&](motor::Lectura l) -> Cambio {
+    return [&registro, l](Tesk& p, const Valor& v) {
+      const motor::LugarHost& lugar = motor::lugarLeido(l);
+      Valor r = registro(p, l);
+      if (lugar.atributo) return tesk::ponerAtributo(r, lugar.atributo, v);
+      Valor* x = &r;
+      std::size_t n = 0;
+      while (n + 1 < lugar.ruta.size() && lugar.ruta[n + 1] >= 0) x = &x->elementosLista()[lugar.ruta[n++]];
+      x->elementosLista()[lugar.ruta[n]] = v;
+    };
   };
   const std::string fachada = "Cerramiento «Fachada Norte PB» del host", ventana = "Hueco «Ventanas salón» del host",
                     forjado = "Puente térmico «Forjado intermedio norte» del host",
-                    solar = "Contribución energética «Solar térmica» del host", datos = "Datos generales del host";
+                    solar = "Contribución energética «Solar térmica» del host", datos = "Datos generales del host",
+                    planta = "Zona «Planta baja» del host", caldera = "Generador «Caldera mixta de gas» del host",
+                    split = "Generador «Split de la planta primera» del host";
   const struct {
-    Cambio cambio;
+    std::optional<motor::Lectura> lectura;  // none: a number the check holds that the balance does not read
     std::string quien;
     const char* campo;
   } numeros[] = {
-      {general(6), datos, "superficie"},
-      {general(7), datos, "alturaMediaLibre"},
-      {general(8), datos, "numeroPlantas"},
-      {general(9), datos, "consumoDiarioACS"},
-      {general(16), datos, "ventilacion"},
-      {cerramiento(2), fachada, "superficie"},
-      {cerramiento(3), fachada, "uConocida"},
-      {cerramiento(4), fachada, "masaM2Conocida"},
-      {hueco("superficie"), ventana, "superficie"},
-      {hueco("porcMarco"), ventana, "porcMarco"},
-      {hueco("Uvidrio"), ventana, "UvidrioConocido"},
-      {hueco("Gvidrio"), ventana, "GvidrioConocido"},
-      {hueco("Umarco"), ventana, "UmarcoConocido"},
-      {hueco("correctorFSInvierno"), ventana, "correctorFactorSolarInvierno"},
-      {hueco("correctorFSVerano"), ventana, "correctorFactorSolarVerano"},
-      {puente(3), forjado, "transmitanciaTermicaLineal"},
-      {puente(4), forjado, "longitud"},
-      {contribucion(2, 0), solar, "porcACS"},
-      {contribucion(2, 1), solar, "porcCal"},
-      {contribucion(2, 2), solar, "porcRef"},
-      {contribucion(3, 0), solar, "energiaGenerada"},
-      {contribucion(3, 1), solar, "calorRecuperadoACS"},
-      {contribucion(3, 2), solar, "calorRecuperadoCal"},
-      {contribucion(3, 3), solar, "frioRecuperado"},
-      {contribucion(3, 4), solar, "energiaConsumida"},
+      {motor::kSuperficieUtil, datos + ", posición 6", "superficie"},
+      {motor::kAlturaLibre, datos + ", posición 7", "alturaMediaLibre"},
+      {std::nullopt, datos + ", posición 8", "numeroPlantas"},
+      {motor::kConsumoACS, datos + ", posición 9", "consumoDiarioACS"},
+      {motor::kVentilacion, datos + ", posición 16", "ventilacion"},
+      {motor::kSuperficieCerramiento, fachada, "superficie"},
+      {motor::kUCerramiento, fachada, "uConocida"},
+      {std::nullopt, fachada, "masaM2Conocida"},
+      {motor::kSuperficieHueco, ventana, "superficie"},
+      {motor::kPorcentajeMarco, ventana, "porcMarco"},
+      {motor::kUVidrio, ventana, "UvidrioConocido"},
+      {motor::kGVidrio, ventana, "GvidrioConocido"},
+      {motor::kUMarco, ventana, "UmarcoConocido"},
+      {motor::kCorrectorInvierno, ventana, "correctorFactorSolarInvierno"},
+      {motor::kCorrectorVerano, ventana, "correctorFactorSolarVerano"},
+      {motor::kPsiPuente, forjado, "transmitanciaTermicaLineal"},
+      {motor::kLongitudPuente, forjado, "longitud"},
+      {motor::kSuperficieZona, planta, "superficie"},
+      {motor::kPorcentajeRenovableACS, solar, "porcACS"},
+      {motor::kPorcentajeRenovableCal, solar, "porcCal"},
+      {motor::kPorcentajeRenovableRef, solar, "porcRef"},
+      {motor::kElectricidadGenerada, solar, "energiaGenerada"},
+      {motor::kRecuperadoACS, solar, "calorRecuperadoACS"},
+      {motor::kRecuperadoCal, solar, "calorRecuperadoCal"},
+      {motor::kRecuperadoRef, solar, "frioRecuperado"},
+      {std::nullopt, solar, "energiaConsumida"},
+      {motor::kRendimientoACS, caldera, "rendACSConocido"},
+      {motor::kRendimientoCal, caldera, "rendCalConocido"},
+      {motor::kRendimientoRef, split, "rendRefConocido"},
+      {motor::kCoberturaACS, caldera, "supACS"},
+      {motor::kCoberturaCal, caldera, "supCal"},
+      {motor::kCoberturaRef, split, "supRef"},
+  };
+  // A number the balance comes to read has its row here, or this fails.
+  std::set<int> conFila;
+  for (const auto& n : numeros)
+    if (n.lectura) conFila.insert(*n.lectura);
+  for (int l = 0; l < motor::kNumLecturas; ++l) EXPECT_TRUE(conFila.count(l)) << "la lectura " << l << " no tiene fila";
+
+  const auto cambioDe = [&](const auto& n) -> Cambio {
+    if (n.lectura) return enLugar(*n.lectura);
+    if (n.campo == std::string("numeroPlantas")) return [](Tesk& p, const Valor& v) { p.datosGen.elementosLista()[8] = v; };
+    if (n.campo == std::string("masaM2Conocida"))
+      return [](Tesk& p, const Valor& v) { p.datosEnvolvente[0][0].elementosLista()[4] = v; };
+    return [](Tesk& p, const Valor& v) { p.datosInstalaciones[6][0][3].elementosLista()[4] = v; };
   };
   const Valor formas[] = {Valor(1e300), Valor("1e300"), Valor::bytes("1,0e300"), Valor("inf"), Valor(-1e300),
                           Valor(4.9e-324)};
-  t->importarDeAplicacion();
   for (const auto& n : numeros)
     for (const Valor& forma : formas) {
       SCOPED_TRACE(std::string(n.campo) + " = " + forma.repr());
@@ -474,7 +515,7 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
       t->datosGen = t->datosGen.copiaProfunda();
       t->datosEnvolvente = t->datosEnvolvente.copiaProfunda();
       t->datosInstalaciones = t->datosInstalaciones.copiaProfunda();
-      n.cambio(*t, forma);
+      cambioDe(n)(*t, forma);
       try {
         comprobarNumerosParaCalificar(*t);
         ADD_FAILURE() << "not refused";
