@@ -76,3 +76,21 @@ TEST(LectorUnico, NingunaFuenteLeeNumerosFueraDeFormato) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host rating reads its numbers at the places of its list of readings: one reader takes them, and
+// it reads only an item found at one of those places (the type EnLugar), so a number read anywhere else
+// is a second call here.
+TEST(LectorUnico, LaCalificacionDelHostLeeSusNumerosEnUnSoloLugar) {
+  std::ifstream f(fs::path(ORVEL_FUENTES) / "src" / "tesk" / "Calculos" / "motorCalificacion.cpp", std::ios::binary);
+  ASSERT_TRUE(f);
+  std::vector<std::string> llamadas;
+  std::string linea;
+  for (int n = 1; std::getline(f, linea); ++n)
+    for (const std::string_view lector : {"numeroHost", "leerNumeroUsuario", "valorFlotante", "valorFlotanteSiLoEs"})
+      if (llama(linea, lector)) llamadas.push_back(std::to_string(n) + ": " + linea);
+  EXPECT_EQ(llamadas.size(), 1u) << ::testing::PrintToString(llamadas);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
+#include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/proyectoEnBlanco.h"
@@ -234,6 +235,39 @@ TEST_F(PuenteConHost, ArchivosDeDoceYTreceRegistrosYElPrimerNombreDeSombras) {
   t->importarDeFormatoPickle(std::vector<Valor>(registros.begin(), registros.begin() + 13), "trece.tesk");
   EXPECT_EQ(t->diccInformacionExtra, registros[12]);
   EXPECT_EQ(t->esEdificioExistente, Valor(true));
+}
+
+// A host file whose heat pump holds an efficiency no machine has, as the host writes it (its seasonal and
+// its known value alike): the rating read from the file refuses it, naming the generator and the field.
+TEST_F(PuenteConHost, UnaBombaDeCalorConRendimientoImposibleNoSeCalifica) {
+  const struct {
+    std::size_t servicio;
+    Valor valor;
+    const char* campo;
+  } casos[] = {
+      {1, Valor("99999999999999999999"), "rendCalConocido"},
+      {2, Valor("1e300"), "rendRefConocido"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo);
+    auto registros = tesk::muestra::registrosOficinaB4();
+    const Valor bomba = registros[4][3][0];
+    ASSERT_EQ(bomba[0], Valor("Bomba de calor aire-agua"));
+    bomba[2].elementosLista()[c.servicio] = c.valor;
+    bomba[7].elementosLista()[c.servicio] = c.valor;
+    tesk::escribirArchivoTesk(carpeta / "oficina.tesk", registros);
+    t->importarDeArchivo(carpeta / "oficina.tesk");
+    try {
+      t->calculoCalificacion();
+      ADD_FAILURE() << "calificado: " << t->datosEdificio->mensajeAviso.str();
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_EQ(mensaje.rfind("Generador «Bomba de calor aire-agua» del host, ", 0), 0u) << mensaje;
+      EXPECT_NE(mensaje.find(std::string("(") + c.campo + "): "), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find("es mayor que 1500"), std::string::npos) << mensaje;
+    }
+    EXPECT_FALSE(t->datosEdificio);
+  }
 }
 
 TEST_F(PuenteConHost, UnArchivoQueNoSePuedeLeerNoCambiaElPuente) {
