@@ -84,9 +84,10 @@ inline constexpr double kTemperaturaMinima = -273.15;
 inline constexpr double kTemperaturaAgua = 200.0;
 // €/kWh: the dearest energy sold (the spot peaks of 2022) cost below 1 €/kWh.
 inline constexpr double kPrecioEnergia = 100.0;
-// Per unit and year: a price or a rate falls at most by all of it; ten times a year is hyperinflation.
-inline constexpr double kTasaMinima = -1.0;
-inline constexpr double kTasaMaxima = 10.0;
+// Percent a year, as the energy prices hold their rise and their interest rate (5.0 is 5 %): a price or
+// a rate falls at most by all of it; ten times a year is hyperinflation.
+inline constexpr double kTasaMinima = -100.0;
+inline constexpr double kTasaMaxima = 1000.0;
 // A coefficient of a generator's fitted curve (of part load 0..1 or of a temperature in °C): the
 // published curves have coefficients below 10²; a million fits no machine.
 inline constexpr double kCoeficienteCurva = 1e6;

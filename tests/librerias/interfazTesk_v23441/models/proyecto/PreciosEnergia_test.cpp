@@ -7,6 +7,7 @@
 
 #include "../declaracionModelos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 namespace {
@@ -45,6 +46,19 @@ TEST(PreciosEnergia, CamposEnOrdenSinValoresYConLimites) {
   p->precioGLP = Valor(-1.0);  // no price is below nothing
   EXPECT_FALSE(p->esCorrecto());
   EXPECT_EQ(p->datosOriginalTesk.repr(), Valor::lista(comun::Lista(10, Valor(""))).repr());
+}
+
+// The rise and the interest rate are percentages (5.0 is 5 %): a rate of some tens of percent, or a
+// fall of prices, is a value; past a fall of all of it or a tenfold rise, none.
+TEST(PreciosEnergia, LasTasasSonPorcentajes) {
+  cargar();
+  const auto p = PreciosEnergia::crear();
+  for (const char* campo : {"incrementoPrecioEnergia", "tipoInteres"}) {
+    for (const double x : {-100.0, -5.0, 0.0, 1.5, 12.0, 1000.0})
+      EXPECT_FALSE(modelosBase::rechazoParaCampo(*p, campo, x)) << campo << " = " << x;
+    for (const double x : {-100.5, 1000.5})
+      EXPECT_TRUE(modelosBase::rechazoParaCampo(*p, campo, x)) << campo << " = " << x;
+  }
 }
 
 TEST(PreciosEnergia, CompletarSinArgumentosPoneLosDiezValoresPorDefecto) {
