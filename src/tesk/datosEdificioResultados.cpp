@@ -15,13 +15,17 @@ namespace fc = Calculos::funcionesCalculo;
 
 namespace {
 
-// A contribution's value: a number, a text that spells one, or none ("" or no value) as 0.
+// A host quantity: a finite number, a text that spells one, or none ("" or no value) as 0.
 double cantidad(const Valor& v, const std::string& que) {
   if (v.esNada() || v == Valor("")) return 0.0;
-  if (v.esNumero()) return v.numero();
-  if (v.esCadena())
-    if (const auto n = comun::formato::leerNumeroUsuario(v.str()); n && std::isfinite(*n)) return *n;
+  if (const auto n = comun::formato::numeroHost(v); n && std::isfinite(*n)) return *n;
   throw comun::ErrorComplemento(que + ": " + v.repr() + " no es un número");
+}
+
+// The quantity at the place of `lectura` in the host array `registro`, none when it has no such place.
+double cantidadLeida(const Valor& registro, motor::Lectura lectura, const std::string& que) {
+  const Valor* v = motor::valorLeido(registro, lectura);
+  return v ? cantidad(*v, que) : 0.0;
 }
 
 double suma(const DiccCombustibles& d) {
@@ -122,19 +126,17 @@ void datosEdificioResultados::energiaElectrica(double e, const std::string& serv
 void datosEdificioResultados::calculoIluminacion(const std::string& servicio) {
   const double horas = horasSemanales(dI->tipoEdificio.str()) * 365.0 / 7.0;
   double energia = 0.0;
-  for (const Valor& s : dI->sistemasIluminacion.elementos()) {
-    const Valor potencia = s.tamano() > 2 ? s[2] : Valor();
-    energia += cantidad(potencia, "Iluminación «" + (s.tamano() > 0 ? s[0].str() : std::string()) + "»") * horas / 1000.0;
-  }
+  for (const Valor& s : dI->sistemasIluminacion.elementos())
+    energia += cantidadLeida(s, motor::kPotenciaIluminacion,
+                             "Iluminación «" + (s.tamano() > 0 ? s[0].str() : std::string()) + "»") *
+               horas / 1000.0;
   energiaElectrica(energia / area(), servicio);
 }
 
 void datosEdificioResultados::calculoEquiposGT(const Valor& instalacion, const std::string& servicio) {
   double energia = 0.0;
-  for (const Valor& e : instalacion.elementos()) {
-    const Valor consumo = e.tamano() > 2 ? e[2] : Valor();
-    energia += cantidad(consumo, servicio + " «" + (e.tamano() > 0 ? e[0].str() : std::string()) + "»");
-  }
+  for (const Valor& e : instalacion.elementos())
+    energia += cantidadLeida(e, motor::kConsumoEquipo, servicio + " «" + (e.tamano() > 0 ? e[0].str() : std::string()) + "»");
   energiaElectrica(energia / area(), servicio);
 }
 

@@ -310,6 +310,7 @@ constexpr LugarHost kLugares[] = {
     enArray(R::contribucion, 3, 3),
     enArray(R::generador, 2, 0), enArray(R::generador, 2, 1), enArray(R::generador, 2, 2),
     enArray(R::generador, 5, 0, 1), enArray(R::generador, 5, 1, 1), enArray(R::generador, 5, 2, 1),
+    enArray(R::iluminacion, 2), enArray(R::equipoGranTerciario, 2),
 };
 static_assert(std::size(kLugares) == kNumLecturas, "one place for every reading");
 

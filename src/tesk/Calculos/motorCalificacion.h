@@ -55,10 +55,13 @@ public:
 enum Servicio { kACS = 0, kCal = 1, kRef = 2 };
 inline constexpr std::array<const char*, 3> kNombresServicio{"ACS", "Cal", "Ref"};
 
-// The host records whose numbers the balance reads: the general data, the items of the envelope's lists
+// The host records whose numbers the rating reads: the general data, the items of the envelope's lists
 // (opaque elements, openings, thermal bridges, zones) and of the installation lists (energy
-// contributions, list 6; thermal generators, lists 0 to 5).
-enum class RegistroHost { datosGenerales, cerramiento, hueco, puenteTermico, zona, contribucion, generador };
+// contributions, list 6; thermal generators, lists 0 to 5; lighting, list 7, and fans, pumps and
+// cooling towers, lists 9 to 11, which the tertiary indicators read).
+enum class RegistroHost {
+  datosGenerales, cerramiento, hueco, puenteTermico, zona, contribucion, generador, iluminacion, equipoGranTerciario
+};
 
 // Where a number the balance reads lies in its record: an attribute of the record's host object, or a
 // path of positions in the record's array (-1 past its end).
@@ -68,8 +71,8 @@ struct LugarHost {
   std::array<int, 3> ruta{-1, -1, -1};
 };
 
-// Every number the balance reads from the host's records; the balance reads each through this list
-// (lugarLeido), so that whatever checks them before a rating can walk the same list.
+// Every number the rating reads from the host's records; the rating reads each through this list
+// (lugarLeido, valorLeido), so that whatever checks them before a rating can walk the same list.
 enum Lectura : int {
   kSuperficieUtil, kAlturaLibre, kConsumoACS, kVentilacion,
   kSuperficieCerramiento, kUCerramiento,
@@ -81,6 +84,7 @@ enum Lectura : int {
   kElectricidadGenerada, kRecuperadoACS, kRecuperadoCal, kRecuperadoRef,
   kRendimientoACS, kRendimientoCal, kRendimientoRef,
   kCoberturaACS, kCoberturaCal, kCoberturaRef,
+  kPotenciaIluminacion, kConsumoEquipo,
   kNumLecturas
 };
 // The reading of service `s` of a per-service one (kRendimientoACS + kCal is kRendimientoCal).

@@ -13,7 +13,9 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -108,6 +110,8 @@ constexpr CampoLeido kCamposLeidos[] = {
     {motor::kCoberturaACS, &EquipoGeneracion::clase, "supACS"},
     {motor::kCoberturaCal, &EquipoGeneracion::clase, "supCal"},
     {motor::kCoberturaRef, &EquipoGeneracion::clase, "supRef"},
+    {motor::kPotenciaIluminacion, &IluminacionConocida::clase, "potenciaInstalada"},
+    {motor::kConsumoEquipo, &EquipoElectricoGranTerciarioConocido::clase, "consumo"},
 };
 static_assert(std::size(kCamposLeidos) == motor::kNumLecturas, "a field for every number the rating reads");
 constexpr bool enOrden() {
@@ -167,6 +171,18 @@ void numerosContribuciones(const Valor& instalaciones) {
     comprobarLeidos(Registro::contribucion, c, quien);
     comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida", item(item(c, 3), 4));
   }
+}
+
+// The lighting (list 7) and the fans, pumps and cooling towers (lists 9 to 11) of a large tertiary
+// building.
+void numerosGranTerciario(const Valor& instalaciones) {
+  const std::tuple<long, Registro, const char*> listas[] = {{7, Registro::iluminacion, "Iluminación"},
+                                                            {9, Registro::equipoGranTerciario, "Ventilador"},
+                                                            {10, Registro::equipoGranTerciario, "Bomba"},
+                                                            {11, Registro::equipoGranTerciario, "Torre de refrigeración"}};
+  for (const auto& [lista, registro, clase] : listas)
+    for (const Valor& e : elementos(item(instalaciones, lista)))
+      comprobarLeidos(registro, e, [&] { return std::string(clase) + " «" + nombreDe(item(e, 0)) + "» del host"; });
 }
 
 // The finite number of a host value, if it is one.
@@ -234,6 +250,7 @@ void comprobarNumerosParaCalificar(const Tesk& puente) {
   comprobarNumerosDatosGenerales(puente.datosGen);
   numerosEnvolvente(puente.datosEnvolvente);
   numerosContribuciones(puente.datosInstalaciones);
+  numerosGranTerciario(puente.datosInstalaciones);
   numerosGeneradores(puente.datosGen, puente.datosEnvolvente, puente.datosInstalaciones);
 }
 

@@ -458,8 +458,9 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
   using R = motor::RegistroHost;
   using Cambio = std::function<void(Tesk&, const Valor&)>;
   // The sample's record that a reading's change goes to: the first of its kind; the boiler for hot
-  // water and heating, the split unit for cooling.
-  const auto registro = [](Tesk& p, motor::Lectura l) -> Valor {
+  // water and heating, the split unit for cooling; the first of installation list `lista` of the office
+  // sample, whose installations replace the house's, for the large tertiary's lists.
+  const auto registro = [](Tesk& p, motor::Lectura l, long lista) -> Valor {
     switch (motor::lugarLeido(l).registro) {
       case R::datosGenerales: return p.datosGen;
       case R::cerramiento: return p.datosEnvolvente[0][0];
@@ -470,13 +471,17 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
       case R::generador:
         return l == motor::kRendimientoRef || l == motor::kCoberturaRef ? p.datosInstalaciones[2][0]
                                                                         : p.datosInstalaciones[4][0];
+      case R::iluminacion:
+      case R::equipoGranTerciario:
+        p.datosInstalaciones = tesk::muestra::registrosOficinaB4()[4];
+        return p.datosInstalaciones[lista][0];
     }
     return Valor();
   };
-  const auto enLugar = [&](motor::Lectura l) -> Cambio {
-    return [&registro, l](Tesk& p, const Valor& v) {
+  const auto enLugar = [&](motor::Lectura l, long lista) -> Cambio {
+    return [&registro, l, lista](Tesk& p, const Valor& v) {
       const motor::LugarHost& lugar = motor::lugarLeido(l);
-      Valor r = registro(p, l);
+      Valor r = registro(p, l, lista);
       if (lugar.atributo) return tesk::ponerAtributo(r, lugar.atributo, v);
       Valor* x = &r;
       std::size_t n = 0;
@@ -493,6 +498,7 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
     std::optional<motor::Lectura> lectura;  // none: a number the check holds that the balance does not read
     std::string quien;
     const char* campo;
+    long lista = -1;
   } numeros[] = {
       {motor::kSuperficieUtil, datos + ", posición 6", "superficie"},
       {motor::kAlturaLibre, datos + ", posición 7", "alturaMediaLibre"},
@@ -526,6 +532,10 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
       {motor::kCoberturaACS, caldera, "supACS"},
       {motor::kCoberturaCal, caldera, "supCal"},
       {motor::kCoberturaRef, split, "supRef"},
+      {motor::kPotenciaIluminacion, "Iluminación «Alumbrado oficinas» del host", "potenciaInstalada", 7},
+      {motor::kConsumoEquipo, "Ventilador «Ventilador de impulsión» del host", "consumo", 9},
+      {motor::kConsumoEquipo, "Bomba «Bomba del circuito secundario» del host", "consumo", 10},
+      {motor::kConsumoEquipo, "Torre de refrigeración «Torre de una velocidad» del host", "consumo", 11},
   };
   // A number the balance comes to read has its row here, or this fails.
   std::set<int> conFila;
@@ -534,7 +544,7 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
   for (int l = 0; l < motor::kNumLecturas; ++l) EXPECT_TRUE(conFila.count(l)) << "la lectura " << l << " no tiene fila";
 
   const auto cambioDe = [&](const auto& n) -> Cambio {
-    if (n.lectura) return enLugar(*n.lectura);
+    if (n.lectura) return enLugar(*n.lectura, n.lista);
     if (n.campo == std::string("numeroPlantas")) return [](Tesk& p, const Valor& v) { p.datosGen.elementosLista()[8] = v; };
     if (n.campo == std::string("masaM2Conocida"))
       return [](Tesk& p, const Valor& v) { p.datosEnvolvente[0][0].elementosLista()[4] = v; };
