@@ -35,6 +35,12 @@ std::string nombreDe(const Valor& v) {
   return texto.esTexto() ? comun::recortado(texto.texto()) : comun::reprRecortado(v);
 }
 
+// A name of the host whole, as the rating matches it.
+std::string claveDe(const Valor& v) {
+  const Valor texto = convierteAUnicode(v);
+  return texto.esTexto() ? texto.texto() : v.str();
+}
+
 const Valor& ninguno() {
   static const Valor v;
   return v;
@@ -201,7 +207,7 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
       if (const Valor* s = motor::valorLeido(z, motor::kSuperficieZona))
         if (const auto x = finito(*s)) {
           const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
-          areasZonas[nombreDe(nombre ? *nombre : Valor())] = *x;
+          areasZonas[claveDe(nombre ? *nombre : Valor())] = *x;
         }
   const std::optional<double> superficie = finito(item(datosGen, 6));
   for (std::size_t lista = 0; lista < 6; ++lista)
@@ -209,7 +215,7 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
       const auto quien = [&] { return "Generador «" + nombreDe(item(g, 0)) + "» del host"; };
       const std::optional<double> referencia = [&]() -> std::optional<double> {
         if (g.esSecuencia() && g.tamano() > 0)
-          if (const auto z = areasZonas.find(nombreDe(g[static_cast<long>(g.tamano()) - 1])); z != areasZonas.end())
+          if (const auto z = areasZonas.find(claveDe(g[static_cast<long>(g.tamano()) - 1])); z != areasZonas.end())
             return z->second;
         return superficie;
       }();
