@@ -14,14 +14,17 @@ class Tesk;
 // command. Throws comun::ErrorComplemento "Datos generales del host, posición {i}, …".
 void comprobarNumerosDatosGenerales(const comun::Valor& datosGen);
 
-// Every number of the bridge's structures that the host's rating reads, read as the rating reads it
+// Every number of the bridge's structures that the host's rating reads (the rating's own list of
+// readings, tesk::Calculos::motorCalificacion::Lectura, walked whole), read as the rating reads it
 // (comun::formato::numeroHost: a text that spells no number is left to the rating, which reports it;
 // one that is not finite is refused) and held to the range of the field of the interface model it stands for, as
 // every other reader of outside data holds it (modelosBase/comprobacionCampos): the general data, the
 // opaque elements' area, U and mass, the openings' area, frame share, U-values, solar factor and
-// solar correctors, the thermal bridges' ψ and length, the zones' areas and the energy contributions'
-// shares and energies. Throws comun::ErrorComplemento naming the item (its kind and name) and the field;
-// an item's name is made only when one of its values is refused.
+// solar correctors, the thermal bridges' ψ and length, the zones' areas, the energy contributions'
+// shares and energies, the generators' seasonal efficiencies and covered shares (as the area they
+// cover) of the services their list serves, and the large tertiary's lighting power and fans', pumps'
+// and towers' consumption. Throws comun::ErrorComplemento naming the item (its kind and name) and the
+// field; an item's name is made only when one of its values is refused.
 void comprobarNumerosParaCalificar(const Tesk& puente);
 
 }  // namespace interfazTesk
