@@ -33,11 +33,13 @@
 #include "ventanasNativas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/conjuntos.h"
+#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "miWx/BarraMandos.h"
 #include "paneles/asistenteReglas.h"
@@ -50,6 +52,7 @@
 #include "paneles/textosWx.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionTerrazas.h"
+#include "paneles/vistaEleccionVentanas.h"
 #include "paneles/vistaReglasActuaciones.h"
 #include "personaEnPantalla.h"
 #include "proyectoHojas.h"
@@ -160,13 +163,18 @@ struct Muestra {
 };
 
 // The sample's file in `carpeta`; for a block of flats with its building type changed in the host's
-// general data, nothing else.
+// general data, and the façade measure of the host's own measure set given a new U that is no decimal
+// number, which the report cannot read.
 fs::path copiaMuestra(const fs::path& carpeta, bool bloque) {
   const fs::path ruta = carpeta / (bloque ? "bloque.tesk" : "vivienda.tesk");
   auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
   if (bloque) {
     comun::Valor& tipo = registros.at(2).elementosLista().at(1);
     tipo = tipo.esBytes() ? comun::Valor::bytes("Bloque de Viviendas") : comun::Valor("Bloque de Viviendas");
+    const comun::Valor& conjunto = registros.at(5).elementos().at(0);
+    comun::Valor mejoras = tesk::atributo(conjunto, "mejoras");
+    mejoras.elementosLista().at(0).elementosLista().at(0).elementosLista().at(2).elementosLista().at(6) = comun::Valor("0x1p-2");
+    tesk::ponerAtributo(conjunto, "mejoras", mejoras);
   }
   tesk::escribirArchivoTesk(ruta, registros);
   return ruta;
@@ -339,8 +347,17 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   const auto campo = [&](const char* criterioNombre, const char* nombreCampo) {
     return hijoLlamado<wxTextCtrl>(&tabla, nombreControlCriterio(criterio(criterioNombre)->id(), nombreCampo));
   };
+  // Efficiencies past any machine's (a whole number of twenty digits, 1e300) and none at all (0).
+  const wxString refAntes = campo("Climatización bombas de calor", "rendNominalRef")->GetValue();
+  const wxString acsAntes = campo("Aerotermia", "rendNominalACS")->GetValue();
   ASSERT_NO_FATAL_FAILURE(persona.escribir(campo("Aislamiento cubiertas", "prioridad"), "abc"));
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Climatización bombas de calor", "rendNominalCal")));
+  persona.teclas("99999999999999999999");
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Climatización bombas de calor", "rendNominalRef")));
+  persona.tecla('A', wxMOD_CONTROL);
+  persona.teclas("1e300");
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Aerotermia", "rendNominalACS")));
+  persona.tecla('A', wxMOD_CONTROL);
   persona.teclas("0");
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.teclas("100");
@@ -348,11 +365,13 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_EQ(dialogos.vistos.size(), bloque ? 3u : 2u);  // the set-up's and the balcony's before
   const double maximo = externos::superficieMaximaFotovoltaica(
       complemento::vg().proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
+  const std::string rendimientoMaximo = conLimite("debe ser menor o igual que {}", interfazTesk::limites::kRendimiento);
   EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
   EXPECT_EQ(dialogos.vistos.back().texto,
             textoRechazo({lineaEsperada(_C("Aislamiento cubiertas"), "Prioridad", "no es un número entero"),
-                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Cal",
-                                        conLimite("debe ser mayor que {}", 0.0)),
+                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Cal", rendimientoMaximo),
+                          lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Ref", rendimientoMaximo),
+                          lineaEsperada(_C("Aerotermia"), "Rendimiento Nominal ACS", conLimite("debe ser mayor que {}", 0.0)),
                           lineaEsperada(_C("Fotovoltaica"), "Porc ACS/ Superf. cubiertas",
                                         conLimite("debe ser menor o igual que {}", maximo))}));
   ASSERT_TRUE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << "the wizard stays open";
@@ -366,6 +385,17 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Climatización bombas de calor", "rendNominalCal")));
   persona.tecla('A', wxMOD_CONTROL);
   persona.tecla(WXK_DELETE);
+  // The other two as they were.
+  for (const auto& [control, antes] : {std::pair{campo("Climatización bombas de calor", "rendNominalRef"), refAntes},
+                                       std::pair{campo("Aerotermia", "rendNominalACS"), acsAntes}}) {
+    ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(control));
+    persona.tecla('A', wxMOD_CONTROL);
+    if (antes.empty())
+      persona.tecla(WXK_DELETE);
+    else
+      persona.teclas(antes.utf8_string());
+    ASSERT_EQ(control->GetValue(), antes);
+  }
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.tecla('A', wxMOD_CONTROL);
   persona.teclas("20");
@@ -403,6 +433,47 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonGuardarCriterios));
   ASSERT_FALSE(abierta<AsistenteReglas>());
   ASSERT_TRUE(criterios->IsEnabled()) << "back on the criteria table";
+
+  // The windows' exceptions: values past their physical ranges and letters typed into the first
+  // window's cells, each refused at once naming the window and the column; nothing written.
+  auto* botonVentanas = hijoLlamado(&tabla, nombreControlCriterio(criterio("Doblado de ventanas")->id(), "boton"));
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(botonVentanas));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(botonVentanas));
+  reglas = abierta<AsistenteReglas>();
+  ASSERT_TRUE(reglas);
+  auto& ventanas = dynamic_cast<VistaEleccionVentanas&>(*reglas->panelCuerpo);
+  auto* celdas = ventanas.list_ctrlPt;
+  ASSERT_GE(celdas->GetItemCount(), 1);
+  const auto hueco = ventanas.myRow.at(0);
+  const auto miembros = externos::Hueco::nombresValoresCriterio(criterio("Doblado de ventanas")->nombreAtributo.texto());
+  const struct {
+    int columna;  // U vidrio, G vidrio, U marco, Permeabilidad
+    const char* texto;
+    const char* motivo;
+  } malas[] = {{2, "2", "debe ser menor o igual que 1"},
+               {1, "0,0001", "debe ser mayor o igual que 0.1"},
+               {4, "99999999999", "debe ser menor o igual que 1000"},
+               {3, "abc", "no es un número"}};
+  for (const auto& m : malas) {
+    SCOPED_TRACE(m.texto);
+    const std::string& miembro = miembros.at(m.columna - 1);
+    const comun::Valor antes = hueco->valor(miembro);
+    const wxString mostrado = celdas->GetItemText(0, m.columna);
+    const std::size_t vistos = dialogos.vistos.size();
+    ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, celdas, 0, m.columna, m.texto));
+    ASSERT_EQ(dialogos.vistos.size(), vistos + 1);
+    EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
+    EXPECT_EQ(dialogos.vistos.back().texto,
+              textoRechazo({lineaEsperada(hueco->nombre.str(), camposVentana()[m.columna - 1].etiqueta, motivo(m.motivo))}));
+    EXPECT_EQ(hueco->valor(miembro), antes);
+    EXPECT_EQ(celdas->GetItemText(0, m.columna), mostrado);
+  }
+  EXPECT_TRUE(ventanas.diccIDuVidrio.empty() && ventanas.diccIDgVidrio.empty() && ventanas.diccIDuMarco.empty() &&
+              ventanas.diccIDPermeabilidad.empty())
+      << "nothing recorded";
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<AsistenteReglas>());
+  ASSERT_TRUE(criterios->IsEnabled()) << "back on the criteria table";
   ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
   ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>())
       << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
@@ -434,12 +505,21 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   ASSERT_FALSE(abierta<externos::WizardConjuntos>());
 
-  // On the block, the report, written beside the project file (the house leaves without one).
+  // On the block, the report, written beside the project file (the house leaves without one), without
+  // the host's measure set it cannot read, and a warning naming the set, the measure and the value.
   if (bloque) {
+    const std::size_t vistos = dialogos.vistos.size();
     ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonInforme));
     ASSERT_EQ(informes.size(), 1u) << (dialogos.vistos.empty() ? "" : dialogos.vistos.back().texto);
     EXPECT_EQ(informes[0].parent_path(), carpeta.ruta());
     EXPECT_GT(fs::file_size(informes[0]), 0u);
+    ASSERT_EQ(dialogos.vistos.size(), vistos + 1);
+    EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
+    const std::string& aviso = dialogos.vistos.back().texto;
+    EXPECT_TRUE(aviso.starts_with(comun::traducido("El conjunto de medidas") + " «" + conjuntosHost.at(0) + "» " +
+                                  comun::traducido("no se ha leído") + ": "))
+        << aviso;
+    for (const char* trozo : {"«SATE en fachadas»", "0x1p-2"}) EXPECT_NE(aviso.find(trozo), std::string::npos) << aviso;
   }
   externos::abrirInforme() = anteriorInforme;
 
@@ -575,6 +655,63 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   for (wxWindow* w : wxTopLevelWindows) w->Destroy();
   esperar();
   complemento::vg().proyecto.reset();
+}
+
+// Every criterion switched off in the criteria table with the space bar, so no level is reached: the
+// warning, GTK's own box, is read and answered with the pointer; then the sets window is in front of
+// the disabled main window, where the pointer finds its "Anterior".
+class AvisoNoAlcanzado : public ::testing::Test {
+protected:
+  void TearDown() override {
+    for (wxWindow* w : wxTopLevelWindows) w->Destroy();
+    esperar();
+    complemento::vg().proyecto.reset();
+  }
+  Persona persona;
+  tesk::pruebas::CarpetaTemporal carpeta;
+};
+
+TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  Dialogos dialogos;
+  tesk::application().reiniciar();
+  tesk::application().main->abrirArchivo(ruta);
+  complemento::inicializarProyecto();
+  auto* principal = new externos::WizardEscenarios(nullptr);
+  principal->Show();
+  esperar(30);
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  PanelWizardCriterios& tabla = criterios->pagina();
+  for (const auto& c : complemento::vg().proyecto->criteriosMejora()) {
+    auto* casilla = hijoLlamado<wxCheckBox>(&tabla, nombreControlCriterio(c->id(), "sePuedeMejorar"));
+    if (!casilla) {  // a criterion the building has nothing for (a house's courtyards) shows no row
+      EXPECT_FALSE(c->sePuedeMejorar.verdad()) << c->parametro.str();
+      continue;
+    }
+    if (!casilla->GetValue()) continue;
+    ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(casilla));
+    persona.tecla(WXK_SPACE);
+    ASSERT_FALSE(casilla->GetValue()) << c->parametro.str();
+  }
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  ASSERT_TRUE(dialogos.vistos.empty()) << dialogos.vistos.at(0).texto;
+
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
+  ASSERT_EQ(dialogos.vistos.size(), 1u);
+  EXPECT_EQ(dialogos.vistos[0].titulo, _C("Aviso"));
+  EXPECT_EQ(dialogos.vistos[0].texto, _C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
+                                         "ahorro en todos los niveles de priorización."));
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  EXPECT_FALSE(principal->IsEnabled()) << "the sets window is modal";
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  ASSERT_FALSE(abierta<externos::WizardConjuntos>());
+  EXPECT_TRUE(principal->IsEnabled());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 
 // The road at scale: the house copied 20 times (or RECORRIDO_ESCALA times, by hand: 1000 gives 21 000

@@ -408,19 +408,21 @@ std::filesystem::path muestraLlamada(const pruebas::CarpetaTemporal& carpeta, co
 }
 
 // A general-data value that the project's field refuses is blamed on the general data's field by every
-// command, before anything reads it (the boiler's reference area, say).
+// command, before anything reads it (the boiler's reference area, say), in the same words: the add-on's
+// import of the project says what the host's rating says.
 TEST_F(Programa, UnDatoGeneralRechazadoSeAtribuyeALosDatosGeneralesEnCadaOrden) {
   auto registros = leerArchivoTesk(pruebas::rutaMuestra());
   registros[2].elementosLista()[6] = comun::Valor(0.0);
   const auto ruta = carpeta / "sinSuperficie.tesk";
   escribirArchivoTesk(ruta, registros);
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
-  for (const char* orden : {"calificar", "escenarios", "informe"}) {
-    const Salida s = ejecutar(std::string(orden) + " " + entre(ruta), entorno);
+  const std::string linea =
+      "simuladorTesk: Datos generales del host, posición 6, Superficie (m²) (superficie): 0.0 debe ser mayor que 0.0\n";
+  for (const std::string orden : {"calificar", "escenarios", "informe", "recorrido"}) {
+    const std::string destino = orden == "recorrido" ? " " + entre(carpeta / "guardado.tesk") : "";
+    const Salida s = ejecutar(orden + " " + entre(ruta) + destino, entorno);
     EXPECT_EQ(s.codigo, 1) << orden;
-    EXPECT_NE(s.errores.find("Datos generales del host, posición 6, Superficie (m²) (superficie): 0.0 debe ser mayor que 0.0"),
-              std::string::npos)
-        << orden << ": " << s.errores;
+    EXPECT_NE(s.errores.find(linea), std::string::npos) << orden << ": " << s.errores;
     EXPECT_EQ(s.errores.find("Caldera"), std::string::npos) << orden << ": " << s.errores;
   }
 }

@@ -47,7 +47,14 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
     generadorInforme::OpcionesInforme opciones;
     opciones.abrir = abrirInforme();
     const InformeProyecto informe = escribirInformeProyecto(*p, std::move(opciones));
-    if (!informe.casoValido) mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
+    if (!informe.casoValido) {
+      mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
+      return;
+    }
+    // The host's measure sets the report had to leave out, each with why.
+    std::string avisos;
+    for (const auto& a : informe.avisos) avisos += (avisos.empty() ? "" : "\n") + a;
+    if (!avisos.empty()) mostrarMensajeError()(avisos, _C("Aviso"));
   } catch (const comun::ErrorComplemento& e) {
     mostrarMensajeError()(e.what(), _C("Error"));
   }

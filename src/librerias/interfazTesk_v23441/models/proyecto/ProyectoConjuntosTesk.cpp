@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
@@ -62,7 +63,8 @@ void Proyecto::importarDeTeskConjuntosMM() {
     if (analisis.esSecuencia() && analisis.tamano() > 2 && analisis[2].esSecuencia())
       for (const Valor& fila : analisis[2].elementos())
         if (esFilaDe(fila, nombre)) costesTeskApartados.elementosLista().push_back(fila);
-    const std::string aviso = "El conjunto de medidas «" + nombre.str() + "» no se ha leído: " + motivo;
+    const std::string aviso = comun::traducido("El conjunto de medidas") + " «" + nombre.str() + "» " +
+                              comun::traducido("no se ha leído") + ": " + motivo;
     std::clog << "INFO: " << aviso << '\n';
     avisosConjuntos.push_back(aviso);
   };

@@ -182,7 +182,8 @@ void Proyecto::importarDeTeskPrograma() {
 
 void Proyecto::importarDatosMinimosDelPuente() {
   paso("version", [&] { importarDeTeskPrograma(); });
-  paso("datosGen", [&] { importarDeTeskDatosGenerales(); });
+  // Its refusals name the general data and the position themselves, in the words the rating uses.
+  importarDeTeskDatosGenerales();
   paso("datosEnvolvente[3] (zonas)", [&] { importarDeTeskZonas(); });
   paso("datosSombras", [&] { importarDeTeskPatronesSombra(); });
   paso("datosEnvolvente[0] (cerramientos)", [&] { importarDeTeskCerramientos(); });
