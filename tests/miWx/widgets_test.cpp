@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
 
-#include <cmath>
-#include <limits>
 #include <vector>
 
 #include <wx/modalhook.h>
