@@ -36,12 +36,12 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiStaticText.h"
+#include "externos/miWx/MiTextCtrl.h"
 #include "miWx/AsistenteBase.h"
 #include "miWx/AsistenteLlano.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/BarraMandosDocumento.h"
 #include "miWx/BotonOpcion.h"
-#include "miWx/CampoDecimal.h"
 #include "miWx/LienzoBase.h"
 #include "miWx/LienzoDesplazable.h"
 #include "miWx/RotuloDecimal.h"
@@ -144,10 +144,10 @@ wxWindow* cuerpoMuestra(wxWindow* parent) {
     primero = false;
   }
   auto* campos = new wxFlexGridSizer(2, 6, 8);
-  auto* bien = new miWx::CampoDecimal(cuerpo, wxID_ANY, "3,5", wxDefaultPosition, wxSize(90, -1), 0, "bien",
-                                      {.mensajeError = _C("Introduzca un número")});
-  auto* mal = new miWx::CampoDecimal(cuerpo, wxID_ANY, "3,5x", wxDefaultPosition, wxSize(90, -1), 0, "mal",
-                                     {.mensajeError = _C("Introduzca un número")});
+  // A field its check takes and one it refuses.
+  auto* bien = new externos::MiTextCtrl(cuerpo, wxID_ANY, "3,5", wxDefaultPosition, wxSize(90, -1), 0, "bien");
+  auto* mal = new externos::MiTextCtrl(cuerpo, wxID_ANY, "3,5x", wxDefaultPosition, wxSize(90, -1), 0, "mal",
+                                       {.comprobacion = [](const std::string&) { return _C("no es un número"); }});
   campos->Add(new externos::MiStaticText(cuerpo, wxID_ANY, T("Prioridad")), 0, wxALIGN_CENTER_VERTICAL);
   campos->Add(bien);
   campos->Add(new externos::MiStaticText(cuerpo, wxID_ANY, T("Espesor (m)")), 0, wxALIGN_CENTER_VERTICAL);

@@ -321,19 +321,14 @@ private:
         aviso(noEstaEnElProyecto(nombrado(_N("Puente térmico"), nombre)));
         continue;
       }
-      const auto balcon = leerBalcon(*mismos->second.front(), estado, quien);
+      const auto balcon = leerBalcon(estado, quien);
       if (!balcon) continue;
+      std::string dicho;  // bridges of one name refused for one reason: said once
       for (const auto& p : mismos->second) {
-        const auto& [esBalcon, longitud] = *balcon;
-        // A balcony can take no more than the whole bridge.
-        if (longitud && *longitud > p->longitudReferencia()) {
-          rechazo(quien, etiquetaDe<externos::PuenteTermico>("longitudBalcon"),
-                  externos::motivoRechazo({modelosBase::Rechazo::Motivo::Mayor, p->longitudReferencia()}));
-          continue;
-        }
-        p->esBalcon = Valor(esBalcon);
-        if (longitud) p->longitudBalcon = Valor(*longitud);
-        p->aplicarLongitudBalcon();
+        std::string motivo = p->asignarBalcon(balcon->first, balcon->second);
+        if (!motivo.empty() && motivo != dicho)
+          rechazo(quien, etiquetaDe<externos::PuenteTermico>("longitudBalcon"), motivo);
+        dicho = std::move(motivo);
       }
     }
   }
@@ -343,10 +338,9 @@ private:
     return T::clase().buscarCampo(campo)->etiqueta();
   }
 
-  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": a length of the field's range},
-  // or the flag alone (older form; an object without length too), which leaves the length as it is.
-  std::optional<std::pair<bool, std::optional<double>>> leerBalcon(externos::PuenteTermico& puente, const Json& estado,
-                                                                   const std::string& quien) {
+  // The balcony flag and length: {"esBalcon": flag, "longitudBalcon": a number}, or the flag alone
+  // (older form; an object without length too), which leaves the length as it is.
+  std::optional<std::pair<bool, std::optional<double>>> leerBalcon(const Json& estado, const std::string& quien) {
     if (estado.is_boolean()) return std::pair{estado.get<bool>(), std::optional<double>()};
     const auto esBalcon = estado.is_object() ? estado.find("esBalcon") : estado.end();
     if (!estado.is_object() || esBalcon == estado.end() || !esBalcon->is_boolean()) {
@@ -359,11 +353,6 @@ private:
       const std::string& etiqueta = etiquetaDe<externos::PuenteTermico>("longitudBalcon");
       if (!l->is_number()) {
         rechazo(quien, etiqueta, externos::traducidoCon(_N("debe ser un número, no {}"), {muestra(*l)}));
-        return std::nullopt;
-      }
-      if (std::string motivo = externos::motivoNumeroCampo(puente, nullptr, "longitudBalcon", l->get<double>());
-          !motivo.empty()) {
-        rechazo(quien, etiqueta, motivo);
         return std::nullopt;
       }
       longitud = l->get<double>();

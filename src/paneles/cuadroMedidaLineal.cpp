@@ -18,8 +18,31 @@
 namespace paneles {
 
 using complemento::_C;
-using complemento::_N;
 using comun::Valor;
+
+namespace {
+
+// The length the dialog asks for, named by the field's own label, as the saved-state restore names it.
+const CampoEntrada& campoLongitud() {
+  static const CampoEntrada campo{
+      "longitudBalcon", externos::PuenteTermico::clase().buscarCampo("longitudBalcon")->etiqueta().c_str()};
+  return campo;
+}
+
+std::string lineaLongitud(const externos::PuenteTermico& puente, const std::string& motivo) {
+  return lineaRechazo(puente.nombre.str(), campoLongitud(), motivo);
+}
+
+// The line that refuses the typed `texto` as the bridge's balcony length (the one typed-number check,
+// then the bridge's balcony rule), or empty when it is taken: what the field marks while typing and
+// what "Aceptar" says.
+std::string rechazoLongitud(externos::PuenteTermico& puente, const std::string& texto) {
+  const LecturaEntrada lectura = leerEntrada(puente, campoLongitud(), texto);
+  const std::string motivo = lectura.admitida() ? puente.rechazoBalcon(lectura.valor.numero()) : lectura.motivo;
+  return motivo.empty() ? std::string() : lineaLongitud(puente, motivo);
+}
+
+}  // namespace
 
 CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::size_t idPT_)
     : externos::MiFrame(parent_, U(_C("Longitud del puente térmico de balcón")), wxSize(700, 200),
@@ -46,9 +69,13 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
   nombreText->SetLabel(U(_C("Longitud del puente térmico de balcón")));
   nombreText->SetFormatoTextoGrande();
   hbox1->Add(nombreText, 0, wxEXPAND | wxRIGHT, 10);
-  nombreCuadro = new miWx::CampoDecimal(this, 0, wxEmptyString, wxDefaultPosition, wxSize(50, 41),
-                                        wxTE_MULTILINE | wxTE_WORDWRAP);
-  nombreCuadro->SetValue(U(comun::formato::textoFlotante(puenteTermico->longitud.numero())));
+  // The balcony length of a marked bridge, else the length in use: what the page's list shows.
+  const bool conBalcon = puenteTermico->esBalcon == Valor(true) && !puenteTermico->longitudBalcon.esNada();
+  const Valor& mostrada = conBalcon ? puenteTermico->longitudBalcon : puenteTermico->longitud;
+  nombreCuadro = new externos::MiTextCtrl(
+      this, 0, U(comun::formato::textoFlotante(mostrada.numero())), wxDefaultPosition, wxSize(50, 41),
+      wxTE_MULTILINE | wxTE_WORDWRAP, wxTextCtrlNameStr,
+      {.comprobacion = [puente = puenteTermico](const std::string& texto) { return rechazoLongitud(*puente, texto); }});
   hbox1->Add(nombreCuadro, 1, wxEXPAND);
   vbox->Add(hbox1, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
   vbox->Add(-1, 50);
@@ -69,20 +96,18 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
 }
 
 void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
-  static const CampoEntrada kLongitud{"longitudBalcon", _N("Longitud de balcón [m]")};
-  const auto aviso = [](const std::string& texto) { externos::mostrarMensajeError()(texto, _C("Aviso")); };
-  const LecturaEntrada lectura =
-      leerEntrada(*puenteTermico, kLongitud, nombreCuadro->GetValue().ToStdString(wxConvUTF8));
-  if (!lectura.admitida()) return aviso(lineaRechazo(puenteTermico->nombre.str(), kLongitud, lectura.motivo));
-  const double v = lectura.valor.numero();
-  if (v > puenteTermico->longitud.numero()) return aviso(_C("Nueva longitud mayor que longitud original"));
-  // A failing export or refill leaves the bridge as it was; the dialog stays open.
+  const auto aviso = [this](const std::string& motivo) {
+    externos::mostrarMensajeError()(lineaLongitud(*puenteTermico, motivo), _C("Aviso"));
+  };
+  const LecturaEntrada lectura = leerEntrada(*puenteTermico, campoLongitud(), nombreCuadro->GetValue().utf8_string());
+  if (!lectura.admitida()) return aviso(lectura.motivo);
+  // A refused length, a failing export or refill leaves the bridge as it was; the dialog stays open.
   const Valor antesMarca = puenteTermico->esBalcon;
   const Valor antesBalcon = puenteTermico->longitudBalcon;
   const Valor antesLongitud = puenteTermico->longitud;
   try {
-    puenteTermico->esBalcon = Valor(true);
-    puenteTermico->longitudBalcon = lectura.valor;
+    if (const std::string motivo = puenteTermico->asignarBalcon(true, lectura.valor.numero()); !motivo.empty())
+      return aviso(motivo);
     puenteTermico->exportarAInterfazTesk();
     parent->onCargarListadoPuentesTermicos();
   } catch (const std::exception& e) {

@@ -2,7 +2,8 @@
 // The balcony-length dialog: how many metres of a floor-edge bridge lie on a balcony. An accepted
 // length marks the bridge a balcony and is written to it, which passes it on; the page that opened
 // the dialog then rebuilds its list. Any other way out leaves the bridge as it was and the page
-// showing it so. Every way out gives the opener its modality back.
+// showing it so. Every way out gives the opener its modality back. The field marks while typing what
+// accepting would refuse, with the same line as its tooltip.
 
 #include <wx/bitmap.h>
 #include <wx/sizer.h>
@@ -12,7 +13,7 @@
 #include "externos/miWx/MiBitmapButton.h"
 #include "externos/miWx/MiFrame.h"
 #include "externos/miWx/MiStaticText.h"
-#include "miWx/CampoDecimal.h"
+#include "externos/miWx/MiTextCtrl.h"
 
 namespace externos {
 class PuenteTermico;
@@ -36,7 +37,7 @@ public:
   std::size_t idPT;
   std::shared_ptr<externos::PuenteTermico> puenteTermico;
   externos::MiStaticText* nombreText = nullptr;
-  miWx::CampoDecimal* nombreCuadro = nullptr;
+  externos::MiTextCtrl* nombreCuadro = nullptr;
   externos::MiBitmapButton* buttonAceptar = nullptr;
   externos::MiBitmapButton* buttonCancelar = nullptr;
   wxBitmap imagenButtonAceptar, imagenButtonAceptarOver, imagenButtonCancelar, imagenButtonCancelarOver;

@@ -46,6 +46,19 @@ LecturaEntrada leerEntrada(modelosBase::Model& objeto, const CampoEntrada& campo
   return {entero ? Valor(static_cast<std::int64_t>(*numero)) : Valor(*numero), {}};
 }
 
+std::string rechazoEntrada(modelosBase::Model& objeto, const CampoEntrada& campo, const std::string& quien,
+                           const std::string& texto) {
+  const LecturaEntrada lectura = leerEntrada(objeto, campo, texto);
+  return lectura.admitida() ? std::string() : lineaRechazo(quien, campo, lectura.motivo);
+}
+
+std::function<std::string(const std::string&)> comprobacionEntrada(std::shared_ptr<modelosBase::Model> objeto,
+                                                                   const CampoEntrada& campo, std::string quien) {
+  return [objeto = std::move(objeto), campo, quien = std::move(quien)](const std::string& texto) {
+    return rechazoEntrada(*objeto, campo, quien, texto);
+  };
+}
+
 std::string motivoValor(modelosBase::Model& objeto, const CampoEntrada& campo, const Valor& valor) {
   const bool entero = descriptor(objeto, campo).definicion.entero;
   if (valor.esNada() || (valor.esTexto() && valor.texto().empty())) return motivoVacio(campo);

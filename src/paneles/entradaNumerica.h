@@ -4,6 +4,8 @@
 // decimal one, with "," or "." as the decimal mark) and its range as the object sees it. A refusal is
 // said in the window's language, naming the field by the label the window shows.
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,15 @@ struct LecturaEntrada {
 
 // The value the typed `texto` gives `campo` of `objeto`, or why it cannot.
 LecturaEntrada leerEntrada(modelosBase::Model& objeto, const CampoEntrada& campo, const std::string& texto);
+
+// The refusal line of the typed `texto` for `campo` of `objeto` ("<quien>, <label>: <reason>", what the
+// page says when it reads the entry back), or empty when it is taken.
+std::string rechazoEntrada(modelosBase::Model& objeto, const CampoEntrada& campo, const std::string& quien,
+                           const std::string& texto);
+
+// The live check of a cell that becomes `campo` of `objeto`: rechazoEntrada as its text changes.
+std::function<std::string(const std::string&)> comprobacionEntrada(std::shared_ptr<modelosBase::Model> objeto,
+                                                                   const CampoEntrada& campo, std::string quien);
 
 // Why the stored `valor` is not one `campo` of `objeto` takes, translated; empty when it is.
 std::string motivoValor(modelosBase::Model& objeto, const CampoEntrada& campo, const comun::Valor& valor);

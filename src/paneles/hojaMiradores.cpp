@@ -102,7 +102,7 @@ void HojaMiradores::OnCheckBoxPt(wxCommandEvent& event) {
     return;
   }
   pt->esBalcon = Valor(false);
-  pt->longitud = pt->puenteTermicoInterfazTesk->longitud;
+  pt->aplicarLongitudBalcon();
   onCargarListadoPuentesTermicos();
 }
 

@@ -20,7 +20,7 @@
 #include "externos/models/rechazoCampos.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "miWx/CampoDecimal.h"
+#include "externos/miWx/MiTextCtrl.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/textosWx.h"
 
@@ -32,7 +32,7 @@ using complemento::_N;
 using externos::CriterioMejora;
 using externos::MiCheckBox;
 using externos::MiStaticText;
-using miWx::CampoDecimal;
+using externos::MiTextCtrl;
 
 wxWindowID wxID_STATICTEXTTITULO() {
   static const wxWindowID id = wxIdManager::ReserveId();
@@ -171,10 +171,14 @@ void ponerCabeceras(wxWindow* pagina, wxGridBagSizer* grid, const std::vector<Ca
     grid->Add(textos[i], celdas[i].posicion, celdas[i].extension, celdas[i].flags, kBorde);
 }
 
-CampoDecimal* campoDecimal(wxWindow* pagina, const wxSize& tamano, const wxString& nombre, const char* mensajeError,
-                           bool puedeSerVacio) {
-  return new CampoDecimal(pagina, 0, wxEmptyString, wxDefaultPosition, tamano, wxTE_CENTRE, nombre,
-                          {.mensajeError = _C(mensajeError), .puedeSerVacio = puedeSerVacio});
+// The cell of a number field of the criterion, showing its stored value, checked as it is typed as
+// cogerDatos reads it back.
+MiTextCtrl* campoNumero(wxWindow* pagina, const wxSize& tamano, const std::shared_ptr<CriterioMejora>& criterio,
+                        const char* campo) {
+  const CampoEntrada& entrada = *campoEntradaCriterio(campo);
+  return new MiTextCtrl(pagina, 0, U(textoEntrada(entrada, *criterio, criterio->valor(campo))), wxDefaultPosition,
+                        tamano, wxTE_CENTRE, U(nombreControlCriterio(criterio->id(), campo)),
+                        {.comprobacion = comprobacionEntrada(criterio, entrada, nombreCriterio(*criterio))});
 }
 
 // The cells every criterion row starts with: label, check box and priority field.
@@ -182,14 +186,9 @@ struct Fila {
   std::shared_ptr<CriterioMejora> criterio;
   MiStaticText* etiqueta;
   MiCheckBox* casilla;
-  CampoDecimal* prioridad;
+  MiTextCtrl* prioridad;
   std::string nombre(std::string_view campo) const { return nombreControlCriterio(criterio->id(), campo); }
 };
-
-// A stored value of a number field as the page shows it.
-std::string textoCampo(const CriterioMejora& c, const char* campo) {
-  return textoEntrada(*campoEntradaCriterio(campo), c, c.valor(campo));
-}
 
 Fila filaComun(wxWindow* pagina, const std::string& texto) {
   Fila f;
@@ -198,8 +197,7 @@ Fila filaComun(wxWindow* pagina, const std::string& texto) {
   f.etiqueta->SetFormatoTextoNormal();
   f.casilla = new MiCheckBox(pagina, f.nombre("sePuedeMejorar"), wxSize(75, 21), wxALIGN_RIGHT);
   f.casilla->SetValue(f.criterio->sePuedeMejorar.verdad());
-  f.prioridad = campoDecimal(pagina, wxSize(75, 21), f.nombre("prioridad"), _N("Prioridad erronea"), false);
-  f.prioridad->SetValue(U(textoCampo(*f.criterio, "prioridad")));
+  f.prioridad = campoNumero(pagina, wxSize(75, 21), f.criterio, "prioridad");
   return f;
 }
 
@@ -320,15 +318,12 @@ void PanelWizardCriterios::_init_coll_gridBagSizer5_Items(wxGridBagSizer* parent
   int fila = 1;
   for (const auto& texto : listadoRendimientos) {
     const Fila f = filaComun(this, texto);
-    std::vector<CampoDecimal*> rendimientos;
-    for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"}) {
-      auto* r = campoDecimal(this, wxSize(50, 21), f.nombre(campo), _N("Valor forzado erroneo"), true);
-      r->SetValue(U(textoCampo(*f.criterio, campo)));
-      rendimientos.push_back(r);
-    }
+    std::vector<MiTextCtrl*> rendimientos;
+    for (const char* campo : {"rendNominalACS", "rendNominalCal", "rendNominalRef"})
+      rendimientos.push_back(campoNumero(this, wxSize(50, 21), f.criterio, campo));
     colocarFilaComun(parent, f, fila);
     int columna = 3;
-    for (CampoDecimal* r : rendimientos) parent->Add(r, wxGBPosition(fila, columna++), wxGBSpan(1, 1), kIzquierda, kBorde);
+    for (MiTextCtrl* r : rendimientos) parent->Add(r, wxGBPosition(fila, columna++), wxGBSpan(1, 1), kIzquierda, kBorde);
     ++fila;
   }
 }
@@ -364,9 +359,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
     const char* campo = texto == fotovoltaica ? "superficieCubiertas" : "porcACS";
     // The forced area is held to the maximum the page shows.
     if (texto == fotovoltaica) f.criterio->getInstanciaDescriptor("superficieCubiertas").setMax(maximo);
-    auto* valorForzado = campoDecimal(this, wxSize(75, 21), wxTextCtrlNameStr, _N("Valor forzado erroneo"), true);
-    valorForzado->SetValue(U(textoCampo(*f.criterio, campo)));
-    valorForzado->SetName(f.nombre(campo));
+    auto* valorForzado = campoNumero(this, wxSize(75, 21), f.criterio, campo);
     colocarFilaComun(parent, f, fila);
     parent->Add(valorForzado, wxGBPosition(fila, 3), wxGBSpan(1, 2), kIzquierda, kBorde);
     ++fila;
@@ -416,7 +409,7 @@ void PanelWizardCriterios::cogerDatos() {
   std::vector<std::string> rechazos;
   for (wxWindow* hijo : GetChildren()) {
     const bool casilla = typeid(*hijo) == typeid(MiCheckBox);
-    if (!casilla && typeid(*hijo) != typeid(CampoDecimal)) continue;
+    if (!casilla && typeid(*hijo) != typeid(MiTextCtrl)) continue;
     const std::string nombre = hijo->GetName().utf8_string();
     const auto control = leerNombreControlCriterio(nombre);
     auto criterio = control ? CriterioMejora::porId(control->id) : nullptr;
@@ -428,7 +421,7 @@ void PanelWizardCriterios::cogerDatos() {
       continue;
     }
     const LecturaEntrada leida =
-        leerEntrada(*criterio, *entrada, static_cast<CampoDecimal*>(hijo)->GetValue().utf8_string());
+        leerEntrada(*criterio, *entrada, static_cast<MiTextCtrl*>(hijo)->GetValue().utf8_string());
     if (!leida.admitida())
       rechazos.push_back(lineaRechazo(nombreCriterio(*criterio), *entrada, leida.motivo));
     else

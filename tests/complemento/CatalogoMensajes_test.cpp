@@ -77,8 +77,10 @@ TEST(CatalogoMensajes, LeeLosCatalogosCompiladosPorLaConstruccion) {
   // rest shows as written.
   const auto es = CatalogoMensajes::leer(raiz / "es" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
   EXPECT_EQ(es.traducir("Rehabilitación fachadas"), "Rehabilitación fachadas");
-  for (const auto& [fuente, corregido] : {std::pair{"Alfeizar", "Alféizar"}, std::pair{"Prioridad erronea", "Prioridad errónea"},
-                                          std::pair{"Valor forzado erroneo", "Valor forzado erróneo"}}) {
+  for (const auto& [fuente, corregido] :
+       {std::pair{"Alfeizar", "Alféizar"},
+        std::pair{"Reduccion del consumo de energía primaria no renovable entre el 30-45%",
+                  "Reducción del consumo de energía primaria no renovable entre el 30-45%"}}) {
     EXPECT_EQ(es.traducir(fuente), corregido);
     EXPECT_NE(en.traducir(fuente), fuente);
   }

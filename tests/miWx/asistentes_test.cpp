@@ -16,11 +16,11 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/miWx/MiTextCtrl.h"
 #include "miWx/AsistenteBase.h"
 #include "miWx/AsistenteLlano.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/BarraMandosDocumento.h"
-#include "miWx/CampoDecimal.h"
 #include "miWx/FranjaTitulo.h"
 #include "miWx/LienzoBase.h"
 #include "miWx/ayudaGrafica.h"
@@ -458,7 +458,7 @@ TEST(AsistenteBase, TabuladorEnOrdenVisualYEspacioPulsa) {
   OpcionesAsistenteBase o;
   o.PanelCuerpo = [](wxWindow* p) {
     auto* cuerpo = new LienzoBase(p);
-    auto* campo = new CampoDecimal(cuerpo, wxID_ANY, "", wxPoint(20, 20), wxSize(120, -1), 0, "campo");
+    auto* campo = new externos::MiTextCtrl(cuerpo, wxID_ANY, "", wxPoint(20, 20), wxSize(120, -1), 0, "campo");
     campo->SetName("campo");
     return cuerpo;
   };
@@ -505,18 +505,31 @@ TEST(AsistenteBase, TabuladorEnOrdenVisualYEspacioPulsa) {
   destruir(a);
 }
 
-TEST(CampoDecimal, TecleadoConComa) {
+// Keys typed on the display reach the field's check one text at a time, the comma included, and the
+// mark follows the last.
+TEST(MiTextCtrl, TecleadoConComaPasaPorLaComprobacion) {
   pruebas::MarcoPrueba marco;
-  auto* campo = new CampoDecimal(marco.get(), wxID_ANY, "", wxPoint(10, 10), wxSize(150, -1));
+  std::vector<std::string> vistos;
+  auto* campo = new externos::MiTextCtrl(marco.get(), wxID_ANY, "", wxPoint(10, 10), wxSize(150, -1), 0, "campo",
+                                         {.comprobacion = [&vistos](const std::string& texto) {
+                                           vistos.push_back(texto);
+                                           return texto.ends_with(",") ? std::string("a medias") : std::string();
+                                         }});
   marco->Raise();
   procesarEventos(20);
   campo->SetFocus();
   procesarEventos(10);
   wxUIActionSimulator sim;
-  sim.Text("3,5");
+  sim.Text("3,");
+  procesarEventos(20);
+  EXPECT_EQ(campo->GetBackgroundColour(), externos::MiTextCtrl::colorError);
+  EXPECT_EQ(campo->GetToolTipText(), "a medias");
+  sim.Text("5");
   procesarEventos(20);
   EXPECT_EQ(campo->GetValue(), "3,5");
-  EXPECT_EQ(campo->valor(), comun::Valor(3.5));
+  EXPECT_EQ(vistos, (std::vector<std::string>{"", "3", "3,", "3,5"}));
+  EXPECT_NE(campo->GetBackgroundColour(), externos::MiTextCtrl::colorError);
+  EXPECT_EQ(campo->GetToolTipText(), "");
 }
 
 }  // namespace

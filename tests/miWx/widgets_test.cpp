@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
 
-#include <cmath>
-#include <limits>
 #include <vector>
 
 #include <wx/modalhook.h>
@@ -18,7 +16,6 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/miWx/preguntarSiNo.h"
 #include "miWx/BotonOpcion.h"
-#include "miWx/CampoDecimal.h"
 #include "miWx/LienzoBase.h"
 #include "miWx/LienzoDesplazable.h"
 #include "miWx/RotuloDecimal.h"
@@ -210,84 +207,6 @@ TEST(BotonOpcion, FormatosConservanEtiquetaSeleccionYGrupo) {
     EXPECT_TRUE(a->HasFlag(wxRB_GROUP));
     EXPECT_FALSE(a->GetValue());
     EXPECT_TRUE(b->GetValue());
-  }
-}
-
-struct CasoValor {
-  const char* texto;
-  comun::Valor sinMensaje;
-  comun::Valor conMensaje;
-};
-
-TEST(CampoDecimal, ValorSinLimites) {
-  MarcoPrueba marco;
-  auto* sin = new CampoDecimal(marco.get());
-  auto* con = new CampoDecimal(marco.get(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "3-prioridad",
-                               {.mensajeError = ""});
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  (void)nan;
-  const CasoValor casos[] = {
-      {"3,5", 3.5, 3.5},
-      {"3.5", 3.5, 3.5},
-      {"-0,25", -0.25, -0.25},
-      {"  7,5  ", 7.5, 7.5},
-      {"2,5e1", 25.0, 25.0},
-      {"3", 3.0, 3.0},
-      {"1,234.5", "1.234.5", {}},
-      {"1,2,3", "1.2.3", {}},
-      {"", "", {}},
-      {"abc", "abc", {}},
-      {"nan", "nan", {}},
-      {"inf", "inf", {}},
-      {"-1e400", "-1e400", {}},
-  };
-  for (const auto& c : casos) {
-    sin->SetValue(wxString::FromUTF8(c.texto));
-    con->SetValue(wxString::FromUTF8(c.texto));
-    const comun::Valor a = sin->valor(), b = con->valor();
-    EXPECT_TRUE(a == c.sinMensaje && a.tipo() == c.sinMensaje.tipo()) << c.texto << " → " << a.repr();
-    EXPECT_TRUE(b == c.conMensaje && b.tipo() == c.conMensaje.tipo()) << c.texto << " → " << b.repr();
-    EXPECT_EQ(sin->GetValue().utf8_string(), c.texto);  // the text query keeps the text
-  }
-  EXPECT_TRUE(CampoDecimal::convertirEnFloat({}).esNada());
-  EXPECT_STREQ(con->GetClassInfo()->GetClassName(), L"CampoDecimal");
-}
-
-TEST(CampoDecimal, LimitesSoloConMensaje) {
-  MarcoPrueba marco;
-  const struct {
-    LimitesCampoDecimal limites;
-    const char* texto;
-    std::optional<double> esperado;
-  } casos[] = {
-      {{.mayorQ = 0}, "0", std::nullopt},           {{.mayorQ = 0}, "0,001", 0.001},
-      {{.mayorQ = 0}, "-3", std::nullopt},          {{.menorQ = 10}, "10", std::nullopt},
-      {{.menorQ = 10}, "9,99", 9.99},               {{.menorQ = 10}, "11", std::nullopt},
-      {{.mayorOIgualQ = 1}, "1", 1.0},              {{.mayorOIgualQ = 1}, "0,99", std::nullopt},
-      {{.mayorOIgualQ = 1}, "5", 5.0},              {{.menorOIgualQ = 5}, "5", 5.0},
-      {{.menorOIgualQ = 5}, "5,01", std::nullopt},  {{.menorOIgualQ = 5}, "-5", -5.0},
-      {{.mayorOIgualQ = 0, .menorOIgualQ = 100}, "0", 0.0},
-      {{.mayorOIgualQ = 0, .menorOIgualQ = 100}, "100", 100.0},
-      {{.mayorOIgualQ = 0, .menorOIgualQ = 100}, "-0,01", std::nullopt},
-      {{.mayorOIgualQ = 0, .menorOIgualQ = 100}, "100,01", std::nullopt},
-      {{.mayorQ = 0, .menorQ = 1, .mayorOIgualQ = 0, .menorOIgualQ = 1}, "nan", std::nullopt},
-      {{.mayorQ = 0, .menorQ = 1, .mayorOIgualQ = 0, .menorOIgualQ = 1}, "0,5", 0.5},
-  };
-  for (const auto& c : casos) {
-    auto* con = new CampoDecimal(marco.get(), wxID_ANY, c.texto, wxDefaultPosition, wxDefaultSize, 0, "campo",
-                                 {.mensajeError = "Fuera de rango"}, c.limites);
-    const comun::Valor v = con->valor();
-    if (c.esperado) {
-      EXPECT_TRUE(v.esFlotante() && v.numero() == *c.esperado) << c.texto << " → " << v.repr();
-    } else {
-      EXPECT_TRUE(v.esNada()) << c.texto << " → " << v.repr();
-    }
-    // Without a message no bound applies.
-    auto* sin = new CampoDecimal(marco.get(), wxID_ANY, c.texto, wxDefaultPosition, wxDefaultSize, 0, "campo", {},
-                                 c.limites);
-    EXPECT_FALSE(sin->valor().esNada()) << c.texto;
-    EXPECT_EQ(sin->mayorQ, c.limites.mayorQ);
-    EXPECT_EQ(sin->menorOIgualQ, c.limites.menorOIgualQ);
   }
 }
 

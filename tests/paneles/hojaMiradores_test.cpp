@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "complemento/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
@@ -44,6 +46,11 @@ public:
 private:
   externos::MostrarMensajeError anterior_;
 };
+
+// The line that refuses a balcony length of the bridge `puente`: the field named by its label with the unit.
+std::string lineaBalcon(const std::string& puente, const std::string& motivo) {
+  return lineaRechazo(puente, {"longitudBalcon", "Longitud del balcón (m)"}, motivo);
+}
 
 TEST(HojaMiradores, DisposicionConYSinPuentes) {
   for (const bool conPuentes : {true, false}) {
@@ -236,17 +243,13 @@ TEST_F(Balcon, EntradasDelCuadro) {
     std::string mensaje;
   };
   // A refusal of the one typed-number check names the bridge and the field with its unit.
-  const auto rechazo = [](const char* motivo) {
-    std::string texto = _C(motivo);
-    if (const auto p = texto.find("{}"); p != std::string::npos) texto.replace(p, 2, "0");  // the bound
-    return lineaRechazo("Forjado sur", {"longitudBalcon", "Longitud de balcón [m]"}, texto);
-  };
+  const auto rechazo = [](const char* texto) { return lineaBalcon("Forjado sur", motivo(texto)); };
   const Caso casos[] = {
       {"2,5", 2.5, ""},
       {"0", 0.0, ""},
       {"12", 12.0, ""},  // the whole length
-      {"12.5", {}, _C("Nueva longitud mayor que longitud original")},
-      {"-1", {}, rechazo("debe ser mayor o igual que {}")},
+      {"12.5", {}, rechazo("debe ser menor o igual que 12")},
+      {"-1", {}, rechazo("debe ser mayor o igual que 0")},
       {"", {}, rechazo("es un dato obligatorio")},
       {"abc", {}, rechazo("no es un número")},
       {"nan", {}, rechazo("no es un número finito")},
@@ -264,6 +267,8 @@ TEST_F(Balcon, EntradasDelCuadro) {
     auto* cuadro = cuadroAbierto();
     ASSERT_NE(cuadro, nullptr);
     cuadro->nombreCuadro->SetValue(c.entrada);
+    EXPECT_EQ(cuadro->nombreCuadro->motivoRechazo(), c.mensaje) << "marked while typing as accepting says";
+    EXPECT_EQ(cuadro->nombreCuadro->GetToolTipText(), U(c.mensaje)) << c.entrada;
     cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
     if (c.guardada) {
       EXPECT_TRUE(mensajes.vistos.empty()) << c.entrada;
@@ -289,6 +294,100 @@ TEST_F(Balcon, EntradasDelCuadro) {
     EXPECT_TRUE(marco->IsEnabled()) << c.entrada;
     externos::hacerModal(marco.get(), false);
   }
+}
+
+// A length is held to the host's length of the bridge, not to what an earlier balcony left of it: a
+// second edit of a marked bridge can give length back, up to the whole bridge.
+TEST_F(Balcon, UnaSegundaEdicionDevuelveLongitud) {
+  pulsar(casilla(1), true);
+  cuadroAbierto()->nombreCuadro->SetValue("3");
+  cuadroAbierto()->OnAceptar(*std::make_unique<wxCommandEvent>());
+  procesarEventos();
+  ASSERT_EQ(sur->longitud, Valor(9.0));
+  externos::hacerModal(marco.get(), false);
+  const struct {
+    const char* entrada;
+    double enUso;
+  } casos[] = {{"10", 2.0}, {"1", 11.0}, {"12", 0.0}};
+  for (const auto& c : casos) {
+    auto* cuadro = new CuadroMedidaLineal(hoja, 1);
+    cuadro->Show();
+    cuadro->MakeModal(true);
+    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(comun::formato::textoFlotante(sur->longitudBalcon.numero())))
+        << "the balcony length the bridge has";
+    cuadro->nombreCuadro->SetValue(c.entrada);
+    EXPECT_FALSE(cuadro->nombreCuadro->entradaRechazada()) << c.entrada;
+    cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
+    EXPECT_TRUE(mensajes.vistos.empty()) << c.entrada << ": " << mensajes.vistos.at(0).first;
+    procesarEventos();
+    EXPECT_EQ(cuadroAbierto(), nullptr) << c.entrada;
+    EXPECT_EQ(sur->longitud, Valor(c.enUso)) << c.entrada;
+    EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), c.entrada + std::string(".0"));
+    externos::hacerModal(marco.get(), false);
+  }
+}
+
+// A length typed into the dialog and the same length in the saved state meet one rule: the same
+// verdict, the same line, the same bridge afterwards, whether the bridge had a balcony or not.
+TEST_F(Balcon, ElCuadroYElEstadoGuardadoDanElMismoVeredicto) {
+  struct Resultado {
+    std::vector<std::string> avisos;
+    Valor esBalcon, longitudBalcon, longitud;
+    bool operator==(const Resultado&) const = default;
+  };
+  const auto empezar = [&](bool conBalcon) {
+    sur->esBalcon = Valor(conBalcon);
+    sur->longitudBalcon = Valor(3.0);
+    sur->longitud = Valor(conBalcon ? 9.0 : 12.0);
+    mensajes.vistos.clear();
+  };
+  const auto resultado = [&](std::vector<std::string> avisos) {
+    return Resultado{std::move(avisos), sur->esBalcon, sur->longitudBalcon, sur->longitud};
+  };
+  const struct {
+    const char* longitud;
+    double tomada;       // the balcony length taken
+    const char* motivo;  // none: taken
+    bool enJson = true;  // a number a JSON document can hold
+  } casos[] = {
+      {"12", 12.0, nullptr}, {"10", 10.0, nullptr}, {"2.5", 2.5, nullptr}, {"0", 0.0, nullptr},
+      {"12.5", 0.0, "debe ser menor o igual que 12"}, {"-1", 0.0, "debe ser mayor o igual que 0"},
+      {"1e400", 0.0, "no es un número finito", false},
+  };
+  for (const bool conBalcon : {false, true})
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.longitud) + (conBalcon ? " sobre un balcón de 3 m" : " sin balcón"));
+      empezar(conBalcon);
+      auto* cuadro = new CuadroMedidaLineal(hoja, 1);
+      cuadro->Show();
+      cuadro->MakeModal(true);
+      cuadro->nombreCuadro->SetValue(c.longitud);
+      const std::string marca = cuadro->nombreCuadro->motivoRechazo();
+      cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
+      std::vector<std::string> vistos;
+      for (const auto& [texto, titulo] : mensajes.vistos) vistos.push_back(texto);
+      const Resultado porCuadro = resultado(vistos);
+      if (auto* abierto = cuadroAbierto()) abierto->OnCloseWindow(nullptr);
+      procesarEventos();
+      externos::hacerModal(marco.get(), false);
+
+      const std::string linea = c.motivo ? lineaBalcon("Forjado sur", motivo(c.motivo)) : "";
+      EXPECT_EQ(marca, linea);
+      EXPECT_EQ(porCuadro.avisos, c.motivo ? std::vector<std::string>{linea} : std::vector<std::string>{});
+
+      empezar(conBalcon);
+      const std::string estado =
+          std::string(R"({"puentesTermicos": {"Forjado sur": {"esBalcon": true, "longitudBalcon": )") + c.longitud +
+          "}}}";
+      if (!c.enJson) {  // JSON holds no such number: the document is refused whole and nothing restored
+        EXPECT_THROW(complemento::restaurarEstadoGuardado(estado), comun::ErrorComplemento);
+        EXPECT_EQ(resultado(porCuadro.avisos), porCuadro) << "the bridge as it was, as the dialog left it";
+        continue;
+      }
+      const Resultado porEstado = resultado(complemento::restaurarEstadoGuardado(estado).avisos);
+      EXPECT_EQ(porEstado, porCuadro);
+      EXPECT_EQ(porEstado.longitud, c.motivo ? Valor(conBalcon ? 9.0 : 12.0) : Valor(12.0 - c.tomada));
+    }
 }
 
 TEST_F(Balcon, UnaExportacionQueFallaDejaElPuenteComoEstabaYElCuadroAbierto) {

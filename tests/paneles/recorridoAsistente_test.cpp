@@ -38,6 +38,7 @@
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/asistentes/informeProyecto.h"
+#include "externos/miWx/MiTextCtrl.h"
 #include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -324,10 +325,12 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   esperar(30);
   const std::size_t avisosBalcon = dialogos.vistos.size();
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "1e400"));
+  const std::string rechazoBalcon =
+      lineaEsperada(std::string(balcon->nombre.texto()), "Longitud del balcón (m)", "no es un número finito");
+  EXPECT_EQ(cuadro->nombreCuadro->GetToolTipText(), U(rechazoBalcon)) << "marked while typing";
   ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
   ASSERT_EQ(dialogos.vistos.size(), avisosBalcon + 1);
-  EXPECT_EQ(dialogos.vistos.back().texto,
-            lineaEsperada(std::string(balcon->nombre.texto()), "Longitud de balcón [m]", "no es un número finito"));
+  EXPECT_EQ(dialogos.vistos.back().texto, rechazoBalcon);
   ASSERT_EQ(abierta<CuadroMedidaLineal>(), cuadro);
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "2,5"));
   ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
@@ -361,10 +364,14 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   persona.teclas("0");
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.teclas("100");
-  ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
-  ASSERT_EQ(dialogos.vistos.size(), bloque ? 3u : 2u);  // the set-up's and the balcony's before
   const double maximo = externos::superficieMaximaFotovoltaica(
       complemento::vg().proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
+  const std::string rechazoArea =
+      lineaEsperada(_C("Fotovoltaica"), "Porc ACS/ Superf. cubiertas", conLimite("debe ser menor o igual que {}", maximo));
+  EXPECT_EQ(campo("Fotovoltaica", "superficieCubiertas")->GetToolTipText(), U(rechazoArea)) << "marked while typing";
+  EXPECT_EQ(campo("Aislamiento cubiertas", "prioridad")->GetBackgroundColour(), externos::MiTextCtrl::colorError);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
+  ASSERT_EQ(dialogos.vistos.size(), bloque ? 3u : 2u);  // the set-up's and the balcony's before
   const std::string rendimientoMaximo = conLimite("debe ser menor o igual que {}", interfazTesk::limites::kRendimiento);
   EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
   EXPECT_EQ(dialogos.vistos.back().texto,
@@ -372,8 +379,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
                           lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Cal", rendimientoMaximo),
                           lineaEsperada(_C("Climatización bombas de calor"), "Rendimiento Nominal Ref", rendimientoMaximo),
                           lineaEsperada(_C("Aerotermia"), "Rendimiento Nominal ACS", conLimite("debe ser mayor que {}", 0.0)),
-                          lineaEsperada(_C("Fotovoltaica"), "Porc ACS/ Superf. cubiertas",
-                                        conLimite("debe ser menor o igual que {}", maximo))}));
+                          rechazoArea}));
   ASSERT_TRUE(abierta<externos::WizardCriteriosGeneracionMejoras>()) << "the wizard stays open";
   EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, comun::Valor(3)) << "nothing taken";
 

@@ -20,13 +20,13 @@
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiFrame.h"
 #include "externos/miWx/MiStaticText.h"
+#include "externos/miWx/MiTextCtrl.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/BarraMandos.h"
-#include "miWx/CampoDecimal.h"
 #include "miWx/ayudaGrafica.h"
 #include "paneles/textosWx.h"
 #include "paneles/vistaReglasActuaciones.h"
@@ -315,9 +315,9 @@ TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
   // The efficiency headers are the tall ones.
   for (int columna = 3; columna <= 5; ++columna)
     EXPECT_GE(p->gridBagSizer5->FindItemAtPosition(wxGBPosition(0, columna))->GetWindow()->GetMinSize().y, 45);
-  // Every decimal field carries identifier 0.
+  // Every number field carries identifier 0.
   for (wxWindow* h : p->GetChildren())
-    if (dynamic_cast<miWx::CampoDecimal*>(h)) {
+    if (dynamic_cast<externos::MiTextCtrl*>(h)) {
       EXPECT_EQ(h->GetId(), 0) << h->GetName();
     }
   // The envelope button follows the criterion; the window button starts enabled.
@@ -469,12 +469,11 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
   EXPECT_EQ(criterio("Bomba de calor sólo para ACS")->rendNominalRef, Valor(3.0));
   EXPECT_EQ(criterio("Aislamiento patios")->sePuedeMejorar, Valor(true));
 
-  // A kind derived from the decimal field is not read.
-  struct CampoDerivado : miWx::CampoDecimal {
-    using miWx::CampoDecimal::CampoDecimal;
+  // A kind derived from the number field is not read.
+  struct CampoDerivado : externos::MiTextCtrl {
+    using externos::MiTextCtrl::MiTextCtrl;
   };
-  new CampoDerivado(p, 0, "9", wxDefaultPosition, wxDefaultSize, 0, U(nombre("Aerotermia", "prioridad")),
-                    {.mensajeError = "x"});
+  new CampoDerivado(p, 0, "9", wxDefaultPosition, wxDefaultSize, 0, U(nombre("Aerotermia", "prioridad")));
   control<wxTextCtrl>(p, nombre("Aerotermia", "prioridad"))->SetValue("5");
   p->cogerDatos();
   EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(5));
@@ -498,7 +497,7 @@ TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
     extra->Destroy();
   }
   // A field name the criterion does not have.
-  new miWx::CampoDecimal(p, 0, "1", wxDefaultPosition, wxDefaultSize, 0, U(nombre("Aerotermia", "color")));
+  new externos::MiTextCtrl(p, 0, "1", wxDefaultPosition, wxDefaultSize, 0, U(nombre("Aerotermia", "color")));
   EXPECT_THROW(p->cogerDatos(), comun::ErrorComplemento);
   EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
 }
@@ -555,6 +554,64 @@ TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
   }
   // Wrong fields of several rows: all of them, in the page's order.
   probar({1, 6, 5, 7});
+}
+
+// While a person types, a cell is marked exactly when reading the page back would refuse it, with the
+// refusal's own line as its tooltip: the cell's kind and range are its field's, as the object sees them.
+TEST_F(Pagina, LaMarcaAlTeclearEsElRechazoAlLeer) {
+  elemento("aire", 227.4);  // photovoltaics up to 45.48 m²
+  auto* p = construir();
+  constexpr const char* kPrioridad = "Prioridad";
+  constexpr const char* kSuperficie = "Porc ACS/ Superf. cubiertas";
+  constexpr const char* kCal = "Rendimiento Nominal Cal";
+  const struct {
+    const char* criterio;
+    const char* campo;
+    const char* etiqueta;
+    const char* texto;
+    const char* motivo;  // none: taken
+  } casos[] = {
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, "2,5", "no es un número entero"},
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, "2.5", "no es un número entero"},
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, "3", nullptr},
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, "1e400", "no es un número finito"},
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, "tres", "no es un número entero"},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "100", "debe ser menor o igual que 45.48"},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "45,49", "debe ser menor o igual que 45.48"},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "45,48", nullptr},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "45.48", nullptr},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "", nullptr},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "1e400", "no es un número finito"},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, "3,8", nullptr},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, "abc", "no es un número"},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, "1,2,3", "no es un número"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.criterio) + " " + c.campo + " «" + c.texto + "»");
+    auto* campo = control<externos::MiTextCtrl>(p, nombre(c.criterio, c.campo));
+    ASSERT_NE(campo, nullptr);
+    const wxString antes = campo->GetValue();
+    campo->SetValue(U(c.texto));  // sends the text event, as typing does
+    std::vector<std::string> rechazos;
+    try {
+      p->cogerDatos();
+    } catch (const EntradaRechazada& e) {
+      rechazos = e.lineas();
+    }
+    const std::string linea = c.motivo ? _C(c.criterio) + ", " + _C(c.etiqueta) + ": " + motivo(c.motivo) : "";
+    EXPECT_EQ(rechazos, c.motivo ? std::vector<std::string>{linea} : std::vector<std::string>{});
+    EXPECT_EQ(campo->motivoRechazo(), linea);
+    EXPECT_EQ(campo->GetToolTipText(), U(linea));
+    EXPECT_EQ(campo->GetBackgroundColour() == externos::MiTextCtrl::colorError, c.motivo != nullptr);
+    campo->SetValue(antes);
+    EXPECT_NE(campo->GetBackgroundColour(), externos::MiTextCtrl::colorError) << "the mark goes with the fault";
+  }
+  // The words in each language, not only through the catalogue.
+  auto* prioridad = control<externos::MiTextCtrl>(p, nombre("Aislamiento cubiertas", "prioridad"));
+  prioridad->SetValue("2,5");
+  EXPECT_EQ(prioridad->motivoRechazo(), complemento::idioma() == "en"
+                                            ? "Roof insulation, Priority: is not a whole number"
+                                            : "Aislamiento cubiertas, Prioridad: no es un número entero");
 }
 
 TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {

@@ -1,18 +1,20 @@
 #pragma once
-// The add-on's text field. Given an error message, it checks the entry as the user types: an entry
-// that is no (finite) number, or an empty one where emptiness is not allowed, tints the field and
-// shows the message as its tooltip until the entry is right again.
+// The add-on's text field. Given a check, it checks the entry as the user types: an entry the check
+// refuses tints the field and shows the check's reason as its tooltip until the entry is right again.
+// The check is the one the entry is read back with, handed in by the page that knows the field.
 
 #include <wx/textctrl.h>
 
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace externos {
 
+// Why a typed text (UTF-8) cannot be taken, in the window's language; empty when it can.
+using ComprobacionEntrada = std::function<std::string(const std::string& texto)>;
+
 struct OpcionesMiTextCtrl {
-  std::optional<std::string> mensajeError = std::nullopt;
-  bool puedeSerVacio = true;
+  ComprobacionEntrada comprobacion = nullptr;  // none: every entry is taken
 };
 
 class MiTextCtrl : public wxTextCtrl {
@@ -21,11 +23,9 @@ public:
              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
              const wxString& name = wxTextCtrlNameStr, OpcionesMiTextCtrl opciones = {});
 
-  // Whether the current entry is refused (always false without an error message).
-  bool entradaRechazada() const;
-
-  std::optional<std::string> mensajeError;
-  bool puedeSerVacio;
+  // Why the current entry is refused; empty when it is taken (always without a check).
+  std::string motivoRechazo() const;
+  bool entradaRechazada() const { return !motivoRechazo().empty(); }
 
   // Background of a refused entry.
   static const wxColour colorError;
@@ -33,6 +33,7 @@ public:
 private:
   void comprobar();
 
+  ComprobacionEntrada comprobacion_;
   wxColour fondoNormal_;
 };
 

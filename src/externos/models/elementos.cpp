@@ -5,6 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/models/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
@@ -166,6 +167,23 @@ double PuenteTermico::longitudReferencia() const {
     throw comun::ErrorComplemento("El puente térmico «" + (nombre.esTexto() ? nombre.texto() : std::string()) +
                                   "» no tiene longitud en el proyecto del host");
   return puenteTermicoInterfazTesk->longitud.numero();
+}
+
+std::string PuenteTermico::rechazoBalcon(double longitud) {
+  if (std::string motivo = motivoNumeroCampo(*this, nullptr, "longitudBalcon", longitud); !motivo.empty())
+    return motivo;
+  const double referencia = longitudReferencia();
+  return longitud > referencia ? motivoRechazo({Rechazo::Motivo::Mayor, referencia}) : std::string();
+}
+
+std::string PuenteTermico::asignarBalcon(bool marcado, std::optional<double> longitud) {
+  if (longitud)
+    if (std::string motivo = rechazoBalcon(*longitud); !motivo.empty()) return motivo;
+  (void)longitudReferencia();  // a bridge without the host's length fails before anything changes
+  esBalcon = Valor(marcado);
+  if (longitud) longitudBalcon = Valor(*longitud);
+  aplicarLongitudBalcon();
+  return {};
 }
 
 void PuenteTermico::aplicarLongitudBalcon() {

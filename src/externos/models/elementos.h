@@ -103,6 +103,13 @@ class PuenteTermico : public modelosBase::Model {
 
   // The host's length of the bridge (its interface bridge's).
   double longitudReferencia() const;
+  // Why `longitud` m cannot lie on a balcony of this bridge, translated; empty when it can: a number of
+  // the field's range and no more than the host's length, whatever part of it is on a balcony now.
+  std::string rechazoBalcon(double longitud);
+  // Marks the bridge a balcony or not, with `longitud` as its balcony length when given (else the one it
+  // has), and the length in use following. A length rechazoBalcon refuses leaves the bridge as it was
+  // and gives the reason; empty when done.
+  [[nodiscard]] std::string asignarBalcon(bool esBalcon, std::optional<double> longitud);
   // The length in use: what is left of the reference once the balcony length is taken off
   // (never below 0) on a marked bridge with a balcony length, else the reference.
   void aplicarLongitudBalcon();

@@ -6,6 +6,9 @@
 #include <wx/sizer.h>
 #include <wx/tooltip.h>
 
+#include <string>
+#include <vector>
+
 #include "complemento/constantesEntorno.h"
 #include "externos/miWx/MiBitmapButton.h"
 #include "externos/miWx/MiCheckBox.h"
@@ -82,32 +85,37 @@ TEST(MiStaticText, SeParteAlAnchoDadoYNoPideMenosQueSuTexto) {
   EXPECT_NE(vacio->GetLabel().Find('\n'), wxNOT_FOUND);
 }
 
-TEST(MiTextCtrl, ConMensajeTineLasEntradasQueNoSonNumero) {
+// The field asks its check about every text it comes to hold, the typed ones and its first, and shows
+// the check's reason while there is one; without a check nothing is refused.
+TEST(MiTextCtrl, MarcaLoQueSuComprobacionRechazaConSuMotivo) {
   MarcoPrueba marco;
+  std::vector<std::string> vistos;
+  const ComprobacionEntrada comprobacion = [&vistos](const std::string& texto) {
+    vistos.push_back(texto);
+    return texto.find('x') == std::string::npos ? std::string() : "«" + texto + "» lleva una equis";
+  };
+  auto* conComprobacion = new MiTextCtrl(marco.get(), wxID_ANY, u8("1x"), wxDefaultPosition, wxDefaultSize, 0,
+                                         "campo", {.comprobacion = comprobacion});
+  EXPECT_EQ(vistos, std::vector<std::string>{"1x"});
+  auto* sinComprobacion = new MiTextCtrl(marco.get());
+  const wxColour fondo = sinComprobacion->GetBackgroundColour();
+  EXPECT_EQ(conComprobacion->GetBackgroundColour(), MiTextCtrl::colorError) << "its first text is checked too";
   const struct {
     const char* texto;
-    bool puedeSerVacio;
-    bool rechazada;
-  } casos[] = {
-      {"3,5", true, false}, {" -2.25 ", true, false}, {"1e3", true, false}, {"abc", true, true},
-      {"1,2,3", true, true}, {"nan", true, true},    {"inf", true, true},  {"1e400", true, true},
-      {"", true, false},     {"", false, true},       {"  ", false, true},
-  };
-  auto* conMensaje = new MiTextCtrl(marco.get(), wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "campo",
-                                    {.mensajeError = "Valor no válido"});
-  auto* sinMensaje = new MiTextCtrl(marco.get());
-  const wxColour fondo = conMensaje->GetBackgroundColour();
+    const char* motivo;
+  } casos[] = {{"3,5", ""}, {"3,5x", "«3,5x» lleva una equis"}, {"", ""}, {"añox", "«añox» lleva una equis"}};
   for (const auto& c : casos) {
-    conMensaje->puedeSerVacio = c.puedeSerVacio;
-    conMensaje->SetValue(c.texto);  // sends the text event, as typing does
-    EXPECT_EQ(conMensaje->entradaRechazada(), c.rechazada) << c.texto;
-    EXPECT_EQ(conMensaje->GetBackgroundColour(), c.rechazada ? MiTextCtrl::colorError : fondo) << c.texto;
-    EXPECT_EQ(conMensaje->GetToolTipText(), c.rechazada ? u8("Valor no válido") : wxString()) << c.texto;
-    sinMensaje->SetValue(c.texto);
-    EXPECT_FALSE(sinMensaje->entradaRechazada()) << c.texto;
-    EXPECT_EQ(sinMensaje->GetToolTipText(), "");
+    conComprobacion->SetValue(u8(c.texto));  // sends the text event, as typing does
+    EXPECT_EQ(vistos.back(), c.texto);
+    EXPECT_EQ(conComprobacion->motivoRechazo(), c.motivo) << c.texto;
+    EXPECT_EQ(conComprobacion->entradaRechazada(), *c.motivo != 0) << c.texto;
+    EXPECT_EQ(conComprobacion->GetBackgroundColour(), *c.motivo ? MiTextCtrl::colorError : fondo) << c.texto;
+    EXPECT_EQ(conComprobacion->GetToolTipText(), u8(c.motivo)) << c.texto;
+    sinComprobacion->SetValue(u8(c.texto));
+    EXPECT_FALSE(sinComprobacion->entradaRechazada()) << c.texto;
+    EXPECT_EQ(sinComprobacion->GetToolTipText(), "");
   }
-  EXPECT_EQ(conMensaje->GetName(), "campo");
+  EXPECT_EQ(conComprobacion->GetName(), "campo");
 }
 
 TEST(MiBitmapButton, SinBordeYConLaSegundaImagenAlPasarYConElFoco) {
