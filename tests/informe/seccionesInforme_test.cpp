@@ -12,6 +12,7 @@
 #include "complemento/estadoComun.h"
 #include "externos/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
@@ -101,7 +102,7 @@ class Secciones : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
     auto proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -117,7 +118,7 @@ protected:
   void TearDown() override {
     informe.reset();
     complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
   }
   Datos datos = fixture();
   std::unique_ptr<GeneraInforme> informe;
