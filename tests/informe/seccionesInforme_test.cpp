@@ -98,9 +98,10 @@ RegistroMedida medida(const std::string& nombre, std::optional<double> e = 100.0
   return m;
 }
 
+// One report for the suite: its cases only read it and its data.
 class Secciones : public testing::Test {
 protected:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     ASSERT_TRUE(preparado);
     externos::pruebas::vaciarRegistros();
     tesk::application().reiniciar();
@@ -113,15 +114,17 @@ protected:
     OpcionesInforme opciones;
     opciones.abrir = [](const fs::path&) {};
     opciones.registrar = true;
+    datos = fixture();
     informe = std::make_unique<GeneraInforme>(datos, opciones);
   }
-  void TearDown() override {
+  static void TearDownTestSuite() {
     informe.reset();
     complemento::vg().proyecto.reset();
     externos::pruebas::vaciarRegistros();
   }
-  Datos datos = fixture();
-  std::unique_ptr<GeneraInforme> informe;
+  void SetUp() override { ASSERT_TRUE(informe); }
+  static inline Datos datos;
+  static inline std::unique_ptr<GeneraInforme> informe;
 };
 
 TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
