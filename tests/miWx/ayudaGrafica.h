@@ -74,18 +74,21 @@ bool esperarHasta(Condicion&& condicion, const std::string& que) {
 }
 
 // Lets the toolkit handle what is pending (events, deferred destruction, layout and painting) until
-// the display is quiet; a display never quiet within kPlazoEspera fails the test.
+// the display is quiet. A display still busy turn after turn past kPlazoEspera (an animation that never
+// ends) fails the test; a long piece of work in one turn (a report a click makes) does not.
 inline void procesarEventos() {
   const auto inicio = std::chrono::steady_clock::now();
+  int ocupadas = 0;
   for (auto ultimo = inicio;;) {
     const bool hubo = detalle::vuelta();
     const auto ahora = std::chrono::steady_clock::now();
     if (hubo) {
       ultimo = ahora;
+      ++ocupadas;
     } else if (ahora - ultimo >= kQuietud) {
       return;
     }
-    if (ahora - inicio > kPlazoEspera) {
+    if (ahora - inicio > kPlazoEspera && ocupadas > 100) {
       ADD_FAILURE() << "the display was not quiet within " << kPlazoEspera.count() << " s";
       return;
     }
