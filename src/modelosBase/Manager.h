@@ -5,7 +5,7 @@
 // extended with the objects registered since, and told of the fields set through `Model::asignar` and
 // of every relation set); each object it proposes is checked against the criteria as they stand, and
 // when it proposes none the registry is walked, so a field written directly to its member is still
-// found. One limit: among several matches, an object that took the value by such a direct write
+// found (`respuestas` counts which of the two answered). One limit: among several matches, an object that took the value by such a direct write
 // after the index last saw it may be passed over for a later one (set it through asignar where the
 // first of equal names matters). `filter` walks. Leaving the registry costs O(log n): the place is
 // found by the object's id (registration follows creation, so the ids ascend), emptied, and the list
@@ -64,6 +64,13 @@ public:
 
   std::size_t count() const { return objetos_.size() - huecos_; }
 
+  // How the lookups by criteria were answered so far: by an object the index proposed, or by a walk
+  // (the index could not answer, proposed no match, or missed one written past it).
+  struct Respuestas {
+    std::size_t porIndice = 0, porRecorrido = 0;
+  };
+  const Respuestas& respuestas() const { return respuestas_; }
+
 private:
   friend class Model;
   friend class Clase;
@@ -96,6 +103,7 @@ private:
   std::vector<std::int64_t> ids_;                 // the id of each place's object, emptied ones too
   std::size_t huecos_ = 0;
   mutable std::map<std::vector<std::string>, Indice, std::less<>> indices_;
+  mutable Respuestas respuestas_;
 };
 
 }  // namespace modelosBase

@@ -350,7 +350,11 @@ std::shared_ptr<T> Manager::get(const Criterios& criterios) const {
   if (posiciones)
     for (const std::size_t p : *posiciones)
       if (const auto& o = objetos_[p]; o && cumple(*o, criterios))
-        if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
+        if (auto t = std::dynamic_pointer_cast<T>(o)) {
+          ++respuestas_.porIndice;
+          return t;
+        }
+  ++respuestas_.porRecorrido;
   for (const auto& o : objetos_)
     if (o && cumple(*o, criterios))
       if (auto t = std::dynamic_pointer_cast<T>(o)) {

@@ -13,6 +13,7 @@
 #include "complemento/estadoComun.h"
 #include "externos/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
@@ -50,7 +51,7 @@ class Informe : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
     proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -67,7 +68,7 @@ protected:
   }
   void TearDown() override {
     complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
   }
   interfazTesk::Proyecto& interfaz() { return *proyecto->proyectoInterfazTesk; }
   std::shared_ptr<interfazTesk::DatosAdministrativos> administrativos() {
@@ -304,7 +305,7 @@ TEST_F(Informe, PuentesDelNivelSegunSuConjunto) {
 // of a page, and the ratings before the works on one page with their header and note.
 TEST_F(Informe, PaginasDeLasMuestras) {
   for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
     proyecto = modelosBase::nuevo<externos::Proyecto>();

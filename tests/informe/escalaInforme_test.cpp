@@ -1,20 +1,17 @@
 // How the report's work grows with the building, counted: its allocations and the bytes it holds at
-// most beyond its data (the global allocation functions are replaced: a program of its own). The
-// report is made from data of n, 2n and 4n more elements in every listing of three levels, and the
-// simulator's whole `informe` from the sample house with its envelope copied k, 2k and 4k times.
+// most beyond its data (every allocation path counted: a program of its own). The report is made from
+// data of n, 2n and 4n more elements in every listing of three levels, and the simulator's whole
+// `informe` from the sample house with its envelope copied k, 2k and 4k times.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <new>
 
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
+#include "cuentaAsignaciones.h"
 #include "datosPrueba.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "informe/GeneraInforme.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
@@ -24,67 +21,19 @@
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ventanaPrincipal.h"
 
-namespace {
-long asignaciones = 0;  // operator new calls
-long asignado = 0;      // bytes asked for
-long vivos = 0;         // bytes held
-long pico = 0;          // the most held since it was last set
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (!p) throw std::bad_alloc();
-  ++asignaciones;
-  asignado += static_cast<long>(n);
-  vivos += static_cast<long>(::malloc_usable_size(p));
-  pico = std::max(pico, vivos);
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  vivos -= static_cast<long>(::malloc_usable_size(p));
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
-
 namespace generadorInforme {
 namespace {
 
 const bool preparado = complemento::pruebas::prepararEntorno("es");
 
-struct Cuenta {
-  long asignaciones, bytes, retenidos;
-};
-
-// What `trabajo` allocates, and holds at most above what was held before it.
-template <class F>
-Cuenta contar(F&& trabajo) {
-  const long antes = asignaciones, antesBytes = asignado, base = vivos;
-  pico = vivos;
-  trabajo();
-  return {asignaciones - antes, asignado - antesBytes, pico - base};
-}
+using ::pruebas::asignaciones::contar;
+using ::pruebas::asignaciones::Cuenta;
 
 // Three sizes n, 2n, 4n: each doubling adds as many allocations, and as many bytes allocated, as the
 // one before (a copy or a walk that allocates and grows with the size, made per element or per page,
 // would add more each time).
 void crecenEnLinea(const Cuenta& c1, const Cuenta& c2, const Cuenta& c4) {
-  const long d1 = c2.asignaciones - c1.asignaciones, d2 = c4.asignaciones - c2.asignaciones;
+  const long d1 = c2.hechas - c1.hechas, d2 = c4.hechas - c2.hechas;
   ASSERT_GT(d1, 0);
   EXPECT_LE(d2, 2 * d1 + d1 / 10) << d1 << " " << d2;
   EXPECT_GE(d2, 2 * d1 - d1 / 10) << d1 << " " << d2;
@@ -96,7 +45,7 @@ class EscalaInforme : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
     auto proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -108,7 +57,7 @@ protected:
   }
   void TearDown() override {
     complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
   }
 
   Cuenta informe(const Datos& datos) {
@@ -123,7 +72,9 @@ protected:
 // layout holds a few numbers a row, not the rows: 64 bytes a row laid out at most (each element is a
 // row of its table in each of the three levels).
 TEST_F(EscalaInforme, LineaEnTrabajoYPocoRetenidoPorFila) {
-  const int n = 80;        // below, what the fixture's own rows cost weighs on the first doubling
+  // Past what the fixture's own rows cost and what the bounded caches of the layout and of the
+  // libraries under it (every allocation counts) take as they fill: below, both weigh on the doublings.
+  const int n = 200;
   using pruebasInforme::conElementosAnadidos;
   informe(conElementosAnadidos(n));  // first-use allocations of the process (faces, catalogues)
   const Cuenta c1 = informe(conElementosAnadidos(n)), c2 = informe(conElementosAnadidos(2 * n)),
@@ -156,7 +107,7 @@ TEST(EscalaInformeMuestra, LineaEnTrabajoYMenosDe5KBPorElemento) {
       EXPECT_TRUE(escrito.casoValido) << escrito.avisoCaso;
       EXPECT_FALSE(escrito.datos.diccEscenarios.empty());
       complemento::vg().proyecto.reset();
-      externos::Proyecto::resetearTodasLasClases();
+      externos::pruebas::vaciarRegistros();
     });
     std::filesystem::remove(ruta);
     return c;

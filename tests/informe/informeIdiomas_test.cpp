@@ -26,6 +26,7 @@
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "externos/models/conjuntos.h"
 #include "informe/aspectoDocumento.h"
 #include "informe/maquetacion/Fuentes.h"
@@ -115,7 +116,7 @@ struct Informe {
 };
 
 Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
-  externos::Proyecto::resetearTodasLasClases();
+  externos::pruebas::vaciarRegistros();
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
   auto proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -232,7 +233,7 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
     // A header's unit stays on one line.
     for (const char* corte : {"/\nm²", "/ \nm²", "-\nm²"}) EXPECT_EQ(informe.texto.find(corte), std::string::npos) << muestra;
   }
-  externos::Proyecto::resetearTodasLasClases();
+  externos::pruebas::vaciarRegistros();
   const std::string& vivienda = textos["vivienda_D3"];
 
   if (kIdioma == "en") {

@@ -12,6 +12,7 @@
 #include "complemento/estadoComun.h"
 #include "externos/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
@@ -97,11 +98,12 @@ RegistroMedida medida(const std::string& nombre, std::optional<double> e = 100.0
   return m;
 }
 
+// One report for the suite: its cases only read it and its data.
 class Secciones : public testing::Test {
 protected:
-  void SetUp() override {
+  static void SetUpTestSuite() {
     ASSERT_TRUE(preparado);
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
     auto proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -112,15 +114,17 @@ protected:
     OpcionesInforme opciones;
     opciones.abrir = [](const fs::path&) {};
     opciones.registrar = true;
+    datos = fixture();
     informe = std::make_unique<GeneraInforme>(datos, opciones);
   }
-  void TearDown() override {
+  static void TearDownTestSuite() {
     informe.reset();
     complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
+    externos::pruebas::vaciarRegistros();
   }
-  Datos datos = fixture();
-  std::unique_ptr<GeneraInforme> informe;
+  void SetUp() override { ASSERT_TRUE(informe); }
+  static inline Datos datos;
+  static inline std::unique_ptr<GeneraInforme> informe;
 };
 
 TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {

@@ -471,7 +471,7 @@ TEST(AsistenteBase, TabuladorEnOrdenVisualYEspacioPulsa) {
   auto* a = new Anotado(nullptr, o);
   a->Show();
   a->Raise();
-  procesarEventos(20);
+  procesarEventos();
   auto* barra = dynamic_cast<BarraMandos*>(a->panelBotones);
   wxWindow* campo = a->panelCuerpo->FindWindow("campo");
   ASSERT_NE(campo, nullptr);
@@ -494,13 +494,13 @@ TEST(AsistenteBase, TabuladorEnOrdenVisualYEspacioPulsa) {
   procesarEventos();
   wxUIActionSimulator sim;
   sim.Char(' ');
-  procesarEventos(20);
+  procesarEventos();
   EXPECT_EQ(a->informes, 1);
   const wxRect informe = barra->buttonInforme->GetScreenRect();
   sim.MouseMove(informe.x + informe.width / 2, informe.y + informe.height / 2);
-  procesarEventos(10);
+  procesarEventos();
   sim.MouseClick();
-  procesarEventos(20);
+  procesarEventos();
   EXPECT_EQ(a->informes, 2);
   destruir(a);
 }
@@ -516,16 +516,16 @@ TEST(MiTextCtrl, TecleadoConComaPasaPorLaComprobacion) {
                                            return texto.ends_with(",") ? std::string("a medias") : std::string();
                                          }});
   marco->Raise();
-  procesarEventos(20);
+  procesarEventos();
   campo->SetFocus();
-  procesarEventos(10);
+  procesarEventos();
   wxUIActionSimulator sim;
   sim.Text("3,");
-  procesarEventos(20);
+  procesarEventos();
   EXPECT_EQ(campo->GetBackgroundColour(), externos::MiTextCtrl::colorError);
   EXPECT_EQ(campo->GetToolTipText(), "a medias");
   sim.Text("5");
-  procesarEventos(20);
+  procesarEventos();
   EXPECT_EQ(campo->GetValue(), "3,5");
   EXPECT_EQ(vistos, (std::vector<std::string>{"", "3", "3,", "3,5"}));
   EXPECT_NE(campo->GetBackgroundColour(), externos::MiTextCtrl::colorError);

@@ -224,7 +224,9 @@ TEST_F(ManagerTest, ReverseListsKeepAttachOrderThroughRemovalsAtEveryLength) {
 // Names shared by several objects, the name index built, then the objects leave one by one in a
 // shuffled order, past the point where the registry compacts (half of its places empty, twice over as
 // it shrinks), with new ones made after each compaction: a lookup by name is, after every step, the
-// first match a walk of the registry finds, and the absent name finds nothing.
+// first match a walk of the registry finds, the index itself answers every one that finds an object
+// (an index left stale by a compaction would send them to the walk), and the absent name finds
+// nothing.
 TEST_F(ManagerTest, ALookupByNameAfterTheRegistryCompactsIsTheWalksFirstMatch) {
   std::mt19937 azar(7);
   std::vector<std::shared_ptr<Elemento>> vivos;
@@ -238,12 +240,21 @@ TEST_F(ManagerTest, ALookupByNameAfterTheRegistryCompactsIsTheWalksFirstMatch) {
       vivos.push_back(e);
     }
   };
+  // The lookup, and whether the index answered it: a found object must come from it.
+  const auto porNombre = [](const modelosBase::Manager& registro, const Valor& nombre) {
+    const auto antes = registro.respuestas();
+    auto encontrado = registro.get({{"nombre", nombre}});
+    const auto despues = registro.respuestas();
+    EXPECT_EQ(despues.porIndice - antes.porIndice, encontrado ? 1u : 0u) << nombre.repr();
+    EXPECT_EQ(despues.porRecorrido - antes.porRecorrido, encontrado ? 0u : 1u) << nombre.repr();
+    return encontrado;
+  };
   const auto compruebaBusquedas = [&](int paso) {
     for (int n = 0; n <= 40; ++n) {  // "E40" is nobody's name
       const Valor nombre("E" + std::to_string(n));
       const auto recorrido = [&](const Model& m) { return m.valor("nombre") == nombre; };
-      ASSERT_EQ(Elemento::objects().get({{"nombre", nombre}}), Elemento::objects().get(recorrido)) << paso << " " << n;
-      ASSERT_EQ(Cubierta::objects().get({{"nombre", nombre}}), Cubierta::objects().get(recorrido)) << paso << " " << n;
+      ASSERT_EQ(porNombre(Elemento::objects(), nombre), Elemento::objects().get(recorrido)) << paso << " " << n;
+      ASSERT_EQ(porNombre(Cubierta::objects(), nombre), Cubierta::objects().get(recorrido)) << paso << " " << n;
       ASSERT_EQ(Elemento::objects().filter({{"nombre", nombre}}), Elemento::objects().filter(recorrido)) << paso;
     }
     ASSERT_EQ(Elemento::objects().count(), vivos.size()) << paso;

@@ -20,7 +20,9 @@
 
 namespace paneles::pruebas {
 
-inline void esperar(int veces = 10) { miWx::pruebas::procesarEventos(veces); }
+using miWx::pruebas::esperarHasta;
+// Until the display is quiet.
+inline void esperar() { miWx::pruebas::procesarEventos(); }
 
 // A click in a window gives it the keyboard: the window manager's work, and the virtual display runs
 // none. GTK asks the X server itself when there is no manager (gtk_window_present, loaded into the
@@ -30,7 +32,7 @@ inline void darTeclado(wxTopLevelWindow* ventana) {
   static const auto presentar = reinterpret_cast<Presentar>(::dlsym(RTLD_DEFAULT, "gtk_window_present_with_time"));
   if (!ventana || ventana->IsActive() || !presentar) return;
   presentar(ventana->GetHandle(), 0);
-  for (int i = 0; i < 40 && !ventana->IsActive(); ++i) esperar(2);
+  esperarHasta([&] { return ventana->IsActive(); }, "the keyboard in " + ventana->GetTitle().utf8_string());
 }
 
 class Persona {
@@ -47,20 +49,21 @@ public:
     ASSERT_TRUE(debajo == control || (debajo && control->IsDescendant(debajo)))
         << control->GetName() << " is covered by " << (debajo ? debajo->GetName() : wxString("nothing"));
     raton_.MouseMove(punto);
-    esperar(3);
+    ASSERT_TRUE(esperarHasta([&] { return wxGetMousePosition() == punto; }, "the pointer over " + control->GetName().utf8_string()));
+    esperar();
     darTeclado(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control)));
     raton_.MouseClick();
-    esperar(20);
+    esperar();
   }
   // A check box or radio button: a click on its box, at its left.
   void marcar(wxWindow* casilla) { clic(casilla, wxPoint(std::min(9, casilla->GetClientSize().x / 2), casilla->GetClientSize().y / 2)); }
   void teclas(const std::string& texto) {
     raton_.Text(texto.c_str());
-    esperar(20);
+    esperar();
   }
   void tecla(int codigo, int modificadores = wxMOD_NONE) {
     raton_.Char(codigo, modificadores);
-    esperar(10);
+    esperar();
   }
   // A text field: a click into it, everything selected, the text typed over it.
   void escribir(wxTextCtrl* campo, const std::string& texto) {
@@ -71,13 +74,14 @@ public:
       tecla(WXK_DELETE);
     else
       teclas(texto);
+    esperarHasta([&] { return campo->GetValue() == U(texto); }, "\"" + texto + "\" in " + campo->GetName().utf8_string());
     ASSERT_EQ(campo->GetValue(), U(texto)) << campo->GetName();
   }
   // The tab key until the control has the focus (a page scrolls to the focused control).
   void tabularHasta(wxWindow* control) {
     for (int i = 0; i < 80 && wxWindow::FindFocus() != control; ++i) tecla(WXK_TAB);
     ASSERT_EQ(wxWindow::FindFocus(), control) << control->GetName();
-    esperar(10);
+    esperar();
   }
   // The tab of the notebook's page, found where the notebook says it is.
   void pestana(wxNotebook* nb, int pagina) {

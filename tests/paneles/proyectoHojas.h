@@ -26,6 +26,7 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
@@ -48,16 +49,14 @@ class ProyectoHojas {
 public:
   ProyectoHojas() {
     interfazTesk::cargar();
-    externos::Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    externos::pruebas::vaciarRegistros();
     proyecto = modelosBase::nuevo<externos::Proyecto>();
     proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
     complemento::vg().proyecto = proyecto;
   }
   ~ProyectoHojas() {
     complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    externos::pruebas::vaciarRegistros();
   }
 
   std::shared_ptr<externos::Hueco> hueco(const std::string& nombre, std::int64_t id) {

@@ -74,7 +74,7 @@ namespace fs = std::filesystem;
 // The close box of the window, as the window manager works it (see ventanasNativas.h).
 void cerrarConLaCaja(wxTopLevelWindow* ventana) {
   ASSERT_TRUE(pulsarCajaDeCierre(ventana->GetTitle().utf8_string())) << ventana->GetTitle();
-  procesarEventos(30);
+  procesarEventos();
 }
 
 // The modal dialogs (the question, the message boxes: GTK's own) run a loop of their own. As each one
@@ -277,7 +277,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   complemento::inicializarProyecto();
   auto* principal = new externos::WizardEscenarios(nullptr);
   principal->Show();
-  esperar(30);
+  esperar();
   VistaEleccionTerrazas& vista = principal->panel();
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_EQ(vista.pagePatios != nullptr, bloque);
@@ -313,7 +313,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
   auto* cuadro = abierta<CuadroMedidaLineal>();
   ASSERT_TRUE(cuadro);
-  esperar(30);
+  esperar();
   ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonCancelar));
   esperar();
   ASSERT_FALSE(abierta<CuadroMedidaLineal>());
@@ -322,7 +322,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.marcar(puentes->GetItemWindow(0, 0)));
   cuadro = abierta<CuadroMedidaLineal>();
   ASSERT_TRUE(cuadro);
-  esperar(30);
+  esperar();
   const std::size_t avisosBalcon = dialogos.vistos.size();
   ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "1e400"));
   const std::string rechazoBalcon =
@@ -610,7 +610,7 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
 
   auto* principal = new externos::WizardEscenarios(nullptr);
   principal->Show();
-  esperar(30);
+  esperar();
   VistaEleccionTerrazas& vista = principal->panel();
   EXPECT_EQ(vista.numViviendas->GetValue(), U(cambios.numViviendas));
   EXPECT_TRUE(vista.pageAislamiento->tieneAislamientoCubiertasCamara->GetValue());
@@ -746,7 +746,7 @@ TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
   paso("file opened, add-on started");
   auto* principal = new externos::WizardEscenarios(nullptr);
   principal->Show();
-  esperar(30);
+  esperar();
   paso("main wizard open");
   // The window-contour and balcony lists hold the boxes of their rows in sight only.
   const std::pair<externos::UltimateListCtrl*, std::size_t> listas[] = {

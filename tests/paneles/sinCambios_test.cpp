@@ -53,7 +53,7 @@ protected:
   AsistenteReglas* abrir(const char* nombre, FabricaVistaCriterio vista) {
     auto* a = new AsistenteReglas(abridor, {.PanelCuerpo = std::move(vista), .criterio = criterio(nombre)});
     a->Show();
-    esperar(30);
+    esperar();
     return a;
   }
   // A list page in a frame of its own.
@@ -62,7 +62,7 @@ protected:
     auto* marco = new wxFrame(abridor, wxID_ANY, "pagina", wxPoint(0, 0), wxSize(900, 500));
     auto* p = new Pagina(marco);
     marco->Show();
-    esperar(30);
+    esperar();
     return p;
   }
 
@@ -184,7 +184,7 @@ TEST_F(SinCambios, EnLasCasillasDeLasPaginasDeListas) {
   ASSERT_GE(lp->GetItemCount(), 1);
   comprobar({{"a marked courtyard's box clicked twice", [&] {
                 persona.marcar(lp->GetItemWindow(0, 0));
-                esperar(10);
+                esperar();
                 persona.marcar(lp->GetItemWindow(0, 0));
               }}});
 }

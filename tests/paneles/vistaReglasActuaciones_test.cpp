@@ -23,6 +23,7 @@
 #include "externos/miWx/MiTextCtrl.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -101,8 +102,7 @@ class Pagina : public ::testing::Test {
 protected:
   void SetUp() override {
     interfazTesk::cargar();
-    externos::Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    externos::pruebas::vaciarRegistros();
     interfaz = interfazTesk::Proyecto::crear();
     interfaz->tipoEdificio = Valor("Bloque de Viviendas");
     proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -114,8 +114,7 @@ protected:
   void TearDown() override {
     marco.reset();
     complemento::vg().proyecto.reset();
-    externos::Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    externos::pruebas::vaciarRegistros();
   }
 
   void elemento(const char* contacto, double area) {
@@ -356,10 +355,10 @@ TEST_F(Pagina, UnCriterioQueFaltaImpideLaPaginaYLoNombra) {
 // Presses the space bar on a focused control.
 void pulsarEspacio(wxWindow* w) {
   w->SetFocus();
-  procesarEventos(10);
+  procesarEventos();
   wxUIActionSimulator sim;
   sim.Char(' ');
-  procesarEventos(20);
+  procesarEventos();
 }
 
 TEST_F(Pagina, LaCasillaDeUnaFilaConBotonHabilitaSoloSuBoton) {
@@ -440,10 +439,10 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
   auto* prioridad = control<wxTextCtrl>(p, nombre("Doblado de ventanas", "prioridad"));
   prioridad->SetFocus();
   prioridad->SelectAll();
-  procesarEventos(10);
+  procesarEventos();
   wxUIActionSimulator sim;
   sim.Text("2");
-  procesarEventos(20);
+  procesarEventos();
   ASSERT_EQ(prioridad->GetValue(), "2");
   p->cogerDatos();
   EXPECT_EQ(criterio("Doblado de ventanas")->prioridad, Valor(2));

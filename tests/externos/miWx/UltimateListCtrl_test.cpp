@@ -583,7 +583,7 @@ TEST(MiEditableListCtrl, SeEditaConElRatonYElTeclado) {
   l->DoLayout();
   std::vector<std::tuple<long, int, wxString>> fines;
   l->Bind(wxEVT_LIST_END_LABEL_EDIT, [&](wxListEvent& e) { fines.emplace_back(e.GetIndex(), e.GetColumn(), e.GetText()); });
-  procesarEventos(20);
+  procesarEventos();
   wxUIActionSimulator sim;
   const auto centro = [&](long fila, int columna) {
     const wxRect r = l->rectanguloCelda(fila, columna);
@@ -591,17 +591,17 @@ TEST(MiEditableListCtrl, SeEditaConElRatonYElTeclado) {
   };
   const auto clic = [&](long fila, int columna, bool doble = false) {
     sim.MouseMove(centro(fila, columna));
-    procesarEventos(3);
+    procesarEventos();
     doble ? sim.MouseDblClick() : sim.MouseClick();
-    procesarEventos(20);
+    procesarEventos();
   };
   const auto teclas = [&](const char* texto) {
     sim.Text(texto);
-    procesarEventos(20);
+    procesarEventos();
   };
   const auto tecla = [&](int codigo) {
     sim.Char(codigo);
-    procesarEventos(20);
+    procesarEventos();
   };
 
   clic(2, 1);

@@ -10,6 +10,7 @@
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -31,11 +32,11 @@ class DatosInformeProyecto : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
+    pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
   }
-  void TearDown() override { Proyecto::resetearTodasLasClases(); }
+  void TearDown() override { pruebas::vaciarRegistros(); }
 
   // The sample's own set, and copies of it holding only the entries named.
   void anadirConjunto(const std::string& nombre, const std::vector<std::string>& entradas, const std::string& nuevaU = "") {

@@ -16,6 +16,7 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
+#include "externos/models/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -344,8 +345,7 @@ protected:
   // Opens the file as the host does, starts the add-on on it, generates when asked, and saves it as
   // the main wizard's close and the host do.
   void guardar(const std::filesystem::path& de, const std::filesystem::path& a, bool generar) {
-    Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    pruebas::vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(de);
     auto p = nuevo<Proyecto>();

@@ -1,37 +1,14 @@
 // The scenario generation grows with the building, not with its square: on the dwelling copied 10 and
-// 80 times, counted in allocations (its own program, since it replaces the global allocation
-// functions) and in ratings. Applying a measure's thermal bridges used to compare both names per
+// 80 times, counted in allocations (every path, in a program of its own) and in ratings. Applying a measure's thermal bridges used to compare both names per
 // bridge and chosen pair, copying them: allocations grew with the square of the copies.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "cuentaAsignaciones.h"
 #include "externos/models/muestraComplemento.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/viviendaD3.h"
-
-namespace {
-std::atomic<long> asignaciones{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  ++asignaciones;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  ++asignaciones;
-  return std::malloc(n == 0 ? 1 : n);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace externos {
 namespace {
@@ -54,9 +31,9 @@ class AsignacionesEscenarios : public pruebas::MuestraComplemento {
     for (const auto& c : CriterioMejora::objects().all<CriterioMejora>())
       c->sePuedeMejorar = Valor(!c->nombreAtributo.esNada() || c->parametro == Valor(complemento::_C("Rehabilitación fachadas")) ||
                                 c->parametro == Valor(complemento::_C("Aislamiento cubiertas")));
-    const long antes = asignaciones;
+    const long antes = ::pruebas::asignaciones::hechas();
     proyecto->creacionConjuntosSegunEscenarios(nullptr, escenarios::Modo::Todas);
-    return {asignaciones - antes, proyecto->busqueda()->calificadas.size()};
+    return {::pruebas::asignaciones::hechas() - antes, proyecto->busqueda()->calificadas.size()};
   }
 
   tesk::pruebas::CarpetaTemporal carpeta;

@@ -13,6 +13,7 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
@@ -26,8 +27,7 @@ class MuestraComplemento : public ::testing::Test {
   void abrir(const std::filesystem::path& ruta) {
     static const bool preparado = complemento::pruebas::prepararEntorno("es");
     ASSERT_TRUE(preparado);
-    Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    vaciarRegistros();
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(ruta);
     proyecto = modelosBase::nuevo<Proyecto>();
@@ -37,8 +37,7 @@ class MuestraComplemento : public ::testing::Test {
   }
   void TearDown() override {
     complemento::vg().proyecto.reset();
-    Proyecto::resetearTodasLasClases();
-    interfazTesk::Proyecto::resetTodosObjetos();
+    vaciarRegistros();
   }
   // Torn down and set up again: a fresh project for the next case of a table.
   void deNuevo(const std::filesystem::path& ruta = tesk::pruebas::rutaMuestra()) {

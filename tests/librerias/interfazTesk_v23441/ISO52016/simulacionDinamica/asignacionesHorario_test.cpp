@@ -1,27 +1,11 @@
 // The hourly loop allocates nothing per hour: a calculation of a shorter span makes exactly as many
-// allocations as the whole year. Own program, since it replaces the global allocation functions.
+// allocations as the whole year. Every allocation path counts, the matrix library's too (a program of
+// its own).
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "cuentaAsignaciones.h"
 #include "horarioPrueba.h"
-
-namespace {
-std::atomic<long> asignaciones{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  ++asignaciones;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -30,9 +14,9 @@ long asignacionesDelCalculo(int dias) {
   CalculoISO52016h m;
   m.ultimoPaso = m.numeroDiasInicializacion * 24 + dias * 24;
   pruebas::llenaHorario(m);
-  const long antes = asignaciones;
+  const long antes = ::pruebas::asignaciones::hechas();
   m.calcula();
-  return asignaciones - antes;
+  return ::pruebas::asignaciones::hechas() - antes;
 }
 
 TEST(AsignacionesHorario, NingunaDentroDelBucle) {
