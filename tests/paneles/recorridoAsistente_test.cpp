@@ -685,7 +685,7 @@ TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
   complemento::inicializarProyecto();
   auto* principal = new externos::WizardEscenarios(nullptr);
   principal->Show();
-  esperar(30);
+  esperar();
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
   auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
