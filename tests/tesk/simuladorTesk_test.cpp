@@ -418,7 +418,7 @@ TEST_F(Programa, UnDatoGeneralRechazadoSeAtribuyeALosDatosGeneralesEnCadaOrden) 
   for (const char* orden : {"calificar", "escenarios", "informe"}) {
     const Salida s = ejecutar(std::string(orden) + " " + entre(ruta), entorno);
     EXPECT_EQ(s.codigo, 1) << orden;
-    EXPECT_NE(s.errores.find("Datos generales del host, posición 6, Superficie (m²) (superficie): 0.0 debe ser mayor que 0.0"),
+    EXPECT_NE(s.errores.find("Datos generales del host, posición 6, Superficie (m²): debe ser mayor que 0"),
               std::string::npos)
         << orden << ": " << s.errores;
     EXPECT_EQ(s.errores.find("Caldera"), std::string::npos) << orden << ": " << s.errores;

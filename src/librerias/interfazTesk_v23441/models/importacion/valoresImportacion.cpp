@@ -26,7 +26,7 @@ void compruebaCampo(modelosBase::Model& objeto, std::string_view campo, const Co
   try {
     modelosBase::numeroParaCampo(objeto, campo, v.numero());
   } catch (const comun::ErrorComplemento& error) {
-    throw c.lectura.error(e, error.what(), campo);
+    throw c.lectura.error(e, error.what());
   }
 }
 
