@@ -3,7 +3,6 @@
 #include <string>
 
 #include "comun/Diccionario.h"
-#include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/archivoTesk.h"
 
@@ -50,7 +49,7 @@ std::string escalar(const Valor& v) {
     case Valor::Tipo::Texto:
       return textoAbreviado(v.texto());
     case Valor::Tipo::Bytes:
-      return "b" + entreComillas(comun::deCodigoParaMostrar(v.bytesCrudos()));
+      return "b" + entreComillas(v.str());
     case Valor::Tipo::Flotante:
       return comun::formato::textoFlotante(v.numero());
     case Valor::Tipo::Fecha:

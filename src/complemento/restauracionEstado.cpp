@@ -12,13 +12,14 @@
 #include "comun/codificacion.h"
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "complemento/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
-#include "externos/models/rechazoCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "modelosBase/comprobacionCampos.h"
 
@@ -99,8 +100,7 @@ std::unordered_map<std::string, std::vector<std::shared_ptr<T>>> indice(const st
 }
 
 std::optional<std::string> nombreDe(const Valor& v) {
-  if (v.esTexto()) return v.texto();
-  if (v.esBytes()) return comun::deCodigoParaMostrar(v.bytesCrudos());
+  if (v.esCadena()) return v.str();
   return std::nullopt;
 }
 
@@ -125,7 +125,7 @@ std::string motivoTipo(const modelosBase::DescriptorCampo& campo, const Json& j)
     case modelosBase::TipoCampo::Char: plantilla = _N("debe ser un texto, no {}"); break;
     default: break;
   }
-  return externos::traducidoCon(plantilla, {muestra(j)});
+  return comun::traducidoCon(plantilla, {muestra(j)});
 }
 
 // An element or criterion of a kind (a Spanish source text marked with _N), as a line names it.
@@ -141,7 +141,7 @@ public:
   std::vector<std::string> ejecutar(const Json& doc) {
     for (const auto& [clave, valor] : doc.items())
       if (std::find(std::begin(kClavesConocidas), std::end(kClavesConocidas), clave) == std::end(kClavesConocidas))
-        aviso(externos::traducidoCon(_N("«{}» no es un dato de este complemento"), {comun::recortado(clave)}));
+        aviso(comun::traducidoCon(_N("«{}» no es un dato de este complemento"), {comun::recortado(clave)}));
 
     if (const Json* s = seccion(doc, "fachadas")) {
       n_ = 2 * s->size();
@@ -191,7 +191,7 @@ private:
     const auto it = doc.find(clave);
     if (it == doc.end()) return nullptr;
     if (!it->is_object()) {
-      aviso(externos::traducidoCon(_N("La sección «{}» no es un objeto JSON"), {clave}));
+      aviso(comun::traducidoCon(_N("La sección «{}» no es un objeto JSON"), {clave}));
       return nullptr;
     }
     return &*it;
@@ -220,16 +220,16 @@ private:
   }
 
   static std::string noEsObjeto(const std::string& quien, const Json& j) {
-    return externos::traducidoCon(_N("{}: su estado guardado no es un objeto JSON: {}"), {quien, muestra(j)});
+    return comun::traducidoCon(_N("{}: su estado guardado no es un objeto JSON: {}"), {quien, muestra(j)});
   }
   static std::string noEstaEnElProyecto(const std::string& quien) {
-    return externos::traducidoCon(_N("{}: no está en el proyecto"), {quien});
+    return comun::traducidoCon(_N("{}: no está en el proyecto"), {quien});
   }
   static std::string noEsNumeroOVacio(const Json& j) {
-    return externos::traducidoCon(_N("debe ser un número o el texto vacío, no {}"), {muestra(j)});
+    return comun::traducidoCon(_N("debe ser un número o el texto vacío, no {}"), {muestra(j)});
   }
   void rechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo) {
-    aviso(externos::lineaRechazo(quien, externos::etiquetaMostrada(etiqueta), motivo));
+    aviso(modelosBase::lineaRechazo(quien, modelosBase::etiquetaMostrada(etiqueta), motivo));
   }
 
   // A member of an object: only one its class lists as restorable, only with a value of its field's
@@ -241,7 +241,7 @@ private:
       if (esValorDeCriterio(miembro)) return valorDeHueco(objeto, miembro, j, quien);
     const modelosBase::DescriptorCampo* campo = objeto.claseModelo().buscarCampo(miembro);
     if (!campo || !restaurables.count(miembro)) {
-      aviso(externos::traducidoCon(_N("{}: «{}» no es un dato que se guarde"),
+      aviso(comun::traducidoCon(_N("{}: «{}» no es un dato que se guarde"),
                                    {quien.empty() ? _C("Proyecto") : quien, comun::recortado(miembro)}));
       return;
     }
@@ -250,7 +250,7 @@ private:
     if (numero && vacioAdmitido && j == "") return objeto.asignar(miembro, Valor(""));
     // Every stored number is judged by the field's range, an integer past 64 bits too.
     if (numero && j.is_number())
-      if (std::string motivo = externos::motivoNumeroCampo(objeto, nullptr, miembro, j.get<double>()); !motivo.empty())
+      if (std::string motivo = modelosBase::motivoNumeroCampo(objeto, nullptr, miembro, j.get<double>()); !motivo.empty())
         return rechazo(quien, campo->etiqueta(), motivo);
     const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
     if (!admite(*campo, v))
@@ -273,7 +273,7 @@ private:
     const char* etiqueta = externos::Hueco::etiquetasValoresCriterio()[*posicion];
     // A stored number is judged by the range, an integer past 64 bits too.
     if (j.is_number())
-      if (std::string motivo = externos::motivoNumeroCampo(h, &interfazTesk::MedidaMejoraHueco::clase(),
+      if (std::string motivo = modelosBase::motivoNumeroCampo(h, &interfazTesk::MedidaMejoraHueco::clase(),
                                                            externos::Hueco::camposMedidaValoresCriterio()[*posicion],
                                                            j.get<double>(), true);
           !motivo.empty())
@@ -344,7 +344,7 @@ private:
     if (estado.is_boolean()) return std::pair{estado.get<bool>(), std::optional<double>()};
     const auto esBalcon = estado.is_object() ? estado.find("esBalcon") : estado.end();
     if (!estado.is_object() || esBalcon == estado.end() || !esBalcon->is_boolean()) {
-      aviso(externos::traducidoCon(_N("{}: el estado de balcón no es ni un indicador ni un objeto con «esBalcon»: {}"),
+      aviso(comun::traducidoCon(_N("{}: el estado de balcón no es ni un indicador ni un objeto con «esBalcon»: {}"),
                                    {quien, muestra(estado)}));
       return std::nullopt;
     }
@@ -352,14 +352,14 @@ private:
     if (const auto l = estado.find("longitudBalcon"); l != estado.end() && !l->is_null()) {
       const std::string& etiqueta = etiquetaDe<externos::PuenteTermico>("longitudBalcon");
       if (!l->is_number()) {
-        rechazo(quien, etiqueta, externos::traducidoCon(_N("debe ser un número, no {}"), {muestra(*l)}));
+        rechazo(quien, etiqueta, comun::traducidoCon(_N("debe ser un número, no {}"), {muestra(*l)}));
         return std::nullopt;
       }
       longitud = l->get<double>();
     }
     for (const auto& [miembro, valor] : estado.items())
       if (miembro != "esBalcon" && miembro != "longitudBalcon")
-        aviso(externos::traducidoCon(_N("{}: «{}» no es un dato que se guarde"), {quien, comun::recortado(miembro)}));
+        aviso(comun::traducidoCon(_N("{}: «{}» no es un dato que se guarde"), {quien, comun::recortado(miembro)}));
     return std::pair{esBalcon->get<bool>(), longitud};
   }
 
@@ -417,9 +417,9 @@ private:
     if (it->is_array())
       for (const auto& n : *it)
         if (n.is_string()) nombres.push_back(n.get<std::string>());
-        else aviso(externos::traducidoCon(_N("Un nombre de los conjuntos generados no es un texto: {}"), {muestra(n)}));
+        else aviso(comun::traducidoCon(_N("Un nombre de los conjuntos generados no es un texto: {}"), {muestra(n)}));
     else
-      aviso(externos::traducidoCon(_N("La lista de conjuntos generados no es una lista JSON: {}"), {muestra(*it)}));
+      aviso(comun::traducidoCon(_N("La lista de conjuntos generados no es una lista JSON: {}"), {muestra(*it)}));
     proyecto_->reconocerNivelesGuardados(nombres);
   }
 

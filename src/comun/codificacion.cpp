@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/Valor.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 namespace {
@@ -178,21 +180,32 @@ std::string deCodigo(std::string_view bytes, PaginaCodigos pagina) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     const char32_t c = aUnicode(b, pagina);
     if (c == kIndefinido)
-      throw ErrorComplemento("El byte 0x" + hex(b, 2) + " de la posición " + std::to_string(i) +
-                             " no está definido en " + nombrePagina(pagina));
+      throw ErrorComplemento(traducidoCon("El byte 0x{} de la posición {} no está definido en {}",
+                                          {hex(b, 2), std::to_string(i), nombrePagina(pagina)}));
     anadirUtf8(r, c);
   }
   return r;
 }
 
-std::string deCodigoDescartando(std::string_view bytes, PaginaCodigos pagina) {
-  std::string r;
-  r.reserve(bytes.size());
-  for (const char ch : bytes) {
-    const char32_t c = aUnicode(static_cast<unsigned char>(ch), pagina);
-    if (c != kIndefinido) anadirUtf8(r, c);
+namespace {
+
+std::string decodificadoEn(std::string_view bytes, const std::function<std::string()>& donde) {
+  try {
+    return deCodigo(bytes);
+  } catch (const ErrorComplemento& e) {
+    throw ErrorComplemento(donde() + ": " + e.what());
   }
-  return r;
+}
+
+}  // namespace
+
+std::string textoDelHost(std::string_view bytes, std::string_view registro, std::string_view campo) {
+  return decodificadoEn(bytes, [&] { return std::string(registro) + ", " + std::string(campo); });
+}
+
+Valor textoDelHost(const Valor& valor, const std::function<std::string()>& donde) {
+  if (!valor.esBytes()) return valor;
+  return Valor(decodificadoEn(valor.bytesCrudos(), donde));
 }
 
 std::string deCodigoParaMostrar(std::string_view bytes, PaginaCodigos pagina) {

@@ -2,11 +2,14 @@
 // Text encodings at the host boundary: UTF-8 inside the add-on, single-byte code pages at the host.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace comun {
+
+class Valor;
 
 enum class PaginaCodigos { Windows1252, Iso8859_15 };
 
@@ -40,8 +43,15 @@ std::string soloAscii(std::string_view utf8);
 std::string deCodigo(std::string_view bytes, PaginaCodigos pagina = PaginaCodigos::Windows1252);
 // UTF-8 → single-byte text. Strict: a character the code page cannot hold throws, naming it.
 std::string aCodigo(std::string_view utf8, PaginaCodigos pagina = PaginaCodigos::Windows1252);
-// Single-byte text → UTF-8, dropping the bytes the code page leaves undefined. Never throws.
-std::string deCodigoDescartando(std::string_view bytes, PaginaCodigos pagina = PaginaCodigos::Windows1252);
+// The one decoder of the host's texts: a byte text of the host's code page (Windows-1252) as UTF-8,
+// strictly. A byte the code page leaves undefined throws ErrorComplemento naming where the text was
+// read from, in the window's language: "<registro>, <campo>: El byte 0x81 de la posición 7 no está
+// definido en Windows-1252". The host file's check refuses such a text when the file is opened; this
+// is what every later reader of a host text goes through.
+std::string textoDelHost(std::string_view bytes, std::string_view registro, std::string_view campo);
+// The same for a host value: a byte text decoded into a Unicode text, any other value as it is.
+// `donde` makes "<registro>, <campo>" only when a text is refused.
+Valor textoDelHost(const Valor& valor, const std::function<std::string()>& donde);
 // Single-byte text → UTF-8 for display only: undefined bytes become the control character of the
 // same number, as the host platform shows them. Never throws.
 std::string deCodigoParaMostrar(std::string_view bytes,

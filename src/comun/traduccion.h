@@ -4,6 +4,7 @@
 // its catalogues cannot be read, the texts stay as written, in Spanish. Each text is written where it is
 // looked up, `traducido("…")`, so that the catalogue check finds it.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ void fijarTraductor(Traductor traductor);
 
 // `texto`, a Spanish source text, in the window's language (as written when the lookup fails).
 std::string traducido(std::string_view texto);
+
+// The translation of `plantilla` (a Spanish source text written where it is looked up,
+// `traducidoCon("… {} …", {…})`) with each "{}" replaced, in order, by the next of `datos`.
+std::string traducidoCon(std::string_view plantilla, std::initializer_list<std::string_view> datos);
 
 }  // namespace comun

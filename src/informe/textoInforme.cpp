@@ -16,8 +16,7 @@ std::string primerosCaracteres(std::string_view utf8, size_t n) {
 
 std::string textoDeValor(const comun::Valor& v, bool entero) {
   if (v.esNada()) return "";
-  if (v.esTexto()) return v.texto();
-  if (v.esBytes()) return comun::deCodigoParaMostrar(v.bytesCrudos());
+  if (v.esCadena()) return v.str();
   if (entero && v.esFlotante()) return comun::formato::conDecimales(v.numero(), 0);
   return v.str();
 }

@@ -1,11 +1,13 @@
 #include "modelosBase/comprobacionCampos.h"
 
+#include <atomic>
 #include <cmath>
 #include <optional>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "modelosBase/Model.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace modelosBase {
 
@@ -13,8 +15,6 @@ using comun::ErrorComplemento;
 using comun::Valor;
 
 namespace {
-
-std::string texto(double x) { return comun::formato::textoFlotante(x); }
 
 struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
@@ -31,31 +31,27 @@ std::optional<Rechazo> rechazo(double x, const Rango& r) {
   if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo};
   if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
   if (r.maximo && x > *r.maximo) return Rechazo{M::Mayor, *r.maximo};
+  if (r.entero && std::fabs(x) >= kEnteroExacto) return Rechazo{M::NoEntero};
   return std::nullopt;
 }
 
-// Why `x` cannot be a value of a number field of that range; empty when it can.
-std::string motivoRechazo(double x, const Rango& r) {
+// Why `x` cannot be a value of a number field of that range, translated; empty when it can.
+std::string motivo(double x, const Rango& r) {
   const auto porque = rechazo(x, r);
-  if (!porque) return {};
-  switch (porque->motivo) {
-    case Rechazo::Motivo::NoFinito: return "no es un número finito";
-    case Rechazo::Motivo::Subnormal: return "es demasiado pequeño para ser una medida";
-    case Rechazo::Motivo::NoEntero: return "no es un número entero";
-    case Rechazo::Motivo::Menor: return "es menor que " + texto(porque->limite);
-    case Rechazo::Motivo::NoMayor: return "debe ser mayor que " + texto(porque->limite);
-    case Rechazo::Motivo::Mayor: return "es mayor que " + texto(porque->limite);
-  }
-  return {};
+  return porque ? motivoRechazo(*porque) : std::string();
 }
 
-// Appends "{ruta}: {value} no es un número finito" for each number of `v` that is not finite.
-void noFinitos(const Valor& v, const std::string& ruta, std::vector<std::string>& r) {
+// Whether `v` holds a number that is not finite, lists and tuples walked; `ruta` is where, " [i]" a level.
+bool noFinito(const Valor& v, std::string& ruta) {
   if (v.esSecuencia()) {
-    for (long i = 0; i < static_cast<long>(v.tamano()); ++i) noFinitos(v[i], ruta + "[" + std::to_string(i) + "]", r);
-    return;
+    for (long i = 0; i < static_cast<long>(v.tamano()); ++i)
+      if (noFinito(v[i], ruta)) {
+        ruta.insert(0, " [" + std::to_string(i) + "]");
+        return true;
+      }
+    return false;
   }
-  if (v.esFlotante() && !std::isfinite(v.numero())) r.push_back(ruta + ": " + texto(v.numero()) + " no es un número finito");
+  return v.esFlotante() && !std::isfinite(v.numero());
 }
 
 const DescriptorCampo& campoNumerico(const Clase& clase, std::string_view campo) {
@@ -66,9 +62,8 @@ const DescriptorCampo& campoNumerico(const Clase& clase, std::string_view campo)
 }
 
 double admitido(const std::string& quien, const DescriptorCampo& d, double x, const Rango& rango) {
-  const std::string motivo = motivoRechazo(x, rango);
-  if (!motivo.empty())
-    throw ErrorComplemento(quien + ", " + d.etiqueta() + " (" + d.nombre + "): " + texto(x) + " " + motivo);
+  if (const std::string porque = motivo(x, rango); !porque.empty())
+    throw ErrorComplemento(lineaRechazo(quien, etiquetaMostrada(d), porque));
   return x;
 }
 
@@ -86,11 +81,12 @@ std::vector<std::string> faltas(const Model& objeto, bool conRango) {
     const Valor& v = d->valor(yo);
     const auto& def = d->definicion;
     if (conRango && def.tipo == TipoCampo::Float && (v.esFlotante() || v.esEntero())) {
-      const std::string motivo = motivoRechazo(v.numero(), rangoDe(*d));
-      if (!motivo.empty()) r.push_back(d->nombre + ": " + texto(v.numero()) + " " + motivo);
+      if (const std::string porque = motivo(v.numero(), rangoDe(*d)); !porque.empty())
+        r.push_back(lineaRechazo("", etiquetaMostrada(*d), porque));
       continue;
     }
-    noFinitos(v, d->nombre, r);
+    if (std::string ruta; noFinito(v, ruta))
+      r.push_back(lineaRechazo("", etiquetaMostrada(*d) + ruta, motivoRechazo({Rechazo::Motivo::NoFinito})));
   }
   return r;
 }
@@ -99,15 +95,23 @@ void lanzarPrimera(const Model& objeto, const std::vector<std::string>& faltas) 
   if (!faltas.empty()) throw ErrorComplemento(nombreObjeto(objeto) + ", " + faltas.front());
 }
 
+std::atomic<NombreMostrado> nombreMostrado{nullptr};
+
 }  // namespace
 
-std::string nombreObjeto(const Model& objeto) {
-  std::string r = objeto.nombreClase() + " " + std::to_string(objeto.id());
+void fijarNombreMostrado(NombreMostrado nombrar) { nombreMostrado.store(nombrar); }
+
+std::string nombrePropio(const Model& objeto) {
   if (const DescriptorCampo* d = objeto.claseModelo().buscarCampo("nombre"); d && !d->esRelacion()) {
     const Valor& nombre = d->valor(const_cast<Model&>(objeto));
-    if (nombre.esTexto() && !nombre.texto().empty()) r += " «" + nombre.texto() + "»";
+    if (nombre.esTexto() && !nombre.texto().empty()) return " «" + nombre.texto() + "»";
   }
-  return r;
+  return {};
+}
+
+std::string nombreObjeto(const Model& objeto) {
+  if (const NombreMostrado nombrar = nombreMostrado.load()) return nombrar(objeto);
+  return objeto.nombreClase() + nombrePropio(objeto);
 }
 
 namespace {
@@ -133,21 +137,24 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
   std::string campos;
   try {
     for (const auto& [campo, errores] : const_cast<Model&>(objeto).getDiccErrores()) {
-      if (errores.empty() || mensaje.find(campo + " «") != std::string::npos) continue;  // named already
+      if (errores.empty()) continue;
       const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-      campos += (campos.empty() ? "" : ", ") + campo + (d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "");
+      const std::string etiqueta = d ? etiquetaMostrada(*d) : campo;
+      if (mensaje.find(etiqueta + ":") != std::string::npos) continue;  // named already
+      campos += (campos.empty() ? "" : ", ") + etiqueta;
     }
   } catch (const std::exception&) {
     // A validation that cannot run adds nothing.
   }
-  return ErrorComplemento(nombre + ": " + mensaje + (campos.empty() ? "" : " (datos que faltan o no valen: " + campos + ")"));
+  return ErrorComplemento(nombre + ": " + mensaje +
+                          (campos.empty() ? "" : " (" + comun::traducidoCon("datos que faltan o no valen: {}", {campos}) + ")"));
 }
 
 double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
   if (valor.esNumero() && !valor.esBooleano() && std::isfinite(valor.numero())) return valor.numero();
   const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-  const std::string etiqueta = d && !d->etiqueta().empty() ? " «" + d->etiqueta() + "»" : "";
-  throw errorDeObjeto(objeto, std::string(campo) + etiqueta + " no es un número: " + valor.repr());
+  const std::string etiqueta = d ? etiquetaMostrada(*d) : std::string(campo);
+  throw errorDeObjeto(objeto, lineaRechazo("", etiqueta, comun::traducidoCon("no es un número: {}", {valor.repr()})));
 }
 
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {

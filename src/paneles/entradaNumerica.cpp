@@ -5,7 +5,7 @@
 
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/models/rechazoCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "modelosBase/Model.h"
 
 namespace paneles {
@@ -28,7 +28,7 @@ const modelosBase::DescriptorCampo& descriptor(const modelosBase::Model& objeto,
 
 // Why the number cannot be the field's, translated; empty when it can.
 std::string motivoNumero(modelosBase::Model& objeto, const CampoEntrada& campo, double x) {
-  return externos::motivoNumeroCampo(objeto, campo.clase, campo.campo, x, campo.ceroEsNinguno);
+  return modelosBase::motivoNumeroCampo(objeto, campo.clase, campo.campo, x, campo.ceroEsNinguno);
 }
 
 std::string motivoVacio(const CampoEntrada& campo) {
@@ -76,7 +76,7 @@ std::string textoEntrada(const CampoEntrada& campo, const modelosBase::Model& ob
 }
 
 std::string lineaRechazo(const std::string& quien, const CampoEntrada& campo, const std::string& motivo) {
-  return externos::lineaRechazo(quien, externos::etiquetaMostrada(campo.etiqueta), motivo);
+  return modelosBase::lineaRechazo(quien, modelosBase::etiquetaMostrada(campo.etiqueta), motivo);
 }
 
 std::string textoRechazo(const std::vector<std::string>& lineas) {

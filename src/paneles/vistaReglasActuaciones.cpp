@@ -17,7 +17,7 @@
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiStaticText.h"
 #include "externos/models/CriterioMejora.h"
-#include "externos/models/rechazoCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "externos/miWx/MiTextCtrl.h"
@@ -102,8 +102,8 @@ std::vector<std::string> lineasErroresCriterio(CriterioMejora& criterio) {
     const Valor& v = criterio.valor(campo);
     if (const auto* d = criterio.claseModelo().buscarCampo(campo);
         d && d->definicion.tipo == modelosBase::TipoCampo::Float && (v.esEntero() || v.esFlotante()))
-      if (const std::string motivo = externos::motivoNumeroCampo(criterio, nullptr, campo, v.numero()); !motivo.empty()) {
-        lineas.push_back(externos::lineaRechazo(nombre, externos::etiquetaMostrada(d->etiqueta()), motivo));
+      if (const std::string motivo = modelosBase::motivoNumeroCampo(criterio, nullptr, campo, v.numero()); !motivo.empty()) {
+        lineas.push_back(modelosBase::lineaRechazo(nombre, modelosBase::etiquetaMostrada(d->etiqueta()), motivo));
         continue;
       }
     lineas.push_back(nombre + ", " + (mensajes.empty() ? campo : mensajes[0]));

@@ -262,9 +262,7 @@ private:
         if (!f) f = buscar(d.valor(i), lugar);
         if (!f) continue;
         const Valor& k = d.clave(i);
-        lugar.push_back(k.esBytes()   ? "«" + comun::deCodigoParaMostrar(k.bytesCrudos()) + "»"
-                        : k.esTexto() ? "«" + std::string(k.texto()) + "»"
-                                      : k.repr());
+        lugar.push_back(k.esCadena() ? "«" + k.str() + "»" : k.repr());
         return f;
       }
     }

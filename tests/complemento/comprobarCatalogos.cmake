@@ -1,6 +1,6 @@
 # The translation catalogues against the source: every text the source looks up (_C("…"), the
 # panels' T("…"), a text marked _N("…") that reaches _C later, _C("context", "…"), the lower layers'
-# comun::traducido("…")) must have an entry
+# comun::traducido("…"), a field label verbose_name("…")) must have an entry
 # in the English catalogue, and no entry of either catalogue may be left that the source no longer
 # uses. The Spanish catalogue holds only the corrections of source texts (their typos on screen).
 #
@@ -45,7 +45,7 @@ function(sinCabecera texto resultado)
 endfunction()
 
 ejecutar("${XGETTEXT}" --language=C++ --from-code=UTF-8 --keyword= --keyword=_C:1,1t --keyword=_C:1c,2,2t
-         --keyword=T:1 --keyword=_N --keyword=traducido --no-wrap --sort-by-file -f "${TEMPORAL}/fuentes.txt" -o "${TEMPORAL}/textos.pot")
+         --keyword=T:1 --keyword=_N --keyword=traducido --keyword=traducidoCon:1 --keyword=verbose_name --no-wrap --sort-by-file -f "${TEMPORAL}/fuentes.txt" -o "${TEMPORAL}/textos.pot")
 
 set(informe "")
 foreach(idioma en es)

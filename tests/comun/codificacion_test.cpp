@@ -5,6 +5,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/Valor.h"
 
 namespace comun {
 namespace {
@@ -115,6 +116,47 @@ TEST(PaginasDeCodigos, ErroresNombranElCaracterOElByte) {
   EXPECT_NE(byte.find("posición 2"), std::string::npos) << byte;
 
   EXPECT_THROW(aCodigo("\xC3"), ErrorComplemento);  // the UTF-8 side is checked too
+}
+
+// The host's texts: a byte text decoded strictly, a Unicode text or any other value as it is; the place
+// of a refused text is made only then.
+TEST(TextoDelHost, UnTextoQueNoSeLeeNombraDondeEsta) {
+  const struct {
+    Valor valor;
+    Valor leido;        // none: refused
+    const char* fallo;  // the refusal after the place
+  } casos[] = {
+      {Valor::bytes("C\xe1mara"), Valor("Cámara"), ""},
+      {Valor::bytes("\x80 y \x9f"), Valor("€ y Ÿ"), ""},
+      {Valor("Cámara"), Valor("Cámara"), ""},
+      {Valor(2.5), Valor(2.5), ""},
+      {Valor(), Valor(), ""},
+      {Valor::bytes("a\x81z"), Valor(), "El byte 0x81 de la posición 1 no está definido en Windows-1252"},
+      {Valor::bytes("\x9d"), Valor(), "El byte 0x9D de la posición 0 no está definido en Windows-1252"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.valor.repr());
+    int lugares = 0;
+    const auto donde = [&] {
+      ++lugares;
+      return std::string("Hueco «Salón», Nombre");
+    };
+    if (*c.fallo == '\0') {
+      const Valor leido = textoDelHost(c.valor, donde);
+      EXPECT_EQ(leido, c.leido);
+      EXPECT_EQ(leido.esTexto(), c.leido.esTexto());
+      EXPECT_EQ(lugares, 0);
+      continue;
+    }
+    try {
+      textoDelHost(c.valor, donde);
+      ADD_FAILURE() << "leído";
+    } catch (const ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), "Hueco «Salón», Nombre: " + std::string(c.fallo));
+    }
+    EXPECT_EQ(lugares, 1);
+    EXPECT_THROW(textoDelHost(c.valor.bytesCrudos(), "Hueco «Salón»", "Nombre"), ErrorComplemento);
+  }
 }
 
 TEST(Utf8, SecuenciasMalFormadasSeRechazan) {

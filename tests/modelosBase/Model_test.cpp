@@ -116,12 +116,12 @@ TEST_F(ModelTest, DeclaredOptionsOfEachField) {
   }
 }
 
-// A number a reader stores: finite and inside the field's range as the object sees it, or an error naming
-// class, id, field and value.
+// A number a reader stores: finite and inside the field's range as the object sees it, or the line
+// "<object>, <label>: <reason>" (no id: a person cannot act on one).
 TEST_F(ModelTest, NumeroParaCampoRefusesWhatTheFieldCannotHold) {
   auto p = nuevo<Proyecto>();
   p->nombre = "Casa";
-  const std::string quien = "Proyecto " + std::to_string(p->id()) + " «Casa», ";
+  const std::string quien = "Proyecto «Casa», ";
   const struct {
     const char* campo;
     double x;
@@ -129,12 +129,13 @@ TEST_F(ModelTest, NumeroParaCampoRefusesWhatTheFieldCannotHold) {
   } casos[] = {
       {"numPlantas", 0.0, ""},
       {"numPlantas", 50.0, ""},
-      {"numPlantas", 50.5, "numPlantas (numPlantas): 50.5 es mayor que 50.0"},
-      {"numPlantas", -1.0, "es menor que 0.0"},
-      {"superficie", 0.0, "debe ser mayor que 0.0"},
+      {"numPlantas", 50.5, "numPlantas: debe ser menor o igual que 50"},
+      {"numPlantas", -1.0, "numPlantas: debe ser mayor o igual que 0"},
+      {"superficie", 0.0, "superficie: debe ser mayor que 0"},
       {"superficie", 1e308, ""},
-      {"superficie", std::numeric_limits<double>::infinity(), "superficie (superficie): inf no es un número finito"},
-      {"superficie", std::numeric_limits<double>::quiet_NaN(), "no es un número finito"},
+      {"superficie", std::numeric_limits<double>::infinity(), "superficie: no es un número finito"},
+      {"superficie", std::numeric_limits<double>::quiet_NaN(), "superficie: no es un número finito"},
+      {"superficie", 5e-324, "superficie: es demasiado pequeño para ser una medida"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(c.x));
@@ -144,8 +145,7 @@ TEST_F(ModelTest, NumeroParaCampoRefusesWhatTheFieldCannotHold) {
     } catch (const comun::ErrorComplemento& e) {
       const std::string mensaje = e.what();
       EXPECT_NE(c.error, "");
-      EXPECT_EQ(mensaje.rfind(quien, 0), 0u) << mensaje;
-      EXPECT_NE(mensaje.find(c.error), std::string::npos) << mensaje;
+      EXPECT_EQ(mensaje, quien + c.error);
     }
   }
   // The object's own range counts, and the field must be a number field.
@@ -162,14 +162,13 @@ TEST_F(ModelTest, NumerosNoValidosWalksEveryFieldAndList) {
   EXPECT_NO_THROW(modelosBase::compruebaNumeros(*p));
   p->numPlantas = std::numeric_limits<double>::infinity();
   p->etiquetas = Valor::lista({1.0, Valor::tupla({"a", std::numeric_limits<double>::quiet_NaN()})});
-  EXPECT_EQ(modelosBase::numerosNoValidos(*p), (std::vector<std::string>{"numPlantas: inf no es un número finito",
-                                                                          "etiquetas[1][1]: nan no es un número finito"}));
+  EXPECT_EQ(modelosBase::numerosNoValidos(*p), (std::vector<std::string>{"numPlantas: no es un número finito",
+                                                                          "etiquetas [1] [1]: no es un número finito"}));
   try {
     modelosBase::compruebaNumeros(*p);
     ADD_FAILURE() << "no error";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Proyecto " + std::to_string(p->id()) + " «Casa», numPlantas: inf no es un número finito");
+    EXPECT_EQ(std::string(e.what()), "Proyecto «Casa», numPlantas: no es un número finito");
   }
 }
 
@@ -183,10 +182,10 @@ TEST_F(ModelTest, NumerosNoValidosHoldsTheDeclaredRange) {
   } casos[] = {
       {"numPlantas", 0.0, ""},
       {"numPlantas", 50, ""},
-      {"numPlantas", 51, "numPlantas: 51.0 es mayor que 50.0"},
-      {"numPlantas", -0.5, "numPlantas: -0.5 es menor que 0.0"},
+      {"numPlantas", 51, "numPlantas: debe ser menor o igual que 50"},
+      {"numPlantas", -0.5, "numPlantas: debe ser mayor o igual que 0"},
       {"superficie", 1e-9, ""},
-      {"superficie", 0.0, "superficie: 0.0 debe ser mayor que 0.0"},
+      {"superficie", 0.0, "superficie: debe ser mayor que 0"},
       {"superficie", "-", ""},
       {"superficie", Valor(), ""},
   };
@@ -213,9 +212,28 @@ TEST_F(ModelTest, RelationWithoutTargetNamesItsHolder) {
     (void)f->proyecto->nombre;
     ADD_FAILURE() << "no error";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_EQ(std::string(e.what()), "La relación proyecto de Fachada " + std::to_string(f->id()) +
-                                          " «Norte» no tiene objeto asignado");
+    EXPECT_EQ(std::string(e.what()), "La relación proyecto de Fachada «Norte» no tiene objeto asignado");
   }
+}
+
+// The model that declares the classes names its objects as its windows do; the model base asks it.
+TEST_F(ModelTest, ElNombreMostradoLoDaElModeloQueDeclaraLasClases) {
+  auto f = nuevo<Fachada>();
+  f->nombre = "Norte";
+  modelosBase::fijarNombreMostrado([](const modelosBase::Model& o) { return "Muro" + modelosBase::nombrePropio(o); });
+  const std::string conModelo = modelosBase::nombreObjeto(*f);
+  std::string error;
+  try {
+    modelosBase::numeroParaCampo(*f, "U", -1.0);
+  } catch (const comun::ErrorComplemento& e) {
+    error = e.what();
+  }
+  modelosBase::fijarNombreMostrado(nullptr);
+  EXPECT_EQ(conModelo, "Muro «Norte»");
+  EXPECT_EQ(error.rfind("Muro «Norte», ", 0), 0u) << error;
+  EXPECT_EQ(modelosBase::nombreObjeto(*f), "Fachada «Norte»");
+  f->nombre = "";
+  EXPECT_EQ(modelosBase::nombreObjeto(*f), "Fachada");
 }
 
 TEST_F(ModelTest, ZeroCountsAsPresentAndMessagesUseTheLabel) {

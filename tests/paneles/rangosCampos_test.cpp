@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -13,8 +16,11 @@
 #include <vector>
 
 #include "comun/formato.h"
+#include "complemento/traduccionTextos.h"
 #include "externos/models/conjuntos.h"
-#include "externos/models/rechazoCampos.h"
+#include "modelosBase/rechazoCampos.h"
+#include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
+#include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
@@ -211,7 +217,8 @@ TEST_F(Recorrido, ElCeroEsDelCriterioSoloDondeElCampoLoDice) {
 }
 
 // What an import makes is walked before it is kept: a measure's number is held to the same range as
-// the window value it stands for (0, the criterion's own on the window, aside).
+// the window value it stands for (0, the criterion's own on the window, aside), and said with the same
+// label and reason as the window's cell and the saved state say it.
 TEST_F(Recorrido, UnaImportacionJuzgaComoLaCeldaDeLaVentana) {
   for (std::size_t i = 0; i < 4; ++i) {
     const CampoEntrada& campo = camposVentana()[i];
@@ -220,12 +227,85 @@ TEST_F(Recorrido, UnaImportacionJuzgaComoLaCeldaDeLaVentana) {
       SCOPED_TRACE(std::string(campo.campo) + ": " + p.tecleado);
       auto medida = interfazTesk::MedidaMejoraHueco::clase().crearObjetoAislado();
       medida->asignar(campo.campo, Valor(p.guardado.get<double>()));
-      bool nombrado = false;
-      for (const auto& f : modelosBase::numerosNoValidos(*medida)) nombrado |= f.starts_with(std::string(campo.campo) + ":");
-      EXPECT_EQ(nombrado, !p.admitido);
-      EXPECT_EQ(leerEntrada(*ventana, campo, p.tecleado).admitida(), p.admitido);
+      const LecturaEntrada leida = leerEntrada(*ventana, campo, p.tecleado);
+      EXPECT_EQ(leida.admitida(), p.admitido);
+      const auto faltas = modelosBase::numerosNoValidos(*medida);
+      if (p.admitido) EXPECT_EQ(faltas, std::vector<std::string>{});
+      else EXPECT_EQ(faltas, std::vector<std::string>{lineaRechazo("", campo, leida.motivo)});
     }
   }
+}
+
+// The same value of a window's glazing, brought by the Quil import into the host's window and by the
+// saved state into the add-on's: both refusals name the window by its name and the field by the label
+// a window shows, with the same reason, in the window's language; never an id or a member's name.
+TEST_F(Recorrido, LaImportacionYElEstadoGuardadoRechazanConLasMismasPalabras) {
+  const auto leer = [](const char* archivo) {
+    std::ifstream f(std::filesystem::path(ORVEL_FUZZ_DIR) / archivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  const std::string gbXML = leer("corpus_importacionGbXML/vivienda_D3.gbxml");
+  const std::string quil = leer("corpus_importacionQuil/vivienda_D3.xml");
+  ASSERT_FALSE(gbXML.empty() || quil.empty());
+  const bool ingles = complemento::idioma().starts_with("en");
+  hueco("Ventanas salón", 2);
+  const auto nombres = externos::Hueco::nombresValoresCriterio(criterio("Doblado de ventanas")->nombreAtributo.texto());
+  const struct {
+    const char* caso;
+    std::string antes;     // the host window's value in the gbXML document
+    std::string valor;     // what both roads bring instead
+    std::size_t ventana;   // the window value of the saved state: U vidrio, G vidrio
+    const char *hueco, *etiqueta, *motivo;  // the import's line, in Spanish
+    const char *enHueco, *enEtiqueta, *enMotivo;  // and in English
+  } casos[] = {
+      {"U enorme", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "1e300", 0, "Hueco",
+       "Transmitancia térmica del vidrio [W/m²K]", "debe ser menor o igual que 10", "Window",
+       "Glazing thermal transmittance [W/m²K]", "must be less than or equal to 10"},
+      {"U pasado el máximo", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "11", 0, "Hueco",
+       "Transmitancia térmica del vidrio [W/m²K]", "debe ser menor o igual que 10", "Window",
+       "Glazing thermal transmittance [W/m²K]", "must be less than or equal to 10"},
+      {"U subnormal", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "5e-324", 0, "Hueco",
+       "Transmitancia térmica del vidrio [W/m²K]", "es demasiado pequeño para ser una medida", "Window",
+       "Glazing thermal transmittance [W/m²K]", "is too small to be a measurement"},
+      {"factor solar sobre 1", ">0.75</SolarHeatGainCoeff>\n    <Frame id=\"Frame_8171\"", "2", 1, "Hueco",
+       "Factor solar del vidrio", "debe ser menor o igual que 1", "Window", "Glazing solar factor",
+       "must be less than or equal to 1"},
+      {"factor solar negativo", ">0.75</SolarHeatGainCoeff>\n    <Frame id=\"Frame_8171\"", "-0.5", 1, "Hueco",
+       "Factor solar del vidrio", "debe ser mayor o igual que 0", "Window", "Glazing solar factor",
+       "must be greater than or equal to 0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::string motivo = ingles ? c.enMotivo : c.motivo;
+    // The import: the whole pair, refused and rolled back.
+    std::string g = gbXML;
+    const auto donde = g.find(c.antes);
+    ASSERT_NE(donde, std::string::npos);
+    g.replace(donde + 1, c.antes.find('<') - 1, c.valor);
+    std::string importado;
+    try {
+      const auto d = interfazTesk::importacion::leerDocumentosQuil(g, quil);
+      proyecto->proyectoInterfazTesk->importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(),
+                                                              interfazTesk::importacion::espaciosNombresQuil());
+      ADD_FAILURE() << "se ha importado";
+    } catch (const comun::ErrorComplemento& e) {
+      importado = e.what();
+    }
+    const std::string linea = std::string(ingles ? c.enHueco : c.hueco) + " «Ventanas salón», " +
+                              (ingles ? c.enEtiqueta : c.etiqueta) + ": " + motivo;
+    EXPECT_NE(importado.find(linea), std::string::npos) << importado;
+    // The saved state: the add-on's window, named as its list names it, the field as its cell.
+    const Json doc = {{"huecos", {{"Ventanas salón", {{nombres[c.ventana], Json::parse(c.valor)}}}}}};
+    const auto restaurado = complemento::restaurarEstadoGuardado(doc.dump()).avisos;
+    ASSERT_EQ(restaurado.size(), 1u);
+    EXPECT_EQ(restaurado[0],
+              lineaRechazo("Ventanas salón", camposVentana()[c.ventana], motivo));
+    // Neither says an internal id or a member's name.
+    for (const std::string& m : {importado.substr(importado.find(linea)), restaurado[0]})
+      for (const char* interno : {"8171", "UvidrioConocido", "GvidrioConocido", "nuevaUvidrio", "nuevoFS", "uVidrio", "gVidrio"})
+        EXPECT_EQ(m.find(interno), std::string::npos) << m;
+  }
+  EXPECT_EQ(complemento::textosSinTraduccion(), std::set<std::string>{});
 }
 
 }  // namespace

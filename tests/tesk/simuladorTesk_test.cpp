@@ -417,7 +417,7 @@ TEST_F(Programa, UnDatoGeneralRechazadoSeAtribuyeALosDatosGeneralesEnCadaOrden) 
   escribirArchivoTesk(ruta, registros);
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   const std::string linea =
-      "simuladorTesk: Datos generales del host, posición 6, Superficie (m²) (superficie): 0.0 debe ser mayor que 0.0\n";
+      "simuladorTesk: Datos generales del host, posición 6, Superficie (m²): debe ser mayor que 0\n";
   for (const std::string orden : {"calificar", "escenarios", "informe", "recorrido"}) {
     const std::string destino = orden == "recorrido" ? " " + entre(carpeta / "guardado.tesk") : "";
     const Salida s = ejecutar(orden + " " + entre(ruta) + destino, entorno);

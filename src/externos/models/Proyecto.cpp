@@ -21,6 +21,8 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/aplicacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"
@@ -163,7 +165,8 @@ namespace {
 // is decoded, so the files we create carry readable names.
 std::string nombreSinExtension(const Valor& archivo) {
   const std::string nombre = comun::rutaDeValor(archivo).stem().string();
-  return comun::esUtf8Valido(nombre) ? nombre : comun::deCodigoParaMostrar(nombre);
+  return comun::esUtf8Valido(nombre) ? nombre
+                                     : comun::textoDelHost(std::string_view(nombre), complemento::_C("Proyecto"), complemento::_C("Archivo del proyecto"));
 }
 
 // The scenario folder's name; a project not yet saved (or a name that would leave the folder) gets
@@ -173,14 +176,17 @@ std::string nombreCarpetaEscenarios(const Valor& archivo) {
   return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
 }
 
-Valor textoDe(const Valor& v) {
-  if (v.esBytes()) return Valor(comun::deCodigoParaMostrar(v.bytesCrudos()));
-  return v;
+// The text a field of an object holds; a host byte text decoded, naming the object and the field.
+Valor textoDe(const modelosBase::Model& objeto, std::string_view campo) {
+  return comun::textoDelHost(objeto.valor(campo), [&] {
+    const modelosBase::DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
+    return modelosBase::nombreObjeto(objeto) + ", " + (d ? modelosBase::etiquetaMostrada(*d) : std::string(campo));
+  });
 }
 
 // The bridges whose balcony share the certifier marks: where a façade meets a floor or a cantilever.
-bool esDeFrenteDeForjado(const Valor& tipo) {
-  const Valor t = textoDe(tipo);
+bool esDeFrenteDeForjado(const interfazTesk::PuenteTermico& p) {
+  const Valor t = textoDe(p, "tipo");
   return t == Valor("Encuentro de fachada con forjado") || t == Valor("Encuentro de fachada con voladizo");
 }
 
@@ -188,7 +194,7 @@ enum class TipoOpaco { Ninguno, Fachada, Cubierta, Forjado };
 
 // Exterior façades, roofs to the air, floors to the air or over an unheated space.
 TipoOpaco clasificar(const interfazTesk::Cerramiento& e) {
-  const Valor tipo = textoDe(e.tipo), contacto = textoDe(e.enContactoCon);
+  const Valor tipo = textoDe(e, "tipo"), contacto = textoDe(e, "enContactoCon");
   if (tipo == Valor("Fachada") && contacto == Valor("aire")) return TipoOpaco::Fachada;
   if (tipo == Valor("Cubierta") && contacto == Valor("aire")) return TipoOpaco::Cubierta;
   if ((tipo == Valor("Suelo") && contacto == Valor("aire")) ||
@@ -197,10 +203,8 @@ TipoOpaco clasificar(const interfazTesk::Cerramiento& e) {
   return TipoOpaco::Ninguno;
 }
 
-std::string claveDe(const Valor& nombre) {
-  const Valor t = textoDe(nombre);
-  return t.esTexto() ? t.texto() : std::string();
-}
+// A name as a key of the saved state (a host set's name is a byte text the host file's check decoded).
+std::string claveDe(const Valor& nombre) { return nombre.esCadena() ? nombre.str() : std::string(); }
 
 template <class T>
 nlohmann::ordered_json estadosDe(const std::vector<std::shared_ptr<T>>& objetos, const Restaurables& miembros) {
@@ -237,22 +241,22 @@ void Proyecto::importarDeInterfazDeTesk() {
       case TipoOpaco::Ninguno: continue;
     }
     opaco->proyecto = yo;
-    opaco->nombre = textoDe(e->nombre);
+    opaco->nombre = textoDe(*e, "nombre");
     opaco->cerramientoInterfazTesk = e;
   }
   std::int64_t numero = 0;
   for (const auto& h : proyectoInterfazTesk->inversos<interfazTesk::Hueco>("huecos")) {
     auto hueco = nuevo<Hueco>();
     hueco->proyecto = yo;
-    hueco->nombre = textoDe(h->nombre);
+    hueco->nombre = textoDe(*h, "nombre");
     hueco->id = ++numero;
     hueco->huecoInterfazTesk = h;
   }
   for (const auto& p : proyectoInterfazTesk->inversos<interfazTesk::PuenteTermico>("puentesTermicos")) {
-    if (!esDeFrenteDeForjado(p->tipo)) continue;
+    if (!esDeFrenteDeForjado(*p)) continue;
     auto puente = nuevo<PuenteTermico>();
     puente->proyecto = yo;
-    puente->nombre = textoDe(p->nombre);
+    puente->nombre = textoDe(*p, "nombre");
     puente->puenteTermicoInterfazTesk = p;
     puente->longitudInicial = p->longitud;
     puente->longitud = p->longitud;

@@ -8,13 +8,14 @@
 #include <unordered_map>
 
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/elementos.h"
 #include "externos/models/nombresGenerados.h"
-#include "externos/models/rechazoCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -307,11 +308,11 @@ void opacos(Candidato& k, Tipo tipo, const Proyecto& p, const Valor& zonaHE1, co
 // exceptions list names them, in the window's language.
 void comprobarValorPropio(const CriterioMejora& c, Hueco& h, std::size_t i, double x) {
   const std::string motivo =
-      motivoNumeroCampo(h, &it::MedidaMejoraHueco::clase(), Hueco::camposMedidaValoresCriterio()[i], x, true);
+      modelosBase::motivoNumeroCampo(h, &it::MedidaMejoraHueco::clase(), Hueco::camposMedidaValoresCriterio()[i], x, true);
   if (motivo.empty()) return;
-  const std::string etiqueta = etiquetaMostrada(Hueco::etiquetasValoresCriterio()[i]);
+  const std::string etiqueta = modelosBase::etiquetaMostrada(Hueco::etiquetasValoresCriterio()[i]);
   throw comun::ErrorComplemento(
-      traducidoCon(complemento::_N("No se pueden generar los conjuntos: criterio «{}», hueco «{}», {}: {}"),
+      comun::traducidoCon(complemento::_N("No se pueden generar los conjuntos: criterio «{}», hueco «{}», {}: {}"),
                    {ct::texto(c.parametro), ct::texto(h.nombre), etiqueta, motivo}));
 }
 

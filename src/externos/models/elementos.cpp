@@ -5,7 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/models/rechazoCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 

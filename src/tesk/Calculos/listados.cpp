@@ -13,6 +13,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "tesk/carpetaDatos.h"
 
 namespace tesk::Calculos::listados {
@@ -357,7 +358,7 @@ Valor Localizacion::getCCAA(const Valor& provincia) const {
 
 Valor Localizacion::getCiudadRepresentativa(const Valor& zonaHE1) const {
   if (!zonaHE1.esCadena()) throw ErrorComplemento("Zona HE1 desconocida: " + zonaHE1.repr());
-  return Valor(zonaNBE(zonaHE1.esBytes() ? comun::deCodigoDescartando(zonaHE1.bytesCrudos()) : zonaHE1.texto()));
+  return Valor(zonaNBE(comun::textoDelHost(zonaHE1, [] { return comun::traducido("Localidad") + ", " + comun::traducido("Zona HE1"); }).texto()));
 }
 
 }  // namespace tesk::Calculos::listados

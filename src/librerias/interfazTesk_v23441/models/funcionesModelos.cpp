@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/codificacion.h"
 #include "comun/imagenes.h"
 
 namespace interfazTesk {
@@ -29,11 +28,6 @@ std::string tipoFormateado(std::string_view tipo) {
   if (tipo.find("Estimado") != std::string_view::npos || tipo.find("Estimada") != std::string_view::npos)
     return "Estimated";
   return "Known";
-}
-
-Valor convierteAUnicode(const Valor& texto) {
-  if (!texto.esBytes()) return texto;
-  return Valor(comun::deCodigoDescartando(texto.bytesCrudos()));
 }
 
 std::string codificar_imagen_base64(const std::filesystem::path& ruta) {

@@ -1,6 +1,6 @@
 #pragma once
-// Free helpers of the model module: the gbXML words for the model's kinds, host text to Unicode, an
-// image file as Base64 text and the escaping of names for the report's mark-up.
+// Free helpers of the model module: the gbXML words for the model's kinds, an image
+// file as Base64 text and the escaping of names for the report's mark-up.
 
 #include <filesystem>
 #include <string>
@@ -16,8 +16,6 @@ std::string getTipoHueco(const comun::Valor& tipo);
 std::string getLoopType(const comun::Valor& tipo);
 // "Default" when the kind name holds "Defecto", "Estimated" for "Estimado"/"Estimada", else "Known".
 std::string tipoFormateado(std::string_view tipo);
-// A host byte text decoded from Windows-1252 (undefined bytes dropped); any other value as it is.
-comun::Valor convierteAUnicode(const comun::Valor& texto);
 // The whole file in Base64 (with padding, no line breaks). A missing or unreadable file throws
 // ErrorComplemento naming it.
 std::string codificar_imagen_base64(const std::filesystem::path& ruta);

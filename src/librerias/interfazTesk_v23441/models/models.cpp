@@ -38,6 +38,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
@@ -50,6 +51,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/carpetaDatos.h"
 
 namespace interfazTesk {
@@ -60,6 +62,7 @@ void cargarUnaVez() {
   // The host's modules and names are bound at link time. The host's measure-set, rating and
   // economic-analysis panel classes are bound only on "win32"; this program never runs there, so
   // they are not bound.
+  modelosBase::fijarNombreMostrado(&nombreMostrado);
   ahora();
   directorioActual();
   tablasConversion();

@@ -1,6 +1,6 @@
 // An error met deep inside a calculation on an element (a host table without its values, a field that
-// holds no number, an orientation the climate has not) names the element, by kind and name, and the
-// field at fault, wherever the calculation was asked for.
+// holds no number, an orientation the climate has not) names the element, by kind and name as a window
+// shows them, and the field at fault by its label, wherever the calculation was asked for.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
       // An estimated façade given no construction (imported with a U only): the host's table has no values.
       {"fachada estimada sin tipo",
        [&] { FachadaExteriorEstimada::crear({.proyecto = p, .nombre = Valor("Oeste")})->U(); },
-       {"FachadaExteriorEstimada", "«Oeste»", "tablasValores", "tipoFachada"}},
+       {"Fachada «Oeste»", "tablasValores", "Tipos de fachada estimada"}},
       {"partición inferior estimada sin perímetro",
        [&] {
          const auto suelo = ParticionHorizontalInferiorEstimada::crear(
@@ -41,10 +41,10 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
          suelo->asignar("tipoEspacioNoHabitable", Valor("Cámara Sanitaria"));
          suelo->U();
        },
-       {"ParticionHorizontalInferiorEstimada", "«Forjado sanitario»", "perimetro «Perimetro (m)» no es un número: None"}},
+       {"Partición interior horizontal inferior «Forjado sanitario»: Perimetro (m): no es un número: None"}},
       {"muro enterrado estimado sin profundidad",
        [&] { FachadaTerrenoEstimada::crear({.proyecto = p, .nombre = Valor("Sótano")})->U(); },
-       {"FachadaTerrenoEstimada", "«Sótano»", "profundidad «Profundidad"}},
+       {"Muro en contacto con el terreno «Sótano»: Profundidad"}},
       {"hueco conocido sin factor solar",
        [&] {
          const auto h = HuecoConocido::crear(
@@ -52,14 +52,14 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
          h->GvidrioConocido = Valor();
          h->Gvidrio();
        },
-       {"HuecoConocido", "«Salón»", "GvidrioConocido"}},
+       {"Hueco «Salón»: Factor solar del vidrio: no es un número"}},
       {"hueco estimado sin tipo de vidrio",
        [&] {
          HuecoEstimado::crear({.proyecto = Valor(p), .cerramiento = Valor(fachada), .nombre = Valor("Cocina"),
                                .superficie = Valor(1.0)})
              ->Umarco();
        },
-       {"HuecoEstimado", "«Cocina»", "tipoVidrio"}},
+       {"Hueco «Cocina»", "Tipo de vidrio"}},
       {"patrón con un ángulo vacío",
        [&] {
          const auto patron = modelosBase::nuevo<PatronSombra>();
@@ -71,7 +71,7 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
            poligono->asignar(n, Valor(10.0));
          patron->arrayPorcentajesSombra();
        },
-       {"PoligonoSombra", "PatronSombra", "«Árbol»", "elevacion4"}},
+       {"Polígono de sombra", "Patrón de sombras «Árbol»", "Elevacion4"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -91,7 +91,8 @@ TEST_F(ErroresConNombre, ElNombreUnaVezYLosCamposQueNoValen) {
   const std::string nombre = modelosBase::nombreObjeto(*f);
   const std::string una = modelosBase::errorDeObjeto(*f, "algo falla").what();
   EXPECT_EQ(una.rfind(nombre + ": algo falla (datos que faltan o no valen: ", 0), 0u) << una;
-  EXPECT_NE(una.find("tipoFachada"), std::string::npos) << una;
+  EXPECT_NE(una.find("Tipos de fachada estimada"), std::string::npos) << una;
+  EXPECT_EQ(una.find("tipoFachada"), std::string::npos) << una;  // the label, never the member's name
   EXPECT_EQ(modelosBase::errorDeObjeto(*f, una).what(), una);  // said once
 }
 

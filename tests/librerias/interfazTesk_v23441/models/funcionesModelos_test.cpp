@@ -34,15 +34,6 @@ TEST(FuncionesModelos, PalabrasDeGbXML) {
   for (const auto& c : casos) EXPECT_EQ(tipoFormateado(c.tipo), c.palabra) << c.tipo;
 }
 
-TEST(FuncionesModelos, TextoDelHostAUnicode) {
-  EXPECT_EQ(convierteAUnicode(Valor::bytes("C\xe1mara")), Valor("Cámara"));
-  EXPECT_TRUE(convierteAUnicode(Valor::bytes("C\xe1mara")).esTexto());
-  EXPECT_EQ(convierteAUnicode(Valor::bytes("a\x81z")), Valor("az"));  // undefined in Windows-1252
-  EXPECT_EQ(convierteAUnicode(Valor::bytes("\x80")), Valor("€"));
-  EXPECT_EQ(convierteAUnicode(Valor("Cámara")), Valor("Cámara"));
-  EXPECT_EQ(convierteAUnicode(Valor(2.5)), Valor(2.5));
-}
-
 TEST(FuncionesModelos, ImagenEnBase64) {
   const auto carpeta = std::filesystem::path(::testing::TempDir()) / ("imagenBase64_" + std::to_string(::getpid()));
   std::filesystem::create_directories(carpeta);

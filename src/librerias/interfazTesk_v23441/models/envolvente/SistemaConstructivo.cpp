@@ -1,11 +1,13 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
-#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
@@ -192,13 +194,25 @@ void SistemaConstructivo::exportarAAplicacionTesk() {
   const auto puente = p ? p->tesk.get() : nullptr;
   if (!puente) throw comun::ErrorComplemento(repr() + " no tiene proyecto con datos del host");
   const Valor H = intercambio::cp1252(nombre, "El nombre de " + repr());
-  const auto mismoNombre = [&](const Valor& v) { return convierteAUnicode(v) == nombre; };
+  // The host's lists name their entries by position.
+  const auto mismoNombre = [&](const Valor& v, const std::function<std::string()>& registro) {
+    return comun::textoDelHost(v, [&] { return registro() + ", " + comun::traducido("Nombre"); }) == nombre;
+  };
   bool conNombre = false;
-  for (const Valor& v : puente->listadoNombresSistemasConstrutivos.elementos()) conNombre = conNombre || mismoNombre(v);
+  const auto& nombres = puente->listadoNombresSistemasConstrutivos.elementos();
+  for (std::size_t i = 0; i < nombres.size(); ++i)
+    conNombre = conNombre || mismoNombre(nombres[i], [i] {
+      return comun::traducidoCon("Sistema constructivo {} del host", {std::to_string(i + 1)});
+    });
   bool conComposicion = false;
-  for (const Valor& c : puente->listadoComposicionesCerramientos.elementos())
+  const auto& composiciones = puente->listadoComposicionesCerramientos.elementos();
+  for (std::size_t i = 0; i < composiciones.size(); ++i) {
+    const Valor& c = composiciones[i];
     conComposicion = conComposicion || (c.esObjetoHost() && c.objetoHost().atributos.contiene(Valor::bytes("nombre")) &&
-                                        mismoNombre(tesk::atributo(c, "nombre")));
+                                        mismoNombre(tesk::atributo(c, "nombre"), [i] {
+                                          return comun::traducidoCon("Composición {} del host", {std::to_string(i + 1)});
+                                        }));
+  }
   Valor composicion;
   if (!conComposicion)
     composicion = tesk::composicionCerramiento(

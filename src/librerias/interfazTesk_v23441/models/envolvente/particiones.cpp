@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "comun/codificacion.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/clasesHost.h"
 
@@ -274,18 +276,22 @@ Valor comoParticionVertical(Valor r, const Cerramiento& e) {
 std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, const Valor& nombreHost) {
   const auto p = e.proyecto.get();
   if (!p) throw ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
-  const Valor nombre = convierteAUnicode(nombreHost);
+  const Valor nombre =
+      comun::textoDelHost(nombreHost, [&] { return modelosBase::nombreObjeto(e) + ", " + comun::traducido("Composición"); });
   if (const auto s = SistemaConstructivo::delProyecto(*p, nombre)) return s;
-  for (const Valor& entrada : p->tesk->listadoComposicionesCerramientos.elementos())
-    if (convierteAUnicode(tesk::atributo(entrada, "nombre")) == nombre)
-      return SistemaConstructivo::importarComposicion(*p, entrada);
+  const auto& composiciones = p->tesk->listadoComposicionesCerramientos.elementos();
+  for (std::size_t i = 0; i < composiciones.size(); ++i)
+    if (comun::textoDelHost(tesk::atributo(composiciones[i], "nombre"), [&] {
+          return comun::traducidoCon("Composición {} del host", {std::to_string(i + 1)}) + ", " + comun::traducido("Nombre");
+        }) == nombre)
+      return SistemaConstructivo::importarComposicion(*p, composiciones[i]);
   return nullptr;
 }
 
 double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
   const Valor& u = intercambio::item(L, 6, "Los datos concretos");
   if (const auto x = valorFlotanteSiLoEs(u, e.repr() + ", U conocida")) return *x;
-  throw ErrorComplemento("La composición " + convierteAUnicode(intercambio::item(L, 7, "Los datos concretos")).repr() +
+  throw ErrorComplemento("La composición «" + intercambio::item(L, 7, "Los datos concretos").str() + "»" +
                          " de " + e.repr() + " no está en el proyecto ni en el host, y la partición no tiene U conocida");
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "comun/traduccion.h"
+
 namespace interfazTesk::importacion {
 
 namespace {
@@ -16,10 +18,11 @@ std::string recorta(const std::string& texto) {
 }
 
 std::string mensaje(const std::string& motivo, const LugarImportacion& l) {
-  std::string m = l.documento.empty() ? "Error al importar" : "Error al importar el documento " + l.documento;
-  if (l.linea > 0) m += ", línea " + std::to_string(l.linea);
+  std::string m = l.documento.empty() ? comun::traducido("Error al importar")
+                                      : comun::traducidoCon("Error al importar el documento {}", {l.documento});
+  if (l.linea > 0) m += ", " + comun::traducidoCon("línea {}", {std::to_string(l.linea)});
   if (!l.elemento.empty()) {
-    m += ", elemento «" + l.elemento + "»";
+    m += ", " + comun::traducidoCon("elemento «{}»", {l.elemento});
     if (l.id) m += " (id «" + recorta(*l.id) + "»)";
   }
   if (!l.parte.empty()) m += ", «" + l.parte + "»";

@@ -1,6 +1,6 @@
 #pragma once
-// The failure of a Quil import: says in Spanish what was wrong and where (document, line, element and
-// its "id", the child or attribute looked for, the text at fault).
+// The failure of a Quil import: says what was wrong and where (document, line, element and its "id", the
+// child or attribute looked for, the text at fault), the frame in the window's language.
 
 #include <optional>
 #include <string>

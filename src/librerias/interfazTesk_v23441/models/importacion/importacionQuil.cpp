@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ContextoImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
@@ -24,7 +25,7 @@ constexpr const char* kRaizGbXML = "gbXML";
 constexpr const char* kRaizQuil = "Quilxml";
 
 void compruebaRaiz(const xml::Elemento& raiz, const char* tag, const std::string& uri, const char* documento) {
-  if (!raiz) throw importacion::ErrorImportacion("falta la raíz del documento", {.documento = documento});
+  if (!raiz) throw importacion::ErrorImportacion(comun::traducido("falta la raíz del documento"), {.documento = documento});
   if (raiz.tag() != tag || raiz.espacioNombres() != uri)
     throw importacion::ErrorImportacion(
         std::string("la raíz debe ser «") + tag + "» en el espacio de nombres «" + uri + "»",
@@ -96,14 +97,14 @@ xml::Documento leeUno(std::string_view texto, const xml::LimitesLectura& limites
 std::string leeArchivo(const std::filesystem::path& archivo, const xml::LimitesLectura& limites, const char* documento) {
   std::error_code error;
   const auto tamano = std::filesystem::file_size(archivo, error);
-  if (error) throw ErrorImportacion("no se puede leer el archivo " + archivo.string(), {.documento = documento});
+  if (error) throw ErrorImportacion(comun::traducidoCon("no se puede leer el archivo {}", {archivo.string()}), {.documento = documento});
   if (tamano > limites.bytes)
-    throw ErrorImportacion("archivo demasiado grande: " + archivo.string(), {.documento = documento});
+    throw ErrorImportacion(comun::traducidoCon("archivo demasiado grande: {}", {archivo.string()}), {.documento = documento});
   std::ifstream entrada(archivo, std::ios::binary);
   std::ostringstream contenido;
   contenido << entrada.rdbuf();
   if (!entrada && !entrada.eof())
-    throw ErrorImportacion("no se puede leer el archivo " + archivo.string(), {.documento = documento});
+    throw ErrorImportacion(comun::traducidoCon("no se puede leer el archivo {}", {archivo.string()}), {.documento = documento});
   return std::move(contenido).str();
 }
 

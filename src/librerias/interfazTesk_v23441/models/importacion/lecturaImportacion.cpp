@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "comun/traduccion.h"
+
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/numerosImportacion.h"
 
@@ -95,28 +97,28 @@ Elemento Lectura::buscar(const Elemento& padre, std::string_view nombre) const {
 
 Elemento Lectura::hijoObligatorio(const Elemento& e, std::string_view nombre) const {
   const Elemento h = hijo(e, nombre);
-  if (!h) throw error(e, "falta el elemento", nombre);
+  if (!h) throw error(e, comun::traducido("falta el elemento"), nombre);
   return h;
 }
 
 Elemento Lectura::descendienteObligatorio(const Elemento& e, std::string_view nombre) const {
   const Elemento h = descendiente(e, nombre);
-  if (!h) throw error(e, "falta el elemento", std::string(kDescendiente) + std::string(nombre));
+  if (!h) throw error(e, comun::traducido("falta el elemento"), std::string(kDescendiente) + std::string(nombre));
   return h;
 }
 
 std::string Lectura::atributoObligatorio(const Elemento& e, std::string_view nombre) const {
   const auto v = e.atributo(nombre);
-  if (!v) throw error(e, "falta el atributo", "@" + std::string(nombre));
+  if (!v) throw error(e, comun::traducido("falta el atributo"), "@" + std::string(nombre));
   return *v;
 }
 
 comun::Valor Lectura::numero(const Elemento& e, std::string_view parte) const {
   const auto t = e.texto();
-  if (!t) throw error(e, "falta el número", parte);
+  if (!t) throw error(e, comun::traducido("falta el número"), parte);
   if (*t == kSinValor) return comun::Valor();
   const auto x = aFlotante(*t);
-  if (!x) throw error(e, "no es un número", parte, *t);
+  if (!x) throw error(e, comun::traducido("no es un número"), parte, *t);
   return *x;
 }
 

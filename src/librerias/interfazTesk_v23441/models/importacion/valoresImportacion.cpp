@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -26,14 +27,14 @@ void compruebaCampo(modelosBase::Model& objeto, std::string_view campo, const Co
   try {
     modelosBase::numeroParaCampo(objeto, campo, v.numero());
   } catch (const comun::ErrorComplemento& error) {
-    throw c.lectura.error(e, error.what(), campo);
+    throw c.lectura.error(e, error.what());
   }
 }
 
 comun::Valor valorDeTabla(const comun::Diccionario& tabla, const std::string& texto, const ContextoImportacion& c,
                           const Elemento& e, std::string_view parte) {
   if (const comun::Valor* v = tabla.buscar(comun::Valor(texto))) return *v;
-  throw c.lectura.error(e, "valor fuera de su tabla", parte, texto);
+  throw c.lectura.error(e, comun::traducido("valor fuera de su tabla"), parte, texto);
 }
 
 std::shared_ptr<Zona> zonaDeNombre(const Proyecto& proyecto, const std::string& nombre) {

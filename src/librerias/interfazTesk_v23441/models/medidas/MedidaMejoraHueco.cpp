@@ -24,10 +24,10 @@ const Clase& MedidaMejoraHueco::clase() {
     };
     c.registroPropio()
         .campo("UvidrioRadio", &M::UvidrioRadio, marca("UvidrioRadio"))
-        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "nuevaUvidrio"))
+        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "U vidrio"))
         // The share of the sun's energy the glazing lets in: by default all of it (a default past the
         // range would make a new measure fail its own check).
-        .campo("nuevoFS", &M::nuevoFS, numero(1.0, 0.0, 1.0, "nuevoFS"))
+        .campo("nuevoFS", &M::nuevoFS, numero(1.0, 0.0, 1.0, "G vidrio"))
         .campo("huecosNorteCheck", &M::huecosNorteCheck, marca("¿Norte?"))
         .campo("huecosNOCheck", &M::huecosNOCheck, marca("¿NO?"))
         .campo("huecosNECheck", &M::huecosNECheck, marca("¿NE?"))
@@ -48,12 +48,12 @@ const Clase& MedidaMejoraHueco::clase() {
                    .choices({Valor(), "Poco estanco", "Estanco", "Valor conocido"})
                    .default_(Valor())
                    .verbose_name("Permeabilidad"))
-        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, limites::kPermeabilidad, "permeabilidadAire"))
+        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, limites::kPermeabilidad, "Permeabilidad"))
         .campo("porcentajeMarcoCheck", &M::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
-        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, "porcentajeMarco"))
+        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, "Porcentaje de marco [%]"))
         .campo("propiedadesMarcoCheck", &M::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
         .campo("UmarcoRadio", &M::UmarcoRadio, marca("UmarcoRadio"))
-        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "nuevaUmarco"))
+        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "U marco"))
         .campo("libreriaMarcosChoice", &M::libreriaMarcosChoice, seleccion("libreriaMarcosChoice"))
         .campo("tieneDobleVentanaCheck", &M::tieneDobleVentanaCheck, marca("tieneDobleVentanaCheck"))
         .campo("tipoDobleVentanaChoice", &M::tipoDobleVentanaChoice, seleccion("tipoDobleVentanaChoice"))

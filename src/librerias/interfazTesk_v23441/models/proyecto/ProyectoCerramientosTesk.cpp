@@ -14,7 +14,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
@@ -111,7 +110,7 @@ private:
 
 std::string nombreDeArray(const Valor& A) {
   if (!A.esSecuencia() || A.tamano() == 0) return "";
-  return convierteAUnicode(A[0]).str();
+  return A[0].str();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
-#include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -23,7 +22,7 @@ constexpr const char* kSinPatron = "Sin patrón";
 
 std::string nombreDe(const Valor& entrada) {
   if (!entrada.esSecuencia() || entrada.tamano() == 0 || !entrada[0].esCadena()) return "";
-  return convierteAUnicode(entrada[0]).str();
+  return entrada[0].str();
 }
 
 std::string quien(const char* que, std::size_t i, const Valor& entrada) {

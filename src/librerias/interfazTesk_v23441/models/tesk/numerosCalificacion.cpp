@@ -31,7 +31,7 @@ namespace {
 
 // A name of the host, decoded when it is a byte text, cut for a message.
 std::string nombreDe(const Valor& v) {
-  const Valor texto = convierteAUnicode(v);
+  const Valor texto = v.esBytes() ? Valor(v.str()) : v;
   return texto.esTexto() ? comun::recortado(texto.texto()) : comun::reprRecortado(v);
 }
 

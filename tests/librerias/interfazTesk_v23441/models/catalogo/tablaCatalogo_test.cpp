@@ -261,7 +261,7 @@ TEST_F(TablaCatalogo, CargasQueSoloAnaden) {
       {"U nan", "INSERT INTO cerramiento VALUES ('Malo', 'nan', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
        "La tabla cerramiento, fila 1, columna TRANS_TERMICA no es un número finito"},
       {"U de mil", "INSERT INTO cerramiento VALUES ('Malo', '1000', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
-       "fila 1, columna TRANS_TERMICA, Transmitancia térmica de la fachada [W/m²K] (uConocida): 1000.0 es mayor que 6.0"},
+       "fila 1, columna TRANS_TERMICA, Transmitancia térmica de la fachada [W/m²K]: debe ser menor o igual que 6"},
       {"peso negativo", "INSERT INTO cerramiento VALUES ('Malo', '1.08', '-3')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
        "fila 1, columna PESOM2"},
       {"capa subnormal", "INSERT INTO compone VALUES ('Muro', 'Yeso', 2, 5e-324)", [] { Compone::cargaTablaDesdeBBDD(); },
@@ -333,21 +333,21 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
        "fila 1, columna THICKNESS no es un número finito"},
       // Finite numbers outside the range of the record's field: the record and the field named.
       {"un espesor nulo", "INSERT INTO material VALUES ('Yeso', 0, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m) "
-       "(espesor): 0.0 es menor que 1e-06"},
+       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): "
+       "debe ser mayor o igual que 1e-06"},
       {"una densidad negativa", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, '-1150', 1000, 6, '', 'C', 'Yesos')",
-       r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3 (densidad): -1150.0 es menor que 0.0"},
+       r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser mayor o igual que 0"},
       // Past the physical range of the quantity, with the database file named.
       {"la densidad de una estrella", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')",
-       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3 (densidad): 9.2e+18 es mayor que 23000.0"},
+       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23000"},
       {"menos de un micrómetro", "INSERT INTO material VALUES ('Yeso', 5e-7, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m) (espesor): 5e-07 "
-       "es menor que 1e-06"},
+       "fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): debe ser "
+       "mayor o igual que 1e-06"},
       {"un espesor subnormal", "INSERT INTO material VALUES ('Yeso', 5e-324, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna THICKNESS"},
       {"una conductividad mayor que la del diamante",
        "INSERT INTO material VALUES ('Yeso', 0.015, 1e5, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "fila 1, columna CONDUCTIVITY, Conductividad (W/mK) (conductividad): 100000.0 es mayor que 2500.0"},
+       "fila 1, columna CONDUCTIVITY, Conductividad (W/mK): debe ser menor o igual que 2500"},
       {"un texto que no es UTF-8",
        "INSERT INTO material VALUES (CAST(X'59657365E1' AS TEXT), 0.015, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna NAME"},

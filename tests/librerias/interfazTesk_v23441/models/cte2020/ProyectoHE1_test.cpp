@@ -190,7 +190,7 @@ TEST_F(HE1, DatosQueFaltanSeNombran) {
   const auto ventana = std::static_pointer_cast<HuecoConocido>(hueco(fachada, "Ventana", 20.0, 2.0));
   ventana->UvidrioConocido = Valor();
   for (const std::string& e : {error([&] { p->getCTE2020_HE1_K(); }), error([&] { p->getCTE2020_HE1_controlSolar(); })})
-    EXPECT_TRUE(contiene(e, "HuecoConocido: Ventana") && contiene(e, "UvidrioConocido")) << e;
+    EXPECT_TRUE(contiene(e, "HuecoConocido: Ventana") && contiene(e, "Transmitancia térmica del vidrio")) << e;
   ventana->UvidrioConocido = 2.0;
   ventana->colorPersiana = "gris";
   EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_controlSolar(); }), "'gris'"));

@@ -269,7 +269,7 @@ TEST_F(Huecos, OrientacionAngulosEIrradiacionDeJulio) {
       lectura();
       ADD_FAILURE() << "sin error";
     } catch (const ErrorComplemento& e) {
-      EXPECT_EQ(std::string(e.what()), "La relación cerramiento de HuecoConocido " + std::to_string(h->id()) + " «" +
+      EXPECT_EQ(std::string(e.what()), "La relación cerramiento de HuecoConocido «" +
                                            h->nombre.texto() + "» no tiene objeto asignado");
     }
   }

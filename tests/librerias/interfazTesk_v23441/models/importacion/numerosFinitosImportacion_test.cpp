@@ -89,23 +89,23 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImport
       {"anchura por altura de un muro",
        true,
        {{"<Width>8.0</Width>", "<Width>1e200</Width>"}, {"<Height>2.7</Height>", "<Height>1e200</Height>"}},
-       "FachadaExteriorConocida",
-       "superficie",
+       "Fachada «Fachada Norte PB»",
+       "Superficie bruta [m²]",
        "no es un número finito"},
       // Refused as itself, before its product with the area overflows.
-      {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}}, "Hueco",
-       "multiplicador", "es mayor que 1000000.0"},
+      {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}},
+       "Hueco «Ventanas salón»", "Multiplicador", "debe ser menor o igual que 1000000"},
       // A subnormal width is the trace of an underflow or of damaged data, never a measure.
-      {"anchura subnormal de un hueco", true, {{"<Width>1.0</Width>", "<Width>5e-324</Width>"}}, "Hueco", "longitud",
-       "demasiado pequeño"},
-      {"anchura negativa de un hueco", true, {{"<Width>1.0</Width>", "<Width>-1.0</Width>"}}, "Hueco", "longitud",
-       "es menor que 0.0"},
-      {"porcentaje de marco sobre 100", false, {{">25.0</FrameRate>", ">150.0</FrameRate>"}}, "Hueco", "porcMarco",
-       "es mayor que 100.0"},
-      {"permeabilidad negativa", false, {{"<WindowAirPermeability>27.0<", "<WindowAirPermeability>-3<"}}, "Hueco",
-       "permeabilidad", "es menor que 0.0"},
-      {"ninguna planta", false, {{"<NumberOfStories>2.0<", "<NumberOfStories>0<"}}, "Proyecto", "numeroPlantas",
-       "debe ser mayor que 0.0"},
+      {"anchura subnormal de un hueco", true, {{"<Width>1.0</Width>", "<Width>5e-324</Width>"}}, "Hueco «Ventana cocina»",
+       "Longitud", "es demasiado pequeño para ser una medida"},
+      {"anchura negativa de un hueco", true, {{"<Width>1.0</Width>", "<Width>-1.0</Width>"}}, "Hueco «Ventana cocina»",
+       "Longitud", "debe ser mayor o igual que 0"},
+      {"porcentaje de marco sobre 100", false, {{">25.0</FrameRate>", ">150.0</FrameRate>"}}, "Hueco «Ventanas salón»",
+       "Porcentaje ocupado por el marco[%]", "debe ser menor o igual que 100"},
+      {"permeabilidad negativa", false, {{"<WindowAirPermeability>27.0<", "<WindowAirPermeability>-3<"}},
+       "Hueco «Ventanas salón»", "Valor permeabilidad huecos [m³/h - m²- 100 Pa]", "debe ser mayor o igual que 0"},
+      {"ninguna planta", false, {{"<NumberOfStories>2.0<", "<NumberOfStories>0<"}}, "Proyecto", "Número de plantas",
+       "debe ser mayor que 0"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -123,9 +123,8 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImport
       ADD_FAILURE() << "se ha importado";
     } catch (const comun::ErrorComplemento& e) {
       const std::string mensaje = e.what();
-      EXPECT_NE(mensaje.find(c.objeto), std::string::npos) << mensaje;
-      EXPECT_NE(mensaje.find(c.campo), std::string::npos) << mensaje;
-      EXPECT_NE(mensaje.find(c.motivo), std::string::npos) << mensaje;
+      // "<object>, <label>: <reason>", as a window names them.
+      EXPECT_NE(mensaje.find(c.objeto + ", " + c.campo + ": " + c.motivo), std::string::npos) << mensaje;
     }
     EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
     EXPECT_EQ(numerosNoValidosRegistrados(), std::vector<std::string>{});

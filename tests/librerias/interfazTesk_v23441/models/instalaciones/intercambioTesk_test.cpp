@@ -310,12 +310,12 @@ TEST_F(IntercambioInstalaciones, DepositoConValoresImposiblesSeRechazaAlLeerlo) 
       {"temperatura infinita", Valor::lista({true, "", "inf", "60", "3.33", "Conocido"}), {"[2]"}},
       {"volumen negativo",
        Valor::lista({true, "-200", "60", "45", "9.9", "Estimado", "0.05", "Espuma Elastomérica", "2"}),
-       {"[1]", "volumen", "debe ser mayor que 0.0"}},
+       {"[1]", "Depósito de acumulación, Volumen (l): debe ser mayor que 0"}},
       {"multiplicador negativo",
        Valor::lista({true, "200", "60", "45", "9.9", "Estimado", "0.05", "Espuma Elastomérica", "-2"}),
-       {"[8]", "multiplicador"}},
+       {"[8]", "Multiplicador: debe ser mayor que 0"}},
       {"volumen desbordado", Valor::lista({true, "1e999", "60", "45", "9.9", "Por defecto", "1"}), {"[1]"}},
-      {"multiplicador cero", Valor::lista({true, "200", "60", "45", "9.9", "Por defecto", "0"}), {"[6]", "multiplicador"}},
+      {"multiplicador cero", Valor::lista({true, "200", "60", "45", "9.9", "Por defecto", "0"}), {"[6]", "Multiplicador: debe ser mayor que 0"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -96,11 +96,11 @@ TEST(DeclaracionMedidas, CamposEnOrdenConSusOpciones) {
   const auto marca = [&](const char* n, std::string etiqueta = "") {
     hueco.push_back({n, B, true, Valor(false), etiqueta.empty() ? n : etiqueta});
   };
-  const auto numero = [&](const char* n, double d) { hueco.push_back({n, F, true, Valor(d), n}); };
+  const auto numero = [&](const char* n, double d, const char* etiqueta) { hueco.push_back({n, F, true, Valor(d), etiqueta}); };
   const auto seleccion = [&](const char* n, const char* etiqueta) { hueco.push_back({n, E, false, Valor(), etiqueta}); };
   marca("UvidrioRadio");
-  numero("nuevaUvidrio", 2.0);
-  numero("nuevoFS", 1.0);
+  numero("nuevaUvidrio", 2.0, "U vidrio");
+  numero("nuevoFS", 1.0, "G vidrio");
   for (const char* o : {"Norte", "NO", "NE", "Sur", "SO", "SE", "Oeste", "Este"})
     marca(("huecos" + std::string(o) + "Check").c_str(), "¿" + std::string(o) + "?");
   marca("huecosLucernariosCheck", "¿Lucernario?");
@@ -111,12 +111,12 @@ TEST(DeclaracionMedidas, CamposEnOrdenConSusOpciones) {
   marca("permeabilidadCheck");
   marca("permeabilidadRadio");
   seleccion("permeabilidadChoice", "Permeabilidad");
-  numero("permeabilidadAire", 100.0);
+  numero("permeabilidadAire", 100.0, "Permeabilidad");
   marca("porcentajeMarcoCheck");
-  numero("porcentajeMarco", 20.0);
+  numero("porcentajeMarco", 20.0, "Porcentaje de marco [%]");
   marca("propiedadesMarcoCheck");
   marca("UmarcoRadio");
-  numero("nuevaUmarco", 2.0);
+  numero("nuevaUmarco", 2.0, "U marco");
   seleccion("libreriaMarcosChoice", "libreriaMarcosChoice");
   marca("tieneDobleVentanaCheck");
   seleccion("tipoDobleVentanaChoice", "tipoDobleVentanaChoice");

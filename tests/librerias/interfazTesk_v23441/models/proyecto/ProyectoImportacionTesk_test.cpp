@@ -269,10 +269,10 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
        {"datosEnvolvente[3]", "Zona 1", "círculo"}},
       // Numbers outside the range their field declares, refused before the rating.
       {"ninguna planta", [](std::vector<Valor>& r) { r[2].elementosLista()[8] = Valor(0.0); },
-       {"Datos generales del host, posición 8", "(numeroPlantas): 0.0 debe ser mayor que 0.0"}},
+       {"Datos generales del host, posición 8, Número de plantas: debe ser mayor que 0"}},
       {"puente térmico de longitud negativa",
        [](std::vector<Valor>& r) { r[3][2][0].elementosLista()[4] = Valor(-5.0); },
-       {"Puente térmico «Forjado intermedio norte» del host", "(longitud): -5.0 es menor que 0.0"}},
+       {"Puente térmico «Forjado intermedio norte» del host, Longitud: debe ser mayor o igual que 0"}},
   };
   for (const auto& c : casos) {
     const auto ruta = muestraCambiada("rota.tesk", c.cambio);
@@ -331,8 +331,8 @@ TEST_F(ImportacionProyecto, UnaSuperficieQueNoEsUnNumeroFinitoSeRechazaComoUnaNe
         ADD_FAILURE() << "se ha importado";
       } catch (const comun::ErrorComplemento& error) {
         const std::string mensaje = error.what();
-        EXPECT_TRUE(contiene(mensaje, e.elemento) && contiene(mensaje, "superficie")) << mensaje;
-        EXPECT_TRUE(contiene(mensaje, std::string(area) == "-5.0" ? "es menor que 0.0" : "no es un número finito"))
+        EXPECT_TRUE(contiene(mensaje, e.elemento) && contiene(mensaje, "uperficie")) << mensaje;
+        EXPECT_TRUE(contiene(mensaje, std::string(area) == "-5.0" ? "debe ser mayor o igual que 0" : "no es un número finito"))
             << mensaje;
       }
       EXPECT_EQ(recuento(*p), n);

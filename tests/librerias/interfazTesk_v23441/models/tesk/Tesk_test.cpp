@@ -10,6 +10,7 @@
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/Calculos/motorCalificacion.h"
@@ -415,23 +416,23 @@ TEST_F(PuenteYVentana, LosNumerosQueSeCalificanTienenLosRangosDeSusCampos) {
     std::vector<const char*> mensaje;
   } casos[] = {
       {"superficie útil subnormal", [](Tesk& p) { p.datosGen.elementosLista()[6] = Valor(4.9e-324); },
-       {"Datos generales del host, posición 6", "superficie", "demasiado pequeño"}},
+       {"Datos generales del host, posición 6, Superficie (m²): es demasiado pequeño para ser una medida"}},
       {"altura libre enorme", [](Tesk& p) { p.datosGen.elementosLista()[7] = Valor(1e308); },
-       {"posición 7", "alturaMediaLibre", "es mayor que 200.0"}},
+       {"posición 7, Altura media libre (m): debe ser menor o igual que 200"}},
       {"U enorme", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[3] = Valor(1e308); },
-       {"Cerramiento «Fachada Norte PB» del host", "uConocida", "es mayor que 6.0"}},
+       {"Cerramiento «Fachada Norte PB» del host, Transmitancia térmica de la fachada [W/m²K]: debe ser menor o igual que 6"}},
       {"U negativa", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[3] = Valor(-5.0); },
-       {"Cerramiento «Fachada Norte PB» del host", "uConocida", "es menor que 0.0"}},
+       {"Cerramiento «Fachada Norte PB» del host, Transmitancia térmica de la fachada [W/m²K]: debe ser mayor o igual que 0"}},
       {"superficie enorme", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[2] = Valor("1e308"); },
-       {"Cerramiento «Fachada Norte PB» del host", "superficie", "es mayor que"}},
+       {"Cerramiento «Fachada Norte PB» del host, Superficie bruta [m²]: debe ser menor o igual que"}},
       {"superficie infinita", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[2] = Valor("inf"); },
        {"Cerramiento «Fachada Norte PB» del host, superficie no es un número finito"}},
       {"hueco con U del vidrio enorme", [&](Tesk& p) { tesk::ponerAtributo(hueco(p), "Uvidrio", Valor(1e308)); },
-       {"Hueco «Ventanas salón» del host", "UvidrioConocido"}},
+       {"Hueco «Ventanas salón» del host, Transmitancia térmica del vidrio [W/m²K]: debe ser menor o igual que 10"}},
       {"hueco con superficie nan", [&](Tesk& p) { tesk::ponerAtributo(hueco(p), "superficie", Valor("nan")); },
        {"Hueco «Ventanas salón» del host, superficie no es un número finito"}},
       {"puente térmico de longitud negativa", [](Tesk& p) { p.datosEnvolvente[2][0].elementosLista()[4] = Valor(-1.0); },
-       {"Puente térmico «Forjado intermedio norte» del host", "longitud"}},
+       {"Puente térmico «Forjado intermedio norte» del host, Longitud: debe ser mayor o igual que 0"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -564,9 +565,16 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
         comprobarNumerosParaCalificar(*t);
         ADD_FAILURE() << "not refused";
       } catch (const comun::ErrorComplemento& e) {
+        // "<item>[, <position>], <label>: <reason>", the label one that field has: never its member name
+        // (a text that is no finite number is the host reader's own refusal).
         const std::string mensaje = e.what();
-        EXPECT_EQ(mensaje.rfind(n.quien, 0), 0u) << mensaje;
-        EXPECT_NE(mensaje.find(n.campo), std::string::npos) << mensaje;
+        ASSERT_EQ(mensaje.rfind(n.quien + ", ", 0), 0u) << mensaje;
+        if (forma == Valor("inf")) continue;
+        const std::string lugar = mensaje.substr(0, mensaje.find(": "));
+        bool esSuya = false;
+        for (const modelosBase::Clase* c : clasesDelModulo())
+          if (const auto* d = c->buscarCampo(n.campo)) esSuya |= lugar.ends_with(", " + modelosBase::etiquetaMostrada(*d));
+        EXPECT_TRUE(esSuya) << mensaje;
       }
     }
 }

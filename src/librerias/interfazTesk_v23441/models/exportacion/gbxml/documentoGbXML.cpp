@@ -35,16 +35,16 @@ using xml::Elemento;
 
 namespace {
 
-std::string nombreObjeto(const Model& objeto) { return ids::construccion(objeto.nombreClase(), objeto.id()); }
+std::string nombreGbXML(const Model& objeto) { return ids::construccion(objeto.nombreClase(), objeto.id()); }
 
 [[noreturn]] void errorCampo(const Model& objeto, std::string_view campo, const std::string& detalle) {
-  throw comun::ErrorComplemento(nombreObjeto(objeto) + ", campo «" + std::string(campo) + "»: " + detalle);
+  throw comun::ErrorComplemento(nombreGbXML(objeto) + ", campo «" + std::string(campo) + "»: " + detalle);
 }
 
 template <class T = Model>
 std::shared_ptr<T> registro(const Model& proyecto, const char* nombre) {
   auto r = proyecto.inversoUnico<T>(nombre);
-  if (!r) throw comun::ErrorComplemento(nombreObjeto(proyecto) + " no tiene " + nombre);
+  if (!r) throw comun::ErrorComplemento(nombreGbXML(proyecto) + " no tiene " + nombre);
   return r;
 }
 

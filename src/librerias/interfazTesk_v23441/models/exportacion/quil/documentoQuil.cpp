@@ -9,6 +9,8 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::quil {
 
@@ -61,8 +63,11 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
 std::string nombreArchivoQuil(const Proyecto& proyecto, const fs::path& carpeta) {
   std::string nombre;
   if (const auto datos = proyecto.inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
-    const comun::Valor& v = datos->nombre;
-    nombre = v.esTexto() ? v.texto() : v.esBytes() ? comun::deCodigoDescartando(v.bytesCrudos()) : "";
+    const comun::Valor v = comun::textoDelHost(datos->nombre, [&] {
+      return modelosBase::nombreObjeto(*datos) + ", " +
+             modelosBase::etiquetaMostrada(*datos->claseModelo().buscarCampo("nombre"));
+    });
+    nombre = v.esTexto() ? std::string(v.texto()) : std::string();
   }
   // Control characters and those file systems reserve become "_".
   std::string seguro;

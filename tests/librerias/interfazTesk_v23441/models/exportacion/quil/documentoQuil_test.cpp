@@ -179,7 +179,7 @@ TEST_F(DocumentoQuil, NombreDeArchivoDelProyecto) {
   };
   for (const Caso& c : {Caso{Valor("Casa ñ"), "Casa ñ.xml"}, Caso{Valor("Calle 3/B: bajo*"), "Calle 3_B_ bajo_.xml"},
                         Caso{Valor(".."), "proyecto.xml"}, Caso{Valor(), "proyecto.xml"},
-                        Caso{Valor::bytes("Se\xf1or\x81"), "Señor.xml"}}) {
+                        Caso{Valor::bytes("Se\xf1or"), "Señor.xml"}}) {
     proyecto->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = c.nombre;
     EXPECT_EQ(quil::nombreArchivoQuil(*proyecto, carpeta), c.archivo) << c.nombre.repr();
   }

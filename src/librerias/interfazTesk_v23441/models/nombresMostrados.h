@@ -1,0 +1,17 @@
+#pragma once
+// How the messages of the model base name an object of the interface model: as a window shows it.
+
+#include <string>
+
+namespace modelosBase {
+class Model;
+}
+
+namespace interfazTesk {
+
+// "<kind> «<name>»" in the window's language ("Hueco «Ventanas salón»", "Window «Ventanas salón»"): the
+// kind of the element the host shows (an estimated or known façade is a façade), the name when it has
+// one; a class of another module by its class name. What cargar() hands to modelosBase::nombreObjeto.
+std::string nombreMostrado(const modelosBase::Model& objeto);
+
+}  // namespace interfazTesk

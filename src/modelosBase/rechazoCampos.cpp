@@ -1,0 +1,53 @@
+#include "modelosBase/rechazoCampos.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "comun/formato.h"
+#include "comun/traduccion.h"
+#include "modelosBase/Model.h"
+
+namespace modelosBase {
+
+namespace {
+
+// A bound as a person reads it: a whole number without decimals.
+std::string textoLimite(double x) {
+  return x == std::trunc(x) && std::fabs(x) < kEnteroExacto ? comun::formato::conDecimales(x, 0)
+                                                             : comun::formato::textoFlotante(x);
+}
+
+}  // namespace
+
+std::string motivoNumeroCampo(Model& objeto, const Clase* clase, std::string_view campo, double x, bool ceroEsNinguno) {
+  if (ceroEsNinguno && x == 0.0) return {};
+  const auto rechazo = clase ? rechazoParaCampoDeClase(*clase, campo, x) : rechazoParaCampo(objeto, campo, x);
+  return rechazo ? motivoRechazo(*rechazo) : std::string();
+}
+
+std::string motivoRechazo(const Rechazo& rechazo) {
+  const std::string limite = textoLimite(rechazo.limite);
+  switch (rechazo.motivo) {
+    case Rechazo::Motivo::NoFinito: return comun::traducido("no es un número finito");
+    case Rechazo::Motivo::Subnormal: return comun::traducido("es demasiado pequeño para ser una medida");
+    case Rechazo::Motivo::NoEntero: return comun::traducido("no es un número entero");
+    case Rechazo::Motivo::Menor: return comun::traducidoCon("debe ser mayor o igual que {}", {limite});
+    case Rechazo::Motivo::NoMayor: return comun::traducidoCon("debe ser mayor que {}", {limite});
+    case Rechazo::Motivo::Mayor: return comun::traducidoCon("debe ser menor o igual que {}", {limite});
+  }
+  return {};
+}
+
+std::string etiquetaMostrada(std::string_view etiqueta) {
+  std::string r = comun::traducido(etiqueta);
+  std::replace(r.begin(), r.end(), '\n', ' ');
+  return r;
+}
+
+std::string etiquetaMostrada(const DescriptorCampo& campo) { return etiquetaMostrada(campo.etiqueta()); }
+
+std::string lineaRechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo) {
+  return (quien.empty() ? etiqueta : quien + ", " + etiqueta) + ": " + motivo;
+}
+
+}  // namespace modelosBase

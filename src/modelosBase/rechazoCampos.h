@@ -1,0 +1,34 @@
+#pragma once
+// The words of a refused value in the window's language: why a number cannot be a field's value, the
+// field's label as the window shows it and the line that names the object and the field. What the
+// pages say of a typed entry, the saved-state restore of a stored value, an import and the checks of
+// the model base of what they read, so that every road says the same.
+
+#include <string>
+#include <string_view>
+
+#include "modelosBase/comprobacionCampos.h"
+
+namespace modelosBase {
+
+struct DescriptorCampo;
+
+// Why `x` cannot be the value of the number field `campo` of `objeto` (with `clase`: of a record of
+// that class, for which `objeto` holds the value), translated; empty when it can. The range is the
+// object's (the class's with `clase`). With `ceroEsNinguno`, 0 stands for "none of its own" (a window's
+// value for a criterion: the criterion's) and is taken whatever the range.
+std::string motivoNumeroCampo(Model& objeto, const Clase* clase, std::string_view campo, double x,
+                              bool ceroEsNinguno = false);
+
+// The words of a refusal, translated: "no es un número finito", "debe ser menor o igual que 10"…
+std::string motivoRechazo(const Rechazo& rechazo);
+
+// A Spanish source label as the window shows it: translated, its line breaks read as spaces.
+std::string etiquetaMostrada(std::string_view etiqueta);
+// The label of a field as the window shows it.
+std::string etiquetaMostrada(const DescriptorCampo& campo);
+
+// "<quien>, <etiqueta>: <motivo>", or "<etiqueta>: <motivo>" when `quien` is empty.
+std::string lineaRechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo);
+
+}  // namespace modelosBase
