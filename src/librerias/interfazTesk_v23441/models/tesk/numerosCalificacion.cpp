@@ -36,10 +36,7 @@ std::string nombreDe(const Valor& v) {
 }
 
 // A name of the host whole, as the rating matches it.
-std::string claveDe(const Valor& v) {
-  const Valor texto = convierteAUnicode(v);
-  return texto.esTexto() ? texto.texto() : v.str();
-}
+std::string claveDe(const Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
 
 const Valor& ninguno() {
   static const Valor v;
