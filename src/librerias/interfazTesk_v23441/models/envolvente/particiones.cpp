@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
-#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/clasesHost.h"
@@ -50,7 +50,7 @@ const Clase& Medianera::clase() {
     c.campo("masaDelMuro", &Medianera::masaDelMuro,
            FloatField()
                .min(0.0)
-               .max(limites::kDensidad * limites::kEspesorMaximo)
+               .max(comun::limites::kDensidad * comun::limites::kEspesorMaximo)
                .required()
                .verbose_name("Masa del muro"));
     declararOrientacion(c);
@@ -129,7 +129,7 @@ const Clase& ParticionInteriorEstimada::clase() {
         .campo("superficieCerramiento", &P::superficieCerramiento,
                FloatField()
                    .min(0.0)
-                   .max(limites::kSuperficie)
+                   .max(comun::limites::kSuperficie)
                    .required(false)
                    .verbose_name("Superficie de cerramiento (m2)"))
         .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
@@ -141,7 +141,7 @@ const Clase& ParticionInteriorEstimada::clase() {
                    .choices({"Conocida", "Por defecto"})
                    .verbose_name("Modo definición Uparticion"))
         .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().min(0.0).max(limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
+               FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("tieneAislamiento", &P::validador_tieneAislamiento);
