@@ -40,7 +40,7 @@
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/miWx/MiTextCtrl.h"
 #include "externos/models/conjuntos.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "miWx/BarraMandos.h"
 #include "paneles/asistenteReglas.h"
@@ -372,7 +372,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   EXPECT_EQ(campo("Aislamiento cubiertas", "prioridad")->GetBackgroundColour(), externos::MiTextCtrl::colorError);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));
   ASSERT_EQ(dialogos.vistos.size(), bloque ? 3u : 2u);  // the set-up's and the balcony's before
-  const std::string rendimientoMaximo = conLimite("debe ser menor o igual que {}", interfazTesk::limites::kRendimiento);
+  const std::string rendimientoMaximo = conLimite("debe ser menor o igual que {}", comun::limites::kRendimiento);
   EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
   EXPECT_EQ(dialogos.vistos.back().texto,
             textoRechazo({lineaEsperada(_C("Aislamiento cubiertas"), "Prioridad", "no es un número entero"),

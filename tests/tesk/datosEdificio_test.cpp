@@ -509,6 +509,125 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaPasanPorElLectorDelHost) {
   }
 }
 
+// Every number a measure entry holds is held to the physical range of the quantity it stands for: at,
+// inside and at the far end of the range it is applied; just past either end, far past (1e300),
+// subnormal, hexadecimal or not a number it is refused naming the set, the measure and the number, and
+// the set is left as it was (a façade U of 1e300 used to reach the rating and give no finite result).
+TEST(CalificacionSimulador, LosNumerosDeUnaMedidaTienenLosLimitesDeSuMagnitud) {
+  const auto base = Casa().calificar();
+  const Valor original = MedidasDeMejora::objetoDatosEdificio(*base);
+  const auto aislamiento = [](std::initializer_list<std::pair<int, Valor>> cambios) {
+    Lista datos{Valor(true), Valor(true), Valor(false), Valor(true), Valor(false), Valor(false), Valor("0.3"),
+                Valor("0.035"), Valor("0.1"), Valor(""), Valor(true), Valor::lista(Lista(7, Valor(""))),
+                Valor::lista({Valor(false), Valor(false), Valor(false), Valor(false)})};
+    for (const auto& [i, v] : cambios) datos[static_cast<std::size_t>(i)] = v;
+    return Valor::lista({Valor("A"), Valor("Adición de Aislamiento Térmico"), Valor::lista(std::move(datos))});
+  };
+  const auto huecos = [](std::initializer_list<std::pair<int, Valor>> cambios) {
+    Lista datos{Valor::lista(Lista(9, Valor(true)))};
+    for (int i = 1; i <= 20; ++i) datos.push_back(Valor(false));
+    for (const auto& [i, v] : cambios) datos[static_cast<std::size_t>(i)] = v;
+    return Valor::lista({Valor("H"), Valor("Sustitución/mejora de Huecos"), Valor::lista(std::move(datos))});
+  };
+  // Floor edges (kind 4) ticked, or a selection of one bridge.
+  const auto puentes = [](const Valor& psi, bool porSeleccion) {
+    Lista datos;
+    for (int k = 0; k < 9; ++k) {
+      datos.push_back(Valor(k == 4 && !porSeleccion));
+      datos.push_back(k == 4 && !porSeleccion ? psi : Valor(""));
+    }
+    datos.push_back(Valor(false));
+    datos.push_back(Valor(""));
+    if (porSeleccion) datos.push_back(Valor::lista({Valor::lista({Valor("Forjado intermedio sur"), psi})}));
+    return Valor::lista({Valor("P"), Valor("Mejora de Puentes Térmicos"), Valor::lista(std::move(datos))});
+  };
+  const auto ventana = [](const Valor& conjunto, const char* atributoHueco) {
+    return comun::formato::numeroHost(atributo(conjunto.objetoHost().atributo("huecosMejorados")[0], atributoHueco));
+  };
+  const auto puente = [](const Valor& conjunto) {
+    for (const Valor& p : conjunto.objetoHost().atributo("puentesTermicosMejorados").elementos())
+      if (p[0] == Valor("Forjado intermedio sur")) return comun::formato::numeroHost(p[3]);
+    return std::optional<double>();
+  };
+  const struct {
+    const char* que;  // as the message names it
+    double minimo, maximo;
+    bool cero;  // 0 taken too
+    std::function<Valor(const Valor&)> entrada;
+    // The number as the improved building holds it; null: not read back.
+    std::function<std::optional<double>(const Valor&)> aplicado;
+  } campos[] = {
+      {"La nueva U", 0.01, 10.0, false, [&](const Valor& x) { return aislamiento({{6, x}}); },
+       [](const Valor& c) { return comun::formato::numeroHost(c.objetoHost().atributo("cerramientosMejorados")[0][3]); }},
+      {"El espesor", 1e-6, 10.0, true, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {8, x}}); }, nullptr},
+      {"La conductividad", 0.001, 2500.0, false, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {7, x}}); },
+       nullptr},
+      {"La U del vidrio", 0.1, 10.0, false,
+       [&](const Valor& x) { return huecos({{1, Valor(true)}, {2, Valor(true)}, {3, x}, {4, Valor("0.5")}}); },
+       [&](const Valor& c) { return ventana(c, "Uvidrio"); }},
+      {"El factor solar", 0.0, 1.0, true,
+       [&](const Valor& x) { return huecos({{1, Valor(true)}, {2, Valor(true)}, {3, Valor("1.1")}, {4, x}}); },
+       [&](const Valor& c) { return ventana(c, "Gvidrio"); }},
+      {"La U del marco", 0.1, 10.0, false,
+       [&](const Valor& x) { return huecos({{13, Valor(true)}, {14, Valor(true)}, {15, x}}); },
+       [&](const Valor& c) { return ventana(c, "Umarco"); }},
+      {"El porcentaje de marco", 0.0, 100.0, true, [&](const Valor& x) { return huecos({{11, Valor(true)}, {12, x}}); },
+       [&](const Valor& c) { return ventana(c, "porcMarco"); }},
+      {"La permeabilidad", 0.0, 1000.0, true, [&](const Valor& x) { return huecos({{6, Valor(true)}, {10, x}}); },
+       [&](const Valor& c) { return ventana(c, "permeabilidad"); }},
+      {"Una transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, false); }, puente},
+      {"Una transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, true); }, puente},
+  };
+  const double subnormal = 5e-324;
+  for (const auto& c : campos) {
+    const double debajo = c.minimo > 0.0 ? c.minimo * 0.999 : -0.001;
+    const struct {
+      Valor valor;
+      const char* motivo;  // null: applied
+    } valores[] = {
+        {Valor(c.minimo), nullptr},
+        {Valor(comun::formato::textoFlotante((c.minimo + c.maximo) / 2)), nullptr},
+        {Valor(c.maximo), nullptr},
+        {Valor(0.0), c.cero || c.minimo == 0.0 ? nullptr : "debe ser mayor o igual que"},
+        {Valor(debajo), "debe ser mayor o igual que"},
+        {Valor(c.maximo * 1.001), "debe ser menor o igual que"},
+        {Valor("1e300"), "debe ser menor o igual que"},
+        {Valor(subnormal), "es demasiado pequeño para ser una medida"},
+        {Valor("0x1p-2"), "no es un número"},
+        {Valor("nan"), "no es un número"},
+    };
+    for (const auto& v : valores) {
+      SCOPED_TRACE(std::string(c.que) + " = " + v.valor.repr());
+      const Valor conjunto = grupoMedidasMejora(
+          {.nombre = Valor("Medidas"),
+           .datosEdificioOriginal = original,
+           .mejoras = Valor::lista({Valor::lista({c.entrada(v.valor)}),
+                                    Valor::lista({Valor(""), Valor::lista(), Valor(false)})})});
+      try {
+        MedidasDeMejora::calificacion(conjunto);
+        EXPECT_FALSE(v.motivo) << "applied";
+        const Valor& nuevo = conjunto.objetoHost().atributo("datosNuevoEdificio");
+        EXPECT_TRUE(atributo(nuevo, "casoValido").verdad()) << atributo(nuevo, "mensajeAviso").repr();
+        if (c.aplicado) {
+          EXPECT_EQ(c.aplicado(conjunto), comun::formato::numeroHost(v.valor));
+        }
+      } catch (const comun::ErrorComplemento& e) {
+        ASSERT_TRUE(v.motivo) << e.what();
+        const std::string mensaje = e.what();
+        EXPECT_EQ(mensaje.rfind("Conjunto de medidas «Medidas», medida «" + c.entrada(Valor())[0].str() + "»: " + c.que, 0), 0u)
+            << mensaje;
+        EXPECT_NE(mensaje.find(v.motivo), std::string::npos) << mensaje;
+        const std::string motivo = v.motivo;
+        const double limite = motivo == "debe ser mayor o igual que" ? c.minimo : c.maximo;
+        if (motivo.rfind("debe ser", 0) == 0) {
+          EXPECT_NE(mensaje.find(motivo + " " + comun::formato::textoFlotante(limite)), std::string::npos) << mensaje;
+        }
+        EXPECT_EQ(conjunto.objetoHost().atributos.buscar(Valor::bytes("datosNuevoEdificio")), nullptr);
+      }
+    }
+  }
+}
+
 // Every value of the radiation table is held to its physical bound; one past it stops the table's
 // reading naming the file, the row, the column and the bound with its reason.
 TEST(CalificacionSimulador, LaTablaDeRadiacionTieneLosLimitesDeSusMagnitudes) {

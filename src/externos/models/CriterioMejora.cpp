@@ -1,12 +1,12 @@
 #include "externos/models/CriterioMejora.h"
 
 
-#include "comun/ErrorComplemento.h"
-#include "comun/formato.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "externos/models/elementos.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace externos {
@@ -17,7 +17,7 @@ using namespace modelosBase;
 namespace {
 
 // A heat pump's nominal efficiency, %: above 0 and at most a generator's (limitesFisicos.h).
-DefinicionCampo rendimiento() { return FloatField().minNoPuedeSerIgual(0.0).max(interfazTesk::limites::kRendimiento); }
+DefinicionCampo rendimiento() { return FloatField().minNoPuedeSerIgual(0.0).max(comun::limites::kRendimiento); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ const Clase& CriterioMejora::clase() {
         .campo("superficieCubiertas", &CriterioMejora::superficieCubiertas,
                FloatField()
                    .min(0.0)
-                   .max(interfazTesk::limites::kSuperficie)
+                   .max(comun::limites::kSuperficie)
                    .verbose_name(complemento::_N("Porc ACS/ Superf. cubiertas")))
         .atributo("clave", &CriterioMejora::clave)
         .atributo("listado", &CriterioMejora::listado)

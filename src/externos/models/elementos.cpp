@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/limitesFisicos.h"
 #include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace externos {
 
@@ -144,7 +144,7 @@ namespace {
 
 // m: a bridge's length, its runs over the whole building (limitesFisicos.h).
 DefinicionCampo largo(const char* etiqueta) {
-  return FloatField().min(0.0).max(interfazTesk::limites::kLongitudPuente).verbose_name(etiqueta);
+  return FloatField().min(0.0).max(comun::limites::kLongitudPuente).verbose_name(etiqueta);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 
@@ -29,6 +30,22 @@ std::optional<double> comoNumero(const Valor& v) {
   return x && std::isfinite(*x) ? x : std::nullopt;
 }
 
+// The physical range of a number a measure holds, as the add-on's field of the same quantity holds it
+// (comun/limitesFisicos.h); `cero`: 0 taken as well, a thickness that adds nothing.
+struct Rango {
+  double minimo, maximo;
+  bool cero = false;
+};
+namespace limites = comun::limites;
+constexpr Rango kUOpaco{limites::kTransmitanciaOpacoMinima, limites::kTransmitancia};
+constexpr Rango kEspesor{limites::kEspesorMinimo, limites::kEspesorMaximo, true};  // m
+constexpr Rango kConductividad{limites::kConductividadAislanteMinima, limites::kConductividad};
+constexpr Rango kUHueco{limites::kTransmitanciaVidrioMinima, limites::kTransmitancia};  // glazing or frame
+constexpr Rango kFactorSolar{0.0, 1.0};
+constexpr Rango kPorcentajeMarco{0.0, 100.0};
+constexpr Rango kPermeabilidad{0.0, limites::kPermeabilidad};
+constexpr Rango kPsi{0.0, limites::kTransmitanciaLineal};
+
 // Where an entry is being applied, for errors, and whether the building's elements are still the
 // original's (each copied before it changes).
 struct Lugar {
@@ -46,6 +63,19 @@ struct Lugar {
     const auto x = comoNumero(v);
     if (!x) error(std::string(que) + " no es un número: " + v.repr());
     return *x;
+  }
+  // The number held to the range of the quantity it stands for.
+  double numero(const Valor& v, const char* que, const Rango& r) const {
+    const double x = numero(v, que);
+    if (x == 0.0 && r.cero) return x;
+    const auto motivo = [&]() -> std::string {
+      if (std::fpclassify(x) == FP_SUBNORMAL) return "es demasiado pequeño para ser una medida";
+      if (x < r.minimo) return "debe ser mayor o igual que " + comun::formato::textoFlotante(r.minimo);
+      if (x > r.maximo) return "debe ser menor o igual que " + comun::formato::textoFlotante(r.maximo);
+      return {};
+    }();
+    if (!motivo.empty()) error(std::string(que) + ": " + comun::formato::textoFlotante(x) + " " + motivo);
+    return x;
   }
   const Valor& lista(const Valor& v, std::size_t minimo, const char* que) const {
     if (!v.esSecuencia() || v.tamano() < minimo)
@@ -99,10 +129,10 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
   const bool porU = datos[3] == Valor(true);
   std::optional<double> nuevaU, resistencia;
   if (porU) {
-    nuevaU = l.numero(datos[6], "La nueva U");
+    nuevaU = l.numero(datos[6], "La nueva U", kUOpaco);
   } else {
-    const double espesor = l.numero(datos[8], "El espesor"), lambda = l.numero(datos[7], "La conductividad");
-    if (!(lambda > 0.0)) l.error("la conductividad ha de ser mayor que 0");
+    const double espesor = l.numero(datos[8], "El espesor", kEspesor);
+    const double lambda = l.numero(datos[7], "La conductividad", kConductividad);
     resistencia = espesor / lambda;
   }
   const auto elegidos = seleccion(l, datos, 13);
@@ -134,16 +164,15 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   std::optional<double> uVidrio, gVidrio, uMarco, porcMarco, permeabilidad;
   if (marcado(datos[1])) {
     if (!marcado(datos[2])) l.error("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar");
-    uVidrio = l.numero(datos[3], "La U del vidrio");
-    gVidrio = l.numero(datos[4], "El factor solar");
-    if (*gVidrio < 0.0 || *gVidrio > 1.0) l.error("el factor solar ha de estar entre 0 y 1");
+    uVidrio = l.numero(datos[3], "La U del vidrio", kUHueco);
+    gVidrio = l.numero(datos[4], "El factor solar", kFactorSolar);
   }
   if (marcado(datos[13])) {
     if (!marcado(datos[14])) l.error("el simulador no tiene biblioteca de marcos: dé la U del marco");
-    uMarco = l.numero(datos[15], "La U del marco");
+    uMarco = l.numero(datos[15], "La U del marco", kUHueco);
   }
-  if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco");
-  if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad");
+  if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco", kPorcentajeMarco);
+  if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad", kPermeabilidad);
   const auto elegidos = seleccion(l, datos, 21);
   for (Valor& h : huecos.elementosLista()) {
     if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
@@ -188,7 +217,7 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
     std::unordered_map<std::string, double> elegidos;
     for (const Valor& par : l.lista(datos[20], 0, "La selección de puentes térmicos").elementos()) {
       l.lista(par, 2, "Un puente térmico elegido");
-      elegidos.insert_or_assign(nombreDe(par[0]), l.numero(par[1], "Una transmitancia lineal"));
+      elegidos.insert_or_assign(nombreDe(par[0]), l.numero(par[1], "Una transmitancia lineal", kPsi));
     }
     if (elegidos.empty()) return;
     for (Valor& p : puentes.elementosLista()) {
@@ -200,7 +229,7 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   }
   for (long k = 0; k < 9; ++k) {
     if (!marcado(datos[2 * k])) continue;
-    const double psi = l.numero(datos[2 * k + 1], "Una transmitancia lineal");
+    const double psi = l.numero(datos[2 * k + 1], "Una transmitancia lineal", kPsi);
     for (Valor& p : puentes.elementosLista()) {
       if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
       if (p[2] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[3] = comoAntes(p[3], psi);

@@ -2,8 +2,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -20,8 +20,8 @@ const Clase& Compone::clase() {
         .campo("espesor", &Compone::espesor,
                FloatField()
                    .required()
-                   .min(limites::kEspesorMinimo)
-                   .max(limites::kEspesorMaximo)
+                   .min(comun::limites::kEspesorMinimo)
+                   .max(comun::limites::kEspesorMaximo)
                    .verbose_name("Espesor de la capa [m]"))
         .fijarNombreTabla("compone")
         .fijarColumnasTabla({"NAME_CERR", "NAME_MAT", "ORDEN", "THICKNESS"});

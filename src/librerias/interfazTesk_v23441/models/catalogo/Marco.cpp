@@ -1,5 +1,5 @@
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Marco.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -13,7 +13,7 @@ const Clase& Marco::clase() {
         .campo("ABSORTIVIDAD", &Marco::ABSORTIVIDAD,
                FloatField().required().minNoPuedeSerIgual(0.0).max(1.0).verbose_name("Absortividad"))
         .campo("UMARCO", &Marco::UMARCO,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kTransmitancia).verbose_name("u marco"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(comun::limites::kTransmitancia).verbose_name("u marco"))
         .campo("TYPE", &Marco::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
         .fijarNombreTabla("marco")
         .fijarColumnasTabla({"NAME", "GRUPO", "ABSORTIVIDAD", "UMARCO", "TYPE"});

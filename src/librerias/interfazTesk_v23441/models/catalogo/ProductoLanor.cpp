@@ -1,5 +1,5 @@
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -12,11 +12,11 @@ const Clase& ProductoLanor::clase() {
                CharField().required().default_("Producto").unico(false).verbose_name("Nombre"))
         .campo("DESCRIPCION", &ProductoLanor::DESCRIPCION, CharField().unico(false).verbose_name("GRUPO"))
         .campo("DENSIDAD", &ProductoLanor::DENSIDAD,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kDensidad).verbose_name("Densidad"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(comun::limites::kDensidad).verbose_name("Densidad"))
         .campo("CONDUCTIVIDAD", &ProductoLanor::CONDUCTIVIDAD,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kConductividad).verbose_name("Conductividad"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(comun::limites::kConductividad).verbose_name("Conductividad"))
         .campo("ESPESOR", &ProductoLanor::ESPESOR,
-               FloatField().required().min(limites::kEspesorMinimo).max(limites::kEspesorMaximo).verbose_name("Espesor"))
+               FloatField().required().min(comun::limites::kEspesorMinimo).max(comun::limites::kEspesorMaximo).verbose_name("Espesor"))
         .campo("TYPE", &ProductoLanor::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
         .fijarNombreTabla("productosLanor")
         .fijarColumnasTabla({"NAME", "DESCRIPCION", "DENSIDAD", "CONDUCTIVIDAD", "ESPESOR", "TYPE"});

@@ -1,5 +1,5 @@
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -13,7 +13,7 @@ const Clase& Vidrio::clase() {
         .campo("FACTORSOLAR", &Vidrio::FACTORSOLAR,
                FloatField().required().minNoPuedeSerIgual(0.0).max(1.0).verbose_name("Factor solar"))
         .campo("UVIDRIO", &Vidrio::UVIDRIO,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kTransmitancia).verbose_name("u vidrio"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(comun::limites::kTransmitancia).verbose_name("u vidrio"))
         .campo("TYPE", &Vidrio::TYPE, CharField().default_("C").unico(false).verbose_name("Tipo"))
         .fijarNombreTabla("vidrio")
         .fijarColumnasTabla({"NAME", "GRUPO", "FACTORSOLAR", "UVIDRIO", "TYPE"});

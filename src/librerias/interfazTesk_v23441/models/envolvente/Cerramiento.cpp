@@ -6,11 +6,11 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
@@ -26,7 +26,7 @@ const Clase& Cerramiento::clase() {
         .campo("proyecto", &C::proyecto, ForeignKey<Proyecto>().related_name("cerramientos"))
         .campo("nombre", &C::nombre, CharField().required().verbose_name("Nombre"))
         .campo("superficie", &C::superficie,
-               FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie bruta [m²]"))
+               FloatField().required().min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie bruta [m²]"))
         .campo("datosOriginalTesk", &C::datosOriginalTesk, ListField().required(false))
         .campo("tipo", &C::tipo,
                ChoiceField()
@@ -40,11 +40,11 @@ const Clase& Cerramiento::clase() {
                    .choices({"Conocidas", "Estimadas", "Por defecto"})
                    .verbose_name("Modo definición de la U"))
         .campo("longitud", &C::longitud,
-               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud [m]"))
+               FloatField().required(false).min(0.0).max(comun::limites::kLongitud).verbose_name("Longitud [m]"))
         .campo("altura", &C::altura,
-               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
+               FloatField().required(false).min(0.0).max(comun::limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &C::multiplicador,
-               FloatField().required().min(0.0).max(limites::kMultiplicador).default_(1.0).verbose_name("Superficie"))
+               FloatField().required().min(0.0).max(comun::limites::kMultiplicador).default_(1.0).verbose_name("Superficie"))
         .campo("zona", &C::zona, ForeignKey<Zona>().related_name("cerramientos"))
         .campo("enContactoCon", &C::enContactoCon,
                ChoiceField()
@@ -54,7 +54,7 @@ const Clase& Cerramiento::clase() {
         .campo("CTE2020_cumpleHE1_ULimite", &C::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - Ulímite"))
         .campo("CTE2020_HE1_ULimite", &C::CTE2020_HE1_ULimite,
-               FloatField().min(0.0).max(limites::kTransmitancia).verbose_name("U límite"))
+               FloatField().min(0.0).max(comun::limites::kTransmitancia).verbose_name("U límite"))
         .campo("CTE2020_HE1_modificado", &C::CTE2020_HE1_modificado,
                BooleanField().default_(true).verbose_name(
                    "¿El cerramiento ha sido modificado en la comprobación de la transmitancia?"))

@@ -1,8 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoEstimado.h"
 
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -25,19 +25,19 @@ const Clase& CerramientoEstimado::clase() {
         .campo("espesorAislamiento", &C::espesorAislamiento,
                FloatField()
                    .min(0.0)
-                   .max(limites::kEspesorMaximo)
+                   .max(comun::limites::kEspesorMaximo)
                    .required(false)
                    .verbose_name("Espesor aislamiento [m]"))
         .campo("conductividadAislamiento", &C::conductividadAislamiento,
                FloatField()
                    .min(0.0)
-                   .max(limites::kConductividad)
+                   .max(comun::limites::kConductividad)
                    .required(false)
                    .verbose_name("Conductividad aislamiento [λ/mK]"))
         .campo("resistenciaAislamiento", &C::resistenciaAislamiento,
                FloatField()
                    .min(0.0)
-                   .max(limites::kResistencia)
+                   .max(comun::limites::kResistencia)
                    .required(false)
                    .verbose_name("Resistencia aislamiento [m²K/W]"))
         .validador("tipoAislamiento", &C::validador_tipoAislamiento)

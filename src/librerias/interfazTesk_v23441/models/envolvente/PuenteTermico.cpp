@@ -2,9 +2,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -28,11 +28,11 @@ const Clase& PuenteTermico::clase() {
         .campo("transmitanciaTermicaLineal", &P::transmitanciaTermicaLineal,
                FloatField()
                    .required()
-                   .min(-limites::kTransmitanciaLineal)
-                   .max(limites::kTransmitanciaLineal)
+                   .min(-comun::limites::kTransmitanciaLineal)
+                   .max(comun::limites::kTransmitanciaLineal)
                    .verbose_name("Transmitancia térmica lineal"))
         .campo("longitud", &P::longitud,
-               FloatField().required().min(0.0).max(limites::kLongitudPuente).verbose_name("Longitud"))
+               FloatField().required().min(0.0).max(comun::limites::kLongitudPuente).verbose_name("Longitud"))
         .atributo("datosOriginalTesk", &P::datosOriginalTesk);
   });
   return c;

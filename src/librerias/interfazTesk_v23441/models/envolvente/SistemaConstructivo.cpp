@@ -6,10 +6,10 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -57,7 +57,7 @@ const Clase& SistemaConstructivo::clase() {
               FloatField()
                   .required(i == 0)
                   .minNoPuedeSerIgual(0.0)
-                  .max(limites::kEspesorMaximo)
+                  .max(comun::limites::kEspesorMaximo)
                   .verbose_name("Espesor Material " + n + "(m)"));
     }
     for (int i = 0; i < 14; ++i) c.atributo("material" + std::to_string(i + 1), ranurasMaterial[i]);

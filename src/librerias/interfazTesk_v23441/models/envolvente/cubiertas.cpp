@@ -1,9 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -163,7 +163,7 @@ const Clase& CubiertaTerrenoConocida::clase() {
     c.campo("espesorCapaProteccionTierra", &C::espesorCapaProteccionTierra,
             FloatField()
                 .min(0.0)
-                .max(limites::kEspesorMaximo)
+                .max(comun::limites::kEspesorMaximo)
                 .required(false)
                 .verbose_name("Espesor de la capa de protección de tierra [m]"))
         .validador("espesorCapaProteccionTierra", &C::validador_espesorCapaProteccionTierra);
@@ -198,7 +198,7 @@ const Clase& CubiertaTerrenoEstimada::clase() {
     c.campo("espesorCapaProteccionTierra", &CubiertaTerrenoEstimada::espesorCapaProteccionTierra,
             FloatField()
                 .min(0.0)
-                .max(limites::kEspesorMaximo)
+                .max(comun::limites::kEspesorMaximo)
                 .required()
                 .verbose_name("Espesor de la capa de protección de tierra [m]"));
     declararOrientacion(c);

@@ -1,11 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
-#include "tesk/Envolvente/modulosEnvolvente.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
 
@@ -172,7 +172,7 @@ const Clase& FachadaTerrenoEstimada::clase() {
   static const Clase c(Clase::Tipo<FachadaTerrenoEstimada>{}, "FachadaTerrenoEstimada",
                        {&CerramientoEstimado::clase()}, [](Clase& c) {
     c.campo("profundidad", &FachadaTerrenoEstimada::profundidad,
-            FloatField().required().min(0.0).max(limites::kLongitud).verbose_name("Profundidad de la parte enterrada"))
+            FloatField().required().min(0.0).max(comun::limites::kLongitud).verbose_name("Profundidad de la parte enterrada"))
         .atributo("orientacion", &Cerramiento::orientacion);
   });
   return c;

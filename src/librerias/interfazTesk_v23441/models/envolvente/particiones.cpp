@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "comun/codificacion.h"
+#include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -52,7 +52,7 @@ const Clase& Medianera::clase() {
     c.campo("masaDelMuro", &Medianera::masaDelMuro,
            FloatField()
                .min(0.0)
-               .max(limites::kDensidad * limites::kEspesorMaximo)
+               .max(comun::limites::kDensidad * comun::limites::kEspesorMaximo)
                .required()
                .verbose_name("Masa del muro"));
     declararOrientacion(c);
@@ -131,7 +131,7 @@ const Clase& ParticionInteriorEstimada::clase() {
         .campo("superficieCerramiento", &P::superficieCerramiento,
                FloatField()
                    .min(0.0)
-                   .max(limites::kSuperficie)
+                   .max(comun::limites::kSuperficie)
                    .required(false)
                    .verbose_name("Superficie de cerramiento (m2)"))
         .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
@@ -143,7 +143,7 @@ const Clase& ParticionInteriorEstimada::clase() {
                    .choices({"Conocida", "Por defecto"})
                    .verbose_name("Modo definición Uparticion"))
         .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().min(0.0).max(limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
+               FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("tieneAislamiento", &P::validador_tieneAislamiento);

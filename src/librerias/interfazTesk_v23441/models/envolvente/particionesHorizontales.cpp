@@ -1,11 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 
+#include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
-#include "tesk/Envolvente/modulosEnvolvente.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
 
@@ -178,7 +178,7 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
     espacioNoHabitable({"Cámara Sanitaria", "Garaje/espacio enterrado"}, "Garaje/espacio enterrado")(c);
     // m: at most every storey's perimeter
     c.campo("perimetro", &P::perimetro,
-           FloatField().min(0.0).max(limites::kLongitudPuente).required(false).verbose_name("Perimetro (m)"))
+           FloatField().min(0.0).max(comun::limites::kLongitudPuente).required(false).verbose_name("Perimetro (m)"))
         .campo("gradoVentilacion", &P::gradoVentilacion,
                ChoiceField()
                    .required(false)
@@ -188,14 +188,14 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
         .campo("superficieCerramiento", &P::superficieCerramiento,
                FloatField()
                    .min(0.0)
-                   .max(limites::kSuperficie)
+                   .max(comun::limites::kSuperficie)
                    .required(false)
                    .verbose_name("Superficie de cerramiento (m2)"))
         // m³: the largest building's floor by the tallest storey
         .campo("volumenEspacioNoHabitable", &P::volumenEspacioNoHabitable,
                FloatField()
                    .min(0.0)
-                   .max(limites::kSuperficie * limites::kAlturaLibre)
+                   .max(comun::limites::kSuperficie * comun::limites::kAlturaLibre)
                    .required(false)
                    .verbose_name("Volumen del espacio no habitable (m3)"))
         .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion,
@@ -207,7 +207,7 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
                &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
                BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
         .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().min(0.0).max(limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
+               FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
                ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
         .validador("superficieCerramiento", &P::validador_superficieCerramiento);

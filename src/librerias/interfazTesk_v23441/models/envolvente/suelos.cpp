@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
-#include "tesk/Envolvente/modulosEnvolvente.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
 
@@ -109,7 +109,7 @@ const Clase& SueloTerreno::clase() {
   static const Clase c("SueloTerreno", {}, [](Clase& c) {
     // m below ground
     c.campo("profundidad", &SueloTerreno::profundidad,
-           FloatField().min(0.0).max(limites::kLongitud).required().verbose_name("Profundidad"));
+           FloatField().min(0.0).max(comun::limites::kLongitud).required().verbose_name("Profundidad"));
   });
   return c;
 }
@@ -172,7 +172,7 @@ const Clase& SueloTerrenoEstimado::clase() {
         .campo("perimetro", &S::perimetro,
                FloatField()
                    .min(0.0)
-                   .max(limites::kLongitudPuente)
+                   .max(comun::limites::kLongitudPuente)
                    .required()
                    .verbose_name("Perímetro de la solera en contacto con el exterior"))
         .campo("tipoInstalacionAislamiento", &S::tipoInstalacionAislamiento,
@@ -191,7 +191,7 @@ const Clase& SueloTerrenoEstimado::clase() {
                FloatField()
                    .required(false)
                    .min(0.0)
-                   .max(limites::kResistencia)
+                   .max(comun::limites::kResistencia)
                    .verbose_name("Resistencia del aislamiento [m²K/W]."))
         .campo("definidoPorEspesorAislamiento", &S::definidoPorEspesorAislamiento,
                BooleanField().required(false).default_(false).verbose_name("La resistencia está definida por espesor."))
@@ -199,7 +199,7 @@ const Clase& SueloTerrenoEstimado::clase() {
                FloatField()
                    .required(false)
                    .min(0.0)
-                   .max(limites::kResistencia)
+                   .max(comun::limites::kResistencia)
                    .verbose_name("Resistencia del forjado [m²K/W]."));
     declararOrientacion(c);
     envolvente::declararValoresConocidos(c);

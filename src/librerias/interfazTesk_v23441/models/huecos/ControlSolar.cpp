@@ -2,7 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
 
 namespace interfazTesk {
@@ -145,10 +145,10 @@ const Clase& LamasVerticales::clase() {
 const Clase& Lucernario::clase() {
   static const Clase c(Clase::Tipo<Lucernario>{}, "Lucernario", {&Model::clase()}, [](Clase& c) {
     declararHueco(c, &Lucernario::hueco, "lucernario");
-    c.campo("altura", &Lucernario::altura, FloatField().required().min(0.0).max(limites::kLongitud).verbose_name("Dimensión X [m]"))
-        .campo("anchura", &Lucernario::anchura, FloatField().required().min(0.0).max(limites::kLongitud).verbose_name("Dimensión Y [m]"))
+    c.campo("altura", &Lucernario::altura, FloatField().required().min(0.0).max(comun::limites::kLongitud).verbose_name("Dimensión X [m]"))
+        .campo("anchura", &Lucernario::anchura, FloatField().required().min(0.0).max(comun::limites::kLongitud).verbose_name("Dimensión Y [m]"))
         .campo("profundidad", &Lucernario::profundidad,
-               FloatField().required().min(0.0).max(limites::kLongitud).verbose_name("Dimensión Z [m]"));
+               FloatField().required().min(0.0).max(comun::limites::kLongitud).verbose_name("Dimensión Z [m]"));
   });
   return c;
 }

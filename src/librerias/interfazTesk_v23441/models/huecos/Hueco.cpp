@@ -5,10 +5,10 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -59,23 +59,23 @@ const Clase& Hueco::clase() {
         .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
         .campo("nombre", &H::nombre, CharField().required().verbose_name("Nombre"))
         .campo("superficie", &H::superficie,
-               FloatField().required(false).min(0.0).max(limites::kSuperficie).verbose_name("Superficie [m²]"))
+               FloatField().required(false).min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie [m²]"))
         .campo("longitud", &H::longitud,
-               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Longitud"))
+               FloatField().required(false).min(0.0).max(comun::limites::kLongitud).verbose_name("Longitud"))
         .campo("altura", &H::altura,
-               FloatField().required(false).min(0.0).max(limites::kLongitud).verbose_name("Altura [m]"))
+               FloatField().required(false).min(0.0).max(comun::limites::kLongitud).verbose_name("Altura [m]"))
         .campo("multiplicador", &H::multiplicador,
                FloatField()
                    .required()
                    .min(0.0)
-                   .max(limites::kMultiplicador)
+                   .max(comun::limites::kMultiplicador)
                    .default_(1.0)
                    .verbose_name("Multiplicador"))
         .campo("porcMarco", &H::porcMarco,
                FloatField().required().min(0.0).max(100.0).default_(0.0).verbose_name(
                    "Porcentaje ocupado por el marco[%]"))
         .campo("permeabilidad", &H::permeabilidad,
-               FloatField().required().min(0.0).max(limites::kPermeabilidad).default_(27.0).verbose_name(
+               FloatField().required().min(0.0).max(comun::limites::kPermeabilidad).default_(27.0).verbose_name(
                    "Valor permeabilidad huecos [m³/h - m²- 100 Pa]"))
         .campo("absortividad", &H::absortividad,
                FloatField().required().min(0.0).max(1.0).default_(0.75).verbose_name("Absortividad solar del marco []"))
@@ -85,7 +85,7 @@ const Clase& Hueco::clase() {
         .campo("CTE2020_cumpleHE1_ULimite", &H::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - Ulímite"))
         .campo("CTE2020_HE1_ULimite", &H::CTE2020_HE1_ULimite,
-               FloatField().min(0.0).max(limites::kTransmitancia).verbose_name("U límite"))
+               FloatField().min(0.0).max(comun::limites::kTransmitancia).verbose_name("U límite"))
         .campo("CTE2020_HE1_modificado", &H::CTE2020_HE1_modificado,
                BooleanField().default_(true).verbose_name(
                    "¿El hueco ha sido modificado en la comprobación de la transmitancia?"))
@@ -95,7 +95,7 @@ const Clase& Hueco::clase() {
         .campo("CTE2020_cumpleHE1_permeabilidadAire", &H::CTE2020_cumpleHE1_permeabilidadAire,
                BooleanField().verbose_name("Cumple permeabilidad aire"))
         .campo("CTE2020_HE1_permeabilidadAireLimite", &H::CTE2020_HE1_permeabilidadAireLimite,
-               FloatField().min(0.0).max(limites::kPermeabilidad).verbose_name("Permeabilidad aire límite>    Q1"))
+               FloatField().min(0.0).max(comun::limites::kPermeabilidad).verbose_name("Permeabilidad aire límite>    Q1"))
         .campo("CTE2020_cumpleHE1_relacionCambioAire", &H::CTE2020_cumpleHE1_relacionCambioAire,
                BooleanField().verbose_name("Cumple relacion al cambio de aire"))
         .campo("umbralActivacionProteccionSolar", &H::umbralActivacionProteccionSolar,
@@ -135,12 +135,12 @@ const Clase& HuecoConocido::clase() {
   static const Clase c(Clase::Tipo<HuecoConocido>{}, "HuecoConocido", {&Hueco::clase()}, [](Clase& c) {
     using H = HuecoConocido;
     c.campo("UvidrioConocido", &H::UvidrioConocido,
-            FloatField().required().min(0.0).max(limites::kTransmitancia).verbose_name(
+            FloatField().required().min(0.0).max(comun::limites::kTransmitancia).verbose_name(
                 "Transmitancia térmica del vidrio [W/m²K]"))
         .campo("GvidrioConocido", &H::GvidrioConocido,
                FloatField().required().min(0.0).max(1.0).verbose_name("Factor solar del vidrio"))
         .campo("UmarcoConocido", &H::UmarcoConocido,
-               FloatField().required().min(0.0).max(limites::kTransmitancia).default_(5.7).verbose_name(
+               FloatField().required().min(0.0).max(comun::limites::kTransmitancia).default_(5.7).verbose_name(
                    "Transmitancia térmica del marco [W/m²K]"))
         .atributo("tipoMarco", &H::tipoMarco);
   });

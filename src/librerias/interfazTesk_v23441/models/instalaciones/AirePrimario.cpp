@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -17,7 +17,7 @@ const Clase& AirePrimario::clase() {
                FloatField()
                    .required(false)
                    .min(0.0)
-                   .max(limites::kRenovaciones * limites::kSuperficie * limites::kAlturaLibre)
+                   .max(comun::limites::kRenovaciones * comun::limites::kSuperficie * comun::limites::kAlturaLibre)
                    .verbose_name("Caudal ventilación (m3/h)"))
         .campo("tieneRecuperadorDeCalor", &A::tieneRecuperadorDeCalor,
                BooleanField().required().default_(false).verbose_name("Tiene recuperador de calor"))

@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 
 #include "comun/ErrorComplemento.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 
 namespace interfazTesk {
@@ -85,11 +85,11 @@ const Clase& BombaDeCalorEstimada::clase() {
         using B = BombaDeCalorEstimada;
         c.registroPropio()
             .campo("rendNominalACS", &B::rendNominalACS,
-                   FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendNominalACS"))
+                   FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendNominalACS"))
             .campo("rendNominalCal", &B::rendNominalCal,
-                   FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendNominalCal"))
+                   FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendNominalCal"))
             .campo("rendNominalRef", &B::rendNominalRef,
-                   FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendNominalRef"))
+                   FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendNominalRef"))
             .campo("antiguedad", &B::antiguedad,
                    ChoiceField()
                        .required()
@@ -215,26 +215,26 @@ const Clase& BombaDeCalorEstimadaPorCurva::clase() {
         using B = BombaDeCalorEstimadaPorCurva;
         c.registroPropio()
             .campo("potencia", &B::potencia,
-                   FloatField().required(false).min(0.0).max(limites::kPotencia).verbose_name("Potencia Nominal"))
+                   FloatField().required(false).min(0.0).max(comun::limites::kPotencia).verbose_name("Potencia Nominal"))
             .campo("rendNominal", &B::rendNominal,
                    FloatField()
                        .required()
                        .min(0.0)
-                       .max(limites::kRendimiento)
+                       .max(comun::limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("temperatura", &B::temperatura,
-                   limites::campoTemperaturaAgua(20.0,
+                   campoTemperaturaAgua(20.0,
                                                  "ACS - Temperatura acumulacion / Cal - Temperatura ambiente interior / "
                                                  "Ref - Temperatura húmeda interior"))
             .campo("factorCargaParcialMinimo", &B::factorCargaParcialMinimo,
-                   limites::campoFactorCargaParcial("Factor de carga parcial mínimo"))
+                   campoFactorCargaParcial("Factor de carga parcial mínimo"))
             .campo("factorCargaParcialMaximo", &B::factorCargaParcialMaximo,
-                   limites::campoFactorCargaParcial("Factor de carga parcial máximo"));
+                   campoFactorCargaParcial("Factor de carga parcial máximo"));
         const std::pair<const char*, Valor B::*> coeficientes[] = {
             {"a0", &B::a0}, {"a1", &B::a1}, {"a2", &B::a2}, {"a3", &B::a3}, {"b0", &B::b0},
             {"b1", &B::b1}, {"b2", &B::b2}, {"b3", &B::b3}, {"b4", &B::b4}, {"b5", &B::b5}};
         for (const auto& [nombre, miembro] : coeficientes)
-          c.campo(nombre, miembro, limites::campoCoeficienteCurva(std::string("Coeficiente curva ") + nombre));
+          c.campo(nombre, miembro, campoCoeficienteCurva(std::string("Coeficiente curva ") + nombre));
         c.campo("tipoBombaDeCalor", &B::tipoBombaDeCalor,
                 ChoiceField()
                     .required(false)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
 
@@ -51,7 +51,7 @@ const Clase& CalderaEstimada::clase() {
         using C = CalderaEstimada;
         c.registroPropio()
             .campo("potencia", &C::potencia,
-                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia nominal [kW]"))
+                   FloatField().required().min(0.0).max(comun::limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("estadoCaldera", &C::estadoCaldera,
                    ChoiceField()
@@ -60,14 +60,14 @@ const Clase& CalderaEstimada::clase() {
                        .choices(opcionesDelHost(tesk::Calculos::listadosWeb::listadoOpcionesAislamientoCaldera())))
             // a share of the full load
             .campo("Bcomb", &C::Bcomb,
-                   FloatField().required().min(0.0).max(limites::kFraccion).verbose_name("Carga media estacional"))
+                   FloatField().required().min(0.0).max(comun::limites::kFraccion).verbose_name("Carga media estacional"))
             .campo("rendCombustion", &C::rendCombustion,
-                   FloatField().required().min(0.0).max(limites::kRendimiento).verbose_name("Rendimiento combustión"))
+                   FloatField().required().min(0.0).max(comun::limites::kRendimiento).verbose_name("Rendimiento combustión"))
             .campo("fraccionPotenciaTotalAportada", &C::fraccionPotenciaTotalAportada,
-                   FloatField().required().min(0.0).max(limites::kFraccion).default_(1.0).verbose_name(
+                   FloatField().required().min(0.0).max(comun::limites::kFraccion).default_(1.0).verbose_name(
                        "Fracción total de la potencia aportada por este generador en un escalonamiento"))
             .campo("fraccionPotenciaEntra", &C::fraccionPotenciaEntra,
-                   FloatField().required().min(0.0).max(limites::kFraccion).default_(0.0).verbose_name(
+                   FloatField().required().min(0.0).max(comun::limites::kFraccion).default_(0.0).verbose_name(
                        "Fracción de la potencia total cuando entra este generador en un escalonamiento"));
       });
   return c;
@@ -137,28 +137,28 @@ const Clase& CalderaEstimadaPorCurva::clase() {
         using C = CalderaEstimadaPorCurva;
         c.registroPropio()
             .campo("potencia", &C::potencia,
-                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia nominal [kW]"))
+                   FloatField().required().min(0.0).max(comun::limites::kPotencia).verbose_name("Potencia nominal [kW]"))
             .campo("combustible", &C::combustible, combustibleDeCaldera())
             .campo("rendNominal", &C::rendNominal,
                    FloatField()
                        .required()
                        .min(0.0)
-                       .max(limites::kRendimiento)
+                       .max(comun::limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("factorCargaParcialMinimo", &C::factorCargaParcialMinimo,
-                   limites::campoFactorCargaParcial("Factor de carga parcial mínimo"))
+                   campoFactorCargaParcial("Factor de carga parcial mínimo"))
             .campo("factorCargaParcialMaximo", &C::factorCargaParcialMaximo,
-                   limites::campoFactorCargaParcial("Factor de carga parcial máximo"))
-            .campo("c1", &C::c1, limites::campoCoeficienteCurva("Coeficiente curva 1"))
-            .campo("c2", &C::c2, limites::campoCoeficienteCurva("Coeficiente curva 2"))
-            .campo("c3", &C::c3, limites::campoCoeficienteCurva("Coeficiente curva 3"))
-            .campo("c4", &C::c4, limites::campoCoeficienteCurva("Coeficiente curva 4"))
+                   campoFactorCargaParcial("Factor de carga parcial máximo"))
+            .campo("c1", &C::c1, campoCoeficienteCurva("Coeficiente curva 1"))
+            .campo("c2", &C::c2, campoCoeficienteCurva("Coeficiente curva 2"))
+            .campo("c3", &C::c3, campoCoeficienteCurva("Coeficiente curva 3"))
+            .campo("c4", &C::c4, campoCoeficienteCurva("Coeficiente curva 4"))
             .campo("temperaturaMinimaImpulsionAgua", &C::temperaturaMinimaImpulsionAgua,
-                   limites::campoTemperaturaAgua(50.0, "Temperatura mínima de impulsión del agua"))
+                   campoTemperaturaAgua(50.0, "Temperatura mínima de impulsión del agua"))
             .campo("temperaturaMaximaImpulsionAgua", &C::temperaturaMaximaImpulsionAgua,
-                   limites::campoTemperaturaAgua(85.0, "Temperatura máxima de impulsión del agua"))
+                   campoTemperaturaAgua(85.0, "Temperatura máxima de impulsión del agua"))
             .campo("temperaturaSalidaAgua", &C::temperaturaSalidaAgua,
-                   limites::campoTemperaturaAgua(50.0, "Temperatura salida del agua"))
+                   campoTemperaturaAgua(50.0, "Temperatura salida del agua"))
             .validador("factorCargaParcialMaximo", &C::validador_factorCargaParcialMaximo)
             .validador("temperaturaMaximaImpulsionAgua", &C::validador_temperaturaMaximaImpulsionAgua);
       });

@@ -1,8 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -22,7 +22,7 @@ DefinicionCampo porcentaje(const char* etiqueta) {
 }
 
 DefinicionCampo energia(const char* etiqueta) {
-  return FloatField().required(false).min(0.0).max(limites::kEnergiaAnual).default_(0.0).verbose_name(etiqueta);
+  return FloatField().required(false).min(0.0).max(comun::limites::kEnergiaAnual).default_(0.0).verbose_name(etiqueta);
 }
 
 }  // namespace

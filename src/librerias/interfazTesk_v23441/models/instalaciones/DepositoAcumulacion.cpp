@@ -5,7 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -121,11 +121,11 @@ const Clase& DepositoAcumulacionEstimado::clase() {
                          using D = DepositoAcumulacionEstimado;
                          std::vector<Valor> tipos;
                          for (const auto& a : aislamientosDeposito()) tipos.emplace_back(a.tipo);
-                         c.campo("volumen", &D::volumen, positivo("Volumen (l)").max(limites::kVolumenDeposito))
+                         c.campo("volumen", &D::volumen, positivo("Volumen (l)").max(comun::limites::kVolumenDeposito))
                              .campo("multiplicador", &D::multiplicador,
-                                    positivo("Multiplicador").max(limites::kMultiplicador))
+                                    positivo("Multiplicador").max(comun::limites::kMultiplicador))
                              .campo("espesorAislamiento", &D::espesorAislamiento,
-                                    positivo("Espesor del aislamiento (m)").max(limites::kEspesorMaximo))
+                                    positivo("Espesor del aislamiento (m)").max(comun::limites::kEspesorMaximo))
                              .campo("tipoAislamiento", &D::tipoAislamiento,
                                     ChoiceField().required().choices(tipos).verbose_name("Tipo de aislamiento"));
                        });
@@ -160,9 +160,9 @@ const Clase& DepositoAcumulacionDefecto::clase() {
   static const Clase c(Clase::Tipo<DepositoAcumulacionDefecto>{}, "DepositoAcumulacionDefecto",
                        {&DepositoAcumulacion::clase()}, [](Clase& c) {
                          using D = DepositoAcumulacionDefecto;
-                         c.campo("volumen", &D::volumen, positivo("Volumen (l)").max(limites::kVolumenDeposito))
+                         c.campo("volumen", &D::volumen, positivo("Volumen (l)").max(comun::limites::kVolumenDeposito))
                              .campo("multiplicador", &D::multiplicador,
-                                    positivo("Multiplicador").max(limites::kMultiplicador));
+                                    positivo("Multiplicador").max(comun::limites::kMultiplicador));
                        });
   return c;
 }

@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -31,7 +31,7 @@ const Clase& EfectoJouleEstimada::clase() {
                                     FloatField()
                                         .required(false)
                                         .min(0.0)
-                                        .max(limites::kRendimiento)
+                                        .max(comun::limites::kRendimiento)
                                         .verbose_name("rendNominal"))
                              .atributo("rendNominalCal", &E::rendNominalCal)
                              .atributo("rendNominalACS", &E::rendNominalACS)

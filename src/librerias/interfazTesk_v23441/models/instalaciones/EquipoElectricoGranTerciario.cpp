@@ -4,7 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -172,7 +172,7 @@ const Clase& EquipoElectricoGranTerciarioConocido::clase() {
                                     FloatField()
                                         .required()
                                         .min(0.0)
-                                        .max(limites::kEnergiaAnual)
+                                        .max(comun::limites::kEnergiaAnual)
                                         .verbose_name("Consumo [kWh]"))
                              .atributo("potencia", &E::potencia)
                              .atributo("numeroHorasHayDemanda", &E::numeroHorasHayDemanda)
@@ -210,7 +210,7 @@ const Clase& EquipoElectricoGranTerciarioEstimado::clase() {
         using E = EquipoElectricoGranTerciarioEstimado;
         c.registroPropio()
             .campo("potencia", &E::potencia,
-                   FloatField().required().min(0.0).max(limites::kPotencia).verbose_name("Potencia (kW)"))
+                   FloatField().required().min(0.0).max(comun::limites::kPotencia).verbose_name("Potencia (kW)"))
             .campo("numeroHorasHayDemanda", &E::numeroHorasHayDemanda,
                    FloatField().required().min(0.0).max(8760.0).verbose_name("Número de horas en las que hay demanda"))
             .campo("funcionaCuandoNoHayDemanda", &E::funcionaCuandoNoHayDemanda,
@@ -378,10 +378,10 @@ const Clase& EC::clase() {
   static const Clase c(Clase::Tipo<EC>{}, "EquipoElectricoGranTerciarioEstimadoPorCurva",
                        {&EquipoElectricoGranTerciarioEstimado::clase()}, [](Clase& c) {
                          c.registroPropio()
-                             .campo("c1", &EC::c1, limites::campoCoeficienteCurva("Coeficiente curva 1"))
-                             .campo("c2", &EC::c2, limites::campoCoeficienteCurva("Coeficiente curva 2"))
-                             .campo("c3", &EC::c3, limites::campoCoeficienteCurva("Coeficiente curva 3"))
-                             .campo("c4", &EC::c4, limites::campoCoeficienteCurva("Coeficiente curva 4"));
+                             .campo("c1", &EC::c1, campoCoeficienteCurva("Coeficiente curva 1"))
+                             .campo("c2", &EC::c2, campoCoeficienteCurva("Coeficiente curva 2"))
+                             .campo("c3", &EC::c3, campoCoeficienteCurva("Coeficiente curva 3"))
+                             .campo("c4", &EC::c4, campoCoeficienteCurva("Coeficiente curva 4"));
                        });
   return c;
 }

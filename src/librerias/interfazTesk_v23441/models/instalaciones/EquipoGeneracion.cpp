@@ -2,7 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 
 namespace interfazTesk {
@@ -40,12 +40,12 @@ const Clase& EquipoGeneracion::clase() {
         .campo("servicioRef", &E::servicioRef,
                BooleanField().default_(false).verbose_name("Cubre el servicio de Refrigeración"))
         .campo("supACS", &E::supACS,
-               FloatField().required(false).default_(0.0).min(0.0).max(limites::kSuperficie).verbose_name("Superficie cubierta de ACS [m²]"))
+               FloatField().required(false).default_(0.0).min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie cubierta de ACS [m²]"))
         .campo(
             "supCal", &E::supCal,
-            FloatField().required(false).default_(0.0).min(0.0).max(limites::kSuperficie).verbose_name("Superficie cubierta de calefacción [m²]"))
+            FloatField().required(false).default_(0.0).min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie cubierta de calefacción [m²]"))
         .campo("supRef", &E::supRef,
-               FloatField().required(false).default_(0.0).min(0.0).max(limites::kSuperficie).verbose_name(
+               FloatField().required(false).default_(0.0).min(0.0).max(comun::limites::kSuperficie).verbose_name(
                    "Superficie cubierta de refrigeración [m²]"))
         .campo("combustible", &E::combustible,
                ChoiceField()

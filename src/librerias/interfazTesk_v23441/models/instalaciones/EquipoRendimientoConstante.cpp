@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 
 #include "comun/codificacion.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -14,11 +14,11 @@ const Clase& EquipoRendimientoConstante::clase() {
                          using E = EquipoRendimientoConstante;
                          c.registroPropio()
                              .campo("rendACSConocido", &E::rendACSConocido,
-                                    FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendACSConocido"))
+                                    FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendACSConocido"))
                              .campo("rendCalConocido", &E::rendCalConocido,
-                                    FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendCalConocido"))
+                                    FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendCalConocido"))
                              .campo("rendRefConocido", &E::rendRefConocido,
-                                    FloatField().required(false).min(0.0).max(limites::kRendimiento).verbose_name("rendRefConocid"))
+                                    FloatField().required(false).min(0.0).max(comun::limites::kRendimiento).verbose_name("rendRefConocid"))
                              .validador("tipo", &EquipoGeneracion::validador_tipo)
                              .validador("rendACSConocido", &E::validador_rendACSConocido)
                              .validador("rendCalConocido", &E::validador_rendCalConocido)

@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 #include "comun/ErrorComplemento.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/funcionesCalculo.h"
@@ -32,13 +32,13 @@ const Clase& Iluminacion::clase() {
                BooleanField().required().default_(false).verbose_name(
                    "¿Existe regulación de la iluminación por luz natural?"))
         .campo("superficie", &I::superficie,
-               FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie iluminada [m²]"))
+               FloatField().required().min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie iluminada [m²]"))
         .campo("superficieConControlIluminacion", &I::superficieConControlIluminacion,
                FloatField()
                    .required(false)
                    .default_(0.0)
                    .min(0.0)
-                   .max(limites::kSuperficie)
+                   .max(comun::limites::kSuperficie)
                    .verbose_name("Superficie iluminada [m²]"))
         .campo("esZonaRepresentacion", &I::esZonaRepresentacion,
                BooleanField().default_(false).verbose_name("¿Es zona de representación?"))
@@ -171,7 +171,7 @@ const Clase& IluminacionConocida::clase() {
                              FloatField()
                                  .required()
                                  .min(0.0)
-                                 .max(limites::kPotencia * 1000.0)
+                                 .max(comun::limites::kPotencia * 1000.0)
                                  .verbose_name("Potencia instalada [W]"));
                        });
   return c;

@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 
 #include "comun/codificacion.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
@@ -18,11 +18,11 @@ const Clase& MedidaMejora::clase() {
         .campo("conjunto", &M::conjunto, ForeignKey<ConjuntoMedidaMejora>().related_name("medidas"))
         .campo("nombre", &M::nombre, CharField().required().verbose_name("Nombre de la medida de mejora"))
         .campo("inversion", &M::inversion,
-               FloatField().required(false).min(0.0).max(limites::kCoste).default_(0.0).verbose_name("Inversión de la medida de mejora"))
+               FloatField().required(false).min(0.0).max(comun::limites::kCoste).default_(0.0).verbose_name("Inversión de la medida de mejora"))
         .campo("vidaUtil", &M::vidaUtil,
-               FloatField().required(false).min(0.0).max(limites::kVidaUtil).default_(15.0).verbose_name("Vida útil de la medida de mejora"))
+               FloatField().required(false).min(0.0).max(comun::limites::kVidaUtil).default_(15.0).verbose_name("Vida útil de la medida de mejora"))
         .campo("costeMantenimiento", &M::costeMantenimiento,
-               FloatField().required(false).min(0.0).max(limites::kCoste).default_(0.0).verbose_name(
+               FloatField().required(false).min(0.0).max(comun::limites::kCoste).default_(0.0).verbose_name(
                    "Coste de mantenimiento de la medida de mejora"))
         .atributo("datosOriginalTesk", &M::datosOriginalTesk)
         .atributo("seleccion", &M::seleccion);

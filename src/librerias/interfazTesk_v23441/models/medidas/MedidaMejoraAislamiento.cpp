@@ -4,9 +4,9 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
@@ -27,13 +27,13 @@ const Clase& MedidaMejoraAislamiento::clase() {
       return BooleanField().required().default_(false).verbose_name(etiqueta);
     };
     const auto puente = [](const char* etiqueta) {
-      return FloatField().required().min(0.0).max(limites::kTransmitanciaLineal).default_(0.0).verbose_name(etiqueta);
+      return FloatField().required().min(0.0).max(comun::limites::kTransmitanciaLineal).default_(0.0).verbose_name(etiqueta);
     };
     c.registroPropio()
-        .campo("nuevaU", &M::nuevaU, numero(limites::kTransmitanciaOpacoMinima, limites::kTransmitancia, "nuevoU"))
+        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia, "nuevoU"))
         .campo("nuevoEspesor", &M::nuevoEspesor,  // cm
-               numero(limites::kEspesorMinimo * 100.0, limites::kEspesorMaximo * 100.0, "nuevoEspesor"))
-        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(limites::kConductividadAislanteMinima, limites::kConductividad, "conductividadAislamiento"))
+               numero(comun::limites::kEspesorMinimo * 100.0, comun::limites::kEspesorMaximo * 100.0, "nuevoEspesor"))
+        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad, "conductividadAislamiento"))
         .campo("aislaFachada", &M::aislaFachada, marca("¿aislaFachada?"))
         .campo("aislaCubierta", &M::aislaCubierta, marca("¿aislaCubierta?"))
         .campo("aislaSuelo", &M::aislaSuelo, marca("¿aislaSuelo?"))

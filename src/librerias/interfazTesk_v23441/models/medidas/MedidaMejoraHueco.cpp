@@ -1,8 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 
 namespace interfazTesk {
@@ -24,7 +24,7 @@ const Clase& MedidaMejoraHueco::clase() {
     };
     c.registroPropio()
         .campo("UvidrioRadio", &M::UvidrioRadio, marca("UvidrioRadio"))
-        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "U vidrio"))
+        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, comun::limites::kTransmitanciaVidrioMinima, comun::limites::kTransmitancia, "U vidrio"))
         // The share of the sun's energy the glazing lets in: by default all of it (a default past the
         // range would make a new measure fail its own check).
         .campo("nuevoFS", &M::nuevoFS, numero(1.0, 0.0, 1.0, "G vidrio"))
@@ -48,12 +48,12 @@ const Clase& MedidaMejoraHueco::clase() {
                    .choices({Valor(), "Poco estanco", "Estanco", "Valor conocido"})
                    .default_(Valor())
                    .verbose_name("Permeabilidad"))
-        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, limites::kPermeabilidad, "Permeabilidad"))
+        .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, comun::limites::kPermeabilidad, "Permeabilidad"))
         .campo("porcentajeMarcoCheck", &M::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
         .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, "Porcentaje de marco [%]"))
         .campo("propiedadesMarcoCheck", &M::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
         .campo("UmarcoRadio", &M::UmarcoRadio, marca("UmarcoRadio"))
-        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, limites::kTransmitanciaVidrioMinima, limites::kTransmitancia, "U marco"))
+        .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, comun::limites::kTransmitanciaVidrioMinima, comun::limites::kTransmitancia, "U marco"))
         .campo("libreriaMarcosChoice", &M::libreriaMarcosChoice, seleccion("libreriaMarcosChoice"))
         .campo("tieneDobleVentanaCheck", &M::tieneDobleVentanaCheck, marca("tieneDobleVentanaCheck"))
         .campo("tipoDobleVentanaChoice", &M::tipoDobleVentanaChoice, seleccion("tipoDobleVentanaChoice"))

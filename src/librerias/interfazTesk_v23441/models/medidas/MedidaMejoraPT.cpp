@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
@@ -39,7 +39,7 @@ const Clase& MedidaMejoraPT::clase() {
     for (const auto& t : tipos) opciones.emplace_back(t.texto);
     c.registroPropio().campo("tipo", &M::tipo,
                              ChoiceField().required().choices(opciones).verbose_name("Tipos de puente termico"));
-    for (const auto& t : tipos) c.campo(t.nombre, t.campo, FloatField().required(false).min(0.0).max(limites::kTransmitanciaLineal).verbose_name(t.texto));
+    for (const auto& t : tipos) c.campo(t.nombre, t.campo, FloatField().required(false).min(0.0).max(comun::limites::kTransmitanciaLineal).verbose_name(t.texto));
   });
   return c;
 }

@@ -2,7 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
@@ -38,12 +38,12 @@ const Clase& DatosGenerales::clase() {
         // l/s: as the caudal of AirePrimario
         .campo("blowerDoorTestQ50", &D::blowerDoorTestQ50,
                FloatField()
-                   .max(limites::kRenovaciones * limites::kSuperficie * limites::kAlturaLibre / 3.6)
+                   .max(comun::limites::kRenovaciones * comun::limites::kSuperficie * comun::limites::kAlturaLibre / 3.6)
                    .default_(0.0)
                    .min(0.0)
                    .verbose_name("Ensayo Blower door test - q50 (l/s)"))
         .campo("blowerDoorTestN", &D::blowerDoorTestN,
-               FloatField().default_(0.0).min(0.0).max(limites::kRenovaciones).verbose_name("n"))
+               FloatField().default_(0.0).min(0.0).max(comun::limites::kRenovaciones).verbose_name("n"))
         .campo("imagen", &D::imagen, CharField().verbose_name("Imagen del edificio"))
         .campo("plano", &D::plano, CharField().verbose_name("Plano de situación del edificio"))
         .campo("anyoConstruccion", &D::anyoConstruccion, CharField().required().verbose_name("Año de construcción"))

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -17,7 +17,7 @@ const Clase& PreciosEnergia::clase() {
     using P = PreciosEnergia;
     // A price of energy, €/kWh, optional.
     const auto precio = [](const char* etiqueta) {
-      return FloatField().min(0.0).max(limites::kPrecioEnergia).required(false).verbose_name(etiqueta);
+      return FloatField().min(0.0).max(comun::limites::kPrecioEnergia).required(false).verbose_name(etiqueta);
     };
     c.registroPropio()
         .campo("proyecto", &P::proyecto, OneToOneField<Proyecto>().related_name("preciosEnergia"))
@@ -33,14 +33,14 @@ const Clase& PreciosEnergia::clase() {
                precio("Precio Biomasa densificada (pelets) €/kWh"))
         .campo("incrementoPrecioEnergia", &P::incrementoPrecioEnergia,
                FloatField()
-                   .min(limites::kTasaMinima)
-                   .max(limites::kTasaMaxima)
+                   .min(comun::limites::kTasaMinima)
+                   .max(comun::limites::kTasaMaxima)
                    .required(false)
                    .verbose_name("Incremento precio energía (tanto por uno)"))
         .campo("tipoInteres", &P::tipoInteres,
                FloatField()
-                   .min(limites::kTasaMinima)
-                   .max(limites::kTasaMaxima)
+                   .min(comun::limites::kTasaMinima)
+                   .max(comun::limites::kTasaMaxima)
                    .required(false)
                    .verbose_name("Tipo de interés (tanto por uno)"))
         .atributo("datosOriginalTesk", &P::datosOriginalTesk);

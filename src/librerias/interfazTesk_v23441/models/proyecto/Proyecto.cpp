@@ -6,6 +6,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
@@ -18,7 +19,6 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 
@@ -63,20 +63,20 @@ const Clase& Proyecto::clase() {
                FloatField()
                    .required()
                    .minNoPuedeSerIgual(0.0)
-                   .max(limites::kSuperficie)
+                   .max(comun::limites::kSuperficie)
                    .verbose_name("Superficie (m²)"))
         .campo("HE1", &P::HE1, campoZonaHE1())
         .campo("HE4", &P::HE4, campoZonaHE4())
         .campo("NBE", &P::NBE, campoZonaNBE())
         .campo("alturaMediaLibre", &P::alturaMediaLibre,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kAlturaLibre).verbose_name(
+               FloatField().required().minNoPuedeSerIgual(0.0).max(comun::limites::kAlturaLibre).verbose_name(
                    "Altura media libre (m)"))
         .campo("numeroPlantas", &P::numeroPlantas,
-               FloatField().required().minNoPuedeSerIgual(0.0).max(limites::kPlantas).verbose_name("Número de plantas"))
+               FloatField().required().minNoPuedeSerIgual(0.0).max(comun::limites::kPlantas).verbose_name("Número de plantas"))
         .campo("consumoDiarioACS", &P::consumoDiarioACS,
-               FloatField().required().min(0.0).max(limites::kConsumoACS).verbose_name("Consumo diario de ACS (l/día)"))
+               FloatField().required().min(0.0).max(comun::limites::kConsumoACS).verbose_name("Consumo diario de ACS (l/día)"))
         .campo("ventilacion", &P::ventilacion,
-               FloatField().required().min(0.0).max(limites::kRenovaciones).verbose_name(
+               FloatField().required().min(0.0).max(comun::limites::kRenovaciones).verbose_name(
                    "Ventilación del inmueble (ren/h)"))
         .campo("CTE2020_tipoComprobacion", &P::CTE2020_tipoComprobacion,
                ChoiceField()
@@ -93,15 +93,15 @@ const Clase& Proyecto::clase() {
                BooleanField().verbose_name("Cumple HE0 - consumo energía primaria no renovable"))
         // kWh/m²·year, see kEnergiaPorSuperficie
         .campo("CTE2020_HE0_enPrimNoRen", &P::CTE2020_HE0_enPrimNoRen,
-               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
         .campo("CTE2020_HE0_enPrimNoRenLimite", &P::CTE2020_HE0_enPrimNoRenLimite,
-               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
         .campo("CTE2020_cumpleHE0_enPrimTotal", &P::CTE2020_cumpleHE0_enPrimTotal,
                BooleanField().verbose_name("Cumple HE0 - consumo energía primaria total"))
         .campo("CTE2020_HE0_enPrimTotal", &P::CTE2020_HE0_enPrimTotal,
-               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
         .campo("CTE2020_HE0_enPrimTotalLimite", &P::CTE2020_HE0_enPrimTotalLimite,
-               FloatField().min(-limites::kEnergiaPorSuperficie).max(limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
         .campo("CTE2020_cumpleHE1_ULimite", &P::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - U límite"))
         .campo("CTE2020_cumpleHE1_KLimite", &P::CTE2020_cumpleHE1_KLimite,
@@ -110,12 +110,12 @@ const Clase& Proyecto::clase() {
         .campo("CTE2020_HE1_K", &P::CTE2020_HE1_K,
                FloatField()
                    .min(0.0)
-                   .max(limites::kTransmitancia)
+                   .max(comun::limites::kTransmitancia)
                    .verbose_name("Coeficiente global de transmisión de calor"))
         .campo("CTE2020_HE1_KLimite", &P::CTE2020_HE1_KLimite,
                FloatField()
                    .min(0.0)
-                   .max(limites::kTransmitancia)
+                   .max(comun::limites::kTransmitancia)
                    .verbose_name("Coeficiente global de transmisión de calor límite"))
         .campo("CTE2020_cumpleHE1_controlSolar", &P::CTE2020_cumpleHE1_controlSolar,
                BooleanField().verbose_name("Cumple HE1 - control solar"))
@@ -131,9 +131,9 @@ const Clase& Proyecto::clase() {
                BooleanField().verbose_name("Cumple HE1 - relación cambio aire"))
         // air changes per hour at 50 Pa
         .campo("CTE2020_HE1_relacionCambioAire", &P::CTE2020_HE1_relacionCambioAire,
-               FloatField().min(0.0).max(limites::kRenovaciones).verbose_name("Relación cambio aire"))
+               FloatField().min(0.0).max(comun::limites::kRenovaciones).verbose_name("Relación cambio aire"))
         .campo("CTE2020_HE1_relacionCambioAireLimite", &P::CTE2020_HE1_relacionCambioAireLimite,
-               FloatField().min(0.0).max(limites::kRenovaciones).verbose_name("Relación cambio aire límite"))
+               FloatField().min(0.0).max(comun::limites::kRenovaciones).verbose_name("Relación cambio aire límite"))
         .campo("CTE2020_cumpleHS1_condensacionesIntersticiales", &P::CTE2020_cumpleHS1_condensacionesIntersticiales,
                BooleanField().choices({true, false, "faltanDatos"}).verbose_name("Condensaciones intersticiales"))
         .campo("umbralActivacionProteccionSolar", &P::umbralActivacionProteccionSolar,
@@ -159,7 +159,7 @@ const Clase& Proyecto::clase() {
         .campo("tasaRenovacionEstimadaMedida", &P::tasaRenovacionEstimadaMedida,
                FloatField()
                    .min(0.0)
-                   .max(limites::kRenovaciones)
+                   .max(comun::limites::kRenovaciones)
                    .required(false)
                    .verbose_name("Tasa de renovación estimada o medida"))
         .campo("idReporte", &P::idReporte,

@@ -2,9 +2,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -24,7 +24,7 @@ const Clase& Zona::clase() {
   static const Clase c(Clase::Tipo<Zona>{}, "Zona", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("nombre", &Zona::nombre, CharField().required().unico(false).verbose_name("Nombre"))
-        .campo("superficie", &Zona::superficie, FloatField().required().min(0.0).max(limites::kSuperficie).verbose_name("Superficie (m²)"))
+        .campo("superficie", &Zona::superficie, FloatField().required().min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie (m²)"))
         .campo("proyecto", &Zona::proyecto, ForeignKey<Proyecto>().related_name("zonas"))
         .validador("superficie", &Zona::validador_superficie)
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/CerramientoBD.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Compone.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMarco.h"
@@ -19,7 +20,6 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
   // A layer's thickness: from a micrometre to ten metres.
   const auto espesor = [](const char* nombre, const char* etiqueta) {
     return CampoEsperado{.nombre = nombre, .tipo = TipoCampo::Float, .requerido = true, .etiqueta = etiqueta,
-                         .min = limites::kEspesorMinimo, .max = limites::kEspesorMaximo};
+                         .min = comun::limites::kEspesorMinimo, .max = comun::limites::kEspesorMaximo};
   };
   const struct {
     const Clase* clase;
@@ -84,29 +84,29 @@ TEST_F(Catalogo, CamposEnOrdenConSusOpcionesYTabla) {
       {&Vidrio::clase(),
        "vidrio",
        {texto("NAME", true, "Material", "Nombre"), texto("GRUPO", false, {}, "GRUPO"),
-        positivo("FACTORSOLAR", "Factor solar", 1.0), positivo("UVIDRIO", "u vidrio", limites::kTransmitancia),
+        positivo("FACTORSOLAR", "Factor solar", 1.0), positivo("UVIDRIO", "u vidrio", comun::limites::kTransmitancia),
         texto("TYPE", false, "C", "Tipo")}},
       {&Marco::clase(),
        "marco",
        {texto("NAME", true, "Material", "Nombre"), texto("GRUPO", false, {}, "GRUPO"),
-        positivo("ABSORTIVIDAD", "Absortividad", 1.0), positivo("UMARCO", "u marco", limites::kTransmitancia),
+        positivo("ABSORTIVIDAD", "Absortividad", 1.0), positivo("UMARCO", "u marco", comun::limites::kTransmitancia),
         texto("TYPE", false, "C", "Tipo")}},
       {&ProductoLanor::clase(),
        "productosLanor",
        {texto("NAME", true, "Producto", "Nombre"), texto("DESCRIPCION", false, {}, "GRUPO"),
-        positivo("DENSIDAD", "Densidad", limites::kDensidad),
-        positivo("CONDUCTIVIDAD", "Conductividad", limites::kConductividad), espesor("ESPESOR", "Espesor"),
+        positivo("DENSIDAD", "Densidad", comun::limites::kDensidad),
+        positivo("CONDUCTIVIDAD", "Conductividad", comun::limites::kConductividad), espesor("ESPESOR", "Espesor"),
         texto("TYPE", false, "C", "Tipo")}},
       {&Material::clase(),
        "material",
        {texto("nombre", true, "Material", "Nombre"),
         {.nombre = "grupo", .tipo = TipoCampo::ForeignKey, .destino = &GrupoMaterial::clase(), .inverso = "materiales"},
         espesor("espesor", "Espesor por defecto para la creación del sistema constructivo(m)"),
-        positivo("conductividad", "Conductividad (W/mK)", limites::kConductividad),
+        positivo("conductividad", "Conductividad (W/mK)", comun::limites::kConductividad),
         // An air cavity's density is 0.0.
         {.nombre = "densidad", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Densidad kg/m3", .min = 0.0,
-         .max = limites::kDensidad},
-        positivo("calorEspecifico", "Calor específico (J/kgK)", limites::kCalorEspecifico),
+         .max = comun::limites::kDensidad},
+        positivo("calorEspecifico", "Calor específico (J/kgK)", comun::limites::kCalorEspecifico),
         positivo("factorDifusionVaporAgua", "Factor difusión vapor agua", 1e8),
         texto("imagen", true, {}, "ruta Imagen"),
         texto("tipo", true, "C", "Tipo")}},

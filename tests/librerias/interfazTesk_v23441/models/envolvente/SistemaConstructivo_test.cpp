@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 
 namespace interfazTesk {
@@ -51,7 +51,7 @@ TEST_F(Sistemas, CamposClaseYValoresDeClase) {
   for (int n = 1; n <= 14; ++n)
     campos.push_back({.nombre = "espesorMaterial" + std::to_string(n), .tipo = TipoCampo::Float,
                       .requerido = n == 1, .etiqueta = "Espesor Material " + std::to_string(n) + "(m)",
-                      .max = limites::kEspesorMaximo, .minNoPuedeSerIgual = 0.0});
+                      .max = comun::limites::kEspesorMaximo, .minNoPuedeSerIgual = 0.0});
   const Clase& clase = SistemaConstructivo::clase();
   pruebas::comprobarCampos(clase, campos);
   EXPECT_EQ(clase.buscarCampo("espesorMaterial10")->definicion.etiqueta, "Espesor Material 10(m)");

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "../declaracionModelos.h"
+#include "comun/limitesFisicos.h"
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 
 namespace interfazTesk {
 namespace {
@@ -270,7 +270,7 @@ TEST_F(Generadores, CotasDeLaCalderaPorCurva) {
   const auto b = CalderaEstimadaPorCurva::crear({{"temperaturaMaximaImpulsionAgua", 55.0}});
   EXPECT_EQ(a->validador_temperaturaMaximaImpulsionAgua({}).size(), 1u);
   EXPECT_EQ(a->getInstanciaDescriptor("temperaturaMaximaImpulsionAgua").min(), 60.0);
-  EXPECT_EQ(b->getInstanciaDescriptor("temperaturaMaximaImpulsionAgua").min(), limites::kTemperaturaMinima);
+  EXPECT_EQ(b->getInstanciaDescriptor("temperaturaMaximaImpulsionAgua").min(), comun::limites::kTemperaturaMinima);
   EXPECT_TRUE(b->validador_temperaturaMaximaImpulsionAgua({}).empty());  // 55 over 50
 
   a->factorCargaParcialMinimo = 0.3;

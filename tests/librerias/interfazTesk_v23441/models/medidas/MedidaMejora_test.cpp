@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -33,9 +33,9 @@ std::vector<pruebas::CampoEsperado> camposDeMedida() {
   return {
       {"conjunto", K, false, no, "", {}, {}, {}, &ConjuntoMedidaMejora::clase(), "medidas"},
       {"nombre", C, true, no, "Nombre de la medida de mejora"},
-      {"inversion", F, false, Valor(0.0), "Inversión de la medida de mejora", 0.0, limites::kCoste},
-      {"vidaUtil", F, false, Valor(15.0), "Vida útil de la medida de mejora", 0.0, limites::kVidaUtil},
-      {"costeMantenimiento", F, false, Valor(0.0), "Coste de mantenimiento de la medida de mejora", 0.0, limites::kCoste},
+      {"inversion", F, false, Valor(0.0), "Inversión de la medida de mejora", 0.0, comun::limites::kCoste},
+      {"vidaUtil", F, false, Valor(15.0), "Vida útil de la medida de mejora", 0.0, comun::limites::kVidaUtil},
+      {"costeMantenimiento", F, false, Valor(0.0), "Coste de mantenimiento de la medida de mejora", 0.0, comun::limites::kCoste},
   };
 }
 
@@ -78,17 +78,17 @@ TEST(DeclaracionMedidas, CamposEnOrdenConSusOpciones) {
 
   auto aislamiento = camposDeMedida();
   // 0: not given; else a physical value (limitesFisicos.h).
-  aislamiento.push_back({"nuevaU", F, false, Valor(0.0), "nuevoU", limites::kTransmitanciaOpacoMinima, limites::kTransmitancia});
-  aislamiento.push_back({"nuevoEspesor", F, false, Valor(0.0), "nuevoEspesor", limites::kEspesorMinimo * 100.0,
-                         limites::kEspesorMaximo * 100.0});
+  aislamiento.push_back({"nuevaU", F, false, Valor(0.0), "nuevoU", comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia});
+  aislamiento.push_back({"nuevoEspesor", F, false, Valor(0.0), "nuevoEspesor", comun::limites::kEspesorMinimo * 100.0,
+                         comun::limites::kEspesorMaximo * 100.0});
   aislamiento.push_back({"conductividadAislamiento", F, false, Valor(0.0), "conductividadAislamiento",
-                         limites::kConductividadAislanteMinima, limites::kConductividad});
+                         comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad});
   for (const char* n : {"aislaFachada", "aislaCubierta", "aislaSuelo", "aislaVertical", "aislaHorizontalInferior",
                         "aislaHorizontalSuperior", "porExterior"})
     aislamiento.push_back({n, B, true, Valor(false), "¿" + std::string(n) + "?"});
   for (int i = 1; i <= 7; ++i) {
     const std::string n = "nuevoPT" + std::to_string(i);
-    aislamiento.push_back({n, F, true, Valor(0.0), n, 0.0, limites::kTransmitanciaLineal});
+    aislamiento.push_back({n, F, true, Valor(0.0), n, 0.0, comun::limites::kTransmitanciaLineal});
   }
   pruebas::comprobarCampos(MedidaMejoraAislamiento::clase(), aislamiento);
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/limitesFisicos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -41,7 +41,7 @@ std::vector<CampoEsperado> camposDeZona() {
   return {{.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
           // An area: not negative, at most the largest building's.
           {.nombre = "superficie", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Superficie (m²)", .min = 0.0,
-           .max = limites::kSuperficie},
+           .max = comun::limites::kSuperficie},
           {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(), .inverso = "zonas"}};
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 // Limits of the quantities the model keeps, past which a number is a typing slip or damaged data, never
-// a building: each stands well beyond the largest (or least) real case named beside it. A field holds its
-// number to them, and so does every reader of outside data (modelosBase/comprobacionCampos), the
-// host's rating inputs included.
+// a building: each stands well beyond the largest (or least) real case named beside it. A field of the
+// interface model holds its number to them, and so does every reader of outside data
+// (modelosBase/comprobacionCampos), the host's rating inputs and the host simulator's measure records
+// included.
 
-#include <string>
-
-#include "modelosBase/Campo.h"
-
-namespace interfazTesk::limites {
+namespace comun::limites {
 
 // m²: the largest buildings hold about 2·10⁶ m² of floor (New Century Global Center, Chengdu, 1.76·10⁶
 // m²); an element, an opening or a zone has no more than its building.
@@ -91,24 +88,5 @@ inline constexpr double kTasaMaxima = 1000.0;
 // A coefficient of a generator's fitted curve (of part load 0..1 or of a temperature in °C): the
 // published curves have coefficients below 10²; a million fits no machine.
 inline constexpr double kCoeficienteCurva = 1e6;
-// The required field of such a coefficient.
-inline modelosBase::DefinicionCampo campoCoeficienteCurva(std::string etiqueta) {
-  return modelosBase::FloatField().required().min(-kCoeficienteCurva).max(kCoeficienteCurva).verbose_name(
-      std::move(etiqueta));
-}
-// The required field of a part-load factor: a share of the full load, 1 by default.
-inline modelosBase::DefinicionCampo campoFactorCargaParcial(std::string etiqueta) {
-  return modelosBase::FloatField().required().min(0.0).max(kFraccion).default_(1.0).verbose_name(
-      std::move(etiqueta));
-}
-// The required field of a water (or indoor) temperature, °C, with its default.
-inline modelosBase::DefinicionCampo campoTemperaturaAgua(double omision, std::string etiqueta) {
-  return modelosBase::FloatField()
-      .min(kTemperaturaMinima)
-      .max(kTemperaturaAgua)
-      .required()
-      .default_(omision)
-      .verbose_name(std::move(etiqueta));
-}
 
-}  // namespace interfazTesk::limites
+}  // namespace comun::limites

@@ -1,0 +1,34 @@
+#pragma once
+// Field definitions of quantities several classes share, on the limits of comun/limitesFisicos.h.
+
+#include <string>
+
+#include "comun/limitesFisicos.h"
+#include "modelosBase/Campo.h"
+
+namespace interfazTesk {
+
+// The required field of a coefficient of a generator's fitted curve.
+inline modelosBase::DefinicionCampo campoCoeficienteCurva(std::string etiqueta) {
+  return modelosBase::FloatField()
+      .required()
+      .min(-comun::limites::kCoeficienteCurva)
+      .max(comun::limites::kCoeficienteCurva)
+      .verbose_name(std::move(etiqueta));
+}
+// The required field of a part-load factor: a share of the full load, 1 by default.
+inline modelosBase::DefinicionCampo campoFactorCargaParcial(std::string etiqueta) {
+  return modelosBase::FloatField().required().min(0.0).max(comun::limites::kFraccion).default_(1.0).verbose_name(
+      std::move(etiqueta));
+}
+// The required field of a water (or indoor) temperature, °C, with its default.
+inline modelosBase::DefinicionCampo campoTemperaturaAgua(double omision, std::string etiqueta) {
+  return modelosBase::FloatField()
+      .min(comun::limites::kTemperaturaMinima)
+      .max(comun::limites::kTemperaturaAgua)
+      .required()
+      .default_(omision)
+      .verbose_name(std::move(etiqueta));
+}
+
+}  // namespace interfazTesk
