@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <regex>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,6 +26,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "paneles/entradaNumerica.h"
 #include "paneles/vistaEleccionMuros.h"
@@ -60,6 +63,27 @@ TEST(RangosDeCampos, CadaCampoNumericoTieneUnRangoFisico) {
       EXPECT_TRUE(def.minimo || def.minimoExclusivo) << c->nombre() << "." << d->nombre << ": sin mínimo";
       EXPECT_TRUE(def.maximo && std::isfinite(*def.maximo)) << c->nombre() << "." << d->nombre << ": sin máximo";
     }
+}
+
+// A refusal names a number field by its label as shown in the window's language: words, never a member
+// name such as "rendCalConocido" or "SCOP_Cal", and translated, whichever class the field belongs to.
+TEST(RangosDeCampos, CadaCampoNumericoSeNombraConPalabras) {
+  interfazTesk::cargar();
+  const std::set<std::string> antes = complemento::textosSinTraduccion();
+  std::vector<const Clase*> clases = interfazTesk::clasesDelModulo();
+  for (const Clase* c : clasesConRango()) clases.push_back(c);
+  const std::regex miembro(R"([A-Za-z0-9]*([a-z][A-Z]|_)[A-Za-z0-9_]*)");  // one word, joined as code is
+  std::set<const DescriptorCampo*> vistos;
+  for (const Clase* c : clases)
+    for (const DescriptorCampo* d : c->campos()) {
+      if (d->definicion.tipo != modelosBase::TipoCampo::Float || !vistos.insert(d).second) continue;
+      const std::string etiqueta = modelosBase::etiquetaMostrada(*d);
+      EXPECT_FALSE(etiqueta == d->nombre || std::regex_match(etiqueta, miembro))
+          << d->clase->nombre() << "." << d->nombre << ": " << etiqueta;
+    }
+  std::set<std::string> sinTraducir;
+  std::ranges::set_difference(complemento::textosSinTraduccion(), antes, std::inserter(sinTraducir, sinTraducir.end()));
+  for (const auto& t : sinTraducir) ADD_FAILURE() << "sin traducción: " << t;
 }
 
 // One number field on the roads it enters by: the page's cell, and the saved state's member.

@@ -28,11 +28,12 @@ const Clase& ConjuntoMedidaMejora::clase() {
         .campo("esEscenario", &C::esEscenario, BooleanField().default_(false))
         .campo("estaCalculado", &C::estaCalculado, BooleanField().default_(false))
         // %: a share of the primary energy saved, never more than all of it.
-        .campo("nivel", &C::nivel, FloatField().min(0.0).max(100.0))
+        .campo("nivel", &C::nivel, FloatField().min(0.0).max(100.0).verbose_name("Nivel de ahorro [%]"))
         // %: a set may raise the use; one that took a hundred times the building's is no set.
-        .campo("porcReduccionEnPrimNoRen", &C::porcReduccionEnPrimNoRen, FloatField().min(-10000.0).max(100.0))
+        .campo("porcReduccionEnPrimNoRen", &C::porcReduccionEnPrimNoRen,
+               FloatField().min(-10000.0).max(100.0).verbose_name("Ahorro de energía primaria no renovable [%]"))
         // the level that covers this one when it is not offered: one of the three
-        .campo("cubiertoPor", &C::cubiertoPor, IntegerField().min(1.0).max(3.0));
+        .campo("cubiertoPor", &C::cubiertoPor, IntegerField().min(1.0).max(3.0).verbose_name("Cubierto por el nivel"));
   });
   return c;
 }

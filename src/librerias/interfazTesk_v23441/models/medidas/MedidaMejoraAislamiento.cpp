@@ -20,20 +20,18 @@ const Clase& MedidaMejoraAislamiento::clase() {
                        [](Clase& c) {
     using M = MedidaMejoraAislamiento;
     // 0: not given; else inside the quantity's physical range (limitesFisicos.h).
-    const auto numero = [](double minimo, double maximo, const char* etiqueta) {
-      return FloatField().required(false).min(minimo).max(maximo).oCero().default_(0.0).verbose_name(etiqueta);
+    const auto numero = [](double minimo, double maximo) {
+      return FloatField().required(false).min(minimo).max(maximo).oCero().default_(0.0);
     };
     const auto marca = [](const char* etiqueta) {
       return BooleanField().required().default_(false).verbose_name(etiqueta);
     };
-    const auto puente = [](const char* etiqueta) {
-      return FloatField().required().min(0.0).max(comun::limites::kTransmitanciaLineal).default_(0.0).verbose_name(etiqueta);
-    };
+    const auto puente = [] { return FloatField().required().min(0.0).max(comun::limites::kTransmitanciaLineal).default_(0.0); };
     c.registroPropio()
-        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia, "nuevoU"))
+        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia).verbose_name("nuevoU"))
         .campo("nuevoEspesor", &M::nuevoEspesor,  // cm
-               numero(comun::limites::kEspesorMinimo * 100.0, comun::limites::kEspesorMaximo * 100.0, "nuevoEspesor"))
-        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad, "conductividadAislamiento"))
+               numero(comun::limites::kEspesorMinimo * 100.0, comun::limites::kEspesorMaximo * 100.0).verbose_name("nuevoEspesor"))
+        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad).verbose_name("conductividadAislamiento"))
         .campo("aislaFachada", &M::aislaFachada, marca("¿aislaFachada?"))
         .campo("aislaCubierta", &M::aislaCubierta, marca("¿aislaCubierta?"))
         .campo("aislaSuelo", &M::aislaSuelo, marca("¿aislaSuelo?"))
@@ -41,13 +39,13 @@ const Clase& MedidaMejoraAislamiento::clase() {
         .campo("aislaHorizontalInferior", &M::aislaHorizontalInferior, marca("¿aislaHorizontalInferior?"))
         .campo("aislaHorizontalSuperior", &M::aislaHorizontalSuperior, marca("¿aislaHorizontalSuperior?"))
         .campo("porExterior", &M::porExterior, marca("¿porExterior?"))
-        .campo("nuevoPT1", &M::nuevoPT1, puente("nuevoPT1"))
-        .campo("nuevoPT2", &M::nuevoPT2, puente("nuevoPT2"))
-        .campo("nuevoPT3", &M::nuevoPT3, puente("nuevoPT3"))
-        .campo("nuevoPT4", &M::nuevoPT4, puente("nuevoPT4"))
-        .campo("nuevoPT5", &M::nuevoPT5, puente("nuevoPT5"))
-        .campo("nuevoPT6", &M::nuevoPT6, puente("nuevoPT6"))
-        .campo("nuevoPT7", &M::nuevoPT7, puente("nuevoPT7"));
+        .campo("nuevoPT1", &M::nuevoPT1, puente().verbose_name("nuevoPT1"))
+        .campo("nuevoPT2", &M::nuevoPT2, puente().verbose_name("nuevoPT2"))
+        .campo("nuevoPT3", &M::nuevoPT3, puente().verbose_name("nuevoPT3"))
+        .campo("nuevoPT4", &M::nuevoPT4, puente().verbose_name("nuevoPT4"))
+        .campo("nuevoPT5", &M::nuevoPT5, puente().verbose_name("nuevoPT5"))
+        .campo("nuevoPT6", &M::nuevoPT6, puente().verbose_name("nuevoPT6"))
+        .campo("nuevoPT7", &M::nuevoPT7, puente().verbose_name("nuevoPT7"));
   });
   return c;
 }

@@ -93,15 +93,19 @@ const Clase& Proyecto::clase() {
                BooleanField().verbose_name("Cumple HE0 - consumo energía primaria no renovable"))
         // kWh/m²·year, see kEnergiaPorSuperficie
         .campo("CTE2020_HE0_enPrimNoRen", &P::CTE2020_HE0_enPrimNoRen,
-               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie)
+                   .verbose_name("HE0 - consumo de energía primaria no renovable"))
         .campo("CTE2020_HE0_enPrimNoRenLimite", &P::CTE2020_HE0_enPrimNoRenLimite,
-               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie)
+                   .verbose_name("HE0 - límite del consumo de energía primaria no renovable"))
         .campo("CTE2020_cumpleHE0_enPrimTotal", &P::CTE2020_cumpleHE0_enPrimTotal,
                BooleanField().verbose_name("Cumple HE0 - consumo energía primaria total"))
         .campo("CTE2020_HE0_enPrimTotal", &P::CTE2020_HE0_enPrimTotal,
-               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie)
+                   .verbose_name("HE0 - consumo de energía primaria total"))
         .campo("CTE2020_HE0_enPrimTotalLimite", &P::CTE2020_HE0_enPrimTotalLimite,
-               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie))
+               FloatField().min(-comun::limites::kEnergiaPorSuperficie).max(comun::limites::kEnergiaPorSuperficie)
+                   .verbose_name("HE0 - límite del consumo de energía primaria total"))
         .campo("CTE2020_cumpleHE1_ULimite", &P::CTE2020_cumpleHE1_ULimite,
                BooleanField().verbose_name("Cumple HE1 - U límite"))
         .campo("CTE2020_cumpleHE1_KLimite", &P::CTE2020_cumpleHE1_KLimite,

@@ -9,6 +9,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/aplicacion.h"
@@ -264,8 +265,11 @@ TEST_F(PuenteConHost, UnaBombaDeCalorConRendimientoImposibleNoSeCalifica) {
     } catch (const comun::ErrorComplemento& e) {
       const std::string mensaje = e.what();
       EXPECT_EQ(mensaje.rfind("Generador «Bomba de calor aire-agua» del host, ", 0), 0u) << mensaje;
-      EXPECT_NE(mensaje.find(std::string("(") + c.campo + "): "), std::string::npos) << mensaje;
-      EXPECT_NE(mensaje.find("es mayor que 1500"), std::string::npos) << mensaje;
+      const auto* campo = interfazTesk::EquipoRendimientoConstante::clase().buscarCampo(c.campo);
+      ASSERT_TRUE(campo);
+      EXPECT_NE(mensaje.find(", " + modelosBase::etiquetaMostrada(*campo) + ": debe ser menor o igual que 1500"),
+                std::string::npos)
+          << mensaje;
     }
     EXPECT_FALSE(t->datosEdificio);
   }
@@ -565,10 +569,10 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
         comprobarNumerosParaCalificar(*t);
         ADD_FAILURE() << "not refused";
       } catch (const comun::ErrorComplemento& e) {
-        // "<item>[, <position>], <label>: <reason>", the label one that field has: never its member name
-        // (a text that is no finite number is the host reader's own refusal).
+        // "<item>[ (<share> % de <area> m²)][, <position>], <label>: <reason>", the label one that field
+        // has: never its member name (a text that is no finite number is the host reader's own refusal).
         const std::string mensaje = e.what();
-        ASSERT_EQ(mensaje.rfind(n.quien + ", ", 0), 0u) << mensaje;
+        ASSERT_TRUE(mensaje.starts_with(n.quien + ", ") || mensaje.starts_with(n.quien + " (")) << mensaje;
         if (forma == Valor("inf")) continue;
         const std::string lugar = mensaje.substr(0, mensaje.find(": "));
         bool esSuya = false;
