@@ -103,11 +103,22 @@ void Lienzo::lineaPango(PangoLayoutLine* linea, double x, double y) {
     }
     runs.emplace_back(run, *color);
   }
+  esperar(runs, pango_layout_get_text(linea->layout), x, y);
+}
+
+void Lienzo::corridas(const std::vector<PangoGlyphItem*>& corridas, const char* texto, double x, double y) {
+  std::vector<std::pair<const PangoGlyphItem*, PangoColor>> runs;
+  runs.reserve(corridas.size());
+  for (const PangoGlyphItem* run : corridas) runs.emplace_back(run, colorSencillo(run).value_or(PangoColor{}));
+  esperar(runs, texto, x, y);
+}
+
+void Lienzo::esperar(const std::vector<std::pair<const PangoGlyphItem*, PangoColor>>& runs, const char* texto,
+                     double x, double y) {
   // Where pango starts the line: the current point, which cairo holds in fixed point.
   cairo_move_to(cr_, x, yCairo(y));
   double x0 = 0.0, y0 = 0.0;
   cairo_get_current_point(cr_, &x0, &y0);
-  const char* texto = pango_layout_get_text(linea->layout);
   Pendiente& p = *pendiente_;
   int desplazamiento = 0;  // of the run from the line's start, in pango units
   for (const auto& [run, color] : runs) {

@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "informe/maquetacion/Estilos.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayoutLine PangoLayoutLine;
+typedef struct _PangoGlyphItem PangoGlyphItem;
+typedef struct _PangoColor PangoColor;
 
 namespace maquetacion {
 
@@ -73,10 +76,15 @@ public:
   // the canvas, or asks for cairo(), shows them first, and so does mostrarPendiente(), which the
   // document calls after every item.
   void lineaPango(PangoLayoutLine* linea, double x, double y);
+  // The same for a line shaped without a layout: its runs, left to right, each in plain glyphs of
+  // one colour, indexing `texto`.
+  void corridas(const std::vector<PangoGlyphItem*>& corridas, const char* texto, double x, double y);
   void mostrarPendiente();
 
 private:
   struct Pendiente;
+  void esperar(const std::vector<std::pair<const PangoGlyphItem*, PangoColor>>& runs, const char* texto, double x,
+               double y);
   cairo_t* cr_;
   std::unique_ptr<Pendiente> pendiente_;
   Tamano pagina_;
