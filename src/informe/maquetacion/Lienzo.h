@@ -64,7 +64,8 @@ public:
   double yCairo(double y) const { return pagina_.alto - y; }
 
   void rectangulo(double x, double y, double ancho, double alto, const Color& relleno);
-  // Straight segments of one width and colour, with butt ends, stroked together.
+  // Straight segments of one width and colour, with butt ends, stroked together (their union: those
+  // on one horizontal or vertical line that overlap or meet go as one).
   void lineas(const std::vector<Segmento>& segmentos, double grosor, const Color& color);
   // One line of plain text in a registered face, its baseline at y; `alineacion` places it from x
   // (left), about x (centre) or ending at x (right).
