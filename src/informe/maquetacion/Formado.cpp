@@ -137,7 +137,10 @@ std::shared_ptr<const TextoFormado> formarEnUnaLinea(const std::vector<Tramo>& t
     }
     PangoGlyphString* glifos = pango_glyph_string_new();
     pango_shape_item(item, datos, largo, nullptr, glifos, banderas);
-    auto* corrida = new PangoGlyphItem{item, glifos, 0, 0, 0};
+    // Made as pango makes its own, which pango_glyph_item_free gives back.
+    auto* corrida = g_slice_new0(PangoGlyphItem);
+    corrida->item = item;
+    corrida->glyphs = glifos;
     for (GSList* p = pango_glyph_item_apply_attrs(corrida, datos, colores); p; p = g_slist_delete_link(p, p))
       m->corridas.push_back(static_cast<PangoGlyphItem*>(p->data));
   }
