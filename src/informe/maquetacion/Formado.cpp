@@ -110,8 +110,16 @@ std::shared_ptr<const TextoFormado> formarEnUnaLinea(const std::vector<Tramo>& t
   if (texto.empty() || e.firstLineIndent != 0.0 || rompeOControl(texto) ||
       !g_utf8_validate(texto.data(), static_cast<gssize>(texto.size()), nullptr))
     return nullptr;
-  for (const auto& t : tramos)
+  // A text surely longer than the line (no glyph of the faces is narrower than a seventh of its
+  // size) goes to the layout without being shaped here first.
+  double menor = e.fontSize;
+  for (const auto& t : tramos) {
     if (t.subrayado || t.posicion != 0) return nullptr;
+    menor = std::min(menor, t.tamano.value_or(e.fontSize));
+  }
+  const auto caracteres = std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  if (static_cast<double>(caracteres) * menor / 7.0 > static_cast<double>(anchoPango(e, ancho)) / PANGO_SCALE)
+    return nullptr;
   const char* datos = texto.data();
   const int largo = static_cast<int>(texto.size());
   PangoContext* ctx = contexto();
