@@ -2,7 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "informe/maquetacion/Fuentes.h"
 #include "informe/maquetacion/Reutilizables.h"
@@ -103,11 +105,22 @@ void Lienzo::lineaPango(PangoLayoutLine* linea, double x, double y) {
     }
     runs.emplace_back(run, *color);
   }
+  esperar(runs, pango_layout_get_text(linea->layout), x, y);
+}
+
+void Lienzo::corridas(const std::vector<PangoGlyphItem*>& corridas, const char* texto, double x, double y) {
+  std::vector<std::pair<const PangoGlyphItem*, PangoColor>> runs;
+  runs.reserve(corridas.size());
+  for (const PangoGlyphItem* run : corridas) runs.emplace_back(run, colorSencillo(run).value_or(PangoColor{}));
+  esperar(runs, texto, x, y);
+}
+
+void Lienzo::esperar(const std::vector<std::pair<const PangoGlyphItem*, PangoColor>>& runs, const char* texto,
+                     double x, double y) {
   // Where pango starts the line: the current point, which cairo holds in fixed point.
   cairo_move_to(cr_, x, yCairo(y));
   double x0 = 0.0, y0 = 0.0;
   cairo_get_current_point(cr_, &x0, &y0);
-  const char* texto = pango_layout_get_text(linea->layout);
   Pendiente& p = *pendiente_;
   int desplazamiento = 0;  // of the run from the line's start, in pango units
   for (const auto& [run, color] : runs) {
@@ -149,13 +162,43 @@ void Lienzo::rectangulo(double x, double y, double ancho, double alto, const Col
   cairo_restore(cr_);
 }
 
+namespace {
+
+// The same ink in fewer segments: horizontal and vertical ones on one line that overlap or meet made
+// one (a table's rules, cell by cell, become a rule a row or a column), the others as they are.
+std::vector<Segmento> unidos(const std::vector<Segmento>& segmentos) {
+  struct Tramo {
+    bool vertical;
+    double linea, desde, hasta;
+  };
+  std::vector<Tramo> rectos;
+  std::vector<Segmento> r;
+  for (const auto& s : segmentos) {
+    if (s.y1 == s.y2 && s.x1 != s.x2) rectos.push_back({false, s.y1, std::min(s.x1, s.x2), std::max(s.x1, s.x2)});
+    else if (s.x1 == s.x2 && s.y1 != s.y2) rectos.push_back({true, s.x1, std::min(s.y1, s.y2), std::max(s.y1, s.y2)});
+    else r.push_back(s);
+  }
+  std::sort(rectos.begin(), rectos.end(), [](const Tramo& a, const Tramo& b) {
+    return std::tie(a.vertical, a.linea, a.desde) < std::tie(b.vertical, b.linea, b.desde);
+  });
+  for (size_t i = 0; i < rectos.size();) {
+    Tramo t = rectos[i++];
+    for (; i < rectos.size() && rectos[i].vertical == t.vertical && rectos[i].linea == t.linea && rectos[i].desde <= t.hasta; ++i)
+      t.hasta = std::max(t.hasta, rectos[i].hasta);
+    r.push_back(t.vertical ? Segmento{t.linea, t.desde, t.linea, t.hasta} : Segmento{t.desde, t.linea, t.hasta, t.linea});
+  }
+  return r;
+}
+
+}  // namespace
+
 void Lienzo::lineas(const std::vector<Segmento>& segmentos, double grosor, const Color& color) {
   mostrarPendiente();
   cairo_save(cr_);
   cairo_set_source_rgb(cr_, color.red, color.green, color.blue);
   cairo_set_line_width(cr_, grosor);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-  for (const auto& s : segmentos) {
+  for (const auto& s : unidos(segmentos)) {
     cairo_move_to(cr_, s.x1, yCairo(s.y1));
     cairo_line_to(cr_, s.x2, yCairo(s.y2));
   }

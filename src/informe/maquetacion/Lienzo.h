@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "informe/maquetacion/Estilos.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayoutLine PangoLayoutLine;
+typedef struct _PangoGlyphItem PangoGlyphItem;
+typedef struct _PangoColor PangoColor;
 
 namespace maquetacion {
 
@@ -61,7 +64,8 @@ public:
   double yCairo(double y) const { return pagina_.alto - y; }
 
   void rectangulo(double x, double y, double ancho, double alto, const Color& relleno);
-  // Straight segments of one width and colour, with butt ends, stroked together.
+  // Straight segments of one width and colour, with butt ends, stroked together (their union: those
+  // on one horizontal or vertical line that overlap or meet go as one).
   void lineas(const std::vector<Segmento>& segmentos, double grosor, const Color& color);
   // One line of plain text in a registered face, its baseline at y; `alineacion` places it from x
   // (left), about x (centre) or ending at x (right).
@@ -73,10 +77,15 @@ public:
   // the canvas, or asks for cairo(), shows them first, and so does mostrarPendiente(), which the
   // document calls after every item.
   void lineaPango(PangoLayoutLine* linea, double x, double y);
+  // The same for a line shaped without a layout: its runs, left to right, each in plain glyphs of
+  // one colour, indexing `texto`.
+  void corridas(const std::vector<PangoGlyphItem*>& corridas, const char* texto, double x, double y);
   void mostrarPendiente();
 
 private:
   struct Pendiente;
+  void esperar(const std::vector<std::pair<const PangoGlyphItem*, PangoColor>>& runs, const char* texto, double x,
+               double y);
   cairo_t* cr_;
   std::unique_ptr<Pendiente> pendiente_;
   Tamano pagina_;

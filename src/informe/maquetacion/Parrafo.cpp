@@ -5,15 +5,11 @@
 #include <cmath>
 
 #include "informe/maquetacion/ErrorMaquetacion.h"
-#include "informe/maquetacion/Fuentes.h"
+#include "informe/maquetacion/Formado.h"
 #include "informe/maquetacion/Lienzo.h"
 #include "informe/maquetacion/Reutilizables.h"
 
 namespace maquetacion {
-
-namespace {
-constexpr double escalaIndice = 0.7;  // size of sub- and superscripts
-}
 
 Parrafo::Parrafo(std::string marcado, ParagraphStyle estilo) {
   auto c = std::make_shared<Contenido>();
@@ -58,78 +54,9 @@ void Parrafo::maquetar(double ancho) {
 }
 
 std::shared_ptr<const Parrafo::Maqueta> Parrafo::formar(double ancho) const {
-  const auto& e = contenido_->estilo;
-  auto m = std::make_shared<Maqueta>();
-  m->ancho = ancho;
-  if (!contenido_->texto.empty()) {
-    PangoLayout* layout = pango_layout_new(detalle::contexto());
-    m->layout = layout;
-    pango_layout_set_text(layout, contenido_->texto.data(), static_cast<int>(contenido_->texto.size()));
-    PangoAttrList* atributos = pango_attr_list_new();
-    guint inicio = 0;
-    for (const auto& t : contenido_->tramos) {
-      const guint fin = inicio + static_cast<guint>(t.texto.size());
-      const std::string cara =
-          resolverFuente(t.fuente.empty() ? e.fontName : t.fuente, t.negrita, t.cursiva);
-      double tamano = t.tamano.value_or(e.fontSize);
-      int elevacion = 0;
-      if (t.posicion != 0) {
-        elevacion = static_cast<int>((t.posicion > 0 ? 0.4 : -0.2) * tamano * PANGO_SCALE);
-        tamano *= escalaIndice;
-      }
-      PangoFontDescription* d = detalle::descripcion(cara, tamano);
-      PangoAttribute* a = pango_attr_font_desc_new(d);
-      pango_font_description_free(d);
-      a->start_index = inicio;
-      a->end_index = fin;
-      pango_attr_list_insert(atributos, a);
-      const Color color = t.color.value_or(e.textColor);
-      a = pango_attr_foreground_new(static_cast<guint16>(color.red * 65535), static_cast<guint16>(color.green * 65535),
-                                    static_cast<guint16>(color.blue * 65535));
-      a->start_index = inicio;
-      a->end_index = fin;
-      pango_attr_list_insert(atributos, a);
-      if (t.subrayado) {
-        a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-        a->start_index = inicio;
-        a->end_index = fin;
-        pango_attr_list_insert(atributos, a);
-      }
-      if (elevacion != 0) {
-        a = pango_attr_rise_new(elevacion);
-        a->start_index = inicio;
-        a->end_index = fin;
-        pango_attr_list_insert(atributos, a);
-      }
-      inicio = fin;
-    }
-    pango_layout_set_attributes(layout, atributos);
-    pango_attr_list_unref(atributos);
-    const double anchoTexto = std::max(1.0, ancho - e.leftIndent - e.rightIndent);
-    pango_layout_set_width(layout, static_cast<int>(anchoTexto * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-    pango_layout_set_indent(layout, static_cast<int>(e.firstLineIndent * PANGO_SCALE));
-    pango_layout_set_alignment(layout, e.alignment == TA_CENTER  ? PANGO_ALIGN_CENTER
-                                       : e.alignment == TA_RIGHT ? PANGO_ALIGN_RIGHT
-                                                                 : PANGO_ALIGN_LEFT);
-    pango_layout_set_justify(layout, e.alignment == TA_JUSTIFY);
-    const double interlineado = e.leading > 0.0 ? e.leading : 1.2 * e.fontSize;
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
-    do {
-      PangoRectangle logico;
-      pango_layout_iter_get_line_extents(it, nullptr, &logico);
-      const double alto = static_cast<double>(logico.height) / PANGO_SCALE;
-      const double base = static_cast<double>(pango_layout_iter_get_baseline(it) - logico.y) / PANGO_SCALE;
-      Maqueta::Linea l;
-      l.x = static_cast<double>(logico.x) / PANGO_SCALE;
-      l.ancho = static_cast<double>(logico.width) / PANGO_SCALE;
-      l.avance = std::max(interlineado, alto);
-      l.base = base + (l.avance - alto) / 2.0;
-      m->lineas.push_back(l);
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
-  }
-  return m;
+  const auto& c = *contenido_;
+  if (auto m = detalle::formarEnUnaLinea(c.tramos, c.texto, c.estilo, ancho)) return m;
+  return detalle::formarConPango(c.tramos, c.texto, c.estilo, ancho);
 }
 
 double Parrafo::alto() const {
@@ -183,12 +110,17 @@ void Parrafo::draw(Lienzo& lienzo, double x, double y) {
     const auto& l = maqueta_->lineas[static_cast<size_t>(i)];
     const double base = arriba - l.base;
     const double xl = x + e.leftIndent + l.x;
-    PangoLayoutLine* linea = pango_layout_get_line_readonly(maqueta_->layout, i);
-    lienzo.lineaPango(linea, xl, base);
+    std::size_t inicio = 0, largo = contenido_->texto.size();
+    if (maqueta_->layout) {
+      PangoLayoutLine* linea = pango_layout_get_line_readonly(maqueta_->layout, i);
+      lienzo.lineaPango(linea, xl, base);
+      inicio = static_cast<std::size_t>(linea->start_index);
+      largo = static_cast<std::size_t>(linea->length);
+    } else {
+      lienzo.corridas(maqueta_->corridas, contenido_->texto.data(), xl, base);
+    }
     if (auto* r = lienzo.registro())
-      r->lineas.push_back({lienzo.numeroPagina(),
-                           contenido_->texto.substr(static_cast<size_t>(linea->start_index), static_cast<size_t>(linea->length)),
-                           xl, base, l.ancho, e.fontSize});
+      r->lineas.push_back({lienzo.numeroPagina(), contenido_->texto.substr(inicio, largo), xl, base, l.ancho, e.fontSize});
     arriba -= l.avance;
   }
 }

@@ -10,6 +10,7 @@ Reutilizables* enCurso = nullptr;
 
 TextoFormado::~TextoFormado() {
   if (layout) g_object_unref(layout);
+  for (PangoGlyphItem* c : corridas) pango_glyph_item_free(c);
 }
 
 std::shared_ptr<const void> Recientes::buscar(std::string_view clave) {

@@ -15,10 +15,11 @@
 #include "informe/maquetacion/Fuentes.h"
 
 typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoGlyphItem PangoGlyphItem;
 
 namespace maquetacion::detalle {
 
-// A text laid out by pango, and where its lines lie.
+// A text laid out by pango, or shaped as one line without a layout, and where its lines lie.
 struct TextoFormado {
   struct Linea {
     double x = 0.0;       // from the left of the text width
@@ -32,6 +33,8 @@ struct TextoFormado {
   ~TextoFormado();
 
   PangoLayout* layout = nullptr;
+  // Without a layout: the one line's runs, left to right, indexing the text they were shaped from.
+  std::vector<PangoGlyphItem*> corridas;
   double ancho = -1.0;  // the width it was laid out for
   std::vector<Linea> lineas;
 };
