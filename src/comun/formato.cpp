@@ -214,6 +214,22 @@ std::string paraMostrar(double x, int decimales, const EstiloNumeros& estilo) {
   return enEstilo(conDecimales(x, decimales), estilo);
 }
 
+std::string exactoParaMostrar(double x, const EstiloNumeros& estilo) {
+  if (!std::isfinite(x)) return noFinito(x);
+  const double magnitud = std::fabs(x);
+  const bool exponente = magnitud >= 1e15 || (magnitud != 0.0 && magnitud < 1e-9);
+  // Twelve significant digits, as the host writes a float: a bound made by arithmetic (1e-6 × 100)
+  // reads as the value meant, 0.0001, not as its binary neighbour.
+  char corto[64];
+  double y = x;
+  std::from_chars(corto, std::to_chars(corto, corto + sizeof corto, x, std::chars_format::scientific, 11).ptr, y);
+  std::string s(corto, std::to_chars(corto, corto + sizeof corto, y,
+                                     exponente ? std::chars_format::scientific : std::chars_format::fixed).ptr);
+  if (!exponente) return enEstilo(std::move(s), estilo);
+  if (const size_t punto = s.find('.'); punto != std::string::npos) s[punto] = estilo.decimal;
+  return s;
+}
+
 std::string euros(double x, int decimales, const EstiloNumeros& estilo) {
   const std::string cifra = paraMostrar(x, decimales, estilo);
   if (!estilo.euroDelante) return cifra + " €";

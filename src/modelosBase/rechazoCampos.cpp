@@ -9,16 +9,6 @@
 
 namespace modelosBase {
 
-namespace {
-
-// A bound as a person reads it: a whole number without decimals.
-std::string textoLimite(double x) {
-  return x == std::trunc(x) && std::fabs(x) < kEnteroExacto ? comun::formato::conDecimales(x, 0)
-                                                             : comun::formato::textoFlotante(x);
-}
-
-}  // namespace
-
 std::string motivoNumeroCampo(Model& objeto, const Clase* clase, std::string_view campo, double x, bool ceroEsNinguno) {
   if (ceroEsNinguno && x == 0.0) return {};
   const auto rechazo = clase ? rechazoParaCampoDeClase(*clase, campo, x) : rechazoParaCampo(objeto, campo, x);
@@ -26,7 +16,7 @@ std::string motivoNumeroCampo(Model& objeto, const Clase* clase, std::string_vie
 }
 
 std::string motivoRechazo(const Rechazo& rechazo) {
-  const std::string limite = textoLimite(rechazo.limite);
+  const std::string limite = comun::formato::exactoParaMostrar(rechazo.limite);  // in the window's style
   switch (rechazo.motivo) {
     case Rechazo::Motivo::NoFinito: return comun::traducido("no es un número finito");
     case Rechazo::Motivo::Subnormal: return comun::traducido("es demasiado pequeño para ser una medida");

@@ -83,12 +83,12 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
                          "Aviso: Parte del estado guardado del complemento no se puede restaurar y no se tendrá en "
                          "cuenta:",
                          "- Ventana cocina, G vidrio: debe ser menor o igual que 1\n"
-                         "- Climatización bombas de calor, Rendimiento Nominal Cal: debe ser menor o igual que 1500\n"
+                         "- Climatización bombas de calor, Rendimiento Nominal Cal: debe ser menor o igual que 1.500\n"
                          "- Fotovoltaica: «color» no es un dato que se guarde\n"},
                         {"TESK_IDIOMA=en", "Fotovoltaica", "  - Photovoltaics: se puede mejorar no, prioridad 3",
                          "Warning: Part of the add-on's saved state cannot be restored and will be left out:",
                          "- Ventana cocina, Glazing g: must be less than or equal to 1\n"
-                         "- Heat-pump heating and cooling, Rated efficiency heating: must be less than or equal to 1500\n"
+                         "- Heat-pump heating and cooling, Rated efficiency heating: must be less than or equal to 1,500\n"
                          "- Photovoltaics: «color» is not a value the add-on saves\n"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entorno);

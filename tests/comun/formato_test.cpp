@@ -261,6 +261,35 @@ TEST(ParaMostrar, MillaresYDecimalesDelIdioma) {
   }
 }
 
+// A value given exactly (a bound): its digits to twelve significant ones, none it lacks, in the
+// reader's marks.
+TEST(ExactoParaMostrar, ElTextoMasCortoEnLasMarcasDelIdioma) {
+  const struct {
+    double x;
+    const char* espanol;
+    const char* ingles;
+  } casos[] = {
+      {1e-06, "0,000001", "0.000001"},
+      {1500.0, "1.500", "1,500"},
+      {1e7, "10.000.000", "10,000,000"},
+      {0.1, "0,1", "0.1"},
+      {-273.15, "-273,15", "-273.15"},
+      {0.0, "0", "0"},
+      {-0.0, "0", "0"},
+      {1e-9, "0,000000001", "0.000000001"},
+      {1e-10, "1e-10", "1e-10"},
+      {2.5e-12, "2,5e-12", "2.5e-12"},
+      {1e15, "1e+15", "1e+15"},
+      {1e-6 * 100.0, "0,0001", "0.0001"},  // twelve digits: the value meant, not its binary neighbour
+      {123456789.123456, "123.456.789,123", "123,456,789.123"},
+      {kInf, "inf", "inf"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(exactoParaMostrar(c.x, kNumerosEspanol), c.espanol) << c.x;
+    EXPECT_EQ(exactoParaMostrar(c.x, kNumerosIngles), c.ingles) << c.x;
+  }
+}
+
 TEST(Euros, SignoDelEuroDondeLoPoneElIdioma) {
   const CasoMostrado casos[] = {
       {9800.0, 2, "9.800,00 €", "€9,800.00"},

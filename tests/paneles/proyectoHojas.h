@@ -22,6 +22,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/BarraProgreso.h"
+#include "comun/formato.h"
 #include "externos/miWx/MiEditableListCtrl.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/miWx/MiCheckBox.h"
@@ -152,14 +153,16 @@ inline std::vector<externos::MiCheckBox*> casillas(wxWindow* lista) {
 }
 
 // A refusal's reason as the windows give it in this run's language: a reason that ends in a bound
-// ("debe ser mayor que 0") is the translation of its template ("debe ser mayor que {}") with the bound.
+// ("debe ser mayor que 0.1", the bound written with a point) is the translation of its template
+// ("debe ser mayor que {}") with the bound as the window writes numbers.
 inline std::string motivo(const std::string& texto) {
   const auto espacio = texto.rfind(' ');
   const std::string limite = espacio == std::string::npos ? "" : texto.substr(espacio + 1);
   if (limite.empty() || !(std::isdigit(static_cast<unsigned char>(limite[0])) || limite[0] == '-'))
     return complemento::_C(texto);
   std::string r = complemento::_C(texto.substr(0, espacio) + " {}");
-  return r.replace(r.find("{}"), 2, limite);
+  const auto numero = comun::formato::leerNumeroPunto(limite);
+  return r.replace(r.find("{}"), 2, numero ? comun::formato::exactoParaMostrar(*numero) : limite);
 }
 
 // The criterion of that (untranslated) name.

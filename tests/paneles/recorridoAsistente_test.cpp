@@ -147,12 +147,10 @@ std::string lineaEsperada(const std::string& quien, const char* etiqueta, const 
 std::string lineaEsperada(const std::string& quien, const char* etiqueta, const char* motivo) {
   return lineaEsperada(quien, etiqueta, _C(motivo));
 }
-// A reason with its bound: a whole bound without decimals.
+// A reason with its bound, written as the window writes numbers.
 std::string conLimite(const char* plantilla, double limite) {
   std::string texto = _C(plantilla);
-  const std::string numero = limite == std::trunc(limite) ? std::to_string(static_cast<long long>(limite))
-                                                          : comun::formato::textoFlotante(limite);
-  return texto.replace(texto.find("{}"), 2, numero);
+  return texto.replace(texto.find("{}"), 2, comun::formato::exactoParaMostrar(limite));
 }
 
 // ---------------------------------------------------------------------------------------------

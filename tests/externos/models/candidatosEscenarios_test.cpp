@@ -579,8 +579,8 @@ TEST_F(Candidatos, UnValorPropioImposibleDeUnaVentanaDetieneLaGeneracionNombrand
     const char* etiqueta;
     const char* motivo;
   } casos[] = {{"gVidrio_", 5.0, "G vidrio", "debe ser menor o igual que 1"},
-               {"uVidrio_", 0.0001, "U vidrio", "debe ser mayor o igual que 0.1"},
-               {"permeabilidad_", 1e300, "Permeabilidad", "debe ser menor o igual que 1000"}};
+               {"uVidrio_", 0.0001, "U vidrio", "debe ser mayor o igual que 0,1"},
+               {"permeabilidad_", 1e300, "Permeabilidad", "debe ser menor o igual que 1.000"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.patron);
     deNuevo();

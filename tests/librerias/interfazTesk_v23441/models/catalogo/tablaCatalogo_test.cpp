@@ -334,20 +334,20 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
       // Finite numbers outside the range of the record's field: the record and the field named.
       {"un espesor nulo", "INSERT INTO material VALUES ('Yeso', 0, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): "
-       "debe ser mayor o igual que 1e-06"},
+       "debe ser mayor o igual que 0,000001"},
       {"una densidad negativa", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, '-1150', 1000, 6, '', 'C', 'Yesos')",
        r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser mayor o igual que 0"},
       // Past the physical range of the quantity, with the database file named.
       {"la densidad de una estrella", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')",
-       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23000"},
+       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23.000"},
       {"menos de un micrómetro", "INSERT INTO material VALUES ('Yeso', 5e-7, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): debe ser "
-       "mayor o igual que 1e-06"},
+       "mayor o igual que 0,000001"},
       {"un espesor subnormal", "INSERT INTO material VALUES ('Yeso', 5e-324, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna THICKNESS"},
       {"una conductividad mayor que la del diamante",
        "INSERT INTO material VALUES ('Yeso', 0.015, 1e5, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "fila 1, columna CONDUCTIVITY, Conductividad (W/mK): debe ser menor o igual que 2500"},
+       "fila 1, columna CONDUCTIVITY, Conductividad (W/mK): debe ser menor o igual que 2.500"},
       {"un texto que no es UTF-8",
        "INSERT INTO material VALUES (CAST(X'59657365E1' AS TEXT), 0.015, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna NAME"},

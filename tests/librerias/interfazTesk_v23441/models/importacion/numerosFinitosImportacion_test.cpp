@@ -94,7 +94,7 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImport
        "no es un número finito"},
       // Refused as itself, before its product with the area overflows.
       {"multiplicador de un hueco", false, {{"<Multiplier>2.0</Multiplier>", "<Multiplier>1e308</Multiplier>"}},
-       "Hueco «Ventanas salón»", "Multiplicador", "debe ser menor o igual que 1000000"},
+       "Hueco «Ventanas salón»", "Multiplicador", "debe ser menor o igual que 1.000.000"},
       // A subnormal width is the trace of an underflow or of damaged data, never a measure.
       {"anchura subnormal de un hueco", true, {{"<Width>1.0</Width>", "<Width>5e-324</Width>"}}, "Hueco «Ventana cocina»",
        "Longitud", "es demasiado pequeño para ser una medida"},

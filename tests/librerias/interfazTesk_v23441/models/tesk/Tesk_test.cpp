@@ -9,6 +9,8 @@
 
 #include "comun/codificacion.h"
 #include "comun/formatoPickle.h"
+#include "comun/limitesFisicos.h"
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "modelosBase/rechazoCampos.h"
@@ -267,7 +269,8 @@ TEST_F(PuenteConHost, UnaBombaDeCalorConRendimientoImposibleNoSeCalifica) {
       EXPECT_EQ(mensaje.rfind("Generador «Bomba de calor aire-agua» del host, ", 0), 0u) << mensaje;
       const auto* campo = interfazTesk::EquipoRendimientoConstante::clase().buscarCampo(c.campo);
       ASSERT_TRUE(campo);
-      EXPECT_NE(mensaje.find(", " + modelosBase::etiquetaMostrada(*campo) + ": debe ser menor o igual que 1500"),
+      EXPECT_NE(mensaje.find(", " + modelosBase::etiquetaMostrada(*campo) + ": debe ser menor o igual que " +
+                             comun::formato::exactoParaMostrar(comun::limites::kRendimiento)),
                 std::string::npos)
           << mensaje;
     }
