@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "complemento/CatalogoMensajes.h"
+#include "comun/traduccion.h"
 
 namespace complemento {
 
@@ -46,9 +47,8 @@ std::string _C(std::string_view texto);
 // The translation of a source text in a context of its own, for a word that reads differently there
 // (the building code "Anterior" of a building is no "Previous" button).
 std::string _C(std::string_view contexto, std::string_view texto);
-// Marks a source text that reaches _C later, through a table or a variable, so that the catalogue
-// check finds it.
-constexpr const char* _N(const char* texto) { return texto; }
+// Marks a source text that reaches _C later (comun/traduccion.h).
+using comun::_N;
 // The texts looked up in this process that the catalogue of another language than Spanish lacks
 // (given with their context as "contexto|texto"): each is a text shown untranslated.
 std::set<std::string> textosSinTraduccion();

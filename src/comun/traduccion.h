@@ -22,4 +22,8 @@ std::string traducido(std::string_view texto);
 // `traducidoCon("… {} …", {…})`) with each "{}" replaced, in order, by the next of `datos`.
 std::string traducidoCon(std::string_view plantilla, std::initializer_list<std::string_view> datos);
 
+// Marks a Spanish source text that is looked up later, through a table, a helper or a variable, so
+// that the catalogue check finds it where it is written.
+constexpr const char* _N(const char* texto) { return texto; }
+
 }  // namespace comun

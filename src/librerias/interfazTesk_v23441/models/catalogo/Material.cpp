@@ -8,6 +8,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
@@ -15,6 +16,7 @@
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
@@ -34,12 +36,12 @@ const Clase& Material::clase() {
                    .min(comun::limites::kEspesorMinimo)
                    .max(comun::limites::kEspesorMaximo)
                    .verbose_name("Espesor por defecto para la creación del sistema constructivo(m)"))
-        .campo("conductividad", &Material::conductividad, positivo("Conductividad (W/mK)", comun::limites::kConductividad))
+        .campo("conductividad", &Material::conductividad, positivo(_N("Conductividad (W/mK)"), comun::limites::kConductividad))
         // An air cavity's density is 0.0: the host's layers of the group "Cámaras de aire" are read so.
         .campo("densidad", &Material::densidad,
                FloatField().required().min(0.0).max(comun::limites::kDensidad).verbose_name("Densidad kg/m3"))
         .campo("calorEspecifico", &Material::calorEspecifico,
-               positivo("Calor específico (J/kgK)", comun::limites::kCalorEspecifico))
+               positivo(_N("Calor específico (J/kgK)"), comun::limites::kCalorEspecifico))
         // Metal foils and vapour barriers are given factors of 10⁶ and more: no upper limit.
         // physical: a metal foil, the tightest vapour barrier, has μ of some 10⁷
         .campo("factorDifusionVaporAgua", &Material::factorDifusionVaporAgua,

@@ -14,6 +14,7 @@
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::Valor;
 using namespace modelosBase;
 using S = SistemaConstructivo;
@@ -25,6 +26,14 @@ constexpr comun::Valor S::*espesores[] = {
     &S::espesorMaterial5,  &S::espesorMaterial6,  &S::espesorMaterial7,  &S::espesorMaterial8,
     &S::espesorMaterial9,  &S::espesorMaterial10, &S::espesorMaterial11, &S::espesorMaterial12,
     &S::espesorMaterial13, &S::espesorMaterial14};
+
+// The label of each layer's thickness, in the order of espesores.
+constexpr const char* etiquetasEspesor[] = {
+    _N("Espesor Material 1(m)"),  _N("Espesor Material 2(m)"),  _N("Espesor Material 3(m)"),
+    _N("Espesor Material 4(m)"),  _N("Espesor Material 5(m)"),  _N("Espesor Material 6(m)"),
+    _N("Espesor Material 7(m)"),  _N("Espesor Material 8(m)"),  _N("Espesor Material 9(m)"),
+    _N("Espesor Material 10(m)"), _N("Espesor Material 11(m)"), _N("Espesor Material 12(m)"),
+    _N("Espesor Material 13(m)"), _N("Espesor Material 14(m)")};
 
 constexpr comun::Valor S::*ranurasMaterial[] = {
     &S::material1, &S::material2,  &S::material3,  &S::material4,  &S::material5,  &S::material6,  &S::material7,
@@ -58,7 +67,7 @@ const Clase& SistemaConstructivo::clase() {
                   .required(i == 0)
                   .minNoPuedeSerIgual(0.0)
                   .max(comun::limites::kEspesorMaximo)
-                  .verbose_name("Espesor Material " + n + "(m)"));
+                  .verbose_name(etiquetasEspesor[i]));
     }
     for (int i = 0; i < 14; ++i) c.atributo("material" + std::to_string(i + 1), ranurasMaterial[i]);
     c.atributo("datosOriginalTesk", &S::datosOriginalTesk);

@@ -3,10 +3,12 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
@@ -130,14 +132,14 @@ void declararLamas(Clase& c, const char* inverso, const char* etiquetaAngulo) {
 
 const Clase& LamasHorizontales::clase() {
   static const Clase c(Clase::Tipo<LamasHorizontales>{}, "LamasHorizontales", {&Model::clase()}, [](Clase& c) {
-    declararLamas<LamasHorizontales>(c, "lamasHorizontales", "Indique el ángulo de inclinación [º]");
+    declararLamas<LamasHorizontales>(c, "lamasHorizontales", _N("Indique el ángulo de inclinación [º]"));
   });
   return c;
 }
 
 const Clase& LamasVerticales::clase() {
   static const Clase c(Clase::Tipo<LamasVerticales>{}, "LamasVerticales", {&Model::clase()}, [](Clase& c) {
-    declararLamas<LamasVerticales>(c, "lamasVerticales", "Indique el ángulo de orientación [º]");
+    declararLamas<LamasVerticales>(c, "lamasVerticales", _N("Indique el ángulo de orientación [º]"));
   });
   return c;
 }

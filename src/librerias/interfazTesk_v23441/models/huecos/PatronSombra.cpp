@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
@@ -10,6 +11,7 @@
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::Valor;
 using namespace modelosBase;
 
@@ -34,15 +36,18 @@ const Clase& PoligonoSombra::clase() {
     const struct {
       comun::Valor P::*acimut;
       comun::Valor P::*elevacion;
-    } esquinas[] = {{&P::acimut1, &P::elevacion1},
-                    {&P::acimut2, &P::elevacion2},
-                    {&P::acimut3, &P::elevacion3},
-                    {&P::acimut4, &P::elevacion4}};
+      const char* etiquetaAcimut;
+      const char* etiquetaElevacion;
+    } esquinas[] = {{&P::acimut1, &P::elevacion1, _N("Acimut1"), _N("Elevacion1")},
+                    {&P::acimut2, &P::elevacion2, _N("Acimut2"), _N("Elevacion2")},
+                    {&P::acimut3, &P::elevacion3, _N("Acimut3"), _N("Elevacion3")},
+                    {&P::acimut4, &P::elevacion4, _N("Acimut4"), _N("Elevacion4")}};
     for (int i = 0; i < 4; ++i) {
       const std::string n = std::to_string(i + 1);
-      c.campo("acimut" + n, esquinas[i].acimut, FloatField().required().min(-180.0).max(180.0).verbose_name("Acimut" + n))
+      c.campo("acimut" + n, esquinas[i].acimut,
+              FloatField().required().min(-180.0).max(180.0).verbose_name(esquinas[i].etiquetaAcimut))
           .campo("elevacion" + n, esquinas[i].elevacion,
-                 FloatField().required().min(0.0).max(90.0).verbose_name("Elevacion" + n));
+                 FloatField().required().min(0.0).max(90.0).verbose_name(esquinas[i].etiquetaElevacion));
     }
   });
   return c;

@@ -1,11 +1,13 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::Diccionario;
 using comun::ErrorComplemento;
 using comun::Valor;
@@ -223,18 +225,22 @@ const Clase& BombaDeCalorEstimadaPorCurva::clase() {
                        .max(comun::limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("temperatura", &B::temperatura,
-                   campoTemperaturaAgua(20.0,
-                                                 "ACS - Temperatura acumulacion / Cal - Temperatura ambiente interior / "
-                                                 "Ref - Temperatura húmeda interior"))
+                   campoTemperaturaAgua(20.0, _N("ACS - Temperatura acumulacion / Cal - Temperatura ambiente "
+                                                 "interior / Ref - Temperatura húmeda interior")))
             .campo("factorCargaParcialMinimo", &B::factorCargaParcialMinimo,
-                   campoFactorCargaParcial("Factor de carga parcial mínimo"))
+                   campoFactorCargaParcial(_N("Factor de carga parcial mínimo")))
             .campo("factorCargaParcialMaximo", &B::factorCargaParcialMaximo,
-                   campoFactorCargaParcial("Factor de carga parcial máximo"));
-        const std::pair<const char*, Valor B::*> coeficientes[] = {
-            {"a0", &B::a0}, {"a1", &B::a1}, {"a2", &B::a2}, {"a3", &B::a3}, {"b0", &B::b0},
-            {"b1", &B::b1}, {"b2", &B::b2}, {"b3", &B::b3}, {"b4", &B::b4}, {"b5", &B::b5}};
-        for (const auto& [nombre, miembro] : coeficientes)
-          c.campo(nombre, miembro, campoCoeficienteCurva(std::string("Coeficiente curva ") + nombre));
+                   campoFactorCargaParcial(_N("Factor de carga parcial máximo")));
+        const struct {
+          const char* nombre;
+          Valor B::*miembro;
+          const char* etiqueta;
+        } coeficientes[] = {{"a0", &B::a0, _N("Coeficiente curva a0")}, {"a1", &B::a1, _N("Coeficiente curva a1")},
+                            {"a2", &B::a2, _N("Coeficiente curva a2")}, {"a3", &B::a3, _N("Coeficiente curva a3")},
+                            {"b0", &B::b0, _N("Coeficiente curva b0")}, {"b1", &B::b1, _N("Coeficiente curva b1")},
+                            {"b2", &B::b2, _N("Coeficiente curva b2")}, {"b3", &B::b3, _N("Coeficiente curva b3")},
+                            {"b4", &B::b4, _N("Coeficiente curva b4")}, {"b5", &B::b5, _N("Coeficiente curva b5")}};
+        for (const auto& k : coeficientes) c.campo(k.nombre, k.miembro, campoCoeficienteCurva(k.etiqueta));
         c.campo("tipoBombaDeCalor", &B::tipoBombaDeCalor,
                 ChoiceField()
                     .required(false)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
@@ -9,6 +10,7 @@
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::Diccionario;
 using comun::Valor;
 using namespace modelosBase;
@@ -146,19 +148,19 @@ const Clase& CalderaEstimadaPorCurva::clase() {
                        .max(comun::limites::kRendimiento)
                        .verbose_name("Rendimiento nominal a plena carga"))
             .campo("factorCargaParcialMinimo", &C::factorCargaParcialMinimo,
-                   campoFactorCargaParcial("Factor de carga parcial mínimo"))
+                   campoFactorCargaParcial(_N("Factor de carga parcial mínimo")))
             .campo("factorCargaParcialMaximo", &C::factorCargaParcialMaximo,
-                   campoFactorCargaParcial("Factor de carga parcial máximo"))
-            .campo("c1", &C::c1, campoCoeficienteCurva("Coeficiente curva 1"))
-            .campo("c2", &C::c2, campoCoeficienteCurva("Coeficiente curva 2"))
-            .campo("c3", &C::c3, campoCoeficienteCurva("Coeficiente curva 3"))
-            .campo("c4", &C::c4, campoCoeficienteCurva("Coeficiente curva 4"))
+                   campoFactorCargaParcial(_N("Factor de carga parcial máximo")))
+            .campo("c1", &C::c1, campoCoeficienteCurva(_N("Coeficiente curva 1")))
+            .campo("c2", &C::c2, campoCoeficienteCurva(_N("Coeficiente curva 2")))
+            .campo("c3", &C::c3, campoCoeficienteCurva(_N("Coeficiente curva 3")))
+            .campo("c4", &C::c4, campoCoeficienteCurva(_N("Coeficiente curva 4")))
             .campo("temperaturaMinimaImpulsionAgua", &C::temperaturaMinimaImpulsionAgua,
-                   campoTemperaturaAgua(50.0, "Temperatura mínima de impulsión del agua"))
+                   campoTemperaturaAgua(50.0, _N("Temperatura mínima de impulsión del agua")))
             .campo("temperaturaMaximaImpulsionAgua", &C::temperaturaMaximaImpulsionAgua,
-                   campoTemperaturaAgua(85.0, "Temperatura máxima de impulsión del agua"))
+                   campoTemperaturaAgua(85.0, _N("Temperatura máxima de impulsión del agua")))
             .campo("temperaturaSalidaAgua", &C::temperaturaSalidaAgua,
-                   campoTemperaturaAgua(50.0, "Temperatura salida del agua"))
+                   campoTemperaturaAgua(50.0, _N("Temperatura salida del agua")))
             .validador("factorCargaParcialMaximo", &C::validador_factorCargaParcialMaximo)
             .validador("temperaturaMaximaImpulsionAgua", &C::validador_temperaturaMaximaImpulsionAgua);
       });

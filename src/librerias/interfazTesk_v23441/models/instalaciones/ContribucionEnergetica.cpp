@@ -2,11 +2,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
@@ -32,14 +34,14 @@ const Clase& ContribucionEnergetica::clase() {
       Clase::Tipo<ContribucionEnergetica>{}, "ContribucionEnergetica", {&Instalacion::clase()}, [](Clase& c) {
         using C = ContribucionEnergetica;
         c.registroPropio()
-            .campo("porcACS", &C::porcACS, porcentaje("Porcentaje renovable de ACS [%]"))
-            .campo("porcCal", &C::porcCal, porcentaje("Porcentaje renovable de calefacción [%]"))
-            .campo("porcRef", &C::porcRef, porcentaje("Porcentaje renovable de refrigeración [%]"))
-            .campo("energiaGenerada", &C::energiaGenerada, energia("Energía eléctrica generada [kWh]"))
-            .campo("calorRecuperadoACS", &C::calorRecuperadoACS, energia("Calor recuperado para ACS [kWh]"))
-            .campo("calorRecuperadoCal", &C::calorRecuperadoCal, energia("Calor recuperado para calefacción [kWh]"))
-            .campo("frioRecuperado", &C::frioRecuperado, energia("Energía recuperada para refrigeración [kWh]"))
-            .campo("energiaConsumida", &C::energiaConsumida, energia("Energía consumida [kWh]"))
+            .campo("porcACS", &C::porcACS, porcentaje(_N("Porcentaje renovable de ACS [%]")))
+            .campo("porcCal", &C::porcCal, porcentaje(_N("Porcentaje renovable de calefacción [%]")))
+            .campo("porcRef", &C::porcRef, porcentaje(_N("Porcentaje renovable de refrigeración [%]")))
+            .campo("energiaGenerada", &C::energiaGenerada, energia(_N("Energía eléctrica generada [kWh]")))
+            .campo("calorRecuperadoACS", &C::calorRecuperadoACS, energia(_N("Calor recuperado para ACS [kWh]")))
+            .campo("calorRecuperadoCal", &C::calorRecuperadoCal, energia(_N("Calor recuperado para calefacción [kWh]")))
+            .campo("frioRecuperado", &C::frioRecuperado, energia(_N("Energía recuperada para refrigeración [kWh]")))
+            .campo("energiaConsumida", &C::energiaConsumida, energia(_N("Energía consumida [kWh]")))
             .campo("combustible", &C::combustible,
                    ChoiceField()
                        .required(false)

@@ -6,9 +6,11 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
@@ -48,9 +50,9 @@ const Clase& DepositoAcumulacion::clase() {
         .campo("equipoGeneracion", &D::equipoGeneracion,
                OneToOneField<EquipoGeneracion>().related_name("depositoAcumulacion"))
         .campo("temperaturaBaja", &D::temperaturaBaja,
-               temperaturaDeposito(60.0, "Temperatura baja (ºC) de funcionamiento del depósito"))
+               temperaturaDeposito(60.0, _N("Temperatura baja (ºC) de funcionamiento del depósito")))
         .campo("temperaturaAlta", &D::temperaturaAlta,
-               temperaturaDeposito(80.0, "Temperatura alta (ºC) de funcionamiento del depósito"))
+               temperaturaDeposito(80.0, _N("Temperatura alta (ºC) de funcionamiento del depósito")))
         .atributo("datosOriginalTesk", &D::datosOriginalTesk)
         .validador("temperaturaAlta", &D::validador_temperaturaAlta);
   });
@@ -94,13 +96,13 @@ const Clase& DepositoAcumulacionConocido::clase() {
                        {&DepositoAcumulacion::clase()}, [](Clase& c) {
                          using D = DepositoAcumulacionConocido;
                          c.campo("uAConocida", &D::uAConocida,
-                                 positivo("Transmitancia térmica de la superficie [W/m²K] por metros cuadrados de "
-                                          "superficie de envolvente")
+                                 positivo(_N("Transmitancia térmica de la superficie [W/m²K] por metros cuadrados de "
+                                             "superficie de envolvente"))
                                      .max(100.0))
                              .campo("temperaturaAlta", &D::temperaturaAlta,
-                                    positivo("Temperatura alta de acumulación").default_(62.0).max(100.0))
+                                    positivo(_N("Temperatura alta de acumulación")).default_(62.0).max(100.0))
                              .campo("temperaturaBaja", &D::temperaturaBaja,
-                                    positivo("Temperatura baja de acumulación").default_(58.0).max(100.0));
+                                    positivo(_N("Temperatura baja de acumulación")).default_(58.0).max(100.0));
                        });
   return c;
 }
@@ -121,11 +123,11 @@ const Clase& DepositoAcumulacionEstimado::clase() {
                          using D = DepositoAcumulacionEstimado;
                          std::vector<Valor> tipos;
                          for (const auto& a : aislamientosDeposito()) tipos.emplace_back(a.tipo);
-                         c.campo("volumen", &D::volumen, positivo("Volumen (l)").max(comun::limites::kVolumenDeposito))
+                         c.campo("volumen", &D::volumen, positivo(_N("Volumen (l)")).max(comun::limites::kVolumenDeposito))
                              .campo("multiplicador", &D::multiplicador,
                                     positivo("Multiplicador").max(comun::limites::kMultiplicador))
                              .campo("espesorAislamiento", &D::espesorAislamiento,
-                                    positivo("Espesor del aislamiento (m)").max(comun::limites::kEspesorMaximo))
+                                    positivo(_N("Espesor del aislamiento (m)")).max(comun::limites::kEspesorMaximo))
                              .campo("tipoAislamiento", &D::tipoAislamiento,
                                     ChoiceField().required().choices(tipos).verbose_name("Tipo de aislamiento"));
                        });
@@ -160,7 +162,7 @@ const Clase& DepositoAcumulacionDefecto::clase() {
   static const Clase c(Clase::Tipo<DepositoAcumulacionDefecto>{}, "DepositoAcumulacionDefecto",
                        {&DepositoAcumulacion::clase()}, [](Clase& c) {
                          using D = DepositoAcumulacionDefecto;
-                         c.campo("volumen", &D::volumen, positivo("Volumen (l)").max(comun::limites::kVolumenDeposito))
+                         c.campo("volumen", &D::volumen, positivo(_N("Volumen (l)")).max(comun::limites::kVolumenDeposito))
                              .campo("multiplicador", &D::multiplicador,
                                     positivo("Multiplicador").max(comun::limites::kMultiplicador));
                        });

@@ -4,11 +4,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
@@ -23,6 +25,13 @@ constexpr Escalon kEscalones[10] = {
     &EP::fraccionPotenciaEscalon40Porc, &EP::fraccionPotenciaEscalon50Porc, &EP::fraccionPotenciaEscalon60Porc,
     &EP::fraccionPotenciaEscalon70Porc, &EP::fraccionPotenciaEscalon80Porc, &EP::fraccionPotenciaEscalon90Porc,
     &EP::fraccionPotenciaEscalon100Porc};
+// The label of each step's field, in the order of kEscalones.
+constexpr const char* kEtiquetasEscalones[10] = {
+    _N("Fracción de potencia del escalón al 10%"), _N("Fracción de potencia del escalón al 20%"),
+    _N("Fracción de potencia del escalón al 30%"), _N("Fracción de potencia del escalón al 40%"),
+    _N("Fracción de potencia del escalón al 50%"), _N("Fracción de potencia del escalón al 60%"),
+    _N("Fracción de potencia del escalón al 70%"), _N("Fracción de potencia del escalón al 80%"),
+    _N("Fracción de potencia del escalón al 90%"), _N("Fracción de potencia del escalón al 100%")};
 
 // The value a reading gives a field, else the field's current one.
 const Valor& leido(const Asignaciones& asignaciones, const std::string& campo, const Valor& actual) {
@@ -310,10 +319,8 @@ const Clase& EquipoElectricoGranTerciarioEstimadoPorEscalones::clase() {
                        {&EquipoElectricoGranTerciarioEstimado::clase()}, [](Clase& c) {
                          c.registroPropio();
                          for (int k = 0; k < 10; ++k) {
-                           const int porcentaje = 10 * (k + 1);
-                           c.campo(nombreEscalon(porcentaje), kEscalones[k],
-                                   FloatField().required().min(0.0).max(1.0).verbose_name(
-                                       "Fracción de potencia del escalón al " + std::to_string(porcentaje) + "%"));
+                           c.campo(nombreEscalon(10 * (k + 1)), kEscalones[k],
+                                   FloatField().required().min(0.0).max(1.0).verbose_name(kEtiquetasEscalones[k]));
                          }
                          c.validador("fraccionPotenciaEscalon20Porc", &EP::validador_fraccionPotenciaEscalon<20>)
                              .validador("fraccionPotenciaEscalon30Porc", &EP::validador_fraccionPotenciaEscalon<30>)
@@ -378,10 +385,10 @@ const Clase& EC::clase() {
   static const Clase c(Clase::Tipo<EC>{}, "EquipoElectricoGranTerciarioEstimadoPorCurva",
                        {&EquipoElectricoGranTerciarioEstimado::clase()}, [](Clase& c) {
                          c.registroPropio()
-                             .campo("c1", &EC::c1, campoCoeficienteCurva("Coeficiente curva 1"))
-                             .campo("c2", &EC::c2, campoCoeficienteCurva("Coeficiente curva 2"))
-                             .campo("c3", &EC::c3, campoCoeficienteCurva("Coeficiente curva 3"))
-                             .campo("c4", &EC::c4, campoCoeficienteCurva("Coeficiente curva 4"));
+                             .campo("c1", &EC::c1, campoCoeficienteCurva(_N("Coeficiente curva 1")))
+                             .campo("c2", &EC::c2, campoCoeficienteCurva(_N("Coeficiente curva 2")))
+                             .campo("c3", &EC::c3, campoCoeficienteCurva(_N("Coeficiente curva 3")))
+                             .campo("c4", &EC::c4, campoCoeficienteCurva(_N("Coeficiente curva 4")));
                        });
   return c;
 }

@@ -1,12 +1,14 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::Valor;
 using namespace modelosBase;
 
@@ -50,7 +52,7 @@ const Clase& MedidaMejoraHueco::clase() {
                    .verbose_name("Permeabilidad"))
         .campo("permeabilidadAire", &M::permeabilidadAire, numero(100.0, 0.0, comun::limites::kPermeabilidad, "Permeabilidad"))
         .campo("porcentajeMarcoCheck", &M::porcentajeMarcoCheck, marca("porcentajeMarcoCheck"))
-        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, "Porcentaje de marco [%]"))
+        .campo("porcentajeMarco", &M::porcentajeMarco, numero(20.0, 0.0, 100.0, _N("Porcentaje de marco [%]")))
         .campo("propiedadesMarcoCheck", &M::propiedadesMarcoCheck, marca("propiedadesMarcoCheck"))
         .campo("UmarcoRadio", &M::UmarcoRadio, marca("UmarcoRadio"))
         .campo("nuevaUmarco", &M::nuevaUmarco, numero(2.0, comun::limites::kTransmitanciaVidrioMinima, comun::limites::kTransmitancia, "U marco"))

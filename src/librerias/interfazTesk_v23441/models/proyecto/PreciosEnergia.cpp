@@ -4,11 +4,13 @@
 
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
 
+using comun::_N;
 using comun::Valor;
 using namespace modelosBase;
 
@@ -21,16 +23,16 @@ const Clase& PreciosEnergia::clase() {
     };
     c.registroPropio()
         .campo("proyecto", &P::proyecto, OneToOneField<Proyecto>().related_name("preciosEnergia"))
-        .campo("precioGasNatural", &P::precioGasNatural, precio("Precio Gas natural €/kWh"))
-        .campo("precioGasoleo", &P::precioGasoleo, precio("Precio Gasóleo €/kWh"))
-        .campo("precioElectricidad", &P::precioElectricidad, precio("Precio Electricidad €/kWh"))
-        .campo("precioGLP", &P::precioGLP, precio("Precio GLP €/kWh"))
-        .campo("precioCarbon", &P::precioCarbon, precio("Precio Carbón €/kWh"))
-        .campo("precioBiocarburante", &P::precioBiocarburante, precio("Precio Biocarburante €/kWh"))
+        .campo("precioGasNatural", &P::precioGasNatural, precio(_N("Precio Gas natural €/kWh")))
+        .campo("precioGasoleo", &P::precioGasoleo, precio(_N("Precio Gasóleo €/kWh")))
+        .campo("precioElectricidad", &P::precioElectricidad, precio(_N("Precio Electricidad €/kWh")))
+        .campo("precioGLP", &P::precioGLP, precio(_N("Precio GLP €/kWh")))
+        .campo("precioCarbon", &P::precioCarbon, precio(_N("Precio Carbón €/kWh")))
+        .campo("precioBiocarburante", &P::precioBiocarburante, precio(_N("Precio Biocarburante €/kWh")))
         .campo("precioBiomasaNoDensificada", &P::precioBiomasaNoDensificada,
-               precio("Precio Biomasa no densificada €/kWh"))
+               precio(_N("Precio Biomasa no densificada €/kWh")))
         .campo("precioBiomasaDensificada", &P::precioBiomasaDensificada,
-               precio("Precio Biomasa densificada (pelets) €/kWh"))
+               precio(_N("Precio Biomasa densificada (pelets) €/kWh")))
         .campo("incrementoPrecioEnergia", &P::incrementoPrecioEnergia,
                FloatField()
                    .min(comun::limites::kTasaMinima)
