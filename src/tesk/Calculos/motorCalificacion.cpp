@@ -11,6 +11,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/Calculos/listados.h"
