@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
@@ -42,7 +43,7 @@ void importarIluminacion(Model& objeto, ContextoImportacion& c, const Elemento& 
   auto& i = dynamic_cast<Iluminacion&>(objeto);
   const Lectura& l = c.lectura;
   const Elemento twin = primeroConId(c, c.raizXML, "d:LightingSystem", l.atributoObligatorio(sistema, "id"));
-  if (!twin) throw l.error(sistema, "no hay ningún d:LightingSystem con ese id", "@id");
+  if (!twin) throw l.error(sistema, comun::traducido("no hay ningún d:LightingSystem con ese id"), "@id");
   // The writer names a lighting system in its "Luminaire".
   const Elemento nombre = l.hijo(sistema, "g:Name");
   i.nombre = nombreDe(nombre ? nombre : l.hijoObligatorio(sistema, "g:Luminaire"));

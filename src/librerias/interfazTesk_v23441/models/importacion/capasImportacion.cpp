@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/importacion/capasImportacion.h"
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -18,7 +19,7 @@ Elemento conId(const Lectura& l, const Elemento& raiz, std::string_view nombre, 
                const Elemento& referente, std::string_view parte) {
   for (const Elemento& e : l.descendientes(raiz, nombre))
     if (e.atributo("id") == id) return e;
-  throw l.error(referente, "no hay " + std::string(nombre) + " con ese id", parte, id);
+  throw l.error(referente, comun::traducidoCon("no hay {} con ese id", {nombre}), parte, id);
 }
 
 void importarMaterial(Material& m, ContextoImportacion& c, const Elemento& layerId) {
@@ -52,8 +53,9 @@ std::shared_ptr<SistemaConstructivo> importarCapas(ContextoImportacion& c, const
   const auto capas = l.hijos(construccion, "g:LayerId");
   if (capas.size() > kRanuras)
     throw l.error(construccion,
-                  "más de " + std::to_string(kRanuras) + " capas en una construcción (la capa " +
-                      std::to_string(kRanuras + 1) + " en la línea " + std::to_string(capas[kRanuras].linea()) + ")",
+                  comun::traducidoCon("más de {} capas en una construcción (la capa {} en la línea {})",
+                                      {std::to_string(kRanuras), std::to_string(kRanuras + 1),
+                                       std::to_string(capas[kRanuras].linea())}),
                   "g:LayerId");
   const auto sistema = c.registrar(SistemaConstructivo::crear());
   if (auto nombre = textoPresente(l.hijoObligatorio(construccion, "g:Name"))) sistema->nombre = *nombre;

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
@@ -144,7 +145,7 @@ void leeOrientacion(Cerramiento& m, ContextoImportacion& c, const Elemento& geom
   if (!texto) return;
   const auto grados = aEntero(*texto);
   const Valor* orientacion = grados ? tablasConversion().diccOrientacion.buscar(Valor(*grados)) : nullptr;
-  if (!orientacion) throw l.error(azimuth, "azimut fuera de la tabla de orientaciones", {}, *texto);
+  if (!orientacion) throw l.error(azimuth, comun::traducido("azimut fuera de la tabla de orientaciones"), {}, *texto);
   m.asignar("orientacion", *orientacion);
 }
 
@@ -170,7 +171,7 @@ Elemento construccionQuil(ContextoImportacion& c, const Elemento& superficie) {
   const std::string ref = c.lectura.atributoObligatorio(superficie, "constructionIdRef");
   for (const Elemento& e : c.lectura.descendientes(c.raizXML, "d:Construction"))
     if (e.atributo("id") == ref) return e;
-  throw c.lectura.error(superficie, "no hay d:Construction con ese id", "@constructionIdRef", ref);
+  throw c.lectura.error(superficie, comun::traducido("no hay d:Construction con ese id"), "@constructionIdRef", ref);
 }
 
 // Stores a value under a name the class declares, as a field or as a plain attribute (the values an
@@ -202,7 +203,7 @@ void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superf
         guarda(m, c, construccion, "uConocida", "g:U-value", *u);
     return;
   }
-  if (!construccion) throw l.error(superficie, "no hay g:Construction con ese id", "@constructionIdRef");
+  if (!construccion) throw l.error(superficie, comun::traducido("no hay g:Construction con ese id"), "@constructionIdRef");
   if (l.hijo(construccion, "g:LayerId")) {
     m.definidoPorCapas = true;
     guarda(m, c, construccion, "sistemaConstructivo", "g:LayerId", Valor(importarCapas(c, construccion)));
@@ -259,7 +260,7 @@ void leeFila(Cerramiento& m, ContextoImportacion& c, const Elemento& quil, const
   const auto texto = e.texto();
   const bool pasa = (e || !(f.pruebas & Hallado)) && (texto || !(f.pruebas & ConTexto)) &&
                     !((f.pruebas & NoSalto) && texto == "\n");
-  if (pasa && !e) throw l.error(quil, "falta el elemento", f.hijo);
+  if (pasa && !e) throw l.error(quil, comun::traducido("falta el elemento"), f.hijo);
   if (!pasa) {
     if (f.numeroDefecto) guarda(m, c, quil, f.campo, f.hijo, Valor(*f.numeroDefecto));
     if (f.textoDefecto) guarda(m, c, quil, f.campo, f.hijo, Valor(f.textoDefecto));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/imagenesImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -89,7 +90,7 @@ void datosGenerales(DatosGenerales& d, const ContextoImportacion& c) {
 template <class T>
 T& registro(const Proyecto& p, const char* nombre) {
   auto r = p.inversoUnico<T>(nombre);
-  if (!r) throw comun::ErrorComplemento(std::string("El proyecto no tiene ") + nombre);
+  if (!r) throw comun::ErrorComplemento(comun::traducidoCon("El proyecto no tiene {}", {nombre}));
   return *r;
 }
 
@@ -103,7 +104,7 @@ void importarDatosProyecto(ContextoImportacion& c) {
   // The use chooses the rating scale and the limits: a text the field does not offer is refused here.
   const auto& usos = p.getInstanciaDescriptor("programa").choices();
   if (!usos || std::find(usos->begin(), usos->end(), p.programa) == usos->end())
-    throw l.error(programa, "tipo de edificio desconocido", {}, p.programa.texto());
+    throw l.error(programa, comun::traducido("tipo de edificio desconocido"), {}, p.programa.texto());
   p.provincia = textoLeido(l.descendienteObligatorio(c.raizXML, "d:State"));
   p.localidad = textoLeido(l.descendienteObligatorio(c.raizXML, "d:City"));
 

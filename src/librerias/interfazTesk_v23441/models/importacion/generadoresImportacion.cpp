@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
@@ -33,7 +34,7 @@ Elemento gemelo(const ContextoImportacion& c, const Elemento& equipo) {
 
 Elemento gemeloObligatorio(const ContextoImportacion& c, const Elemento& equipo) {
   const Elemento g = gemelo(c, equipo);
-  if (!g) throw c.lectura.error(equipo, "no hay ningún d:HydronicLoopEquipment con ese id", "@id");
+  if (!g) throw c.lectura.error(equipo, comun::traducido("no hay ningún d:HydronicLoopEquipment con ese id"), "@id");
   return g;
 }
 

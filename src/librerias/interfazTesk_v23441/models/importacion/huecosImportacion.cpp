@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -75,7 +76,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
 
   const std::string idTipo = l.atributoObligatorio(opening, "windowTypeIdRef");
   const Elemento tipo = primeroConId(c, c.raizGbXML, "g:WindowType", idTipo);
-  if (!tipo) throw l.error(opening, "no hay ningún g:WindowType con ese id", "@windowTypeIdRef", idTipo);
+  if (!tipo) throw l.error(opening, comun::traducido("no hay ningún g:WindowType con ese id"), "@windowTypeIdRef", idTipo);
   // A known opening's glazing values; an absent one is no value.
   for (const auto& [campo, nombre] : {std::pair{"GvidrioConocido", "g:SolarHeatGainCoeff"}, std::pair{"UvidrioConocido", "g:U-value"}})
     if (declara(hueco, campo)) hueco.asignar(campo, l.numeroPresente(tipo, nombre).value_or(Valor()));
@@ -85,7 +86,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
     const Valor marco = hueco.porcMarco;
     if (!(marco.esNumero() && marco.numero() >= 100.0)) {
       const Elemento tipoQuil = primeroConId(c, c.raizXML, "d:WindowType", id);
-      if (!tipoQuil) throw l.error(opening, "no hay ningún d:WindowType con el id del hueco", "@id", id);
+      if (!tipoQuil) throw l.error(opening, comun::traducido("no hay ningún d:WindowType con el id del hueco"), "@id", id);
       vidrio = l.textoPresente(tipoQuil, "d:GlazeType").value_or("");
     }
     hueco.asignar("tipoVidrio", Valor(vidrio));
@@ -94,7 +95,7 @@ void importarHueco(Model& objeto, ContextoImportacion& c, const Elemento& openin
   for (const Elemento& frame : l.hijos(tipo, "g:Frame")) {
     const std::string idMarco = l.atributoObligatorio(frame, "id");
     const Elemento marcoQuil = primeroConId(c, c.raizXML, "d:Frame", idMarco);
-    if (!marcoQuil) throw l.error(frame, "no hay ningún d:Frame con ese id", "@id", idMarco);
+    if (!marcoQuil) throw l.error(frame, comun::traducido("no hay ningún d:Frame con ese id"), "@id", idMarco);
     if (auto nombre = textoPresente(l.hijoObligatorio(frame, "g:Name"))) hueco.asignar("tipoMarco", Valor(*nombre));
     const Elemento u = l.hijoObligatorio(marcoQuil, "d:U-value");
     if (pasaPresencia(u) && declara(hueco, "UmarcoConocido")) hueco.asignar("UmarcoConocido", l.numero(u, "d:U-value"));

@@ -7,6 +7,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/imagenes.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk::importacion {
 
@@ -21,7 +22,7 @@ bool esPngOJpeg(std::string_view datos) {
 }
 
 [[noreturn]] void rechaza(const std::string& nombre, const std::string& motivo) {
-  throw comun::ErrorComplemento("Imagen «" + nombre + "» no admitida: " + motivo);
+  throw comun::ErrorComplemento(comun::traducidoCon("Imagen «{}» no admitida: {}", {nombre, comun::traducido(motivo)}));
 }
 
 }  // namespace
@@ -31,23 +32,23 @@ std::optional<std::string> imagenEnCarpeta(const fs::path& carpeta, const std::s
   if (carpeta.empty() || !fs::is_directory(carpeta, error)) return std::nullopt;
   const fs::path relativa(nombre);
   if (nombre.empty() || relativa.is_absolute() || relativa.has_root_name() || relativa.has_root_directory())
-    rechaza(nombre, "la ruta debe ser relativa a la carpeta de imágenes");
+    rechaza(nombre, comun::_N("la ruta debe ser relativa a la carpeta de imágenes"));
   for (const fs::path& parte : relativa)
-    if (parte == "..") rechaza(nombre, "la ruta sale de la carpeta de imágenes");
+    if (parte == "..") rechaza(nombre, comun::_N("la ruta sale de la carpeta de imágenes"));
   const fs::path base = fs::canonical(carpeta, error);
   if (error) return std::nullopt;
   const fs::path ruta = fs::weakly_canonical(base / relativa, error);
-  if (error) rechaza(nombre, "no se puede resolver la ruta");
+  if (error) rechaza(nombre, comun::_N("no se puede resolver la ruta"));
   const auto [finBase, finRuta] = std::mismatch(base.begin(), base.end(), ruta.begin(), ruta.end());
-  if (finBase != base.end() || finRuta == ruta.end()) rechaza(nombre, "la ruta sale de la carpeta de imágenes");
-  if (!fs::is_regular_file(ruta, error)) rechaza(nombre, "no es un archivo");
+  if (finBase != base.end() || finRuta == ruta.end()) rechaza(nombre, comun::_N("la ruta sale de la carpeta de imágenes"));
+  if (!fs::is_regular_file(ruta, error)) rechaza(nombre, comun::_N("no es un archivo"));
   const auto tamano = fs::file_size(ruta, error);
-  if (error || tamano > kMaximoBytesImagen) rechaza(nombre, "archivo ilegible o demasiado grande");
+  if (error || tamano > kMaximoBytesImagen) rechaza(nombre, comun::_N("archivo ilegible o demasiado grande"));
   std::ifstream entrada(ruta, std::ios::binary);
   const std::string datos((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-  if (!entrada.good() && !entrada.eof()) rechaza(nombre, "no se puede leer");
-  if (datos.size() > kMaximoBytesImagen) rechaza(nombre, "archivo demasiado grande");
-  if (!esPngOJpeg(datos)) rechaza(nombre, "no es una imagen PNG o JPEG");
+  if (!entrada.good() && !entrada.eof()) rechaza(nombre, comun::_N("no se puede leer"));
+  if (datos.size() > kMaximoBytesImagen) rechaza(nombre, comun::_N("archivo demasiado grande"));
+  if (!esPngOJpeg(datos)) rechaza(nombre, comun::_N("no es una imagen PNG o JPEG"));
   return comun::codificarBase64(datos);
 }
 

@@ -28,7 +28,7 @@ void compruebaRaiz(const xml::Elemento& raiz, const char* tag, const std::string
   if (!raiz) throw importacion::ErrorImportacion(comun::traducido("falta la raíz del documento"), {.documento = documento});
   if (raiz.tag() != tag || raiz.espacioNombres() != uri)
     throw importacion::ErrorImportacion(
-        std::string("la raíz debe ser «") + tag + "» en el espacio de nombres «" + uri + "»",
+        comun::traducidoCon("la raíz debe ser «{}» en el espacio de nombres «{}»", {tag, uri}),
         {.documento = documento, .linea = raiz.linea(), .elemento = raiz.tag(),
          .texto = raiz.espacioNombres().value_or("")});
 }
@@ -38,7 +38,7 @@ std::vector<std::shared_ptr<modelosBase::Model>> registros(const Proyecto& p) {
   std::vector<std::shared_ptr<modelosBase::Model>> r;
   for (const char* nombre : {"datosAdministrativos", "datosCliente", "datosCertificador", "datosGenerales"}) {
     auto registro = p.inversoUnico(nombre);
-    if (!registro) throw comun::ErrorComplemento(std::string("El proyecto no tiene ") + nombre);
+    if (!registro) throw comun::ErrorComplemento(comun::traducidoCon("El proyecto no tiene {}", {nombre}));
     r.push_back(std::move(registro));
   }
   return r;

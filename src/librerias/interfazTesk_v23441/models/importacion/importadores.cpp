@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk::importacion {
 
@@ -13,7 +14,7 @@ Importador importadorDe(const TablaImportadores& tabla, const modelosBase::Clase
 void importar(const TablaImportadores& tabla, modelosBase::Model& objeto, ContextoImportacion& contexto,
               const Elemento& elemento, bool estaXML) {
   const Importador importador = importadorDe(tabla, objeto.claseModelo());
-  if (!importador) throw comun::ErrorComplemento("La clase " + objeto.nombreClase() + " no tiene importador");
+  if (!importador) throw comun::ErrorComplemento(comun::traducidoCon("La clase {} no tiene importador", {objeto.nombreClase()}));
   importador(objeto, contexto, elemento, estaXML);
 }
 

@@ -50,14 +50,14 @@ std::optional<std::string> textoPresente(const Elemento& e) {
 
 Lectura::Lectura(EspaciosNombres ns) : ns_(std::move(ns)) {
   if (ns_.size() != 2 || !ns_.contains("d") || !ns_.contains("g"))
-    throw ErrorImportacion("el mapa de prefijos debe declarar exactamente «d» y «g»", {});
+    throw ErrorImportacion(comun::traducido("el mapa de prefijos debe declarar exactamente «d» y «g»"), {});
 }
 
 bool Lectura::esDeNombre(const Elemento& e, std::string_view nombre) const {
   const auto dosPuntos = nombre.find(':');
   const auto uri = ns_.find(nombre.substr(0, dosPuntos));
   if (dosPuntos == std::string_view::npos || uri == ns_.end())
-    throw comun::ErrorComplemento("Nombre de búsqueda sin prefijo conocido: «" + std::string(nombre) + "»");
+    throw comun::ErrorComplemento(comun::traducidoCon("Nombre de búsqueda sin prefijo conocido: «{}»", {nombre}));
   if (e.tag() != nombre.substr(dosPuntos + 1)) return false;
   const auto espacio = e.espacioNombres();
   return espacio && *espacio == uri->second;
