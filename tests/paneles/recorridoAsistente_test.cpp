@@ -245,7 +245,10 @@ int segundoArranque(const fs::path& cambios) {
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
-class RecorridoAsistente : public ::testing::TestWithParam<Muestra> {
+// A person at the display and a folder of their own; the windows left open and the project go with
+// the test.
+template <class Prueba>
+class EnPantalla : public Prueba {
 protected:
   void TearDown() override {
     for (wxWindow* w : wxTopLevelWindows) w->Destroy();
@@ -253,9 +256,23 @@ protected:
     complemento::vg().proyecto.reset();
   }
 
+  // The host restarted on the file at `ruta`, the add-on started on it as the host starts it (its
+  // progress dialog shown), and its main wizard on the display.
+  static externos::WizardEscenarios* asistenteSobre(const fs::path& ruta) {
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(ruta);
+    complemento::inicializarProyecto();
+    auto* principal = new externos::WizardEscenarios(nullptr);
+    principal->Show();
+    esperar();
+    return principal;
+  }
+
   Persona persona;
   tesk::pruebas::CarpetaTemporal carpeta;
 };
+
+class RecorridoAsistente : public EnPantalla<::testing::TestWithParam<Muestra>> {};
 
 TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVuelveEnElOtroIdioma) {
   const bool bloque = GetParam().bloque;
@@ -270,12 +287,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   cambios.archivo = ruta;
   cambios.bloque = bloque;
 
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(ruta);
-  complemento::inicializarProyecto();
-  auto* principal = new externos::WizardEscenarios(nullptr);
-  principal->Show();
-  esperar();
+  auto* principal = asistenteSobre(ruta);
   VistaEleccionTerrazas& vista = principal->panel();
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_EQ(vista.pagePatios != nullptr, bloque);
@@ -664,26 +676,12 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
 // Every criterion switched off in the criteria table with the space bar, so no level is reached: the
 // warning, GTK's own box, is read and answered with the pointer; then the sets window is in front of
 // the disabled main window, where the pointer finds its "Anterior".
-class AvisoNoAlcanzado : public ::testing::Test {
-protected:
-  void TearDown() override {
-    for (wxWindow* w : wxTopLevelWindows) w->Destroy();
-    esperar();
-    complemento::vg().proyecto.reset();
-  }
-  Persona persona;
-  tesk::pruebas::CarpetaTemporal carpeta;
-};
+class AvisoNoAlcanzado : public EnPantalla<::testing::Test> {};
 
 TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
   const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
   Dialogos dialogos;
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(ruta);
-  complemento::inicializarProyecto();
-  auto* principal = new externos::WizardEscenarios(nullptr);
-  principal->Show();
-  esperar();
+  auto* principal = asistenteSobre(ruta);
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
   auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
