@@ -1,7 +1,6 @@
 #include "modelosBase/rechazoCampos.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "comun/formato.h"
 #include "comun/traduccion.h"
