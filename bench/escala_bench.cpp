@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "MuestraISO52016.h"
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"

@@ -48,7 +48,7 @@ if(CMAKE_UNITY_BUILD)
     src/librerias/interfazTesk_v23441/models/importacion/auxiliaresImportacion.cpp
     src/librerias/interfazTesk_v23441/models/proyecto/ProyectoSombrasYPuentesTesk.cpp
     src/tesk/muestra/viviendaD3.cpp
-    tests/complemento/restauracionEstado_test.cpp
+    tests/arranqueProyecto/restauracionEstado_test.cpp
     tests/complemento/traduccionTextos_test.cpp
     tests/comun/formatoPickle_test.cpp
     tests/externos/models/ProyectoEscenarios_test.cpp

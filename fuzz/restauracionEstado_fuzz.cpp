@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"

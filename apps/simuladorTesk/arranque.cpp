@@ -4,8 +4,8 @@
 #include <string>
 
 #include "comun/formato.h"
-#include "complemento/DialogoProgreso.h"
-#include "complemento/arranqueProyecto.h"
+#include "miWx/DialogoProgreso.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"

@@ -2,7 +2,7 @@
 
 #include <wx/app.h>
 
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/models/Proyecto.h"

@@ -14,7 +14,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/funcionesPDF.h"
+#include "externos/pdf/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/graficaConjuntos.h"
 #include "informe/maquetacion/Imagen.h"

@@ -4,7 +4,7 @@
 #include "comun/marcado.h"
 #include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/funcionesPDF.h"
+#include "externos/pdf/funcionesPDF.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"

@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "complemento/DialogoProgreso.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/Proyecto.h"
+#include "miWx/DialogoProgreso.h"
 
 namespace paneles {
 

@@ -6,7 +6,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
-#include "complemento/DialogoProgreso.h"
+#include "miWx/DialogoProgreso.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"

@@ -11,7 +11,7 @@
 #include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
-#include "externos/funcionesPDF.h"
+#include "externos/pdf/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/registrosVacios.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"

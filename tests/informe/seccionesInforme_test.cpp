@@ -10,7 +10,7 @@
 #include "complemento/entornoPruebas.h"
 #include "complemento/precios.h"
 #include "complemento/estadoComun.h"
-#include "externos/funcionesPDF.h"
+#include "externos/pdf/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/registrosVacios.h"
 #include "informe/GeneraInforme.h"

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/BarraProgreso.h"

@@ -15,7 +15,7 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"

@@ -10,7 +10,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "comun/comparacionEstricta.h"
 #include "externos/models/CriterioMejora.h"

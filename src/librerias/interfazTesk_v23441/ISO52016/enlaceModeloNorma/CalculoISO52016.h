@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "externos/funcionesCalculoISO52016.h"
+#include "externos/calculo/funcionesCalculoISO52016.h"
 
 namespace interfazTesk::iso52016 {
 

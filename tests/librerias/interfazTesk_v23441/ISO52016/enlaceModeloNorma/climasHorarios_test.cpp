@@ -9,7 +9,7 @@
 #include <set>
 
 #include "MuestraISO52016.h"
-#include "externos/noPyd.h"
+#include "externos/calculo/noPyd.h"
 #include "tesk/Calculos/motorCalificacion.h"
 
 namespace interfazTesk::iso52016 {

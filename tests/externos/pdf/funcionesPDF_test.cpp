@@ -1,8 +1,8 @@
-#include "externos/funcionesPDF.h"
+#include "externos/pdf/funcionesPDF.h"
 
 #include <gtest/gtest.h>
 
-#include "../informe/maquetacion/ayudaMaquetacion.h"
+#include "../../informe/maquetacion/ayudaMaquetacion.h"
 #include "informe/maquetacion/Documento.h"
 #include "informe/maquetacion/Fuentes.h"
 

@@ -6,11 +6,11 @@
 
 #include <chrono>
 
-#include "complemento/DialogoProgreso.h"
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
+#include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
-#include "entornoPruebas.h"
 #include "externos/models/Proyecto.h"
+#include "miWx/DialogoProgreso.h"
 #include "tesk/aplicacion.h"
 #include "tesk/aplicacionGrafica.h"
 #include "tesk/ayudaPruebas.h"

@@ -1,4 +1,4 @@
-#include "externos/funcionesPDF.h"
+#include "externos/pdf/funcionesPDF.h"
 
 #include <cairo.h>
 

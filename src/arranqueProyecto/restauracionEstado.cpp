@@ -13,7 +13,7 @@
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
 #include "comun/traduccion.h"
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"

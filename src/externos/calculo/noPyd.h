@@ -5,7 +5,8 @@
 
 namespace externos::noPyd {
 
-// Folder of the calendar and climate fixtures: <directorioActual>/ISO52016, fixed at its first use.
+// Folder of the calendar and climate fixtures: ISO52016 in the interface model's data folder
+// (<data>/librerias/interfazTesk_v23441), fixed at its first use.
 const std::filesystem::path& rutaActual();
 
 // Folders of the hourly climate files and of the schedule files: "climasHorarios" and

@@ -1,4 +1,4 @@
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 
 #include <filesystem>
 #include <iostream>
@@ -6,7 +6,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
-#include "complemento/DialogoProgreso.h"
+#include "miWx/DialogoProgreso.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
 #include "complemento/idiomaToolkit.h"

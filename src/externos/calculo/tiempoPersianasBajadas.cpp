@@ -1,4 +1,4 @@
-#include "externos/tiempoPersianasBajadas.h"
+#include "externos/calculo/tiempoPersianasBajadas.h"
 
 #include <map>
 

@@ -1,13 +1,14 @@
-#include "externos/noPyd.h"
+#include "externos/calculo/noPyd.h"
 
 #include <utility>
 
-#include "librerias/interfazTesk_v23441/models/models.h"
+#include "tesk/carpetaDatos.h"
 
 namespace externos::noPyd {
 
 const std::filesystem::path& rutaActual() {
-  static const std::filesystem::path carpeta = interfazTesk::directorioActual() / "ISO52016";
+  static const std::filesystem::path carpeta =
+      tesk::carpetaDatos() / "librerias" / "interfazTesk_v23441" / "ISO52016";
   return carpeta;
 }
 

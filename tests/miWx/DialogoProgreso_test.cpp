@@ -1,6 +1,6 @@
 // Without a graphical application the progress dialog cannot be shown: a clear error, no crash.
 
-#include "complemento/DialogoProgreso.h"
+#include "miWx/DialogoProgreso.h"
 
 #include <gtest/gtest.h>
 

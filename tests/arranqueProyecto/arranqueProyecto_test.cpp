@@ -1,6 +1,6 @@
 // The start-up on the host simulator's open project, with a progress display that notes its values.
 
-#include "complemento/arranqueProyecto.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 #include <set>
 
-#include "comun/ErrorComplemento.h"
 #include "complemento/constantesEntorno.h"
+#include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
-#include "entornoPruebas.h"
+#include "comun/ErrorComplemento.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"

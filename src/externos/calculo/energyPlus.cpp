@@ -1,4 +1,4 @@
-#include "externos/energyPlus.h"
+#include "externos/calculo/energyPlus.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "complemento/DialogoProgreso.h"
+#include "miWx/DialogoProgreso.h"
 
 #include <wx/app.h>
 #include <wx/progdlg.h>

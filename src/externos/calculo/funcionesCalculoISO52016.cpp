@@ -1,4 +1,4 @@
-#include "externos/funcionesCalculoISO52016.h"
+#include "externos/calculo/funcionesCalculoISO52016.h"
 
 #include <algorithm>
 #include <cmath>
