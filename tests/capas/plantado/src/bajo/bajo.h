@@ -1,0 +1,6 @@
+#pragma once
+// Below alto, yet it includes it.
+
+#include "alto/alto.h"
+
+inline int bajo() { return 1; }
