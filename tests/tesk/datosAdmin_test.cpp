@@ -100,7 +100,7 @@ TEST(DatosAdmin, EnBlancoYListasCortas) {
   DatosAdmin blanco;
   const Valor lista = blanco.lista();
   for (const Ranura& r : kRanuras)
-    EXPECT_EQ(lista[r.posicion].repr(), r.posicion == 15 ? "[]" : "''") << r.nombre;
+    EXPECT_EQ(lista[r.posicion].repr(), r.posicion == 15 ? "[]" : "u''") << r.nombre;
   // Each blank struct has its own list of references.
   EXPECT_FALSE(DatosAdmin{}.edificio.referenciasCatastrales.mismoObjeto(blanco.edificio.referenciasCatastrales));
 
