@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "complemento/traduccionTextos.h"
+#include "comun/tablaTextos.h"
 
 namespace complemento {
 
@@ -17,16 +18,10 @@ constexpr std::pair<TipoIntervencion, const char*> kTextos[] = {
 
 }  // namespace
 
-const char* texto(TipoIntervencion tipo) {
-  for (const auto& [t, fuente] : kTextos)
-    if (t == tipo) return fuente;
-  return "";
-}
+const char* texto(TipoIntervencion tipo) { return comun::textoDeValor(kTextos, tipo); }
 
 std::optional<TipoIntervencion> tipoIntervencionDeTexto(std::string_view fuente) {
-  for (const auto& [t, conocido] : kTextos)
-    if (fuente == conocido) return t;
-  return std::nullopt;
+  return comun::valorDeTexto(kTextos, fuente);
 }
 
 std::string etiqueta(TipoIntervencion tipo) { return _C(texto(tipo)); }
