@@ -113,7 +113,8 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i];
     filas.push_back({P(std::to_string(i + 1), arialHeaderB2LEFT), P(dato(m.nombre), arialHeaderB2LEFT),
-                     P(tipoMostrado(m.tipo), calibriDatosTablas), P(intervencionMostrada(m.tipoIntervencion), calibriDatosTablas),
+                     P(tipoMostrado(m.tipo), calibriDatosTablas),
+                     P(intervencionMostrada(m.tipoIntervencion), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas)});
     total += comun::formato::redondear(m.presupuestoMedida, 2);  // the sum of the rows as shown
   }

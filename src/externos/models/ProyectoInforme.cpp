@@ -168,8 +168,8 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
   };
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
-    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento, TipoIntervencion::EnvolventeTermica,
-             a->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento,
+             TipoIntervencion::EnvolventeTermica, a->exportarAAplicacionTesk()};
     m.origen = a.get();
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);

@@ -63,7 +63,8 @@ comun::Diccionario DatosCertificador::getDiccParaJson() const {
 }
 
 void DatosCertificador::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador), "datosAdmin");
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador),
+                 "datosAdmin");
   const auto certificador = tesk::DatosAdmin::deLista(datosOriginalTesk).certificador;
   empresa = certificador.empresa;
   nombre = certificador.nombre;
