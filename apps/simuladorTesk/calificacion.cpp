@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/datosAdmin.h"
 
 namespace simulador {
 
@@ -34,13 +35,14 @@ bool calificarProyectoAbierto(std::ostream& os) {
   puente->importarDeAplicacion();
   puente->calculoCalificacion();
 
-  const Valor& admin = puente->datosAdmin;
+  const auto edificio = tesk::DatosAdmin::deLista(puente->datosAdmin).edificio;
   const Valor& gen = puente->datosGen;
   os << "\n== Calificación del proyecto abierto ==\n";
-  os << "Edificio: " << texto(admin[0]) << "\n";
-  os << "Dirección: " << texto(admin[1]) << ", " << texto(admin[2]) << " (" << texto(admin[3]) << ")\n";
+  os << "Edificio: " << texto(edificio.nombre) << "\n";
+  os << "Dirección: " << texto(edificio.direccion) << ", " << texto(edificio.municipio) << " ("
+     << texto(edificio.provincia) << ")\n";
   os << "Referencia catastral:";
-  for (const Valor& r : admin[15].elementos()) os << " " << texto(r);
+  for (const Valor& r : edificio.referenciasCatastrales.elementos()) os << " " << texto(r);
   os << "\n";
   const auto [numeroVersion, programa] = puente->getVersion();
   os << "Programa: " << texto(programa) << " (" << puente->datosEdificio->nombreClase() << "), tipo "

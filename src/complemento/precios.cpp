@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "comun/formato.h"
+#include "comun/tablaTextos.h"
 #include "complemento/traduccionTextos.h"
 
 namespace complemento::precios {
@@ -112,17 +113,9 @@ constexpr std::pair<Unidad, const char*> kClaves[] = {
 
 }  // namespace
 
-const char* clave(Unidad unidad) {
-  for (const auto& [u, c] : kClaves)
-    if (u == unidad) return c;
-  return "";
-}
+const char* clave(Unidad unidad) { return comun::textoDeValor(kClaves, unidad); }
 
-std::optional<Unidad> unidadDeClave(std::string_view clave) {
-  for (const auto& [u, c] : kClaves)
-    if (clave == c) return u;
-  return std::nullopt;
-}
+std::optional<Unidad> unidadDeClave(std::string_view clave) { return comun::valorDeTexto(kClaves, clave); }
 
 Partida partida(Unidad unidad, double precio, double cantidad) {
   return {unidad, static_cast<double>(std::llround(precio * 100.0)) / 100.0,

@@ -134,7 +134,11 @@ RegistroMedida leerMedida(const json& j, const std::string& r) {
   RegistroMedida m;
   LEER_TEXTO(m, j, r, nombre);
   LEER_TEXTO(m, j, r, tipo);
-  LEER_TEXTO(m, j, r, tipoIntervencion);
+  const std::string intervencion = texto(entrada(j, "tipoIntervencion", r), r + ".tipoIntervencion");
+  if (const auto conocida = complemento::tipoIntervencionDeTexto(intervencion))
+    m.tipoIntervencion = *conocida;
+  else
+    m.tipoIntervencion = intervencion;
   LEER_NUMERO(m, j, r, presupuestoMedida);
   LEER_NUMERO(m, j, r, superficie);
   LEER_NUMERO(m, j, r, ratioCosteSuperficie);
@@ -197,13 +201,18 @@ json calificacionesAJson(const Calificaciones& c) {
 
 json nuloOAJson(const std::optional<double>& x) { return x ? json(*x) : json(nullptr); }
 
+std::string textoIntervencion(const Intervencion& i) {
+  if (const auto* conocida = std::get_if<complemento::TipoIntervencion>(&i)) return complemento::texto(*conocida);
+  return std::get<std::string>(i);
+}
+
 json medidaAJson(const RegistroMedida& m) {
   json partidas = json::array();
   for (const auto& p : m.partidas)
     partidas.push_back(json{{"unidad", complemento::precios::clave(p.unidad)}, {"precio", p.precio}, {"cantidad", p.cantidad}});
   return json{{"nombre", m.nombre},
               {"tipo", m.tipo},
-              {"tipoIntervencion", m.tipoIntervencion},
+              {"tipoIntervencion", textoIntervencion(m.tipoIntervencion)},
               {"presupuestoMedida", m.presupuestoMedida},
               {"superficie", m.superficie},
               {"ratioCosteSuperficie", m.ratioCosteSuperficie},

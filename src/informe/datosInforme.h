@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "complemento/precios.h"
+#include "complemento/tiposIntervencion.h"
 
 namespace generadorInforme {
 
@@ -123,10 +125,14 @@ struct EdificioOriginal : Calificaciones, ListadosElementos {
   std::optional<double> enFinalACS, enFinalCal, enFinalRef;
 };
 
+// A measure's kind of intervention: one the add-on gives, or the text of data made otherwise (older
+// data, fixtures), kept as it came.
+using Intervencion = std::variant<std::string, complemento::TipoIntervencion>;
+
 struct RegistroMedida {
   std::string nombre;
   std::string tipo;
-  std::string tipoIntervencion;
+  Intervencion tipoIntervencion;  // in the JSON form its source text
   double presupuestoMedida = 0.0;
   double superficie = 0.0;
   double ratioCosteSuperficie = 0.0;

@@ -28,20 +28,27 @@ namespace {
 std::string euros(double v) { return comun::formato::euros(v, 2); }
 std::string dato(const std::string& texto) { return comun::escaparMarcas(texto); }
 
-// The kinds of measure and of intervention that the add-on and the host give a measure, shown
-// translated; any other text as it is.
+// The kinds of measure that the add-on and the host give a measure, shown translated; any other text
+// as it is.
 const char* const kTiposMedida[] = {
     _N("Adición de Aislamiento Térmico"), _N("Sustitución/mejora de Huecos"), _N("Instalaciones"),
     _N("Mejora de Puentes Térmicos"), _N("Pilar integrado en fachada"), _N("Pilar en Esquina"), _N("Contorno de hueco"),
     _N("Caja de Persiana"), _N("Encuentro de fachada con forjado"), _N("Encuentro de fachada con voladizo"),
     _N("Encuentro de fachada con cubierta"), _N("Encuentro de fachada con suelo en contacto con el aire"),
-    _N("Encuentro de fachada con solera"), _N("Envolvente térmica"), _N("Instalaciones térmicas"),
-    _N("Energías renovables"), _N("Instalaciones térmicas y energías renovables")};
+    _N("Encuentro de fachada con solera")};
 
 std::string tipoMostrado(const std::string& tipo) {
   for (const char* conocido : kTiposMedida)
     if (tipo == conocido) return dato(_C(conocido));
   return dato(tipo);
+}
+
+// A known kind by its label; the text of other data is looked up as it stands, so that one the
+// catalogue lacks is noted among the texts shown untranslated (complemento::textosSinTraduccion).
+std::string intervencionMostrada(const Intervencion& intervencion) {
+  if (const auto* conocida = std::get_if<complemento::TipoIntervencion>(&intervencion))
+    return dato(complemento::etiqueta(*conocida));
+  return dato(_C(std::get<std::string>(intervencion)));
 }
 
 }  // namespace
@@ -106,7 +113,8 @@ Story GeneraInforme::tablaDescripcionDeLasMedidasTipoIntervencion(const std::vec
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i];
     filas.push_back({P(std::to_string(i + 1), arialHeaderB2LEFT), P(dato(m.nombre), arialHeaderB2LEFT),
-                     P(tipoMostrado(m.tipo), calibriDatosTablas), P(tipoMostrado(m.tipoIntervencion), calibriDatosTablas),
+                     P(tipoMostrado(m.tipo), calibriDatosTablas),
+                     P(intervencionMostrada(m.tipoIntervencion), calibriDatosTablas),
                      P(euros(m.presupuestoMedida), calibriDatosTablas)});
     total += comun::formato::redondear(m.presupuestoMedida, 2);  // the sum of the rows as shown
   }

@@ -1,5 +1,7 @@
 #include "tesk/proyectoEnBlanco.h"
 
+#include "tesk/datosAdmin.h"
+
 namespace tesk {
 
 using comun::Valor;
@@ -19,9 +21,7 @@ Valor textosVacios(std::size_t n) {
 
 }  // namespace
 
-Valor datosAdminEnBlanco() {
-  return listaDe(26, [](std::size_t i) { return i == 15 ? Valor::lista() : Valor(""); });
-}
+Valor datosAdminEnBlanco() { return DatosAdmin{}.lista(); }
 
 Valor datosGenEnBlanco() {
   return listaDe(21, [](std::size_t i) {

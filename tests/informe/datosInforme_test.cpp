@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "comun/ErrorComplemento.h"
 
@@ -71,6 +72,26 @@ TEST(DatosInforme, EntradaAusenteOMalTipadaNombraSuRuta) {
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.nombrada), std::string::npos) << e.what();
     }
+  }
+}
+
+// A kind of intervention reads into its kind and writes back as the same text; the text of other
+// data is kept as it came, and a level's measures keep their order whatever their kinds.
+TEST(DatosInforme, TipoDeIntervencionDeIdaYVuelta) {
+  std::vector<std::pair<std::string, Intervencion>> casos;
+  for (const auto tipo : complemento::kTiposIntervencion) casos.emplace_back(complemento::texto(tipo), tipo);
+  for (const char* otro : {"Mejora", "Envolvente termica", ""}) casos.emplace_back(otro, std::string(otro));
+  for (const auto& [texto, esperada] : casos) {
+    json j = fixture();
+    j["diccEscenarios"]["30"]["listadoMedidas"]["2"]["tipoIntervencion"] = texto;
+    const Datos d = datosDeJson(j);
+    const auto& medidas = d.diccEscenarios.at(30.0).listadoMedidas;
+    EXPECT_EQ(medidas.at(2.0).tipoIntervencion, esperada) << texto;
+    EXPECT_EQ(medidas.at(1.0).tipoIntervencion, Intervencion(std::string("Mejora"))) << texto;
+    const json escrito = aJson(d);
+    const json& escritas = escrito["diccEscenarios"].begin().value()["listadoMedidas"];
+    EXPECT_EQ(std::next(escritas.begin()).value()["tipoIntervencion"], texto);
+    EXPECT_EQ(aJson(datosDeJson(escrito)), escrito) << texto;
   }
 }
 

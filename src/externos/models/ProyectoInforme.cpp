@@ -9,6 +9,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "complemento/tiposIntervencion.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/busquedaConjuntos.h"
 #include "externos/models/calificacionTemporal.h"
@@ -43,9 +44,10 @@ namespace {
 
 // A measure as its set writes it to the host, with what the report shows of it.
 struct Medida {
-  Medida(std::string n, std::string t, std::string ti, Valor e)
-      : nombre(std::move(n)), tipo(std::move(t)), tipoIntervencion(std::move(ti)), entrada(std::move(e)) {}
-  std::string nombre, tipo, tipoIntervencion;
+  Medida(std::string n, std::string t, complemento::TipoIntervencion ti, Valor e)
+      : nombre(std::move(n)), tipo(std::move(t)), tipoIntervencion(ti), entrada(std::move(e)) {}
+  std::string nombre, tipo;
+  complemento::TipoIntervencion tipoIntervencion;
   Valor entrada;  // envelope entry, or the installations entry
   const it::MedidaMejora* origen = nullptr;
   bool instalaciones = false;
@@ -159,13 +161,15 @@ std::optional<double> inversionDe(const it::MedidaMejora& m) {
 }
 
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
+  using complemento::TipoIntervencion;
   const auto precio = [&](Medida& m, const it::MedidaMejora& medida) {
     m.partidas = costes::partidas(medida, base, viviendas);
     if (const double coste = complemento::precios::importe(m.partidas); coste > 0.0) m.costePrecios = coste;
   };
   std::vector<Medida> r;
   for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
-    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento, "Envolvente térmica", a->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento,
+             TipoIntervencion::EnvolventeTermica, a->exportarAAplicacionTesk()};
     m.origen = a.get();
     m.superficie = a->superficie_rehabilitada();
     m.costeFila = inversionDe(*a);
@@ -173,7 +177,8 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     r.push_back(std::move(m));
   }
   for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
-    Medida m{nombres::nombreMostrado(*h, h->nombre), it::entradasMedidas::kHuecos, "Envolvente térmica", h->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*h, h->nombre), it::entradasMedidas::kHuecos, TipoIntervencion::EnvolventeTermica,
+             h->exportarAAplicacionTesk()};
     m.origen = h.get();
     m.superficie = h->superficie_rehabilitada();
     m.costeFila = inversionDe(*h);
@@ -181,7 +186,8 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     r.push_back(std::move(m));
   }
   for (const auto& p : conjunto.listado_medidasMejora_PT()) {
-    Medida m{nombres::nombreMostrado(*p, p->nombre), texto(p->tipo), "Envolvente térmica", p->exportarAAplicacionTesk()};
+    Medida m{nombres::nombreMostrado(*p, p->nombre), texto(p->tipo), TipoIntervencion::EnvolventeTermica,
+             p->exportarAAplicacionTesk()};
     m.origen = p.get();
     m.superficie = viviendas;
     m.costeFila = inversionDe(*p);
@@ -194,9 +200,9 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     bool generadores = false, aportes = false;
     for (const auto& nueva : costes::instalacionesAnadidas(*i))
       (dynamic_cast<const it::ContribucionEnergetica*>(nueva.get()) ? aportes : generadores) = true;
-    const char* intervencion = aportes && generadores ? "Instalaciones térmicas y energías renovables"
-                               : aportes              ? "Energías renovables"
-                                                      : "Instalaciones térmicas";
+    const TipoIntervencion intervencion = aportes && generadores ? TipoIntervencion::InstalacionesYRenovables
+                                          : aportes              ? TipoIntervencion::EnergiasRenovables
+                                                                 : TipoIntervencion::InstalacionesTermicas;
     Medida m{nombres::nombreMostrado(*i, i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
     m.origen = i.get();
     m.instalaciones = true;
@@ -242,7 +248,7 @@ Grupo calificar(const Valor& original, const std::string& nombre, const std::vec
 json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados& base, double superficieUtil) {
   json j{{"nombre", m.nombre},
          {"tipo", m.tipo},
-         {"tipoIntervencion", m.tipoIntervencion},
+         {"tipoIntervencion", complemento::texto(m.tipoIntervencion)},
          {"presupuestoMedida", presupuesto(m)},
          {"superficie", m.superficie},
          {"ratioCosteSuperficie", m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0},

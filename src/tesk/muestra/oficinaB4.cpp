@@ -6,6 +6,7 @@
 #include "comun/formato.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/clasesHost.h"
+#include "tesk/datosAdmin.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
 
@@ -37,34 +38,41 @@ constexpr const char* kZonaNBE = "W";
 // Administrative and general data
 
 Valor datosAdmin() {
-  return Valor::lista({
-      Valor("Oficinas Guadalquivir"),                   // 0 building name
-      Valor("Avenida de la Innovación, 7"),             // 1 address
-      Valor("Sevilla"),                                 // 2 locality from the host's list
-      Valor("Sevilla"),                                 // 3 province
-      Valor(""),                                        // 4 locality typed by hand
-      Valor("Gestión Patrimonial del Sur S.A."),        // 5 client
-      Valor("Lucía Fernández Ortega"),                  // 6 contact
-      Valor("Avenida de la Innovación, 7, Sevilla"),    // 7 client address
-      Valor("950 000 000"),                             // 8
-      Valor("lucia.fernandez@example.com"),             // 9
-      Valor("Ingeniería Energética Bética S.L."),       // 10 certifier's company
-      Valor("Antonio Morales Vega"),                    // 11 certifier
-      Valor("950 000 001"),                             // 12
-      Valor("amorales@example.com"),                    // 13
-      Valor("41020"),                                   // 14 postcode
-      Valor::lista({Valor("0000002TG3400S0001BB")}),    // 15 cadastral references
-      Valor("Sevilla"),                                 // 16 client locality
-      Valor("Sevilla"),                                 // 17 client province
-      Valor("41020"),                                   // 18 client postcode
-      Valor("00000001R"),                               // 19 certifier's NIF
-      Valor("B00000001"),                               // 20 company's CIF
-      Valor("Calle Sierpes, 1"),                        // 21 certifier's address
-      Valor("Sevilla"),                                 // 22 certifier's province
-      Valor("Sevilla"),                                 // 23 certifier's locality
-      Valor("41004"),                                   // 24 certifier's postcode
-      Valor("Ingeniero industrial"),                    // 25 qualification
-  });
+  const DatosAdmin datos{
+      .edificio = {
+          .nombre = Valor("Oficinas Guadalquivir"),
+          .direccion = Valor("Avenida de la Innovación, 7"),
+          .municipio = Valor("Sevilla"),
+          .provincia = Valor("Sevilla"),
+          .otroMunicipio = Valor(""),
+          .codigoPostal = Valor("41020"),
+          .referenciasCatastrales = Valor::lista({Valor("0000002TG3400S0001BB")}),
+      },
+      .cliente = {
+          .nombre = Valor("Gestión Patrimonial del Sur S.A."),
+          .contacto = Valor("Lucía Fernández Ortega"),
+          .direccion = Valor("Avenida de la Innovación, 7, Sevilla"),
+          .telefono = Valor("950 000 000"),
+          .email = Valor("lucia.fernandez@example.com"),
+          .localidad = Valor("Sevilla"),
+          .provincia = Valor("Sevilla"),
+          .codigoPostal = Valor("41020"),
+      },
+      .certificador = {
+          .empresa = Valor("Ingeniería Energética Bética S.L."),
+          .nombre = Valor("Antonio Morales Vega"),
+          .telefono = Valor("950 000 001"),
+          .email = Valor("amorales@example.com"),
+          .nif = Valor("00000001R"),
+          .cif = Valor("B00000001"),
+          .direccion = Valor("Calle Sierpes, 1"),
+          .provincia = Valor("Sevilla"),
+          .localidad = Valor("Sevilla"),
+          .codigoPostal = Valor("41004"),
+          .titulacion = Valor("Ingeniero industrial"),
+      },
+  };
+  return datos.lista();
 }
 
 Valor datosGen() {

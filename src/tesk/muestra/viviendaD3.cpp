@@ -15,6 +15,7 @@
 #include "tesk/Envolvente/tablasValores.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/clasesHost.h"
+#include "tesk/datosAdmin.h"
 #include "tesk/muestra/conjuntoMedidasMuestra.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
@@ -41,34 +42,41 @@ constexpr double kSuperficiePlanta = kFrente * kFondo;
 // Administrative and general data
 
 Valor datosAdmin() {
-  return Valor::lista({
-      Valor("Vivienda unifamiliar Los Almendros"),             // 0 building name
-      Valor("Calle de los Almendros, 14"),                     // 1 address
-      Valor("Alcalá de Henares"),                              // 2 locality from the host's list
-      Valor("Madrid"),                                         // 3 province
-      Valor(""),                                               // 4 locality typed by hand
-      Valor("María López García"),                             // 5 client
-      Valor("María López García"),                             // 6 contact
-      Valor("Calle de los Almendros, 14, Alcalá de Henares"),  // 7 client address
-      Valor("910 000 000"),                                    // 8
-      Valor("maria.lopez@example.com"),                        // 9
-      Valor("Estudio Técnico Henares S.L."),                   // 10 certifier's company
-      Valor("Javier Ruiz Sanz"),                               // 11 certifier
-      Valor("910 000 001"),                                    // 12
-      Valor("jruiz@example.com"),                              // 13
-      Valor("28805"),                                          // 14 postcode
-      Valor::lista({Valor("0000001VK6800S0001AA")}),           // 15 cadastral references
-      Valor("Alcalá de Henares"),                              // 16 client locality
-      Valor("Madrid"),                                         // 17 client province
-      Valor("28805"),                                          // 18 client postcode
-      Valor("00000000T"),                                      // 19 certifier's NIF
-      Valor("B00000000"),                                      // 20 company's CIF
-      Valor("Calle Mayor, 1"),                                 // 21 certifier's address
-      Valor("Madrid"),                                         // 22 certifier's province
-      Valor("Alcalá de Henares"),                              // 23 certifier's locality
-      Valor("28801"),                                          // 24 certifier's postcode
-      Valor("Arquitecto técnico"),                             // 25 qualification
-  });
+  const DatosAdmin datos{
+      .edificio = {
+          .nombre = Valor("Vivienda unifamiliar Los Almendros"),
+          .direccion = Valor("Calle de los Almendros, 14"),
+          .municipio = Valor("Alcalá de Henares"),
+          .provincia = Valor("Madrid"),
+          .otroMunicipio = Valor(""),
+          .codigoPostal = Valor("28805"),
+          .referenciasCatastrales = Valor::lista({Valor("0000001VK6800S0001AA")}),
+      },
+      .cliente = {
+          .nombre = Valor("María López García"),
+          .contacto = Valor("María López García"),
+          .direccion = Valor("Calle de los Almendros, 14, Alcalá de Henares"),
+          .telefono = Valor("910 000 000"),
+          .email = Valor("maria.lopez@example.com"),
+          .localidad = Valor("Alcalá de Henares"),
+          .provincia = Valor("Madrid"),
+          .codigoPostal = Valor("28805"),
+      },
+      .certificador = {
+          .empresa = Valor("Estudio Técnico Henares S.L."),
+          .nombre = Valor("Javier Ruiz Sanz"),
+          .telefono = Valor("910 000 001"),
+          .email = Valor("jruiz@example.com"),
+          .nif = Valor("00000000T"),
+          .cif = Valor("B00000000"),
+          .direccion = Valor("Calle Mayor, 1"),
+          .provincia = Valor("Madrid"),
+          .localidad = Valor("Alcalá de Henares"),
+          .codigoPostal = Valor("28801"),
+          .titulacion = Valor("Arquitecto técnico"),
+      },
+  };
+  return datos.lista();
 }
 
 // The plan and the photo the host keeps as Base64 of a picture file: small pictures drawn here, a

@@ -3,6 +3,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+#include "tesk/datosAdmin.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -37,12 +38,12 @@ std::string DatosAdministrativos::getDireccion() const {
 }
 
 void DatosAdministrativos::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, 16, "datosAdmin");
-  const Valor& d = datosOriginalTesk;
-  nombre = d[0];
-  direccion = d[1];
-  codigoPostal = d[14];
-  listadoReferenciasCatastrales = d[15];
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Edificio), "datosAdmin");
+  const auto edificio = tesk::DatosAdmin::deLista(datosOriginalTesk).edificio;
+  nombre = edificio.nombre;
+  direccion = edificio.direccion;
+  codigoPostal = edificio.codigoPostal;
+  listadoReferenciasCatastrales = edificio.referenciasCatastrales;
 }
 
 Valor DatosAdministrativos::exportarAAplicacionTesk() {
@@ -59,15 +60,17 @@ Valor DatosAdministrativos::exportarAAplicacionTesk() {
       otroMunicipio = p->localidad;
     }
   }
-  comun::Lista lista(26, Valor(""));
-  lista[0] = nombre;
-  lista[1] = direccion;
-  lista[2] = municipio;
-  lista[3] = provinciaEdificio;
-  lista[4] = otroMunicipio;
-  lista[14] = textoCodigoPostal(codigoPostal);
-  lista[15] = listadoReferenciasCatastrales;
-  const Valor datos = Valor::lista(std::move(lista));
+  tesk::DatosAdmin d;
+  d.edificio = {
+      .nombre = nombre,
+      .direccion = direccion,
+      .municipio = municipio,
+      .provincia = provinciaEdificio,
+      .otroMunicipio = otroMunicipio,
+      .codigoPostal = textoCodigoPostal(codigoPostal),
+      .referenciasCatastrales = listadoReferenciasCatastrales,
+  };
+  const Valor datos = d.lista();
   p->inversoUnico<DatosCliente>("datosCliente")->exportarAAplicacionTesk(datos);
   p->inversoUnico<DatosCertificador>("datosCertificador")->exportarAAplicacionTesk(datos);
   return datos;

@@ -28,11 +28,12 @@ class DatosAdministrativos : public modelosBase::Model {
   // keep their place. Without a project it throws.
   std::string getDireccion() const;
 
-  // Name [0], address [1], postcode [14] and cadastral references [15] of datosOriginalTesk, as they
-  // are. A list too short, or no list, throws before anything changes.
+  // The building's name, address, postcode and cadastral references of datosOriginalTesk
+  // (tesk::DatosAdmin::Edificio), as they are. A list too short for them (16 items), or no list,
+  // throws before anything changes.
   void importarDeTesk();
   // A new 26-item administrative list: the building, the project's locality and province, then the
-  // client's and the certifier's positions as their own exports write them. Changes nothing.
+  // client's and the certifier's items as their own exports write them. Changes nothing.
   comun::Valor exportarAAplicacionTesk();
 };
 

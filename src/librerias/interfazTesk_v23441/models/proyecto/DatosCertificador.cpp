@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/encoded_dict.h"
+#include "tesk/datosAdmin.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -62,36 +63,40 @@ comun::Diccionario DatosCertificador::getDiccParaJson() const {
 }
 
 void DatosCertificador::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, 26, "datosAdmin");
-  const Valor& d = datosOriginalTesk;
-  empresa = d[10];
-  nombre = d[11];
-  telefono = d[12];
-  email = d[13];
-  nif = d[19];
-  cif = d[20];
-  direccion = d[21];
-  provincia = d[22];
-  localidad = d[23];
-  codigoPostal = d[24];
-  titulacion = d[25];
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador),
+                 "datosAdmin");
+  const auto certificador = tesk::DatosAdmin::deLista(datosOriginalTesk).certificador;
+  empresa = certificador.empresa;
+  nombre = certificador.nombre;
+  telefono = certificador.telefono;
+  email = certificador.email;
+  nif = certificador.nif;
+  cif = certificador.cif;
+  direccion = certificador.direccion;
+  provincia = certificador.provincia;
+  localidad = certificador.localidad;
+  codigoPostal = certificador.codigoPostal;
+  titulacion = certificador.titulacion;
 }
 
 const Valor& DatosCertificador::exportarAAplicacionTesk(const Valor& datos) {
-  comprobarLista(datos, 26, "datosAdmin");
+  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador), "datosAdmin");
   const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
-  comun::Lista& d = datos.elementosLista();
-  d[10] = empresa;
-  d[11] = nombre;
-  d[12] = telefono;
-  d[13] = email;
-  d[19] = nif;
-  d[20] = cif;
-  d[21] = direccion;
-  d[22] = provinciaErronea ? Valor("") : provincia;
-  d[23] = localidad;
-  d[24] = textoCodigoPostal(codigoPostal);
-  d[25] = titulacion;
+  tesk::DatosAdmin d;
+  d.certificador = {
+      .empresa = empresa,
+      .nombre = nombre,
+      .telefono = telefono,
+      .email = email,
+      .nif = nif,
+      .cif = cif,
+      .direccion = direccion,
+      .provincia = provinciaErronea ? Valor("") : provincia,
+      .localidad = localidad,
+      .codigoPostal = textoCodigoPostal(codigoPostal),
+      .titulacion = titulacion,
+  };
+  d.escribirEn(datos, tesk::DatosAdmin::Parte::Certificador);
   return datos;
 }
 

@@ -24,12 +24,12 @@ class DatosCertificador : public modelosBase::Model {
   // Without a host list the record keeps a blank one of its own (26 empty texts, an empty list at 15).
   static std::shared_ptr<DatosCertificador> crear(std::optional<comun::Valor> datosOriginalTesk = std::nullopt);
 
-  // Positions 10 to 13 and 19 to 25 of datosOriginalTesk, as they are. A list too short, or no list,
-  // throws before anything changes.
+  // The certifier's items of datosOriginalTesk (tesk::DatosAdmin::Certificador), as they are. A list
+  // too short for them (26 items), or no list, throws before anything changes.
   void importarDeTesk();
   // The province as a choice of the host's list, host bytes read as cp1252.
   std::vector<std::string> validador_provincia(const modelosBase::OpcionesValidacion& opciones = {});
-  // Writes the certifier's positions into `datos` (a list of 26 items, checked before writing) and
+  // Writes the certifier's items into the host list `datos` (26 items, checked before writing) and
   // gives it back: the province blank when it fails its check, the postcode in host form.
   const comun::Valor& exportarAAplicacionTesk(const comun::Valor& datos);
 

@@ -3,6 +3,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+#include "tesk/datosAdmin.h"
 
 namespace interfazTesk {
 
@@ -42,30 +43,33 @@ std::shared_ptr<DatosCliente> DatosCliente::crear(Valor datosOriginalTesk) {
 }
 
 void DatosCliente::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, 19, "datosAdmin");
-  const Valor& d = datosOriginalTesk;
-  nombre = d[5];
-  contacto = d[6];
-  direccion = d[7];
-  telefono = d[8];
-  email = d[9];
-  localidad = d[16];
-  provincia = d[17];
-  codigoPostal = d[18];
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente), "datosAdmin");
+  const auto cliente = tesk::DatosAdmin::deLista(datosOriginalTesk).cliente;
+  nombre = cliente.nombre;
+  contacto = cliente.contacto;
+  direccion = cliente.direccion;
+  telefono = cliente.telefono;
+  email = cliente.email;
+  localidad = cliente.localidad;
+  provincia = cliente.provincia;
+  codigoPostal = cliente.codigoPostal;
 }
 
 const Valor& DatosCliente::exportarAAplicacionTesk(const Valor& datos) {
-  comprobarLista(datos, 19, "datosAdmin");
+  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente), "datosAdmin");
   const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
-  comun::Lista& d = datos.elementosLista();
-  d[5] = nombre;
-  d[6] = contacto;
-  d[7] = direccion;
-  d[8] = telefono;
-  d[9] = email;
-  d[16] = localidad;
-  d[17] = provinciaErronea ? Valor("") : provincia;
-  d[18] = textoCodigoPostal(codigoPostal);
+  tesk::DatosAdmin d;
+  d.cliente = {
+      .nombre = nombre,
+      .contacto = contacto,
+      .direccion = direccion,
+      .telefono = telefono,
+      .email = email,
+      .localidad = localidad,
+      .provincia = provinciaErronea ? Valor("") : provincia,
+      .codigoPostal = textoCodigoPostal(codigoPostal),
+  };
+  d.escribirEn(datos, tesk::DatosAdmin::Parte::Cliente);
   return datos;
 }
 

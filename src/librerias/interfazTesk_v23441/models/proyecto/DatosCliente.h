@@ -22,12 +22,12 @@ class DatosCliente : public modelosBase::Model {
   // Keeps the host list given (none by default) and sets the eight texts, contact included, to "".
   static std::shared_ptr<DatosCliente> crear(comun::Valor datosOriginalTesk = {});
 
-  // Positions 5 to 9 and 16 to 18 of datosOriginalTesk, as they are. A list too short, or no list,
-  // throws before anything changes.
+  // The client's items of datosOriginalTesk (tesk::DatosAdmin::Cliente), as they are. A list too
+  // short for them (19 items), or no list, throws before anything changes.
   void importarDeTesk();
   // The province as a choice of the host's list, host bytes read as cp1252.
   std::vector<std::string> validador_provincia(const modelosBase::OpcionesValidacion& opciones = {});
-  // Writes the client's positions into `datos` (a list of at least 19 items, checked before writing)
+  // Writes the client's items into the host list `datos` (at least 19 items, checked before writing)
   // and gives it back: the province blank when it fails its check, the postcode in host form.
   const comun::Valor& exportarAAplicacionTesk(const comun::Valor& datos);
 };

@@ -286,6 +286,13 @@ TEST_F(DatosAdministrativosTesk, ListasMalFormadasNoCambianNada) {
         ADD_FAILURE() << "sin error: " << c.datos.repr() << " " << r.minimo;
       } catch (const comun::ErrorComplemento& e) {
         EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+        if (c.tamano > 0) {
+          // Each reader names the length its own items need.
+          EXPECT_NE(std::string(e.what()).find("(tiene " + std::to_string(c.tamano) + " elementos, se necesitan " +
+                                               std::to_string(r.minimo) + ")"),
+                    std::string::npos)
+              << e.what();
+        }
       }
       EXPECT_EQ(*r.campo, r.antes) << r.minimo;
     }
