@@ -22,6 +22,14 @@
 
 namespace pruebas::https {
 
+// Outside the unnamed namespace: Autoridad::Datos holds them.
+template <typename T, void (*Liberar)(T*)>
+struct Liberador {
+  void operator()(T* p) const { Liberar(p); }
+};
+using Clave = std::unique_ptr<EVP_PKEY, Liberador<EVP_PKEY, EVP_PKEY_free>>;
+using Cert = std::unique_ptr<X509, Liberador<X509, X509_free>>;
+
 namespace {
 
 [[noreturn]] void falloSsl(const std::string& que) {
@@ -30,12 +38,6 @@ namespace {
   throw std::runtime_error(que + ": " + texto);
 }
 
-template <typename T, void (*Liberar)(T*)>
-struct Liberador {
-  void operator()(T* p) const { Liberar(p); }
-};
-using Clave = std::unique_ptr<EVP_PKEY, Liberador<EVP_PKEY, EVP_PKEY_free>>;
-using Cert = std::unique_ptr<X509, Liberador<X509, X509_free>>;
 using Bio = std::unique_ptr<BIO, Liberador<BIO, BIO_free_all>>;
 
 Clave claveNueva() {
