@@ -260,5 +260,32 @@ TEST(Utf8, UnTextoSeCortaEntreCaracteres) {
   EXPECT_FALSE(caracterUtf8En("a\x98", 1).valido);
 }
 
+// A text cut to a number of characters keeps each one whole, counted as caracteresUtf8 counts them:
+// a byte that is not UTF-8 is one, and so is an unfinished sequence's lead byte with what follows it.
+TEST(Utf8, UnTextoSeCortaPorCaracteres) {
+  const struct {
+    std::string texto;
+    std::size_t caracteres;
+    std::string esperado;
+  } casos[] = {
+      {"", 3, ""},
+      {"casa", 0, ""},
+      {"casa", 3, "cas"},
+      {"casa", 4, "casa"},
+      {"casa", 50, "casa"},
+      {"ñañ", 2, "ña"},
+      {"a😀b", 2, "a😀"},  // four bytes, one character
+      {"€€€", 1, "€"},
+      {"caf\xe9s", 4, "caf\xe9"},
+      {"a\xf0\x9f\x98" "b", 2, "a\xf0\x9f\x98"},
+      {"\x80\x80" "a", 1, "\x80\x80" "a"},  // continuation bytes alone start no character
+  };
+  for (const auto& c : casos) {
+    const std::string_view inicio = primerosCaracteres(c.texto, c.caracteres);
+    EXPECT_EQ(inicio, c.esperado) << c.texto << " " << c.caracteres;
+    EXPECT_EQ(inicio.data(), c.texto.data());
+  }
+}
+
 }  // namespace
 }  // namespace comun
