@@ -39,7 +39,7 @@ regla(codificadorUtf8 [=[0[xX]80 *[|]]=] "src,apps" "src/comun/codificacion.cpp"
 # The characters a file name cannot hold, listed again.
 regla(nombreArchivo [=[[*][?]|<>[|]]=] "src,apps" "src/comun/archivos.cpp" "comun::nombreSeguro")
 # A number a person types into a page or a widget, read past the one check of the pages.
-regla(numeroTecleado [=[leerNumeroUsuario|leerNumeroFinito|ToC?Double|stod|strtod|atof]=]
+regla(numeroTecleado [=[leerNumeroUsuario|leerNumeroFinito|ToC?Double\(|std::sto[df]\(|strto[df]\(|atof\(]=]
       "src/paneles,src/miWx,src/externos/miWx" "src/paneles/entradaNumerica.cpp"
       "paneles::leerEntrada o comprobacionEntrada")
 # The balcony flag or length of a bridge set past the bridge's own rule.
