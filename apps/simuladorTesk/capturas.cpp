@@ -325,11 +325,9 @@ void anadirBloqueDeViviendas(externos::Proyecto& proyecto) {
       p->nombre = i->nombre;
       p->puenteTermicoInterfazTesk = i;
       p->longitudInicial = p->longitud = i->longitud;
-      if (std::string(fachada).find("balcón") != std::string::npos && planta > 1) {
-        p->esBalcon = comun::Valor(true);
-        p->longitudBalcon = comun::Valor(planta == 2 ? 14.6 : 9.25);
-        p->aplicarLongitudBalcon();
-      }
+      if (std::string(fachada).find("balcón") != std::string::npos && planta > 1)
+        if (const std::string motivo = p->asignarBalcon(true, planta == 2 ? 14.6 : 9.25); !motivo.empty())
+          throw comun::ErrorComplemento(motivo);
     }
 }
 
@@ -484,9 +482,8 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   // balcony, a contour exception), then with a block of flats' many long rows.
   auto& proyecto = *complemento::vg().proyecto;
   if (auto puentes = proyecto.puentesTermicos(); puentes.size() > 1) {
-    puentes[1]->esBalcon = comun::Valor(true);
-    puentes[1]->longitudBalcon = comun::Valor(2.5);
-    puentes[1]->aplicarLongitudBalcon();
+    if (const std::string motivo = puentes[1]->asignarBalcon(true, 2.5); !motivo.empty())
+      throw comun::ErrorComplemento(motivo);
   }
   if (auto huecos = proyecto.huecos(); !huecos.empty()) huecos[0]->excepcionJamba = comun::Valor(true);
   for (const char* caso : {"Muestra", "Bloque"}) {

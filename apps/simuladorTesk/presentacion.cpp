@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/Diccionario.h"
+#include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "tesk/archivoTesk.h"
 
@@ -39,9 +40,8 @@ std::string entreComillas(const std::string& utf8) {
 std::string textoAbreviado(const std::string& utf8) {
   constexpr std::size_t kLargoMaximo = 200, kInicio = 48;
   if (utf8.size() <= kLargoMaximo) return entreComillas(utf8);
-  std::size_t n = kInicio;
-  while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
-  return entreComillas(utf8.substr(0, n) + "…") + " (texto de " + std::to_string(utf8.size()) + " bytes)";
+  return entreComillas(std::string(comun::inicioQueCabe(utf8, kInicio)) + "…") + " (texto de " +
+         std::to_string(utf8.size()) + " bytes)";
 }
 
 std::string escalar(const Valor& v) {

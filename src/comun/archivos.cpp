@@ -35,6 +35,14 @@ std::size_t bytesNombreMaximo(const fs::path& carpeta) {
   }
 }
 
+std::string nombreSeguro(std::string_view texto, std::size_t bytes) {
+  static constexpr std::string_view kReservados = "/\\:*?\"<>|";
+  std::string r(inicioQueCabe(texto, bytes));
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || kReservados.find(c) != std::string_view::npos) c = '_';
+  return r;
+}
+
 std::string nombreQueCabe(const fs::path& carpeta, std::string_view base, std::string_view sufijo,
                           std::string_view prefijo) {
   const std::size_t maximo = bytesNombreMaximo(carpeta);

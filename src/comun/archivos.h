@@ -34,6 +34,11 @@ std::filesystem::path carpetaDe(const std::filesystem::path& archivo);
 // folder above that exists, when it does not yet), or 255 when the system names none.
 std::size_t bytesNombreMaximo(const std::filesystem::path& carpeta);
 
+// A text made fit to be a file name or part of one: every control character (below 0x20, and DEL)
+// and every character a file system reserves (/ \ : * ? " < > |) becomes "_", and the text is cut
+// between two characters (inicioQueCabe) to at most `bytes` bytes.
+std::string nombreSeguro(std::string_view texto, std::size_t bytes = std::string_view::npos);
+
 // A file name the program derives (from a building or project name) for a file of `carpeta`:
 // `prefijo + base + sufijo`, `base` cut between two characters (inicioQueCabe) so that the whole fits
 // the folder's limit in bytes; the prefix and suffix are kept. Throws ErrorComplemento when they

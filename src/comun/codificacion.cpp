@@ -79,25 +79,15 @@ char32_t siguienteUtf8(std::string_view s, size_t& i) {
     ++i;
     return b0;
   }
-  int largo;
-  char32_t c;
-  char32_t minimo;
-  if ((b0 & 0xE0) == 0xC0) {
-    largo = 2, c = b0 & 0x1F, minimo = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    largo = 3, c = b0 & 0x0F, minimo = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    largo = 4, c = b0 & 0x07, minimo = 0x10000;
-  } else {
-    return kIndefinido;
+  const std::size_t largo = bytesAnunciadosUtf8(s[i]);
+  if (largo < 2 || i + largo > s.size()) return kIndefinido;
+  static constexpr char32_t kMinimo[] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t c = b0 & (0x7F >> largo);
+  for (std::size_t k = 1; k < largo; ++k) {
+    if (!esContinuacionUtf8(s[i + k])) return kIndefinido;
+    c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
   }
-  if (i + largo > s.size()) return kIndefinido;
-  for (int k = 1; k < largo; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return kIndefinido;
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kIndefinido;
+  if (c < kMinimo[largo] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kIndefinido;
   i += largo;
   return c;
 }
@@ -161,8 +151,14 @@ std::string_view inicioQueCabe(std::string_view texto, std::size_t bytes) {
 bool esAscii(std::string_view texto) { return finAscii(texto, 0) == texto.size(); }
 
 std::size_t caracteresUtf8(std::string_view texto) {
-  return static_cast<std::size_t>(
-      std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) { return !esContinuacionUtf8(c); }));
+}
+
+std::string_view primerosCaracteres(std::string_view texto, std::size_t caracteres) {
+  std::size_t vistos = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i)
+    if (!esContinuacionUtf8(texto[i]) && vistos++ == caracteres) return texto.substr(0, i);
+  return texto;
 }
 
 std::string soloAscii(std::string_view utf8) {

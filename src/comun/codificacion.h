@@ -19,9 +19,20 @@ void anadirUtf8(std::string& destino, char32_t c);
 bool esUtf8Valido(std::string_view texto);
 // Whether every byte is below 0x80.
 bool esAscii(std::string_view texto);
+// Whether the byte `c` continues a UTF-8 character (10xxxxxx) rather than starting one.
+constexpr bool esContinuacionUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// The bytes of the character the byte `c` starts, as its high bits announce them: 1 below 0x80, 2 to 4
+// for a lead byte; 0 for a continuation byte and for a byte that starts no sequence (0xF8 and above).
+constexpr std::size_t bytesAnunciadosUtf8(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+}
 // The characters of UTF-8 text, counted by the bytes that start one (a stray byte that is no
 // continuation counts as one).
 std::size_t caracteresUtf8(std::string_view texto);
+// The start of `texto` that holds its first `caracteres` characters, counted as caracteresUtf8 counts
+// them; the whole text when it has no more.
+std::string_view primerosCaracteres(std::string_view texto, std::size_t caracteres);
 
 // The character that starts at byte `i` of `texto`: a well-formed UTF-8 sequence (its code and its
 // length, 1 to 4 bytes), or, for a byte that starts none, that byte alone (`valido` false, `codigo`

@@ -293,11 +293,21 @@ std::optional<double> leerNumeroUsuario(std::string_view texto) { return leerNum
 
 std::optional<double> leerNumeroPunto(std::string_view texto) { return leerNumero(texto, false); }
 
+namespace {
+
+std::optional<double> siFinito(std::optional<double> x) { return x && std::isfinite(*x) ? x : std::nullopt; }
+
+}  // namespace
+
+std::optional<double> leerNumeroFinito(std::string_view texto) { return siFinito(leerNumeroUsuario(texto)); }
+
 std::optional<double> numeroHost(const Valor& v) {
   if (v.esNumero()) return v.numero();
   if (v.esTexto()) return leerNumeroUsuario(v.texto());
   if (v.esBytes()) return leerNumeroUsuario(v.bytesCrudos());
   return std::nullopt;
 }
+
+std::optional<double> numeroHostFinito(const Valor& v) { return siFinito(numeroHost(v)); }
 
 }  // namespace comun::formato

@@ -79,6 +79,8 @@ std::string porcentaje(double x, int decimales = 1, const EstiloNumeros& estilo 
 // A number typed by a user, with "," or "." as the decimal mark; surrounding blanks allowed.
 // Gives nothing when the text is not a number.
 std::optional<double> leerNumeroUsuario(std::string_view texto);
+// The same, for a reader that takes only a finite number: nothing also for "inf", "nan", "1e999".
+std::optional<double> leerNumeroFinito(std::string_view texto);
 
 // The same with "." as the only decimal mark: a text with a comma is no number.
 std::optional<double> leerNumeroPunto(std::string_view texto);
@@ -90,5 +92,7 @@ std::optional<double> leerNumeroPunto(std::string_view texto);
 // anything else. The number may be one that is not finite ("inf", "nan", "1e999"): the caller
 // refuses it, naming what it read.
 std::optional<double> numeroHost(const Valor& v);
+// The same, for a reader that takes only a finite number.
+std::optional<double> numeroHostFinito(const Valor& v);
 
 }  // namespace comun::formato

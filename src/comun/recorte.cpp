@@ -8,20 +8,9 @@ namespace comun {
 
 namespace {
 
-bool esContinuacion(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // The first `maximo` characters of `texto`, "…" and the full length `caracteres`.
 std::string cortado(std::string_view texto, std::size_t maximo, std::size_t caracteres) {
-  std::size_t vistos = 0;
-  std::size_t corte = texto.size();
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (esContinuacion(texto[i])) continue;
-    if (vistos++ == maximo) {
-      corte = i;
-      break;
-    }
-  }
-  return std::string(texto.substr(0, corte)) + "… (" + std::to_string(caracteres) + " caracteres)";
+  return std::string(primerosCaracteres(texto, maximo)) + "… (" + std::to_string(caracteres) + " caracteres)";
 }
 
 // Characters of a long stretch of a message kept at its end.
@@ -39,12 +28,7 @@ std::size_t marca(std::string_view texto, std::size_t i) {
 }
 
 // The first `n` characters of `texto`, in bytes.
-std::size_t bytesDe(std::string_view texto, std::size_t n) {
-  std::size_t vistos = 0;
-  for (std::size_t i = 0; i < texto.size(); ++i)
-    if (!esContinuacion(texto[i]) && vistos++ == n) return i;
-  return texto.size();
-}
+std::size_t bytesDe(std::string_view texto, std::size_t n) { return primerosCaracteres(texto, n).size(); }
 
 }  // namespace
 

@@ -20,10 +20,9 @@ void anadirEscape(std::string& r, const char* forma, unsigned valor) {
 // continuation bytes after it, fewer than the lead byte announces.
 std::size_t finIncompleto(std::string_view texto) {
   for (std::size_t k = 1; k <= 3 && k <= texto.size(); ++k) {
-    const auto b = static_cast<unsigned char>(texto[texto.size() - k]);
-    if ((b & 0xC0) == 0x80) continue;
-    const std::size_t largo = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-    return largo > k ? k : 0;
+    const char b = texto[texto.size() - k];
+    if (esContinuacionUtf8(b)) continue;
+    return bytesAnunciadosUtf8(b) > k ? k : 0;
   }
   return 0;
 }

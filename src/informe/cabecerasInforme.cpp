@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "comun/formato.h"
-#include "comun/marcado.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
 #include "informe/GeneraInforme.h"
@@ -29,7 +28,7 @@ std::shared_ptr<maquetacion::Flowable> GeneraInforme::pie(const DatosAdministrat
   // The band is one line high: the name is cut as the identification cuts it, so that a long one
   // neither spills over the page nor costs every page its length.
   auto nombre = std::make_shared<Parrafo>(
-      _C("<b>Nombre edificio: </b>") + comun::escaparMarcas(primerosCaracteres(tableData.nombre)), estilo);
+      _C("<b>Nombre edificio: </b>") + valorMostrado(tableData.nombre), estilo);
   const double W = PAGE_WIDTH - left_margin - right_margin;
   return std::make_shared<Tabla>(std::vector<std::vector<maquetacion::ContenidoCelda>>{{logo, nombre}},
                                  std::vector<std::optional<double>>{0.15 * W, 0.85 * W},

@@ -7,13 +7,6 @@
 
 namespace generadorInforme {
 
-std::string primerosCaracteres(std::string_view utf8, size_t n) {
-  const std::u32string c = comun::decodificarUtf8(utf8);
-  std::string r;
-  for (size_t i = 0; i < c.size() && i < n; ++i) comun::anadirUtf8(r, c[i]);
-  return r;
-}
-
 std::string textoDeValor(const comun::Valor& v, bool entero) {
   if (v.esNada()) return "";
   if (v.esCadena()) return v.str();
@@ -21,7 +14,9 @@ std::string textoDeValor(const comun::Valor& v, bool entero) {
   return v.str();
 }
 
-std::string valorMostrado(const std::string& texto) { return comun::escaparMarcas(primerosCaracteres(texto)); }
+std::string valorMostrado(const std::string& texto) {
+  return comun::escaparMarcas(std::string(comun::primerosCaracteres(texto, 50)));
+}
 
 std::string unidadesEnteras(std::string_view marcado, bool todo) {
   static const std::string unionPalabras = "\u2060", espacioDuro = "\u00A0";

@@ -10,9 +10,6 @@
 
 namespace generadorInforme {
 
-// The first `n` characters (code points) of a UTF-8 text.
-std::string primerosCaracteres(std::string_view utf8, size_t n = 50);
-
 // A value as text: none → "", a host byte text read as cp1252, a float as "%.0f" when `entero`,
 // any other value as its "%s".
 std::string textoDeValor(const comun::Valor& v, bool entero = false);

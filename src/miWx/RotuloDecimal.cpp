@@ -34,8 +34,7 @@ void RotuloDecimal::formateaNumero(int numeroDecimales) {
   };
   if (numeroDecimales < 0) throw fallo("el número de decimales no puede ser negativo");
   // A comma is no decimal mark here: a label already formatted with decimals is refused.
-  const auto numero = texto.find(',') == std::string::npos ? comun::formato::leerNumeroUsuario(texto)
-                                                          : std::nullopt;
+  const auto numero = comun::formato::leerNumeroPunto(texto);
   if (!numero) throw fallo("no es un número");
   if (!std::isfinite(*numero)) throw fallo("no es un número finito");
   SetLabel(wxString::FromUTF8(comun::formato::paraMostrar(*numero, numeroDecimales)));

@@ -102,18 +102,14 @@ void CuadroMedidaLineal::OnAceptar(wxCommandEvent&) {
   const LecturaEntrada lectura = leerEntrada(*puenteTermico, campoLongitud(), nombreCuadro->GetValue().utf8_string());
   if (!lectura.admitida()) return aviso(lectura.motivo);
   // A refused length, a failing export or refill leaves the bridge as it was; the dialog stays open.
-  const Valor antesMarca = puenteTermico->esBalcon;
-  const Valor antesBalcon = puenteTermico->longitudBalcon;
-  const Valor antesLongitud = puenteTermico->longitud;
+  const auto antes = puenteTermico->estadoBalcon();
   try {
     if (const std::string motivo = puenteTermico->asignarBalcon(true, lectura.valor.numero()); !motivo.empty())
       return aviso(motivo);
     puenteTermico->exportarAInterfazTesk();
     parent->onCargarListadoPuentesTermicos();
   } catch (const std::exception& e) {
-    puenteTermico->esBalcon = antesMarca;
-    puenteTermico->longitudBalcon = antesBalcon;
-    puenteTermico->longitud = antesLongitud;
+    puenteTermico->devolverBalcon(antes);
     puenteTermico->proyecto.get()->guardarEstadoEnInterfaz();
     externos::mostrarMensajeError()(e.what(), _C("Error"));
     return;

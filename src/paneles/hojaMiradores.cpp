@@ -101,8 +101,7 @@ void HojaMiradores::OnCheckBoxPt(wxCommandEvent& event) {
     cuadro->MakeModal(true);
     return;
   }
-  pt->esBalcon = Valor(false);
-  pt->aplicarLongitudBalcon();
+  (void)pt->asignarBalcon(false, std::nullopt);  // no length given: nothing to refuse
   onCargarListadoPuentesTermicos();
 }
 

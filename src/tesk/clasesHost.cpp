@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -188,7 +187,7 @@ namespace {
 double numeroHueco(const Valor& objeto, const char* nombre) {
   const Valor& v = atributo(objeto, nombre);
   if (v.esCadena() && v.tamano() == 0) return 0.0;
-  if (const auto x = comun::formato::numeroHost(v); x && std::isfinite(*x)) return *x;
+  if (const auto x = comun::formato::numeroHostFinito(v)) return *x;
   throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + comun::reprRecortado(v));
 }
 

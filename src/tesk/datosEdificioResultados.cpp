@@ -1,6 +1,5 @@
 #include "tesk/datosEdificioResultados.h"
 
-#include <cmath>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
@@ -18,7 +17,7 @@ namespace {
 // A host quantity: a finite number, a text that spells one, or none ("" or no value) as 0.
 double cantidad(const Valor& v, const std::string& que) {
   if (v.esNada() || v == Valor("")) return 0.0;
-  if (const auto n = comun::formato::numeroHost(v); n && std::isfinite(*n)) return *n;
+  if (const auto n = comun::formato::numeroHostFinito(v)) return *n;
   throw comun::ErrorComplemento(que + ": " + v.repr() + " no es un número");
 }
 

@@ -577,6 +577,28 @@ TEST(NombresDerivados, CabenEnLaCarpetaCortadosEntreCaracteresConSuSufijo) {
   EXPECT_EQ(bytesNombreMaximo(carpeta / "no" / "existe"), maximo);
 }
 
+// A text made a file name: control characters, DEL and the reserved characters become "_", anything
+// else stays (blanks and dots too: trimming is the caller's), and a cut falls between characters.
+TEST(NombresDerivados, UnNombreSeguroNoTieneCaracteresQueUnArchivoNoAdmita) {
+  constexpr std::size_t kTodo = std::string_view::npos;
+  const struct {
+    std::string texto;
+    std::size_t bytes;
+    std::string esperado;
+  } casos[] = {
+      {"Casa ñ 3ºB", kTodo, "Casa ñ 3ºB"},
+      {"a/b\\c:d*e?f\"g<h>i|j", kTodo, "a_b_c_d_e_f_g_h_i_j"},
+      {std::string("\0\x01\t\n\x1f ~\x7f", 8), kTodo, "_____ ~_"},
+      {" .oculto. ", kTodo, " .oculto. "},
+      {"caf\xe9\x80", kTodo, "caf\xe9\x80"},  // bytes above ASCII are left to the caller
+      {"ñññ", 3, "ñ"},  // a two-byte character not split at the cut
+      {"a/😀", 5, "a_"},
+      {"a:b", 2, "a_"},
+      {"abc", 0, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(nombreSeguro(c.texto, c.bytes), c.esperado) << c.texto << " " << c.bytes;
+}
+
 // A project named with as many bytes as the folder takes (the temporary adds eight) is saved, its
 // temporaries cut to fit and cleaned up when a killed save left one; a longer name is refused plainly.
 TEST_F(ArchivosAtomicos, UnNombreLargoSeGuardaYSuTemporalCabe) {

@@ -236,25 +236,38 @@ TEST(Utf8, DecodificaYCodificaCadaLongitud) {
   EXPECT_NE(mensaje.find("posición 5"), std::string::npos) << mensaje;  // offset of the bad sequence
 }
 
-// A text cut to a number of bytes ends between two characters: a well-formed sequence whole or not at
-// all, a byte that is not UTF-8 alone, an unfinished sequence at the end a byte at a time.
+// A text cut to a number of bytes (inicioQueCabe) or of characters (primerosCaracteres) ends between
+// two characters: a well-formed sequence whole or not at all. By bytes a byte that is not UTF-8 is a
+// character, an unfinished sequence at the end a byte at a time; by characters they are counted as
+// caracteresUtf8 counts them: an unfinished sequence's lead byte is one with what follows it.
 TEST(Utf8, UnTextoSeCortaEntreCaracteres) {
   const struct {
     std::string texto;
-    std::size_t bytes;
-    std::string esperado;
+    std::size_t cuanto;
+    std::string porBytes, porCaracteres;
   } casos[] = {
-      {"casa", 10, "casa"},
-      {"casa", 2, "ca"},
-      {"ñañ", 2, "ñ"},
-      {"ñañ", 4, "ña"},
-      {"a😀b", 4, "a"},  // the emoji's four bytes do not fit in three
-      {"a😀b", 5, "a😀"},
-      {"caf\xe9s", 4, "caf\xe9"},
-      {"\xf0\x9f\x98", 2, "\xf0\x9f"},  // an unfinished sequence is bytes that are not UTF-8
-      {"€", 0, ""},
+      {"casa", 10, "casa", "casa"},
+      {"casa", 2, "ca", "ca"},
+      {"casa", 0, "", ""},
+      {"", 3, "", ""},
+      {"ñañ", 2, "ñ", "ña"},
+      {"ñañ", 4, "ña", "ñañ"},
+      {"a😀b", 2, "a", "a😀"},
+      {"a😀b", 4, "a", "a😀b"},  // the emoji's four bytes do not fit in three
+      {"a😀b", 5, "a😀", "a😀b"},
+      {"€€€", 1, "", "€"},
+      {"caf\xe9s", 4, "caf\xe9", "caf\xe9"},
+      {"\xf0\x9f\x98", 2, "\xf0\x9f", "\xf0\x9f\x98"},
+      {"a\xf0\x9f\x98" "b", 2, "a\xf0", "a\xf0\x9f\x98"},
+      {"\x80\x80" "a", 1, "\x80", "\x80\x80" "a"},
   };
-  for (const auto& c : casos) EXPECT_EQ(inicioQueCabe(c.texto, c.bytes), c.esperado) << c.texto << " " << c.bytes;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto + " " + std::to_string(c.cuanto));
+    EXPECT_EQ(inicioQueCabe(c.texto, c.cuanto), c.porBytes);
+    const std::string_view inicio = primerosCaracteres(c.texto, c.cuanto);
+    EXPECT_EQ(inicio, c.porCaracteres);
+    EXPECT_EQ(inicio.data(), c.texto.data());
+  }
   EXPECT_EQ(caracterUtf8En("a😀", 1).codigo, U'😀');
   EXPECT_EQ(caracterUtf8En("a😀", 1).bytes, 4u);
   EXPECT_FALSE(caracterUtf8En("a\x98", 1).valido);

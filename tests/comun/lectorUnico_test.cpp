@@ -88,7 +88,8 @@ TEST(LectorUnico, LaCalificacionDelHostLeeSusNumerosEnUnSoloLugar) {
   std::vector<std::string> llamadas;
   std::string linea;
   for (int n = 1; std::getline(f, linea); ++n)
-    for (const std::string_view lector : {"numeroHost", "leerNumeroUsuario", "valorFlotante", "valorFlotanteSiLoEs"})
+    for (const std::string_view lector :
+         {"numeroHost", "numeroHostFinito", "leerNumeroUsuario", "leerNumeroFinito", "valorFlotante", "valorFlotanteSiLoEs"})
       if (llama(linea, lector)) llamadas.push_back(std::to_string(n) + ": " + linea);
   EXPECT_EQ(llamadas.size(), 1u) << ::testing::PrintToString(llamadas);
 }

@@ -186,6 +186,12 @@ std::string PuenteTermico::asignarBalcon(bool marcado, std::optional<double> lon
   return {};
 }
 
+void PuenteTermico::devolverBalcon(const EstadoBalcon& estado) {
+  esBalcon = estado.esBalcon;
+  longitudBalcon = estado.longitudBalcon;
+  longitud = estado.longitud;
+}
+
 void PuenteTermico::aplicarLongitudBalcon() {
   const double referencia = longitudReferencia();
   const bool conBalcon = esBalcon == Valor(true) && (longitudBalcon.esEntero() || longitudBalcon.esFlotante());

@@ -110,6 +110,13 @@ class PuenteTermico : public modelosBase::Model {
   // has), and the length in use following. A length rechazoBalcon refuses leaves the bridge as it was
   // and gives the reason; empty when done.
   [[nodiscard]] std::string asignarBalcon(bool esBalcon, std::optional<double> longitud);
+  // What a balcony edit changes (the flag, the balcony length, the length in use), to give it back
+  // when what follows the edit fails.
+  struct EstadoBalcon {
+    comun::Valor esBalcon, longitudBalcon, longitud;
+  };
+  EstadoBalcon estadoBalcon() const { return {esBalcon, longitudBalcon, longitud}; }
+  void devolverBalcon(const EstadoBalcon& estado);
   // The length in use: what is left of the reference once the balcony length is taken off
   // (never below 0) on a marked bridge with a balcony length, else the reference.
   void aplicarLongitudBalcon();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "comun/codificacion.h"
 #include "informe/maquetacion/Fuentes.h"
 
 namespace maquetacion::detalle {
@@ -117,7 +118,7 @@ std::shared_ptr<const TextoFormado> formarEnUnaLinea(const std::vector<Tramo>& t
     if (t.subrayado || t.posicion != 0) return nullptr;
     menor = std::min(menor, t.tamano.value_or(e.fontSize));
   }
-  const auto caracteres = std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  const std::size_t caracteres = comun::caracteresUtf8(texto);
   if (static_cast<double>(caracteres) * menor / 7.0 > static_cast<double>(anchoPango(e, ancho)) / PANGO_SCALE)
     return nullptr;
   const char* datos = texto.data();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "comun/codificacion.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 
 namespace maquetacion {
@@ -10,24 +11,6 @@ namespace maquetacion {
 namespace {
 
 bool esBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-void anadirUtf8(std::string& s, char32_t c) {
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 double numeroAtributo(const std::string& etiqueta, const std::string& valor) {
   double x = 0.0;
@@ -84,8 +67,8 @@ private:
                                                 U'ϕ', U'κ', U'λ', U'μ', U'ν', U'ο', U'π', U'θ', U'ρ',
                                                 U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
     std::string s;
-    if (c >= 'A' && c <= 'Z') anadirUtf8(s, mayusculas[c - 'A']);
-    else if (c >= 'a' && c <= 'z') anadirUtf8(s, minusculas[c - 'a']);
+    if (c >= 'A' && c <= 'Z') comun::anadirUtf8(s, mayusculas[c - 'A']);
+    else if (c >= 'a' && c <= 'z') comun::anadirUtf8(s, minusculas[c - 'a']);
     else s = std::string(1, c);
     return s;
   }
@@ -126,7 +109,7 @@ private:
         throw ErrorMaquetacion("entidad no válida: " + std::string(m_.substr(inicio, i_ - inicio + 1)));
       }
       std::string s;
-      anadirUtf8(s, static_cast<char32_t>(codigo));
+      comun::anadirUtf8(s, static_cast<char32_t>(codigo));
       caracter(s);
       return;
     }

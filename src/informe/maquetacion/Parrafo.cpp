@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "comun/codificacion.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Formado.h"
 #include "informe/maquetacion/Lienzo.h"
@@ -126,10 +127,7 @@ void Parrafo::draw(Lienzo& lienzo, double x, double y) {
 }
 
 std::string Parrafo::descripcion() const {
-  std::string t = contenido_->texto.substr(0, 40);
-  while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-  if (!t.empty() && static_cast<unsigned char>(t.back()) >= 0xC0) t.pop_back();
-  return "Parrafo \"" + t + "\"";
+  return "Parrafo \"" + std::string(comun::inicioQueCabe(contenido_->texto, 40)) + "\"";
 }
 
 }  // namespace maquetacion

@@ -25,7 +25,7 @@ constexpr double kRadiacionMitadPorLux = 0.1;  // kWh/m²·year per lux
 double numero(const Valor& v, const std::string& que) {
   if (v.esNumero() && !v.esBooleano() && std::isfinite(v.numero())) return v.numero();
   if (v.esCadena())
-    if (const auto x = comun::formato::leerNumeroUsuario(v.str()); x && std::isfinite(*x)) return *x;
+    if (const auto x = comun::formato::leerNumeroFinito(v.str())) return *x;
   throw ErrorComplemento("Iluminación natural: " + que + " no es un número: " + v.repr());
 }
 

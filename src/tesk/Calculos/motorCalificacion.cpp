@@ -165,8 +165,7 @@ struct EnLugar {
 
 // The number of the item, when it is one that is finite.
 std::optional<double> numeroSiLoEs(EnLugar v) {
-  const auto n = comun::formato::numeroHost(v.valor);
-  return n && std::isfinite(*n) ? n : std::nullopt;
+  return comun::formato::numeroHostFinito(v.valor);
 }
 
 template <class Que>

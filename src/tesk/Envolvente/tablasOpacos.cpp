@@ -2,7 +2,6 @@
 // of DIN EN 12524 as listed in the project's reference materials); U-values by EN ISO 6946 and 13370;
 // the 2006 code's maximum U-values from its Tabla 2.1. See src/tesk/README.md.
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -88,7 +87,7 @@ struct Consulta {
     return v.texto();
   }
   double numero(const Valor& v, const char* que) const {
-    if (const auto x = comun::formato::numeroHost(v); x && std::isfinite(*x)) return *x;
+    if (const auto x = comun::formato::numeroHostFinito(v)) return *x;
     falla(std::string(que) + " no es un número: " + v.repr());
   }
 };

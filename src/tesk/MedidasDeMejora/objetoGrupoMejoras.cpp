@@ -26,8 +26,7 @@ Valor objetoHijo(const char* clase) { return nuevoObjetoHost(modulos::kDatosEdif
 // A finite number of the host, never a flag; nothing otherwise.
 std::optional<double> comoNumero(const Valor& v) {
   if (v.esBooleano()) return std::nullopt;
-  const auto x = comun::formato::numeroHost(v);
-  return x && std::isfinite(*x) ? x : std::nullopt;
+  return comun::formato::numeroHostFinito(v);
 }
 
 // The physical range of a number a measure holds, as the add-on's field of the same quantity holds it

@@ -174,6 +174,21 @@ TEST_F(Parrafos, UnTextoUsadoOtraVezSeMaquetaUnaVezYComoNuevo) {
   }
 }
 
+// A paragraph is named (in the layout's record, in its errors) by the first 40 bytes of its text,
+// cut between characters: one that ends at the 40th byte stays, one that would pass it goes.
+TEST_F(Parrafos, SeNombraPorElPrincipioDeSuTextoEntreCaracteres) {
+  const std::string x38(38, 'x');
+  const struct {
+    std::string texto, nombre;
+  } casos[] = {
+      {"corto", "Parrafo \"corto\""},
+      {x38 + "éz", "Parrafo \"" + x38 + "é\""},
+      {x38 + "xé", "Parrafo \"" + x38 + "x\""},
+      {x38 + "x€", "Parrafo \"" + x38 + "x\""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Parrafo(c.texto, ParagraphStyle{}).descripcion(), c.nombre) << c.texto;
+}
+
 TEST_F(Parrafos, CaraNoRegistradaFallaAlMaquetar) {
   Parrafo p("texto", ParagraphStyle{.fontName = "Inexistente"});
   try {

@@ -5,6 +5,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 #include "comun/formato.h"
 
 namespace interfazTesk::caes {
@@ -40,16 +41,10 @@ void escribirTexto(std::string& s, const std::string& t, const std::string& dond
       ++i;
       continue;
     }
-    const int largo = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (largo == 0 || i + largo > t.size())
-      throw comun::ErrorComplemento("Texto UTF-8 mal formado en «" + donde + "»");
-    std::uint32_t cp = c & (0x7F >> largo);
-    for (int k = 1; k < largo; ++k) {
-      const auto d = static_cast<unsigned char>(t[i + k]);
-      if ((d & 0xC0) != 0x80) throw comun::ErrorComplemento("Texto UTF-8 mal formado en «" + donde + "»");
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    i += largo;
+    const comun::CaracterUtf8 caracter = comun::caracterUtf8En(t, i);
+    if (!caracter.valido) throw comun::ErrorComplemento("Texto UTF-8 mal formado en «" + donde + "»");
+    std::uint32_t cp = caracter.codigo;
+    i += caracter.bytes;
     if (cp >= 0x10000) {
       cp -= 0x10000;
       escape(s, 0xD800 + (cp >> 10));

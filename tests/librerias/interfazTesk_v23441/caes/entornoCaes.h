@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../models/registrosModelo.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"
@@ -90,7 +91,10 @@ protected:
     actuacion = Actuacion::crear();
     actuacion->conjunto = conjunto;
   }
-  void TearDown() override { calculoRendimientoMedioEstacionalTesk() = original_; }
+  void TearDown() override {
+    calculoRendimientoMedioEstacionalTesk() = original_;
+    interfazTesk::pruebas::vaciarRegistrosModelo();
+  }
 
   void resultadosBase(const Energias& e) {
     tesk::ArgumentosDatosEdificio argumentos;

@@ -1,6 +1,5 @@
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.h"
 
-#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -19,7 +18,7 @@ namespace {
 std::optional<double> comoNumero(const Valor& v) {
   if (v.esNumero() && !v.esBooleano()) return v.numero();
   if (v.esCadena())
-    if (const auto n = comun::formato::leerNumeroUsuario(v.str()); n && std::isfinite(*n)) return n;
+    if (const auto n = comun::formato::leerNumeroFinito(v.str())) return n;
   return std::nullopt;
 }
 

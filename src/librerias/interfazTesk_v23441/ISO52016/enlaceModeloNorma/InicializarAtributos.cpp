@@ -1,7 +1,6 @@
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -15,7 +14,7 @@ double InicializarAtributos::flotante(const Valor& valor, std::string_view campo
   if (valor == Valor("")) return 0.0;
   if (valor.esNumero() && !valor.esBooleano()) return valor.numero();
   if (valor.esCadena())
-    if (const auto n = comun::formato::leerNumeroUsuario(valor.str()); n && std::isfinite(*n)) return *n;
+    if (const auto n = comun::formato::leerNumeroFinito(valor.str())) return *n;
   throw comun::ErrorComplemento("El campo «" + std::string(campo) + "» no admite el valor " + valor.repr() +
                                 ": no es un número");
 }

@@ -29,7 +29,7 @@ double lecturaDecimal(const Valor& valor, const std::string& que) {
   else if (valor.esFlotante()) texto = comun::formato::textoFlotante(valor.numero());
   else if (valor.esNumero() && !valor.esBooleano()) texto = valor.str();
   else throw ErrorComplemento(que + " no es un número: " + valor.repr());
-  if (const auto x = comun::formato::leerNumeroUsuario(texto); x && std::isfinite(*x)) return *x;
+  if (const auto x = comun::formato::leerNumeroFinito(texto)) return *x;
   throw ErrorComplemento(que + " no es un número finito: " + valor.repr());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -40,19 +41,20 @@ Valor atributoHost(const Valor& objeto, const char* nombre, const std::string& d
 }
 
 // "<base>-<set>.tesk" from the lowered base file name; only a final ".tesk" is replaced, and the
-// set's name loses what a file name cannot hold.
+// set's name loses what a file name cannot hold (comun::nombreSeguro), cut so that the file's name
+// stays within 255 bytes: the host's path, whose folder need not be one of this machine (NTFS takes
+// 255 UTF-16 units, which 255 bytes of UTF-8 never exceed).
 Valor nombreArchivoMejorado(const Valor& base, const std::string& conjunto) {
+  constexpr std::size_t kBytesNombre = 255;
   std::string r = base.esCadena() ? base.str() : "";
   std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const std::string extension = ".tesk";
-  if (r.size() < extension.size() || r.compare(r.size() - extension.size(), extension.size(), extension) != 0)
-    return Valor(r);
-  std::string seguro;
-  for (const unsigned char c : conjunto)
-    seguro += (c < 0x20 || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
-                  ? '_'
-                  : static_cast<char>(c);
-  return Valor(r.substr(0, r.size() - extension.size()) + "-" + seguro + extension);
+  constexpr std::string_view kExtension = ".tesk";
+  if (!r.ends_with(kExtension)) return Valor(r);
+  r.resize(r.size() - kExtension.size());
+  const std::size_t barra = r.find_last_of("/\\");
+  const std::size_t ocupados = (barra == std::string::npos ? r.size() : r.size() - barra - 1) + 1 + kExtension.size();
+  const std::size_t libres = ocupados < kBytesNombre ? kBytesNombre - ocupados : 0;
+  return Valor(r + "-" + comun::nombreSeguro(conjunto, libres) + std::string(kExtension));
 }
 
 // The opaque-element arrays of the improved building, the converted ones known (item 8, 9).

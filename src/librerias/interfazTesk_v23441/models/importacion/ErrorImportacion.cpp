@@ -2,20 +2,12 @@
 
 #include <utility>
 
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 
 namespace interfazTesk::importacion {
 
 namespace {
-
-// Long texts (a picture, a fuzzed value) are cut in the message.
-std::string recorta(const std::string& texto) {
-  constexpr std::size_t kMaximo = 80;
-  if (texto.size() <= kMaximo) return texto;
-  std::size_t corte = kMaximo;
-  while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80) --corte;  // UTF-8 boundary
-  return texto.substr(0, corte) + "…";
-}
 
 std::string mensaje(const std::string& motivo, const LugarImportacion& l) {
   std::string m = l.documento.empty() ? comun::traducido("Error al importar")
@@ -23,11 +15,11 @@ std::string mensaje(const std::string& motivo, const LugarImportacion& l) {
   if (l.linea > 0) m += ", " + comun::traducidoCon("línea {}", {std::to_string(l.linea)});
   if (!l.elemento.empty()) {
     m += ", " + comun::traducidoCon("elemento «{}»", {l.elemento});
-    if (l.id) m += " (id «" + recorta(*l.id) + "»)";
+    if (l.id) m += " (id «" + comun::recortado(*l.id) + "»)";
   }
   if (!l.parte.empty()) m += ", «" + l.parte + "»";
   m += ": " + motivo;
-  if (l.texto) m += ": «" + recorta(*l.texto) + "»";
+  if (l.texto) m += ": «" + comun::recortado(*l.texto) + "»";
   return m;
 }
 

@@ -190,8 +190,7 @@ void numerosGranTerciario(const Valor& instalaciones) {
 
 // The finite number of a host value, if it is one.
 std::optional<double> finito(const Valor& v) {
-  const auto x = comun::formato::numeroHost(v);
-  return x && std::isfinite(*x) ? x : std::nullopt;
+  return comun::formato::numeroHostFinito(v);
 }
 
 // The generators of lists 0 to 5: the seasonal efficiency and the covered share of each service their

@@ -25,6 +25,7 @@
 #include "tesk/datosEdificio.h"
 #include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/viviendaD3.h"
+#include "../../models/registrosModelo.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -36,6 +37,11 @@ protected:
   void SetUp() override {
     p = pruebas::proyectoDeMuestra();
     a = std::make_unique<ProyectoISO52016>(p, ProyectoISO52016::Opciones{.datosGlobales = nullptr, .tasaVentilacion = Valor()});
+  }
+  void TearDown() override {
+    a.reset();
+    p.reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
   CerramientoISO52016& opaco(const char* tipo, const char* contacto, double U) {
     auto& c = *a->cerramientosIso.front();

@@ -16,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "../../models/registrosModelo.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -103,6 +104,11 @@ protected:
   void SetUp() override {
     p = pruebas::proyectoDeMuestra();
     a = std::make_unique<ProyectoISO52016>(p, ProyectoISO52016::Opciones{.datosGlobales = nullptr, .tasaVentilacion = Valor()});
+  }
+  void TearDown() override {
+    a.reset();
+    p.reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
   std::shared_ptr<Proyecto> p;
   std::unique_ptr<ProyectoISO52016> a;

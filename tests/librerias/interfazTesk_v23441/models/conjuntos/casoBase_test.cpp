@@ -89,13 +89,19 @@ TEST_F(ConjuntosConElHost, ConversionEnCasoBase) {
 }
 
 TEST_F(ConjuntosConElHost, NombreDelArchivoDelProyectoMejorado) {
+  std::string enes;
+  for (int i = 0; i < 300; ++i) enes += "ñ";
   const struct {
-    const char *base, *conjunto, *esperado;
+    std::string base, conjunto, esperado;
   } casos[] = {
       {"C:\\Obras\\Casa.TESK", "MM1", "c:\\obras\\casa-MM1.tesk"},
       // Only the final extension; a name that is not one of a file loses what a file name cannot hold.
       {"c:\\a.tesk\\b.tesk", "MM1", "c:\\a.tesk\\b-MM1.tesk"},
       {"/obras/casa.tesk", "Fase 1/2: a*b?", "/obras/casa-Fase 1_2_ a_b_.tesk"},
+      {"/obras/casa.tesk", "A\x7f" "B\tC", "/obras/casa-A_B_C.tesk"},
+      // The file's name within 255 bytes, the set's name cut between characters: 245 bytes are left
+      // after "casa-" and ".tesk", 122 "ñ".
+      {"c:\\obras\\casa.tesk", enes, "c:\\obras\\casa-" + enes.substr(0, 244) + ".tesk"},
       {"", "MM1", ""},
       {"/Obras/Casa.ctx", "MM1", "/obras/casa.ctx"},
   };

@@ -16,6 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
 #include "tesk/datosEdificio.h"
 
 namespace interfazTesk::pruebas {
@@ -38,9 +39,7 @@ protected:
   }
   void TearDown() override {
     Proyecto::registrarCalculoISO52016Horario({});
-    for (auto* r : {&Instalacion::objects(), &PuenteTermico::objects(), &Hueco::objects(), &Cerramiento::objects(),
-                    &ConjuntoMedidaMejora::objects(), &Proyecto::objects()})
-      r->reset();
+    vaciarRegistrosModelo();
   }
 
   // Gross heating and cooling demands of the rated building, kWh/m²·year.

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk::pruebas {
 
@@ -29,10 +30,7 @@ public:
     normativa("Anterior");
   }
   void TearDown() override {
-    Cerramiento::objects().reset();
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
-    Proyecto::objects().reset();
+    vaciarRegistrosModelo();
   }
   void normativa(const char* n) { proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n; }
   // An element of kind T, 20 m², in the project.

@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
+#include "../registrosModelo.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 
 namespace interfazTesk::pruebas {
@@ -29,11 +30,7 @@ protected:
 
   void TearDown() override {
     tesk::Calculos::funcionFactorSombra::sustituirRespuestas({});
-    for (auto* c : {&Toldo::objects(), &Voladizo::objects(), &Retranqueo::objects(),
-                    &OtroElementoCorrectorSolar::objects(), &LamasHorizontales::objects(),
-                    &LamasVerticales::objects(), &Lucernario::objects(), &Hueco::objects(), &ConjuntoMedidaMejora::objects(), &Cerramiento::objects(),
-                    &PoligonoSombra::objects(), &PatronSombra::objects(), &Proyecto::objects()})
-      c->reset();
+    vaciarRegistrosModelo();
   }
 
   std::shared_ptr<Cerramiento> elemento(const std::string& nombre, const char* tipo, const char* orientacion) {

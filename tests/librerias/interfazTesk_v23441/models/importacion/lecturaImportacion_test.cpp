@@ -136,6 +136,19 @@ TEST(LecturaImportacion, BuscaConElMapaDePrefijos) {
   }
 }
 
+// The id and the text at fault are cut as every value a message shows: whole up to 200 characters,
+// a longer one to its first 200, never inside a character, with its length.
+TEST(LecturaImportacion, ElIdYElTextoDelErrorSeCortanComoTodoValor) {
+  std::string enes;
+  for (int i = 0; i < 300; ++i) enes += "ñ";
+  const std::string cien(100, 'x');
+  const ErrorImportacion e("no es un número",
+                           {.documento = "gbXML", .linea = 3, .elemento = "Surface", .id = cien, .texto = enes});
+  const std::string m = e.what();
+  EXPECT_NE(m.find("(id «" + cien + "»)"), std::string::npos) << m;
+  EXPECT_NE(m.find(": no es un número: «" + enes.substr(0, 400) + "… (300 caracteres)»"), std::string::npos) << m;
+}
+
 TEST(LecturaImportacion, ElMapaDePrefijosDeclaraExactamenteDyG) {
   EXPECT_NO_THROW(Lectura{espaciosNombresQuil()});
   for (const EspaciosNombres& ns : {EspaciosNombres{}, EspaciosNombres{{"d", "a"}},

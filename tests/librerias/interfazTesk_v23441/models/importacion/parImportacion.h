@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk::importacion {
@@ -85,8 +86,7 @@ protected:
   }
   void TearDown() override {
     proyecto.reset();
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    vaciarRegistrosModelo();
   }
 
   std::shared_ptr<Proyecto> proyecto;

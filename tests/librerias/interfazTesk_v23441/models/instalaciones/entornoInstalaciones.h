@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
@@ -74,8 +75,7 @@ protected:
   }
   void TearDown() override {
     calculoRendimientoMedioEstacionalTesk() = original_;
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    vaciarRegistrosModelo();
   }
 
   // The one recorded call's keywords by name, in order.

@@ -8,6 +8,7 @@
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk::pruebas {
 
@@ -27,6 +28,10 @@ protected:
     p->numeroPlantas = comun::Valor(2.0);
     p->consumoDiarioACS = comun::Valor(112.0);
     p->ventilacion = comun::Valor(0.63);
+  }
+  void TearDown() override {
+    p.reset();
+    vaciarRegistrosModelo();
   }
   std::shared_ptr<Proyecto> p;
 };

@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -34,6 +35,10 @@ protected:
     p->HE1 = "D3";
     p->NBE = "Y";
     p->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
+  }
+  void TearDown() override {
+    p.reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
   template <class T>
   std::shared_ptr<T> elemento(const char* nombre) {

@@ -22,6 +22,7 @@
 #include "tesk/muestra/viviendaD3.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -110,7 +111,11 @@ protected:
     tesk::application().reiniciar();
     t = Tesk::crear();
   }
-  void TearDown() override { tesk::application().reiniciar(); }
+  void TearDown() override {
+    tesk::application().reiniciar();
+    t.reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
+  }
   void abrirMuestra() {
     tesk::escribirArchivoTesk(carpeta / "casa.tesk", tesk::muestra::registrosViviendaD3());
     t->importarDeArchivo(carpeta / "casa.tesk");
@@ -340,7 +345,11 @@ protected:
     const auto ruta = tesk::pruebas::rutaMuestra();
     v().abrirArchivo(ruta);
   }
-  void TearDown() override { tesk::application().reiniciar(); }
+  void TearDown() override {
+    tesk::application().reiniciar();
+    t.reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
+  }
   tesk::VentanaPrincipal& v() { return *tesk::application().main; }
   // The process-wide position of the last call of `metodo` in a log.
   static std::uint64_t cuando(const tesk::RegistroLlamadas& r, const char* metodo) {

@@ -69,13 +69,7 @@ std::string nombreArchivoQuil(const Proyecto& proyecto, const fs::path& carpeta)
     });
     nombre = v.esTexto() ? std::string(v.texto()) : std::string();
   }
-  // Control characters and those file systems reserve become "_".
-  std::string seguro;
-  for (const char c : nombre) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool reservado = u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    seguro += reservado ? '_' : c;
-  }
+  std::string seguro = comun::nombreSeguro(nombre);
   const auto sinPuntosNiBlancosAlFinal = [](std::string& s) {
     while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
   };

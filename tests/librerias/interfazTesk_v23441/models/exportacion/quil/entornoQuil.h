@@ -17,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../../registrosModelo.h"
 #include "modelosBase/Clase.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -95,8 +96,7 @@ class EntornoQuil : public ::testing::Test {
 protected:
   void SetUp() override { cargar(); }
   void TearDown() override {
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    vaciarRegistrosModelo();
   }
 };
 

@@ -1,0 +1,2 @@
+// Planted: the characters a file name cannot hold, listed again.
+constexpr std::string_view kMalos = "/\\:*?\"<>|";

@@ -1,0 +1,2 @@
+// Planted: a code point written out as UTF-8 by hand.
+void dos(std::string& s, char32_t c) { s += static_cast<char>(0xC0 | (c >> 6)), s += static_cast<char>(0x80 | (c & 0x3F)); }
