@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
@@ -37,10 +38,7 @@ const Clase& CubiertaExteriorDefecto::clase() {
 }
 
 std::shared_ptr<CubiertaExteriorDefecto> CubiertaExteriorDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaExteriorDefecto>(o);
-  e->fijarValores("Cubierta", "aire", "Por defecto");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaExteriorDefecto>(o));
 }
 
 Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -85,10 +83,7 @@ const Clase& CubiertaExteriorEstimada::clase() {
 }
 
 std::shared_ptr<CubiertaExteriorEstimada> CubiertaExteriorEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaExteriorEstimada>(o);
-  e->fijarValores("Cubierta", "aire", "Estimadas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaExteriorEstimada>(o));
 }
 
 Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -130,10 +125,7 @@ const Clase& CubiertaExteriorConocida::clase() {
 }
 
 std::shared_ptr<CubiertaExteriorConocida> CubiertaExteriorConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaExteriorConocida>(o);
-  e->fijarValores("Cubierta", "aire", "Conocidas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaExteriorConocida>(o));
 }
 
 // --- Roofs against the ground ----------------------------------------------------------------------
@@ -150,10 +142,7 @@ const Clase& CubiertaTerrenoDefecto::clase() {
 }
 
 std::shared_ptr<CubiertaTerrenoDefecto> CubiertaTerrenoDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaTerrenoDefecto>(o);
-  e->fijarValores("Cubierta", "terreno", "Por defecto");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaTerrenoDefecto>(o));
 }
 
 const Clase& CubiertaTerrenoConocida::clase() {
@@ -173,10 +162,7 @@ const Clase& CubiertaTerrenoConocida::clase() {
 }
 
 std::shared_ptr<CubiertaTerrenoConocida> CubiertaTerrenoConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaTerrenoConocida>(o);
-  e->fijarValores("Cubierta", "terreno", "Conocidas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaTerrenoConocida>(o));
 }
 
 ParTermico CubiertaTerrenoConocida::calculoPropiedadesTermicas() {
@@ -207,10 +193,7 @@ const Clase& CubiertaTerrenoEstimada::clase() {
 }
 
 std::shared_ptr<CubiertaTerrenoEstimada> CubiertaTerrenoEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaTerrenoEstimada>(o);
-  e->fijarValores("Cubierta", "terreno", "Estimadas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaTerrenoEstimada>(o));
 }
 
 ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {

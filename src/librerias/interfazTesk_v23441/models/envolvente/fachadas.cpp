@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -44,9 +45,7 @@ const Clase& FachadaExteriorDefecto::clase() {
 }
 
 std::shared_ptr<FachadaExteriorDefecto> FachadaExteriorDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaExteriorDefecto>(o);
-  e->fijarValores("Fachada", "aire", "Por defecto");
-  return e;
+  return envolvente::conSuTipo(construir<FachadaExteriorDefecto>(o));
 }
 
 Valor FachadaExteriorDefecto::tipoFachada() const {
@@ -89,9 +88,7 @@ const Clase& FachadaExteriorEstimada::clase() {
 }
 
 std::shared_ptr<FachadaExteriorEstimada> FachadaExteriorEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaExteriorEstimada>(o);
-  e->fijarValores("Fachada", "aire", "Estimadas");
-  return e;
+  return envolvente::conSuTipo(construir<FachadaExteriorEstimada>(o));
 }
 
 Valor FachadaExteriorEstimada::tipoSurface() const { return tipoSurfaceFachada(*this); }
@@ -131,9 +128,7 @@ const Clase& FachadaExteriorConocida::clase() {
 }
 
 std::shared_ptr<FachadaExteriorConocida> FachadaExteriorConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaExteriorConocida>(o);
-  e->fijarValores("Fachada", "aire", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<FachadaExteriorConocida>(o));
 }
 
 Valor FachadaExteriorConocida::tipoSurface() const { return tipoSurfaceFachada(*this); }
@@ -147,10 +142,7 @@ const Clase& FachadaTerrenoDefecto::clase() {
 }
 
 std::shared_ptr<FachadaTerrenoDefecto> FachadaTerrenoDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaTerrenoDefecto>(o);
-  e->fijarValores("Fachada", "terreno", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<FachadaTerrenoDefecto>(o));
 }
 
 const Clase& FachadaTerrenoConocida::clase() {
@@ -161,11 +153,7 @@ const Clase& FachadaTerrenoConocida::clase() {
 }
 
 std::shared_ptr<FachadaTerrenoConocida> FachadaTerrenoConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaTerrenoConocida>(o);
-  e->fijarValores("Fachada", "terreno", "Conocidas");
-  e->orientacion = "";
-  e->definidoPorCapas = false;
-  return e;
+  return envolvente::conSuTipo(construir<FachadaTerrenoConocida>(o));
 }
 
 const Clase& FachadaTerrenoEstimada::clase() {
@@ -179,10 +167,7 @@ const Clase& FachadaTerrenoEstimada::clase() {
 }
 
 std::shared_ptr<FachadaTerrenoEstimada> FachadaTerrenoEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaTerrenoEstimada>(o);
-  e->fijarValores("Fachada", "terreno", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<FachadaTerrenoEstimada>(o));
 }
 
 Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {

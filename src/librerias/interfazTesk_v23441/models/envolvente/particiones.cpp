@@ -7,6 +7,7 @@
 #include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "modelosBase/comprobacionCampos.h"
@@ -65,8 +66,7 @@ std::shared_ptr<Medianera> Medianera::crear(const OpcionesMedianera& o) {
   e->masaDelMuro = o.masaDelMuro;
   e->iniciar({.datosOriginalTesk = o.datosOriginalTesk, .proyecto = o.proyecto, .superficie = o.superficie,
               .nombre = o.nombre});
-  e->fijarValores("Fachada", "edificio", "Conocidas");
-  e->orientacion = "";
+  envolvente::fijarTipo(*e);
   return e;
 }
 
@@ -103,7 +103,9 @@ const Clase& ParticionInteriorConocida::clase() {
 }
 
 std::shared_ptr<ParticionInteriorConocida> ParticionInteriorConocida::crear(const OpcionesCerramiento& o) {
-  return construirConocida<ParticionInteriorConocida>(o);
+  auto e = construir<ParticionInteriorConocida>(o);
+  e->orientacion = "";
+  return e;
 }
 
 ParTermico ParticionInteriorConocida::conMasaImpuesta(const Valor& masa) {
@@ -207,9 +209,7 @@ const Clase& ParticionInteriorVerticalConocida::clase() {
 
 std::shared_ptr<ParticionInteriorVerticalConocida> ParticionInteriorVerticalConocida::crear(
     const OpcionesCerramiento& o) {
-  auto e = construirConocida<ParticionInteriorVerticalConocida>(o);
-  e->fijarValores("Partición Interior", "vertical", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<ParticionInteriorVerticalConocida>(o));
 }
 
 ParTermico ParticionInteriorVerticalConocida::calculoPropiedadesTermicas() { return conMasaImpuesta(60.0); }
@@ -222,10 +222,7 @@ const Clase& ParticionInteriorVerticalDefecto::clase() {
 
 std::shared_ptr<ParticionInteriorVerticalDefecto> ParticionInteriorVerticalDefecto::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionInteriorVerticalDefecto>(o);
-  e->fijarValores("Partición Interior", "vertical", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionInteriorVerticalDefecto>(o));
 }
 
 ParTermico ParticionInteriorVerticalDefecto::calculoPropiedadesTermicas() {
@@ -247,10 +244,7 @@ const Clase& ParticionInteriorVerticalEstimada::clase() {
 
 std::shared_ptr<ParticionInteriorVerticalEstimada> ParticionInteriorVerticalEstimada::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionInteriorVerticalEstimada>(o);
-  e->fijarValores("Partición Interior", "vertical", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionInteriorVerticalEstimada>(o));
 }
 
 ParTermico ParticionInteriorVerticalEstimada::calculoPropiedadesTermicas() {

@@ -53,13 +53,6 @@ class ParticionInteriorConocida : public Cerramiento {
   comun::Valor exportarAAplicacionTesk() override;
 
 protected:
-  template <class T>
-  static std::shared_ptr<T> construirConocida(const OpcionesCerramiento& opciones) {
-    auto e = modelosBase::nuevo<T>();
-    e->orientacion = "";
-    e->iniciar(opciones);
-    return e;
-  }
   // Stores the imposed mass (none leaves it) and gives (uConocida, masaM2Conocida).
   ParTermico conMasaImpuesta(const comun::Valor& masa);
 };

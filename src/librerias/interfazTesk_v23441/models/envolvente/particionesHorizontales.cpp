@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -51,9 +52,7 @@ const Clase& ParticionHorizontalSuperiorConocida::clase() {
 
 std::shared_ptr<ParticionHorizontalSuperiorConocida> ParticionHorizontalSuperiorConocida::crear(
     const OpcionesCerramiento& o) {
-  auto e = construirConocida<ParticionHorizontalSuperiorConocida>(o);
-  e->fijarValores("Partición Interior", "horizontal superior", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalSuperiorConocida>(o));
 }
 
 ParTermico ParticionHorizontalSuperiorConocida::calculoPropiedadesTermicas() {
@@ -73,10 +72,7 @@ const Clase& ParticionHorizontalSuperiorDefecto::clase() {
 
 std::shared_ptr<ParticionHorizontalSuperiorDefecto> ParticionHorizontalSuperiorDefecto::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalSuperiorDefecto>(o);
-  e->fijarValores("Partición Interior", "horizontal superior", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalSuperiorDefecto>(o));
 }
 
 ParTermico ParticionHorizontalSuperiorDefecto::calculoPropiedadesTermicas() {
@@ -102,10 +98,7 @@ const Clase& ParticionHorizontalSuperiorEstimada::clase() {
 
 std::shared_ptr<ParticionHorizontalSuperiorEstimada> ParticionHorizontalSuperiorEstimada::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalSuperiorEstimada>(o);
-  e->fijarValores("Partición Interior", "horizontal superior", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalSuperiorEstimada>(o));
 }
 
 ParTermico ParticionHorizontalSuperiorEstimada::calculoPropiedadesTermicas() {
@@ -128,9 +121,7 @@ const Clase& ParticionHorizontalInferiorConocida::clase() {
 
 std::shared_ptr<ParticionHorizontalInferiorConocida> ParticionHorizontalInferiorConocida::crear(
     const OpcionesCerramiento& o) {
-  auto e = construirConocida<ParticionHorizontalInferiorConocida>(o);
-  e->fijarValores("Partición Interior", "horizontal inferior", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalInferiorConocida>(o));
 }
 
 ParTermico ParticionHorizontalInferiorConocida::calculoPropiedadesTermicas() {
@@ -150,10 +141,7 @@ const Clase& ParticionHorizontalInferiorDefecto::clase() {
 
 std::shared_ptr<ParticionHorizontalInferiorDefecto> ParticionHorizontalInferiorDefecto::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalInferiorDefecto>(o);
-  e->fijarValores("Partición Interior", "horizontal inferior", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalInferiorDefecto>(o));
 }
 
 ParTermico ParticionHorizontalInferiorDefecto::calculoPropiedadesTermicas() {
@@ -218,10 +206,7 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
 
 std::shared_ptr<ParticionHorizontalInferiorEstimada> ParticionHorizontalInferiorEstimada::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalInferiorEstimada>(o);
-  e->fijarValores("Partición Interior", "horizontal inferior", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalInferiorEstimada>(o));
 }
 
 Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {

@@ -6,6 +6,7 @@
 
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -34,10 +35,7 @@ const Clase& SueloExteriorDefecto::clase() {
 }
 
 std::shared_ptr<SueloExteriorDefecto> SueloExteriorDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloExteriorDefecto>(o);
-  e->fijarValores("Suelo", "aire", "Por defecto");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloExteriorDefecto>(o));
 }
 
 std::shared_ptr<Cerramiento> SueloExteriorDefecto::convertirACerramientoConocido() {
@@ -51,10 +49,7 @@ const Clase& SueloExteriorConocida::clase() {
 }
 
 std::shared_ptr<SueloExteriorConocida> SueloExteriorConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloExteriorConocida>(o);
-  e->fijarValores("Suelo", "aire", "Conocidas");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloExteriorConocida>(o));
 }
 
 const Clase& SueloExteriorEstimada::clase() {
@@ -82,10 +77,7 @@ const Clase& SueloExteriorEstimada::clase() {
 }
 
 std::shared_ptr<SueloExteriorEstimada> SueloExteriorEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloExteriorEstimada>(o);
-  e->fijarValores("Suelo", "aire", "Estimadas");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloExteriorEstimada>(o));
 }
 
 Valor SueloExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -124,10 +116,7 @@ const Clase& SueloTerrenoConocido::clase() {
 }
 
 std::shared_ptr<SueloTerrenoConocido> SueloTerrenoConocido::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloTerrenoConocido>(o);
-  e->fijarValores("Suelo", "terreno", "Estimadas");
-  e->orientacion = "Suelo";
-  e->definidoPorCapas = false;
+  auto e = envolvente::conSuTipo(construir<SueloTerrenoConocido>(o));
   e->masaM2Conocida = 750.0;
   e->perimetro = 0.0;
   return e;
@@ -140,10 +129,7 @@ const Clase& SueloTerrenoDefecto::clase() {
 }
 
 std::shared_ptr<SueloTerrenoDefecto> SueloTerrenoDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloTerrenoDefecto>(o);
-  e->fijarValores("Suelo", "terreno", "Por defecto");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloTerrenoDefecto>(o));
 }
 
 Valor SueloTerrenoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -208,10 +194,7 @@ const Clase& SueloTerrenoEstimado::clase() {
 }
 
 std::shared_ptr<SueloTerrenoEstimado> SueloTerrenoEstimado::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloTerrenoEstimado>(o);
-  e->fijarValores("Suelo", "terreno", "Estimadas");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloTerrenoEstimado>(o));
 }
 
 ParTermico SueloTerrenoEstimado::calculoPropiedadesTermicas() {
