@@ -60,11 +60,7 @@ const Clase& CubiertaExteriorEstimada::clase() {
                 .required()
                 .choices({"Ligeramente ventilada", "Ventilada"})
                 .verbose_name("Tipos de cámara de aire"))
-        .campo("tipoAislamiento", &C::tipoAislamiento,
-               ChoiceField()
-                   .required(false)
-                   .choices({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"})
-                   .verbose_name("Tipo de aislamiento"))
+        .campo("tipoAislamiento", &C::tipoAislamiento, envolvente::campoTipoAislamiento(true))
         .campo("tipoCubierta", &C::tipoCubierta,
                ChoiceField()
                    .required()
@@ -91,10 +87,7 @@ Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermica
 }
 
 ParTermico CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  return {host.cerramientosExteriores(r.UCerramiento, "HorizontalFlujoAscendente"), r.densidadCerramiento};
+  return exteriorEstimado(getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), "HorizontalFlujoAscendente");
 }
 
 std::shared_ptr<Cerramiento> CubiertaExteriorEstimada::convertirACerramientoConocido() {

@@ -101,13 +101,11 @@ Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicas
 }
 
 ParTermico FachadaExteriorEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  const bool conCamaraOUnaHoja = tipoFachada == Valor("Doble hoja con cámara") || tipoFachada == Valor("Una hoja");
-  const Valor U = conCamaraOUnaHoja ? host.cerramientosExteriores(r.UCerramiento, "Vertical")
-                                    : host.fachadaVentilada(r.UCerramiento);
-  return {U, r.densidadCerramiento};
+  const Valor datos = getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
+  if (tipoFachada == Valor("Doble hoja con cámara") || tipoFachada == Valor("Una hoja"))
+    return exteriorEstimado(datos, "Vertical");
+  const auto [U, densidad] = tablaEstimada(datos);
+  return {modulosEnvolvente().fachadaVentilada(U), densidad};
 }
 
 std::shared_ptr<Cerramiento> FachadaExteriorEstimada::convertirACerramientoConocido() {
@@ -175,12 +173,11 @@ Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasT
 }
 
 ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  const double R = envolvente::dividir(1.0, r.UCerramiento.numero(), "la resistencia del muro de " + repr());
-  const Valor U = host.murosEnContactoConElTerreno(R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
-  return {comun::formato::redondear(U.numero(), 2), r.densidadCerramiento};
+  const auto [Utabla, densidad] = tablaEstimada(getDatosCerramientoParaCalculoPropiedadesTermicasTesk());
+  const double R = envolvente::dividir(1.0, Utabla.numero(), "la resistencia del muro de " + repr());
+  const Valor U = modulosEnvolvente().murosEnContactoConElTerreno(
+      R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
+  return {comun::formato::redondear(U.numero(), 2), densidad};
 }
 
 // --- Host exchange ---------------------------------------------------------------------------------

@@ -168,17 +168,8 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
     c.campo("perimetro", &P::perimetro,
            FloatField().min(0.0).max(comun::limites::kLongitudPuente).required(false).verbose_name("Perimetro (m)"))
         .campo("gradoVentilacion", &P::gradoVentilacion,
-               ChoiceField()
-                   .required(false)
-                   .choices({"Ligeramente Ventilado", "Ventilado"})
-                   .default_("Ligeramente Ventilado")
-                   .verbose_name("Grado ventilación espacio no habitable"))
-        .campo("superficieCerramiento", &P::superficieCerramiento,
-               FloatField()
-                   .min(0.0)
-                   .max(comun::limites::kSuperficie)
-                   .required(false)
-                   .verbose_name("Superficie de cerramiento (m2)"))
+               envolvente::campoGradoVentilacion().default_("Ligeramente Ventilado"))
+        .campo("superficieCerramiento", &P::superficieCerramiento, envolvente::campoSuperficieCerramiento())
         // m³: the largest building's floor by the tallest storey
         .campo("volumenEspacioNoHabitable", &P::volumenEspacioNoHabitable,
                FloatField()
@@ -186,18 +177,12 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
                    .max(comun::limites::kSuperficie * comun::limites::kAlturaLibre)
                    .required(false)
                    .verbose_name("Volumen del espacio no habitable (m3)"))
-        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion,
-               ChoiceField()
-                   .required(false)
-                   .choices({"Conocida", "Por defecto"})
-                   .verbose_name("Modo definición Uparticion"))
+        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion, envolvente::campoModoDefinicionUparticion())
         .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
-               &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
-               BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
-        .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
+               &P::UparticionConocidaDefinidaPorTransmitanciaTermica, envolvente::campoUparticionPorTransmitancia())
+        .campo("UParticionConocida", &P::UParticionConocida, envolvente::campoUParticionConocida())
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
-               ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
+               envolvente::campoSistemaConstructivoParticion())
         .validador("superficieCerramiento", &P::validador_superficieCerramiento);
     envolvente::declararValoresConocidos(c);
   });
@@ -241,14 +226,8 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
     return {host.camaraSanitaria(B, R), masa};
   }
   if (esEspacio(tipoEspacioNoHabitable, "Garaje/espacio enterrado")) {
-    ParTermico particion;
-    if (modoDefinicionUparticion == Valor("Por defecto"))
-      particion = envolvente::pasoTabla("HorizontalInferior", getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                        "Estimado");
-    else if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
-      particion = {UParticionConocida, envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0};
-    else
-      particion = envolvente::pasoSistema(sistemaConstructivoParticion.get().get(), "HorizontalInferior", *this);
+    const auto masa = [&] { return Valor(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0); };
+    const ParTermico particion = envolvente::pasoParticion(*this, "HorizontalInferior", masa, "HorizontalInferior");
     const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
     const Valor b = host.particionesInterioresCaso2(superficie, particion.first, superficieCerramiento, i,
                                                     volumenEspacioNoHabitable);
@@ -334,16 +313,10 @@ void ParticionHorizontalInferiorEstimada::importarDeTeskDatosConcretos(const Val
   modoDefinicionUparticion = posicion(L, 4);
   if (modoDefinicionUparticion != Valor("Conocida")) return;
   UparticionConocidaDefinidaPorTransmitanciaTermica = posicion(L, 5);
-  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
     UParticionConocida = posicionNumero(L, 6);
-    return;
-  }
-  if (const auto s = envolvente::composicionDeParticion(*this, intercambio::item(L, 7, "Los datos concretos"))) {
-    sistemaConstructivoParticion = s;
-    return;
-  }
-  UParticionConocida = envolvente::uParticionSinComposicion(*this, L);
-  UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+  else
+    envolvente::leerComposicionParticion(*this, L);
 }
 
 Valor ParticionHorizontalInferiorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -352,18 +325,7 @@ Valor ParticionHorizontalInferiorEstimada::getDatosConcretosParaExportarAAplicac
   Valor r = Valor::lista({camara ? textoOVacio(perimetro) : Valor(""), gradoVentilacion,
                           camara ? Valor("") : textoOVacio(superficieCerramiento),
                           camara ? Valor("") : textoOVacio(volumenEspacioNoHabitable), modoDefinicionUparticion});
-  if (modoDefinicionUparticion != Valor("Conocida")) return r;
-  comun::Lista& l = r.elementosLista();
-  l.push_back(UparticionConocidaDefinidaPorTransmitanciaTermica);
-  l.push_back(textoOVacio(UParticionConocida));
-  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
-    l.push_back(Valor(""));
-  } else {
-    const auto s = sistemaConstructivoParticion.get();
-    if (!s) throw ErrorComplemento(repr() + " no tiene la composición de la que toma su U");
-    l.push_back(s->nombre);
-    s->exportarAAplicacionTesk();
-  }
+  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, r.elementosLista());
   return r;
 }
 

@@ -66,11 +66,7 @@ const Clase& SueloExteriorEstimada::clase() {
                    .required()
                    .choices({"Cerámicas", "De Hormigón", "Recuperables"})
                    .verbose_name("Piezas que conforman el entrevigado"))
-        .campo("tipoAislamiento", &S::tipoAislamiento,
-               ChoiceField()
-                   .required(false)
-                   .choices({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"})
-                   .verbose_name("Tipo de aislamiento"));
+        .campo("tipoAislamiento", &S::tipoAislamiento, envolvente::campoTipoAislamiento(true));
     declararOrientacion(c);
   });
   return c;
@@ -85,10 +81,7 @@ Valor SueloExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTe
 }
 
 ParTermico SueloExteriorEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  return {host.cerramientosExteriores(r.UCerramiento, "HorizontalFlujoDescendente"), r.densidadCerramiento};
+  return exteriorEstimado(getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), "HorizontalFlujoDescendente");
 }
 
 std::shared_ptr<Cerramiento> SueloExteriorEstimada::convertirACerramientoConocido() {
