@@ -53,8 +53,9 @@ std::string numero(const std::optional<double>& x) {
 }
 
 bool esControlSolar(const Clase& c) {
-  for (const Clase* d : {&Toldo::clase(), &Voladizo::clase(), &Retranqueo::clase(), &OtroElementoCorrectorSolar::clase(),
-                         &LamasHorizontales::clase(), &LamasVerticales::clase(), &Lucernario::clase()})
+  for (const Clase* d : {&Toldo::clase(), &Voladizo::clase(), &Retranqueo::clase(),
+                         &OtroElementoCorrectorSolar::clase(), &LamasHorizontales::clase(),
+                         &LamasVerticales::clase(), &Lucernario::clase()})
     if (&c == d) return true;
   return false;
 }

@@ -107,4 +107,11 @@ void CerramientoEstimado::leerAislamiento(const Valor& L, long espesor, long con
   }
 }
 
+void CerramientoEstimado::leerAislamiento(const Valor& L, const PosicionesAislamiento& p) {
+  tieneAislamiento = intercambio::posicion(L, p.tiene);
+  definidoPorTipoAislamiento = intercambio::posicion(L, p.porTipo);
+  tipoAislamiento = intercambio::posicion(L, p.tipo);
+  leerAislamiento(L, p.espesor, p.conductividad, p.resistencia, p.espesorVacioMinimo);
+}
+
 }  // namespace interfazTesk

@@ -211,15 +211,10 @@ namespace {
 
 using intercambio::datosConcretos;
 using intercambio::oVacio;
-using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
 
-Valor conTecho(Valor r) {
-  poner(r, 5, Valor("Techo"));
-  return r;
-}
 
 }  // namespace
 
@@ -229,17 +224,17 @@ void CubiertaExteriorDefecto::importarDeTeskDatosConcretos(const Valor& D) {
 
 Valor CubiertaExteriorDefecto::getDatosConcretosParaExportarAAplicacionTesk() { return Valor::lista({tipoCubierta}); }
 
-Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() { return conTecho(CerramientoDefecto::exportarAAplicacionTesk()); }
+Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoDefecto::exportarAAplicacionTesk(), *this);
+}
 
 void CubiertaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
   tipoCubierta = posicion(L, 0);
   tipoForjado = posicion(L, 1);
   tipoCamaraAire = posicion(L, 2);
-  tieneAislamiento = posicion(L, 3);
-  definidoPorTipoAislamiento = posicion(L, 4);
-  tipoAislamiento = posicion(L, 5);
-  leerAislamiento(L, 6, 8, 7, true);
+  leerAislamiento(L, {.tiene = 3, .porTipo = 4, .tipo = 5, .espesor = 6, .conductividad = 8, .resistencia = 7,
+                      .espesorVacioMinimo = true});
 }
 
 Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -249,7 +244,7 @@ Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
 }
 
 Valor CubiertaExteriorEstimada::exportarAAplicacionTesk() {
-  return conTecho(CerramientoEstimado::exportarAAplicacionTesk());
+  return envolvente::conOrientacionDelTipo(CerramientoEstimado::exportarAAplicacionTesk(), *this);
 }
 
 void CubiertaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
@@ -268,7 +263,7 @@ Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
 }
 
 Valor CubiertaExteriorConocida::exportarAAplicacionTesk() {
-  return conTecho(CerramientoConocido::exportarAAplicacionTesk());
+  return envolvente::conOrientacionDelTipo(CerramientoConocido::exportarAAplicacionTesk(), *this);
 }
 
 Valor arrayCubiertaTerreno(Cerramiento& c) {

@@ -215,10 +215,7 @@ void FachadaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
   tipoFachada = posicion(L, 0);
   tipoCamaraAire = posicion(L, 1);
-  tieneAislamiento = posicion(L, 2);
-  definidoPorTipoAislamiento = posicion(L, 3);
-  tipoAislamiento = posicion(L, 4);
-  leerAislamiento(L, 5, 7, 6);
+  leerAislamiento(L, {.tiene = 2, .porTipo = 3, .tipo = 4, .espesor = 5, .conductividad = 7, .resistencia = 6});
   composicionMuro = posicion(L, 8);
   posicionAislamiento = posicion(L, 9);
 }

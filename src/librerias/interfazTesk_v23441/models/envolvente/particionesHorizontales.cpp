@@ -226,7 +226,9 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
     return {host.camaraSanitaria(B, R), masa};
   }
   if (esEspacio(tipoEspacioNoHabitable, "Garaje/espacio enterrado")) {
-    const auto masa = [&] { return Valor(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0); };
+    const auto masa = [&] {
+      return Valor(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0);
+    };
     const ParTermico particion = envolvente::pasoParticion(*this, "HorizontalInferior", masa, "HorizontalInferior");
     const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
     const Valor b = host.particionesInterioresCaso2(superficie, particion.first, superficieCerramiento, i,

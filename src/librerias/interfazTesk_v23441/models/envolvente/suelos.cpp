@@ -232,15 +232,10 @@ namespace {
 
 using intercambio::datosConcretos;
 using intercambio::oVacio;
-using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
 
-Valor conSuelo(Valor r) {
-  poner(r, 5, Valor("Suelo"));
-  return r;
-}
 
 // The 17-item ground-floor array with the depth flag and text and the concrete-data list given.
 Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad, const Valor& datos) {
@@ -278,7 +273,9 @@ void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
 
 }  // namespace
 
-Valor SueloExteriorDefecto::exportarAAplicacionTesk() { return conSuelo(CerramientoDefecto::exportarAAplicacionTesk()); }
+Valor SueloExteriorDefecto::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoDefecto::exportarAAplicacionTesk(), *this);
+}
 
 void SueloExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
@@ -297,16 +294,15 @@ Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
                        intercambio::dosDecimales(masaM2(), "La masa de " + repr())});
 }
 
-Valor SueloExteriorConocida::exportarAAplicacionTesk() { return conSuelo(CerramientoConocido::exportarAAplicacionTesk()); }
+Valor SueloExteriorConocida::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoConocido::exportarAAplicacionTesk(), *this);
+}
 
 void SueloExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
   tipoForjado = posicion(L, 0);
   piezasDeEntrevigado = posicion(L, 1);
-  tieneAislamiento = posicion(L, 2);
-  definidoPorTipoAislamiento = posicion(L, 3);
-  tipoAislamiento = posicion(L, 5);
-  leerAislamiento(L, 6, 7, 8);
+  leerAislamiento(L, {.tiene = 2, .porTipo = 3, .tipo = 5, .espesor = 6, .conductividad = 7, .resistencia = 8});
 }
 
 Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -316,7 +312,9 @@ Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
                        textoOVacio(resistenciaAislamiento)});
 }
 
-Valor SueloExteriorEstimada::exportarAAplicacionTesk() { return conSuelo(CerramientoEstimado::exportarAAplicacionTesk()); }
+Valor SueloExteriorEstimada::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoEstimado::exportarAAplicacionTesk(), *this);
+}
 
 void SueloTerrenoDefecto::importarDeTesk(const Valor& datos) { importarSueloTerreno(*this, *this, datos); }
 

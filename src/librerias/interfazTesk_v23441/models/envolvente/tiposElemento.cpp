@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 
 namespace interfazTesk::envolvente {
 
@@ -57,6 +58,11 @@ void fijarTipo(Cerramiento& e) {
   e.enContactoCon = t.enContactoCon;
   e.modoDefinicionU = t.modo;
   if (t.orientacion) e.orientacion = t.orientacion;
+}
+
+comun::Valor conOrientacionDelTipo(comun::Valor array, const Cerramiento& e) {
+  intercambio::poner(array, 5, comun::Valor(tipoElemento(e.nombreClase()).orientacion));
+  return array;
 }
 
 }  // namespace interfazTesk::envolvente

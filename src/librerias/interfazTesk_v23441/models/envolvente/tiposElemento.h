@@ -29,4 +29,7 @@ std::shared_ptr<T> conSuTipo(std::shared_ptr<T> elemento) {
   return elemento;
 }
 
+// A host array with the kind's orientation at item 5 (the roofs' and floors' arrays).
+comun::Valor conOrientacionDelTipo(comun::Valor array, const Cerramiento& elemento);
+
 }  // namespace interfazTesk::envolvente

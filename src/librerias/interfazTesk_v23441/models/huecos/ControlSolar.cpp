@@ -265,7 +265,9 @@ template class CorreccionEstacional<Retranqueo>;
 template class CorreccionEstacional<LamasHorizontales>;
 template class CorreccionEstacional<LamasVerticales>;
 
-double Voladizo::factorSombra(const Valor& o) const { return ffs::Factor_Sombra_Voladizos(longitud, altura, distancia, o); }
+double Voladizo::factorSombra(const Valor& o) const {
+  return ffs::Factor_Sombra_Voladizos(longitud, altura, distancia, o);
+}
 
 CorrectoresEstacionales Voladizo::factoresSombra(const Valor& o) const {
   return par(ffs::Factor_Sombra_Voladizos_Calculos(longitud, altura, distancia, o));
@@ -279,7 +281,9 @@ CorrectoresEstacionales Retranqueo::factoresSombra(const Valor& o) const {
   return par(ffs::Factor_Sombra_Retranqueo_Calculos(profundidad, altura, anchura, o));
 }
 
-double LamasHorizontales::factorSombra(const Valor& o) const { return ffs::Factor_Sombra_Lamas_Horizontales(angulo, o); }
+double LamasHorizontales::factorSombra(const Valor& o) const {
+  return ffs::Factor_Sombra_Lamas_Horizontales(angulo, o);
+}
 
 CorrectoresEstacionales LamasHorizontales::factoresSombra(const Valor& o) const {
   return conLamas(*this, ffs::Factor_Sombra_Lamas_Horizontales_Calculos(angulo, o));
