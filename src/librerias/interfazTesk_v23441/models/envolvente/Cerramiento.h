@@ -137,12 +137,6 @@ protected:
 
   // The base step of every kind's constructor.
   void iniciar(const OpcionesCerramiento& opciones);
-  // The values a kind fixes after the base step.
-  void fijarValores(const char* tipo_, const char* contacto, const char* modo) {
-    tipo = tipo_;
-    enContactoCon = contacto;
-    modoDefinicionU = modo;
-  }
   // Runs a conversion: fills the known element, links it to the project and deletes this element and
   // its bridges. On a failure `deshacer` runs, the new element and its bridge copies are deleted and
   // this element is left as it was.

@@ -3,12 +3,14 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
 
 using comun::Valor;
 using envolvente::si;
 using namespace modelosBase;
+using tesk::Envolvente::modulosEnvolvente;
 
 const Clase& CerramientoEstimado::clase() {
   static const Clase c(Clase::Tipo<CerramientoEstimado>{}, "CerramientoEstimado", {&Cerramiento::clase()}, [](Clase& c) {
@@ -17,11 +19,7 @@ const Clase& CerramientoEstimado::clase() {
             BooleanField().required().default_(false).verbose_name("¿Tiene aislamiento térmico?"))
         .campo("definidoPorTipoAislamiento", &C::definidoPorTipoAislamiento,
                BooleanField().required(false).default_(true).verbose_name("Aislamiento definido por tipo y espesor"))
-        .campo("tipoAislamiento", &C::tipoAislamiento,
-               ChoiceField()
-                   .required(false)
-                   .choices({"EPS", "XPS", "MW", "PUR", "Otro"})
-                   .verbose_name("Tipo de aislamiento"))
+        .campo("tipoAislamiento", &C::tipoAislamiento, envolvente::campoTipoAislamiento())
         .campo("espesorAislamiento", &C::espesorAislamiento,
                FloatField()
                    .min(0.0)
@@ -48,6 +46,22 @@ const Clase& CerramientoEstimado::clase() {
     envolvente::declararValoresConocidos(c);
   });
   return c;
+}
+
+DefinicionCampo envolvente::campoTipoAislamiento(bool conDesconocido) {
+  std::vector<Valor> tipos{"EPS", "XPS", "MW", "PUR", "Otro"};
+  if (conDesconocido) tipos.emplace_back("Desconocido");
+  return ChoiceField().required(false).choices(std::move(tipos)).verbose_name("Tipo de aislamiento");
+}
+
+ParTermico CerramientoEstimado::tablaEstimada(const Valor& datos) const {
+  const auto r = modulosEnvolvente().tablasValores(tipo, enContactoCon, datos, "Estimado");
+  return {r.UCerramiento, r.densidadCerramiento};
+}
+
+ParTermico CerramientoEstimado::exteriorEstimado(const Valor& datos, const char* flujo) const {
+  const auto [U, densidad] = tablaEstimada(datos);
+  return {modulosEnvolvente().cerramientosExteriores(U, flujo), densidad};
 }
 
 bool CerramientoEstimado::otroTipoAislamiento() const { return tipoAislamiento == Valor("Otro"); }
@@ -91,6 +105,13 @@ void CerramientoEstimado::leerAislamiento(const Valor& L, long espesor, long con
   } else {
     resistenciaAislamiento = intercambio::posicionNumero(L, resistencia);
   }
+}
+
+void CerramientoEstimado::leerAislamiento(const Valor& L, const PosicionesAislamiento& p) {
+  tieneAislamiento = intercambio::posicion(L, p.tiene);
+  definidoPorTipoAislamiento = intercambio::posicion(L, p.porTipo);
+  tipoAislamiento = intercambio::posicion(L, p.tipo);
+  leerAislamiento(L, p.espesor, p.conductividad, p.resistencia, p.espesorVacioMinimo);
 }
 
 }  // namespace interfazTesk

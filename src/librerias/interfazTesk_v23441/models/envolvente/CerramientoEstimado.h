@@ -28,11 +28,28 @@ class CerramientoEstimado : public Cerramiento {
   // at `conductividad`; insulated and not by type, the resistance at `resistencia`.
   void leerAislamiento(const comun::Valor& lista, long espesor, long conductividad, long resistencia,
                        bool espesorVacioMinimo = false);
+  // Where a host list holds the insulation: its flags and kind, then the values read as above.
+  struct PosicionesAislamiento {
+    long tiene, porTipo, tipo, espesor, conductividad, resistencia;
+    bool espesorVacioMinimo = false;
+  };
+  // Reads tieneAislamiento, definidoPorTipoAislamiento and tipoAislamiento, then the values.
+  void leerAislamiento(const comun::Valor& lista, const PosicionesAislamiento& posiciones);
+
+  // The host's estimated table of the element's kind and contact for `datos`: (U, density).
+  ParTermico tablaEstimada(const comun::Valor& datos) const;
+  // The same with U through the surface resistances of an element to the outside air with heat flow `flujo`.
+  ParTermico exteriorEstimado(const comun::Valor& datos, const char* flujo) const;
 
   std::vector<std::string> validador_tipoAislamiento(const modelosBase::OpcionesValidacion& = {});
   std::vector<std::string> validador_espesorAislamiento(const modelosBase::OpcionesValidacion& = {});
   std::vector<std::string> validador_conductividadAislamiento(const modelosBase::OpcionesValidacion& = {});
   std::vector<std::string> validador_resistenciaAislamiento(const modelosBase::OpcionesValidacion& = {});
 };
+
+namespace envolvente {
+// The field tipoAislamiento; the estimated roofs and floors to the outside air offer "Desconocido" too.
+modelosBase::DefinicionCampo campoTipoAislamiento(bool conDesconocido = false);
+}  // namespace envolvente
 
 }  // namespace interfazTesk

@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
@@ -37,10 +38,7 @@ const Clase& CubiertaExteriorDefecto::clase() {
 }
 
 std::shared_ptr<CubiertaExteriorDefecto> CubiertaExteriorDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaExteriorDefecto>(o);
-  e->fijarValores("Cubierta", "aire", "Por defecto");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaExteriorDefecto>(o));
 }
 
 Valor CubiertaExteriorDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -62,11 +60,7 @@ const Clase& CubiertaExteriorEstimada::clase() {
                 .required()
                 .choices({"Ligeramente ventilada", "Ventilada"})
                 .verbose_name("Tipos de cámara de aire"))
-        .campo("tipoAislamiento", &C::tipoAislamiento,
-               ChoiceField()
-                   .required(false)
-                   .choices({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"})
-                   .verbose_name("Tipo de aislamiento"))
+        .campo("tipoAislamiento", &C::tipoAislamiento, envolvente::campoTipoAislamiento(true))
         .campo("tipoCubierta", &C::tipoCubierta,
                ChoiceField()
                    .required()
@@ -85,10 +79,7 @@ const Clase& CubiertaExteriorEstimada::clase() {
 }
 
 std::shared_ptr<CubiertaExteriorEstimada> CubiertaExteriorEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaExteriorEstimada>(o);
-  e->fijarValores("Cubierta", "aire", "Estimadas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaExteriorEstimada>(o));
 }
 
 Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -96,10 +87,7 @@ Valor CubiertaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermica
 }
 
 ParTermico CubiertaExteriorEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  return {host.cerramientosExteriores(r.UCerramiento, "HorizontalFlujoAscendente"), r.densidadCerramiento};
+  return exteriorEstimado(getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), "HorizontalFlujoAscendente");
 }
 
 std::shared_ptr<Cerramiento> CubiertaExteriorEstimada::convertirACerramientoConocido() {
@@ -130,10 +118,7 @@ const Clase& CubiertaExteriorConocida::clase() {
 }
 
 std::shared_ptr<CubiertaExteriorConocida> CubiertaExteriorConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaExteriorConocida>(o);
-  e->fijarValores("Cubierta", "aire", "Conocidas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaExteriorConocida>(o));
 }
 
 // --- Roofs against the ground ----------------------------------------------------------------------
@@ -150,10 +135,7 @@ const Clase& CubiertaTerrenoDefecto::clase() {
 }
 
 std::shared_ptr<CubiertaTerrenoDefecto> CubiertaTerrenoDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaTerrenoDefecto>(o);
-  e->fijarValores("Cubierta", "terreno", "Por defecto");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaTerrenoDefecto>(o));
 }
 
 const Clase& CubiertaTerrenoConocida::clase() {
@@ -173,10 +155,7 @@ const Clase& CubiertaTerrenoConocida::clase() {
 }
 
 std::shared_ptr<CubiertaTerrenoConocida> CubiertaTerrenoConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaTerrenoConocida>(o);
-  e->fijarValores("Cubierta", "terreno", "Conocidas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaTerrenoConocida>(o));
 }
 
 ParTermico CubiertaTerrenoConocida::calculoPropiedadesTermicas() {
@@ -207,10 +186,7 @@ const Clase& CubiertaTerrenoEstimada::clase() {
 }
 
 std::shared_ptr<CubiertaTerrenoEstimada> CubiertaTerrenoEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<CubiertaTerrenoEstimada>(o);
-  e->fijarValores("Cubierta", "terreno", "Estimadas");
-  e->orientacion = "Techo";
-  return e;
+  return envolvente::conSuTipo(construir<CubiertaTerrenoEstimada>(o));
 }
 
 ParTermico CubiertaTerrenoEstimada::calculoPropiedadesTermicas() {
@@ -235,15 +211,10 @@ namespace {
 
 using intercambio::datosConcretos;
 using intercambio::oVacio;
-using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
 
-Valor conTecho(Valor r) {
-  poner(r, 5, Valor("Techo"));
-  return r;
-}
 
 }  // namespace
 
@@ -253,17 +224,17 @@ void CubiertaExteriorDefecto::importarDeTeskDatosConcretos(const Valor& D) {
 
 Valor CubiertaExteriorDefecto::getDatosConcretosParaExportarAAplicacionTesk() { return Valor::lista({tipoCubierta}); }
 
-Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() { return conTecho(CerramientoDefecto::exportarAAplicacionTesk()); }
+Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoDefecto::exportarAAplicacionTesk(), *this);
+}
 
 void CubiertaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
   tipoCubierta = posicion(L, 0);
   tipoForjado = posicion(L, 1);
   tipoCamaraAire = posicion(L, 2);
-  tieneAislamiento = posicion(L, 3);
-  definidoPorTipoAislamiento = posicion(L, 4);
-  tipoAislamiento = posicion(L, 5);
-  leerAislamiento(L, 6, 8, 7, true);
+  leerAislamiento(L, {.tiene = 3, .porTipo = 4, .tipo = 5, .espesor = 6, .conductividad = 8, .resistencia = 7,
+                      .espesorVacioMinimo = true});
 }
 
 Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -273,7 +244,7 @@ Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
 }
 
 Valor CubiertaExteriorEstimada::exportarAAplicacionTesk() {
-  return conTecho(CerramientoEstimado::exportarAAplicacionTesk());
+  return envolvente::conOrientacionDelTipo(CerramientoEstimado::exportarAAplicacionTesk(), *this);
 }
 
 void CubiertaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
@@ -292,7 +263,7 @@ Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
 }
 
 Valor CubiertaExteriorConocida::exportarAAplicacionTesk() {
-  return conTecho(CerramientoConocido::exportarAAplicacionTesk());
+  return envolvente::conOrientacionDelTipo(CerramientoConocido::exportarAAplicacionTesk(), *this);
 }
 
 Valor arrayCubiertaTerreno(Cerramiento& c) {

@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -44,9 +45,7 @@ const Clase& FachadaExteriorDefecto::clase() {
 }
 
 std::shared_ptr<FachadaExteriorDefecto> FachadaExteriorDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaExteriorDefecto>(o);
-  e->fijarValores("Fachada", "aire", "Por defecto");
-  return e;
+  return envolvente::conSuTipo(construir<FachadaExteriorDefecto>(o));
 }
 
 Valor FachadaExteriorDefecto::tipoFachada() const {
@@ -89,9 +88,7 @@ const Clase& FachadaExteriorEstimada::clase() {
 }
 
 std::shared_ptr<FachadaExteriorEstimada> FachadaExteriorEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaExteriorEstimada>(o);
-  e->fijarValores("Fachada", "aire", "Estimadas");
-  return e;
+  return envolvente::conSuTipo(construir<FachadaExteriorEstimada>(o));
 }
 
 Valor FachadaExteriorEstimada::tipoSurface() const { return tipoSurfaceFachada(*this); }
@@ -104,13 +101,11 @@ Valor FachadaExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicas
 }
 
 ParTermico FachadaExteriorEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  const bool conCamaraOUnaHoja = tipoFachada == Valor("Doble hoja con cámara") || tipoFachada == Valor("Una hoja");
-  const Valor U = conCamaraOUnaHoja ? host.cerramientosExteriores(r.UCerramiento, "Vertical")
-                                    : host.fachadaVentilada(r.UCerramiento);
-  return {U, r.densidadCerramiento};
+  const Valor datos = getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
+  if (tipoFachada == Valor("Doble hoja con cámara") || tipoFachada == Valor("Una hoja"))
+    return exteriorEstimado(datos, "Vertical");
+  const auto [U, densidad] = tablaEstimada(datos);
+  return {modulosEnvolvente().fachadaVentilada(U), densidad};
 }
 
 std::shared_ptr<Cerramiento> FachadaExteriorEstimada::convertirACerramientoConocido() {
@@ -131,9 +126,7 @@ const Clase& FachadaExteriorConocida::clase() {
 }
 
 std::shared_ptr<FachadaExteriorConocida> FachadaExteriorConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaExteriorConocida>(o);
-  e->fijarValores("Fachada", "aire", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<FachadaExteriorConocida>(o));
 }
 
 Valor FachadaExteriorConocida::tipoSurface() const { return tipoSurfaceFachada(*this); }
@@ -147,10 +140,7 @@ const Clase& FachadaTerrenoDefecto::clase() {
 }
 
 std::shared_ptr<FachadaTerrenoDefecto> FachadaTerrenoDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaTerrenoDefecto>(o);
-  e->fijarValores("Fachada", "terreno", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<FachadaTerrenoDefecto>(o));
 }
 
 const Clase& FachadaTerrenoConocida::clase() {
@@ -161,11 +151,7 @@ const Clase& FachadaTerrenoConocida::clase() {
 }
 
 std::shared_ptr<FachadaTerrenoConocida> FachadaTerrenoConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaTerrenoConocida>(o);
-  e->fijarValores("Fachada", "terreno", "Conocidas");
-  e->orientacion = "";
-  e->definidoPorCapas = false;
-  return e;
+  return envolvente::conSuTipo(construir<FachadaTerrenoConocida>(o));
 }
 
 const Clase& FachadaTerrenoEstimada::clase() {
@@ -179,10 +165,7 @@ const Clase& FachadaTerrenoEstimada::clase() {
 }
 
 std::shared_ptr<FachadaTerrenoEstimada> FachadaTerrenoEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<FachadaTerrenoEstimada>(o);
-  e->fijarValores("Fachada", "terreno", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<FachadaTerrenoEstimada>(o));
 }
 
 Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -190,12 +173,11 @@ Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasT
 }
 
 ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  const double R = envolvente::dividir(1.0, r.UCerramiento.numero(), "la resistencia del muro de " + repr());
-  const Valor U = host.murosEnContactoConElTerreno(R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
-  return {comun::formato::redondear(U.numero(), 2), r.densidadCerramiento};
+  const auto [Utabla, densidad] = tablaEstimada(getDatosCerramientoParaCalculoPropiedadesTermicasTesk());
+  const double R = envolvente::dividir(1.0, Utabla.numero(), "la resistencia del muro de " + repr());
+  const Valor U = modulosEnvolvente().murosEnContactoConElTerreno(
+      R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
+  return {comun::formato::redondear(U.numero(), 2), densidad};
 }
 
 // --- Host exchange ---------------------------------------------------------------------------------
@@ -233,10 +215,7 @@ void FachadaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
   tipoFachada = posicion(L, 0);
   tipoCamaraAire = posicion(L, 1);
-  tieneAislamiento = posicion(L, 2);
-  definidoPorTipoAislamiento = posicion(L, 3);
-  tipoAislamiento = posicion(L, 4);
-  leerAislamiento(L, 5, 7, 6);
+  leerAislamiento(L, {.tiene = 2, .porTipo = 3, .tipo = 4, .espesor = 5, .conductividad = 7, .resistencia = 6});
   composicionMuro = posicion(L, 8);
   posicionAislamiento = posicion(L, 9);
 }

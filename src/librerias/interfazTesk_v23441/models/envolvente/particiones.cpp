@@ -7,6 +7,8 @@
 #include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "modelosBase/comprobacionCampos.h"
@@ -42,6 +44,77 @@ ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion,
   return {modulosEnvolvente().particionesInterioresResistencias(Us, posicion), masa};
 }
 
+DefinicionCampo campoGradoVentilacion() {
+  return ChoiceField()
+      .required(false)
+      .choices({"Ligeramente Ventilado", "Ventilado"})
+      .verbose_name("Grado ventilación espacio no habitable");
+}
+
+DefinicionCampo campoSuperficieCerramiento() {
+  return FloatField()
+      .min(0.0)
+      .max(comun::limites::kSuperficie)
+      .required(false)
+      .verbose_name("Superficie de cerramiento (m2)");
+}
+
+DefinicionCampo campoModoDefinicionUparticion() {
+  return ChoiceField().required(false).choices({"Conocida", "Por defecto"}).verbose_name("Modo definición Uparticion");
+}
+
+DefinicionCampo campoUparticionPorTransmitancia() {
+  return BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica");
+}
+
+DefinicionCampo campoUParticionConocida() {
+  return FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida");
+}
+
+DefinicionCampo campoSistemaConstructivoParticion() {
+  return ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical");
+}
+
+template <class P>
+ParTermico pasoParticion(P& p, const char* clave, const std::function<Valor()>& masaConocida, const char* posicion) {
+  if (p.modoDefinicionUparticion == Valor("Por defecto"))
+    return pasoTabla(clave, p.getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), "Estimado");
+  if (si(p.UparticionConocidaDefinidaPorTransmitanciaTermica)) return {p.UParticionConocida, masaConocida()};
+  return pasoSistema(p.sistemaConstructivoParticion.get().get(), posicion, p);
+}
+
+template <class P>
+void leerComposicionParticion(P& p, const Valor& L) {
+  if (const auto s = composicionDeParticion(p, intercambio::item(L, 7, "Los datos concretos"))) {
+    p.sistemaConstructivoParticion = s;
+    return;
+  }
+  p.UParticionConocida = uParticionSinComposicion(p, L);
+  p.UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+}
+
+template <class P>
+void anadirUParticionConocida(P& p, comun::Lista& l) {
+  l.push_back(p.UparticionConocidaDefinidaPorTransmitanciaTermica);
+  l.push_back(intercambio::textoOVacio(p.UParticionConocida));
+  if (si(p.UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+    l.push_back(Valor(""));
+    return;
+  }
+  const auto s = p.sistemaConstructivoParticion.get();
+  if (!s) throw ErrorComplemento(p.repr() + " no tiene la composición de la que toma su U");
+  l.push_back(s->nombre);
+  s->exportarAAplicacionTesk();
+}
+
+template ParTermico pasoParticion(ParticionInteriorEstimada&, const char*, const std::function<Valor()>&, const char*);
+template ParTermico pasoParticion(ParticionHorizontalInferiorEstimada&, const char*, const std::function<Valor()>&,
+                                  const char*);
+template void leerComposicionParticion(ParticionInteriorEstimada&, const Valor&);
+template void leerComposicionParticion(ParticionHorizontalInferiorEstimada&, const Valor&);
+template void anadirUParticionConocida(ParticionInteriorEstimada&, comun::Lista&);
+template void anadirUParticionConocida(ParticionHorizontalInferiorEstimada&, comun::Lista&);
+
 }  // namespace envolvente
 
 // --- Party wall ------------------------------------------------------------------------------------
@@ -65,8 +138,7 @@ std::shared_ptr<Medianera> Medianera::crear(const OpcionesMedianera& o) {
   e->masaDelMuro = o.masaDelMuro;
   e->iniciar({.datosOriginalTesk = o.datosOriginalTesk, .proyecto = o.proyecto, .superficie = o.superficie,
               .nombre = o.nombre});
-  e->fijarValores("Fachada", "edificio", "Conocidas");
-  e->orientacion = "";
+  envolvente::fijarTipo(*e);
   return e;
 }
 
@@ -103,7 +175,9 @@ const Clase& ParticionInteriorConocida::clase() {
 }
 
 std::shared_ptr<ParticionInteriorConocida> ParticionInteriorConocida::crear(const OpcionesCerramiento& o) {
-  return construirConocida<ParticionInteriorConocida>(o);
+  auto e = construir<ParticionInteriorConocida>(o);
+  e->orientacion = "";
+  return e;
 }
 
 ParTermico ParticionInteriorConocida::conMasaImpuesta(const Valor& masa) {
@@ -117,35 +191,20 @@ const Clase& ParticionInteriorEstimada::clase() {
   static const Clase c(Clase::Tipo<ParticionInteriorEstimada>{}, "ParticionInteriorEstimada", {&Cerramiento::clase()},
                        [](Clase& c) {
     using P = ParticionInteriorEstimada;
-    c.campo("gradoVentilacion", &P::gradoVentilacion,
-            ChoiceField()
-                .required(false)
-                .choices({"Ligeramente Ventilado", "Ventilado"})
-                .verbose_name("Grado ventilación espacio no habitable"))
+    c.campo("gradoVentilacion", &P::gradoVentilacion, envolvente::campoGradoVentilacion())
         .campo("tieneAislamiento", &P::tieneAislamiento,
                BooleanField().required().default_(false).verbose_name("¿Tiene aislamiento térmico?"))
         .campo("tieneAislamientoElCerramiento", &P::tieneAislamientoElCerramiento,
                BooleanField().required().default_(false).verbose_name("¿Tiene aislamiento térmico el cerramiento?"))
         .campo("tieneAislamientoLaParticion", &P::tieneAislamientoLaParticion,
                BooleanField().required().default_(false).verbose_name("¿Tiene aislamiento térmico la partición?"))
-        .campo("superficieCerramiento", &P::superficieCerramiento,
-               FloatField()
-                   .min(0.0)
-                   .max(comun::limites::kSuperficie)
-                   .required(false)
-                   .verbose_name("Superficie de cerramiento (m2)"))
+        .campo("superficieCerramiento", &P::superficieCerramiento, envolvente::campoSuperficieCerramiento())
         .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
-               &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
-               BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
-        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion,
-               ChoiceField()
-                   .required(false)
-                   .choices({"Conocida", "Por defecto"})
-                   .verbose_name("Modo definición Uparticion"))
-        .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
+               &P::UparticionConocidaDefinidaPorTransmitanciaTermica, envolvente::campoUparticionPorTransmitancia())
+        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion, envolvente::campoModoDefinicionUparticion())
+        .campo("UParticionConocida", &P::UParticionConocida, envolvente::campoUParticionConocida())
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
-               ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
+               envolvente::campoSistemaConstructivoParticion())
         .validador("tieneAislamiento", &P::validador_tieneAislamiento);
     declararOrientacion(c);
     envolvente::declararValoresConocidos(c);
@@ -185,13 +244,7 @@ ParTermico ParticionInteriorEstimada::calculoEstimado(const char* clave, const V
   }
   const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
   const Valor b = modulosEnvolvente().particionesInterioresCaso1(superficie, superficieCerramiento, caso, i);
-  ParTermico particion;
-  if (modoDefinicionUparticion == Valor("Por defecto"))
-    particion = envolvente::pasoTabla(clave, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), "Estimado");
-  else if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
-    particion = {UParticionConocida, masaConocida};
-  else
-    particion = envolvente::pasoSistema(sistemaConstructivoParticion.get().get(), posicion, *this);
+  const ParTermico particion = envolvente::pasoParticion(*this, clave, [&] { return masaConocida; }, posicion);
   return {b.numero() * particion.first.numero(), particion.second};
 }
 
@@ -207,9 +260,7 @@ const Clase& ParticionInteriorVerticalConocida::clase() {
 
 std::shared_ptr<ParticionInteriorVerticalConocida> ParticionInteriorVerticalConocida::crear(
     const OpcionesCerramiento& o) {
-  auto e = construirConocida<ParticionInteriorVerticalConocida>(o);
-  e->fijarValores("Partición Interior", "vertical", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<ParticionInteriorVerticalConocida>(o));
 }
 
 ParTermico ParticionInteriorVerticalConocida::calculoPropiedadesTermicas() { return conMasaImpuesta(60.0); }
@@ -222,10 +273,7 @@ const Clase& ParticionInteriorVerticalDefecto::clase() {
 
 std::shared_ptr<ParticionInteriorVerticalDefecto> ParticionInteriorVerticalDefecto::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionInteriorVerticalDefecto>(o);
-  e->fijarValores("Partición Interior", "vertical", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionInteriorVerticalDefecto>(o));
 }
 
 ParTermico ParticionInteriorVerticalDefecto::calculoPropiedadesTermicas() {
@@ -247,10 +295,7 @@ const Clase& ParticionInteriorVerticalEstimada::clase() {
 
 std::shared_ptr<ParticionInteriorVerticalEstimada> ParticionInteriorVerticalEstimada::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionInteriorVerticalEstimada>(o);
-  e->fijarValores("Partición Interior", "vertical", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionInteriorVerticalEstimada>(o));
 }
 
 ParTermico ParticionInteriorVerticalEstimada::calculoPropiedadesTermicas() {
@@ -382,12 +427,7 @@ void ParticionInteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
     return;
   }
   UparticionConocidaDefinidaPorTransmitanciaTermica = false;
-  if (const auto s = envolvente::composicionDeParticion(*this, intercambio::item(L, 7, "Los datos concretos"))) {
-    sistemaConstructivoParticion = s;
-    return;
-  }
-  UParticionConocida = envolvente::uParticionSinComposicion(*this, L);
-  UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+  envolvente::leerComposicionParticion(*this, L);
 }
 
 Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -400,18 +440,7 @@ Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() 
   }
   Valor r = Valor::lista({gradoVentilacion, intercambio::textoOVacio(superficieCerramiento), tieneAislamiento,
                           Valor(aislado), modoDefinicionUparticion});
-  if (modoDefinicionUparticion != Valor("Conocida")) return r;
-  comun::Lista& l = r.elementosLista();
-  l.push_back(UparticionConocidaDefinidaPorTransmitanciaTermica);
-  l.push_back(intercambio::textoOVacio(UParticionConocida));
-  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
-    l.push_back(Valor(""));
-  } else {
-    const auto s = sistemaConstructivoParticion.get();
-    if (!s) throw ErrorComplemento(repr() + " no tiene la composición de la que toma su U");
-    l.push_back(s->nombre);
-    s->exportarAAplicacionTesk();
-  }
+  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, r.elementosLista());
   return r;
 }
 

@@ -2,6 +2,7 @@
 // Party walls and interior partitions: Medianera, the intermediate classes of the known and estimated
 // partitions, and the vertical partitions in the three definition modes.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,13 +54,6 @@ class ParticionInteriorConocida : public Cerramiento {
   comun::Valor exportarAAplicacionTesk() override;
 
 protected:
-  template <class T>
-  static std::shared_ptr<T> construirConocida(const OpcionesCerramiento& opciones) {
-    auto e = modelosBase::nuevo<T>();
-    e->orientacion = "";
-    e->iniciar(opciones);
-    return e;
-  }
   // Stores the imposed mass (none leaves it) and gives (uConocida, masaM2Conocida).
   ParTermico conMasaImpuesta(const comun::Valor& masa);
 };
@@ -125,6 +119,28 @@ int indiceVentilacion(const comun::Valor& gradoVentilacion, const Cerramiento& e
 ParTermico pasoTabla(const comun::Valor& clave, const comun::Valor& datos, const comun::Valor& modo);
 // The construction-system step: the layers' U with the surface resistances of the position, and their mass.
 ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion, const Cerramiento& elemento);
+// The fields the estimated partitions share with the floor over an unheated space, which declares them
+// in its own order.
+modelosBase::DefinicionCampo campoGradoVentilacion();
+modelosBase::DefinicionCampo campoSuperficieCerramiento();
+modelosBase::DefinicionCampo campoModoDefinicionUparticion();
+modelosBase::DefinicionCampo campoUparticionPorTransmitancia();
+modelosBase::DefinicionCampo campoUParticionConocida();
+modelosBase::DefinicionCampo campoSistemaConstructivoParticion();
+// The partition's own U and mass as P (ParticionInteriorEstimada or ParticionHorizontalInferiorEstimada)
+// holds it: in "Por defecto" mode the host's table `clave` with the element's data, stated (its U with
+// `masaConocida`) or by its construction system's layers at `posicion`.
+template <class P>
+ParTermico pasoParticion(P& particion, const char* clave, const std::function<comun::Valor()>& masaConocida,
+                         const char* posicion);
+// The rest of the host list of a partition whose U is "Conocida" and not stated: its composition by the
+// name at position 7, or, found nowhere, the stated U of position 6.
+template <class P>
+void leerComposicionParticion(P& particion, const comun::Valor& lista);
+// The tail of the host list of a partition whose U is "Conocida": whether stated, U, the composition's
+// name (that composition exported too) or the empty text.
+template <class P>
+void anadirUParticionConocida(P& particion, comun::Lista& lista);
 // A vertical partition's array: item 1 the kind as held, items 5, 6 and 12 empty.
 comun::Valor comoParticionVertical(comun::Valor array, const Cerramiento& elemento);
 // The partition's composition named at position 7 of its list (names read leniently from cp1252): the

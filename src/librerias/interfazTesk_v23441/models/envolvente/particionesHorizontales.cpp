@@ -3,6 +3,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -51,9 +52,7 @@ const Clase& ParticionHorizontalSuperiorConocida::clase() {
 
 std::shared_ptr<ParticionHorizontalSuperiorConocida> ParticionHorizontalSuperiorConocida::crear(
     const OpcionesCerramiento& o) {
-  auto e = construirConocida<ParticionHorizontalSuperiorConocida>(o);
-  e->fijarValores("Partición Interior", "horizontal superior", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalSuperiorConocida>(o));
 }
 
 ParTermico ParticionHorizontalSuperiorConocida::calculoPropiedadesTermicas() {
@@ -73,10 +72,7 @@ const Clase& ParticionHorizontalSuperiorDefecto::clase() {
 
 std::shared_ptr<ParticionHorizontalSuperiorDefecto> ParticionHorizontalSuperiorDefecto::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalSuperiorDefecto>(o);
-  e->fijarValores("Partición Interior", "horizontal superior", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalSuperiorDefecto>(o));
 }
 
 ParTermico ParticionHorizontalSuperiorDefecto::calculoPropiedadesTermicas() {
@@ -102,10 +98,7 @@ const Clase& ParticionHorizontalSuperiorEstimada::clase() {
 
 std::shared_ptr<ParticionHorizontalSuperiorEstimada> ParticionHorizontalSuperiorEstimada::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalSuperiorEstimada>(o);
-  e->fijarValores("Partición Interior", "horizontal superior", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalSuperiorEstimada>(o));
 }
 
 ParTermico ParticionHorizontalSuperiorEstimada::calculoPropiedadesTermicas() {
@@ -128,9 +121,7 @@ const Clase& ParticionHorizontalInferiorConocida::clase() {
 
 std::shared_ptr<ParticionHorizontalInferiorConocida> ParticionHorizontalInferiorConocida::crear(
     const OpcionesCerramiento& o) {
-  auto e = construirConocida<ParticionHorizontalInferiorConocida>(o);
-  e->fijarValores("Partición Interior", "horizontal inferior", "Conocidas");
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalInferiorConocida>(o));
 }
 
 ParTermico ParticionHorizontalInferiorConocida::calculoPropiedadesTermicas() {
@@ -150,10 +141,7 @@ const Clase& ParticionHorizontalInferiorDefecto::clase() {
 
 std::shared_ptr<ParticionHorizontalInferiorDefecto> ParticionHorizontalInferiorDefecto::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalInferiorDefecto>(o);
-  e->fijarValores("Partición Interior", "horizontal inferior", "Por defecto");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalInferiorDefecto>(o));
 }
 
 ParTermico ParticionHorizontalInferiorDefecto::calculoPropiedadesTermicas() {
@@ -180,17 +168,8 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
     c.campo("perimetro", &P::perimetro,
            FloatField().min(0.0).max(comun::limites::kLongitudPuente).required(false).verbose_name("Perimetro (m)"))
         .campo("gradoVentilacion", &P::gradoVentilacion,
-               ChoiceField()
-                   .required(false)
-                   .choices({"Ligeramente Ventilado", "Ventilado"})
-                   .default_("Ligeramente Ventilado")
-                   .verbose_name("Grado ventilación espacio no habitable"))
-        .campo("superficieCerramiento", &P::superficieCerramiento,
-               FloatField()
-                   .min(0.0)
-                   .max(comun::limites::kSuperficie)
-                   .required(false)
-                   .verbose_name("Superficie de cerramiento (m2)"))
+               envolvente::campoGradoVentilacion().default_("Ligeramente Ventilado"))
+        .campo("superficieCerramiento", &P::superficieCerramiento, envolvente::campoSuperficieCerramiento())
         // m³: the largest building's floor by the tallest storey
         .campo("volumenEspacioNoHabitable", &P::volumenEspacioNoHabitable,
                FloatField()
@@ -198,18 +177,12 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
                    .max(comun::limites::kSuperficie * comun::limites::kAlturaLibre)
                    .required(false)
                    .verbose_name("Volumen del espacio no habitable (m3)"))
-        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion,
-               ChoiceField()
-                   .required(false)
-                   .choices({"Conocida", "Por defecto"})
-                   .verbose_name("Modo definición Uparticion"))
+        .campo("modoDefinicionUparticion", &P::modoDefinicionUparticion, envolvente::campoModoDefinicionUparticion())
         .campo("UparticionConocidaDefinidaPorTransmitanciaTermica",
-               &P::UparticionConocidaDefinidaPorTransmitanciaTermica,
-               BooleanField().required().default_(false).verbose_name("UparticionDefinidaPorTransmitaciaTermica"))
-        .campo("UParticionConocida", &P::UParticionConocida,
-               FloatField().min(0.0).max(comun::limites::kTransmitancia).required(false).verbose_name("uParticionConocida"))
+               &P::UparticionConocidaDefinidaPorTransmitanciaTermica, envolvente::campoUparticionPorTransmitancia())
+        .campo("UParticionConocida", &P::UParticionConocida, envolvente::campoUParticionConocida())
         .campo("sistemaConstructivoParticion", &P::sistemaConstructivoParticion,
-               ForeignKey<SistemaConstructivo>().required(false).related_name("particionInteriorVertical"))
+               envolvente::campoSistemaConstructivoParticion())
         .validador("superficieCerramiento", &P::validador_superficieCerramiento);
     envolvente::declararValoresConocidos(c);
   });
@@ -218,10 +191,7 @@ const Clase& ParticionHorizontalInferiorEstimada::clase() {
 
 std::shared_ptr<ParticionHorizontalInferiorEstimada> ParticionHorizontalInferiorEstimada::crear(
     const OpcionesCerramiento& o) {
-  auto e = construir<ParticionHorizontalInferiorEstimada>(o);
-  e->fijarValores("Partición Interior", "horizontal inferior", "Estimadas");
-  e->orientacion = "";
-  return e;
+  return envolvente::conSuTipo(construir<ParticionHorizontalInferiorEstimada>(o));
 }
 
 Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -256,14 +226,10 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
     return {host.camaraSanitaria(B, R), masa};
   }
   if (esEspacio(tipoEspacioNoHabitable, "Garaje/espacio enterrado")) {
-    ParTermico particion;
-    if (modoDefinicionUparticion == Valor("Por defecto"))
-      particion = envolvente::pasoTabla("HorizontalInferior", getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                        "Estimado");
-    else if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
-      particion = {UParticionConocida, envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0};
-    else
-      particion = envolvente::pasoSistema(sistemaConstructivoParticion.get().get(), "HorizontalInferior", *this);
+    const auto masa = [&] {
+      return Valor(envolvente::esNormativaAnterior(envolvente::proyectoDe(*this)) ? 50.0 : 333.0);
+    };
+    const ParTermico particion = envolvente::pasoParticion(*this, "HorizontalInferior", masa, "HorizontalInferior");
     const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
     const Valor b = host.particionesInterioresCaso2(superficie, particion.first, superficieCerramiento, i,
                                                     volumenEspacioNoHabitable);
@@ -349,16 +315,10 @@ void ParticionHorizontalInferiorEstimada::importarDeTeskDatosConcretos(const Val
   modoDefinicionUparticion = posicion(L, 4);
   if (modoDefinicionUparticion != Valor("Conocida")) return;
   UparticionConocidaDefinidaPorTransmitanciaTermica = posicion(L, 5);
-  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
+  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
     UParticionConocida = posicionNumero(L, 6);
-    return;
-  }
-  if (const auto s = envolvente::composicionDeParticion(*this, intercambio::item(L, 7, "Los datos concretos"))) {
-    sistemaConstructivoParticion = s;
-    return;
-  }
-  UParticionConocida = envolvente::uParticionSinComposicion(*this, L);
-  UparticionConocidaDefinidaPorTransmitanciaTermica = true;
+  else
+    envolvente::leerComposicionParticion(*this, L);
 }
 
 Valor ParticionHorizontalInferiorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -367,18 +327,7 @@ Valor ParticionHorizontalInferiorEstimada::getDatosConcretosParaExportarAAplicac
   Valor r = Valor::lista({camara ? textoOVacio(perimetro) : Valor(""), gradoVentilacion,
                           camara ? Valor("") : textoOVacio(superficieCerramiento),
                           camara ? Valor("") : textoOVacio(volumenEspacioNoHabitable), modoDefinicionUparticion});
-  if (modoDefinicionUparticion != Valor("Conocida")) return r;
-  comun::Lista& l = r.elementosLista();
-  l.push_back(UparticionConocidaDefinidaPorTransmitanciaTermica);
-  l.push_back(textoOVacio(UParticionConocida));
-  if (si(UparticionConocidaDefinidaPorTransmitanciaTermica)) {
-    l.push_back(Valor(""));
-  } else {
-    const auto s = sistemaConstructivoParticion.get();
-    if (!s) throw ErrorComplemento(repr() + " no tiene la composición de la que toma su U");
-    l.push_back(s->nombre);
-    s->exportarAAplicacionTesk();
-  }
+  if (modoDefinicionUparticion == Valor("Conocida")) envolvente::anadirUParticionConocida(*this, r.elementosLista());
   return r;
 }
 

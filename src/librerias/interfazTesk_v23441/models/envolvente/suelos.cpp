@@ -6,6 +6,7 @@
 
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -34,10 +35,7 @@ const Clase& SueloExteriorDefecto::clase() {
 }
 
 std::shared_ptr<SueloExteriorDefecto> SueloExteriorDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloExteriorDefecto>(o);
-  e->fijarValores("Suelo", "aire", "Por defecto");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloExteriorDefecto>(o));
 }
 
 std::shared_ptr<Cerramiento> SueloExteriorDefecto::convertirACerramientoConocido() {
@@ -51,10 +49,7 @@ const Clase& SueloExteriorConocida::clase() {
 }
 
 std::shared_ptr<SueloExteriorConocida> SueloExteriorConocida::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloExteriorConocida>(o);
-  e->fijarValores("Suelo", "aire", "Conocidas");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloExteriorConocida>(o));
 }
 
 const Clase& SueloExteriorEstimada::clase() {
@@ -71,21 +66,14 @@ const Clase& SueloExteriorEstimada::clase() {
                    .required()
                    .choices({"Cerámicas", "De Hormigón", "Recuperables"})
                    .verbose_name("Piezas que conforman el entrevigado"))
-        .campo("tipoAislamiento", &S::tipoAislamiento,
-               ChoiceField()
-                   .required(false)
-                   .choices({"EPS", "XPS", "MW", "PUR", "Otro", "Desconocido"})
-                   .verbose_name("Tipo de aislamiento"));
+        .campo("tipoAislamiento", &S::tipoAislamiento, envolvente::campoTipoAislamiento(true));
     declararOrientacion(c);
   });
   return c;
 }
 
 std::shared_ptr<SueloExteriorEstimada> SueloExteriorEstimada::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloExteriorEstimada>(o);
-  e->fijarValores("Suelo", "aire", "Estimadas");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloExteriorEstimada>(o));
 }
 
 Valor SueloExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -93,10 +81,7 @@ Valor SueloExteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTe
 }
 
 ParTermico SueloExteriorEstimada::calculoPropiedadesTermicas() {
-  auto& host = modulosEnvolvente();
-  const auto r = host.tablasValores(tipo, enContactoCon, getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
-                                    "Estimado");
-  return {host.cerramientosExteriores(r.UCerramiento, "HorizontalFlujoDescendente"), r.densidadCerramiento};
+  return exteriorEstimado(getDatosCerramientoParaCalculoPropiedadesTermicasTesk(), "HorizontalFlujoDescendente");
 }
 
 std::shared_ptr<Cerramiento> SueloExteriorEstimada::convertirACerramientoConocido() {
@@ -124,10 +109,7 @@ const Clase& SueloTerrenoConocido::clase() {
 }
 
 std::shared_ptr<SueloTerrenoConocido> SueloTerrenoConocido::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloTerrenoConocido>(o);
-  e->fijarValores("Suelo", "terreno", "Estimadas");
-  e->orientacion = "Suelo";
-  e->definidoPorCapas = false;
+  auto e = envolvente::conSuTipo(construir<SueloTerrenoConocido>(o));
   e->masaM2Conocida = 750.0;
   e->perimetro = 0.0;
   return e;
@@ -140,10 +122,7 @@ const Clase& SueloTerrenoDefecto::clase() {
 }
 
 std::shared_ptr<SueloTerrenoDefecto> SueloTerrenoDefecto::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloTerrenoDefecto>(o);
-  e->fijarValores("Suelo", "terreno", "Por defecto");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloTerrenoDefecto>(o));
 }
 
 Valor SueloTerrenoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
@@ -208,10 +187,7 @@ const Clase& SueloTerrenoEstimado::clase() {
 }
 
 std::shared_ptr<SueloTerrenoEstimado> SueloTerrenoEstimado::crear(const OpcionesCerramiento& o) {
-  auto e = construir<SueloTerrenoEstimado>(o);
-  e->fijarValores("Suelo", "terreno", "Estimadas");
-  e->orientacion = "Suelo";
-  return e;
+  return envolvente::conSuTipo(construir<SueloTerrenoEstimado>(o));
 }
 
 ParTermico SueloTerrenoEstimado::calculoPropiedadesTermicas() {
@@ -256,15 +232,10 @@ namespace {
 
 using intercambio::datosConcretos;
 using intercambio::oVacio;
-using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
 
-Valor conSuelo(Valor r) {
-  poner(r, 5, Valor("Suelo"));
-  return r;
-}
 
 // The 17-item ground-floor array with the depth flag and text and the concrete-data list given.
 Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad, const Valor& datos) {
@@ -302,7 +273,9 @@ void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
 
 }  // namespace
 
-Valor SueloExteriorDefecto::exportarAAplicacionTesk() { return conSuelo(CerramientoDefecto::exportarAAplicacionTesk()); }
+Valor SueloExteriorDefecto::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoDefecto::exportarAAplicacionTesk(), *this);
+}
 
 void SueloExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
@@ -321,16 +294,15 @@ Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
                        intercambio::dosDecimales(masaM2(), "La masa de " + repr())});
 }
 
-Valor SueloExteriorConocida::exportarAAplicacionTesk() { return conSuelo(CerramientoConocido::exportarAAplicacionTesk()); }
+Valor SueloExteriorConocida::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoConocido::exportarAAplicacionTesk(), *this);
+}
 
 void SueloExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
   tipoForjado = posicion(L, 0);
   piezasDeEntrevigado = posicion(L, 1);
-  tieneAislamiento = posicion(L, 2);
-  definidoPorTipoAislamiento = posicion(L, 3);
-  tipoAislamiento = posicion(L, 5);
-  leerAislamiento(L, 6, 7, 8);
+  leerAislamiento(L, {.tiene = 2, .porTipo = 3, .tipo = 5, .espesor = 6, .conductividad = 7, .resistencia = 8});
 }
 
 Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -340,7 +312,9 @@ Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
                        textoOVacio(resistenciaAislamiento)});
 }
 
-Valor SueloExteriorEstimada::exportarAAplicacionTesk() { return conSuelo(CerramientoEstimado::exportarAAplicacionTesk()); }
+Valor SueloExteriorEstimada::exportarAAplicacionTesk() {
+  return envolvente::conOrientacionDelTipo(CerramientoEstimado::exportarAAplicacionTesk(), *this);
+}
 
 void SueloTerrenoDefecto::importarDeTesk(const Valor& datos) { importarSueloTerreno(*this, *this, datos); }
 

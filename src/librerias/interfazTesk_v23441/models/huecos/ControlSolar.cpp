@@ -245,47 +245,53 @@ double Toldo::correctorFactorSolar() const {
   throw ErrorComplemento("Toldo: tipo desconocido: " + tipo.repr());
 }
 
-double Voladizo::correctorFactorSolar() const {
-  const Valor o = hueco->orientacion();
-  return enTecho(o) ? 1.0 : ffs::Factor_Sombra_Voladizos(longitud, altura, distancia, o);
+template <class D>
+double CorreccionEstacional<D>::correctorFactorSolar() const {
+  const auto& d = static_cast<const D&>(*this);
+  const Valor o = d.hueco->orientacion();
+  return enTecho(o) ? 1.0 : d.factorSombra(o);
 }
 
-CorrectoresEstacionales Voladizo::calculoCorrectorFactorSolarInviernoYVerano() const {
-  const Valor o = hueco->orientacion();
+template <class D>
+CorrectoresEstacionales CorreccionEstacional<D>::calculoCorrectorFactorSolarInviernoYVerano() const {
+  const auto& d = static_cast<const D&>(*this);
+  const Valor o = d.hueco->orientacion();
   if (enTecho(o)) return {1.0, 1.0};
+  return d.factoresSombra(o);
+}
+
+template class CorreccionEstacional<Voladizo>;
+template class CorreccionEstacional<Retranqueo>;
+template class CorreccionEstacional<LamasHorizontales>;
+template class CorreccionEstacional<LamasVerticales>;
+
+double Voladizo::factorSombra(const Valor& o) const {
+  return ffs::Factor_Sombra_Voladizos(longitud, altura, distancia, o);
+}
+
+CorrectoresEstacionales Voladizo::factoresSombra(const Valor& o) const {
   return par(ffs::Factor_Sombra_Voladizos_Calculos(longitud, altura, distancia, o));
 }
 
-double Retranqueo::correctorFactorSolar() const {
-  const Valor o = hueco->orientacion();
-  return enTecho(o) ? 1.0 : ffs::Factor_Sombra_Retranqueo(profundidad, altura, anchura, o);
+double Retranqueo::factorSombra(const Valor& o) const {
+  return ffs::Factor_Sombra_Retranqueo(profundidad, altura, anchura, o);
 }
 
-CorrectoresEstacionales Retranqueo::calculoCorrectorFactorSolarInviernoYVerano() const {
-  const Valor o = hueco->orientacion();
-  if (enTecho(o)) return {1.0, 1.0};
+CorrectoresEstacionales Retranqueo::factoresSombra(const Valor& o) const {
   return par(ffs::Factor_Sombra_Retranqueo_Calculos(profundidad, altura, anchura, o));
 }
 
-double LamasHorizontales::correctorFactorSolar() const {
-  const Valor o = hueco->orientacion();
-  return enTecho(o) ? 1.0 : ffs::Factor_Sombra_Lamas_Horizontales(angulo, o);
+double LamasHorizontales::factorSombra(const Valor& o) const {
+  return ffs::Factor_Sombra_Lamas_Horizontales(angulo, o);
 }
 
-CorrectoresEstacionales LamasHorizontales::calculoCorrectorFactorSolarInviernoYVerano() const {
-  const Valor o = hueco->orientacion();
-  if (enTecho(o)) return {1.0, 1.0};
+CorrectoresEstacionales LamasHorizontales::factoresSombra(const Valor& o) const {
   return conLamas(*this, ffs::Factor_Sombra_Lamas_Horizontales_Calculos(angulo, o));
 }
 
-double LamasVerticales::correctorFactorSolar() const {
-  const Valor o = hueco->orientacion();
-  return enTecho(o) ? 1.0 : ffs::Factor_Sombra_Lamas_Verticales(angulo, o);
-}
+double LamasVerticales::factorSombra(const Valor& o) const { return ffs::Factor_Sombra_Lamas_Verticales(angulo, o); }
 
-CorrectoresEstacionales LamasVerticales::calculoCorrectorFactorSolarInviernoYVerano() const {
-  const Valor o = hueco->orientacion();
-  if (enTecho(o)) return {1.0, 1.0};
+CorrectoresEstacionales LamasVerticales::factoresSombra(const Valor& o) const {
   return conLamas(*this, ffs::Factor_Sombra_Lamas_Verticales_Calculos(angulo, o));
 }
 

@@ -30,6 +30,29 @@ struct OpcionesControlSolar {
 // The pair (winter, summer) of the seasonal correctors.
 using CorrectoresEstacionales = std::pair<double, double>;
 
+// Mixin of the devices whose correctors come from the host's seasonal shading routines: on a roof
+// opening they correct nothing; elsewhere the device D gives, for its opening's orientation, the
+// year's factor (`factorSombra`) and the seasonal pair (`factoresSombra`).
+template <class D>
+class CorreccionEstacional : public modelosBase::Model {
+public:
+  using Model::Model;
+  double correctorFactorSolar() const;
+  CorrectoresEstacionales calculoCorrectorFactorSolarInviernoYVerano() const;
+  double correctorFactorSolarInvierno() const { return calculoCorrectorFactorSolarInviernoYVerano().first; }
+  double correctorFactorSolarVerano() const { return calculoCorrectorFactorSolarInviernoYVerano().second; }
+};
+
+class Voladizo;
+class Retranqueo;
+class LamasHorizontales;
+class LamasVerticales;
+// Bases of the four, for their declarations.
+using CorreccionEstacionalDeVoladizo = CorreccionEstacional<Voladizo>;
+using CorreccionEstacionalDeRetranqueo = CorreccionEstacional<Retranqueo>;
+using CorreccionEstacionalDeLamasHorizontales = CorreccionEstacional<LamasHorizontales>;
+using CorreccionEstacionalDeLamasVerticales = CorreccionEstacional<LamasVerticales>;
+
 class Toldo : public modelosBase::Model {
   DECLARAR_MODELO(Model)
 
@@ -44,8 +67,8 @@ class Toldo : public modelosBase::Model {
   double correctorFactorSolarVerano() const { return correctorFactorSolar(); }
 };
 
-class Voladizo : public modelosBase::Model {
-  DECLARAR_MODELO(Model)
+class Voladizo : public CorreccionEstacional<Voladizo> {
+  DECLARAR_MODELO(CorreccionEstacionalDeVoladizo)
 
   modelosBase::Relacion<Hueco> hueco;
   comun::Valor longitud, distancia, altura;
@@ -53,14 +76,12 @@ class Voladizo : public modelosBase::Model {
   static std::shared_ptr<Voladizo> crear(const OpcionesControlSolar& opciones = {});
   std::string repr() const override;
 
-  double correctorFactorSolar() const;
-  CorrectoresEstacionales calculoCorrectorFactorSolarInviernoYVerano() const;
-  double correctorFactorSolarInvierno() const { return calculoCorrectorFactorSolarInviernoYVerano().first; }
-  double correctorFactorSolarVerano() const { return calculoCorrectorFactorSolarInviernoYVerano().second; }
+  double factorSombra(const comun::Valor& orientacion) const;
+  CorrectoresEstacionales factoresSombra(const comun::Valor& orientacion) const;
 };
 
-class Retranqueo : public modelosBase::Model {
-  DECLARAR_MODELO(Model)
+class Retranqueo : public CorreccionEstacional<Retranqueo> {
+  DECLARAR_MODELO(CorreccionEstacionalDeRetranqueo)
 
   modelosBase::Relacion<Hueco> hueco;
   comun::Valor altura, anchura, profundidad;
@@ -68,10 +89,8 @@ class Retranqueo : public modelosBase::Model {
   static std::shared_ptr<Retranqueo> crear(const OpcionesControlSolar& opciones = {});
   std::string repr() const override;
 
-  double correctorFactorSolar() const;
-  CorrectoresEstacionales calculoCorrectorFactorSolarInviernoYVerano() const;
-  double correctorFactorSolarInvierno() const { return calculoCorrectorFactorSolarInviernoYVerano().first; }
-  double correctorFactorSolarVerano() const { return calculoCorrectorFactorSolarInviernoYVerano().second; }
+  double factorSombra(const comun::Valor& orientacion) const;
+  CorrectoresEstacionales factoresSombra(const comun::Valor& orientacion) const;
 };
 
 // A device given only by its two stored correctors.
@@ -86,8 +105,8 @@ class OtroElementoCorrectorSolar : public modelosBase::Model {
 };
 
 // Slats: the host's seasonal factors raised by the share they transmit and reflect.
-class LamasHorizontales : public modelosBase::Model {
-  DECLARAR_MODELO(Model)
+class LamasHorizontales : public CorreccionEstacional<LamasHorizontales> {
+  DECLARAR_MODELO(CorreccionEstacionalDeLamasHorizontales)
 
   modelosBase::Relacion<Hueco> hueco;
   comun::Valor angulo, transmisividad, reflectividad;
@@ -95,14 +114,12 @@ class LamasHorizontales : public modelosBase::Model {
   static std::shared_ptr<LamasHorizontales> crear(const OpcionesControlSolar& opciones = {});
   std::string repr() const override;
 
-  double correctorFactorSolar() const;
-  CorrectoresEstacionales calculoCorrectorFactorSolarInviernoYVerano() const;
-  double correctorFactorSolarInvierno() const { return calculoCorrectorFactorSolarInviernoYVerano().first; }
-  double correctorFactorSolarVerano() const { return calculoCorrectorFactorSolarInviernoYVerano().second; }
+  double factorSombra(const comun::Valor& orientacion) const;
+  CorrectoresEstacionales factoresSombra(const comun::Valor& orientacion) const;
 };
 
-class LamasVerticales : public modelosBase::Model {
-  DECLARAR_MODELO(Model)
+class LamasVerticales : public CorreccionEstacional<LamasVerticales> {
+  DECLARAR_MODELO(CorreccionEstacionalDeLamasVerticales)
 
   modelosBase::Relacion<Hueco> hueco;
   comun::Valor angulo, transmisividad, reflectividad;
@@ -110,10 +127,8 @@ class LamasVerticales : public modelosBase::Model {
   static std::shared_ptr<LamasVerticales> crear(const OpcionesControlSolar& opciones = {});
   std::string repr() const override;
 
-  double correctorFactorSolar() const;
-  CorrectoresEstacionales calculoCorrectorFactorSolarInviernoYVerano() const;
-  double correctorFactorSolarInvierno() const { return calculoCorrectorFactorSolarInviernoYVerano().first; }
-  double correctorFactorSolarVerano() const { return calculoCorrectorFactorSolarInviernoYVerano().second; }
+  double factorSombra(const comun::Valor& orientacion) const;
+  CorrectoresEstacionales factoresSombra(const comun::Valor& orientacion) const;
 };
 
 // The well of a skylight: dimensions X (altura), Y (anchura) and Z (profundidad).

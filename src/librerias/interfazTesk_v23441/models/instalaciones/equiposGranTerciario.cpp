@@ -1,5 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 
+#include <array>
+#include <cstddef>
+
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
 
@@ -72,14 +75,61 @@ Clase::Configuracion configuracionModo(const char* etiquetaTipo = nullptr, const
   };
 }
 
-// The towers' hook of the no-demand flag.
-template <class T>
-Clase::Configuracion configuracionTorre(const char* etiquetaTipo, const char* tipoUnico) {
-  return [=](Clase& c) {
-    configuracionModo(etiquetaTipo, tipoUnico)(c);
-    c.validador("funcionaCuandoNoHayDemanda", &T::validador_funcionaCuandoNoHayDemanda);
-  };
+// A kind's four definition modes, in the order known, estimated, by steps, by curve: the class name and,
+// for the estimated ones, the label and the one choice of their `tipo`.
+struct ModoEquipo {
+  const char* clase;
+  const char* etiquetaTipo;
+  const char* tipoUnico;
+};
+using ModosEquipo = std::array<ModoEquipo, 4>;
+
+template <class Modo>
+constexpr std::size_t indiceModo() {
+  if constexpr (std::is_same_v<Modo, EquipoElectricoGranTerciarioConocido>) return 0;
+  else if constexpr (std::is_same_v<Modo, EquipoElectricoGranTerciarioEstimado>) return 1;
+  else if constexpr (std::is_same_v<Modo, EquipoElectricoGranTerciarioEstimadoPorEscalones>) return 2;
+  else return 3;
 }
+
+// Each kind: its descriptor and its table of modes. The towers' estimated modes check the no-demand flag.
+template <template <class> class Tipo>
+struct Familia;
+
+template <>
+struct Familia<Ventilador> {
+  static const Clase& clase() { return claseVentilador(); }
+  static constexpr bool validaDemanda = false;
+  static constexpr ModosEquipo modos{{{"VentiladorConocido", nullptr, nullptr},
+                                      {"VentiladorEstimado", "Tipo de ventilador", "Ventilador de caudal constante"},
+                                      {"VentiladorEstimadoPorEscalones", "Tipo de ventilador",
+                                       "Ventilador de varias velocidades"},
+                                      {"VentiladorEstimadoPorCurva", "Tipo de ventilador",
+                                       "Ventilador de varias velocidades"}}};
+};
+
+template <>
+struct Familia<Bomba> {
+  static const Clase& clase() { return claseBomba(); }
+  static constexpr bool validaDemanda = false;
+  static constexpr ModosEquipo modos{{{"BombaConocida", nullptr, nullptr},
+                                      {"BombaEstimada", "Tipo de la bomba", "Bomba de caudal constante"},
+                                      {"BombaEstimadaPorEscalones", "Tipo de bomba", "Bomba de varias velocidades"},
+                                      {"BombaEstimadaPorCurva", "Tipo de bomba", "Bomba de varias velocidades"}}};
+};
+
+template <>
+struct Familia<TorreRefrigeracion> {
+  static const Clase& clase() { return claseTorreRefrigeracion(); }
+  static constexpr bool validaDemanda = true;
+  static constexpr ModosEquipo modos{
+      {{"TorreRefrigeracionConocida", nullptr, nullptr},
+       {"TorreRefrigeracionEstimada", "Tipo de la torre de refrigeración", "Torre de refrigeración: 1 velocidad"},
+       {"TorreRefrigeracionEstimadaPorEscalones", "Tipo de torre de Refrigeración",
+        "Torre de refrigeración: velocidad variable"},
+       {"TorreRefrigeracionEstimadaPorCurva", "Tipo de torre de refrigeración",
+        "Torre de refrigeración: velocidad variable"}}};
+};
 
 }  // namespace
 
@@ -98,109 +148,42 @@ const Clase& claseTorreRefrigeracion() {
   return c;
 }
 
-// --- Fans ------------------------------------------------------------------------------------------
+// The first base of a unit: the known and estimated modes derive from the kind, the step and curve
+// modes from the kind's estimated class.
+template <template <class> class Tipo, class Modo>
+const Clase& primeraBase() {
+  if constexpr (indiceModo<Modo>() < 2)
+    return Familia<Tipo>::clase();
+  else
+    return EquipoAuxiliar<Tipo, EquipoElectricoGranTerciarioEstimado>::clase();
+}
 
-template <>
-const Clase& VentiladorConocido::clase() {
-  static const Clase c(Clase::Tipo<VentiladorConocido>{}, "VentiladorConocido",
-                       {&claseVentilador(), &EquipoElectricoGranTerciarioConocido::clase()}, configuracionModo());
+// A unit's descriptor from its kind's table.
+template <template <class> class Tipo, class Modo>
+const Clase& EquipoAuxiliar<Tipo, Modo>::clase() {
+  static constexpr std::size_t i = indiceModo<Modo>();
+  static constexpr const ModoEquipo& modo = Familia<Tipo>::modos[i];
+  static const Clase c(Clase::Tipo<EquipoAuxiliar>{}, modo.clase, {&primeraBase<Tipo, Modo>(), &Modo::clase()},
+                       [](Clase& c) {
+                         configuracionModo(modo.etiquetaTipo, modo.tipoUnico)(c);
+                         if constexpr (Familia<Tipo>::validaDemanda && i > 0)
+                           c.validador("funcionaCuandoNoHayDemanda",
+                                       &EquipoAuxiliar::validador_funcionaCuandoNoHayDemanda);
+                       });
   return c;
 }
 
-template <>
-const Clase& VentiladorEstimado::clase() {
-  static const Clase c(Clase::Tipo<VentiladorEstimado>{}, "VentiladorEstimado",
-                       {&claseVentilador(), &EquipoElectricoGranTerciarioEstimado::clase()},
-                       configuracionModo("Tipo de ventilador", "Ventilador de caudal constante"));
-  return c;
-}
-
-template <>
-const Clase& VentiladorEstimadoPorEscalones::clase() {
-  static const Clase c(Clase::Tipo<VentiladorEstimadoPorEscalones>{}, "VentiladorEstimadoPorEscalones",
-                       {&VentiladorEstimado::clase(), &EquipoElectricoGranTerciarioEstimadoPorEscalones::clase()},
-                       configuracionModo("Tipo de ventilador", "Ventilador de varias velocidades"));
-  return c;
-}
-
-template <>
-const Clase& VentiladorEstimadoPorCurva::clase() {
-  static const Clase c(Clase::Tipo<VentiladorEstimadoPorCurva>{}, "VentiladorEstimadoPorCurva",
-                       {&VentiladorEstimado::clase(), &EquipoElectricoGranTerciarioEstimadoPorCurva::clase()},
-                       configuracionModo("Tipo de ventilador", "Ventilador de varias velocidades"));
-  return c;
-}
-
-// --- Pumps -----------------------------------------------------------------------------------------
-
-template <>
-const Clase& BombaConocida::clase() {
-  static const Clase c(Clase::Tipo<BombaConocida>{}, "BombaConocida",
-                       {&claseBomba(), &EquipoElectricoGranTerciarioConocido::clase()}, configuracionModo());
-  return c;
-}
-
-template <>
-const Clase& BombaEstimada::clase() {
-  static const Clase c(Clase::Tipo<BombaEstimada>{}, "BombaEstimada",
-                       {&claseBomba(), &EquipoElectricoGranTerciarioEstimado::clase()},
-                       configuracionModo("Tipo de la bomba", "Bomba de caudal constante"));
-  return c;
-}
-
-template <>
-const Clase& BombaEstimadaPorEscalones::clase() {
-  static const Clase c(Clase::Tipo<BombaEstimadaPorEscalones>{}, "BombaEstimadaPorEscalones",
-                       {&BombaEstimada::clase(), &EquipoElectricoGranTerciarioEstimadoPorEscalones::clase()},
-                       configuracionModo("Tipo de bomba", "Bomba de varias velocidades"));
-  return c;
-}
-
-template <>
-const Clase& BombaEstimadaPorCurva::clase() {
-  static const Clase c(Clase::Tipo<BombaEstimadaPorCurva>{}, "BombaEstimadaPorCurva",
-                       {&BombaEstimada::clase(), &EquipoElectricoGranTerciarioEstimadoPorCurva::clase()},
-                       configuracionModo("Tipo de bomba", "Bomba de varias velocidades"));
-  return c;
-}
-
-// --- Cooling towers --------------------------------------------------------------------------------
-
-template <>
-const Clase& TorreRefrigeracionConocida::clase() {
-  static const Clase c(Clase::Tipo<TorreRefrigeracionConocida>{}, "TorreRefrigeracionConocida",
-                       {&claseTorreRefrigeracion(), &EquipoElectricoGranTerciarioConocido::clase()},
-                       configuracionModo());
-  return c;
-}
-
-template <>
-const Clase& TorreRefrigeracionEstimada::clase() {
-  static const Clase c(Clase::Tipo<TorreRefrigeracionEstimada>{}, "TorreRefrigeracionEstimada",
-                       {&claseTorreRefrigeracion(), &EquipoElectricoGranTerciarioEstimado::clase()},
-                       configuracionTorre<TorreRefrigeracionEstimada>("Tipo de la torre de refrigeración",
-                                                                      "Torre de refrigeración: 1 velocidad"));
-  return c;
-}
-
-template <>
-const Clase& TorreRefrigeracionEstimadaPorEscalones::clase() {
-  static const Clase c(
-      Clase::Tipo<TorreRefrigeracionEstimadaPorEscalones>{}, "TorreRefrigeracionEstimadaPorEscalones",
-      {&TorreRefrigeracionEstimada::clase(), &EquipoElectricoGranTerciarioEstimadoPorEscalones::clase()},
-      configuracionTorre<TorreRefrigeracionEstimadaPorEscalones>("Tipo de torre de Refrigeración",
-                                                                 "Torre de refrigeración: velocidad variable"));
-  return c;
-}
-
-template <>
-const Clase& TorreRefrigeracionEstimadaPorCurva::clase() {
-  static const Clase c(
-      Clase::Tipo<TorreRefrigeracionEstimadaPorCurva>{}, "TorreRefrigeracionEstimadaPorCurva",
-      {&TorreRefrigeracionEstimada::clase(), &EquipoElectricoGranTerciarioEstimadoPorCurva::clase()},
-      configuracionTorre<TorreRefrigeracionEstimadaPorCurva>("Tipo de torre de refrigeración",
-                                                             "Torre de refrigeración: velocidad variable"));
-  return c;
-}
+template const Clase& VentiladorConocido::clase();
+template const Clase& VentiladorEstimado::clase();
+template const Clase& VentiladorEstimadoPorEscalones::clase();
+template const Clase& VentiladorEstimadoPorCurva::clase();
+template const Clase& BombaConocida::clase();
+template const Clase& BombaEstimada::clase();
+template const Clase& BombaEstimadaPorEscalones::clase();
+template const Clase& BombaEstimadaPorCurva::clase();
+template const Clase& TorreRefrigeracionConocida::clase();
+template const Clase& TorreRefrigeracionEstimada::clase();
+template const Clase& TorreRefrigeracionEstimadaPorEscalones::clase();
+template const Clase& TorreRefrigeracionEstimadaPorCurva::clase();
 
 }  // namespace interfazTesk

@@ -104,29 +104,6 @@ using TorreRefrigeracionEstimadaPorEscalones =
 using TorreRefrigeracionEstimadaPorCurva =
     EquipoAuxiliar<TorreRefrigeracion, EquipoElectricoGranTerciarioEstimadoPorCurva>;
 
-template <>
-const modelosBase::Clase& VentiladorConocido::clase();
-template <>
-const modelosBase::Clase& VentiladorEstimado::clase();
-template <>
-const modelosBase::Clase& VentiladorEstimadoPorEscalones::clase();
-template <>
-const modelosBase::Clase& VentiladorEstimadoPorCurva::clase();
-template <>
-const modelosBase::Clase& BombaConocida::clase();
-template <>
-const modelosBase::Clase& BombaEstimada::clase();
-template <>
-const modelosBase::Clase& BombaEstimadaPorEscalones::clase();
-template <>
-const modelosBase::Clase& BombaEstimadaPorCurva::clase();
-template <>
-const modelosBase::Clase& TorreRefrigeracionConocida::clase();
-template <>
-const modelosBase::Clase& TorreRefrigeracionEstimada::clase();
-template <>
-const modelosBase::Clase& TorreRefrigeracionEstimadaPorEscalones::clase();
-template <>
-const modelosBase::Clase& TorreRefrigeracionEstimadaPorCurva::clase();
+// The descriptors of the twelve classes are made from one table per kind (equiposGranTerciario.cpp).
 
 }  // namespace interfazTesk
