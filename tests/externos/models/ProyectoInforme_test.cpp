@@ -270,18 +270,14 @@ TEST_F(DatosInformeProyecto, UnNombreRepetidoDaClavesDistintas) {
 }
 
 TEST_F(DatosInformeProyecto, SinCalificarNoHayDatos) {
-  auto p = modelosBase::nuevo<Proyecto>();
-  EXPECT_THROW(p->datosInforme(), comun::ErrorComplemento);
-  p->importarDeInterfazDeTesk();
-  EXPECT_THROW(p->datosInforme(), comun::ErrorComplemento);
+  EXPECT_THROW(modelosBase::nuevo<Proyecto>()->datosInforme(), comun::ErrorComplemento) << "not imported";
+  EXPECT_THROW(proyecto->datosInforme(), comun::ErrorComplemento) << "imported, not rated";
 }
 
 TEST_F(DatosInformeProyecto, LaImportacionLeeLaLocalidadLaProvinciaYLaZona) {
-  auto p = modelosBase::nuevo<Proyecto>();
-  p->importarDeInterfazDeTesk();
-  EXPECT_EQ(p->proyectoInterfazTesk->localidad, Valor("Alcalá de Henares"));
-  EXPECT_EQ(p->proyectoInterfazTesk->provincia, Valor("Madrid"));
-  EXPECT_EQ(p->proyectoInterfazTesk->HE1, Valor("D3"));
+  EXPECT_EQ(proyecto->proyectoInterfazTesk->localidad, Valor("Alcalá de Henares"));
+  EXPECT_EQ(proyecto->proyectoInterfazTesk->provincia, Valor("Madrid"));
+  EXPECT_EQ(proyecto->proyectoInterfazTesk->HE1, Valor("D3"));
 }
 
 }  // namespace
