@@ -40,8 +40,8 @@ void abrirConAplicacionAsociada(const std::filesystem::path& archivo);
 std::string fechaDeHoy();
 
 struct OpcionesInforme {
-  // The folder the PDF goes to (none: the working folder, made when missing) and the stem of its name,
-  // "<nombre>_Orvel.pdf" cut to what the folder admits.
+  // The folder the PDF goes to, made when missing (none: the working folder), and the stem of its
+  // name: "<nombre>_Orvel.pdf", cut to what the folder admits.
   std::filesystem::path carpeta;
   std::string nombre;
   std::function<void(const std::filesystem::path&)> abrir = abrirConAplicacionAsociada;
