@@ -173,12 +173,11 @@ void BM_ISO52016HorarioSinGuardado(benchmark::State& estado) {
 // the host's measure sets, the report's data made and the PDF written beside the file (no viewer).
 void escribirInforme() {
   auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-  complemento::vg().proyecto = proyecto;
   proyecto->importarDeInterfazDeTesk();
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [](const fs::path&) {};
   benchmark::DoNotOptimize(externos::escribirInformeProyecto(*proyecto, std::move(opciones)).filename);
-  complemento::vg().proyecto.reset();
+  proyecto.reset();
   externos::Proyecto::resetearTodasLasClases();
   vaciarModelo();
 }
@@ -207,14 +206,13 @@ void BM_Escenarios(benchmark::State& estado) {
   const PicoMemoria pico;
   std::size_t calificaciones = 0, validas = 0;
   for (auto _ : estado) {
-    const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-    complemento::vg().proyecto = proyecto;
+    auto proyecto = modelosBase::nuevo<externos::Proyecto>();
     proyecto->importarDeInterfazDeTesk();
-    externos::CriterioMejora::creacionCriteriosDeMejora();
+    externos::CriterioMejora::creacionCriteriosDeMejora(*proyecto);
     proyecto->creacionConjuntosSegunEscenarios(nullptr, modo);
     calificaciones = proyecto->busqueda()->calificadas.size();
     validas = proyecto->busqueda()->validas;
-    complemento::vg().proyecto.reset();
+    proyecto.reset();
     externos::Proyecto::resetearTodasLasClases();
     vaciarModelo();
   }
@@ -265,10 +263,10 @@ void BM_GuardarDesdeVentanas(benchmark::State& estado) {
   abrirEscalada(static_cast<int>(estado.range(0)));
   const fs::path salida = carpeta() / "guardada_ventanas.tesk";
   const PicoMemoria pico;
-  complemento::inicializarProyecto({.abrirDialogo = [](const std::string&, const std::string&) {
+  const auto arranque = complemento::inicializarProyecto({.abrirDialogo = [](const std::string&, const std::string&) {
     return std::make_unique<SinDialogo>();
   }});
-  auto& proyecto = *complemento::vg().proyecto;
+  auto& proyecto = *arranque.proyecto;
   proyecto.creacionConjuntosSegunEscenarios(nullptr);
   SinDialogo dialogo;
   for (auto _ : estado) {

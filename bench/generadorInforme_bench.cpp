@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
 #include "informe/GeneraInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -30,25 +29,21 @@ struct Muestra {
     tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
     proyecto = modelosBase::nuevo<externos::Proyecto>();
     proyecto->importarDeInterfazDeTesk();
-    proyecto->rutaArchivo = carpeta;
     auto& p = *proyecto->proyectoInterfazTesk;
     p.importarDeTeskCerramientos();
     p.importarDeTeskHuecos();
     p.calculoCalificacion();
     p.importarDeTeskConjuntos();
-    complemento::vg().proyecto = proyecto;
   }
-  ~Muestra() {
-    complemento::vg().proyecto.reset();
-    fs::remove_all(carpeta);
-  }
+  ~Muestra() { fs::remove_all(carpeta); }
 };
 
-void informe(benchmark::State& estado, const generadorInforme::Datos& datos) {
+void informe(benchmark::State& estado, const Muestra& m, const generadorInforme::Datos& datos) {
   generadorInforme::OpcionesInforme opciones;
+  opciones.carpeta = m.carpeta;
   opciones.abrir = [](const fs::path&) {};
   for (auto _ : estado) {
-    generadorInforme::GeneraInforme g(datos, opciones);
+    generadorInforme::GeneraInforme g(datos, *m.proyecto->proyectoInterfazTesk, opciones);
     benchmark::DoNotOptimize(g.pageNumber);
   }
 }
@@ -57,14 +52,14 @@ void informe(benchmark::State& estado, const generadorInforme::Datos& datos) {
 
 static void BM_GeneraInformeMuestra(benchmark::State& estado) {
   const Muestra m;
-  informe(estado, generadorInforme::datosDeJson(m.proyecto->datosInforme()));
+  informe(estado, m, generadorInforme::datosDeJson(m.proyecto->datosInforme()));
 }
 BENCHMARK(BM_GeneraInformeMuestra)->Unit(benchmark::kMillisecond);
 
 static void BM_GeneraInformeCompleto(benchmark::State& estado) {
   const Muestra m;
   std::ifstream f(ORVEL_DATOS_INFORME);
-  informe(estado, generadorInforme::datosDeJson(nlohmann::ordered_json::parse(f)));
+  informe(estado, m, generadorInforme::datosDeJson(nlohmann::ordered_json::parse(f)));
 }
 BENCHMARK(BM_GeneraInformeCompleto)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -26,7 +25,6 @@ void BM_Restauracion(benchmark::State& estado, Claves claves) {
   const auto n = static_cast<int>(estado.range(0));
   externos::Proyecto::resetearTodasLasClases();
   auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-  complemento::vg().proyecto = proyecto;
   Json doc = Json::object();
   for (int i = 0; i < n; ++i) {
     const std::string nombre = "F" + std::to_string(i);
@@ -41,12 +39,12 @@ void BM_Restauracion(benchmark::State& estado, Claves claves) {
       doc["criterios"][nombre] = {{"prioridad", 1}};
     }
   }
-  externos::CriterioMejora::creacionCriteriosDeMejora();
+  externos::CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   const std::string texto = doc.dump();
-  for (auto _ : estado) benchmark::DoNotOptimize(complemento::restaurarEstadoGuardado(texto).avisos.size());
+  for (auto _ : estado) benchmark::DoNotOptimize(complemento::restaurarEstadoGuardado(*proyecto, texto).avisos.size());
   estado.counters["porClave"] =
       benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  complemento::vg().proyecto.reset();
+  proyecto.reset();
   externos::Proyecto::resetearTodasLasClases();
 }
 BENCHMARK_CAPTURE(BM_Restauracion, fachadas, Claves::Fachadas)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);

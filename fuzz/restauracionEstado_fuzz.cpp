@@ -26,7 +26,8 @@ void elemento(const std::shared_ptr<externos::Proyecto>& proyecto, const char* n
   e->nombre = Valor(nombre);
 }
 
-bool preparar() {
+// The project, kept by the process's shared state as the start-up keeps it.
+externos::Proyecto& preparar() {
   ::setenv("TESK_DIRECTORIO", ORVEL_DIRECTORIO_TESK, 1);
   ::setenv("TESK_IDIOMA", "es", 1);
   auto proyecto = modelosBase::nuevo<externos::Proyecto>();
@@ -42,22 +43,21 @@ bool preparar() {
   puente->puenteTermicoInterfazTesk = interfazTesk::PuenteTermico::crear();
   puente->puenteTermicoInterfazTesk->longitud = Valor(10.0);
   puente->longitudInicial = puente->longitud = Valor(10.0);
-  externos::CriterioMejora::creacionCriteriosDeMejora();
-  return true;
+  externos::CriterioMejora::creacionCriteriosDeMejora(*proyecto);
+  return *proyecto;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
-  static const bool preparado = preparar();
-  (void)preparado;
+  static externos::Proyecto& proyecto = preparar();
   const std::string_view texto(reinterpret_cast<const char*>(datos), tamano);
   complemento::ResultadoRestauracion primera;
   try {
-    primera = complemento::restaurarEstadoGuardado(texto);
+    primera = complemento::restaurarEstadoGuardado(proyecto, texto);
   } catch (const comun::ErrorComplemento&) {
     return 0;
   }
-  if (complemento::restaurarEstadoGuardado(texto).avisos != primera.avisos) std::abort();
+  if (complemento::restaurarEstadoGuardado(proyecto, texto).avisos != primera.avisos) std::abort();
   return 0;
 }

@@ -46,6 +46,11 @@ regla(numeroTecleado [=[leerNumeroUsuario|leerNumeroFinito|ToC?Double\(|std::sto
 regla(balcon [=[(\.|->)(esBalcon|longitudBalcon) *=([^=]|$)]=] "src,apps" "src/externos/models/elementos.cpp"
       "externos::PuenteTermico::asignarBalcon o devolverBalcon")
 
+# The add-on's shared state, left by the start-up for the host's entry points, read anywhere else.
+regla(estadoGlobal [=[(^|[^A-Za-z0-9_])vg *\( *\)]=] "src,apps"
+      "src/complemento/estadoComun.h,src/complemento/estadoComun.cpp,src/arranqueProyecto/arranqueProyecto.h,src/arranqueProyecto/arranqueProyecto.cpp"
+      "the project handed to whom needs it")
+
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
   string(SUBSTRING "${texto}" 0 ${posicion} antes)

@@ -7,7 +7,6 @@
 #include "miWx/DialogoProgreso.h"
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
@@ -83,14 +82,14 @@ void escribirEscenarios(const externos::Proyecto& proyecto, bool combinaciones, 
 
 }  // namespace
 
-void arrancarComplemento(std::ostream& os) {
+std::shared_ptr<externos::Proyecto> arrancarComplemento(std::ostream& os) {
   // An account on the standard output: what the add-on's message box would show goes there, and no
   // window waits for a person.
   externos::mostrarMensajeError() = [&os](const std::string& mensaje, const std::string& titulo) {
     os << titulo << ": " << mensaje << "\n";
   };
   const complemento::InformeArranque informe = complemento::inicializarProyecto();
-  const auto& proyecto = complemento::vg().proyecto;
+  const auto& proyecto = informe.proyecto;
   const auto& k = complemento::constantesEntorno();
   const auto& t = complemento::traduccionTextos();
 
@@ -131,10 +130,10 @@ void arrancarComplemento(std::ostream& os) {
      << " cubiertas, " << cuantos<externos::Forjado>(proyecto) << " forjados, "
      << cuantos<externos::Hueco>(proyecto) << " huecos, " << proyecto->puentesTermicos().size()
      << " puentes térmicos (los elementos llegarán con los intercambios de la envolvente)\n";
+  return proyecto;
 }
 
-void generarEscenarios(std::ostream& os) {
-  auto& proyecto = *complemento::vg().proyecto;
+void generarEscenarios(std::ostream& os, externos::Proyecto& proyecto) {
   {
     complemento::DialogoProgreso dialogo(complemento::_C("Cargando conjuntos de medidas de mejora..."),
                                          complemento::_C("Espere mientras se añaden..."));
@@ -145,11 +144,10 @@ void generarEscenarios(std::ostream& os) {
 
 std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
   const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-  complemento::vg().proyecto = proyecto;
   proyecto->importarDeInterfazDeTesk();
-  externos::CriterioMejora::creacionCriteriosDeMejora();
+  externos::CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   // The criteria as the start-up leaves them: the saved state's over the defaults.
-  const auto restauracion = complemento::getDiccInformacionExtra();
+  const auto restauracion = complemento::getDiccInformacionExtra(*proyecto);
   for (const auto& aviso : restauracion.avisos) os << aviso << "\n";
   if (restauracion.encontrado)
     os << "Criterios: los del estado guardado del archivo, como al arrancar el complemento"

@@ -11,13 +11,13 @@ class Proyecto;
 namespace simulador {
 
 // Runs the add-on's start-up (needs the graphical application) and writes what it did and what the
-// add-on project holds afterwards.
-void arrancarComplemento(std::ostream& os);
+// add-on project holds afterwards; the project is returned.
+std::shared_ptr<externos::Proyecto> arrancarComplemento(std::ostream& os);
 
-// Generates the scenario sets of the add-on project started (under the progress dialog the set-up
-// panel uses) and prints each: level, whether it is reached and offered (else the level that covers
-// it), the rated saving, its total and its measures with their prices; then the search's ratings.
-void generarEscenarios(std::ostream& os);
+// Generates the scenario sets of the project (under the progress dialog the set-up panel uses) and
+// prints each: level, whether it is reached and offered (else the level that covers it), the rated
+// saving, its total and its measures with their prices; then the search's ratings.
+void generarEscenarios(std::ostream& os, externos::Proyecto& proyecto);
 
 // Without the graphical start-up: a new add-on project from the project open in the main window, its
 // criteria as the start-up makes them (the defaults, then the file's saved state, which the output

@@ -3,7 +3,6 @@
 #include <wx/app.h>
 
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "complemento/estadoComun.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -12,8 +11,8 @@
 namespace simulador {
 
 bool mostrarAsistente(const std::filesystem::path& ruta, std::ostream& os) {
-  complemento::inicializarProyecto();
-  auto* asistente = new externos::WizardEscenarios(nullptr);
+  const auto proyecto = complemento::inicializarProyecto().proyecto;
+  auto* asistente = new externos::WizardEscenarios(nullptr, *proyecto);
   bool cerrado = false;
   // The loop ends with the wizard, whatever other window (a chart) is still open.
   asistente->Bind(wxEVT_DESTROY, [&cerrado, asistente](wxWindowDestroyEvent& e) {
@@ -26,7 +25,7 @@ bool mostrarAsistente(const std::filesystem::path& ruta, std::ostream& os) {
   asistente->Show();
   wxTheApp->MainLoop();
   if (!cerrado) return false;
-  complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   os << "Proyecto guardado en " << ruta.string() << "\n";
   return true;
 }

@@ -27,7 +27,6 @@
 #include "comun/archivos.h"
 #include "miWx/DialogoProgreso.h"
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
@@ -290,9 +289,9 @@ private:
 
 // A page in a frame of its own, as large as the page needs.
 template <class Pagina>
-Pagina* paginaEnMarco(wxWindow* host, const char* titulo) {
+Pagina* paginaEnMarco(wxWindow* host, const char* titulo, externos::Proyecto& proyecto) {
   auto* marco = new wxFrame(host, wxID_ANY, titulo, wxPoint(0, 0));
-  auto* pagina = new Pagina(marco);
+  auto* pagina = new Pagina(marco, proyecto);
   marco->SetClientSize(pagina->GetSizer()->GetMinSize() + wxSize(20, 20));
   pagina->SetSize(marco->GetClientSize());
   mostrar(marco);
@@ -394,14 +393,15 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   }
   // The criteria table over the opened project, started as the add-on starts: whole, sized to its
   // virtual size, for a house and for a block of flats; then in its wizard with the scroll bar.
-  complemento::inicializarProyecto();
-  auto& interfaz = *complemento::vg().proyecto->proyectoInterfazTesk;
+  const complemento::InformeArranque arranque = complemento::inicializarProyecto();
+  externos::Proyecto& proyecto = *arranque.proyecto;
+  auto& interfaz = *proyecto.proyectoInterfazTesk;
   const comun::Valor tipoOriginal = interfaz.tipoEdificio;
   for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "PanelWizardCriterios_Unifamiliar"},
                                      std::pair{"Bloque de Viviendas", "PanelWizardCriterios_Bloque"}}) {
     interfaz.tipoEdificio = comun::Valor(tipo);
     auto* marco = new wxFrame(host, wxID_ANY, "PanelWizardCriterios", wxPoint(0, 0));
-    auto* pagina = new paneles::PanelWizardCriterios(marco);
+    auto* pagina = new paneles::PanelWizardCriterios(marco, proyecto);
     marco->SetClientSize(pagina->GetSizer()->GetMinSize());
     pagina->SetSize(marco->GetClientSize());
     mostrar(marco);
@@ -411,7 +411,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     esperar();
   }
   interfaz.tipoEdificio = tipoOriginal;
-  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(host);
+  auto* criterios = new externos::WizardCriteriosGeneracionMejoras(host, proyecto);
   mostrar(criterios);
   capturas.push_back(capturar(criterios, carpeta, "WizardCriteriosGeneracionMejoras"));
   criterios->funcionCerrarPantalla();
@@ -420,24 +420,23 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   // The scenario set-up pages and panel, for a house and for a block of flats (a courtyard marked),
   // then the exceptions wizard with the walls view and with the windows view.
   {
-    auto& p = *complemento::vg().proyecto;
-    const auto fachadas = externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", comun::Valor(complemento::vg().proyecto)}});
+    const auto fachadas = externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", comun::Valor(arranque.proyecto)}});
     if (fachadas.size() > 1) fachadas[1]->esPatio = comun::Valor(true);
-    p.asignarListadosCriterios();
-    auto* abrigo = paginaEnMarco<paneles::HojaAbrigo>(host, "HojaAbrigo");
+    proyecto.asignarListadosCriterios();
+    auto* abrigo = paginaEnMarco<paneles::HojaAbrigo>(host, "HojaAbrigo", proyecto);
     abrigo->cargarDatos();
     esperar();
     capturas.push_back(capturar(abrigo, carpeta, "HojaAbrigo"));
     fallos += etiquetasQueNoCaben(abrigo, "HojaAbrigo", os);
     abrigo->GetParent()->Destroy();
-    auto* atrios = paginaEnMarco<paneles::HojaAtrios>(host, "HojaAtrios");
+    auto* atrios = paginaEnMarco<paneles::HojaAtrios>(host, "HojaAtrios", proyecto);
     capturas.push_back(capturar(atrios, carpeta, "HojaAtrios"));
     fallos += etiquetasQueNoCaben(atrios, "HojaAtrios", os);
     atrios->GetParent()->Destroy();
     for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "VistaEleccionTerrazas_Unifamiliar"},
                                        std::pair{"Bloque de Viviendas", "VistaEleccionTerrazas_Bloque"}}) {
       interfaz.tipoEdificio = comun::Valor(tipo);
-      auto* vista = paginaEnMarco<paneles::VistaEleccionTerrazas>(host, "VistaEleccionTerrazas");
+      auto* vista = paginaEnMarco<paneles::VistaEleccionTerrazas>(host, "VistaEleccionTerrazas", proyecto);
       vista->cargarDatos();
       vista->nb->SetSelection(vista->pagePatios ? 1 : 0);
       esperar();
@@ -462,15 +461,15 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
       reglas->funcionCerrarPantalla();
       esperar();
     }
-    auto* escenarios = new externos::WizardEscenarios(host);
+    auto* escenarios = new externos::WizardEscenarios(host, proyecto);
     mostrar(escenarios);
     capturas.push_back(capturar(escenarios, carpeta, "WizardEscenarios"));
     fallos += etiquetasQueNoCaben(escenarios, "WizardEscenarios", os);
     escenarios->funcionCerrarPantalla();
     esperar();
     // The sets wizard over the sample's generated scenario sets.
-    p.creacionConjuntosSegunEscenarios();
-    auto* conjuntos = new externos::WizardConjuntos(host);
+    proyecto.creacionConjuntosSegunEscenarios();
+    auto* conjuntos = new externos::WizardConjuntos(host, proyecto);
     mostrar(conjuntos);
     capturas.push_back(capturar(conjuntos, carpeta, "WizardConjuntos"));
     fallos += etiquetasQueNoCaben(conjuntos, "WizardConjuntos", os);
@@ -480,7 +479,6 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
 
   // The balcony page, the contour page and the length dialog: on the sample (a bridge on a
   // balcony, a contour exception), then with a block of flats' many long rows.
-  auto& proyecto = *complemento::vg().proyecto;
   if (auto puentes = proyecto.puentesTermicos(); puentes.size() > 1) {
     if (const std::string motivo = puentes[1]->asignarBalcon(true, 2.5); !motivo.empty())
       throw comun::ErrorComplemento(motivo);
@@ -488,11 +486,11 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   if (auto huecos = proyecto.huecos(); !huecos.empty()) huecos[0]->excepcionJamba = comun::Valor(true);
   for (const char* caso : {"Muestra", "Bloque"}) {
     if (std::string(caso) == "Bloque") anadirBloqueDeViviendas(proyecto);
-    auto* miradores = paginaEnMarco<paneles::HojaMiradores>(host, "HojaMiradores");
+    auto* miradores = paginaEnMarco<paneles::HojaMiradores>(host, "HojaMiradores", proyecto);
     capturas.push_back(capturar(miradores, carpeta, std::string("HojaMiradores_") + caso));
     fallos += etiquetasQueNoCaben(miradores, std::string("HojaMiradores_") + caso, os);
     if (std::string(caso) == "Muestra") {
-      auto* cuadro = new paneles::CuadroMedidaLineal(miradores, 0);
+      auto* cuadro = new paneles::CuadroMedidaLineal(miradores, proyecto.puentesTermicos().at(0));
       mostrar(cuadro);
       capturas.push_back(capturar(cuadro, carpeta, "CuadroMedidaLineal"));
       fallos += etiquetasQueNoCaben(cuadro, "CuadroMedidaLineal", os);
@@ -500,7 +498,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
       externos::hacerModal(miradores, false);
     }
     miradores->GetParent()->Destroy();
-    auto* ventanas = paginaEnMarco<paneles::HojaVentanas>(host, "HojaVentanas");
+    auto* ventanas = paginaEnMarco<paneles::HojaVentanas>(host, "HojaVentanas", proyecto);
     capturas.push_back(capturar(ventanas, carpeta, std::string("HojaVentanas_") + caso));
     fallos += etiquetasQueNoCaben(ventanas, std::string("HojaVentanas_") + caso, os);
     if (std::string(caso) == "Bloque") {

@@ -1,7 +1,6 @@
 #include "informe.h"
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/estadoComun.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/Proyecto.h"
 
@@ -10,7 +9,6 @@ namespace simulador {
 bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proyecto) {
   if (!proyecto) {
     proyecto = modelosBase::nuevo<externos::Proyecto>();
-    complemento::vg().proyecto = proyecto;
     proyecto->importarDeInterfazDeTesk();
   }
   generadorInforme::OpcionesInforme opciones;

@@ -76,7 +76,6 @@
 #include "caes.h"
 #include "capturas.h"
 #include "catalogo.h"
-#include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
@@ -101,6 +100,15 @@ namespace {
 
 constexpr int kErrorEntrada = 1;
 constexpr int kErrorUso = 2;
+
+// The add-on's objects a command made, taken out of their registries when it ends: left there, they
+// would be destroyed at exit after the interface model's registries they point into.
+struct ObjetosDelComplemento {
+  ObjetosDelComplemento() = default;
+  ObjetosDelComplemento(const ObjetosDelComplemento&) = delete;
+  ObjetosDelComplemento& operator=(const ObjetosDelComplemento&) = delete;
+  ~ObjetosDelComplemento() { externos::Proyecto::resetearTodasLasClases(); }
+};
 
 int uso() {
   std::cerr << "Uso:\n"
@@ -171,9 +179,9 @@ int arrancar(const std::string& ruta, int& argc, char** argv) {
   abrir(ruta, false);
   const tesk::AplicacionGrafica aplicacion(argc, argv);
   registrarVisorEnVentana();
-  simulador::arrancarComplemento(std::cout);
-  simulador::comprobarCTE2020(std::cout, *complemento::vg().proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
-  simulador::generarEscenarios(std::cout);
+  const auto proyecto = simulador::arrancarComplemento(std::cout);
+  simulador::comprobarCTE2020(std::cout, *proyecto->proyectoInterfazTesk, "reformaMas25Envolvente");
+  simulador::generarEscenarios(std::cout, *proyecto);
   return 0;
 }
 
@@ -221,6 +229,7 @@ int main(int argc, char** argv) {
       const auto con = [&](std::string_view opcion) { return std::find(args.begin() + 2, args.end(), opcion) != args.end(); };
       tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
       std::cout << "Archivo: " << args[1] << "\n";
+      const ObjetosDelComplemento objetos;
       const auto proyecto = simulador::generarEscenariosSinVentanas(std::cout, con("--combinaciones"));
       return !con("--informe") || simulador::escribirInforme(std::cout, proyecto) ? 0 : kErrorEntrada;
     } else if (args.size() == 2 && args[0] == "arrancar") {
@@ -248,6 +257,7 @@ int main(int argc, char** argv) {
       return 0;
     } else if (args.size() == 2 && args[0] == "informe") {
       tesk::application().main->abrirArchivo(std::filesystem::absolute(args[1]));
+      const ObjetosDelComplemento objetos;
       return simulador::escribirInforme(std::cout) ? 0 : kErrorEntrada;
     } else if (args.size() == 3 && args[0] == "recorrido") {
       tesk::application().main->abrirArchivo(std::string(args[1]));

@@ -63,15 +63,13 @@ std::string mensajeEstadoNoRestaurado(const std::vector<std::string>& avisos) {
   return m;
 }
 
-ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso) {
-  const auto proyecto = vg().proyecto;
-  if (!proyecto) throw ErrorComplemento("No hay proyecto del complemento sobre el que restaurar su estado guardado");
-  const auto& interfaz = proyecto->proyectoInterfazTesk;
+ResultadoRestauracion getDiccInformacionExtra(externos::Proyecto& proyecto, BarraProgreso* barraProgreso) {
+  const auto& interfaz = proyecto.proyectoInterfazTesk;
   if (!interfaz) return {};
   const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
       {{"proyecto", Valor(interfaz)}, {"nombre", Valor(fabricante)}});
   if (!registro) return {};
-  return restaurarEstadoGuardado(textoEstado(registro->informacion), barraProgreso);
+  return restaurarEstadoGuardado(proyecto, textoEstado(registro->informacion), barraProgreso);
 }
 
 InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
@@ -84,19 +82,19 @@ InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
   {
     const AbrirDialogo& abrir = opciones.abrirDialogo ? opciones.abrirDialogo : AbrirDialogo(dialogoGrafico);
     const auto dialogo = abrir(_C("Cargando datos del archivo..."), _C("Espere mientras se cargan los datos..."));
-    vg().proyecto = modelosBase::nuevo<externos::Proyecto>();
-    vg().proyecto->importarDeInterfazDeTesk();
+    informe.proyecto = vg().proyecto = modelosBase::nuevo<externos::Proyecto>();
+    informe.proyecto->importarDeInterfazDeTesk();
     dialogo->Update(10);
-    externos::CriterioMejora::creacionCriteriosDeMejora();
-    informe.restauracion = getDiccInformacionExtra(dialogo.get());
+    externos::CriterioMejora::creacionCriteriosDeMejora(*informe.proyecto);
+    informe.restauracion = getDiccInformacionExtra(*informe.proyecto, dialogo.get());
     dialogo->Update(100);
   }
   // Said once, as one list.
   if (!informe.restauracion.avisos.empty())
     externos::mostrarMensajeError()(mensajeEstadoNoRestaurado(informe.restauracion.avisos), _C("Aviso"));
 
-  informe.numCriterios = vg().proyecto->criteriosMejora().size();
-  informe.rutaArchivosEscenarios = vg().proyecto->rutaArchivosEscenarios;
+  informe.numCriterios = informe.proyecto->criteriosMejora().size();
+  informe.rutaArchivosEscenarios = informe.proyecto->rutaArchivosEscenarios;
   informe.carpetaEscenariosCreada = crearCarpetaEscenarios(informe.rutaArchivosEscenarios);
   return informe;
 }

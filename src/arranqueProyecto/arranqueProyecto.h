@@ -11,6 +11,10 @@
 
 #include "comun/BarraProgreso.h"
 
+namespace externos {
+class Proyecto;
+}
+
 namespace complemento {
 
 using comun::BarraProgreso;
@@ -20,16 +24,17 @@ struct ResultadoRestauracion {
   std::vector<std::string> avisos;  // what was skipped, and why
 };
 
-// Restores the add-on's saved state of the current run's project (vg().proyecto): the JSON text
-// kept as `informacion` of the interface project's extra-information record named `fabricante`.
-// Without such a record nothing happens and the progress display is left alone; otherwise it is
-// moved on as the restore goes and left at 99. Throws ErrorComplemento when there is no add-on
-// project, or the saved state is no text, no JSON document or not a JSON object.
-ResultadoRestauracion getDiccInformacionExtra(BarraProgreso* barraProgreso = nullptr);
+// Restores the add-on's saved state of `proyecto`: the JSON text kept as `informacion` of its
+// interface project's extra-information record named `fabricante`. Without such a record (or an
+// interface project) nothing happens and the progress display is left alone; otherwise it is moved
+// on as the restore goes and left at 99. Throws ErrorComplemento when the saved state is no text,
+// no JSON document or not a JSON object.
+ResultadoRestauracion getDiccInformacionExtra(externos::Proyecto& proyecto, BarraProgreso* barraProgreso = nullptr);
 
 // The same from the saved-state text itself. Only the members each class lists as restorable are
 // written, and only with a value of their kind; anything else is skipped with a message.
-ResultadoRestauracion restaurarEstadoGuardado(std::string_view texto, BarraProgreso* barraProgreso = nullptr);
+ResultadoRestauracion restaurarEstadoGuardado(externos::Proyecto& proyecto, std::string_view texto,
+                                              BarraProgreso* barraProgreso = nullptr);
 
 // What the start-up shows the person when part of the saved state cannot be restored: the first of
 // the skipped items and how many more there are.
@@ -46,6 +51,7 @@ struct OpcionesArranque {
 
 // What a start-up did, for whoever started it.
 struct InformeArranque {
+  std::shared_ptr<externos::Proyecto> proyecto;  // the one built, also left in vg().proyecto
   std::size_t numCriterios = 0;
   ResultadoRestauracion restauracion;
   std::filesystem::path rutaArchivosEscenarios;
@@ -53,7 +59,8 @@ struct InformeArranque {
 };
 
 // Empties the add-on's and the interface model's registries (interface projects and localities
-// survive), builds vg().proyecto from the host's open project under a progress dialog, creates the
+// survive), builds the add-on project (vg().proyecto: the host calls the add-on's entry points
+// without arguments) from the host's open project under a progress dialog, creates the
 // improvement criteria, restores the saved state (what of it cannot be restored is printed and shown
 // in the add-on's message box, externos::mostrarMensajeError, before any window of the add-on opens),
 // and creates the scenarios folder when missing. Errors reach the caller; the dialog is closed on the

@@ -14,7 +14,6 @@
 #include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -433,11 +432,11 @@ private:
 
 }  // namespace
 
-ResultadoRestauracion restaurarEstadoGuardado(std::string_view texto, BarraProgreso* barraProgreso) {
-  const auto proyecto = vg().proyecto;
-  if (!proyecto) throw ErrorComplemento("No hay proyecto del complemento sobre el que restaurar su estado guardado");
+ResultadoRestauracion restaurarEstadoGuardado(externos::Proyecto& proyecto, std::string_view texto,
+                                              BarraProgreso* barraProgreso) {
   const Json doc = leerDocumento(texto);
-  return {true, Restauracion(proyecto, barraProgreso).ejecutar(doc)};
+  return {true, Restauracion(std::static_pointer_cast<externos::Proyecto>(proyecto.shared_from_this()), barraProgreso)
+                    .ejecutar(doc)};
 }
 
 }  // namespace complemento

@@ -1,6 +1,7 @@
 #pragma once
-// The add-on's shared state: one set of variables per process, seen by every module as vg().
-// Read and written on the host's GUI thread only.
+// The add-on's shared state: one set of variables per process, vg(). The start-up leaves there the
+// project it builds, since the host calls the add-on's entry points without arguments; every other
+// module is handed the project it works on. Read and written on the host's GUI thread only.
 
 #include <memory>
 #include <optional>

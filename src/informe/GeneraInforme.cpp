@@ -11,15 +11,11 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
-#include "complemento/constantesEntorno.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/pdf/funcionesPDF.h"
-#include "externos/models/Proyecto.h"
 #include "externos/models/graficaConjuntos.h"
 #include "informe/maquetacion/Imagen.h"
 #include "informe/piezasInforme.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 extern char** environ;
 
@@ -121,17 +117,12 @@ void comprobarReemplazable(const fs::path& archivo) {
 
 }  // namespace
 
-GeneraInforme::GeneraInforme(const Datos& datos_, OpcionesInforme opciones)
-    : datos(datos_), opciones_(std::move(opciones)) {
+GeneraInforme::GeneraInforme(const Datos& datos_, const interfazTesk::Proyecto& proyecto_, OpcionesInforme opciones)
+    : datos(datos_), proyecto(proyecto_), opciones_(std::move(opciones)) {
   aspectoDocumento::fuentes(opciones_.carpetasFuentes ? *opciones_.carpetasFuentes : aspectoDocumento::carpetasFuentes());
   validar(datos);
-  const auto& proyecto = complemento::vg().proyecto;
-  if (!proyecto || !proyecto->proyectoInterfazTesk)
-    throw comun::ErrorComplemento("No hay proyecto del complemento del que hacer el informe");
-  const comun::Valor rutaProyecto = proyecto->proyectoInterfazTesk->rutaArchivo();
-  const bool sinArchivo = rutaProyecto.esNada() || (rutaProyecto.esCadena() && !rutaProyecto);
-  const fs::path carpeta = sinArchivo ? complemento::constantesEntorno().DirectorioDoc : proyecto->rutaArchivo;
-  filename = carpeta / comun::nombreQueCabe(carpeta, proyecto->nombreArchivo, "_Orvel.pdf");
+  const fs::path& carpeta = opciones_.carpeta;
+  filename = carpeta / comun::nombreQueCabe(carpeta, opciones_.nombre, "_Orvel.pdf");
   pageNumber = 1;
 
   maquetacion::Documento doc(filename);
@@ -187,10 +178,9 @@ Story GeneraInforme::generaInforme() {
   anadir(resumenDatosEdificio());
   anadir(medidasReduccionConsumoEnergiaPrimariaNoRenovable());
   // The trade-off behind the generated levels: every combination their search rated.
-  if (const auto& p = complemento::vg().proyecto; p && p->busqueda() && !p->busqueda()->calificadas.empty() &&
-                                                  !p->nivelesGenerados().empty()) {
+  if (datos.graficaConjuntos) {
     story.push_back(espacio(0.5 * cm));
-    story.push_back(maquetacion::Imagen::deBytes(externos::escenarios::graficaConjuntosPNG(*p->busqueda(), 760, 280),
+    story.push_back(maquetacion::Imagen::deBytes(externos::escenarios::graficaConjuntosPNG(*datos.graficaConjuntos, 760, 280),
                                                  16 * cm, 16 * cm * 280 / 760, "gráfica de los conjuntos"));
   }
 

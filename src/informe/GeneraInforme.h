@@ -14,6 +14,10 @@
 #include "informe/maquetacion/Documento.h"
 #include "informe/maquetacion/Flowable.h"
 
+namespace interfazTesk {
+class Proyecto;
+}
+
 namespace generadorInforme {
 
 using maquetacion::cm;
@@ -36,6 +40,10 @@ void abrirConAplicacionAsociada(const std::filesystem::path& archivo);
 std::string fechaDeHoy();
 
 struct OpcionesInforme {
+  // The folder the PDF goes to, made when missing (none: the working folder), and the stem of its
+  // name: "<nombre>_Orvel.pdf", cut to what the folder admits.
+  std::filesystem::path carpeta;
+  std::string nombre;
   std::function<void(const std::filesystem::path&)> abrir = abrirConAplicacionAsociada;
   std::function<std::string()> fecha = fechaDeHoy;
   // Where the faces are; the installation's folders when not given.
@@ -103,13 +111,14 @@ struct ArgumentosCerramientos {
 
 class GeneraInforme {
 public:
-  // The whole report. Throws externos::FuenteAusente, comun::ErrorComplemento (data that do not
-  // hold, naming the entry; no add-on project; a viewer that cannot be started, after the PDF is
-  // written), externos::BorradoInformeCertificacion (an earlier report that cannot be replaced,
-  // left as it was) and maquetacion::ErrorMaquetacion.
-  explicit GeneraInforme(const Datos& datos, OpcionesInforme opciones = {});
+  // The whole report of `datos`, its identification block from the interface project `proyecto`.
+  // Throws externos::FuenteAusente, comun::ErrorComplemento (data that do not hold, naming the entry;
+  // a viewer that cannot be started, after the PDF is written), externos::BorradoInformeCertificacion
+  // (an earlier report that cannot be replaced, left as it was) and maquetacion::ErrorMaquetacion.
+  GeneraInforme(const Datos& datos, const interfazTesk::Proyecto& proyecto, OpcionesInforme opciones = {});
 
   const Datos& datos;
+  const interfazTesk::Proyecto& proyecto;
   std::filesystem::path filename;
   int pageNumber = 1;
 

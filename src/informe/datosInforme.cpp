@@ -266,6 +266,31 @@ json vectorAJson(const VectorEnergetico& v) {
 
 std::string textoClave(double k) { return comun::formato::textoFlotanteExacto(k); }
 
+externos::escenarios::Punto leerPunto(const json& j, const std::string& ruta) {
+  if (!j.is_array() || j.size() != 2) fallo(ruta, "se esperaba un par [coste, ahorro]");
+  return {numero(j[0], ruta + "[0]"), numero(j[1], ruta + "[1]")};
+}
+
+externos::escenarios::PuntosConjuntos leerGrafica(const json& j, const std::string& ruta) {
+  externos::escenarios::PuntosConjuntos g;
+  const json& calificadas = entrada(j, "calificadas", ruta);
+  if (!calificadas.is_array()) fallo(ruta + ".calificadas", "se esperaba una lista");
+  for (size_t i = 0; i < calificadas.size(); ++i)
+    g.calificadas.push_back(leerPunto(calificadas[i], ruta + ".calificadas[" + std::to_string(i) + "]"));
+  const json& niveles = entrada(j, "niveles", ruta);
+  if (!niveles.is_array() || niveles.size() != g.niveles.size()) fallo(ruta + ".niveles", "se esperaba una lista de tres");
+  for (size_t n = 0; n < g.niveles.size(); ++n)
+    if (!niveles[n].is_null()) g.niveles[n] = leerPunto(niveles[n], ruta + ".niveles[" + std::to_string(n) + "]");
+  return g;
+}
+
+json graficaAJson(const externos::escenarios::PuntosConjuntos& g) {
+  json calificadas = json::array(), niveles = json::array();
+  for (const auto& p : g.calificadas) calificadas.push_back(json::array({p.coste, p.ahorro}));
+  for (const auto& n : g.niveles) niveles.push_back(n ? json::array({n->coste, n->ahorro}) : json(nullptr));
+  return json{{"calificadas", std::move(calificadas)}, {"niveles", std::move(niveles)}};
+}
+
 }  // namespace
 
 Calificaciones RegistroMedida::calificaciones() const {
@@ -355,6 +380,7 @@ Datos datosDeJson(const json& j) {
     if (par[1].contains("nivel")) c.nivel = numero(par[1]["nivel"], rr + "[1].nivel");
     d.diccConjuntosPorSeparado.push_back(std::move(c));
   }
+  if (const auto g = j.find("graficaConjuntos"); g != j.end()) d.graficaConjuntos = leerGrafica(*g, r + ".graficaConjuntos");
   validar(d);
   return d;
 }
@@ -390,6 +416,7 @@ json aJson(const Datos& d) {
     separados.push_back(json::array({c.nombre, std::move(conjunto)}));
   }
   j["diccConjuntosPorSeparado"] = std::move(separados);
+  if (d.graficaConjuntos) j["graficaConjuntos"] = graficaAJson(*d.graficaConjuntos);
   return j;
 }
 

@@ -18,6 +18,7 @@
 
 #include "complemento/precios.h"
 #include "complemento/tiposIntervencion.h"
+#include "externos/models/puntosConjuntos.h"
 
 namespace generadorInforme {
 
@@ -176,6 +177,9 @@ struct Datos {
   EdificioOriginal datosEdificioOriginal;
   std::map<double, Nivel> diccEscenarios;  // by level key, numerically (30 == 30.0)
   std::vector<ConjuntoPorSeparado> diccConjuntosPorSeparado;
+  // The cost–saving chart of the search that made the plan's levels; none when the levels are not
+  // a search's (the host's sets, or a project reopened since its generation).
+  std::optional<externos::escenarios::PuntosConjuntos> graficaConjuntos;
 };
 
 // Throws comun::ErrorComplemento naming the path of the first fault: a level without measures, a
@@ -185,7 +189,8 @@ void validar(const Datos& datos);
 
 // The JSON form: objects for the records and mappings (level and measure keys as number texts),
 // [name, {"listadoMedidas": {key: measure}, "nivel": key}] pairs for the separate sets ("nivel" left
-// out when the set is no level's). Reading throws
+// out when the set is no level's), the chart as {"calificadas": [[price, saving]…], "niveles": three
+// [price, saving] or null} (left out without one). Reading throws
 // comun::ErrorComplemento naming the path of a missing or ill-typed entry, a null where a number is
 // required, a key that is no number or repeats one, and whatever `validar` refuses.
 Datos datosDeJson(const nlohmann::ordered_json& j);

@@ -4,9 +4,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/imagenes.h"
 #include "comun/marcado.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/models/Proyecto.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Imagen.h"
@@ -28,13 +26,6 @@ using maquetacion::Tabla;
 namespace generadorInforme {
 
 namespace {
-
-const interfazTesk::Proyecto& proyectoInterfaz() {
-  const auto& proyecto = complemento::vg().proyecto;
-  if (!proyecto || !proyecto->proyectoInterfazTesk)
-    throw comun::ErrorComplemento("No hay proyecto del complemento del que hacer el informe");
-  return *proyecto->proyectoInterfazTesk;
-}
 
 // The photograph, or a blank cell when there is none or it cannot be read (logged).
 ContenidoCelda foto(const comun::Valor& imagen) {
@@ -61,7 +52,6 @@ std::string normativaMostrada(const std::string& normativa) {
 
 Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& tabledata) {
   const std::string fecha = opciones_.fecha();
-  const auto& proyecto = proyectoInterfaz();
   const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
   const auto generales = proyecto.inversoUnico<interfazTesk::DatosGenerales>("datosGenerales");
   if (!administrativos || !generales) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos o generales");
@@ -100,7 +90,6 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
 }
 
 Story GeneraInforme::resumenDatosEdificio() {
-  const auto& proyecto = proyectoInterfaz();
   const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
   if (!administrativos) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos");
   auto etiqueta = [](const std::string& t) { return std::make_shared<Parrafo>(t, arialTableHeader); };

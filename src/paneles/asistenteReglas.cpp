@@ -98,7 +98,8 @@ void AsistenteReglas::OnCloseWindow(wxCloseEvent&) {
   if (!externos::preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
   // Written back before the window goes (a failure leaves it open); every exit hands the modality
   // back to the opener's window.
-  if (devolverProyectoAlHost()) funcionCerrarPantalla();
+  const auto proyecto = criterio ? criterio->proyecto.get() : nullptr;
+  if (!proyecto || devolverProyectoAlHost(*proyecto)) funcionCerrarPantalla();
 }
 
 }  // namespace paneles

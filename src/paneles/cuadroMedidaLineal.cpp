@@ -5,7 +5,6 @@
 
 #include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/Proyecto.h"
@@ -44,13 +43,12 @@ std::string rechazoLongitud(externos::PuenteTermico& puente, const std::string& 
 
 }  // namespace
 
-CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::size_t idPT_)
+CuadroMedidaLineal::CuadroMedidaLineal(HojaMiradores* parent_, std::shared_ptr<externos::PuenteTermico> puente)
     : externos::MiFrame(parent_, U(_C("Longitud del puente térmico de balcón")), wxSize(700, 200),
                         wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT),
       parent(parent_),
-      idPT(idPT_) {
+      puenteTermico(std::move(puente)) {
   Centre();
-  puenteTermico = complemento::vg().proyecto->puentesTermicos().at(idPT);
   _init_ctrls(parent_);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) { OnCloseWindow(&e); });
 }

@@ -25,8 +25,8 @@ class HojaMiradores;
 
 class CuadroMedidaLineal : public externos::MiFrame {
 public:
-  // idPT: position of the bridge in vg().proyecto's thermal bridges. Built hidden.
-  CuadroMedidaLineal(HojaMiradores* parent, std::size_t idPT);
+  // The dialog of `puente`, a bridge of the page's list. Built hidden.
+  CuadroMedidaLineal(HojaMiradores* parent, std::shared_ptr<externos::PuenteTermico> puente);
 
   void OnAceptar(wxCommandEvent& event);
   void OnCancelar(wxCommandEvent& event);
@@ -34,7 +34,6 @@ public:
   void OnCloseWindow(wxCloseEvent* event);
 
   HojaMiradores* parent;
-  std::size_t idPT;
   std::shared_ptr<externos::PuenteTermico> puenteTermico;
   externos::MiStaticText* nombreText = nullptr;
   externos::MiTextCtrl* nombreCuadro = nullptr;

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "complemento/estadoComun.h"
+#include "miWx/DialogoProgreso.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/Proyecto.h"
@@ -13,12 +13,10 @@ namespace paneles {
 
 using complemento::_C;
 
-bool devolverProyectoAlHost() {
-  const auto& p = complemento::vg().proyecto;
-  if (!p) return true;
+bool devolverProyectoAlHost(externos::Proyecto& proyecto) {
   try {
     complemento::DialogoProgreso dialogo(_C("Guardando el proyecto..."), _C("Espere mientras se guardan los datos..."));
-    p->exportarAInterfazTesk(&dialogo);
+    proyecto.exportarAInterfazTesk(&dialogo);
     return true;
   } catch (const std::exception& e) {
     externos::mostrarMensajeError()(_C("No se ha podido guardar el proyecto:") + " " + e.what(), _C("Error"));

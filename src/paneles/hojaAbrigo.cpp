@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "paneles/textosWx.h"
@@ -19,14 +18,12 @@ namespace {
 
 // The page's BotonOpcion children (exactly that class) with the project flag of their name.
 template <class F>
-void recorrerBotones(wxWindow& pagina, F&& f) {
-  const auto& proyecto = complemento::vg().proyecto;
-  if (!proyecto) return;
+void recorrerBotones(wxWindow& pagina, externos::Proyecto& proyecto, F&& f) {
   for (wxWindow* hijo : pagina.GetChildren()) {
     if (typeid(*hijo) != typeid(BotonOpcion)) continue;
     const std::string nombre = hijo->GetName().utf8_string();
-    if (!proyecto->tieneAtributo(nombre)) continue;
-    f(*static_cast<BotonOpcion*>(hijo), *proyecto, nombre);
+    if (!proyecto.tieneAtributo(nombre)) continue;
+    f(*static_cast<BotonOpcion*>(hijo), proyecto, nombre);
   }
 }
 
@@ -37,8 +34,10 @@ wxWindowID HojaAbrigo::wxID_PANEL2NUMVIVIENDASTITULO() {
   return id;
 }
 
-HojaAbrigo::HojaAbrigo(wxWindow* parent_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+HojaAbrigo::HojaAbrigo(wxWindow* parent_, externos::Proyecto& proyecto_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      parent(parent_),
+      proyecto(proyecto_) {
   Centre();
   _init_ctrls(parent_);
 }
@@ -115,13 +114,13 @@ wxRadioButton& HojaAbrigo::ningunoDe(const BotonOpcion& boton) const {
 }
 
 void HojaAbrigo::cargarDatos() {
-  recorrerBotones(*this, [this](BotonOpcion& b, externos::Proyecto& p, const std::string& nombre) {
+  recorrerBotones(*this, proyecto, [this](BotonOpcion& b, externos::Proyecto& p, const std::string& nombre) {
     miWx::fijarValorOpcion(b, p.valor(nombre).verdad(), ningunoDe(b));
   });
 }
 
 void HojaAbrigo::cogerDatos() {
-  recorrerBotones(*this, [](BotonOpcion& b, externos::Proyecto& p, const std::string& nombre) {
+  recorrerBotones(*this, proyecto, [](BotonOpcion& b, externos::Proyecto& p, const std::string& nombre) {
     p.asignar(nombre, Valor(b.GetValue()));
   });
 }

@@ -11,21 +11,27 @@
 #include "miWx/LienzoBase.h"
 #include "paneles/paginaConDatos.h"
 
+namespace externos {
+class Proyecto;
+}
+
 namespace paneles {
 
 class HojaAbrigo : public miWx::LienzoBase, public PaginaConDatos {
 public:
-  explicit HojaAbrigo(wxWindow* parent);
+  // The page of `proyecto`, which outlives it.
+  HojaAbrigo(wxWindow* parent, externos::Proyecto& proyecto);
 
   // The identifier of the page's texts, reserved once per process.
   static wxWindowID wxID_PANEL2NUMVIVIENDASTITULO();
 
-  // Each button from its project flag (no project, or a flag it lacks: the button is skipped).
+  // Each button from its project flag (a flag the project lacks: the button is skipped).
   void cargarDatos() override;
   // Each project flag from its button.
   void cogerDatos() override;
 
   wxWindow* parent;
+  externos::Proyecto& proyecto;
   externos::MiStaticText* staticTextEligeOpcion = nullptr;
   externos::MiStaticText* staticTextAislamientoMuros = nullptr;
   externos::MiStaticText* staticTextAislamientoCubiertas = nullptr;

@@ -5,7 +5,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/CriterioMejora.h"
@@ -20,19 +19,6 @@ namespace paneles {
 using complemento::_C;
 using comun::Valor;
 using namespace externos;
-
-namespace {
-
-std::vector<std::shared_ptr<Fachada>> fachadasDelProyecto() {
-  return Fachada::objects().filter<Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
-}
-
-bool hayCerramientos() {
-  const auto& p = complemento::vg().proyecto;
-  return p && !p->cerramientos().empty();
-}
-
-}  // namespace
 
 std::string textoU(interfazTesk::Cerramiento& cerramiento) {
   try {
@@ -51,11 +37,19 @@ wxWindowID HojaAtrios::wxID_PANEL2STATICTEXTTITULO() {
   return id;
 }
 
-HojaAtrios::HojaAtrios(wxWindow* parent_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+HojaAtrios::HojaAtrios(wxWindow* parent_, externos::Proyecto& proyecto_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      parent(parent_),
+      proyecto(proyecto_) {
   Centre();
   _init_ctrls(parent_);
 }
+
+std::vector<std::shared_ptr<Fachada>> HojaAtrios::fachadas() const {
+  return Fachada::objects().filter<Fachada>({{"proyecto", Valor(proyecto.shared_from_this())}});
+}
+
+bool HojaAtrios::hayCerramientos() const { return !proyecto.cerramientos().empty(); }
 
 void HojaAtrios::_init_ctrls(wxWindow*) {
   staticTextTitulo = new MiStaticText(this, wxID_PANEL2STATICTEXTTITULO(),
@@ -94,7 +88,7 @@ void HojaAtrios::_init_coll_gridBagSizer3_Items(wxGridBagSizer* p) {
 void HojaAtrios::onCargarListadoCerramientos() {
   const wxFont negrita = fuenteLista(wxFONTWEIGHT_BOLD);
   list_ctrl->DeleteAllItems();
-  const auto fachadas = fachadasDelProyecto();
+  const auto fachadas = this->fachadas();
   const std::size_t n = fachadas.size();
   for (std::size_t i = 0; i < n; ++i) {
     Fachada& f = *fachadas[i];
@@ -134,9 +128,9 @@ void HojaAtrios::OnCheckBox(wxCommandEvent& event) {
   auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
   if (!casilla) return;
   const std::size_t posicion = std::stoul(casilla->GetName().ToStdString());
-  fachadasDelProyecto().at(posicion)->esPatio = Valor(casilla->IsChecked());
+  fachadas().at(posicion)->esPatio = Valor(casilla->IsChecked());
   // The façade and courtyard criteria follow the mark at once.
-  complemento::vg().proyecto->asignarListadosCriterios();
+  proyecto.asignarListadosCriterios();
   onCargarListadoCerramientos();
 }
 

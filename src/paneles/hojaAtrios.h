@@ -6,12 +6,19 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "comun/Valor.h"
 #include "externos/miWx/MiStaticText.h"
 #include "externos/miWx/UltimateListCtrl.h"
 #include "miWx/LienzoBase.h"
+
+namespace externos {
+class Fachada;
+class Proyecto;
+}
 
 namespace interfazTesk {
 class Cerramiento;
@@ -26,7 +33,8 @@ std::string textoU(interfazTesk::Cerramiento& cerramiento);
 
 class HojaAtrios : public miWx::LienzoBase {
 public:
-  explicit HojaAtrios(wxWindow* parent);
+  // The page of `proyecto`, which outlives it.
+  HojaAtrios(wxWindow* parent, externos::Proyecto& proyecto);
 
   // The title's identifier, reserved once per process.
   static wxWindowID wxID_PANEL2STATICTEXTTITULO();
@@ -39,12 +47,15 @@ public:
   void OnCheckBox(wxCommandEvent& event);
 
   wxWindow* parent;
+  externos::Proyecto& proyecto;
   externos::MiStaticText* staticTextTitulo = nullptr;
   externos::UltimateListCtrl* list_ctrl = nullptr;  // only when the project had façades
   wxBoxSizer* dategraphSizer = nullptr;
   wxGridBagSizer* gridBagSizer3 = nullptr;
 
 private:
+  std::vector<std::shared_ptr<externos::Fachada>> fachadas() const;
+  bool hayCerramientos() const;
   void _init_coll_boxSizer1_Items(wxBoxSizer* parent);
   void _init_coll_gridBagSizer3_Items(wxGridBagSizer* parent);
   void _init_sizers();

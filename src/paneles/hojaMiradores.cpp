@@ -4,7 +4,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/estadoComun.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -23,14 +22,13 @@ namespace {
 // A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
 wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
 
-bool hayPuentes() {
-  const auto& p = complemento::vg().proyecto;
-  return p && !p->puentesTermicos().empty();
-}
-
 }  // namespace
 
-HojaMiradores::HojaMiradores(wxWindow* parent_) : HojaLista(parent_) { _init_ctrls(parent_); }
+HojaMiradores::HojaMiradores(wxWindow* parent_, externos::Proyecto& proyecto_) : HojaLista(parent_), proyecto(proyecto_) {
+  _init_ctrls(parent_);
+}
+
+bool HojaMiradores::hayPuentes() const { return !proyecto.puentesTermicos().empty(); }
 
 void HojaMiradores::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
   p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
@@ -59,7 +57,7 @@ void HojaMiradores::onCargarListadoPuentesTermicos() {
   list_ctrlPt->DeleteAllItems();
   checkboxesPt.clear();
   rellenarCongelada(*list_ctrlPt, [&] {
-    const auto puentes = complemento::vg().proyecto->puentesTermicos();
+    const auto puentes = proyecto.puentesTermicos();
     const std::size_t n = puentes.size();
     for (std::size_t i = 0; i < n; ++i) {
       const PuenteTermico& pt = *puentes[i];
@@ -93,10 +91,10 @@ void HojaMiradores::OnCheckBoxPt(wxCommandEvent& event) {
   auto* casilla = dynamic_cast<wxCheckBox*>(event.GetEventObject());
   if (!casilla) return;
   const std::size_t posicion = std::stoul(casilla->GetName().ToStdString());
-  const auto puentes = complemento::vg().proyecto->puentesTermicos();
+  const auto puentes = proyecto.puentesTermicos();
   const auto& pt = puentes.at(posicion);
   if (casilla->IsChecked()) {  // marked when its length is accepted
-    auto* cuadro = new CuadroMedidaLineal(this, posicion);
+    auto* cuadro = new CuadroMedidaLineal(this, pt);
     cuadro->Show();
     cuadro->MakeModal(true);
     return;

@@ -8,13 +8,18 @@
 #include "externos/miWx/UltimateListCtrl.h"
 #include "paneles/hojaLista.h"
 
+namespace externos {
+class Proyecto;
+}
+
 namespace paneles {
 
 class HojaMiradores : public HojaLista {
 public:
-  explicit HojaMiradores(wxWindow* parent);
+  // The page of `proyecto`, which outlives it.
+  HojaMiradores(wxWindow* parent, externos::Proyecto& proyecto);
 
-  // Rebuilds every row from vg().proyecto's bridges; the list is thawed whatever happens.
+  // Rebuilds every row from the project's bridges; the list is thawed whatever happens.
   void onCargarListadoPuentesTermicos();
   void OnCheckBoxPt(wxCommandEvent& event);
 
@@ -22,8 +27,10 @@ public:
   // Window id of each row's check box → its row (the boxes made since the last fill; a box is made
   // while its row is in sight).
   std::map<wxWindowID, long> checkboxesPt;
+  externos::Proyecto& proyecto;
 
 private:
+  bool hayPuentes() const;
   void _init_coll_gridBagSizer4_Items(wxGridBagSizer* parent) override;
   void _init_ctrls(wxWindow* prnt);
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/estadoComun.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -15,16 +14,10 @@ namespace paneles {
 using comun::Valor;
 using namespace externos;
 
-namespace {
-
-bool hayHuecos() {
-  const auto& p = complemento::vg().proyecto;
-  return p && !p->huecos().empty();
+HojaVentanas::HojaVentanas(wxWindow* parent_, externos::Proyecto& proyecto_)
+    : VistaExcepciones(parent_), proyecto(proyecto_) {
+  _init_ctrls(parent_);
 }
-
-}  // namespace
-
-HojaVentanas::HojaVentanas(wxWindow* parent_) : VistaExcepciones(parent_) { _init_ctrls(parent_); }
 
 void HojaVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
   p->Add(staticTextTituloPt, wxGBPosition(0, 0), wxGBSpan(1, 1), 0, 10);
@@ -34,7 +27,7 @@ void HojaVentanas::_init_coll_gridBagSizer4_Items(wxGridBagSizer* p) {
 
 void HojaVentanas::_init_ctrls(wxWindow*) {
   crearTextos(textoHuecos(), 650, 42);
-  if (hayHuecos()) {
+  if (!proyecto.huecos().empty()) {
     crearLista(wxSize(580, 180), {1, 2, 3, 4},
                {{wxString(), 200}, {T("Jambas"), 70}, {T("Dintel"), 70}, {T("Alfeizar"), 70}});
     onCargarListado();
@@ -46,7 +39,7 @@ void HojaVentanas::_init_ctrls(wxWindow*) {
 void HojaVentanas::onCargarListado() {
   list_ctrlPt->DeleteAllItems();
   rellenarCongelada(*list_ctrlPt, [&] {
-    for (const auto& hueco : complemento::vg().proyecto->huecos()) {
+    for (const auto& hueco : proyecto.huecos()) {
       const long fila = list_ctrlPt->InsertStringItem(list_ctrlPt->GetItemCount() + 1, wxString());
       list_ctrlPt->SetStringItem(fila, 0, U(hueco->nombre.texto()));
       // The row's boxes, made while it is in sight, show the window's flags as they are then.
@@ -72,7 +65,7 @@ void HojaVentanas::marcar(wxCommandEvent& event, const char* campo) {
   if (!casilla) return;
   long id = 0;
   if (!casilla->GetName().ToLong(&id)) throw comun::ErrorComplemento("Casilla de hueco sin identificador: " + casilla->GetName().ToStdString());
-  for (const auto& hueco : complemento::vg().proyecto->huecos())
+  for (const auto& hueco : proyecto.huecos())
     if (hueco->id == id) {
       hueco->asignar(campo, Valor(casilla->IsChecked()));
       return;

@@ -5,18 +5,25 @@
 
 #include "paneles/vistaExcepciones.h"
 
+namespace externos {
+class Proyecto;
+}
+
 namespace paneles {
 
 // The list is there only when the project has windows.
 class HojaVentanas : public VistaExcepciones {
 public:
-  explicit HojaVentanas(wxWindow* parent);
+  // The page of `proyecto`, which outlives it.
+  HojaVentanas(wxWindow* parent, externos::Proyecto& proyecto);
 
-  // Rebuilds every row from vg().proyecto's windows; the list is thawed whatever happens.
+  // Rebuilds every row from the project's windows; the list is thawed whatever happens.
   void onCargarListado();
   void OnCheckBoxJamba(wxCommandEvent& event);
   void OnCheckBoxDintel(wxCommandEvent& event);
   void OnCheckBoxAlfeizar(wxCommandEvent& event);
+
+  externos::Proyecto& proyecto;
 
 private:
   // The sentence stays at row 3, with or without the list.

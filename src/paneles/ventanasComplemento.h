@@ -8,9 +8,14 @@
 
 #include "externos/miWx/MiFrame.h"
 
+namespace externos {
+class Proyecto;
+}
+
 namespace paneles {
 
-using FabricaVentana = std::function<externos::MiFrame*(wxWindow* parent)>;
+// Makes the window over `parent` for the project it shows.
+using FabricaVentana = std::function<externos::MiFrame*(wxWindow* parent, externos::Proyecto& proyecto)>;
 
 // The factory registered under a name ("WizardCriteriosGeneracionMejoras", "WizardConjuntos").
 void registrarVentana(const std::string& nombre, FabricaVentana fabrica);

@@ -4,7 +4,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/constantesEntorno.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "miWx/DialogoProgreso.h"
 #include "externos/miWx/mostrarMensajeError.h"
@@ -41,16 +40,10 @@ const char* const kIntroduccion = complemento::_N(
     "3 - Para la rehabilitación por interior se ha considerado un grosor máximo de 7cm.\n"
     "4 - Para modificar cualquiera de estos parámetros, seleccione \"editar criterios\".");
 
-externos::Proyecto& proyecto() {
-  const auto& p = complemento::vg().proyecto;
-  if (!p) throw comun::ErrorComplemento("No hay proyecto del complemento");
-  return *p;
-}
-
 }  // namespace
 
-bool esUnifamiliar() {
-  const auto& p = proyecto().proyectoInterfazTesk;
+bool esUnifamiliar(const externos::Proyecto& proyecto) {
+  const auto& p = proyecto.proyectoInterfazTesk;
   if (!p) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   return p->tipoEdificio == Valor("Unifamiliar");
 }
@@ -67,8 +60,10 @@ wxWindowID VistaEleccionTerrazas::wxID_PANEL2NUMVIVIENDAS() {
   return id;
 }
 
-VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_)
-    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), parent(parent_) {
+VistaEleccionTerrazas::VistaEleccionTerrazas(wxWindow* parent_, externos::Proyecto& proyecto_)
+    : miWx::LienzoBase(parent_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+      parent(parent_),
+      proyecto(proyecto_) {
   Centre();
   _init_ctrls(parent_);
 }
@@ -79,15 +74,15 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
                                       wxSize(630, -1), 0, "staticTextTexto1");
   staticTextTexto1->SetFormatoTextoNormal();
   nb = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(400, 270));
-  pageAislamiento = new HojaAbrigo(nb);
+  pageAislamiento = new HojaAbrigo(nb, proyecto);
   nb->AddPage(pageAislamiento, T("Posición aislamiento"));
-  if (!esUnifamiliar()) {
-    pagePatios = new HojaAtrios(nb);
+  if (!esUnifamiliar(proyecto)) {
+    pagePatios = new HojaAtrios(nb, proyecto);
     nb->AddPage(pagePatios, T("Patios"));
   }
-  pageBalcones = new HojaMiradores(nb);
+  pageBalcones = new HojaMiradores(nb, proyecto);
   nb->AddPage(pageBalcones, T("Balcones"));
-  pageHuecos = new HojaVentanas(nb);
+  pageHuecos = new HojaVentanas(nb, proyecto);
   nb->AddPage(pageHuecos, T("Huecos"));
   // At least its size, and the room its largest page needs.
   wxSize minimo = nb->GetBestSize();
@@ -99,7 +94,7 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   numViviendas = new wxTextCtrl(this, wxID_PANEL2NUMVIVIENDAS(), wxEmptyString, wxPoint(195, 1), wxSize(125, 21), 0,
                                 wxDefaultValidator, "numViviendas");
   const auto carpeta = complemento::constantesEntorno().DirectorioImagenes;
-  if (esUnifamiliar()) {
+  if (esUnifamiliar(proyecto)) {
     staticTextTituloNumViviendas->Hide();
     numViviendas->Hide();
     imagenArch = miWx::cargarImagen(carpeta / "unifamiliar.jpg");
@@ -129,7 +124,7 @@ void VistaEleccionTerrazas::_init_coll_gridBagSizer2_Items(wxGridBagSizer* p) {
   // The grid gives a cell spanning columns less width than its item asks: the introduction keeps
   // the width it is wrapped to instead of taking the cell's.
   const int flagsTexto = wxTOP | wxLEFT;
-  if (esUnifamiliar()) {
+  if (esUnifamiliar(proyecto)) {
     staticTextTexto1->SetSize(450, 140);
     p->Add(staticTextTexto1, wxGBPosition(0, 0), wxGBSpan(1, 2), flagsTexto, 5);
     p->Add(imagen, wxGBPosition(0, 2), wxGBSpan(1, 1), flags, 5);
@@ -154,14 +149,14 @@ void VistaEleccionTerrazas::recorrerPaginas(F&& operacion) {
 }
 
 void VistaEleccionTerrazas::cargarDatos() {
-  auto& p = proyecto();
-  if (esUnifamiliar()) p.numViviendas = Valor(1);
+  auto& p = proyecto;
+  if (esUnifamiliar(p)) p.numViviendas = Valor(1);
   numViviendas->SetValue(U(textoEntrada(kCampoNumViviendas, p, p.numViviendas)));
   recorrerPaginas([](PaginaConDatos& pagina) { pagina.cargarDatos(); });
 }
 
 void VistaEleccionTerrazas::cogerDatos() {
-  auto& p = proyecto();
+  auto& p = proyecto;
   const LecturaEntrada leida = leerEntrada(p, kCampoNumViviendas, numViviendas->GetValue().utf8_string());
   if (!leida.admitida()) throw EntradaRechazada({lineaRechazo("", kCampoNumViviendas, leida.motivo)});
   p.numViviendas = leida.valor;
@@ -182,7 +177,7 @@ bool VistaEleccionTerrazas::tomarDatos() {
 // dwellings as this panel labels it, the criteria as their table does; another field with the model's
 // message.
 std::pair<bool, std::string> VistaEleccionTerrazas::comprobarDatos() {
-  auto& p = proyecto();
+  auto& p = proyecto;
   std::vector<std::string> lineas;
   if (const std::string motivo = motivoValor(p, kCampoNumViviendas, p.numViviendas); !motivo.empty())
     lineas.push_back(lineaRechazo("", kCampoNumViviendas, motivo));
@@ -196,10 +191,10 @@ std::pair<bool, std::string> VistaEleccionTerrazas::comprobarDatos() {
 
 void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
   const FabricaVentana& fabrica = ventanaRegistrada("WizardCriteriosGeneracionMejoras");
-  auto& p = proyecto();
+  auto& p = proyecto;
   if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
   if (!tomarDatos()) return;
-  externos::MiFrame* ventana = fabrica(parent);
+  externos::MiFrame* ventana = fabrica(parent, p);
   ventana->Show();
   ventana->MakeModal(true);
 }
@@ -207,12 +202,12 @@ void VistaEleccionTerrazas::OnButtonCambiarCriterios(wxCommandEvent&) {
 void VistaEleccionTerrazas::crearConjuntos() {
   complemento::DialogoProgreso dialogo(_C("Cargando conjuntos de medidas de mejora..."),
                                        _C("Espere mientras se añaden..."));
-  proyecto().creacionConjuntosSegunEscenarios(&dialogo);
+  proyecto.creacionConjuntosSegunEscenarios(&dialogo);
 }
 
 void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
   const FabricaVentana& fabrica = ventanaRegistrada("WizardConjuntos");
-  auto& p = proyecto();
+  auto& p = proyecto;
   if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
   if (!tomarDatos()) return;
   const auto [datosCorrectos, mensajeError] = comprobarDatos();
@@ -235,7 +230,7 @@ void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
     externos::mostrarMensajeError()(_C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
                                        "ahorro en todos los niveles de priorización."),
                                     _C("Aviso"));
-  externos::MiFrame* ventana = fabrica(parent);
+  externos::MiFrame* ventana = fabrica(parent, p);
   ventana->Show();
   ventana->MakeModal(true);
 }

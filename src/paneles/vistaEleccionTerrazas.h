@@ -18,6 +18,10 @@
 #include "miWx/LienzoBase.h"
 #include "paneles/entradaNumerica.h"
 
+namespace externos {
+class Proyecto;
+}
+
 namespace paneles {
 
 class HojaAbrigo;
@@ -30,8 +34,9 @@ extern const CampoEntrada kCampoNumViviendas;
 
 class VistaEleccionTerrazas : public miWx::LienzoBase {
 public:
-  // Needs vg().proyecto with its interface project; a missing picture throws ErrorComplemento.
-  explicit VistaEleccionTerrazas(wxWindow* parent);
+  // The panel of `proyecto`, which needs its interface project and outlives the panel; its pages are
+  // given it too. A missing picture throws ErrorComplemento.
+  VistaEleccionTerrazas(wxWindow* parent, externos::Proyecto& proyecto);
 
   // Identifiers of the texts and of the dwellings field, reserved once per process.
   static wxWindowID wxID_PANEL2NUMVIVIENDASTITULO();
@@ -60,6 +65,7 @@ public:
   void OnButtonVerConjuntos(wxCommandEvent& event);
 
   wxWindow* parent;
+  externos::Proyecto& proyecto;
   externos::MiStaticText* staticTextTexto1 = nullptr;
   wxNotebook* nb = nullptr;
   HojaAbrigo* pageAislamiento = nullptr;
@@ -83,7 +89,7 @@ private:
   void recorrerPaginas(F&& operacion);
 };
 
-// Whether the add-on project's building is a single-family house (exactly "Unifamiliar").
-bool esUnifamiliar();
+// Whether the project's building is a single-family house (exactly "Unifamiliar").
+bool esUnifamiliar(const externos::Proyecto& proyecto);
 
 }  // namespace paneles

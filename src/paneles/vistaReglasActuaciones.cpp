@@ -12,7 +12,6 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiStaticText.h"
@@ -117,14 +116,8 @@ constexpr int kBorde = 10;
 const int kIzquierda = wxEXPAND | wxTOP | wxLEFT;
 const int kCentro = wxEXPAND | wxTOP | wxCENTER;
 
-const std::shared_ptr<externos::Proyecto>& proyectoComplemento() {
-  const auto& p = complemento::vg().proyecto;
-  if (!p) throw comun::ErrorComplemento("No hay proyecto del complemento para mostrar sus criterios");
-  return p;
-}
-
-const interfazTesk::Proyecto& proyectoInterfaz() {
-  const auto& p = proyectoComplemento()->proyectoInterfazTesk;
+const interfazTesk::Proyecto& proyectoInterfaz(const externos::Proyecto& proyecto) {
+  const auto& p = proyecto.proyectoInterfazTesk;
   if (!p) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
   return *p;
 }
@@ -215,7 +208,8 @@ std::vector<std::string> traducidos(std::initializer_list<const char*> nombres) 
 
 }  // namespace
 
-PanelWizardCriterios::PanelWizardCriterios(wxWindow* parent) : miWx::LienzoDesplazable(parent), parent(parent) {
+PanelWizardCriterios::PanelWizardCriterios(wxWindow* parent, externos::Proyecto& proyecto_)
+    : miWx::LienzoDesplazable(parent), parent(parent), proyecto(proyecto_) {
   Centre(wxBOTH);
   _init_sizers();
 }
@@ -264,7 +258,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer1_Items(wxGridBagSizer* parent
 }
 
 void PanelWizardCriterios::_init_coll_gridBagSizer2_Items(wxGridBagSizer* parent) {
-  const bool unifamiliar = proyectoInterfaz().tipoEdificio == Valor("Unifamiliar");
+  const bool unifamiliar = proyectoInterfaz(proyecto).tipoEdificio == Valor("Unifamiliar");
   const auto listadoNombresCortosU =
       unifamiliar
           ? traducidos({_N("Rehabilitación fachadas"), _N("Aislamiento cubiertas"), _N("Aislamiento forjado inferior")})
@@ -337,7 +331,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
     textos.push_back(textoCabecera(this, T(c.texto), c.tamano, c.estilo));
     textos.back()->SetFormatoTextoNormalNegrita();
   }
-  const double maximo = valorMaximoAdmitido(proyectoInterfaz().superficieEnvolventeEnContactoConAire());
+  const double maximo = valorMaximoAdmitido(proyectoInterfaz(proyecto).superficieEnvolventeEnContactoConAire());
   auto* valorMaxAdmitido =
       textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::textoFlotante(maximo)),
                     wxSize(225, 21), 0);
@@ -428,9 +422,8 @@ void PanelWizardCriterios::cogerDatos() {
       escrituras.push_back({std::move(criterio), control->campo, leida.valor});
   }
   if (!rechazos.empty()) throw EntradaRechazada(rechazos);
-  const auto& proyecto = proyectoComplemento();
   for (const auto& e : escrituras) {
-    if (!mismoValorCriterio(e.criterio->valor(e.campo), e.valor)) proyecto->seHanActualizadoCriterios = Valor(true);
+    if (!mismoValorCriterio(e.criterio->valor(e.campo), e.valor)) proyecto.seHanActualizadoCriterios = Valor(true);
     e.criterio->asignar(e.campo, e.valor);
   }
 }
@@ -438,7 +431,7 @@ void PanelWizardCriterios::cogerDatos() {
 std::pair<bool, std::string> PanelWizardCriterios::comprobarDatos() const {
   std::vector<std::string> lineas;
   for (const auto& c :
-       CriterioMejora::objects().filter<CriterioMejora>({{"proyecto", Valor(proyectoComplemento())}}))
+       CriterioMejora::objects().filter<CriterioMejora>({{"proyecto", Valor(proyecto.shared_from_this())}}))
     for (auto& l : lineasErroresCriterio(*c)) lineas.push_back(std::move(l));
   if (lineas.empty()) return {true, std::string()};
   return {false, textoRechazo(lineas)};

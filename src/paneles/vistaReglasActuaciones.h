@@ -22,6 +22,7 @@
 
 namespace externos {
 class CriterioMejora;
+class Proyecto;
 }
 
 namespace paneles {
@@ -62,9 +63,10 @@ std::vector<std::string> lineasErroresCriterio(externos::CriterioMejora& criteri
 
 class PanelWizardCriterios : public miWx::LienzoDesplazable {
 public:
-  // Builds the whole page from the criteria of vg().proyecto as they stand. A criterion of a group
-  // missing from the registry throws ErrorComplemento naming its text; no page is left behind.
-  explicit PanelWizardCriterios(wxWindow* parent);
+  // Builds the whole page from the criteria of `proyecto` (which needs its interface project and
+  // outlives the page) as they stand. A criterion of a group missing from the registry throws
+  // ErrorComplemento naming its text; no page is left behind.
+  PanelWizardCriterios(wxWindow* parent, externos::Proyecto& proyecto);
 
   // Writes every check box and decimal field of the page into its criterion; sets the project's
   // seHanActualizadoCriterios when a value differs from the stored one. Every control is resolved
@@ -73,7 +75,7 @@ public:
   // EntradaRechazada with a line for each; nothing is written then.
   void cogerDatos();
 
-  // (datosCorrectos, mensajeError) over the stored criteria of vg().proyecto: textoRechazo of their
+  // (datosCorrectos, mensajeError) over the stored criteria of the project: textoRechazo of their
   // lines when some are in error.
   std::pair<bool, std::string> comprobarDatos() const;
 
@@ -85,6 +87,7 @@ public:
   void OnButtonSeleccionarHuecos(wxCommandEvent& evt);
 
   wxWindow* parent;
+  externos::Proyecto& proyecto;
   wxBoxSizer* boxSizer1 = nullptr;
   wxGridBagSizer* gridBagSizer0 = nullptr;
   wxGridBagSizer* gridBagSizer1 = nullptr;

@@ -8,7 +8,6 @@
 
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/entornoPruebas.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/ErrorComplemento.h"
 #include "costeCPU.h"
@@ -37,10 +36,9 @@ protected:
     ASSERT_TRUE(preparado);
     Proyecto::resetearTodasLasClases();
     proyecto = modelosBase::nuevo<Proyecto>();
-    vg().proyecto = proyecto;
   }
   void TearDown() override {
-    vg().proyecto.reset();
+    proyecto.reset();
     Proyecto::resetearTodasLasClases();
   }
 
@@ -82,7 +80,7 @@ protected:
     return r;
   }
 
-  ResultadoRestauracion restaurar(const Json& doc) { return restaurarEstadoGuardado(doc.dump(), &barra); }
+  ResultadoRestauracion restaurar(const Json& doc) { return restaurarEstadoGuardado(*proyecto, doc.dump(), &barra); }
   static bool algunAviso(const ResultadoRestauracion& r, const std::string& trozo) {
     for (const auto& a : r.avisos)
       if (a.find(trozo) != std::string::npos) return true;
@@ -107,7 +105,7 @@ TEST_F(Restauracion, ElProgresoAvanzaDiezEntreElDobleDeLasFachadasGuardadas) {
   for (const auto& c : casos) {
     SetUp();
     fachadas(c.enProyecto);
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*proyecto);
     Json doc{{"fachadas", Json::object()}};
     for (int i = 1; i <= c.guardadas; ++i) doc["fachadas"]["F" + std::to_string(i)] = Json::object();
     barra.valores.clear();
@@ -130,7 +128,7 @@ TEST_F(Restauracion, ElProgresoAvanzaDiezEntreElDobleDeLasFachadasGuardadas) {
 TEST_F(Restauracion, UnaFachadaGuardadaRecibeSusDatosYLosCriteriosSusListas) {
   auto f1 = fachada("F1");
   auto f2 = fachada("F2");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   EXPECT_EQ(listado("Rehabilitación fachadas"), (std::vector<std::string>{"F1", "F2"}));
   EXPECT_TRUE(listado("Aislamiento patios").empty());
 
@@ -153,7 +151,7 @@ TEST_F(Restauracion, UnaFachadaGuardadaRecibeSusDatosYLosCriteriosSusListas) {
 TEST_F(Restauracion, UnaFachadaGuardadaComoIndicadorNoCambiaPeroAvanza) {
   auto f1 = fachada("F1");
   auto c1 = elemento<Cubierta>("C1");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   const auto r = restaurar({{"fachadas", {{"F1", true}}}, {"cubiertas", {{"C1", false}}}});
   EXPECT_TRUE(r.avisos.empty());
   EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
@@ -163,7 +161,7 @@ TEST_F(Restauracion, UnaFachadaGuardadaComoIndicadorNoCambiaPeroAvanza) {
 
 TEST_F(Restauracion, SinFachadasGuardadasLasListasDeLosCriteriosQuedanComoSeCrearon) {
   auto f1 = fachada("F1");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   f1->esPatio = Valor(true);
   const auto r = restaurar({{"numViviendas", 4}, {"seHanActualizadoCriterios", true}});
   EXPECT_EQ(listado("Rehabilitación fachadas"), std::vector<std::string>{"F1"});
@@ -177,7 +175,7 @@ TEST_F(Restauracion, CadaSeccionDeElementosEscribeSoloLosDatosDeSuClase) {
   auto c1 = elemento<Cubierta>("C1");
   auto s1 = elemento<Forjado>("S1");
   auto h1 = elemento<Hueco>("H1");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   const std::string n = criterio("Doblado de ventanas")->nombreAtributo.texto();
   const auto r = restaurar({
       {"cubiertas", {{"C1", {{"espesor", 8.5}, {"esPatio", true}}}}},
@@ -210,7 +208,7 @@ TEST_F(Restauracion, CadaSeccionDeElementosEscribeSoloLosDatosDeSuClase) {
 TEST_F(Restauracion, LosHuecosGuardadosFijanSuPropiaCuenta) {
   fachada("F1");
   for (const char* n : {"H1", "H2", "H3"}) elemento<Hueco>(n);
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   const auto r = restaurar({{"fachadas", {{"F1", Json::object()}}},
                             {"huecos", {{"H1", Json::object()}, {"H2", Json::object()}, {"H3", Json::object()}}},
                             {"proyecto", {{"numViviendas", 2}}}});
@@ -222,14 +220,14 @@ TEST_F(Restauracion, LosHuecosGuardadosFijanSuPropiaCuenta) {
 TEST_F(Restauracion, UnaSeccionVaciaOAusenteNoMueveElProgresoYLaRestauracionAcaba) {
   elemento<Cubierta>("C1");
   elemento<Cubierta>("C2");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   restaurar({{"fachadas", Json::object()}, {"cubiertas", {{"C1", Json::object()}}}});
   EXPECT_EQ(barra.valores, (std::vector<int>{1, 1, 1, 99}));
   barra.valores.clear();
   restaurar({{"cubiertas", {{"C1", Json::object()}}}});
   EXPECT_EQ(barra.valores, (std::vector<int>{1, 1, 1, 99}));
   // Without a progress display too.
-  EXPECT_TRUE(restaurarEstadoGuardado(R"({"fachadas": {}, "huecos": {}})").avisos.empty());
+  EXPECT_TRUE(restaurarEstadoGuardado(*proyecto, R"({"fachadas": {}, "huecos": {}})").avisos.empty());
 }
 
 TEST_F(Restauracion, EstadosDeBalconDeLosPuentesTermicos) {
@@ -286,7 +284,7 @@ TEST_F(Restauracion, ExcepcionesDeContornoDeLosHuecos) {
 
 TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
   fachada("F1");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   const auto rehabilitacion = criterio("Rehabilitación fachadas");
   const auto patios = criterio("Aislamiento patios");
   const auto r = restaurar({{"criterios",
@@ -349,7 +347,7 @@ TEST_F(Restauracion, LosCriteriosRecibenSusDatosYNuncaSuListado) {
 // program runs in English; the simulator's start-up test restores an English state in Spanish).
 TEST_F(Restauracion, LosCriteriosSeRestauranGuardadosEnCualquierIdiomaYEnCualquierForma) {
   fachada("F1");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   const auto criterios = proyecto->criteriosMejora();
   ASSERT_EQ(criterios.size(), 11u);
   // Every criterion changed: switched over, priority reversed, a thickness of its own.
@@ -366,7 +364,7 @@ TEST_F(Restauracion, LosCriteriosSeRestauranGuardadosEnCualquierIdiomaYEnCualqui
     TearDown();
     SetUp();
     fachada("F1");
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   };
 
   // The names an English session wrote before the catalogue's wording of these criteria changed.
@@ -497,7 +495,7 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
     auto f1 = fachada("F1");
     auto c1 = elemento<Cubierta>("C1");
     auto h1 = elemento<Hueco>("H1");
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*proyecto);
     const auto estado = [&] {
       std::vector<std::string> r{proyecto->numViviendas.repr(), f1->espesor.repr(), c1->espesor.repr()};
       for (const auto& k : proyecto->criteriosMejora())
@@ -542,7 +540,7 @@ TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
   };
   for (const auto& c : casos) {
     try {
-      restaurarEstadoGuardado(c.texto, &barra);
+      restaurarEstadoGuardado(*proyecto, c.texto, &barra);
       ADD_FAILURE() << c.texto << ": sin error";
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
@@ -564,7 +562,7 @@ TEST_F(Restauracion, MuchasClavesSeRestauranEnCosteLineal) {
           TearDown();
           SetUp();
           for (int i = 0; i < n; ++i) fachada("F" + std::to_string(i));
-          CriterioMejora::creacionCriteriosDeMejora();
+          CriterioMejora::creacionCriteriosDeMejora(*proyecto);
           doc = {{"fachadas", Json::object()}, {"cubiertas", Json::object()}, {"criterios", Json::object()}};
           for (int i = 0; i < n; ++i) {
             const std::string nombre = "F" + std::to_string(i);
@@ -580,11 +578,6 @@ TEST_F(Restauracion, MuchasClavesSeRestauranEnCosteLineal) {
   EXPECT_LT(coste(muchas) / base, ::pruebas::limiteLineal(muchas / pocas));
   EXPECT_EQ(r.avisos.size(), 2u * muchas);  // the roofs and the criteria the project lacks
   EXPECT_EQ(Fachada::objects().filter<Fachada>({{"sePuedeMejorar", Valor(false)}}).size(), std::size_t{muchas});
-}
-
-TEST(RestauracionSinProyecto, EsUnErrorClaro) {
-  ASSERT_TRUE(vg().proyecto == nullptr);
-  EXPECT_THROW(restaurarEstadoGuardado("{}"), comun::ErrorComplemento);
 }
 
 }  // namespace

@@ -10,10 +10,8 @@
 #include "comun/ErrorComplemento.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
-#include "complemento/estadoComun.h"
 #include "externos/pdf/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
-#include "externos/models/registrosVacios.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
@@ -25,6 +23,8 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "datosPrueba.h"
+#include "externos/asistentes/informeProyecto.h"
+#include "muestraInforme.h"
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
@@ -47,30 +47,19 @@ std::string leer(const fs::path& p) {
   return s.str();
 }
 
-class Informe : public testing::Test {
+class Informe : public testing::Test, protected pruebasInforme::MuestraInforme {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    externos::pruebas::vaciarRegistros();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    proyecto = modelosBase::nuevo<externos::Proyecto>();
-    proyecto->importarDeInterfazDeTesk();
+    abrir("vivienda D3 ñ");
     proyecto->rutaArchivo = carpeta;
     proyecto->nombreArchivo = "vivienda D3 ñ";
     interfaz().provincia = Valor("Barcelona");
     interfaz().localidad = Valor("Sabadell");
     interfaz().HE1 = Valor("C2");
-    complemento::vg().proyecto = proyecto;
-    opciones.abrir = [this](const fs::path& p) { abiertos.push_back(p); };
-    opciones.fecha = [] { return std::string("2024-03-05"); };
     opciones.registrar = true;
   }
-  void TearDown() override {
-    complemento::vg().proyecto.reset();
-    externos::pruebas::vaciarRegistros();
-  }
-  interfazTesk::Proyecto& interfaz() { return *proyecto->proyectoInterfazTesk; }
+  void TearDown() override { cerrar(); }
   std::shared_ptr<interfazTesk::DatosAdministrativos> administrativos() {
     return interfaz().inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
   }
@@ -83,17 +72,12 @@ protected:
     for (const auto& l : g.registro().lineas) s += l.texto + "\n";
     return s;
   }
-
-  fs::path carpeta = pruebasMaquetacion::carpetaTemporal();
-  std::shared_ptr<externos::Proyecto> proyecto;
-  OpcionesInforme opciones;
-  std::vector<fs::path> abiertos;
 };
 
 TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   const Datos datos = fixture();
   generales()->imagen = Valor(interfazTesk::codificar_imagen_base64(fs::path(ORVEL_DATA_DIR) / "imagenes" / "logoOrvel.jpg"));
-  GeneraInforme g(datos, opciones);
+  GeneraInforme g(datos, interfaz(), opciones);
   const fs::path pdf = carpeta / "vivienda D3 ñ_Orvel.pdf";
   EXPECT_EQ(g.filename, pdf);
   ASSERT_EQ(abiertos, std::vector<fs::path>{pdf});
@@ -153,7 +137,7 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
 TEST_F(Informe, TablasLargasConCadaFilaUnaVezEnSuOrden) {
   const int n = 90;
   const Datos datos = pruebasInforme::conElementosAnadidos(n);
-  const GeneraInforme g(datos, opciones);
+  const GeneraInforme g(datos, interfaz(), opciones);
 
   // The added elements' rows, each a line of cells (runs of two blanks or more apart; an empty cell
   // leaves none), expected and read. A bridge's wall, in its narrow column, takes two lines: the
@@ -247,7 +231,7 @@ TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
   interfaz().calculoCalificacion();
   interfaz().importarDeTeskConjuntos();
   const Datos datos = datosDeJson(proyecto->datosInforme());
-  GeneraInforme g(datos, opciones);
+  GeneraInforme g(datos, interfaz(), opciones);
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
   size_t desde = 0;
   // The measures rated alone and priced name the level whose set they belong to.
@@ -305,17 +289,11 @@ TEST_F(Informe, PuentesDelNivelSegunSuConjunto) {
 // of a page, and the ratings before the works on one page with their header and note.
 TEST_F(Informe, PaginasDeLasMuestras) {
   for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
-    externos::pruebas::vaciarRegistros();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
-    proyecto = modelosBase::nuevo<externos::Proyecto>();
-    proyecto->importarDeInterfazDeTesk();
-    proyecto->rutaArchivo = carpeta;
-    proyecto->nombreArchivo = muestra;
-    complemento::vg().proyecto = proyecto;
+    abrir(muestra, fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
+    opciones.registrar = true;
     interfaz().calculoCalificacion();
     interfaz().importarDeTeskConjuntos();
-    const GeneraInforme g(datosDeJson(proyecto->datosInforme()), opciones);
+    const GeneraInforme g(datosDeJson(proyecto->datosInforme()), interfaz(), opciones);
     const auto& r = g.registro();
     auto conSalto = [&r](int pagina) {
       return std::find(r.paginasConSalto.begin(), r.paginasConSalto.end(), pagina) != r.paginasConSalto.end();
@@ -358,7 +336,7 @@ TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
     std::map<double, Nivel> niveles;
     for (double k : c.claves) niveles[k] = datos.diccEscenarios.at(k);
     datos.diccEscenarios = niveles;
-    GeneraInforme g(datos, opciones);
+    GeneraInforme g(datos, interfaz(), opciones);
     const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", g.filename);
     size_t bloques = 0, desde = 0, ultimo = 0;
     for (size_t i = texto.find("Lográndose"); i != std::string::npos; i = texto.find("Lográndose", i + 1)) ++bloques;
@@ -381,22 +359,22 @@ TEST_F(Informe, CarpetaYNombreDelArchivo) {
   // A host project without a file: the host's documents folder.
   proyecto->proyectoInterfazTesk->tesk->filename = Valor("");
   {
-    GeneraInforme g(datos, opciones);
+    GeneraInforme g(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
     EXPECT_EQ(g.filename, complemento::constantesEntorno().DirectorioDoc / "vivienda D3 ñ_Orvel.pdf");
     EXPECT_TRUE(fs::exists(g.filename));
   }
   // Built again, the report replaces the earlier one.
   proyecto->proyectoInterfazTesk->tesk->filename = Valor("/otra/carpeta/proyecto.tesk");
-  GeneraInforme primero(datos, opciones);
+  GeneraInforme primero(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
   EXPECT_EQ(primero.filename.parent_path(), carpeta);
-  GeneraInforme segundo(datos, opciones);
+  GeneraInforme segundo(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator{}), 1);
   // A host file named without a folder: the current one.
   const fs::path actual = fs::current_path(), otra = pruebasMaquetacion::carpetaTemporal();
   fs::current_path(otra);
   proyecto->proyectoInterfazTesk->tesk->filename = Valor("proyecto.tesk");
   proyecto->rutaArchivo = fs::path();
-  GeneraInforme aqui(datos, opciones);
+  GeneraInforme aqui(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
   fs::current_path(actual);
   EXPECT_EQ(aqui.filename, "vivienda D3 ñ_Orvel.pdf");
   EXPECT_TRUE(fs::exists(otra / "vivienda D3 ñ_Orvel.pdf"));
@@ -411,7 +389,7 @@ TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
   OpcionesInforme sinVisor = opciones;
   sinVisor.abrir = abrirConAplicacionAsociada;
   try {
-    GeneraInforme g(datos, sinVisor);
+    GeneraInforme g(datos, interfaz(), sinVisor);
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find((carpeta / "vivienda D3 ñ_Orvel.pdf").string()), std::string::npos) << e.what();
@@ -420,7 +398,7 @@ TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
   std::ofstream(vacia / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << (vacia / "abierto").string() << "\"\n";
   fs::permissions(vacia / "xdg-open", fs::perms::owner_all);
   {
-    GeneraInforme g(datos, sinVisor);
+    GeneraInforme g(datos, interfaz(), sinVisor);
   }
   ::setenv("PATH", anterior.c_str(), 1);
   EXPECT_TRUE(fs::exists(carpeta / "vivienda D3 ñ_Orvel.pdf"));
@@ -433,7 +411,7 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   fs::create_directories(pdf / "abierto");
   const Datos datos = fixture();
   try {
-    GeneraInforme g(datos, opciones);
+    GeneraInforme g(datos, interfaz(), opciones);
     ADD_FAILURE() << "no se ha negado";
   } catch (const externos::BorradoInformeCertificacion& e) {
     EXPECT_EQ(std::string(e.what()), "No se puede reemplazar el informe anterior «" + pdf.string() +
@@ -446,7 +424,7 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   std::ofstream(pdf) << "anterior";
   Datos malos = fixture();
   malos.diccEscenarios.begin()->second.listadoMedidas.clear();
-  EXPECT_THROW(GeneraInforme(malos, opciones), comun::ErrorComplemento);
+  EXPECT_THROW(GeneraInforme(malos, interfaz(), opciones), comun::ErrorComplemento);
   EXPECT_EQ(leer(pdf), "anterior");
   EXPECT_TRUE(abiertos.empty());
 }
@@ -460,7 +438,7 @@ TEST_F(Informe, IdentificacionDelEdificio) {
   administrativos()->codigoPostal = Valor(41001.0);
   administrativos()->listadoReferenciasCatastrales = Valor::lista();
   generales()->imagen = Valor("");
-  GeneraInforme g(datos, opciones);
+  GeneraInforme g(datos, interfaz(), opciones);
   const std::string texto = lineas(g);
   EXPECT_NE(texto.find(std::string(49, 'a') + "ñ\n"), std::string::npos);
   EXPECT_EQ(texto.find("ñb"), std::string::npos);
@@ -474,7 +452,7 @@ TEST_F(Informe, IdentificacionDelEdificio) {
   // A photo that is no picture, or a Base64 text cut short of its last group, leaves the cell blank too.
   for (const char* imagen : {"bm8gZXMgdW5hIGZvdG8=", "bm8gZXMgdW5hIGZvdG8"}) {
     generales()->imagen = Valor(imagen);
-    GeneraInforme conFoto(datos, opciones);
+    GeneraInforme conFoto(datos, interfaz(), opciones);
     EXPECT_NO_THROW(lineas(conFoto)) << imagen;
     for (const auto& e : conFoto.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
   }
@@ -482,7 +460,7 @@ TEST_F(Informe, IdentificacionDelEdificio) {
 
 TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {
   const Datos datos = fixture();
-  GeneraInforme g(datos, opciones);
+  GeneraInforme g(datos, interfaz(), opciones);
   Calificaciones c;
   c.emisionesNota = "No calificable";
   c.ddaCalNota = "no calificable";
@@ -502,7 +480,7 @@ TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {
 
 TEST_F(Informe, PieDePaginaYCabeceras) {
   const Datos datos = fixture();
-  GeneraInforme g(datos, opciones);
+  GeneraInforme g(datos, interfaz(), opciones);
   auto pie = g.pie(datos.datosAdministrativos);
   const auto t = pie->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba);
   EXPECT_NEAR(t.alto, 55.0, 1e-9);
@@ -512,7 +490,7 @@ TEST_F(Informe, PieDePaginaYCabeceras) {
   // A huge name shows its first 50 characters, as the identification does, escaped.
   Datos largo = datos;
   largo.datosAdministrativos.nombre = "<ñ>" + std::string(1000000, 'n');
-  const auto pieLargo = GeneraInforme(largo, opciones).pie(largo.datosAdministrativos);
+  const auto pieLargo = GeneraInforme(largo, interfaz(), opciones).pie(largo.datosAdministrativos);
   EXPECT_NEAR(pieLargo->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba).alto, 55.0, 1e-9);
   const auto fila = dynamic_cast<maquetacion::Tabla&>(*pieLargo).fila(0);
   const auto& celda = std::get<maquetacion::Story>(fila[1].valor);

@@ -60,6 +60,13 @@ TEST(DatosInforme, EntradaAusenteOMalTipadaNombraSuRuta) {
        "listadoMedidas.1.partidas[0].cantidad: falta"},
       {"/diccEscenarios/45.0/listadoMedidas/1/tipoIntervencion", json::value_t::discarded,
        "diccEscenarios.45.0.listadoMedidas.1.tipoIntervencion: falta"},
+      {"/graficaConjuntos", json{{"niveles", {nullptr, nullptr, nullptr}}}, "datos.graficaConjuntos.calificadas: falta"},
+      {"/graficaConjuntos", json{{"calificadas", json::array({json::array({1.0})})}, {"niveles", {nullptr, nullptr, nullptr}}},
+       "datos.graficaConjuntos.calificadas[0]: se esperaba un par"},
+      {"/graficaConjuntos", json{{"calificadas", json::array({json::array({1.0, "30"})})}, {"niveles", {nullptr, nullptr, nullptr}}},
+       "datos.graficaConjuntos.calificadas[0][1]: se esperaba un número"},
+      {"/graficaConjuntos", json{{"calificadas", json::array()}, {"niveles", json::array({nullptr})}},
+       "datos.graficaConjuntos.niveles: se esperaba una lista de tres"},
   };
   for (const auto& c : casos) {
     json j = fixture();
@@ -93,6 +100,22 @@ TEST(DatosInforme, TipoDeIntervencionDeIdaYVuelta) {
     EXPECT_EQ(std::next(escritas.begin()).value()["tipoIntervencion"], texto);
     EXPECT_EQ(aJson(datosDeJson(escrito)), escrito) << texto;
   }
+}
+
+// The points of the search's chart go with the data, read and written again the same; data without
+// them have none, and write none.
+TEST(DatosInforme, LaGraficaVaConLosDatosOFalta) {
+  using externos::escenarios::Punto;
+  json j = fixture();
+  EXPECT_FALSE(datosDeJson(j).graficaConjuntos);
+  EXPECT_FALSE(aJson(datosDeJson(j)).contains("graficaConjuntos"));
+  j["graficaConjuntos"] = {{"calificadas", {{1000.25, 31.5}, {250.0, 12.0}}}, {"niveles", {{1000.25, 31.5}, nullptr, nullptr}}};
+  const Datos d = datosDeJson(j);
+  ASSERT_TRUE(d.graficaConjuntos);
+  EXPECT_EQ(d.graficaConjuntos->calificadas, (std::vector<Punto>{{1000.25, 31.5}, {250.0, 12.0}}));
+  EXPECT_EQ(d.graficaConjuntos->niveles[0], (Punto{1000.25, 31.5}));
+  EXPECT_FALSE(d.graficaConjuntos->niveles[1] || d.graficaConjuntos->niveles[2]);
+  EXPECT_EQ(datosDeJson(aJson(d)).graficaConjuntos, d.graficaConjuntos);
 }
 
 }  // namespace

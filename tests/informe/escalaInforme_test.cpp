@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "complemento/entornoPruebas.h"
-#include "complemento/estadoComun.h"
 #include "cuentaAsignaciones.h"
 #include "datosPrueba.h"
+#include "muestraInforme.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/registrosVacios.h"
@@ -41,30 +41,18 @@ void crecenEnLinea(const Cuenta& c1, const Cuenta& c2, const Cuenta& c4) {
   EXPECT_LE(b2, 2 * b1 + b1 / 10) << b1 << " " << b2;
 }
 
-class EscalaInforme : public testing::Test {
+class EscalaInforme : public testing::Test, protected pruebasInforme::MuestraInforme {
 protected:
   void SetUp() override {
     ASSERT_TRUE(preparado);
-    externos::pruebas::vaciarRegistros();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-    proyecto->importarDeInterfazDeTesk();
-    proyecto->rutaArchivo = pruebasMaquetacion::carpetaTemporal();
-    proyecto->nombreArchivo = "escala";
-    complemento::vg().proyecto = proyecto;
+    abrir("escala");
     opciones.abrir = [](const std::filesystem::path&) {};
   }
-  void TearDown() override {
-    complemento::vg().proyecto.reset();
-    externos::pruebas::vaciarRegistros();
-  }
+  void TearDown() override { cerrar(); }
 
   Cuenta informe(const Datos& datos) {
-    return contar([&] { GeneraInforme g(datos, opciones); });
+    return contar([&] { GeneraInforme g(datos, interfaz(), opciones); });
   }
-
-  OpcionesInforme opciones;
 };
 
 // Each doubling of the elements adds as many allocations, and as many bytes allocated, as the one
@@ -99,14 +87,13 @@ TEST(EscalaInformeMuestra, LineaEnTrabajoYMenosDe5KBPorElemento) {
     tesk::application().main->abrirArchivo(ruta);
     const Cuenta c = contar([] {
       auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-      complemento::vg().proyecto = proyecto;
       proyecto->importarDeInterfazDeTesk();
       OpcionesInforme opciones;
       opciones.abrir = [](const std::filesystem::path&) {};
       const auto escrito = externos::escribirInformeProyecto(*proyecto, std::move(opciones));
       EXPECT_TRUE(escrito.casoValido) << escrito.avisoCaso;
       EXPECT_FALSE(escrito.datos.diccEscenarios.empty());
-      complemento::vg().proyecto.reset();
+      proyecto.reset();
       externos::pruebas::vaciarRegistros();
     });
     std::filesystem::remove(ruta);

@@ -19,20 +19,17 @@
 
 #include "comun/archivos.h"
 #include "complemento/entornoPruebas.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
-#include "externos/models/registrosVacios.h"
 #include "externos/models/conjuntos.h"
 #include "informe/aspectoDocumento.h"
 #include "informe/maquetacion/Fuentes.h"
 #include "maquetacion/ayudaMaquetacion.h"
-#include "tesk/aplicacion.h"
-#include "tesk/ventanaPrincipal.h"
+#include "muestraInforme.h"
 
 namespace {
 
@@ -115,16 +112,12 @@ struct Informe {
   std::vector<std::pair<std::string, std::string>> ahorros;
 };
 
-Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) {
-  externos::pruebas::vaciarRegistros();
-  tesk::application().reiniciar();
-  tesk::application().main->abrirArchivo(fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"));
-  auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-  complemento::vg().proyecto = proyecto;
-  proyecto->importarDeInterfazDeTesk();
-  proyecto->rutaArchivo = carpeta;
+Informe informeDeLaMuestra(const std::string& muestra) {
+  pruebasInforme::MuestraInforme m;
+  m.abrir(muestra, fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"), true);
+  const auto& proyecto = m.proyecto;
+  proyecto->rutaArchivo = m.carpeta;
   proyecto->nombreArchivo = muestra;
-  externos::CriterioMejora::creacionCriteriosDeMejora();
   // The dwelling without the air heat pumps, which alone save more than the envelope for less: its
   // levels hold envelope measures and the report shows all three; the office's its installations.
   if (muestra == "vivienda_D3")
@@ -133,10 +126,7 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
           .get<externos::CriterioMejora>({{"parametro", comun::Valor(complemento::_C(criterio))}})
           ->sePuedeMejorar = comun::Valor(false);
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
-  generadorInforme::OpcionesInforme opciones;
-  opciones.abrir = [](const fs::path&) {};
-  opciones.fecha = [] { return std::string("2024-03-05"); };
-  const externos::InformeProyecto informe = externos::escribirInformeProyecto(*proyecto, std::move(opciones));
+  const externos::InformeProyecto informe = externos::escribirInformeProyecto(*proyecto, m.opciones);
   EXPECT_TRUE(informe.casoValido) << muestra << ": " << informe.avisoCaso;
   EXPECT_GE(informe.datos.diccEscenarios.size(), 1u) << muestra;
   Informe r{pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename), {}, {}, {}};
@@ -148,10 +138,9 @@ Informe informeDeLaMuestra(const std::string& muestra, const fs::path& carpeta) 
       continue;
     }
     const auto& conjunto = nivel->second.listadoMedidas.rbegin()->second;
-    r.ahorros.emplace_back(externos::PanelConjuntos::filas(*c)[0][3],
+    r.ahorros.emplace_back(externos::PanelConjuntos::filas(*c, *proyecto)[0][3],
                            comun::formato::porcentaje(conjunto.porcEnPrimNoRen.value_or(-1.0)));
   }
-  complemento::vg().proyecto.reset();
   for (int p = 1, n = pruebasMaquetacion::paginas(informe.filename); p <= n; ++p)
     r.paginas.push_back(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p),
                                                      informe.filename));
@@ -218,10 +207,9 @@ TEST(InformeEnElIdioma, NumerosDeLaOtraForma) {
 
 TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
   ASSERT_TRUE(preparado);
-  const fs::path carpeta = pruebasMaquetacion::carpetaTemporal();
   std::map<std::string, std::string> textos;
   for (const std::string muestra : {"vivienda_D3", "oficina_B4"}) {
-    const Informe informe = informeDeLaMuestra(muestra, carpeta);
+    const Informe informe = informeDeLaMuestra(muestra);
     textos[muestra] = informe.texto;
     paginasDeNivel(muestra, informe);
     EXPECT_FALSE(informe.ahorros.empty()) << muestra;

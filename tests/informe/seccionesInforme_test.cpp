@@ -9,19 +9,15 @@
 #include "comun/formato.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/precios.h"
-#include "complemento/estadoComun.h"
 #include "externos/pdf/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
-#include "externos/models/registrosVacios.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "datosPrueba.h"
+#include "muestraInforme.h"
 #include "maquetacion/ayudaMaquetacion.h"
-#include "tesk/aplicacion.h"
-#include "tesk/ayudaPruebas.h"
-#include "tesk/ventanaPrincipal.h"
 
 using namespace generadorInforme;
 using maquetacion::ContenidoCelda;
@@ -103,26 +99,18 @@ class Secciones : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(preparado);
-    externos::pruebas::vaciarRegistros();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
-    auto proyecto = modelosBase::nuevo<externos::Proyecto>();
-    proyecto->importarDeInterfazDeTesk();
-    proyecto->rutaArchivo = pruebasMaquetacion::carpetaTemporal();
-    proyecto->nombreArchivo = "secciones";
-    complemento::vg().proyecto = proyecto;
-    OpcionesInforme opciones;
-    opciones.abrir = [](const fs::path&) {};
-    opciones.registrar = true;
+    muestra = std::make_unique<pruebasInforme::MuestraInforme>();
+    muestra->abrir("secciones");
+    muestra->opciones.registrar = true;
     datos = fixture();
-    informe = std::make_unique<GeneraInforme>(datos, opciones);
+    informe = std::make_unique<GeneraInforme>(datos, muestra->interfaz(), muestra->opciones);
   }
   static void TearDownTestSuite() {
     informe.reset();
-    complemento::vg().proyecto.reset();
-    externos::pruebas::vaciarRegistros();
+    muestra.reset();
   }
   void SetUp() override { ASSERT_TRUE(informe); }
+  static inline std::unique_ptr<pruebasInforme::MuestraInforme> muestra;
   static inline Datos datos;
   static inline std::unique_ptr<GeneraInforme> informe;
 };
@@ -325,13 +313,28 @@ TEST_F(Secciones, MedidasDelNivelConTotalDeLoMostrado) {
   EXPECT_EQ(fila(vacia, 2)[4], "-");  // no saving, no payback
 }
 
+// The plan's introduction is followed by the chart of the search when the data carry its points, and
+// by nothing without them: the report reaches for no search of its own.
+TEST_F(Secciones, LaGraficaDeLosConjuntosSaleDeLosDatos) {
+  const auto graficas = [] {
+    int n = 0;
+    for (const auto& f : informe->generaInforme()) n += f->descripcion() == "Imagen gráfica de los conjuntos";
+    return n;
+  };
+  EXPECT_EQ(graficas(), 0);
+  using externos::escenarios::Punto;
+  datos.graficaConjuntos = externos::escenarios::PuntosConjuntos{
+      {{500.0, 10.0}, {1000.0, 31.0}, {3000.0, 50.0}}, {Punto{1000.0, 31.0}, Punto{3000.0, 50.0}, std::nullopt}};
+  const int conPuntos = graficas();
+  datos.graficaConjuntos.reset();
+  EXPECT_EQ(conPuntos, 1);
+}
+
 TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   // A measure of a level's set says which level it is priced for; one of no level's set does not.
   Datos conNivel = datos;
   conNivel.diccConjuntosPorSeparado[0].nivel = 45.0;
-  OpcionesInforme opciones;
-  opciones.abrir = [](const fs::path&) {};
-  GeneraInforme g(conNivel, opciones);
+  GeneraInforme g(conNivel, muestra->interfaz(), muestra->opciones);
   const auto s = g.presupuestoEstimado();
   EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.25 0.25");
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "iii. Presupuesto estimado de las medidas");
@@ -449,11 +452,7 @@ namespace {
 // with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
 TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
-  OpcionesInforme opciones;
-  opciones.abrir = [](const fs::path&) {};
-  opciones.fecha = [] { return std::string("2024-03-05"); };
-  opciones.registrar = true;
-  const GeneraInforme g(completo, opciones);
+  const GeneraInforme g(completo, muestra->interfaz(), muestra->opciones);
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
   size_t desde = 0;
   const auto enOrden = [&](const std::string& t) {

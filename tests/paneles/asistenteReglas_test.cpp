@@ -86,7 +86,7 @@ protected:
 
 TEST_F(Excepciones, VentanaConSusDosBotonesYSuTamano) {
   datos.opaco("F1", Valor(0.5));
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   auto* a = abrir("Rehabilitación fachadas", true);
   EXPECT_EQ(a->GetTitle(), U(_C("Seleccione las excepciones")));
   EXPECT_EQ(a->GetSize(), wxSize(800, 450));
@@ -127,7 +127,7 @@ TEST_F(Excepciones, VistaDeMurosFilasYTexto) {
     e->espesor = f.espesor;
     fs.push_back(e);
   }
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   auto* a = abrir("Rehabilitación fachadas", true);
   auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
   auto* l = v.list_ctrlPt;
@@ -168,7 +168,7 @@ TEST_F(Excepciones, VistaDeMurosFilasYTexto) {
 
 TEST_F(Excepciones, VistaSinElementos) {
   for (const bool muros : {true, false}) {
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
     auto* a = abrir(muros ? "Aislamiento cubiertas" : "Doblado de ventanas", muros);
     wxWindow* lista = muros ? static_cast<wxWindow*>(dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo).list_ctrlPt)
                             : dynamic_cast<VistaEleccionVentanas&>(*a->panelCuerpo).list_ctrlPt;
@@ -182,7 +182,6 @@ TEST_F(Excepciones, VistaSinElementos) {
     externos::Proyecto::resetearTodasLasClases();
     datos.proyecto = modelosBase::nuevo<externos::Proyecto>();
     datos.proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
-    complemento::vg().proyecto = datos.proyecto;
   }
 }
 
@@ -192,7 +191,7 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
   f1->sePuedeMejorarExterior = Valor(true);
   f1->espesor = Valor(6);
   f2->espesor = Valor(5.0);
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   for (const bool anterior : {true, false}) {
     auto* a = abrir("Rehabilitación fachadas", true);
     auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
@@ -282,7 +281,7 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
                            Valor(0.0)};
   const char* textos[] = {"2.0", "1e-05", "0.3", "100000000000.0", "1e+12", "-1.5", "", ""};
   for (int i = 0; i < 2; ++i) datos.hueco("V" + std::to_string(i + 1), i + 1);
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   const auto c = criterio("Doblado de ventanas");
   const std::string n = c->nombreAtributo.texto();
   const auto huecos = datos.proyecto->huecos();
@@ -332,7 +331,7 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
 // window and the field; the cell shows the stored value and nothing is recorded.
 TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
   datos.hueco("V1", 1);
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   const std::string n = criterio("Doblado de ventanas")->nombreAtributo.texto();
   const auto hueco = datos.proyecto->huecos().at(0);
   std::vector<std::string> mensajes;
@@ -376,7 +375,7 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
 
 TEST_F(Excepciones, CierreConPregunta) {
   datos.opaco("F1", Valor(0.5));
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   std::vector<std::pair<std::string, std::string>> preguntas;
   bool respuesta = false;
   const auto anterior = externos::preguntarSiNo();
@@ -412,8 +411,8 @@ TEST_F(Excepciones, CierreConPregunta) {
 TEST_F(Excepciones, LosBotonesDeLaTablaDeCriteriosAbrenSuVista) {
   datos.opaco("F1", Valor(0.5));
   datos.hueco("V1", 1);
-  CriterioMejora::creacionCriteriosDeMejora();
-  auto* w = new externos::WizardCriteriosGeneracionMejoras(nullptr);
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
+  auto* w = new externos::WizardCriteriosGeneracionMejoras(nullptr, *datos.proyecto);
   w->Show();
   w->MakeModal(true);
   procesarEventos();

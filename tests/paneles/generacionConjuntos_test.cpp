@@ -59,7 +59,7 @@ class Generacion : public ::testing::Test {
 
   externos::Proyecto& proyecto() { return *complemento::vg().proyecto; }
   VistaEleccionTerrazas* panel() {
-    auto* v = pruebas::enMarco<VistaEleccionTerrazas>(marco);
+    auto* v = pruebas::enMarco<VistaEleccionTerrazas>(marco, proyecto());
     v->cargarDatos();
     return v;
   }
@@ -244,7 +244,7 @@ TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) 
   std::vector<std::string> mostradas;
   const tesk::MostrarExcepcion anterior = tesk::mostrarExcepcion();
   tesk::mostrarExcepcion() = [&](const std::string& m) { mostradas.push_back(m); };
-  auto* w = new externos::WizardEscenarios(nullptr);
+  auto* w = new externos::WizardEscenarios(nullptr, proyecto());
   w->Show();
   procesarEventos();
   auto* boton = dynamic_cast<miWx::BarraMandos&>(*w->panelBotones).buttonVerConjuntos;

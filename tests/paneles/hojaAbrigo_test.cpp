@@ -47,7 +47,7 @@ Flags leer(const externos::Proyecto& p) {
 TEST(HojaAbrigo, ControlesYRejilla) {
   pruebas::ProyectoHojas datos;
   MarcoPrueba marco(wxSize(900, 500));
-  auto* h = enMarco<HojaAbrigo>(marco);
+  auto* h = enMarco<HojaAbrigo>(marco, *datos.proyecto);
   EXPECT_EQ(h->staticTextEligeOpcion->textoOriginal(), wxString::FromUTF8(complemento::_C("Elige el tipo de aislamiento:")));
   EXPECT_EQ(h->staticTextCamara->textoOriginal(), wxString::FromUTF8(complemento::_C("Cámara")));
   EXPECT_EQ(h->staticTextEligeOpcion->GetFont().GetPointSize(), 12);
@@ -81,7 +81,7 @@ TEST(HojaAbrigo, CargarYCoger) {
   };
   pruebas::ProyectoHojas datos;
   MarcoPrueba marco(wxSize(900, 500));
-  auto* h = enMarco<HojaAbrigo>(marco);
+  auto* h = enMarco<HojaAbrigo>(marco, *datos.proyecto);
   for (const auto& c : casos) {
     fijar(*datos.proyecto, c.antes);
     h->cargarDatos();
@@ -98,7 +98,7 @@ TEST(HojaAbrigo, CargarYCoger) {
 TEST(HojaAbrigo, UnClicCambiaSoloSuGrupo) {
   pruebas::ProyectoHojas datos;
   MarcoPrueba marco(wxSize(900, 500));
-  auto* h = enMarco<HojaAbrigo>(marco);
+  auto* h = enMarco<HojaAbrigo>(marco, *datos.proyecto);
   fijar(*datos.proyecto, {1, 0, 0, 1, 0, 0});
   h->cargarDatos();
   h->tieneAislamientoCubiertasInterior->SetValue(true);
@@ -106,10 +106,12 @@ TEST(HojaAbrigo, UnClicCambiaSoloSuGrupo) {
   EXPECT_EQ(leer(*datos.proyecto), (Flags{1, 0, 0, 0, 1, 0}));
 }
 
-TEST(HojaAbrigo, SinProyectoOConOtrosControlesNoPasaNada) {
+// Another control bearing a flag's name is passed over, and the page keeps to the project it was made
+// for when the run's project changes.
+TEST(HojaAbrigo, OtrosControlesNoCuentanYLaHojaSigueConSuProyecto) {
   pruebas::ProyectoHojas datos;
   MarcoPrueba marco(wxSize(900, 500));
-  auto* h = enMarco<HojaAbrigo>(marco);
+  auto* h = enMarco<HojaAbrigo>(marco, *datos.proyecto);
   // A plain radio button bearing a flag's name is not one of the page's buttons.
   auto* intruso = new wxRadioButton(h, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
                                     wxDefaultValidator, kFlags[2]);
@@ -119,12 +121,14 @@ TEST(HojaAbrigo, SinProyectoOConOtrosControlesNoPasaNada) {
   h->cogerDatos();
   EXPECT_EQ(leer(*datos.proyecto), (Flags{0, 0, 1, 0, 1, 0}));
   const auto proyecto = complemento::vg().proyecto;
-  complemento::vg().proyecto.reset();
+  complemento::vg().proyecto = modelosBase::nuevo<externos::Proyecto>();
+  fijar(*complemento::vg().proyecto, {0, 1, 0, 0, 1, 0});
   fijar(*proyecto, {1, 0, 0, 1, 0, 0});
-  EXPECT_NO_THROW(h->cargarDatos());
-  EXPECT_NO_THROW(h->cogerDatos());
-  EXPECT_EQ(elegidos(*h), (Flags{0, 0, 1, 0, 1, 0}));
+  h->cargarDatos();
+  EXPECT_EQ(elegidos(*h), (Flags{1, 0, 0, 1, 0, 0}));
+  h->cogerDatos();
   EXPECT_EQ(leer(*proyecto), (Flags{1, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(leer(*complemento::vg().proyecto), (Flags{0, 1, 0, 0, 1, 0}));
   complemento::vg().proyecto = proyecto;
 }
 

@@ -27,7 +27,7 @@ TEST(HojaAtrios, ConYSinFachadas) {
     pruebas::ProyectoHojas datos;
     if (conFachadas) datos.opaco("F1", Valor(0.5));
     MarcoPrueba marco(wxSize(900, 500));
-    auto* h = enMarco<HojaAtrios>(marco);
+    auto* h = enMarco<HojaAtrios>(marco, *datos.proyecto);
     EXPECT_EQ(h->staticTextTitulo->textoOriginal(), U(_C("Seleccione las fachadas que pertenecen a patios de luces")));
     EXPECT_EQ(h->gridBagSizer3->GetItemPosition(h->staticTextTitulo), wxGBPosition(0, 0));
     EXPECT_EQ(h->list_ctrl != nullptr, conFachadas);
@@ -64,10 +64,10 @@ TEST(HojaAtrios, FilasTextosYResalteDeLosPatios) {
                         {"Media", Valor(0.125), "", false, "0.13"},
                         {"Sin U", Valor("n/d"), "Oeste", false, "n/d"}};
   for (const auto& f : filas) datos.opaco(f.nombre, f.u, f.orientacion, f.patio);
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   ASSERT_EQ(criterio("Aislamiento patios")->sePuedeMejorar, Valor(false));
   MarcoPrueba marco(wxSize(900, 500));
-  auto* h = enMarco<HojaAtrios>(marco);
+  auto* h = enMarco<HojaAtrios>(marco, *datos.proyecto);
   EXPECT_EQ(criterio("Aislamiento patios")->sePuedeMejorar, Valor(true)) << "a courtyard row makes it applicable";
   auto* l = h->list_ctrl;
   ASSERT_EQ(l->GetItemCount(), 4);
@@ -96,9 +96,9 @@ TEST(HojaAtrios, MarcarYDesmarcarUnPatio) {
   // Two façades of the same name: the box's position, not the name, finds the façade.
   auto a = datos.opaco("Igual", Valor(0.5));
   auto b = datos.opaco("Igual", Valor(0.7));
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   MarcoPrueba marco(wxSize(900, 500));
-  auto* h = enMarco<HojaAtrios>(marco);
+  auto* h = enMarco<HojaAtrios>(marco, *datos.proyecto);
   auto* l = h->list_ctrl;
   pulsar(dynamic_cast<wxCheckBox*>(l->GetItemWindow(1, 0)), true);
   procesarEventos();

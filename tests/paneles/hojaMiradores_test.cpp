@@ -58,7 +58,7 @@ TEST(HojaMiradores, DisposicionConYSinPuentes) {
     if (conPuentes)
       for (int i = 0; i < 3; ++i) datos.puente("Forjado " + std::to_string(i), 0.9, 8.0);
     MarcoPrueba marco(wxSize(900, 600));
-    auto* hoja = enMarco<HojaMiradores>(marco);
+    auto* hoja = enMarco<HojaMiradores>(marco, *datos.proyecto);
     auto* titulo = hoja->staticTextTituloPt;
     EXPECT_EQ(titulo->GetId(), HojaMiradores::wxID_PANEL2STATICTEXTTITULO());
     EXPECT_EQ(titulo->GetName(), "staticTextTitulo");
@@ -113,7 +113,7 @@ TEST(HojaMiradores, TextosDeLasFilasYResalteDeLasLongitudesCambiadas) {
   auto cambiado = datos.puente("Desmarcado con otra longitud", 0.5, 4.0);
   cambiado->longitud = Valor(3.0);
   MarcoPrueba marco(wxSize(900, 600));
-  auto* hoja = enMarco<HojaMiradores>(marco);
+  auto* hoja = enMarco<HojaMiradores>(marco, *datos.proyecto);
   auto* l = hoja->list_ctrlPt;
   struct Fila {
     const char* nombre;
@@ -159,7 +159,7 @@ TEST(HojaMiradores, UnRellenoQueFallaDejaLaListaDescongelada) {
   datos.puente("A", 0.9, 8.0);
   auto roto = datos.puente("B", 0.9, 8.0);
   MarcoPrueba marco(wxSize(900, 600));
-  auto* hoja = enMarco<HojaMiradores>(marco);
+  auto* hoja = enMarco<HojaMiradores>(marco, *datos.proyecto);
   roto->puenteTermicoInterfazTesk.reset();
   EXPECT_THROW(hoja->onCargarListadoPuentesTermicos(), std::exception);
   EXPECT_FALSE(hoja->list_ctrlPt->IsFrozen());
@@ -171,7 +171,7 @@ protected:
     norte = datos.puente("Forjado norte", 0.9, 8.0);
     sur = datos.puente("Forjado sur", 0.9, 12.0);
     sur->longitudBalcon = Valor(2.0);  // from an earlier marking
-    hoja = enMarco<HojaMiradores>(marco);
+    hoja = enMarco<HojaMiradores>(marco, *datos.proyecto);
   }
   void TearDown() override {
     if (auto* c = cuadroAbierto()) c->OnCloseWindow(nullptr);
@@ -310,7 +310,7 @@ TEST_F(Balcon, UnaSegundaEdicionDevuelveLongitud) {
     double enUso;
   } casos[] = {{"10", 2.0}, {"1", 11.0}, {"12", 0.0}};
   for (const auto& c : casos) {
-    auto* cuadro = new CuadroMedidaLineal(hoja, 1);
+    auto* cuadro = new CuadroMedidaLineal(hoja, sur);
     cuadro->Show();
     cuadro->MakeModal(true);
     EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(comun::formato::textoFlotante(sur->longitudBalcon.numero())))
@@ -358,7 +358,7 @@ TEST_F(Balcon, ElCuadroYElEstadoGuardadoDanElMismoVeredicto) {
     for (const auto& c : casos) {
       SCOPED_TRACE(std::string(c.longitud) + (conBalcon ? " sobre un balcón de 3 m" : " sin balcón"));
       empezar(conBalcon);
-      auto* cuadro = new CuadroMedidaLineal(hoja, 1);
+      auto* cuadro = new CuadroMedidaLineal(hoja, sur);
       cuadro->Show();
       cuadro->MakeModal(true);
       cuadro->nombreCuadro->SetValue(c.longitud);
@@ -380,11 +380,11 @@ TEST_F(Balcon, ElCuadroYElEstadoGuardadoDanElMismoVeredicto) {
           std::string(R"({"puentesTermicos": {"Forjado sur": {"esBalcon": true, "longitudBalcon": )") + c.longitud +
           "}}}";
       if (!c.enJson) {  // JSON holds no such number: the document is refused whole and nothing restored
-        EXPECT_THROW(complemento::restaurarEstadoGuardado(estado), comun::ErrorComplemento);
+        EXPECT_THROW(complemento::restaurarEstadoGuardado(*datos.proyecto, estado), comun::ErrorComplemento);
         EXPECT_EQ(resultado(porCuadro.avisos), porCuadro) << "the bridge as it was, as the dialog left it";
         continue;
       }
-      const Resultado porEstado = resultado(complemento::restaurarEstadoGuardado(estado).avisos);
+      const Resultado porEstado = resultado(complemento::restaurarEstadoGuardado(*datos.proyecto, estado).avisos);
       EXPECT_EQ(porEstado, porCuadro);
       EXPECT_EQ(porEstado.longitud, c.motivo ? Valor(conBalcon ? 9.0 : 12.0) : Valor(12.0 - c.tomada));
     }
@@ -413,11 +413,11 @@ TEST_F(Balcon, UnaExportacionQueFallaDejaElPuenteComoEstabaYElCuadroAbierto) {
 // start-up, on the model and on the pages.
 TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
   Mensajes mensajes;
-  arrancarCon(tesk::pruebas::rutaMuestra());
-  const double referencia = complemento::vg().proyecto->puentesTermicos().at(1)->longitudInicial.numero();
+  const auto proyecto = arrancarCon(tesk::pruebas::rutaMuestra()).proyecto;
+  const double referencia = proyecto->puentesTermicos().at(1)->longitudInicial.numero();
   {
     MarcoPrueba marco(wxSize(900, 600));
-    auto* hoja = enMarco<HojaMiradores>(marco);
+    auto* hoja = enMarco<HojaMiradores>(marco, *proyecto);
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(1, 0)), true);
     auto* cuadro = cuadroAbierto();
     ASSERT_NE(cuadro, nullptr);
@@ -429,28 +429,28 @@ TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
   }
   {
     MarcoPrueba marco(wxSize(900, 600));
-    auto* hoja = enMarco<HojaVentanas>(marco);
+    auto* hoja = enMarco<HojaVentanas>(marco, *proyecto);
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(2, 2)), true);
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(0, 3)), true);
   }
-  const auto informe = guardarYArrancar(*complemento::vg().proyecto, "recorrido");
+  const auto informe = guardarYArrancar(*proyecto, "recorrido");
   EXPECT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty());
-  const auto puentes = complemento::vg().proyecto->puentesTermicos();
+  const auto puentes = informe.proyecto->puentesTermicos();
   ASSERT_EQ(puentes.size(), 2u);
   EXPECT_EQ(puentes[0]->esBalcon, Valor(false));
   EXPECT_EQ(puentes[1]->esBalcon, Valor(true));
   EXPECT_EQ(puentes[1]->longitudBalcon, Valor(2.5));
   EXPECT_EQ(puentes[1]->longitudInicial, Valor(referencia)) << "the host kept its length";
   EXPECT_EQ(puentes[1]->longitud, Valor(referencia - 2.5));
-  const auto huecos = complemento::vg().proyecto->huecos();
+  const auto huecos = informe.proyecto->huecos();
   for (std::size_t i = 0; i < huecos.size(); ++i) {
     EXPECT_EQ(huecos[i]->excepcionDintel, Valor(i == 2)) << i;
     EXPECT_EQ(huecos[i]->excepcionAlfeizar, Valor(i == 0)) << i;
     EXPECT_EQ(huecos[i]->excepcionJamba, Valor(false)) << i;
   }
   MarcoPrueba marco(wxSize(900, 600));
-  auto* hoja = enMarco<HojaMiradores>(marco);
+  auto* hoja = enMarco<HojaMiradores>(marco, *informe.proyecto);
   EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), "2.5");
   EXPECT_TRUE(hoja->list_ctrlPt->GetItem(1, 1).GetFont().IsOk()) << "highlighted";
   EXPECT_FALSE(hoja->list_ctrlPt->GetItem(0, 1).GetFont().IsOk());

@@ -23,7 +23,7 @@ TEST(HojaVentanas, DisposicionConYSinHuecos) {
     if (conHuecos)
       for (int i = 1; i <= 12; ++i) datos.hueco("Ventana " + std::to_string(i), i);
     MarcoPrueba marco(wxSize(900, 600));
-    auto* hoja = enMarco<HojaVentanas>(marco);
+    auto* hoja = enMarco<HojaVentanas>(marco, *datos.proyecto);
     for (auto* texto : {hoja->staticTextTituloPt, hoja->staticTextTexto}) {
       EXPECT_EQ(texto->GetId(), HojaVentanas::wxID_PANEL2STATICTEXTTITULO());
       EXPECT_EQ(texto->GetName(), "staticTextTitulo");
@@ -77,7 +77,7 @@ TEST(HojaVentanas, CadaCasillaMarcaSoloSuBordeDeSuHueco) {
       huecos.push_back(datos.hueco("H" + std::to_string(i), caso.ids[i]));
     huecos[3]->excepcionAlfeizar = Valor(true);
     MarcoPrueba marco(wxSize(900, 600));
-    auto* hoja = enMarco<HojaVentanas>(marco);
+    auto* hoja = enMarco<HojaVentanas>(marco, *datos.proyecto);
     auto* l = hoja->list_ctrlPt;
     EXPECT_TRUE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(3, 3))->IsChecked()) << "starts from the flag";
     EXPECT_FALSE(dynamic_cast<wxCheckBox*>(l->GetItemWindow(3, 2))->IsChecked());
@@ -112,7 +112,7 @@ TEST(HojaVentanas, SoloLasFilasALaVistaTienenCasillas) {
     std::vector<std::shared_ptr<externos::Hueco>> huecos;
     for (int i = 1; i <= n; ++i) huecos.push_back(datos.hueco("Ventana " + std::to_string(i), i));
     MarcoPrueba marco(wxSize(900, 600));
-    auto* hoja = enMarco<HojaVentanas>(marco);
+    auto* hoja = enMarco<HojaVentanas>(marco, *datos.proyecto);
     auto* l = hoja->list_ctrlPt;
     ASSERT_EQ(l->GetItemCount(), n);
     procesarEventos();

@@ -132,10 +132,10 @@ inline complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyect
   return informe;
 }
 
-// The page in a shown frame of its own, laid out.
+// The page of `proyecto` in a shown frame of its own, laid out.
 template <class Pagina>
-Pagina* enMarco(miWx::pruebas::MarcoPrueba& marco) {
-  auto* p = new Pagina(marco.get());
+Pagina* enMarco(miWx::pruebas::MarcoPrueba& marco, externos::Proyecto& proyecto) {
+  auto* p = new Pagina(marco.get(), proyecto);
   marco->SetSizer(new wxBoxSizer(wxVERTICAL));
   marco->GetSizer()->Add(p, 1, wxEXPAND);
   marco->Layout();

@@ -145,7 +145,7 @@ protected:
   void SetUp() override {
     fachada = opaco("F1", Valor(1.5));
     ventana = hueco("H1", 1);
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   }
 
   std::vector<Entrada> entradas() {
@@ -201,7 +201,7 @@ TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
       // Read back from the saved state.
       const Json doc = e.estado(p.guardado);
       const Valor antes = valorDe(*e.objeto, e, doc);
-      const auto r = complemento::restaurarEstadoGuardado(doc.dump());
+      const auto r = complemento::restaurarEstadoGuardado(*proyecto, doc.dump());
       if (p.admitido) {
         EXPECT_EQ(r.avisos, std::vector<std::string>{});
         EXPECT_EQ(valorDe(*e.objeto, e, doc).numero(), p.guardado.get<double>());
@@ -236,7 +236,7 @@ TEST_F(Recorrido, ElCeroEsDelCriterioSoloDondeElCampoLoDice) {
     SCOPED_TRACE(e.quien + " " + e.campo->campo);
     const bool admitido = conCero.count(e.campo->campo) != 0;
     EXPECT_EQ(leerEntrada(*e.objeto, *e.campo, "0").admitida(), admitido);
-    EXPECT_EQ(complemento::restaurarEstadoGuardado(e.estado(0.0).dump()).avisos.empty(), admitido);
+    EXPECT_EQ(complemento::restaurarEstadoGuardado(*proyecto, e.estado(0.0).dump()).avisos.empty(), admitido);
   }
 }
 
@@ -320,7 +320,7 @@ TEST_F(Recorrido, LaImportacionYElEstadoGuardadoRechazanConLasMismasPalabras) {
     EXPECT_NE(importado.find(linea), std::string::npos) << importado;
     // The saved state: the add-on's window, named as its list names it, the field as its cell.
     const Json doc = {{"huecos", {{"Ventanas salón", {{nombres[c.ventana], Json::parse(c.valor)}}}}}};
-    const auto restaurado = complemento::restaurarEstadoGuardado(doc.dump()).avisos;
+    const auto restaurado = complemento::restaurarEstadoGuardado(*proyecto, doc.dump()).avisos;
     ASSERT_EQ(restaurado.size(), 1u);
     EXPECT_EQ(restaurado[0],
               lineaRechazo("Ventanas salón", camposVentana()[c.ventana], motivo));

@@ -261,8 +261,8 @@ protected:
   static externos::WizardEscenarios* asistenteSobre(const fs::path& ruta) {
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(ruta);
-    complemento::inicializarProyecto();
-    auto* principal = new externos::WizardEscenarios(nullptr);
+    const auto proyecto = complemento::inicializarProyecto().proyecto;
+    auto* principal = new externos::WizardEscenarios(nullptr, *proyecto);
     principal->Show();
     esperar();
     return principal;
@@ -618,7 +618,7 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   ASSERT_TRUE(informe.restauracion.encontrado);
   EXPECT_TRUE(informe.restauracion.avisos.empty()) << informe.restauracion.avisos.at(0);
 
-  auto* principal = new externos::WizardEscenarios(nullptr);
+  auto* principal = new externos::WizardEscenarios(nullptr, *informe.proyecto);
   principal->Show();
   esperar();
   VistaEleccionTerrazas& vista = principal->panel();
@@ -738,9 +738,9 @@ TEST(RecorridoEscalado, AbrirGenerarCerrarYGuardar) {
   };
   tesk::application().reiniciar();
   tesk::application().main->abrirArchivo(ruta);
-  complemento::inicializarProyecto();
+  const auto proyecto = complemento::inicializarProyecto().proyecto;
   paso("file opened, add-on started");
-  auto* principal = new externos::WizardEscenarios(nullptr);
+  auto* principal = new externos::WizardEscenarios(nullptr, *proyecto);
   principal->Show();
   esperar();
   paso("main wizard open");

@@ -28,7 +28,7 @@ TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   ASSERT_GE(fachadas.size(), 2u);
   {
     MarcoPrueba marco(wxSize(1100, 900));
-    auto* v = pruebas::enMarco<VistaEleccionTerrazas>(marco);
+    auto* v = pruebas::enMarco<VistaEleccionTerrazas>(marco, proyecto);
     v->cargarDatos();
     v->numViviendas->SetValue("6");
     v->pageAislamiento->tieneAislamientoCubiertasCamara->SetValue(true);

@@ -39,7 +39,7 @@ protected:
     f3->sePuedeMejorarInterior = Valor(true);
     datos.hueco("V1", 1);
     datos.hueco("V2", 2)->excepcionDintel = Valor(true);
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
     const std::string n = criterio("Doblado de ventanas")->nombreAtributo.texto();
     datos.proyecto->huecos().at(1)->fijarAtributoLibre("uVidrio_" + n, Valor(2.8));
     abridor = new externos::MiFrame(nullptr, "abridor", wxSize(400, 300));
@@ -60,7 +60,7 @@ protected:
   template <class Pagina>
   Pagina* pagina() {
     auto* marco = new wxFrame(abridor, wxID_ANY, "pagina", wxPoint(0, 0), wxSize(900, 500));
-    auto* p = new Pagina(marco);
+    auto* p = new Pagina(marco, *datos.proyecto);
     marco->Show();
     esperar();
     return p;

@@ -31,7 +31,7 @@ using namespace pruebas;
 class Panel : public ::testing::Test {
 protected:
   void tipo(const char* t) { datos.proyecto->proyectoInterfazTesk->tipoEdificio = Valor(t); }
-  VistaEleccionTerrazas* panel() { return enMarco<VistaEleccionTerrazas>(marco); }
+  VistaEleccionTerrazas* panel() { return enMarco<VistaEleccionTerrazas>(marco, *datos.proyecto); }
   pruebas::ProyectoHojas datos;
   MarcoPrueba marco{wxSize(1100, 800)};
 };
@@ -144,7 +144,7 @@ TEST_F(Panel, CogerLeeUnNumeroEnteroDeViviendasYTomaLasPaginas) {
 
 TEST_F(Panel, ComprobarDatosDevuelveElMensajeDelProyecto) {
   tipo("Bloque de Viviendas");
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   auto* v = panel();
   datos.proyecto->numViviendas = Valor(3.0);
   EXPECT_EQ(v->comprobarDatos(), (std::pair<bool, std::string>{true, ""}));
@@ -167,7 +167,7 @@ TEST_F(Panel, EditarCriteriosActualizaSoloSiNoLosCambioElCertificador) {
   externos::cargarAsistentes();
   tipo("Bloque de Viviendas");
   auto f = datos.opaco("F1", Valor(0.5));
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   const auto patios = CriterioMejora::objects().get<CriterioMejora>({{"parametro", Valor(_C("Aislamiento patios"))}});
   for (const bool actualizados : {false, true}) {
     auto* v = panel();
@@ -195,9 +195,9 @@ TEST_F(Panel, EditarCriteriosActualizaSoloSiNoLosCambioElCertificador) {
 TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerrar) {
   tipo("Bloque de Viviendas");
   datos.opaco("F1", Valor(0.5));
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   datos.proyecto->numViviendas = Valor(8.0);
-  auto* w = new externos::WizardEscenarios(nullptr);
+  auto* w = new externos::WizardEscenarios(nullptr, *datos.proyecto);
   w->Show();
   procesarEventos();
   EXPECT_EQ(w->panel().numViviendas->GetValue(), "8") << "loaded as it opens";

@@ -107,13 +107,12 @@ protected:
     interfaz->tipoEdificio = Valor("Bloque de Viviendas");
     proyecto = modelosBase::nuevo<externos::Proyecto>();
     proyecto->proyectoInterfazTesk = interfaz;
-    complemento::vg().proyecto = proyecto;
-    CriterioMejora::creacionCriteriosDeMejora();
+    CriterioMejora::creacionCriteriosDeMejora(*proyecto);
     marco = std::make_unique<miWx::pruebas::MarcoPrueba>(wxSize(1100, 900));
   }
   void TearDown() override {
     marco.reset();
-    complemento::vg().proyecto.reset();
+    proyecto.reset();
     externos::pruebas::vaciarRegistros();
   }
 
@@ -124,7 +123,7 @@ protected:
   }
 
   PanelWizardCriterios* construir() {
-    auto* p = new PanelWizardCriterios(marco->get());
+    auto* p = new PanelWizardCriterios(marco->get(), *proyecto);
     marco->get()->SetSizer(new wxBoxSizer(wxVERTICAL));
     marco->get()->GetSizer()->Add(p, 1, wxEXPAND);
     marco->get()->Layout();
@@ -343,7 +342,7 @@ TEST_F(Pagina, UnCriterioQueFaltaImpideLaPaginaYLoNombra) {
   criterio("Aerotermia")->delete_();
   const std::size_t antes = marco->get()->GetChildren().size();
   try {
-    new PanelWizardCriterios(marco->get());
+    new PanelWizardCriterios(marco->get(), *proyecto);
     FAIL() << "sin error";
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find("«" + _C("Aerotermia") + "»"), std::string::npos) << e.what();
@@ -683,7 +682,7 @@ protected:
   }
 
   externos::WizardCriteriosGeneracionMejoras* abrir() {
-    auto* w = new externos::WizardCriteriosGeneracionMejoras(host);
+    auto* w = new externos::WizardCriteriosGeneracionMejoras(host, *proyecto);
     w->Show();
     w->MakeModal(true);
     procesarEventos();

@@ -3,7 +3,6 @@
 #include <wx/sizer.h>
 
 #include "comun/formato.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
@@ -26,7 +25,7 @@ std::string euros(double x) { return comun::formato::euros(x, 2); }
 
 }  // namespace
 
-std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedidaMejora& c) {
+std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedidaMejora& c, const Proyecto& proyecto) {
   const auto porcentaje = [](const comun::Valor& v, int decimales) {
     return v.esNumero() ? comun::formato::porcentaje(v.numero(), decimales) : std::string();
   };
@@ -38,9 +37,7 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
     r.push_back({"", "", "", "", _C("ya ahorra más y no cuesta más"), "", ""});
     return r;
   }
-  const auto& p = complemento::vg().proyecto;
-  const double viviendas = p && p->numViviendas.esNumero() ? p->numViviendas.numero() : 1.0;
-  const auto medidas = c.medidasValoradas(viviendas);
+  const auto medidas = c.medidasValoradas(proyecto.viviendas());
   for (std::size_t i = 0; i < medidas.size(); ++i) {
     if (i > 0) r.push_back({"", "", "", "", "", "", ""});
     r.back()[4] = medidas[i].nombre;
@@ -51,7 +48,7 @@ std::vector<std::vector<std::string>> PanelConjuntos::filas(const ConjuntoMedida
   return r;
 }
 
-PanelConjuntos::PanelConjuntos(wxWindow* parent)
+PanelConjuntos::PanelConjuntos(wxWindow* parent, const Proyecto& proyecto)
     : miWx::LienzoBase(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE) {
   staticTextTitulo = new MiStaticText(this, wxID_ANY, U(_C("Niveles de priorización generados")), wxDefaultPosition,
                                       wxSize(700, 24), 0, "staticTextTitulo");
@@ -63,10 +60,10 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
       {_N("Ahorro"), 70},   {_N("Medidas"), 295},        {_N("Coste"), 115},
       {_N("Precio unitario × cantidad"), 340}};
   for (int i = 0; i < 7; ++i) lista->InsertColumn(i, U(_C(columnas[i].first)), wxLIST_FORMAT_LEFT, columnas[i].second);
-  if (const auto& p = complemento::vg().proyecto; p && p->conjuntosDeMejora) {
+  if (proyecto.conjuntosDeMejora) {
     long fila = 0;
-    for (const auto& c : *p->conjuntosDeMejora)
-      for (const auto& textos : filas(*c)) {
+    for (const auto& c : *proyecto.conjuntosDeMejora)
+      for (const auto& textos : filas(*c, proyecto)) {
         lista->InsertItem(fila, U(textos[0]));
         for (int k = 1; k < static_cast<int>(textos.size()); ++k) lista->SetItem(fila, k, U(textos[k]));
         ++fila;
@@ -76,17 +73,17 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent)
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
   caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   // The trade-off: every rated combination, the frontier, the bands and the offered levels.
-  if (const auto& p = complemento::vg().proyecto; p && p->busqueda() && !p->busqueda()->calificadas.empty()) {
+  if (const auto& b = proyecto.busqueda(); b && !b->calificadas.empty()) {
     lista->SetMinSize(wxSize(760, 200));
-    grafica = new wxStaticBitmap(this, wxID_ANY, miWx::mapaDe(escenarios::figuraConjuntos(*p->busqueda(), 760, 280)),
+    grafica = new wxStaticBitmap(this, wxID_ANY, miWx::mapaDe(escenarios::figuraConjuntos(escenarios::puntosConjuntos(*b), 760, 280)),
                                  wxDefaultPosition, wxDefaultSize, 0, "grafica");
     caja->Add(grafica, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   }
   SetSizer(caja);
 }
 
-WizardConjuntos::WizardConjuntos(wxWindow* parent)
-    : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new PanelConjuntos(p); },
+WizardConjuntos::WizardConjuntos(wxWindow* parent, const Proyecto& proyecto)
+    : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto](wxWindow* p) { return new PanelConjuntos(p, proyecto); },
                                    .title = _C("Conjuntos de medidas de mejora"),
                                    .size = wxSize(1140, 620)}) {
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);

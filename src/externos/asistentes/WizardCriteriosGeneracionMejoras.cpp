@@ -11,8 +11,8 @@ namespace externos {
 
 using complemento::_C;
 
-WizardCriteriosGeneracionMejoras::WizardCriteriosGeneracionMejoras(wxWindow* parent)
-    : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new paneles::PanelWizardCriterios(p); },
+WizardCriteriosGeneracionMejoras::WizardCriteriosGeneracionMejoras(wxWindow* parent, Proyecto& proyecto)
+    : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto](wxWindow* p) { return new paneles::PanelWizardCriterios(p, proyecto); },
                                    .title = _C("Criterios de intervención")}) {
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
   for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),

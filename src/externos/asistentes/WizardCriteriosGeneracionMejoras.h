@@ -12,9 +12,12 @@ class PanelWizardCriterios;
 
 namespace externos {
 
+class Proyecto;
+
 class WizardCriteriosGeneracionMejoras : public miWx::AsistenteBase {
 public:
-  explicit WizardCriteriosGeneracionMejoras(wxWindow* parent);
+  // The criteria of `proyecto`.
+  WizardCriteriosGeneracionMejoras(wxWindow* parent, Proyecto& proyecto);
 
   void OnButtonGuardarCriterios(wxCommandEvent& event) override;
 

@@ -3,7 +3,6 @@
 #include <wx/utils.h>
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/cargarAsistentes.h"
 #include "externos/asistentes/informeProyecto.h"
@@ -18,9 +17,10 @@ namespace externos {
 
 using complemento::_C;
 
-WizardEscenarios::WizardEscenarios(wxWindow* parent)
-    : miWx::AsistenteBase(parent, {.PanelCuerpo = [](wxWindow* p) { return new paneles::VistaEleccionTerrazas(p); },
-                                   .title = _C("Escenarios de rehabilitación")}) {
+WizardEscenarios::WizardEscenarios(wxWindow* parent, Proyecto& proyecto_)
+    : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto_](wxWindow* p) { return new paneles::VistaEleccionTerrazas(p, proyecto_); },
+                                   .title = _C("Escenarios de rehabilitación")}),
+      proyecto(proyecto_) {
   cargarAsistentes();
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
   for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonGuardarCriterios), static_cast<wxWindow*>(barra.buttonAnterior)}) {
@@ -40,13 +40,11 @@ paneles::VistaEleccionTerrazas& WizardEscenarios::panel() const {
 }
 
 void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
-  const auto& p = complemento::vg().proyecto;
-  if (!p) return;
   wxBusyCursor espera;
   try {
     generadorInforme::OpcionesInforme opciones;
     opciones.abrir = abrirInforme();
-    const InformeProyecto informe = escribirInformeProyecto(*p, std::move(opciones));
+    const InformeProyecto informe = escribirInformeProyecto(proyecto, std::move(opciones));
     if (!informe.casoValido) {
       mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
       return;
@@ -69,7 +67,7 @@ void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
   if (!panel().tomarDatos()) return;
   if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
   // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
-  if (paneles::devolverProyectoAlHost()) funcionCerrarPantalla();
+  if (paneles::devolverProyectoAlHost(proyecto)) funcionCerrarPantalla();
 }
 
 }  // namespace externos

@@ -14,9 +14,12 @@ class VistaEleccionTerrazas;
 
 namespace externos {
 
+class Proyecto;
+
 class WizardEscenarios : public miWx::AsistenteBase {
 public:
-  explicit WizardEscenarios(wxWindow* parent);
+  // The wizard of `proyecto`, which must have its interface project and outlive the window.
+  WizardEscenarios(wxWindow* parent, Proyecto& proyecto);
 
   void OnButtonInforme(wxCommandEvent& event) override;
   void OnButtonCambiarCriterios(wxCommandEvent& event) override;
@@ -24,6 +27,8 @@ public:
   void OnCloseWindow(wxCloseEvent& event) override;
 
   paneles::VistaEleccionTerrazas& panel() const;
+
+  Proyecto& proyecto;
 };
 
 }  // namespace externos

@@ -7,9 +7,11 @@
 namespace externos {
 
 void cargarAsistentes() {
-  paneles::registrarVentana("WizardCriteriosGeneracionMejoras",
-                            [](wxWindow* parent) { return new WizardCriteriosGeneracionMejoras(parent); });
-  paneles::registrarVentana("WizardConjuntos", [](wxWindow* parent) { return new WizardConjuntos(parent); });
+  paneles::registrarVentana("WizardCriteriosGeneracionMejoras", [](wxWindow* parent, Proyecto& proyecto) {
+    return new WizardCriteriosGeneracionMejoras(parent, proyecto);
+  });
+  paneles::registrarVentana("WizardConjuntos",
+                            [](wxWindow* parent, Proyecto& proyecto) { return new WizardConjuntos(parent, proyecto); });
 }
 
 }  // namespace externos

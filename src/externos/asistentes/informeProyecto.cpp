@@ -1,5 +1,6 @@
 #include "externos/asistentes/informeProyecto.h"
 
+#include "complemento/constantesEntorno.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
@@ -8,6 +9,14 @@ namespace externos {
 AbrirInforme& abrirInforme() {
   static AbrirInforme f = generadorInforme::abrirConAplicacionAsociada;
   return f;
+}
+
+generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, generadorInforme::OpcionesInforme opciones) {
+  const comun::Valor rutaProyecto = proyecto.proyectoInterfazTesk->rutaArchivo();
+  const bool sinArchivo = rutaProyecto.esNada() || (rutaProyecto.esCadena() && !rutaProyecto);
+  opciones.carpeta = sinArchivo ? complemento::constantesEntorno().DirectorioDoc : proyecto.rutaArchivo;
+  opciones.nombre = proyecto.nombreArchivo;
+  return opciones;
 }
 
 InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::OpcionesInforme opciones) {
@@ -22,7 +31,7 @@ InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::Op
   p.importarDeTeskConjuntos();
   r.avisos = p.avisosConjuntos;
   r.datos = generadorInforme::datosDeJson(proyecto.datosInforme());
-  r.filename = generadorInforme::GeneraInforme(r.datos, std::move(opciones)).filename;
+  r.filename = generadorInforme::GeneraInforme(r.datos, p, destinoInforme(proyecto, std::move(opciones))).filename;
   return r;
 }
 

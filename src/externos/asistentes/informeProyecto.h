@@ -25,8 +25,14 @@ struct InformeProyecto {
 using AbrirInforme = std::function<void(const std::filesystem::path&)>;
 AbrirInforme& abrirInforme();
 
+// `opciones` with the place of the project's report: the folder of the host's project file (the
+// working folder for a file named without one; the host's documents folder when the host's project
+// has no file), the PDF named after the file.
+generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, generadorInforme::OpcionesInforme opciones = {});
+
 // Rates the project's interface project and reads the host's sets into it; a building that cannot
-// be rated writes nothing (casoValido false). Otherwise writes the report with `opciones`.
+// be rated writes nothing (casoValido false). Otherwise writes the report with `opciones`, in the
+// place destinoInforme gives.
 InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::OpcionesInforme opciones = {});
 
 }  // namespace externos

@@ -1,9 +1,7 @@
 #include "externos/models/CriterioMejora.h"
 
 
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
-#include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "externos/models/elementos.h"
@@ -104,9 +102,8 @@ const Ventana kSustitucion{Valor(1.493), Valor(0.568), Valor(1.8)};
 
 }  // namespace
 
-void CriterioMejora::creacionCriteriosDeMejora() {
-  const auto& proyecto = complemento::vg().proyecto;
-  if (!proyecto) throw comun::ErrorComplemento("No hay proyecto del complemento para crear sus criterios de mejora");
+void CriterioMejora::creacionCriteriosDeMejora(Proyecto& proyecto_) {
+  const auto proyecto = std::static_pointer_cast<Proyecto>(proyecto_.shared_from_this());
   const Inicial iniciales[] = {
       {complemento::_N("Rehabilitación fachadas"), true, Valor(0.06)},
       {complemento::_N("Aislamiento patios"), false, Valor(0.04)},

@@ -33,11 +33,10 @@ class CriterioMejora : public modelosBase::Model {
 
   static const Restaurables& restaurables();
 
-  // Creates the eleven criteria of the add-on project of the current run (vg().proyecto), in the
-  // order of the criteria table: façade renovation over the façades that are no courtyard,
-  // courtyard insulation over the courtyard ones, then roofs, lower floor, windows, heat pumps and
-  // renewable energy.
-  static void creacionCriteriosDeMejora();
+  // Creates the eleven criteria of `proyecto`, in the order of the criteria table: façade renovation
+  // over the façades that are no courtyard, courtyard insulation over the courtyard ones, then roofs,
+  // lower floor, windows, heat pumps and renewable energy.
+  static void creacionCriteriosDeMejora(Proyecto& proyecto);
 
   // The criterion with that identifier (Model::id), or null.
   static std::shared_ptr<CriterioMejora> porId(std::int64_t id);

@@ -130,6 +130,10 @@ void Proyecto::asignarListadosCriterios() const {
 
 void Proyecto::actualizacionCriterios() const { asignarListadosCriterios(); }
 
+double Proyecto::viviendas() const {
+  return numViviendas.esEntero() || numViviendas.esFlotante() ? numViviendas.numero() : 1.0;
+}
+
 modelosBase::ErroresPorCampo Proyecto::getDiccErrores() {
   auto errores = Model::getDiccErrores();
   const bool numero = numViviendas.esEntero() || numViviendas.esFlotante();

@@ -73,6 +73,10 @@ class Proyecto : public modelosBase::Model {
   void asignarListadosCriterios() const;
   // The criteria brought up to date with the elements (their lists).
   void actualizacionCriterios() const;
+  // The number of dwellings the prices and the report count: numViviendas when it is a number (a truth
+  // value is none), else the field's default, 1. A number out of the field's range is taken as it is:
+  // the project's check (getDiccErrores) is what refuses it.
+  double viviendas() const;
   // Field errors of the project and of its criteria (a criterion's fields under "<parametro>: <field>"),
   // with "numViviendas" when the number of dwellings is not above 0.
   modelosBase::ErroresPorCampo getDiccErrores();

@@ -138,7 +138,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
     const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
     const double base = p.resultados()->numero("enPrimNoRen");
-    const double viviendas = numViviendas.esNumero() && !numViviendas.esBooleano() ? numViviendas.numero() : 1.0;
+    const double viviendas = this->viviendas();
     const auto lista = escenarios::candidatos(*this);
 
     // A temporary set of the base project prices the candidates and holds the installations measure

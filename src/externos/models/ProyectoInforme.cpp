@@ -15,6 +15,7 @@
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
+#include "externos/models/graficaConjuntos.h"
 #include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -290,7 +291,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
   const Valor& envolvente = p.tesk->datosEnvolvente;
   const double superficieUtil = numero(p.superficie);
-  const double viviendas = numViviendas.esNumero() ? numViviendas.numero() : 1.0;
+  const double viviendas = this->viviendas();
 
   json datos = json::object();
   const auto administrativos = p.inversoUnico<it::DatosAdministrativos>("datosAdministrativos");
@@ -377,6 +378,15 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   datos["diccEscenarios"] = std::move(niveles);
   listados(datos["datosEdificioOriginal"], envolvente);
   datos["diccConjuntosPorSeparado"] = std::move(porSeparado);
+  // The trade-off behind the generated levels: what the chart of their search draws. A project
+  // reopened since has the levels and not the search.
+  if (busqueda_ && !busqueda_->calificadas.empty() && !generados.empty()) {
+    const escenarios::PuntosConjuntos puntos = escenarios::puntosConjuntos(*busqueda_);
+    json calificadas = json::array(), enNiveles = json::array();
+    for (const auto& e : puntos.calificadas) calificadas.push_back(json::array({e.coste, e.ahorro}));
+    for (const auto& n : puntos.niveles) enNiveles.push_back(n ? json::array({n->coste, n->ahorro}) : json(nullptr));
+    datos["graficaConjuntos"] = json{{"calificadas", std::move(calificadas)}, {"niveles", std::move(enNiveles)}};
+  }
   return datos;
 }
 

@@ -11,18 +11,27 @@ namespace externos::escenarios {
 
 using complemento::_C;
 
-std::vector<Eleccion> fronteraMenorCoste(const Busqueda& busqueda) {
-  std::vector<Eleccion> orden = busqueda.calificadas;
-  std::sort(orden.begin(), orden.end(), [](const Eleccion& a, const Eleccion& b) {
+PuntosConjuntos puntosConjuntos(const Busqueda& busqueda) {
+  PuntosConjuntos r;
+  for (const Eleccion& e : busqueda.calificadas) r.calificadas.push_back({e.coste, e.ahorro});
+  for (std::size_t n = 0; n < r.niveles.size(); ++n)
+    if (const auto& nivel = busqueda.niveles[n]; nivel && !nivel->cubiertoPor)
+      r.niveles[n] = Punto{nivel->eleccion.coste, nivel->eleccion.ahorro};
+  return r;
+}
+
+std::vector<Punto> fronteraMenorCoste(const std::vector<Punto>& calificadas) {
+  std::vector<Punto> orden = calificadas;
+  std::sort(orden.begin(), orden.end(), [](const Punto& a, const Punto& b) {
     return a.coste != b.coste ? a.coste < b.coste : a.ahorro > b.ahorro;
   });
-  std::vector<Eleccion> r;
-  for (const Eleccion& e : orden)
+  std::vector<Punto> r;
+  for (const Punto& e : orden)
     if (r.empty() || e.ahorro > r.back().ahorro) r.push_back(e);
   return r;
 }
 
-graficos::Figura figuraConjuntos(const Busqueda& busqueda, int anchoPx, int altoPx) {
+graficos::Figura figuraConjuntos(const PuntosConjuntos& puntosGrafica, int anchoPx, int altoPx) {
   graficos::Figura f;
   f.anchoPx = anchoPx;
   f.altoPx = altoPx;
@@ -33,14 +42,14 @@ graficos::Figura figuraConjuntos(const Busqueda& busqueda, int anchoPx, int alto
   panel.rejilla = true;
   graficos::Serie puntos{.nombre = "combinaciones", .trazo = graficos::Trazo::cruces, .color = "gray"};
   double costeMaximo = 0.0, ahorroMaximo = kNiveles.back();
-  for (const Eleccion& e : busqueda.calificadas) {
+  for (const Punto& e : puntosGrafica.calificadas) {
     puntos.x.push_back(e.coste);
     puntos.y.push_back(e.ahorro);
     costeMaximo = std::max(costeMaximo, e.coste);
     ahorroMaximo = std::max(ahorroMaximo, e.ahorro);
   }
   graficos::Serie frontera{.nombre = "frontera", .trazo = graficos::Trazo::linea, .color = "navy"};
-  for (const Eleccion& e : fronteraMenorCoste(busqueda)) {
+  for (const Punto& e : fronteraMenorCoste(puntosGrafica.calificadas)) {
     frontera.x.push_back(e.coste);
     frontera.y.push_back(e.ahorro);
   }
@@ -51,11 +60,11 @@ graficos::Figura figuraConjuntos(const Busqueda& busqueda, int anchoPx, int alto
   for (std::size_t n = 0; n < kNiveles.size(); ++n) {
     const double techo = n + 1 < kNiveles.size() ? kNiveles[n + 1] : ahorroMaximo + 5.0;
     panel.bandas.push_back({0.0, std::max(costeMaximo, 1.0) * 1.05, kNiveles[n], techo, colores[n], 0.25});
-    const auto& nivel = busqueda.niveles[n];
-    if (!nivel || nivel->cubiertoPor) continue;
+    const auto& nivel = puntosGrafica.niveles[n];
+    if (!nivel) continue;
     panel.eje.series.push_back({.nombre = "nivel " + std::to_string(n + 1),
-                                .x = {nivel->eleccion.coste},
-                                .y = {nivel->eleccion.ahorro},
+                                .x = {nivel->coste},
+                                .y = {nivel->ahorro},
                                 .trazo = graficos::Trazo::estrellas,
                                 .color = marcas[n]});
     panel.leyenda.push_back(_C("Nivel") + " " + std::to_string(n + 1));
@@ -75,8 +84,8 @@ graficos::Figura figuraConjuntos(const Busqueda& busqueda, int anchoPx, int alto
   return f;
 }
 
-std::string graficaConjuntosPNG(const Busqueda& busqueda, int anchoPx, int altoPx) {
-  return graficos::imagenPNG(figuraConjuntos(busqueda, anchoPx, altoPx));
+std::string graficaConjuntosPNG(const PuntosConjuntos& puntos, int anchoPx, int altoPx) {
+  return graficos::imagenPNG(figuraConjuntos(puntos, anchoPx, altoPx));
 }
 
 }  // namespace externos::escenarios

@@ -7,17 +7,21 @@
 #include <string>
 
 #include "externos/models/busquedaConjuntos.h"
+#include "externos/models/puntosConjuntos.h"
 #include "graficos/Figura.h"
 
 namespace externos::escenarios {
 
+// What the chart of that search draws.
+PuntosConjuntos puntosConjuntos(const Busqueda& busqueda);
+
 // The frontier: the rated combinations that save more than every one that costs no more, cheapest
 // first (ties in price: the one saving most).
-std::vector<Eleccion> fronteraMenorCoste(const Busqueda& busqueda);
+std::vector<Punto> fronteraMenorCoste(const std::vector<Punto>& calificadas);
 
-graficos::Figura figuraConjuntos(const Busqueda& busqueda, int anchoPx, int altoPx);
+graficos::Figura figuraConjuntos(const PuntosConjuntos& puntos, int anchoPx, int altoPx);
 
 // Its PNG bytes.
-std::string graficaConjuntosPNG(const Busqueda& busqueda, int anchoPx, int altoPx);
+std::string graficaConjuntosPNG(const PuntosConjuntos& puntos, int anchoPx, int altoPx);
 
 }  // namespace externos::escenarios

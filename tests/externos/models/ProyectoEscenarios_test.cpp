@@ -198,7 +198,7 @@ TEST_F(Escenarios, LosNivelesSonLosMasBaratosDeTodasLasCombinacionesYNoEstanDomi
       deNuevo(c.muestra);
       nlohmann::json criterios = nlohmann::json::object();
       for (const char* nombre : c.apagados) criterios[complemento::_C(nombre)] = {{"sePuedeMejorar", false}};
-      const auto restaurado = complemento::restaurarEstadoGuardado(nlohmann::json{{"criterios", criterios}}.dump());
+      const auto restaurado = complemento::restaurarEstadoGuardado(*proyecto, nlohmann::json{{"criterios", criterios}}.dump());
       ASSERT_TRUE(restaurado.avisos.empty());
       for (const char* nombre : c.apagados) ASSERT_EQ(criterio(nombre)->sePuedeMejorar, Valor(false));
       proyecto->creacionConjuntosSegunEscenarios(nullptr, modo);
@@ -255,7 +255,7 @@ TEST_F(Escenarios, LosNivelesSonLosMasBaratosDeTodasLasCombinacionesYNoEstanDomi
 TEST_F(Escenarios, LaGraficaMuestraCadaCombinacionLaFronteraLasBandasYLosNiveles) {
   proyecto->creacionConjuntosSegunEscenarios();
   const auto& b = *proyecto->busqueda();
-  const graficos::Figura f = escenarios::figuraConjuntos(b, 760, 280);
+  const graficos::Figura f = escenarios::figuraConjuntos(escenarios::puntosConjuntos(b), 760, 280);
   ASSERT_EQ(f.paneles.size(), 1u);
   const auto& panel = f.paneles[0];
   ASSERT_GE(panel.eje.series.size(), 2u);

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "comun/ErrorComplemento.h"
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/entornoPruebas.h"
-#include "complemento/estadoComun.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
-#include "externos/models/registrosVacios.h"
+#include "externos/models/muestraComplemento.h"
 #include "externos/models/conjuntos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -26,17 +29,12 @@ namespace {
 using comun::Valor;
 using json = nlohmann::ordered_json;
 
-const bool preparado = complemento::pruebas::prepararEntorno("es");
-
-class DatosInformeProyecto : public ::testing::Test {
+class DatosInformeProyecto : public pruebas::MuestraComplemento {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(preparado);
-    pruebas::vaciarRegistros();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+    conCriterios = false;
+    MuestraComplemento::SetUp();
   }
-  void TearDown() override { pruebas::vaciarRegistros(); }
 
   // The sample's own set, and copies of it holding only the entries named.
   void anadirConjunto(const std::string& nombre, const std::vector<std::string>& entradas, const std::string& nuevaU = "") {
@@ -58,15 +56,11 @@ protected:
   }
 
   json datos(const std::function<void(interfazTesk::Proyecto&)>& antes = {}) {
-    proyecto = modelosBase::nuevo<Proyecto>();
-    proyecto->importarDeInterfazDeTesk();
     if (antes) antes(*proyecto->proyectoInterfazTesk);
     proyecto->proyectoInterfazTesk->calculoCalificacion();
     proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
     return proyecto->datosInforme();
   }
-
-  std::shared_ptr<Proyecto> proyecto;
 };
 
 TEST_F(DatosInformeProyecto, LaMuestraDaSusMedidasPorSeparadoYSuNivel) {
@@ -170,10 +164,7 @@ TEST_F(DatosInformeProyecto, CadaBandaTomaElConjuntoQueMasReduce) {
 // turned round so that they differ from the order of their kinds), each record those up to it rated
 // together: the first one is its measure alone, which the measures rated alone show under the level.
 TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
-  proyecto = modelosBase::nuevo<Proyecto>();
-  complemento::vg().proyecto = proyecto;
-  proyecto->importarDeInterfazDeTesk();
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   ASSERT_TRUE(proyecto->conjuntosDeMejora);
   for (const auto& c : *proyecto->conjuntosDeMejora) std::reverse(c->medidas.begin(), c->medidas.end());
@@ -210,7 +201,42 @@ TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
     if (par[0].get<std::string>().starts_with("Fachadas y ventanas - ")) {
       EXPECT_FALSE(par[1].contains("nivel"));
     }
-  complemento::vg().proyecto.reset();
+}
+
+// The generation's search goes with the report's data as the points of its chart while the project
+// holds it; the host's own sets, and a project reopened since (its levels saved, its search gone), give
+// none.
+TEST_F(DatosInformeProyecto, LaGraficaVaConLaBusquedaDeLosNivelesGenerados) {
+  EXPECT_FALSE(datos().contains("graficaConjuntos")) << "the host's own sets";
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  const json d = datos();
+  ASSERT_TRUE(d.contains("graficaConjuntos"));
+  const auto& b = *proyecto->busqueda();
+  const json& calificadas = d["graficaConjuntos"]["calificadas"];
+  ASSERT_EQ(calificadas.size(), b.calificadas.size());
+  for (std::size_t i = 0; i < calificadas.size(); ++i)
+    EXPECT_EQ(calificadas[i], json::array({b.calificadas[i].coste, b.calificadas[i].ahorro})) << i;
+  int ofrecidos = 0;
+  for (std::size_t n = 0; n < b.niveles.size(); ++n) {
+    const auto& nivel = b.niveles[n];
+    const bool ofrecido = nivel && !nivel->cubiertoPor;
+    ofrecidos += ofrecido;
+    EXPECT_EQ(d["graficaConjuntos"]["niveles"][n],
+              ofrecido ? json::array({nivel->eleccion.coste, nivel->eleccion.ahorro}) : json(nullptr))
+        << n;
+  }
+  EXPECT_GE(ofrecidos, 1);
+
+  proyecto->exportarAInterfazTesk();
+  const auto ruta = std::filesystem::path(::testing::TempDir()) / ("grafica_" + std::to_string(::getpid()) + ".tesk");
+  proyecto->proyectoInterfazTesk->saveArchivoTesk(ruta);
+  deNuevo(ruta);
+  std::filesystem::remove(ruta);
+  EXPECT_TRUE(complemento::getDiccInformacionExtra(*proyecto).encontrado);
+  const json reabierto = datos();
+  EXPECT_FALSE(reabierto["diccEscenarios"].empty()) << "the saved levels";
+  EXPECT_FALSE(reabierto.contains("graficaConjuntos"));
 }
 
 // A repeated name takes the next number no element's key holds, also when an element is itself named
@@ -225,7 +251,7 @@ TEST_F(DatosInformeProyecto, UnNombreRepetidoDaClavesDistintas) {
       {{"Esquinas", "Esquinas (2)"}, {"Esquinas", "Esquinas (2)", "Esquinas (2) (2)"}},
   };
   for (const auto& c : casos) {
-    SetUp();  // the host's own envelope lists are changed below
+    deNuevo();  // the host's own envelope lists are changed below
     const json d = datos([&](interfazTesk::Proyecto& p) {
       Valor& puentes = p.tesk->datosEnvolvente.elementosLista()[2];
       for (const auto& nombre : c.anadidos) {
@@ -244,18 +270,14 @@ TEST_F(DatosInformeProyecto, UnNombreRepetidoDaClavesDistintas) {
 }
 
 TEST_F(DatosInformeProyecto, SinCalificarNoHayDatos) {
-  auto p = modelosBase::nuevo<Proyecto>();
-  EXPECT_THROW(p->datosInforme(), comun::ErrorComplemento);
-  p->importarDeInterfazDeTesk();
-  EXPECT_THROW(p->datosInforme(), comun::ErrorComplemento);
+  EXPECT_THROW(modelosBase::nuevo<Proyecto>()->datosInforme(), comun::ErrorComplemento) << "not imported";
+  EXPECT_THROW(proyecto->datosInforme(), comun::ErrorComplemento) << "imported, not rated";
 }
 
 TEST_F(DatosInformeProyecto, LaImportacionLeeLaLocalidadLaProvinciaYLaZona) {
-  auto p = modelosBase::nuevo<Proyecto>();
-  p->importarDeInterfazDeTesk();
-  EXPECT_EQ(p->proyectoInterfazTesk->localidad, Valor("Alcalá de Henares"));
-  EXPECT_EQ(p->proyectoInterfazTesk->provincia, Valor("Madrid"));
-  EXPECT_EQ(p->proyectoInterfazTesk->HE1, Valor("D3"));
+  EXPECT_EQ(proyecto->proyectoInterfazTesk->localidad, Valor("Alcalá de Henares"));
+  EXPECT_EQ(proyecto->proyectoInterfazTesk->provincia, Valor("Madrid"));
+  EXPECT_EQ(proyecto->proyectoInterfazTesk->HE1, Valor("D3"));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "complemento/estadoComun.h"
 #include "comun/comparacionEstricta.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/conjuntos.h"
@@ -48,15 +47,27 @@ protected:
     Proyecto::resetearTodasLasClases();
     tesk::application().reiniciar();
   }
-  void TearDown() override {
-    complemento::vg().proyecto.reset();
-    Proyecto::resetearTodasLasClases();
-  }
+  void TearDown() override { Proyecto::resetearTodasLasClases(); }
 };
+
+// The dwellings the prices and the report count: a number as it is, anything else (a truth value
+// among them, which is no count) the field's default of one.
+TEST_F(ModeloComplemento, LasViviendasSonElNumeroDadoOUna) {
+  const struct {
+    Valor numViviendas;
+    double viviendas;
+  } casos[] = {{Valor(12), 12.0}, {Valor(2.5), 2.5}, {Valor(), 1.0},       {Valor(true), 1.0},
+               {Valor(false), 1.0}, {Valor("3"), 1.0}, {Valor(0), 0.0}};
+  const auto p = nuevo<Proyecto>();
+  EXPECT_EQ(p->viviendas(), 1.0) << "a new project";
+  for (const auto& c : casos) {
+    p->numViviendas = c.numViviendas;
+    EXPECT_EQ(p->viviendas(), c.viviendas) << c.numViviendas.repr();
+  }
+}
 
 TEST_F(ModeloComplemento, ElVaciadoNoDejaNadaEnNingunRegistro) {
   auto p = nuevo<Proyecto>();
-  complemento::vg().proyecto = p;
   nuevo<Fachada>()->proyecto = p;
   nuevo<Cubierta>()->proyecto = p;
   nuevo<Forjado>()->proyecto = p;
@@ -64,7 +75,7 @@ TEST_F(ModeloComplemento, ElVaciadoNoDejaNadaEnNingunRegistro) {
   nuevo<PuenteTermico>()->proyecto = p;
   nuevo<MedidaMejora>();
   nuevo<ConjuntoMedidaMejora>();
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*p);
   ASSERT_EQ(p->puentesTermicos().size(), 1u);
   Proyecto::resetearTodasLasClases();
   for (const modelosBase::Clase* c : {&Proyecto::clase(), &Fachada::clase(), &Cubierta::clase(), &Forjado::clase(),
@@ -75,10 +86,8 @@ TEST_F(ModeloComplemento, ElVaciadoNoDejaNadaEnNingunRegistro) {
   EXPECT_TRUE(p->criteriosMejora().empty());
 }
 
-TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoDelArranqueConSusFachadas) {
-  EXPECT_THROW(CriterioMejora::creacionCriteriosDeMejora(), comun::ErrorComplemento);
+TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoConSusFachadas) {
   auto p = nuevo<Proyecto>();
-  complemento::vg().proyecto = p;
   for (const bool patio : {false, true, false}) {
     auto f = nuevo<Fachada>();
     f->proyecto = p;
@@ -88,7 +97,7 @@ TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoDelArranqueConSusFach
   for (int i = 0; i < 2; ++i) nuevo<Forjado>()->proyecto = p;
   const auto ventana = nuevo<Hueco>();
   ventana->proyecto = p;
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*p);
   const auto criterios = p->criteriosMejora();
   struct Esperado {
     const char* parametro;
@@ -128,8 +137,7 @@ TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoDelArranqueConSusFach
 // The checks of the values a criterion holds, with the model base's messages.
 TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModelo) {
   auto p = nuevo<Proyecto>();
-  complemento::vg().proyecto = p;
-  CriterioMejora::creacionCriteriosDeMejora();
+  CriterioMejora::creacionCriteriosDeMejora(*p);
   auto c = p->criteriosMejora()[8];
   struct Caso {
     const char* campo;
@@ -349,10 +357,9 @@ protected:
     tesk::application().reiniciar();
     tesk::application().main->abrirArchivo(de);
     auto p = nuevo<Proyecto>();
-    complemento::vg().proyecto = p;
     p->importarDeInterfazDeTesk();
-    CriterioMejora::creacionCriteriosDeMejora();
-    EXPECT_EQ(complemento::getDiccInformacionExtra().avisos, std::vector<std::string>{});
+    CriterioMejora::creacionCriteriosDeMejora(*p);
+    EXPECT_EQ(complemento::getDiccInformacionExtra(*p).avisos, std::vector<std::string>{});
     if (generar) {
       p->creacionConjuntosSegunEscenarios();
       ofrecidos.clear();

@@ -1,15 +1,17 @@
 #pragma once
-// Fixture: the shipped dwelling (or another file) open in the simulated host and read into a new add-on
-// project (the current one) with its default criteria; everything dropped afterwards.
+// The shipped dwelling (or another file) open in the simulated host and read into a new add-on
+// project, with its default criteria unless told otherwise; the static registries emptied before and
+// after. `Muestra` is the set-up itself, for a suite that builds it once; `MuestraComplemento` the
+// fixture that makes one for each case.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "comun/Valor.h"
 #include "complemento/entornoPruebas.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -21,23 +23,40 @@
 
 namespace externos::pruebas {
 
+class Muestra {
+public:
+  explicit Muestra(const std::filesystem::path& ruta = tesk::pruebas::rutaMuestra(), bool conCriterios = true) {
+    vaciarRegistros();
+    tesk::application().reiniciar();
+    tesk::application().main->abrirArchivo(ruta);
+    proyecto = modelosBase::nuevo<Proyecto>();
+    proyecto->importarDeInterfazDeTesk();
+    if (conCriterios) CriterioMejora::creacionCriteriosDeMejora(*proyecto);
+  }
+  ~Muestra() {
+    proyecto.reset();
+    vaciarRegistros();
+  }
+  Muestra(const Muestra&) = delete;
+  Muestra& operator=(const Muestra&) = delete;
+
+  interfazTesk::Proyecto& interfaz() const { return *proyecto->proyectoInterfazTesk; }
+
+  std::shared_ptr<Proyecto> proyecto;
+};
+
 class MuestraComplemento : public ::testing::Test {
  protected:
   void SetUp() override { abrir(tesk::pruebas::rutaMuestra()); }
   void abrir(const std::filesystem::path& ruta) {
     static const bool preparado = complemento::pruebas::prepararEntorno("es");
     ASSERT_TRUE(preparado);
-    vaciarRegistros();
-    tesk::application().reiniciar();
-    tesk::application().main->abrirArchivo(ruta);
-    proyecto = modelosBase::nuevo<Proyecto>();
-    complemento::vg().proyecto = proyecto;
-    proyecto->importarDeInterfazDeTesk();
-    CriterioMejora::creacionCriteriosDeMejora();
+    muestra_.emplace(ruta, conCriterios);
+    proyecto = muestra_->proyecto;
   }
   void TearDown() override {
-    complemento::vg().proyecto.reset();
-    vaciarRegistros();
+    proyecto.reset();
+    muestra_.reset();
   }
   // Torn down and set up again: a fresh project for the next case of a table.
   void deNuevo(const std::filesystem::path& ruta = tesk::pruebas::rutaMuestra()) {
@@ -46,6 +65,10 @@ class MuestraComplemento : public ::testing::Test {
   }
 
   std::shared_ptr<Proyecto> proyecto;
+  bool conCriterios = true;  // for the cases set up after it is changed
+
+ private:
+  std::optional<Muestra> muestra_;
 };
 
 // The criterion of the current project with that (untranslated) name.
