@@ -49,7 +49,7 @@ regla(balcon [=[(\.|->)(esBalcon|longitudBalcon) *=([^=]|$)]=] "src,apps" "src/e
 # The add-on's shared state, left by the start-up for the host's entry points, read anywhere else.
 regla(estadoGlobal [=[(^|[^A-Za-z0-9_])vg *\( *\)]=] "src,apps"
       "src/complemento/estadoComun.h,src/complemento/estadoComun.cpp,src/arranqueProyecto/arranqueProyecto.h,src/arranqueProyecto/arranqueProyecto.cpp"
-      "the project handed to whom needs it")
+      "el proyecto pasado a quien lo necesita")
 
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
