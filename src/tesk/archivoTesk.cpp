@@ -19,6 +19,7 @@
 #include "comun/rutas.h"
 #include "comun/tablaDirecciones.h"
 #include "tesk/clasesHost.h"
+#include "tesk/datosAdmin.h"
 
 namespace tesk {
 
@@ -194,7 +195,8 @@ struct Forma {
 const std::array<Forma, kRegistrosObligatorios>& formas() {
   static const std::array<Forma, kRegistrosObligatorios> f{{
       {.texto = true},                       // version
-      {.minimo = 16, .listas = {15}},        // datosAdmin: cadastral references at 15
+      {.minimo = DatosAdmin::posicionesDe(DatosAdmin::Parte::Edificio),  // datosAdmin
+       .listas = {DatosAdmin::kPosicionReferencias}},
       {.minimo = 21, .listas = {13}},        // datosGen
       {.minimo = 4, .todasListas = true},    // datosEnvolvente: elements, openings, bridges, zones
       {.todasListas = true},                 // datosInstalaciones: one list per kind of equipment

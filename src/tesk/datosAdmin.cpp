@@ -32,7 +32,7 @@ void porPosicion(D& d, F&& f) {
   f(12, Parte::Certificador, t.telefono);
   f(13, Parte::Certificador, t.email);
   f(14, Parte::Edificio, e.codigoPostal);
-  f(15, Parte::Edificio, e.referenciasCatastrales);
+  f(DatosAdmin::kPosicionReferencias, Parte::Edificio, e.referenciasCatastrales);
   f(16, Parte::Cliente, c.localidad);
   f(17, Parte::Cliente, c.provincia);
   f(18, Parte::Cliente, c.codigoPostal);

@@ -37,6 +37,8 @@ struct DatosAdmin {
   // The parts the add-on's records read and write apart.
   enum class Parte { Edificio, Cliente, Certificador };
   static constexpr std::size_t kPosiciones = 26;
+  // The one item that is a list: the cadastral references.
+  static constexpr std::size_t kPosicionReferencias = 15;
   // How many items a list needs to hold every position of `parte` (16, 19 and 26).
   static std::size_t posicionesDe(Parte parte);
 
