@@ -13,6 +13,7 @@
 #include "costeCPU.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
+#include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 
 namespace complemento {

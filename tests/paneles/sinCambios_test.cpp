@@ -4,6 +4,7 @@
 // state stays the same and no undo record is written.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 

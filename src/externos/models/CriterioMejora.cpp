@@ -5,6 +5,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "externos/models/elementos.h"
+#include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace externos {

@@ -2,10 +2,12 @@
 // One improvement criterion of the add-on project: whether it may be applied, its priority, the
 // values it forces and which elements it covers.
 
-#include "externos/models/Proyecto.h"
+#include "externos/models/restaurables.h"
 #include "modelosBase/Model.h"
 
 namespace externos {
+
+class Proyecto;
 
 class CriterioMejora : public modelosBase::Model {
   DECLARAR_MODELO(Model)

@@ -21,6 +21,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/aplicacion.h"

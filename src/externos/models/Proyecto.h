@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "externos/models/busquedaConjuntos.h"
 #include "externos/models/nombresGenerados.h"
+#include "externos/models/restaurables.h"
 #include "modelosBase/Model.h"
 
 namespace comun {
@@ -33,9 +34,6 @@ class CriterioMejora;
 class ElementoOpaco;
 class Hueco;
 class PuenteTermico;
-
-// Names of the members that the saved-state restore may write on objects of a class.
-using Restaurables = std::set<std::string, std::less<>>;
 
 // The most dwellings a building may declare: a bound of plausibility, well above the largest
 // residential blocks, past which the number is a typing slip.

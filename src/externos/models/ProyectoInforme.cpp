@@ -7,6 +7,8 @@
 #include <set>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "complemento/tiposIntervencion.h"

@@ -6,6 +6,7 @@
 #include "complemento/traduccionTextos.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "externos/models/Proyecto.h"
 #include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 

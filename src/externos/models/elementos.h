@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "externos/models/Proyecto.h"
+#include "externos/models/restaurables.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
@@ -19,6 +19,8 @@ class PuenteTermico;
 }  // namespace interfazTesk
 
 namespace externos {
+
+class Proyecto;
 
 class Elemento : public modelosBase::Model {
   DECLARAR_MODELO(Model)

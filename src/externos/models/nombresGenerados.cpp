@@ -1,5 +1,7 @@
 #include "externos/models/nombresGenerados.h"
 
+#include <nlohmann/json.hpp>
+
 #include "comun/recorte.h"
 #include "complemento/traduccionTextos.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"

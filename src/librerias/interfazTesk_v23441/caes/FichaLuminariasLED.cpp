@@ -7,6 +7,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::caes {
 

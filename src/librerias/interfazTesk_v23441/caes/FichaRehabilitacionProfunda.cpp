@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::caes {
 

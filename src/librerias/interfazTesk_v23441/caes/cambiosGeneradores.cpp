@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::caes {
 

@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::caes {
 

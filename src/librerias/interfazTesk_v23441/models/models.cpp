@@ -51,6 +51,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/carpetaDatos.h"
 

@@ -5,6 +5,7 @@
 #include "entornoCaes.h"
 #include "externos/caes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk::caes::pruebas {
 namespace {

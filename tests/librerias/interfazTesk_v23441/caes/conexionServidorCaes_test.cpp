@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
 #include "librerias/interfazTesk_v23441/caes/PropietarioAhorro.h"
 #include "librerias/interfazTesk_v23441/caes/avisosEnlace.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "servidorHttps.h"
 #include "tesk/variableEntorno.h"
 

@@ -20,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "../models/registrosModelo.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"

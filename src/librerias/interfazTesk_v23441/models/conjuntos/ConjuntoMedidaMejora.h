@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 #include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class MedidaMejora;
 class MedidaMejoraAislamiento;

@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/AnalisisEconomico/analisisFinanciero.h"
 #include "tesk/funcionesFinancieras.h"
 

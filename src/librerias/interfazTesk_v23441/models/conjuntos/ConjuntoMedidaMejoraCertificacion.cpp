@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Informes/generadorInforme.h"
 #include "tesk/moduloXML/escribirXML.h"
 

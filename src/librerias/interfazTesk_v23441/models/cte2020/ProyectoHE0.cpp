@@ -8,6 +8,7 @@
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
 

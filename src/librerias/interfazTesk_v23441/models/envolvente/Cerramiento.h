@@ -14,11 +14,12 @@
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class CerramientoCondInterst;
 

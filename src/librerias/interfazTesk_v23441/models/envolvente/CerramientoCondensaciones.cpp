@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 

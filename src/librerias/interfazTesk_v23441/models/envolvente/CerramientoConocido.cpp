@@ -3,6 +3,8 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 

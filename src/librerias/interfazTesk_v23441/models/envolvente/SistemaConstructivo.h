@@ -11,10 +11,11 @@
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class SistemaConstructivo : public modelosBase::Model {
   DECLARAR_MODELO(Model)

@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk::envolvente {

@@ -5,7 +5,10 @@
 
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk {
+class Proyecto;
+}
 
 namespace interfazTesk::envolvente {
 

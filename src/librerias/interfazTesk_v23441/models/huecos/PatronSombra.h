@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class PatronSombra : public modelosBase::Model {
   DECLARAR_MODELO(Model)

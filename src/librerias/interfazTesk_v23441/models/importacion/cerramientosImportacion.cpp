@@ -22,6 +22,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/numerosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 
 namespace interfazTesk::importacion {

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk::importacion {

@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::importacion {
 

@@ -2,6 +2,7 @@
 
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 

@@ -6,6 +6,7 @@
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {

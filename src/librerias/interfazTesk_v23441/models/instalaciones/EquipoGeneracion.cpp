@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 

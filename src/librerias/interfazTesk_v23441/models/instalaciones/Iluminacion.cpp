@@ -4,6 +4,7 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/Calculos/listadosWeb.h"
 

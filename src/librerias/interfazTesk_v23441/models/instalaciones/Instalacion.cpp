@@ -4,6 +4,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 

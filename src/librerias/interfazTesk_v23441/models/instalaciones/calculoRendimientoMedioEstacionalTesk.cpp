@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 
 namespace interfazTesk {

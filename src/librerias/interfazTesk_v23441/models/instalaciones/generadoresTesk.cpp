@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 

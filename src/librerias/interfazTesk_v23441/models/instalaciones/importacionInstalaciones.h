@@ -10,9 +10,11 @@
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/ServiciosCubiertos.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 // The owner of the objects made: exactly one of the two.
 struct DuenoInstalaciones {

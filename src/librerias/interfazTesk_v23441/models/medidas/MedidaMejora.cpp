@@ -4,6 +4,7 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
 
 namespace interfazTesk {

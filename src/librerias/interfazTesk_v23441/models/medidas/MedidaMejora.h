@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/cambiosInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/ServiciosCubiertos.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {

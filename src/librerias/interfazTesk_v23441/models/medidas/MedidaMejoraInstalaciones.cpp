@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/copiaInstalacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 

@@ -7,10 +7,11 @@
 
 #include "comun/Diccionario.h"
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class DatosCertificador : public modelosBase::Model {
   DECLARAR_MODELO(Model)

@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class DatosCliente : public modelosBase::Model {
   DECLARAR_MODELO(Model)

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/listadosWeb.h"

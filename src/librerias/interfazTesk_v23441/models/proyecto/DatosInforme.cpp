@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/fecha.h"
 #include "tesk/proyectoEnBlanco.h"
 

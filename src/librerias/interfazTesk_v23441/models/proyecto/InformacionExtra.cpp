@@ -1,5 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
 namespace interfazTesk {
 
 using comun::Valor;

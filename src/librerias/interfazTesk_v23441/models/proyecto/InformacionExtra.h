@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 class InformacionExtra : public modelosBase::Model {
   DECLARAR_MODELO(Model)

@@ -6,6 +6,7 @@
 #include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {

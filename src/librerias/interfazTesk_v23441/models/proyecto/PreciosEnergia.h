@@ -10,10 +10,11 @@
 
 #include "comun/Diccionario.h"
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
+
+class Proyecto;
 
 // The defaults of PreciosEnergia::completarPreciosEnergia, in euros per kWh and in percent.
 struct OpcionesCompletarPreciosEnergia {

@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
 
 namespace interfazTesk {

@@ -13,13 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "comun/Diccionario.h"
 #include "comun/Valor.h"
 #include "librerias/interfazTesk_v23441/models/importacion/AvisoImportacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/ServiciosCubiertos.h"
+#include "librerias/interfazTesk_v23441/models/tesk/argumentosImportacion.h"
 #include "modelosBase/Model.h"
 
 namespace comun {
@@ -30,18 +31,19 @@ namespace interfazTesk::xml {
 class Elemento;
 }
 
+namespace tesk {
+class datosEdificio;
+class DatosResultados;
+}  // namespace tesk
+
 namespace interfazTesk {
 
 class Cerramiento;
 class ConjuntoMedidaMejora;
 class Hueco;
 class PuenteTermico;
+class Tesk;
 class Zona;
-
-// The services whose generators Proyecto::eliminaTodasLasInstalacionesQueCubrenLosServicios takes out.
-struct ServiciosCubiertos {
-  bool servicioACS = false, servicioCal = false, servicioRef = false;
-};
 
 // What the project's JSON dictionary holds: the base case or the measure sets, and which parts.
 struct OpcionesJson {
@@ -524,7 +526,7 @@ class Proyecto : public InstalacionesAuxiliar {
   // The bridge filled from a host calculation object, rated, imported whole. An empty economic list
   // stands for a blank analysis of the host's shape.
   void importarDeDatosEdificioTesk(const std::shared_ptr<tesk::datosEdificio>& datosEdificio,
-                                   Tesk::ArgumentosImportacion argumentos = {});
+                                   ArgumentosImportacionTesk argumentos = {});
   // From the host's open project: read, rated, imported whole.
   void importarDeAplicacionTesk();
   // Read and imported without measure sets; a rating that fails does not stop it and its message is

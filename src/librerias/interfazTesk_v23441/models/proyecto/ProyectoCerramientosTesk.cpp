@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
 

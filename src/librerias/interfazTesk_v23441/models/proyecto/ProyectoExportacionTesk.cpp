@@ -10,6 +10,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/rutas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {

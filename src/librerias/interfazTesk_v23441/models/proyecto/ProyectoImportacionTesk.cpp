@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"

@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/ProyectoJson.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/encoded_dict.h"
 
 namespace interfazTesk {

@@ -8,6 +8,7 @@
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/directorios.h"
 

@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/tesk/argumentosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/EnvolventeOpacaTesk.h"
 #include "modelosBase/Model.h"
 #include "tesk/datosEdificio.h"
@@ -90,11 +91,7 @@ class Tesk : public modelosBase::Model {
   // From the records of a host project file (12 to 14) already read; `origen` names it in errors.
   void importarDeFormatoPickle(const std::vector<comun::Valor>& registros, const std::filesystem::path& origen);
   // From a host calculation object (the given lists are kept, not copied).
-  struct ArgumentosImportacion {
-    comun::Valor listadoConjuntosMM = comun::Valor::lista();
-    comun::Valor datosAnalisisEconomico = comun::Valor::lista();
-    comun::Valor versionTesk = comun::Valor("");
-  };
+  using ArgumentosImportacion = ArgumentosImportacionTesk;
   void importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& datosEdificio,
                                ArgumentosImportacion argumentos);
   void importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& datosEdificio) {

@@ -10,6 +10,7 @@
 #include "comun/ErrorComplemento.h"
 #include "entornoCTE2020.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
 namespace {

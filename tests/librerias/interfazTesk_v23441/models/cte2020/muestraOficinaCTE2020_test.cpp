@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/aplicacion.h"
 #include "tesk/datosEdificio.h"
 #include "tesk/ventanaPrincipal.h"

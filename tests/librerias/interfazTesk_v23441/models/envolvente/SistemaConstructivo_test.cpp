@@ -13,6 +13,7 @@
 #include "../declaracionModelos.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {

@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "entornoHuecos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

@@ -11,6 +11,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/comparacionEstricta.h"
 #include "librerias/interfazTesk_v23441/models/huecos/entornoHuecos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 

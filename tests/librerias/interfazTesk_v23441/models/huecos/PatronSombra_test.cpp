@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 
 namespace interfazTesk {

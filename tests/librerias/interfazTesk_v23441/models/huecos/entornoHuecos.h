@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
 #include "../registrosModelo.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"

@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "pasoImportacion.h"
 
 namespace interfazTesk {

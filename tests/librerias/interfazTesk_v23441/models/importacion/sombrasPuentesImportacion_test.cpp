@@ -9,6 +9,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "pasoImportacion.h"
 
 namespace interfazTesk {

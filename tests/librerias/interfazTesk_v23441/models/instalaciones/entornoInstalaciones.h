@@ -16,6 +16,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "../registrosModelo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/datosEdificio.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

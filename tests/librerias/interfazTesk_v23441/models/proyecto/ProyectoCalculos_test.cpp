@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "ProyectoCompleto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
 namespace {

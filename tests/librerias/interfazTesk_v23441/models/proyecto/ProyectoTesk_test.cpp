@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/ProyectoJson.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "ProyectoCompleto.h"
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"

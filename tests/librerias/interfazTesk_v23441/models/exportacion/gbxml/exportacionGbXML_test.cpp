@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Clase.h"
 
 namespace interfazTesk {

@@ -7,6 +7,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "entornoGbXML.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk::gbxml {
 namespace {

@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/geometriaGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Clase.h"
 
 namespace interfazTesk {

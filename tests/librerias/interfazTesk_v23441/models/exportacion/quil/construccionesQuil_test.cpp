@@ -6,6 +6,7 @@
 
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
 namespace {

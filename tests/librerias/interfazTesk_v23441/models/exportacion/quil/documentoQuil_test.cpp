@@ -13,6 +13,7 @@
 #include "comun/imagenes.h"
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
 namespace {

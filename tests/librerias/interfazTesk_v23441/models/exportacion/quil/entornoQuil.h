@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "../../registrosModelo.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Clase.h"
 #include "tesk/proyectoEnBlanco.h"
 
