@@ -18,6 +18,7 @@
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/CriterioMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/BotonOpcion.h"
 #include "paneles/textosWx.h"

@@ -18,6 +18,7 @@
 #include "externos/asistentes/cargarAsistentes.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/conjuntos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/BarraMandos.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "proyectoHojas.h"

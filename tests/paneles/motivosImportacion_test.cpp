@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "proyectoHojas.h"
 
 namespace paneles {

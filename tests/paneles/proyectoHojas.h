@@ -7,8 +7,6 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
-#include <unistd.h>
-
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -32,7 +30,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/ayudaGrafica.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ventanaPrincipal.h"
@@ -48,13 +45,7 @@ using miWx::pruebas::procesarEventos;
 
 class ProyectoHojas {
 public:
-  ProyectoHojas() {
-    interfazTesk::cargar();
-    externos::pruebas::vaciarRegistros();
-    proyecto = modelosBase::nuevo<externos::Proyecto>();
-    proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
-    complemento::vg().proyecto = proyecto;
-  }
+  ProyectoHojas();
   ~ProyectoHojas() {
     complemento::vg().proyecto.reset();
     externos::pruebas::vaciarRegistros();
@@ -123,14 +114,7 @@ inline complemento::InformeArranque arrancarCon(const std::filesystem::path& rut
 
 // The project written back into the host's, saved in a file of its own (`nombre` and the process
 // id) and started again from it; the file is gone afterwards.
-inline complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, const std::string& nombre) {
-  proyecto.exportarAInterfazTesk();
-  const auto ruta = std::filesystem::path(::testing::TempDir()) / (nombre + "_" + std::to_string(::getpid()) + ".tesk");
-  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
-  const auto informe = arrancarCon(ruta);
-  std::filesystem::remove(ruta);
-  return informe;
-}
+complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, const std::string& nombre);
 
 // The page of `proyecto` in a shown frame of its own, laid out.
 template <class Pagina>

@@ -20,6 +20,7 @@
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/models/conjuntos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"

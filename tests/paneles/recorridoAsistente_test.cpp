@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "ventanasNativas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"

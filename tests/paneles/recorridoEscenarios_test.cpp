@@ -6,6 +6,7 @@
 
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"

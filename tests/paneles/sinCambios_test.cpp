@@ -15,6 +15,7 @@
 #include "externos/miWx/MiFrame.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaVentanas.h"

@@ -14,6 +14,7 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/miWx/preguntarSiNo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "miWx/BarraMandos.h"
 #include "externos/miWx/MiFrame.h"
 #include "externos/models/CriterioMejora.h"

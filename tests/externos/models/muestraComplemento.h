@@ -16,7 +16,6 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/registrosVacios.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/ventanaPrincipal.h"

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/caes/FichaSolarTermica.h"
 #include "librerias/interfazTesk_v23441/caes/models.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::caes {
 namespace {

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "proyecto/ProyectoCompleto.h"
 

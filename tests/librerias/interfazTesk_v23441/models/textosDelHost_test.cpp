@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "proyecto/ProyectoCompleto.h"
 

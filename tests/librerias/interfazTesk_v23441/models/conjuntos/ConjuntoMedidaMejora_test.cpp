@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "tesk/AnalisisEconomico/analisisFinanciero.h"
 #include "tesk/funcionesFinancieras.h"

@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "entornoConjunto.h"
 #include "comun/Diccionario.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Informes/generadorInforme.h"
 #include "tesk/moduloXML/escribirXML.h"
 

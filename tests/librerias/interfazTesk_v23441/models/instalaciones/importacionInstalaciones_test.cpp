@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {

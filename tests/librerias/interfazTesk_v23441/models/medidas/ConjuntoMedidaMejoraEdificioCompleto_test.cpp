@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {

@@ -6,6 +6,7 @@
 
 #include "../instalaciones/entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::pruebas {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "ProyectoCompleto.h"
 
 namespace interfazTesk {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "ProyectoCompleto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"

@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/fecha.h"
 #include "proyecto/ProyectoCompleto.h"

@@ -15,6 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::pruebas {
 

@@ -13,6 +13,9 @@
 #include "comun/imagenes.h"
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {

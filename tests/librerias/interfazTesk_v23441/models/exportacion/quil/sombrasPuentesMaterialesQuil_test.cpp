@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entornoQuil.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {

@@ -1,0 +1,35 @@
+#include "proyectoHojas.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "complemento/estadoComun.h"
+#include "externos/models/Proyecto.h"
+#include "externos/models/registrosVacios.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace paneles::pruebas {
+
+ProyectoHojas::ProyectoHojas() {
+  interfazTesk::cargar();
+  externos::pruebas::vaciarRegistros();
+  proyecto = modelosBase::nuevo<externos::Proyecto>();
+  proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
+  complemento::vg().proyecto = proyecto;
+}
+
+complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, const std::string& nombre) {
+  proyecto.exportarAInterfazTesk();
+  const auto ruta = std::filesystem::path(::testing::TempDir()) / (nombre + "_" + std::to_string(::getpid()) + ".tesk");
+  proyecto.proyectoInterfazTesk->saveArchivoTesk(ruta);
+  const auto informe = arrancarCon(ruta);
+  std::filesystem::remove(ruta);
+  return informe;
+}
+
+}  // namespace paneles::pruebas
