@@ -12,8 +12,8 @@
 #include "comun/ErrorComplemento.h"
 #include "costeCPU.h"
 #include "externos/models/CriterioMejora.h"
-#include "externos/models/elementos.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 
 namespace complemento {

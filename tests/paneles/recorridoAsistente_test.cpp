@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "ventanasNativas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
@@ -42,6 +41,7 @@
 #include "externos/miWx/MiTextCtrl.h"
 #include "externos/models/conjuntos.h"
 #include "comun/limitesFisicos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "miWx/BarraMandos.h"
 #include "paneles/asistenteReglas.h"

@@ -4,8 +4,8 @@
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
-#include "externos/models/elementos.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace externos {

@@ -2,8 +2,8 @@
 
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "tesk/datosAdmin.h"
 #include "tesk/proyectoEnBlanco.h"
 

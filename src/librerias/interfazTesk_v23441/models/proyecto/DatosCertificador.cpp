@@ -2,8 +2,8 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/encoded_dict.h"
 #include "tesk/datosAdmin.h"
 #include "tesk/proyectoEnBlanco.h"

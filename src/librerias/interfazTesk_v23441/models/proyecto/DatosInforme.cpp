@@ -4,8 +4,8 @@
 
 #include "comun/ErrorComplemento.h"
 
-#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/fecha.h"
 #include "tesk/proyectoEnBlanco.h"
 

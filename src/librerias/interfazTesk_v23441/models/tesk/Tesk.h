@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/tesk/argumentosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/EnvolventeOpacaTesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/argumentosImportacion.h"
 #include "modelosBase/Model.h"
 #include "tesk/datosEdificio.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "ProyectoCompleto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/datosEdificio.h"
 

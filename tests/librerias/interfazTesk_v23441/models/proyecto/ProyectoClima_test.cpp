@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "ProyectoCompleto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "ProyectoCompleto.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

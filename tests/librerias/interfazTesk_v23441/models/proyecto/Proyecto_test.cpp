@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "ProyectoCompleto.h"
 #include "comun/codificacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -23,6 +22,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
 namespace {
