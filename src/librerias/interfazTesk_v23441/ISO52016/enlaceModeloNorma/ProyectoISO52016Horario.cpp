@@ -8,7 +8,6 @@
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/elementosAgregados.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::iso52016 {
 
