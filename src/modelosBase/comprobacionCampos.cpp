@@ -99,7 +99,7 @@ std::atomic<NombreMostrado> nombreMostrado{nullptr};
 
 }  // namespace
 
-void fijarNombreMostrado(NombreMostrado nombrar) { nombreMostrado.store(nombrar); }
+NombreMostrado fijarNombreMostrado(NombreMostrado nombrar) { return nombreMostrado.exchange(nombrar); }
 
 std::string nombrePropio(const Model& objeto) {
   if (const DescriptorCampo* d = objeto.claseModelo().buscarCampo("nombre"); d && !d->esRelacion()) {

@@ -21,7 +21,8 @@ class Model;
 // start (fijarNombreMostrado); without it, the class name and the name.
 std::string nombreObjeto(const Model& objeto);
 using NombreMostrado = std::string (*)(const Model& objeto);
-void fijarNombreMostrado(NombreMostrado nombrar);
+// Hands back the naming it replaces.
+NombreMostrado fijarNombreMostrado(NombreMostrado nombrar);
 // What follows the kind in nombreObjeto: " «name»", or "" when the object has no name.
 std::string nombrePropio(const Model& objeto);
 

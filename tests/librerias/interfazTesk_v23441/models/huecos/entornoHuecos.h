@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
 #include "../registrosModelo.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -20,6 +21,8 @@ namespace interfazTesk::pruebas {
 class EntornoHuecos : public ::testing::Test {
 protected:
   void SetUp() override {
+    // Objects named by their class, as the model base does before the module's load installs its names.
+    nombrarAntes_ = modelosBase::fijarNombreMostrado(nullptr);
     proyecto = modelosBase::nuevo<Proyecto>();
     proyecto->HE1 = "D3";
     proyecto->CTE2020_tipoComprobacion = "edificioNuevo";
@@ -32,6 +35,7 @@ protected:
   void TearDown() override {
     tesk::Calculos::funcionFactorSombra::sustituirRespuestas({});
     vaciarRegistrosModelo();
+    modelosBase::fijarNombreMostrado(nombrarAntes_);
   }
 
   std::shared_ptr<Cerramiento> elemento(const std::string& nombre, const char* tipo, const char* orientacion) {
@@ -61,6 +65,9 @@ protected:
 
   std::shared_ptr<Proyecto> proyecto;
   std::shared_ptr<Cerramiento> fachada, cubierta;
+
+private:
+  modelosBase::NombreMostrado nombrarAntes_ = nullptr;
 };
 
 }  // namespace interfazTesk::pruebas
