@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
@@ -131,14 +132,21 @@ void Proyecto::asignarListadosCriterios() const {
 
 void Proyecto::actualizacionCriterios() const { asignarListadosCriterios(); }
 
-double Proyecto::viviendas() const {
-  return numViviendas.esEntero() || numViviendas.esFlotante() ? numViviendas.numero() : 1.0;
+namespace {
+
+// The number of dwellings as given: an integer or a real, never a boolean.
+std::optional<double> numeroDado(const Valor& numViviendas) {
+  if (numViviendas.esEntero() || numViviendas.esFlotante()) return numViviendas.numero();
+  return std::nullopt;
 }
+
+}  // namespace
+
+double Proyecto::viviendas() const { return numeroDado(numViviendas).value_or(1.0); }
 
 modelosBase::ErroresPorCampo Proyecto::getDiccErrores() {
   auto errores = Model::getDiccErrores();
-  const bool numero = numViviendas.esEntero() || numViviendas.esFlotante();
-  if (!numero || !(numViviendas.numero() > 0.0)) {
+  if (const auto n = numeroDado(numViviendas); !n || !(*n > 0.0)) {
     const std::string mensaje = "El número de viviendas debe ser mayor que 0";
     auto it = std::find_if(errores.begin(), errores.end(), [](const auto& e) { return e.first == "numViviendas"; });
     if (it == errores.end())
