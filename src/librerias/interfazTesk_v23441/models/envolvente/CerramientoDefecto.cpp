@@ -2,7 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
 namespace interfazTesk {
@@ -18,7 +18,8 @@ const Clase& CerramientoDefecto::clase() {
 
 Valor CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Proyecto& p = envolvente::proyectoDe(*this);
-  return Valor::lista({envolvente::indiceNormativa(p), p.HE1, p.NBE});
+  const auto campos = camposDe(p);
+  return Valor::lista({envolvente::indiceNormativa(p), campos.HE1, campos.NBE});
 }
 
 ParTermico CerramientoDefecto::calculoPropiedadesTermicas() {

@@ -1,0 +1,51 @@
+#pragma once
+// The project as its neighbours reach it without its class: its building data by name, the relation
+// to it, a new project and its zones. A source that only reads or sets these includes this header, so
+// that a change to Proyecto.h rebuilds only what uses the rest of the class.
+
+#include <memory>
+
+#include "comun/Valor.h"
+
+namespace modelosBase {
+class Model;
+template <class T>
+class Relacion;
+}  // namespace modelosBase
+
+namespace interfazTesk {
+
+class Proyecto;
+class Zona;
+
+// The building data of a project, each field by reference: V is comun::Valor to set them and
+// const comun::Valor to read them.
+template <class V>
+struct CamposProyecto {
+  V &localidad, &programa, &numeroVersion, &tipoEdificio, &perfilDeUso, &provincia, &superficie;
+  V &HE1, &HE4, &NBE;  // climate zones
+  V &alturaMediaLibre, &numeroPlantas, &consumoDiarioACS, &ventilacion;
+  V &CTE2020_tipoComprobacion, &CTE2020_seHanReformadoLasInstalacionesTermicas;
+  V &umbralActivacionProteccionSolar, &colorPersiana, &desnivelSobreCapitalProvincia;
+  V &tasaRenovacionEstimadaMedida, &idReporte;
+};
+CamposProyecto<comun::Valor> camposDe(Proyecto& proyecto);
+CamposProyecto<const comun::Valor> camposDe(const Proyecto& proyecto);
+
+// The project a relation points to; without one, the relation's own error (as its `->`).
+Proyecto& proyectoDe(const modelosBase::Relacion<Proyecto>& relacion);
+// The relation pointed at `proyecto` (null clears it).
+void enlazar(modelosBase::Relacion<Proyecto>& relacion, const std::shared_ptr<Proyecto>& proyecto);
+void enlazar(modelosBase::Relacion<Proyecto>& relacion, Proyecto& proyecto);
+// The project as the model object it is.
+modelosBase::Model& comoModelo(Proyecto& proyecto);
+const modelosBase::Model& comoModelo(const Proyecto& proyecto);
+
+// A new project (Proyecto::crear).
+std::shared_ptr<Proyecto> nuevoProyecto();
+// The first zone or subzone of the project named `nombre`, or null (Proyecto::getZona).
+std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombre);
+// The regulations in force when the building was built (Proyecto::normativaVigente).
+const comun::Valor& normativaVigente(const Proyecto& proyecto);
+
+}  // namespace interfazTesk
