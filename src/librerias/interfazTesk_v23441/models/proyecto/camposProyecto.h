@@ -8,6 +8,7 @@
 #include "comun/Valor.h"
 
 namespace modelosBase {
+class Clase;
 class Model;
 template <class T>
 class Relacion;
@@ -50,5 +51,7 @@ const comun::Valor& normativaVigente(const Proyecto& proyecto);
 
 // The project as a value, the weak reference comun::Valor(proyecto) holds (null gives none).
 comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto);
+// The class descriptor of projects (Proyecto::clase): their fields, relations and registry.
+const modelosBase::Clase& claseProyecto();
 
 }  // namespace interfazTesk
