@@ -8,6 +8,7 @@
 #include "comun/Valor.h"
 
 namespace modelosBase {
+class Clase;
 class Model;
 template <class T>
 class Relacion;
@@ -47,5 +48,10 @@ std::shared_ptr<Proyecto> nuevoProyecto();
 std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombre);
 // The regulations in force when the building was built (Proyecto::normativaVigente).
 const comun::Valor& normativaVigente(const Proyecto& proyecto);
+
+// The project as a value, the weak reference comun::Valor(proyecto) holds (null gives none).
+comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto);
+// The class descriptor of projects (Proyecto::clase): their fields, relations and registry.
+const modelosBase::Clase& claseProyecto();
 
 }  // namespace interfazTesk
