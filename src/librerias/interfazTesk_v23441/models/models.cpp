@@ -47,7 +47,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
@@ -91,7 +91,7 @@ const std::vector<const modelosBase::Clase*>& clasesDelModulo() {
       &LocalidadTesk::clase(),
       &InstalacionesAuxiliar::clase(),
       &Tesk::clase(),
-      &Proyecto::clase(),
+      &claseProyecto(),
       &Zona::clase(),
       &Subzona::clase(),
       &PatronSombra::clase(),

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
@@ -39,7 +39,7 @@ void borrarConDescendientes(std::vector<std::shared_ptr<Model>> raices) {
   for (bool crece = true; crece;) {
     crece = false;
     for (const auto& o : todos) {
-      if (dentro.count(o.get()) || dynamic_cast<const Proyecto*>(o.get())) continue;
+      if (dentro.count(o.get()) || o->claseModelo().esSubclaseDe(claseProyecto())) continue;
       for (const modelosBase::DescriptorCampo* d : o->claseModelo().campos()) {
         if (!d->esRelacion()) continue;
         const auto destino = d->relacion(*o).destino();

@@ -25,6 +25,11 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const st
   return adaptador.resultado;
 }
 
+namespace {
+
+// The key of the inputs the hourly model of that calculation would be built from, with the run of a
+// model built from those very inputs: one adapter serves the key and the calculation, and the model's
+// tables are built only when the run is asked for.
 Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
                                                          comun::BarraProgreso* barraProgreso,
                                                          const comun::Valor& tasaVentilacion) {
@@ -37,6 +42,8 @@ Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<P
             return adaptador->resultado;
           }};
 }
+
+}  // namespace
 
 void cargarEnlaceModeloNorma() {
   static std::once_flag una;

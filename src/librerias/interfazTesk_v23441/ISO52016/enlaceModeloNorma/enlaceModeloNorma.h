@@ -8,7 +8,10 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/Valor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace interfazTesk {
+class Proyecto;
+}  // namespace interfazTesk
 
 namespace interfazTesk::iso52016 {
 
@@ -23,11 +26,5 @@ std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016(const std::shar
 std::shared_ptr<DatosEdificioResultadosISO52016> calculoISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
                                                                         comun::BarraProgreso* barraProgreso,
                                                                         const comun::Valor& tasaVentilacion);
-// The key of the inputs the hourly model of that calculation would be built from, with the run of a
-// model built from those very inputs: one adapter serves the key and the calculation, and the model's
-// tables are built only when the run is asked for.
-Proyecto::CalculoHorarioPreparado preparaISO52016Horario(const std::shared_ptr<Proyecto>& proyecto,
-                                                         comun::BarraProgreso* barraProgreso,
-                                                         const comun::Valor& tasaVentilacion);
 
 }  // namespace interfazTesk::iso52016

@@ -11,7 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
@@ -24,7 +24,8 @@ const Clase& Cerramiento::clase() {
   static const Clase c(Clase::Tipo<Cerramiento>{}, "Cerramiento", {&Model::clase()}, [](Clase& c) {
     using C = Cerramiento;
     c.registroPropio()
-        .campo("proyecto", &C::proyecto, ForeignKey<Proyecto>().related_name("cerramientos"))
+        .campo("proyecto", &C::proyecto,
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).related_name("cerramientos"))
         .campo("nombre", &C::nombre, CharField().required().verbose_name("Nombre"))
         .campo("superficie", &C::superficie,
                FloatField().required().min(0.0).max(comun::limites::kSuperficie).verbose_name("Superficie bruta [m²]"))
@@ -75,7 +76,7 @@ std::shared_ptr<Cerramiento> Cerramiento::crear(const OpcionesCerramiento& opcio
 
 void Cerramiento::iniciar(const OpcionesCerramiento& opciones) {
   datosOriginalTesk = opciones.datosOriginalTesk;
-  proyecto = opciones.proyecto;
+  enlazar(proyecto, opciones.proyecto);
   if (opciones.superficie) superficie = *opciones.superficie;
   if (opciones.nombre) nombre = *opciones.nombre;
   definidoPorCapas = false;
@@ -167,7 +168,8 @@ void Cerramiento::convertirACerramientoConocidoDatosConcretos(const std::shared_
   if (const auto o = buscarValor("orientacion")) nuevo->orientacion = *o;
   const std::size_t n = inversos("puentesTermicos").size();
   for (std::size_t i = 0; i < n; ++i)
-    inversos("puentesTermicos").at(i)->duplicar({{"cerramiento", Valor(nuevo)}, {"proyecto", Valor(proyecto.get())}});
+    inversos("puentesTermicos").at(i)->duplicar(
+        {{"cerramiento", Valor(nuevo)}, {"proyecto", Valor(proyecto.destino())}});
 }
 
 std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cerramiento>& nuevo,
@@ -182,7 +184,7 @@ std::shared_ptr<Cerramiento> Cerramiento::sustituirPor(const std::shared_ptr<Cer
     nuevo->delete_();
     throw;
   }
-  nuevo->proyecto = proyecto.get();
+  enlazar(nuevo->proyecto, punteroProyecto(proyecto));
   // The copies on the new element take the place of this element's bridges.
   for (const auto& puente : inversos("puentesTermicos")) puente->delete_();
   delete_();
@@ -214,7 +216,7 @@ std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_p
   const auto resultado = sustituirPor(nuevo, [&] {
     convertirACerramientoConocidoDatosConcretos(nuevo);
     OpcionesDuplicarHueco destino;
-    destino.proyecto = proyecto.get();
+    destino.proyecto = punteroProyecto(proyecto);
     destino.cerramiento = nuevo;
     const std::size_t n = inversos("huecos").size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -235,9 +237,8 @@ std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_p
 // --- Host exchange ---------------------------------------------------------------------------------
 
 Proyecto& Cerramiento::proyectoDeImportacion() const {
-  const auto p = proyecto.get();
-  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
-  return *p;
+  if (!proyecto) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  return proyectoDe(proyecto);
 }
 
 Valor Cerramiento::nombrePatron() const {
@@ -246,7 +247,7 @@ Valor Cerramiento::nombrePatron() const {
 }
 
 void Cerramiento::leerZona(const Valor& D) {
-  zona = proyectoDeImportacion().getZona(intercambio::unicode(intercambio::item(D, -2, "El array"), "La zona"));
+  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, -2, "El array"), "La zona"));
 }
 
 void Cerramiento::importarDeTesk(const Valor& datos) {
@@ -257,7 +258,8 @@ void Cerramiento::importarDeTesk(const Valor& datos) {
   const Valor area = intercambio::item(D, 2, "El array");
   const Valor patron = intercambio::unicode(intercambio::item(D, 7, "El array"), "El patrón de sombras");
   if (patron != Valor("Sin patrón"))
-    patronSombra = PatronSombra::objects().get<PatronSombra>({{"nombre", patron}, {"proyecto", Valor(p.shared_from_this())}});
+    patronSombra = PatronSombra::objects().get<PatronSombra>(
+        {{"nombre", patron}, {"proyecto", Valor(comoModelo(p).shared_from_this())}});
   importarDeTeskDatosConcretos(D);
   importarDimensiones(intercambio::item(D, -5, "El array"), intercambio::item(D, -4, "El array"),
                       intercambio::item(D, -3, "El array"), area);
@@ -295,18 +297,18 @@ double Cerramiento::getCTE2020_HE1_ULimite() const {
     fila = 2;
   else
     throw ErrorComplemento("No hay U límite para el cerramiento " + repr());
-  const auto p = proyecto.get();
-  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
-  const auto letra = p->HE1invierno();
+  if (!proyecto) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  const Proyecto& p = proyectoDe(proyecto);
+  const auto letra = HE1invierno(p);
   static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
   for (int i = 0; i < 6; ++i)
     if (letra == letras[i]) return filas[fila][i];
-  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + p->HE1.repr());
+  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + camposDe(p).HE1.repr());
 }
 
 void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {
   CTE2020_HE1_ULimite = getCTE2020_HE1_ULimite();
-  const Valor tipoComprobacion = proyecto->CTE2020_tipoComprobacion;
+  const Valor tipoComprobacion = camposDe(proyectoDe(proyecto)).CTE2020_tipoComprobacion;
   const bool reforma = tipoComprobacion == Valor("reformaMas25Envolvente") ||
                        tipoComprobacion == Valor("reformaMenos25Envolvente");
   if (!reforma || CTE2020_HE1_modificado.verdad()) {

@@ -6,7 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -24,9 +24,9 @@ std::string texto(const Valor& v) {
 
 std::unique_ptr<CerramientoCondInterst> Cerramiento::comprobacionCondensacionIntersticial() {
   const Valor contacto = enContactoCon;
-  const auto p = proyecto.get();
-  if (!p) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
-  const std::string higrometria = p->programa == Valor("Residencial") ? "higrometria3" : "higrometria4";
+  if (!proyecto) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  const auto campos = camposDe(proyectoDe(proyecto));
+  const std::string higrometria = campos.programa == Valor("Residencial") ? "higrometria3" : "higrometria4";
 
   std::vector<std::string> nombresCapas;
   std::vector<Valor> capas;
@@ -41,11 +41,11 @@ std::unique_ptr<CerramientoCondInterst> Cerramiento::comprobacionCondensacionInt
   return std::make_unique<CerramientoCondInterst>(OpcionesCerramientoCondInterst{
       .nombre = texto(nombre),
       .tipo = texto(tipo),
-      .zonaClimaticaInvierno = texto(p->HE1),
+      .zonaClimaticaInvierno = texto(campos.HE1),
       .higrometria = higrometria,
-      .localidad = p->localidad,
-      .provincia = p->provincia,
-      .desnivelSobreCapitalProvincia = p->desnivelSobreCapitalProvincia,
+      .localidad = campos.localidad,
+      .provincia = campos.provincia,
+      .desnivelSobreCapitalProvincia = campos.desnivelSobreCapitalProvincia,
       .nombreListadoCapas = std::move(nombresCapas),
       .listadoCapas = std::move(capas),
       .tieneBarreraVapor = false,

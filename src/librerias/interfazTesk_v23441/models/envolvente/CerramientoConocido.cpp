@@ -3,7 +3,7 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -106,7 +106,7 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
       valoresConocidosDeArray(D);
     return;
   }
-  for (const Valor& entrada : p.tesk->listadoComposicionesCerramientos.elementos()) {
+  for (const Valor& entrada : teskDe(p)->listadoComposicionesCerramientos.elementos()) {
     const Valor nombreEntrada = intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición");
     if (nombreEntrada != nombreSistema) continue;
     const double uc = intercambio::numero(tesk::atributo(entrada, "transmitancia"), "La transmitancia de la composición");
@@ -127,7 +127,7 @@ void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
     sistemaConstructivo = s;
     return;
   }
-  for (const Valor& entrada : p.tesk->listadoComposicionesCerramientos.elementos()) {
+  for (const Valor& entrada : teskDe(p)->listadoComposicionesCerramientos.elementos()) {
     if (intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición") != nombreSistema)
       continue;
     sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);

@@ -4,7 +4,7 @@
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -15,7 +15,8 @@ const Clase& PuenteTermico::clase() {
   static const Clase c(Clase::Tipo<PuenteTermico>{}, "PuenteTermico", {&Model::clase()}, [](Clase& c) {
     using P = PuenteTermico;
     c.registroPropio()
-        .campo("proyecto", &P::proyecto, ForeignKey<Proyecto>().required().related_name("puentesTermicos"))
+        .campo("proyecto", &P::proyecto,
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).required().related_name("puentesTermicos"))
         .campo("cerramiento", &P::cerramiento, ForeignKey<Cerramiento>().required().related_name("puentesTermicos"))
         .campo("nombre", &P::nombre, CharField().required().verbose_name("Nombre"))
         .campo("tipo", &P::tipo,
@@ -43,7 +44,7 @@ std::shared_ptr<PuenteTermico> PuenteTermico::crear(const std::shared_ptr<Cerram
   auto puente = nuevo<PuenteTermico>();
   puente->datosOriginalTesk = std::move(datosOriginalTesk);
   puente->cerramiento = cerramiento;
-  if (cerramiento) puente->proyecto = cerramiento->proyecto.get();
+  if (cerramiento) enlazar(puente->proyecto, punteroProyecto(cerramiento->proyecto));
   return puente;
 }
 
@@ -59,7 +60,7 @@ void PuenteTermico::importarDeTesk(const Valor& datos) {
   tipo = texto(2);
   transmitanciaTermicaLineal = intercambio::numero(A[3], "La transmitancia (elemento 3)");
   longitud = intercambio::numero(A[4], "La longitud (elemento 4)");
-  const auto p = proyecto.get();
+  const auto p = proyecto.destino();
   const auto e = p ? Cerramiento::objects().get<Cerramiento>({{"nombre", texto(7)}, {"proyecto", Valor(p)}}) : nullptr;
   if (!e) throw comun::ErrorComplemento("No se ha encontrado el cerramiento asociado al PT <" + nombre.str() + ">");
   cerramiento = e;

@@ -10,7 +10,7 @@
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 
@@ -58,7 +58,8 @@ std::shared_ptr<Material> materialDe(const S& s, int slot) {
 const Clase& SistemaConstructivo::clase() {
   static const Clase c(Clase::Tipo<S>{}, "SistemaConstructivo", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("proyecto", &S::proyecto, ForeignKey<Proyecto>().related_name("sistemasConstructivos"))
+        .campo("proyecto", &S::proyecto,
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).related_name("sistemasConstructivos"))
         .campo("nombre", &S::nombre,
                CharField().required().default_("Sistema Construtivo").unico(false).verbose_name("Nombre"));
     for (int i = 0; i < 14; ++i) {
@@ -176,13 +177,14 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
 
 std::shared_ptr<SistemaConstructivo> SistemaConstructivo::delProyecto(const Proyecto& proyecto, const Valor& nombre) {
   return objects().get<SistemaConstructivo>(
-      {{"nombre", nombre}, {"proyecto", Valor(std::const_pointer_cast<Model>(proyecto.shared_from_this()))}});
+      {{"nombre", nombre},
+       {"proyecto", Valor(std::const_pointer_cast<Model>(comoModelo(proyecto).shared_from_this()))}});
 }
 
 std::shared_ptr<SistemaConstructivo> SistemaConstructivo::importarComposicion(Proyecto& proyecto,
                                                                                const Valor& composicion) {
   auto s = crear();
-  s->proyecto = std::static_pointer_cast<Proyecto>(proyecto.shared_from_this());
+  enlazar(s->proyecto, proyecto);
   s->datosOriginalTesk = composicion;
   s->importarDeTesk();
   return s;
@@ -201,8 +203,7 @@ Valor SistemaConstructivo::exportarAAplicacionTeskMateriales() const {
 }
 
 void SistemaConstructivo::exportarAAplicacionTesk() {
-  const auto p = proyecto.get();
-  const auto puente = p ? p->tesk.get() : nullptr;
+  const auto puente = proyecto ? teskDe(proyectoDe(proyecto)).get() : nullptr;
   if (!puente) throw comun::ErrorComplemento(repr() + " no tiene proyecto con datos del host");
   const Valor H = intercambio::cp1252(nombre, "El nombre de " + repr());
   // The host's lists name their entries by position.

@@ -2,7 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk::envolvente {
@@ -18,7 +18,7 @@ double dividir(double a, double b, const std::string& que) {
 namespace {
 
 Valor normativaDe(const Proyecto& proyecto) {
-  const auto datos = proyecto.inversoUnico<DatosGenerales>("datosGenerales");
+  const auto datos = comoModelo(proyecto).inversoUnico<DatosGenerales>("datosGenerales");
   if (!datos) throw ErrorComplemento("El proyecto no tiene datos generales");
   return datos->normativaVigente;
 }
@@ -34,9 +34,8 @@ int indiceNormativa(const Proyecto& proyecto) {
 }
 
 const Proyecto& proyectoDe(const Cerramiento& elemento) {
-  const auto p = elemento.proyecto.get();
-  if (!p) throw ErrorComplemento("El cerramiento " + elemento.repr() + " no tiene proyecto");
-  return *p;
+  if (!elemento.proyecto) throw ErrorComplemento("El cerramiento " + elemento.repr() + " no tiene proyecto");
+  return interfazTesk::proyectoDe(elemento.proyecto);
 }
 
 bool esNormativaAnterior(const Proyecto& proyecto) { return normativaDe(proyecto) == Valor("Anterior"); }

@@ -11,7 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -216,7 +216,8 @@ const Clase& ParticionInteriorEstimada::clase() {
 
 Valor ParticionInteriorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Proyecto& p = envolvente::proyectoDe(*this);
-  return Valor::lista({envolvente::indiceNormativa(p), p.HE1, p.NBE, tieneAislamientoLaParticion});
+  const auto campos = camposDe(p);
+  return Valor::lista({envolvente::indiceNormativa(p), campos.HE1, campos.NBE, tieneAislamientoLaParticion});
 }
 
 std::vector<std::string> ParticionInteriorEstimada::validador_tieneAislamiento(const OpcionesValidacion&) {
@@ -321,17 +322,17 @@ Valor comoParticionVertical(Valor r, const Cerramiento& e) {
 }
 
 std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, const Valor& nombreHost) {
-  const auto p = e.proyecto.get();
-  if (!p) throw ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
+  if (!e.proyecto) throw ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
+  Proyecto& p = proyectoDe(e.proyecto);
   const Valor nombre =
       comun::textoDelHost(nombreHost, [&] { return modelosBase::nombreObjeto(e) + ", " + comun::traducido("Composición"); });
-  if (const auto s = SistemaConstructivo::delProyecto(*p, nombre)) return s;
-  const auto& composiciones = p->tesk->listadoComposicionesCerramientos.elementos();
+  if (const auto s = SistemaConstructivo::delProyecto(p, nombre)) return s;
+  const auto& composiciones = teskDe(p)->listadoComposicionesCerramientos.elementos();
   for (std::size_t i = 0; i < composiciones.size(); ++i)
     if (comun::textoDelHost(tesk::atributo(composiciones[i], "nombre"), [&] {
           return comun::traducidoCon("Composición {} del host", {std::to_string(i + 1)}) + ", " + comun::traducido("Nombre");
         }) == nombre)
-      return SistemaConstructivo::importarComposicion(*p, composiciones[i]);
+      return SistemaConstructivo::importarComposicion(p, composiciones[i]);
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
@@ -197,7 +197,8 @@ std::shared_ptr<ParticionHorizontalInferiorEstimada> ParticionHorizontalInferior
 
 Valor ParticionHorizontalInferiorEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   const Proyecto& p = envolvente::proyectoDe(*this);
-  return Valor::lista({envolvente::indiceNormativa(p), p.HE1, p.NBE});
+  const auto campos = camposDe(p);
+  return Valor::lista({envolvente::indiceNormativa(p), campos.HE1, campos.NBE});
 }
 
 ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {

@@ -8,7 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 
@@ -269,7 +269,7 @@ void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
                       : intercambio::numero(intercambio::delArray(D, 10), "La profundidad (elemento 10)");
   e.importarDeTeskDatosConcretos(D);
   e.importarDimensiones(intercambio::delArray(D, -5), intercambio::delArray(D, -4), intercambio::delArray(D, -3), area);
-  e.zona = e.proyecto->getZona(intercambio::unicode(intercambio::delArray(D, -2), "La zona"));
+  e.zona = zonaDe(proyectoDe(e.proyecto), intercambio::unicode(intercambio::delArray(D, -2), "La zona"));
 }
 
 }  // namespace

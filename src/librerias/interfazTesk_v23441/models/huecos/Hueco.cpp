@@ -8,7 +8,7 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -54,7 +54,8 @@ const Clase& Hueco::clase() {
   static const Clase c(Clase::Tipo<Hueco>{}, "Hueco", {&Model::clase()}, [](Clase& c) {
     using H = Hueco;
     c.registroPropio()
-        .campo("proyecto", &H::proyecto, ForeignKey<Proyecto>().required().related_name("huecos"))
+        .campo("proyecto", &H::proyecto,
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).required().related_name("huecos"))
         .campo("cerramiento", &H::cerramiento, ForeignKey<Cerramiento>().required().related_name("huecos"))
         .atributo("datosOriginalTesk", &H::datosOriginalTesk)
         .campo("conjunto", &H::conjunto, ForeignKey<ConjuntoMedidaMejora>().required(false).related_name("huecos"))
@@ -306,7 +307,7 @@ double Hueco::anguloOrientacion() const {
 double Hueco::anguloInclinacion() const { return 90.0 * std::numbers::pi / 180.0; }
 
 double Hueco::irradiacionSolarMesJulio() const {
-  const Valor zona = proyecto ? proyecto->HE1 : Valor();
+  const Valor zona = proyecto ? camposDe(proyectoDe(proyecto)).HE1 : Valor();
   const Valor o = orientacion();
   const Valor* fila = tablasSoleamiento::diccionarioIrradiacionJulio().dicc().buscar(zona);
   const Valor* valor = fila ? fila->dicc().buscar(o) : nullptr;
@@ -426,7 +427,7 @@ std::optional<double> Hueco::limiteU() const {
   if (numeroDeCampo(*this, "porcMarco", porcMarco) > 50.0) return 5.7;
   static const std::pair<const char*, double> kLimites[] = {{"alpha", 3.2}, {"A", 2.7}, {"B", 2.3},
                                                             {"C", 2.1},     {"D", 1.8}, {"E", 1.8}};
-  const auto letra = proyecto->HE1invierno();
+  const auto letra = HE1invierno(proyectoDe(proyecto));
   for (const auto& [clave, limite] : kLimites)
     if (letra == clave) return limite;
   return std::nullopt;
@@ -434,12 +435,13 @@ std::optional<double> Hueco::limiteU() const {
 
 double Hueco::getCTE2020_HE1_ULimite() const {
   if (const auto limite = limiteU()) return *limite;
-  throw ErrorComplemento("Sin U límite para la zona de invierno '" + proyecto->HE1invierno().value_or("") + "'");
+  const std::string letra = HE1invierno(proyectoDe(proyecto)).value_or("");
+  throw ErrorComplemento("Sin U límite para la zona de invierno '" + letra + "'");
 }
 
 void Hueco::calculoCumple_CTE2020_HE1_Ulimite() {
   // The case rule first: an unchecked opening needs no limit.
-  if (!seComprueba(proyecto->CTE2020_tipoComprobacion, CTE2020_HE1_modificado)) {
+  if (!seComprueba(camposDe(proyectoDe(proyecto)).CTE2020_tipoComprobacion, CTE2020_HE1_modificado)) {
     CTE2020_HE1_ULimite = Valor();
     CTE2020_cumpleHE1_ULimite = Valor();
     return;
@@ -450,7 +452,7 @@ void Hueco::calculoCumple_CTE2020_HE1_Ulimite() {
 }
 
 std::optional<double> Hueco::getCTE2020_HE1_permeabilidadAireLimite() const {
-  const auto letra = proyecto->HE1invierno();
+  const auto letra = HE1invierno(proyectoDe(proyecto));
   for (const char* clave : {"alpha", "A", "B"})
     if (letra == clave) return 27.0;
   for (const char* clave : {"C", "D", "E"})
@@ -461,7 +463,7 @@ std::optional<double> Hueco::getCTE2020_HE1_permeabilidadAireLimite() const {
 void Hueco::calculoCumple_CTE2020_HE1_permeabilidadAire() {
   const auto limite = getCTE2020_HE1_permeabilidadAireLimite();
   CTE2020_HE1_permeabilidadAireLimite = limite ? Valor(*limite) : Valor();
-  if (!seComprueba(proyecto->CTE2020_tipoComprobacion, CTE2020_HE1_modificadoPermeabilidad)) {
+  if (!seComprueba(camposDe(proyectoDe(proyecto)).CTE2020_tipoComprobacion, CTE2020_HE1_modificadoPermeabilidad)) {
     CTE2020_cumpleHE1_permeabilidadAire = Valor();
     CTE2020_HE1_permeabilidadAireLimite = Valor();
     return;
@@ -509,7 +511,7 @@ std::shared_ptr<HuecoConocido> Hueco::copiaConocida(const ValoresConocidos& valo
   nuevo->UvidrioConocido = valores.Uvidrio;
   nuevo->GvidrioConocido = valores.Gvidrio;
   nuevo->UmarcoConocido = valores.Umarco;
-  nuevo->proyecto = opciones.proyecto ? opciones.proyecto : proyecto.get();
+  enlazar(nuevo->proyecto, opciones.proyecto ? opciones.proyecto : punteroProyecto(proyecto));
   nuevo->cerramiento = opciones.cerramiento ? opciones.cerramiento : cerramiento.get();
   duplicar(std::static_pointer_cast<Hueco>(nuevo));
   if (!conservaDobleVentana) nuevo->tieneDobleVentana = false;
@@ -549,7 +551,7 @@ std::shared_ptr<HuecoConocido> HuecoEstimadoBase::convertirAHuecoConocido() {
   nuevo->UvidrioConocido = v.Uvidrio;
   nuevo->GvidrioConocido = v.Gvidrio;
   nuevo->UmarcoConocido = v.Umarco;
-  nuevo->proyecto = proyecto.get();
+  enlazar(nuevo->proyecto, punteroProyecto(proyecto));
   nuevo->conjunto = conjunto.get();
   nuevo->cerramiento = cerramiento.get();
   nuevo->superficie = superficie;

@@ -12,7 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -235,7 +235,7 @@ void Hueco::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor O = datosOriginalTesk;
   nombre = atributo(O, "descripcion");
-  const auto p = proyecto.get();
+  const auto p = proyecto.destino();
   const Valor elemento = atributo(O, "cerramientoAsociado");
   cerramiento = p ? Cerramiento::objects().get<Cerramiento>({{"proyecto", Valor(p)}, {"nombre", elemento}}) : nullptr;
   importarDimensiones(atributo(O, "longitud"), atributo(O, "altura"), atributo(O, "multiplicador"),

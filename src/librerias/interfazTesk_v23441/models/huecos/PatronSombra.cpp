@@ -5,7 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 
@@ -19,7 +19,7 @@ const Clase& PatronSombra::clase() {
   static const Clase c(Clase::Tipo<PatronSombra>{}, "PatronSombra", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
         .campo("proyecto", &PatronSombra::proyecto,
-               ForeignKey<Proyecto>().required().related_name("patronesSombra"))
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).required().related_name("patronesSombra"))
         .campo("nombre", &PatronSombra::nombre, CharField().required().unico(false).verbose_name("Nombre"))
         .campo("datosOriginalTesk", &PatronSombra::datosOriginalTesk, ListField().required(false));
   });
@@ -67,7 +67,7 @@ std::vector<double> PatronSombra::arrayPorcentajesSombra() const {
                                                       " no se puede calcular");
   return modelosBase::enNombreDe(*this, [&] {
     return tesk::Calculos::calculoPerdidasSombras::calculoPorcentajesSombras(listadoCoordenadasPoligonos(),
-                                                                            proyecto->provincia);
+                                                                            camposDe(proyectoDe(proyecto)).provincia);
   });
 }
 

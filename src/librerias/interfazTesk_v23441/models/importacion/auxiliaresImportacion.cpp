@@ -10,7 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 
 namespace interfazTesk::importacion {
@@ -127,7 +127,7 @@ struct Pasada {
 
 void importarInstalacion(ContextoImportacion& c, const Fabrica fabricar, const Elemento& item) {
   const auto instalacion = fabricar(c);
-  instalacion->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+  enlazar(instalacion->proyecto, c.proyecto);
   importar(importadoresAuxiliares(), *instalacion, c, item);
 }
 

@@ -4,7 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::importacion {
 
@@ -59,7 +59,7 @@ std::shared_ptr<SistemaConstructivo> importarCapas(ContextoImportacion& c, const
                   "g:LayerId");
   const auto sistema = c.registrar(SistemaConstructivo::crear());
   if (auto nombre = textoPresente(l.hijoObligatorio(construccion, "g:Name"))) sistema->nombre = *nombre;
-  sistema->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+  enlazar(sistema->proyecto, c.proyecto);
   for (const Elemento& capa : capas) {
     const auto material = c.registrar(Material::crear());
     importarMaterial(*material, c, capa);

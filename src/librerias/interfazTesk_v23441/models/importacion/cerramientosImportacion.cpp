@@ -22,7 +22,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/numerosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 
 namespace interfazTesk::importacion {
@@ -84,10 +84,6 @@ struct Variante {
   bool orientacion = true;
   bool capas = true;      // false: U only, when the construction has one
 };
-
-std::shared_ptr<Proyecto> punteroProyecto(ContextoImportacion& c) {
-  return std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
-}
 
 bool esNumeroNoNulo(const Valor& v) { return v.esNumero() && v.numero() != 0.0; }
 
@@ -189,7 +185,7 @@ void guarda(Cerramiento& m, ContextoImportacion& c, const Elemento& elemento, co
 // Steps 1 to 7: project, name, dimensions, area, orientation, zone, layers or known U.
 void pasosComunes(Cerramiento& m, ContextoImportacion& c, const Elemento& superficie, const Variante& v) {
   const Lectura& l = c.lectura;
-  m.proyecto = punteroProyecto(c);
+  enlazar(m.proyecto, c.proyecto);
   m.nombre = l.hijoObligatorio(superficie, "g:Name").texto().value_or("");
   const Elemento geometria = l.hijoObligatorio(superficie, "g:RectangularGeometry");
   leeDimension(m.longitud, c, geometria, "g:Width", v.dimensiones);

@@ -13,7 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 
@@ -303,7 +303,7 @@ void importarGeneradores(ContextoImportacion& c) {
       }
       const bool electrico = fila->crearElectrico && nombreCombustible(c, equipo) == "Electricity";
       const auto generador = (electrico ? fila->crearElectrico : fila->crear)(c);
-      generador->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+      enlazar(generador->proyecto, c.proyecto);
       importar(importadoresGeneradores(), *generador, c, equipo);
     }
 }

@@ -13,7 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk::importacion {
@@ -251,7 +251,7 @@ void importarHuecos(ContextoImportacion& c) {
         break;
       }
     const auto hueco = clase->crear(c);
-    hueco->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+    enlazar(hueco->proyecto, c.proyecto);
     c.registrarId(*id, hueco);
     importar(importadoresHuecos(), *hueco, c, opening, true);
     importarDispositivos(c, tipo, hueco);

@@ -14,7 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/valoresImportacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::importacion {
 
@@ -132,7 +132,7 @@ void importarPuentesTermicos(ContextoImportacion& c) {
       const auto elemento = elementoDeSurface(c, surfaces, e, *idSurface);
       if (!elemento) return;
       const auto puente = c.registrar(PuenteTermico::crear());
-      puente->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+      enlazar(puente->proyecto, c.proyecto);
       puente->cerramiento = elemento;
       importar(importadoresSombrasPuentes(), *puente, c, e);
     });
@@ -144,7 +144,7 @@ void importarPatronesSombra(ContextoImportacion& c) {
   for (const Elemento& e : l.descendientes(c.raizXML, "d:ShadowPattern"))
     porEntrada(c, e, "Error no se ha podido crear el patron sombra.", [&](Entrada& entrada) {
       const auto patron = c.crear<PatronSombra>();
-      patron->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+      enlazar(patron->proyecto, c.proyecto);
       for (const Elemento& s : l.hijos(e, "d:AdjacentSurfaceId"))
         if (const auto elemento = elementoDeSurface(c, surfaces, s, l.atributoObligatorio(s, "surfaceIdRef")))
           entrada.enlazar(*elemento, patron);

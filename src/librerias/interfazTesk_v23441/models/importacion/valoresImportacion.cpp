@@ -4,7 +4,7 @@
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 #include "modelosBase/comprobacionCampos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 
 namespace interfazTesk::importacion {
@@ -39,7 +39,7 @@ comun::Valor valorDeTabla(const comun::Diccionario& tabla, const std::string& te
 
 std::shared_ptr<Zona> zonaDeNombre(const Proyecto& proyecto, const std::string& nombre) {
   std::shared_ptr<Zona> ultima;
-  for (const auto& zona : proyecto.inversos<Zona>("zonas"))
+  for (const auto& zona : comoModelo(proyecto).inversos<Zona>("zonas"))
     if (zona->nombre == comun::Valor(nombre)) ultima = zona;
   return ultima;
 }

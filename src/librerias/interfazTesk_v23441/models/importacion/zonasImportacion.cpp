@@ -2,7 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 
 namespace interfazTesk::importacion {
@@ -15,7 +15,7 @@ void importarZonas(ContextoImportacion& c) {
     const auto zona = c.crear<Zona>();
     zona->nombre = l.hijoObligatorio(space, "g:Name").texto().value_or("");
     zona->superficie = l.numero(l.hijoObligatorio(space, "g:Area"), "g:Area");
-    zona->proyecto = std::static_pointer_cast<Proyecto>(c.proyecto.shared_from_this());
+    enlazar(zona->proyecto, c.proyecto);
     c.registrarZona(id, zona);
   }
 }

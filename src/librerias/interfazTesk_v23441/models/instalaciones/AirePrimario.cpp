@@ -2,7 +2,7 @@
 
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -63,7 +63,7 @@ void AirePrimario::importarDeTesk(const Valor& dado) {
   const Valor recuperador = lector.item(3);
   a.emplace_back("tieneRecuperadorDeCalor", recuperador);
   if (recuperador.verdad()) a.emplace_back("rendEstRecuperador", lector.numero(4));
-  const auto zona = padre()->getZona(lector.item(5));
+  const auto zona = zonaDe(*padre(), lector.item(5));
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
   aplicarLectura(*this, a, array);
 }

@@ -4,7 +4,7 @@
 #include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -101,11 +101,12 @@ bool ContribucionEnergetica::esSolarTermicaACS() const {
 double ContribucionEnergetica::consumo(const Valor& recuperado, const char* nombreRecuperado, const Valor& porcentaje,
                                        const char* servicio) const {
   const auto proyectoPadre = padre();
-  if (!proyectoPadre->superficie.esNumero() || proyectoPadre->superficie.numero() <= 0.0)
+  const Valor& superficie = camposDe(*proyectoPadre).superficie;
+  if (!superficie.esNumero() || superficie.numero() <= 0.0)
     throw ErrorComplemento(
-        descripcion() + ": la superficie del proyecto no es un número positivo: " + proyectoPadre->superficie.repr());
+        descripcion() + ": la superficie del proyecto no es un número positivo: " + superficie.repr());
   const Valor demanda = resultados()->atributo(std::string("ddaBruta") + servicio);
-  const double porSuperficie = numero(recuperado, nombreRecuperado) / proyectoPadre->superficie.numero();
+  const double porSuperficie = numero(recuperado, nombreRecuperado) / superficie.numero();
   return porSuperficie + numero(porcentaje, std::string("porc") + servicio) *
                              numero(demanda, std::string("ddaBruta") + servicio) / 100.0;
 }

@@ -6,7 +6,7 @@
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -129,7 +129,7 @@ std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskServicio() con
 }
 
 Valor EquipoElectricoGranTerciario::zonaDeArray(const LectorArrayHost& array) const {
-  const auto zona = padre()->getZona(array.ultimo());
+  const auto zona = zonaDe(*padre(), array.ultimo());
   return zona ? Valor(zona) : Valor();
 }
 

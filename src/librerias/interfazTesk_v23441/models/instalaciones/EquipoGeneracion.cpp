@@ -4,7 +4,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -109,7 +109,7 @@ Valor EquipoGeneracion::tipoInstalacion() const {
 }
 
 double EquipoGeneracion::superficieReferencia() const {
-  const Valor area = zona ? zona->superficie : padre()->superficie;
+  const Valor area = zona ? zona->superficie : camposDe(*padre()).superficie;
   if (!area.esNumero() || area.numero() <= 0.0)
     throw ErrorComplemento(descripcion() + ": la superficie de referencia (" +
                            (zona ? "zona " + zona->nombre.str() : std::string("proyecto")) +
@@ -118,7 +118,7 @@ double EquipoGeneracion::superficieReferencia() const {
 }
 
 double EquipoGeneracion::superficieTotal() const {
-  const Valor area = padre()->superficie;
+  const Valor area = camposDe(*padre()).superficie;
   if (!area.esNumero() || area.numero() <= 0.0)
     throw ErrorComplemento(descripcion() + ": la superficie del proyecto no es un número positivo: " + area.repr());
   return area.numero();

@@ -2,7 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 
 namespace interfazTesk {
@@ -19,9 +19,10 @@ FuncionRendimientoEstacional& calculoRendimientoMedioEstacionalTesk() {
 
 Valor calculoPropiedadesTermicas(const EquipoGeneracion& equipo, const Diccionario& datosConcretos) {
   const auto proyecto = equipo.padre();
-  Diccionario argumentos{{"zonaHE1", proyecto->HE1},
-                         {"programa", proyecto->programa},
-                         {"tipoEdificio", proyecto->perfilDeUso},
+  const auto campos = camposDe(*proyecto);
+  Diccionario argumentos{{"zonaHE1", campos.HE1},
+                         {"programa", campos.programa},
+                         {"tipoEdificio", campos.perfilDeUso},
                          {"tipoInstalacion", equipo.tipoInstalacion()},
                          {"modoDefinicion", equipo.modoDefinicion},
                          {"tipoEquipo", equipo.tipo},

@@ -12,7 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Instalaciones/equipos.h"
 
 namespace interfazTesk {
@@ -28,18 +28,19 @@ constexpr std::array<double, 10> kFcpSistema{0.05, 0.15, 0.25, 0.35, 0.45, 0.55,
 // The energy shares E0 … E9 of the unit's season.
 std::array<double, 10> repartoEnergia(const EquipoElectricoGranTerciarioEstimado& equipo, const Proyecto& proyecto,
                                       const Valor& uso) {
+  const Valor& zona = camposDe(proyecto).HE1;
   const bool torre = &equipo.tipoRequerido() == &tipoTorreRefrigeracion();
   const auto& servicios = serviciosInstalacionesTesk();
   Valor perfil;
   if (!torre && equipo.servicio == Valor("Calefacción")) {
-    perfil = servicios.PerfilDemandaCalefaccion(proyecto.HE1, uso);
+    perfil = servicios.PerfilDemandaCalefaccion(zona, uso);
   } else if (torre || equipo.servicio == Valor("Refrigeración")) {
-    perfil = servicios.PerfilDemandaRefrigeracion(proyecto.HE1, uso);
+    perfil = servicios.PerfilDemandaRefrigeracion(zona, uso);
   } else {
     return {0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0};  // all the demand in the top band
   }
   if (!perfil.esSecuencia() || perfil.tamano() < 10)
-    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + proyecto.HE1.repr() +
+    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + zona.repr() +
                            " y el uso " + uso.repr() + " no tiene diez valores: " + perfil.repr());
   std::array<double, 10> e{};
   for (std::size_t k = 0; k < 10; ++k) {
@@ -79,7 +80,8 @@ std::shared_ptr<equipos::ModeloEquipo> modelo(const EquipoElectricoGranTerciario
 
 double consumoCargaParcial(const EquipoElectricoGranTerciarioEstimado& equipo) {
   const auto proyecto = equipo.padre();
-  const Valor uso = proyecto->programa == Valor("Residencial") ? Valor("Residencial") : proyecto->perfilDeUso;
+  const auto campos = camposDe(*proyecto);
+  const Valor uso = campos.programa == Valor("Residencial") ? Valor("Residencial") : campos.perfilDeUso;
   const auto e = repartoEnergia(equipo, *proyecto, uso);
 
   std::array<double, 10> aux{};
@@ -89,7 +91,7 @@ double consumoCargaParcial(const EquipoElectricoGranTerciarioEstimado& equipo) {
     total += aux[k];
   }
   if (!(total > 0.0) || !std::isfinite(total))
-    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + proyecto->HE1.repr() +
+    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + campos.HE1.repr() +
                            " y el uso " + uso.repr() + " no reparte ninguna demanda entre los escalones de carga");
 
   const auto m = modelo(equipo);

@@ -10,7 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -83,7 +83,7 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
   nombre = celdaArray(0);
   getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(1));
   combustible = celdaArray(4);
-  zona = padre()->getZona(array[-1]);
+  zona = zonaDe(*padre(), array[-1]);
   getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(5));
   importarDeTeskDatosConcretos();
   if (!servicioACS.verdad()) return;

@@ -54,5 +54,8 @@ const comun::Valor& normativaVigente(const Proyecto& proyecto) { return proyecto
 
 comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto) { return comun::Valor(proyecto); }
 const modelosBase::Clase& claseProyecto() { return Proyecto::clase(); }
+std::shared_ptr<Proyecto> punteroProyecto(const modelosBase::Relacion<Proyecto>& relacion) { return relacion.get(); }
+const modelosBase::Relacion<Tesk>& teskDe(const Proyecto& proyecto) { return proyecto.tesk; }
+std::optional<std::string> HE1invierno(const Proyecto& proyecto) { return proyecto.HE1invierno(); }
 
 }  // namespace interfazTesk

@@ -4,6 +4,8 @@
 // that a change to Proyecto.h rebuilds only what uses the rest of the class.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "comun/Valor.h"
 
@@ -53,5 +55,14 @@ const comun::Valor& normativaVigente(const Proyecto& proyecto);
 comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto);
 // The class descriptor of projects (Proyecto::clase): their fields, relations and registry.
 const modelosBase::Clase& claseProyecto();
+
+class Tesk;
+
+// The project a relation points to, or null (Relacion<Proyecto>::get).
+std::shared_ptr<Proyecto> punteroProyecto(const modelosBase::Relacion<Proyecto>& relacion);
+// The relation to the project's bridge to the host (Proyecto::tesk).
+const modelosBase::Relacion<Tesk>& teskDe(const Proyecto& proyecto);
+// The winter letter of the HE1 zone (Proyecto::HE1invierno).
+std::optional<std::string> HE1invierno(const Proyecto& proyecto);
 
 }  // namespace interfazTesk

@@ -16,7 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/comprobacionCampos.h"
@@ -82,10 +82,10 @@ struct CampoLeido {
   const char* campo;
 };
 constexpr CampoLeido kCamposLeidos[] = {
-    {motor::kSuperficieUtil, &Proyecto::clase, "superficie"},
-    {motor::kAlturaLibre, &Proyecto::clase, "alturaMediaLibre"},
-    {motor::kConsumoACS, &Proyecto::clase, "consumoDiarioACS"},
-    {motor::kVentilacion, &Proyecto::clase, "ventilacion"},
+    {motor::kSuperficieUtil, &claseProyecto, "superficie"},
+    {motor::kAlturaLibre, &claseProyecto, "alturaMediaLibre"},
+    {motor::kConsumoACS, &claseProyecto, "consumoDiarioACS"},
+    {motor::kVentilacion, &claseProyecto, "ventilacion"},
     {motor::kSuperficieCerramiento, &Cerramiento::clase, "superficie"},
     {motor::kUCerramiento, &CerramientoConocido::clase, "uConocida"},
     {motor::kSuperficieHueco, &HuecoConocido::clase, "superficie"},
@@ -245,7 +245,7 @@ void comprobarNumerosDatosGenerales(const Valor& datosGen) {
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::datosGenerales)
       comprobar(quien(l.ruta[0]), c.clase(), c.campo, item(datosGen, l.ruta[0]));
   // The storeys, which the rating does not read, as the project holds them.
-  comprobar(quien(8), Proyecto::clase(), "numeroPlantas", item(datosGen, 8));
+  comprobar(quien(8), claseProyecto(), "numeroPlantas", item(datosGen, 8));
 }
 
 void comprobarNumerosParaCalificar(const Tesk& puente) {
