@@ -52,4 +52,6 @@ std::shared_ptr<Proyecto> nuevoProyecto() { return Proyecto::crear(); }
 std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombre) { return proyecto.getZona(nombre); }
 const comun::Valor& normativaVigente(const Proyecto& proyecto) { return proyecto.normativaVigente(); }
 
+comun::Valor valorDeProyecto(const std::shared_ptr<Proyecto>& proyecto) { return comun::Valor(proyecto); }
+
 }  // namespace interfazTesk

@@ -48,4 +48,7 @@ std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombr
 // The regulations in force when the building was built (Proyecto::normativaVigente).
 const comun::Valor& normativaVigente(const Proyecto& proyecto);
 
+// The project as a value, as a relation field given at creation holds it (comun::Valor(proyecto)).
+comun::Valor valorDeProyecto(const std::shared_ptr<Proyecto>& proyecto);
+
 }  // namespace interfazTesk

@@ -14,6 +14,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "parImportacion.h"
 
 namespace interfazTesk {
