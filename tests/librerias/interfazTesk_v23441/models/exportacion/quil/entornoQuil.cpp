@@ -53,4 +53,18 @@ xml::Documento exportado(const Proyecto& p) {
 
 void EntornoQuil::TearDown() { vaciarRegistrosModelo(); }
 
+std::shared_ptr<Proyecto> proyectoDeArchivoTesk(const std::filesystem::path& ruta) {
+  auto p = Proyecto::crear();
+  p->importarDeArchivoTesk(ruta);
+  return p;
+}
+
+std::shared_ptr<Proyecto> proyectoDeRegistros(const std::vector<comun::Valor>& registros) {
+  auto p = Proyecto::crear();
+  p->tesk->importarDeFormatoPickle(registros, "muestra");
+  p->calculoCalificacion();
+  p->importarDeTeskCasoBase();
+  return p;
+}
+
 }  // namespace interfazTesk::pruebas
