@@ -46,6 +46,8 @@ xml::Documento exportado(const Proyecto& p);
 std::shared_ptr<Proyecto> proyectoDeArchivoTesk(const std::filesystem::path& ruta);
 // The interface project of a sample's host records: rated, its base case imported.
 std::shared_ptr<Proyecto> proyectoDeRegistros(const std::vector<comun::Valor>& registros);
+// The project rated by a stand-in: a residential host building whose results record holds `resultados`.
+void calificar(Proyecto& p, const Campos& resultados);
 
 // What one object writes under a "TESK" element, read back; its children are the object's elements.
 inline xml::Documento escritoPor(const modelosBase::Model& o) {
