@@ -2,6 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "../models/registrosModelo.h"
+#include "tesk/Escala/escalaCalificacion.h"
 
 namespace interfazTesk::caes::pruebas {
 

@@ -20,7 +20,6 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
-#include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"
 
