@@ -7,7 +7,11 @@ namespace interfazTesk::pruebas {
 
 std::vector<importacion::AvisoImportacion> ParQuil::importar(Proyecto& p) const {
   const auto [g, q] = textos();
-  const auto d = importacion::leerDocumentosQuil(g, q);
+  return importarTextos(p, g, q);
+}
+
+std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil) {
+  const auto d = importacion::leerDocumentosQuil(gbXML, quil);
   return p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
 }
 
@@ -20,6 +24,13 @@ void ProyectoImportacion::TearDown() {
   proyecto.reset();
   vaciarRegistrosModelo();
 }
+
+void ProyectoImportacion::vaciar() {
+  TearDown();
+  proyecto = Proyecto::crear();
+}
+
+void ProyectoImportacion::carpetaDeImagenes(const comun::Valor& ruta) { proyecto->rutaSource = ruta; }
 
 std::vector<std::pair<std::string, std::string>> estadoDelModelo(const Proyecto& p) {
   auto r = camposComoTexto(p);

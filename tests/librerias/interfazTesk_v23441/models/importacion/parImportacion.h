@@ -73,11 +73,18 @@ struct ParQuil {
   std::vector<importacion::AvisoImportacion> importar(Proyecto& p) const;
 };
 
+// The two documents read and imported into `p`.
+std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil);
+
 // A new project of a loaded module; every object is gone after the test.
 class ProyectoImportacion : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
+  // Every object gone and a new project in its place.
+  void vaciar();
+  // The folder the import reads the pictures from (the project's source folder).
+  void carpetaDeImagenes(const comun::Valor& ruta);
 
   // The project's objects of class T under the inverse relation `nombre`.
   template <class T = modelosBase::Model>
