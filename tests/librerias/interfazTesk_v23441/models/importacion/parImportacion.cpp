@@ -10,9 +10,12 @@ std::vector<importacion::AvisoImportacion> ParQuil::importar(Proyecto& p) const 
   return importarTextos(p, g, q);
 }
 
-std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil) {
-  const auto d = importacion::leerDocumentosQuil(gbXML, quil);
+std::vector<importacion::AvisoImportacion> importarDocumentos(Proyecto& p, const importacion::DocumentosQuil& d) {
   return p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
+}
+
+std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil) {
+  return importarDocumentos(p, importacion::leerDocumentosQuil(gbXML, quil));
 }
 
 void ProyectoImportacion::SetUp() {

@@ -73,7 +73,8 @@ struct ParQuil {
   std::vector<importacion::AvisoImportacion> importar(Proyecto& p) const;
 };
 
-// The two documents read and imported into `p`.
+// The two documents imported into `p`; as texts, read first.
+std::vector<importacion::AvisoImportacion> importarDocumentos(Proyecto& p, const importacion::DocumentosQuil& d);
 std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil);
 
 // A new project of a loaded module; every object is gone after the test.
