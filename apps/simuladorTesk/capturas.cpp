@@ -32,7 +32,7 @@
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
 #include "externos/models/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiStaticText.h"
 #include "externos/miWx/MiTextCtrl.h"
@@ -395,11 +395,11 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
   // virtual size, for a house and for a block of flats; then in its wizard with the scroll bar.
   const complemento::InformeArranque arranque = complemento::inicializarProyecto();
   externos::Proyecto& proyecto = *arranque.proyecto;
-  auto& interfaz = *proyecto.proyectoInterfazTesk;
-  const comun::Valor tipoOriginal = interfaz.tipoEdificio;
+  auto campos = interfazTesk::camposDe(*proyecto.proyectoInterfazTesk);
+  const comun::Valor tipoOriginal = campos.tipoEdificio;
   for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "PanelWizardCriterios_Unifamiliar"},
                                      std::pair{"Bloque de Viviendas", "PanelWizardCriterios_Bloque"}}) {
-    interfaz.tipoEdificio = comun::Valor(tipo);
+    campos.tipoEdificio = comun::Valor(tipo);
     auto* marco = new wxFrame(host, wxID_ANY, "PanelWizardCriterios", wxPoint(0, 0));
     auto* pagina = new paneles::PanelWizardCriterios(marco, proyecto);
     marco->SetClientSize(pagina->GetSizer()->GetMinSize());
@@ -410,7 +410,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     marco->Destroy();
     esperar();
   }
-  interfaz.tipoEdificio = tipoOriginal;
+  campos.tipoEdificio = tipoOriginal;
   auto* criterios = new externos::WizardCriteriosGeneracionMejoras(host, proyecto);
   mostrar(criterios);
   capturas.push_back(capturar(criterios, carpeta, "WizardCriteriosGeneracionMejoras"));
@@ -435,7 +435,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
     atrios->GetParent()->Destroy();
     for (const auto& [tipo, nombre] : {std::pair{"Unifamiliar", "VistaEleccionTerrazas_Unifamiliar"},
                                        std::pair{"Bloque de Viviendas", "VistaEleccionTerrazas_Bloque"}}) {
-      interfaz.tipoEdificio = comun::Valor(tipo);
+      campos.tipoEdificio = comun::Valor(tipo);
       auto* vista = paginaEnMarco<paneles::VistaEleccionTerrazas>(host, "VistaEleccionTerrazas", proyecto);
       vista->cargarDatos();
       vista->nb->SetSelection(vista->pagePatios ? 1 : 0);
@@ -445,7 +445,7 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
       vista->GetParent()->Destroy();
       esperar();
     }
-    interfaz.tipoEdificio = tipoOriginal;
+    campos.tipoEdificio = tipoOriginal;
     for (const auto& [criterio, nombre] : {std::pair{"Rehabilitación fachadas", "AsistenteReglas_Muros"},
                                            std::pair{"Doblado de ventanas", "AsistenteReglas_Ventanas"}}) {
       const auto c = externos::CriterioMejora::objects().get<externos::CriterioMejora>(

@@ -9,7 +9,7 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/imagenesAsistente.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
@@ -45,7 +45,7 @@ const char* const kIntroduccion = complemento::_N(
 bool esUnifamiliar(const externos::Proyecto& proyecto) {
   const auto& p = proyecto.proyectoInterfazTesk;
   if (!p) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
-  return p->tipoEdificio == Valor("Unifamiliar");
+  return interfazTesk::camposDe(*p).tipoEdificio == Valor("Unifamiliar");
 }
 
 const CampoEntrada kCampoNumViviendas{"numViviendas", complemento::_N("Número de viviendas")};

@@ -14,7 +14,6 @@
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "datosPrueba.h"
 #include "muestraInforme.h"
 #include "maquetacion/ayudaMaquetacion.h"

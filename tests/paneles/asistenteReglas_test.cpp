@@ -18,7 +18,7 @@
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/CriterioMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/BotonOpcion.h"
 #include "paneles/textosWx.h"
@@ -183,7 +183,7 @@ TEST_F(Excepciones, VistaSinElementos) {
     procesarEventos();
     externos::Proyecto::resetearTodasLasClases();
     datos.proyecto = modelosBase::nuevo<externos::Proyecto>();
-    datos.proyecto->proyectoInterfazTesk = interfazTesk::Proyecto::crear();
+    datos.proyecto->proyectoInterfazTesk = interfazTesk::nuevoProyecto();
   }
 }
 

@@ -18,7 +18,7 @@
 #include "externos/asistentes/cargarAsistentes.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/conjuntos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/BarraMandos.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "proyectoHojas.h"
@@ -79,7 +79,7 @@ class Generacion : public ::testing::Test {
 
 // A refused entry of the panel, or stored data the project check refuses: the message, nothing else.
 TEST_F(Generacion, DatosQueNoPasanLaComprobacionSoloDanElAviso) {
-  proyecto().proyectoInterfazTesk->tipoEdificio = Valor("Bloque de Viviendas");
+  interfazTesk::camposDe(*proyecto().proyectoInterfazTesk).tipoEdificio = Valor("Bloque de Viviendas");
   auto* v = panel();
   v->numViviendas->SetValue("0");
   generar(v);

@@ -10,9 +10,6 @@
 
 #include "complemento/traduccionTextos.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
-#include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
-#include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "proyectoHojas.h"
 
 namespace paneles {
@@ -51,9 +48,7 @@ TEST(MotivosImportacion, LosMotivosDeUnaImportacionRechazadaVanEnElIdiomaDeLaVen
     ASSERT_NE(donde, std::string::npos);
     texto.replace(donde, std::string(c.antes).size(), c.despues);
     try {
-      const auto d = interfazTesk::importacion::leerDocumentosQuil(g, q);
-      datos.proyecto->proyectoInterfazTesk->importarDesdeQuilATesk(
-          d.gbXML.raiz(), d.quil.raiz(), interfazTesk::importacion::espaciosNombresQuil());
+      importarPar(*datos.proyecto, g, q);
       ADD_FAILURE() << "se ha importado";
     } catch (const interfazTesk::importacion::ErrorImportacion& e) {
       EXPECT_EQ(e.motivo(), ingles ? c.enMotivo : c.motivo) << e.what();

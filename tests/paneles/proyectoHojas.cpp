@@ -10,6 +10,8 @@
 #include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/registrosVacios.h"
+#include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
+#include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
@@ -30,6 +32,12 @@ complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, cons
   const auto informe = arrancarCon(ruta);
   std::filesystem::remove(ruta);
   return informe;
+}
+
+void importarPar(externos::Proyecto& proyecto, const std::string& gbXML, const std::string& quil) {
+  const auto d = interfazTesk::importacion::leerDocumentosQuil(gbXML, quil);
+  proyecto.proyectoInterfazTesk->importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(),
+                                                        interfazTesk::importacion::espaciosNombresQuil());
 }
 
 }  // namespace paneles::pruebas

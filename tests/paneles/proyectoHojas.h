@@ -116,6 +116,10 @@ inline complemento::InformeArranque arrancarCon(const std::filesystem::path& rut
 // id) and started again from it; the file is gone afterwards.
 complemento::InformeArranque guardarYArrancar(externos::Proyecto& proyecto, const std::string& nombre);
 
+// The gbXML and Quil texts read and imported into the interface project of `proyecto`; a refused
+// pair throws as the import does.
+void importarPar(externos::Proyecto& proyecto, const std::string& gbXML, const std::string& quil);
+
 // The page of `proyecto` in a shown frame of its own, laid out.
 template <class Pagina>
 Pagina* enMarco(miWx::pruebas::MarcoPrueba& marco, externos::Proyecto& proyecto) {

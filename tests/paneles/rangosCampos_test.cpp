@@ -21,13 +21,10 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/conjuntos.h"
 #include "modelosBase/rechazoCampos.h"
-#include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
-#include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "paneles/entradaNumerica.h"
 #include "paneles/vistaEleccionMuros.h"
@@ -309,9 +306,7 @@ TEST_F(Recorrido, LaImportacionYElEstadoGuardadoRechazanConLasMismasPalabras) {
     g.replace(donde + 1, c.antes.find('<') - 1, c.valor);
     std::string importado;
     try {
-      const auto d = interfazTesk::importacion::leerDocumentosQuil(g, quil);
-      proyecto->proyectoInterfazTesk->importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(),
-                                                              interfazTesk::importacion::espaciosNombresQuil());
+      importarPar(*proyecto, g, quil);
       ADD_FAILURE() << "se ha importado";
     } catch (const comun::ErrorComplemento& e) {
       importado = e.what();

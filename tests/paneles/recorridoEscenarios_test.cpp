@@ -6,7 +6,7 @@
 
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
@@ -24,7 +24,7 @@ using namespace pruebas;
 TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   arrancarCon(tesk::pruebas::rutaMuestra());
   auto& proyecto = *complemento::vg().proyecto;
-  proyecto.proyectoInterfazTesk->tipoEdificio = Valor("Bloque de Viviendas");
+  interfazTesk::camposDe(*proyecto.proyectoInterfazTesk).tipoEdificio = Valor("Bloque de Viviendas");
   const auto fachadas = externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", Valor(complemento::vg().proyecto)}});
   ASSERT_GE(fachadas.size(), 2u);
   {

@@ -15,7 +15,7 @@
 #include "externos/miWx/MiFrame.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaVentanas.h"
@@ -177,7 +177,7 @@ TEST_F(SinCambios, EnLasCasillasDeLasPaginasDeListas) {
                 persona.marcar(lh->GetItemWindow(1, 2));
               }}});
   // A courtyard mark switches the courtyard criterion on: the box of a marked façade, cleared and marked.
-  datos.proyecto->proyectoInterfazTesk->tipoEdificio = Valor("Bloque de Viviendas");
+  interfazTesk::camposDe(*datos.proyecto->proyectoInterfazTesk).tipoEdificio = Valor("Bloque de Viviendas");
   externos::Fachada::objects().filter<externos::Fachada>({{"proyecto", Valor(datos.proyecto)}}).at(0)->esPatio =
       Valor(true);
   datos.proyecto->asignarListadosCriterios();

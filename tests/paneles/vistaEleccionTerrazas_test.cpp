@@ -17,7 +17,7 @@
 #include "miWx/BarraMandos.h"
 #include "externos/miWx/MiFrame.h"
 #include "externos/models/CriterioMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
 #include "paneles/hojaVentanas.h"
@@ -31,7 +31,7 @@ using namespace pruebas;
 
 class Panel : public ::testing::Test {
 protected:
-  void tipo(const char* t) { datos.proyecto->proyectoInterfazTesk->tipoEdificio = Valor(t); }
+  void tipo(const char* t) { interfazTesk::camposDe(*datos.proyecto->proyectoInterfazTesk).tipoEdificio = Valor(t); }
   VistaEleccionTerrazas* panel() { return enMarco<VistaEleccionTerrazas>(marco, *datos.proyecto); }
   pruebas::ProyectoHojas datos;
   MarcoPrueba marco{wxSize(1100, 800)};

@@ -26,7 +26,7 @@
 #include "externos/models/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/ayudaGrafica.h"
 #include "paneles/textosWx.h"
@@ -103,8 +103,8 @@ protected:
   void SetUp() override {
     interfazTesk::cargar();
     externos::pruebas::vaciarRegistros();
-    interfaz = interfazTesk::Proyecto::crear();
-    interfaz->tipoEdificio = Valor("Bloque de Viviendas");
+    interfaz = interfazTesk::nuevoProyecto();
+    interfazTesk::camposDe(*interfaz).tipoEdificio = Valor("Bloque de Viviendas");
     proyecto = modelosBase::nuevo<externos::Proyecto>();
     proyecto->proyectoInterfazTesk = interfaz;
     CriterioMejora::creacionCriteriosDeMejora(*proyecto);
@@ -204,7 +204,7 @@ TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
   criterio("Solar térmica")->porcACS = Valor(30.0);
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.tipo);
-    interfaz->tipoEdificio = Valor(caso.tipo);
+    interfazTesk::camposDe(*interfaz).tipoEdificio = Valor(caso.tipo);
     auto* p = construir();
 
     auto fila = [&](int r, const char* n, const std::string& prioridad, const std::vector<std::string>& propias) {

@@ -8,7 +8,7 @@
 #include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace externos {
 
@@ -53,7 +53,7 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
     if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano()) {
       v.coste = interfaz->inversion.numero();
     } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
-      v.partidas = costes::partidas(*interfaz, *interfaz->conjunto->proyecto.get(), viviendas);
+      v.partidas = costes::partidas(*interfaz, interfazTesk::proyectoDe(interfaz->conjunto->proyecto), viviendas);
       if (const double coste = complemento::precios::importe(v.partidas); coste > 0.0) v.coste = coste;
     }
     r.push_back(std::move(v));

@@ -114,7 +114,7 @@ TEST_F(CalculoActuacion, TerciarioSinCambioDeIluminacionNoTieneFicha) {
 }
 
 TEST_F(CalculoActuacion, MedidasDeUnConjuntoOrdinario) {
-  const auto ordinario = ConjuntoMedidaMejora::crear({{"nombre", Valor("Ordinario")}, {"proyecto", valorDeProyecto(p)}});
+  const auto ordinario = ConjuntoMedidaMejora::crear({{"nombre", Valor("Ordinario")}, {"proyecto", comoValor(p)}});
   EXPECT_EQ(recogerCambios(*ordinario).medidaMejoraAislamiento, false);
   MedidaMejoraAislamiento::crear()->conjunto = ordinario;
   MedidaMejoraHueco::crear()->conjunto = ordinario;

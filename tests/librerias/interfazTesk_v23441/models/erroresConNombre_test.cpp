@@ -13,7 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "proyecto/ProyectoCompleto.h"
 
@@ -49,14 +49,15 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
       {"hueco conocido sin factor solar",
        [&] {
          const auto h = HuecoConocido::crear(
-             {.proyecto = Valor(p), .cerramiento = Valor(fachada), .nombre = Valor("Salón"), .superficie = Valor(2.0)});
+             {.proyecto = comoValor(p), .cerramiento = Valor(fachada), .nombre = Valor("Salón"),
+              .superficie = Valor(2.0)});
          h->GvidrioConocido = Valor();
          h->Gvidrio();
        },
        {"Hueco «Salón»: Factor solar del vidrio: no es un número"}},
       {"hueco estimado sin tipo de vidrio",
        [&] {
-         HuecoEstimado::crear({.proyecto = Valor(p), .cerramiento = Valor(fachada), .nombre = Valor("Cocina"),
+         HuecoEstimado::crear({.proyecto = comoValor(p), .cerramiento = Valor(fachada), .nombre = Valor("Cocina"),
                                .superficie = Valor(1.0)})
              ->Umarco();
        },
@@ -64,7 +65,7 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
       {"patrón con un ángulo vacío",
        [&] {
          const auto patron = modelosBase::nuevo<PatronSombra>();
-         patron->proyecto = p;
+         enlazar(patron->proyecto, p);
          patron->nombre = Valor("Árbol");
          const auto poligono = modelosBase::nuevo<PoligonoSombra>();
          poligono->patronSombra = patron;

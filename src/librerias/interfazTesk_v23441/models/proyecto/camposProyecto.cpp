@@ -52,6 +52,7 @@ std::shared_ptr<Proyecto> nuevoProyecto() { return Proyecto::crear(); }
 std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombre) { return proyecto.getZona(nombre); }
 const comun::Valor& normativaVigente(const Proyecto& proyecto) { return proyecto.normativaVigente(); }
 
-comun::Valor valorDeProyecto(const std::shared_ptr<Proyecto>& proyecto) { return comun::Valor(proyecto); }
+comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto) { return comun::Valor(proyecto); }
+const modelosBase::Clase& claseProyecto() { return Proyecto::clase(); }
 
 }  // namespace interfazTesk

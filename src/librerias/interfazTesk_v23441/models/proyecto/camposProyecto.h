@@ -8,6 +8,7 @@
 #include "comun/Valor.h"
 
 namespace modelosBase {
+class Clase;
 class Model;
 template <class T>
 class Relacion;
@@ -48,7 +49,9 @@ std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombr
 // The regulations in force when the building was built (Proyecto::normativaVigente).
 const comun::Valor& normativaVigente(const Proyecto& proyecto);
 
-// The project as a value, as a relation field given at creation holds it (comun::Valor(proyecto)).
-comun::Valor valorDeProyecto(const std::shared_ptr<Proyecto>& proyecto);
+// The project as a value, the weak reference comun::Valor(proyecto) holds (null gives none).
+comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto);
+// The class descriptor of projects (Proyecto::clase): their fields, relations and registry.
+const modelosBase::Clase& claseProyecto();
 
 }  // namespace interfazTesk

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "../registrosModelo.h"
 #include "capasPrueba.h"
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk {
@@ -26,19 +27,15 @@ using pruebas::capa;
 class CondensacionCerramiento : public ::testing::Test {
 protected:
   void SetUp() override {
-    proyecto = Proyecto::crear();
-    proyecto->programa = "Residencial";
-    proyecto->HE1 = "E1";
-    proyecto->localidad = "Villa";
-    proyecto->provincia = "Burgos";
-    proyecto->desnivelSobreCapitalProvincia = 300.0;
+    proyecto = nuevoProyecto();
+    const auto campos = camposDe(*proyecto);
+    campos.programa = "Residencial";
+    campos.HE1 = "E1";
+    campos.localidad = "Villa";
+    campos.provincia = "Burgos";
+    campos.desnivelSobreCapitalProvincia = 300.0;
   }
-  void TearDown() override {
-    Cerramiento::objects().reset();
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 
   std::shared_ptr<SistemaConstructivo> sistema(const std::vector<Valor>& capas) {
     auto s = SistemaConstructivo::crear();
@@ -77,7 +74,7 @@ TEST_F(CondensacionCerramiento, VeredictoSegunCapasYPrograma) {
                                          {"Gran Terciario", true, Valor(false)},
                                          {"Residencial", false, Valor(false)}}) {
     SCOPED_TRACE(c.programa + (c.fachadaA ? " A" : " B"));
-    proyecto->programa = c.programa;
+    camposDe(*proyecto).programa = c.programa;
     auto e = porCapas<FachadaExteriorConocida>(c.fachadaA ? fachadaA : fachadaB);
     const Valor veredicto = e->getCTE2020_HS1_condensacionesIntersticiales();
     EXPECT_TRUE(veredicto.esBooleano());
@@ -152,7 +149,7 @@ TEST_F(CondensacionCerramiento, ErroresDejanElVeredictoComoEstaba) {
            {"conductividad nula", {capa("Ladrillo", 0.2, 0.0, 10)}, "Burgos", "capa 'Ladrillo', posición 2"},
            {"provincia sin capital", fachadaA, "Atlántida", "la provincia 'Atlántida'"}}) {
     SCOPED_TRACE(c.nombre);
-    proyecto->provincia = c.provincia;
+    camposDe(*proyecto).provincia = c.provincia;
     auto e = porCapas<FachadaExteriorConocida>(c.capas);
     e->CTE2020_cumpleHS1_condensacionesIntersticiales = true;
     try {

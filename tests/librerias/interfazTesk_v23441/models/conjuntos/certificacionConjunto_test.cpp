@@ -9,7 +9,6 @@
 
 #include "entornoConjunto.h"
 #include "comun/Diccionario.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Informes/generadorInforme.h"
 #include "tesk/moduloXML/escribirXML.h"
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "../registrosModelo.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -44,9 +45,7 @@ class Cerramientos : public ::testing::Test {
 protected:
   void TearDown() override {
     HuecoDePrueba::objects().reset();
-    Cerramiento::objects().reset();
-    Zona::objects().reset();
-    Proyecto::objects().reset();
+    pruebas::vaciarRegistrosModelo();
   }
 
   std::shared_ptr<HuecoDePrueba> hueco(const std::shared_ptr<Cerramiento>& c, double superficie) {
@@ -60,7 +59,7 @@ protected:
 TEST_F(Cerramientos, CamposYRegistro) {
   pruebas::comprobarCampos(
       Cerramiento::clase(),
-      {{.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(), .inverso = "cerramientos"},
+      {{.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &claseProyecto(), .inverso = "cerramientos"},
        {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
        {.nombre = "superficie", .tipo = TipoCampo::Float, .requerido = true, .etiqueta = "Superficie bruta [m²]",
         .min = 0.0},
@@ -112,14 +111,15 @@ TEST_F(Cerramientos, ConstructorSinValoresYConValores) {
   EXPECT_TRUE(vacio->CTE2020_cumpleHE1_ULimite.esNada());
   EXPECT_EQ(vacio->valor("definidoPorCapas"), Valor(false));
 
-  const auto proyecto = nuevo<Proyecto>();
+  const auto proyecto = nuevoProyecto();
   const Valor datos = Valor::lista({"Fachada"});
   const auto lleno = Cerramiento::crear({.datosOriginalTesk = datos, .proyecto = proyecto,
                                          .superficie = Valor(12.5), .nombre = Valor("F1")});
   EXPECT_TRUE(lleno->datosOriginalTesk.mismoObjeto(datos));
   EXPECT_EQ(lleno->superficie, Valor(12.5));
   EXPECT_EQ(lleno->nombre, Valor("F1"));
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos"), std::vector<std::shared_ptr<Cerramiento>>{lleno});
+  EXPECT_EQ(comoModelo(*proyecto).inversos<Cerramiento>("cerramientos"),
+            std::vector<std::shared_ptr<Cerramiento>>{lleno});
 }
 
 TEST_F(Cerramientos, NombresYTextoForma) {

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "../registrosModelo.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -26,11 +27,7 @@ using pruebas::CampoEsperado;
 
 class Sistemas : public ::testing::Test {
 protected:
-  void TearDown() override {
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 
   // A system with a first layer of 0.2 m of a catalogue material.
   std::shared_ptr<SistemaConstructivo> sistemaConUnaCapa() {
@@ -45,7 +42,7 @@ protected:
 
 TEST_F(Sistemas, CamposClaseYValoresDeClase) {
   std::vector<CampoEsperado> campos{
-      {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &Proyecto::clase(),
+      {.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .destino = &claseProyecto(),
        .inverso = "sistemasConstructivos"},
       {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .porDefecto = Valor("Sistema Construtivo"),
        .etiqueta = "Nombre"}};
@@ -204,16 +201,16 @@ TEST_F(Sistemas, TextoConElNombreSinCambios) {
 }
 
 TEST_F(Sistemas, SistemasDelProyecto) {
-  const auto proyecto = nuevo<Proyecto>();
+  const auto proyecto = nuevoProyecto();
   const auto fachada = SistemaConstructivo::crear();
   const auto cubierta = SistemaConstructivo::crear();
-  fachada->proyecto = proyecto;
-  cubierta->asignar("proyecto", Valor(proyecto));
-  EXPECT_EQ(proyecto->inversos<SistemaConstructivo>("sistemasConstructivos"),
+  enlazar(fachada->proyecto, proyecto);
+  cubierta->asignar("proyecto", comoValor(proyecto));
+  EXPECT_EQ(comoModelo(*proyecto).inversos<SistemaConstructivo>("sistemasConstructivos"),
             (std::vector<std::shared_ptr<SistemaConstructivo>>{fachada, cubierta}));
-  EXPECT_EQ(cubierta->proyecto.get(), proyecto);
+  EXPECT_EQ(&proyectoDe(cubierta->proyecto), proyecto.get());
   fachada->proyecto = nullptr;
-  EXPECT_EQ(proyecto->inversos<SistemaConstructivo>("sistemasConstructivos"),
+  EXPECT_EQ(comoModelo(*proyecto).inversos<SistemaConstructivo>("sistemasConstructivos"),
             std::vector<std::shared_ptr<SistemaConstructivo>>{cubierta});
 }
 

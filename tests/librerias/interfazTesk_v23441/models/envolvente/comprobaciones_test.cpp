@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "../registrosModelo.h"
 #include "grabadoraEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -23,13 +24,7 @@ using comun::Valor;
 
 class ComprobacionesEnvolvente : public ::testing::Test {
 protected:
-  void TearDown() override {
-    PuenteTermico::objects().reset();
-    Cerramiento::objects().reset();
-    Subzona::objects().reset();
-    Zona::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };
 
 using Mensajes = std::vector<std::string>;
@@ -136,7 +131,8 @@ TEST_F(ComprobacionesEnvolvente, CapaDeTierraDeLaCubiertaEnterradaPorCapas) {
 
 TEST_F(ComprobacionesEnvolvente, ULimite2020) {
   pruebas::GrabadoraEnvolvente host;
-  const auto proyecto = Proyecto::crear();
+  const auto proyecto = nuevoProyecto();
+  const auto campos = camposDe(*proyecto);
   struct Caso {
     std::function<std::shared_ptr<Cerramiento>()> crear;
     const char* zona;
@@ -153,12 +149,12 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
   };
   for (const Caso& c : casos) {
     const auto e = c.crear();
-    e->proyecto = proyecto;
-    proyecto->HE1 = c.zona;
+    enlazar(e->proyecto, proyecto);
+    campos.HE1 = c.zona;
     EXPECT_EQ(e->getCTE2020_HE1_ULimite(), c.limite) << e->nombreClase();
   }
   // Equality complies; a renovation skips elements it does not change.
-  proyecto->HE1 = "D3";
+  campos.HE1 = "D3";
   const auto f = FachadaExteriorConocida::crear({.proyecto = proyecto});
   f->uConocida = 0.41;
   f->calculoCumple_CTE2020_HE1_Ulimite();
@@ -169,7 +165,7 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
   f->calculoCumple_CTE2020_HE1_Ulimite();
   EXPECT_EQ(f->CTE2020_cumpleHE1_ULimite, Valor(false));
   for (const char* reforma : {"reformaMas25Envolvente", "reformaMenos25Envolvente"}) {
-    proyecto->CTE2020_tipoComprobacion = reforma;
+    campos.CTE2020_tipoComprobacion = reforma;
     f->CTE2020_HE1_modificado = false;
     f->calculoCumple_CTE2020_HE1_Ulimite();
     EXPECT_TRUE(f->CTE2020_HE1_ULimite.esNada());
@@ -179,7 +175,7 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
     EXPECT_EQ(f->CTE2020_cumpleHE1_ULimite, Valor(false));
   }
   // With U unset, the check and the host export name the element and its U.
-  proyecto->CTE2020_tipoComprobacion = "edificioNuevo";
+  campos.CTE2020_tipoComprobacion = "edificioNuevo";
   f->uConocida = Valor();
   for (const auto& paso : std::vector<std::function<void()>>{[&] { f->calculoCumple_CTE2020_HE1_Ulimite(); },
                                                              [&] { f->exportarAAplicacionTesk(); }}) {
@@ -192,7 +188,7 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
   }
   f->uConocida = 0.42;
   // Without a climate zone nothing is stored.
-  proyecto->HE1 = Valor();
+  campos.HE1 = Valor();
   f->CTE2020_HE1_ULimite = Valor();
   EXPECT_THROW(f->calculoCumple_CTE2020_HE1_Ulimite(), comun::ErrorComplemento);
   EXPECT_TRUE(f->CTE2020_HE1_ULimite.esNada());
@@ -200,10 +196,10 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
 }
 
 TEST_F(ComprobacionesEnvolvente, PuenteTermico) {
-  const auto proyecto = Proyecto::crear();
+  const auto proyecto = nuevoProyecto();
   const auto c = FachadaExteriorConocida::crear({.proyecto = proyecto});
   const auto p = PuenteTermico::crear(c);
-  EXPECT_EQ(p->proyecto.get(), proyecto);
+  EXPECT_EQ(&proyectoDe(p->proyecto), proyecto.get());
   EXPECT_EQ(c->inversos<PuenteTermico>("puentesTermicos"), std::vector<std::shared_ptr<PuenteTermico>>{p});
   p->nombre = "Dintel baño";
   EXPECT_EQ(p->repr(), "PT: Dintel bao");

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "../registrosModelo.h"
 #include "grabadoraEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -23,26 +24,22 @@ using comun::Valor;
 class ConversionConHuecos : public ::testing::Test {
 protected:
   void SetUp() override {
-    proyecto = Proyecto::crear();
-    proyecto->HE1 = "D3";
-    proyecto->NBE = "Y";
-    proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
+    proyecto = nuevoProyecto();
+    const auto campos = camposDe(*proyecto);
+    campos.HE1 = "D3";
+    campos.NBE = "Y";
+    comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
   }
-  void TearDown() override {
-    for (const auto* c : {&Voladizo::clase(), &Toldo::clase(), &LamasHorizontales::clase(), &Lucernario::clase()})
-      c->objects().reset();
-    Hueco::objects().reset();
-    PuenteTermico::objects().reset();
-    Cerramiento::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   std::shared_ptr<HuecoConocido> hueco(const std::shared_ptr<Cerramiento>& c, const char* nombre) {
-    return HuecoConocido::crear({.proyecto = Valor(proyecto), .cerramiento = Valor(c), .nombre = Valor(nombre),
+    return HuecoConocido::crear({.proyecto = comoValor(proyecto), .cerramiento = Valor(c), .nombre = Valor(nombre),
                                  .superficie = Valor(2.0), .longitud = Valor(1.0), .altura = Valor(2.0),
                                  .UvidrioConocido = Valor(2.8), .GvidrioConocido = Valor(0.7),
                                  .UmarcoConocido = Valor(4.0)});
   }
-  std::vector<std::shared_ptr<Hueco>> huecosDelProyecto() const { return proyecto->inversos<Hueco>("huecos"); }
+  std::vector<std::shared_ptr<Hueco>> huecosDelProyecto() const {
+    return comoModelo(*proyecto).inversos<Hueco>("huecos");
+  }
 
   pruebas::GrabadoraEnvolvente host;
   std::shared_ptr<Proyecto> proyecto;
@@ -82,7 +79,7 @@ TEST_F(ConversionConHuecos, HuecosYDispositivosPasanAlNuevoCerramiento) {
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_EQ(nuevos[i]->nombre, Valor("H" + std::to_string(i + 1)));
       EXPECT_EQ(nuevos[i]->nombreClase(), "HuecoConocido");
-      EXPECT_EQ(nuevos[i]->proyecto.get(), proyecto);
+      EXPECT_EQ(&proyectoDe(nuevos[i]->proyecto), proyecto.get());
     }
     // The devices were copied onto the new openings, and only those each opening had.
     const auto vol = nuevos[0]->inversoUnico<Voladizo>("voladizo");
@@ -94,7 +91,8 @@ TEST_F(ConversionConHuecos, HuecosYDispositivosPasanAlNuevoCerramiento) {
     EXPECT_TRUE(nuevos[2]->inversoUnico<LamasHorizontales>("lamasHorizontales"));
     EXPECT_TRUE(nuevos[2]->inversoUnico<Lucernario>("lucernario"));
     // The project lists the new element and openings only; the old devices are gone with their openings.
-    EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos"), std::vector<std::shared_ptr<Cerramiento>>{nuevo});
+    EXPECT_EQ(comoModelo(*proyecto).inversos<Cerramiento>("cerramientos"),
+              std::vector<std::shared_ptr<Cerramiento>>{nuevo});
     EXPECT_EQ(huecosDelProyecto(), nuevos);
     EXPECT_EQ(Voladizo::objects().count() + Toldo::objects().count(), dispositivos);
     nuevo->delete_();
@@ -106,7 +104,8 @@ TEST_F(ConversionConHuecos, SinHuecos) {
   const auto viejo = FachadaExteriorEstimada::crear({.proyecto = proyecto});
   const auto nuevo = viejo->convertirACerramientoConocido();
   EXPECT_FALSE(nuevo->tieneInverso("huecos"));
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos"), std::vector<std::shared_ptr<Cerramiento>>{nuevo});
+  EXPECT_EQ(comoModelo(*proyecto).inversos<Cerramiento>("cerramientos"),
+            std::vector<std::shared_ptr<Cerramiento>>{nuevo});
 }
 
 // An opening whose copy fails: nothing new stays, and the old element keeps its openings and bridges.
@@ -114,7 +113,8 @@ TEST_F(ConversionConHuecos, UnFalloDejaElProyectoComoEstaba) {
   const auto viejo = FachadaExteriorDefecto::crear({.proyecto = proyecto, .nombre = Valor("F")});
   const auto bueno = hueco(viejo, "H1");
   Voladizo::crear({.hueco = Valor(bueno)});
-  const auto sinTipo = Hueco::crear({.proyecto = Valor(proyecto), .cerramiento = Valor(viejo), .nombre = Valor("X")});
+  const auto sinTipo =
+      Hueco::crear({.proyecto = comoValor(proyecto), .cerramiento = Valor(viejo), .nombre = Valor("X")});
   const auto puente = PuenteTermico::crear(viejo);
   const std::size_t huecos = Hueco::objects().count(), voladizos = Voladizo::objects().count();
   const std::size_t elementos = Cerramiento::objects().count();
@@ -123,8 +123,10 @@ TEST_F(ConversionConHuecos, UnFalloDejaElProyectoComoEstaba) {
   EXPECT_EQ(Voladizo::objects().count(), voladizos);
   EXPECT_EQ(Cerramiento::objects().count(), elementos);
   EXPECT_EQ(huecosDelProyecto(), (std::vector<std::shared_ptr<Hueco>>{bueno, sinTipo}));
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos"), std::vector<std::shared_ptr<Cerramiento>>{viejo});
-  EXPECT_EQ(proyecto->inversos<PuenteTermico>("puentesTermicos"), std::vector<std::shared_ptr<PuenteTermico>>{puente});
+  EXPECT_EQ(comoModelo(*proyecto).inversos<Cerramiento>("cerramientos"),
+            std::vector<std::shared_ptr<Cerramiento>>{viejo});
+  EXPECT_EQ(comoModelo(*proyecto).inversos<PuenteTermico>("puentesTermicos"),
+            std::vector<std::shared_ptr<PuenteTermico>>{puente});
 }
 
 }  // namespace

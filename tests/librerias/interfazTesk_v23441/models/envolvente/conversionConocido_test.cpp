@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../registrosModelo.h"
 #include "grabadoraEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
@@ -14,7 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -24,17 +25,13 @@ using comun::Valor;
 class Conversion : public ::testing::Test {
 public:
   void SetUp() override {
-    proyecto = Proyecto::crear();
-    proyecto->HE1 = "D3";
-    proyecto->NBE = "Y";
-    proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
+    proyecto = nuevoProyecto();
+    const auto campos = camposDe(*proyecto);
+    campos.HE1 = "D3";
+    campos.NBE = "Y";
+    comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
   }
-  void TearDown() override {
-    PuenteTermico::objects().reset();
-    Cerramiento::objects().reset();
-    Zona::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   template <class T>
   std::shared_ptr<T> nuevo() {
     return T::crear({.proyecto = proyecto, .superficie = Valor(100.0), .nombre = Valor("Elemento")});
@@ -47,9 +44,11 @@ public:
     p->longitud = 3.0;
     return p;
   }
-  std::vector<std::shared_ptr<Cerramiento>> cerramientos() const { return proyecto->inversos<Cerramiento>("cerramientos"); }
+  std::vector<std::shared_ptr<Cerramiento>> cerramientos() const {
+    return comoModelo(*proyecto).inversos<Cerramiento>("cerramientos");
+  }
   std::vector<std::shared_ptr<PuenteTermico>> puentes() const {
-    return proyecto->inversos<PuenteTermico>("puentesTermicos");
+    return comoModelo(*proyecto).inversos<PuenteTermico>("puentesTermicos");
   }
 
   pruebas::GrabadoraEnvolvente host;
@@ -99,7 +98,7 @@ TEST_F(Conversion, CadaTipoASuConocido) {
     EXPECT_EQ(nuevo->longitud, Valor(10.0));
     EXPECT_EQ(nuevo->zona.get(), zona);
     EXPECT_EQ(nuevo->orientacion, Valor("Sur"));
-    EXPECT_EQ(nuevo->proyecto.get(), proyecto);
+    EXPECT_EQ(&proyectoDe(nuevo->proyecto), proyecto.get());
     EXPECT_TRUE(nuevo->datosOriginalTesk.esLista());
     if (viejo->tieneAtributo("tipoEspacioNoHabitable") && nuevo->tieneAtributo("tipoEspacioNoHabitable")) {
       EXPECT_EQ(nuevo->valor("tipoEspacioNoHabitable"), viejo->valor("tipoEspacioNoHabitable"));
@@ -143,7 +142,7 @@ TEST_F(Conversion, PuentesTermicosCopiadosUnaVez) {
   EXPECT_EQ(suyos[0]->nombre, Valor("uno"));
   EXPECT_EQ(suyos[2]->nombre, Valor("tres"));
   for (const auto& p : suyos) {
-    EXPECT_EQ(p->proyecto.get(), proyecto);
+    EXPECT_EQ(&proyectoDe(p->proyecto), proyecto.get());
     EXPECT_EQ(p->longitud, Valor(3.0));
   }
   EXPECT_EQ(puentes(), suyos);

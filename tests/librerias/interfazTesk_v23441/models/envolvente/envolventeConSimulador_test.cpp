@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../registrosModelo.h"
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
@@ -25,18 +26,16 @@ using comun::Valor;
 
 class EnvolventeConSimulador : public ::testing::Test {
 protected:
-  void TearDown() override {
-    Cerramiento::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };
 
 // An edition whose tables the simulator lacks: the table's error comes led by the element's kind and name.
 TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
-  const auto proyecto = Proyecto::crear();
-  proyecto->HE1 = "D3";
-  proyecto->NBE = "Y";
-  proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "NBE-CT-79";
+  const auto proyecto = nuevoProyecto();
+  const auto campos = camposDe(*proyecto);
+  campos.HE1 = "D3";
+  campos.NBE = "Y";
+  comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "NBE-CT-79";
   const auto muro = FachadaExteriorDefecto::crear({.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("Muro sur")});
   try {
     muro->U();
@@ -49,10 +48,11 @@ TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
 }
 
 TEST_F(EnvolventeConSimulador, CadaTipoTieneUYMasa) {
-  const auto proyecto = Proyecto::crear();
-  proyecto->HE1 = "D3";
-  proyecto->NBE = "Y";
-  proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
+  const auto proyecto = nuevoProyecto();
+  const auto campos = camposDe(*proyecto);
+  campos.HE1 = "D3";
+  campos.NBE = "Y";
+  comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
   const OpcionesCerramiento o{.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("E")};
   const auto particion = [](ParticionInteriorEstimada& p) {
     p.gradoVentilacion = "Ligeramente Ventilado";

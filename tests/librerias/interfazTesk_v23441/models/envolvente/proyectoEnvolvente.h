@@ -12,7 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "../registrosModelo.h"
 
 namespace interfazTesk::pruebas {
@@ -24,15 +24,18 @@ public:
       : HE1_(HE1), NBE_(NBE), nombreElemento_(nombreElemento) {}
 
   void SetUp() override {
-    proyecto = Proyecto::crear();
-    proyecto->HE1 = HE1_;
-    proyecto->NBE = NBE_;
+    proyecto = nuevoProyecto();
+    const auto campos = camposDe(*proyecto);
+    campos.HE1 = HE1_;
+    campos.NBE = NBE_;
     normativa("Anterior");
   }
   void TearDown() override {
     vaciarRegistrosModelo();
   }
-  void normativa(const char* n) { proyecto->inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n; }
+  void normativa(const char* n) {
+    comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n;
+  }
   // An element of kind T, 20 m², in the project.
   template <class T>
   std::shared_ptr<T> nuevo() {

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
+#include "../registrosModelo.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -73,10 +74,7 @@ const std::vector<Tipo>& tipos() {
 
 class TiposCerramiento : public ::testing::Test {
 protected:
-  void TearDown() override {
-    Cerramiento::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };
 
 std::vector<std::string> nombres(const std::vector<const Clase*>& clases) {
@@ -110,11 +108,11 @@ TEST_F(TiposCerramiento, ClaseOrdenDeBusquedaYValoresFijos) {
 
 // The constructor's base step runs before the fixed values, on every kind.
 TEST_F(TiposCerramiento, ConstructorConValoresBase) {
-  const auto proyecto = modelosBase::nuevo<Proyecto>();
+  const auto proyecto = nuevoProyecto();
   const auto f = FachadaExteriorConocida::crear({.proyecto = proyecto, .superficie = Valor(10.0), .nombre = Valor("F")});
   EXPECT_EQ(f->superficie, Valor(10.0));
   EXPECT_EQ(f->nombre, Valor("F"));
-  EXPECT_EQ(f->proyecto.get(), proyecto);
+  EXPECT_EQ(&proyectoDe(f->proyecto), proyecto.get());
   const auto m = Medianera::crear({.nombre = Valor("M1"), .masaDelMuro = 50.0});
   EXPECT_EQ(m->masaDelMuro, Valor(50.0));
   EXPECT_EQ(m->nombre, Valor("M1"));

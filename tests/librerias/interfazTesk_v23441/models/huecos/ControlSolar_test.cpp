@@ -8,7 +8,6 @@
 #include "../declaracionModelos.h"
 #include "comun/ErrorComplemento.h"
 #include "entornoHuecos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
 namespace {

@@ -5,7 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "entornoHuecos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(ConversionHuecos, VentanaEstimadaPasaAConocidaConSusValoresYSusDispositiv
   EXPECT_EQ(k->inversoUnico<Toldo>("toldo"), t);
   EXPECT_EQ(v->hueco.get(), k);
   EXPECT_EQ(Hueco::objects().all<Hueco>(), std::vector<std::shared_ptr<Hueco>>{k});
-  EXPECT_EQ(proyecto->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
+  EXPECT_EQ(comoModelo(*proyecto).inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
   EXPECT_EQ(fachada->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
   EXPECT_EQ(conjunto->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{k});
 }
@@ -79,12 +79,13 @@ TEST_F(ConversionHuecos, ListaMixtaDeUltimoAPrimero) {
   HuecoEstimado::crear(enFachada({.nombre = "B", .tipoVidrio = "Doble", .tipoMarco = "PVC"}));
   PuertaEstimada::crear(enFachada({.nombre = "C", .porcMarco = 100.0, .tipoMarco = "Madera"}));
   HuecoConocido::crear(enFachada({.nombre = "D", .UvidrioConocido = 1.0, .GvidrioConocido = 0.5}));
-  for (auto i = proyecto->inversos<Hueco>("huecos").size(); i-- > 0;) {
-    const auto h = proyecto->inversos<Hueco>("huecos")[i];
+  const auto& delProyecto = comoModelo(*proyecto);
+  for (auto i = delProyecto.inversos<Hueco>("huecos").size(); i-- > 0;) {
+    const auto h = delProyecto.inversos<Hueco>("huecos")[i];
     if (const auto e = std::dynamic_pointer_cast<HuecoEstimadoBase>(h)) e->convertirAHuecoConocido();
   }
   std::vector<std::string> nombres;
-  for (const auto& h : proyecto->inversos<Hueco>("huecos")) {
+  for (const auto& h : delProyecto.inversos<Hueco>("huecos")) {
     EXPECT_EQ(h->nombreClase(), "HuecoConocido");
     nombres.push_back(h->nombre.texto());
   }
@@ -100,7 +101,7 @@ TEST_F(ConversionHuecos, DuplicarUnConocido) {
                                                  .UvidrioConocido = 2.0, .GvidrioConocido = 0.6}));
   const auto copia = k->duplicar(OpcionesDuplicarHueco{});
   EXPECT_NE(copia, k);
-  EXPECT_EQ(copia->proyecto.get(), proyecto);
+  EXPECT_EQ(&proyectoDe(copia->proyecto), proyecto.get());
   EXPECT_EQ(copia->cerramiento.get(), fachada);
   EXPECT_EQ(copia->superficie, Valor(2.5));
   EXPECT_EQ(copia->UvidrioConocido, Valor(2.0));

@@ -12,7 +12,7 @@
 #include "../declaracionModelos.h"
 #include "comun/ErrorComplemento.h"
 #include "entornoHuecos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -141,7 +141,7 @@ TEST_F(Huecos, ConstructorConvierteNumerosYDerivaLaSuperficie) {
   EXPECT_EQ(h->superficie, Valor(3.0));  // the multiplier keeps its 1.0
   EXPECT_EQ(h->UvidrioConocido, Valor(2.5));
   EXPECT_TRUE(h->GvidrioConocido.esFlotante());
-  EXPECT_EQ(h->proyecto.get(), proyecto);
+  EXPECT_EQ(&proyectoDe(h->proyecto), proyecto.get());
   EXPECT_EQ(fachada->inversos<Hueco>("huecos"), std::vector<std::shared_ptr<Hueco>>{h});
   EXPECT_EQ(HuecoEstimado::crear(enFachada({.superficie = "4.5"}))->superficie, Valor(4.5));
   EXPECT_TRUE(HuecoEstimado::crear(enFachada({}))->superficie.esNada());
@@ -258,9 +258,9 @@ TEST_F(Huecos, OrientacionAngulosEIrradiacionDeJulio) {
   EXPECT_EQ(h->anguloOrientacion(), 0.0);
   EXPECT_EQ(h->anguloInclinacion(), std::numbers::pi / 2);
   EXPECT_EQ(h->irradiacionSolarMesJulio(), 220.32);
-  proyecto->HE1 = "alpha4";
+  camposDe(*proyecto).HE1 = "alpha4";
   EXPECT_EQ(h->irradiacionSolarMesJulio(), 235.08);
-  proyecto->HE1 = "B1";
+  camposDe(*proyecto).HE1 = "B1";
   EXPECT_THROW(h->irradiacionSolarMesJulio(), ErrorComplemento);
   // Without its element, every reading of it names the opening and the relation.
   h->cerramiento = nullptr;
@@ -288,12 +288,13 @@ TEST_F(Huecos, ULimitePorZonaDeInvierno) {
     double porcMarco, limite;
   } casos[] = {{"alpha3", 20, 3.2}, {"A3", 20, 2.7}, {"B4", 20, 2.3}, {"C1", 50, 2.1}, {"C1", 50.5, 5.7},
                {"D3", 20, 1.8},     {"E1", 20, 1.8}, {"x9", 60, 5.7}};
+  const auto campos = camposDe(*proyecto);
   for (const auto& c : casos) {
-    proyecto->HE1 = c.zona;
+    campos.HE1 = c.zona;
     h->porcMarco = c.porcMarco;
     EXPECT_EQ(h->getCTE2020_HE1_ULimite(), c.limite) << c.zona << " " << c.porcMarco;
   }
-  proyecto->HE1 = "x9";
+  campos.HE1 = "x9";
   h->porcMarco = 50.0;
   EXPECT_THROW(h->getCTE2020_HE1_ULimite(), ErrorComplemento);
 }
@@ -317,10 +318,11 @@ TEST_F(Huecos, ComprobacionesDe2020) {
       {"edificioNuevo", "x1", true, true, 27.0, Valor(), false, Valor(), false},
       {"reformaMas25Envolvente", "x1", false, false, 27.0, Valor(), Valor(), Valor(), Valor()},
   };
+  const auto campos = camposDe(*proyecto);
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + " " + c.zona);
-    proyecto->CTE2020_tipoComprobacion = c.tipo;
-    proyecto->HE1 = c.zona;
+    campos.CTE2020_tipoComprobacion = c.tipo;
+    campos.HE1 = c.zona;
     h->CTE2020_HE1_modificado = c.modificado;
     h->CTE2020_HE1_modificadoPermeabilidad = c.modificadoPermeabilidad;
     h->permeabilidad = c.permeabilidad;
@@ -331,8 +333,8 @@ TEST_F(Huecos, ComprobacionesDe2020) {
     EXPECT_EQ(h->CTE2020_HE1_permeabilidadAireLimite, c.limiteQ);
     EXPECT_EQ(h->CTE2020_cumpleHE1_permeabilidadAire, c.cumpleQ);
   }
-  proyecto->CTE2020_tipoComprobacion = "edificioNuevo";
-  proyecto->HE1 = "C1";
+  campos.CTE2020_tipoComprobacion = "edificioNuevo";
+  campos.HE1 = "C1";
   h->UmarcoConocido = 2.5000005;  // Uhueco just above 2.1
   h->calculoCumple_CTE2020_HE1_Ulimite();
   EXPECT_EQ(h->CTE2020_cumpleHE1_ULimite, Valor(false));

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "../declaracionModelos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 
 namespace interfazTesk {
@@ -23,18 +24,14 @@ using pruebas::CampoEsperado;
 
 class Sombras : public ::testing::Test {
 protected:
-  void TearDown() override {
-    PoligonoSombra::objects().reset();
-    PatronSombra::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };
 
 TEST_F(Sombras, CamposEnOrdenConSusOpciones) {
   const CampoEsperado datosOriginal{.nombre = "datosOriginalTesk", .tipo = TipoCampo::List};
   pruebas::comprobarCampos(
       PatronSombra::clase(),
-      {{.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .requerido = true, .destino = &Proyecto::clase(),
+      {{.nombre = "proyecto", .tipo = TipoCampo::ForeignKey, .requerido = true, .destino = &claseProyecto(),
         .inverso = "patronesSombra"},
        {.nombre = "nombre", .tipo = TipoCampo::Char, .requerido = true, .etiqueta = "Nombre"},
        datosOriginal});
@@ -99,17 +96,17 @@ TEST_F(Sombras, LimitesDeLasEsquinas) {
 }
 
 TEST_F(Sombras, ListasInversasDesdeAmbosLados) {
-  const auto proyecto = nuevo<Proyecto>();
+  const auto proyecto = nuevoProyecto();
   auto patron = nuevo<PatronSombra>();
   const auto otroPatron = nuevo<PatronSombra>();
   const auto edificio = nuevo<PoligonoSombra>();
   const auto arbol = nuevo<PoligonoSombra>();
 
-  patron->proyecto = proyecto;
-  otroPatron->asignar("proyecto", Valor(proyecto));
+  enlazar(patron->proyecto, proyecto);
+  otroPatron->asignar("proyecto", comoValor(proyecto));
   edificio->patronSombra = patron;
   arbol->asignar("patronSombra", Valor(patron));
-  EXPECT_EQ(proyecto->inversos<PatronSombra>("patronesSombra"),
+  EXPECT_EQ(comoModelo(*proyecto).inversos<PatronSombra>("patronesSombra"),
             (std::vector<std::shared_ptr<PatronSombra>>{patron, otroPatron}));
   EXPECT_EQ(patron->inversos<PoligonoSombra>("poligonosSombra"),
             (std::vector<std::shared_ptr<PoligonoSombra>>{edificio, arbol}));
@@ -126,16 +123,17 @@ TEST_F(Sombras, ListasInversasDesdeAmbosLados) {
   patron.reset();
   EXPECT_EQ(edificio->patronSombra.get(), nullptr);
   EXPECT_EQ(pruebas::camposConErrores(*edificio), std::vector<std::string>{"patronSombra"});
-  EXPECT_EQ(proyecto->inversos<PatronSombra>("patronesSombra"), std::vector<std::shared_ptr<PatronSombra>>{otroPatron});
+  EXPECT_EQ(comoModelo(*proyecto).inversos<PatronSombra>("patronesSombra"),
+            std::vector<std::shared_ptr<PatronSombra>>{otroPatron});
 }
 
 // The coordinate list follows the polygons and their corners; the percentages are the host's answer
 // for that list and the project's province.
 TEST_F(Sombras, CoordenadasYPorcentajes) {
-  const auto proyecto = nuevo<Proyecto>();
-  proyecto->provincia = "Madrid";
+  const auto proyecto = nuevoProyecto();
+  camposDe(*proyecto).provincia = "Madrid";
   const auto patron = nuevo<PatronSombra>();
-  patron->proyecto = proyecto;
+  enlazar(patron->proyecto, proyecto);
   EXPECT_EQ(patron->listadoCoordenadasPoligonos(), Valor::lista());
   EXPECT_EQ(patron->arrayPorcentajesSombra(), std::vector<double>(12, 0.0));
   for (double desplazamiento : {0.0, 100.0}) {

@@ -10,27 +10,20 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
 #include "../registrosModelo.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 
+namespace interfazTesk {
+class Proyecto;
+}
+
 namespace interfazTesk::pruebas {
 
 class EntornoHuecos : public ::testing::Test {
 protected:
-  void SetUp() override {
-    // Objects named by their class, as the model base does before the module's load installs its names.
-    nombrarAntes_ = modelosBase::fijarNombreMostrado(nullptr);
-    proyecto = modelosBase::nuevo<Proyecto>();
-    proyecto->HE1 = "D3";
-    proyecto->CTE2020_tipoComprobacion = "edificioNuevo";
-    fachada = elemento("Fachada sur", "Fachada", "Sur");
-    cubierta = elemento("Cubierta", "Cubierta", "Norte");
-    tesk::Calculos::funcionFactorSombra::llamadas().vaciar();
-    tesk::Envolvente::tablasValores::llamadas().vaciar();
-  }
+  void SetUp() override;
 
   void TearDown() override {
     tesk::Calculos::funcionFactorSombra::sustituirRespuestas({});
@@ -46,12 +39,7 @@ protected:
   }
 
   // The options with this project and the south façade.
-  OpcionesHueco enFachada(OpcionesHueco o = {}) const {
-    o.proyecto = comun::Valor(proyecto);
-    o.cerramiento = comun::Valor(fachada);
-    if (!o.nombre) o.nombre = comun::Valor("Ventana 1");
-    return o;
-  }
+  OpcionesHueco enFachada(OpcionesHueco o = {}) const;
 
   // The shading functions answer `valores` (one, or winter and summer) whatever they are asked.
   static void respuestaFija(std::vector<double> una, std::vector<double> dos) {

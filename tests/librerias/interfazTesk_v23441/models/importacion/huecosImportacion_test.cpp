@@ -61,7 +61,7 @@ class HuecosConMuro : public HuecosImportacion {
 protected:
   std::vector<std::shared_ptr<Hueco>> importa(const ParQuil& par) {
     auto& c = preparar(par);
-    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", valorDeProyecto(proyecto)}, {"nombre", Valor("Sur")}});
+    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", comoValor(proyecto)}, {"nombre", Valor("Sur")}});
     c.registrarId("FachadaExteriorDefecto_7", muro);
     importacion::importarHuecos(c);
     return inversos<Hueco>("huecos");
@@ -206,7 +206,7 @@ TEST_F(HuecosConMuro, LaUltimaSuperficieQueContieneElHuecoDaSuMuro) {
   Par par;
   par.cambia("@SURFACES@", "<Surface id='Surface_8' constructionIdRef='FachadaExteriorConocida_8'><Opening id='Window_3'/></Surface>");
   auto& c = preparar(par);
-  const auto otro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", valorDeProyecto(proyecto)}});
+  const auto otro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", comoValor(proyecto)}});
   c.registrarId("FachadaExteriorConocida_8", otro);
   importacion::importarHuecos(c);
   EXPECT_EQ(inversos<Hueco>("huecos").at(0)->cerramiento.get(), otro);

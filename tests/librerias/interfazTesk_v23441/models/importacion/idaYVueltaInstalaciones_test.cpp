@@ -167,7 +167,7 @@ void anadirFamilias(const std::shared_ptr<Proyecto>& p) {
     if (!muro && c->nombreClase().starts_with("FachadaExterior")) muro = c;
   ASSERT_TRUE(muro);
   const auto zona = comoModelo(*p).inversos<Zona>("zonas").at(0);
-  const Valor P = valorDeProyecto(p), Z(zona);
+  const Valor P = comoValor(p), Z(zona);
 
   const auto ventana = HuecoEstimado::crear({.proyecto = P, .cerramiento = Valor(muro), .nombre = Valor("Ventana construida"),
                                              .superficie = Valor(1.8), .longitud = Valor(1.2), .altura = Valor(1.5),

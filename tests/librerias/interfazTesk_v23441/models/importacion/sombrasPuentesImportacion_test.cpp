@@ -52,9 +52,9 @@ protected:
                              "<Surface id='Surface_9' constructionIdRef='CubiertaExteriorDefecto_9'/>")
         .cambia("@QUIL@", quil);
     auto& c = preparar(par);
-    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", valorDeProyecto(proyecto)}});
-    otroMuro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", valorDeProyecto(proyecto)}});
-    hueco = HuecoEstimado::crear({.proyecto = valorDeProyecto(proyecto)});
+    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", comoValor(proyecto)}});
+    otroMuro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", comoValor(proyecto)}});
+    hueco = HuecoEstimado::crear({.proyecto = comoValor(proyecto)});
     c.registrarId("FachadaExteriorDefecto_7", muro);
     c.registrarId("FachadaExteriorConocida_8", otroMuro);
     c.registrarId("Window_3", hueco);

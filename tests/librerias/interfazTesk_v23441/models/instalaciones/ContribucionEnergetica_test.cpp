@@ -6,7 +6,7 @@
 
 #include "../declaracionModelos.h"
 #include "entornoInstalaciones.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -39,15 +39,15 @@ TEST_F(Contribuciones, Clasificacion) {
 }
 
 TEST_F(Contribuciones, ConsumosPorMetroCuadrado) {
-  proyecto->superficie = 100.0;
+  camposDe(*proyecto).superficie = 100.0;
   const auto c = ContribucionEnergetica::crear(
-      {{"nombre", "Solar"}, {"proyecto", Valor(proyecto)}, {"calorRecuperadoACS", 1000.0}, {"porcACS", 50.0}});
+      {{"nombre", "Solar"}, {"proyecto", comoValor(proyecto)}, {"calorRecuperadoACS", 1000.0}, {"porcACS", 50.0}});
   pruebas::calificar(*proyecto,
                      pruebas::registroResultados({{"ddaBrutaACS", 20.0}, {"ddaBrutaCal", 50.0}, {"ddaBrutaRef", 8.0}}));
   EXPECT_DOUBLE_EQ(c->consumoACS(), 20.0);  // 1000 ÷ 100 + 50 × 20 ÷ 100
   EXPECT_EQ(c->consumoCal(), 0.0);
   EXPECT_EQ(c->consumoRef(), 0.0);
-  proyecto->superficie = 0.0;
+  camposDe(*proyecto).superficie = 0.0;
   EXPECT_THROW(c->consumoACS(), comun::ErrorComplemento);
 }
 

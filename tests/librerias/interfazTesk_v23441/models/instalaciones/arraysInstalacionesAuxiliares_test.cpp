@@ -11,7 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -35,8 +35,8 @@ class ArraysInstalaciones : public pruebas::EntornoInstalaciones {
 protected:
   void SetUp() override {
     EntornoInstalaciones::SetUp();
-    proyecto->programa = Valor("Gran Terciario");
-    proyecto->perfilDeUso = Valor("Intensidad Media - 12h");
+    camposDe(*proyecto).programa = Valor("Gran Terciario");
+    camposDe(*proyecto).perfilDeUso = Valor("Intensidad Media - 12h");
     original_ = serviciosInstalacionesTesk();
     // All the demand in the top band: the part-load consumption is power at 0.95 × hours.
     serviciosInstalacionesTesk().PerfilDemandaRefrigeracion = [](const Valor&, const Valor&) {
@@ -72,13 +72,13 @@ protected:
     for (const auto& c : casos) {
       SCOPED_TRACE(c.nombre);
       const auto objeto = c.crear();
-      objeto->proyecto = proyecto;
+      enlazar(objeto->proyecto, proyecto);
       importar(*objeto, c.array);
       EXPECT_TRUE(objeto->datosOriginalTesk.mismoObjeto(c.array));
       const Valor exportado = exportar(*objeto);
       EXPECT_EQ(exportado.repr(), c.esperado.repr());
       const auto otro = c.crear();
-      otro->proyecto = proyecto;
+      enlazar(otro->proyecto, proyecto);
       importar(*otro, exportado);
       EXPECT_EQ(exportar(*otro).repr(), exportado.repr());
     }
@@ -240,7 +240,7 @@ TEST_F(ArraysInstalaciones, ArraysRechazados) {
       {con(17, textos({"0.1", "0.2", "0.3", "0.4", "x", "0.6", "0.7", "0.8", "0.9", "1"})), "posición [17][4]"},
   };
   const auto v = VentiladorEstimadoPorEscalones::crear({{"nombre", "Antes"}, {"potencia", 7.0}});
-  v->proyecto = proyecto;
+  enlazar(v->proyecto, proyecto);
   const Valor guardado = L({"guardado"});
   v->datosOriginalTesk = guardado;
   for (const auto& c : tabla) {
@@ -261,7 +261,7 @@ TEST_F(ArraysInstalaciones, ArraysRechazados) {
 
   // Lighting blocks must be lists; a type or mode text the host lists lack is named on export.
   const auto l = IluminacionEstimada::crear();
-  l->proyecto = proyecto;
+  enlazar(l->proyecto, proyecto);
   EXPECT_THROW(l->importarDeTesk(L({"I", "", 0, 0, "", "10", false, "Otros", "Estimado", "LED", L({false, "0"}), ""})),
                comun::ErrorComplemento);
   const auto b = BombaConocida::crear({{"tipo", "Bomba de émbolo"}, {"servicio", "ACS"}, {"consumo", 1.0}});
@@ -275,7 +275,7 @@ TEST_F(ArraysInstalaciones, ArraysRechazados) {
 
 TEST_F(ArraysInstalaciones, ImportacionSinArrayYDeUnaMedida) {
   const auto conjunto = ConjuntoMedidaMejora::crear();
-  conjunto->proyecto = proyecto;
+  enlazar(conjunto->proyecto, proyecto);
   const auto medida = MedidaMejoraInstalaciones::crear();
   medida->conjunto = conjunto;
   const auto t = TorreRefrigeracionEstimada::crear();
@@ -286,7 +286,7 @@ TEST_F(ArraysInstalaciones, ImportacionSinArrayYDeUnaMedida) {
   t->importarDeTesk(L({}));  // the kept array again
   EXPECT_EQ(t->potencia, Valor(3.0));
   const auto sin = AirePrimario::crear();
-  sin->proyecto = proyecto;
+  enlazar(sin->proyecto, proyecto);
   EXPECT_THROW(sin->importarDeTesk(), comun::ErrorComplemento);  // nothing kept
 }
 

@@ -6,7 +6,7 @@
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -27,7 +27,7 @@ Claves con(Claves propias) {
 }
 
 TEST_F(MarcoCalculo, PalabrasClavePorClase) {
-  const Argumentos comunes{{"servicioCal", true}, {"proyecto", Valor(proyecto)}};
+  const Argumentos comunes{{"servicioCal", true}, {"proyecto", comoValor(proyecto)}};
   const struct {
     std::function<std::shared_ptr<EquipoGeneracion>()> crear;
     Claves claves;
@@ -115,7 +115,7 @@ TEST_F(MarcoCalculo, DatosConcretos) {
 }
 
 TEST_F(MarcoCalculo, ClaveRepetidaSeRechazaAntesDeLlamar) {
-  const auto g = CalderaEstimada::crear({{"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+  const auto g = CalderaEstimada::crear({{"servicioCal", true}, {"proyecto", comoValor(proyecto)}});
   EXPECT_THROW(calculoPropiedadesTermicas(*g, {{"zonaHE1", "A3"}}), comun::ErrorComplemento);
   EXPECT_TRUE(llamadas.empty());
   calculoPropiedadesTermicas(*g, {});
@@ -124,7 +124,7 @@ TEST_F(MarcoCalculo, ClaveRepetidaSeRechazaAntesDeLlamar) {
 
 TEST_F(MarcoCalculo, SinCalculoParaUnServicioNoCubierto) {
   const auto caldera =
-      CalderaEstimada::crear({{"servicioACS", true}, {"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+      CalderaEstimada::crear({{"servicioACS", true}, {"servicioCal", true}, {"proyecto", comoValor(proyecto)}});
   EXPECT_EQ(caldera->rendEstRef(), Valor(""));
   EXPECT_TRUE(llamadas.empty());
   EXPECT_EQ(caldera->rendEstACS(), caldera->rendEstCal());  // one figure for both services, two calls
@@ -133,7 +133,7 @@ TEST_F(MarcoCalculo, SinCalculoParaUnServicioNoCubierto) {
   EXPECT_EQ(caldera->rendEstACS(), Valor(""));
   EXPECT_EQ(llamadas.size(), 2u);
 
-  const auto curva = BombaDeCalorEstimadaPorCurva::crear({{"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+  const auto curva = BombaDeCalorEstimadaPorCurva::crear({{"servicioCal", true}, {"proyecto", comoValor(proyecto)}});
   EXPECT_TRUE(curva->rendEstACS().esNada());
   EXPECT_EQ(llamadas.size(), 2u);
 }
@@ -155,7 +155,7 @@ TEST_F(MarcoCalculo, TresHuecosDeLaBombaDeCalorEstimada) {
     SCOPED_TRACE(std::to_string(c.acs) + std::to_string(c.cal) + std::to_string(c.ref));
     respuesta = c.respuesta;
     const auto b = BombaDeCalorEstimada::crear(
-        {{"servicioACS", c.acs}, {"servicioCal", c.cal}, {"servicioRef", c.ref}, {"proyecto", Valor(proyecto)}});
+        {{"servicioACS", c.acs}, {"servicioCal", c.cal}, {"servicioRef", c.ref}, {"proyecto", comoValor(proyecto)}});
     EXPECT_EQ(b->calculoPropiedadesTermicas(), (std::vector<Valor>{c.esperadoACS, c.esperadoCal, c.esperadoRef}));
     EXPECT_EQ(b->rendEstACS(), c.esperadoACS);
     EXPECT_EQ(b->rendEstCal(), c.esperadoCal);
@@ -166,7 +166,7 @@ TEST_F(MarcoCalculo, TresHuecosDeLaBombaDeCalorEstimada) {
 // A hot-water and cooling unit without heating has no layout: a clear error, and no host call.
 TEST_F(MarcoCalculo, BombaDeCalorSinDisposicion) {
   const auto b = BombaDeCalorEstimada::crear(
-      {{"nombre", "BdC patio"}, {"servicioACS", true}, {"servicioRef", true}, {"proyecto", Valor(proyecto)}});
+      {{"nombre", "BdC patio"}, {"servicioACS", true}, {"servicioRef", true}, {"proyecto", comoValor(proyecto)}});
   try {
     b->rendEstACS();
     ADD_FAILURE() << "sin error";
@@ -179,9 +179,9 @@ TEST_F(MarcoCalculo, BombaDeCalorSinDisposicion) {
 
 TEST_F(MarcoCalculo, RespuestasQueNoSirven) {
   const auto caldera =
-      CalderaEstimada::crear({{"nombre", "Caldera 1"}, {"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+      CalderaEstimada::crear({{"nombre", "Caldera 1"}, {"servicioCal", true}, {"proyecto", comoValor(proyecto)}});
   const auto bomba = BombaDeCalorEstimada::crear(
-      {{"nombre", "BdC 1"}, {"servicioCal", true}, {"servicioRef", true}, {"proyecto", Valor(proyecto)}});
+      {{"nombre", "BdC 1"}, {"servicioCal", true}, {"servicioRef", true}, {"proyecto", comoValor(proyecto)}});
   const struct {
     std::shared_ptr<EquipoGeneracion> equipo;
     Valor respuesta;
@@ -204,10 +204,10 @@ TEST_F(MarcoCalculo, RespuestasQueNoSirven) {
 }
 
 TEST_F(MarcoCalculo, ValoresDelProyectoLeidosEnCadaLlamada) {
-  const auto g = EfectoJouleEstimada::crear({{"servicioACS", true}, {"proyecto", Valor(proyecto)}});
+  const auto g = EfectoJouleEstimada::crear({{"servicioACS", true}, {"proyecto", comoValor(proyecto)}});
   g->rendEstACS();
-  proyecto->HE1 = Valor("A3");
-  proyecto->perfilDeUso = Valor("");
+  camposDe(*proyecto).HE1 = Valor("A3");
+  camposDe(*proyecto).perfilDeUso = Valor("");
   g->rendEstACS();
   EXPECT_EQ(llamadas.at(0).en("zonaHE1"), Valor("D3"));
   EXPECT_EQ(llamadas.at(1).en("zonaHE1"), Valor("A3"));
@@ -215,7 +215,7 @@ TEST_F(MarcoCalculo, ValoresDelProyectoLeidosEnCadaLlamada) {
 
   // A generator of an installations measure takes them from its set's base project.
   const auto conjunto = ConjuntoMedidaMejora::crear();
-  conjunto->proyecto = proyecto;
+  enlazar(conjunto->proyecto, proyecto);
   const auto medida = MedidaMejoraInstalaciones::crear();
   medida->conjunto = conjunto;
   const auto deMedida = EfectoJouleEstimada::crear({{"servicioCal", true}, {"medida", Valor(medida)}});

@@ -13,7 +13,7 @@
 #include "entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -26,8 +26,8 @@ class EquiposGranTerciario : public pruebas::EntornoInstalaciones {
 protected:
   void SetUp() override {
     EntornoInstalaciones::SetUp();
-    proyecto->programa = Valor("Gran Terciario");
-    proyecto->perfilDeUso = Valor("Intensidad Media - 12h");
+    camposDe(*proyecto).programa = Valor("Gran Terciario");
+    camposDe(*proyecto).perfilDeUso = Valor("Intensidad Media - 12h");
     original_ = serviciosInstalacionesTesk();
     auto& s = serviciosInstalacionesTesk();
     s.PerfilDemandaCalefaccion = [this](const Valor& zona, const Valor& uso) {
@@ -214,7 +214,7 @@ Argumentos curva(double c1, double c2, double c3, double c4, Argumentos mas = {}
 TEST_F(EquiposGranTerciario, CargaParcialRepartoIgual) {
   // Equal energy shares: time ∝ 1/band centre; a linear curve gives 10 / Σ 1/x of the power.
   const auto v = VentiladorEstimadoPorCurva::crear(curva(0.0, 1.0, 0.0, 0.0, {{"servicio", "Calefacción"}}));
-  v->proyecto = proyecto;
+  enlazar(v->proyecto, proyecto);
   double inversas = 0.0;
   for (int k = 0; k < 10; ++k) inversas += 1.0 / (0.05 + 0.1 * k);
   EXPECT_EQ(v->consumo(), comun::formato::redondear(10.0 * 10.0 / inversas * 1000.0, 1));
@@ -232,10 +232,10 @@ TEST_F(EquiposGranTerciario, CargaParcialRepartoIgual) {
 }
 
 TEST_F(EquiposGranTerciario, CargaParcialUsoYServicio) {
-  proyecto->programa = Valor("Residencial");
-  proyecto->perfilDeUso = Valor("Intensidad Alta - 24h");
+  camposDe(*proyecto).programa = Valor("Residencial");
+  camposDe(*proyecto).perfilDeUso = Valor("Intensidad Alta - 24h");
   const auto t = TorreRefrigeracionEstimadaPorCurva::crear(curva(1.0, 0.0, 0.0, 0.0, {{"servicio", "Calefacción"}}));
-  t->proyecto = proyecto;
+  enlazar(t->proyecto, proyecto);
   t->funcionaCuandoNoHayDemanda = true;  // never read for towers
   EXPECT_EQ(t->consumo(), 10000.0);
   ASSERT_EQ(perfiles.size(), 1u);
@@ -248,13 +248,13 @@ TEST_F(EquiposGranTerciario, CargaParcialUsoYServicio) {
   for (const auto& e : std::vector<std::shared_ptr<EquipoElectricoGranTerciarioEstimado>>{
            BombaEstimadaPorCurva::crear(curva(0.0, 1.0, 0.0, 0.0, acs)),
            VentiladorEstimadoPorCurva::crear(curva(0.0, 1.0, 0.0, 0.0, acs))}) {
-    e->proyecto = proyecto;
+    enlazar(e->proyecto, proyecto);
     EXPECT_EQ(e->consumo(), 9500.0) << e->nombreClase();  // potFCP(0.95) × 1000 h
   }
   EXPECT_TRUE(perfiles.empty());
 
   // A profile that shares no demand is an error naming zone and use.
-  proyecto->programa = Valor("Gran Terciario");
+  camposDe(*proyecto).programa = Valor("Gran Terciario");
   perfil = Valor::lista(comun::Lista(10, Valor(0.0)));
   try {
     t->consumo();
@@ -282,13 +282,13 @@ TEST_F(EquiposGranTerciario, CargaParcialEscalonesYSinDemanda) {
   for (const auto& c : tabla) {
     datos.asignar(Valor("fraccionPotenciaNoHayDemanda"), Valor(c.fraccion));
     const auto b = BombaEstimadaPorEscalones::crear(datos);
-    b->proyecto = proyecto;
+    enlazar(b->proyecto, proyecto);
     EXPECT_EQ(b->consumo(), c.consumo) << c.fraccion;
   }
   // A season shorter than the hours with demand adds nothing.
   datos.asignar(Valor("numeroHorasTemporada"), Valor(500.0));
   const auto b = BombaEstimadaPorEscalones::crear(datos);
-  b->proyecto = proyecto;
+  enlazar(b->proyecto, proyecto);
   EXPECT_EQ(b->consumo(), 10000.0);
   b->fraccionPotenciaEscalon50Porc = Valor();
   EXPECT_THROW(b->consumo(), comun::ErrorComplemento);
@@ -296,10 +296,10 @@ TEST_F(EquiposGranTerciario, CargaParcialEscalonesYSinDemanda) {
 
 TEST_F(EquiposGranTerciario, CargaParcialDeUnaMedida) {
   const auto conjunto = ConjuntoMedidaMejora::crear();
-  conjunto->proyecto = proyecto;
+  enlazar(conjunto->proyecto, proyecto);
   const auto medida = MedidaMejoraInstalaciones::crear();
   medida->conjunto = conjunto;
-  proyecto->HE1 = Valor("B4");
+  camposDe(*proyecto).HE1 = Valor("B4");
   const auto v = VentiladorEstimadoPorCurva::crear(curva(1.0, 0.0, 0.0, 0.0, {{"servicio", "Refrigeración"}}));
   v->medida = medida;
   EXPECT_EQ(v->consumo(), 10000.0);

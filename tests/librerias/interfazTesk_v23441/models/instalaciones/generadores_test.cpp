@@ -12,7 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -86,7 +86,7 @@ TEST_F(Generadores, LasOnceClasesPorComportamiento) {
     SCOPED_TRACE(caso.clase);
     llamadas.clear();
     respuesta = caso.respuestaEnLista ? Valor::lista({87.456}) : Valor(87.456);
-    const auto g = caso.crear({{"servicioCal", true}, {"nombre", "Caldera ñ"}, {"proyecto", Valor(proyecto)}});
+    const auto g = caso.crear({{"servicioCal", true}, {"nombre", "Caldera ñ"}, {"proyecto", comoValor(proyecto)}});
     EXPECT_EQ(g->claseModelo().nombre(), caso.clase);
     EXPECT_EQ(g->modoDefinicion, Valor(caso.modo));
     EXPECT_EQ(g->tipo, caso.tipoTrasCrear);
@@ -299,9 +299,9 @@ TEST_F(Generadores, TipoDeBombaDeCalorEnRefrigeracion) {
   };
   for (const auto& c : tabla) {
     SCOPED_TRACE(std::string(c.programa) + (c.refrigeracionSola ? " refrigeracion" : " climatizacion"));
-    proyecto->programa = Valor(c.programa);
+    camposDe(*proyecto).programa = Valor(c.programa);
     const Argumentos servicios{
-        {"servicioRef", true}, {"servicioCal", !c.refrigeracionSola}, {"proyecto", Valor(proyecto)}};
+        {"servicioRef", true}, {"servicioCal", !c.refrigeracionSola}, {"proyecto", comoValor(proyecto)}};
     const std::shared_ptr<EquipoGeneracion> bombas[] = {BombaDeCalorEstimada::crear(servicios),
                                                         BombaDeCalorEstimadaPorCurva::crear(servicios)};
     for (const auto& b : bombas) {

@@ -10,7 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -55,7 +55,7 @@ class PotenciaReal : public IluminacionYAire {
 protected:
   void SetUp() override {
     IluminacionYAire::SetUp();
-    proyecto->perfilDeUso = Valor("Intensidad Media - 12h");
+    camposDe(*proyecto).perfilDeUso = Valor("Intensidad Media - 12h");
     original_ = serviciosInstalacionesTesk();
     auto& s = serviciosInstalacionesTesk();
     s.calculoRadiacionSolarHuecosParaIluminacion = [this](const Valor& huecos, const Valor& area, const Valor& zona) {
@@ -72,7 +72,7 @@ protected:
     IluminacionYAire::TearDown();
   }
   std::shared_ptr<IluminacionConocida> iluminacion(bool control, double regulada, bool conZona = true) {
-    auto i = IluminacionConocida::crear({{"proyecto", Valor(proyecto)},
+    auto i = IluminacionConocida::crear({{"proyecto", comoValor(proyecto)},
                                         {"potenciaInstalada", 1000.0},
                                         {"iluminanciaMediaHorizontal", 500.0},
                                         {"superficie", 80.0},
@@ -133,7 +133,7 @@ TEST_F(PotenciaReal, LosFallosLleganAQuienPregunta) {
 }
 
 TEST_F(IluminacionYAire, ComprobacionesDeLaRegulacionYLaActividad) {
-  const auto i = IluminacionEstimada::crear({{"proyecto", Valor(proyecto)},
+  const auto i = IluminacionEstimada::crear({{"proyecto", comoValor(proyecto)},
                                             {"controlDeLaIluminacion", true},
                                             {"superficie", 100.0},
                                             {"superficieConControlIluminacion", 120.0}});
@@ -141,7 +141,7 @@ TEST_F(IluminacionYAire, ComprobacionesDeLaRegulacionYLaActividad) {
   // Not a large tertiary building: the one message of the control.
   EXPECT_EQ(i->validador_controlDeLaIluminacion({}),
             std::vector<std::string>{"No puede haber control de la iluminación por no ser un gran terciario"});
-  proyecto->programa = Valor("Gran Terciario");
+  camposDe(*proyecto).programa = Valor("Gran Terciario");
   EXPECT_TRUE(i->validador_controlDeLaIluminacion({}).empty());
   // The regulated area may not exceed the lit one while the control is on.
   EXPECT_FALSE(i->validador_superficieConControlIluminacion({}).empty());

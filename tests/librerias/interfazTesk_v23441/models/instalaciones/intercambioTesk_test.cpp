@@ -13,7 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -58,7 +58,7 @@ protected:
     g->servicioACS = s.acs;
     g->servicioCal = s.cal;
     g->servicioRef = s.ref;
-    g->proyecto = proyecto;
+    enlazar(g->proyecto, proyecto);
     g->importarDeTesk(array);
     return g;
   }
@@ -189,7 +189,7 @@ TEST_F(IntercambioInstalaciones, CadaGeneradorEnCadaServicioIdaYVueltaSinPerdida
       original->servicioACS = s.acs;
       original->servicioCal = s.cal;
       original->servicioRef = s.ref;
-      original->proyecto = proyecto;
+      enlazar(original->proyecto, proyecto);
       original->zona = zona;
       for (const char* sup : {"supACS", "supCal", "supRef"}) original->asignar(sup, 37.5);
       for (const auto& [campo, valor] : caso.campos) original->asignar(campo, valor);
@@ -345,7 +345,7 @@ TEST_F(IntercambioInstalaciones, CoberturaSobreLaSuperficieActualDeLaZona) {
   zona->superficie = 150.0;
   auto g = crearGeneradorDeClase("CalderaConocida");
   g->servicioACS = true;
-  g->proyecto = proyecto;
+  enlazar(g->proyecto, proyecto);
   g->zona = zona;
   g->supACS = 60.0;
   g->asignar("rendACSConocido", 90.0);
@@ -357,7 +357,7 @@ TEST_F(IntercambioInstalaciones, CoberturaSobreLaSuperficieActualDeLaZona) {
 
 TEST_F(IntercambioInstalaciones, BloquesPorEjemplo) {
   // An estimated boiler's power keeps its point; its fractions at their defaults come back unchanged.
-  auto caldera = CalderaEstimada::crear({{"servicioCal", true}, {"proyecto", Valor(proyecto)}});
+  auto caldera = CalderaEstimada::crear({{"servicioCal", true}, {"proyecto", comoValor(proyecto)}});
   caldera->tipo = Valor("Caldera Estándar");
   caldera->potencia = 24.0;
   const Valor bloque = caldera->getDatosConcretosParaExportarAAplicacionTesk();
@@ -424,7 +424,7 @@ TEST_F(IntercambioInstalaciones, BloquesQueNoSeLeen) {
          Valor::lista({Valor::lista({"1.00", "1.00"}), Valor::lista({"1.00", "1.00"}), Valor::lista({"1.00", "1.00"})}),
          kModoConocido, c.bloque, Valor::lista({false}), "Edificio Objeto"});
     auto g = crearGeneradorDeClase(c.clase);
-    g->proyecto = proyecto;
+    enlazar(g->proyecto, proyecto);
     try {
       g->importarDeTesk(array);
       ADD_FAILURE() << "se ha leído";
@@ -457,13 +457,13 @@ TEST_F(IntercambioInstalaciones, ContribucionesEnCadaForma) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.forma);
-    auto original = ContribucionEnergetica::crear({{"nombre", "Aporte"}, {"proyecto", Valor(proyecto)}});
+    auto original = ContribucionEnergetica::crear({{"nombre", "Aporte"}, {"proyecto", comoValor(proyecto)}});
     for (const auto& [campo, valor] : c.campos) original->asignar(campo, valor);
     const Valor array = original->exportarAAplicacionTesk();
     EXPECT_EQ(array, Valor::lista({"Aporte", "renovable", c.renovable, c.generacion, c.banderas, "Edificio Objeto"}))
         << array.repr();
 
-    auto leida = ContribucionEnergetica::crear({{"proyecto", Valor(proyecto)}});
+    auto leida = ContribucionEnergetica::crear({{"proyecto", comoValor(proyecto)}});
     leida->importarDeTesk(array);
     EXPECT_EQ(leida->exportarAAplicacionTesk(), array);
     for (const auto& [campo, valor] : c.campos) EXPECT_EQ(leida->valor(campo), valor) << campo;
@@ -472,25 +472,25 @@ TEST_F(IntercambioInstalaciones, ContribucionesEnCadaForma) {
 }
 
 TEST_F(IntercambioInstalaciones, TextosDeLasContribuciones) {
-  auto c = ContribucionEnergetica::crear({{"nombre", "A"}, {"proyecto", Valor(proyecto)}});
+  auto c = ContribucionEnergetica::crear({{"nombre", "A"}, {"proyecto", comoValor(proyecto)}});
   c->energiaGenerada = 2.46;
   c->calorRecuperadoACS = 0.04;
   c->combustible = Valor("Electricidad");
   EXPECT_EQ(c->exportarAAplicacionTesk()[3], Valor::lista({"2.5", "0.0", "", "", "", "Electricidad"}));
 
   // A fuel without energies is written, but its block is not read.
-  auto soloCombustible = ContribucionEnergetica::crear({{"nombre", "B"}, {"proyecto", Valor(proyecto)}});
+  auto soloCombustible = ContribucionEnergetica::crear({{"nombre", "B"}, {"proyecto", comoValor(proyecto)}});
   soloCombustible->combustible = Valor("GLP");
   const Valor array = soloCombustible->exportarAAplicacionTesk();
   EXPECT_EQ(array[3], Valor::lista({"", "", "", "", "", "GLP"}));
   EXPECT_EQ(array[4], Valor::lista({false, false}));
-  auto leida = ContribucionEnergetica::crear({{"proyecto", Valor(proyecto)}});
+  auto leida = ContribucionEnergetica::crear({{"proyecto", comoValor(proyecto)}});
   leida->importarDeTesk(array);
   EXPECT_TRUE(leida->combustible.esNada());
 }
 
 TEST_F(IntercambioInstalaciones, ContribucionCorta) {
-  auto c = ContribucionEnergetica::crear({{"proyecto", Valor(proyecto)}});
+  auto c = ContribucionEnergetica::crear({{"proyecto", comoValor(proyecto)}});
   EXPECT_THROW(c->importarDeTesk(Valor::lista({"A", "renovable", Valor::lista({"", "", "", false})})),
                comun::ErrorComplemento);
   EXPECT_THROW(c->importarDeTesk(Valor::lista({"A", "renovable", Valor::lista({"x", "", "", false}),

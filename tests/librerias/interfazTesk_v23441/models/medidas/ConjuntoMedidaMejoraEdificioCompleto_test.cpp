@@ -12,7 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -25,10 +25,10 @@ class EdificioCompleto : public pruebas::ProyectoCompleto {
 protected:
   void SetUp() override {
     ProyectoCompleto::SetUp();
-    mejorado = Proyecto::crear();
+    mejorado = nuevoProyecto();
     conjunto = ConjuntoMedidaMejoraEdificioCompleto::crear(
-        {{"nombre", Valor("Rehabilitación")}, {"proyecto", Valor(p)}, {"ruta", Valor("mejorado.ctes")}});
-    conjunto->proyectoMejorado = mejorado;
+        {{"nombre", Valor("Rehabilitación")}, {"proyecto", comoValor(p)}, {"ruta", Valor("mejorado.ctes")}});
+    enlazar(conjunto->proyectoMejorado, mejorado);
   }
 
   static std::shared_ptr<Cerramiento> fachada(const std::shared_ptr<Proyecto>& de, const std::string& nombre, double U,
@@ -40,7 +40,7 @@ protected:
 
   static std::shared_ptr<HuecoConocido> hueco(const std::shared_ptr<Cerramiento>& en, const std::string& nombre, double U,
                                       double area) {
-    return HuecoConocido::crear({.proyecto = Valor(en->proyecto.get()), .cerramiento = Valor(en),
+    return HuecoConocido::crear({.proyecto = en->valor("proyecto"), .cerramiento = Valor(en),
                                  .nombre = Valor(nombre), .superficie = Valor(area), .porcMarco = 0.0,
                                  .UvidrioConocido = U, .GvidrioConocido = 0.6, .UmarcoConocido = 2.0});
   }

@@ -15,7 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -33,19 +33,19 @@ protected:
 TEST_F(InstalacionesDeMedida, CargarDaUnaCopiaDeCadaInstalacionDelEdificioBase) {
   const auto caldera = CalderaEstimada::crear({{"nombre", "Caldera"}, {"servicioACS", true}, {"servicioCal", true},
                                                {"supACS", 40.0}, {"potencia", "24"}});
-  caldera->proyecto = proyecto;
+  enlazar(caldera->proyecto, proyecto);
   caldera->zona = zona;
   const auto deposito = DepositoAcumulacionEstimado::crear();
   deposito->temperaturaAlta = 60.0;
   deposito->equipoGeneracion = caldera;
   const auto solar = ContribucionEnergetica::crear({{"nombre", "Solar"}});
-  solar->proyecto = proyecto;
+  enlazar(solar->proyecto, proyecto);
   const auto deOtraMedida = ContribucionEnergetica::crear({{"nombre", "De otra medida"}});
-  deOtraMedida->proyecto = proyecto;
+  enlazar(deOtraMedida->proyecto, proyecto);
   deOtraMedida->medida = MedidaMejoraInstalaciones::crear();
   const auto propia = ContribucionEnergetica::crear({{"nombre", "Propia"}});
   propia->medida = medida;
-  const Lista base = proyecto->inversos<Model>("instalaciones");
+  const Lista base = comoModelo(*proyecto).inversos<Model>("instalaciones");
 
   medida->cargarInstalacionesOriginales();
 
@@ -56,7 +56,7 @@ TEST_F(InstalacionesDeMedida, CargarDaUnaCopiaDeCadaInstalacionDelEdificioBase) 
   const auto copiaSolar = std::dynamic_pointer_cast<ContribucionEnergetica>(lista[2]);
   ASSERT_TRUE(copiaCaldera && copiaSolar);
   EXPECT_NE(copiaCaldera, caldera);
-  EXPECT_EQ(proyecto->inversos<Model>("instalaciones"), base);
+  EXPECT_EQ(comoModelo(*proyecto).inversos<Model>("instalaciones"), base);
   for (const auto& [original, copia] : {std::pair<std::shared_ptr<Instalacion>, std::shared_ptr<Instalacion>>{caldera, copiaCaldera},
                                        {solar, copiaSolar}}) {
     SCOPED_TRACE(original->nombre.str());

@@ -16,7 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -42,8 +42,8 @@ std::vector<pruebas::CampoEsperado> camposDeMedida() {
 
 std::vector<pruebas::CampoEsperado> camposDeConjunto() {
   return {
-      {"proyecto", K, false, no, "", {}, {}, {}, &Proyecto::clase(), "conjuntos"},
-      {"proyectoMejorado", U, false, no, "", {}, {}, {}, &Proyecto::clase(), "conjuntoMejora"},
+      {"proyecto", K, false, no, "", {}, {}, {}, &claseProyecto(), "conjuntos"},
+      {"proyectoMejorado", U, false, no, "", {}, {}, {}, &claseProyecto(), "conjuntoMejora"},
       {"nombre", C, true, no, "Nombre del conjunto de medidas de mejora"},
       {"caracteristicas", C, false, no, "Características del conjunto de medidas de mejora"},
       {"otrosDatos", C, false, no, "Otros datos del conjunto de medidas de mejora"},
@@ -271,19 +271,20 @@ TEST(DeclaracionMedidas, FormasDeTexto) {
 
 TEST(DeclaracionConjuntos, ConstructorPorCamposYValidacion) {
   cargar();
-  const auto p = Proyecto::crear();
+  const auto p = nuevoProyecto();
   const auto c = ConjuntoMedidaMejoraEdificioCompleto::crear(
-      {{"nombre", Valor("C")}, {"proyecto", Valor(p)}, {"conjuntoTesk", Valor("host")}});
+      {{"nombre", Valor("C")}, {"proyecto", comoValor(p)}, {"conjuntoTesk", Valor("host")}});
   EXPECT_TRUE(c->conjuntoTesk.esNada());
-  EXPECT_EQ(c->proyecto.get(), p);
-  EXPECT_EQ(p->inversos<ConjuntoMedidaMejora>("conjuntos"), std::vector<std::shared_ptr<ConjuntoMedidaMejora>>{c});
+  EXPECT_EQ(&proyectoDe(c->proyecto), p.get());
+  EXPECT_EQ(comoModelo(*p).inversos<ConjuntoMedidaMejora>("conjuntos"),
+            std::vector<std::shared_ptr<ConjuntoMedidaMejora>>{c});
   EXPECT_EQ(pruebas::camposConErrores(*c), std::vector<std::string>{"ruta"});
   c->ruta = "mejorado.ctes";
   EXPECT_TRUE(c->esCorrecto());  // without proyectoMejorado, caracteristicas or otrosDatos
 
-  const auto mejorado = Proyecto::crear();
-  c->proyectoMejorado = mejorado;
-  EXPECT_EQ(mejorado->inversoUnico<ConjuntoMedidaMejora>("conjuntoMejora"), c);
+  const auto mejorado = nuevoProyecto();
+  enlazar(c->proyectoMejorado, mejorado);
+  EXPECT_EQ(comoModelo(*mejorado).inversoUnico<ConjuntoMedidaMejora>("conjuntoMejora"), c);
 }
 
 TEST(DeclaracionConjuntos, MedidasDeTodasLasClasesYMedidaDeInstalaciones) {

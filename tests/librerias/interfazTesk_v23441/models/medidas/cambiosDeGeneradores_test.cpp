@@ -16,7 +16,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -36,9 +36,9 @@ class CambiosDeGeneradores : public pruebas::EntornoInstalaciones {
 protected:
   void SetUp() override {
     EntornoInstalaciones::SetUp();
-    mejorado = Proyecto::crear();
-    conjunto = ConjuntoMedidaMejoraEdificioCompleto::crear({{"nombre", Valor("C")}, {"proyecto", Valor(proyecto)}});
-    conjunto->proyectoMejorado = mejorado;
+    mejorado = nuevoProyecto();
+    conjunto = ConjuntoMedidaMejoraEdificioCompleto::crear({{"nombre", Valor("C")}, {"proyecto", comoValor(proyecto)}});
+    enlazar(conjunto->proyectoMejorado, mejorado);
   }
 
   // A generator of the project serving hot water and/or heating.
@@ -48,7 +48,7 @@ protected:
     g->servicioACS = acs;
     g->servicioCal = cal;
     g->supCal = supCal;
-    g->proyecto = p;
+    enlazar(g->proyecto, p);
     return g;
   }
 
@@ -111,7 +111,7 @@ TEST_F(CambiosDeGeneradores, CasosDelCambioDeCalderaPorBombaDeCalor) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     for (const auto& p : {proyecto, mejorado})
-      for (const auto& i : p->inversos<Instalacion>("instalaciones")) i->proyecto = nullptr;
+      for (const auto& i : comoModelo(*p).inversos<Instalacion>("instalaciones")) i->proyecto = nullptr;
     for (const auto& g : c.generadores) en(g.delMejorado ? mejorado : proyecto, g.fabrica, g.nombre, g.acs, g.cal, g.supCal);
     if (std::string(c.caso) == "bomba de climatización") {  // heating and cooling: it serves heating
       const auto bomba = en(mejorado, de<BombaDeCalorConocida>(), "Bomba", false, true);
@@ -151,11 +151,11 @@ TEST_F(CambiosDeGeneradores, EsMejoraInstalaciones) {
     auto g = EquipoRendimientoConstante::crear({{"nombre", nombre}, {"servicioCal", cal}, {"servicioRef", ref},
                                                 {"supCal", area}, {"supRef", ref ? area : 0.0},
                                                 {"rendCalConocido", rendimiento}, {"rendRefConocido", 250.0}});
-    g->proyecto = p;
+    enlazar(g->proyecto, p);
     return g;
   };
   const auto luz = [](const std::shared_ptr<Proyecto>& p, const char* nombre, double potencia) {
-    IluminacionConocida::crear({{"nombre", nombre}, {"potenciaInstalada", potencia}})->proyecto = p;
+    enlazar(IluminacionConocida::crear({{"nombre", nombre}, {"potenciaInstalada", potencia}})->proyecto, p);
   };
   const struct {
     const char* caso;
@@ -193,7 +193,7 @@ TEST_F(CambiosDeGeneradores, EsMejoraInstalaciones) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     for (const auto& p : {proyecto, mejorado})
-      for (const auto& i : p->inversos<Instalacion>("instalaciones")) i->delete_();
+      for (const auto& i : comoModelo(*p).inversos<Instalacion>("instalaciones")) i->delete_();
     c.preparar();
     EXPECT_EQ(conjunto->esMejoraInstalaciones(), c.mejora);
     EXPECT_EQ(conjunto->esMejoraInstalacionesTermicas(), c.mejora);
@@ -208,11 +208,11 @@ TEST_F(CambiosDeGeneradores, EsMejoraInstalaciones) {
 }
 
 TEST_F(CambiosDeGeneradores, ContribucionesEnergeticas) {
-  mejorado->superficie = 400.0;
+  camposDe(*mejorado).superficie = 400.0;
   const auto contribucion = [](const std::shared_ptr<Proyecto>& p, const char* nombre, double porcACS,
                                double porcCal = 0.0) {
     auto c = ContribucionEnergetica::crear({{"nombre", nombre}, {"porcACS", porcACS}, {"porcCal", porcCal}});
-    c->proyecto = p;
+    enlazar(c->proyecto, p);
     return c;
   };
   const auto nombres = [](const std::vector<std::shared_ptr<Instalacion>>& lista) {
@@ -238,10 +238,10 @@ TEST_F(CambiosDeGeneradores, ContribucionesEnergeticas) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     for (const auto& p : {proyecto, mejorado})
-      for (const auto& i : p->inversos<Instalacion>("instalaciones")) i->delete_();
+      for (const auto& i : comoModelo(*p).inversos<Instalacion>("instalaciones")) i->delete_();
     for (const auto& [delMejorado, nombre, acs, cal] : c.contribuciones)
       contribucion(delMejorado ? mejorado : proyecto, nombre, acs, cal);
-    const auto base = proyecto->inversos<Model>("instalaciones");
+    const auto base = comoModelo(*proyecto).inversos<Model>("instalaciones");
     const auto [quitadas, nuevas] = conjunto->get_cambios_medida_ContribucionesEnergeticas();
     EXPECT_EQ(nombres(quitadas), c.quitadas);
     EXPECT_EQ(nombres(nuevas), c.nuevas);
@@ -249,9 +249,9 @@ TEST_F(CambiosDeGeneradores, ContribucionesEnergeticas) {
       EXPECT_TRUE(q->esAislado());
       q->nombre = "cambiada";
     }
-    for (const auto& n : nuevas) EXPECT_EQ(n->proyecto.get(), mejorado);
-    EXPECT_EQ(proyecto->inversos<Model>("instalaciones"), base);
-    for (const auto& b : proyecto->inversos<Instalacion>("instalaciones")) EXPECT_EQ(b->nombre, Valor("S"));
+    for (const auto& n : nuevas) EXPECT_EQ(&proyectoDe(n->proyecto), mejorado.get());
+    EXPECT_EQ(comoModelo(*proyecto).inversos<Model>("instalaciones"), base);
+    for (const auto& b : comoModelo(*proyecto).inversos<Instalacion>("instalaciones")) EXPECT_EQ(b->nombre, Valor("S"));
     EXPECT_EQ(conjunto->hay_cambios_instalaciones_contribucionesEnergeticas(), c.cambio);
     EXPECT_EQ(conjunto->hay_cambios_instalaciones_SolarTermicaACS(), c.solar);
   }

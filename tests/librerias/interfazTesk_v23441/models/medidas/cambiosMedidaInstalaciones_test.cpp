@@ -18,7 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -39,7 +39,7 @@ protected:
   // Gives the installation to the base project (enBase) or to the measure.
   template <class T>
   std::shared_ptr<T> de(bool enBase, std::shared_ptr<T> i) {
-    if (enBase) i->proyecto = proyecto;
+    if (enBase) enlazar(i->proyecto, proyecto);
     else i->medida = medida;
     i->zona = zona;
     return i;
@@ -89,12 +89,12 @@ TEST_F(CambiosMedida, EmparejamientoPorArrayDelHost) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    for (const auto& i : proyecto->inversos<Instalacion>("instalaciones")) i->delete_();
+    for (const auto& i : comoModelo(*proyecto).inversos<Instalacion>("instalaciones")) i->delete_();
     for (const auto& i : medida->inversos<Instalacion>("instalaciones")) i->delete_();
     for (const auto& n : c.base) contribucion(true, n.c_str());
     std::vector<std::shared_ptr<ContribucionEnergetica>> propias;
     for (const auto& n : c.medida) propias.push_back(contribucion(false, n.c_str()));
-    const auto enProyecto = proyecto->inversos<Model>("instalaciones");
+    const auto enProyecto = comoModelo(*proyecto).inversos<Model>("instalaciones");
     const auto registradas = ContribucionEnergetica::objects().count();
 
     const auto [quitadas, nuevas] = medida->get_cambios_medida_ContribucionesEnergeticas();
@@ -104,7 +104,7 @@ TEST_F(CambiosMedida, EmparejamientoPorArrayDelHost) {
     for (const auto i : c.nuevas) esperadas.push_back(propias[i]);
     EXPECT_EQ(nuevas, esperadas);  // the measure's own objects
     for (const auto& q : quitadas) EXPECT_TRUE(q->esAislado());
-    EXPECT_EQ(proyecto->inversos<Model>("instalaciones"), enProyecto);
+    EXPECT_EQ(comoModelo(*proyecto).inversos<Model>("instalaciones"), enProyecto);
     EXPECT_EQ(ContribucionEnergetica::objects().count(), registradas);
     EXPECT_FALSE(medida->hay_cambios_instalaciones_bombas());  // other groups see nothing
   }
@@ -123,7 +123,7 @@ TEST_F(CambiosMedida, LasQuitadasSonCopiasYLasNuevasLasDeLaMedida) {
   quitadas[0]->nombre = "Otra";
   EXPECT_EQ(base->porcACS, Valor(50.0));
   EXPECT_EQ(base->nombre, Valor("Solar"));
-  EXPECT_EQ(proyecto->inversos<Model>("instalaciones"), (std::vector<std::shared_ptr<Model>>{base}));
+  EXPECT_EQ(comoModelo(*proyecto).inversos<Model>("instalaciones"), (std::vector<std::shared_ptr<Model>>{base}));
 }
 
 // The measure's own copies of the base building, a tank included, change nothing.
@@ -216,7 +216,7 @@ TEST_F(CambiosMedida, CalderaSustituidaPorBombaDeCalor) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    for (const auto& i : proyecto->inversos<Instalacion>("instalaciones")) i->delete_();
+    for (const auto& i : comoModelo(*proyecto).inversos<Instalacion>("instalaciones")) i->delete_();
     for (const auto& i : medida->inversos<Instalacion>("instalaciones")) i->delete_();
     for (const auto& crear : c.instalaciones) crear();
     EXPECT_EQ(medida->hay_cambio_caldera_por_BdC(), c.cambio);
@@ -226,7 +226,7 @@ TEST_F(CambiosMedida, CalderaSustituidaPorBombaDeCalor) {
 
 TEST_F(CambiosMedida, BanderasDeGrupoYCompuestas) {
   const auto quitarTodo = [&] {
-    for (const auto& i : proyecto->inversos<Instalacion>("instalaciones")) i->delete_();
+    for (const auto& i : comoModelo(*proyecto).inversos<Instalacion>("instalaciones")) i->delete_();
     for (const auto& i : medida->inversos<Instalacion>("instalaciones")) i->delete_();
   };
   // Only removing a pump changes nothing the flags see.
@@ -289,7 +289,7 @@ TEST_F(CambiosMedida, IluminacionPorLaPotenciaInstaladaDelConjunto) {
   EXPECT_TRUE(medida->hay_cambios_instalacionesTermicas_o_iluminacion());
 
   // Without an installations measure the set stands for the base project.
-  const auto otro = ConjuntoMedidaMejora::crear({{"nombre", Valor("Sin medida")}, {"proyecto", Valor(proyecto)}});
+  const auto otro = ConjuntoMedidaMejora::crear({{"nombre", Valor("Sin medida")}, {"proyecto", comoValor(proyecto)}});
   EXPECT_EQ(otro->potenciaInstaladaIluminacion(), 1000.0);
 }
 

@@ -6,7 +6,7 @@
 
 #include "../instalaciones/entornoInstalaciones.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::pruebas {
 
@@ -14,7 +14,7 @@ class EntornoMedida : public EntornoInstalaciones {
 protected:
   void SetUp() override {
     EntornoInstalaciones::SetUp();
-    conjunto = ConjuntoMedidaMejora::crear({{"nombre", comun::Valor("S")}, {"proyecto", comun::Valor(proyecto)}});
+    conjunto = ConjuntoMedidaMejora::crear({{"nombre", comun::Valor("S")}, {"proyecto", comoValor(proyecto)}});
     medida = MedidaMejoraInstalaciones::crear();
     medida->conjunto = conjunto;
   }

@@ -11,7 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -24,7 +24,7 @@ class SuperficieRehabilitada : public pruebas::ProyectoCompleto {
 protected:
   void SetUp() override {
     ProyectoCompleto::SetUp();
-    conjunto = ConjuntoMedidaMejora::crear({{"nombre", Valor("S")}, {"proyecto", Valor(p)}});
+    conjunto = ConjuntoMedidaMejora::crear({{"nombre", Valor("S")}, {"proyecto", comoValor(p)}});
     const auto sur = elemento("FS", "Fachada", "aire", 100.0, "Sur");
     const auto norte = elemento("FN", "Fachada", "aire", 40.0, "Norte");
     const auto cubierta = elemento("C", "Cubierta", "aire", 60.0);
@@ -48,7 +48,7 @@ protected:
 
   std::shared_ptr<Hueco> hueco(const char* nombre, const std::shared_ptr<Cerramiento>& en, double area) {
     return HuecoEstimado::crear(
-        {.proyecto = Valor(p), .cerramiento = Valor(en), .nombre = Valor(nombre), .superficie = Valor(area)});
+        {.proyecto = comoValor(p), .cerramiento = Valor(en), .nombre = Valor(nombre), .superficie = Valor(area)});
   }
 
   std::shared_ptr<ConjuntoMedidaMejora> conjunto;
@@ -82,7 +82,7 @@ TEST_F(SuperficieRehabilitada, AislamientoSumaLasAreasDeLosTiposMarcados) {
 
 TEST_F(SuperficieRehabilitada, HuecoSumaLosDeLasOrientacionesMarcadas) {
   // An entrance door, all frame: no window measure renovates it.
-  PuertaEstimada::crear({.proyecto = Valor(p), .cerramiento = Valor(ventanaSur->cerramiento.get()),
+  PuertaEstimada::crear({.proyecto = comoValor(p), .cerramiento = Valor(ventanaSur->cerramiento.get()),
                          .nombre = Valor("Puerta"), .superficie = Valor(2.0), .porcMarco = Valor(100.0)});
   const struct {
     std::vector<const char*> marcas;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
@@ -16,7 +16,7 @@ TEST(InformacionExtra, DeclaraSoloElProyectoYGuardaNombreEInformacion) {
   ASSERT_EQ(campos.size(), 1u);
   EXPECT_EQ(campos[0]->nombre, "proyecto");
   EXPECT_EQ(campos[0]->definicion.tipo, modelosBase::TipoCampo::ForeignKey);
-  EXPECT_EQ(campos[0]->definicion.destino, &Proyecto::clase());
+  EXPECT_EQ(campos[0]->definicion.destino, &claseProyecto());
   EXPECT_TRUE(InformacionExtra::clase().tieneRegistroPropio());
 
   const struct {
@@ -36,31 +36,31 @@ TEST(InformacionExtra, DeclaraSoloElProyectoYGuardaNombreEInformacion) {
 
 TEST(InformacionExtra, ElRegistroLaEncuentraPorProyectoYNombre) {
   cargar();
-  const auto p = Proyecto::crear();
-  const auto otro = Proyecto::crear();
+  const auto p = nuevoProyecto();
+  const auto otro = nuevoProyecto();
   const auto a = InformacionExtra::crear(Valor("Orvel"), Valor("{}"));
   const auto b = InformacionExtra::crear(Valor::bytes("Otro complemento"), Valor("x"));
   const auto c = InformacionExtra::crear(Valor("Orvel"), Valor("de otro proyecto"));
-  a->proyecto = p;
-  b->proyecto = p;
-  c->proyecto = otro;
+  enlazar(a->proyecto, p);
+  enlazar(b->proyecto, p);
+  enlazar(c->proyecto, otro);
 
   const auto& registro = InformacionExtra::objects();
-  EXPECT_EQ(registro.get({{"proyecto", Valor(p)}, {"nombre", Valor("Orvel")}}), a);
-  EXPECT_EQ(registro.get({{"proyecto", Valor(otro)}, {"nombre", Valor("Orvel")}}), c);
-  EXPECT_EQ(registro.get({{"proyecto", Valor(p)}, {"nombre", Valor("Otro complemento")}}), b);
-  EXPECT_EQ(registro.get({{"proyecto", Valor(p)}, {"nombre", Valor("Nadie")}}), nullptr);
-  EXPECT_EQ(registro.get({{"proyecto", Valor(Proyecto::crear())}, {"nombre", Valor("Orvel")}}), nullptr);
+  EXPECT_EQ(registro.get({{"proyecto", comoValor(p)}, {"nombre", Valor("Orvel")}}), a);
+  EXPECT_EQ(registro.get({{"proyecto", comoValor(otro)}, {"nombre", Valor("Orvel")}}), c);
+  EXPECT_EQ(registro.get({{"proyecto", comoValor(p)}, {"nombre", Valor("Otro complemento")}}), b);
+  EXPECT_EQ(registro.get({{"proyecto", comoValor(p)}, {"nombre", Valor("Nadie")}}), nullptr);
+  EXPECT_EQ(registro.get({{"proyecto", comoValor(nuevoProyecto())}, {"nombre", Valor("Orvel")}}), nullptr);
 
-  const auto deP = p->inversos<InformacionExtra>("informacionExtra");
+  const auto deP = comoModelo(*p).inversos<InformacionExtra>("informacionExtra");
   ASSERT_EQ(deP.size(), 2u);
   EXPECT_EQ(deP[0], a);
   EXPECT_EQ(deP[1], b);
-  ASSERT_EQ(otro->inversos<InformacionExtra>("informacionExtra").size(), 1u);
+  ASSERT_EQ(comoModelo(*otro).inversos<InformacionExtra>("informacionExtra").size(), 1u);
 
-  b->proyecto = otro;  // moving a record moves it between the two lists
-  EXPECT_EQ(p->inversos<InformacionExtra>("informacionExtra").size(), 1u);
-  EXPECT_EQ(otro->inversos<InformacionExtra>("informacionExtra").size(), 2u);
+  enlazar(b->proyecto, otro);  // moving a record moves it between the two lists
+  EXPECT_EQ(comoModelo(*p).inversos<InformacionExtra>("informacionExtra").size(), 1u);
+  EXPECT_EQ(comoModelo(*otro).inversos<InformacionExtra>("informacionExtra").size(), 2u);
 }
 
 }  // namespace

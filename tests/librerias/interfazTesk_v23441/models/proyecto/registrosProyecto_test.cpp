@@ -15,7 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
 
 namespace interfazTesk {
@@ -94,7 +94,7 @@ TEST(RegistrosProyecto, CamposEnOrdenConSusOpciones) {
   for (const auto* c : {&DatosAdministrativos::clase(), &DatosCertificador::clase(), &DatosGenerales::clase(),
                         &DatosCliente::clase(), &DatosInforme::clase()}) {
     EXPECT_TRUE(c->tieneRegistroPropio()) << c->nombre();
-    EXPECT_EQ(c->buscarCampo("proyecto")->definicion.destino, &Proyecto::clase()) << c->nombre();
+    EXPECT_EQ(c->buscarCampo("proyecto")->definicion.destino, &claseProyecto()) << c->nombre();
   }
 }
 
@@ -269,16 +269,17 @@ TEST(RegistrosProyecto, ValoresDelEnsayoDeEstanqueidad) {
 
 TEST(RegistrosProyecto, DireccionConLaLocalidadDelProyecto) {
   cargar();
-  const auto p = Proyecto::crear();
-  const auto d = p->inversoUnico<DatosAdministrativos>("datosAdministrativos");
-  p->localidad = Valor("Alcalá de Henares");
-  p->provincia = Valor("Madrid");
+  const auto p = nuevoProyecto();
+  const auto d = comoModelo(*p).inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  const auto campos = camposDe(*p);
+  campos.localidad = Valor("Alcalá de Henares");
+  campos.provincia = Valor("Madrid");
   d->direccion = Valor("Calle Mayor 1");
   d->codigoPostal = Valor("28801");
   EXPECT_EQ(d->getDireccion(), "Calle Mayor 1, 28801, Alcalá de Henares (Madrid)");
   d->codigoPostal = Valor("");
   EXPECT_EQ(d->getDireccion(), "Calle Mayor 1, , Alcalá de Henares (Madrid)");
-  for (Valor* v : {&d->direccion, &p->localidad, &p->provincia}) *v = Valor("");
+  for (Valor* v : {&d->direccion, &campos.localidad, &campos.provincia}) *v = Valor("");
   EXPECT_EQ(d->getDireccion(), ", ,  ()");
 
   EXPECT_THROW(DatosAdministrativos::crear()->getDireccion(), comun::ErrorComplemento);  // no project

@@ -213,7 +213,7 @@ void anadeCerramientos(const std::shared_ptr<Proyecto>& p, const std::vector<std
   const auto zona = comoModelo(*p).inversos<Zona>("zonas").at(0);
   int n = 0;
   for (const std::string& clase : clases) {
-    pruebas::Campos campos{{"proyecto", valorDeProyecto(p)}, {"nombre", Valor(clase)}, {"superficie", Valor(7.5 + n)}};
+    pruebas::Campos campos{{"proyecto", comoValor(p)}, {"nombre", Valor(clase)}, {"superficie", Valor(7.5 + n)}};
     if (n % 2) campos.emplace_back("zona", Valor(zona));
     if (n % 3 == 1) campos.emplace_back("longitud", Valor(2.5));
     if (n % 3 == 2) campos.insert(campos.end(), {{"longitud", Valor(2.5)}, {"altura", Valor((7.5 + n) / 2.5)}});
@@ -222,7 +222,7 @@ void anadeCerramientos(const std::shared_ptr<Proyecto>& p, const std::vector<std
     if (e->claseModelo().buscarCampo("uConocida")) e->asignar("uConocida", Valor(0.5));
     ++n;
   }
-  const auto lleno = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Lleno")}, {"orientacion", Valor("NE")},
+  const auto lleno = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", comoValor(p)}, {"nombre", Valor("Lleno")}, {"orientacion", Valor("NE")},
                                                                  {"longitud", Valor(3.0)}, {"altura", Valor(2.5)}, {"superficie", Valor(7.5)},
                                                                  {"uConocida", Valor(0.5)}});
   const auto modelo = comoModelo(*p).inversos<Hueco>("huecos").at(0);
@@ -308,13 +308,13 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
                                "CalderaElectricaEstimada", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
                                "BombaDeCalorEstimadaPorCurva", "EfectoJouleConocida", "CalderaElectricaConocida"};
   for (const char* clase : generadores) {
-    const auto g = pruebas::objeto(clase, {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor(clase)}, {"combustible", Valor("Electricidad")}});
+    const auto g = pruebas::objeto(clase, {{"proyecto", comoValor(p)}, {"nombre", Valor(clase)}, {"combustible", Valor("Electricidad")}});
     if (g->buscarValor("potencia")) g->asignar("potencia", Valor(12.5));
   }
   for (const char* clase : {"BombaConocida", "VentiladorEstimado", "AirePrimario", "TorreRefrigeracionConocida",
                             "EquipoElectricoGranTerciarioConocido", "ContribucionEnergetica"})
-    pruebas::objeto(clase, {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor(clase)}});
-  pruebas::objeto("IluminacionEstimada", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Luz")}, {"tipoLampara", Valor("Inducción")},
+    pruebas::objeto(clase, {{"proyecto", comoValor(p)}, {"nombre", Valor(clase)}});
+  pruebas::objeto("IluminacionEstimada", {{"proyecto", comoValor(p)}, {"nombre", Valor("Luz")}, {"tipoLampara", Valor("Inducción")},
                                           {"iluminanciaMediaHorizontal", Valor(300.0)}, {"superficie", Valor(40.0)}});
   const std::string texto = pruebas::documentoGbXML(*p);
   EXPECT_EQ(pruebas::erroresEsquema(texto), "");
@@ -343,7 +343,7 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
 TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   const auto p = muestra("oficina_B4.tesk");
   // A party wall is left out, and the export says so.
-  const auto medianera = pruebas::objeto("Medianera", {{"proyecto", valorDeProyecto(p)}, {"superficie", Valor(20.0)}});
+  const auto medianera = pruebas::objeto("Medianera", {{"proyecto", comoValor(p)}, {"superficie", Valor(20.0)}});
   const gbxml::DocumentoEscrito hecho = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas);
   const fs::path escrito = hecho.archivo;
   EXPECT_EQ(escrito, carpeta / "oficina.xml");

@@ -225,8 +225,8 @@ std::shared_ptr<Proyecto> proyecto(double superficie = 120.0, double altura = 2.
 
 TEST_F(EscritoresGbXML, EspaciosYZonas) {
   const auto p = proyecto(200.0, 2.7);
-  const auto z = objeto("Zona", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Planta baja")}, {"superficie", Valor(120.5)}});
-  const auto z2 = objeto("Zona", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Ático, 3º")}, {"superficie", Valor(100)}});
+  const auto z = objeto("Zona", {{"proyecto", comoValor(p)}, {"nombre", Valor("Planta baja")}, {"superficie", Valor(120.5)}});
+  const auto z2 = objeto("Zona", {{"proyecto", comoValor(p)}, {"nombre", Valor("Ático, 3º")}, {"superficie", Valor(100)}});
   const std::string i = std::to_string(z->id()), i2 = std::to_string(z2->id());
   const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p));
   const std::string spaces = R"(<Space id="Space_)" + i + R"(" zoneIdRef="Tz__Floor)" + i +
@@ -262,7 +262,7 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
   const auto yeso = material(0.015, "Yeso"), ladrillo = material(0.115, "Ladrillo"), lana = material(0.04, "Lana");
   auto sistema = [&](const char* nombre, const std::vector<std::shared_ptr<modelosBase::Model>>& materiales, bool delProyecto) {
     auto s = objeto("SistemaConstructivo", {{"nombre", Valor(nombre)}});
-    if (delProyecto) s->asignar("proyecto", valorDeProyecto(p));
+    if (delProyecto) s->asignar("proyecto", comoValor(p));
     for (std::size_t i = 0; i < materiales.size(); ++i) s->asignar("material" + std::to_string(i + 1), Valor(materiales[i]));
     return s;
   };
@@ -293,7 +293,7 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
   std::string esperado;
   for (const Caso& c : casos) {
     auto e = objeto(c.clase, c.campos);
-    e->asignar("proyecto", valorDeProyecto(p));
+    e->asignar("proyecto", comoValor(p));
     std::string interior = c.esperado;
     for (auto i = interior.find('@'); i != std::string::npos; i = interior.find('@')) interior.replace(i, 1, std::to_string(e->id()));
     esperado += "<Construction id=\"" + std::string(c.clase) + "_" + std::to_string(e->id()) + "\">" + interior + "</Construction>";
@@ -316,7 +316,7 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
 
 TEST_F(EscritoresGbXML, LaUNoDejaMasaEnElElemento) {
   const auto p = proyecto();
-  const auto e = objeto("FachadaExteriorConocida", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("M")}, {"uConocida", Valor(0.5)}});
+  const auto e = objeto("FachadaExteriorConocida", {{"proyecto", comoValor(p)}, {"nombre", Valor("M")}, {"uConocida", Valor(0.5)}});
   const std::string primero = pruebas::documentoGbXML(*p);
   EXPECT_TRUE(e->buscarValor("masaM2Conocida")->esNada());
   EXPECT_EQ(pruebas::documentoGbXML(*p), primero);

@@ -121,21 +121,21 @@ TEST_F(EntornoProyectoQuil, DatosGeneralesSinValorOConValor) {
 TEST_F(EntornoProyectoQuil, RecorridoEnSuOrden) {
   const auto p = pruebas::proyectoDeEjemplo();
   const auto muro = [&](const char* nombre) {
-    return objeto("FachadaExteriorEstimada", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor(nombre)}});
+    return objeto("FachadaExteriorEstimada", {{"proyecto", comoValor(p)}, {"nombre", Valor(nombre)}});
   };
   const auto muro1 = muro("M1"), muro2 = muro("M2");
   // A wall whose class writes nothing leaves no trace.
-  objeto("FachadaExteriorDefecto", {{"proyecto", valorDeProyecto(p)}});
+  objeto("FachadaExteriorDefecto", {{"proyecto", comoValor(p)}});
   const auto grupo = objeto("GrupoMaterial", {{"nombre", Valor("Fábricas")}});
   const auto ladrillo = objeto("Material", {{"grupo", Valor(grupo)}, {"factorDifusionVaporAgua", Valor(10.0)}});
   const auto yeso = objeto("Material", {{"grupo", Valor(grupo)}});
-  auto sistema = std::static_pointer_cast<SistemaConstructivo>(objeto("SistemaConstructivo", {{"proyecto", valorDeProyecto(p)}}));
+  auto sistema = std::static_pointer_cast<SistemaConstructivo>(objeto("SistemaConstructivo", {{"proyecto", comoValor(p)}}));
   sistema->asignar("material1", Valor(ladrillo));
   sistema->asignar("material3", Valor(yeso));
-  objeto("SistemaConstructivo", {{"proyecto", valorDeProyecto(p)}});  // all slots empty
-  const auto patron = objeto("PatronSombra", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Sombra")}});
-  const auto puente = objeto("PuenteTermico", {{"proyecto", valorDeProyecto(p)}, {"cerramiento", Valor(muro2)}});
-  const auto ventana = HuecoEstimado::crear({.proyecto = valorDeProyecto(p), .tipoVidrio = Valor("Doble"), .tipoMarco = Valor("PVC")});
+  objeto("SistemaConstructivo", {{"proyecto", comoValor(p)}});  // all slots empty
+  const auto patron = objeto("PatronSombra", {{"proyecto", comoValor(p)}, {"nombre", Valor("Sombra")}});
+  const auto puente = objeto("PuenteTermico", {{"proyecto", comoValor(p)}, {"cerramiento", Valor(muro2)}});
+  const auto ventana = HuecoEstimado::crear({.proyecto = comoValor(p), .tipoVidrio = Valor("Doble"), .tipoMarco = Valor("PVC")});
 
   const xml::Documento d = pruebas::exportado(*p);
   const xml::Elemento tesk = hijo(hijo(d.raiz(), "EPC"), "TESK");
@@ -155,7 +155,7 @@ TEST_F(EntornoProyectoQuil, RecorridoEnSuOrden) {
 TEST_F(EntornoProyectoQuil, UnFalloEnElRecorridoLlegaAlLlamanteSinResultados) {
   const auto p = pruebas::proyectoDeEjemplo();
   calificar(*p, {{"ddaBrutaCal", Valor(1.0)}});
-  objeto("PuenteTermico", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Sin cerramiento")}});
+  objeto("PuenteTermico", {{"proyecto", comoValor(p)}, {"nombre", Valor("Sin cerramiento")}});
   xml::Documento d = quil::getRootXML();
   quil::EtQuil et;
   EXPECT_THROW(quil::exportarAXML(comoModelo(*p), d.raiz(), et), comun::ErrorComplemento);

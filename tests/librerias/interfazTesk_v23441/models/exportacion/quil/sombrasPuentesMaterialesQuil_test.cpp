@@ -26,7 +26,7 @@ void comparar(const modelosBase::Model& o, const std::string& esperado) {
 
 TEST_F(ElementosQuil, PatronDeSombraConSusReferenciasYPoligonos) {
   const auto p = nuevoProyecto();
-  const auto patron = objeto("PatronSombra", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Árbol del patio")}});
+  const auto patron = objeto("PatronSombra", {{"proyecto", comoValor(p)}, {"nombre", Valor("Árbol del patio")}});
   const auto muro = objeto("FachadaExteriorDefecto", {{"patronSombra", Valor(patron)}});
   const auto ventana = objeto("HuecoEstimado", {{"patronSombra", Valor(patron)}});
   const auto poligono = [&](double acimut1) {
@@ -45,7 +45,7 @@ TEST_F(ElementosQuil, PatronDeSombraConSusReferenciasYPoligonos) {
                               {{"@P@", patron->id()}, {"@M@", muro->id()}, {"@V@", ventana->id()}}));
 
   // Used by nothing, and with no polygon: its name alone.
-  const auto solo = objeto("PatronSombra", {{"proyecto", valorDeProyecto(p)}, {"nombre", Valor("Solo")}});
+  const auto solo = objeto("PatronSombra", {{"proyecto", comoValor(p)}, {"nombre", Valor("Solo")}});
   comparar(*solo, sustituir(R"(<ShadowPattern id="ShadowPattern@P@"><Name>Solo</Name></ShadowPattern>)", {{"@P@", solo->id()}}));
 }
 
