@@ -18,7 +18,10 @@ endfunction()
 
 reproduccion_fuzz(lectorPickle corpus 3000 comun)
 reproduccion_fuzz(imagenes corpus_imagenes 300 comun)
-reproduccion_fuzz(importacionGbXML corpus_importacionGbXML 40 interfazTesk)
-reproduccion_fuzz(importacionQuil corpus_importacionQuil 40 interfazTesk)
+# The import both targets share.
+add_library(importacionFuzz OBJECT "${ORVEL_FUZZ_DIR}/importacionQuil.cpp")
+target_link_libraries(importacionFuzz PUBLIC interfazTesk)
+reproduccion_fuzz(importacionGbXML corpus_importacionGbXML 40 importacionFuzz)
+reproduccion_fuzz(importacionQuil corpus_importacionQuil 40 importacionFuzz)
 reproduccion_fuzz(restauracionEstado corpus_restauracionEstado 1000 arranqueProyecto)
 reproduccion_fuzz(catalogoMateriales corpus_catalogoMateriales 300 interfazTesk)

@@ -35,7 +35,7 @@ class CalculoActuacion : public EntornoCaes {
 protected:
   void SetUp() override {
     EntornoCaes::SetUp();
-    p->programa = Valor("Residencial");
+    camposDe(*p).programa = Valor("Residencial");
     resultadosBase({.enFinal = 80.0});
     resultadosMejorados({.enFinal = 40.0, .otros = {{"ddaNetaCal", 30.0}, {"ddaNetaACS", 10.0}}});
   }
@@ -59,13 +59,13 @@ protected:
     caldera->servicioCal = true;
     caldera->combustible = "Gas Natural";
     caldera->supCal = 100.0;
-    caldera->proyecto = p;
+    enlazar(caldera->proyecto, p);
     const auto bomba = BombaDeCalorConocida::crear({{"nombre", Valor("Bomba")}});
     bomba->servicioCal = true;
     bomba->combustible = "Electricidad";
     bomba->supCal = 100.0;
     bomba->asignar("rendCalConocido", Valor(400.0));
-    bomba->proyecto = mejorado;
+    enlazar(bomba->proyecto, mejorado);
   }
 };
 
@@ -98,7 +98,7 @@ TEST_F(CalculoActuacion, EdificioCompletoConAislamientoEInstalaciones) {
   EXPECT_EQ(f->enFinalDespuesActuacion, Valor(4000.0));
 
   // In a tertiary building: its own deep-renovation sheet.
-  p->programa = Valor("Pequeño Terciario");
+  camposDe(*p).programa = Valor("Pequeño Terciario");
   actuacion->calculo();
   EXPECT_EQ(codigos(*actuacion), (std::vector<std::string>{"RES080", "TER080"}));
 }
@@ -107,14 +107,14 @@ TEST_F(CalculoActuacion, TerciarioSinCambioDeIluminacionNoTieneFicha) {
   totales(100.0, 100.0);
   calderaPorBombaDeCalor();
   for (const char* programa : {"Gran Terciario", "residencial"}) {
-    p->programa = Valor(programa);
+    camposDe(*p).programa = Valor(programa);
     actuacion->calculo();
     EXPECT_TRUE(actuacion->fichas().empty()) << programa;
   }
 }
 
 TEST_F(CalculoActuacion, MedidasDeUnConjuntoOrdinario) {
-  const auto ordinario = ConjuntoMedidaMejora::crear({{"nombre", Valor("Ordinario")}, {"proyecto", Valor(p)}});
+  const auto ordinario = ConjuntoMedidaMejora::crear({{"nombre", Valor("Ordinario")}, {"proyecto", comoValor(p)}});
   EXPECT_EQ(recogerCambios(*ordinario).medidaMejoraAislamiento, false);
   MedidaMejoraAislamiento::crear()->conjunto = ordinario;
   MedidaMejoraHueco::crear()->conjunto = ordinario;
@@ -139,7 +139,7 @@ TEST_F(CalculoActuacion, MedidasDeUnConjuntoOrdinario) {
   caldera->servicioCal = true;
   caldera->combustible = "Gas Natural";
   caldera->supCal = 100.0;
-  caldera->proyecto = p;
+  enlazar(caldera->proyecto, p);
   const auto porBomba = MedidaMejoraInstalaciones::crear();
   porBomba->conjunto = ordinario;
   const auto bomba = BombaDeCalorConocida::crear({{"nombre", Valor("Bomba")}});
@@ -155,13 +155,13 @@ TEST_F(CalculoActuacion, MedidasDeUnConjuntoOrdinario) {
 }
 
 TEST_F(CalculoActuacion, LucesDeUnTerciario) {
-  p->programa = Valor("Gran Terciario");
+  camposDe(*p).programa = Valor("Gran Terciario");
   const auto base = IluminacionConocida::crear({{"nombre", Valor("Fluorescentes")}});
   base->potenciaInstalada = 12345.0;
-  base->proyecto = p;
+  enlazar(base->proyecto, p);
   const auto led = IluminacionConocida::crear({{"nombre", Valor("LED")}});
   led->potenciaInstalada = 62.5;
-  led->proyecto = mejorado;
+  enlazar(led->proyecto, mejorado);
   totales(100.0, 100.0);
   actuacion->calculo();
   ASSERT_EQ(codigos(*actuacion), std::vector<std::string>{"TER030"});

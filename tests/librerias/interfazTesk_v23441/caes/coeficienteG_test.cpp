@@ -26,7 +26,7 @@ TEST(CoeficienteG, CreceConLaSeveridadDeInvierno) {
 TEST_F(EntornoCaes, GDeLaZonaDelProyectoBase) {
   const auto f = ficha<Ficha_Ter030_instalacion_luminariasLED>();
   EXPECT_EQ(f->G(), coeficienteGgradosHora("D3"));
-  p->HE1 = comun::Valor("alpha1");
+  camposDe(*p).HE1 = comun::Valor("alpha1");
   EXPECT_EQ(f->G(), coeficienteGgradosHora("alpha3"));
 }
 

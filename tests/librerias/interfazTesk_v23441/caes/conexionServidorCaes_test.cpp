@@ -96,7 +96,7 @@ protected:
     d->email = Valor("ana@correo.example");
     d->titularCuentaBancaria = Valor("Ana Núñez");
     d->Iban = Valor("ES9121000418450200051332");
-    d->proyecto = p;
+    enlazar(d->proyecto, p);
     return d;
   }
 
@@ -221,7 +221,7 @@ TEST_F(ConexionServidorCaes, FallosQueNoEnvianNiGuardan) {
   } casos[] = {
       {"sin referencia catastral",
        [&] {
-         p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales = Valor::lista();
+         comoModelo(*p).inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales = Valor::lista();
        },
        {}, {"referencia catastral"}, 0},
       {"aceptada sin propietario", [] {}, {.aceptado = true}, {"RES060", "propietario"}, 0},
@@ -234,7 +234,7 @@ TEST_F(ConexionServidorCaes, FallosQueNoEnvianNiGuardan) {
     inicios = 0;
     inicioRechazado = false;
     bomba->sCOPbdc = 0.0;
-    p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales =
+    comoModelo(*p).inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales =
         Valor::lista({Valor("9872023VH5797S0001WX")});
     c.preparar();
     const std::string e = error([&] { actuacion->conexionServidorCaes(c.opciones); });

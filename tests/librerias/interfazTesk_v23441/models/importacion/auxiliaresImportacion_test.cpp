@@ -26,7 +26,7 @@ protected:
     auto& c = preparar(par);
     zona("Oficinas", 300.0);
     importacion::importarAuxiliares(c);
-    return proyecto->inversos<Instalacion>("instalaciones");
+    return inversos<Instalacion>("instalaciones");
   }
 };
 

@@ -44,11 +44,11 @@ ParQuil parCon(const Superficie& s, const std::string& construccion = "<U-value>
 
 TEST_F(ImportacionCerramientos, ZonasPorSuSpace) {
   parCon(Superficie()).importar(*proyecto);
-  const auto zonas = proyecto->inversos<Zona>("zonas");
+  const auto zonas = inversos<Zona>("zonas");
   ASSERT_EQ(zonas.size(), 1u);  // the temporary Space gives none
   EXPECT_EQ(zonas[0]->nombre, Valor("Salón"));
   EXPECT_EQ(zonas[0]->superficie, Valor(20.0));
-  const auto c = proyecto->inversos<Cerramiento>("cerramientos");
+  const auto c = inversos<Cerramiento>("cerramientos");
   ASSERT_EQ(c.size(), 1u);
   EXPECT_EQ(c[0]->zona.get(), zonas[0]);
 }
@@ -62,7 +62,7 @@ TEST_F(ImportacionCerramientos, SoloElSpaceTemporalNoDaZona) {
                          "<Space id='A'><Name/><Area> 3 </Area></Space>");
   par.importar(*proyecto);
   std::vector<std::string> zonas;
-  for (const auto& z : proyecto->inversos<Zona>("zonas")) zonas.push_back(z->nombre.repr() + " " + z->superficie.repr());
+  for (const auto& z : inversos<Zona>("zonas")) zonas.push_back(z->nombre.repr() + " " + z->superficie.repr());
   EXPECT_EQ(zonas, (std::vector<std::string>{"u'Uno' 1.0", "u'Dos' 2.0", "u'' 3.0"}));
 }
 
@@ -97,7 +97,7 @@ TEST_F(ImportacionCerramientos, ClaseDeCadaSuperficie) {
     s.expuesto = c.expuesto;
     s.id = c.id;
     const auto avisos = parCon(s).importar(*proyecto);
-    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    const auto hechos = inversos<Cerramiento>("cerramientos");
     if (c.clase.empty()) {
       EXPECT_TRUE(hechos.empty());
       EXPECT_FALSE(avisos.empty());
@@ -122,19 +122,19 @@ TEST_F(ImportacionCerramientos, LoQueSeOmiteEsUnAviso) {
                         {"Surface", "otra superficie de la misma construcción: se omite"},
                         {"Surface", "otra superficie de la misma construcción: se omite"},
                         {"Surface", "no hay g:Construction «FachadaExteriorEstimada_8»"}}));
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").size(), 1u);
+  EXPECT_EQ(inversos<Cerramiento>("cerramientos").size(), 1u);
 
   // A Space that names no zone leaves the element without one.
   ParQuil sinZona = parCon(otraZona);
   avisos.clear();
   for (const auto& a : sinZona.importar(*proyecto)) avisos.emplace_back(a.elemento, a.motivo);
   EXPECT_EQ(avisos, (std::vector<std::pair<std::string, std::string>>{{"Surface", "no hay zona para el Space «Space_99»"}}));
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
+  EXPECT_EQ(inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
 }
 
 TEST_F(ImportacionCerramientos, PasosComunesDeLaSuperficie) {
   parCon(Superficie()).importar(*proyecto);
-  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  const auto c = inversos<Cerramiento>("cerramientos").at(0);
   EXPECT_EQ(c->nombre, Valor("Muro"));
   EXPECT_EQ(c->longitud, Valor(4.5));
   EXPECT_EQ(c->altura, Valor(2.0));
@@ -152,9 +152,9 @@ TEST_F(ImportacionCerramientos, PasosComunesDeLaSuperficie) {
   azimutRaro.azimut = "<Azimuth>22</Azimuth>";
   Superficie azimutDecimal;
   azimutDecimal.azimut = "<Azimuth>90.0</Azimuth>";
-  proyecto->inversos<Cerramiento>("cerramientos").at(0)->delete_();
+  inversos<Cerramiento>("cerramientos").at(0)->delete_();
   EXPECT_NO_THROW(parCon(sinZona).importar(*proyecto));
-  EXPECT_EQ(proyecto->inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
+  EXPECT_EQ(inversos<Cerramiento>("cerramientos").back()->zona.get(), nullptr);
   const auto antes = pruebas::estadoDelModelo(*proyecto);
   for (const Superficie& s : {azimutRaro, azimutDecimal}) {
     EXPECT_THROW(parCon(s).importar(*proyecto), ErrorImportacion);
@@ -170,7 +170,7 @@ TEST_F(ImportacionCerramientos, AreaRedondeadaDeUnaParticionConocida) {
   s.ancho = "<Width>1.234</Width>";
   s.alto = "<Height>1.111</Height>";
   parCon(s).importar(*proyecto);
-  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  const auto c = inversos<Cerramiento>("cerramientos").at(0);
   EXPECT_EQ(c->nombreClase(), "ParticionInteriorVerticalConocida");
   EXPECT_EQ(c->superficie, Valor(1.37));
   EXPECT_EQ(c->valor("uConocida"), Valor(0.45));
@@ -233,7 +233,7 @@ TEST_F(ImportacionCerramientos, LecturasSinValoresInventados) {
     std::vector<std::string> motivos;
     for (const auto& a : par.importar(*proyecto)) motivos.push_back(a.motivo);
     EXPECT_EQ(motivos, caso.avisos);
-    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    const auto hechos = inversos<Cerramiento>("cerramientos");
     ASSERT_EQ(hechos.size(), 1u);
     caso.comprobar(*hechos[0]);
     hechos[0]->delete_();
@@ -302,11 +302,11 @@ TEST_F(ImportacionCerramientos, FilasDeLaConstruccionQuil) {
       } catch (const ErrorImportacion& e) {
         EXPECT_EQ(e.lugar().parte, caso.esperado.front().second) << e.what();
       }
-      EXPECT_TRUE(proyecto->inversos("cerramientos").empty());
+      EXPECT_TRUE(inversos("cerramientos").empty());
       continue;
     }
     par.importar(*proyecto);
-    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    const auto hechos = inversos<Cerramiento>("cerramientos");
     ASSERT_EQ(hechos.size(), 1u);
     for (const auto& [campo, repr] : caso.esperado) EXPECT_EQ(hechos[0]->valor(campo).repr(), repr) << campo;
     hechos[0]->delete_();
@@ -337,7 +337,7 @@ TEST_F(ImportacionCerramientos, CubiertaEnterradaPorCapasSinCalculo) {
   const auto avisos = conDosCapas(superficieDe("0", "Roof", false, "CubiertaTerrenoConocida_7")).importar(*proyecto);
   ASSERT_EQ(avisos.size(), 1u);
   EXPECT_EQ(avisos[0].motivo, "cubierta enterrada por capas: sin espesor de tierra, no se calculan sus propiedades");
-  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  const auto c = inversos<Cerramiento>("cerramientos").at(0);
   EXPECT_EQ(c->nombreClase(), "CubiertaTerrenoConocida");
   EXPECT_EQ(c->definidoPorCapas, Valor(true));
   EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));
@@ -347,7 +347,7 @@ TEST_F(ImportacionCerramientos, CapasYMateriales) {
   Superficie s;
   s.id = "FachadaExteriorConocida_5";
   conDosCapas(s).importar(*proyecto);
-  const auto c = proyecto->inversos<Cerramiento>("cerramientos").at(0);
+  const auto c = inversos<Cerramiento>("cerramientos").at(0);
   EXPECT_EQ(c->definidoPorCapas, Valor(true));
   EXPECT_EQ(c->valor("masaM2Conocida"), Valor(180.0));
   const auto sistema = std::dynamic_pointer_cast<SistemaConstructivo>(c->valor("sistemaConstructivo").objeto());
@@ -445,7 +445,7 @@ TEST_F(ImportacionCerramientos, ValoresSinCampoSonAtributos) {
     ParQuil par = caso.porCapas ? conDosCapas(caso.superficie, caso.hijos) : parCon(caso.superficie);
     if (!caso.porCapas) par.cambia("@QUIL@", "<Construction id='" + caso.superficie.id + "'>" + caso.hijos + "</Construction>");
     EXPECT_EQ(par.importar(*proyecto), std::vector<importacion::AvisoImportacion>{});
-    const auto hechos = proyecto->inversos<Cerramiento>("cerramientos");
+    const auto hechos = inversos<Cerramiento>("cerramientos");
     ASSERT_EQ(hechos.size(), 1u);
     const Cerramiento& c = *hechos[0];
     EXPECT_EQ(c.nombreClase() + "_3", caso.superficie.id);

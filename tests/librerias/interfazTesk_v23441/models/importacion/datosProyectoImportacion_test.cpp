@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 #include "comun/imagenes.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
@@ -28,7 +29,8 @@ using ImportacionDatosProyecto = pruebas::ProyectoImportacion;
 TEST_F(ImportacionDatosProyecto, CamposDelProyectoYRegistros) {
   const auto avisos = ParQuil().importar(*proyecto);
   EXPECT_TRUE(avisos.empty());
-  const Proyecto& p = *proyecto;
+  const auto p = camposDe(std::as_const(*proyecto));
+  const modelosBase::Model& modelo = comoModelo(*proyecto);
   EXPECT_EQ(p.programa, Valor("Residencial"));
   EXPECT_EQ(p.localidad, Valor("Laguna"));  // the building's, ahead of the client's
   EXPECT_EQ(p.provincia, Valor("Valladolid"));
@@ -43,22 +45,22 @@ TEST_F(ImportacionDatosProyecto, CamposDelProyectoYRegistros) {
   EXPECT_EQ(p.consumoDiarioACS, Valor(112.0));
   EXPECT_EQ(p.ventilacion, Valor(0.63));
 
-  const auto admin = p.inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  const auto admin = modelo.inversoUnico<DatosAdministrativos>("datosAdministrativos");
   EXPECT_EQ(admin->nombre, Valor("Casa"));
   EXPECT_EQ(admin->direccion, Valor("Calle 1"));
   EXPECT_EQ(admin->codigoPostal, Valor("47001"));
   EXPECT_EQ(admin->listadoReferenciasCatastrales.repr(), "[u'1234567VL']");
-  const auto cliente = p.inversoUnico<DatosCliente>("datosCliente");
+  const auto cliente = modelo.inversoUnico<DatosCliente>("datosCliente");
   EXPECT_EQ(cliente->nombre, Valor("Ana"));
   EXPECT_EQ(cliente->provincia, Valor("Madrid"));
   EXPECT_EQ(cliente->email, Valor("ana@x.es"));
-  const auto certificador = p.inversoUnico<DatosCertificador>("datosCertificador");
+  const auto certificador = modelo.inversoUnico<DatosCertificador>("datosCertificador");
   EXPECT_EQ(certificador->nombre, Valor("Luis"));
   EXPECT_EQ(certificador->codigoPostal, Valor("47002"));
   EXPECT_EQ(certificador->cif, Valor("B1"));
   EXPECT_EQ(certificador->nif, Valor(""));
   EXPECT_EQ(certificador->titulacion, Valor("Arquitecto"));
-  const auto generales = p.inversoUnico<DatosGenerales>("datosGenerales");
+  const auto generales = modelo.inversoUnico<DatosGenerales>("datosGenerales");
   EXPECT_EQ(generales->normativaVigente, Valor("NBE-CT-79"));
   EXPECT_EQ(generales->anyoConstruccion, Valor("1975"));
 }
@@ -86,12 +88,12 @@ TEST_F(ImportacionDatosProyecto, TextosDeLosCamposOpcionales) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    proyecto->HE1 = Valor("C1");
-    proyecto->HE4 = Valor("V");
+    camposDe(*proyecto).HE1 = Valor("C1");
+    camposDe(*proyecto).HE4 = Valor("V");
     ParQuil par;
     for (const auto& [antes, despues] : c.cambios) par.cambia(antes, despues);
     par.importar(*proyecto);
-    EXPECT_EQ(proyecto->valor(c.campo).repr(), c.repr);
+    EXPECT_EQ(comoModelo(*proyecto).valor(c.campo).repr(), c.repr);
   }
 }
 
@@ -120,9 +122,9 @@ TEST_F(ImportacionDatosProyecto, UnFalloDejaElModeloComoEstaba) {
        "</Campus><Construction id='FachadaExteriorDefecto_1'/><Campus>",
        "g:RectangularGeometry"},
   };
-  proyecto->HE1 = Valor("C1");
-  proyecto->superficie = Valor(99.0);
-  proyecto->inversoUnico<DatosCliente>("datosCliente")->nombre = Valor("Antes");
+  camposDe(*proyecto).HE1 = Valor("C1");
+  camposDe(*proyecto).superficie = Valor(99.0);
+  comoModelo(*proyecto).inversoUnico<DatosCliente>("datosCliente")->nombre = Valor("Antes");
   const auto antes = pruebas::estadoDelModelo(*proyecto);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -166,9 +168,9 @@ TEST_F(ImportacionDatosProyecto, ImagenesSoloDentroDeSuCarpeta) {
   carpeta.escribe("fuera.png", png);
   fs::create_symlink(carpeta.ruta() / "fuera.png", carpeta.ruta() / "source" / "enlace.png");
   fs::create_directories(carpeta.ruta() / "source" / "sub");
-  const auto generales = proyecto->inversoUnico<DatosGenerales>("datosGenerales");
+  const auto generales = comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales");
 
-  proyecto->rutaSource = (carpeta.ruta() / "source").string();
+  carpetaDeImagenes((carpeta.ruta() / "source").string());
   ParQuil().cambia("<LocationImage/>", "<LocationImage>plano.png</LocationImage>").importar(*proyecto);
   EXPECT_EQ(generales->plano, Valor(comun::codificarBase64(png)));
 
@@ -195,7 +197,7 @@ TEST_F(ImportacionDatosProyecto, ImagenesSoloDentroDeSuCarpeta) {
   }
   // Without a folder nothing is read.
   for (const Valor& sinCarpeta : {Valor(""), Valor((carpeta.ruta() / "no").string())}) {
-    proyecto->rutaSource = sinCarpeta;
+    carpetaDeImagenes(sinCarpeta);
     ParQuil().cambia("<BuildingImage/>", "<BuildingImage>../fuera.png</BuildingImage>").importar(*proyecto);
     EXPECT_EQ(generales->imagen, Valor("antes"));
   }

@@ -49,7 +49,7 @@ protected:
     auto& c = preparar(par(generadores));
     zona("Planta baja", 85.0);
     importacion::importarGeneradores(c);
-    return proyecto->inversos<EquipoGeneracion>("instalaciones");
+    return inversos<EquipoGeneracion>("instalaciones");
   }
   std::shared_ptr<EquipoGeneracion> uno(const Generador& g) {
     const auto r = importa({g});
@@ -219,7 +219,7 @@ TEST_F(Generadores, PotenciaSinCampoEsUnAviso) {
                           {.gbXML = "<Name>Termo 2</Name><Power powerType='Electricity'/>", .quil = joule}}));
   zona("Planta baja", 85.0);
   importacion::importarGeneradores(c);
-  EXPECT_EQ(proyecto->inversos<EquipoGeneracion>("instalaciones").size(), 3u);
+  EXPECT_EQ(inversos<EquipoGeneracion>("instalaciones").size(), 3u);
   std::vector<std::string> motivos;
   for (const auto& a : c.avisos())
     if (a.elemento == "Power") motivos.push_back(a.motivo);
@@ -320,7 +320,7 @@ TEST_F(Generadores, UnDepositoQueFallaDejaElModeloComoEstaba) {
   const auto antes = pruebas::estadoDelModelo(*proyecto);
   EXPECT_THROW(p.importar(*proyecto), ErrorImportacion);
   EXPECT_EQ(pruebas::estadoDelModelo(*proyecto), antes);
-  EXPECT_TRUE(proyecto->inversos("instalaciones").empty());
+  EXPECT_TRUE(inversos("instalaciones").empty());
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ class HuecosConMuro : public HuecosImportacion {
 protected:
   std::vector<std::shared_ptr<Hueco>> importa(const ParQuil& par) {
     auto& c = preparar(par);
-    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", Valor(proyecto)}, {"nombre", Valor("Sur")}});
+    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", comoValor(proyecto)}, {"nombre", Valor("Sur")}});
     c.registrarId("FachadaExteriorDefecto_7", muro);
     importacion::importarHuecos(c);
-    return proyecto->inversos<Hueco>("huecos");
+    return inversos<Hueco>("huecos");
   }
   std::shared_ptr<modelosBase::Model> muro;
 };
@@ -206,10 +206,10 @@ TEST_F(HuecosConMuro, LaUltimaSuperficieQueContieneElHuecoDaSuMuro) {
   Par par;
   par.cambia("@SURFACES@", "<Surface id='Surface_8' constructionIdRef='FachadaExteriorConocida_8'><Opening id='Window_3'/></Surface>");
   auto& c = preparar(par);
-  const auto otro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", Valor(proyecto)}});
+  const auto otro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", comoValor(proyecto)}});
   c.registrarId("FachadaExteriorConocida_8", otro);
   importacion::importarHuecos(c);
-  EXPECT_EQ(proyecto->inversos<Hueco>("huecos").at(0)->cerramiento.get(), otro);
+  EXPECT_EQ(inversos<Hueco>("huecos").at(0)->cerramiento.get(), otro);
 }
 
 TEST_F(HuecosConMuro, Toldos) {

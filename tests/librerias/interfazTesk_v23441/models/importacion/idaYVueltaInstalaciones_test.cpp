@@ -29,6 +29,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "parImportacion.h"
 
@@ -137,7 +138,7 @@ bool viaja(const Model& i) {
   return clases.contains(i.nombreClase());
 }
 
-std::vector<std::shared_ptr<Model>> instalaciones(const Proyecto& p, bool soloLasQueViajan) {
+std::vector<std::shared_ptr<Model>> instalaciones(const Model& p, bool soloLasQueViajan) {
   std::vector<std::shared_ptr<Model>> r;
   for (const Grupo g : {Grupo::Generador, Grupo::Iluminacion, Grupo::AirePrimario, Grupo::Ventilador, Grupo::Bomba})
     for (const auto& i : p.inversos("instalaciones"))
@@ -162,11 +163,11 @@ std::shared_ptr<T> con(std::shared_ptr<T> o, const pruebas::Campos& campos) {
 // lighting modes, primary air, known and estimated fans and pumps.
 void anadirFamilias(const std::shared_ptr<Proyecto>& p) {
   std::shared_ptr<Model> muro;
-  for (const auto& c : p->inversos("cerramientos"))
+  for (const auto& c : comoModelo(*p).inversos("cerramientos"))
     if (!muro && c->nombreClase().starts_with("FachadaExterior")) muro = c;
   ASSERT_TRUE(muro);
-  const auto zona = p->inversos<Zona>("zonas").at(0);
-  const Valor P(p), Z(zona);
+  const auto zona = comoModelo(*p).inversos<Zona>("zonas").at(0);
+  const Valor P = comoValor(p), Z(zona);
 
   const auto ventana = HuecoEstimado::crear({.proyecto = P, .cerramiento = Valor(muro), .nombre = Valor("Ventana construida"),
                                              .superficie = Valor(1.8), .longitud = Valor(1.2), .altura = Valor(1.5),
@@ -242,28 +243,20 @@ void anadirFamilias(const std::shared_ptr<Proyecto>& p) {
                                {"fraccionPotenciaNoHayDemanda", Valor(0.25)}});
 }
 
-class IdaYVuelta : public ::testing::Test {
+class IdaYVuelta : public pruebas::EntornoQuil {
 protected:
-  void SetUp() override { cargar(); }
-  void TearDown() override {
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
-  }
-
   static std::shared_ptr<Proyecto> muestra(const char* archivo) {
-    auto p = Proyecto::crear();
-    p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
-    return p;
+    return pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
   }
 
   // `p`'s gbXML and Quil documents.
   static std::pair<std::string, std::string> exportados(const Proyecto& p) {
     xml::Documento gbXML = gbxml::getRootGbXML();
     gbxml::EtGbXML et({.fecha = "2026-01-15T13:00:00+01:00", .coordenadas = true, .semilla = 1});
-    gbxml::exportarAGbXML(p, et.SubElement(gbXML.raiz(), "Campus", {{"id", "Campus"}}), et, gbXML.raiz());
+    gbxml::exportarAGbXML(comoModelo(p), et.SubElement(gbXML.raiz(), "Campus", {{"id", "Campus"}}), et, gbXML.raiz());
     xml::Documento quil = quil::getRootXML();
     quil::EtQuil etQuil;
-    quil::exportarAXML(p, quil.raiz(), etQuil);
+    quil::exportarAXML(comoModelo(p), quil.raiz(), etQuil);
     return {gbXML.serializar(), quil.serializar()};
   }
 
@@ -271,14 +264,14 @@ protected:
   std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) { return importar(exportados(p)); }
 
   std::shared_ptr<Proyecto> importar(const std::pair<std::string, std::string>& textos) {
-    const auto documentos = importacion::leerDocumentosQuil(textos.first, textos.second);
-    auto importado = Proyecto::crear();
-    avisos = importado->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), importacion::espaciosNombresQuil());
+    auto importado = nuevoProyecto();
+    avisos = pruebas::importarTextos(*importado, textos.first, textos.second);
     return importado;
   }
 
   // Every family of `p` against the import's.
-  std::vector<std::string> diferencias(const Proyecto& p, const Proyecto& q) {
+  std::vector<std::string> diferencias(const Proyecto& original, const Proyecto& importado) {
+    const modelosBase::Model &p = comoModelo(original), &q = comoModelo(importado);
     std::vector<std::string> d;
     std::vector<std::shared_ptr<Hueco>> huecos;
     for (const auto& h : p.inversos<Hueco>("huecos"))
@@ -354,14 +347,14 @@ protected:
 
 TEST_F(IdaYVuelta, Vivienda) {
   const auto p = muestra("vivienda_D3.tesk");
-  ASSERT_FALSE(p->inversos("huecos").empty());
+  ASSERT_FALSE(comoModelo(*p).inversos("huecos").empty());
   const auto q = idaYVuelta(*p);
   EXPECT_EQ(diferencias(*p, *q), std::vector<std::string>{});
 }
 
 TEST_F(IdaYVuelta, Oficina) {
   const auto p = muestra("oficina_B4.tesk");
-  ASSERT_GE(p->inversos("instalaciones").size(), 12u);
+  ASSERT_GE(comoModelo(*p).inversos("instalaciones").size(), 12u);
   const auto q = idaYVuelta(*p);
   EXPECT_EQ(diferencias(*p, *q), std::vector<std::string>{});
 }
@@ -389,22 +382,21 @@ TEST_F(IdaYVuelta, UnPuenteQueFallaSeDejaFueraYUnDepositoQueFallaLoDeshaceTodo) 
   testing::internal::CaptureStdout();
   const auto q = importar({gbXML, quil});
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error no se ha podido asignar el puente termico al cerrmaiento correspondiente.\n");
-  EXPECT_EQ(q->inversos("puentesTermicos").size() + 1, p->inversos("puentesTermicos").size());
-  EXPECT_EQ(PuenteTermico::objects().count(), 2 * p->inversos("puentesTermicos").size() - 1);
+  EXPECT_EQ(comoModelo(*q).inversos("puentesTermicos").size() + 1, comoModelo(*p).inversos("puentesTermicos").size());
+  EXPECT_EQ(PuenteTermico::objects().count(), 2 * comoModelo(*p).inversos("puentesTermicos").size() - 1);
   std::size_t huecos = 0;
-  for (const auto& h : p->inversos<Hueco>("huecos")) huecos += enMuroExterior(*h);
-  EXPECT_EQ(q->inversos("huecos").size(), huecos);
-  EXPECT_EQ(instalaciones(*q, false).size(), instalaciones(*p, true).size());
+  for (const auto& h : comoModelo(*p).inversos<Hueco>("huecos")) huecos += enMuroExterior(*h);
+  EXPECT_EQ(comoModelo(*q).inversos("huecos").size(), huecos);
+  EXPECT_EQ(instalaciones(comoModelo(*q), false).size(), instalaciones(comoModelo(*p), true).size());
 
   const auto volumen = quil.find("<TankVolume unit=\"CubicMeters\">1");
   ASSERT_NE(volumen, std::string::npos);
   quil.insert(quil.find('<', volumen + 1), "x");
-  auto nuevo = Proyecto::crear();
+  auto nuevo = nuevoProyecto();
   const auto antes = pruebas::estadoDelModelo(*nuevo);
   const auto documentos = importacion::leerDocumentosQuil(gbXML, quil);
   testing::internal::CaptureStdout();
-  EXPECT_THROW(nuevo->importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), importacion::espaciosNombresQuil()),
-               importacion::ErrorImportacion);
+  EXPECT_THROW(pruebas::importarDocumentos(*nuevo, documentos), importacion::ErrorImportacion);
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(pruebas::estadoDelModelo(*nuevo), antes);
 }

@@ -19,10 +19,12 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "parImportacion.h"
 
 namespace interfazTesk {
@@ -32,24 +34,23 @@ namespace fs = std::filesystem;
 using comun::Valor;
 using Campos = std::vector<std::pair<std::string, Valor>>;
 
-class IdaYVueltaQuil : public ::testing::Test {
+class IdaYVueltaQuil : public pruebas::EntornoQuil {
 protected:
   void SetUp() override {
-    cargar();
+    EntornoQuil::SetUp();
     std::string plantilla = (fs::path(::testing::TempDir()) / "idaYVuelta.XXXXXX").string();
     ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
     carpeta = plantilla;
   }
   void TearDown() override {
     fs::remove_all(carpeta);
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    EntornoQuil::TearDown();
   }
   // Exports `p` into the folder and imports both documents into a new project.
   std::shared_ptr<Proyecto> idaYVuelta(const Proyecto& p) {
     const fs::path gb = gbxml::exportarDocumentoGbXML(p, carpeta, "edificio.gbxml").archivo;
     const fs::path quil = quil::exportarDocumentoQuil(p, carpeta, "edificio.xml").documento;
-    auto nuevo = Proyecto::crear();
+    auto nuevo = nuevoProyecto();
     avisos = importacion::importarArchivosQuil(*nuevo, gb, quil, carpeta / "source");
     return nuevo;
   }
@@ -103,7 +104,8 @@ void mismaImagen(const Valor& antes, const Valor& despues) {
 }
 
 // The project, its records, zones (in order) and opaque elements (in order, with their layers).
-std::vector<std::string> comparar(const Proyecto& p, const Proyecto& q) {
+std::vector<std::string> comparar(const Proyecto& antes, const Proyecto& despues) {
+  const modelosBase::Model &p = comoModelo(antes), &q = comoModelo(despues);
   std::vector<std::string> d;
   diferencias(p, q, d);
   for (const char* r : {"datosAdministrativos", "datosCliente", "datosCertificador", "datosGenerales"})
@@ -145,8 +147,7 @@ std::vector<importacion::AvisoImportacion> deLaEnvolvente(const std::vector<impo
 TEST_F(IdaYVueltaQuil, Muestras) {
   for (const char* archivo : {"vivienda_D3.tesk", "oficina_B4.tesk"}) {
     SCOPED_TRACE(archivo);
-    auto p = Proyecto::crear();
-    p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
+    auto p = pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
     const auto q = idaYVuelta(*p);
     EXPECT_EQ(comparar(*p, *q), std::vector<std::string>{});
     // Fans and pumps by steps or by curve have no class on import: the office's one of each.
@@ -228,12 +229,11 @@ Campos datosPropios(const std::string& clase) {
 }
 
 TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
-  auto p = Proyecto::crear();
-  p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
-  const auto zonas = p->inversos<Zona>("zonas");
+  auto p = pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
+  const auto zonas = comoModelo(*p).inversos<Zona>("zonas");
   for (const auto& [clase, crear] : clasesConSuperficie()) {
     const auto c = crear();
-    c->proyecto = p;
+    enlazar(c->proyecto, p);
     c->nombre = Valor(clase);
     c->longitud = Valor(2.5);
     c->altura = Valor(3.0);
@@ -246,7 +246,7 @@ TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
     c->U();  // as a rating would, storing the default masses
   }
   const auto solera = SueloTerrenoEstimado::crear();
-  solera->proyecto = p;
+  enlazar(solera->proyecto, p);
   for (const auto& [campo, valor] : Campos{{"nombre", Valor("Solera sobre el terreno")}, {"longitud", Valor(5.0)},
                                            {"altura", Valor(4.0)}, {"superficie", Valor(20.0)}, {"perimetro", Valor(18.0)},
                                            {"profundidad", Valor(0.0)}, {"tipoInstalacionAislamiento", Valor("Continuo")},
@@ -274,17 +274,16 @@ TEST_F(IdaYVueltaQuil, UnCerramientoDeCadaClase) {
 // The plain attributes the writers carry: a buried wall's insulation position (Quil) and a default
 // element's construction system (gbXML layers).
 TEST_F(IdaYVueltaQuil, AtributosQueViajan) {
-  auto p = Proyecto::crear();
-  p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
-  const auto sistemas = p->inversos<SistemaConstructivo>("sistemasConstructivos");
+  auto p = pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / "vivienda_D3.tesk");
+  const auto sistemas = comoModelo(*p).inversos<SistemaConstructivo>("sistemasConstructivos");
   ASSERT_FALSE(sistemas.empty());
   ASSERT_FALSE(sistemas.front()->materiales().empty());
   const auto muro = FachadaTerrenoEstimada::crear();
   const auto suelo = SueloExteriorDefecto::crear();
   for (const auto& [c, nombre] : {std::pair{std::shared_ptr<Cerramiento>(muro), "Muro enterrado"},
                                   std::pair{std::shared_ptr<Cerramiento>(suelo), "Suelo por capas"}}) {
-    c->proyecto = p;
-    c->zona = p->inversos<Zona>("zonas").front();
+    enlazar(c->proyecto, p);
+    c->zona = comoModelo(*p).inversos<Zona>("zonas").front();
     for (const auto& [campo, valor] : Campos{{"nombre", Valor(nombre)}, {"longitud", Valor(2.5)}, {"altura", Valor(3.0)},
                                              {"superficie", Valor(7.5)}})
       c->asignar(campo, valor);
@@ -299,7 +298,7 @@ TEST_F(IdaYVueltaQuil, AtributosQueViajan) {
   const auto q = idaYVuelta(*p);
   EXPECT_EQ(deLaEnvolvente(avisos), std::vector<importacion::AvisoImportacion>{});
   const auto de = [&](const char* nombre) -> std::shared_ptr<Cerramiento> {
-    for (const auto& c : q->inversos<Cerramiento>("cerramientos"))
+    for (const auto& c : comoModelo(*q).inversos<Cerramiento>("cerramientos"))
       if (c->nombre == Valor(nombre)) return c;
     return nullptr;
   };

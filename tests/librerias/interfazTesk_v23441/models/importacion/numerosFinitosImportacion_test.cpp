@@ -27,23 +27,10 @@ std::string leer(const fs::path& ruta) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void importar(Proyecto& p, const std::string& gbXML, const std::string& quil) {
-  const auto d = importacion::leerDocumentosQuil(gbXML, quil);
-  p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
-}
-
 const fs::path kCorpusGbXML = fs::path(ORVEL_FUZZ_DIR) / "corpus_importacionGbXML";
 const fs::path kCorpusQuil = fs::path(ORVEL_FUZZ_DIR) / "corpus_importacionQuil";
 
-class NumerosFinitos : public pruebas::ProyectoImportacion {
-protected:
-  void vaciar() {
-    proyecto.reset();
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
-    proyecto = Proyecto::crear();
-  }
-};
+using NumerosFinitos = pruebas::ProyectoImportacion;
 
 TEST_F(NumerosFinitos, TodoLoQueUnaImportacionGuardaEsFinito) {
   pruebas::ParQuil().importar(*proyecto);
@@ -69,7 +56,7 @@ TEST_F(NumerosFinitos, TodoLoQueUnaImportacionGuardaEsFinito) {
     SCOPED_TRACE(par.gbXML.filename().string() + " + " + par.quil.filename().string());
     vaciar();
     try {
-      importar(*proyecto, leer(par.gbXML), leer(par.quil));
+      pruebas::importarTextos(*proyecto, leer(par.gbXML), leer(par.quil));
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_FALSE(par.debeImportar) << e.what();
       continue;
@@ -119,7 +106,7 @@ TEST_F(NumerosFinitos, ProductosQueDesbordanYValoresFueraDeRangoFallanEnLaImport
     }
     const auto antes = pruebas::estadoDelModelo(*proyecto);
     try {
-      importar(*proyecto, g, q);
+      pruebas::importarTextos(*proyecto, g, q);
       ADD_FAILURE() << "se ha importado";
     } catch (const comun::ErrorComplemento& e) {
       const std::string mensaje = e.what();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,8 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "../registrosModelo.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/Model.h"
 
 namespace interfazTesk::importacion {
@@ -70,23 +70,27 @@ struct ParQuil {
     if (const auto i = q.find("@QUIL@"); i != std::string::npos) q.erase(i, 6);
     return {g, q};
   }
-  std::vector<importacion::AvisoImportacion> importar(Proyecto& p) const {
-    const auto [g, q] = textos();
-    const auto d = importacion::leerDocumentosQuil(g, q);
-    return p.importarDesdeQuilATesk(d.gbXML.raiz(), d.quil.raiz(), importacion::espaciosNombresQuil());
-  }
+  std::vector<importacion::AvisoImportacion> importar(Proyecto& p) const;
 };
+
+// The two documents imported into `p`; as texts, read first.
+std::vector<importacion::AvisoImportacion> importarDocumentos(Proyecto& p, const importacion::DocumentosQuil& d);
+std::vector<importacion::AvisoImportacion> importarTextos(Proyecto& p, const std::string& gbXML, const std::string& quil);
 
 // A new project of a loaded module; every object is gone after the test.
 class ProyectoImportacion : public ::testing::Test {
 protected:
-  void SetUp() override {
-    cargar();
-    proyecto = Proyecto::crear();
-  }
-  void TearDown() override {
-    proyecto.reset();
-    vaciarRegistrosModelo();
+  void SetUp() override;
+  void TearDown() override;
+  // Every object gone and a new project in its place.
+  void vaciar();
+  // The folder the import reads the pictures from (the project's source folder).
+  void carpetaDeImagenes(const comun::Valor& ruta);
+
+  // The project's objects of class T under the inverse relation `nombre`.
+  template <class T = modelosBase::Model>
+  std::vector<std::shared_ptr<T>> inversos(std::string_view nombre) const {
+    return comoModelo(*proyecto).inversos<T>(nombre);
   }
 
   std::shared_ptr<Proyecto> proyecto;
@@ -100,15 +104,6 @@ inline std::vector<std::pair<std::string, std::string>> camposComoTexto(const mo
 }
 
 // The project's and its records' fields, and how many objects each registry of the module lists.
-inline std::vector<std::pair<std::string, std::string>> estadoDelModelo(const Proyecto& p) {
-  auto r = camposComoTexto(p);
-  for (const char* registro : {"datosAdministrativos", "datosCliente", "datosCertificador", "datosGenerales"}) {
-    const auto campos = camposComoTexto(*p.inversoUnico(registro));
-    r.insert(r.end(), campos.begin(), campos.end());
-  }
-  for (const modelosBase::Clase* c : clasesDelModulo())
-    if (c->tieneRegistroPropio()) r.emplace_back(c->nombre(), std::to_string(c->objects().count()));
-  return r;
-}
+std::vector<std::pair<std::string, std::string>> estadoDelModelo(const Proyecto& p);
 
 }  // namespace interfazTesk::pruebas

@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/importacion/ContextoImportacion.h"
 #include "librerias/interfazTesk_v23441/models/importacion/pasosImportacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "parImportacion.h"
 
 namespace interfazTesk::pruebas {
@@ -35,7 +36,7 @@ protected:
     auto z = modelosBase::nuevo<Zona>();
     z->nombre = comun::Valor(nombre);
     z->superficie = comun::Valor(superficie);
-    z->proyecto = proyecto;
+    enlazar(z->proyecto, proyecto);
     return z;
   }
 

@@ -52,9 +52,9 @@ protected:
                              "<Surface id='Surface_9' constructionIdRef='CubiertaExteriorDefecto_9'/>")
         .cambia("@QUIL@", quil);
     auto& c = preparar(par);
-    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", Valor(proyecto)}});
-    otroMuro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", Valor(proyecto)}});
-    hueco = HuecoEstimado::crear({.proyecto = Valor(proyecto)});
+    muro = pruebas::objeto("FachadaExteriorDefecto", {{"proyecto", comoValor(proyecto)}});
+    otroMuro = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", comoValor(proyecto)}});
+    hueco = HuecoEstimado::crear({.proyecto = comoValor(proyecto)});
     c.registrarId("FachadaExteriorDefecto_7", muro);
     c.registrarId("FachadaExteriorConocida_8", otroMuro);
     c.registrarId("Window_3", hueco);
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(SombrasPuentes, PuenteYPatronEnSusElementos) {
   importa(kPuente + kPatron);
-  const auto puentes = proyecto->inversos<PuenteTermico>("puentesTermicos");
+  const auto puentes = inversos<PuenteTermico>("puentesTermicos");
   ASSERT_EQ(puentes.size(), 1u);
   EXPECT_EQ(puentes[0]->cerramiento.get(), muro);
   EXPECT_EQ(puentes[0]->nombre, Valor("Jamba sur"));
@@ -78,7 +78,7 @@ TEST_F(SombrasPuentes, PuenteYPatronEnSusElementos) {
   EXPECT_EQ(puentes[0]->transmitanciaTermicaLineal, Valor(0.45));
   EXPECT_EQ(puentes[0]->longitud, Valor(3.2));
 
-  const auto patrones = proyecto->inversos<PatronSombra>("patronesSombra");
+  const auto patrones = inversos<PatronSombra>("patronesSombra");
   ASSERT_EQ(patrones.size(), 1u);
   EXPECT_EQ(patrones[0]->nombre, Valor("Vecino"));
   EXPECT_EQ(muro->valor("patronSombra").objeto(), patrones[0]);
@@ -115,7 +115,7 @@ TEST_F(SombrasPuentes, ValoresDelPuente) {
     std::string quil = kPuente;
     quil.replace(quil.find(caso.antes), caso.antes.size(), caso.despues);
     importa(quil);
-    const auto puentes = proyecto->inversos<PuenteTermico>("puentesTermicos");
+    const auto puentes = inversos<PuenteTermico>("puentesTermicos");
     ASSERT_EQ(puentes.size(), 1u);
     EXPECT_EQ(puentes[0]->valor(caso.campo).repr(), caso.esperado.repr());
     TearDown();
@@ -131,9 +131,9 @@ TEST_F(SombrasPuentes, ReferenciasSinDestinoSonAvisos) {
   std::string patron = kPatron;
   patron.replace(patron.find("Window_3"), 8, "Window_4");
   importa(quil + sinElemento + patron);
-  EXPECT_TRUE(proyecto->inversos("puentesTermicos").empty());
+  EXPECT_TRUE(inversos("puentesTermicos").empty());
   // The pattern stays, linked to what it finds.
-  ASSERT_EQ(proyecto->inversos("patronesSombra").size(), 1u);
+  ASSERT_EQ(inversos("patronesSombra").size(), 1u);
   EXPECT_TRUE(hueco->patronSombra.get() == nullptr);
   EXPECT_FALSE(muro->valor("patronSombra").esNada());
   EXPECT_EQ(contexto->avisos().size(), 3u);
@@ -148,9 +148,9 @@ TEST_F(SombrasPuentes, UnaEntradaQueFallaNoDejaNadaYSeSigue) {
   primerPatron.replace(primerPatron.find("<AdjacentWindowId windowIdRef='Window_3'/>"), 42, "");
   const std::string malPatron = patron("\n    ");
   importa(malPuente + kPuente + primerPatron + malPatron);
-  ASSERT_EQ(proyecto->inversos("puentesTermicos").size(), 1u);
+  ASSERT_EQ(inversos("puentesTermicos").size(), 1u);
   EXPECT_EQ(PuenteTermico::objects().count(), 1u);
-  const auto patrones = proyecto->inversos<PatronSombra>("patronesSombra");
+  const auto patrones = inversos<PatronSombra>("patronesSombra");
   ASSERT_EQ(patrones.size(), 1u);
   EXPECT_EQ(PatronSombra::objects().count(), 1u);
   EXPECT_EQ(PoligonoSombra::objects().count(), 2u);
@@ -169,7 +169,7 @@ TEST_F(SombrasPuentes, ElUltimoPatronDeUnElementoQueda) {
   std::string otro = kPatron;
   otro.replace(otro.find("<Name>Vecino"), 12, "<Name>Torre");
   importa(kPatron + otro);
-  const auto patrones = proyecto->inversos<PatronSombra>("patronesSombra");
+  const auto patrones = inversos<PatronSombra>("patronesSombra");
   ASSERT_EQ(patrones.size(), 2u);
   EXPECT_EQ(muro->valor("patronSombra").objeto(), patrones[1]);
   EXPECT_EQ(hueco->patronSombra.get(), patrones[1]);

@@ -6,8 +6,9 @@
 
 #include "librerias/interfazTesk_v23441/models/importacion/importadores.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk::importacion {
 namespace {
@@ -17,39 +18,37 @@ using comun::Valor;
 class TransaccionImportacionPrueba : public ::testing::Test {
 protected:
   void SetUp() override { cargar(); }
-  void TearDown() override {
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };
 
 TEST_F(TransaccionImportacionPrueba, DeshacerBorraLoNuevoYRestauraLosCampos) {
-  const auto p = Proyecto::crear();
-  p->programa = Valor("Residencial");
-  p->superficie = Valor(1);  // an int stays an int
+  const auto p = nuevoProyecto();
+  auto campos = camposDe(*p);
+  campos.programa = Valor("Residencial");
+  campos.superficie = Valor(1);  // an int stays an int
   const auto previa = modelosBase::nuevo<Zona>();
-  previa->proyecto = p;
+  enlazar(previa->proyecto, p);
   const Valor lista = Valor::lista({Valor("a")});
-  p->erroresExportacion = lista;
+  comoModelo(*p).asignar("erroresExportacion", lista);
 
   TransaccionImportacion t;
-  t.fotografiar(*p);
-  t.fotografiar(*p);  // once
-  p->programa = Valor("Gran Terciario");
-  p->superficie = Valor(1.0);
+  t.fotografiar(comoModelo(*p));
+  t.fotografiar(comoModelo(*p));  // once
+  campos.programa = Valor("Gran Terciario");
+  campos.superficie = Valor(1.0);
   const auto zona1 = modelosBase::nuevo<Zona>();
   t.registrarNuevo(zona1);
-  zona1->proyecto = p;
+  enlazar(zona1->proyecto, p);
   const auto zona2 = modelosBase::nuevo<Zona>();
   t.registrarNuevo(zona2);
-  zona2->proyecto = p;
-  EXPECT_EQ(p->inversos("zonas").size(), 3u);
+  enlazar(zona2->proyecto, p);
+  EXPECT_EQ(comoModelo(*p).inversos("zonas").size(), 3u);
 
   t.deshacer();
-  EXPECT_EQ(p->programa, Valor("Residencial"));
-  EXPECT_TRUE(p->superficie.esEntero());
-  ASSERT_EQ(p->inversos("zonas").size(), 1u);
-  EXPECT_EQ(p->inversos("zonas")[0], previa);
+  EXPECT_EQ(campos.programa, Valor("Residencial"));
+  EXPECT_TRUE(campos.superficie.esEntero());
+  ASSERT_EQ(comoModelo(*p).inversos("zonas").size(), 1u);
+  EXPECT_EQ(comoModelo(*p).inversos("zonas")[0], previa);
   EXPECT_EQ(Zona::objects().count(), 1u);
   EXPECT_TRUE(t.nuevos().empty());
 }
@@ -64,9 +63,9 @@ TEST_F(TransaccionImportacionPrueba, ImportadorPropioOElDelPrimerAscendiente) {
   const TablaImportadores ambos{{"Model", importadorBase}, {"Zona", importadorZona}};
   EXPECT_EQ(importadorDe(soloBase, Zona::clase()), importadorBase);
   EXPECT_EQ(importadorDe(ambos, Zona::clase()), importadorZona);
-  EXPECT_EQ(importadorDe(TablaImportadores{{"Zona", importadorZona}}, Proyecto::clase()), nullptr);
+  EXPECT_EQ(importadorDe(TablaImportadores{{"Zona", importadorZona}}, claseProyecto()), nullptr);
 
-  const auto p = Proyecto::crear();
+  const auto p = nuevoProyecto();
   TransaccionImportacion t;
   ContextoImportacion c(*p, {}, {}, espaciosNombresQuil(), t);
   const auto zona = c.crear<Zona>();

@@ -16,8 +16,8 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Clase.h"
 
@@ -40,9 +40,7 @@ protected:
     EntornoQuil::TearDown();
   }
   static std::shared_ptr<Proyecto> muestra(const char* archivo) {
-    auto p = Proyecto::crear();
-    p->importarDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
-    return p;
+    return pruebas::proyectoDeArchivoTesk(fs::path(ORVEL_DATA_DIR) / "muestra" / archivo);
   }
   fs::path carpeta;
 };
@@ -141,7 +139,7 @@ Punto compruebaPoligono(const std::vector<Punto>& p, double area, const std::str
 // The geometry of every Surface and Opening of a project's document: simple plane polygons of the
 // element's area, walls facing their Azimuth, roofs and ceilings up, floors down; openings inside
 // their wall, apart, of their own area.
-std::vector<std::string> erroresGeometria(const Proyecto& proyecto, const xml::Elemento& raiz) {
+std::vector<std::string> erroresGeometria(const modelosBase::Model& proyecto, const xml::Elemento& raiz) {
   std::map<std::string, std::shared_ptr<Cerramiento>> elementos;
   for (const auto& c : proyecto.inversos<Cerramiento>("cerramientos")) elementos["Surface_" + std::to_string(c->id())] = c;
   std::map<std::string, std::shared_ptr<Hueco>> huecos;
@@ -202,7 +200,7 @@ TEST_F(DocumentoGbXML, LasMuestrasSonValidasYSiempreIguales) {
     EXPECT_EQ(pruebas::erroresEsquema(texto), "");
     const xml::Documento d = xml::Documento::leer(texto);
     EXPECT_EQ(pruebas::referenciasRotas(d.raiz()), std::set<std::string>{});
-    EXPECT_EQ(erroresGeometria(*p, d.raiz()), std::vector<std::string>{});
+    EXPECT_EQ(erroresGeometria(comoModelo(*p), d.raiz()), std::vector<std::string>{});
     EXPECT_EQ(pruebas::documentoGbXML(*p), texto);
     EXPECT_EQ(estadoModelo(), antes);
   }
@@ -212,10 +210,10 @@ TEST_F(DocumentoGbXML, LasMuestrasSonValidasYSiempreIguales) {
 // kind (both dimensions, one, none); and a wall facing north-east crowded with openings like the
 // project's first: six of 1 × 1 m, one given by its area, one of no area.
 void anadeCerramientos(const std::shared_ptr<Proyecto>& p, const std::vector<std::string>& clases) {
-  const auto zona = p->inversos<Zona>("zonas").at(0);
+  const auto zona = comoModelo(*p).inversos<Zona>("zonas").at(0);
   int n = 0;
   for (const std::string& clase : clases) {
-    pruebas::Campos campos{{"proyecto", Valor(p)}, {"nombre", Valor(clase)}, {"superficie", Valor(7.5 + n)}};
+    pruebas::Campos campos{{"proyecto", comoValor(p)}, {"nombre", Valor(clase)}, {"superficie", Valor(7.5 + n)}};
     if (n % 2) campos.emplace_back("zona", Valor(zona));
     if (n % 3 == 1) campos.emplace_back("longitud", Valor(2.5));
     if (n % 3 == 2) campos.insert(campos.end(), {{"longitud", Valor(2.5)}, {"altura", Valor((7.5 + n) / 2.5)}});
@@ -224,10 +222,10 @@ void anadeCerramientos(const std::shared_ptr<Proyecto>& p, const std::vector<std
     if (e->claseModelo().buscarCampo("uConocida")) e->asignar("uConocida", Valor(0.5));
     ++n;
   }
-  const auto lleno = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", Valor(p)}, {"nombre", Valor("Lleno")}, {"orientacion", Valor("NE")},
+  const auto lleno = pruebas::objeto("FachadaExteriorConocida", {{"proyecto", comoValor(p)}, {"nombre", Valor("Lleno")}, {"orientacion", Valor("NE")},
                                                                  {"longitud", Valor(3.0)}, {"altura", Valor(2.5)}, {"superficie", Valor(7.5)},
                                                                  {"uConocida", Valor(0.5)}});
-  const auto modelo = p->inversos<Hueco>("huecos").at(0);
+  const auto modelo = comoModelo(*p).inversos<Hueco>("huecos").at(0);
   std::vector<pruebas::Campos> huecos(6, pruebas::Campos{{"longitud", Valor(1.0)}, {"altura", Valor(1.0)}});
   huecos.push_back({{"superficie", Valor(0.5)}, {"longitud", Valor()}, {"altura", Valor()}});
   huecos.push_back({{"longitud", Valor(1.0)}, {"altura", Valor(1.0)}, {"multiplicador", Valor(0.0)}});
@@ -250,13 +248,13 @@ TEST_F(DocumentoGbXML, CadaClaseDeCerramientoBienDibujada) {
   anadeCerramientos(p, clases);
   const xml::Documento d = pruebas::escritoGbXML([&](const xml::Elemento& raiz, gbxml::EtGbXML& et) {
     const xml::Elemento campus = et.SubElement(raiz, "Campus");
-    for (const auto& c : p->inversos("cerramientos")) gbxml::exportarAGbXML(*c, campus, et, raiz);
+    for (const auto& c : comoModelo(*p).inversos("cerramientos")) gbxml::exportarAGbXML(*c, campus, et, raiz);
     EXPECT_EQ(et.avisos().size(), 2u);  // the party wall and the opening of no area
   });
-  EXPECT_EQ(erroresGeometria(*p, d.raiz()), std::vector<std::string>{});
+  EXPECT_EQ(erroresGeometria(comoModelo(*p), d.raiz()), std::vector<std::string>{});
   std::set<std::string> escritas;
   for (const xml::Elemento& s : hijo(d.raiz(), "Campus").hijos()) escritas.insert(*s.atributo("constructionIdRef"));
-  for (const auto& c : p->inversos("cerramientos"))
+  for (const auto& c : comoModelo(*p).inversos("cerramientos"))
     EXPECT_EQ(escritas.contains(c->nombreClase() + "_" + std::to_string(c->id())), c->nombreClase() != "Medianera") << c->nombreClase();
 }
 
@@ -270,7 +268,7 @@ TEST_F(DocumentoGbXML, CadaTipoDeSuperficieValido) {
   EXPECT_EQ(pruebas::erroresEsquema(texto), "");
   const xml::Documento d = xml::Documento::leer(texto);
   EXPECT_EQ(pruebas::referenciasRotas(d.raiz()), std::set<std::string>{});
-  EXPECT_EQ(erroresGeometria(*p, d.raiz()), std::vector<std::string>{});
+  EXPECT_EQ(erroresGeometria(comoModelo(*p), d.raiz()), std::vector<std::string>{});
   std::set<std::string> tipos;
   for (const xml::Elemento& s : hijo(d.raiz(), "Campus").hijos())
     if (s.tag() == "Surface") tipos.insert(*s.atributo("surfaceType"));
@@ -310,13 +308,13 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
                                "CalderaElectricaEstimada", "CalderaEstimadaPorCurva", "BombaDeCalorConocida",
                                "BombaDeCalorEstimadaPorCurva", "EfectoJouleConocida", "CalderaElectricaConocida"};
   for (const char* clase : generadores) {
-    const auto g = pruebas::objeto(clase, {{"proyecto", Valor(p)}, {"nombre", Valor(clase)}, {"combustible", Valor("Electricidad")}});
+    const auto g = pruebas::objeto(clase, {{"proyecto", comoValor(p)}, {"nombre", Valor(clase)}, {"combustible", Valor("Electricidad")}});
     if (g->buscarValor("potencia")) g->asignar("potencia", Valor(12.5));
   }
   for (const char* clase : {"BombaConocida", "VentiladorEstimado", "AirePrimario", "TorreRefrigeracionConocida",
                             "EquipoElectricoGranTerciarioConocido", "ContribucionEnergetica"})
-    pruebas::objeto(clase, {{"proyecto", Valor(p)}, {"nombre", Valor(clase)}});
-  pruebas::objeto("IluminacionEstimada", {{"proyecto", Valor(p)}, {"nombre", Valor("Luz")}, {"tipoLampara", Valor("Inducción")},
+    pruebas::objeto(clase, {{"proyecto", comoValor(p)}, {"nombre", Valor(clase)}});
+  pruebas::objeto("IluminacionEstimada", {{"proyecto", comoValor(p)}, {"nombre", Valor("Luz")}, {"tipoLampara", Valor("Inducción")},
                                           {"iluminanciaMediaHorizontal", Valor(300.0)}, {"superficie", Valor(40.0)}});
   const std::string texto = pruebas::documentoGbXML(*p);
   EXPECT_EQ(pruebas::erroresEsquema(texto), "");
@@ -345,7 +343,7 @@ TEST_F(DocumentoGbXML, TodasLasInstalacionesValidasYEnOrden) {
 TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   const auto p = muestra("oficina_B4.tesk");
   // A party wall is left out, and the export says so.
-  const auto medianera = pruebas::objeto("Medianera", {{"proyecto", Valor(p)}, {"superficie", Valor(20.0)}});
+  const auto medianera = pruebas::objeto("Medianera", {{"proyecto", comoValor(p)}, {"superficie", Valor(20.0)}});
   const gbxml::DocumentoEscrito hecho = gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas);
   const fs::path escrito = hecho.archivo;
   EXPECT_EQ(escrito, carpeta / "oficina.xml");
@@ -355,7 +353,7 @@ TEST_F(DocumentoGbXML, ArchivoEnUnPaso) {
   EXPECT_EQ(texto, pruebas::documentoGbXML(*p));
   EXPECT_EQ(texto.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
   // A failed export leaves the earlier file as it was, and no other file.
-  p->tipoEdificio = Valor("Chalé");
+  camposDe(*p).tipoEdificio = Valor("Chalé");
   EXPECT_THROW(gbxml::exportarDocumentoGbXML(*p, carpeta, "oficina.xml", pruebas::kOpcionesFijas), comun::ErrorComplemento);
   EXPECT_EQ(pruebas::leerArchivo(escrito), texto);
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
@@ -380,9 +378,9 @@ TEST_F(DocumentoGbXML, UnValorEnormeSeRecortaEnElMensaje) {
     std::function<Valor&()> campo;
     const char* error;
   } casos[] = {
-      {"tipo de edificio", [&]() -> Valor& { return p->tipoEdificio; }, "valor sin equivalente gbXML (u'xxx"},
-      {"superficie", [&]() -> Valor& { return p->superficie; }, "falta un número (u'xxx"},
-      {"longitud de un hueco", [&]() -> Valor& { return p->inversos<Hueco>("huecos").at(0)->longitud; },
+      {"tipo de edificio", [&]() -> Valor& { return camposDe(*p).tipoEdificio; }, "valor sin equivalente gbXML (u'xxx"},
+      {"superficie", [&]() -> Valor& { return camposDe(*p).superficie; }, "falta un número (u'xxx"},
+      {"longitud de un hueco", [&]() -> Valor& { return comoModelo(*p).inversos<Hueco>("huecos").at(0)->longitud; },
        "no es una medida (u'xxx"},
   };
   for (const auto& c : casos) {
@@ -405,7 +403,7 @@ TEST_F(DocumentoGbXML, UnValorEnormeSeRecortaEnElMensaje) {
 TEST_F(DocumentoGbXML, SuperficiesEnUnTramoDeAlMenosCuatro) {
   const auto p = muestra("oficina_B4.tesk");
   // Only the first four elements keep an area, and so a surface.
-  const auto elementos = p->inversos<Cerramiento>("cerramientos");
+  const auto elementos = comoModelo(*p).inversos<Cerramiento>("cerramientos");
   ASSERT_GT(elementos.size(), 4u);
   for (std::size_t i = 4; i < elementos.size(); ++i) elementos[i]->superficie = Valor(0.0);
   const std::string cuatro = pruebas::documentoGbXML(*p);
@@ -444,7 +442,7 @@ TEST_F(DocumentoGbXML, LaFechaDelDocumento) {
 TEST_F(DocumentoGbXML, TiposDeBucleDeLaBombaDeCalor) {
   const auto p = muestra("vivienda_D3.tesk");
   std::shared_ptr<modelosBase::Model> bomba;
-  for (const auto& i : p->inversos("instalaciones"))
+  for (const auto& i : comoModelo(*p).inversos("instalaciones"))
     if (i->nombreClase() == "BombaDeCalorEstimada") bomba = i;
   ASSERT_TRUE(bomba);
   // Nominal efficiencies for the services the sample's pump does not cover.

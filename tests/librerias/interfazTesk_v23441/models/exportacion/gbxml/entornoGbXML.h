@@ -15,7 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/entornoQuil.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::pruebas {
 
@@ -54,7 +54,7 @@ inline std::string documentoGbXML(const Proyecto& p, const gbxml::OpcionesGbXML&
   xml::Documento d = gbxml::getRootGbXML();
   gbxml::EtGbXML et(opciones);
   const xml::Elemento campus = et.SubElement(d.raiz(), "Campus", {{"id", "Campus"}});
-  gbxml::exportarAGbXML(p, campus, et, d.raiz());
+  gbxml::exportarAGbXML(comoModelo(p), campus, et, d.raiz());
   return d.serializar();
 }
 

@@ -13,8 +13,8 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "modelosBase/Clase.h"
 
@@ -69,10 +69,10 @@ TEST_F(EscritoresGbXML, Raiz) {
 
 TEST_F(EscritoresGbXML, LugarEHistoria) {
   const auto p = pruebas::proyectoDeEjemplo();
-  auto administrativos = p->inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  auto administrativos = comoModelo(*p).inversoUnico<DatosAdministrativos>("datosAdministrativos");
   administrativos->codigoPostal = Valor(8001.0);
-  p->superficie = Valor(120.0);
-  auto c = p->inversoUnico<DatosCertificador>("datosCertificador");
+  camposDe(*p).superficie = Valor(120.0);
+  auto c = comoModelo(*p).inversoUnico<DatosCertificador>("datosCertificador");
   for (const auto& [campo, valor] : pruebas::Campos{{"nombre", Valor("Javier Ruiz Sanz")}, {"empresa", Valor("Ruiz SL")},
                                                    {"direccion", Valor("Calle Mayor, 1")}, {"localidad", Valor("Alcalá")},
                                                    {"provincia", Valor("Madrid")}, {"codigoPostal", Valor("08001")},
@@ -218,15 +218,15 @@ void compararHijos(const Proyecto& p, const std::set<std::string>& tags, const s
 // A project of the example with its floor area and mean height.
 std::shared_ptr<Proyecto> proyecto(double superficie = 120.0, double altura = 2.7) {
   auto p = pruebas::proyectoDeEjemplo();
-  p->superficie = Valor(superficie);
-  p->alturaMediaLibre = Valor(altura);
+  camposDe(*p).superficie = Valor(superficie);
+  camposDe(*p).alturaMediaLibre = Valor(altura);
   return p;
 }
 
 TEST_F(EscritoresGbXML, EspaciosYZonas) {
   const auto p = proyecto(200.0, 2.7);
-  const auto z = objeto("Zona", {{"proyecto", Valor(p)}, {"nombre", Valor("Planta baja")}, {"superficie", Valor(120.5)}});
-  const auto z2 = objeto("Zona", {{"proyecto", Valor(p)}, {"nombre", Valor("Ático, 3º")}, {"superficie", Valor(100)}});
+  const auto z = objeto("Zona", {{"proyecto", comoValor(p)}, {"nombre", Valor("Planta baja")}, {"superficie", Valor(120.5)}});
+  const auto z2 = objeto("Zona", {{"proyecto", comoValor(p)}, {"nombre", Valor("Ático, 3º")}, {"superficie", Valor(100)}});
   const std::string i = std::to_string(z->id()), i2 = std::to_string(z2->id());
   const xml::Documento d = xml::Documento::leer(pruebas::documentoGbXML(*p));
   const std::string spaces = R"(<Space id="Space_)" + i + R"(" zoneIdRef="Tz__Floor)" + i +
@@ -234,7 +234,7 @@ TEST_F(EscritoresGbXML, EspaciosYZonas) {
                              R"(<Space id="Space_)" + i2 + R"(" zoneIdRef="Tz__Floor)" + i2 +
                              R"("><Name>Ático, 3º</Name><Area>100</Area><Volume>270.0</Volume></Space>)";
   pruebas::compararSubarbolConFixture(buscar(d.raiz(), "Building"), conEspacio(
-      R"(<Building id="Building)" + std::to_string(p->inversoUnico<DatosAdministrativos>("datosAdministrativos")->id()) +
+      R"(<Building id="Building)" + std::to_string(comoModelo(*p).inversoUnico<DatosAdministrativos>("datosAdministrativos")->id()) +
       R"(" buildingType="MultiFamily"><Name/><StreetAddress/><Area>200.0</Area>)" + spaces +
       R"(<BuildingStorey id="Planta_"><Name/><Level unit="Meters">0</Level></BuildingStorey></Building>)"));
   compararHijos(*p, {"Zone"}, R"(<Zone id="Tz__Floor)" + i + R"("><Name>TZ: Planta baja</Name></Zone>)" +
@@ -250,7 +250,7 @@ TEST_F(EscritoresGbXML, SinZonasElEdificioEsUnaSolaSinCrearla) {
          <Area>33.3</Area><Volume>99.9</Volume></Space>)"));
   compararHijos(*p, {"Zone"}, R"(<Zone id="Tz__FloorEdificioObjeto"><Name>TZ: Edificio objeto</Name></Zone>)");
   EXPECT_EQ(Zona::objects().all().size(), zonasAntes);
-  EXPECT_TRUE(p->inversos("zonas").empty());
+  EXPECT_TRUE(comoModelo(*p).inversos("zonas").empty());
 }
 
 TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
@@ -262,7 +262,7 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
   const auto yeso = material(0.015, "Yeso"), ladrillo = material(0.115, "Ladrillo"), lana = material(0.04, "Lana");
   auto sistema = [&](const char* nombre, const std::vector<std::shared_ptr<modelosBase::Model>>& materiales, bool delProyecto) {
     auto s = objeto("SistemaConstructivo", {{"nombre", Valor(nombre)}});
-    if (delProyecto) s->asignar("proyecto", Valor(p));
+    if (delProyecto) s->asignar("proyecto", comoValor(p));
     for (std::size_t i = 0; i < materiales.size(); ++i) s->asignar("material" + std::to_string(i + 1), Valor(materiales[i]));
     return s;
   };
@@ -293,7 +293,7 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
   std::string esperado;
   for (const Caso& c : casos) {
     auto e = objeto(c.clase, c.campos);
-    e->asignar("proyecto", Valor(p));
+    e->asignar("proyecto", comoValor(p));
     std::string interior = c.esperado;
     for (auto i = interior.find('@'); i != std::string::npos; i = interior.find('@')) interior.replace(i, 1, std::to_string(e->id()));
     esperado += "<Construction id=\"" + std::string(c.clase) + "_" + std::to_string(e->id()) + "\">" + interior + "</Construction>";
@@ -316,7 +316,7 @@ TEST_F(EscritoresGbXML, ConstruccionesCapasYMateriales) {
 
 TEST_F(EscritoresGbXML, LaUNoDejaMasaEnElElemento) {
   const auto p = proyecto();
-  const auto e = objeto("FachadaExteriorConocida", {{"proyecto", Valor(p)}, {"nombre", Valor("M")}, {"uConocida", Valor(0.5)}});
+  const auto e = objeto("FachadaExteriorConocida", {{"proyecto", comoValor(p)}, {"nombre", Valor("M")}, {"uConocida", Valor(0.5)}});
   const std::string primero = pruebas::documentoGbXML(*p);
   EXPECT_TRUE(e->buscarValor("masaM2Conocida")->esNada());
   EXPECT_EQ(pruebas::documentoGbXML(*p), primero);

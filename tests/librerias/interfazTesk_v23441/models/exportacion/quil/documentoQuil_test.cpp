@@ -15,7 +15,7 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -41,7 +41,7 @@ protected:
     fs::remove_all(carpeta);
     EntornoQuil::TearDown();
   }
-  DatosGenerales& generales() { return *proyecto->inversoUnico<DatosGenerales>("datosGenerales"); }
+  DatosGenerales& generales() { return *comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales"); }
   // A grey JPEG of 8×4 as Base64, written by the encoder of the pictures.
   std::string jpegBase64() {
     const fs::path ruta = carpeta / "foto.jpg";
@@ -126,7 +126,7 @@ TEST_F(DocumentoQuil, UnaImagenMalaNoCambiaNadaDeLoAnterior) {
                             Valor::bytes("\x81\x82"), Valor("/9j/xP0hEPfv")}) {
     SCOPED_TRACE(mala.repr());
     generales().imagen = mala;
-    proyecto->localidad = Valor("Otra");
+    camposDe(*proyecto).localidad = Valor("Otra");
     EXPECT_THROW(quil::exportarDocumentoQuil(*proyecto, carpeta, "casa.xml"), comun::ErrorComplemento);
     EXPECT_EQ(contenido(), antes);
   }
@@ -184,7 +184,7 @@ TEST_F(DocumentoQuil, NombreDeArchivoDelProyecto) {
   for (const Caso& c : {Caso{Valor("Casa ñ"), "Casa ñ.xml"}, Caso{Valor("Calle 3/B: bajo*"), "Calle 3_B_ bajo_.xml"},
                         Caso{Valor(".."), "proyecto.xml"}, Caso{Valor(), "proyecto.xml"},
                         Caso{Valor::bytes("Se\xf1or"), "Señor.xml"}}) {
-    proyecto->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = c.nombre;
+    comoModelo(*proyecto).inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = c.nombre;
     EXPECT_EQ(quil::nombreArchivoQuil(*proyecto, carpeta), c.archivo) << c.nombre.repr();
   }
 }
@@ -198,7 +198,7 @@ TEST_F(DocumentoQuil, UnNombreLargoSeCortaParaQueQuepa) {
   for (int i = 0; i < 70; ++i) emojis += "😀";
   for (const std::string& nombre : {std::string(300, 'a'), emojis, std::string(16 << 20, 'x'),
                                     std::string(maximo - 5, 'b') + "  .cc"}) {
-    proyecto->inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor(nombre);
+    comoModelo(*proyecto).inversoUnico<DatosAdministrativos>("datosAdministrativos")->nombre = Valor(nombre);
     const std::string archivo = quil::nombreArchivoQuil(*proyecto, carpeta);
     SCOPED_TRACE(archivo);
     EXPECT_LE(archivo.size(), maximo);

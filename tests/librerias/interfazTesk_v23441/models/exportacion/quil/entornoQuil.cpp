@@ -6,6 +6,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/Escala/escalaCalificacion.h"
+#include "tesk/datosEdificio.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "../../registrosModelo.h"
 
@@ -52,5 +54,27 @@ xml::Documento exportado(const Proyecto& p) {
 }
 
 void EntornoQuil::TearDown() { vaciarRegistrosModelo(); }
+
+std::shared_ptr<Proyecto> proyectoDeArchivoTesk(const std::filesystem::path& ruta) {
+  auto p = Proyecto::crear();
+  p->importarDeArchivoTesk(ruta);
+  return p;
+}
+
+std::shared_ptr<Proyecto> proyectoDeRegistros(const std::vector<comun::Valor>& registros) {
+  auto p = Proyecto::crear();
+  p->tesk->importarDeFormatoPickle(registros, "muestra");
+  p->calculoCalificacion();
+  p->importarDeTeskCasoBase();
+  return p;
+}
+
+void calificar(Proyecto& p, const Campos& resultados) {
+  tesk::ArgumentosDatosEdificio argumentos;
+  argumentos.escala = std::make_shared<tesk::Escala::escalaResidencial>();
+  p.tesk->datosEdificio = std::make_shared<tesk::datosEdificio>(std::move(argumentos));
+  p.tesk->datosEdificio->datosResultados = std::make_shared<tesk::DatosResultados>();
+  for (const auto& [nombre, valor] : resultados) p.tesk->datosEdificio->datosResultados->poner(nombre, valor);
+}
 
 }  // namespace interfazTesk::pruebas

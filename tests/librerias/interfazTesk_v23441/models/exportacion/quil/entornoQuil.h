@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,13 @@ std::shared_ptr<Proyecto> proyectoDeEjemplo();
 
 // The project's document written and read back.
 xml::Documento exportado(const Proyecto& p);
+
+// A new project read from the host's file at `ruta`.
+std::shared_ptr<Proyecto> proyectoDeArchivoTesk(const std::filesystem::path& ruta);
+// The interface project of a sample's host records: rated, its base case imported.
+std::shared_ptr<Proyecto> proyectoDeRegistros(const std::vector<comun::Valor>& registros);
+// The project rated by a stand-in: a residential host building whose results record holds `resultados`.
+void calificar(Proyecto& p, const Campos& resultados);
 
 // What one object writes under a "TESK" element, read back; its children are the object's elements.
 inline xml::Documento escritoPor(const modelosBase::Model& o) {

@@ -10,26 +10,16 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
-#include "tesk/Escala/escalaCalificacion.h"
-#include "tesk/datosEdificio.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 namespace {
 
 using comun::Valor;
+using pruebas::calificar;
 using pruebas::Campos;
 using pruebas::objeto;
 using EntornoProyectoQuil = pruebas::EntornoQuil;
-
-void calificar(Proyecto& p, const Campos& campos) {
-  tesk::ArgumentosDatosEdificio argumentos;
-  argumentos.escala = std::make_shared<tesk::Escala::escalaResidencial>();
-  p.tesk->datosEdificio = std::make_shared<tesk::datosEdificio>(std::move(argumentos));
-  p.tesk->datosEdificio->datosResultados = std::make_shared<tesk::DatosResultados>();
-  for (const auto& [nombre, valor] : campos) p.tesk->datosEdificio->datosResultados->poner(nombre, valor);
-}
 
 xml::Elemento hijo(const xml::Elemento& e, const std::string& tag) {
   for (const xml::Elemento& h : e.hijos())
@@ -42,11 +32,11 @@ TEST_F(EntornoProyectoQuil, ProyectoSinElementosNiCalificacion) {
   const auto p = pruebas::proyectoDeEjemplo();
   const std::string esperado = pruebas::fixture(
       "proyectoSinElementos.xml",
-      {{"@P@", std::to_string(p->id())},
-       {"@C@", std::to_string(p->inversoUnico<DatosCertificador>("datosCertificador")->id())}});
+      {{"@P@", std::to_string(comoModelo(*p).id())},
+       {"@C@", std::to_string(comoModelo(*p).inversoUnico<DatosCertificador>("datosCertificador")->id())}});
   xml::Documento d = quil::getRootXML();
   quil::EtQuil et;
-  quil::exportarAXML(*p, d.raiz(), et);
+  quil::exportarAXML(comoModelo(*p), d.raiz(), et);
   pruebas::compararConFixture(d.serializar(), esperado);
   EXPECT_TRUE(et.imagenes().empty());
   // Every project gets the same root.
@@ -83,7 +73,7 @@ TEST_F(EntornoProyectoQuil, UnResultadoQueNoEsNumeroNiTextoDetieneLaExportacion)
     xml::Documento d = quil::getRootXML();
     quil::EtQuil et;
     try {
-      quil::exportarAXML(*p, d.raiz(), et);
+      quil::exportarAXML(comoModelo(*p), d.raiz(), et);
       ADD_FAILURE() << "sin error para " << malo.repr();
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find("«enFinalRef»"), std::string::npos) << e.what();
@@ -98,16 +88,16 @@ TEST_F(EntornoProyectoQuil, DatosGeneralesSinValorOConValor) {
     const char* hoja;
     std::optional<std::string> texto;
   };
-  const auto generales = [](Proyecto& p) { return p.inversoUnico<DatosGenerales>("datosGenerales"); };
+  const auto generales = [](Proyecto& p) { return comoModelo(p).inversoUnico<DatosGenerales>("datosGenerales"); };
   static decltype(generales) g = generales;
   const Caso casos[] = {
-      {"localidad sin valor", [](Proyecto& p) { p.localidad = Valor(); }, "City", std::nullopt},
-      {"altura sin valor", [](Proyecto& p) { p.asignar("alturaMediaLibre", Valor()); }, "NominalFloorToCeilingHeight",
+      {"localidad sin valor", [](Proyecto& p) { camposDe(p).localidad = Valor(); }, "City", std::nullopt},
+      {"altura sin valor", [](Proyecto& p) { comoModelo(p).asignar("alturaMediaLibre", Valor()); }, "NominalFloorToCeilingHeight",
        "None"},
-      {"plantas entero", [](Proyecto& p) { p.asignar("numeroPlantas", Valor(3)); }, "NumberOfStories", "3"},
+      {"plantas entero", [](Proyecto& p) { comoModelo(p).asignar("numeroPlantas", Valor(3)); }, "NumberOfStories", "3"},
       {"sin referencia catastral",
        [](Proyecto& p) {
-         p.inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales = Valor::lista();
+         comoModelo(p).inversoUnico<DatosAdministrativos>("datosAdministrativos")->listadoReferenciasCatastrales = Valor::lista();
        },
        "CadastralReference", std::nullopt},
       {"ensayo hecho", [](Proyecto& p) { g(p)->blowerDoorTestCheck = Valor(true); }, "AirtightnessTest", "True"},
@@ -131,21 +121,21 @@ TEST_F(EntornoProyectoQuil, DatosGeneralesSinValorOConValor) {
 TEST_F(EntornoProyectoQuil, RecorridoEnSuOrden) {
   const auto p = pruebas::proyectoDeEjemplo();
   const auto muro = [&](const char* nombre) {
-    return objeto("FachadaExteriorEstimada", {{"proyecto", Valor(p)}, {"nombre", Valor(nombre)}});
+    return objeto("FachadaExteriorEstimada", {{"proyecto", comoValor(p)}, {"nombre", Valor(nombre)}});
   };
   const auto muro1 = muro("M1"), muro2 = muro("M2");
   // A wall whose class writes nothing leaves no trace.
-  objeto("FachadaExteriorDefecto", {{"proyecto", Valor(p)}});
+  objeto("FachadaExteriorDefecto", {{"proyecto", comoValor(p)}});
   const auto grupo = objeto("GrupoMaterial", {{"nombre", Valor("Fábricas")}});
   const auto ladrillo = objeto("Material", {{"grupo", Valor(grupo)}, {"factorDifusionVaporAgua", Valor(10.0)}});
   const auto yeso = objeto("Material", {{"grupo", Valor(grupo)}});
-  auto sistema = std::static_pointer_cast<SistemaConstructivo>(objeto("SistemaConstructivo", {{"proyecto", Valor(p)}}));
+  auto sistema = std::static_pointer_cast<SistemaConstructivo>(objeto("SistemaConstructivo", {{"proyecto", comoValor(p)}}));
   sistema->asignar("material1", Valor(ladrillo));
   sistema->asignar("material3", Valor(yeso));
-  objeto("SistemaConstructivo", {{"proyecto", Valor(p)}});  // all slots empty
-  const auto patron = objeto("PatronSombra", {{"proyecto", Valor(p)}, {"nombre", Valor("Sombra")}});
-  const auto puente = objeto("PuenteTermico", {{"proyecto", Valor(p)}, {"cerramiento", Valor(muro2)}});
-  const auto ventana = HuecoEstimado::crear({.proyecto = Valor(p), .tipoVidrio = Valor("Doble"), .tipoMarco = Valor("PVC")});
+  objeto("SistemaConstructivo", {{"proyecto", comoValor(p)}});  // all slots empty
+  const auto patron = objeto("PatronSombra", {{"proyecto", comoValor(p)}, {"nombre", Valor("Sombra")}});
+  const auto puente = objeto("PuenteTermico", {{"proyecto", comoValor(p)}, {"cerramiento", Valor(muro2)}});
+  const auto ventana = HuecoEstimado::crear({.proyecto = comoValor(p), .tipoVidrio = Valor("Doble"), .tipoMarco = Valor("PVC")});
 
   const xml::Documento d = pruebas::exportado(*p);
   const xml::Elemento tesk = hijo(hijo(d.raiz(), "EPC"), "TESK");
@@ -165,10 +155,10 @@ TEST_F(EntornoProyectoQuil, RecorridoEnSuOrden) {
 TEST_F(EntornoProyectoQuil, UnFalloEnElRecorridoLlegaAlLlamanteSinResultados) {
   const auto p = pruebas::proyectoDeEjemplo();
   calificar(*p, {{"ddaBrutaCal", Valor(1.0)}});
-  objeto("PuenteTermico", {{"proyecto", Valor(p)}, {"nombre", Valor("Sin cerramiento")}});
+  objeto("PuenteTermico", {{"proyecto", comoValor(p)}, {"nombre", Valor("Sin cerramiento")}});
   xml::Documento d = quil::getRootXML();
   quil::EtQuil et;
-  EXPECT_THROW(quil::exportarAXML(*p, d.raiz(), et), comun::ErrorComplemento);
+  EXPECT_THROW(quil::exportarAXML(comoModelo(*p), d.raiz(), et), comun::ErrorComplemento);
   const xml::Elemento epc = hijo(d.raiz(), "EPC");
   std::vector<std::string> hijos;
   for (const xml::Elemento& e : epc.hijos()) hijos.push_back(e.tag());

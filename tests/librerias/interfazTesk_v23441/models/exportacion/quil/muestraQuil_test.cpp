@@ -10,8 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/muestra/oficinaB4.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -20,15 +19,6 @@ namespace {
 
 using comun::Valor;
 using MuestrasQuil = pruebas::EntornoQuil;
-
-// The interface project of a sample's records: rated, its base case imported.
-std::shared_ptr<Proyecto> proyectoDeMuestra(const std::vector<Valor>& registros) {
-  auto p = Proyecto::crear();
-  p->tesk->importarDeFormatoPickle(registros, "muestra");
-  p->calculoCalificacion();
-  p->importarDeTeskCasoBase();
-  return p;
-}
 
 // Whether an opaque element of this class and data has a "Construction" element.
 bool escribeConstruccion(const Cerramiento& c) {
@@ -44,7 +34,7 @@ bool escribeConstruccion(const Cerramiento& c) {
   return !sinConstruccion.contains(clase);
 }
 
-void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
+void comprobarMuestra(const modelosBase::Model& p, std::size_t imagenesEsperadas) {
   xml::Documento d = quil::getRootXML();
   quil::EtQuil et;
   quil::exportarAXML(p, d.raiz(), et);
@@ -140,18 +130,20 @@ void comprobarMuestra(const Proyecto& p, std::size_t imagenesEsperadas) {
 }
 
 TEST_F(MuestrasQuil, Vivienda) {
-  const auto p = proyectoDeMuestra(tesk::muestra::registrosViviendaD3());
+  const auto proyecto = pruebas::proyectoDeRegistros(tesk::muestra::registrosViviendaD3());
+  const modelosBase::Model& p = comoModelo(*proyecto);
   // The north façade is defined by layers.
-  ASSERT_FALSE(p->inversos<SistemaConstructivo>("sistemasConstructivos").empty());
-  ASSERT_FALSE(p->inversos("huecos").empty());
-  comprobarMuestra(*p, 2);
+  ASSERT_FALSE(p.inversos<SistemaConstructivo>("sistemasConstructivos").empty());
+  ASSERT_FALSE(p.inversos("huecos").empty());
+  comprobarMuestra(p, 2);
 }
 
 TEST_F(MuestrasQuil, Oficina) {
-  const auto p = proyectoDeMuestra(tesk::muestra::registrosOficinaB4());
+  const auto proyecto = pruebas::proyectoDeRegistros(tesk::muestra::registrosOficinaB4());
+  const modelosBase::Model& p = comoModelo(*proyecto);
   // Fans, pumps, lighting and primary air are among its installations.
-  ASSERT_GE(p->inversos("instalaciones").size(), 12u);
-  comprobarMuestra(*p, 0);
+  ASSERT_GE(p.inversos("instalaciones").size(), 12u);
+  comprobarMuestra(p, 0);
 }
 
 }  // namespace

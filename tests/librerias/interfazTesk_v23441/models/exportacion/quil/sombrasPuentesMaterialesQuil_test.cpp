@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entornoQuil.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 namespace interfazTesk {
@@ -25,8 +25,8 @@ void comparar(const modelosBase::Model& o, const std::string& esperado) {
 }
 
 TEST_F(ElementosQuil, PatronDeSombraConSusReferenciasYPoligonos) {
-  const auto p = Proyecto::crear();
-  const auto patron = objeto("PatronSombra", {{"proyecto", Valor(p)}, {"nombre", Valor("Árbol del patio")}});
+  const auto p = nuevoProyecto();
+  const auto patron = objeto("PatronSombra", {{"proyecto", comoValor(p)}, {"nombre", Valor("Árbol del patio")}});
   const auto muro = objeto("FachadaExteriorDefecto", {{"patronSombra", Valor(patron)}});
   const auto ventana = objeto("HuecoEstimado", {{"patronSombra", Valor(patron)}});
   const auto poligono = [&](double acimut1) {
@@ -45,7 +45,7 @@ TEST_F(ElementosQuil, PatronDeSombraConSusReferenciasYPoligonos) {
                               {{"@P@", patron->id()}, {"@M@", muro->id()}, {"@V@", ventana->id()}}));
 
   // Used by nothing, and with no polygon: its name alone.
-  const auto solo = objeto("PatronSombra", {{"proyecto", Valor(p)}, {"nombre", Valor("Solo")}});
+  const auto solo = objeto("PatronSombra", {{"proyecto", comoValor(p)}, {"nombre", Valor("Solo")}});
   comparar(*solo, sustituir(R"(<ShadowPattern id="ShadowPattern@P@"><Name>Solo</Name></ShadowPattern>)", {{"@P@", solo->id()}}));
 }
 
