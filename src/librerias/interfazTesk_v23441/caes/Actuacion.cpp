@@ -16,7 +16,7 @@
 #include "librerias/interfazTesk_v23441/caes/textoJson.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -100,7 +100,7 @@ std::vector<std::shared_ptr<Ficha>> Actuacion::fichas() const { return inversos<
 void Actuacion::calculo() {
   const auto c = conjunto.get();
   if (!c || !c->proyecto) throw comun::ErrorComplemento("La actuación no tiene conjunto de medidas con proyecto");
-  const Valor& programa = c->proyecto->programa;
+  const Valor& programa = camposDe(proyectoDe(c->proyecto)).programa;
   if (programa.esTexto() && programa.texto() == "Residencial") calculoResidencial();
   else calculoTerciario();
 }
@@ -124,9 +124,10 @@ void Actuacion::crearFichas(bool residencial) {
 Valor Actuacion::get_dict_datos() const {
   const auto c = conjunto.get();
   if (!c) throw comun::ErrorComplemento("La actuación no tiene conjunto de medidas");
-  const auto p = c->proyecto.get();
-  if (!p) throw comun::ErrorComplemento("El conjunto «" + c->nombre.str() + "» de la actuación no tiene proyecto");
-  const auto admin = p->inversoUnico<DatosAdministrativos>("datosAdministrativos");
+  if (!c->proyecto)
+    throw comun::ErrorComplemento("El conjunto «" + c->nombre.str() + "» de la actuación no tiene proyecto");
+  const Proyecto& p = proyectoDe(c->proyecto);
+  const auto admin = comoModelo(p).inversoUnico<DatosAdministrativos>("datosAdministrativos");
   if (!admin) throw comun::ErrorComplemento("El proyecto de la actuación no tiene datos administrativos");
   const Valor& referencias = admin->listadoReferenciasCatastrales;
   if (!referencias.esSecuencia() || referencias.tamano() == 0)
@@ -135,11 +136,11 @@ Valor Actuacion::get_dict_datos() const {
   d.dicc().asignar(Valor("nombre"), admin->nombre);
   d.dicc().asignar(Valor("referenciaCatastral"), referencias[0]);
   d.dicc().asignar(Valor("direccion"), admin->direccion);
-  d.dicc().asignar(Valor("provincia"), p->provincia);
+  d.dicc().asignar(Valor("provincia"), camposDe(p).provincia);
   d.dicc().asignar(Valor("utmX"), Valor(1));
   d.dicc().asignar(Valor("utmY"), Valor(1));
   d.dicc().asignar(Valor("utmUso"), Valor(30));
-  d.dicc().asignar(Valor("zonaClimatica"), p->HE1);
+  d.dicc().asignar(Valor("zonaClimatica"), camposDe(p).HE1);
   d.dicc().asignar(Valor("fechaInicio"), Valor(textoFecha(fechaInicio, "fechaInicio")));
   d.dicc().asignar(Valor("fecha"), Valor(textoFecha(fechaFin, "fechaFin")));
   return d;
@@ -192,7 +193,7 @@ Valor Actuacion::conexionServidorCaes(const OpcionesConexionServidorCaes& opcion
   // The owner is the base project's, the same for every sheet: missing, nothing is sent.
   std::shared_ptr<PropietarioAhorro> duenno;
   if (opciones.aceptado) {
-    duenno = conjunto->proyecto->inversoUnico<PropietarioAhorro>("propietarioAhorro");
+    duenno = comoModelo(proyectoDe(conjunto->proyecto)).inversoUnico<PropietarioAhorro>("propietarioAhorro");
     if (!duenno)
       throw comun::ErrorComplemento("La ficha " + lista.front()->codigo.str() +
                                     ": el proyecto no tiene propietario del ahorro y la actuación está aceptada");

@@ -6,7 +6,7 @@
 #include "externos/caes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -130,7 +130,7 @@ Valor Ficha::ahorroEconomico() const {
 }
 
 double Ficha::G() const {
-  const Valor& zona = proyecto().HE1;
+  const Valor& zona = camposDe(proyecto()).HE1;
   if (!zona.esTexto()) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": la zona HE1 del proyecto no es un texto");
   return externos::caes::utilidadesSueltas::coeficienteGgradosHora(zona.texto());
 }
@@ -144,9 +144,9 @@ ConjuntoMedidaMejora& Ficha::conjunto() const {
 }
 
 Proyecto& Ficha::proyecto() const {
-  const auto p = conjunto().proyecto.get();
+  const auto& p = conjunto().proyecto;
   if (!p) throw comun::ErrorComplemento("El conjunto de la ficha " + codigo.str() + " no tiene proyecto");
-  return *p;
+  return proyectoDe(p);
 }
 
 double Ficha::numeroDe(const Valor& v, const char* campo) const {

@@ -4,13 +4,13 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
-#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
+#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -61,7 +61,7 @@ double numeroDe(const Valor& v, const EquipoGeneracion& g, const char* nombre) {
 }
 
 std::optional<BombaAnadida> bombaAnadida(const Proyecto& mejorado, const Valor& clave, bool deACS) {
-  for (const auto& i : mejorado.inversos<modelosBase::Model>("instalaciones")) {
+  for (const auto& i : comoModelo(mejorado).inversos<modelosBase::Model>("instalaciones")) {
     const auto* g = dynamic_cast<const EquipoGeneracion*>(i.get());
     if (!g || g->nombre != clave[0] || g->tipo != clave[2] || !(deACS ? g->servicioACS : g->servicioCal).verdad())
       continue;
@@ -90,10 +90,10 @@ void Ficha_Res060_instalacion_bombaDeCalor::get_parametros_calculo() {
 
   double superficieACS = 0.0, copPorSupACS = 0.0, sumaDemandaACS = 0.0;
   const auto [listadoEquipos_CB_ACS, listadoEquipos_CM_ACS] = cambiosEquiposACS(*this);
-  const auto mejorado = conjunto().proyectoMejorado.get();
+  const auto& mejorado = conjunto().proyectoMejorado;
   if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
   for (const Valor& tupla : listadoEquipos_CM_ACS)
-    if (const auto b = bombaAnadida(*mejorado, tupla, true)) {
+    if (const auto b = bombaAnadida(proyectoDe(mejorado), tupla, true)) {
       copPorSupACS += b->cop * b->superficie;
       superficieACS += b->superficie;
       sumaDemandaACS += demandaNetaACS * b->porcCubiertaACS / 100;
@@ -101,7 +101,7 @@ void Ficha_Res060_instalacion_bombaDeCalor::get_parametros_calculo() {
   double superficieCal = 0.0, copPorSupCal = 0.0;
   const auto [listadoEquipos_CB_Cal, listadoEquipos_CM_Cal] = cambiosEquiposCal(*this);
   for (const Valor& tupla : listadoEquipos_CM_Cal)
-    if (const auto b = bombaAnadida(*mejorado, tupla, false)) {
+    if (const auto b = bombaAnadida(proyectoDe(mejorado), tupla, false)) {
       copPorSupCal += b->cop * b->superficie;
       superficieCal += b->superficie;
     }

@@ -9,7 +9,7 @@
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -57,10 +57,11 @@ struct Proyectos {
 };
 
 Proyectos huecosDe(const Ficha& ficha) {
-  const auto mejorado = ficha.conjunto().proyectoMejorado.get();
+  const auto& mejorado = ficha.conjunto().proyectoMejorado;
   if (!mejorado)
     throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": el conjunto no tiene proyecto mejorado");
-  return {ficha.proyecto().inversos<Hueco>("huecos"), mejorado->inversos<Hueco>("huecos")};
+  return {comoModelo(ficha.proyecto()).inversos<Hueco>("huecos"),
+          comoModelo(proyectoDe(mejorado)).inversos<Hueco>("huecos")};
 }
 
 double numero(const Valor& v, const Hueco& h, const char* campo) {

@@ -4,13 +4,13 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
-#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
+#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -93,9 +93,9 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
   };
   equipos(listadoEquipos_CB, proyecto());
   texto += "<br/><br/><font size='12'><strong>EQUIPOS QUE HAN CAMBIADO PRESENTES EN LA REHABILITACION<br/></strong></font>";
-  const auto mejorado = conjunto().proyectoMejorado.get();
+  const auto& mejorado = conjunto().proyectoMejorado;
   if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
-  equipos(listadoEquipos_CM, *mejorado);
+  equipos(listadoEquipos_CM, proyectoDe(mejorado));
   texto +=
       "<br/><br/><br/><font size='14'><strong>CONSUMOS DE ENERGÍA FINAL DESGLOSADOS POR SERVICIO Y "
       "COMBUSTIBLE<br/></strong></font><br/>";

@@ -1,6 +1,6 @@
 #include "librerias/interfazTesk_v23441/caes/PropietarioAhorro.h"
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -17,7 +17,7 @@ const Clase& PropietarioAhorro::clase() {
   static const Clase c(Clase::Tipo<PropietarioAhorro>{}, "PropietarioAhorro", {&Model::clase()}, [](Clase& c) {
     using P = PropietarioAhorro;
     c.registroPropio()
-        .campo("proyecto", &P::proyecto, OneToOneField<Proyecto>().related_name("propietarioAhorro"))
+        .campo("proyecto", &P::proyecto, OneToOneFieldAProyecto().related_name("propietarioAhorro"))
         .campo("nombreYApellidos", &P::nombreYApellidos,
                CharField().max_length(100).required().verbose_name("Nombre y apellidos o razón social"))
         .campo("nif", &P::nif, CharField().verbose_name("NIF/NIE").max_length(9).required())

@@ -4,7 +4,7 @@
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -20,7 +20,7 @@ EquipoCambiado equipoCambiado(const Ficha& ficha, const Valor& entrada, const Pr
     throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": un generador cambiado no tiene la forma "
                                   "(clase, nombre, combustible, tipo): " + entrada.repr());
   Valor superficie;
-  for (const auto& i : proyecto.inversos<EquipoGeneracion>("instalaciones"))
+  for (const auto& i : comoModelo(proyecto).inversos<EquipoGeneracion>("instalaciones"))
     if (Valor(i->nombreClase()) == entrada[0] && i->nombre == entrada[1] && i->combustible == entrada[2] &&
         i->tipo == entrada[3]) {
       superficie = i->supCal;

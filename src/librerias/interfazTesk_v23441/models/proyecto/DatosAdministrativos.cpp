@@ -2,7 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "tesk/datosAdmin.h"
 #include "tesk/proyectoEnBlanco.h"
@@ -16,7 +16,7 @@ const Clase& DatosAdministrativos::clase() {
   static const Clase c(Clase::Tipo<DatosAdministrativos>{}, "DatosAdministrativos", {&Model::clase()}, [](Clase& c) {
     using D = DatosAdministrativos;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneField<Proyecto>().related_name("datosAdministrativos"))
+        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosAdministrativos"))
         .campo("nombre", &D::nombre, CharField().required().unico(false).verbose_name("Nombre del edificio"))
         .campo("direccion", &D::direccion, CharField().required().verbose_name("Dirección del edificio"))
         .campo("codigoPostal", &D::codigoPostal, CharField().required().max_length(5).verbose_name("Código postal"))
@@ -34,8 +34,8 @@ std::shared_ptr<DatosAdministrativos> DatosAdministrativos::crear(std::optional<
 }
 
 std::string DatosAdministrativos::getDireccion() const {
-  return direccion.str() + ", " + codigoPostal.str() + ", " + proyecto->localidad.str() + " (" +
-         proyecto->provincia.str() + ")";
+  const auto p = camposDe(proyectoDe(proyecto));
+  return direccion.str() + ", " + codigoPostal.str() + ", " + p.localidad.str() + " (" + p.provincia.str() + ")";
 }
 
 void DatosAdministrativos::importarDeTesk() {
@@ -48,17 +48,18 @@ void DatosAdministrativos::importarDeTesk() {
 }
 
 Valor DatosAdministrativos::exportarAAplicacionTesk() {
-  const auto p = proyecto.get();
+  Proyecto& edificio = proyectoDe(proyecto);
+  const auto p = camposDe(edificio);
   Valor municipio(""), provinciaEdificio(""), otroMunicipio("");
-  if (tieneErrorEn(p->getDiccErrores(), "provincia")) {
-    otroMunicipio = p->localidad;
+  if (tieneErrorEn(comoModelo(edificio).getDiccErrores(), "provincia")) {
+    otroMunicipio = p.localidad;
   } else {
-    provinciaEdificio = p->provincia;
-    if (p->estaLocalidadEnListaDeTesk()) {
-      municipio = p->localidad;
-    } else if (!(p->localidad == Valor(""))) {
+    provinciaEdificio = p.provincia;
+    if (estaLocalidadEnListaDeTesk(edificio)) {
+      municipio = p.localidad;
+    } else if (!(p.localidad == Valor(""))) {
       municipio = Valor("Otro");
-      otroMunicipio = p->localidad;
+      otroMunicipio = p.localidad;
     }
   }
   tesk::DatosAdmin d;
@@ -72,8 +73,8 @@ Valor DatosAdministrativos::exportarAAplicacionTesk() {
       .referenciasCatastrales = listadoReferenciasCatastrales,
   };
   const Valor datos = d.lista();
-  p->inversoUnico<DatosCliente>("datosCliente")->exportarAAplicacionTesk(datos);
-  p->inversoUnico<DatosCertificador>("datosCertificador")->exportarAAplicacionTesk(datos);
+  comoModelo(edificio).inversoUnico<DatosCliente>("datosCliente")->exportarAAplicacionTesk(datos);
+  comoModelo(edificio).inversoUnico<DatosCertificador>("datosCertificador")->exportarAAplicacionTesk(datos);
   return datos;
 }
 

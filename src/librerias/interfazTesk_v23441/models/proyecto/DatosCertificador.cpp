@@ -2,7 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/encoded_dict.h"
 #include "tesk/datosAdmin.h"
@@ -17,7 +17,7 @@ const Clase& DatosCertificador::clase() {
   static const Clase c(Clase::Tipo<DatosCertificador>{}, "DatosCertificador", {&Model::clase()}, [](Clase& c) {
     using D = DatosCertificador;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneField<Proyecto>().related_name("datosCertificador"))
+        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosCertificador"))
         .campo("nombre", &D::nombre, CharField().required().unico(false).verbose_name("Nombre y apellidos"))
         .campo("nif", &D::nif, CharField().required().verbose_name("NIF del técnico certificador"))
         .campo("empresa", &D::empresa, CharField().required().verbose_name("Razón social"))

@@ -2,7 +2,7 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "tesk/datosAdmin.h"
 
@@ -15,7 +15,7 @@ const Clase& DatosCliente::clase() {
   static const Clase c(Clase::Tipo<DatosCliente>{}, "DatosCliente", {&Model::clase()}, [](Clase& c) {
     using D = DatosCliente;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneField<Proyecto>().related_name("datosCliente"))
+        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosCliente"))
         .campo("provincia", &D::provincia,
                ChoiceField()
                    .choices(opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias()))

@@ -6,7 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "tesk/Calculos/listados.h"
@@ -23,7 +23,7 @@ const Clase& DatosGenerales::clase() {
   static const Clase c(Clase::Tipo<DatosGenerales>{}, "DatosGenerales", {&Model::clase()}, [](Clase& c) {
     using D = DatosGenerales;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneField<Proyecto>().related_name("datosGenerales"))
+        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosGenerales"))
         .campo("normativaVigente", &D::normativaVigente,
                ChoiceField()
                    .required()
@@ -150,60 +150,61 @@ Valor resultadoEnsayo(const Valor& v) {
 }  // namespace
 
 Valor DatosGenerales::exportarAAplicacionTesk() {
-  const auto p = proyecto.get();
-  const auto errores = p->getDiccErrores();
+  Proyecto& edificio = proyectoDe(proyecto);
+  const auto errores = comoModelo(edificio).getDiccErrores();
+  const auto p = camposDe(edificio);
   Valor provincia(""), localidad(""), otraLocalidad(""), zonaHE1(""), zonaHE4(""), zonaNBE("");
   if (tieneErrorEn(errores, "provincia")) {
-    otraLocalidad = p->localidad;
+    otraLocalidad = p.localidad;
   } else {
-    provincia = p->provincia;
-    if (p->estaLocalidadEnListaDeTesk()) {
-      localidad = p->localidad;
+    provincia = p.provincia;
+    if (estaLocalidadEnListaDeTesk(edificio)) {
+      localidad = p.localidad;
       const auto registro = LocalidadTesk::objects().get<LocalidadTesk>([&](const Model& m) {
         const auto& l = static_cast<const LocalidadTesk&>(m);
         return igualEnHost(l.provincia, provincia) && igualEnHost(l.nombre, localidad);
       });
       if (registro) {
-        p->HE1 = registro->HE1;
-        p->HE4 = registro->HE4;
-        p->NBE = registro->NBE;
+        p.HE1 = registro->HE1;
+        p.HE4 = registro->HE4;
+        p.NBE = registro->NBE;
       }
-      zonaHE1 = p->HE1;
-      zonaHE4 = p->HE4;
-      zonaNBE = p->NBE;
+      zonaHE1 = p.HE1;
+      zonaHE4 = p.HE4;
+      zonaNBE = p.NBE;
     } else {
-      if (!(p->localidad == Valor(""))) {
+      if (!(p.localidad == Valor(""))) {
         localidad = Valor("Otro");
-        otraLocalidad = p->localidad;
+        otraLocalidad = p.localidad;
       }
-      if (!tieneErrorEn(errores, "HE1")) zonaHE1 = p->HE1;
-      if (!tieneErrorEn(errores, "HE4")) zonaHE4 = p->HE4;
+      if (!tieneErrorEn(errores, "HE1")) zonaHE1 = p.HE1;
+      if (!tieneErrorEn(errores, "HE4")) zonaHE4 = p.HE4;
       if (!(zonaHE1 == Valor(""))) zonaNBE = instanciaClaseLocalizacionTesk().getCiudadRepresentativa(zonaHE1);
     }
   }
-  const bool residencial = p->programa == Valor("Residencial");
+  const bool residencial = p.programa == Valor("Residencial");
   comun::Lista d;
   d.push_back(tieneErrorEn(errores, "normativaVigente") ? Valor("") : normativaVigente);
-  d.push_back(residencial ? p->tipoEdificio : p->perfilDeUso);
+  d.push_back(residencial ? p.tipoEdificio : p.perfilDeUso);
   d.push_back(provincia);
   d.push_back(localidad);
   d.push_back(zonaHE1);
   d.push_back(zonaHE4);
-  d.push_back(dosDecimales(p->superficie));
-  d.push_back(dosDecimales(p->alturaMediaLibre));
-  d.push_back(textoPorDefecto(p->numeroPlantas));
-  d.push_back(dosDecimales(p->consumoDiarioACS));
+  d.push_back(dosDecimales(p.superficie));
+  d.push_back(dosDecimales(p.alturaMediaLibre));
+  d.push_back(textoPorDefecto(p.numeroPlantas));
+  d.push_back(dosDecimales(p.consumoDiarioACS));
   d.push_back(masaParticiones);
   d.push_back(extrapeninsular);
   d.push_back(otraLocalidad);
   d.push_back(Valor::lista({blowerDoorTestCheck, resultadoEnsayo(blowerDoorTestQ50), resultadoEnsayo(blowerDoorTestN)}));
   d.push_back(Valor(false));
   d.push_back(zonaNBE);
-  d.push_back(dosDecimales(p->ventilacion));
+  d.push_back(dosDecimales(p.ventilacion));
   d.push_back(imagen);
   d.push_back(plano);
   d.push_back(textoPorDefecto(anyoConstruccion));
-  d.push_back(residencial ? p->perfilDeUso : p->tipoEdificio);
+  d.push_back(residencial ? p.perfilDeUso : p.tipoEdificio);
   return Valor::lista(std::move(d));
 }
 

@@ -4,7 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/fecha.h"
 #include "tesk/proyectoEnBlanco.h"
@@ -21,7 +21,7 @@ const Clase& DatosInforme::clase() {
       return CharField().required(false).default_("").verbose_name(etiqueta);
     };
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneField<Proyecto>().related_name("datosInforme"))
+        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosInforme"))
         .campo("fechaInforme", &D::fechaInforme,
                DateField().required(false).default_("").verbose_name("Fecha de impresión del informe"))
         .campo("fechaVisita", &D::fechaVisita,

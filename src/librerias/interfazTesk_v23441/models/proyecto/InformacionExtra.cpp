@@ -1,6 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -10,7 +10,7 @@ using namespace modelosBase;
 const Clase& InformacionExtra::clase() {
   static const Clase c(Clase::Tipo<InformacionExtra>{}, "InformacionExtra", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("proyecto", &InformacionExtra::proyecto, ForeignKey<Proyecto>().related_name("informacionExtra"))
+        .campo("proyecto", &InformacionExtra::proyecto, ForeignKeyAProyecto().related_name("informacionExtra"))
         .atributo("nombre", &InformacionExtra::nombre)
         .atributo("informacion", &InformacionExtra::informacion);
   });

@@ -6,7 +6,7 @@
 #include "comun/limitesFisicos.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -23,7 +23,7 @@ const Clase& PreciosEnergia::clase() {
       return FloatField().min(0.0).max(comun::limites::kPrecioEnergia).required(false).verbose_name(etiqueta);
     };
     c.registroPropio()
-        .campo("proyecto", &P::proyecto, OneToOneField<Proyecto>().related_name("preciosEnergia"))
+        .campo("proyecto", &P::proyecto, OneToOneFieldAProyecto().related_name("preciosEnergia"))
         .campo("precioGasNatural", &P::precioGasNatural, precio(_N("Precio Gas natural €/kWh")))
         .campo("precioGasoleo", &P::precioGasoleo, precio(_N("Precio Gasóleo €/kWh")))
         .campo("precioElectricidad", &P::precioElectricidad, precio(_N("Precio Electricidad €/kWh")))

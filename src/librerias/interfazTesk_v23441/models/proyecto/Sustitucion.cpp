@@ -1,7 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 
 #include "librerias/interfazTesk_v23441/models/objetosDelModulo.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -10,9 +10,9 @@ using modelosBase::Model;
 
 Sustitucion::Sustitucion(Proyecto& proyecto, std::initializer_list<const char*> listas,
                          const std::function<bool(const Model&)>& incluido)
-    : proyecto_(proyecto.shared_from_this()) {
+    : proyecto_(comoModelo(proyecto).shared_from_this()) {
   for (const char* lista : listas)
-    for (auto& o : proyecto.inversos(lista))
+    for (auto& o : comoModelo(proyecto).inversos(lista))
       if (!incluido || incluido(*o)) anteriores_.push_back(std::move(o));
   for (const auto& o : anteriores_) o->asignar("proyecto", Valor());
 }

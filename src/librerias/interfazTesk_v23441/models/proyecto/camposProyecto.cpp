@@ -59,3 +59,12 @@ const modelosBase::Relacion<Tesk>& teskDe(const Proyecto& proyecto) { return pro
 std::optional<std::string> HE1invierno(const Proyecto& proyecto) { return proyecto.HE1invierno(); }
 
 }  // namespace interfazTesk
+
+namespace interfazTesk {
+
+modelosBase::DefinicionCampo ForeignKeyAProyecto() { return modelosBase::ForeignKey<Proyecto>(); }
+modelosBase::DefinicionCampo OneToOneFieldAProyecto() { return modelosBase::OneToOneField<Proyecto>(); }
+
+bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto) { return proyecto.estaLocalidadEnListaDeTesk(); }
+
+}  // namespace interfazTesk

@@ -66,3 +66,19 @@ const modelosBase::Relacion<Tesk>& teskDe(const Proyecto& proyecto);
 std::optional<std::string> HE1invierno(const Proyecto& proyecto);
 
 }  // namespace interfazTesk
+
+namespace modelosBase {
+struct DefinicionCampo;
+}  // namespace modelosBase
+
+namespace interfazTesk {
+
+// The relation fields that point to a project, for the classes that register one:
+// ForeignKey<Proyecto>() and OneToOneField<Proyecto>().
+modelosBase::DefinicionCampo ForeignKeyAProyecto();
+modelosBase::DefinicionCampo OneToOneFieldAProyecto();
+
+// The locality is one the host lists for the province (Proyecto::estaLocalidadEnListaDeTesk).
+bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto);
+
+}  // namespace interfazTesk
