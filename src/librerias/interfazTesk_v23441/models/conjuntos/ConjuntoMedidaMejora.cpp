@@ -1,13 +1,13 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
 #include "comun/codificacion.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
 
@@ -18,9 +18,9 @@ const Clase& ConjuntoMedidaMejora::clase() {
   static const Clase c(Clase::Tipo<ConjuntoMedidaMejora>{}, "ConjuntoMedidaMejora", {&Model::clase()}, [](Clase& c) {
     using C = ConjuntoMedidaMejora;
     c.registroPropio()
-        .campo("proyecto", &C::proyecto, ForeignKey<Proyecto>().related_name("conjuntos"))
+        .campo("proyecto", &C::proyecto, ForeignKeyAProyecto().related_name("conjuntos"))
         .campo("proyectoMejorado", &C::proyectoMejorado,
-               OneToOneField<Proyecto>().required(false).related_name("conjuntoMejora"))
+               OneToOneFieldAProyecto().required(false).related_name("conjuntoMejora"))
         .campo("nombre", &C::nombre,
                CharField().required().unico(false).verbose_name("Nombre del conjunto de medidas de mejora"))
         .campo("caracteristicas", &C::caracteristicas,
@@ -131,12 +131,12 @@ ConjuntoMedidaMejora::get_medidaMejora_aislamiento_particionInterior_horizontalI
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoBase() const {
   if (!proyecto) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto");
-  return proyecto.get();
+  return proyectoCompartido(proyecto);
 }
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejoradoDelConjunto() const {
   if (!proyectoMejorado) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto mejorado");
-  return proyectoMejorado.get();
+  return proyectoCompartido(proyectoMejorado);
 }
 
 namespace {
@@ -146,7 +146,7 @@ using Instalaciones = std::vector<std::shared_ptr<Model>>;
 // Whose installations the improved building has: the installations measure's, or the base project's.
 const Model* duenoInstalaciones(const ConjuntoMedidaMejora& conjunto) {
   if (const auto medida = conjunto.get_medidaMejora_instalaciones()) return medida.get();
-  return conjunto.proyecto ? conjunto.proyecto.get().get() : nullptr;
+  return conjunto.proyecto.destino().get();
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ double ConjuntoMedidaMejora::potenciaInstaladaIluminacion() const {
 }
 
 std::shared_ptr<Zona> ConjuntoMedidaMejora::getZona(const Valor& nombre) const {
-  return proyecto ? proyecto->getZona(nombre) : nullptr;
+  return proyecto ? zonaDe(proyectoDe(proyecto), nombre) : nullptr;
 }
 
 Valor ConjuntoMedidaMejora::getDiccParaJson_datosResultados() const {

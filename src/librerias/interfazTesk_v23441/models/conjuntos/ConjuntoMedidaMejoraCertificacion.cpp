@@ -3,7 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Informes/generadorInforme.h"
 #include "tesk/moduloXML/escribirXML.h"
 
@@ -20,8 +20,10 @@ struct DatosCertificacion {
 // The rated improved building and the base project's administrative list, after rating the set.
 DatosCertificacion certificar(ConjuntoMedidaMejora& conjunto) {
   conjunto.calculoCalificacion();
-  const auto admin = conjunto.proyecto ? conjunto.proyecto->inversoUnico<DatosAdministrativos>("datosAdministrativos")
-                                       : nullptr;
+  const auto admin =
+      conjunto.proyecto
+          ? comoModelo(proyectoDe(conjunto.proyecto)).inversoUnico<DatosAdministrativos>("datosAdministrativos")
+          : nullptr;
   if (!admin) throw comun::ErrorComplemento(conjunto.repr() + ": el proyecto base no tiene datos administrativos");
   return {conjunto.conjuntoTesk.objetoHost().atributo("datosNuevoEdificio"), admin->datosOriginalTesk};
 }

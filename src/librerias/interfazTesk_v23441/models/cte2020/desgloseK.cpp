@@ -5,13 +5,13 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::cte2020 {
 
 DesgloseK desgloseK(const Proyecto& p) {
   DesgloseK d;
-  for (const auto& c : p.inversos<Cerramiento>("cerramientos")) {
+  for (const auto& c : comoModelo(p).inversos<Cerramiento>("cerramientos")) {
     if (!cuentaEnEnvolvente(c->enContactoCon)) continue;
     const std::string objeto = c->repr();
     DesgloseK::Opaco o{c->nombreParaTabla(), numeroDe(c->U(), objeto, "U"),
@@ -21,7 +21,7 @@ DesgloseK desgloseK(const Proyecto& p) {
                            numeroDe(pt->longitud, pt->repr(), "longitud")});
     d.opacos.push_back(std::move(o));
   }
-  for (const auto& h : p.inversos<Hueco>("huecos")) {
+  for (const auto& h : comoModelo(p).inversos<Hueco>("huecos")) {
     if (h->cerramiento && !cuentaEnEnvolvente(h->cerramiento->enContactoCon)) continue;
     d.huecos.push_back({h->nombre.str(), deObjeto(h->repr(), [&] { return h->Uhueco(); }),
                         numeroDe(h->superficie, h->repr(), "superficie")});
@@ -51,7 +51,7 @@ SumasK sumasK(const DesgloseK& d) {
 
 double coeficienteK(const Proyecto& p, const SumasK& s) {
   if (s.A == 0.0)
-    throw comun::ErrorComplemento(p.repr() +
+    throw comun::ErrorComplemento(comoModelo(p).repr() +
                                   ": la envolvente en contacto con el aire o el terreno no tiene superficie (A = 0): no "
                                   "se puede calcular K");
   return s.UA / s.A;

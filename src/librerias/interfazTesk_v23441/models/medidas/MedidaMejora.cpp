@@ -4,7 +4,7 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
 
 namespace interfazTesk {
@@ -69,7 +69,7 @@ Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjun
 
 std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida) {
   if (!medida.conjunto) throw comun::ErrorComplemento(medida.repr() + ": la medida no pertenece a ningún conjunto");
-  auto proyecto = medida.conjunto->proyecto.get();
+  auto proyecto = proyectoCompartido(medida.conjunto->proyecto);
   if (!proyecto)
     throw comun::ErrorComplemento(medida.repr() + ": el conjunto de la medida no tiene proyecto");
   return proyecto;

@@ -65,6 +65,13 @@ namespace interfazTesk {
 modelosBase::DefinicionCampo ForeignKeyAProyecto() { return modelosBase::ForeignKey<Proyecto>(); }
 modelosBase::DefinicionCampo OneToOneFieldAProyecto() { return modelosBase::OneToOneField<Proyecto>(); }
 
+std::shared_ptr<Proyecto> proyectoCompartido(const modelosBase::Relacion<Proyecto>& relacion) {
+  return relacion.get();
+}
+
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto) { return proyecto.estaLocalidadEnListaDeTesk(); }
+
+Proyecto& comoProyecto(modelosBase::Model& objeto) { return static_cast<Proyecto&>(objeto); }
+const Proyecto& comoProyecto(const modelosBase::Model& objeto) { return static_cast<const Proyecto&>(objeto); }
 
 }  // namespace interfazTesk

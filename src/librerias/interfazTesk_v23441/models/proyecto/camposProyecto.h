@@ -78,7 +78,14 @@ namespace interfazTesk {
 modelosBase::DefinicionCampo ForeignKeyAProyecto();
 modelosBase::DefinicionCampo OneToOneFieldAProyecto();
 
+// The project a relation points to, shared, or null without one (Relacion::get).
+std::shared_ptr<Proyecto> proyectoCompartido(const modelosBase::Relacion<Proyecto>& relacion);
+
 // The locality is one the host lists for the province (Proyecto::estaLocalidadEnListaDeTesk).
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto);
+
+// The model object that is a project, as its class (a static_cast: it must be one).
+Proyecto& comoProyecto(modelosBase::Model& objeto);
+const Proyecto& comoProyecto(const modelosBase::Model& objeto);
 
 }  // namespace interfazTesk

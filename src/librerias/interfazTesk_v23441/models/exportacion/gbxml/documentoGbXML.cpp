@@ -21,8 +21,8 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "modelosBase/Clase.h"
 
@@ -89,10 +89,11 @@ struct DatosZona {
   std::string area, volumen;
 };
 
-std::vector<DatosZona> datosZonas(const Proyecto& proyecto) {
+std::vector<DatosZona> datosZonas(const Model& proyecto) {
+  const auto campos = camposDe(comoProyecto(proyecto));
   const auto zonas = proyecto.inversos<Zona>("zonas");
   const double altura = [&] {
-    const Valor& h = proyecto.alturaMediaLibre;
+    const Valor& h = campos.alturaMediaLibre;
     if (!h.esNumero() || h.esBooleano()) errorCampo(proyecto, "alturaMediaLibre", "no es un número");
     return h.numero();
   }();
@@ -104,7 +105,7 @@ std::vector<DatosZona> datosZonas(const Proyecto& proyecto) {
   if (zonas.empty()) {
     // The whole building as one zone; nothing is added to the model.
     r.push_back({ids::kSpaceEdificioObjeto, ids::kZoneEdificioObjeto, ids::kNombreEdificioObjeto,
-                 decimal(proyecto, "superficie", proyecto.superficie), volumen(proyecto, proyecto.superficie)});
+                 decimal(proyecto, "superficie", campos.superficie), volumen(proyecto, campos.superficie)});
     return r;
   }
   for (const auto& z : zonas)
@@ -139,7 +140,7 @@ std::shared_ptr<SistemaConstructivo> sistemaDe(const Cerramiento& cerramiento) {
 
 // Constructions, then one Layer and one Material per distinct material: of the project's systems in
 // list order, then of the systems elements use that the project does not list.
-void escribeConstrucciones(const Proyecto& proyecto, const Elemento& root, EtGbXML& et) {
+void escribeConstrucciones(const Model& proyecto, const Elemento& root, EtGbXML& et) {
   std::vector<std::shared_ptr<SistemaConstructivo>> sistemas = proyecto.inversos<SistemaConstructivo>("sistemasConstructivos");
   auto anadeSistema = [&](const std::shared_ptr<SistemaConstructivo>& s) {
     for (const auto& t : sistemas)
@@ -194,19 +195,19 @@ void escribeMaterial(const Model& objeto, const Elemento& padre, EtGbXML& et, co
     hoja(e, et, "Absorptance", "0.6", {{"unit", "Fraction"}, {"type", tipo}});
 }
 
-void escribeProyecto(const Model& objeto, const Elemento& elementoPadre, EtGbXML& et, const Elemento& root) {
-  const auto& proyecto = static_cast<const Proyecto&>(objeto);
+void escribeProyecto(const Model& proyecto, const Elemento& elementoPadre, EtGbXML& et, const Elemento& root) {
+  const auto campos = camposDe(comoProyecto(proyecto));
   if (!root) throw comun::ErrorComplemento("La exportación gbXML necesita la raíz del documento");
   const auto administrativos = registro<DatosAdministrativos>(proyecto, "datosAdministrativos");
   const auto certificador = registro<DatosCertificador>(proyecto, "datosCertificador");
   escribeLocation(*administrativos, elementoPadre, et);
   const std::string tipo =
-      buscaEnTabla(tablasConversion().diccionarioConversionTipoEdificio, proyecto, "tipoEdificio", proyecto.tipoEdificio);
+      buscaEnTabla(tablasConversion().diccionarioConversionTipoEdificio, proyecto, "tipoEdificio", campos.tipoEdificio);
   const Elemento building =
       hoja(elementoPadre, et, "Building", std::nullopt, {{"id", ids::building(administrativos->id())}, {"buildingType", tipo}});
   hoja(building, et, "Name", textoCampo(administrativos->nombre));
   hoja(building, et, "StreetAddress", textoCampo(administrativos->direccion));
-  hoja(building, et, "Area", decimal(proyecto, "superficie", proyecto.superficie));
+  hoja(building, et, "Area", decimal(proyecto, "superficie", campos.superficie));
   const std::vector<DatosZona> zonas = datosZonas(proyecto);
   for (const DatosZona& z : zonas) escribeSpace(z, building, et);
   const Elemento planta = hoja(building, et, "BuildingStorey", std::nullopt, {{"id", ids::kPlanta}});
@@ -307,7 +308,7 @@ DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path
   xml::Documento documento = getRootGbXML();
   EtGbXML et(opciones);
   const Elemento campus = hoja(documento.raiz(), et, "Campus", std::nullopt, {{"id", ids::kCampus}});
-  exportarAGbXML(proyecto, campus, et, documento.raiz());
+  exportarAGbXML(comoModelo(proyecto), campus, et, documento.raiz());
   const fs::path destino = carpeta / nombreArchivo;
   comun::escribeArchivoAtomico(destino, [&](const auto& escribe) { documento.serializar(escribe); });
   return {destino, et.avisos()};

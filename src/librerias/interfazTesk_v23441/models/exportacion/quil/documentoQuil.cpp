@@ -8,7 +8,7 @@
 #include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
 
@@ -34,7 +34,7 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
 
   xml::Documento documento = getRootXML();
   EtQuil et;
-  exportarAXML(proyecto, documento.raiz(), et);
+  exportarAXML(comoModelo(proyecto), documento.raiz(), et);
   std::vector<std::pair<fs::path, comun::Volcado>> archivos;
   ArchivosQuil escritos{carpeta / nombreArchivo, {}};
   const fs::path fuente = carpeta / "source";
@@ -62,7 +62,7 @@ ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const fs::path& car
 
 std::string nombreArchivoQuil(const Proyecto& proyecto, const fs::path& carpeta) {
   std::string nombre;
-  if (const auto datos = proyecto.inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
+  if (const auto datos = comoModelo(proyecto).inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
     const comun::Valor v = comun::textoDelHost(datos->nombre, [&] {
       return modelosBase::nombreObjeto(*datos) + ", " +
              modelosBase::etiquetaMostrada(*datos->claseModelo().buscarCampo("nombre"));

@@ -5,7 +5,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::quil {
 
@@ -38,8 +38,7 @@ void hoja(const Elemento& padre, EtQuil& et, const char* tag, const Model& objet
   });
 }
 
-void escribeProyecto(const Model& objeto, const Elemento& padre, EtQuil& et) {
-  const auto& proyecto = static_cast<const Proyecto&>(objeto);
+void escribeProyecto(const Model& proyecto, const Elemento& padre, EtQuil& et) {
   const Elemento building = et.SubElement(padre, "Building", {{"id", "Building" + std::to_string(proyecto.id())}});
   exportarAXML(*registro(proyecto, "datosGenerales"), building, et);
   et.SubElement(padre, "SRI");
@@ -47,7 +46,7 @@ void escribeProyecto(const Model& objeto, const Elemento& padre, EtQuil& et) {
   hoja(epc, et, "ProgramType", proyecto, "programa");
   exportarAXML(*registro(proyecto, "datosCertificador"), epc, et);
   exportarAXML(*registro(proyecto, "datosCliente"), epc, et);
-  escribeResultados(proyecto, et.SubElement(epc, "Resultados"), et);
+  escribeResultados(comoProyecto(proyecto), et.SubElement(epc, "Resultados"), et);
 }
 
 // The picture held as Base64 in `nombreCampo`, re-encoded into the sink as "{base}.{format}"; its file
@@ -65,7 +64,7 @@ std::optional<std::string> guardaImagen(const Model& datos, const char* nombreCa
 }
 
 void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et) {
-  const auto& proyecto = static_cast<const Proyecto&>(proyectoDe(datos));
+  const Model& proyecto = proyectoDe(datos);
   const Elemento catastral = et.SubElement(padre, "CadastralReference");
   ponerTextoDe(catastral, proyecto, "listadoReferenciasCatastrales", [&]() -> std::optional<std::string> {
     const Valor lista = registro<DatosAdministrativos>(proyecto, "datosAdministrativos")->listadoReferenciasCatastrales;
@@ -75,7 +74,7 @@ void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et
   hoja(padre, et, "City", proyecto, "localidad");
   hoja(padre, et, "State", proyecto, "provincia");
   const Elemento normativa = et.SubElement(padre, "ApplicableLegislation");
-  ponerTextoDe(normativa, proyecto, "normativaVigente", [&] { return valorDe(proyecto.normativaVigente()); });
+  ponerTextoDe(normativa, proyecto, "normativaVigente", [&] { return valorDe(normativaVigente(comoProyecto(proyecto))); });
   hoja(padre, et, "ConstructionYear", datos, "anyoConstruccion");
   hoja(padre, et, "Tipology", proyecto, "tipoEdificio");
   hoja(padre, et, "UsageProfile", proyecto, "perfilDeUso");
