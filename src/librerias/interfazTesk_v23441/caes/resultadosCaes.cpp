@@ -5,7 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk::caes {
 
@@ -18,7 +18,7 @@ std::string nombreFicha(const Ficha& ficha) { return "La ficha " + ficha.codigo.
 std::shared_ptr<const tesk::DatosResultados> resultadosBase(const Ficha& ficha) {
   std::shared_ptr<tesk::DatosResultados> r;
   try {
-    r = ficha.proyecto().resultados();
+    r = resultadosDe(ficha.proyecto());
   } catch (const comun::ErrorComplemento& e) {
     throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del caso base: " + e.what());
   }
@@ -44,7 +44,7 @@ double numeroResultado(const Ficha& ficha, const tesk::DatosResultados& r, const
 }
 
 double superficieBase(const Ficha& ficha) {
-  const comun::Valor& s = ficha.proyecto().superficie;
+  const comun::Valor& s = camposDe(ficha.proyecto()).superficie;
   if (!s.esNumero() || !std::isfinite(s.numero()))
     throw comun::ErrorComplemento(nombreFicha(ficha) + ": la superficie del proyecto no es un número: " + s.repr());
   return s.numero();

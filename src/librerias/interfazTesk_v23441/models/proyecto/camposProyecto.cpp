@@ -71,7 +71,8 @@ std::shared_ptr<Proyecto> proyectoCompartido(const modelosBase::Relacion<Proyect
 
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto) { return proyecto.estaLocalidadEnListaDeTesk(); }
 
-Proyecto& comoProyecto(modelosBase::Model& objeto) { return static_cast<Proyecto&>(objeto); }
+std::shared_ptr<tesk::DatosResultados> resultadosDe(const Proyecto& proyecto) { return proyecto.resultados(); }
+
 const Proyecto& comoProyecto(const modelosBase::Model& objeto) { return static_cast<const Proyecto&>(objeto); }
 
 }  // namespace interfazTesk

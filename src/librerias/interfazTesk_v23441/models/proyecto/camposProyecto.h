@@ -71,6 +71,10 @@ namespace modelosBase {
 struct DefinicionCampo;
 }  // namespace modelosBase
 
+namespace tesk {
+class DatosResultados;
+}  // namespace tesk
+
 namespace interfazTesk {
 
 // The relation fields that point to a project, for the classes that register one:
@@ -84,8 +88,11 @@ std::shared_ptr<Proyecto> proyectoCompartido(const modelosBase::Relacion<Proyect
 // The locality is one the host lists for the province (Proyecto::estaLocalidadEnListaDeTesk).
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto);
 
+// The host's results record of the rated building; throws when the project has not been rated
+// (Proyecto::resultados).
+std::shared_ptr<tesk::DatosResultados> resultadosDe(const Proyecto& proyecto);
+
 // The model object that is a project, as its class (a static_cast: it must be one).
-Proyecto& comoProyecto(modelosBase::Model& objeto);
 const Proyecto& comoProyecto(const modelosBase::Model& objeto);
 
 }  // namespace interfazTesk

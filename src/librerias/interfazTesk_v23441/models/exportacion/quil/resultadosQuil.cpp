@@ -6,7 +6,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/datosEdificio.h"
 
 namespace interfazTesk::quil {
@@ -185,7 +185,7 @@ void escribeResultados(const Proyecto& proyecto, const xml::Elemento& resultados
   // rated, no calculation object) has no results.
   std::shared_ptr<tesk::DatosResultados> registro;
   try {
-    registro = proyecto.resultados();
+    registro = resultadosDe(proyecto);
   } catch (const comun::ErrorComplemento&) {
     return;
   }
