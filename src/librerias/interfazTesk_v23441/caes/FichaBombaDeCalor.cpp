@@ -4,9 +4,9 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
-#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"

@@ -4,10 +4,10 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
-#include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"

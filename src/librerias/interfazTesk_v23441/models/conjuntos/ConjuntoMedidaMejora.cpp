@@ -1,11 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 
 #include "comun/codificacion.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
