@@ -17,7 +17,8 @@ const Clase& PropietarioAhorro::clase() {
   static const Clase c(Clase::Tipo<PropietarioAhorro>{}, "PropietarioAhorro", {&Model::clase()}, [](Clase& c) {
     using P = PropietarioAhorro;
     c.registroPropio()
-        .campo("proyecto", &P::proyecto, OneToOneFieldAProyecto().related_name("propietarioAhorro"))
+        .campo("proyecto", &P::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("propietarioAhorro"))
         .campo("nombreYApellidos", &P::nombreYApellidos,
                CharField().max_length(100).required().verbose_name("Nombre y apellidos o razón social"))
         .campo("nif", &P::nif, CharField().verbose_name("NIF/NIE").max_length(9).required())

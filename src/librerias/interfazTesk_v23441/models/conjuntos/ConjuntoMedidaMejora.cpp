@@ -18,9 +18,10 @@ const Clase& ConjuntoMedidaMejora::clase() {
   static const Clase c(Clase::Tipo<ConjuntoMedidaMejora>{}, "ConjuntoMedidaMejora", {&Model::clase()}, [](Clase& c) {
     using C = ConjuntoMedidaMejora;
     c.registroPropio()
-        .campo("proyecto", &C::proyecto, ForeignKeyAProyecto().related_name("conjuntos"))
+        .campo("proyecto", &C::proyecto,
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).related_name("conjuntos"))
         .campo("proyectoMejorado", &C::proyectoMejorado,
-               OneToOneFieldAProyecto().required(false).related_name("conjuntoMejora"))
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).required(false).related_name("conjuntoMejora"))
         .campo("nombre", &C::nombre,
                CharField().required().unico(false).verbose_name("Nombre del conjunto de medidas de mejora"))
         .campo("caracteristicas", &C::caracteristicas,
@@ -131,12 +132,12 @@ ConjuntoMedidaMejora::get_medidaMejora_aislamiento_particionInterior_horizontalI
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoBase() const {
   if (!proyecto) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto");
-  return proyectoCompartido(proyecto);
+  return punteroProyecto(proyecto);
 }
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejoradoDelConjunto() const {
   if (!proyectoMejorado) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto mejorado");
-  return proyectoCompartido(proyectoMejorado);
+  return punteroProyecto(proyectoMejorado);
 }
 
 namespace {

@@ -69,7 +69,7 @@ Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjun
 
 std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida) {
   if (!medida.conjunto) throw comun::ErrorComplemento(medida.repr() + ": la medida no pertenece a ningún conjunto");
-  auto proyecto = proyectoCompartido(medida.conjunto->proyecto);
+  auto proyecto = punteroProyecto(medida.conjunto->proyecto);
   if (!proyecto)
     throw comun::ErrorComplemento(medida.repr() + ": el conjunto de la medida no tiene proyecto");
   return proyecto;

@@ -16,7 +16,8 @@ const Clase& DatosAdministrativos::clase() {
   static const Clase c(Clase::Tipo<DatosAdministrativos>{}, "DatosAdministrativos", {&Model::clase()}, [](Clase& c) {
     using D = DatosAdministrativos;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosAdministrativos"))
+        .campo("proyecto", &D::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("datosAdministrativos"))
         .campo("nombre", &D::nombre, CharField().required().unico(false).verbose_name("Nombre del edificio"))
         .campo("direccion", &D::direccion, CharField().required().verbose_name("Dirección del edificio"))
         .campo("codigoPostal", &D::codigoPostal, CharField().required().max_length(5).verbose_name("Código postal"))

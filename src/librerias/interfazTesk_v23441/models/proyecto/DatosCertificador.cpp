@@ -17,7 +17,8 @@ const Clase& DatosCertificador::clase() {
   static const Clase c(Clase::Tipo<DatosCertificador>{}, "DatosCertificador", {&Model::clase()}, [](Clase& c) {
     using D = DatosCertificador;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosCertificador"))
+        .campo("proyecto", &D::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("datosCertificador"))
         .campo("nombre", &D::nombre, CharField().required().unico(false).verbose_name("Nombre y apellidos"))
         .campo("nif", &D::nif, CharField().required().verbose_name("NIF del técnico certificador"))
         .campo("empresa", &D::empresa, CharField().required().verbose_name("Razón social"))

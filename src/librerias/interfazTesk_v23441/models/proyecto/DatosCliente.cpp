@@ -15,7 +15,8 @@ const Clase& DatosCliente::clase() {
   static const Clase c(Clase::Tipo<DatosCliente>{}, "DatosCliente", {&Model::clase()}, [](Clase& c) {
     using D = DatosCliente;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosCliente"))
+        .campo("proyecto", &D::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("datosCliente"))
         .campo("provincia", &D::provincia,
                ChoiceField()
                    .choices(opcionesDelHost(instanciaClaseLocalizacionTesk().getListadoProvincias()))

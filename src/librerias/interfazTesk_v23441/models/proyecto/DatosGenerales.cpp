@@ -23,7 +23,8 @@ const Clase& DatosGenerales::clase() {
   static const Clase c(Clase::Tipo<DatosGenerales>{}, "DatosGenerales", {&Model::clase()}, [](Clase& c) {
     using D = DatosGenerales;
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosGenerales"))
+        .campo("proyecto", &D::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("datosGenerales"))
         .campo("normativaVigente", &D::normativaVigente,
                ChoiceField()
                    .required()

@@ -21,7 +21,8 @@ const Clase& DatosInforme::clase() {
       return CharField().required(false).default_("").verbose_name(etiqueta);
     };
     c.registroPropio()
-        .campo("proyecto", &D::proyecto, OneToOneFieldAProyecto().related_name("datosInforme"))
+        .campo("proyecto", &D::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("datosInforme"))
         .campo("fechaInforme", &D::fechaInforme,
                DateField().required(false).default_("").verbose_name("Fecha de impresión del informe"))
         .campo("fechaVisita", &D::fechaVisita,

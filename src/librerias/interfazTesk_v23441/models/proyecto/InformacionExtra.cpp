@@ -10,7 +10,8 @@ using namespace modelosBase;
 const Clase& InformacionExtra::clase() {
   static const Clase c(Clase::Tipo<InformacionExtra>{}, "InformacionExtra", {&Model::clase()}, [](Clase& c) {
     c.registroPropio()
-        .campo("proyecto", &InformacionExtra::proyecto, ForeignKeyAProyecto().related_name("informacionExtra"))
+        .campo("proyecto", &InformacionExtra::proyecto,
+               definicionDe(TipoCampo::ForeignKey, &claseProyecto()).related_name("informacionExtra"))
         .atributo("nombre", &InformacionExtra::nombre)
         .atributo("informacion", &InformacionExtra::informacion);
   });

@@ -23,7 +23,8 @@ const Clase& PreciosEnergia::clase() {
       return FloatField().min(0.0).max(comun::limites::kPrecioEnergia).required(false).verbose_name(etiqueta);
     };
     c.registroPropio()
-        .campo("proyecto", &P::proyecto, OneToOneFieldAProyecto().related_name("preciosEnergia"))
+        .campo("proyecto", &P::proyecto,
+               definicionDe(TipoCampo::OneToOne, &claseProyecto()).related_name("preciosEnergia"))
         .campo("precioGasNatural", &P::precioGasNatural, precio(_N("Precio Gas natural €/kWh")))
         .campo("precioGasoleo", &P::precioGasoleo, precio(_N("Precio Gasóleo €/kWh")))
         .campo("precioElectricidad", &P::precioElectricidad, precio(_N("Precio Electricidad €/kWh")))

@@ -62,13 +62,6 @@ std::optional<std::string> HE1invierno(const Proyecto& proyecto) { return proyec
 
 namespace interfazTesk {
 
-modelosBase::DefinicionCampo ForeignKeyAProyecto() { return modelosBase::ForeignKey<Proyecto>(); }
-modelosBase::DefinicionCampo OneToOneFieldAProyecto() { return modelosBase::OneToOneField<Proyecto>(); }
-
-std::shared_ptr<Proyecto> proyectoCompartido(const modelosBase::Relacion<Proyecto>& relacion) {
-  return relacion.get();
-}
-
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto) { return proyecto.estaLocalidadEnListaDeTesk(); }
 
 std::shared_ptr<tesk::DatosResultados> resultadosDe(const Proyecto& proyecto) { return proyecto.resultados(); }

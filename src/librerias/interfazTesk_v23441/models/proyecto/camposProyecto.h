@@ -67,23 +67,11 @@ std::optional<std::string> HE1invierno(const Proyecto& proyecto);
 
 }  // namespace interfazTesk
 
-namespace modelosBase {
-struct DefinicionCampo;
-}  // namespace modelosBase
-
 namespace tesk {
 class DatosResultados;
 }  // namespace tesk
 
 namespace interfazTesk {
-
-// The relation fields that point to a project, for the classes that register one:
-// ForeignKey<Proyecto>() and OneToOneField<Proyecto>().
-modelosBase::DefinicionCampo ForeignKeyAProyecto();
-modelosBase::DefinicionCampo OneToOneFieldAProyecto();
-
-// The project a relation points to, shared, or null without one (Relacion::get).
-std::shared_ptr<Proyecto> proyectoCompartido(const modelosBase::Relacion<Proyecto>& relacion);
 
 // The locality is one the host lists for the province (Proyecto::estaLocalidadEnListaDeTesk).
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto);
