@@ -74,7 +74,8 @@ void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et
   hoja(padre, et, "City", proyecto, "localidad");
   hoja(padre, et, "State", proyecto, "provincia");
   const Elemento normativa = et.SubElement(padre, "ApplicableLegislation");
-  ponerTextoDe(normativa, proyecto, "normativaVigente", [&] { return valorDe(normativaVigente(comoProyecto(proyecto))); });
+  ponerTextoDe(normativa, proyecto, "normativaVigente",
+               [&] { return valorDe(normativaVigente(comoProyecto(proyecto))); });
   hoja(padre, et, "ConstructionYear", datos, "anyoConstruccion");
   hoja(padre, et, "Tipology", proyecto, "tipoEdificio");
   hoja(padre, et, "UsageProfile", proyecto, "perfilDeUso");
