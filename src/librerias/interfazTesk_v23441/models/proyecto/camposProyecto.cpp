@@ -39,6 +39,7 @@ CamposProyecto<comun::Valor> camposDe(Proyecto& proyecto) { return campos<comun:
 CamposProyecto<const comun::Valor> camposDe(const Proyecto& proyecto) { return campos<const comun::Valor>(proyecto); }
 
 Proyecto& proyectoDe(const modelosBase::Relacion<Proyecto>& relacion) { return *relacion.operator->(); }
+std::shared_ptr<Proyecto> punteroProyecto(const modelosBase::Relacion<Proyecto>& relacion) { return relacion.get(); }
 void enlazar(modelosBase::Relacion<Proyecto>& relacion, const std::shared_ptr<Proyecto>& proyecto) {
   relacion = proyecto;
 }
@@ -47,25 +48,16 @@ void enlazar(modelosBase::Relacion<Proyecto>& relacion, Proyecto& proyecto) {
 }
 modelosBase::Model& comoModelo(Proyecto& proyecto) { return proyecto; }
 const modelosBase::Model& comoModelo(const Proyecto& proyecto) { return proyecto; }
-
-std::shared_ptr<Proyecto> nuevoProyecto() { return Proyecto::crear(); }
-std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombre) { return proyecto.getZona(nombre); }
-const comun::Valor& normativaVigente(const Proyecto& proyecto) { return proyecto.normativaVigente(); }
-
+const Proyecto& comoProyecto(const modelosBase::Model& objeto) { return dynamic_cast<const Proyecto&>(objeto); }
 comun::Valor comoValor(const std::shared_ptr<Proyecto>& proyecto) { return comun::Valor(proyecto); }
 const modelosBase::Clase& claseProyecto() { return Proyecto::clase(); }
-std::shared_ptr<Proyecto> punteroProyecto(const modelosBase::Relacion<Proyecto>& relacion) { return relacion.get(); }
-const modelosBase::Relacion<Tesk>& teskDe(const Proyecto& proyecto) { return proyecto.tesk; }
+std::shared_ptr<Proyecto> nuevoProyecto() { return Proyecto::crear(); }
+
+std::shared_ptr<Zona> zonaDe(const Proyecto& proyecto, const comun::Valor& nombre) { return proyecto.getZona(nombre); }
+const comun::Valor& normativaVigente(const Proyecto& proyecto) { return proyecto.normativaVigente(); }
 std::optional<std::string> HE1invierno(const Proyecto& proyecto) { return proyecto.HE1invierno(); }
-
-}  // namespace interfazTesk
-
-namespace interfazTesk {
-
 bool estaLocalidadEnListaDeTesk(const Proyecto& proyecto) { return proyecto.estaLocalidadEnListaDeTesk(); }
-
 std::shared_ptr<tesk::DatosResultados> resultadosDe(const Proyecto& proyecto) { return proyecto.resultados(); }
-
-const Proyecto& comoProyecto(const modelosBase::Model& objeto) { return static_cast<const Proyecto&>(objeto); }
+const modelosBase::Relacion<Tesk>& teskDe(const Proyecto& proyecto) { return proyecto.tesk; }
 
 }  // namespace interfazTesk
