@@ -9,11 +9,11 @@
 
 #include "../registrosModelo.h"
 #include "grabadoraEnvolvente.h"
+#include "proyectoEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
@@ -23,13 +23,7 @@ using comun::Valor;
 
 class ConversionConHuecos : public ::testing::Test {
 protected:
-  void SetUp() override {
-    proyecto = nuevoProyecto();
-    const auto campos = camposDe(*proyecto);
-    campos.HE1 = "D3";
-    campos.NBE = "Y";
-    comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
-  }
+  void SetUp() override { proyecto = pruebas::proyectoEnZonas("D3", "Y"); }
   void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   std::shared_ptr<HuecoConocido> hueco(const std::shared_ptr<Cerramiento>& c, const char* nombre) {
     return HuecoConocido::crear({.proyecto = comoValor(proyecto), .cerramiento = Valor(c), .nombre = Valor(nombre),

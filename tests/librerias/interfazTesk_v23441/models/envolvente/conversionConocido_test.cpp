@@ -9,12 +9,12 @@
 
 #include "../registrosModelo.h"
 #include "grabadoraEnvolvente.h"
+#include "proyectoEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
 namespace interfazTesk {
@@ -24,13 +24,7 @@ using comun::Valor;
 
 class Conversion : public ::testing::Test {
 public:
-  void SetUp() override {
-    proyecto = nuevoProyecto();
-    const auto campos = camposDe(*proyecto);
-    campos.HE1 = "D3";
-    campos.NBE = "Y";
-    comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
-  }
+  void SetUp() override { proyecto = pruebas::proyectoEnZonas("D3", "Y"); }
   void TearDown() override { pruebas::vaciarRegistrosModelo(); }
   template <class T>
   std::shared_ptr<T> nuevo() {

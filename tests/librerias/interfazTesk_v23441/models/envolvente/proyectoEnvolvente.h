@@ -17,19 +17,23 @@
 
 namespace interfazTesk::pruebas {
 
+// A new project in climate zones HE1 and NBE, built under the code `normativa`.
+inline std::shared_ptr<Proyecto> proyectoEnZonas(const char* HE1, const char* NBE, const char* normativa = "Anterior") {
+  auto proyecto = nuevoProyecto();
+  const auto campos = camposDe(*proyecto);
+  campos.HE1 = HE1;
+  campos.NBE = NBE;
+  comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = normativa;
+  return proyecto;
+}
+
 class ProyectoEnvolvente : public ::testing::Test {
 public:
   // Zones HE1 and NBE of the project; the name every element made by nuevo() bears.
   ProyectoEnvolvente(const char* HE1, const char* NBE, const char* nombreElemento)
       : HE1_(HE1), NBE_(NBE), nombreElemento_(nombreElemento) {}
 
-  void SetUp() override {
-    proyecto = nuevoProyecto();
-    const auto campos = camposDe(*proyecto);
-    campos.HE1 = HE1_;
-    campos.NBE = NBE_;
-    normativa("Anterior");
-  }
+  void SetUp() override { proyecto = proyectoEnZonas(HE1_, NBE_); }
   void TearDown() override {
     vaciarRegistrosModelo();
   }
