@@ -46,6 +46,10 @@ regla(numeroTecleado [=[leerNumeroUsuario|leerNumeroFinito|ToC?Double\(|std::sto
 regla(balcon [=[(\.|->)(esBalcon|longitudBalcon) *=([^=]|$)]=] "src,apps" "src/externos/models/elementos.cpp"
       "externos::PuenteTermico::asignarBalcon o devolverBalcon")
 
+# "A number that is no boolean" written out by hand instead of asked of the value.
+regla(enteroOFlotante [=[esEntero\(\) *\|\| *[A-Za-z0-9_.>()-]*esFlotante\(\)|esFlotante\(\) *\|\| *[A-Za-z0-9_.>()-]*esEntero\(\)|esEntero\(\) *&& *![A-Za-z0-9_.>()-]*esFlotante\(\)|esFlotante\(\) *&& *![A-Za-z0-9_.>()-]*esEntero\(\)|esNumero\(\) *&& *![A-Za-z0-9_.>()-]*esBooleano\(\)]=]
+      "src,apps" "src/comun/Valor.h" "Valor::esEnteroOFlotante")
+
 # The add-on's shared state, left by the start-up for the host's entry points, read anywhere else.
 regla(estadoGlobal [=[(^|[^A-Za-z0-9_])vg *\( *\)]=] "src,apps"
       "src/complemento/estadoComun.h,src/complemento/estadoComun.cpp,src/arranqueProyecto/arranqueProyecto.h,src/arranqueProyecto/arranqueProyecto.cpp"

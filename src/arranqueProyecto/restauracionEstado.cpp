@@ -109,7 +109,7 @@ bool admite(const modelosBase::DescriptorCampo& campo, const Valor& v) {
   if (v.esNada()) return !def.requerido && !def.porDefecto;
   switch (def.tipo) {
     case modelosBase::TipoCampo::Boolean: return v.esBooleano();
-    case modelosBase::TipoCampo::Float: return (v.esEntero() || v.esFlotante()) && std::isfinite(v.numero());
+    case modelosBase::TipoCampo::Float: return v.esEnteroOFlotante() && std::isfinite(v.numero());
     case modelosBase::TipoCampo::Char: return v.esTexto();
     default: return false;
   }

@@ -108,6 +108,8 @@ public:
   bool esEntero() const { return forma_ == Forma::Entero; }
   bool esFlotante() const { return forma_ == Forma::Flotante; }
   bool esNumero() const { return forma_ == Forma::Booleano || forma_ == Forma::Entero || forma_ == Forma::Flotante; }
+  // A number that is no boolean: what a number field or a host number holds.
+  bool esEnteroOFlotante() const { return forma_ == Forma::Entero || forma_ == Forma::Flotante; }
   bool esTexto() const { return forma_ == Forma::TextoCorto || forma_ == Forma::TextoLargo; }
   bool esBytes() const { return forma_ == Forma::BytesCorto || forma_ == Forma::BytesLargo; }
   bool esCadena() const { return esTexto() || esBytes(); }

@@ -80,7 +80,7 @@ std::vector<std::string> faltas(const Model& objeto, bool conRango) {
     if (d->esRelacion()) continue;
     const Valor& v = d->valor(yo);
     const auto& def = d->definicion;
-    if (conRango && def.tipo == TipoCampo::Float && (v.esFlotante() || v.esEntero())) {
+    if (conRango && def.tipo == TipoCampo::Float && v.esEnteroOFlotante()) {
       if (const std::string porque = motivo(v.numero(), rangoDe(*d)); !porque.empty())
         r.push_back(lineaRechazo("", etiquetaMostrada(*d), porque));
       continue;
@@ -151,7 +151,7 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
 }
 
 double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
-  if (valor.esNumero() && !valor.esBooleano() && std::isfinite(valor.numero())) return valor.numero();
+  if (valor.esEnteroOFlotante() && std::isfinite(valor.numero())) return valor.numero();
   const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
   const std::string etiqueta = d ? etiquetaMostrada(*d) : std::string(campo);
   throw errorDeObjeto(objeto, lineaRechazo("", etiqueta, comun::traducidoCon("no es un número: {}", {valor.repr()})));

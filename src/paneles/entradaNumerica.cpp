@@ -62,7 +62,7 @@ std::function<std::string(const std::string&)> comprobacionEntrada(std::shared_p
 std::string motivoValor(modelosBase::Model& objeto, const CampoEntrada& campo, const Valor& valor) {
   const bool entero = descriptor(objeto, campo).definicion.entero;
   if (valor.esNada() || (valor.esTexto() && valor.texto().empty())) return motivoVacio(campo);
-  if (!(valor.esEntero() || valor.esFlotante()))
+  if (!valor.esEnteroOFlotante())
     return entero ? _C("no es un número entero") : _C("no es un número");
   return motivoNumero(objeto, campo, valor.numero());
 }

@@ -23,7 +23,7 @@ using namespace externos;
 std::string textoU(interfazTesk::Cerramiento& cerramiento) {
   try {
     const Valor u = cerramiento.U();
-    if (!(u.esEntero() || u.esFlotante())) throw comun::ErrorComplemento("U no es un número: " + u.str());
+    if (!u.esEnteroOFlotante()) throw comun::ErrorComplemento("U no es un número: " + u.str());
     return comun::formato::textoFlotante(comun::formato::redondear(u.numero(), 2));
   } catch (const std::exception& e) {
     // Information record on the standard log.

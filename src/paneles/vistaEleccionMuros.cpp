@@ -37,7 +37,7 @@ void anotar(RegistroDeshacer& registro, std::int64_t id, const Valor& valor) { r
 }  // namespace
 
 std::string textoValorCelda(const Valor& valor) {
-  if ((valor.esEntero() || valor.esFlotante()) && valor.numero() == 0.0) return "";
+  if (valor.esEnteroOFlotante() && valor.numero() == 0.0) return "";
   if (valor.esTexto()) return valor.texto();
   if (valor.esEntero()) return valor.str();
   if (valor.esFlotante()) return comun::formato::textoFlotante(valor.numero());
@@ -45,8 +45,7 @@ std::string textoValorCelda(const Valor& valor) {
 }
 
 bool mismoValorCelda(const Valor& guardado, const Valor& nuevo) {
-  const auto numero = [](const Valor& v) { return v.esEntero() || v.esFlotante(); };
-  if (numero(guardado) && numero(nuevo) && guardado.numero() == nuevo.numero()) return true;
+  if (guardado.esEnteroOFlotante() && nuevo.esEnteroOFlotante() && guardado.numero() == nuevo.numero()) return true;
   return textoValorCelda(guardado) == textoValorCelda(nuevo);
 }
 

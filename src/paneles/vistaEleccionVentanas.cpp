@@ -39,7 +39,7 @@ const std::array<CampoEntrada, 4>& camposVentana() {
 }
 
 std::string textoValorVentana(const Valor& valor) {
-  if (valor.esEntero() || valor.esFlotante())
+  if (valor.esEnteroOFlotante())
     return valor.numero() == 0.0 ? std::string() : comun::formato::textoFlotante(valor.numero());
   return valor.esTexto() ? valor.texto() : valor.str();
 }

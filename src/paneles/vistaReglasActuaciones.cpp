@@ -100,7 +100,7 @@ std::vector<std::string> lineasErroresCriterio(CriterioMejora& criterio) {
       }
     const Valor& v = criterio.valor(campo);
     if (const auto* d = criterio.claseModelo().buscarCampo(campo);
-        d && d->definicion.tipo == modelosBase::TipoCampo::Float && (v.esEntero() || v.esFlotante()))
+        d && d->definicion.tipo == modelosBase::TipoCampo::Float && v.esEnteroOFlotante())
       if (const std::string motivo = modelosBase::motivoNumeroCampo(criterio, nullptr, campo, v.numero()); !motivo.empty()) {
         lineas.push_back(modelosBase::lineaRechazo(nombre, modelosBase::etiquetaMostrada(d->etiqueta()), motivo));
         continue;

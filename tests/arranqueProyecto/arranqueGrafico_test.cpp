@@ -11,8 +11,8 @@
 #include "complemento/estadoComun.h"
 #include "externos/models/Proyecto.h"
 #include "miWx/DialogoProgreso.h"
+#include "miWx/conAplicacionGrafica.h"
 #include "tesk/aplicacion.h"
-#include "tesk/aplicacionGrafica.h"
 #include "tesk/ayudaPruebas.h"
 
 namespace complemento {
@@ -106,11 +106,5 @@ TEST(ArranqueGrafico, ElArranqueConSuDialogoDejaElProyectoYNingunaVentanaAbierta
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  try {
-    tesk::AplicacionGrafica aplicacion(argc, argv);
-    return RUN_ALL_TESTS();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
+  return pruebas::ejecutarConAplicacionGrafica(argc, argv);
 }

@@ -211,6 +211,16 @@ TEST(ValorVerdad, FalsosYVerdaderos) {
   for (const Valor& v : verdaderos) EXPECT_TRUE(v.verdad()) << v.repr();
 }
 
+// A number a field or the host holds: integers and reals, infinite and NaN too, never a boolean.
+TEST(ValorForma, EnteroOFlotanteNoEsBooleanoNiTextoNiEnteroLargo) {
+  const std::vector<Valor> si = {0, -7, 2.5, -0.0, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()};
+  for (const Valor& v : si) EXPECT_TRUE(v.esEnteroOFlotante()) << v.repr();
+  const std::vector<Valor> no = {true, false, Valor(), "2.5", Valor::bytes("1"), Valor::enteroLargo("123456789012345678901234"),
+                                 Valor::lista({1}), Valor::tupla({1.0})};
+  for (const Valor& v : no) EXPECT_FALSE(v.esEnteroOFlotante()) << v.repr();
+}
+
 TEST(ValorReferencias, LasCopiasCompartenListasYDiccionarios) {
   const Valor a = Valor::lista({1});
   const Valor b = a;

@@ -3,22 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 #include "complemento/entornoPruebas.h"
-#include "tesk/aplicacionGrafica.h"
+#include "conAplicacionGrafica.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const char* idioma = std::getenv("TESK_IDIOMA");
   complemento::pruebas::prepararEntorno(idioma && *idioma ? idioma : "es");
-  try {
-    tesk::AplicacionGrafica aplicacion(argc, argv);
-    return RUN_ALL_TESTS();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
+  return pruebas::ejecutarConAplicacionGrafica(argc, argv);
 }

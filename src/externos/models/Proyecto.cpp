@@ -136,7 +136,7 @@ namespace {
 
 // The number of dwellings as given: an integer or a real, never a boolean.
 std::optional<double> numeroDado(const Valor& numViviendas) {
-  if (numViviendas.esEntero() || numViviendas.esFlotante()) return numViviendas.numero();
+  if (numViviendas.esEnteroOFlotante()) return numViviendas.numero();
   return std::nullopt;
 }
 

@@ -160,7 +160,7 @@ double presupuesto(const Medida& m) {
 }
 
 std::optional<double> inversionDe(const it::MedidaMejora& m) {
-  return m.inversion.esNumero() && !m.inversion.esBooleano() ? std::optional(m.inversion.numero()) : std::nullopt;
+  return m.inversion.esEnteroOFlotante() ? std::optional(m.inversion.numero()) : std::nullopt;
 }
 
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {

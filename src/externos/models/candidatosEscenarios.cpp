@@ -76,10 +76,9 @@ nombres::NombreGenerado nombreDe(const CriterioMejora& c) {
 
 namespace {
 
-bool esNumero(const Valor& v) { return (v.esEntero() || v.esFlotante()) && !v.esBooleano(); }
 // A value the certifier gave: a number other than 0 (0 and none: the criterion's own).
-bool propio(const Valor& v) { return esNumero(v) && v.numero() != 0.0; }
-double positivoO(const Valor& v, double otro) { return esNumero(v) && v.numero() > 0.0 ? v.numero() : otro; }
+bool propio(const Valor& v) { return v.esEnteroOFlotante() && v.numero() != 0.0; }
+double positivoO(const Valor& v, double otro) { return v.esEnteroOFlotante() && v.numero() > 0.0 ? v.numero() : otro; }
 
 // ------------------------------------------------------------------------------------------------
 // Opaque elements
@@ -224,7 +223,7 @@ struct Contexto {
     if (it == balcones.end() || !it->second->esBalcon.verdad()) return 1.0;
     const PuenteTermico& b = *it->second;
     const double largo = ct::numero(b.longitudInicial);
-    if (!esNumero(b.longitudBalcon) || !(largo > 0.0)) return 0.0;
+    if (!b.longitudBalcon.esEnteroOFlotante() || !(largo > 0.0)) return 0.0;
     return std::max(0.0, largo - b.longitudBalcon.numero()) / largo;
   }
 };
@@ -333,7 +332,7 @@ void ventanas(Candidato& k, const Proyecto& p) {
       valores[i] = propio(propioDe) ? propioDe : criterio[i];
       clave += valores[i].repr() + "|";
     }
-    if (!esNumero(valores[0]) && !esNumero(valores[2]) && !esNumero(valores[3])) continue;
+    if (!valores[0].esEnteroOFlotante() && !valores[2].esEnteroOFlotante() && !valores[3].esEnteroOFlotante()) continue;
     auto& g = grupos[clave];
     g.first = valores;
     g.second.push_back(h->huecoInterfazTesk->nombre);
@@ -354,16 +353,16 @@ void ventanas(Candidato& k, const Proyecto& p) {
                            &m->huecosSOCheck, &m->huecosSECheck, &m->huecosOesteCheck, &m->huecosEsteCheck,
                            &m->huecosLucernariosCheck})
         *marca = Valor(true);
-      if (esNumero(valores[0]) && esNumero(valores[1])) {
+      if (valores[0].esEnteroOFlotante() && valores[1].esEnteroOFlotante()) {
         m->propiedadesVidrioCheck = m->UvidrioRadio = Valor(true);
         m->nuevaUvidrio = valores[0];
         m->nuevoFS = valores[1];
       }
-      if (esNumero(valores[2])) {
+      if (valores[2].esEnteroOFlotante()) {
         m->propiedadesMarcoCheck = m->UmarcoRadio = Valor(true);
         m->nuevaUmarco = valores[2];
       }
-      if (esNumero(valores[3])) {
+      if (valores[3].esEnteroOFlotante()) {
         m->permeabilidadCheck = Valor(true);
         m->permeabilidadAire = valores[3];
       }
@@ -427,7 +426,7 @@ std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioM
 // Solar thermal: one contribution of the share of hot water in place of the solar thermal ones there
 // were; none when those already cover as much.
 std::function<void(it::MedidaMejoraInstalaciones&)> solarTermica(const CriterioMejora& c, const it::Proyecto& p) {
-  const double porcentaje = esNumero(c.porcACS) ? c.porcACS.numero() : kPorcentajeSolarACS;
+  const double porcentaje = c.porcACS.esEnteroOFlotante() ? c.porcACS.numero() : kPorcentajeSolarACS;
   for (const auto& i : p.inversos<modelosBase::Model>("instalaciones"))
     if (const auto s = std::dynamic_pointer_cast<it::ContribucionEnergetica>(i); s && !s->medida && s->esSolarTermicaACS() &&
                                                                                  ct::numero(s->porcACS) >= porcentaje)
@@ -447,7 +446,7 @@ std::function<void(it::MedidaMejoraInstalaciones&)> solarTermica(const CriterioM
 std::function<void(it::MedidaMejoraInstalaciones&)> fotovoltaica(const CriterioMejora& c, const it::Proyecto& p,
                                                                  const std::string& zona) {
   const double maximo = superficieMaximaFotovoltaica(p.superficieEnvolventeEnContactoConAire());
-  const double superficie = std::min(esNumero(c.superficieCubiertas) ? c.superficieCubiertas.numero() : maximo, maximo);
+  const double superficie = std::min(c.superficieCubiertas.esEnteroOFlotante() ? c.superficieCubiertas.numero() : maximo, maximo);
   if (!(superficie > 0.0)) return nullptr;
   const double energia = superficie * produccionFotovoltaicaPorM2(zona);
   const Valor nombre = c.parametro;
@@ -469,7 +468,7 @@ double produccionFotovoltaicaPorM2(const std::string& zona) {
 std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   auto criterios = proyecto.criteriosMejora();
   const auto orden = [](const std::shared_ptr<CriterioMejora>& c) {
-    return esNumero(c->prioridad) ? c->prioridad.numero() : std::numeric_limits<double>::infinity();
+    return c->prioridad.esEnteroOFlotante() ? c->prioridad.numero() : std::numeric_limits<double>::infinity();
   };
   std::stable_sort(criterios.begin(), criterios.end(), [&](const auto& a, const auto& b) { return orden(a) < orden(b); });
   const it::Proyecto& p = *proyecto.proyectoInterfazTesk;

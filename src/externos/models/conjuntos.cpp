@@ -50,7 +50,7 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
     }
     if (!vistas.insert(interfaz.get()).second) continue;
     MedidaValorada v{nombres::nombreMostrado(*interfaz, interfaz->nombre), std::nullopt, {}};
-    if (interfaz->inversion.esNumero() && !interfaz->inversion.esBooleano()) {
+    if (interfaz->inversion.esEnteroOFlotante()) {
       v.coste = interfaz->inversion.numero();
     } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
       v.partidas = costes::partidas(*interfaz, interfazTesk::proyectoDe(interfaz->conjunto->proyecto), viviendas);

@@ -69,7 +69,7 @@ std::set<const it::Cerramiento*> fachadasDePatio() {
 }
 
 void aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& base, std::vector<Partida>& r) {
-  const double espesor = a.nuevoEspesor.esNumero() && !a.nuevoEspesor.esBooleano() && a.nuevoEspesor.numero() > 0.0
+  const double espesor = a.nuevoEspesor.esEnteroOFlotante() && a.nuevoEspesor.numero() > 0.0
                              ? a.nuevoEspesor.numero() / 100.0
                              : 0.08;
   const auto marcas = a.marcas();

@@ -164,7 +164,7 @@ const Clase& PuenteTermico::clase() {
 }
 
 double PuenteTermico::longitudReferencia() const {
-  if (!puenteTermicoInterfazTesk || !(puenteTermicoInterfazTesk->longitud.esEntero() || puenteTermicoInterfazTesk->longitud.esFlotante()))
+  if (!puenteTermicoInterfazTesk || !puenteTermicoInterfazTesk->longitud.esEnteroOFlotante())
     throw comun::ErrorComplemento("El puente térmico «" + (nombre.esTexto() ? nombre.texto() : std::string()) +
                                   "» no tiene longitud en el proyecto del host");
   return puenteTermicoInterfazTesk->longitud.numero();
@@ -195,7 +195,7 @@ void PuenteTermico::devolverBalcon(const EstadoBalcon& estado) {
 
 void PuenteTermico::aplicarLongitudBalcon() {
   const double referencia = longitudReferencia();
-  const bool conBalcon = esBalcon == Valor(true) && (longitudBalcon.esEntero() || longitudBalcon.esFlotante());
+  const bool conBalcon = esBalcon == Valor(true) && longitudBalcon.esEnteroOFlotante();
   longitud = Valor(conBalcon ? std::max(0.0, referencia - longitudBalcon.numero()) : referencia);
 }
 

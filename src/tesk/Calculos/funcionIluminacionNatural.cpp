@@ -23,7 +23,7 @@ constexpr double kAhorroMaximo = 0.6;
 constexpr double kRadiacionMitadPorLux = 0.1;  // kWh/m²·year per lux
 
 double numero(const Valor& v, const std::string& que) {
-  if (v.esNumero() && !v.esBooleano() && std::isfinite(v.numero())) return v.numero();
+  if (v.esEnteroOFlotante() && std::isfinite(v.numero())) return v.numero();
   if (v.esCadena())
     if (const auto x = comun::formato::leerNumeroFinito(v.str())) return *x;
   throw ErrorComplemento("Iluminación natural: " + que + " no es un número: " + v.repr());

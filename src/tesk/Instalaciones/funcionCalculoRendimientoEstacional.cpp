@@ -131,7 +131,7 @@ public:
   }
   double numero(const char* clave) const { return numeroDe(valor(clave), clave); }
   static double numeroDe(const Valor& v, const std::string& clave) {
-    if (v.esNumero() && !v.esBooleano()) return v.numero();
+    if (v.esEnteroOFlotante()) return v.numero();
     if (v.esCadena()) {
       const std::string t = v.str();
       double x = 0.0;

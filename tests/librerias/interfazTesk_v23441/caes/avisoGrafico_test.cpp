@@ -5,14 +5,12 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
-#include <cstdio>
-#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "librerias/interfazTesk_v23441/caes/avisosEnlace.h"
-#include "tesk/aplicacionGrafica.h"
+#include "miWx/conAplicacionGrafica.h"
 
 namespace {
 
@@ -65,11 +63,5 @@ TEST(AvisoGrafico, ConAplicacionGraficaElFalloSeMuestraEnUnDialogoModalDeError) 
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  try {
-    tesk::AplicacionGrafica aplicacion(argc, argv);
-    return RUN_ALL_TESTS();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
+  return pruebas::ejecutarConAplicacionGrafica(argc, argv);
 }

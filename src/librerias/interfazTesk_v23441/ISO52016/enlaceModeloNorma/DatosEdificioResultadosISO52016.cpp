@@ -16,7 +16,7 @@ namespace fc = tesk::Calculos::funcionesCalculo;
 namespace {
 
 std::optional<double> comoNumero(const Valor& v) {
-  if (v.esNumero() && !v.esBooleano()) return v.numero();
+  if (v.esEnteroOFlotante()) return v.numero();
   if (v.esCadena())
     if (const auto n = comun::formato::leerNumeroFinito(v.str())) return n;
   return std::nullopt;

@@ -12,7 +12,7 @@ using comun::Valor;
 
 double InicializarAtributos::flotante(const Valor& valor, std::string_view campo) {
   if (valor == Valor("")) return 0.0;
-  if (valor.esNumero() && !valor.esBooleano()) return valor.numero();
+  if (valor.esEnteroOFlotante()) return valor.numero();
   if (valor.esCadena())
     if (const auto n = comun::formato::leerNumeroFinito(valor.str())) return *n;
   throw comun::ErrorComplemento("El campo «" + std::string(campo) + "» no admite el valor " + valor.repr() +

@@ -27,7 +27,7 @@ double lecturaDecimal(const Valor& valor, const std::string& que) {
   if (valor.esTexto()) texto = valor.texto();
   else if (valor.esBytes()) texto = valor.bytesCrudos();
   else if (valor.esFlotante()) texto = comun::formato::textoFlotante(valor.numero());
-  else if (valor.esNumero() && !valor.esBooleano()) texto = valor.str();
+  else if (valor.esEnteroOFlotante()) texto = valor.str();
   else throw ErrorComplemento(que + " no es un número: " + valor.repr());
   if (const auto x = comun::formato::leerNumeroFinito(texto)) return *x;
   throw ErrorComplemento(que + " no es un número finito: " + valor.repr());
@@ -59,7 +59,7 @@ std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const s
       leida[c.posicion] = c.numero && v.esTexto() ? Valor(lecturaDecimal(v, donde + c.nombre)) : v;
       const Valor& l = leida[c.posicion];
       if (!c.campo || l.esNada()) continue;
-      const double x = l.esFlotante() || l.esEntero() ? l.numero() : lecturaDecimal(l, donde + c.nombre);
+      const double x = l.esEnteroOFlotante() ? l.numero() : lecturaDecimal(l, donde + c.nombre);
       modelosBase::numeroParaCampoDeClase(donde + c.nombre, c.claseCampo ? *c.claseCampo : clase, c.campo, x);
     }
     filas.push_back(std::move(leida));

@@ -126,18 +126,17 @@ double EquipoGeneracion::superficieTotal() const {
 
 namespace {
 
-bool esReal(const Valor& v) { return v.esFlotante() || v.esEntero(); }
 
 }  // namespace
 
 double EquipoGeneracion::porcCubiertaACS() const {
-  return esReal(supACS) ? supACS.numero() / superficieReferencia() * 100.0 : 0.0;
+  return supACS.esEnteroOFlotante() ? supACS.numero() / superficieReferencia() * 100.0 : 0.0;
 }
 double EquipoGeneracion::porcCubiertaCal() const {
-  return esReal(supCal) ? supCal.numero() / superficieReferencia() * 100.0 : 0.0;
+  return supCal.esEnteroOFlotante() ? supCal.numero() / superficieReferencia() * 100.0 : 0.0;
 }
 double EquipoGeneracion::porcCubiertaRef() const {
-  return esReal(supRef) ? supRef.numero() / superficieReferencia() * 100.0 : 0.0;
+  return supRef.esEnteroOFlotante() ? supRef.numero() / superficieReferencia() * 100.0 : 0.0;
 }
 
 double EquipoGeneracion::porcCubiertaGlobalACS() const {

@@ -97,7 +97,7 @@ std::int64_t indiceEnListaHost(const Instalacion& instalacion, const Valor& text
 }
 
 double numeroDeCampo(const Instalacion& instalacion, const Valor& valor, const char* campo) {
-  if (valor.esNumero() && !valor.esBooleano() && std::isfinite(valor.numero())) return valor.numero();
+  if (valor.esEnteroOFlotante() && std::isfinite(valor.numero())) return valor.numero();
   throw ErrorComplemento(instalacion.descripcion() + ": " + campo + " no tiene un valor numérico (" + valor.repr() +
                          ")");
 }

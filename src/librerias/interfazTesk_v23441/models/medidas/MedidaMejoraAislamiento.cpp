@@ -138,7 +138,7 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
   if (!porU) {
     conductividad = textoPorDefecto(conductividadAislamiento);
     // A thickness kept as the host's text goes back as it came.
-    espesor = nuevoEspesor.esNumero() && !nuevoEspesor.esBooleano() ? textoPorDefecto(Valor(nuevoEspesor.numero() / 100.0))
+    espesor = nuevoEspesor.esEnteroOFlotante() ? textoPorDefecto(Valor(nuevoEspesor.numero() / 100.0))
                                                                    : textoPorDefecto(nuevoEspesor);
   }
   const Valor puentes = Valor::lista({textoPorDefecto(nuevoPT1), textoPorDefecto(nuevoPT2), textoPorDefecto(nuevoPT3),

@@ -77,7 +77,7 @@ std::vector<std::string> DatosGenerales::erroresArchivo(std::string_view campo, 
 
 std::vector<std::string> DatosGenerales::erroresEnsayo(std::string_view campo, const Valor& valor) {
   if (!blowerDoorTestCheck.verdad()) return {};
-  if (!valor.esFlotante() && !valor.esEntero()) return {"El campo debe ser flotante"};
+  if (!valor.esEnteroOFlotante()) return {"El campo debe ser flotante"};
   return getListaErroresDeDescriptor(campo);
 }
 

@@ -21,7 +21,7 @@ void comprobarLista(const Valor& datos, std::size_t minimo, std::string_view est
 
 Valor textoCodigoPostal(const Valor& codigoPostal) {
   if (codigoPostal.esCadena()) return codigoPostal;
-  if (codigoPostal.esNumero() && !codigoPostal.esBooleano()) {
+  if (codigoPostal.esEnteroOFlotante()) {
     std::string digitos = comun::formato::conDecimales(codigoPostal.numero(), 0);
     if (digitos.size() < 5 && digitos.find_first_not_of("0123456789") == std::string::npos)
       digitos.insert(0, 5 - digitos.size(), '0');

@@ -50,7 +50,7 @@ std::shared_ptr<T> registro(const Model& proyecto, const char* nombre) {
 
 // A postal code as written: a number in five digits ("08001" for 8001.0), a text as it is.
 std::optional<std::string> codigoPostal(const Valor& v) {
-  if (v.esNumero() && !v.esBooleano()) {
+  if (v.esEnteroOFlotante()) {
     std::string r = comun::formato::conDecimales(v.numero(), 0);
     if (r.size() < 5) r.insert(0, 5 - r.size(), '0');
     return r;
