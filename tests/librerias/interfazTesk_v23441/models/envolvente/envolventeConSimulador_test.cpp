@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "../registrosModelo.h"
+#include "proyectoEnvolvente.h"
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/suelos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
@@ -31,11 +30,7 @@ protected:
 
 // An edition whose tables the simulator lacks: the table's error comes led by the element's kind and name.
 TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
-  const auto proyecto = nuevoProyecto();
-  const auto campos = camposDe(*proyecto);
-  campos.HE1 = "D3";
-  campos.NBE = "Y";
-  comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "NBE-CT-79";
+  const auto proyecto = pruebas::proyectoEnZonas("D3", "Y", "NBE-CT-79");
   const auto muro = FachadaExteriorDefecto::crear({.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("Muro sur")});
   try {
     muro->U();
@@ -48,11 +43,7 @@ TEST_F(EnvolventeConSimulador, EdicionSinTablasNombraElElemento) {
 }
 
 TEST_F(EnvolventeConSimulador, CadaTipoTieneUYMasa) {
-  const auto proyecto = nuevoProyecto();
-  const auto campos = camposDe(*proyecto);
-  campos.HE1 = "D3";
-  campos.NBE = "Y";
-  comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = "Anterior";
+  const auto proyecto = pruebas::proyectoEnZonas("D3", "Y");
   const OpcionesCerramiento o{.proyecto = proyecto, .superficie = Valor(20.0), .nombre = Valor("E")};
   const auto particion = [](ParticionInteriorEstimada& p) {
     p.gradoVentilacion = "Ligeramente Ventilado";

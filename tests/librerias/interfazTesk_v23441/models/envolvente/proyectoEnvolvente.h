@@ -17,13 +17,18 @@
 
 namespace interfazTesk::pruebas {
 
+// The building code in force when the project's building was built.
+inline void fijarNormativa(Proyecto& proyecto, const char* normativa) {
+  comoModelo(proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = normativa;
+}
+
 // A new project in climate zones HE1 and NBE, built under the code `normativa`.
 inline std::shared_ptr<Proyecto> proyectoEnZonas(const char* HE1, const char* NBE, const char* normativa = "Anterior") {
   auto proyecto = nuevoProyecto();
   const auto campos = camposDe(*proyecto);
   campos.HE1 = HE1;
   campos.NBE = NBE;
-  comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = normativa;
+  fijarNormativa(*proyecto, normativa);
   return proyecto;
 }
 
@@ -37,9 +42,7 @@ public:
   void TearDown() override {
     vaciarRegistrosModelo();
   }
-  void normativa(const char* n) {
-    comoModelo(*proyecto).inversoUnico<DatosGenerales>("datosGenerales")->normativaVigente = n;
-  }
+  void normativa(const char* n) { fijarNormativa(*proyecto, n); }
   // An element of kind T, 20 m², in the project.
   template <class T>
   std::shared_ptr<T> nuevo() {
