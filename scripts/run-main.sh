@@ -42,8 +42,8 @@ gbxml="$build/gbxml"
 mkdir -p "$gbxml"
 "$programa" exportar-gbxml "$muestra" "$gbxml"
 # The two documents read back into a new project, which is rated again.
-documento=$(basename "$(ls "$quil"/*.xml | head -n 1)")
-"$programa" importar-quil "$gbxml/$documento" "$quil/$documento" "$quil/source"
+documento=$(basename "$(ls "$quil"/*.xml | head -n 1)" .xml)
+"$programa" importar-quil "$gbxml/$documento.gbxml" "$quil/$documento.xml" "$quil/source"
 "$programa" iso52016 "$muestra"
 # The scenario levels of both samples with the criteria of their saved state (the samples have none:
 # the defaults; no window), each measure priced and each set's total, a level not offered named with

@@ -113,7 +113,9 @@ std::shared_ptr<externos::Proyecto> arrancarComplemento(std::ostream& os) {
     os << "  - " << c->parametro.str() << ": se puede mejorar " << siNo(c->sePuedeMejorar) << ", prioridad "
        << c->prioridad.str() << "\n";
 
-  if (informe.restauracion.encontrado) {
+  if (informe.restauracion.apartado) {
+    os << "Estado guardado: apartado (ver arriba)\n";
+  } else if (informe.restauracion.encontrado) {
     os << "Estado guardado: restaurado";
     if (!informe.restauracion.avisos.empty())
       os << ", con " << informe.restauracion.avisos.size() << " dato(s) ignorado(s) (ver arriba)";
@@ -149,7 +151,10 @@ std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& o
   // The criteria as the start-up leaves them: the saved state's over the defaults.
   const auto restauracion = complemento::getDiccInformacionExtra(*proyecto);
   for (const auto& aviso : restauracion.avisos) os << aviso << "\n";
-  if (restauracion.encontrado)
+  if (restauracion.apartado)
+    os << complemento::mensajeEstadoApartado(*restauracion.apartado) << "\n"
+       << "Criterios: los de omisión (el estado guardado del archivo no se puede leer)\n";
+  else if (restauracion.encontrado)
     os << "Criterios: los del estado guardado del archivo, como al arrancar el complemento"
        << (restauracion.avisos.empty() ? "" : " (salvo los datos ignorados de arriba)") << "\n";
   else

@@ -6,7 +6,6 @@
 
 #include "librerias/interfazTesk_v23441/models/exportacion/arbolXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/exportacionGbXML.h"
-#include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
@@ -16,9 +15,8 @@ void escribirDocumentoGbXML(const std::filesystem::path& carpeta, std::ostream& 
   interfazTesk::cargar();
   const auto proyecto = interfazTesk::Proyecto::crear();
   proyecto->importarDeAplicacionTesk();
-  // The same file name as the project's Quil document, which is written into another folder.
   const auto escrito =
-      interfazTesk::gbxml::exportarDocumentoGbXML(*proyecto, carpeta, interfazTesk::quil::nombreArchivoQuil(*proyecto, carpeta));
+      interfazTesk::gbxml::exportarDocumentoGbXML(*proyecto, carpeta, interfazTesk::gbxml::nombreArchivoGbXML(*proyecto, carpeta));
   const std::filesystem::path& documento = escrito.archivo;
   os << "\n== Documento gbXML ==\n" << documento.string() << "\n";
   for (const std::string& aviso : escrito.avisos) os << "  Aviso: " << aviso << "\n";

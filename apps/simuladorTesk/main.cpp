@@ -60,14 +60,17 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
 #include "comun/jsonValor.h"
 #include "comun/terminal.h"
 #include "arranque.h"
@@ -204,6 +207,21 @@ int capturas(const std::string& ruta, const std::string& carpeta, int& argc, cha
   return noCaben > 0 ? kErrorEntrada : 0;
 }
 
+// The files a command reads, which none of its saves may replace (comun::protegeEntrada): the
+// project file of every command but the one that saves it back (`asistente`) and those that only
+// write one, both documents of an import and the tables a catalogue is written from.
+void protegerEntradas(const std::vector<std::string_view>& args) {
+  if (args.size() < 2 || args[0] == "asistente" || args[0].starts_with("escribir-muestra")) return;
+  if (args[0] == "escribir-catalogo") {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(args[1], ec), fin; !ec && it != fin; it.increment(ec))
+      comun::protegeEntrada(it->path());
+    return;
+  }
+  comun::protegeEntrada(args[1]);
+  if (args[0] == "importar-quil" && args.size() > 2) comun::protegeEntrada(args[2]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +229,7 @@ int main(int argc, char** argv) {
   const comun::SalidaEscapada salidaEscapada;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   try {
+    protegerEntradas(args);
     if (args.size() >= 2 && args[0] == "abrir") {
       if (args.size() == 2) return abrir(std::string(args[1]), false);
       if (args.size() == 3 && args[2] == "--json") return abrir(std::string(args[1]), true);

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <variant>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/traduccion.h"
 #include "miWx/DialogoProgreso.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/estadoComun.h"
@@ -28,18 +30,17 @@ std::unique_ptr<BarraProgreso> dialogoGrafico(const std::string& titulo, const s
   return std::make_unique<DialogoProgreso>(titulo, mensaje);
 }
 
-// The saved state as Unicode text (a byte text from the host is cp1252).
-std::string textoEstado(const Valor& informacion) {
-  if (informacion.esTexto()) return informacion.texto();
+// The saved state as Unicode text (a byte text from the host is cp1252), or why it is none.
+std::variant<std::string, ResultadoRestauracion> textoEstado(const Valor& informacion) {
+  if (informacion.esTexto()) return std::string(informacion.texto());
   if (informacion.esBytes()) {
     try {
       return comun::deCodigo(informacion.bytesCrudos());
-    } catch (const ErrorComplemento& e) {
-      throw ErrorComplemento(std::string("El estado guardado del complemento no es un texto válido: ") + e.what());
+    } catch (const ErrorComplemento&) {
+      return ResultadoRestauracion{.encontrado = true, .apartado = _C("no es un texto que se pueda leer")};
     }
   }
-  throw ErrorComplemento("El estado guardado del complemento no es un texto, sino un valor de tipo " +
-                         comun::nombreTipo(informacion));
+  return ResultadoRestauracion{.encontrado = true, .apartado = _C("no es un texto")};
 }
 
 // Creates the scenarios folder, with its missing parents, when nothing is there yet.
@@ -63,13 +64,28 @@ std::string mensajeEstadoNoRestaurado(const std::vector<std::string>& avisos) {
   return m;
 }
 
+std::string mensajeEstadoApartado(const std::string& motivo) {
+  return comun::traducidoCon(
+      _N("El estado guardado del complemento no se puede leer ({}) y se ha dejado aparte: el proyecto se abre "
+         "con los criterios por omisión."),
+      {motivo}) +
+         "\n\n" +
+         comun::traducidoCon(
+             _N("El texto dañado sigue en el archivo del proyecto, en su información extra «{}», hasta que "
+                "guarde el proyecto desde el complemento, que lo sustituye por los criterios nuevos. Para "
+                "conservarlo, cierre sin guardar y haga una copia del archivo."),
+             {fabricante});
+}
+
 ResultadoRestauracion getDiccInformacionExtra(externos::Proyecto& proyecto, BarraProgreso* barraProgreso) {
   const auto& interfaz = proyecto.proyectoInterfazTesk;
   if (!interfaz) return {};
   const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
       {{"proyecto", Valor(interfaz)}, {"nombre", Valor(fabricante)}});
   if (!registro) return {};
-  return restaurarEstadoGuardado(proyecto, textoEstado(registro->informacion), barraProgreso);
+  auto texto = textoEstado(registro->informacion);
+  if (auto* apartado = std::get_if<ResultadoRestauracion>(&texto)) return std::move(*apartado);
+  return restaurarEstadoGuardado(proyecto, std::get<std::string>(texto), barraProgreso);
 }
 
 InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
@@ -89,6 +105,8 @@ InformeArranque inicializarProyecto(const OpcionesArranque& opciones) {
     informe.restauracion = getDiccInformacionExtra(*informe.proyecto, dialogo.get());
     dialogo->Update(100);
   }
+  if (informe.restauracion.apartado)
+    externos::mostrarMensajeError()(mensajeEstadoApartado(*informe.restauracion.apartado), _C("Aviso"));
   // Said once, as one list.
   if (!informe.restauracion.avisos.empty())
     externos::mostrarMensajeError()(mensajeEstadoNoRestaurado(informe.restauracion.avisos), _C("Aviso"));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,17 @@ using comun::BarraProgreso;
 struct ResultadoRestauracion {
   bool encontrado = false;          // the project held the add-on's saved state
   std::vector<std::string> avisos;  // what was skipped, and why
+  // Why the saved state could not be read at all (no text, no JSON document, no JSON object, nested
+  // too deep), in the window's language: it was set aside whole, nothing of it restored. Its text
+  // stays where it was, in the project's extra information, until the add-on saves its state again.
+  std::optional<std::string> apartado;
 };
 
 // Restores the add-on's saved state of `proyecto`: the JSON text kept as `informacion` of its
 // interface project's extra-information record named `fabricante`. Without such a record (or an
 // interface project) nothing happens and the progress display is left alone; otherwise it is moved
-// on as the restore goes and left at 99. Throws ErrorComplemento when the saved state is no text,
-// no JSON document or not a JSON object.
+// on as the restore goes and left at 99. A saved state that is no text, no JSON document or not a
+// JSON object is set aside (`apartado`): the project keeps the add-on's defaults and opens.
 ResultadoRestauracion getDiccInformacionExtra(externos::Proyecto& proyecto, BarraProgreso* barraProgreso = nullptr);
 
 // The same from the saved-state text itself. Only the members each class lists as restorable are
@@ -39,6 +44,10 @@ ResultadoRestauracion restaurarEstadoGuardado(externos::Proyecto& proyecto, std:
 // What the start-up shows the person when part of the saved state cannot be restored: the first of
 // the skipped items and how many more there are.
 std::string mensajeEstadoNoRestaurado(const std::vector<std::string>& avisos);
+
+// What the start-up shows the person when the saved state was set aside (`apartado`, why): that the
+// project opens with the defaults, where the damaged text stays and what to do to keep it.
+std::string mensajeEstadoApartado(const std::string& motivo);
 
 // Opens the start-up's progress display with its title and message.
 using AbrirDialogo =

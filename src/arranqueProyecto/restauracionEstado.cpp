@@ -61,19 +61,49 @@ std::size_t profundidadJson(std::string_view texto) {
   return maximo;
 }
 
+// Why a saved state cannot be read at all, in the window's language: the restore then sets it aside whole.
+class EstadoIlegible {
+public:
+  explicit EstadoIlegible(std::string motivo) : motivo(std::move(motivo)) {}
+  std::string motivo;
+};
+
+// Line and column of the byte at `posicion` (counted from 1), as an editor shows them.
+std::string lugarEnTexto(std::string_view texto, std::size_t posicion) {
+  const std::string_view antes = texto.substr(0, std::min(texto.size(), posicion > 0 ? posicion - 1 : 0));
+  const std::size_t linea = 1 + static_cast<std::size_t>(std::count(antes.begin(), antes.end(), '\n'));
+  const std::size_t inicioLinea = antes.rfind('\n') == std::string_view::npos ? 0 : antes.rfind('\n') + 1;
+  return comun::traducidoCon(_N("línea {}, columna {}"),
+                             {std::to_string(linea), std::to_string(antes.size() - inicioLinea + 1)});
+}
+
+// A JSON kind as a person reads it.
+std::string claseJson(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::array: return _C("una lista");
+    case Json::value_t::string: return _C("un texto");
+    case Json::value_t::boolean: return _C("un valor verdadero o falso");
+    case Json::value_t::null: return _C("un valor nulo");
+    default: return _C("un número");
+  }
+}
+
+// The document, or why it is none: the parser's own words never reach a person.
 Json leerDocumento(std::string_view texto) {
   if (profundidadJson(texto) > kProfundidadMaxima)
-    throw ErrorComplemento("El estado guardado del complemento anida más de " + std::to_string(kProfundidadMaxima) +
-                           " niveles");
+    throw EstadoIlegible(comun::traducidoCon(_N("anida más de {} niveles"), {std::to_string(kProfundidadMaxima)}));
   Json doc;
   try {
     doc = Json::parse(texto);
-  } catch (const Json::exception& e) {
-    throw ErrorComplemento(std::string("El estado guardado del complemento no es un JSON válido: ") + e.what());
+  } catch (const Json::parse_error& e) {
+    throw EstadoIlegible(_C("no es un JSON válido") + " (" + lugarEnTexto(texto, e.byte) + ")");
+  } catch (const Json::out_of_range&) {
+    throw EstadoIlegible(_C("tiene un número que no cabe en un número de coma flotante"));
+  } catch (const Json::exception&) {
+    throw EstadoIlegible(_C("no es un JSON válido"));
   }
   if (!doc.is_object())
-    throw ErrorComplemento(std::string("El estado guardado del complemento debe ser un objeto JSON, no ") +
-                           doc.type_name());
+    throw EstadoIlegible(comun::traducidoCon(_N("debe ser un objeto JSON, no {}"), {claseJson(doc)}));
   return doc;
 }
 
@@ -434,9 +464,15 @@ private:
 
 ResultadoRestauracion restaurarEstadoGuardado(externos::Proyecto& proyecto, std::string_view texto,
                                               BarraProgreso* barraProgreso) {
-  const Json doc = leerDocumento(texto);
-  return {true, Restauracion(std::static_pointer_cast<externos::Proyecto>(proyecto.shared_from_this()), barraProgreso)
-                    .ejecutar(doc)};
+  Json doc;
+  try {
+    doc = leerDocumento(texto);
+  } catch (const EstadoIlegible& e) {
+    return {.encontrado = true, .apartado = e.motivo};
+  }
+  return {.encontrado = true,
+          .avisos = Restauracion(std::static_pointer_cast<externos::Proyecto>(proyecto.shared_from_this()), barraProgreso)
+                        .ejecutar(doc)};
 }
 
 }  // namespace complemento

@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
@@ -83,8 +86,34 @@ std::string queEs(mode_t modo) {
   return traducido("es un archivo especial, no un archivo regular");
 }
 
-// `real` (the resolved `destino`) may be replaced: missing or a regular file, whose name fits its folder.
-// Renaming over anything else would put a plain file in its place (a device, a pipe) or fail late.
+bool mismoArchivo(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+struct Entrada {
+  struct stat st;
+  fs::path ruta;
+};
+
+std::mutex& mutexEntradas() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<Entrada>& entradasProtegidas() {
+  static std::vector<Entrada> entradas;
+  return entradas;
+}
+
+// The protected input that `st` is, if any.
+std::optional<fs::path> entradaQueEs(const struct stat& st) {
+  const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
+  for (const Entrada& e : entradasProtegidas())
+    if (mismoArchivo(e.st, st)) return e.ruta;
+  return std::nullopt;
+}
+
+// `real` (the resolved `destino`) may be replaced: missing or a regular file, whose name fits its folder,
+// that is no input of the command and that its owner has not made read-only. Renaming over anything
+// else would put a plain file in its place (a device, a pipe) or fail late.
 void compruebaSustituible(const fs::path& destino, const fs::path& real) {
   const std::string nombre = real.filename().string();
   const std::size_t maximo = bytesNombreMaximo(carpetaDe(real));
@@ -92,7 +121,20 @@ void compruebaSustituible(const fs::path& destino, const fs::path& real) {
     throw ErrorEscrituraArchivo(destino, traducido("el nombre tiene") + " " + std::to_string(nombre.size()) + " " +
                                              traducido("bytes y la carpeta admite") + " " + std::to_string(maximo));
   struct stat st {};
-  if (::lstat(real.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return;
+  if (::lstat(real.c_str(), &st) != 0) return;
+  if (S_ISREG(st.st_mode)) {
+    if (const auto entrada = entradaQueEs(st))
+      throw ErrorEscrituraArchivo(destino, traducido("es el archivo que se está leyendo") + " «" +
+                                               rutaParaMostrar(*entrada) + "», " + traducido("que no se reemplaza"));
+    // The mode bits, not access(2): they tell a file made read-only also to root, who may write anything.
+    if ((st.st_mode & 0222) == 0) {
+      char modo[8];
+      std::snprintf(modo, sizeof modo, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+      throw ErrorEscrituraArchivo(destino, traducido("es de solo lectura y no se reemplaza") + " (" +
+                                               traducido("permisos") + " " + modo + ")");
+    }
+    return;
+  }
   const std::string donde = real == destino ? "" : traducido("su destino") + " «" + rutaParaMostrar(real) + "» ";
   throw ErrorEscrituraArchivo(destino, donde + queEs(st.st_mode));
 }
@@ -148,6 +190,18 @@ std::string prefijoTemporales(const fs::path& destino) {
   return nombre.substr(0, nombre.size() - sufijo.size()) + std::string(kMarcaTemporal);
 }
 
+// The largest process id Linux gives (PID_MAX_LIMIT on 64-bit systems).
+constexpr unsigned long kProcesoMaximo = 4194304;
+
+// Whether `cifras` is a process id as `std::to_string` writes one: digits without a leading zero,
+// from 1 to the largest id.
+bool esIdProceso(std::string_view cifras) {
+  if (cifras.empty() || cifras.size() > kCifrasProceso || cifras.front() == '0' ||
+      !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return std::stoul(std::string(cifras)) <= kProcesoMaximo;
+}
+
 // Whether `nombre` is a temporary "{prefijo}{pid}-XXXXXX".
 bool esTemporalDe(std::string_view nombre, std::string_view prefijo) {
   if (!nombre.starts_with(prefijo)) return false;
@@ -155,12 +209,9 @@ bool esTemporalDe(std::string_view nombre, std::string_view prefijo) {
   const std::size_t guion = nombre.find('-');
   const auto cifras = nombre.substr(0, guion);
   const auto azar = guion == std::string_view::npos ? std::string_view() : nombre.substr(guion + 1);
-  return !cifras.empty() && cifras.size() <= kCifrasProceso && azar.size() == 6 &&
-         std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+  return esIdProceso(cifras) && azar.size() == 6 &&
          std::all_of(azar.begin(), azar.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
-
-bool mismoArchivo(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Takes the lock of the temporary `fd`; `bloquea`: waits for it.
 bool bloqueaTemporal(int fd, bool bloquea) {
@@ -171,14 +222,15 @@ bool bloqueaTemporal(int fd, bool bloquea) {
 }
 
 // Removes the temporaries of `prefijo` in `carpeta` whose maker is gone: plain files of this user
-// (a link is never followed) whose lock can be taken. Where the file system has no locks, none is.
+// with no other name (a link is never followed, a hard link never taken for one) whose lock can be
+// taken. Where the file system has no locks, none is.
 void borraTemporalesAbandonados(const fs::path& carpeta, const std::string& prefijo) {
   std::error_code ec;
   for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
     const fs::path ruta = it->path();
     struct stat st {}, abierto {}, ahora {};
     if (!esTemporalDe(ruta.filename().string(), prefijo) || ::lstat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
+        st.st_nlink != 1 || st.st_uid != ::geteuid())
       continue;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
@@ -314,6 +366,27 @@ void escribeArchivosAtomicos(const std::vector<std::pair<fs::path, Volcado>>& ar
   temporales.reserve(archivos.size());
   for (std::size_t i = 0; i < archivos.size(); ++i) temporales.push_back(escribeTemporal(reales[i], archivos[i].second));
   sustituye(temporales, reales, destinos);
+}
+
+std::string porQueNoEsCarpeta(const fs::path& carpeta) {
+  struct stat st {};
+  if (::stat(carpeta.c_str(), &st) != 0) {
+    const int numero = errno;
+    return numero == ENOENT ? traducido("no existe") : traducido("no se puede abrir") + " (" + errorSistema(numero) + ")";
+  }
+  if (S_ISDIR(st.st_mode)) return {};
+  if (S_ISREG(st.st_mode)) return traducido("es un archivo, no una carpeta");
+  if (S_ISFIFO(st.st_mode)) return traducido("es una tubería (FIFO), no una carpeta");
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return traducido("es un dispositivo, no una carpeta");
+  if (S_ISSOCK(st.st_mode)) return traducido("es un socket, no una carpeta");
+  return traducido("es un archivo especial, no una carpeta");
+}
+
+void protegeEntrada(const fs::path& entrada) {
+  struct stat st {};
+  if (::stat(entrada.c_str(), &st) != 0) return;
+  const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
+  entradasProtegidas().push_back({st, entrada});
 }
 
 bool esNombreArchivoPlano(std::string_view nombre) {

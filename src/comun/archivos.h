@@ -72,6 +72,16 @@ void escribeArchivoAtomico(const std::filesystem::path& destino, const Volcado& 
 void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, std::string>>& archivos);
 void escribeArchivosAtomicos(const std::vector<std::pair<std::filesystem::path, Volcado>>& archivos);
 
+// Why `carpeta` is no folder to read from or write into, in the window's language ("no existe", "es
+// una tubería (FIFO), no una carpeta", "es un archivo, no una carpeta", the system's error); empty when
+// it is one, itself or at the end of its links.
+std::string porQueNoEsCarpeta(const std::filesystem::path& carpeta);
+
+// Files the running command reads as its input: no save replaces one, by its path, a symbolic link to
+// it or another hard link of it (the same device and inode), so that a command whose output is named
+// like its input refuses instead of writing over what it read. A path that names no file is ignored.
+void protegeEntrada(const std::filesystem::path& entrada);
+
 // Whether `nombre` names a file inside its folder: not empty, no separator or NUL, not "." or "..",
 // valid UTF-8.
 bool esNombreArchivoPlano(std::string_view nombre);

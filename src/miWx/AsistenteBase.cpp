@@ -1,8 +1,11 @@
 #include "miWx/AsistenteBase.h"
 
 #include <wx/dialog.h>
+#include <wx/listctrl.h>
 
 #include "comun/ErrorComplemento.h"
+#include "complemento/traduccionTextos.h"
+#include "externos/miWx/preguntarSiNo.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/FranjaTitulo.h"
 
@@ -56,11 +59,37 @@ void AsistenteBase::_init_ctrls(const OpcionesAsistenteBase& opciones) {
   vbox->Add(hbox3, 0, wxEXPAND);
   SetSizer(vbox);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) { OnCloseWindow(e); });
+  // Escape closes the window as its close box does, unless a field of it takes the key itself (a
+  // list cell being edited drops its edit).
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+    wxWindow* foco = FindFocus();
+    if (e.GetKeyCode() != WXK_ESCAPE || !IsEnabled() || (foco && foco->GetParent() && dynamic_cast<wxListCtrl*>(foco->GetParent())))
+      return e.Skip();
+    Close();
+  });
 }
 
-void AsistenteBase::OnCloseWindow(wxCloseEvent&) { funcionCerrarPantalla(); }
+bool AsistenteBase::Show(bool show) {
+  const bool cambia = externos::MiFrame::Show(show);
+  if (show) {
+    Raise();
+    panelCuerpo->SetFocus();
+  }
+  return cambia;
+}
+
+bool AsistenteBase::puedeDescartar() const {
+  const auto pregunta = preguntaDescartar();
+  return !pregunta || externos::preguntarSiNo()(*pregunta, complemento::_C("Aviso"));
+}
+
+void AsistenteBase::OnCloseWindow(wxCloseEvent&) {
+  if (puedeDescartar()) funcionCerrarPantalla();
+}
 void AsistenteBase::OnButtonSiguiente(wxCommandEvent&) { funcionCerrarPantalla(); }
-void AsistenteBase::OnButtonAnterior(wxCommandEvent&) { funcionCerrarPantalla(); }
+void AsistenteBase::OnButtonAnterior(wxCommandEvent&) {
+  if (puedeDescartar()) funcionCerrarPantalla();
+}
 
 void AsistenteBase::funcionCerrarPantalla() { cerrarDevolviendoModalidad(*this, parent); }
 

@@ -2,7 +2,9 @@
 // The add-on's wizard window: header on top, body page in the middle (all spare height), button bar
 // at the bottom. The creator names the three panels by their factories; the frame makes each with
 // itself as parent. The opener shows the frame and makes it modal; every way of closing it runs
-// funcionCerrarPantalla, which gives the modality back to the window it came from.
+// funcionCerrarPantalla, which gives the modality back to the window it came from. Shown, it takes
+// the keyboard, its page first (Tab goes through the page before the bar). Its close box, "Anterior"
+// and Escape close it; a window holding edits it has not kept (preguntaDescartar) asks first.
 
 #include <wx/sizer.h>
 
@@ -36,9 +38,18 @@ public:
   // reaches the caller and leaves no window behind.
   AsistenteBase(wxWindow* parent, OpcionesAsistenteBase opciones);
 
+  // Shows the frame with the keyboard in its page.
+  bool Show(bool show = true) override;
+
   virtual void OnCloseWindow(wxCloseEvent& event);
   virtual void OnButtonSiguiente(wxCommandEvent& event);
   void OnButtonAnterior(wxCommandEvent& event) override;
+
+  // The question asked before the window drops edits it has not kept, saying what will happen; none
+  // when it holds none (the default).
+  virtual std::optional<std::string> preguntaDescartar() const { return std::nullopt; }
+  // Whether the window may drop what it holds: nothing unkept, or the person said yes to the question.
+  bool puedeDescartar() const;
 
   // Releases the modality, destroys the frame and makes the window it came from modal again. The
   // modality goes to the top-level window of `parent` (none: nobody), so a wizard opened from a

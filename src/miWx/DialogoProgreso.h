@@ -1,6 +1,8 @@
 #pragma once
 // The start-up's progress display: a modal wxWidgets progress dialog, range 0 to 100, default style,
-// no parent. It lives as long as this object.
+// no parent. It lives as long as this object, and is painted whole when it opens (the display's
+// pending paints handled first: a question just answered no longer shows), since the work it
+// watches holds the loop.
 //
 // Each update of the window is a round trip through the GUI (it handles pending events), so a value
 // already shown is passed on again only once kIntervaloRepeticion has gone by since the last update:

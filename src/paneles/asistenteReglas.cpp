@@ -1,16 +1,14 @@
 #include "paneles/asistenteReglas.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "comun/ErrorComplemento.h"
-#include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
 #include "miWx/BarraMandos.h"
-#include "paneles/devolucionProyecto.h"
 #include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionVentanas.h"
 
@@ -72,7 +70,26 @@ AsistenteReglas::AsistenteReglas(wxWindow* parent, OpcionesAsistenteReglas opcio
   Layout();
 }
 
-void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) {
+std::vector<const RegistroDeshacer*> AsistenteReglas::registros() const {
+  if (typeid(*panelCuerpo) == typeid(VistaEleccionMuros)) {
+    const auto& v = static_cast<const VistaEleccionMuros&>(*panelCuerpo);
+    return {&v.diccIDMejorar, &v.diccIDEspesor, &v.diccIDMejorarExterior, &v.diccIDMejorarInterior, &v.diccIDMejorarCamara};
+  }
+  if (typeid(*panelCuerpo) == typeid(VistaEleccionVentanas)) {
+    const auto& v = static_cast<const VistaEleccionVentanas&>(*panelCuerpo);
+    return {&v.diccIDuVidrio, &v.diccIDgVidrio, &v.diccIDuMarco, &v.diccIDPermeabilidad};
+  }
+  return {};
+}
+
+std::optional<std::string> AsistenteReglas::preguntaDescartar() const {
+  const auto todos = registros();
+  if (std::all_of(todos.begin(), todos.end(), [](const RegistroDeshacer* r) { return r->empty(); })) return std::nullopt;
+  return _C("Las excepciones tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+}
+
+void AsistenteReglas::descartarYCerrar() {
+  if (!puedeDescartar()) return;
   if (typeid(*panelCuerpo) == typeid(VistaEleccionMuros)) {
     auto& v = static_cast<VistaEleccionMuros&>(*panelCuerpo);
     restaurar(*criterio, v.diccIDMejorar, "sePuedeMejorar");
@@ -92,14 +109,11 @@ void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) {
   funcionCerrarPantalla();
 }
 
+void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) { descartarYCerrar(); }
+
 void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) { funcionCerrarPantalla(); }
 
-void AsistenteReglas::OnCloseWindow(wxCloseEvent&) {
-  if (!externos::preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
-  // Written back before the window goes (a failure leaves it open); every exit hands the modality
-  // back to the opener's window.
-  const auto proyecto = criterio ? criterio->proyecto.get() : nullptr;
-  if (!proyecto || devolverProyectoAlHost(*proyecto)) funcionCerrarPantalla();
-}
+// The close box is this window's, as "Anterior" is: it never leaves the add-on.
+void AsistenteReglas::OnCloseWindow(wxCloseEvent&) { descartarYCerrar(); }
 
 }  // namespace paneles

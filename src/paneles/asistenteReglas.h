@@ -1,13 +1,18 @@
 #pragma once
 // The exceptions wizard of one improvement criterion: its body is the walls or the windows view,
-// made with the criterion. "Anterior" writes back what the view recorded and closes, "Guardar
-// Criterio" closes keeping the edits; both give the modality back to the opener's window. The close
-// box asks whether to leave the add-on: Yes closes and writes the project back to the host.
+// made with the criterion. "Anterior", the close box and Escape write back what the view recorded
+// (the edits dropped) and close, asking first when the view recorded any; "Guardar Criterio" closes
+// keeping the edits; each gives the modality back to the opener's window.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "comun/Valor.h"
 #include "miWx/AsistenteBase.h"
 
 namespace externos {
@@ -36,8 +41,14 @@ public:
   void OnButtonAnterior(wxCommandEvent& event) override;
   void OnButtonGuardarCriterios(wxCommandEvent& event) override;
   void OnCloseWindow(wxCloseEvent& event) override;
+  std::optional<std::string> preguntaDescartar() const override;
 
   std::shared_ptr<externos::CriterioMejora> criterio;
+
+private:
+  // The view's undo records, each the first value of what it changed.
+  std::vector<const std::map<std::int64_t, comun::Valor>*> registros() const;
+  void descartarYCerrar();
 };
 
 }  // namespace paneles

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/windowid.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -393,14 +394,8 @@ void PanelWizardCriterios::abrirExcepciones(wxCommandEvent& evt, bool envolvente
   asistente->MakeModal(true);
 }
 
-void PanelWizardCriterios::cogerDatos() {
-  struct Escritura {
-    std::shared_ptr<CriterioMejora> criterio;
-    std::string campo;
-    Valor valor;
-  };
-  std::vector<Escritura> escrituras;
-  std::vector<std::string> rechazos;
+PanelWizardCriterios::Lectura PanelWizardCriterios::leerControles() const {
+  Lectura r;
   for (wxWindow* hijo : GetChildren()) {
     const bool casilla = typeid(*hijo) == typeid(MiCheckBox);
     if (!casilla && typeid(*hijo) != typeid(MiTextCtrl)) continue;
@@ -411,21 +406,33 @@ void PanelWizardCriterios::cogerDatos() {
     if (!criterio || !criterio->claseModelo().buscarCampo(control->campo) || (!casilla && !entrada))
       throw comun::ErrorComplemento("El control «" + nombre + "» no corresponde a ningún dato de un criterio de mejora");
     if (casilla) {
-      escrituras.push_back({std::move(criterio), control->campo, Valor(static_cast<MiCheckBox*>(hijo)->GetValue())});
+      r.escrituras.push_back({std::move(criterio), control->campo, Valor(static_cast<MiCheckBox*>(hijo)->GetValue())});
       continue;
     }
     const LecturaEntrada leida =
         leerEntrada(*criterio, *entrada, static_cast<MiTextCtrl*>(hijo)->GetValue().utf8_string());
     if (!leida.admitida())
-      rechazos.push_back(lineaRechazo(nombreCriterio(*criterio), *entrada, leida.motivo));
+      r.rechazos.push_back(lineaRechazo(nombreCriterio(*criterio), *entrada, leida.motivo));
     else
-      escrituras.push_back({std::move(criterio), control->campo, leida.valor});
+      r.escrituras.push_back({std::move(criterio), control->campo, leida.valor});
   }
-  if (!rechazos.empty()) throw EntradaRechazada(rechazos);
-  for (const auto& e : escrituras) {
+  return r;
+}
+
+void PanelWizardCriterios::cogerDatos() {
+  const Lectura leida = leerControles();
+  if (!leida.rechazos.empty()) throw EntradaRechazada(leida.rechazos);
+  for (const auto& e : leida.escrituras) {
     if (!mismoValorCriterio(e.criterio->valor(e.campo), e.valor)) proyecto.seHanActualizadoCriterios = Valor(true);
     e.criterio->asignar(e.campo, e.valor);
   }
+}
+
+bool PanelWizardCriterios::tieneCambios() const {
+  const Lectura leida = leerControles();
+  return !leida.rechazos.empty() || std::any_of(leida.escrituras.begin(), leida.escrituras.end(), [](const auto& e) {
+           return !mismoValorCriterio(e.criterio->valor(e.campo), e.valor);
+         });
 }
 
 std::pair<bool, std::string> PanelWizardCriterios::comprobarDatos() const {

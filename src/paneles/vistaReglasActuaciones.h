@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ public:
   // EntradaRechazada with a line for each; nothing is written then.
   void cogerDatos();
 
+  // Whether a control shows other than its criterion holds: a value changed, or an entry the field
+  // refuses. A control that cannot be resolved throws ErrorComplemento, as cogerDatos does.
+  bool tieneCambios() const;
+
   // (datosCorrectos, mensajeError) over the stored criteria of the project: textoRechazo of their
   // lines when some are in error.
   std::pair<bool, std::string> comprobarDatos() const;
@@ -97,6 +102,19 @@ public:
   wxGridBagSizer* gridBagSizer6 = nullptr;
 
 private:
+  // Every check box and number field of the page read: what it would write, and the lines of the
+  // entries refused.
+  struct Lectura {
+    struct Escritura {
+      std::shared_ptr<externos::CriterioMejora> criterio;
+      std::string campo;
+      comun::Valor valor;
+    };
+    std::vector<Escritura> escrituras;
+    std::vector<std::string> rechazos;
+  };
+  Lectura leerControles() const;
+
   void _init_sizers();
   void _init_coll_boxSizer1_Items(wxBoxSizer* parent);
   void _init_coll_gridBagSizer0_Items(wxGridBagSizer* parent);

@@ -13,6 +13,7 @@
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/comparacionEstricta.h"
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -289,32 +290,48 @@ TEST_F(Arranque, LaCarpetaDeEscenariosSeCreaConSusPadresOSeDejaComoEsta) {
   fs::remove(carpetaEscenarios());
 }
 
-TEST_F(Arranque, UnEstadoGuardadoIlegibleAcabaElArranqueConUnErrorClaroYElDialogoCerrado) {
+// A saved state that cannot be read never locks the project: the start-up ends with the defaults, says
+// once in the window's language why and where the text stays, and leaves the text as it was.
+TEST_F(Arranque, UnEstadoGuardadoIlegibleSeApartaYElProyectoSeAbreConLosCriteriosPorOmision) {
   struct Caso {
     Valor informacion;
-    const char* mensaje;
+    const char* motivo;
   };
   const Caso casos[] = {
-      {Valor("{esto no es JSON"), "no es un JSON válido"},
-      {Valor("[1]"), "debe ser un objeto JSON"},
-      {Valor(5), "no es un texto"},
-      {Valor::bytes("{\"numViviendas\": 2} \x81"), "no es un texto válido"},
+      {Valor("{esto no es JSON"), "is no valid JSON (line 1, column 2)"},
+      {Valor("[1]"), "must be a JSON object, not a list"},
+      {Valor("{\"numViviendas\": NaN}"), "is no valid JSON (line 1, column 17)"},
+      {Valor(5), "is no text"},
+      {Valor::bytes("{\"numViviendas\": 2} \x81"), "is no readable text"},
   };
+  std::vector<std::pair<std::string, std::string>> mostrados;
+  const auto anterior = externos::mostrarMensajeError();
+  externos::mostrarMensajeError() = [&](const std::string& m, const std::string& t) { mostrados.emplace_back(m, t); };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.informacion.repr());
     SetUp();
-    fs::remove_all(pruebas::carpetaDocumentos());
+    mostrados.clear();
     guardarEstado(c.informacion);
-    try {
-      arrancar();
-      ADD_FAILURE() << c.informacion.repr() << ": sin error";
-    } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-    }
+    const InformeArranque informe = arrancar();
+    ASSERT_TRUE(informe.restauracion.apartado);
+    EXPECT_EQ(*informe.restauracion.apartado, c.motivo);
     EXPECT_FALSE(dialogo.abierto);
-    EXPECT_EQ(dialogo.valores, std::vector<int>{10});
-    EXPECT_TRUE(vg().proyecto && vg().proyecto->proyectoInterfazTesk);
-    EXPECT_FALSE(fs::exists(carpetaEscenarios()));
+    EXPECT_EQ(dialogo.valores, (std::vector<int>{10, 100}));
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].first, mensajeEstadoApartado(c.motivo));
+    EXPECT_EQ(mostrados[0].second, "Warning");
+    for (const char* parte : {"cannot be read", "set aside", "default criteria", "«Orvel_Brivant»", "make a copy"})
+      EXPECT_NE(mostrados[0].first.find(parte), std::string::npos) << parte << ": " << mostrados[0].first;
+    EXPECT_EQ(mostrados[0].first.find("json.exception"), std::string::npos);
+    EXPECT_EQ(informe.numCriterios, informe.proyecto->criteriosMejora().size());
+    EXPECT_TRUE(fs::is_directory(carpetaEscenarios()));
+    // The damaged text is still the project's, as it was.
+    const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+        {{"proyecto", Valor(informe.proyecto->proyectoInterfazTesk)}, {"nombre", Valor(fabricante)}});
+    ASSERT_TRUE(registro);
+    EXPECT_TRUE(comun::igualesEstrictos(registro->informacion, c.informacion)) << registro->informacion.repr();
   }
+  externos::mostrarMensajeError() = anterior;
 }
 
 }  // namespace

@@ -524,31 +524,48 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
   }
 }
 
-TEST_F(Restauracion, UnTextoQueNoEsUnObjetoJsonEsUnErrorClaro) {
+// A text that cannot be read as a whole is set aside, never a stop: nothing of it is restored, the
+// progress is left alone, and why is said in the window's language with the place of the fault, never
+// in the parser's words. The nesting limit holds at its boundary.
+TEST_F(Restauracion, UnTextoQueNoSeLeeSeApartaEnteroYDiceElMotivo) {
   auto f1 = fachada("F1");
   struct Caso {
     std::string texto;
-    const char* mensaje;
+    const char* motivo;  // nullptr: read
+  };
+  const auto anidado = [](std::size_t n) {
+    return "{\"x\": " + std::string(n - 1, '[') + std::string(n - 1, ']') + ", \"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}}";
   };
   const Caso casos[] = {
-      {"", "no es un JSON válido"},
-      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}", "no es un JSON válido"},
-      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}} basura", "no es un JSON válido"},
-      {"[1, 2]", "debe ser un objeto JSON, no array"},
-      {"\"texto\"", "debe ser un objeto JSON, no string"},
-      {std::string(200, '[') + std::string(200, ']'), "anida más de 64 niveles"},
-      {"{\"fachadas\": {\"F1\": \"\xff\"}}", "no es un JSON válido"},
+      {"", "is no valid JSON (line 1, column 1)"},
+      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}", "is no valid JSON (line 1, column 46)"},
+      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}} basura", "is no valid JSON (line 1, column 48)"},
+      {"{\"fachadas\":\n {\"F1\": NaN}}", "is no valid JSON (line 2, column 9)"},
+      {"{\"numViviendas\": 1e400}", "holds a number too large for a floating-point number"},
+      {"[1, 2]", "must be a JSON object, not a list"},
+      {"\"texto\"", "must be a JSON object, not a text"},
+      {"null", "must be a JSON object, not a null value"},
+      {std::string(200, '[') + std::string(200, ']'), "nests more than 64 levels"},
+      {anidado(65), "nests more than 64 levels"},
+      {anidado(64), nullptr},
+      {"{\"fachadas\": {\"F1\": \"\xff\"}}", "is no valid JSON (line 1, column 22)"},
   };
   for (const auto& c : casos) {
-    try {
-      restaurarEstadoGuardado(*proyecto, c.texto, &barra);
-      ADD_FAILURE() << c.texto << ": sin error";
-    } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+    SCOPED_TRACE(c.texto.substr(0, 80));
+    barra.valores.clear();
+    const ResultadoRestauracion r = restaurarEstadoGuardado(*proyecto, c.texto, &barra);
+    EXPECT_TRUE(r.encontrado);
+    if (!c.motivo) {
+      EXPECT_FALSE(r.apartado);
+      EXPECT_EQ(f1->sePuedeMejorar, Valor(false));
+      continue;
     }
+    ASSERT_TRUE(r.apartado);
+    EXPECT_EQ(*r.apartado, c.motivo);
+    EXPECT_TRUE(r.avisos.empty());
+    EXPECT_TRUE(barra.valores.empty());
+    EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
   }
-  EXPECT_TRUE(barra.valores.empty());
-  EXPECT_EQ(f1->sePuedeMejorar, Valor(true));
 }
 
 // Many keys restore in time proportional to their number: elements of the project, names it lacks

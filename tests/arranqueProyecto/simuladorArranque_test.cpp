@@ -113,6 +113,42 @@ TEST_F(ProgramaArranque, UnProyectoConEstadoGuardadoLoRestauraEnCualquierIdioma)
   }
 }
 
+// A project whose saved state is damaged opens in either language, with the defaults, and says so in
+// that language (where the text stays, what to do), never in the JSON parser's words; the file keeps
+// the damaged text.
+TEST_F(ProgramaArranque, UnEstadoGuardadoDanadoNoBloqueaElProyecto) {
+  struct Caso {
+    const char* entorno;
+    const char* estado;
+    const char* dice;
+  };
+  const std::string anidado = "{\"x\": " + std::string(70, '[') + std::string(70, ']') + "}";
+  const Caso casos[] = {
+      {"TESK_IDIOMA=es", R"({"numViviendas": NaN})", "El estado guardado del complemento no se puede leer (no es un JSON válido (línea 1, columna 17))"},
+      {"TESK_IDIOMA=en", R"({"numViviendas": 1e400})", "The add-on's saved state cannot be read (holds a number too large"},
+      {"TESK_IDIOMA=en", anidado.c_str(), "The add-on's saved state cannot be read (nests more than 64 levels)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entorno) + " " + c.estado);
+    auto registros = tesk::muestra::registrosViviendaD3();
+    registros[12].dicc().asignar(comun::Valor("Orvel_Brivant"), comun::Valor(c.estado));
+    const auto archivo = carpeta / "danado.tesk";
+    std::filesystem::remove(archivo);
+    tesk::escribirArchivoTesk(archivo, registros);
+    const std::string antes = tesk::pruebas::leerBytes(archivo);
+    for (const char* orden : {"arrancar", "escenarios"}) {
+      SCOPED_TRACE(orden);
+      const Salida s = ejecutar(c.entorno, archivo, false, orden);
+      ASSERT_EQ(s.codigo, 0) << s.errores;
+      contiene(s, c.dice);
+      EXPECT_EQ(s.salida.find("json.exception"), std::string::npos) << s.salida;
+      EXPECT_EQ(s.errores.find("json.exception"), std::string::npos) << s.errores;
+      contiene(s, orden == std::string("arrancar") ? "Estado guardado: apartado" : "Criterios: los de omisión");
+      EXPECT_EQ(tesk::pruebas::leerBytes(archivo), antes);
+    }
+  }
+}
+
 // A file name that is not UTF-8 (a Latin-1 "é") is taken as the other commands take it: the toolkit,
 // which could not turn it into Unicode, never sees it, and no message box waits for nobody.
 TEST_F(ProgramaArranque, UnNombreQueNoEsUtf8ArrancaSinCuadroDeMensaje) {

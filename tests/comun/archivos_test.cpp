@@ -112,7 +112,7 @@ TEST_F(ArchivosAtomicos, UnContenidoPorTrozosLlegaEnteroOElDestinoNoCambia) {
 TEST_F(ArchivosAtomicos, ElArchivoSustituidoConservaPermisosYDueno) {
   const mode_t mascara = ::umask(022);
   for (const auto& [como, guardar] : kGuardados) {
-    for (const mode_t modo : {0600, 0640, 0604, 0750, 0444}) {
+    for (const mode_t modo : {0600, 0640, 0604, 0750, 0644, 0200}) {
       SCOPED_TRACE(std::string(como) + " " + std::to_string(modo));
       const fs::path p = carpeta / "casa.tesk";
       escribir(p, "viejo");
@@ -138,6 +138,61 @@ TEST_F(ArchivosAtomicos, ElArchivoSustituidoConservaPermisosYDueno) {
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(std::pair(st.st_uid, st.st_gid), std::pair(uid_t{65534}, gid_t{65534}));
   }
+}
+
+// What the user keeps from being replaced: a file made read-only (for every user, root included), and
+// the file the running command reads, by its path, a symbolic link to it or another hard link of it.
+// Each is refused naming the cause, before and after the content is written, and left as it was.
+TEST_F(ArchivosAtomicos, UnArchivoDeSoloLecturaOLaEntradaDeLaOrdenNoSeSustituyen) {
+  const fs::path entrada = carpeta / "entrada.tesk";
+  escribir(entrada, "la entrada");
+  protegeEntrada(entrada);
+  protegeEntrada(carpeta / "falta.tesk");  // names no file: nothing to keep
+  fs::create_symlink("entrada.tesk", carpeta / "enlace.tesk");
+  fs::create_hard_link(entrada, carpeta / "otroNombre.tesk");
+  const std::string esEntrada = "es el archivo que se está leyendo «" + entrada.string() + "», que no se reemplaza";
+  const struct {
+    const char* destino;
+    mode_t modo;  // 0: as it is
+    std::string motivo;
+  } casos[] = {
+      {"entrada.tesk", 0, esEntrada},
+      {"enlace.tesk", 0, esEntrada},
+      {"otroNombre.tesk", 0, esEntrada},
+      {"soloLectura.tesk", 0444, "es de solo lectura y no se reemplaza (permisos 0444)"},
+      {"ejecutable.tesk", 0555, "es de solo lectura y no se reemplaza (permisos 0555)"},
+  };
+  for (const auto& c : casos) {
+    const fs::path p = carpeta / c.destino;
+    if (c.modo != 0) {
+      escribir(p, "la entrada");
+      ASSERT_EQ(::chmod(p.c_str(), c.modo), 0);
+    }
+    const std::set<std::string> antes = nombres();
+    for (const auto& [como, guardar] : kGuardados) {
+      SCOPED_TRACE(std::string(como) + " " + c.destino);
+      try {
+        guardar(p, "nuevo");
+        ADD_FAILURE() << "no se ha negado";
+      } catch (const ErrorEscrituraArchivo& e) {
+        EXPECT_EQ(std::string(e.what()), "No se puede guardar «" + p.string() + "»: " + c.motivo);
+      }
+      EXPECT_EQ(leer(p), "la entrada");
+      EXPECT_EQ(nombres(), antes);
+    }
+  }
+  // Made read-only while the save wrote: refused before the rename.
+  const fs::path casa = carpeta / "casa.tesk";
+  escribir(casa, "viejo");
+  EXPECT_THROW(escribeArchivoAtomico(casa, [&](const auto& escribe) {
+                 escribe("nuevo");
+                 ASSERT_EQ(::chmod(casa.c_str(), 0444), 0);
+               }),
+               ErrorEscrituraArchivo);
+  EXPECT_EQ(leer(casa), "viejo");
+  // Another file, and a file that is not there yet, are saved as ever.
+  escribeArchivoAtomico(carpeta / "falta.tesk", "nuevo");
+  EXPECT_EQ(leer(carpeta / "falta.tesk"), "nuevo");
 }
 
 TEST_F(ArchivosAtomicos, UnEnlaceSimbolicoSeEscribeASuDestino) {
@@ -213,7 +268,7 @@ void guardaYMuereAMedias(const fs::path& destino) {
 // is taken for one, whatever its name or age, unless it bears the marker and a process id as a
 // temporary of that very file does.
 TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesDeUnGuardadoMuerto) {
-  enum Tipo { kArchivo, kCarpeta, kEnlace };
+  enum Tipo { kArchivo, kCarpeta, kEnlace, kEnlaceDuro };
   const struct {
     std::string nombre;
     Tipo tipo;
@@ -225,6 +280,9 @@ TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesDeUnGuardadoMuerto) {
       {".casa.tesk.orvel-12-Ab3-Z9", kArchivo}, {".casa.teskAorvel-12-Ab3xZ9", kArchivo},
       {"casa.tesk.orvel-12-Ab3xZ9", kArchivo},
       {".casa.tesk.orvel-12-Carpet", kCarpeta}, {".casa.tesk.orvel-12-Enlace", kEnlace},
+      // No process has these ids; a user's second name of a file is never a save's temporary.
+      {".casa.tesk.orvel-0-Ab3xZ9", kArchivo},  {".casa.tesk.orvel-012-Ab3xZ9", kArchivo},
+      {".casa.tesk.orvel-4194305-Ab3xZ9", kArchivo}, {".casa.tesk.orvel-12-EnDuro", kEnlaceDuro},
   };
   const fs::path casa = carpeta / "casa.tesk";
   escribir(casa, "viejo");
@@ -235,6 +293,7 @@ TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesDeUnGuardadoMuerto) {
     const fs::path p = carpeta / c.nombre;
     if (c.tipo == kArchivo) escribir(p, "del usuario");
     if (c.tipo == kCarpeta) fs::create_directory(p);
+    if (c.tipo == kEnlaceDuro) fs::create_hard_link(viejo, p);
     if (c.tipo == kEnlace) fs::create_symlink(viejo, p);
     else fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(24));
     esperados.insert(c.nombre);
@@ -297,6 +356,9 @@ TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesDeUnGuardadoMuerto) {
   for (const auto& u : delUsuario) {
     if (u.tipo == kArchivo) {
       EXPECT_EQ(leer(carpeta / u.nombre), "del usuario") << u.nombre;
+    }
+    if (u.tipo == kEnlaceDuro) {
+      EXPECT_EQ(leer(carpeta / u.nombre), "v") << u.nombre;
     }
   }
   // Another user's temporary stays.

@@ -5,8 +5,9 @@
 #include "paneles/asistenteReglas.h"
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <wx/button.h>
 #include <wx/toplevel.h>
 
@@ -58,6 +59,11 @@ protected:
   void SetUp() override {
     anteriorMensaje = externos::mostrarMensajeError();
     externos::mostrarMensajeError() = [this](const std::string& m, const std::string&) { mensajes.push_back(m); };
+    anteriorPregunta = externos::preguntarSiNo();
+    externos::preguntarSiNo() = [this](const std::string& m, const std::string& t) {
+      preguntas.push_back({m, t});
+      return respuesta;
+    };
     abridor = new externos::MiFrame(nullptr, "abridor", wxSize(400, 300));
     pagina = new wxPanel(abridor);
     abridor->Show();
@@ -68,6 +74,7 @@ protected:
     abridor->Destroy();
     procesarEventos();
     externos::mostrarMensajeError() = anteriorMensaje;
+    externos::preguntarSiNo() = anteriorPregunta;
   }
   AsistenteReglas* abrir(const char* nombre, bool muros) {
     auto* a = new AsistenteReglas(pagina, {.title = _C("Seleccione las excepciones"),
@@ -82,6 +89,9 @@ protected:
   pruebas::ProyectoHojas datos;
   externos::MostrarMensajeError anteriorMensaje;
   std::vector<std::string> mensajes;
+  externos::PreguntarSiNo anteriorPregunta;
+  std::vector<std::pair<std::string, std::string>> preguntas;
+  bool respuesta = true;  // to the questions
   externos::MiFrame* abridor = nullptr;
   wxPanel* pagina = nullptr;
 };
@@ -375,39 +385,65 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
   externos::mostrarMensajeError() = anterior;
 }
 
-TEST_F(Excepciones, CierreConPregunta) {
+// The close box, "Anterior" and Escape are this window's own: with no edit they close at once; with one
+// they ask about this window (never about leaving the add-on), "No" keeps it open with the edit, "Yes"
+// drops the edit and closes. Nothing is written back to the host.
+TEST_F(Excepciones, CerrarPreguntaPorLosCambiosDeEstaVentana) {
   datos.opaco("F1", Valor(0.5));
   CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
-  std::vector<std::pair<std::string, std::string>> preguntas;
-  bool respuesta = false;
-  const auto anterior = externos::preguntarSiNo();
-  externos::preguntarSiNo() = [&](const std::string& m, const std::string& t) {
-    preguntas.push_back({m, t});
-    return respuesta;
-  };
-  auto* a = abrir("Rehabilitación fachadas", true);
   auto f1 = std::dynamic_pointer_cast<externos::Fachada>(criterio("Rehabilitación fachadas")->listado[0].objeto());
-  auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
-  pruebas::pulsar(dynamic_cast<wxCheckBox*>(v.list_ctrlPt->GetItemWindow(0, 1)), false);
-  a->Close();
-  procesarEventos();
-  ASSERT_EQ(preguntas.size(), 1u);
-  EXPECT_EQ(preguntas[0], (std::pair<std::string, std::string>{_C("¿Desea salir del complemento?"), _C("Aviso")}));
-  EXPECT_EQ(abierta<AsistenteReglas>(), a) << "No: it stays open";
-  EXPECT_FALSE(abridor->IsEnabled());
-  respuesta = true;
-  a->Close();
-  procesarEventos();
-  externos::preguntarSiNo() = anterior;
-  EXPECT_EQ(abierta<AsistenteReglas>(), nullptr);
-  EXPECT_EQ(f1->sePuedeMejorar, Valor(false)) << "the edit stays";
-  EXPECT_TRUE(externos::esModal(abridor)) << "Yes gives the modality back too";
-  abridor->MakeModal(false);
-  const auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
-      {{"nombre", Valor("Orvel_Brivant")}});
-  ASSERT_TRUE(registro) << "the project was written back";
-  const auto estado = nlohmann::ordered_json::parse(registro->informacion.texto());
-  EXPECT_EQ(estado.at("fachadas").at("F1").at("sePuedeMejorar"), false);
+  const std::pair<std::string, std::string> pregunta{
+      _C("Las excepciones tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?"), _C("Aviso")};
+  const struct {
+    const char* como;
+    std::function<void(AsistenteReglas&)> cerrar;
+  } formas[] = {
+      {"caja de cierre", [](AsistenteReglas& a) { a.Close(); }},
+      {"Anterior",
+       [](AsistenteReglas& a) {
+         wxCommandEvent clic(wxEVT_BUTTON);
+         a.OnButtonAnterior(clic);
+       }},
+      {"Escape",
+       [](AsistenteReglas& a) {
+         wxKeyEvent tecla(wxEVT_CHAR_HOOK);
+         tecla.m_keyCode = WXK_ESCAPE;
+         tecla.SetEventObject(&a);
+         a.GetEventHandler()->ProcessEvent(tecla);
+       }},
+  };
+  for (const auto& f : formas) {
+    SCOPED_TRACE(f.como);
+    preguntas.clear();
+    auto* a = abrir("Rehabilitación fachadas", true);
+    f.cerrar(*a);
+    procesarEventos();
+    EXPECT_TRUE(preguntas.empty()) << "no edit: no question";
+    ASSERT_EQ(abierta<AsistenteReglas>(), nullptr);
+    abridor->MakeModal(false);
+
+    a = abrir("Rehabilitación fachadas", true);
+    auto& v = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo);
+    pruebas::pulsar(dynamic_cast<wxCheckBox*>(v.list_ctrlPt->GetItemWindow(0, 1)), false);
+    respuesta = false;
+    f.cerrar(*a);
+    procesarEventos();
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0], pregunta);
+    EXPECT_EQ(abierta<AsistenteReglas>(), a) << "No: it stays open";
+    EXPECT_EQ(f1->sePuedeMejorar, Valor(false)) << "with its edit";
+    EXPECT_FALSE(abridor->IsEnabled());
+    respuesta = true;
+    f.cerrar(*a);
+    procesarEventos();
+    EXPECT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(abierta<AsistenteReglas>(), nullptr);
+    EXPECT_EQ(f1->sePuedeMejorar, Valor(true)) << "Yes drops the edit";
+    EXPECT_TRUE(externos::esModal(abridor)) << "and gives the modality back";
+    abridor->MakeModal(false);
+  }
+  EXPECT_FALSE(interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>({{"nombre", Valor("Orvel_Brivant")}}))
+      << "nothing written back to the host";
 }
 
 TEST_F(Excepciones, LosBotonesDeLaTablaDeCriteriosAbrenSuVista) {

@@ -26,6 +26,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -714,6 +715,109 @@ TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
   ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
   ASSERT_FALSE(abierta<externos::WizardConjuntos>());
   EXPECT_TRUE(principal->IsEnabled());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+}
+
+// Nothing typed is lost without a question, driven as a person does: the main window opens with the
+// keyboard in its page, and Tab goes through the page to the button bar and back into the page. A
+// priority typed in the criteria table: "Anterior", Escape and the close box each ask, "No" keeps the
+// window and the typing, "Sí" closes and the criterion is as it was. An exception changed: the
+// exceptions window's close box asks about that window (not about leaving the add-on), "No" keeps
+// it, "Sí" drops the change. With nothing changed, "Anterior" asks nothing.
+class CambiosSinGuardar : public EnPantalla<::testing::Test> {};
+
+TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina) {
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  Dialogos dialogos;
+  auto* principal = asistenteSobre(ruta);
+  ASSERT_TRUE(esperarHasta([&] { return principal->IsActive(); }, "the main window active"));
+  wxWindow* foco = wxWindow::FindFocus();
+  ASSERT_TRUE(foco && principal->panelCuerpo->IsDescendant(foco)) << (foco ? foco->GetName() : wxString("nothing"));
+  bool enLaBarra = false, deVueltaEnLaPagina = false;
+  for (int i = 0; i < 200 && !deVueltaEnLaPagina; ++i) {
+    persona.tecla(WXK_TAB);
+    foco = wxWindow::FindFocus();
+    ASSERT_TRUE(foco && principal->IsDescendant(foco));
+    EXPECT_FALSE(principal->panelCabecera->IsDescendant(foco)) << foco->GetName();
+    if (principal->panelBotones->IsDescendant(foco)) enLaBarra = true;
+    else if (enLaBarra) deVueltaEnLaPagina = true;
+  }
+  EXPECT_TRUE(enLaBarra && deVueltaEnLaPagina);
+
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  auto& barraCriterios = dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones);
+  auto* prioridad = hijoLlamado<wxTextCtrl>(&criterios->pagina(),
+                                            nombreControlCriterio(criterio("Aislamiento cubiertas")->id(), "prioridad"));
+  ASSERT_TRUE(prioridad);
+  const comun::Valor antes = criterio("Aislamiento cubiertas")->prioridad;
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(prioridad, "5"));
+  const std::string preguntaCriterios =
+      _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+  const std::function<void()> salidas[] = {
+      [&] { ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonAnterior)); },
+      [&] { persona.tecla(WXK_ESCAPE); },
+      [&] { ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(criterios)); },
+  };
+  for (std::size_t i = 0; i < std::size(salidas); ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t vistos = dialogos.vistos.size();
+    dialogos.respuestas.push_back(wxID_NO);
+    ASSERT_NO_FATAL_FAILURE(salidas[i]());
+    ASSERT_EQ(dialogos.vistos.size(), vistos + 1);
+    EXPECT_EQ(dialogos.vistos.back().texto, preguntaCriterios);
+    ASSERT_EQ(abierta<externos::WizardCriteriosGeneracionMejoras>(), criterios) << "No keeps the window";
+    EXPECT_EQ(prioridad->GetValue(), "5") << "and what was typed";
+  }
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(criterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  EXPECT_EQ(criterio("Aislamiento cubiertas")->prioridad, antes) << "Sí drops the typing";
+  EXPECT_TRUE(principal->IsEnabled());
+
+  // The exceptions window of the façades, from the criteria table opened again.
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+  criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  const auto abrirExcepciones = [&] {
+    ASSERT_NO_FATAL_FAILURE(persona.clic(
+        hijoLlamado(&criterios->pagina(), nombreControlCriterio(criterio("Rehabilitación fachadas")->id(), "boton"))));
+  };
+  ASSERT_NO_FATAL_FAILURE(abrirExcepciones());
+  auto* reglas = abierta<AsistenteReglas>();
+  ASSERT_TRUE(reglas);
+  auto* casilla = dynamic_cast<wxCheckBox*>(dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt->GetItemWindow(0, 1));
+  ASSERT_TRUE(casilla);
+  const bool marcada = casilla->GetValue();
+  ASSERT_NO_FATAL_FAILURE(persona.marcar(casilla));
+  ASSERT_NE(casilla->GetValue(), marcada);
+  const std::string preguntaExcepciones =
+      _C("Las excepciones tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+  dialogos.respuestas.push_back(wxID_NO);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(reglas));
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaExcepciones);
+  ASSERT_EQ(abierta<AsistenteReglas>(), reglas);
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(reglas));
+  EXPECT_EQ(dialogos.vistos.back().texto, preguntaExcepciones);
+  ASSERT_FALSE(abierta<AsistenteReglas>());
+  ASSERT_TRUE(abierta<externos::WizardEscenarios>()) << "the add-on stays";
+  ASSERT_TRUE(criterios->IsEnabled()) << "back on the criteria table";
+  ASSERT_NO_FATAL_FAILURE(abrirExcepciones());
+  reglas = abierta<AsistenteReglas>();
+  ASSERT_TRUE(reglas);
+  casilla = dynamic_cast<wxCheckBox*>(dynamic_cast<VistaEleccionMuros&>(*reglas->panelCuerpo).list_ctrlPt->GetItemWindow(0, 1));
+  EXPECT_EQ(casilla->GetValue(), marcada) << "Sí dropped the change";
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*reglas->panelBotones).buttonAnterior));
+  ASSERT_FALSE(abierta<AsistenteReglas>());
+
+  // Nothing changed: "Anterior" closes without a question.
+  const std::size_t vistos = dialogos.vistos.size();
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonAnterior));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  EXPECT_EQ(dialogos.vistos.size(), vistos);
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "externos/miWx/MiFrame.h"
 #include "externos/miWx/MiStaticText.h"
 #include "externos/miWx/MiTextCtrl.h"
+#include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/registrosVacios.h"
@@ -745,15 +747,78 @@ TEST_F(Asistente, GuardarCriterioTomaLaPaginaYSoloCierraConDatosCorrectos) {
   EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(2));
 }
 
-TEST_F(Asistente, AnteriorCierraSinTomarLaPagina) {
-  auto* w = abrir();
-  control<wxTextCtrl>(&w->pagina(), nombre("Aerotermia", "prioridad"))->SetValue("4");
-  wxCommandEvent e(wxEVT_BUTTON);
-  w->OnButtonAnterior(e);
-  procesarEventos();
-  EXPECT_FALSE(abierto(w));
-  EXPECT_TRUE(host->IsEnabled());
-  EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
+// "Anterior", the close box and Escape close without taking the page: at once when it shows what the
+// criteria hold; when it shows a change (a value, a box, an entry the field refuses) they ask first,
+// "No" keeps the window and what was typed, "Yes" closes and drops it.
+TEST_F(Asistente, AnteriorCajaYEscapeCierranSinTomarLaPaginaPreguntandoSiHayCambios) {
+  std::vector<std::string> preguntas;
+  bool respuesta = false;
+  const auto anteriorPregunta = externos::preguntarSiNo();
+  externos::preguntarSiNo() = [&](const std::string& m, const std::string&) {
+    preguntas.push_back(m);
+    return respuesta;
+  };
+  const struct {
+    const char* como;
+    std::function<void(externos::WizardCriteriosGeneracionMejoras&)> cerrar;
+  } formas[] = {
+      {"Anterior",
+       [](auto& w) {
+         wxCommandEvent e(wxEVT_BUTTON);
+         w.OnButtonAnterior(e);
+       }},
+      {"caja de cierre", [](auto& w) { w.Close(); }},
+      {"Escape",
+       [](auto& w) {
+         wxKeyEvent tecla(wxEVT_CHAR_HOOK);
+         tecla.m_keyCode = WXK_ESCAPE;
+         tecla.SetEventObject(&w);
+         w.GetEventHandler()->ProcessEvent(tecla);
+       }},
+  };
+  const struct {
+    const char* que;
+    std::function<void(PanelWizardCriterios&)> cambia;  // none: the page as it opened
+  } cambios[] = {
+      {"nada", nullptr},
+      {"un valor", [this](PanelWizardCriterios& p) { control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("4"); }},
+      {"un valor rechazado", [this](PanelWizardCriterios& p) { control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("x"); }},
+      {"una casilla",
+       [this](PanelWizardCriterios& p) {
+         auto* c = control<wxCheckBox>(&p, nombre("Aerotermia", "sePuedeMejorar"));
+         c->SetValue(!c->GetValue());
+       }},
+      {"el mismo número escrito de otra forma",
+       [this](PanelWizardCriterios& p) { control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("9,0"); }},
+  };
+  for (const auto& f : formas) {
+    for (const auto& c : cambios) {
+      SCOPED_TRACE(std::string(f.como) + ", " + c.que);
+      preguntas.clear();
+      auto* w = abrir();
+      const bool pregunta = c.cambia && std::string(c.que) != "el mismo número escrito de otra forma";
+      if (c.cambia) c.cambia(w->pagina());
+      respuesta = false;
+      f.cerrar(*w);
+      procesarEventos();
+      if (pregunta) {
+        ASSERT_EQ(preguntas.size(), 1u);
+        EXPECT_EQ(preguntas[0], _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?"));
+        ASSERT_TRUE(abierto(w)) << "No keeps it";
+        respuesta = true;
+        f.cerrar(*w);
+        procesarEventos();
+        EXPECT_EQ(preguntas.size(), 2u);
+      } else {
+        EXPECT_TRUE(preguntas.empty());
+      }
+      EXPECT_FALSE(abierto(w));
+      EXPECT_TRUE(host->IsEnabled());
+      EXPECT_EQ(criterio("Aerotermia")->prioridad, Valor(9));
+      EXPECT_EQ(proyecto->seHanActualizadoCriterios, Valor(false));
+    }
+  }
+  externos::preguntarSiNo() = anteriorPregunta;
 }
 
 // A wizard opened from the page hands modality back to the criteria wizard when it closes.

@@ -359,20 +359,24 @@ TEST_F(Programa, EscribeElCatalogoYLoCargaEnElComplemento) {
   EXPECT_FALSE(std::filesystem::exists(carpeta / "no.db"));
 }
 
-// Both exchange documents of the sample, written into a folder of their own, with their counts, the same
-// bytes from two runs, and imported back.
+// Both exchange documents of the sample, written into one folder under names of their own kind, with
+// their counts, the same bytes from two runs, and imported back; neither export replaces the other's
+// document nor a file it did not write.
 TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
   struct Caso {
     const char* orden;
+    const char* archivo;
     const char* recuento;
   };
-  for (const Caso& c : {Caso{"exportar-quil", "  Construction: 3\n"}, Caso{"exportar-gbxml", "  Surface: 8\n"}}) {
+  const auto destino = carpeta / "documentos";
+  std::filesystem::create_directories(destino);
+  const Caso casos[] = {{"exportar-quil", "Vivienda unifamiliar Los Almendros.xml", "  Construction: 3\n"},
+                        {"exportar-gbxml", "Vivienda unifamiliar Los Almendros.gbxml", "  Surface: 8\n"}};
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.orden);
-    const auto destino = carpeta / c.orden;
-    std::filesystem::create_directories(destino);
     const Salida s = ejecutar(std::string(c.orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(destino));
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    const auto documento = destino / "Vivienda unifamiliar Los Almendros.xml";
+    const auto documento = destino / c.archivo;
     EXPECT_TRUE(std::filesystem::is_regular_file(documento));
     EXPECT_NE(s.salida.find(documento.string()), std::string::npos) << s.salida;
     EXPECT_NE(s.salida.find(c.recuento), std::string::npos) << s.salida;
@@ -382,20 +386,119 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
     ASSERT_EQ(ejecutar(std::string(c.orden) + " " + entre(pruebas::rutaMuestra()) + " " + entre(otra)).codigo, 0);
     EXPECT_EQ(pruebas::leerBytes(otra / documento.filename()), pruebas::leerBytes(documento));
   }
+  // Both documents are there, each its own.
+  const auto gbXML = destino / casos[1].archivo, quil = destino / casos[0].archivo;
+  EXPECT_EQ(pruebas::leerBytes(gbXML), pruebas::leerBytes(carpeta / "exportar-gbxml-otra" / casos[1].archivo));
+  EXPECT_EQ(pruebas::leerBytes(quil), pruebas::leerBytes(carpeta / "exportar-quil-otra" / casos[0].archivo));
   // Both read back into a new project, whole, and rated.
-  const std::string nombre = "Vivienda unifamiliar Los Almendros.xml";
-  const auto gbXML = carpeta / "exportar-gbxml" / nombre, quil = carpeta / "exportar-quil" / nombre;
-  const Salida leida =
-      ejecutar("importar-quil " + entre(gbXML) + " " + entre(quil) + " " + entre(carpeta / "exportar-quil" / "source"));
+  const Salida leida = ejecutar("importar-quil " + entre(gbXML) + " " + entre(quil) + " " + entre(destino / "source"));
   ASSERT_EQ(leida.codigo, 0) << leida.errores;
   for (const char* texto : {"cerramientos 8; huecos 7; puentesTermicos 6;", "Pasado por alto: 0\n",
                             "Calificación: energía primaria no renovable "})
     EXPECT_NE(leida.salida.find(texto), std::string::npos) << texto << "\n" << leida.salida;
   // A document that is not there is named.
   const Salida falta = ejecutar("importar-quil " + entre(carpeta / "no.xml") + " " + entre(quil) + " " +
-                                entre(carpeta / "exportar-quil" / "source"));
+                                entre(destino / "source"));
   EXPECT_NE(falta.codigo, 0);
   EXPECT_NE(falta.errores.find("no.xml"), std::string::npos) << falta.errores;
+}
+
+// Where an export or an import cannot go, it says why and changes nothing: a folder that is a plain
+// file, a pipe or missing; a file of another kind under the document's name (the other export's
+// document, the user's own file); a pictures folder that is no folder, whose pictures would be lost.
+TEST_F(Programa, UnaExportacionOImportacionQueNoPuedeDiceElMotivoYNoSustituyeNada) {
+  const auto archivo = carpeta / "archivo", tuberia = carpeta / "tuberia", documentos = carpeta / "documentos";
+  pruebas::escribirBytes(archivo, "del usuario");
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0666), 0);
+  std::filesystem::create_directories(documentos);
+  const struct {
+    std::filesystem::path carpeta;
+    const char* motivo;
+  } carpetas[] = {{archivo, "es un archivo, no una carpeta"},
+                  {tuberia, "es una tubería (FIFO), no una carpeta"},
+                  {carpeta / "falta", "no existe"}};
+  const std::string muestra = entre(pruebas::rutaMuestra());
+  for (const char* orden : {"exportar-quil", "exportar-gbxml"}) {
+    for (const auto& c : carpetas) {
+      SCOPED_TRACE(std::string(orden) + " " + c.carpeta.string());
+      const Salida s = ejecutar(std::string(orden) + " " + muestra + " " + entre(c.carpeta));
+      EXPECT_EQ(s.codigo, 1);
+      EXPECT_NE(s.errores.find("«" + c.carpeta.string() + "» " + c.motivo), std::string::npos) << s.errores;
+    }
+  }
+  EXPECT_EQ(pruebas::leerBytes(archivo), "del usuario");
+  EXPECT_TRUE(std::filesystem::is_fifo(tuberia));
+  // Under each document's name: the other kind's document, an XML of the user's, a text.
+  ASSERT_EQ(ejecutar("exportar-quil " + muestra + " " + entre(documentos)).codigo, 0);
+  const auto quil = documentos / "Vivienda unifamiliar Los Almendros.xml";
+  const auto gbXML = documentos / "Vivienda unifamiliar Los Almendros.gbxml";
+  const std::string documentoQuil = pruebas::leerBytes(quil);
+  for (const std::string& ajeno : {documentoQuil, std::string("<?xml version=\"1.0\"?><notas>mías</notas>"),
+                                   std::string("notas del certificador")}) {
+    pruebas::escribirBytes(gbXML, ajeno);
+    const Salida s = ejecutar("exportar-gbxml " + muestra + " " + entre(documentos));
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.errores.find("«" + gbXML.string() + "» ya existe y no es un documento gbXML"), std::string::npos) << s.errores;
+    EXPECT_EQ(pruebas::leerBytes(gbXML), ajeno);
+  }
+  std::filesystem::remove(gbXML);
+  ASSERT_EQ(ejecutar("exportar-gbxml " + muestra + " " + entre(documentos)).codigo, 0);
+  std::filesystem::copy_file(gbXML, quil, std::filesystem::copy_options::overwrite_existing);
+  const std::string documentoGbXML = pruebas::leerBytes(gbXML);
+  const Salida otraClase = ejecutar("exportar-quil " + muestra + " " + entre(documentos));
+  EXPECT_EQ(otraClase.codigo, 1);
+  EXPECT_NE(otraClase.errores.find("ya existe y no es un documento Quil"), std::string::npos) << otraClase.errores;
+  EXPECT_EQ(pruebas::leerBytes(quil), documentoGbXML);
+  // A document of its own kind is replaced, as a second export does.
+  EXPECT_EQ(ejecutar("exportar-gbxml " + muestra + " " + entre(documentos)).codigo, 0);
+  // The pictures folder of an import.
+  ASSERT_EQ(ejecutar("exportar-quil " + muestra + " " + entre(carpeta / "quil")).codigo, 1);  // no such folder yet
+  std::filesystem::create_directories(carpeta / "quil");
+  ASSERT_EQ(ejecutar("exportar-quil " + muestra + " " + entre(carpeta / "quil")).codigo, 0);
+  for (const auto& c : carpetas) {
+    SCOPED_TRACE("importar-quil " + c.carpeta.string());
+    const Salida s = ejecutar("importar-quil " + entre(gbXML) + " " + entre(carpeta / "quil" / quil.filename()) + " " +
+                              entre(c.carpeta));
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.errores.find("La carpeta de imágenes «" + c.carpeta.string() + "» " + c.motivo), std::string::npos)
+        << s.errores;
+    EXPECT_EQ(s.salida.find("Pasado por alto"), std::string::npos) << s.salida;
+  }
+}
+
+// A command never writes over what it reads: an output named like the input, a link to it or another
+// hard link of it is refused before anything is written, the input left byte for byte as it was,
+// and no comparison says "igual" of a file it did not compare.
+TEST_F(Programa, UnaOrdenNoEscribeSobreSuEntrada) {
+  const auto entrada = carpeta / "z.tesk";
+  std::filesystem::copy_file(pruebas::rutaMuestra(), entrada);
+  const std::string antes = pruebas::leerBytes(entrada);
+  std::filesystem::create_symlink("z.tesk", carpeta / "enlace.tesk");
+  std::filesystem::create_hard_link(entrada, carpeta / "duro.tesk");
+  const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
+  for (const char* salida : {"z.tesk", "enlace.tesk", "duro.tesk", "./z.tesk"}) {
+    for (const std::string& orden : {"recorrido " + entre(entrada) + " " + entre(carpeta / salida),
+                                     "grafica-condensacion " + entre(entrada) + " 'Fachada Norte' " + entre(carpeta / salida)}) {
+      SCOPED_TRACE(orden);
+      const Salida s = ejecutar(orden, entorno);
+      EXPECT_EQ(s.codigo, 1);
+      EXPECT_NE(s.errores.find("es el archivo que se está leyendo «" + entrada.string() + "», que no se reemplaza"),
+                std::string::npos)
+          << s.errores;
+      EXPECT_EQ(s.salida.find("igual"), std::string::npos) << s.salida;
+      EXPECT_EQ(pruebas::leerBytes(entrada), antes);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(carpeta / "enlace.tesk"));
+  EXPECT_EQ(std::filesystem::hard_link_count(entrada), 2u);
+  // The catalogue's own tables are its input too.
+  const auto tablas = carpeta / "catalogo";
+  std::filesystem::copy(std::filesystem::path(ORVEL_DATA_DIR) / "catalogo", tablas);
+  const std::string material = pruebas::leerBytes(tablas / "material.csv");
+  const Salida catalogo = ejecutar("escribir-catalogo " + entre(tablas) + " " + entre(tablas / "material.csv"));
+  EXPECT_EQ(catalogo.codigo, 1);
+  EXPECT_NE(catalogo.errores.find("es el archivo que se está leyendo"), std::string::npos) << catalogo.errores;
+  EXPECT_EQ(pruebas::leerBytes(tablas / "material.csv"), material);
 }
 
 // The sample with another building name.
@@ -500,20 +603,20 @@ TEST_F(Programa, LosNombresDerivadosCabenEnElSistemaDeArchivos) {
   for (int i = 0; i < 70; ++i) emojis += "😀";
   for (const std::string& nombre : {std::string(300, 'n'), emojis}) {
     const auto proyecto = muestraLlamada(carpeta, nombre);
-    for (const char* orden : {"exportar-quil", "exportar-gbxml"}) {
-      SCOPED_TRACE(std::string(orden) + " " + std::to_string(nombre.size()));
+    for (const auto& [orden, extension] : {std::pair<std::string, std::string>{"exportar-quil", ".xml"}, {"exportar-gbxml", ".gbxml"}}) {
+      SCOPED_TRACE(orden + " " + std::to_string(nombre.size()));
       const auto destino = carpeta / orden;
       std::filesystem::remove_all(destino);
       std::filesystem::create_directories(destino);
-      const Salida s = ejecutar(std::string(orden) + " " + entre(proyecto) + " " + entre(destino));
+      const Salida s = ejecutar(orden + " " + entre(proyecto) + " " + entre(destino));
       ASSERT_EQ(s.codigo, 0) << s.errores;
       std::size_t documentos = 0;
       for (const auto& e : std::filesystem::directory_iterator(destino)) {
         const std::string archivo = e.path().filename().string();
-        if (!archivo.ends_with(".xml")) continue;
+        if (!archivo.ends_with(extension)) continue;
         ++documentos;
         EXPECT_LE(archivo.size(), maximo);
-        EXPECT_TRUE(nombre.starts_with(archivo.substr(0, archivo.size() - 4))) << archivo;
+        EXPECT_TRUE(nombre.starts_with(archivo.substr(0, archivo.size() - extension.size()))) << archivo;
       }
       EXPECT_EQ(documentos, 1u);
     }

@@ -34,6 +34,16 @@ paneles::PanelWizardCriterios& WizardCriteriosGeneracionMejoras::pagina() const 
   return dynamic_cast<paneles::PanelWizardCriterios&>(*panelCuerpo);
 }
 
+std::optional<std::string> WizardCriteriosGeneracionMejoras::preguntaDescartar() const {
+  bool cambios = true;  // a page that cannot be read is not dropped without a word either
+  try {
+    cambios = pagina().tieneCambios();
+  } catch (const comun::ErrorComplemento&) {
+  }
+  if (!cambios) return std::nullopt;
+  return _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+}
+
 void WizardCriteriosGeneracionMejoras::OnButtonGuardarCriterios(wxCommandEvent&) {
   try {
     pagina().cogerDatos();

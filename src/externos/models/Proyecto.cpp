@@ -389,7 +389,7 @@ void Proyecto::exportarAInterfazTesk(comun::BarraProgreso* barraProgreso) const 
   avance(0);
   guardarEstadoEnInterfaz();
   avance(10);
-  proyectoInterfazTesk->exportarAAplicacionTesk();
+  proyectoInterfazTesk->exportarAAplicacionTesk([&](int porcentaje) { avance(10 + porcentaje * 60 / 100); });
   avance(70);
   proyectoInterfazTesk->tesk->actualizarTodosLosPanelesEnAplicacionTesk();
   avance(100);

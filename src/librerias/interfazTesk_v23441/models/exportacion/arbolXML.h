@@ -105,6 +105,10 @@ private:
 void recorrerElementos(const std::filesystem::path& ruta,
                        const std::function<void(const std::vector<std::string>& ruta)>& alElemento);
 
+// The local name of the root element of the file `ruta`, read up to its start tag; none when the file
+// cannot be read or does not start as an XML document.
+std::optional<std::string> raizDeArchivo(const std::filesystem::path& ruta);
+
 // The element-tree toolkit handed to the element writers.
 class ET {
 public:

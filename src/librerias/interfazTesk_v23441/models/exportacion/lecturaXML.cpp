@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,20 @@ std::unique_ptr<AlmacenXML> almacenDe(xmlDocPtr doc) {
   return almacen;
 }
 
+std::string mensajeAnidado(int maximo) {
+  return "Documento XML demasiado anidado (máximo " + std::to_string(maximo) + " niveles)";
+}
+
+// A parser's refusal in our words: its own limit of nesting (256 levels without its "huge" option) as
+// ours, anything else with its message.
+std::string mensajeMalFormado(const xmlError* e, int maximo) {
+  if (!e || !e->message) return "Documento XML mal formado";
+  std::string detalle = e->message;
+  if (detalle.starts_with("Excessive depth in document")) return mensajeAnidado(maximo);
+  while (!detalle.empty() && (detalle.back() == '\n' || detalle.back() == ' ')) detalle.pop_back();
+  return "Documento XML mal formado: " + detalle;
+}
+
 std::string conLinea(std::string mensaje, long linea) {
   return linea > 0 ? mensaje + " (línea " + std::to_string(linea) + ")" : mensaje;
 }
@@ -163,20 +178,12 @@ Documento Documento::leerExterno(std::string_view texto, const LimitesLectura& l
   if (!doc || !xmlDocGetRootElement(doc)) {
     if (doc) xmlFreeDoc(doc);
     const xmlError* e = xmlCtxtGetLastError(ctxt.get());
-    std::string mensaje = "Documento XML mal formado";
-    if (e && e->message) {
-      std::string detalle = e->message;
-      while (!detalle.empty() && (detalle.back() == '\n' || detalle.back() == ' ')) detalle.pop_back();
-      mensaje += ": " + detalle;
-    }
-    throw comun::ErrorComplemento(conLinea(mensaje, e ? e->line : 0));
+    throw comun::ErrorComplemento(conLinea(mensajeMalFormado(e, limites.profundidad), e ? e->line : 0));
   }
   const std::unique_ptr<xmlDoc, LiberaDoc> libera(doc);
   long lineaExceso = 0;
   if (profundidad(xmlDocGetRootElement(doc), limites.profundidad, lineaExceso) > limites.profundidad)
-    throw comun::ErrorComplemento(conLinea("Documento XML demasiado anidado (máximo " +
-                                               std::to_string(limites.profundidad) + " niveles)",
-                                           lineaExceso));
+    throw comun::ErrorComplemento(conLinea(mensajeAnidado(limites.profundidad), lineaExceso));
   return Documento(almacenDe(doc));
 }
 
@@ -198,13 +205,7 @@ void recorrerElementos(const std::filesystem::path& ruta,
                        const std::function<void(const std::vector<std::string>& ruta)>& alElemento) {
   const auto falla = [&] {
     const xmlError* e = xmlGetLastError();
-    std::string mensaje = "Documento XML mal formado";
-    if (e && e->message) {
-      std::string detalle = e->message;
-      while (!detalle.empty() && (detalle.back() == '\n' || detalle.back() == ' ')) detalle.pop_back();
-      mensaje += ": " + detalle;
-    }
-    throw comun::ErrorComplemento(conLinea(mensaje + " (" + ruta.string() + ")", e ? e->line : 0));
+    throw comun::ErrorComplemento(conLinea(mensajeMalFormado(e, 256) + " (" + ruta.string() + ")", e ? e->line : 0));
   };
   const SinMensajesLibxml sinMensajes;
   xmlResetLastError();
@@ -220,6 +221,16 @@ void recorrerElementos(const std::filesystem::path& ruta,
     alElemento(camino);
   }
   if (r < 0) falla();
+}
+
+std::optional<std::string> raizDeArchivo(const std::filesystem::path& ruta) {
+  const SinMensajesLibxml sinMensajes;
+  const std::unique_ptr<xmlTextReader, void (*)(xmlTextReaderPtr)> lector(
+      xmlReaderForFile(ruta.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING), xmlFreeTextReader);
+  if (!lector) return std::nullopt;
+  while (xmlTextReaderRead(lector.get()) == 1)
+    if (xmlTextReaderNodeType(lector.get()) == XML_READER_TYPE_ELEMENT) return std::string(v(xmlTextReaderConstLocalName(lector.get())));
+  return std::nullopt;
 }
 
 }  // namespace interfazTesk::xml

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
+#include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ContextoImportacion.h"
@@ -21,10 +24,10 @@ namespace interfazTesk {
 
 namespace {
 
-constexpr const char* kRaizGbXML = "gbXML";
-constexpr const char* kRaizQuil = "Quilxml";
+using xml::kRaizGbXML;
+using xml::kRaizQuil;
 
-void compruebaRaiz(const xml::Elemento& raiz, const char* tag, const std::string& uri, const char* documento) {
+void compruebaRaiz(const xml::Elemento& raiz, const char* tag, const std::string& uri, const std::string& documento) {
   if (!raiz) throw importacion::ErrorImportacion(comun::traducido("falta la raíz del documento"), {.documento = documento});
   if (raiz.tag() != tag || raiz.espacioNombres() != uri)
     throw importacion::ErrorImportacion(
@@ -82,7 +85,7 @@ namespace importacion {
 namespace {
 
 xml::Documento leeUno(std::string_view texto, const xml::LimitesLectura& limites, const char* tag,
-                      const char* uri, const char* documento) {
+                      const char* uri, const std::string& documento) {
   try {
     xml::Documento d = xml::Documento::leerExterno(texto, limites);
     compruebaRaiz(d.raiz(), tag, uri, documento);
@@ -94,7 +97,7 @@ xml::Documento leeUno(std::string_view texto, const xml::LimitesLectura& limites
   }
 }
 
-std::string leeArchivo(const std::filesystem::path& archivo, const xml::LimitesLectura& limites, const char* documento) {
+std::string leeArchivo(const std::filesystem::path& archivo, const xml::LimitesLectura& limites, const std::string& documento) {
   std::error_code error;
   const auto tamano = std::filesystem::file_size(archivo, error);
   if (error) throw ErrorImportacion(comun::traducidoCon("no se puede leer el archivo {}", {archivo.string()}), {.documento = documento});
@@ -119,9 +122,18 @@ DocumentosQuil leerDocumentosQuil(std::string_view textoGbXML, std::string_view 
 std::vector<AvisoImportacion> importarArchivosQuil(Proyecto& proyecto, const std::filesystem::path& archivoGbXML,
                                                    const std::filesystem::path& archivoQuil,
                                                    const std::filesystem::path& carpetaImagenes) {
+  // A folder named that is none would drop the pictures without a word.
+  if (const std::string motivo = carpetaImagenes.empty() ? "" : comun::porQueNoEsCarpeta(carpetaImagenes); !motivo.empty())
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("La carpeta de imágenes «{}» {}", {comun::rutaParaMostrar(carpetaImagenes), motivo}));
+  // Each document named with its file, so that a fault of either says where it is.
   const xml::LimitesLectura limites;
-  const DocumentosQuil documentos = leerDocumentosQuil(leeArchivo(archivoGbXML, limites, "gbXML"),
-                                                       leeArchivo(archivoQuil, limites, "Quil XML"), limites);
+  const auto lee = [&](const std::filesystem::path& archivo, const char* tag, const char* uri, const char* documento) {
+    const std::string nombrado = std::string(documento) + " «" + comun::rutaParaMostrar(archivo) + "»";
+    return leeUno(leeArchivo(archivo, limites, nombrado), limites, tag, uri, nombrado);
+  };
+  const DocumentosQuil documentos{lee(archivoGbXML, kRaizGbXML, xml::kEspacioNombresGbXML, "gbXML"),
+                                  lee(archivoQuil, kRaizQuil, xml::kEspacioNombresQuil, "Quil XML")};
   proyecto.rutaSource = carpetaImagenes.string();
   return proyecto.importarDesdeQuilATesk(documentos.gbXML.raiz(), documentos.quil.raiz(), espaciosNombresQuil());
 }

@@ -27,7 +27,8 @@ DocumentosQuil leerDocumentosQuil(std::string_view textoGbXML, std::string_view 
 
 // Reads both files, sets the project's rutaSource to `carpetaImagenes` (the folder of the pictures
 // the Quil document names; empty for none) and imports them into `proyecto`. All or nothing; the
-// rutaSource given stays set.
+// rutaSource given stays set. A folder named that is not one (missing, a file, a pipe) is refused
+// before anything is read.
 std::vector<AvisoImportacion> importarArchivosQuil(Proyecto& proyecto, const std::filesystem::path& archivoGbXML,
                                                    const std::filesystem::path& archivoQuil,
                                                    const std::filesystem::path& carpetaImagenes);

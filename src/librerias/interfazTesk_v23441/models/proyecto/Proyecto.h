@@ -545,11 +545,13 @@ class Proyecto : public InstalacionesAuxiliar {
   // The bridge rebuilt from the model: base case, measure sets, economic analysis, report set-up and
   // extra information, with erroresExportacion renewed. The glass and frame library, the
   // existing-building flag, the file name and the economic general section are kept. A step that
-  // throws leaves the bridge and erroresExportacion as they were.
-  void exportarAAplicacionTesk();
+  // throws leaves the bridge and erroresExportacion as they were. `avance`, when given, hears the
+  // share done (0 to 100) after each step.
+  void exportarAAplicacionTesk(const std::function<void(int porcentaje)>& avance = {});
   // The project's own check, administrative and general data, shadow patterns, opaque elements,
-  // openings, thermal bridges, zones and installations, each written over the bridge's.
-  void exportarAAplicacionTeskCasoBase();
+  // openings, thermal bridges, zones and installations, each written over the bridge's; `avance`
+  // hears each step's end as its number.
+  void exportarAAplicacionTeskCasoBase(const std::function<void(int paso)>& avance = {});
   // datosEnvolvente[3]: the zones that pass their check; a sub-zone whose root is left out is left out
   // too and reported.
   void exportarAAplicacionTeskZonas();

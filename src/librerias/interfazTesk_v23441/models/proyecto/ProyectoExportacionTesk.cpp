@@ -3,6 +3,8 @@
 
 #include <deque>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -93,7 +95,13 @@ Valor conservados(const Valor& antes, const Valor& escritos) {
 
 }  // namespace
 
-void Proyecto::exportarAAplicacionTesk() {
+void Proyecto::exportarAAplicacionTesk(const std::function<void(int)>& avance) {
+  // The eight steps of the base case, the compositions kept, the four sections after them.
+  constexpr int kPasos = 8 + 1 + 4;
+  int hechos = 0;
+  const auto paso = [&](int) {
+    if (avance) avance(100 * ++hechos / kPasos);
+  };
   Tesk& puente = *tesk.get();
   const CopiaPuente antes(puente);
   const Valor erroresAntes = erroresExportacion;
@@ -107,14 +115,18 @@ void Proyecto::exportarAAplicacionTesk() {
     if (antes.datosAnalisis.esSecuencia() && antes.datosAnalisis.tamano() > 0)
       puente.datosAnalisis.elementosLista().at(0) = antes.datosAnalisis[0];
     erroresExportacion = Valor::lista();
-    exportarAAplicacionTeskCasoBase();
+    exportarAAplicacionTeskCasoBase(paso);
     puente.listadoComposicionesCerramientos =
         conservados(antes.listadoComposicionesCerramientos, puente.listadoComposicionesCerramientos);
     puente.listadoNombresSistemasConstrutivos =
         conservados(antes.listadoNombresSistemasConstrutivos, puente.listadoNombresSistemasConstrutivos);
+    paso(0);
     exportarAAplicacionTeskConjuntosMM();
+    paso(0);
     exportarAAplicacionTeskAnalisisEconomico();
+    paso(0);
     exportarAAplicacionTeskDatosInforme();
+    paso(0);
     exportarAAplicacionTeskInformacionExtra();
   } catch (...) {
     antes.restaurar(puente);
@@ -123,16 +135,17 @@ void Proyecto::exportarAAplicacionTesk() {
   }
 }
 
-void Proyecto::exportarAAplicacionTeskCasoBase() {
+void Proyecto::exportarAAplicacionTeskCasoBase(const std::function<void(int)>& avance) {
   if (!getDiccErrores().empty()) erroresExportacion.elementosLista().push_back(Valor(shared_from_this()));
-  exportarAAplicacionDatosAdmin();
-  exportarAAplicacionTeskDatosGenerales();
-  exportarAAplicacionTeskPatronesSombra();
-  exportarAAplicacionTeskCerramientos();
-  exportarAAplicacionTeskHuecos();
-  exportarAAplicacionTeskPuentesTermicos();
-  exportarAAplicacionTeskZonas();
-  exportarAAplicacionTeskInstalaciones();
+  const std::function<void(Proyecto&)> pasos[] = {
+      &Proyecto::exportarAAplicacionDatosAdmin,        &Proyecto::exportarAAplicacionTeskDatosGenerales,
+      &Proyecto::exportarAAplicacionTeskPatronesSombra, &Proyecto::exportarAAplicacionTeskCerramientos,
+      &Proyecto::exportarAAplicacionTeskHuecos,        &Proyecto::exportarAAplicacionTeskPuentesTermicos,
+      &Proyecto::exportarAAplicacionTeskZonas,         &Proyecto::exportarAAplicacionTeskInstalaciones};
+  for (int i = 0; i < static_cast<int>(std::size(pasos)); ++i) {
+    pasos[i](*this);
+    if (avance) avance(i + 1);
+  }
 }
 
 std::vector<Proyecto::ErrorExportacion> Proyecto::saveArchivoTesk(const std::filesystem::path& rutaArchivo) {

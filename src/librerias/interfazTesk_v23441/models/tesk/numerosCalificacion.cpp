@@ -185,7 +185,9 @@ void numerosGranTerciario(const Valor& instalaciones) {
                                                             {11, Registro::equipoGranTerciario, "Torre de refrigeración"}};
   for (const auto& [lista, registro, clase] : listas)
     for (const Valor& e : elementos(item(instalaciones, lista)))
-      comprobarLeidos(registro, e, [&] { return std::string(clase) + " «" + nombreDe(item(e, 0)) + "» del host"; });
+      comprobarLeidos(registro, e, [&e, nombreClase = clase] {
+        return std::string(nombreClase) + " «" + nombreDe(item(e, 0)) + "» del host";
+      });
 }
 
 // The finite number of a host value, if it is one.

@@ -236,7 +236,7 @@ EtGbXML::EtGbXML(const OpcionesGbXML& opciones)
 xml::Documento getRootGbXML() {
   xml::Atributos atributos = xml::atributosRaiz();
   atributos.emplace_back("SurfaceReferenceLocation", "Centerline");
-  return xml::Documento("gbXML",
+  return xml::Documento(xml::kRaizGbXML,
                         {{"", xml::kEspacioNombresGbXML},
                          {"xhtml", xml::kEspacioNombresXhtml},
                          {"xsi", xml::kEspacioNombresXsi},
@@ -300,18 +300,17 @@ Elemento hoja(const Elemento& padre, EtGbXML& et, std::string_view tag, const st
 
 DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const fs::path& carpeta, const std::string& nombreArchivo,
                                         const OpcionesGbXML& opciones) {
-  if (!comun::esNombreArchivoPlano(nombreArchivo))
-    throw comun::ErrorComplemento("El nombre del documento gbXML no es un nombre de archivo: «" + comun::recortado(nombreArchivo) + "»");
-  std::error_code ec;
-  if (!fs::is_directory(carpeta, ec))
-    throw comun::ErrorComplemento("La carpeta del documento gbXML no existe: «" + carpeta.string() + "»");
+  const fs::path destino = xml::destinoDocumento(carpeta, nombreArchivo, xml::kRaizGbXML, "gbXML");
   xml::Documento documento = getRootGbXML();
   EtGbXML et(opciones);
   const Elemento campus = hoja(documento.raiz(), et, "Campus", std::nullopt, {{"id", ids::kCampus}});
   exportarAGbXML(comoModelo(proyecto), campus, et, documento.raiz());
-  const fs::path destino = carpeta / nombreArchivo;
   comun::escribeArchivoAtomico(destino, [&](const auto& escribe) { documento.serializar(escribe); });
   return {destino, et.avisos()};
+}
+
+std::string nombreArchivoGbXML(const Proyecto& proyecto, const fs::path& carpeta) {
+  return xml::nombreDocumento(proyecto, carpeta, ".gbxml");
 }
 
 }  // namespace interfazTesk::gbxml

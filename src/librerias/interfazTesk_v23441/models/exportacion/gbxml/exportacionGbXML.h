@@ -92,4 +92,8 @@ struct DocumentoEscrito {
 DocumentoEscrito exportarDocumentoGbXML(const Proyecto& proyecto, const std::filesystem::path& carpeta,
                                         const std::string& nombreArchivo, const OpcionesGbXML& opciones = {});
 
+// "{name}.gbxml" from the project's administrative name (xml::nombreDocumento): never the name of the
+// project's Quil document, so that both go into one folder.
+std::string nombreArchivoGbXML(const Proyecto& proyecto, const std::filesystem::path& carpeta);
+
 }  // namespace interfazTesk::gbxml

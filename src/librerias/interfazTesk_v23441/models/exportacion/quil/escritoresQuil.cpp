@@ -40,7 +40,7 @@ void EtQuil::guardaImagen(std::string nombre, std::string datos) {
 }
 
 xml::Documento getRootXML() {
-  return xml::Documento("Quilxml",
+  return xml::Documento(xml::kRaizQuil,
                         {{"", xml::kEspacioNombresQuil},
                          {"xhtml", xml::kEspacioNombresXhtml},
                          {"xsi", xml::kEspacioNombresXsi},

@@ -64,8 +64,7 @@ struct ArchivosQuil {
 ArchivosQuil exportarDocumentoQuil(const Proyecto& proyecto, const std::filesystem::path& carpeta,
                                    const std::string& nombreArchivo);
 
-// "{name}.xml" from the project's administrative name, made safe for a file system and cut to fit
-// the limit of `carpeta`, the folder it goes to (comun::nombreQueCabe).
+// "{name}.xml" from the project's administrative name (xml::nombreDocumento).
 std::string nombreArchivoQuil(const Proyecto& proyecto, const std::filesystem::path& carpeta);
 
 }  // namespace interfazTesk::quil

@@ -1,0 +1,59 @@
+// Where an export writes its document: the name it takes from the project, and what it may replace.
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
+#include "comun/codificacion.h"
+#include "comun/recorte.h"
+#include "comun/rutas.h"
+#include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
+
+namespace interfazTesk::xml {
+
+std::string nombreDocumento(const Proyecto& proyecto, const std::filesystem::path& carpeta, std::string_view extension) {
+  std::string nombre;
+  if (const auto datos = comoModelo(proyecto).inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
+    const comun::Valor v = comun::textoDelHost(datos->nombre, [&] {
+      return modelosBase::nombreObjeto(*datos) + ", " +
+             modelosBase::etiquetaMostrada(*datos->claseModelo().buscarCampo("nombre"));
+    });
+    nombre = v.esTexto() ? std::string(v.texto()) : std::string();
+  }
+  std::string seguro = comun::nombreSeguro(nombre);
+  const auto sinPuntosNiBlancosAlFinal = [](std::string& s) {
+    while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
+  };
+  while (!seguro.empty() && (seguro.front() == '.' || seguro.front() == ' ')) seguro.erase(0, 1);
+  sinPuntosNiBlancosAlFinal(seguro);
+  if (seguro.empty()) seguro = "proyecto";
+  std::string archivo = comun::nombreQueCabe(carpeta, seguro, extension);
+  archivo.resize(archivo.size() - extension.size());
+  sinPuntosNiBlancosAlFinal(archivo);  // the cut may end on one
+  return archivo + std::string(extension);
+}
+
+std::filesystem::path destinoDocumento(const std::filesystem::path& carpeta, const std::string& nombreArchivo,
+                                       std::string_view raiz, std::string_view tipo) {
+  const std::string documento = "documento " + std::string(tipo);
+  if (!comun::esNombreArchivoPlano(nombreArchivo))
+    throw comun::ErrorComplemento("El nombre del " + documento + " no es un nombre de archivo: «" +
+                                  comun::recortado(nombreArchivo) + "»");
+  if (const std::string motivo = comun::porQueNoEsCarpeta(carpeta); !motivo.empty())
+    throw comun::ErrorComplemento("La carpeta del " + documento + " «" + comun::rutaParaMostrar(carpeta) + "» " + motivo);
+  const std::filesystem::path destino = carpeta / nombreArchivo;
+  // What is not a regular file the save itself refuses, saying what it is.
+  struct stat st {};
+  if (::stat(destino.c_str(), &st) == 0 && S_ISREG(st.st_mode) && raizDeArchivo(destino) != raiz)
+    throw comun::ErrorComplemento("«" + comun::rutaParaMostrar(destino) + "» ya existe y no es un " + documento +
+                                  ": no se reemplaza un archivo que no escribió la exportación");
+  return destino;
+}
+
+}  // namespace interfazTesk::xml
