@@ -16,6 +16,9 @@ test: deps
 bench: deps
 	@./scripts/build.sh default && ./scripts/bench.sh
 
+fuzz: deps
+	@./scripts/fuzz.sh
+
 capturas: deps
 	@./scripts/capturas.sh
 

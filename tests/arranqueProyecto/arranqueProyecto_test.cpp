@@ -300,7 +300,7 @@ TEST_F(Arranque, UnEstadoGuardadoIlegibleSeApartaYElProyectoSeAbreConLosCriterio
   const Caso casos[] = {
       {Valor("{esto no es JSON"), "is no valid JSON (line 1, column 2)"},
       {Valor("[1]"), "must be a JSON object, not a list"},
-      {Valor("{\"numViviendas\": NaN}"), "is no valid JSON (line 1, column 17)"},
+      {Valor("{\"numViviendas\": NaN}"), "is no valid JSON (line 1, column 18)"},
       {Valor(5), "is no text"},
       {Valor::bytes("{\"numViviendas\": 2} \x81"), "is no readable text"},
   };

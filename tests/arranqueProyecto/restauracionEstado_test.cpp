@@ -525,8 +525,9 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
 }
 
 // A text that cannot be read as a whole is set aside, never a stop: nothing of it is restored, the
-// progress is left alone, and why is said in the window's language with the place of the fault, never
-// in the parser's words. The nesting limit holds at its boundary.
+// progress is left alone, and why is said in the window's language with the place of the fault (the
+// column after the last character for a text cut short), never in the parser's words. The nesting
+// limit holds at its boundary.
 TEST_F(Restauracion, UnTextoQueNoSeLeeSeApartaEnteroYDiceElMotivo) {
   auto f1 = fachada("F1");
   struct Caso {
@@ -538,8 +539,8 @@ TEST_F(Restauracion, UnTextoQueNoSeLeeSeApartaEnteroYDiceElMotivo) {
   };
   const Caso casos[] = {
       {"", "is no valid JSON (line 1, column 1)"},
-      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}", "is no valid JSON (line 1, column 46)"},
-      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}} basura", "is no valid JSON (line 1, column 48)"},
+      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}", "is no valid JSON (line 1, column 47)"},
+      {"{\"fachadas\": {\"F1\": {\"sePuedeMejorar\": false}}} basura", "is no valid JSON (line 1, column 49)"},
       {"{\"fachadas\":\n {\"F1\": NaN}}", "is no valid JSON (line 2, column 9)"},
       {"{\"numViviendas\": 1e400}", "holds a number too large for a floating-point number"},
       {"[1, 2]", "must be a JSON object, not a list"},
@@ -547,8 +548,8 @@ TEST_F(Restauracion, UnTextoQueNoSeLeeSeApartaEnteroYDiceElMotivo) {
       {"null", "must be a JSON object, not a null value"},
       {std::string(200, '[') + std::string(200, ']'), "nests more than 64 levels"},
       {anidado(65), "nests more than 64 levels"},
-      {anidado(64), nullptr},
       {"{\"fachadas\": {\"F1\": \"\xff\"}}", "is no valid JSON (line 1, column 22)"},
+      {anidado(64), nullptr},  // last: it restores
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto.substr(0, 80));

@@ -124,7 +124,7 @@ TEST_F(ProgramaArranque, UnEstadoGuardadoDanadoNoBloqueaElProyecto) {
   };
   const std::string anidado = "{\"x\": " + std::string(70, '[') + std::string(70, ']') + "}";
   const Caso casos[] = {
-      {"TESK_IDIOMA=es", R"({"numViviendas": NaN})", "El estado guardado del complemento no se puede leer (no es un JSON válido (línea 1, columna 17))"},
+      {"TESK_IDIOMA=es", R"({"numViviendas": NaN})", "El estado guardado del complemento no se puede leer (no es un JSON válido (línea 1, columna 18))"},
       {"TESK_IDIOMA=en", R"({"numViviendas": 1e400})", "The add-on's saved state cannot be read (holds a number too large"},
       {"TESK_IDIOMA=en", anidado.c_str(), "The add-on's saved state cannot be read (nests more than 64 levels)"},
   };

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "comun/codificacion.h"
 
@@ -372,6 +374,52 @@ TEST_F(ArchivosAtomicos, SoloSeBorranLosTemporalesDeUnGuardadoMuerto) {
     escribeArchivoAtomico(casa, "otra vez");
     EXPECT_EQ(nombres().size(), quedan.size() + 1);
   }
+}
+
+// The test's own flock, which the saves call instead of the C library's: `antesDeBloquear`, when set,
+// runs once just before the lock of the file it names is taken.
+std::function<void()> antesDeBloquear;
+std::string bloqueoDe;
+
+}  // namespace
+}  // namespace comun
+
+extern "C" int flock(int fd, int operacion) {
+  if (comun::antesDeBloquear) {
+    char destino[4096] = {};
+    const std::string enlace = "/proc/self/fd/" + std::to_string(fd);
+    if (::readlink(enlace.c_str(), destino, sizeof destino - 1) > 0 && comun::bloqueoDe == destino)
+      std::exchange(comun::antesDeBloquear, nullptr)();
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operacion));
+}
+
+namespace comun {
+namespace {
+
+// A dead save's temporary that another save replaces with its own, live one between the moment this
+// save opens it and the moment it takes its lock (the same name, another file): the lock is taken on
+// the old file, and the name, looked at again, is no longer it, so the new file stays.
+TEST_F(ArchivosAtomicos, UnTemporalCambiadoEntreAbrirloYBloquearloNoSeBorra) {
+  const fs::path casa = carpeta / "casa.tesk";
+  escribir(casa, "viejo");
+  guardaYMuereAMedias(casa);
+  fs::path muerto;
+  for (const std::string& n : nombres())
+    if (n != "casa.tesk") muerto = carpeta / n;
+  ASSERT_FALSE(muerto.empty());
+  bloqueoDe = muerto.string();
+  antesDeBloquear = [&] {
+    escribir(carpeta / "otro", "del otro guardado");
+    fs::rename(carpeta / "otro", muerto);
+  };
+  escribeArchivoAtomico(casa, "nuevo");
+  EXPECT_FALSE(antesDeBloquear) << "the lock of the dead temporary was asked for";
+  EXPECT_EQ(leer(casa), "nuevo");
+  EXPECT_EQ(leer(muerto), "del otro guardado");
+  // Untouched, the next save takes it for abandoned (nobody holds its lock) and removes it.
+  escribeArchivoAtomico(casa, "otra vez");
+  EXPECT_FALSE(fs::exists(muerto));
 }
 
 // A target that turns into something else while the save writes (checked before the rename, which

@@ -210,7 +210,8 @@ TEST(ArbolXML, ElRecorridoDaLaRutaDeCadaElementoSinGuardarElArbol) {
 }
 
 // A document holding a text its readers would not take (libxml2's limits without its "huge" option:
-// a text, a start tag with its attributes, which the reader takes with a few kilobytes before it) is refused before a byte is written: the save leaves no
+// a text, a start tag with its attributes, which the reader takes with a few kilobytes before it, an
+// element's or an attribute's name) is refused before a byte is written: the save leaves no
 // file. One just inside them is written and read back. libxml2 says nothing on stderr: a file past
 // its limit is refused with its reason in our error.
 TEST(ArbolXML, UnTextoQueSusLectoresNoAdmitenNoSeEscribe) {
@@ -229,6 +230,14 @@ TEST(ArbolXML, UnTextoQueSusLectoresNoAdmitenNoSeEscribe) {
       // <Campus id="…"> takes 14 bytes besides the value; a quote is written as 6.
       {"atributo", [&](const Documento& d, std::size_t n) { et.SubElement(d.raiz(), "Campus", {{"id", "\"" + std::string(n - 6, 'n')}}); },
        XML_MAX_LOOKUP_LIMIT - 65536 - 14, "la etiqueta con sus atributos de «/Raiz/Campus» tiene " + std::to_string(XML_MAX_LOOKUP_LIMIT - 65536 + 1)},
+      // An ampersand is written as 5.
+      {"ampersand", [&](const Documento& d, std::size_t n) { et.SubElement(d.raiz(), "Campus", {{"id", "&" + std::string(n - 5, 'n')}}); },
+       XML_MAX_LOOKUP_LIMIT - 65536 - 14, "la etiqueta con sus atributos de «/Raiz/Campus» tiene " + std::to_string(XML_MAX_LOOKUP_LIMIT - 65536 + 1)},
+      // Names have a limit of their own, far below a text's.
+      {"elemento", [&](const Documento& d, std::size_t n) { et.SubElement(et.SubElement(d.raiz(), "Campus"), std::string(n, 'n')); },
+       XML_MAX_NAME_LENGTH, "un nombre en «/Raiz/Campus» tiene " + std::to_string(XML_MAX_NAME_LENGTH + 1)},
+      {"nombre de atributo", [&](const Documento& d, std::size_t n) { et.SubElement(d.raiz(), "Campus", {{std::string(n, 'a'), "v"}}); },
+       XML_MAX_NAME_LENGTH, "el nombre de un atributo de «/Raiz/Campus» tiene " + std::to_string(XML_MAX_NAME_LENGTH + 1)},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/codificacion.h"
 #include "comun/comparacionEstricta.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -169,7 +172,20 @@ TEST_F(ImportacionProyecto, LoQueNingunElementoUsaVuelveEnSuSitio) {
     cargar();
     p = Proyecto::crear();
     p->importarDeArchivoTesk(de);
+    // The bridge's list of the systems' names, which the file does not hold: the unused ones stay, and
+    // a text name beside its byte twin (the used one) keeps its place and its kind.
+    Valor& nombres = p->tesk.get()->listadoNombresSistemasConstrutivos;
+    const Valor usado = tesk::atributo(original[8][1], "nombre");
+    ASSERT_TRUE(usado.esBytes());
+    comun::Lista& lista = nombres.elementosLista();
+    const auto suyo = std::find_if(lista.begin(), lista.end(), [&](const Valor& v) { return comun::igualesEstrictos(v, usado); });
+    ASSERT_NE(suyo, lista.end());
+    lista.insert(suyo, Valor(comun::deCodigo(usado.bytesCrudos())));
+    ASSERT_GE(lista.size(), 5u) << "the unused compositions' names too";
+    const Valor antes = nombres.copiaProfunda();
     p->saveArchivoTesk(carpeta / a);
+    EXPECT_TRUE(comun::igualesEstrictos(p->tesk.get()->listadoNombresSistemasConstrutivos, antes))
+        << p->tesk.get()->listadoNombresSistemasConstrutivos.repr();
     const auto guardado = tesk::leerArchivoTesk(carpeta / a);
     for (const std::size_t i : {7u, 8u, 9u, 10u})
       EXPECT_TRUE(comun::igualesEstrictos(guardado[i], original[i])) << i << ": " << guardado[i].repr();
