@@ -478,7 +478,7 @@ TEST_F(Programa, UnaOrdenNoEscribeSobreSuEntrada) {
   const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' ";
   for (const char* salida : {"z.tesk", "enlace.tesk", "duro.tesk", "./z.tesk"}) {
     for (const std::string& orden : {"recorrido " + entre(entrada) + " " + entre(carpeta / salida),
-                                     "grafica-condensacion " + entre(entrada) + " 'Fachada Norte' " + entre(carpeta / salida)}) {
+                                     "grafica-condensacion " + entre(entrada) + " 'Fachada Norte PB' " + entre(carpeta / salida)}) {
       SCOPED_TRACE(orden);
       const Salida s = ejecutar(orden, entorno);
       EXPECT_EQ(s.codigo, 1);
