@@ -8,6 +8,8 @@
 namespace miWx {
 
 FranjaTitulo::FranjaTitulo(wxWindow* parent) : LienzoBase(parent), parent(parent) {
+  // It holds a picture only: the keyboard never stops on it (Tab goes from the page to the bar).
+  m_container.DisableSelfFocus();
   SetBackgroundColour(*wxWHITE);
   _init_ctrls(parent);
 }
