@@ -379,8 +379,8 @@ TEST_F(Balcon, ElCuadroYElEstadoGuardadoDanElMismoVeredicto) {
       const std::string estado =
           std::string(R"({"puentesTermicos": {"Forjado sur": {"esBalcon": true, "longitudBalcon": )") + c.longitud +
           "}}}";
-      if (!c.enJson) {  // JSON holds no such number: the document is refused whole and nothing restored
-        EXPECT_THROW(complemento::restaurarEstadoGuardado(*datos.proyecto, estado), comun::ErrorComplemento);
+      if (!c.enJson) {  // JSON holds no such number: the document is set aside whole and nothing restored
+        EXPECT_TRUE(complemento::restaurarEstadoGuardado(*datos.proyecto, estado).apartado);
         EXPECT_EQ(resultado(porCuadro.avisos), porCuadro) << "the bridge as it was, as the dialog left it";
         continue;
       }
