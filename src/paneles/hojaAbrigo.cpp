@@ -60,9 +60,14 @@ void HojaAbrigo::_init_ctrls(wxWindow*) {
   staticTextExterior = texto(_N("Exterior"), "staticTextExterior", wxSize(50, 21), false);
   staticTextInterior = texto(_N("Interior"), "staticTextInterior", wxSize(50, 21), false);
   staticTextCamara = texto(_N("Cámara"), "staticTextCamara", wxSize(50, 21), false);
+  // Never smaller than the toolkit draws one: GTK complains of a radio button given less.
   const auto boton = [this](const char* nombre, bool grupo) {
-    return new BotonOpcion(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(21, 21), grupo ? wxRB_GROUP : 0,
-                           wxDefaultValidator, nombre);
+    auto* b = new BotonOpcion(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, grupo ? wxRB_GROUP : 0,
+                              wxDefaultValidator, nombre);
+    wxSize tamano = b->GetBestSize();
+    tamano.IncTo(wxSize(21, 21));
+    b->SetMinSize(tamano);
+    return b;
   };
   tieneAislamientoFachadasExterior = boton("tieneAislamientoFachadasExterior", true);
   tieneAislamientoFachadasInterior = boton("tieneAislamientoFachadasInterior", false);
