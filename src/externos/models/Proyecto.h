@@ -112,7 +112,8 @@ class Proyecto : public modelosBase::Model {
   void guardarEstadoEnInterfaz() const;
   // The write-back: the saved state into that record, then the interface project exported whole to
   // the host (the host's own measure sets as the import kept them, the levels of the last generation
-  // after them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100.
+  // after them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100,
+  // from 10 to 70 with each step of the export.
   void exportarAInterfazTesk(comun::BarraProgreso* barraProgreso = nullptr) const;
 
   // The scenario generation: the interface sets of the earlier runs dropped; one candidate measure per

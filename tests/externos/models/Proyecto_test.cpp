@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "comun/BarraProgreso.h"
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
 #include "arranqueProyecto/arranqueProyecto.h"
@@ -291,6 +294,26 @@ TEST_F(ModeloComplemento, ElPuenteDeBalconUsaLoQueQuedaDeSuLongitudYGuardaElEsta
     EXPECT_EQ(guardado.contains("longitudBalcon"), !c.longitudBalcon.esNada());
     EXPECT_EQ(estado.at("huecos").at("Ventana cocina").at("excepcionDintel"), false);
   }
+}
+
+// The write-back's progress moves on with each step of the host's export, not only before and after it
+// (the steps are what takes long in a large project): from 0 to 100, never back.
+TEST_F(ModeloComplemento, LaDevolucionAlHostAvanzaConCadaPasoDeLaExportacion) {
+  struct Barra : comun::BarraProgreso {
+    std::vector<int> valores;
+    void Update(int valor) override { valores.push_back(valor); }
+    int GetValue() const override { return valores.empty() ? 0 : valores.back(); }
+  } barra;
+  tesk::application().main->abrirArchivo(tesk::pruebas::rutaMuestra());
+  auto p = nuevo<Proyecto>();
+  p->importarDeInterfazDeTesk();
+  p->exportarAInterfazTesk(&barra);
+  ASSERT_FALSE(barra.valores.empty());
+  EXPECT_EQ(barra.valores.front(), 0);
+  EXPECT_EQ(barra.valores.back(), 100);
+  EXPECT_TRUE(std::is_sorted(barra.valores.begin(), barra.valores.end()));
+  const auto entreMedias = std::count_if(barra.valores.begin(), barra.valores.end(), [](int v) { return v > 10 && v < 70; });
+  EXPECT_GE(entreMedias, 10) << "one for each step of the export";
 }
 
 TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) {
