@@ -405,7 +405,8 @@ TEST_F(Programa, ExportaLosDocumentosQuilYGbXMLDeLaMuestra) {
 
 // Where an export or an import cannot go, it says why and changes nothing: a folder that is a plain
 // file, a pipe or missing; a file of another kind under the document's name (the other export's
-// document, the user's own file); a pictures folder that is no folder, whose pictures would be lost.
+// document, the user's own file); a pictures folder that is no folder, whose pictures would be lost;
+// a document nested too deep, named by its file.
 TEST_F(Programa, UnaExportacionOImportacionQueNoPuedeDiceElMotivoYNoSustituyeNada) {
   const auto archivo = carpeta / "archivo", tuberia = carpeta / "tuberia", documentos = carpeta / "documentos";
   pruebas::escribirBytes(archivo, "del usuario");
@@ -463,6 +464,21 @@ TEST_F(Programa, UnaExportacionOImportacionQueNoPuedeDiceElMotivoYNoSustituyeNad
     EXPECT_NE(s.errores.find("La carpeta de imágenes «" + c.carpeta.string() + "» " + c.motivo), std::string::npos)
         << s.errores;
     EXPECT_EQ(s.salida.find("Pasado por alto"), std::string::npos) << s.salida;
+  }
+  // A document nested too deep, past our limit or past the parser's own: the file named, our words.
+  for (const int niveles : {100, 300}) {
+    SCOPED_TRACE(niveles);
+    const auto hondo = carpeta / ("hondo" + std::to_string(niveles) + ".gbxml");
+    std::string texto = "<gbXML xmlns=\"http://www.gbxml.org/schema\">";
+    for (int i = 0; i < niveles; ++i) texto += "<a>";
+    for (int i = 0; i < niveles; ++i) texto += "</a>";
+    pruebas::escribirBytes(hondo, texto + "</gbXML>");
+    const Salida s = ejecutar("importar-quil " + entre(hondo) + " " + entre(carpeta / "quil" / quil.filename()) + " " +
+                              entre(carpeta / "quil" / "source"));
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_NE(s.errores.find("gbXML «" + hondo.string() + "»"), std::string::npos) << s.errores;
+    EXPECT_NE(s.errores.find("Documento XML demasiado anidado (máximo 64 niveles)"), std::string::npos) << s.errores;
+    EXPECT_EQ(s.errores.find("Excessive"), std::string::npos) << s.errores;
   }
 }
 
