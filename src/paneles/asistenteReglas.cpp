@@ -5,6 +5,7 @@
 #include "comun/ErrorComplemento.h"
 #include "complemento/estadoComun.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/miWx/preguntarSiNo.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
@@ -92,7 +93,17 @@ void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) {
   funcionCerrarPantalla();
 }
 
-void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) { funcionCerrarPantalla(); }
+void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) {
+  // A cell still holding a refused entry keeps the window, the entry and the keys where they are.
+  if (auto* vista = dynamic_cast<VistaExcepciones*>(panelCuerpo); vista && vista->list_ctrlPt) {
+    if (const std::string motivo = vista->list_ctrlPt->motivoEdicion(); !motivo.empty()) {
+      externos::mostrarMensajeError()(textoRechazo({motivo}), _C("Aviso"));
+      vista->list_ctrlPt->editor()->SetFocus();
+      return;
+    }
+  }
+  funcionCerrarPantalla();
+}
 
 void AsistenteReglas::OnCloseWindow(wxCloseEvent&) {
   if (!externos::preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;

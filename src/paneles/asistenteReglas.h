@@ -1,7 +1,8 @@
 #pragma once
 // The exceptions wizard of one improvement criterion: its body is the walls or the windows view,
 // made with the criterion. "Anterior" writes back what the view recorded and closes, "Guardar
-// Criterio" closes keeping the edits; both give the modality back to the opener's window. The close
+// Criterio" closes keeping the edits (a cell still holding a refused entry is said, and keeps the
+// window open); both give the modality back to the opener's window. The close
 // box asks whether to leave the add-on: Yes closes and writes the project back to the host.
 
 #include <functional>
