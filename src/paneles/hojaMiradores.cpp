@@ -19,9 +19,8 @@ using namespace externos;
 
 namespace {
 
-// A length or a transmittance as the list shows it, as the length's dialog reads it back: 12 → "12",
-// 0.70 → "0,7" in Spanish.
-wxString textoNumero(const Valor& v) { return U(comun::formato::exactoParaMostrar(v.numero())); }
+// A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
+wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
 
 }  // namespace
 
