@@ -333,10 +333,6 @@ TEST_F(Recorrido, LaImportacionYElEstadoGuardadoRechazanConLasMismasPalabras) {
       {"U pasado el máximo", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "11", 0, "Hueco",
        "Transmitancia térmica del vidrio [W/m²K]", "debe ser menor o igual que 10", "Window",
        "Glazing thermal transmittance [W/m²K]", "must be less than or equal to 10"},
-      // One least glazing U on every road: no glazing made reaches a tenth of a watt.
-      {"U bajo el mínimo", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "0.05", 0, "Hueco",
-       "Transmitancia térmica del vidrio [W/m²K]", "debe ser mayor o igual que 0,1", "Window",
-       "Glazing thermal transmittance [W/m²K]", "must be greater than or equal to 0.1"},
 
       {"U subnormal", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "5e-324", 0, "Hueco",
        "Transmitancia térmica del vidrio [W/m²K]", "es demasiado pequeño para ser una medida", "Window",

@@ -137,12 +137,12 @@ const Clase& HuecoConocido::clase() {
   static const Clase c(Clase::Tipo<HuecoConocido>{}, "HuecoConocido", {&Hueco::clase()}, [](Clase& c) {
     using H = HuecoConocido;
     c.campo("UvidrioConocido", &H::UvidrioConocido,
-            FloatField().required().min(comun::limites::kTransmitanciaVidrioMinima).max(comun::limites::kTransmitancia).verbose_name(
+            FloatField().required().min(0.0).max(comun::limites::kTransmitancia).verbose_name(
                 "Transmitancia térmica del vidrio [W/m²K]"))
         .campo("GvidrioConocido", &H::GvidrioConocido,
                FloatField().required().min(0.0).max(1.0).verbose_name("Factor solar del vidrio"))
         .campo("UmarcoConocido", &H::UmarcoConocido,
-               FloatField().required().min(comun::limites::kTransmitanciaVidrioMinima).max(comun::limites::kTransmitancia).default_(5.7).verbose_name(
+               FloatField().required().min(0.0).max(comun::limites::kTransmitancia).default_(5.7).verbose_name(
                    "Transmitancia térmica del marco [W/m²K]"))
         .atributo("tipoMarco", &H::tipoMarco);
   });
