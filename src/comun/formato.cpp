@@ -260,11 +260,12 @@ std::string porcentaje(double x, int decimales, const EstiloNumeros& estilo) {
 
 namespace {
 
+// The blanks the runtime's float() strips.
+bool esBlanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 std::optional<double> leerNumero(std::string_view texto, bool admiteComa) {
-  // The blanks the runtime's float() strips.
-  const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!texto.empty() && blanco(texto.front())) texto.remove_prefix(1);
-  while (!texto.empty() && blanco(texto.back())) texto.remove_suffix(1);
+  while (!texto.empty() && esBlanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && esBlanco(texto.back())) texto.remove_suffix(1);
   std::string s(texto);
   if (admiteComa)
     for (char& c : s)
@@ -292,6 +293,38 @@ std::optional<double> leerNumero(std::string_view texto, bool admiteComa) {
 std::optional<double> leerNumeroUsuario(std::string_view texto) { return leerNumero(texto, true); }
 
 std::optional<double> leerNumeroPunto(std::string_view texto) { return leerNumero(texto, false); }
+
+NumeroTecleado leerNumeroTecleado(std::string_view texto, const EstiloNumeros& estilo) {
+  while (!texto.empty() && esBlanco(texto.front())) texto.remove_prefix(1);
+  while (!texto.empty() && esBlanco(texto.back())) texto.remove_suffix(1);
+  std::string s(texto);
+  const size_t decimal = s.find(estilo.decimal);
+  const size_t primeraMarca = s.find(estilo.miles);
+  if (primeraMarca != std::string::npos) {
+    // Digits grouped in threes up to the decimal mark or the end: "1.234.567", "-12.345,5".
+    const size_t fin = std::min({decimal, s.find_first_of("eE"), s.size()});
+    const size_t inicio = s.find_first_not_of("+-");
+    const auto digitos = [&](size_t desde, size_t hasta) {
+      return hasta > desde && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(desde),
+                                          s.begin() + static_cast<std::ptrdiff_t>(hasta),
+                                          [](char c) { return c >= '0' && c <= '9'; });
+    };
+    // A first group of "0" groups nothing: "0.500" is no 500.
+    bool agrupado = inicio != std::string::npos && s[inicio] != '0' && primeraMarca < fin && primeraMarca > inicio &&
+                    primeraMarca - inicio <= 3 && digitos(inicio, primeraMarca) &&
+                    s.find(estilo.miles, fin) == std::string::npos;
+    for (size_t marca = primeraMarca; agrupado && marca < fin;) {
+      const size_t siguiente = std::min(s.find(estilo.miles, marca + 1), fin);
+      agrupado = siguiente - marca == 4 && digitos(marca + 1, siguiente);
+      marca = siguiente;
+    }
+    if (!agrupado) return {std::nullopt, true};
+    s.erase(std::remove(s.begin(), s.end(), estilo.miles), s.end());
+  }
+  for (char& c : s)
+    if (c == estilo.decimal) c = '.';
+  return {leerNumero(s, false)};
+}
 
 namespace {
 

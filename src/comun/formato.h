@@ -85,6 +85,18 @@ std::optional<double> leerNumeroFinito(std::string_view texto);
 // The same with "." as the only decimal mark: a text with a comma is no number.
 std::optional<double> leerNumeroPunto(std::string_view texto);
 
+// A number a person types into a window, read as their language writes it: the style's decimal mark
+// and, before it, its thousands mark between groups of three digits ("1.500" is 1500 in Spanish,
+// "1,500" in English; "1.234,5"), so whatever paraMostrar and exactoParaMostrar write reads back as
+// the number shown. The other mark never stands for the decimals: a thousands mark that groups no
+// three digits ("1.5" in Spanish, "1,5" in English) is refused, saying so, rather than read as a
+// number it might not mean. Surrounding blanks allowed; no hexadecimal form.
+struct NumeroTecleado {
+  std::optional<double> valor;  // none: not a number
+  bool milesMalAgrupados = false;  // refused for a thousands mark out of place
+};
+NumeroTecleado leerNumeroTecleado(std::string_view texto, const EstiloNumeros& estilo = estiloMostrado());
+
 // The one reader of the numbers of the host's data (its project file, its panels, its records), the
 // host simulator's and the add-on's check of what the host's rating reads: a number, a flag
 // included, as it is; a text of either kind as leerNumeroUsuario reads it ("," or "." as the decimal

@@ -5,6 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
+#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/elementos.h"
@@ -111,7 +112,17 @@ void AsistenteReglas::descartarYCerrar() {
 
 void AsistenteReglas::OnButtonAnterior(wxCommandEvent&) { descartarYCerrar(); }
 
-void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) { funcionCerrarPantalla(); }
+void AsistenteReglas::OnButtonGuardarCriterios(wxCommandEvent&) {
+  // A cell still holding a refused entry keeps the window, the entry and the keys where they are.
+  if (auto* vista = dynamic_cast<VistaExcepciones*>(panelCuerpo); vista && vista->list_ctrlPt) {
+    if (const std::string motivo = vista->list_ctrlPt->motivoEdicion(); !motivo.empty()) {
+      externos::mostrarMensajeError()(textoRechazo({motivo}), _C("Aviso"));
+      vista->list_ctrlPt->editor()->SetFocus();
+      return;
+    }
+  }
+  funcionCerrarPantalla();
+}
 
 // The close box is this window's, as "Anterior" is: it never leaves the add-on.
 void AsistenteReglas::OnCloseWindow(wxCloseEvent&) { descartarYCerrar(); }

@@ -2,7 +2,8 @@
 // The exceptions wizard of one improvement criterion: its body is the walls or the windows view,
 // made with the criterion. "Anterior", the close box and Escape write back what the view recorded
 // (the edits dropped) and close, asking first when the view recorded any; "Guardar Criterio" closes
-// keeping the edits; each gives the modality back to the opener's window.
+// keeping the edits (a cell still holding a refused entry is said, and keeps the
+// window open); each gives the modality back to the opener's window.
 
 #include <cstdint>
 #include <functional>

@@ -40,7 +40,9 @@ std::string motivoVacio(const CampoEntrada& campo) {
 LecturaEntrada leerEntrada(modelosBase::Model& objeto, const CampoEntrada& campo, const std::string& texto) {
   const bool entero = descriptor(objeto, campo).definicion.entero;
   if (texto.find_first_not_of(" \t") == std::string::npos) return {Valor(), motivoVacio(campo)};
-  const auto numero = comun::formato::leerNumeroUsuario(texto);
+  const auto [numero, milesMalAgrupados] = comun::formato::leerNumeroTecleado(texto);
+  if (milesMalAgrupados)
+    return {Valor(), _C("el punto separa los miles en grupos de tres cifras; los decimales van tras la coma")};
   if (!numero) return {Valor(), entero ? _C("no es un número entero") : _C("no es un número")};
   if (std::string motivo = motivoNumero(objeto, campo, *numero); !motivo.empty()) return {Valor(), motivo};
   return {entero ? Valor(static_cast<std::int64_t>(*numero)) : Valor(*numero), {}};
@@ -72,6 +74,7 @@ std::string textoEntrada(const CampoEntrada& campo, const modelosBase::Model& ob
   if (valor.esFlotante() && descriptor(objeto, campo).definicion.entero && valor.numero() == std::trunc(valor.numero()) &&
       std::fabs(valor.numero()) < kEnteroMaximo)
     return std::to_string(static_cast<std::int64_t>(valor.numero()));
+  if (valor.esEnteroOFlotante()) return comun::formato::exactoParaMostrar(valor.numero());
   return valor.esTexto() ? valor.texto() : valor.str();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a person types into a number field of the add-on's pages (the set-up panel, the criteria table,
 // the exceptions lists), held to the model field it becomes: that field's kind (a whole number or a
-// decimal one, with "," or "." as the decimal mark) and its range as the object sees it. A refusal is
+// decimal one, written as the window's language writes numbers: comun::formato::leerNumeroTecleado)
+// and its range as the object sees it. A refusal is
 // said in the window's language, naming the field by the label the window shows.
 
 #include <functional>
@@ -53,7 +54,8 @@ std::function<std::string(const std::string&)> comprobacionEntrada(std::shared_p
 std::string motivoValor(modelosBase::Model& objeto, const CampoEntrada& campo, const comun::Valor& valor);
 
 // A stored value as the field shows it: a whole field's number without decimals (3.0 → "3"), a
-// decimal field's in plain form (2.5, 30.0), none as the empty text.
+// decimal field's as the window's language writes it exactly, which leerEntrada reads back as the same
+// number (2.5 → "2,5" in Spanish, "2.5" in English; 1500 → "1.500" / "1,500"), none as the empty text.
 std::string textoEntrada(const CampoEntrada& campo, const modelosBase::Model& objeto, const comun::Valor& valor);
 
 // One line of a refusal: "<quien>, <label>: <motivo>", or without `quien` when it is empty (a

@@ -4,7 +4,6 @@
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/miWx/MiCheckBox.h"
-#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -39,8 +38,7 @@ void anotar(RegistroDeshacer& registro, std::int64_t id, const Valor& valor) { r
 std::string textoValorCelda(const Valor& valor) {
   if (valor.esEnteroOFlotante() && valor.numero() == 0.0) return "";
   if (valor.esTexto()) return valor.texto();
-  if (valor.esEntero()) return valor.str();
-  if (valor.esFlotante()) return comun::formato::textoFlotante(valor.numero());
+  if (valor.esEnteroOFlotante()) return comun::formato::exactoParaMostrar(valor.numero());
   return valor.str();
 }
 
@@ -90,6 +88,11 @@ void VistaEleccionMuros::_init_ctrls(wxWindow*) {
                 {T("Orientación"), 100},
                 {T("Espesor\n(cm)"), 70}});
     list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionMuros::OnUpdate, this);
+    // A thickness is checked as it is typed, as OnUpdate reads it.
+    list_ctrlPt->fijarComprobacion([this](long fila, int, const std::string& texto) {
+      const auto e = elementoDeFila(fila);
+      return e ? rechazoEntrada(*e, kCampoEspesor, e->nombre.str(), texto) : std::string();
+    });
     onCargarListado();
     repintar(*list_ctrlPt);
   }
@@ -132,6 +135,11 @@ void VistaEleccionMuros::onCargarListado() {
       habilitarCeldasEditables(*list_ctrlPt, fila);
     }
   });
+}
+
+std::shared_ptr<ElementoOpaco> VistaEleccionMuros::elementoDeFila(long fila) const {
+  wxWindow* casilla = list_ctrlPt->GetItemWindow(fila, 1);
+  return casilla ? elementoDe(*casilla) : nullptr;
 }
 
 std::shared_ptr<ElementoOpaco> VistaEleccionMuros::elementoDe(const wxWindow& control) const {
@@ -181,21 +189,13 @@ void VistaEleccionMuros::OnUpdate(wxListEvent& event) {
   const auto& editables = list_ctrlPt->columnaEditable;
   if (std::find(editables.begin(), editables.end(), columna) == editables.end()) return;
   const std::string texto = event.GetText().utf8_string();
-  wxWindow* casilla = list_ctrlPt->GetItemWindow(fila, 1);
-  const auto e = casilla ? elementoDe(*casilla) : nullptr;
+  const auto e = elementoDeFila(fila);
   if (!e) {
     list_ctrlPt->SetStringItem(fila, columna, U(texto));
     return;
   }
   const LecturaEntrada leida = leerEntrada(*e, kCampoEspesor, texto);
-  if (!leida.admitida()) {
-    // Refused: the cell shows the stored thickness again, and the person is told why.
-    event.Veto();
-    list_ctrlPt->SetStringItem(fila, columna, U(textoValorCelda(e->espesor)));
-    externos::mostrarMensajeError()(textoRechazo({lineaRechazo(e->nombre.str(), kCampoEspesor, leida.motivo)}),
-                                    _C("Aviso"));
-    return;
-  }
+  if (!leida.admitida()) return event.Veto();  // the list's check keeps such an entry in its field
   // An emptied cell keeps the empty text; an edit that leaves the value as it was writes nothing.
   const Valor nuevo = leida.valor.esNada() ? Valor("") : leida.valor;
   if (!mismoValorCelda(e->espesor, nuevo)) {

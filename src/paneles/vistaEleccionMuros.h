@@ -25,9 +25,9 @@ namespace paneles {
 // Element id → the field's value before the view's first change of it.
 using RegistroDeshacer = std::map<std::int64_t, comun::Valor>;
 
-// A thickness or window value as a list cell shows it: 0 (whole or not) as the empty text, a whole
-// number as it is (5 → "5"), another number in general form with at least one decimal (5.0 → "5.0",
-// 1e-05), a text unchanged.
+// A thickness as a list cell shows it: 0 (whole or not) as the empty text, another number as the
+// window's language writes it exactly, which reads back as typed (5.0 → "5", 1500.5 → "1.500,5" in
+// Spanish), a text unchanged.
 std::string textoValorCelda(const comun::Valor& valor);
 
 // Whether a cell's new value is the stored one: the same number, or the same text in the cell (0 and
@@ -61,6 +61,8 @@ private:
   void _init_ctrls(wxWindow* prnt);
   // The element whose id the control's name holds, or null.
   std::shared_ptr<externos::ElementoOpaco> elementoDe(const wxWindow& control) const;
+  // The element of a row of the list, or null.
+  std::shared_ptr<externos::ElementoOpaco> elementoDeFila(long fila) const;
   void elegirPosicion(wxCommandEvent& event, const char* campo);
 };
 

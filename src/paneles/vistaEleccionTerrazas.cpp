@@ -91,8 +91,10 @@ void VistaEleccionTerrazas::_init_ctrls(wxWindow*) {
   staticTextTituloNumViviendas = new MiStaticText(this, wxID_PANEL2NUMVIVIENDASTITULO(), T("Número de viviendas"),
                                                   wxPoint(0, 0), wxSize(200, 21), 0, "staticTextTituloNumViviendas");
   staticTextTituloNumViviendas->SetFormatoTextoTitulo();
-  numViviendas = new wxTextCtrl(this, wxID_PANEL2NUMVIVIENDAS(), wxEmptyString, wxPoint(195, 1), wxSize(125, 21), 0,
-                                wxDefaultValidator, "numViviendas");
+  // Checked as it is typed, as cogerDatos reads it.
+  numViviendas = new externos::MiTextCtrl(
+      this, wxID_PANEL2NUMVIVIENDAS(), wxEmptyString, wxPoint(195, 1), wxSize(125, 21), 0, "numViviendas",
+      {.comprobacion = [this](const std::string& texto) { return rechazoEntrada(proyecto, kCampoNumViviendas, "", texto); }});
   const auto carpeta = complemento::constantesEntorno().DirectorioImagenes;
   if (esUnifamiliar(proyecto)) {
     staticTextTituloNumViviendas->Hide();

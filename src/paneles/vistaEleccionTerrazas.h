@@ -9,12 +9,12 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
-#include <wx/textctrl.h>
 
 #include <string>
 #include <utility>
 
 #include "externos/miWx/MiStaticText.h"
+#include "externos/miWx/MiTextCtrl.h"
 #include "miWx/LienzoBase.h"
 #include "paneles/entradaNumerica.h"
 
@@ -73,7 +73,7 @@ public:
   HojaMiradores* pageBalcones = nullptr;
   HojaVentanas* pageHuecos = nullptr;
   externos::MiStaticText* staticTextTituloNumViviendas = nullptr;
-  wxTextCtrl* numViviendas = nullptr;
+  externos::MiTextCtrl* numViviendas = nullptr;
   wxImage imagenArch;
   wxStaticBitmap* imagen = nullptr;
   wxBoxSizer* boxSizer1 = nullptr;

@@ -3,7 +3,6 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/elementos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
@@ -12,7 +11,6 @@
 
 namespace paneles {
 
-using complemento::_C;
 using comun::Valor;
 using namespace externos;
 
@@ -21,6 +19,13 @@ namespace {
 std::string nombreAtributo(const CriterioMejora& c) {
   if (!c.nombreAtributo.esTexto()) throw comun::ErrorComplemento("El criterio «" + c.parametro.str() + "» no es de huecos");
   return c.nombreAtributo.texto();
+}
+
+// The place among the window values of an editable column; -1 for another column.
+int posicionColumna(const std::vector<int>& editables, int columna) {
+  for (int i = 0; i < 4 && i < static_cast<int>(editables.size()); ++i)
+    if (editables[i] == columna) return i;
+  return -1;
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ const std::array<CampoEntrada, 4>& camposVentana() {
 
 std::string textoValorVentana(const Valor& valor) {
   if (valor.esEnteroOFlotante())
-    return valor.numero() == 0.0 ? std::string() : comun::formato::textoFlotante(valor.numero());
+    return valor.numero() == 0.0 ? std::string() : comun::formato::exactoParaMostrar(valor.numero());
   return valor.esTexto() ? valor.texto() : valor.str();
 }
 
@@ -60,6 +65,13 @@ void VistaEleccionVentanas::_init_ctrls(wxWindow*) {
                 {T(camposVentana()[2].etiqueta), 70},
                 {T(camposVentana()[3].etiqueta), 120}});
     list_ctrlPt->Bind(wxEVT_LIST_END_LABEL_EDIT, &VistaEleccionVentanas::OnUpdate, this);
+    // A value is checked as it is typed, as OnUpdate reads it.
+    list_ctrlPt->fijarComprobacion([this](long fila, int columna, const std::string& texto) {
+      const auto hueco = myRow.find(fila);
+      const int posicion = posicionColumna(list_ctrlPt->columnaEditable, columna);
+      if (hueco == myRow.end() || posicion < 0) return std::string();
+      return rechazoEntrada(*hueco->second, camposVentana()[posicion], hueco->second->nombre.str(), texto);
+    });
     onCargarListado();
     repintar(*list_ctrlPt);
   }
@@ -93,13 +105,7 @@ void VistaEleccionVentanas::OnUpdate(wxListEvent& event) {
   if (fuera == myRow.end()) return;
   const std::int64_t idFila = fuera->second->id;
   RegistroDeshacer* registros[] = {&diccIDuVidrio, &diccIDgVidrio, &diccIDuMarco, &diccIDPermeabilidad};
-  const auto& editables = list_ctrlPt->columnaEditable;
-  int posicion = -1;
-  for (int i = 0; i < 4 && i < static_cast<int>(editables.size()); ++i)
-    if (editables[i] == columna) {
-      posicion = i;
-      break;
-    }
+  const int posicion = posicionColumna(list_ctrlPt->columnaEditable, columna);
   if (posicion < 0) return;
   const std::string texto = event.GetText().utf8_string();
   for (const auto& v : criterio->listado.elementos()) {
@@ -109,14 +115,7 @@ void VistaEleccionVentanas::OnUpdate(wxListEvent& event) {
     const Valor anterior = hueco->valor(nombre);
     const CampoEntrada& campo = camposVentana()[posicion];
     const LecturaEntrada leida = leerEntrada(*hueco, campo, texto);
-    if (!leida.admitida()) {
-      // Refused: the cell shows the stored value again, nothing is recorded, and the person is told why.
-      event.Veto();
-      list_ctrlPt->SetStringItem(fila, columna, U(textoValorVentana(anterior)));
-      externos::mostrarMensajeError()(textoRechazo({lineaRechazo(hueco->nombre.str(), campo, leida.motivo)}),
-                                      _C("Aviso"));
-      return;
-    }
+    if (!leida.admitida()) return event.Veto();  // the list's check keeps such an entry in its field
     // An emptied cell keeps the empty text; an edit that leaves the value as it was writes nothing.
     const Valor nuevo = leida.valor.esNada() ? Valor("") : leida.valor;
     if (!mismoValorCelda(anterior, nuevo)) {

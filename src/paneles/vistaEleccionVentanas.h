@@ -25,8 +25,8 @@ namespace paneles {
 // measure's field each becomes, labelled as their headers.
 const std::array<CampoEntrada, 4>& camposVentana();
 
-// A window value as its cell shows it: 0 as the empty text, any other number in general form with
-// at least one decimal (2 → "2.0", 1e-05, 1e+12), a text unchanged.
+// A window value as its cell shows it: 0 as the empty text, any other number as the window's language
+// writes it exactly, which reads back as typed (2 → "2", 1.25 → "1,25" in Spanish), a text unchanged.
 std::string textoValorVentana(const comun::Valor& valor);
 
 // The list is there only when the criterion lists windows.

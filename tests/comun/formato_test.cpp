@@ -443,6 +443,70 @@ TEST(LeerNumeroPunto, SoloElPuntoSeparaLosDecimales) {
   for (const auto& c : casos) EXPECT_EQ(leerNumeroPunto(c.texto), c.esperado) << "«" << c.texto << "»";
 }
 
+// What a person types, in each language: its decimal mark, its thousands mark only between groups of
+// three; the other reading of a mark is refused, saying why, never taken.
+TEST(LeerNumeroTecleado, ComoEscribeElIdiomaDeLaSesion) {
+  struct Caso {
+    const char* texto;
+    std::optional<double> espanol, ingles;
+    bool milesMalEspanol = false, milesMalIngles = false;
+  };
+  const Caso casos[] = {
+      {"1.500", 1500.0, 1.5},
+      {"1,500", 1.5, 1500.0},
+      {"1.5", std::nullopt, 1.5, true},
+      {"1,5", 1.5, std::nullopt, false, true},
+      {"1.234.567,25", 1234567.25, std::nullopt, false, true},
+      {"1,234,567.25", std::nullopt, 1234567.25, true},
+      {" -12.345 ", -12345.0, -12.345},
+      {"+999.999", 999999.0, 999.999},
+      {"1.500e3", 1500e3, 1.5e3},
+      {"1,5e-10", 1.5e-10, std::nullopt, false, true},
+      {"0.500", std::nullopt, 0.5, true},           // a first group of 0 groups nothing
+      {"1234.567", std::nullopt, 1234.567, true},   // four digits before a thousands mark
+      {"1.23", std::nullopt, 1.23, true},
+      {"1.2345", std::nullopt, 1.2345, true},
+      {"1..500", std::nullopt, std::nullopt, true},
+      {".500", std::nullopt, 0.5, true},
+      {"1.500.", std::nullopt, std::nullopt, true},
+      {"1,5.300", std::nullopt, std::nullopt, true, true},  // a thousands mark after the decimals
+      {"1,5,5", std::nullopt, std::nullopt, false, true},
+      {"2", 2.0, 2.0},
+      {"1e400", kInf, kInf},
+      {"inf", kInf, kInf},
+      {"", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},
+      {"1 500", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : casos) {
+    const NumeroTecleado es = leerNumeroTecleado(c.texto, kNumerosEspanol);
+    const NumeroTecleado en = leerNumeroTecleado(c.texto, kNumerosIngles);
+    EXPECT_EQ(es.valor, c.espanol) << "«" << c.texto << "» en español";
+    EXPECT_EQ(en.valor, c.ingles) << "«" << c.texto << "» en inglés";
+    EXPECT_EQ(es.milesMalAgrupados, c.milesMalEspanol) << "«" << c.texto << "» en español";
+    EXPECT_EQ(en.milesMalAgrupados, c.milesMalIngles) << "«" << c.texto << "» en inglés";
+  }
+}
+
+// Whatever a window writes of a number reads back, typed in the same language, as the number shown.
+TEST(LeerNumeroTecleado, LoQueSeMuestraVuelveAlMismoNumero) {
+  const double valores[] = {0.0,     1.5,      1500.0,     1500.5,    -1500.0, 0.1,     0.001,  1234567.891,
+                            1e-06,   1e-12,    999.999,    1000.0,    1e15,    2.5e20,  -0.25,  123456789012.0,
+                            100000., 0.000123, 9007199254740992.0, 12.125, 1.125,   59.96};
+  for (const EstiloNumeros* estilo : {&kNumerosEspanol, &kNumerosIngles})
+    for (double x : valores) {
+      const std::string exacto = exactoParaMostrar(x, *estilo);
+      const double doce = std::stod(conCifras(x, 12));
+      EXPECT_EQ(leerNumeroTecleado(exacto, *estilo).valor, doce) << "«" << exacto << "»";
+      for (int decimales : {0, 2, 3}) {
+        const std::string mostrado = paraMostrar(x, decimales, *estilo);
+        EXPECT_EQ(leerNumeroTecleado(mostrado, *estilo).valor, std::stod(conDecimales(x, decimales)))
+            << "«" << mostrado << "»";
+      }
+    }
+}
+
 // The one reader of host numbers: numbers as they are, texts with either decimal mark; the forms a C
 // library reader would also take (hexadecimal) are no number.
 TEST(NumeroHost, NumerosTalCualYTextosComoLosLeeElHost) {

@@ -121,11 +121,11 @@ TEST_F(Excepciones, VistaDeMurosFilasYTexto) {
     bool mejorar, ext, in, cam;
     Valor espesor;
     bool elegidos[3];
-    const char* textoEspesor;
+    std::string textoEspesor;
   };
   const Fila filas[] = {{"F1", "Norte", true, true, false, false, Valor(0.0), {true, false, false}, ""},
-                        {"F2", "SE", false, false, true, true, Valor(4.5), {false, false, true}, "4.5"},
-                        {"F3", "", true, false, false, false, Valor(12.0), {false, false, false}, "12.0"},
+                        {"F2", "SE", false, false, true, true, Valor(4.5), {false, false, true}, escrito(4.5)},
+                        {"F3", "", true, false, false, false, Valor(12.0), {false, false, false}, "12"},
                         {"F4", "Techo", true, false, true, false, Valor(5), {false, true, false}, "5"},
                         {"F5", "Oeste", true, false, false, false, Valor(""), {false, false, false}, ""},
                         {"F6", "Sur", true, false, false, false, Valor(0), {false, false, false}, ""}};
@@ -223,39 +223,45 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
     EXPECT_EQ(v.diccIDMejorarInterior.at(f1->id), Valor(false));
     EXPECT_EQ(v.diccIDMejorarCamara.at(f1->id), Valor(false));
     EXPECT_FALSE(dynamic_cast<wxRadioButton*>(l->GetItemWindow(1, 3))->GetValue()) << "other rows untouched";
-    // Thickness: the first value is kept; a refused text shows the stored value, records nothing and
-    // says why; the same value typed again writes nothing.
+    // Thickness: the first value is kept; a refused text stays in its open field, marked with its
+    // reason, records nothing, until Escape gives it up and the cell shows the stored value; the same
+    // value typed again writes nothing.
     struct Edicion {
       long fila;
-      const char* texto;
+      std::string texto;
       Valor espesor;
-      const char* celda;
-      const char* motivo = nullptr;
+      std::string celda;
+      std::string motivo = "";
     };
     mensajes.clear();
-    const Edicion ediciones[] = {{0, "12.5", Valor(12.5), "12.5"},
+    const Edicion ediciones[] = {{0, escrito(12.5), Valor(12.5), escrito(12.5)},
                                  {0, "8", Valor(8.0), "8"},
-                                 {0, "8,0", Valor(8.0), "8,0"},
-                                 {0, "abc", Valor(8.0), "8.0", "no es un número"},
-                                 {0, "250", Valor(8.0), "8.0", "debe ser menor o igual que 100"},
-                                 {0, "12,5", Valor(12.5), "12,5"},
+                                 {0, conLaOtraMarca(8.5), Valor(8.0), "8", motivoMarca()},
+                                 {0, "abc", Valor(8.0), "8", motivo("no es un número")},
+                                 {0, "250", Valor(8.0), "8", motivo("debe ser menor o igual que 100")},
+                                 {0, escrito(1.125), Valor(1.125), escrito(1.125)},
+                                 {0, escrito(12.5), Valor(12.5), escrito(12.5)},
                                  {1, "   ", Valor(""), "   "},
                                  {1, "", Valor(""), ""}};
+    std::string etiqueta = _C("Espesor\n(cm)");
+    std::replace(etiqueta.begin(), etiqueta.end(), '\n', ' ');
     for (const auto& e : ediciones) {
-      const std::size_t antes = mensajes.size();
-      editar(l, e.fila, 6, e.texto);
+      SCOPED_TRACE(e.texto);
+      editar(l, e.fila, 6, e.texto.c_str());
       const auto& f = e.fila == 0 ? f1 : f2;
-      EXPECT_EQ(f->espesor, e.espesor) << e.texto;
-      EXPECT_EQ(f->espesor.esTexto(), e.espesor.esTexto()) << e.texto;
-      EXPECT_EQ(l->GetItemText(e.fila, 6), e.celda) << e.texto;
-      if (e.motivo) {
-        ASSERT_EQ(mensajes.size(), antes + 1) << e.texto;
-        std::string etiqueta = _C("Espesor\n(cm)");
-        std::replace(etiqueta.begin(), etiqueta.end(), '\n', ' ');
-        EXPECT_EQ(mensajes.back(), textoRechazo({f->nombre.str() + ", " + etiqueta + ": " + motivo(e.motivo)})) << e.texto;
-      } else {
-        EXPECT_EQ(mensajes.size(), antes) << e.texto;
+      EXPECT_EQ(f->espesor, e.espesor);
+      EXPECT_EQ(f->espesor.esTexto(), e.espesor.esTexto());
+      if (!e.motivo.empty()) {
+        ASSERT_TRUE(l->editor()) << "the refused entry stays in its field";
+        EXPECT_EQ(l->editor()->GetValue().utf8_string(), e.texto);
+        EXPECT_EQ(l->editor()->GetBackgroundColour(), externos::MiTextCtrl::colorError);
+        EXPECT_EQ(l->motivoEdicion(), f->nombre.str() + ", " + etiqueta + ": " + e.motivo);
+        EXPECT_FALSE(l->editarCelda(1, 6)) << "no other cell opens over it";
+        l->terminarEdicion(false);
       }
+      EXPECT_FALSE(l->editor());
+      EXPECT_EQ(l->GetItemText(e.fila, 6), e.celda);
+      EXPECT_TRUE(mensajes.empty());
     }
     EXPECT_TRUE(v.diccIDEspesor.at(f1->id).esEntero());
     EXPECT_EQ(v.diccIDEspesor.at(f1->id), Valor(6));
@@ -291,7 +297,8 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
 TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
   const Valor valores[] = {Valor(2), Valor(1e-05), Valor(0.1 + 0.2), Valor(1e11), Valor(1e12), Valor(-1.5), Valor(""),
                            Valor(0.0)};
-  const char* textos[] = {"2.0", "1e-05", "0.3", "100000000000.0", "1e+12", "-1.5", "", ""};
+  const std::string textos[] = {escrito(2),    escrito(1e-05), escrito(0.3), escrito(1e11),
+                                escrito(1e12), escrito(-1.5),  "",           ""};
   for (int i = 0; i < 2; ++i) datos.hueco("V" + std::to_string(i + 1), i + 1);
   CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   const auto c = criterio("Doblado de ventanas");
@@ -311,22 +318,25 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
 
   const std::string uVidrio = "uVidrio_" + n, uMarco = "uMarco_" + n;
   huecos[0]->fijarAtributoLibre(uVidrio, Valor(2.8));
-  editar(l, 0, 1, "3.1");
+  editar(l, 0, 1, escrito(3.1).c_str());
   EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(3.1));
-  editar(l, 0, 1, "3.5");
+  editar(l, 0, 1, escrito(3.5).c_str());
   EXPECT_EQ(huecos[0]->valor(uVidrio), Valor(3.5));
   EXPECT_EQ(v.diccIDuVidrio.at(huecos[0]->id), Valor(2.8)) << "the value before the first change";
-  editar(l, 0, 3, "0,3x");
+  editar(l, 0, 3, (escrito(0.3) + "x").c_str());
+  ASSERT_TRUE(l->editor()) << "a refused text stays in its field";
+  EXPECT_EQ(l->motivoEdicion(), "V1, " + _C(camposVentana()[2].etiqueta) + ": " + motivo("no es un número"));
+  l->terminarEdicion(false);
   EXPECT_EQ(huecos[0]->valor(uMarco), Valor(0.1 + 0.2));
-  EXPECT_EQ(l->GetItemText(0, 3), "0.3") << "a refused text shows the stored value";
+  EXPECT_EQ(l->GetItemText(0, 3), escrito(0.3)) << "given up, the cell shows the stored value";
   EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "refused: nothing recorded";
-  editar(l, 0, 3, "0.30");
+  editar(l, 0, 3, (escrito(0.3) + "0").c_str());
   EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "the same value: nothing written";
-  editar(l, 0, 3, "3,1");
-  EXPECT_EQ(huecos[0]->valor(uMarco), Valor(3.1)) << "a decimal comma";
-  editar(l, 0, 3, " 1.2 ");
+  editar(l, 0, 3, escrito(3.1).c_str());
+  EXPECT_EQ(huecos[0]->valor(uMarco), Valor(3.1));
+  editar(l, 0, 3, (" " + escrito(1.2) + " ").c_str());
   EXPECT_EQ(huecos[0]->valor(uMarco), Valor(1.2));
-  EXPECT_EQ(l->GetItemText(0, 3), " 1.2 ");
+  EXPECT_EQ(l->GetItemText(0, 3), " " + escrito(1.2) + " ");
   editar(l, 1, 2, "");
   EXPECT_EQ(huecos[1]->valor("gVidrio_" + n), Valor(""));
   finDeEdicion(l, 0, 0, "x");
@@ -340,7 +350,8 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
 }
 
 // A typed window value outside the range of the measure field it becomes is refused and said, naming the
-// window and the field; the cell shows the stored value and nothing is recorded.
+// window and the field, in its open field; given up, the cell shows the stored value and nothing is
+// recorded.
 TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
   datos.hueco("V1", 1);
   CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
@@ -354,32 +365,37 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
   const struct {
     int columna;
     const char* patron;
-    const char* texto;
+    std::string texto;
     const char* fallo;  // empty: kept
   } casos[] = {
-      {1, "uVidrio_", "-1.5", "debe ser mayor o igual que 0.1"},
-      {2, "gVidrio_", "0.6", ""},
-      {3, "uMarco_", "-0.1", "debe ser mayor o igual que 0.1"},
+      {1, "uVidrio_", escrito(-1.5), "debe ser mayor o igual que 0.1"},
+      {2, "gVidrio_", escrito(0.6), ""},
+      {3, "uMarco_", escrito(-0.1), "debe ser mayor o igual que 0.1"},
       {4, "permeabilidad_", "-3", "debe ser mayor o igual que 0"},
       // What was taken before ranges were physical.
-      {1, "uVidrio_", "0.0001", "debe ser mayor o igual que 0.1"},
+      {1, "uVidrio_", escrito(0.0001), "debe ser mayor o igual que 0.1"},
       {2, "gVidrio_", "2", "debe ser menor o igual que 1"},
       {4, "permeabilidad_", "99999999999", "debe ser menor o igual que 1000"},
+      // The bound as the refusal writes it, typed back, is the bound.
+      {4, "permeabilidad_", escrito(1000), ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
     const std::string nombre = c.patron + n;
     hueco->fijarAtributoLibre(nombre, Valor(2.5));
     mensajes.clear();
-    editar(v.list_ctrlPt, 0, c.columna, c.texto);
+    v.onCargarListado();
+    editar(v.list_ctrlPt, 0, c.columna, c.texto.c_str());
+    EXPECT_TRUE(mensajes.empty());
     if (*c.fallo) {
+      ASSERT_TRUE(v.list_ctrlPt->editor());
+      EXPECT_EQ(v.list_ctrlPt->motivoEdicion(), "V1, " + _C(camposVentana()[c.columna - 1].etiqueta) + ": " + motivo(c.fallo));
+      v.list_ctrlPt->terminarEdicion(false);
       EXPECT_EQ(hueco->valor(nombre), Valor(2.5));
-      EXPECT_EQ(v.list_ctrlPt->GetItemText(0, c.columna), "2.5");
-      ASSERT_EQ(mensajes.size(), 1u);
-      EXPECT_EQ(mensajes[0], textoRechazo({"V1, " + _C(camposVentana()[c.columna - 1].etiqueta) + ": " + motivo(c.fallo)}));
+      EXPECT_EQ(v.list_ctrlPt->GetItemText(0, c.columna), escrito(2.5));
     } else {
-      EXPECT_EQ(hueco->valor(nombre), Valor(0.6));
-      EXPECT_TRUE(mensajes.empty());
+      EXPECT_FALSE(v.list_ctrlPt->editor());
+      EXPECT_EQ(hueco->valor(nombre).numero(), comun::formato::leerNumeroTecleado(c.texto).valor);
     }
   }
   externos::mostrarMensajeError() = anterior;

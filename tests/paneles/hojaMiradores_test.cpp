@@ -197,7 +197,7 @@ TEST_F(Balcon, MarcarAbreElCuadroConLaLongitudDelPuenteYCancelarLoDejaTodoComoEs
     ASSERT_NE(cuadro, nullptr);
     EXPECT_EQ(cuadro->GetTitle(), U(_C("Longitud del puente térmico de balcón")));
     EXPECT_EQ(cuadro->GetSize(), wxSize(700, 200));
-    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), "12.0") << "the bridge's length, not the earlier balcony length";
+    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), "12") << "the bridge's length, not the earlier balcony length";
     EXPECT_EQ(cuadro->puenteTermico, sur);
     EXPECT_FALSE(marco->IsEnabled()) << "modal";
     if (porCierre)
@@ -238,24 +238,25 @@ TEST_F(Balcon, DesmarcarCopiaLaLongitudDelHostNoExportaYRellenaUnaVez) {
 
 TEST_F(Balcon, EntradasDelCuadro) {
   struct Caso {
-    const char* entrada;
+    std::string entrada;
     std::optional<double> guardada;  // none: refused with the message
     std::string mensaje;
   };
   // A refusal of the one typed-number check names the bridge and the field with its unit.
   const auto rechazo = [](const char* texto) { return lineaBalcon("Forjado sur", motivo(texto)); };
   const Caso casos[] = {
-      {"2,5", 2.5, ""},
+      {escrito(2.5), 2.5, ""},
       {"0", 0.0, ""},
       {"12", 12.0, ""},  // the whole length
-      {"12.5", {}, rechazo("debe ser menor o igual que 12")},
+      {escrito(12.5), {}, rechazo("debe ser menor o igual que 12")},
+      {conLaOtraMarca(2.5), {}, rechazo("el punto separa los miles en grupos de tres cifras; los decimales van tras la coma")},
       {"-1", {}, rechazo("debe ser mayor o igual que 0")},
       {"", {}, rechazo("es un dato obligatorio")},
       {"abc", {}, rechazo("no es un número")},
       {"nan", {}, rechazo("no es un número finito")},
       {"inf", {}, rechazo("no es un número finito")},
       {"1e400", {}, rechazo("no es un número finito")},
-      {"4.9e-324", {}, rechazo("es demasiado pequeño para ser una medida")},
+      {"5e-324", {}, rechazo("es demasiado pequeño para ser una medida")},
   };
   for (const auto& c : casos) {
     sur->esBalcon = Valor(false);
@@ -266,7 +267,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
     pulsar(casilla(1), true);
     auto* cuadro = cuadroAbierto();
     ASSERT_NE(cuadro, nullptr);
-    cuadro->nombreCuadro->SetValue(c.entrada);
+    cuadro->nombreCuadro->SetValue(U(c.entrada));
     EXPECT_EQ(cuadro->nombreCuadro->motivoRechazo(), c.mensaje) << "marked while typing as accepting says";
     EXPECT_EQ(cuadro->nombreCuadro->GetToolTipText(), U(c.mensaje)) << c.entrada;
     cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
@@ -287,7 +288,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
       EXPECT_EQ(mensajes.vistos[0].second, _C("Aviso"));
       EXPECT_EQ(sur->longitudBalcon, Valor(2.0)) << c.entrada;
       EXPECT_EQ(cuadroAbierto(), cuadro) << "stays open";
-      EXPECT_EQ(cuadro->nombreCuadro->GetValue(), c.entrada);
+      EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(c.entrada));
       cuadro->OnCancelar(*std::make_unique<wxCommandEvent>());
       procesarEventos();
     }
@@ -313,7 +314,7 @@ TEST_F(Balcon, UnaSegundaEdicionDevuelveLongitud) {
     auto* cuadro = new CuadroMedidaLineal(hoja, sur);
     cuadro->Show();
     cuadro->MakeModal(true);
-    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(comun::formato::textoFlotante(sur->longitudBalcon.numero())))
+    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(escrito(sur->longitudBalcon.numero())))
         << "the balcony length the bridge has";
     cuadro->nombreCuadro->SetValue(c.entrada);
     EXPECT_FALSE(cuadro->nombreCuadro->entradaRechazada()) << c.entrada;
@@ -345,23 +346,23 @@ TEST_F(Balcon, ElCuadroYElEstadoGuardadoDanElMismoVeredicto) {
     return Resultado{std::move(avisos), sur->esBalcon, sur->longitudBalcon, sur->longitud};
   };
   const struct {
-    const char* longitud;
+    std::string longitud;
     double tomada;       // the balcony length taken
     const char* motivo;  // none: taken
     bool enJson = true;  // a number a JSON document can hold
   } casos[] = {
-      {"12", 12.0, nullptr}, {"10", 10.0, nullptr}, {"2.5", 2.5, nullptr}, {"0", 0.0, nullptr},
-      {"12.5", 0.0, "debe ser menor o igual que 12"}, {"-1", 0.0, "debe ser mayor o igual que 0"},
+      {"12", 12.0, nullptr}, {"10", 10.0, nullptr}, {escrito(2.5), 2.5, nullptr}, {"0", 0.0, nullptr},
+      {escrito(12.5), 0.0, "debe ser menor o igual que 12"}, {"-1", 0.0, "debe ser mayor o igual que 0"},
       {"1e400", 0.0, "no es un número finito", false},
   };
   for (const bool conBalcon : {false, true})
     for (const auto& c : casos) {
-      SCOPED_TRACE(std::string(c.longitud) + (conBalcon ? " sobre un balcón de 3 m" : " sin balcón"));
+      SCOPED_TRACE(c.longitud + (conBalcon ? " sobre un balcón de 3 m" : " sin balcón"));
       empezar(conBalcon);
       auto* cuadro = new CuadroMedidaLineal(hoja, sur);
       cuadro->Show();
       cuadro->MakeModal(true);
-      cuadro->nombreCuadro->SetValue(c.longitud);
+      cuadro->nombreCuadro->SetValue(U(c.longitud));
       const std::string marca = cuadro->nombreCuadro->motivoRechazo();
       cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
       std::vector<std::string> vistos;
@@ -376,9 +377,10 @@ TEST_F(Balcon, ElCuadroYElEstadoGuardadoDanElMismoVeredicto) {
       EXPECT_EQ(porCuadro.avisos, c.motivo ? std::vector<std::string>{linea} : std::vector<std::string>{});
 
       empezar(conBalcon);
-      const std::string estado =
-          std::string(R"({"puentesTermicos": {"Forjado sur": {"esBalcon": true, "longitudBalcon": )") + c.longitud +
-          "}}}";
+      // The same number as the saved state writes it.
+      const auto numero = comun::formato::leerNumeroTecleado(c.longitud).valor;
+      const std::string estado = std::string(R"({"puentesTermicos": {"Forjado sur": {"esBalcon": true, "longitudBalcon": )") +
+                                 (c.enJson ? comun::formato::textoFlotanteExacto(*numero) : c.longitud) + "}}}";
       if (!c.enJson) {  // JSON holds no such number: the document is set aside whole and nothing restored
         EXPECT_TRUE(complemento::restaurarEstadoGuardado(*datos.proyecto, estado).apartado);
         EXPECT_EQ(resultado(porCuadro.avisos), porCuadro) << "the bridge as it was, as the dialog left it";
@@ -421,7 +423,7 @@ TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
     pulsar(dynamic_cast<wxCheckBox*>(hoja->list_ctrlPt->GetItemWindow(1, 0)), true);
     auto* cuadro = cuadroAbierto();
     ASSERT_NE(cuadro, nullptr);
-    cuadro->nombreCuadro->SetValue("2,5");
+    cuadro->nombreCuadro->SetValue(U(escrito(2.5)));
     cuadro->OnAceptar(*std::make_unique<wxCommandEvent>());
     ASSERT_TRUE(mensajes.vistos.empty()) << mensajes.vistos[0].first;
     procesarEventos();

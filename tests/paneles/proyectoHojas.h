@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -159,7 +160,22 @@ inline std::shared_ptr<externos::CriterioMejora> criterio(const char* nombre) {
       {{"parametro", comun::Valor(complemento::_C(nombre))}});
 }
 
-// Ends an edit of a cell as the user does: the field opened, the text typed, Enter.
+// A number as the windows of this run's language write it, as a person types it (12.5 → "12,5" in
+// Spanish, "12.5" in English).
+inline std::string escrito(double x) { return comun::formato::exactoParaMostrar(x); }
+// A decimal number with the other language's decimal mark, which this run's reader refuses.
+inline std::string conLaOtraMarca(double x) {
+  std::string s = comun::formato::textoFlotante(x);
+  if (comun::formato::estiloMostrado().decimal == '.') std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+// The reason of a thousands mark out of place, in this run's language.
+inline std::string motivoMarca() {
+  return complemento::_C("el punto separa los miles en grupos de tres cifras; los decimales van tras la coma");
+}
+
+// Ends an edit of a cell as the user does: the field opened, the text typed, Enter (a refused entry
+// leaves the field open).
 inline void editar(externos::MiEditableListCtrl* l, long fila, int columna, const char* texto) {
   ASSERT_TRUE(l->editarCelda(fila, columna)) << fila << "," << columna;
   l->editor()->SetValue(wxString::FromUTF8(texto));

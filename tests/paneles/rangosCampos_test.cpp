@@ -100,7 +100,8 @@ struct Prueba {
   bool admitido;
 };
 
-std::string tecleo(double x) { return comun::formato::textoFlotanteExacto(x); }
+// A number as the window writes it in the session's language, as a person types it back.
+std::string tecleo(double x) { return comun::formato::exactoParaMostrar(x); }
 
 // At, inside and past the field's bounds (as the object sees them, without one: the class's), and the
 // numbers no field of a building takes.
@@ -116,15 +117,7 @@ std::vector<Prueba> pruebasDe(const Clase& clase, const char* campo, Model* obje
   const double lo = minimo ? *minimo : *def.minimoExclusivo;
   const double paso = entero ? 1.0 : std::max(std::fabs(hi) * 1e-3, 1e-3);
   std::vector<Prueba> r;
-  const auto numero = [&](std::string que, double x, bool admitido) {
-    r.push_back({que, x, tecleo(x), admitido});
-    // The decimal comma reads as the point does.
-    std::string coma = tecleo(x);
-    if (const auto p = coma.find('.'); p != std::string::npos && coma.find('e') == std::string::npos) {
-      coma[p] = ',';
-      r.push_back({que + " con coma", x, coma, admitido});
-    }
-  };
+  const auto numero = [&](std::string que, double x, bool admitido) { r.push_back({que, x, tecleo(x), admitido}); };
   numero("el máximo", hi, true);
   numero("pasado el máximo", hi + paso, false);
   numero("el mínimo", lo, minimo.has_value());
@@ -216,13 +209,67 @@ TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
 }
 
 // Texts only a person types: every one of them is refused by the one reader of typed numbers, the
-// same whatever the field.
+// same whatever the field; a mark the language does not put there (the other language's grouping, a
+// thousands mark that groups nothing) is refused saying so.
 TEST_F(Recorrido, LosTextosQueNoSonNumerosSeRechazanEnCadaCampo) {
-  for (const Entrada& e : entradas())
-    for (const char* texto : {"nan", "inf", "-inf", "0x1p-2", "1e400", "1.000,5", "uno", "2 3"}) {
+  const bool espanol = comun::formato::estiloMostrado().decimal == ',';
+  const std::string otraMarca = espanol ? "1.5" : "1,5";
+  const std::string otroIdioma = espanol ? "1,000.5" : "1.000,5";
+  for (const Entrada& e : entradas()) {
+    for (const std::string texto : {"nan", "inf", "-inf", "0x1p-2", "1e400", "uno", "2 3"}) {
       SCOPED_TRACE(e.quien + " " + e.campo->campo + ": " + texto);
       EXPECT_FALSE(leerEntrada(*e.objeto, *e.campo, texto).admitida());
     }
+    for (const std::string& texto : {otraMarca, otroIdioma}) {
+      SCOPED_TRACE(e.quien + " " + e.campo->campo + ": " + texto);
+      EXPECT_EQ(leerEntrada(*e.objeto, *e.campo, texto).motivo,
+                complemento::_C("el punto separa los miles en grupos de tres cifras; los decimales van tras la coma"));
+    }
+  }
+}
+
+// Every value and every bound the window writes, typed back in the session's language, is the same
+// number: the cell's own value as it shows it, and the bound a refusal names ("must be less than or
+// equal to 1,500" typed back is 1500, never 1.5).
+TEST_F(Recorrido, LoQueLaVentanaEscribeVuelveTecleadoAlMismoNumero) {
+  const std::regex cota(R"(([-0-9.,e+]+)$)");
+  for (const Entrada& e : entradas()) {
+    const Clase& clase = e.campo->clase ? *e.campo->clase : e.objeto->claseModelo();
+    const auto& def = clase.buscarCampo(e.campo->campo)->definicion;
+    std::optional<double> minimo = def.minimo, maximo = def.maximo;
+    if (!e.campo->clase) {
+      minimo = e.objeto->getInstanciaDescriptor(e.campo->campo).min();
+      maximo = e.objeto->getInstanciaDescriptor(e.campo->campo).max();
+    }
+    const double lo = minimo.value_or(def.minimoExclusivo.value_or(0.0));
+    for (const double limite : {*maximo, lo}) {
+      SCOPED_TRACE(e.quien + " " + e.campo->campo + ": " + tecleo(limite));
+      const double fuera = limite == *maximo ? limite * 2 + 1 : limite - std::max(std::fabs(limite), 1.0);
+      const LecturaEntrada rechazada = leerEntrada(*e.objeto, *e.campo, tecleo(fuera));
+      ASSERT_FALSE(rechazada.admitida());
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(rechazada.motivo, m, cota)) << rechazada.motivo;
+      ASSERT_EQ(m[1].str(), tecleo(limite)) << rechazada.motivo;
+      const LecturaEntrada devuelta = leerEntrada(*e.objeto, *e.campo, m[1].str());
+      EXPECT_EQ(devuelta.admitida(), minimo.has_value() || limite == *maximo || (e.campo->ceroEsNinguno && limite == 0.0))
+          << devuelta.motivo;
+      if (devuelta.admitida()) {
+        EXPECT_EQ(devuelta.valor.numero(), std::stod(comun::formato::conCifras(limite, 12)));
+      }
+    }
+    // The value a cell shows of what the field holds.
+    for (const double x : {*maximo, (lo + *maximo) / 2, lo + (def.entero ? 1.0 : 0.125)}) {
+      const Valor guardado = def.entero ? Valor(static_cast<std::int64_t>(std::floor(x))) : Valor(x);
+      const bool deVentana = e.campo >= &camposVentana()[0] && e.campo <= &camposVentana()[3];
+      const std::string mostrado = e.campo == &kCampoEspesor ? textoValorCelda(guardado)
+                                   : deVentana               ? textoValorVentana(guardado)
+                                                             : textoEntrada(*e.campo, *e.objeto, guardado);
+      SCOPED_TRACE(e.quien + " " + e.campo->campo + ": " + mostrado);
+      const LecturaEntrada devuelta = leerEntrada(*e.objeto, *e.campo, mostrado);
+      ASSERT_TRUE(devuelta.admitida()) << devuelta.motivo;
+      EXPECT_EQ(devuelta.valor.numero(), std::stod(comun::formato::conCifras(guardado.numero(), 12)));
+    }
+  }
 }
 
 // 0 stands for "none of its own" where the field says so (a thickness, a window's values: the
@@ -286,6 +333,7 @@ TEST_F(Recorrido, LaImportacionYElEstadoGuardadoRechazanConLasMismasPalabras) {
       {"U pasado el máximo", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "11", 0, "Hueco",
        "Transmitancia térmica del vidrio [W/m²K]", "debe ser menor o igual que 10", "Window",
        "Glazing thermal transmittance [W/m²K]", "must be less than or equal to 10"},
+
       {"U subnormal", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "5e-324", 0, "Hueco",
        "Transmitancia térmica del vidrio [W/m²K]", "es demasiado pequeño para ser una medida", "Window",
        "Glazing thermal transmittance [W/m²K]", "is too small to be a measurement"},

@@ -195,10 +195,11 @@ struct Cambios {
   bool bloque = false;
   std::string numViviendas;
   std::string prioridadCubiertas;
-  std::string superficieFotovoltaica;
-  std::string fachadaExcluida, fachadaConEspesor, espesor, fachadaPatio;
+  double superficieFotovoltaica = 0.0;
+  std::string fachadaExcluida, fachadaConEspesor, fachadaPatio;
+  double espesor = 0.0;
   long puenteBalcon = 0;
-  std::string longitudBalcon;
+  double longitudBalcon = 0.0;
 
   Json json() const {
     return {{"archivo", archivo.string()},        {"bloque", bloque},
@@ -305,7 +306,9 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
     ASSERT_GE(lista->GetItemCount(), 2);
     cambios.fachadaPatio = lista->GetItemText(1, 1).utf8_string();
     ASSERT_NO_FATAL_FAILURE(persona.marcar(lista->GetItemWindow(1, 0)));
-    ASSERT_NO_FATAL_FAILURE(persona.escribir(vista.numViviendas, "2,5"));
+    ASSERT_NO_FATAL_FAILURE(persona.escribir(vista.numViviendas, escrito(2.5)));
+    EXPECT_EQ(vista.numViviendas->GetBackgroundColour(), externos::MiTextCtrl::colorError) << "marked while typing";
+    EXPECT_EQ(vista.numViviendas->GetToolTipText(), U(lineaEsperada("", "Número de viviendas", "no es un número entero")));
     ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonVerConjuntos));
     ASSERT_EQ(dialogos.vistos.size(), 1u);
     EXPECT_EQ(dialogos.vistos[0].titulo, _C("Aviso"));
@@ -313,6 +316,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
               textoRechazo({lineaEsperada("", "Número de viviendas", "no es un número entero")}));
     EXPECT_FALSE(abierta<externos::WizardConjuntos>()) << "nothing generated";
     ASSERT_NO_FATAL_FAILURE(persona.escribir(vista.numViviendas, "6"));
+    EXPECT_FALSE(vista.numViviendas->entradaRechazada());
     cambios.numViviendas = "6";
   }
 
@@ -344,13 +348,13 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_EQ(dialogos.vistos.size(), avisosBalcon + 1);
   EXPECT_EQ(dialogos.vistos.back().texto, rechazoBalcon);
   ASSERT_EQ(abierta<CuadroMedidaLineal>(), cuadro);
-  ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, "2,5"));
+  ASSERT_NO_FATAL_FAILURE(persona.escribir(cuadro->nombreCuadro, escrito(2.5)));
   ASSERT_NO_FATAL_FAILURE(persona.clic(cuadro->buttonAceptar));
   esperar();
   ASSERT_FALSE(abierta<CuadroMedidaLineal>());
   cambios.puenteBalcon = 0;
-  cambios.longitudBalcon = "2.5";
-  EXPECT_EQ(vista.pageBalcones->list_ctrlPt->GetItemText(0, 3), "2.5");
+  cambios.longitudBalcon = 2.5;
+  EXPECT_EQ(vista.pageBalcones->list_ctrlPt->GetItemText(0, 3), U(escrito(2.5)));
 
   // "Editar criterios": wrong entries first, said all at once, nothing taken.
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
@@ -417,7 +421,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.tecla('A', wxMOD_CONTROL);
   persona.teclas("20");
-  cambios.superficieFotovoltaica = "20.0";
+  cambios.superficieFotovoltaica = 20.0;
   // Lower-floor insulation switched off with the space bar.
   auto* forjado = hijoLlamado<wxCheckBox>(&tabla, nombreControlCriterio(criterio("Aislamiento forjado inferior")->id(),
                                                                         "sePuedeMejorar"));
@@ -440,7 +444,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_NO_FATAL_FAILURE(persona.marcar(filas->GetItemWindow(0, 1)));
   cambios.fachadaConEspesor = filas->GetItemText(1, 0).utf8_string();
   ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, filas, 1, 6, "8"));
-  cambios.espesor = "8.0";  // as the cell shows the stored number
+  cambios.espesor = 8.0;
   const std::string fachadaSinTocar = filas->GetItemText(2, 0).utf8_string();
   const wxRect celda = filas->rectanguloCelda(2, 6);
   ASSERT_NO_FATAL_FAILURE(persona.clic(filas, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
@@ -453,7 +457,9 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_TRUE(criterios->IsEnabled()) << "back on the criteria table";
 
   // The windows' exceptions: values past their physical ranges and letters typed into the first
-  // window's cells, each refused at once naming the window and the column; nothing written.
+  // window's cells, each marked as it is typed naming the window and the column; Enter, Tab or a click
+  // on another cell leaves the text in its field with the keys; typing goes on there (the last mended
+  // back to the value shown), Escape gives the others up; nothing written.
   auto* botonVentanas = hijoLlamado(&tabla, nombreControlCriterio(criterio("Doblado de ventanas")->id(), "boton"));
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(botonVentanas));
   ASSERT_NO_FATAL_FAILURE(persona.clic(botonVentanas));
@@ -466,11 +472,12 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   const auto miembros = externos::Hueco::nombresValoresCriterio(criterio("Doblado de ventanas")->nombreAtributo.texto());
   const struct {
     int columna;  // U vidrio, G vidrio, U marco, Permeabilidad
-    const char* texto;
+    std::string texto;
     const char* motivo;
   } malas[] = {{2, "2", "debe ser menor o igual que 1"},
-               {1, "0,0001", "debe ser mayor o igual que 0.1"},
+               {1, escrito(0.0001), "debe ser mayor o igual que 0.1"},
                {4, "99999999999", "debe ser menor o igual que 1000"},
+               {1, conLaOtraMarca(1.5), nullptr},
                {3, "abc", "no es un número"}};
   for (const auto& m : malas) {
     SCOPED_TRACE(m.texto);
@@ -478,11 +485,41 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
     const comun::Valor antes = hueco->valor(miembro);
     const wxString mostrado = celdas->GetItemText(0, m.columna);
     const std::size_t vistos = dialogos.vistos.size();
-    ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, celdas, 0, m.columna, m.texto));
-    ASSERT_EQ(dialogos.vistos.size(), vistos + 1);
-    EXPECT_EQ(dialogos.vistos.back().titulo, _C("Aviso"));
-    EXPECT_EQ(dialogos.vistos.back().texto,
-              textoRechazo({lineaEsperada(hueco->nombre.str(), camposVentana()[m.columna - 1].etiqueta, motivo(m.motivo))}));
+    const wxRect celda = celdas->rectanguloCelda(0, m.columna);
+    ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, celda.GetPosition() + wxPoint(celda.width / 2, celda.height / 2)));
+    ASSERT_TRUE(celdas->editor());
+    persona.teclas(m.texto);
+    auto* campoCelda = celdas->editor();
+    const std::string linea = lineaEsperada(hueco->nombre.str(), camposVentana()[m.columna - 1].etiqueta,
+                                            m.motivo ? motivo(m.motivo) : motivoMarca());
+    EXPECT_EQ(campoCelda->GetBackgroundColour(), externos::MiTextCtrl::colorError) << "marked while typing";
+    EXPECT_EQ(campoCelda->GetToolTipText(), U(linea));
+    for (const int tecla : {WXK_RETURN, WXK_TAB}) {
+      persona.tecla(tecla);
+      ASSERT_EQ(celdas->editor(), campoCelda) << "the refused text stays in its field";
+      EXPECT_EQ(wxWindow::FindFocus(), campoCelda) << "with the keys";
+      EXPECT_EQ(campoCelda->GetValue(), U(m.texto));
+    }
+    const wxRect otra = celdas->rectanguloCelda(0, m.columna == 4 ? 1 : m.columna + 1);
+    ASSERT_NO_FATAL_FAILURE(persona.clic(celdas, otra.GetPosition() + wxPoint(otra.width / 2, otra.height / 2)));
+    ASSERT_EQ(celdas->editor(), campoCelda) << "a click on another cell opens nothing over it";
+    esperarHasta([&] { return wxWindow::FindFocus() == campoCelda; }, "the keys back in the refused field");
+    EXPECT_EQ(wxWindow::FindFocus(), campoCelda);
+    EXPECT_EQ(campoCelda->GetValue(), U(m.texto));
+    if (&m == &malas[std::size(malas) - 1]) {
+      // Typing goes on in the field: the text mended back to the value shown, taken with Enter.
+      persona.tecla('A', wxMOD_CONTROL);
+      if (mostrado.empty())
+        persona.tecla(WXK_DELETE);
+      else
+        persona.teclas(mostrado.utf8_string());
+      EXPECT_FALSE(campoCelda->entradaRechazada());
+      persona.tecla(WXK_RETURN);
+    } else {
+      persona.tecla(WXK_ESCAPE);
+    }
+    EXPECT_FALSE(celdas->editor());
+    EXPECT_EQ(dialogos.vistos.size(), vistos) << "no message: the mark says it";
     EXPECT_EQ(hueco->valor(miembro), antes);
     EXPECT_EQ(celdas->GetItemText(0, m.columna), mostrado);
   }
@@ -636,7 +673,7 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   }
   auto* puentes = vista.pageBalcones->list_ctrlPt;
   EXPECT_TRUE(dynamic_cast<wxCheckBox*>(puentes->GetItemWindow(cambios.puenteBalcon, 0))->GetValue());
-  EXPECT_EQ(puentes->GetItemText(cambios.puenteBalcon, 3), U(cambios.longitudBalcon));
+  EXPECT_EQ(puentes->GetItemText(cambios.puenteBalcon, 3), U(escrito(cambios.longitudBalcon)));
 
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
@@ -649,7 +686,7 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   EXPECT_EQ(dynamic_cast<wxTextCtrl*>(control("Aislamiento cubiertas", "prioridad"))->GetValue(),
             U(cambios.prioridadCubiertas));
   EXPECT_EQ(dynamic_cast<wxTextCtrl*>(control("Fotovoltaica", "superficieCubiertas"))->GetValue(),
-            U(cambios.superficieFotovoltaica));
+            U(escrito(cambios.superficieFotovoltaica)));
   EXPECT_EQ(dynamic_cast<wxTextCtrl*>(control("Climatización bombas de calor", "rendNominalCal"))->GetValue(), "");
   EXPECT_FALSE(dynamic_cast<wxCheckBox*>(control("Aislamiento forjado inferior", "sePuedeMejorar"))->GetValue());
 
@@ -666,7 +703,7 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
     }
     if (nombre == cambios.fachadaConEspesor) {
       ++vistas;
-      EXPECT_EQ(filas->GetItemText(fila, 6), U(cambios.espesor)) << nombre;
+      EXPECT_EQ(filas->GetItemText(fila, 6), U(escrito(cambios.espesor))) << nombre;
     }
   }
   EXPECT_EQ(vistas, 2);

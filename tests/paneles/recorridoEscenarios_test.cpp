@@ -56,7 +56,7 @@ TEST(RecorridoEscenarios, LoElegidoVuelveTrasGuardarYArrancar) {
   muros->OnButtonGuardarCriterios(clic);
   auto* ventanas = abrir("Sustitución ventanas", fabricaVistaEleccionVentanas());
   auto& vv = dynamic_cast<VistaEleccionVentanas&>(*ventanas->panelCuerpo);
-  editar(vv.list_ctrlPt, 0, 1, "1.4");
+  editar(vv.list_ctrlPt, 0, 1, escrito(1.4).c_str());
   editar(vv.list_ctrlPt, 1, 4, "2");
   editar(vv.list_ctrlPt, 1, 4, "");
   ventanas->OnButtonGuardarCriterios(clic);

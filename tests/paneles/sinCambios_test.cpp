@@ -134,8 +134,8 @@ TEST_F(SinCambios, EnLasCeldasDeLasExcepcionesDeMuros) {
   comprobar({{"a click on an empty thickness (0) and away", clicYFuera(persona, l, 0, 6)},
              {"Enter on an empty thickness (0)", editarCon(persona, l, 0, 6, std::nullopt, WXK_RETURN)},
              {"0 typed over an empty thickness (0)", editarCon(persona, l, 0, 6, "0", WXK_RETURN)},
-             {"4.5 typed again", editarCon(persona, l, 1, 6, "4.5", WXK_RETURN)},
-             {"4,50 typed for 4.5", editarCon(persona, l, 1, 6, "4,50", WXK_TAB)},
+             {"4.5 typed again", editarCon(persona, l, 1, 6, escrito(4.5), WXK_RETURN)},
+             {"4.50 typed for 4.5", editarCon(persona, l, 1, 6, escrito(4.5) + "0", WXK_TAB)},
              {"a thickness typed and dropped with Escape", editarCon(persona, l, 1, 6, "9", WXK_ESCAPE)},
              {"an emptied thickness emptied again", editarCon(persona, l, 2, 6, "", WXK_RETURN)},
              {"the chosen position clicked again", [&] { persona.marcar(l->GetItemWindow(2, 3)); }},
@@ -162,9 +162,9 @@ TEST_F(SinCambios, EnLasCeldasDeLasExcepcionesDeVentanas) {
   comprobar({{"a click on an empty value and away", clicYFuera(persona, l, 0, 1)},
              {"Enter on an empty value", editarCon(persona, l, 0, 4, std::nullopt, WXK_RETURN)},
              {"Tab through the values of a row", editarCon(persona, l, 0, 2, std::nullopt, WXK_TAB)},
-             {"2.8 typed again", editarCon(persona, l, 1, 1, "2.8", WXK_RETURN)},
-             {"2,80 typed for 2.8", editarCon(persona, l, 1, 1, "2,80", WXK_UP)},
-             {"a value typed and dropped with Escape", editarCon(persona, l, 1, 3, "1.1", WXK_ESCAPE)}},
+             {"2.8 typed again", editarCon(persona, l, 1, 1, escrito(2.8), WXK_RETURN)},
+             {"2.80 typed for 2.8", editarCon(persona, l, 1, 1, escrito(2.8) + "0", WXK_UP)},
+             {"a value typed and dropped with Escape", editarCon(persona, l, 1, 3, escrito(1.1), WXK_ESCAPE)}},
             registros);
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/toplevel.h>
 
+#include <cmath>
+
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
@@ -73,20 +75,22 @@ TEST_F(Panel, CargarMuestraElNumeroDeViviendas) {
     const char* tipo;
     Valor guardado;
     Valor cargado;
-    const char* texto;
+    std::string texto;
   };
   // A whole number shows as one, however it was stored; a fraction an older state kept shows as it is.
   const Caso casos[] = {{"Unifamiliar", Valor(3), Valor(1), "1"},
                         {"Bloque de Viviendas", Valor(12.0), Valor(12.0), "12"},
                         {"Bloque de Viviendas", Valor(7), Valor(7), "7"},
-                        {"Bloque de Viviendas", Valor(2.5), Valor(2.5), "2.5"}};
+                        {"Bloque de Viviendas", Valor(2.5), Valor(2.5), escrito(2.5)}};
   for (const auto& c : casos) {
     tipo(c.tipo);
     datos.proyecto->numViviendas = c.guardado;
     auto* v = panel();
     v->cargarDatos();
     EXPECT_EQ(datos.proyecto->numViviendas, c.cargado) << c.tipo;
-    EXPECT_EQ(v->numViviendas->GetValue(), c.texto) << c.tipo;
+    EXPECT_EQ(v->numViviendas->GetValue(), U(c.texto)) << c.tipo;
+    // Marked at once when what it shows is not what the field takes.
+    EXPECT_EQ(v->numViviendas->entradaRechazada(), c.cargado.numero() != std::floor(c.cargado.numero())) << c.tipo;
     marco->DestroyChildren();
     procesarEventos();
   }
@@ -98,19 +102,20 @@ TEST_F(Panel, CogerLeeUnNumeroEnteroDeViviendasYTomaLasPaginas) {
   tipo("Bloque de Viviendas");
   auto* v = panel();
   struct Caso {
-    const char* texto;
+    std::string texto;
     std::optional<std::int64_t> numero;
     const char* motivo = "";  // when refused
   };
   const Caso casos[] = {{"12", 12},
                         {" 4 ", 4},
-                        {"3.0", 3},
+                        {"3" + std::string(1, comun::formato::estiloMostrado().decimal) + "0", 3},
+                        {escrito(9999), 9999},  // grouped as the language writes it
                         {"10000", 10000},
                         {"0", {}, "debe ser mayor o igual que 1"},
                         {"-2", {}, "debe ser mayor o igual que 1"},
                         {"1e9", {}, "debe ser menor o igual que 10000"},
-                        {"2,5", {}, "no es un número entero"},
-                        {"2.5", {}, "no es un número entero"},
+                        {escrito(2.5), {}, "no es un número entero"},
+                        {conLaOtraMarca(2.5), {}, "el punto separa los miles en grupos de tres cifras; los decimales van tras la coma"},
                         {"", {}, "es un dato obligatorio"},
                         {"dos", {}, "no es un número entero"}};
   for (const auto& c : casos) {
@@ -118,7 +123,7 @@ TEST_F(Panel, CogerLeeUnNumeroEnteroDeViviendasYTomaLasPaginas) {
     datos.proyecto->tieneAislamientoFachadasExterior = Valor(true);
     v->cargarDatos();
     v->pageAislamiento->tieneAislamientoFachadasInterior->SetValue(true);
-    v->numViviendas->SetValue(c.texto);
+    v->numViviendas->SetValue(U(c.texto));
     if (c.numero) {
       v->cogerDatos();
       EXPECT_EQ(datos.proyecto->numViviendas, Valor(*c.numero)) << c.texto;
@@ -229,7 +234,7 @@ TEST_F(Panel, ElAsistentePrincipalCargaElPanelReenviaLosCriteriosYPreguntaAlCerr
   std::vector<std::pair<std::string, std::string>> mensajes;
   const auto anteriorMensaje = externos::mostrarMensajeError();
   externos::mostrarMensajeError() = [&](const std::string& m, const std::string& t) { mensajes.emplace_back(m, t); };
-  w->panel().numViviendas->SetValue("2,5");
+  w->panel().numViviendas->SetValue(U(escrito(2.5)));
   respuesta = true;
   w->Close();
   procesarEventos();

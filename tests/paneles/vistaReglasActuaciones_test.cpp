@@ -249,7 +249,7 @@ TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
                           fila(1, "Doblado de ventanas", "5", {boton("Doblado de ventanas")}),
                           fila(2, "Sustitución ventanas", "6", {boton("Sustitución ventanas")})}));
 
-    auto rend = [&](const char* n, const char* a, const char* c, const char* f) {
+    auto rend = [&](const char* n, const std::string& a, const std::string& c, const std::string& f) {
       return std::vector<std::string>{"3 1x1 ETL10 50w " + nombre(n, "rendNominalACS") + " «" + a + "»",
                                       "4 1x1 ETL10 50w " + nombre(n, "rendNominalCal") + " «" + c + "»",
                                       "5 1x1 ETL10 50w " + nombre(n, "rendNominalRef") + " «" + f + "»"};
@@ -260,17 +260,17 @@ TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
                                     {"0,3" + cabRend + _C("Rendimiento Nominal ACS") + "»",
                                      "0,4" + cabRend + _C("Rendimiento Nominal Cal") + "»",
                                      "0,5" + cabRend + _C("Rendimiento Nominal Ref") + "»"}),
-                          fila(1, "Climatización bombas de calor", "7", rend("Climatización bombas de calor", "2.0", "3.25", "4")),
+                          fila(1, "Climatización bombas de calor", "7", rend("Climatización bombas de calor", escrito(2.0), escrito(3.25), "4")),
                           fila(2, "Bomba de calor sólo para ACS", "8", rend("Bomba de calor sólo para ACS", "", "", "")),
                           fila(3, "Aerotermia", "9", rend("Aerotermia", "", "", ""))}));
 
     EXPECT_EQ(celdas(p->gridBagSizer6),
               concatenar({{cab(0, 1, "ETL", 300, "Parámetros renovables"),
-                           "2,5 1x1 ETL10 225w staticTextTitulo «" + _C("Valor máximo admitido:") + " 0.0»",
+                           "2,5 1x1 ETL10 225w staticTextTitulo «" + _C("Valor máximo admitido:") + " " + escrito(0) + "»",
                            "3,5 1x1 ETL10 225w staticTextTitulo «" + _C("Núm. orientativo de placas:") + " 0»",
                            cab(1, 1, "ETC", 150, "¿Se puede mejorar?"), cab(2, 1, "ETL", 75, "Prioridad"),
                            cab(3, 3, "ETL", 200, "Porc ACS/ Superf. cubiertas")},
-                          fila(1, "Solar térmica", "10", {"3 1x2 ETL10 75w " + nombre("Solar térmica", "porcACS") + " «30.0»"}),
+                          fila(1, "Solar térmica", "10", {"3 1x2 ETL10 75w " + nombre("Solar térmica", "porcACS") + " «" + escrito(30) + "»"}),
                           fila(2, "Fotovoltaica", "11",
                                {"3 1x2 ETL10 75w " + nombre("Fotovoltaica", "superficieCubiertas") + " «»"})}));
     marco->get()->SetSizer(nullptr);
@@ -327,7 +327,7 @@ TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
   // Area in contact with air 500 m².
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(2, 5))->GetWindow())
                 ->textoOriginal(),
-            U(_C("Valor máximo admitido:") + " 100.0"));
+            U(_C("Valor máximo admitido:") + " " + escrito(100)));
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(3, 5))->GetWindow())
                 ->textoOriginal(),
             U(_C("Núm. orientativo de placas:") + " 40"));
@@ -458,7 +458,7 @@ TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
 
   // The forced values go to the field the control names (a decimal comma taken); a box to sePuedeMejorar.
   control<wxTextCtrl>(p, nombre("Solar térmica", "porcACS"))->SetValue("60");
-  control<wxTextCtrl>(p, nombre("Fotovoltaica", "superficieCubiertas"))->SetValue("12,5");
+  control<wxTextCtrl>(p, nombre("Fotovoltaica", "superficieCubiertas"))->SetValue(U(escrito(12.5)));
   control<wxTextCtrl>(p, nombre("Bomba de calor sólo para ACS", "rendNominalRef"))->SetValue("3");
   control<wxCheckBox>(p, nombre("Aislamiento patios", "sePuedeMejorar"))->SetValue(true);
   p->cogerDatos();
@@ -511,11 +511,11 @@ TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
     const char* criterio;
     const char* campo;
     const char* etiqueta;
-    const char* texto;
+    std::string texto;
     const char* motivo;
   } casos[] = {
       {"Doblado de ventanas", "prioridad", "Prioridad", "0", "debe ser mayor o igual que 1"},
-      {"Aislamiento cubiertas", "prioridad", "Prioridad", "2,5", "no es un número entero"},
+      {"Aislamiento cubiertas", "prioridad", "Prioridad", escrito(2.5), "no es un número entero"},
       {"Solar térmica", "prioridad", "Prioridad", "abc", "no es un número entero"},
       {"Aerotermia", "prioridad", "Prioridad", "", "es un dato obligatorio"},
       {"Solar térmica", "porcACS", "Porc ACS/ Superf. cubiertas", "150", "debe ser menor o igual que 100"},
@@ -564,27 +564,29 @@ TEST_F(Pagina, LaMarcaAlTeclearEsElRechazoAlLeer) {
   constexpr const char* kPrioridad = "Prioridad";
   constexpr const char* kSuperficie = "Porc ACS/ Superf. cubiertas";
   constexpr const char* kCal = "Rendimiento Nominal Cal";
+  constexpr const char* kMarca = "el punto separa los miles en grupos de tres cifras; los decimales van tras la coma";
   const struct {
     const char* criterio;
     const char* campo;
     const char* etiqueta;
-    const char* texto;
+    std::string texto;
     const char* motivo;  // none: taken
   } casos[] = {
-      {"Aislamiento cubiertas", "prioridad", kPrioridad, "2,5", "no es un número entero"},
-      {"Aislamiento cubiertas", "prioridad", kPrioridad, "2.5", "no es un número entero"},
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, escrito(2.5), "no es un número entero"},
+      {"Aislamiento cubiertas", "prioridad", kPrioridad, conLaOtraMarca(2.5), kMarca},
       {"Aislamiento cubiertas", "prioridad", kPrioridad, "3", nullptr},
       {"Aislamiento cubiertas", "prioridad", kPrioridad, "1e400", "no es un número finito"},
       {"Aislamiento cubiertas", "prioridad", kPrioridad, "tres", "no es un número entero"},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, "100", "debe ser menor o igual que 45.48"},
-      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "45,49", "debe ser menor o igual que 45.48"},
-      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "45,48", nullptr},
-      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "45.48", nullptr},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, escrito(45.49), "debe ser menor o igual que 45.48"},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, escrito(45.48), nullptr},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, conLaOtraMarca(45.48), kMarca},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, "", nullptr},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, "1e400", "no es un número finito"},
-      {"Climatización bombas de calor", "rendNominalCal", kCal, "3,8", nullptr},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, escrito(3.8), nullptr},
       {"Climatización bombas de calor", "rendNominalCal", kCal, "abc", "no es un número"},
-      {"Climatización bombas de calor", "rendNominalCal", kCal, "1,2,3", "no es un número"},
+      {"Climatización bombas de calor", "rendNominalCal", kCal, escrito(1.2) + comun::formato::estiloMostrado().decimal + "3",
+       "no es un número"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.criterio) + " " + c.campo + " «" + c.texto + "»");
@@ -608,17 +610,22 @@ TEST_F(Pagina, LaMarcaAlTeclearEsElRechazoAlLeer) {
   }
   // The words in each language, not only through the catalogue.
   auto* prioridad = control<externos::MiTextCtrl>(p, nombre("Aislamiento cubiertas", "prioridad"));
-  prioridad->SetValue("2,5");
+  prioridad->SetValue(U(escrito(2.5)));
   EXPECT_EQ(prioridad->motivoRechazo(), complemento::idioma() == "en"
                                             ? "Roof insulation, Priority: is not a whole number"
                                             : "Aislamiento cubiertas, Prioridad: no es un número entero");
+  prioridad->SetValue(U(conLaOtraMarca(2.5)));
+  EXPECT_EQ(prioridad->motivoRechazo(),
+            complemento::idioma() == "en"
+                ? "Roof insulation, Priority: the comma separates thousands in groups of three digits; decimals go after the point"
+                : "Aislamiento cubiertas, Prioridad: el punto separa los miles en grupos de tres cifras; los decimales van tras la coma");
 }
 
 TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   auto* p = construir();
   control<wxCheckBox>(p, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->SetValue(false);
   control<wxTextCtrl>(p, nombre("Aislamiento forjado inferior", "prioridad"))->SetValue("12");
-  control<wxTextCtrl>(p, nombre("Climatización bombas de calor", "rendNominalCal"))->SetValue("3.8");
+  control<wxTextCtrl>(p, nombre("Climatización bombas de calor", "rendNominalCal"))->SetValue(U(escrito(3.8)));
   p->cogerDatos();
   marco->get()->SetSizer(nullptr);
   p->Destroy();
@@ -628,7 +635,7 @@ TEST_F(Pagina, LasEdicionesVuelvenEnUnaPaginaNueva) {
   EXPECT_FALSE(control<wxCheckBox>(q, nombre("Rehabilitación fachadas", "sePuedeMejorar"))->GetValue());
   EXPECT_FALSE(control(q, nombre("Rehabilitación fachadas", "boton"))->IsEnabled());
   EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aislamiento forjado inferior", "prioridad"))->GetValue(), "12");
-  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Climatización bombas de calor", "rendNominalCal"))->GetValue(), "3.8");
+  EXPECT_EQ(control<wxTextCtrl>(q, nombre("Climatización bombas de calor", "rendNominalCal"))->GetValue(), U(escrito(3.8)));
   EXPECT_EQ(control<wxTextCtrl>(q, nombre("Aerotermia", "prioridad"))->GetValue(), "9");
 }
 

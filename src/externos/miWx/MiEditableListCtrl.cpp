@@ -26,7 +26,10 @@ bool MiEditableListCtrl::celdaEditable(long fila, int columna) const {
 
 bool MiEditableListCtrl::editarCelda(long fila, int columna) {
   if (!celdaEditable(fila, columna)) return false;
-  if (editor_) terminarEdicion(true);
+  if (editor_ && !terminarEdicion(true)) {
+    editor_->SetFocus();  // a click on another cell leaves the refused entry where it is typed
+    return false;
+  }
   if (!celdaEditable(fila, columna)) return false;  // the end of the former edit may have refilled the list
   if (GetFirstSelected() != fila) Select(fila);
   EnsureVisible(fila);
@@ -34,19 +37,24 @@ bool MiEditableListCtrl::editarCelda(long fila, int columna) {
   columnaEditada_ = columna;
   columnaActual_ = columna;
   textoInicial_ = GetItemText(fila, columna);
-  // Every key typed reaches the field: what is no number is refused, with a message, by the page that
-  // reads the end of the edit, never dropped while it is typed.
+  // Every key typed reaches the field: what the check refuses is marked as it is typed, never dropped.
   const wxRect celda = rectanguloCelda(fila, columna);
-  wxTextCtrl* editor =
-      new wxTextCtrl(this, wxID_ANY, textoInicial_, celda.GetPosition(), celda.GetSize(), wxTE_PROCESS_ENTER);
+  OpcionesMiTextCtrl opciones;
+  if (comprobacion_)
+    opciones.comprobacion = [this, fila, columna](const std::string& texto) {
+      return comprobacion_(fila, columna, texto);
+    };
+  auto* editor = new MiTextCtrl(this, wxID_ANY, textoInicial_, celda.GetPosition(), celda.GetSize(),
+                                wxTE_PROCESS_ENTER, wxTextCtrlNameStr, std::move(opciones));
   editor_ = editor;
   editor->SetFont(GetFont());
   editor->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { terminarEdicion(true); });
-  // Leaving the field ends its edit, once the focus has gone.
+  // Leaving the field ends its edit, once the focus has gone; a refused entry stays open, marked, and
+  // takes the keys back from the list.
   editor->Bind(wxEVT_KILL_FOCUS, [this, editor](wxFocusEvent& e) {
     e.Skip();
     CallAfter([this, editor] {
-      if (editor_ == editor) terminarEdicion(true);
+      if (editor_ == editor && !terminarEdicion(true) && wxWindow::FindFocus() == this) editor->SetFocus();
     });
   });
   editor->Bind(wxEVT_CHAR_HOOK, &MiEditableListCtrl::teclaEditor, this);
@@ -56,9 +64,11 @@ bool MiEditableListCtrl::editarCelda(long fila, int columna) {
   return true;
 }
 
-void MiEditableListCtrl::terminarEdicion(bool aceptar) {
-  if (!editor_) return;
-  wxTextCtrl* editor = std::exchange(editor_, nullptr);
+bool MiEditableListCtrl::terminarEdicion(bool aceptar) {
+  if (!editor_) return true;
+  // A refused entry stays in its field, which keeps the keys it has.
+  if (aceptar && editor_->GetValue() != textoInicial_ && editor_->entradaRechazada()) return false;
+  MiTextCtrl* editor = std::exchange(editor_, nullptr);
   const wxString texto = editor->GetValue();
   const bool conFoco = wxWindow::FindFocus() == editor;
   // The field may be the one whose event is being handled: hidden now, destroyed afterwards.
@@ -70,7 +80,7 @@ void MiEditableListCtrl::terminarEdicion(bool aceptar) {
     delete editor;
   if (conFoco) SetFocus();  // the keys go on to the list
   Refresh();
-  if (!aceptar || texto == textoInicial_ || filaEditada_ >= GetItemCount()) return;
+  if (!aceptar || texto == textoInicial_ || filaEditada_ >= GetItemCount()) return true;
   wxListEvent fin(wxEVT_LIST_END_LABEL_EDIT, GetId());
   fin.SetEventObject(this);
   fin.SetIndex(filaEditada_);
@@ -82,6 +92,7 @@ void MiEditableListCtrl::terminarEdicion(bool aceptar) {
   const int columna = columnaEditada_;
   GetEventHandler()->ProcessEvent(fin);
   if (fin.IsAllowed() && fila < GetItemCount()) SetStringItem(fila, columna, texto);
+  return true;
 }
 
 std::vector<int> MiEditableListCtrl::columnasEditables() const {
@@ -115,13 +126,13 @@ void MiEditableListCtrl::teclaEditor(wxKeyEvent& evento) {
   const int columna = columnaEditada_;
   std::optional<std::pair<long, int>> siguiente;
   switch (evento.GetKeyCode()) {
-    case WXK_ESCAPE: return terminarEdicion(false);
+    case WXK_ESCAPE: terminarEdicion(false); return;
     case WXK_TAB: siguiente = celdaVecina(fila, columna, evento.ShiftDown() ? -1 : 1); break;
     case WXK_UP: case WXK_NUMPAD_UP: siguiente = std::pair{fila - 1, columna}; break;
     case WXK_DOWN: case WXK_NUMPAD_DOWN: siguiente = std::pair{fila + 1, columna}; break;
     default: return evento.Skip();
   }
-  terminarEdicion(true);
+  if (!terminarEdicion(true)) return;
   if (siguiente && editarCelda(siguiente->first, siguiente->second)) return;
   if (fila < GetItemCount()) Select(fila);
 }

@@ -124,7 +124,13 @@ comun::Valor Lectura::numero(const Elemento& e, std::string_view parte) const {
 
 std::optional<comun::Valor> Lectura::numeroPresente(const Elemento& padre, std::string_view nombre) const {
   const Elemento e = buscar(padre, nombre);
-  if (!pasaPresencia(e)) return std::nullopt;
+  if (!e) return std::nullopt;
+  // An empty gbXML number is a number missing, as numero says of it (the Quil document writes an
+  // empty element for no value); an element that holds elements is none.
+  if (!pasaPresencia(e)) {
+    if (!e.hijos().empty() || documento(e) != "gbXML") return std::nullopt;
+    throw error(e, comun::traducido("falta el número"), nombre);
+  }
   return numero(e, nombre);
 }
 

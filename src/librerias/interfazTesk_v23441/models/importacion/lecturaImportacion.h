@@ -52,7 +52,9 @@ public:
   // throws. `parte` names what is read in the message (the child's name, or "").
   comun::Valor numero(const Elemento& e, std::string_view parte = {}) const;
   // The number of `padre`'s first child (or first descendant when `nombre` starts with ".//") when it
-  // passes the presence test; none when it does not.
+  // passes the presence test; none when it does not. In the gbXML document an empty element (no text,
+  // or a bare line feed) that holds no element throws ErrorImportacion ("falta el número"), as numero
+  // does: empty is missing; the Quil document writes an empty element for no value.
   std::optional<comun::Valor> numeroPresente(const Elemento& padre, std::string_view nombre) const;
   // The text of the first such element when it passes the presence test.
   std::optional<std::string> textoPresente(const Elemento& padre, std::string_view nombre) const;

@@ -19,7 +19,9 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/Clase.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 
@@ -54,21 +56,28 @@ const comun::Lista& elementos(const Valor& lista) {
   return lista.esSecuencia() ? lista.elementos() : vacia;
 }
 
-// The number `x` the host gave as `leido` held as the field `campo` of `clase` holds it, `quien()` naming
+// The label of the field `campo` of `clase` as the window shows it.
+std::string etiqueta(const modelosBase::Clase& clase, const char* campo) {
+  const modelosBase::DescriptorCampo* d = clase.buscarCampo(campo);
+  return d ? modelosBase::etiquetaMostrada(*d) : campo;
+}
+
+// The number `x` the host gave held as the field `campo` of `clase` holds it, `quien()` naming
 // the item: the name is made only for a value refused, never for the many that pass.
 template <class Quien>
-void comprobarNumero(const Quien& quien, const modelosBase::Clase& clase, const char* campo, std::optional<double> x,
-                     const Valor& leido) {
+void comprobarNumero(const Quien& quien, const modelosBase::Clase& clase, const char* campo, std::optional<double> x) {
   if (!x || (std::isfinite(*x) && !modelosBase::rechazoParaCampoDeClase(clase, campo, *x))) return;
   const std::string nombre = quien();
-  if (!std::isfinite(*x)) throw comun::ErrorComplemento(nombre + ", " + campo + " no es un número finito: " + leido.repr());
+  if (!std::isfinite(*x))
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(nombre, etiqueta(clase, campo),
+                                                            modelosBase::motivoRechazo({modelosBase::Rechazo::Motivo::NoFinito})));
   modelosBase::numeroParaCampoDeClase(nombre, clase, campo, *x);
 }
 
 // The host's value `v` held as the field `campo` of `clase` holds it.
 template <class Quien>
 void comprobar(const Quien& quien, const modelosBase::Clase& clase, const char* campo, const Valor& v) {
-  comprobarNumero(quien, clase, campo, comun::formato::numeroHost(v), v);
+  comprobarNumero(quien, clase, campo, comun::formato::numeroHost(v));
 }
 
 namespace motor = tesk::Calculos::motorCalificacion;
@@ -229,12 +238,16 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
         // A subnormal share stays as it is: its area would round it away.
         const bool subnormal = x && *x != 0.0 && std::abs(*x) < DBL_MIN;
         const std::optional<double> area = x && !subnormal ? std::optional<double>(*x / 100.0 * *referencia) : x;
-        comprobarNumero(
-            [&] {
-              return quien() + " (" + comun::formato::textoFlotante(*x) + " % de " +
-                     comun::formato::textoFlotante(*referencia) + " m²)";
-            },
-            cobertura.clase(), cobertura.campo, area, *v);
+        const auto quienCubre = [&] {
+          return quien() + " (" + comun::formato::textoFlotante(*x) + " % de " +
+                 comun::formato::textoFlotante(*referencia) + " m²)";
+        };
+        comprobarNumero(quienCubre, cobertura.clase(), cobertura.campo, area);
+        // A generator covers at most the whole area it serves.
+        if (area && *area > *referencia * (1.0 + 1e-12))
+          throw comun::ErrorComplemento(modelosBase::lineaRechazo(
+              quienCubre(), etiqueta(cobertura.clase(), cobertura.campo),
+              modelosBase::motivoRechazo({modelosBase::Rechazo::Motivo::Mayor, *referencia})));
       }
     }
 }

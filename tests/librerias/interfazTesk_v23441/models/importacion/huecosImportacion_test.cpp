@@ -119,8 +119,6 @@ TEST_F(HuecosConMuro, ValoresSegunLaClaseYElDocumento) {
       {"marco del 100 %: sin vidrio", {{"<FrameRate unit='Percent'>60.0", "<FrameRate unit='Percent'>100"}}, "HuecoEstimado",
        {{"tipoVidrio", Valor("")}, {"porcMarco", Valor(100.0)}}},
       {"vidrio de solo un salto de línea", {{"<GlazeType>Doble", "<GlazeType>\n"}}, "HuecoEstimado", {{"tipoVidrio", Valor("")}}},
-      {"anchura de solo un salto de línea", {{"<Width>1.2", "<Width>\n"}}, "HuecoEstimado",
-       {{"longitud", Valor()}, {"altura", Valor(1.5)}}},
       // The writer leaves out a zero or absent dimension.
       {"sin anchura", {{"<Width>1.2</Width>", ""}}, "HuecoEstimado", {{"longitud", Valor()}, {"altura", Valor(1.5)}}},
       {"geometría vacía", {{"<RectangularGeometry><Azimuth>180</Azimuth><Tilt>90</Tilt><Width>1.2</Width><Height>1.5</Height>",
@@ -252,6 +250,9 @@ TEST_F(HuecosConMuro, ErroresQueDetienenLaImportacion) {
       {"coma decimal", "<Area unit='SquareMeters'>1.8", "<Area unit='SquareMeters'>1,8", "Area", "d:Area"},
       {"infinito", "<Multiplier>2.0", "<Multiplier>inf", "Multiplier", "d:Multiplier"},
       {"apertura Quil sin multiplicador", "<Multiplier>2.0</Multiplier>", "", "Opening", "d:Multiplier"},
+      // Empty is missing in the gbXML document as in the Quil one, never no value.
+      {"anchura de solo un salto de línea", "<Width>1.2", "<Width>\n", "Width", "g:Width"},
+      {"anchura vacía", "<Width>1.2</Width>", "<Width/>", "Width", "g:Width"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -264,6 +265,28 @@ TEST_F(HuecosConMuro, ErroresQueDetienenLaImportacion) {
       EXPECT_EQ(e.lugar().elemento, caso.elemento);
       EXPECT_EQ(e.lugar().parte, caso.parte);
       EXPECT_GT(e.lugar().linea, 0);
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+// A known window's glazing U left empty in the gbXML document is refused as the Quil document's empty
+// frame U is, naming the element; an absent one is no value (above).
+TEST_F(HuecosConMuro, UnaUDeVidrioVaciaFalta) {
+  for (const char* vacia : {"<U-value unit='WPerSquareMeterK'></U-value>", "<U-value unit='WPerSquareMeterK'/>"}) {
+    SCOPED_TRACE(vacia);
+    Par par;
+    par.cambia("EstimatedWindow3", "Window3");
+    par.cambia("<WindowType id='EstimatedWindow3'><Name>DefaultDefinitionWindow 3</Name>",
+               std::string("<WindowType id='Window3'><Name>Window 3</Name>") + vacia);
+    try {
+      importa(par);
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorImportacion& e) {
+      EXPECT_EQ(e.lugar().documento, "gbXML");
+      EXPECT_EQ(e.lugar().elemento, "U-value");
+      EXPECT_NE(std::string(e.what()).find("falta el número"), std::string::npos) << e.what();
     }
     TearDown();
     SetUp();

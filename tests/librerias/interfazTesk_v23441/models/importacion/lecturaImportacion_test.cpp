@@ -115,7 +115,7 @@ TEST(LecturaImportacion, BuscaConElMapaDePrefijos) {
   EXPECT_FALSE(pasaPresencia(l.descendiente(raiz, "g:Area")));
   EXPECT_TRUE(pasaPresencia(l.hijo(surface, "g:Tilt")));
   EXPECT_EQ(l.textoPresente(surface, "g:Tilt"), "\n  ");
-  EXPECT_EQ(l.numeroPresente(l.descendiente(raiz, "g:Building"), "g:Area"), std::nullopt);
+  EXPECT_THROW(l.numeroPresente(l.descendiente(raiz, "g:Building"), "g:Area"), ErrorImportacion);  // empty: missing
   // A line feed followed by blanks passes the test and fails as a number, naming where.
   try {
     l.numeroPresente(surface, "g:Tilt");
@@ -185,6 +185,26 @@ TEST(NumerosImportacion, NoneEsSinValor) {
   EXPECT_TRUE(l.numeroPresente(d.raiz(), "d:n")->esNada());
   EXPECT_THROW(l.numeroPresente(d.raiz(), "d:m"), ErrorImportacion);
   EXPECT_THROW(l.numero(l.hijo(d.raiz(), "d:v")), ErrorImportacion);  // no text at all
+  EXPECT_EQ(l.numeroPresente(d.raiz(), "d:v"), std::nullopt);  // the Quil document's empty: no value
+}
+
+// In the gbXML document an empty number is a number missing, whether the number is asked for or only
+// read when there: never no value.
+TEST(LecturaImportacion, UnNumeroVacioDelGbXMLFalta) {
+  const Documento d = Documento::leerExterno(
+      "<a xmlns='http://www.gbxml.org/schema'><v/><w></w><x>\n</x><y><z>1</z></y></a>");
+  const Lectura l(espaciosNombresQuil());
+  for (const char* vacio : {"g:v", "g:w", "g:x"}) {
+    try {
+      l.numeroPresente(d.raiz(), vacio);
+      ADD_FAILURE() << vacio;
+    } catch (const ErrorImportacion& e) {
+      EXPECT_EQ(e.lugar().documento, "gbXML");
+      EXPECT_NE(std::string(e.what()).find("falta el número"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(l.numeroPresente(d.raiz(), "g:y"), std::nullopt);  // it holds an element, not a number
+  EXPECT_EQ(l.numeroPresente(d.raiz(), "g:nada"), std::nullopt);
 }
 
 }  // namespace

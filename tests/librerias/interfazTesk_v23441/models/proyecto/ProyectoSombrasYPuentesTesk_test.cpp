@@ -17,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/huecos/entornoHuecos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -136,6 +137,23 @@ TEST_F(SombrasYPuentesTesk, PuenteIdaYVuelta) {
   for (long i = 0; i < 9; ++i) {
     const Valor esperado = i == 4 ? Valor("10.0") : A[i];  // "10" → "10.0"
     EXPECT_TRUE(escrito[i] == esperado && escrito[i].tipo() == esperado.tipo()) << i << ": " << escrito[i].repr();
+  }
+}
+
+// A linear transmittance takes either sign: EN ISO 14683's tables hold negative ones (an outer corner
+// measured on external dimensions), so a bridge of −0.1 W/mK is read and kept (its range is held on
+// the rating's road).
+TEST_F(SombrasYPuentesTesk, LaTransmitanciaLinealTomaAmbosSignos) {
+  fachada->nombre = "Fachada sur";
+  for (const char* psi : {"-0.1", "-10", "0", "10"}) {
+    SCOPED_TRACE(psi);
+    proyecto->tesk->datosEnvolvente.elementosLista().at(2) =
+        L({L({Valor("Esquina"), Valor("PT"), Valor("Esquina saliente"), Valor(psi), Valor("3.0"),
+              Valor::bytes("usuario_fi"), Valor::bytes("usuario"), Valor("Fachada sur"), Valor("Edificio Objeto")})});
+    const auto puentes = proyecto->importarDeTeskPuentesTermicos();
+    ASSERT_EQ(puentes.size(), 1u);
+    EXPECT_EQ(puentes[0]->transmitanciaTermicaLineal.numero(), *comun::formato::leerNumeroPunto(psi));
+    PuenteTermico::objects().reset();
   }
 }
 

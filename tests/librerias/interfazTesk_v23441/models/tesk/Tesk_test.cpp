@@ -442,11 +442,11 @@ TEST_F(PuenteYVentana, LosNumerosQueSeCalificanTienenLosRangosDeSusCampos) {
       {"superficie enorme", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[2] = Valor("1e308"); },
        {"Cerramiento «Fachada Norte PB» del host, Superficie bruta [m²]: debe ser menor o igual que"}},
       {"superficie infinita", [](Tesk& p) { p.datosEnvolvente[0][0].elementosLista()[2] = Valor("inf"); },
-       {"Cerramiento «Fachada Norte PB» del host, superficie no es un número finito"}},
+       {"Cerramiento «Fachada Norte PB» del host, Superficie bruta [m²]: no es un número finito"}},
       {"hueco con U del vidrio enorme", [&](Tesk& p) { tesk::ponerAtributo(hueco(p), "Uvidrio", Valor(1e308)); },
        {"Hueco «Ventanas salón» del host, Transmitancia térmica del vidrio [W/m²K]: debe ser menor o igual que 10"}},
       {"hueco con superficie nan", [&](Tesk& p) { tesk::ponerAtributo(hueco(p), "superficie", Valor("nan")); },
-       {"Hueco «Ventanas salón» del host, superficie no es un número finito"}},
+       {"Hueco «Ventanas salón» del host, Superficie [m²]: no es un número finito"}},
       {"puente térmico de longitud negativa", [](Tesk& p) { p.datosEnvolvente[2][0].elementosLista()[4] = Valor(-1.0); },
        {"Puente térmico «Forjado intermedio norte» del host, Longitud: debe ser mayor o igual que 0"}},
   };
@@ -582,10 +582,11 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
         ADD_FAILURE() << "not refused";
       } catch (const comun::ErrorComplemento& e) {
         // "<item>[ (<share> % de <area> m²)][, <position>], <label>: <reason>", the label one that field
-        // has: never its member name (a text that is no finite number is the host reader's own refusal).
+        // has (words, in the catalogue's language: RangosDeCampos), never a repr of the value, whatever
+        // the form.
         const std::string mensaje = e.what();
         ASSERT_TRUE(mensaje.starts_with(n.quien + ", ") || mensaje.starts_with(n.quien + " (")) << mensaje;
-        if (forma == Valor("inf")) continue;
+        EXPECT_EQ(mensaje.find("u'"), std::string::npos) << mensaje;
         const std::string lugar = mensaje.substr(0, mensaje.find(": "));
         bool esSuya = false;
         for (const modelosBase::Clase* c : clasesDelModulo())
@@ -593,6 +594,69 @@ TEST_F(PuenteYVentana, CadaNumeroQueLeeLaCalificacionSeComprueba) {
         EXPECT_TRUE(esSuya) << mensaje;
       }
     }
+}
+
+// A linear transmittance takes either sign up to 10 W/mK on the rating's road: EN ISO 14683's tables
+// hold negative ones (an outer corner on external dimensions).
+TEST_F(PuenteYVentana, LaTransmitanciaLinealTomaAmbosSignos) {
+  const struct {
+    double psi;
+    bool admitido;
+  } casos[] = {{-0.1, true}, {-10.0, true}, {0.0, true}, {10.0, true}, {-10.5, false}, {10.5, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.psi);
+    t->importarDeAplicacion();
+    t->datosEnvolvente = t->datosEnvolvente.copiaProfunda();
+    t->datosEnvolvente[2][0].elementosLista()[3] = Valor(comun::formato::textoFlotante(c.psi));
+    if (c.admitido) {
+      EXPECT_NO_THROW(comprobarNumerosParaCalificar(*t));
+    } else {
+      EXPECT_THROW(comprobarNumerosParaCalificar(*t), comun::ErrorComplemento);
+    }
+  }
+}
+
+// A generator's share of a service is an area of the zone it serves: beyond the whole zone it covers
+// what is not there, and is refused naming the generator, the share and the zone's area. Held as an
+// area, not as the raw percentage: 90 % of a small zone is taken, 200 % of a large one is not.
+TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
+  namespace motor = tesk::Calculos::motorCalificacion;
+  const struct {
+    double zona, porcentaje;
+    bool admitido;
+  } casos[] = {{300.0, 200.0, false}, {50.0, 90.0, true}, {50.0, 100.0, true}, {50.0, 100.5, false}, {1000.0, 150.0, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.porcentaje) + " % de " + std::to_string(c.zona));
+    t->importarDeAplicacion();
+    t->datosGen = t->datosGen.copiaProfunda();
+    t->datosEnvolvente = t->datosEnvolvente.copiaProfunda();
+    t->datosInstalaciones = t->datosInstalaciones.copiaProfunda();
+    // Every zone and the building of that area, so the area the boiler serves is, whichever it is.
+    t->datosGen.elementosLista()[6] = Valor(c.zona);
+    for (Valor& z : t->datosEnvolvente.elementosLista()[3].elementosLista())
+      tesk::ponerAtributo(z, motor::lugarLeido(motor::kSuperficieZona).atributo, Valor(c.zona));
+    Valor caldera = t->datosInstalaciones[4][0];
+    const motor::LugarHost& lugar = motor::lugarLeido(motor::kCoberturaCal);
+    Valor* x = &caldera;
+    std::size_t n = 0;
+    while (n + 1 < lugar.ruta.size() && lugar.ruta[n + 1] >= 0) x = &x->elementosLista()[lugar.ruta[n++]];
+    x->elementosLista()[lugar.ruta[n]] = Valor(c.porcentaje);
+    if (c.admitido) {
+      EXPECT_NO_THROW(comprobarNumerosParaCalificar(*t));
+      continue;
+    }
+    try {
+      comprobarNumerosParaCalificar(*t);
+      ADD_FAILURE() << "not refused";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_TRUE(mensaje.starts_with("Generador «Caldera mixta de gas» del host (" + comun::formato::textoFlotante(c.porcentaje) +
+                                      " % de " + comun::formato::textoFlotante(c.zona) + " m²), " +
+                                      modelosBase::etiquetaMostrada(*EquipoGeneracion::clase().buscarCampo("supCal")) + ": "))
+          << mensaje;
+      EXPECT_TRUE(mensaje.ends_with(comun::formato::exactoParaMostrar(c.zona))) << mensaje;
+    }
+  }
 }
 
 TEST_F(PuenteYVentana, LaListaDeZonasDeLaCalificacion) {
