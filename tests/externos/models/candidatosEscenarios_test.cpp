@@ -439,7 +439,9 @@ TEST_F(Candidatos, LaFotovoltaicaDeUnEdificioAltoCabeEnSusCubiertas) {
   tesk::pruebas::CarpetaTemporal carpeta;
   auto registros = tesk::muestra::registrosViviendaD3();
   for (Valor& o : registros[3].elementosLista()[0].elementosLista())
-    if (o[1] == Valor("Fachada")) o.elementosLista()[2] = Valor(10.0 * o[2].numero());
+    if (o[1] == Valor("Fachada"))
+      for (const long i : {2, 11})  // area, height
+        o.elementosLista()[i] = Valor(comun::formato::conDecimales(10.0 * *comun::formato::numeroHostFinito(o[i]), 2));
   tesk::escribirArchivoTesk(carpeta / "alto.tesk", registros);
   deNuevo(carpeta / "alto.tesk");
   const it::Proyecto& base = *proyecto->proyectoInterfazTesk;

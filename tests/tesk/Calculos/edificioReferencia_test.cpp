@@ -143,7 +143,7 @@ void poner(Valor& registro, mc::Lectura lectura, double x) {
 // One changed building: which value, and the building with it.
 struct Variante {
   std::string que;
-  int mejora;  // +1 the building is better, 0 neither way
+  int mejora;  // +1 the building is better, −1 worse, 0 neither way
   Edificio edificio;
 };
 
