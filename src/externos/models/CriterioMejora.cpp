@@ -72,7 +72,8 @@ const Restaurables& CriterioMejora::restaurables() {
 LimiteFotovoltaica limiteFotovoltaica(double superficieEnContactoConAire, double superficieCubiertas) {
   const double quinta = comun::formato::redondear(superficieEnContactoConAire / 5.0, 2);
   const double cubiertas = comun::formato::redondear(superficieCubiertas, 2);
-  if (cubiertas <= quinta) return {cubiertas, complemento::_N("la superficie de las cubiertas que pueden alojar módulos")};
+  if (cubiertas <= quinta)
+    return {cubiertas, complemento::_N("la superficie de las cubiertas que pueden alojar módulos")};
   return {quinta, complemento::_N("una quinta parte de la envolvente en contacto con el aire")};
 }
 

@@ -177,17 +177,20 @@ const std::map<std::string, double>& tablaPsiReferencia() {
       throw comun::ErrorComplemento(archivo + ": falta la columna " + kColumna);
     const auto i = static_cast<std::size_t>(columna - cabecera.begin());
     constexpr Cota kCotaPsi{-comun::limites::kTransmitanciaLineal, comun::limites::kTransmitanciaLineal,
-                            "la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a 1.3 W/mK"};
+                            "la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a "
+                            "1.3 W/mK"};
     std::map<std::string, double> t;
     for (std::size_t n = 1; std::getline(f, linea); ++n) {
       const std::vector<std::string> fila = campos(linea);
       if (fila.size() != cabecera.size())
         throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": se esperaban " +
                                       std::to_string(cabecera.size()) + " columnas");
-      t[fila[0]] = valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "'" + fila[i] + "'", kCotaPsi);
+      t[fila[0]] =
+          valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "'" + fila[i] + "'", kCotaPsi);
     }
     for (const char* encuentro : kEncuentrosReferencia)
-      if (!t.count(encuentro)) throw comun::ErrorComplemento(archivo + ": falta el encuentro «" + std::string(encuentro) + "»");
+      if (!t.count(encuentro))
+        throw comun::ErrorComplemento(archivo + ": falta el encuentro «" + std::string(encuentro) + "»");
     return t;
   }();
   return tabla;
@@ -706,8 +709,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
   AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
       Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
-  const double gReferencia =
-      (1.0 - kMarcoReferencia) * Envolvente::tablasValores::factorSolarVidrio(kVidrioReferencia) * kFactorNoPerpendicular;
+  const double gReferencia = (1.0 - kMarcoReferencia) * Envolvente::tablasValores::factorSolarVidrio(kVidrioReferencia) *
+                             kFactorNoPerpendicular;
   const comun::Lista& listaHuecos = huecos.elementos();
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     anticiparObjetosHost(listaHuecos, i);

@@ -375,7 +375,8 @@ std::string lineasDe(Proyecto& proyecto, const char* nombre, double viviendas = 
     const auto lineas = externos::costes::partidas(*instalaciones, base, viviendas);
     conjunto->borrarMedidas();
     conjunto->delete_();
-    return complemento::precios::texto(lineas) + " = " + comun::formato::conDecimales(complemento::precios::importe(lineas), 2);
+    return complemento::precios::texto(lineas) + " = " +
+           comun::formato::conDecimales(complemento::precios::importe(lineas), 2);
   }
   return "sin candidato";
 }
