@@ -282,7 +282,11 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
       if (def.minimoExclusivo && x <= *def.minimoExclusivo)
         errores.push_back(etiqueta + ": debe ser mayor que " + numeroMensaje(*def.minimoExclusivo));
       const std::optional<double> maximo = ajuste && ajuste->maximo ? ajuste->maximo : def.maximo;
-      if (maximo && x > *maximo) errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*maximo));
+      if (maximo && x > *maximo)
+        errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*maximo) +
+                          (ajuste && ajuste->maximo && !ajuste->razonMaximo.empty()
+                               ? " (" + ajuste->razonMaximo + ")"
+                               : std::string()));
       break;
     }
     case TipoCampo::Char:
@@ -380,7 +384,17 @@ std::optional<double> DescriptorInstancia::max() const {
   return ajuste && ajuste->maximo ? ajuste->maximo : campo_.definicion.maximo;
 }
 
-void DescriptorInstancia::setMax(double valor) { objeto_.infrecuentes().ajustes[campo_.nombre].maximo = valor; }
+void DescriptorInstancia::setMax(double valor, std::string razon) {
+  auto& ajuste = objeto_.infrecuentes().ajustes[campo_.nombre];
+  ajuste.maximo = valor;
+  ajuste.razonMaximo = std::move(razon);
+}
+
+const std::string& DescriptorInstancia::razonMax() const {
+  static const std::string ninguna;
+  const auto* ajuste = objeto_.ajustesDe(campo_.nombre);
+  return ajuste && ajuste->maximo ? ajuste->razonMaximo : ninguna;
+}
 
 const std::optional<std::vector<comun::Valor>>& DescriptorInstancia::choices() const {
   const auto* ajuste = objeto_.ajustesDe(campo_.nombre);

@@ -52,7 +52,10 @@ public:
   std::optional<double> min() const;
   void setMin(double valor);
   std::optional<double> max() const;
-  void setMax(double valor);
+  // `razon`: what the maximum is, a Spanish source text that refusals name translated ("la superficie
+  // de las cubiertas"); empty when the number says enough.
+  void setMax(double valor, std::string razon = {});
+  const std::string& razonMax() const;
   const std::optional<std::vector<comun::Valor>>& choices() const;
   void setChoices(std::vector<comun::Valor> opciones);
 
@@ -185,6 +188,7 @@ private:
     std::optional<bool> requerido;
     std::optional<double> minimo;
     std::optional<double> maximo;
+    std::string razonMaximo;
     std::optional<std::vector<comun::Valor>> opciones;
   };
 

@@ -20,6 +20,7 @@ struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
   bool entero = false;
   bool ceroAdmitido = false;
+  std::string razonMaximo;
 };
 
 std::optional<Rechazo> rechazo(double x, const Rango& r) {
@@ -30,7 +31,7 @@ std::optional<Rechazo> rechazo(double x, const Rango& r) {
   if (r.entero && x != std::trunc(x)) return Rechazo{M::NoEntero};
   if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo};
   if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
-  if (r.maximo && x > *r.maximo) return Rechazo{M::Mayor, *r.maximo};
+  if (r.maximo && x > *r.maximo) return Rechazo{M::Mayor, *r.maximo, r.razonMaximo};
   if (r.entero && std::fabs(x) >= kEnteroExacto) return Rechazo{M::NoEntero};
   return std::nullopt;
 }
@@ -118,7 +119,8 @@ namespace {
 
 Rango rangoDe(Model& objeto, const DescriptorCampo& d) {
   const DescriptorInstancia opciones = objeto.getInstanciaDescriptor(d.nombre);
-  return {opciones.min(), d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero, d.definicion.ceroAdmitido};
+  return {opciones.min(), d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero, d.definicion.ceroAdmitido,
+          opciones.razonMax()};
 }
 
 }  // namespace

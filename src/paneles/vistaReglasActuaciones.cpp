@@ -73,10 +73,6 @@ bool mismoValorCriterio(const Valor& guardado, const Valor& control) {
   return guardado == control;
 }
 
-double valorMaximoAdmitido(double superficieEnContactoConAire) {
-  return externos::superficieMaximaFotovoltaica(superficieEnContactoConAire);
-}
-
 std::int64_t numOrientativoPlacas(double valorMaximo) {
   return static_cast<std::int64_t>(std::trunc(valorMaximo / 2.5));
 }
@@ -332,7 +328,8 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
     textos.push_back(textoCabecera(this, T(c.texto), c.tamano, c.estilo));
     textos.back()->SetFormatoTextoNormalNegrita();
   }
-  const double maximo = valorMaximoAdmitido(proyectoInterfaz(proyecto).superficieEnvolventeEnContactoConAire());
+  const externos::LimiteFotovoltaica limite = externos::limiteFotovoltaica(proyectoInterfaz(proyecto));
+  const double maximo = limite.superficie;
   auto* valorMaxAdmitido =
       textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::exactoParaMostrar(maximo)),
                     wxSize(225, 21), 0);
@@ -353,7 +350,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
     const Fila f = filaComun(this, texto);
     const char* campo = texto == fotovoltaica ? "superficieCubiertas" : "porcACS";
     // The forced area is held to the maximum the page shows.
-    if (texto == fotovoltaica) f.criterio->getInstanciaDescriptor("superficieCubiertas").setMax(maximo);
+    if (texto == fotovoltaica) f.criterio->getInstanciaDescriptor("superficieCubiertas").setMax(maximo, limite.razon);
     auto* valorForzado = campoNumero(this, wxSize(75, 21), f.criterio, campo);
     colocarFilaComun(parent, f, fila);
     parent->Add(valorForzado, wxGBPosition(fila, 3), wxGBSpan(1, 2), kIzquierda, kBorde);

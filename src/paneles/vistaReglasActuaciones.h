@@ -52,9 +52,6 @@ const CampoEntrada* campoEntradaCriterio(std::string_view campo);
 // true and false only themselves.
 bool mismoValorCriterio(const comun::Valor& guardado, const comun::Valor& control);
 
-// Largest roof area the photovoltaic criterion admits: a fifth of the envelope area in contact with
-// air, rounded to two decimals (halves away from zero).
-double valorMaximoAdmitido(double superficieEnContactoConAire);
 // Indicative number of panels for that maximum: maximo / 2.5, fraction dropped.
 std::int64_t numOrientativoPlacas(double valorMaximo);
 

@@ -143,8 +143,19 @@ inline std::vector<externos::MiCheckBox*> casillas(wxWindow* lista) {
 
 // A refusal's reason as the windows give it in this run's language: a reason that ends in a bound
 // ("debe ser mayor que 0.1", the bound written with a point) is the translation of its template
-// ("debe ser mayor que {}") with the bound as the window writes numbers.
+// ("debe ser mayor que {}") with the bound as the window writes numbers; a bound followed by what it
+// is in brackets ("debe ser menor o igual que 60 (la superficie de …)"), of the template "… {} ({})"
+// with what it is translated.
 inline std::string motivo(const std::string& texto) {
+  if (const auto abre = texto.find(" ("); abre != std::string::npos && texto.back() == ')') {
+    std::string r = motivo(texto.substr(0, abre));
+    const std::string limite = r.substr(r.rfind(' ') + 1);
+    const std::string razon = texto.substr(abre + 2, texto.size() - abre - 3);
+    const std::string plantilla = texto.substr(0, texto.rfind(' ', abre - 1)) + " {} ({})";
+    r = complemento::_C(plantilla);
+    r.replace(r.find("{}"), 2, limite);
+    return r.replace(r.find("{}"), 2, complemento::_C(razon));
+  }
   const auto espacio = texto.rfind(' ');
   const std::string limite = espacio == std::string::npos ? "" : texto.substr(espacio + 1);
   if (limite.empty() || !(std::isdigit(static_cast<unsigned char>(limite[0])) || limite[0] == '-'))

@@ -380,10 +380,11 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   persona.teclas("0");
   ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(campo("Fotovoltaica", "superficieCubiertas")));
   persona.teclas("100");
-  const double maximo = externos::superficieMaximaFotovoltaica(
-      complemento::vg().proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
-  const std::string rechazoArea =
-      lineaEsperada(_C("Fotovoltaica"), "Porc ACS/ Superf. cubiertas", conLimite("debe ser menor o igual que {}", maximo));
+  // The limit is named with what it is.
+  const externos::LimiteFotovoltaica limite = externos::limiteFotovoltaica(*complemento::vg().proyecto->proyectoInterfazTesk);
+  std::string motivoArea = conLimite("debe ser menor o igual que {} ({})", limite.superficie);
+  motivoArea.replace(motivoArea.find("{}"), 2, _C(limite.razon));
+  const std::string rechazoArea = lineaEsperada(_C("Fotovoltaica"), "Porc ACS/ Superf. cubiertas", motivoArea);
   EXPECT_EQ(campo("Fotovoltaica", "superficieCubiertas")->GetToolTipText(), U(rechazoArea)) << "marked while typing";
   EXPECT_EQ(campo("Aislamiento cubiertas", "prioridad")->GetBackgroundColour(), externos::MiTextCtrl::colorError);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barraCriterios.buttonGuardarCriterios));

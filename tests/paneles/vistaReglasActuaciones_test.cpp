@@ -79,21 +79,34 @@ TEST(TextosDeValores, IgualdadDeLaLectura) {
     EXPECT_EQ(mismoValorCriterio(c.guardado, c.control), c.igual) << c.guardado.repr() << " " << c.control.repr();
 }
 
+// The admitted maximum is a fifth of the envelope in contact with the air, each to two decimals, never
+// more than the roofs that can hold modules; it says which bounds it.
 TEST(Renovables, MaximoAdmitidoYPlacas) {
+  constexpr const char* kQuinta = "una quinta parte de la envolvente en contacto con el aire";
+  constexpr const char* kCubiertas = "la superficie de las cubiertas que pueden alojar módulos";
   struct Caso {
-    double superficie;
+    double superficie, cubiertas;
     double maximo;
     const char* texto;
     std::int64_t placas;
+    const char* razon;
   };
-  const Caso casos[] = {{500.0, 100.0, "100.0", 40}, {0.0, 0.0, "0.0", 0},     {512.35, 102.47, "102.47", 40},
-                        {5.625, 1.13, "1.13", 0},    {13.375, 2.67, "2.67", 1}, {12.49, 2.5, "2.5", 1},
-                        {49.99, 10.0, "10.0", 4}};
+  const Caso casos[] = {
+      {500.0, 1e4, 100.0, "100.0", 40, kQuinta},        {0.0, 0.0, 0.0, "0.0", 0, kCubiertas},
+      {512.35, 1e4, 102.47, "102.47", 40, kQuinta},     {5.625, 1e4, 1.13, "1.13", 0, kQuinta},
+      {13.375, 1e4, 2.67, "2.67", 1, kQuinta},          {12.49, 1e4, 2.5, "2.5", 1, kQuinta},
+      {49.99, 1e4, 10.0, "10.0", 4, kQuinta},
+      // A tall building: ten storeys of façade over a 60 m² roof.
+      {2227.4, 60.0, 60.0, "60.0", 24, kCubiertas},     {500.0, 100.0, 100.0, "100.0", 40, kCubiertas},
+      {500.0, 99.994, 99.99, "99.99", 39, kCubiertas},
+  };
   for (const auto& c : casos) {
-    const double maximo = valorMaximoAdmitido(c.superficie);
-    EXPECT_EQ(maximo, c.maximo) << c.superficie;
-    EXPECT_EQ(comun::formato::textoFlotante(maximo), c.texto) << c.superficie;
-    EXPECT_EQ(numOrientativoPlacas(maximo), c.placas) << c.superficie;
+    SCOPED_TRACE(std::to_string(c.superficie) + " m², cubiertas " + std::to_string(c.cubiertas));
+    const externos::LimiteFotovoltaica limite = externos::limiteFotovoltaica(c.superficie, c.cubiertas);
+    EXPECT_EQ(limite.superficie, c.maximo);
+    EXPECT_EQ(comun::formato::textoFlotante(limite.superficie), c.texto);
+    EXPECT_EQ(numOrientativoPlacas(limite.superficie), c.placas);
+    EXPECT_STREQ(limite.razon, c.razon);
   }
 }
 
@@ -118,9 +131,9 @@ protected:
     externos::pruebas::vaciarRegistros();
   }
 
-  void elemento(const char* contacto, double area) {
+  void elemento(const char* contacto, double area, const char* tipo = "Fachada") {
     auto c = interfazTesk::Cerramiento::crear({.proyecto = interfaz, .superficie = Valor(area), .nombre = Valor("E")});
-    c->tipo = Valor("Fachada");
+    c->tipo = Valor(tipo);
     c->enContactoCon = Valor(contacto);
   }
 
@@ -280,7 +293,7 @@ TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
 }
 
 TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
-  elemento("aire", 300.0);
+  elemento("aire", 300.0, "Cubierta");
   elemento("aire", 200.0);
   elemento("terreno", 80.0);
   auto* p = construir();
@@ -424,7 +437,7 @@ TEST_F(Pagina, ElOrdenDeTabulacionSigueLasFilas) {
 }
 
 TEST_F(Pagina, CogerDatosEscribeCadaControlEnSuCriterio) {
-  elemento("aire", 500.0);  // photovoltaics up to 100 m²
+  elemento("aire", 500.0, "Cubierta");  // photovoltaics up to 100 m²
   criterio("Aislamiento cubiertas")->prioridad = Valor(3.0);
   auto* p = construir();
 
@@ -505,7 +518,7 @@ TEST_F(Pagina, UnControlSinCriterioNoDejaNadaEscrito) {
 // Every entry that its field does not take is refused at once, each on a line that names the criterion
 // and the field as the page shows them, in the window's language; nothing is written then.
 TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
-  elemento("aire", 227.4);  // photovoltaics up to 45.48 m²
+  elemento("aire", 227.4, "Cubierta");  // photovoltaics up to 45.48 m², a fifth of it
   auto* p = construir();
   const struct {
     const char* criterio;
@@ -522,7 +535,7 @@ TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
       {"Aerotermia", "rendNominalACS", "Rendimiento Nominal ACS", "0", "debe ser mayor que 0"},
       {"Climatización bombas de calor", "rendNominalCal", "Rendimiento Nominal Cal", "x1", "no es un número"},
       {"Fotovoltaica", "superficieCubiertas", "Porc ACS/ Superf. cubiertas", "100",
-       "debe ser menor o igual que 45.48"},
+       "debe ser menor o igual que 45.48 (una quinta parte de la envolvente en contacto con el aire)"},
       {"Fotovoltaica", "superficieCubiertas", "Porc ACS/ Superf. cubiertas", "-1", "debe ser mayor o igual que 0"},
   };
   const auto probar = [&](const std::vector<std::size_t>& cuales) {
@@ -559,12 +572,13 @@ TEST_F(Pagina, LasEntradasRechazadasSeDicenTodasYNoDejanNadaEscrito) {
 // While a person types, a cell is marked exactly when reading the page back would refuse it, with the
 // refusal's own line as its tooltip: the cell's kind and range are its field's, as the object sees them.
 TEST_F(Pagina, LaMarcaAlTeclearEsElRechazoAlLeer) {
-  elemento("aire", 227.4);  // photovoltaics up to 45.48 m²
+  elemento("aire", 227.4, "Cubierta");  // photovoltaics up to 45.48 m², a fifth of it
   auto* p = construir();
   constexpr const char* kPrioridad = "Prioridad";
   constexpr const char* kSuperficie = "Porc ACS/ Superf. cubiertas";
   constexpr const char* kCal = "Rendimiento Nominal Cal";
   constexpr const char* kMarca = "el punto separa los miles en grupos de tres cifras; los decimales van tras la coma";
+  constexpr const char* kMasDelMaximo = "debe ser menor o igual que 45.48 (una quinta parte de la envolvente en contacto con el aire)";
   const struct {
     const char* criterio;
     const char* campo;
@@ -577,8 +591,8 @@ TEST_F(Pagina, LaMarcaAlTeclearEsElRechazoAlLeer) {
       {"Aislamiento cubiertas", "prioridad", kPrioridad, "3", nullptr},
       {"Aislamiento cubiertas", "prioridad", kPrioridad, "1e400", "no es un número finito"},
       {"Aislamiento cubiertas", "prioridad", kPrioridad, "tres", "no es un número entero"},
-      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "100", "debe ser menor o igual que 45.48"},
-      {"Fotovoltaica", "superficieCubiertas", kSuperficie, escrito(45.49), "debe ser menor o igual que 45.48"},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, "100", kMasDelMaximo},
+      {"Fotovoltaica", "superficieCubiertas", kSuperficie, escrito(45.49), kMasDelMaximo},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, escrito(45.48), nullptr},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, conLaOtraMarca(45.48), kMarca},
       {"Fotovoltaica", "superficieCubiertas", kSuperficie, "", nullptr},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ayudaPruebas.h"
+#include "calificarEstructuras.h"
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
@@ -50,18 +51,7 @@ struct Casa {
     for (Valor& h : huecos()) ponerAtributo(h, "Uvidrio", Valor(1.4));
   }
   std::unique_ptr<datosEdificio> calificar(bool terciario = false) const {
-    ArgumentosDatosEdificio a{gen, envolvente, instalaciones, Valor::bytes("Residencial"), envolvente[3],
-                              Valor::lista(), nullptr, Valor(true)};
-    std::unique_ptr<datosEdificio> d;
-    if (terciario) {
-      a.escala = std::make_shared<Escala::escalaTerciario>();
-      d = std::make_unique<datosEdificioTerciario>(a);
-    } else {
-      a.escala = std::make_shared<Escala::escalaResidencial>();
-      d = std::make_unique<datosEdificio>(a);
-    }
-    d->calificacion();
-    return d;
+    return pruebas::calificarEstructuras(gen, envolvente, instalaciones, terciario);
   }
 };
 
@@ -222,7 +212,8 @@ TEST(CalificacionSimulador, ListasDeElementosDeLaEnvolvente) {
 // 100 m² of floor, 2.5 m high, in Alcalá de Henares (GD_I 2430, GD_V 582 in data/localidades), medium
 // mass (C_m 165 000 J/K per m² of floor, Table 12), 0.63 air changes per hour, 100 l of hot water a
 // day; 200 m² of wall against the ground at U 0.5 (no sun), a bridge of ψ 0.5 W/mK over 20 m, no
-// openings; residential gains 4.81 W/m².
+// openings; residential gains 4.81 W/m². The reference building has no façade to the air, no roof, no
+// floor and no opening: no junction of its own.
 //   H = 200 × 0.5 + 0.5 × 20 + 0.34 × 0.63 × 250 = 100 + 10 + 53.55 = 163.55 W/K
 //   τ = 165 000 × 100 / 3600 / 163.55 = 28.0240 h; a = 1 + 28.0240 / 15 = 2.868270
 //   heating: Q_ht = 163.55 × 2430 × 24 / 1000 = 9538.236 kWh; Q_gn = 4.81 × 100 × 243 × 24 / 1000 = 2805.192 kWh;
@@ -251,7 +242,7 @@ TEST(CalificacionSimulador, BalanceDeUnEdificioPequenoCalculadoAMano) {
       {"ψL, W/K", r.UA_PT, 10.0, 1e-12},
       // The reference building's wall on the ground at zone D's limit, 0.65 W/m²K.
       {"UA de los opacos del edificio de referencia, W/K", resultados.referencia.UA_cerr, 130.0, 1e-12},
-      {"ψL del edificio de referencia, W/K", resultados.referencia.UA_PT, 10.0, 1e-12},
+      {"ψL del edificio de referencia, W/K", resultados.referencia.UA_PT, 0.0, 1e-12},
       {"H_ve, W/K", r.Hve, 53.55, 1e-9},
       {"Q_H,nd, kWh", r.demanda[mc::kCal], 6792.753, 5e-4},
       {"Q_C,nd, kWh", r.demanda[mc::kRef], 1298.530, 5e-4},

@@ -69,8 +69,16 @@ const Restaurables& CriterioMejora::restaurables() {
   return r;
 }
 
-double superficieMaximaFotovoltaica(double superficieEnContactoConAire) {
-  return comun::formato::redondear(superficieEnContactoConAire / 5.0, 2);
+LimiteFotovoltaica limiteFotovoltaica(double superficieEnContactoConAire, double superficieCubiertas) {
+  const double quinta = comun::formato::redondear(superficieEnContactoConAire / 5.0, 2);
+  const double cubiertas = comun::formato::redondear(superficieCubiertas, 2);
+  if (cubiertas <= quinta)
+    return {cubiertas, complemento::_N("la superficie de las cubiertas que pueden alojar módulos")};
+  return {quinta, complemento::_N("una quinta parte de la envolvente en contacto con el aire")};
+}
+
+LimiteFotovoltaica limiteFotovoltaica(const interfazTesk::Proyecto& proyecto) {
+  return limiteFotovoltaica(proyecto.superficieEnvolventeEnContactoConAire(), proyecto.superficieNetaCubiertasAire());
 }
 
 std::shared_ptr<CriterioMejora> CriterioMejora::porId(std::int64_t id) {
@@ -119,13 +127,13 @@ void CriterioMejora::creacionCriteriosDeMejora(Proyecto& proyecto_) {
       {complemento::_N("Fotovoltaica"), true, Valor()},
   };
   // The forced roof area goes up to the page's admitted maximum.
-  std::optional<double> superficieMaxima;
-  if (proyecto->proyectoInterfazTesk)
-    superficieMaxima = superficieMaximaFotovoltaica(proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
+  std::optional<LimiteFotovoltaica> superficieMaxima;
+  if (proyecto->proyectoInterfazTesk) superficieMaxima = limiteFotovoltaica(*proyecto->proyectoInterfazTesk);
   std::int64_t prioridad = 1;
   for (const Inicial& i : iniciales) {
     auto c = nuevo<CriterioMejora>();
-    if (superficieMaxima) c->getInstanciaDescriptor("superficieCubiertas").setMax(*superficieMaxima);
+    if (superficieMaxima)
+      c->getInstanciaDescriptor("superficieCubiertas").setMax(superficieMaxima->superficie, superficieMaxima->razon);
     // A window criterion's values are named after its place in the table.
     if (i.ventanas) c->nombreAtributo = Valor(std::to_string(prioridad));
     c->proyecto = proyecto;

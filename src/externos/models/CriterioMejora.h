@@ -5,6 +5,10 @@
 #include "externos/models/restaurables.h"
 #include "modelosBase/Model.h"
 
+namespace interfazTesk {
+class Proyecto;
+}
+
 namespace externos {
 
 class Proyecto;
@@ -47,8 +51,15 @@ class CriterioMejora : public modelosBase::Model {
 // The highest priority a criterion takes: an order among the eleven criteria, with room for gaps.
 inline constexpr double kPrioridadMaxima = 1000.0;
 
-// The most roof area the photovoltaic criterion admits, m²: a fifth of the envelope in contact with
-// the air, to two decimals.
-double superficieMaximaFotovoltaica(double superficieEnContactoConAire);
+// The most roof area the photovoltaic criterion admits, m², and what it is: a fifth of the envelope in
+// contact with the air, never more than the roofs that can hold modules (those against outdoor air, net
+// of their openings), each to two decimals. The criteria page's admitted maximum, the criterion's limit
+// (which refusals name) and the generation's.
+struct LimiteFotovoltaica {
+  double superficie;
+  const char* razon;  // a Spanish source text, marked for translation
+};
+LimiteFotovoltaica limiteFotovoltaica(double superficieEnContactoConAire, double superficieCubiertas);
+LimiteFotovoltaica limiteFotovoltaica(const interfazTesk::Proyecto& proyecto);
 
 }  // namespace externos

@@ -445,7 +445,7 @@ std::function<void(it::MedidaMejoraInstalaciones&)> solarTermica(const CriterioM
 // more), with the zone's horizontal irradiation.
 std::function<void(it::MedidaMejoraInstalaciones&)> fotovoltaica(const CriterioMejora& c, const it::Proyecto& p,
                                                                  const std::string& zona) {
-  const double maximo = superficieMaximaFotovoltaica(p.superficieEnvolventeEnContactoConAire());
+  const double maximo = limiteFotovoltaica(p).superficie;
   const double superficie = std::min(c.superficieCubiertas.esEnteroOFlotante() ? c.superficieCubiertas.numero() : maximo, maximo);
   if (!(superficie > 0.0)) return nullptr;
   const double energia = superficie * produccionFotovoltaicaPorM2(zona);

@@ -174,7 +174,7 @@ std::string PuenteTermico::rechazoBalcon(double longitud) {
   if (std::string motivo = motivoNumeroCampo(*this, nullptr, "longitudBalcon", longitud); !motivo.empty())
     return motivo;
   const double referencia = longitudReferencia();
-  return longitud > referencia ? motivoRechazo({Rechazo::Motivo::Mayor, referencia}) : std::string();
+  return longitud > referencia ? motivoRechazo({Rechazo::Motivo::Mayor, referencia, {}}) : std::string();
 }
 
 std::string PuenteTermico::asignarBalcon(bool marcado, std::optional<double> longitud) {

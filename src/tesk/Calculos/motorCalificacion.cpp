@@ -14,7 +14,9 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/limitesFisicos.h"
 #include "tesk/Calculos/listados.h"
+#include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
 
@@ -54,11 +56,17 @@ double valorDeTabla(const std::string& archivo, std::size_t fila, const std::str
                       v.dump(), cota);
 }
 
+// The data table at `ruta`, open; one that cannot be opened throws naming it as `nombre` ("tabla de …").
+std::ifstream abrirTabla(const std::filesystem::path& ruta, const std::string& nombre) {
+  std::ifstream f(ruta);
+  if (!f) throw comun::ErrorComplemento("No se puede abrir la " + nombre + " " + ruta.string());
+  return f;
+}
+
 }  // namespace
 
 std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta);
-  if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
+  std::ifstream f = abrirTabla(ruta, "tabla de radiación");
   const std::string archivo = "Tabla de radiación " + ruta.string();
   std::vector<FilaRadiacion> t;
   std::size_t n = 0;
@@ -132,12 +140,60 @@ constexpr double kRendimientoReferenciaCalor = 92.0;
 constexpr const char* kCombustibleReferenciaFrio = "Electricidad";
 constexpr double kRendimientoReferenciaFrio = 250.0;
 
+// The reference building's openings: the opening table's double clear glazing, a frame of a quarter of
+// the opening, neither shading nor obstruction in either season. A door (all frame) stays opaque.
+constexpr const char* kVidrioReferencia = "Doble";
+constexpr double kMarcoReferencia = 0.25;
+
 const std::map<std::string, LimitesU>& tablaLimitesU2019() {
   static const std::map<std::string, LimitesU> t{
       {"alpha", {0.8, 0.55, 0.9, 3.2}}, {"A", {0.7, 0.5, 0.8, 2.7}},   {"B", {0.56, 0.44, 0.75, 2.3}},
       {"C", {0.49, 0.4, 0.7, 2.1}},     {"D", {0.41, 0.35, 0.65, 1.8}}, {"E", {0.37, 0.33, 0.59, 1.8}},
   };
   return t;
+}
+
+// The junctions of the reference building's thermal bridges.
+constexpr const char* kEncuentrosReferencia[] = {"rimjoist", "parapet", "grade", "corner", "fenestration"};
+
+// ψ of each junction, W/mK, in the column of the code-compliant set.
+const std::map<std::string, double>& tablaPsiReferencia() {
+  static const std::map<std::string, double> tabla = [] {
+    const auto ruta = carpetaDatos() / "puentes" / "psi_sets.csv";
+    std::ifstream f = abrirTabla(ruta, "tabla de puentes térmicos");
+    const std::string archivo = "Tabla de puentes térmicos " + ruta.string();
+    const auto campos = [](const std::string& linea) {
+      std::vector<std::string> c;
+      std::istringstream in(linea);
+      for (std::string campo; std::getline(in, campo, ',');) c.push_back(campo);
+      return c;
+    };
+    std::string linea;
+    std::getline(f, linea);
+    const std::vector<std::string> cabecera = campos(linea);
+    constexpr const char* kColumna = "code_quebec_W_mK";
+    const auto columna = std::find(cabecera.begin(), cabecera.end(), kColumna);
+    if (cabecera.empty() || columna == cabecera.end())
+      throw comun::ErrorComplemento(archivo + ": falta la columna " + kColumna);
+    const auto i = static_cast<std::size_t>(columna - cabecera.begin());
+    constexpr Cota kCotaPsi{-comun::limites::kTransmitanciaLineal, comun::limites::kTransmitanciaLineal,
+                            "la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a "
+                            "1.3 W/mK"};
+    std::map<std::string, double> t;
+    for (std::size_t n = 1; std::getline(f, linea); ++n) {
+      const std::vector<std::string> fila = campos(linea);
+      if (fila.size() != cabecera.size())
+        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": se esperaban " +
+                                      std::to_string(cabecera.size()) + " columnas");
+      t[fila[0]] =
+          valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "'" + fila[i] + "'", kCotaPsi);
+    }
+    for (const char* encuentro : kEncuentrosReferencia)
+      if (!t.count(encuentro))
+        throw comun::ErrorComplemento(archivo + ": falta el encuentro «" + std::string(encuentro) + "»");
+    return t;
+  }();
+  return tabla;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -358,6 +414,12 @@ const Valor* valorLeido(const Valor& registro, Lectura lectura) {
   return v;
 }
 
+double psiReferencia(const std::string& encuentro) {
+  const auto psi = tablaPsiReferencia().find(encuentro);
+  if (psi == tablaPsiReferencia().end()) throw comun::ErrorComplemento("Encuentro desconocido: «" + encuentro + "»");
+  return psi->second;
+}
+
 bool listaSirve(std::size_t lista, int s) { return lista < kServiciosLista.size() && kServiciosLista[lista][s]; }
 
 Balance balanceCalefaccion(const Periodo& p) {
@@ -504,8 +566,7 @@ constexpr Cota kCotaCO2{0.0, 4.0, "el lignito, 0.4 kg/kWh de calor, en una centr
 const std::map<std::string, Factores>& tablaFactores() {
   static const std::map<std::string, Factores> tabla = [] {
     const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
-    std::ifstream f(ruta);
-    if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de factores de paso " + ruta.string());
+    std::ifstream f = abrirTabla(ruta, "tabla de factores de paso");
     const std::string archivo = "Tabla de factores de paso " + ruta.string();
     std::map<std::string, Factores> t;
     std::string linea;
@@ -600,13 +661,42 @@ struct SumasEdificioYReferencia {
   SumasEnvolvente edificio, referencia;
 };
 
-// Both buildings' sums in one pass over the envelope's elements: the reference building differs only
-// in the U-values of its openings and opaque elements.
+// What the reference building's thermal bridges are drawn from: gross areas (m²) of the façades, roofs
+// and floors to outdoor air and of the floors on the ground, and the openings' contours (m).
+struct GeometriaPuentes {
+  double fachadas = 0.0, cubiertas = 0.0, suelosAire = 0.0, suelosTerreno = 0.0;
+  double contornoHuecos = 0.0;
+};
+
+// ψL of the reference building, W/K: its junctions drawn from its envelope as a box, each at the
+// reference ψ of its kind. The storey is the free height; the footprint the largest of the roofs, the
+// floors to air and those on the ground (the floor area when there is none); the storeys the floor
+// area over the footprint (at least one); the perimeter the façades over the storeys' height. Floor
+// edges: the perimeter at every storey but the first, and under a floor over the air; the roof and the
+// ground slab: the perimeter, where there are such elements; corners: four a storey; openings: the
+// contour of each (four sides of its area as a square).
+double psiLReferencia(const GeometriaPuentes& g, const General& d) {
+  const double planta = std::max({g.cubiertas, g.suelosAire, g.suelosTerreno});
+  const double plantas = planta > 0.0 ? std::max(1.0, d.superficie / planta) : 1.0;
+  const double altura = plantas * d.altura;
+  const double perimetro = altura > 0.0 ? g.fachadas / altura : 0.0;
+  return psiReferencia("rimjoist") * perimetro * (plantas - 1.0 + (g.suelosAire > 0.0 ? 1.0 : 0.0)) +
+         psiReferencia("parapet") * (g.cubiertas > 0.0 ? perimetro : 0.0) +
+         psiReferencia("grade") * (g.suelosTerreno > 0.0 ? perimetro : 0.0) +
+         psiReferencia("corner") * (g.fachadas > 0.0 ? 4.0 * altura : 0.0) +
+         psiReferencia("fenestration") * g.contornoHuecos;
+}
+
+// Both buildings' sums in one pass over the envelope's elements. The reference building takes of each
+// element its area, orientation, kind and contact alone: its U-values are the limits of its zone, its
+// thermal bridges drawn from its envelope (psiLReferencia), its openings' solar properties the
+// reference ones. The building's own bridges are none of its.
 SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General& d) {
   const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
   const Valor& huecos = lista(posicion(envolvente, 1, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
   const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
   SumasEnvolvente e, ref;
+  GeometriaPuentes geometria;
 
   // Names are seen in the host's values where they are Unicode texts; byte texts are decoded once.
   std::deque<std::string> decodificados;
@@ -619,6 +709,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
   AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
       Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
+  const double gReferencia = (1.0 - kMarcoReferencia) * Envolvente::tablasValores::factorSolarVidrio(kVidrioReferencia) *
+                             kFactorNoPerpendicular;
   const comun::Lista& listaHuecos = huecos.elementos();
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     anticiparObjetosHost(listaHuecos, i);
@@ -634,14 +726,17 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
     areaHuecosPorCerramiento[textoNombre(cerramientoAsociado.de(h))] += area;
+    geometria.contornoHuecos += 4.0 * std::sqrt(std::max(0.0, area));
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
       e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
       e.solarVerano += area * g * dato(correctorFSVerano) * ver;
+      if (fm < 1.0) {
+        ref.solarInvierno += area * gReferencia * inv;
+        ref.solarVerano += area * gReferencia * ver;
+      }
     }
   }
-  ref.solarInvierno = e.solarInvierno;
-  ref.solarVerano = e.solarVerano;
 
   for (const Valor& o : opacos.elementos()) {
     const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
@@ -650,8 +745,16 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
-    double area = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
-    area = std::max(0.0, area - (huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second));
+    const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
+    const double area =
+        std::max(0.0, bruta - (huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second));
+    if (contacto == "aire" || contacto == "terreno") {
+      double* enGeometria = tipo == "Fachada" && contacto == "aire" ? &geometria.fachadas
+                            : tipo == "Cubierta" && contacto == "aire" ? &geometria.cubiertas
+                            : tipo == "Suelo" ? (contacto == "aire" ? &geometria.suelosAire : &geometria.suelosTerreno)
+                                              : nullptr;
+      if (enGeometria) *enGeometria += std::max(0.0, bruta);
+    }
     const double u = leido(o, kUCerramiento, [&] { return que() + ", U"; }, que);
     const double uRef = (tipo == "Suelo" || contacto == "terreno") ? d.uReferencia.terreno
                         : tipo == "Cubierta"                       ? d.uReferencia.cubierta
@@ -677,7 +780,7 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
                leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
   }
-  ref.UA_PT = e.UA_PT;
+  ref.UA_PT = psiLReferencia(geometria, d);
   return {e, ref};
 }
 

@@ -41,6 +41,10 @@ struct LimitesU {
 // Of an HE1 zone ("D3", "alpha3"); null for an unknown one.
 const LimitesU* limitesU2019(const std::string& zonaHE1);
 
+// The reference building's ψ, W/mK, of a junction of data/puentes/psi_sets.csv ("rimjoist", "parapet",
+// "grade", "corner", "fenestration"): its code-compliant value. Another name throws ErrorComplemento.
+double psiReferencia(const std::string& encuentro);
+
 // The zone of the reference climate of the general data (its HE1 zone, in the island "c" form on the
 // Canary Islands): "D3", "A2c", "Alfa3c". Throws DatosNoValidos (declared below) when it has none.
 std::string zonaReferencia(const comun::Valor& datosGenerales);
@@ -131,8 +135,9 @@ struct Resultado {
 
 struct Resultados {
   Resultado edificio;
-  // The reference building: the same geometry with the 2019 limit U-values of its winter zone, and
-  // every service covered by the reference generators.
+  // The reference building: the same geometry and use with reference qualities alone (the 2019 limit
+  // U-values of its winter zone, thermal bridges drawn from its envelope at reference ψ, reference
+  // solar properties of its openings), and every service covered by the reference generators.
   Resultado referencia;
 };
 

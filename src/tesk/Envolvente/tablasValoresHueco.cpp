@@ -61,7 +61,9 @@ Hueco::Hueco(const Valor& tipo, const Valor& contacto, const Valor& datos, const
 
 double Hueco::UCerramiento() const { return vidrio(tipoVidrio_).U; }
 
-double Hueco::FSHueco() const { return vidrio(tipoVidrio_).g; }
+double Hueco::FSHueco() const { return factorSolarVidrio(tipoVidrio_); }
+
+double factorSolarVidrio(const std::string& tipoVidrio) { return vidrio(tipoVidrio).g; }
 
 double Hueco::UMarco() const {
   for (const Marco& m : kMarcos)

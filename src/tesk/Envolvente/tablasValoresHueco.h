@@ -25,6 +25,10 @@ private:
   std::string tipoVidrio_, tipoMarco_;
 };
 
+// The solar factor at normal incidence of a glazing type of the table ("Doble"); another type throws
+// ErrorComplemento.
+double factorSolarVidrio(const std::string& tipoVidrio);
+
 // Every record built, in order ("Hueco" with its four arguments), for tests.
 RegistroLlamadas& llamadas();
 

@@ -70,7 +70,7 @@ TEST_F(DatosInformeProyecto, LaMuestraDaSusMedidasPorSeparadoYSuNivel) {
   const auto& conjunto = *conjuntos[0];
   const json& original = d["datosEdificioOriginal"];
   const double base = original["enPrimNoRen"];
-  EXPECT_EQ(original["enPrimNoRenNota"], "E");
+  EXPECT_EQ(original["enPrimNoRenNota"], "F");
   EXPECT_EQ(original["ddaCalLimites"].size(), 6u);
   EXPECT_EQ(d["datosAdministrativos"]["nombre"], "Vivienda unifamiliar Los Almendros");
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
 #include "comun/formato.h"
 #include "complemento/precios.h"
@@ -35,7 +36,10 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/muestra/viviendaD3.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
 #include "tesk/ventanaPrincipal.h"
@@ -150,7 +154,7 @@ double energiaFotovoltaica(double superficie) {
 }
 
 TEST_F(Candidatos, LosAjustesDeLosCriteriosDecidenLasMedidas) {
-  const double maximo = superficieMaximaFotovoltaica(proyecto->proyectoInterfazTesk->superficieEnvolventeEnContactoConAire());
+  const double maximo = limiteFotovoltaica(*proyecto->proyectoInterfazTesk).superficie;
   std::ostringstream pv10, pvMaximo;
   pv10 << energiaFotovoltaica(10.0);
   pvMaximo << energiaFotovoltaica(maximo);
@@ -313,8 +317,7 @@ TEST_F(Candidatos, CadaCandidatoTieneSuPrecioAlCentimo) {
     }
   };
   // Photovoltaics: the admitted maximum of modules at 414.58 €/m².
-  const double modulos = comun::formato::redondear(
-      superficieMaximaFotovoltaica(base.superficieEnvolventeEnContactoConAire()), 2);
+  const double modulos = limiteFotovoltaica(base).superficie;
   const std::string pv = "414,58 €/m² × " + comun::formato::paraMostrar(modulos, 2) + " m²";
   const double precioPv = comun::formato::redondear(414.58 * modulos, 2);
   const std::vector<Caso> comunes{
@@ -355,6 +358,117 @@ TEST_F(Candidatos, CadaCandidatoTieneSuPrecioAlCentimo) {
     esperados.push_back({"Fotovoltaica", pv, precioPv});
     comprobar(precios(6.0), esperados);
   }
+}
+
+// The lines of the candidate of criterion `nombre` (untranslated) as priced on the project's base.
+std::string lineasDe(Proyecto& proyecto, const char* nombre, double viviendas = 1.0) {
+  it::Proyecto& base = *proyecto.proyectoInterfazTesk;
+  base.calculoCalificacion();
+  for (const auto& c : escenarios::candidatos(proyecto)) {
+    if (c.criterio->parametro != Valor(complemento::_C(nombre)) || !c.instalaciones) continue;
+    auto conjunto = it::ConjuntoMedidaMejora::crear();
+    conjunto->proyecto = proyecto.proyectoInterfazTesk;
+    auto instalaciones = it::MedidaMejoraInstalaciones::crear();
+    instalaciones->conjunto = conjunto;
+    instalaciones->cargarInstalacionesOriginales();
+    c.instalaciones(*instalaciones);
+    const auto lineas = externos::costes::partidas(*instalaciones, base, viviendas);
+    conjunto->borrarMedidas();
+    conjunto->delete_();
+    return complemento::precios::texto(lineas) + " = " +
+           comun::formato::conDecimales(complemento::precios::importe(lineas), 2);
+  }
+  return "sin candidato";
+}
+
+// Solar thermal in a building that is not residential goes per m² served: the office's 200 m² at
+// 7 957.96 € per 100 m².
+TEST_F(Candidatos, LaSolarTermicaDeLaOficinaVaPorMetroServido) {
+  deNuevo(pruebas::rutaOficina());
+  EXPECT_EQ(lineasDe(*proyecto, "Solar térmica", 6.0), "79,58 €/m² × 200,00 m² = 15916.00");
+}
+
+// A heat pump serves the larger of the areas it heats and cools: absolute prices of pumps that cool
+// more than they heat (and one that heats more), in a dwelling and in a building that is not one.
+TEST_F(Candidatos, UnaBombaDeCalorSePagaPorLoQueMasSirve) {
+  it::Proyecto& base = *proyecto->proyectoInterfazTesk;
+  const std::string viv = complemento::_C("vivienda");
+  const struct {
+    const char* caso;
+    const char* programa;
+    bool acs, cal, ref;
+    double supACS, supCal, supRef;
+    std::string lineas;
+  } casos[] = {
+      // 29.75 €/m² over the area served and 3 570 € a dwelling
+      {"climatización que enfría más", "Residencial", false, true, true, 0, 60, 120,
+       "29,75 €/m² × 120,00 m² + 3.570,00 €/" + viv + " × 2 = 10710.00"},
+      {"climatización que calienta más", "Residencial", false, true, true, 0, 120, 60,
+       "29,75 €/m² × 120,00 m² + 3.570,00 €/" + viv + " × 2 = 10710.00"},
+      {"enfriadora", "Residencial", false, false, true, 0, 0, 90, "29,75 €/m² × 90,00 m² + 3.570,00 €/" + viv + " × 2 = 9817.50"},
+      // 29.75 + 3 570 / 100 = 65.45 €/m²
+      {"climatización que enfría más, terciario", "Gran Terciario", false, true, true, 0, 60, 120,
+       "65,45 €/m² × 120,00 m² = 7854.00"},
+      // 13 816.52 / 100 = 138.1652 → 138.17 €/m²
+      {"aerotermia que enfría más, terciario", "Gran Terciario", true, true, true, 60, 60, 150,
+       "138,17 €/m² × 150,00 m² = 20725.50"},
+      // 2 900 / 100 €/m²
+      {"bomba de ACS, terciario", "Gran Terciario", true, false, false, 80, 0, 0, "29,00 €/m² × 80,00 m² = 2320.00"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    base.programa = Valor(c.programa);
+    auto bomba = it::BombaDeCalorEstimada::crear({{"nombre", Valor("Bomba")},
+                                                  {"servicioACS", Valor(c.acs)},
+                                                  {"servicioCal", Valor(c.cal)},
+                                                  {"servicioRef", Valor(c.ref)},
+                                                  {"supACS", Valor(c.supACS)},
+                                                  {"supCal", Valor(c.supCal)},
+                                                  {"supRef", Valor(c.supRef)}});
+    const auto lineas = externos::costes::partidasInstalacion(*bomba, base, 2.0);
+    EXPECT_EQ(complemento::precios::texto(lineas) + " = " +
+                  comun::formato::conDecimales(complemento::precios::importe(lineas), 2),
+              c.lineas);
+    bomba->delete_();
+  }
+}
+
+// A tall building: the dwelling's façades ten times taller over its 60 m² roof. Photovoltaics goes on
+// the roof's area, no more: the default, the priced and rated area, and the criterion's limit, which a
+// typed or restored area beyond it is refused naming.
+TEST_F(Candidatos, LaFotovoltaicaDeUnEdificioAltoCabeEnSusCubiertas) {
+  tesk::pruebas::CarpetaTemporal carpeta;
+  auto registros = tesk::muestra::registrosViviendaD3();
+  for (Valor& o : registros[3].elementosLista()[0].elementosLista())
+    if (o[1] == Valor("Fachada"))
+      for (const long i : {2, 11})  // area, height
+        o.elementosLista()[i] = Valor(comun::formato::conDecimales(10.0 * *comun::formato::numeroHostFinito(o[i]), 2));
+  tesk::escribirArchivoTesk(carpeta / "alto.tesk", registros);
+  deNuevo(carpeta / "alto.tesk");
+  const it::Proyecto& base = *proyecto->proyectoInterfazTesk;
+  ASSERT_EQ(base.superficieNetaCubiertasAire(), 60.0);
+  ASSERT_GT(base.superficieEnvolventeEnContactoConAire() / 5.0, 300.0);
+  const LimiteFotovoltaica limite = limiteFotovoltaica(base);
+  EXPECT_EQ(limite.superficie, 60.0);
+  EXPECT_STREQ(limite.razon, "la superficie de las cubiertas que pueden alojar módulos");
+
+  // Rated and priced on 60 m².
+  std::ostringstream energia;
+  energia << energiaFotovoltaica(60.0);
+  EXPECT_TRUE(contiene(descripcion(*proyecto), "{Fotovoltaica ACS 0 % " + energia.str() + " kWh}"));
+  EXPECT_EQ(lineasDe(*proyecto, "Fotovoltaica"), "414,58 €/m² × 60,00 m² = 24874.80");
+  criterio("Fotovoltaica")->superficieCubiertas = Valor(1000.0);
+  EXPECT_EQ(lineasDe(*proyecto, "Fotovoltaica"), "414,58 €/m² × 60,00 m² = 24874.80");
+
+  // Beyond it, refused naming the bound: typed (the criterion's field) and restored.
+  const std::string motivo = "debe ser menor o igual que 60 (la superficie de las cubiertas que pueden alojar módulos)";
+  EXPECT_EQ(modelosBase::motivoNumeroCampo(*criterio("Fotovoltaica"), nullptr, "superficieCubiertas", 60.5), motivo);
+  EXPECT_EQ(modelosBase::motivoNumeroCampo(*criterio("Fotovoltaica"), nullptr, "superficieCubiertas", 60.0), "");
+  criterio("Fotovoltaica")->superficieCubiertas = Valor(20.0);
+  const auto r = complemento::restaurarEstadoGuardado(*proyecto, R"({"criterios": {"Fotovoltaica": {"superficieCubiertas": 75}}})");
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_NE(r.avisos[0].find(motivo), std::string::npos) << r.avisos[0];
+  EXPECT_EQ(criterio("Fotovoltaica")->superficieCubiertas, Valor(20.0));
 }
 
 // An insulation measure of each kind never costs less for more insulation: 0.1 to 30 cm in steps of

@@ -201,6 +201,8 @@ class Proyecto : public InstalacionesAuxiliar {
   double superficieNetaFachadas() const;
   double superficieBrutaCubiertas() const;
   double superficieNetaCubiertas() const;
+  // Of the roofs against outdoor air alone: the roofs that can hold solar modules.
+  double superficieNetaCubiertasAire() const;
   double superficieSuelos() const;
   double superficieSuelosTerreno() const;
   double superficieSuelosAire() const;

@@ -61,6 +61,7 @@ double Proyecto::superficieBrutaFachadas() const { return sumar(listadoFachadas(
 double Proyecto::superficieNetaFachadas() const { return sumar(listadoFachadas(), neta); }
 double Proyecto::superficieBrutaCubiertas() const { return sumar(listadoCubiertas(), bruta); }
 double Proyecto::superficieNetaCubiertas() const { return sumar(listadoCubiertas(), neta); }
+double Proyecto::superficieNetaCubiertasAire() const { return sumar(cerramientosDe("Cubierta", "aire"), neta); }
 double Proyecto::superficieSuelos() const { return sumar(listadoSuelos(), neta); }
 double Proyecto::superficieSuelosTerreno() const { return sumar(listadoSuelosTerreno(), neta); }
 double Proyecto::superficieSuelosAire() const { return sumar(listadoSuelosAire(), neta); }
