@@ -180,8 +180,10 @@ Story GeneraInforme::generaInforme() {
   // The trade-off behind the generated levels: every combination their search rated.
   if (datos.graficaConjuntos) {
     story.push_back(espacio(0.5 * cm));
-    story.push_back(maquetacion::Imagen::deBytes(externos::escenarios::graficaConjuntosPNG(*datos.graficaConjuntos, 760, 280),
-                                                 16 * cm, 16 * cm * 280 / 760, "gráfica de los conjuntos"));
+    using externos::escenarios::kAltoGraficaPx, externos::escenarios::kAnchoGraficaPx;
+    story.push_back(maquetacion::Imagen::deBytes(
+        externos::escenarios::graficaConjuntosPNG(*datos.graficaConjuntos, kAnchoGraficaPx, kAltoGraficaPx), 17 * cm,
+        17 * cm * kAltoGraficaPx / kAnchoGraficaPx, "gráfica de los conjuntos"));
   }
 
   // Levels in ascending key order, each from a new page but the first, which follows the plan's
