@@ -354,12 +354,10 @@ std::vector<Area> areasPaneles(const Figura& f) {
   if (f.filas <= 0 || f.columnas <= 0 || f.anchoPx <= 0 || f.altoPx <= 0) return areas;
   double leyenda = 0.0;
   bool conEjeDerecho = false;
-  // A character of a legend set in a given height takes about 0.65 of it.
-  const double porCaracter = f.alturaTextoPx ? 0.65 * *f.alturaTextoPx : anchoLeyendaCaracter;
   for (const auto& p : f.paneles) {
     const std::size_t n = std::min(p.leyenda.size(), p.eje.series.size());
     for (std::size_t k = 0; k < n; ++k)
-      leyenda = std::max(leyenda, anchoLeyendaFijo + porCaracter * static_cast<double>(comun::caracteresUtf8(p.leyenda[k])));
+      leyenda = std::max(leyenda, anchoLeyendaFijo + anchoLeyendaCaracter * static_cast<double>(comun::caracteresUtf8(p.leyenda[k])));
     conEjeDerecho = conEjeDerecho || p.ejeDerecho.has_value();
   }
   const double derecho = margenDerecho + leyenda + (conEjeDerecho ? anchoEjeDerecho : 0.0);

@@ -38,7 +38,7 @@ namespace {
 
 // The levels' stars and their bands: each star of a colour of its own, dark against its band.
 const char* const kColoresBandas[] = {"yellow", "orange", "limegreen"};
-const char* const kColoresNiveles[] = {"magenta", "red", "darkgreen"};
+const char* const kColoresNiveles[] = {"purple", "red", "green"};
 
 // Ticks of the price axis from 0 at the finest round step (1, 2, 2.5 or 5 times a power of ten) whose
 // labels, written as the add-on writes amounts, all fit side by side on the panel.
@@ -83,7 +83,8 @@ graficos::Figura figuraConjuntos(const PuntosConjuntos& puntosGrafica, int ancho
     frontera.y.push_back(e.ahorro);
   }
   panel.eje.series = {std::move(puntos), std::move(frontera)};
-  panel.leyenda = {_C("Combinaciones calificadas"), _C("Frontera de menor coste")};
+  // Short labels: the legend takes its room from the plot's width.
+  panel.leyenda = {_C("Combinaciones"), _C("Menor coste")};
   // A margin on every side, so that no star is cut at the plot's edge.
   const double ancho = std::max(costeMaximo, 1.0);
   const double desde = -0.03 * ancho, hasta = 1.06 * ancho;
