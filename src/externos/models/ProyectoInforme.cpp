@@ -320,7 +320,9 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   // as measures, never shown as a level.
   const auto generados = nivelesGenerados();
   const bool soloGenerados = plan_ || !generados.empty();
-  for (const auto& conjunto : p.inversos<it::ConjuntoMedidaMejora>("conjuntos")) {
+  // In the order the host's file holds them (its own sets, then the levels), in the session as after
+  // a reopen.
+  for (const auto& conjunto : p.conjuntosEnOrdenDelHost()) {
     if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
     const auto medidas = enOrdenDelAsistente(medidasDe(*conjunto, p, viviendas), *conjunto, *this);
     if (medidas.empty()) continue;
