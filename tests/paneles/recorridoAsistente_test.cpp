@@ -754,6 +754,29 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
   complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
   complemento::vg().proyecto.reset();
 
+  // The batch report of the saved file in the other language: the same plan, its names in that
+  // language (the saved state restored), the host's own set no level.
+  {
+    const std::string otro = complemento::idioma() == "en" ? "es" : "en";
+    const fs::path copia = carpeta / "otro" / "vivienda.tesk";
+    fs::create_directories(copia.parent_path());
+    fs::copy_file(ruta, copia);
+    const std::string orden = "TESK_IDIOMA=" + otro + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                              "' '" SIMULADOR_TESK "' informe '" + copia.string() + "' 2>&1";
+    FILE* f = ::popen(orden.c_str(), "r");
+    ASSERT_TRUE(f);
+    std::string salida;
+    char bufer[4096];
+    for (std::size_t n; (n = std::fread(bufer, 1, sizeof bufer, f)) > 0;) salida.append(bufer, n);
+    EXPECT_EQ(::pclose(f), 0) << salida;
+    const auto catalogo = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", otro);
+    const auto enOtro = [&](const char* texto) { return otro == "es" ? std::string(texto) : catalogo.t.traducir(texto); };
+    EXPECT_NE(salida.find(enOtro("Nivel") + " 1"), std::string::npos) << salida;
+    const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", copia.parent_path() / "vivienda_Orvel.pdf");
+    EXPECT_NE(texto.find(enOtro("Nivel") + " 2: " + enOtro("Climatización bombas de calor")), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(enOtro("NIVEL 1: ")), std::string::npos) << "the host's own set is no level";
+  }
+
   principal = asistenteSobre(ruta);
   barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   const std::string reabierto = informe(*barra);
