@@ -1,6 +1,8 @@
 #include "externos/asistentes/WizardConjuntos.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 
@@ -71,15 +73,17 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent, const Proyecto& proyecto)
         ++fila;
       }
   }
-  // Every text whole: each column as wide as its widest cell or its heading.
+  // Every text whole: each column as wide as its widest cell or its heading, the list as wide as its
+  // columns, with room for ten rows beside the heading.
+  int ancho = 0;
   for (int k = 0; k < lista->GetColumnCount(); ++k) {
     lista->SetColumnWidth(k, wxLIST_AUTOSIZE);
     const int celdas = lista->GetColumnWidth(k);
     lista->SetColumnWidth(k, wxLIST_AUTOSIZE_USEHEADER);
     lista->SetColumnWidth(k, std::max(celdas, lista->GetColumnWidth(k)) + 8);
+    ancho += lista->GetColumnWidth(k);
   }
-  // Room for ten rows beside the heading.
-  lista->SetMinSize(wxSize(-1, 11 * (GetCharHeight() + 8)));
+  lista->SetMinSize(wxSize(ancho + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4, 11 * (GetCharHeight() + 8)));
   auto* caja = new wxBoxSizer(wxVERTICAL);
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
   caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
@@ -104,6 +108,11 @@ WizardConjuntos::WizardConjuntos(wxWindow* parent, const Proyecto& proyecto)
     b->Hide();
     b->Disable();
   }
+  // As wide as the list needs, within the display.
+  wxSize tamano = GetBestSize();
+  tamano.IncTo(GetSize());
+  tamano.DecTo(wxGetDisplaySize());
+  SetSize(tamano);
   Layout();
 }
 

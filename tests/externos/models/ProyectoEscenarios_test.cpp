@@ -290,7 +290,9 @@ TEST_F(Escenarios, LaGraficaMuestraCadaCombinacionLaFronteraLasBandasYLosNiveles
     EXPECT_EQ(panel.leyenda.at(estrella), complemento::_C("Nivel") + " " + std::to_string(n + 1));
     ++estrella;
   }
-  EXPECT_EQ(estrella, panel.eje.series.size());
+  // Then the bands' lines of the legend, which draw no point.
+  ASSERT_EQ(estrella + 3, panel.eje.series.size());
+  for (std::size_t n = 0; n < 3; ++n) EXPECT_EQ(panel.eje.series[estrella + n].color, panel.bandas[n].color);
   EXPECT_EQ(panel.leyenda.size(), panel.eje.series.size());
 }
 
