@@ -144,7 +144,7 @@ void generarEscenarios(std::ostream& os, externos::Proyecto& proyecto) {
   escribirEscenarios(proyecto, false, os);
 }
 
-std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
+std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os) {
   const auto proyecto = modelosBase::nuevo<externos::Proyecto>();
   proyecto->importarDeInterfazDeTesk();
   externos::CriterioMejora::creacionCriteriosDeMejora(*proyecto);
@@ -159,6 +159,11 @@ std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& o
        << (restauracion.avisos.empty() ? "" : " (salvo los datos ignorados de arriba)") << "\n";
   else
     os << "Criterios: los de omisión (el archivo no tiene estado guardado del complemento)\n";
+  return proyecto;
+}
+
+std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones) {
+  const auto proyecto = proyectoDelArchivo(os);
   proyecto->creacionConjuntosSegunEscenarios(nullptr);
   escribirEscenarios(*proyecto, combinaciones, os);
   return proyecto;

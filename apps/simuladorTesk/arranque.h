@@ -19,6 +19,10 @@ std::shared_ptr<externos::Proyecto> arrancarComplemento(std::ostream& os);
 // saving, its total and its measures with their prices; then the search's ratings.
 void generarEscenarios(std::ostream& os, externos::Proyecto& proyecto);
 
+// Without the graphical start-up: a new add-on project from the project open in the main window,
+// its criteria and saved state as the start-up makes them (the defaults, then the file's saved state,
+// which the output names, with what of it was skipped).
+std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os);
 // Without the graphical start-up: a new add-on project from the project open in the main window, its
 // criteria as the start-up makes them (the defaults, then the file's saved state, which the output
 // names), its scenario sets generated and printed as above, with `combinaciones` every combination

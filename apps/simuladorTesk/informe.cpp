@@ -1,16 +1,16 @@
 #include "informe.h"
 
+#include "arranque.h"
+
 #include "comun/ErrorComplemento.h"
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/Proyecto.h"
+#include "informe/frasesPlan.h"
 
 namespace simulador {
 
 bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proyecto) {
-  if (!proyecto) {
-    proyecto = modelosBase::nuevo<externos::Proyecto>();
-    proyecto->importarDeInterfazDeTesk();
-  }
+  if (!proyecto) proyecto = proyectoDelArchivo(os);
   generadorInforme::OpcionesInforme opciones;
   opciones.abrir = [&os](const std::filesystem::path& pdf) {
     try {
@@ -24,6 +24,10 @@ bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proye
     os << "Caso base no válido: " << informe.avisoCaso << "\n";
     return false;
   }
+  if (informe.nivelesDesfasados) {
+    os << "Informe no escrito: " << externos::motivoNivelesDesfasados() << " (simuladorTesk escenarios --informe)\n";
+    return false;
+  }
   for (const auto& aviso : informe.avisos) os << aviso << "\n";
   const generadorInforme::Datos& datos = informe.datos;
   os << "\n== Informe del plan de mejora ==\n";
@@ -34,6 +38,7 @@ bool escribirInforme(std::ostream& os, std::shared_ptr<externos::Proyecto> proye
     os << " " << clave << " % (" << nivel.listadoMedidas.size() << " medidas)";
   if (!proyecto->nivelesGenerados().empty()) os << ", los niveles generados";
   os << "\n";
+  for (const auto& frase : generadorInforme::frasesPlan(datos)) os << "Plan: " << frase << "\n";
   os << "Informe escrito en " << informe.filename.string() << "\n";
   return true;
 }

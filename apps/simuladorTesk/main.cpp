@@ -42,7 +42,9 @@
 //                                              tables of the folder (data/catalogo)
 //   simuladorTesk catalogo [archivo.db]        loads the materials database (the host's by default)
 //                                              into the add-on's catalogue records and lists it
-//   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file
+//   simuladorTesk informe <archivo>            the improvement-plan report PDF, written beside the file,
+//                                              of the add-on project with the file's saved state (its
+//                                              plan); levels older than its criteria: none, the reason
 //   simuladorTesk recorrido <archivo> <salida>  opens the file, imports it into the add-on's model,
 //                                              rates it, exports and saves it to <salida>, and compares
 //                                              the two files record by record

@@ -37,7 +37,7 @@ constexpr int kProgresoFinal = 99;
 
 const char* const kClavesConocidas[] = {"fachadas", "cubiertas", "forjados", "huecos", "proyecto",
                                          "puentesTermicos", "numViviendas", "seHanActualizadoCriterios",
-                                         "criterios", "conjuntosGenerados", "nombresGenerados"};
+                                         "criterios", "conjuntosGenerados", "nombresGenerados", "plan"};
 
 // Deepest nesting of arrays and objects in a JSON text (brackets inside strings passed over), found in
 // one pass before parsing: the parser's callback would also see it, but its handling of each closed
@@ -201,6 +201,13 @@ public:
       std::vector<std::string> avisos;
       proyecto_->recordarNombresGenerados(externos::nombres::nivelesDeJson(*it, avisos));
       for (const auto& a : avisos) aviso(a);
+    }
+    if (const auto it = doc.find("plan"); it != doc.end()) {
+      try {
+        proyecto_->recordarPlan(externos::plan::deJson(nlohmann::ordered_json(*it), "plan"));
+      } catch (const ErrorComplemento& e) {
+        aviso(comun::traducidoCon(_N("El plan de los niveles no se puede restaurar: {}"), {e.what()}));
+      }
     }
     if (barra_) barra_->Update(kProgresoFinal);
     return std::move(avisos_);

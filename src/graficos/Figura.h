@@ -56,6 +56,7 @@ struct Panel {
   std::optional<std::pair<double, double>> limitesX{};  // the data range of the panel when absent
   std::optional<std::vector<MarcaX>> marcasX{};         // automatic ticks when absent
   bool numerosX = true;                                 // horizontal tick labels drawn
+  std::string etiquetaX{};                              // title of the horizontal axis, under its labels
 };
 
 // One entry of the figure's own legend.

@@ -230,6 +230,8 @@ public:
     pl_.schr(0.0, escalaTexto_);
     if (!p.titulo.empty()) pl_.mtex("t", 0.8, 0.5, 0.5, p.titulo.c_str());
     if (!p.eje.etiqueta.empty()) pl_.mtex("l", 4.6, 0.5, 0.5, p.eje.etiqueta.c_str());
+    if (etiquetasX && !p.etiquetaX.empty())
+      pl_.mtex("b", 1.5 + 1.2 * static_cast<double>(lineasFormato(f_)) + 0.6, 0.5, 0.5, p.etiquetaX.c_str());
 
     if (p.ejeDerecho) {
       const auto [y2min, y2max] = rangoY(*p.ejeDerecho);
@@ -363,7 +365,9 @@ std::vector<Area> areasPaneles(const Figura& f) {
   const double etiquetasX = alturaLineaEtiqueta * (lineasFormato(f) + 1);
   for (std::size_t i = 0; i < f.paneles.size(); ++i) {
     const int fila = static_cast<int>(i) / f.columnas, columna = static_cast<int>(i) % f.columnas;
-    const double inferior = margenInferior + (muestraEtiquetasX(f, i) ? etiquetasX : 0.0) +
+    const bool rotulado = muestraEtiquetasX(f, i);
+    const double inferior = margenInferior + (rotulado ? etiquetasX : 0.0) +
+                            (rotulado && !f.paneles[i].etiquetaX.empty() ? alturaLineaEtiqueta : 0.0) +
                             (fila == f.filas - 1 ? alturaPie(f) : 0.0);
     const double x0 = columna * anchoCelda, y1 = 1.0 - fila * altoCelda;
     areas.push_back({x0 + margenIzquierdo / f.anchoPx, x0 + anchoCelda - derecho / f.anchoPx,

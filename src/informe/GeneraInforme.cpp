@@ -180,8 +180,10 @@ Story GeneraInforme::generaInforme() {
   // The trade-off behind the generated levels: every combination their search rated.
   if (datos.graficaConjuntos) {
     story.push_back(espacio(0.5 * cm));
-    story.push_back(maquetacion::Imagen::deBytes(externos::escenarios::graficaConjuntosPNG(*datos.graficaConjuntos, 760, 280),
-                                                 16 * cm, 16 * cm * 280 / 760, "gráfica de los conjuntos"));
+    using externos::escenarios::kAltoGraficaPx, externos::escenarios::kAnchoGraficaPx;
+    story.push_back(maquetacion::Imagen::deBytes(
+        externos::escenarios::graficaConjuntosPNG(*datos.graficaConjuntos, kAnchoGraficaPx, kAltoGraficaPx), 17 * cm,
+        17 * cm * kAltoGraficaPx / kAnchoGraficaPx, "gráfica de los conjuntos"));
   }
 
   // Levels in ascending key order, each from a new page but the first, which follows the plan's
@@ -198,13 +200,6 @@ Story GeneraInforme::generaInforme() {
     std::vector<RegistroMedida> datosMedidas;
     for (const auto& [_, m] : nivel.listadoMedidas) datosMedidas.push_back(m);
     anadir(tablaDescripcionDeLasMedidasTipoIntervencion(datosMedidas, clave, nivel.retornoInversion));
-    if (!nivel.nivelesCubiertos.empty()) {  // the levels this one makes pointless to offer, in one sentence
-      std::string frase = _C("No se ofrece el");
-      for (std::size_t i = 0; i < nivel.nivelesCubiertos.size(); ++i)
-        frase += (i ? " " + _C("ni el") + " " : " ") + _C("Nivel") + " " + std::to_string(nivel.nivelesCubiertos[i]);
-      story.push_back(piezas::P(frase + _C(": este conjunto ya ahorra más y no cuesta más que el más barato de su banda."),
-                                aspectoDocumento::calibriNegro));
-    }
     anadir(efectosPrevistosDeLasMedidas({.datosMedidas = datosMedidas, .texto = t.texto + _C(" Efectos previstos de las medidas")}));
     anadir(calificacionesEnergeticasEdificioCabecera(_C("Lográndose las siguientes calificaciones energéticas previstas:")));
     anadir(calificacionesEnergeticasEdificioObjeto(datosMedidas.back().calificaciones()));

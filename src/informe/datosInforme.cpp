@@ -266,29 +266,14 @@ json vectorAJson(const VectorEnergetico& v) {
 
 std::string textoClave(double k) { return comun::formato::textoFlotanteExacto(k); }
 
-externos::escenarios::Punto leerPunto(const json& j, const std::string& ruta) {
-  if (!j.is_array() || j.size() != 2) fallo(ruta, "se esperaba un par [coste, ahorro]");
-  return {numero(j[0], ruta + "[0]"), numero(j[1], ruta + "[1]")};
-}
-
-externos::escenarios::PuntosConjuntos leerGrafica(const json& j, const std::string& ruta) {
-  externos::escenarios::PuntosConjuntos g;
-  const json& calificadas = entrada(j, "calificadas", ruta);
-  if (!calificadas.is_array()) fallo(ruta + ".calificadas", "se esperaba una lista");
-  for (size_t i = 0; i < calificadas.size(); ++i)
-    g.calificadas.push_back(leerPunto(calificadas[i], ruta + ".calificadas[" + std::to_string(i) + "]"));
-  const json& niveles = entrada(j, "niveles", ruta);
-  if (!niveles.is_array() || niveles.size() != g.niveles.size()) fallo(ruta + ".niveles", "se esperaba una lista de tres");
-  for (size_t n = 0; n < g.niveles.size(); ++n)
-    if (!niveles[n].is_null()) g.niveles[n] = leerPunto(niveles[n], ruta + ".niveles[" + std::to_string(n) + "]");
-  return g;
-}
-
-json graficaAJson(const externos::escenarios::PuntosConjuntos& g) {
-  json calificadas = json::array(), niveles = json::array();
-  for (const auto& p : g.calificadas) calificadas.push_back(json::array({p.coste, p.ahorro}));
-  for (const auto& n : g.niveles) niveles.push_back(n ? json::array({n->coste, n->ahorro}) : json(nullptr));
-  return json{{"calificadas", std::move(calificadas)}, {"niveles", std::move(niveles)}};
+// A part of the data in the plan's own form (externos/models/planNiveles), its fault named by its path.
+template <class Leer>
+auto delPlan(const Leer& leer) {
+  try {
+    return leer();
+  } catch (const comun::ErrorComplemento& e) {
+    throw comun::ErrorComplemento(std::string("Datos del informe no válidos en ") + e.what());
+  }
 }
 
 }  // namespace
@@ -352,14 +337,6 @@ Datos datosDeJson(const json& j) {
                                                 leerVector(entrada(v, "vectorEnergetico", rr), rr + ".vectorEnergetico");
                                             n.vectorEnergeticoAhorros = leerVector(
                                                 entrada(v, "vectorEnergeticoAhorros", rr), rr + ".vectorEnergeticoAhorros");
-                                            if (const auto c = v.find("nivelesCubiertos"); c != v.end()) {
-                                              if (!c->is_array()) fallo(rr + ".nivelesCubiertos", "se esperaba una lista");
-                                              for (const json& x : *c) {
-                                                if (!x.is_number_integer() || x.get<int>() < 1 || x.get<int>() > 3)
-                                                  fallo(rr + ".nivelesCubiertos", "se esperaba un nivel del 1 al 3");
-                                                n.nivelesCubiertos.push_back(x.get<int>());
-                                              }
-                                            }
                                             leerListados(n, v, rr);
                                             if (v.contains("retornoInversion"))
                                               n.retornoInversion =
@@ -380,7 +357,10 @@ Datos datosDeJson(const json& j) {
     if (par[1].contains("nivel")) c.nivel = numero(par[1]["nivel"], rr + "[1].nivel");
     d.diccConjuntosPorSeparado.push_back(std::move(c));
   }
-  if (const auto g = j.find("graficaConjuntos"); g != j.end()) d.graficaConjuntos = leerGrafica(*g, r + ".graficaConjuntos");
+  if (const auto p = j.find("planNiveles"); p != j.end())
+    d.planNiveles = delPlan([&] { return externos::plan::nivelesDeJson(*p, r + ".planNiveles"); });
+  if (const auto g = j.find("graficaConjuntos"); g != j.end())
+    d.graficaConjuntos = delPlan([&] { return externos::plan::puntosDeJson(*g, r + ".graficaConjuntos"); });
   validar(d);
   return d;
 }
@@ -403,7 +383,6 @@ json aJson(const Datos& d) {
                {"tieneEnergiaRenovable", n.tieneEnergiaRenovable},
                {"vectorEnergetico", vectorAJson(n.vectorEnergetico)},
                {"vectorEnergeticoAhorros", vectorAJson(n.vectorEnergeticoAhorros)}};
-    if (!n.nivelesCubiertos.empty()) nivel["nivelesCubiertos"] = n.nivelesCubiertos;
     listadosAJson(nivel, n);
     if (n.retornoInversion) nivel["retornoInversion"] = *n.retornoInversion;
     escenarios[textoClave(k)] = std::move(nivel);
@@ -416,7 +395,8 @@ json aJson(const Datos& d) {
     separados.push_back(json::array({c.nombre, std::move(conjunto)}));
   }
   j["diccConjuntosPorSeparado"] = std::move(separados);
-  if (d.graficaConjuntos) j["graficaConjuntos"] = graficaAJson(*d.graficaConjuntos);
+  if (d.planNiveles) j["planNiveles"] = externos::plan::nivelesAJson(*d.planNiveles);
+  if (d.graficaConjuntos) j["graficaConjuntos"] = externos::plan::aJson(*d.graficaConjuntos);
   return j;
 }
 

@@ -18,6 +18,7 @@
 
 #include "complemento/precios.h"
 #include "complemento/tiposIntervencion.h"
+#include "externos/models/planNiveles.h"
 #include "externos/models/puntosConjuntos.h"
 
 namespace generadorInforme {
@@ -163,7 +164,6 @@ struct Nivel : ListadosElementos {
   VectorEnergetico vectorEnergetico;
   VectorEnergetico vectorEnergeticoAhorros;
   std::optional<double> retornoInversion;  // years: its cost over its yearly energy-cost saving; none without one
-  std::vector<int> nivelesCubiertos;  // levels (1–3) not offered: this one saves more for no more money
 };
 
 struct ConjuntoPorSeparado {
@@ -177,8 +177,9 @@ struct Datos {
   EdificioOriginal datosEdificioOriginal;
   std::map<double, Nivel> diccEscenarios;  // by level key, numerically (30 == 30.0)
   std::vector<ConjuntoPorSeparado> diccConjuntosPorSeparado;
-  // The cost–saving chart of the search that made the plan's levels; none when the levels are not
-  // a search's (the host's sets, or a project reopened since its generation).
+  // The status of each of the three levels of the generation that made the plan, and the cost–saving
+  // chart of its search; none when the levels are not a generation's (the host's own sets).
+  std::optional<externos::plan::Niveles> planNiveles;
   std::optional<externos::escenarios::PuntosConjuntos> graficaConjuntos;
 };
 

@@ -6,6 +6,7 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/pdf/funcionesPDF.h"
 #include "informe/GeneraInforme.h"
+#include "informe/frasesPlan.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "informe/piezasInforme.h"
@@ -86,9 +87,7 @@ Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<Conj
 Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
   auto introduccion = conSiguiente(P(_C("En el Plan de Actuaciones se realiza la propuesta de medidas, técnica y "
                                         "económicamente viables, según la información recogida en el informe de "
-                                        "Potencial de Mejora. Se agrupan en tres conjuntos de medidas, alternativos "
-                                        "entre sí, que alcanzan los siguientes niveles de mejora; la propiedad elige "
-                                        "el que prefiera:"),
+                                        "Potencial de Mejora, para los siguientes niveles de mejora:"),
                                      calibriNegro));
   Filas filas{
       {P(_C("<b>Nivel 1:</b>"), subtitulosNivelB),
@@ -96,8 +95,13 @@ Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
       {P(_C("<b>Nivel 2:</b>"), subtitulosNivelB), P(_C("Entre el 45-60%"), calibriNegro)},
       {P(_C("<b>Nivel 3:</b>"), subtitulosNivelB), P(_C("Superior al 60%"), calibriNegro)},
   };
-  return {introduccion, espacio(0.5 * cm),
-          std::make_shared<Tabla>(std::move(filas), enCm({4.3, 13}), Anchos{}, tablaNiveles)};
+  Story story{introduccion, espacio(0.5 * cm), std::make_shared<Tabla>(std::move(filas), enCm({4.3, 13}), Anchos{}, tablaNiveles)};
+  // What the plan holds: the sets offered, the levels not offered or not reached.
+  for (const auto& frase : frasesPlan(datos)) {
+    story.push_back(espacio(0.25 * cm));
+    story.push_back(P(dato(frase), calibriNegro));
+  }
+  return story;
 }
 
 Story GeneraInforme::tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2) {

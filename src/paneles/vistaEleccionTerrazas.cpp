@@ -207,15 +207,14 @@ void VistaEleccionTerrazas::crearConjuntos() {
   proyecto.creacionConjuntosSegunEscenarios(&dialogo);
 }
 
-void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
-  const FabricaVentana& fabrica = ventanaRegistrada("WizardConjuntos");
+bool VistaEleccionTerrazas::generarConjuntos() {
   auto& p = proyecto;
   if (!p.seHanActualizadoCriterios.verdad()) p.actualizacionCriterios();
-  if (!tomarDatos()) return;
+  if (!tomarDatos()) return false;
   const auto [datosCorrectos, mensajeError] = comprobarDatos();
   if (!datosCorrectos) {
     externos::mostrarMensajeError()(mensajeError, _C("Aviso"));
-    return;
+    return false;
   }
   if (p.conjuntosDeMejora) {
     for (const auto& c : *p.conjuntosDeMejora) c->medidas.clear();
@@ -232,7 +231,13 @@ void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
     externos::mostrarMensajeError()(_C("ATENCIÓN: Con las medidas de mejora escogidas no se lográn los niveles de "
                                        "ahorro en todos los niveles de priorización."),
                                     _C("Aviso"));
-  externos::MiFrame* ventana = fabrica(parent, p);
+  return true;
+}
+
+void VistaEleccionTerrazas::OnButtonVerConjuntos(wxCommandEvent&) {
+  const FabricaVentana& fabrica = ventanaRegistrada("WizardConjuntos");
+  if (!generarConjuntos()) return;
+  externos::MiFrame* ventana = fabrica(parent, proyecto);
   ventana->Show();
   ventana->MakeModal(true);
 }

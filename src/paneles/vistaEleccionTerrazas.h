@@ -58,10 +58,12 @@ public:
   void OnButtonCambiarCriterios(wxCommandEvent& event);
   // The generation under a progress dialog (destroyed when it ends, whether it failed or not).
   void crearConjuntos();
-  // Command: the criteria brought up to date unless the certifier changed them, the panel taken and
-  // checked (a refused entry or wrong data: the message, nothing else); then the earlier sets discarded, the sets
-  // generated and the sets wizard shown modal, with one warning when a scenario level is not reached.
-  // A failed generation passes on and opens nothing.
+  // The criteria brought up to date unless the certifier changed them, the panel taken and checked (a
+  // refused entry or wrong data: the message, nothing else, false); then the earlier sets discarded
+  // and the sets generated, with one warning when a scenario level is not reached. A failed
+  // generation passes on.
+  bool generarConjuntos();
+  // Command: generarConjuntos, then the sets wizard shown modal. A failed generation opens nothing.
   void OnButtonVerConjuntos(wxCommandEvent& event);
 
   wxWindow* parent;

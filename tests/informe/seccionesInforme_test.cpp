@@ -12,6 +12,7 @@
 #include "externos/pdf/funcionesPDF.h"
 #include "externos/models/Proyecto.h"
 #include "informe/GeneraInforme.h"
+#include "informe/frasesPlan.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "datosPrueba.h"
@@ -271,7 +272,10 @@ TEST_F(Secciones, ConsumoFinalPorVectorYServicio) {
 
 TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   const auto s = informe->medidasReduccionConsumoEnergiaPrimariaNoRenovable();
-  EXPECT_EQ(tipos(s), "P 0.50 T");
+  // The introduction, the levels' table, then a paragraph for each sentence of what the plan holds.
+  std::string esperados = "P 0.50 T";
+  for (std::size_t i = 0; i < frasesPlan(datos).size(); ++i) esperados += " 0.25 P";
+  EXPECT_EQ(tipos(s), esperados);
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{4.3, 13}));
   // The source text's missing accent is corrected as shown.
@@ -287,6 +291,45 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   EXPECT_EQ(fila(tc, 1)[0], "NIVEL 1: Descripción");
   EXPECT_NE(fila(tc, 3)[0].find("entre el 30% y el 45%"), std::string::npos);
   EXPECT_EQ(tc->estilo(), aspectoDocumento::tablaDescripcionDeLasMedias);
+}
+
+// What the plan's introduction says: the sets offered, each level not offered with the cheaper level
+// that covers it (its saving and price), each level not reached; a project without a set says so.
+TEST(FrasesPlan, DicenLoQueElPlanTiene) {
+  ASSERT_TRUE(preparado);
+  using externos::plan::Estado;
+  using externos::plan::NivelPlan;
+  const NivelPlan ofrecido2{Estado::Ofrecido, 56.3, 7140.0, std::nullopt, "Nivel 2", {}};
+  const NivelPlan ofrecido3{Estado::Ofrecido, 60.6, 16227.0, std::nullopt, "Nivel 3", {}};
+  const NivelPlan cubierto1{Estado::NoOfrecido, 35.5, 23159.81, 2, "", {}};
+  const NivelPlan sinAlcanzar{};
+  struct Caso {
+    std::vector<double> niveles;  // the keys of the levels the report shows
+    std::optional<externos::plan::Niveles> plan;
+    std::vector<std::string> frases;
+  } casos[] = {
+      {{}, std::nullopt, {"El proyecto no tiene ningún conjunto de medidas que alcance uno de los niveles de mejora."}},
+      {{30}, std::nullopt, {"Se ofrece un conjunto de medidas, el del Nivel 1."}},
+      {{45, 60},
+       externos::plan::Niveles{cubierto1, ofrecido2, ofrecido3},
+       {"Se ofrecen 2 conjuntos de medidas, alternativos entre sí, los del Nivel 2 y Nivel 3; la propiedad elige el que prefiera.",
+        "No se ofrece el Nivel 1 (su conjunto más barato: 35,5 %, 23.159,81 €): el Nivel 2 ahorra más y no cuesta más (56,3 %, 7.140,00 €)."}},
+      {{45},
+       externos::plan::Niveles{cubierto1, ofrecido2, sinAlcanzar},
+       {"Se ofrece un conjunto de medidas, el del Nivel 2.",
+        "No se ofrece el Nivel 1 (su conjunto más barato: 35,5 %, 23.159,81 €): el Nivel 2 ahorra más y no cuesta más (56,3 %, 7.140,00 €).",
+        "Ninguna combinación de las medidas alcanza el Nivel 3."}},
+      {{},
+       externos::plan::Niveles{sinAlcanzar, sinAlcanzar, sinAlcanzar},
+       {"No se ofrece ningún conjunto de medidas.", "Ninguna combinación de las medidas alcanza el Nivel 1.",
+        "Ninguna combinación de las medidas alcanza el Nivel 2.", "Ninguna combinación de las medidas alcanza el Nivel 3."}},
+  };
+  for (const auto& c : casos) {
+    Datos d;
+    for (const double k : c.niveles) d.diccEscenarios[k];
+    d.planNiveles = c.plan;
+    EXPECT_EQ(frasesPlan(d), c.frases);
+  }
 }
 
 // The total is the sum of the costs as shown, to the cent.

@@ -41,6 +41,8 @@
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/miWx/MiTextCtrl.h"
 #include "externos/models/conjuntos.h"
+#include "informe/GeneraInforme.h"
+#include "informe/maquetacion/ayudaMaquetacion.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -857,6 +859,97 @@ TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina)
   ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
   EXPECT_EQ(dialogos.vistos.size(), vistos);
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+}
+
+// The plan the certifier made is the plan the file keeps: the levels generated and reported, the
+// wizard closed with "Sí", the file saved and opened again, the report written again with the same
+// pointer clicks — the two reports' text the same, the not-offered level named with its cover. Then a
+// criterion switched off with the space bar: the report says the levels are out of date, and writes
+// nothing on "No"; on "Sí" the levels are generated again and the report written from them.
+class PlanTrasReabrir : public EnPantalla<::testing::Test> {};
+
+TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  std::vector<fs::path> informes;
+  const auto anteriorInforme = externos::abrirInforme();
+  externos::abrirInforme() = [&](const fs::path& pdf) { informes.push_back(pdf); };
+  Dialogos dialogos;
+  const auto informe = [&](miWx::BarraMandos& barra) {
+    const std::size_t antes = informes.size();
+    persona.clic(barra.buttonInforme);
+    return informes.size() > antes ? pruebasMaquetacion::ejecutar("pdftotext", "-layout", informes.back()) : std::string();
+  };
+
+  auto* principal = asistenteSobre(ruta);
+  auto* barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonVerConjuntos));
+  auto* conjuntos = abierta<externos::WizardConjuntos>();
+  ASSERT_TRUE(conjuntos);
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
+  const std::string enSesion = informe(*barra);
+  ASSERT_FALSE(enSesion.empty());
+  const std::string noOfrecido = comun::traducidoCon(complemento::_N("No se ofrece el {} (su conjunto más barato: {}): el {} ahorra más y no cuesta más ({})."),
+                                                     {_C("Nivel") + " 1", "", _C("Nivel") + " 2", ""});
+  EXPECT_NE(enSesion.find(noOfrecido.substr(0, noOfrecido.find('('))), std::string::npos) << enSesion;
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(principal));
+  complemento::vg().proyecto->proyectoInterfazTesk->tesk->saveTesk(ruta);
+  complemento::vg().proyecto.reset();
+
+  // The batch report of the saved file in the other language: the same plan, its names in that
+  // language (the saved state restored), the host's own set no level.
+  {
+    const std::string otro = complemento::idioma() == "en" ? "es" : "en";
+    const fs::path copia = carpeta / "otro" / "vivienda.tesk";
+    fs::create_directories(copia.parent_path());
+    fs::copy_file(ruta, copia);
+    const std::string orden = "TESK_IDIOMA=" + otro + " TESK_DIRECTORIO='" + complemento::pruebas::directorioTesk.string() +
+                              "' '" SIMULADOR_TESK "' informe '" + copia.string() + "' 2>&1";
+    FILE* f = ::popen(orden.c_str(), "r");
+    ASSERT_TRUE(f);
+    std::string salida;
+    char bufer[4096];
+    for (std::size_t n; (n = std::fread(bufer, 1, sizeof bufer, f)) > 0;) salida.append(bufer, n);
+    EXPECT_EQ(::pclose(f), 0) << salida;
+    const auto catalogo = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", otro);
+    const auto enOtro = [&](const char* texto) { return otro == "es" ? std::string(texto) : catalogo.t.traducir(texto); };
+    EXPECT_NE(salida.find(enOtro("Nivel") + " 1"), std::string::npos) << salida;
+    const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", copia.parent_path() / "vivienda_Orvel.pdf");
+    EXPECT_NE(texto.find(enOtro("Nivel") + " 2: " + enOtro("Climatización bombas de calor")), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(enOtro("NIVEL 1: ")), std::string::npos) << "the host's own set is no level";
+  }
+
+  principal = asistenteSobre(ruta);
+  barra = &dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  const std::string reabierto = informe(*barra);
+  EXPECT_EQ(reabierto, enSesion) << "the report after the reopen is the session's";
+  EXPECT_EQ(reabierto.find(generadorInforme::textosNivel(30).texto), std::string::npos) << "the host's own set is no level";
+
+  // A criterion switched off: out of date.
+  ASSERT_NO_FATAL_FAILURE(persona.clic(barra->buttonCambiarCriterios));
+  auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+  ASSERT_TRUE(criterios);
+  auto* bomba = hijoLlamado<wxCheckBox>(&criterios->pagina(), nombreControlCriterio(criterio("Climatización bombas de calor")->id(), "sePuedeMejorar"));
+  ASSERT_TRUE(bomba && bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.tabularHasta(bomba));
+  persona.tecla(WXK_SPACE);
+  ASSERT_FALSE(bomba->GetValue());
+  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*criterios->panelBotones).buttonGuardarCriterios));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  const std::size_t vistos = dialogos.vistos.size(), escritos = informes.size();
+  dialogos.respuestas.push_back(wxID_NO);
+  EXPECT_TRUE(informe(*barra).empty()) << "no report of levels out of date";
+  EXPECT_EQ(informes.size(), escritos);
+  ASSERT_EQ(dialogos.vistos.size(), vistos + 2);
+  EXPECT_EQ(dialogos.vistos[vistos].texto, externos::motivoNivelesDesfasados() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"));
+  EXPECT_NE(dialogos.vistos[vistos + 1].texto.find(_C("No se ha escrito el informe.")), std::string::npos);
+  dialogos.respuestas.push_back(wxID_YES);
+  const std::string nuevo = informe(*barra);
+  ASSERT_FALSE(nuevo.empty()) << "generated again, then written";
+  EXPECT_NE(nuevo, enSesion);
+  EXPECT_FALSE(complemento::vg().proyecto->nivelesDesfasados());
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+  externos::abrirInforme() = anteriorInforme;
 }
 
 // The road at scale: the house copied 20 times (or RECORRIDO_ESCALA times, by hand: 1000 gives 21 000

@@ -1,6 +1,10 @@
 #include "externos/asistentes/WizardConjuntos.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <algorithm>
 
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
@@ -69,13 +73,24 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent, const Proyecto& proyecto)
         ++fila;
       }
   }
+  // Every text whole: each column as wide as its widest cell or its heading, the list as wide as its
+  // columns, with room for ten rows beside the heading.
+  int ancho = 0;
+  for (int k = 0; k < lista->GetColumnCount(); ++k) {
+    lista->SetColumnWidth(k, wxLIST_AUTOSIZE);
+    const int celdas = lista->GetColumnWidth(k);
+    lista->SetColumnWidth(k, wxLIST_AUTOSIZE_USEHEADER);
+    lista->SetColumnWidth(k, std::max(celdas, lista->GetColumnWidth(k)) + 8);
+    ancho += lista->GetColumnWidth(k);
+  }
+  lista->SetMinSize(wxSize(ancho + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4, 11 * (GetCharHeight() + 8)));
   auto* caja = new wxBoxSizer(wxVERTICAL);
   caja->Add(staticTextTitulo, 0, wxEXPAND | wxALL, 10);
   caja->Add(lista, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   // The trade-off: every rated combination, the frontier, the bands and the offered levels.
-  if (const auto& b = proyecto.busqueda(); b && !b->calificadas.empty()) {
-    lista->SetMinSize(wxSize(760, 200));
-    grafica = new wxStaticBitmap(this, wxID_ANY, miWx::mapaDe(escenarios::figuraConjuntos(escenarios::puntosConjuntos(*b), 760, 280)),
+  if (const auto& plan = proyecto.plan(); plan && !plan->puntos.calificadas.empty()) {
+    grafica = new wxStaticBitmap(this, wxID_ANY,
+                                 miWx::mapaDe(escenarios::figuraConjuntos(plan->puntos, escenarios::kAnchoGraficaPx, escenarios::kAltoGraficaPx)),
                                  wxDefaultPosition, wxDefaultSize, 0, "grafica");
     caja->Add(grafica, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
   }
@@ -85,7 +100,7 @@ PanelConjuntos::PanelConjuntos(wxWindow* parent, const Proyecto& proyecto)
 WizardConjuntos::WizardConjuntos(wxWindow* parent, const Proyecto& proyecto)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto](wxWindow* p) { return new PanelConjuntos(p, proyecto); },
                                    .title = _C("Conjuntos de medidas de mejora"),
-                                   .size = wxSize(1140, 620)}) {
+                                   .size = wxSize(1140, 900)}) {
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
   for (wxWindow* b :
        {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),
@@ -93,6 +108,11 @@ WizardConjuntos::WizardConjuntos(wxWindow* parent, const Proyecto& proyecto)
     b->Hide();
     b->Disable();
   }
+  // As wide as the list needs, within the display.
+  wxSize tamano = GetBestSize();
+  tamano.IncTo(GetSize());
+  tamano.DecTo(wxGetDisplaySize());
+  SetSize(tamano);
   Layout();
 }
 

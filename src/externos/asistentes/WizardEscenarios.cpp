@@ -44,10 +44,21 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
   try {
     generadorInforme::OpcionesInforme opciones;
     opciones.abrir = abrirInforme();
-    const InformeProyecto informe = escribirInformeProyecto(proyecto, std::move(opciones));
+    InformeProyecto informe = escribirInformeProyecto(proyecto, opciones);
     if (!informe.casoValido) {
       mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
       return;
+    }
+    // Levels older than the criteria or the building: generated again when the certifier agrees,
+    // else no report.
+    if (informe.nivelesDesfasados) {
+      if (!preguntarSiNo()(motivoNivelesDesfasados() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"),
+                           _C("Aviso"))) {
+        mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados(), _C("Aviso"));
+        return;
+      }
+      if (!panel().generarConjuntos()) return;
+      informe = escribirInformeProyecto(proyecto, std::move(opciones));
     }
     // The host's measure sets the report had to leave out, each with why.
     std::string avisos;

@@ -1,6 +1,7 @@
 #include "externos/asistentes/informeProyecto.h"
 
 #include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
 #include "externos/models/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
@@ -9,6 +10,11 @@ namespace externos {
 AbrirInforme& abrirInforme() {
   static AbrirInforme f = generadorInforme::abrirConAplicacionAsociada;
   return f;
+}
+
+std::string motivoNivelesDesfasados() {
+  return complemento::_C("Los niveles de mejora se generaron con otros criterios o datos del edificio y ya no "
+                         "corresponden a los actuales: hay que generarlos de nuevo antes de escribir el informe.");
 }
 
 generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, generadorInforme::OpcionesInforme opciones) {
@@ -28,6 +34,7 @@ InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::Op
     r.avisoCaso = p.mensajeAvisoDatosEdificio().str();
     return r;
   }
+  if ((r.nivelesDesfasados = proyecto.nivelesDesfasados())) return r;
   p.importarDeTeskConjuntos();
   r.avisos = p.avisosConjuntos;
   r.datos = generadorInforme::datosDeJson(proyecto.datosInforme());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 
 #include "complemento/constantesEntorno.h"
@@ -280,33 +281,39 @@ void Proyecto::importarDeInterfazDeTesk() {
   nombreArchivo = nombreSinExtension(host.filename);
 }
 
-nlohmann::ordered_json Proyecto::estadoGuardado() const {
+namespace {
+
+// What the certifier decided: per element, window, bridge and criterion, the dwellings and the
+// insulation positions (the saved state's sections other than the generation's), in the state's order.
+nlohmann::ordered_json decisiones(const Proyecto& proyecto) {
   nlohmann::ordered_json doc;
-  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  const Valor yo(std::const_pointer_cast<Model>(proyecto.shared_from_this()));
+  const auto huecos = proyecto.huecos();
+  const auto criteriosMejora = proyecto.criteriosMejora();
   doc["fachadas"] = estadosDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}}), Fachada::restaurables());
   doc["cubiertas"] = estadosDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}), Cubierta::restaurables());
   doc["forjados"] = estadosDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}), Forjado::restaurables());
-  auto estadoHuecos = estadosDe(huecos(), Hueco::restaurables());
-  for (const auto& h : huecos())
-    for (const auto& c : criteriosMejora())
+  auto estadoHuecos = estadosDe(huecos, Hueco::restaurables());
+  for (const auto& h : huecos)
+    for (const auto& c : criteriosMejora)
       if (c->nombreAtributo.esTexto())
         for (const auto& n : Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
           if (const auto v = h->buscarValor(n)) estadoHuecos[claveDe(h->nombre)][n] = comun::aJson(*v);
   doc["huecos"] = std::move(estadoHuecos);
-  doc["numViviendas"] = comun::aJson(numViviendas);
-  doc["seHanActualizadoCriterios"] = comun::aJson(seHanActualizadoCriterios);
-  auto proyecto = nlohmann::ordered_json::object();
-  for (const auto& m : flagsAislamiento()) proyecto[m] = comun::aJson(valor(m));
-  doc["proyecto"] = std::move(proyecto);
+  doc["numViviendas"] = comun::aJson(proyecto.numViviendas);
+  doc["seHanActualizadoCriterios"] = comun::aJson(proyecto.seHanActualizadoCriterios);
+  auto flags = nlohmann::ordered_json::object();
+  for (const auto& m : Proyecto::flagsAislamiento()) flags[m] = comun::aJson(proyecto.valor(m));
+  doc["proyecto"] = std::move(flags);
   auto puentes = nlohmann::ordered_json::object();
-  for (const auto& p : puentesTermicos()) {
+  for (const auto& p : proyecto.puentesTermicos()) {
     nlohmann::ordered_json estado{{"esBalcon", comun::aJson(p->esBalcon)}};
     if (!p->longitudBalcon.esNada()) estado["longitudBalcon"] = comun::aJson(p->longitudBalcon);
     puentes[claveDe(p->nombre)] = std::move(estado);
   }
   doc["puentesTermicos"] = std::move(puentes);
   auto criterios = nlohmann::ordered_json::object();
-  for (const auto& c : criteriosMejora()) {
+  for (const auto& c : criteriosMejora) {
     auto estado = nlohmann::ordered_json::object();
     // Flags as "1" and "0", the form the restore reads back.
     for (const auto& m : CriterioMejora::restaurables()) {
@@ -316,6 +323,13 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
     criterios[claveDe(c->clave.esTexto() ? c->clave : c->parametro)] = std::move(estado);
   }
   doc["criterios"] = std::move(criterios);
+  return doc;
+}
+
+}  // namespace
+
+nlohmann::ordered_json Proyecto::estadoGuardado() const {
+  nlohmann::ordered_json doc = decisiones(*this);
   auto generados = nlohmann::ordered_json::array();
   for (const auto& c : conjuntosInterfazGenerados_) generados.push_back(claveDe(c->nombre));
   for (const Valor& h : nivelesGuardados_) generados.push_back(claveDe(tesk::atributo(h, "nombre")));
@@ -327,7 +341,26 @@ nlohmann::ordered_json Proyecto::estadoGuardado() const {
     for (const auto& n : nombresGuardados_)
       if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) nombrados.push_back(n);
   doc["nombresGenerados"] = nombres::aJson(nombrados);
+  if (plan_) doc["plan"] = plan::aJson(*plan_);
   return doc;
+}
+
+std::optional<std::string> Proyecto::huellaDatos() const {
+  const auto puente = proyectoInterfazTesk ? proyectoInterfazTesk->tesk.get() : nullptr;
+  if (!puente || !puente->datosEdificio || !puente->datosEdificio->datosResultados || !puente->getCasoValido())
+    return std::nullopt;
+  // The base rating to the last bit: any change of the building the engine reads moves it.
+  char base[64];
+  std::snprintf(base, sizeof base, "%a", puente->datosEdificio->datosResultados->numero("enPrimNoRen"));
+  auto leidos = decisiones(*this);
+  leidos.erase("seHanActualizadoCriterios");  // whether the lists were brought up to date, not what they hold
+  return plan::huella(leidos.dump() + base);
+}
+
+bool Proyecto::nivelesDesfasados() const {
+  if (!plan_) return false;
+  const auto actual = huellaDatos();
+  return actual && *actual != plan_->huella;
 }
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "externos/models/busquedaConjuntos.h"
 #include "externos/models/nombresGenerados.h"
+#include "externos/models/planNiveles.h"
 #include "externos/models/restaurables.h"
 #include "modelosBase/Model.h"
 
@@ -92,9 +93,18 @@ class Proyecto : public modelosBase::Model {
 
   // The saved state: what the certifier decided per element, criterion and bridge (every member the
   // restore may write), keyed by element name, criterion key (`clave`) or bridge name, the names
-  // of the measure sets the scenario generation made ("conjuntosGenerados") and what those names and
-  // their measures' are made of ("nombresGenerados", nombres::NivelNombrado).
+  // of the measure sets the scenario generation made ("conjuntosGenerados"), what those names and
+  // their measures' are made of ("nombresGenerados", nombres::NivelNombrado) and the plan of the
+  // levels ("plan", plan::Plan) while the project holds one.
   nlohmann::ordered_json estadoGuardado() const;
+  // The plan of the last generation, or the one a saved state kept: none before either.
+  const std::optional<plan::Plan>& plan() const { return plan_; }
+  void recordarPlan(plan::Plan p) { plan_ = std::move(p); }
+  // The fingerprint of what a generation reads: the criteria, the certifier's decisions on the
+  // elements, bridges and dwellings, and the rated base building (none while it is not rated).
+  std::optional<std::string> huellaDatos() const;
+  // The plan's levels were made from other criteria or building data than the project's now.
+  bool nivelesDesfasados() const;
   // The generated names a saved state holds: kept to be saved again while their levels stay, and to
   // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
   void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
@@ -136,7 +146,8 @@ class Proyecto : public modelosBase::Model {
   // them, else the best set of each band). Throws comun::ErrorComplemento when the project is not
   // imported or rated, or a temporary set cannot be rated.
   nlohmann::ordered_json datosInforme() const;
-  // The interface sets of the reached levels of the last generation still in the interface project.
+  // The interface sets of the offered levels still in the interface project: the last generation's,
+  // or those read from the host's sets that are levels of an earlier session.
   std::set<const interfazTesk::ConjuntoMedidaMejora*> nivelesGenerados() const;
 
 private:
@@ -146,6 +157,7 @@ private:
   std::vector<comun::Valor> nivelesGuardados_;
   std::vector<nombres::NivelNombrado> nombresGuardados_;
   std::optional<escenarios::Busqueda> busqueda_;
+  std::optional<plan::Plan> plan_;
 };
 
 }  // namespace externos

@@ -16,6 +16,7 @@
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
 #include "externos/models/elementos.h"
+#include "externos/models/graficaConjuntos.h"
 #include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -130,6 +131,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
   conjuntosDeMejora.emplace();
   anteriores.deshacer(*conjuntosDeMejora);
   busqueda_.reset();
+  plan_.reset();
   Hechos hechos;
   try {
     it::Proyecto& p = *proyectoInterfazTesk;
@@ -180,6 +182,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
     temporal->borrarMedidas();
     temporal->delete_();
 
+    std::array<std::string, escenarios::kNiveles.size()> nombresOfrecidos;
     for (std::size_t n = 0; n < escenarios::kNiveles.size(); ++n) {
       const nombres::NombreGenerado nombreNivel{nombres::clave(complemento::_N("Nivel")), nombres::literal(" " + std::to_string(n + 1))};
       const Valor nombre(nombres::mostrado(nombreNivel));
@@ -200,6 +203,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
       auto interfaz = it::ConjuntoMedidaMejora::crear();
       hechos.interfaz.push_back(interfaz);
       interfaz->nombre = nombre;
+      nombresOfrecidos[n] = nombre.str();
       nombres::marcar(*interfaz, nombreNivel);
       interfaz->proyecto = proyectoInterfazTesk;
       conjunto->conjuntoInterfazTesk = interfaz;
@@ -233,10 +237,16 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
         }
       }
     }
+    // The plan as the saved state keeps it: the criteria by their keys, and what they were read from.
+    std::vector<std::string> claves;
+    for (const auto& c : lista) claves.push_back(ct::texto(c.criterio->clave.esTexto() ? c.criterio->clave : c.criterio->parametro));
+    plan_ = plan::Plan{plan::deBusqueda(*busqueda_, claves, nombresOfrecidos), escenarios::puntosConjuntos(*busqueda_),
+                       huellaDatos().value_or("")};
     if (barraProgreso) barraProgreso->Update(100);
   } catch (...) {
     hechos.deshacer(*conjuntosDeMejora);
     busqueda_.reset();
+    plan_.reset();
     throw;
   }
   conjuntosInterfazGenerados_ = std::move(hechos.interfaz);

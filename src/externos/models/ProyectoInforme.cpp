@@ -17,7 +17,6 @@
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
-#include "externos/models/graficaConjuntos.h"
 #include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -280,6 +279,10 @@ std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
       if (c->esEscenario.verdad() && c->estaCalculado.verdad() && c->conjuntoInterfazTesk &&
           c->conjuntoInterfazTesk->proyecto.get() == proyectoInterfazTesk)
         r.insert(c->conjuntoInterfazTesk.get());
+  if (proyectoInterfazTesk)
+    for (const auto& c : proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos"))
+      for (const Valor& h : nivelesGuardados_)
+        if (c->conjuntoTesk.mismoObjeto(h)) r.insert(c.get());
   return r;
 }
 
@@ -313,8 +316,13 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   json porSeparado = json::array();
   std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
   std::map<const it::ConjuntoMedidaMejora*, size_t> primeraPorSeparado;  // a set's first measure rated alone
+  // With a plan, its levels alone are the report's: the certifier's own sets are rated and priced
+  // as measures, never shown as a level.
   const auto generados = nivelesGenerados();
-  for (const auto& conjunto : p.inversos<it::ConjuntoMedidaMejora>("conjuntos")) {
+  const bool soloGenerados = plan_ || !generados.empty();
+  // In the order the host's file holds them (its own sets, then the levels), in the session as after
+  // a reopen.
+  for (const auto& conjunto : p.conjuntosEnOrdenDelHost()) {
     if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
     const auto medidas = enOrdenDelAsistente(medidasDe(*conjunto, p, viviendas), *conjunto, *this);
     if (medidas.empty()) continue;
@@ -327,7 +335,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     std::vector<const Medida*> todas;
     for (const Medida& m : medidas) todas.push_back(&m);
     const double corte = reduccion(base.numero("enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
-    if (!generados.empty() && !generados.count(conjunto.get())) continue;
+    if (soloGenerados && !generados.count(conjunto.get())) continue;
     const auto banda = escenarios::banda(corte);
     const int clave = banda ? static_cast<int>(escenarios::kNiveles[*banda]) : 0;
     if (banda && (!mejores.count(clave) || corte > mejores[clave].first)) mejores[clave] = {corte, conjunto};
@@ -358,14 +366,6 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
       const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
       if (ahorro > 0.0) nivel["retornoInversion"] = coste / ahorro;
     }
-    // The generated levels this one covers: not offered, since it saves more for no more money.
-    json cubiertos = json::array();
-    if (generados.count(elegido.second.get()))
-      for (const auto& c : *conjuntosDeMejora)
-        if (const auto b = escenarios::banda(numero(c->nivel));
-            b && c->cubiertoPor.esNumero() && escenarios::kNiveles[static_cast<std::size_t>(c->cubiertoPor.numero()) - 1] == banda)
-          cubiertos.push_back(static_cast<int>(*b) + 1);
-    if (!cubiertos.empty()) nivel["nivelesCubiertos"] = std::move(cubiertos);
     auto [vector, ahorros] = vectores([&](const std::string& c) { return base.numero(c); },
                                       [&](const std::string& c) { return ultimo->dato(c); });
     nivel["vectorEnergetico"] = std::move(vector);
@@ -380,14 +380,10 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   datos["diccEscenarios"] = std::move(niveles);
   listados(datos["datosEdificioOriginal"], envolvente);
   datos["diccConjuntosPorSeparado"] = std::move(porSeparado);
-  // The trade-off behind the generated levels: what the chart of their search draws. A project
-  // reopened since has the levels and not the search.
-  if (busqueda_ && !busqueda_->calificadas.empty() && !generados.empty()) {
-    const escenarios::PuntosConjuntos puntos = escenarios::puntosConjuntos(*busqueda_);
-    json calificadas = json::array(), enNiveles = json::array();
-    for (const auto& e : puntos.calificadas) calificadas.push_back(json::array({e.coste, e.ahorro}));
-    for (const auto& n : puntos.niveles) enNiveles.push_back(n ? json::array({n->coste, n->ahorro}) : json(nullptr));
-    datos["graficaConjuntos"] = json{{"calificadas", std::move(calificadas)}, {"niveles", std::move(enNiveles)}};
+  // The plan: each level's status, and the trade-off its search drew, in the session or reopened.
+  if (plan_) {
+    datos["planNiveles"] = plan::nivelesAJson(plan_->niveles);
+    if (!plan_->puntos.calificadas.empty()) datos["graficaConjuntos"] = plan::aJson(plan_->puntos);
   }
   return datos;
 }

@@ -137,11 +137,15 @@ class Buscador {
     return std::any_of(mejores_.begin(), mejores_.end(), [&](const auto& m) { return !m || mejorQue(nodo, m->first); });
   }
 
-  // The highest band above b whose cheapest costs no more than b's.
+  // Of the bands above b whose cheapest costs no more than b's, the one whose cheapest costs least
+  // (on a tie the higher, which saves more): a level itself offered.
   std::optional<std::size_t> cubridor(std::size_t b) const {
+    std::optional<std::size_t> r;
     for (std::size_t a = kNiveles.size(); a-- > b + 1;)
-      if (mejores_[a] && mejores_[a]->first.centimos <= mejores_[b]->first.centimos) return a;
-    return std::nullopt;
+      if (mejores_[a] && mejores_[a]->first.centimos <= mejores_[b]->first.centimos &&
+          (!r || mejores_[a]->first.centimos < mejores_[*r]->first.centimos))
+        r = a;
+    return r;
   }
 
   const Calificador& calificar_;

@@ -50,8 +50,8 @@ struct Eleccion {
 
 struct Nivel {
   Eleccion eleccion;  // the cheapest combination of the band
-  // A higher band whose cheapest set costs as little or less (the highest such): this level is then
-  // not offered, since that one saves more for no more money.
+  // A higher band whose cheapest set costs as little or less (the cheapest such, the higher on a tie):
+  // this level is then not offered, since that one saves more for no more money.
   std::optional<std::size_t> cubiertoPor;
 };
 

@@ -122,6 +122,8 @@ std::vector<std::shared_ptr<it::Instalacion>> instalacionesAnadidas(const it::Me
   for (const auto& g : grupos)
     for (const auto& nueva : g.listadoEquipos_CM)
       if (!recortada(*nueva)) r.push_back(nueva);
+  // In the order they were put in: that of the criteria the measure is named after.
+  std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
   return r;
 }
 

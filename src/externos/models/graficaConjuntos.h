@@ -12,6 +12,9 @@
 
 namespace externos::escenarios {
 
+// The chart's size in pixels, in the sets wizard and on the report's page.
+inline constexpr int kAnchoGraficaPx = 1000, kAltoGraficaPx = 420;
+
 // What the chart of that search draws.
 PuntosConjuntos puntosConjuntos(const Busqueda& busqueda);
 

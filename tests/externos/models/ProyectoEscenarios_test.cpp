@@ -227,9 +227,12 @@ TEST_F(Escenarios, LosNivelesSonLosMasBaratosDeTodasLasCombinacionesYNoEstanDomi
         EXPECT_EQ(b.niveles[n]->eleccion.opciones, referencia[n]->opciones);
         EXPECT_EQ(porCoste[n]->eleccion.opciones, referencia[n]->opciones);
         EXPECT_EQ(porCoste[n]->cubiertoPor, b.niveles[n]->cubiertoPor);
+        // Covered by the cheapest higher level that costs no more (the higher on a tie).
         std::optional<std::size_t> cubre;
         for (std::size_t a = n + 1; a < 3; ++a)
-          if (referencia[a] && centimos(referencia[a]->coste) <= centimos(referencia[n]->coste)) cubre = a;
+          if (referencia[a] && centimos(referencia[a]->coste) <= centimos(referencia[n]->coste) &&
+              (!cubre || centimos(referencia[a]->coste) <= centimos(referencia[*cubre]->coste)))
+            cubre = a;
         EXPECT_EQ(b.niveles[n]->cubiertoPor, cubre);
         if (cubre) {
           EXPECT_EQ(conjunto.cubiertoPor, Valor(static_cast<std::int64_t>(*cubre + 1)));
@@ -287,7 +290,9 @@ TEST_F(Escenarios, LaGraficaMuestraCadaCombinacionLaFronteraLasBandasYLosNiveles
     EXPECT_EQ(panel.leyenda.at(estrella), complemento::_C("Nivel") + " " + std::to_string(n + 1));
     ++estrella;
   }
-  EXPECT_EQ(estrella, panel.eje.series.size());
+  // Then the bands' lines of the legend, which draw no point.
+  ASSERT_EQ(estrella + 3, panel.eje.series.size());
+  for (std::size_t n = 0; n < 3; ++n) EXPECT_EQ(panel.eje.series[estrella + n].color, panel.bandas[n].color);
   EXPECT_EQ(panel.leyenda.size(), panel.eje.series.size());
 }
 
@@ -433,14 +438,16 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
       EXPECT_EQ(enPlan, enConjunto) << clave;
       EXPECT_NEAR(listado[std::to_string(listado.size())]["porcEnPrimNoRen"].get<double>(),
                   c->porcReduccionEnPrimNoRen.numero(), 1e-6);
-      // The levels it covers, which the plan says are not offered.
-      nlohmann::json cubiertos = nlohmann::json::array();
-      for (std::size_t n = 0; n < 3; ++n)
-        if ((*proyecto->conjuntosDeMejora)[n]->cubiertoPor == Valor(static_cast<std::int64_t>(escenarios::banda(c->nivel.numero()).value() + 1)))
-          cubiertos.push_back(n + 1);
-      EXPECT_EQ(d["diccEscenarios"][clave].value("nivelesCubiertos", nlohmann::json::array()), cubiertos) << clave;
     }
     EXPECT_EQ(d["diccEscenarios"].size(), niveles.size());
+    // Every level's status, as the sets say it: offered, not offered with the level that covers it,
+    // not reached.
+    for (std::size_t n = 0; n < 3; ++n) {
+      const auto& c = *(*proyecto->conjuntosDeMejora)[n];
+      const auto& p = d["planNiveles"][n];
+      EXPECT_EQ(p["estado"], !c.estaCalculado.verdad() ? "no alcanzado" : c.cubiertoPor.esNumero() ? "no ofrecido" : "ofrecido") << n;
+      EXPECT_EQ(p.value("cubiertoPor", 0), c.cubiertoPor.esNumero() ? c.cubiertoPor.entero() : 0) << n;
+    }
   };
 
   proyecto->creacionConjuntosSegunEscenarios();
@@ -452,7 +459,7 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
   EXPECT_EQ(medida(d, " - SATE en fachadas")["presupuestoMedida"], 9800.0) << "the host's own set, from its cost row";
   plan(d);
-  EXPECT_EQ(d["diccEscenarios"]["60"]["nivelesCubiertos"], nlohmann::json::array({1})) << "level 3 saves more than the façades";
+  EXPECT_EQ(d["planNiveles"][0]["cubiertoPor"], 2) << "level 2 saves more than the façades, and costs least";
 
   deNuevo();
   for (const char* nombre : {"Climatización bombas de calor", "Aerotermia"}) criterio(nombre)->sePuedeMejorar = Valor(false);

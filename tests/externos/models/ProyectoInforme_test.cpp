@@ -203,9 +203,9 @@ TEST_F(DatosInformeProyecto, NivelesGeneradosEnElOrdenDelAsistente) {
     }
 }
 
-// The generation's search goes with the report's data as the points of its chart while the project
-// holds it; the host's own sets, and a project reopened since (its levels saved, its search gone), give
-// none.
+// The generation's search goes with the report's data as the points of its chart, kept by the saved
+// state: the host's own sets give none, and a project reopened since gives the same data whole — its
+// levels, their statuses and measures, the chart — never the host's own set as a level.
 TEST_F(DatosInformeProyecto, LaGraficaVaConLaBusquedaDeLosNivelesGenerados) {
   EXPECT_FALSE(datos().contains("graficaConjuntos")) << "the host's own sets";
   CriterioMejora::creacionCriteriosDeMejora(*proyecto);
@@ -233,10 +233,15 @@ TEST_F(DatosInformeProyecto, LaGraficaVaConLaBusquedaDeLosNivelesGenerados) {
   proyecto->proyectoInterfazTesk->saveArchivoTesk(ruta);
   deNuevo(ruta);
   std::filesystem::remove(ruta);
+  CriterioMejora::creacionCriteriosDeMejora(*proyecto);  // as the start-up, before the restore
   EXPECT_TRUE(complemento::getDiccInformacionExtra(*proyecto).encontrado);
   const json reabierto = datos();
+  EXPECT_FALSE(proyecto->nivelesDesfasados());
   EXPECT_FALSE(reabierto["diccEscenarios"].empty()) << "the saved levels";
-  EXPECT_FALSE(reabierto.contains("graficaConjuntos"));
+  EXPECT_EQ(reabierto["planNiveles"], d["planNiveles"]);
+  EXPECT_EQ(reabierto["graficaConjuntos"], d["graficaConjuntos"]);
+  EXPECT_EQ(reabierto["diccEscenarios"], d["diccEscenarios"]);
+  EXPECT_EQ(reabierto, d);
 }
 
 // A repeated name takes the next number no element's key holds, also when an element is itself named

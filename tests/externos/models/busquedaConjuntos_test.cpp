@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -224,11 +225,17 @@ TEST(BusquedaConjuntos, CoincideConLaRespuestaExhaustivaEnListasConAhorrosQueInt
         EXPECT_EQ(banda(e.ahorro), b);
         EXPECT_EQ(std::llround(e.coste * 100.0), centimos(e.opciones));
         masCaro = std::max(masCaro, centimos(e.opciones));
-        // Not offered exactly when a higher band's cheapest costs as little or less: the highest such.
+        // Not offered exactly when a higher band's cheapest costs as little or less: covered by the
+        // cheapest such, the higher on a tie.
         std::optional<std::size_t> cubre;
         for (std::size_t a = b + 1; a < 3; ++a)
-          if (referencia[a] && centimos(*referencia[a]) <= centimos(*referencia[b])) cubre = a;
+          if (referencia[a] && centimos(*referencia[a]) <= centimos(*referencia[b]) &&
+              (!cubre || centimos(*referencia[a]) <= centimos(*referencia[*cubre])))
+            cubre = a;
         EXPECT_EQ(r.niveles[b]->cubiertoPor, cubre);
+        if (cubre) {
+          EXPECT_FALSE(r.niveles[*cubre]->cubiertoPor) << "the covering level is itself offered";
+        }
       }
       // Offered levels cost more as they save more.
       std::optional<std::int64_t> anterior;
@@ -239,9 +246,20 @@ TEST(BusquedaConjuntos, CoincideConLaRespuestaExhaustivaEnListasConAhorrosQueInt
         }
         anterior = centimos(nivel->eleccion.opciones);
       }
-      // In cost order nothing dearer than the dearest level is rated once every band is reached.
-      if (modo == Modo::PorCoste && referencia[0] && referencia[1] && referencia[2]) {
-        for (const auto& c : calificadas) EXPECT_LE(centimos(c), masCaro);
+      // In cost order nothing dearer than the dearest level is rated once every band is reached, and
+      // each combination rated could still win a band: some band held none yet, or only dearer ones,
+      // or ones of its price and lower priority.
+      if (modo == Modo::PorCoste) {
+        if (referencia[0] && referencia[1] && referencia[2])
+          for (const auto& c : calificadas) EXPECT_LE(centimos(c), masCaro);
+        std::array<std::optional<Combinacion>, 3> hastaAhora;
+        for (std::size_t k = 0; k < r.calificadas.size(); ++k) {
+          const Combinacion& c = r.calificadas[k].opciones;
+          const auto mejor = [&](const Combinacion& a, const Combinacion& x) { return std::pair(centimos(a), a) < std::pair(centimos(x), x); };
+          EXPECT_TRUE(std::any_of(hastaAhora.begin(), hastaAhora.end(), [&](const auto& h) { return !h || mejor(c, *h); }))
+              << "rated " << k << " though it could win no band";
+          if (const auto b = banda(r.calificadas[k].ahorro); b && (!hastaAhora[*b] || mejor(c, *hastaAhora[*b]))) hastaAhora[*b] = c;
+        }
       }
     }
     sinAlcanzar += !referencia[0] || !referencia[1] || !referencia[2];
@@ -271,6 +289,38 @@ TEST(BusquedaConjuntos, CalificaSoloLoQuePuedeSerUnNivel) {
   const Busqueda nada = buscarConjuntos(opciones(flojas), std::ref(otro));
   EXPECT_EQ(otro.calificadas.size(), 7u);
   for (const auto& nivel : nada.niveles) EXPECT_FALSE(nivel);
+}
+
+// Once every band holds a set, one of the same price as a band's best and lower priority cannot win
+// it: it is never rated, and the search stops at the first dearer one. Exactly the three singles.
+TEST(BusquedaConjuntos, UnaDeIgualPrecioYMenorPrioridadNoSeCalifica) {
+  const std::vector<Sintetica> candidatas = {{100, 35, {1}}, {100, 50, {2}}, {100, 65, {3}}, {100, 40, {4}}};
+  Oraculo oraculo{candidatas, {}, {}};
+  const Busqueda b = buscarConjuntos(opciones(candidatas), std::ref(oraculo));
+  EXPECT_EQ(oraculo.calificadas, (std::vector<Combinacion>{{0}, {1}, {2}}));
+  EXPECT_EQ(b.calificadas.size(), 3u);
+}
+
+// The level that covers a dominated one is the cheapest higher level that costs no more: the one an
+// owner would take instead, which is itself offered.
+TEST(BusquedaConjuntos, ElNivelQueCubreEsElMasBaratoQueAhorraMas) {
+  struct Caso {
+    std::vector<Sintetica> candidatas;
+    std::array<std::optional<std::size_t>, 3> cubiertoPor;
+  } casos[] = {
+      // Level 2 (100) and level 3 (300) both cost less than level 1 (500): level 2 covers it.
+      {{{500, 35, {1}}, {100, 50, {2}}, {200, 12, {3}}}, {1, std::nullopt, std::nullopt}},
+      // Level 3 as cheap as level 2: it covers both.
+      {{{500, 35, {1}}, {100, 50, {2}}, {0, 12, {3}}}, {2, 2, std::nullopt}},
+  };
+  for (const auto& c : casos) {
+    Oraculo oraculo{c.candidatas, {}, {}};
+    const Busqueda b = buscarConjuntos(opciones(c.candidatas), std::ref(oraculo));
+    for (std::size_t n = 0; n < 3; ++n) {
+      ASSERT_TRUE(b.niveles[n]) << n;
+      EXPECT_EQ(b.niveles[n]->cubiertoPor, c.cubiertoPor[n]) << n;
+    }
+  }
 }
 
 // The count of valid combinations: sets of candidates that share no group.

@@ -475,6 +475,8 @@ class Proyecto : public InstalacionesAuxiliar {
   // set that mirrors it or, kept aside, as it was; then the project's other sets in their order. A
   // host set the project no longer holds is left out.
   void exportarAAplicacionTeskConjuntosMM();
+  // The project's sets in that order, the order the host's file will hold them in.
+  std::vector<std::shared_ptr<ConjuntoMedidaMejora>> conjuntosEnOrdenDelHost() const;
   // The bridge's datosAnalisis replaced by exportarAAplicacionTeskDatosEconomicos().
   void exportarAAplicacionTeskAnalisisEconomico();
   // [the bridge's general section, the price texts, the cost rows, none].

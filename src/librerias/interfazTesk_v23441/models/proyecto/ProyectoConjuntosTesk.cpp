@@ -181,6 +181,13 @@ std::vector<Proyecto::ConjuntoExportado> Proyecto::conjuntosExportados() const {
   return r;
 }
 
+std::vector<std::shared_ptr<ConjuntoMedidaMejora>> Proyecto::conjuntosEnOrdenDelHost() const {
+  std::vector<std::shared_ptr<ConjuntoMedidaMejora>> r;
+  for (const auto& [conjunto, apartado] : conjuntosExportados())
+    if (conjunto) r.push_back(conjunto);
+  return r;
+}
+
 void Proyecto::exportarAAplicacionTeskConjuntosMM() {
   comun::Lista listado;
   for (const auto& [conjunto, apartado] : conjuntosExportados())
