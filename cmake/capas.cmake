@@ -2,12 +2,8 @@
 # belongs to the longest folder of the table its path starts with; it may include a file of its own
 # folder or of a folder of a lower level, never one of the same level or above, so no include loop
 # between folders is possible. The test capasIncludes (tests/comprobarCapas.cmake) checks every
-# include of src/ and apps/ against this table; a new folder must be placed here.
-
-# Where an include is looked for after the including file's own folder, as the targets add them
-# (comun and maquetacion add src/; generadorFixturesISO52016 adds its own folder, which only its own
-# files use).
-set(CAPAS_RAICES src)
+# include of src/ and apps/, as the compiler resolves it, against this table; a new folder must be
+# placed here.
 
 set(CAPAS
   # The common base.

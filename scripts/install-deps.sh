@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   clang libclang-rt-14-dev
+  clang-tools-14  # tests only: clang-query, the source rules about calls
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev wx3.2-i18n libcairo2-dev libpango1.0-dev
   libxml2-dev libxml2-utils nlohmann-json3-dev libeigen3-dev

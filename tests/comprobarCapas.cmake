@@ -1,12 +1,14 @@
-# Every include of src/ and apps/ against the layers of <RAIZ>/cmake/capas.cmake: an include
-# "x" is resolved as the compiler does (the including file's folder, then the table's include roots),
-# both files are placed in their folders of the table (longest prefix), and the include must stay in
-# its folder or go to a folder of a lower level.
+# Every include of src/ and apps/ against the layers of <RAIZ>/cmake/capas.cmake, on the include graph
+# as the compiler resolves it (inclusiones.cmake): both files of each directive are placed in their
+# folders of the table (longest prefix), and the include must stay in its folder or go to a folder of
+# a lower level.
 #
-#   cmake -DRAIZ=<project folder> -P comprobarCapas.cmake
+#   cmake -DRAIZ=<project folder> -DGRAFO=<graph file> -P comprobarCapas.cmake
+#   cmake -DRAIZ=<project folder> -DCOMPILACIONES=<compile_commands.json> -DPYTHON=<python3> -P comprobarCapas.cmake
 #
 # It fails listing every include against the levels ("file:line "x" (folder level -> folder level)"),
-# every file or included file whose folder the table lacks, every folder of the table that does not
+# every file or included file whose folder the table lacks, every source of src/ and apps/ no unit of
+# the build reads (the compiler never sees its includes), every folder of the table that does not
 # exist, and the folders in include loops.
 
 cmake_policy(VERSION 3.25)
@@ -55,19 +57,21 @@ function(carpetaDe ruta resultado)
   endif()
 endfunction()
 
-# The line number of an include line in a file (asked only for a failure).
-function(lineaDe archivo texto resultado)
-  file(READ "${RAIZ}/${archivo}" contenido)
-  string(FIND "${contenido}" "${texto}" posicion)
-  string(SUBSTRING "${contenido}" 0 ${posicion} antes)
-  string(REGEX MATCHALL "\n" saltos "${antes}")
-  list(LENGTH saltos numero)
-  math(EXPR numero "${numero} + 1")
-  set(${resultado} ${numero} PARENT_SCOPE)
-endfunction()
-
-file(GLOB_RECURSE fuentes RELATIVE "${RAIZ}" "${RAIZ}/src/*.h" "${RAIZ}/src/*.cpp" "${RAIZ}/apps/*.h" "${RAIZ}/apps/*.cpp")
-list(SORT fuentes)
+leerGrafoInclusiones()
+set(fuentes)
+foreach(archivo IN LISTS archivosLeidos)
+  if(archivo MATCHES "^(src|apps)/")
+    list(APPEND fuentes "${archivo}")
+  endif()
+endforeach()
+# Every source kind of src/ and apps/ is read by some unit, or its includes escape the check.
+file(GLOB_RECURSE enArbol RELATIVE "${RAIZ}" "${RAIZ}/src/*" "${RAIZ}/apps/*")
+list(FILTER enArbol INCLUDE REGEX "\\.(h|hh|hpp|hxx|inc|inl|ipp|tcc|c|cc|cpp|cxx)$")
+foreach(archivo IN LISTS enArbol)
+  if(NOT archivo IN_LIST fuentes)
+    list(APPEND fallos "${archivo}: ninguna unidad de la compilación lo lee")
+  endif()
+endforeach()
 set(flechas)
 foreach(archivo IN LISTS fuentes)
   carpetaDe("${archivo}" desde)
@@ -75,25 +79,22 @@ foreach(archivo IN LISTS fuentes)
     list(APPEND fallos "${archivo}: su carpeta no está en cmake/capas.cmake")
     continue()
   endif()
-  lineasInclude("${archivo}" lineas)
-  foreach(linea IN LISTS lineas)
-    nombreIncluido("${linea}" incluido)
-    destinoInclude("${archivo}" "${incluido}" "${CAPAS_RAICES}" destino)
-    if(destino STREQUAL "")
-      continue()  # not a file of the tree: the compiler finds it elsewhere or says so
-    endif()
+  inclusionesDe("${archivo}" directivas)
+  foreach(directiva IN LISTS directivas)
+    string(REPLACE "|" ";" partes "${directiva}")
+    list(GET partes 0 numero)
+    list(GET partes 1 incluido)
+    list(GET partes 2 destino)
     carpetaDe("${destino}" hasta)
     if(hasta STREQUAL desde)
       continue()
     endif()
     if(hasta STREQUAL "")
-      lineaDe("${archivo}" "${linea}" numero)
       list(APPEND fallos "${archivo}:${numero} \"${incluido}\": la carpeta de ${destino} no está en cmake/capas.cmake")
       continue()
     endif()
     list(APPEND flechas "${desde}>${hasta}")
     if(NOT ${nivel_${hasta}} LESS ${nivel_${desde}})
-      lineaDe("${archivo}" "${linea}" numero)
       list(APPEND fallos
         "${archivo}:${numero} \"${incluido}\" (${desde} ${nivel_${desde}} → ${hasta} ${nivel_${hasta}})")
     endif()

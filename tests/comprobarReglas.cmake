@@ -1,12 +1,16 @@
 # Each rule of the sources has one home: the code that writes it again elsewhere is found by its form.
-# A rule is a regular expression, the folders it looks in and the files allowed to hold it (the home).
+# A rule is the folders it looks in, the files allowed to hold it (the home), and its form: a regular
+# expression over a file's text (blanks and line ends alike, so a form split over lines is found),
+# or, for a rule about calls, matchers of clang-query over the code as the compiler parses it
+# (reglasLlamadas.py), run on the files that name one of the functions the rule is about.
 #
-#   cmake -DRAIZ=<folder holding src/ and apps/> [-DPLANTADOS=ON] -P comprobarReglas.cmake
+#   cmake -DRAIZ=<folder holding src/ and apps/> [-DCOMPILACIONES=<compile_commands.json>
+#         -DPYTHON=<python3> -DCLANG_QUERY=<clang-query>] -P comprobarReglas.cmake
 #
-# Prints every hit as "<file>:<line>: <rule> (<what to use>)" and fails when there is one. With
-# PLANTADOS, RAIZ is a tree of planted files, each named after the rule it breaks (<rule>.cpp): it
-# fails unless every planted file is reported for its own rule, and every rule has a planted file, so
-# that a rule whose expression no longer matches what it is meant to is noticed.
+# Prints every hit as "<file>:<line>: <rule> (<what to use>)" and fails when there is one. Without
+# COMPILACIONES the rules about calls are not run, and the check says so. Every source kind of src/
+# and apps/ is read (.h, .hpp, .inc, .cpp …). The planted tree tests/reglas/plantados holds every form
+# each rule names, each marked with its rule (comprobarPlantado.cmake).
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -16,7 +20,7 @@ endif()
 
 set(reglas "")
 # regla(<name> <expression> <folders> <allowed files> <what to use instead>); folders and files are
-# relative to RAIZ, several joined by ",".
+# relative to RAIZ, several joined by ","; an empty expression leaves the rule to its matchers.
 function(regla nombre expresion carpetas permitidos consejo)
   set(reglas ${reglas} ${nombre} PARENT_SCOPE)
   set(expresion_${nombre} "${expresion}" PARENT_SCOPE)
@@ -26,34 +30,63 @@ function(regla nombre expresion carpetas permitidos consejo)
   set(permitidos_${nombre} "${permitidos}" PARENT_SCOPE)
   set(consejo_${nombre} "${consejo}" PARENT_SCOPE)
 endfunction()
+# llamadas(<name> <names> <matchers>): the calls of a rule; a file is parsed when its text holds one of
+# <names> (an expression), and each of <matchers> (clang-query, joined by "\n") binds its node to
+# the rule's name.
+set(reglasLlamadas "")
+function(llamadas nombre nombres matchers)
+  set(reglasLlamadas ${reglasLlamadas} ${nombre} PARENT_SCOPE)
+  set(nombres_${nombre} "${nombres}" PARENT_SCOPE)
+  set(matchers_${nombre} "${matchers}" PARENT_SCOPE)
+endfunction()
 
-# A text cut to a fixed length by hand, a number of two figures or more or a k… constant.
-regla(recorteMensaje [=[\.substr\(0, *([0-9][0-9]+|k[A-Z][A-Za-z0-9]*)\)]=] "src,apps"
+# Blanks, line ends included.
+set(b "[ \t\r\n]*")
+
+# A text cut to a fixed length by hand: substr(0, n) with n a number of two figures or more, a k…
+# constant or a constant variable; a text's resize or erase to a constant length.
+regla(recorteMensaje "\\.substr${b}\\(${b}0${b},${b}([0-9][0-9]+|k[A-Z][A-Za-z0-9]*)${b}\\)" "src,apps"
       "src/comun/recorte.cpp,src/comun/codificacion.cpp"
       "comun::recortado, comun::primerosCaracteres o comun::inicioQueCabe")
+set(constante "ignoringParenImpCasts(declRefExpr(to(varDecl(anyOf(isConstexpr(), hasType(isConstQualified())), hasInitializer(ignoringParenImpCasts(integerLiteral()))))))")
+set(deTexto "ofClass(matchesName(\"^::std::(__cxx11::)?basic_string(_view)?$\"))")
+set(identificador "[A-Za-z_][A-Za-z0-9_]*")
+llamadas(recorteMensaje "substr${b}\\(${b}0${b},${b}${identificador}${b}\\)|(resize|erase)${b}\\(${b}[A-Za-z0-9_]+${b}\\)"
+  "cxxMemberCallExpr(callee(cxxMethodDecl(hasName(\"substr\"), ${deTexto})), hasArgument(0, ignoringParenImpCasts(integerLiteral(equals(0)))), hasArgument(1, ${constante}))
+cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"resize\", \"erase\"), ${deTexto})), anyOf(argumentCountIs(1), hasArgument(1, cxxDefaultArgExpr())), hasArgument(0, anyOf(${constante}, ignoringParenImpCasts(integerLiteral()))))")
 # A UTF-8 byte told a continuation or a lead byte by its high bits.
-regla(bytesUtf8 [=[(&|>=|==|<) *0[xX][cC]0([^0-9A-Za-z]|$)]=] "src,apps" "src/comun/codificacion.h"
+set(c0 "0[xX][cC]0[uUlL]*")
+regla(bytesUtf8 "(&|>=|<=|==|!=|<|>)${b}${c0}([^0-9A-Za-z_]|$)|(^|[^0-9A-Za-z_])${c0}${b}(&|>=|<=|==|!=|<|>)"
+      "src,apps" "src/comun/codificacion.h"
       "comun::esContinuacionUtf8, bytesAnunciadosUtf8, caracterUtf8En")
 # A code point written out as UTF-8 bytes.
-regla(codificadorUtf8 [=[0[xX]80 *[|]]=] "src,apps" "src/comun/codificacion.cpp" "comun::anadirUtf8")
+regla(codificadorUtf8 "0[xX]80[uUlL]*${b}[|]([^|]|$)|[|]${b}0[xX]80[uUlL]*([^0-9A-Za-z_]|$)" "src,apps"
+      "src/comun/codificacion.cpp" "comun::anadirUtf8")
 # The characters a file name cannot hold, listed again.
 regla(nombreArchivo [=[[*][?]|<>[|]]=] "src,apps" "src/comun/archivos.cpp" "comun::nombreSeguro")
 # A number a person types into a page or a widget, read past the one check of the pages.
-regla(numeroTecleado [=[leerNumeroUsuario|leerNumeroFinito|ToC?Double\(|std::sto[df]\(|strto[df]\(|atof\(]=]
-      "src/paneles,src/miWx,src/externos/miWx" "src/paneles/entradaNumerica.cpp"
+regla(numeroTecleado "" "src/paneles,src/miWx,src/externos/miWx" "src/paneles/entradaNumerica.cpp"
       "paneles::leerEntrada o comprobacionEntrada")
+set(flotante "hasType(qualType(anyOf(asString(\"double\"), asString(\"float\"), asString(\"long double\"))))")
+llamadas(numeroTecleado "leerNumero|sto[dfl]|strto|atof|from_chars|ToC?Double|scanf|>>${b}[A-Za-z_(]"
+  "callExpr(callee(functionDecl(hasAnyName(\"leerNumeroUsuario\", \"leerNumeroFinito\", \"::std::stod\", \"::std::stof\", \"::std::stold\", \"strtod\", \"strtof\", \"strtold\", \"atof\", \"sscanf\"))))
+callExpr(callee(functionDecl(hasName(\"::std::from_chars\"))), hasArgument(2, ${flotante}))
+cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"ToDouble\", \"ToCDouble\"))))
+cxxOperatorCallExpr(hasOverloadedOperatorName(\">>\"), hasArgument(1, ${flotante}))")
 # The balcony flag or length of a bridge set past the bridge's own rule.
-regla(balcon [=[(\.|->)(esBalcon|longitudBalcon) *=([^=]|$)]=] "src,apps" "src/externos/models/elementos.cpp"
+regla(balcon "(\\.|->)${b}(esBalcon|longitudBalcon)${b}[-+*/]?=([^=]|$)" "src,apps" "src/externos/models/elementos.cpp"
       "externos::PuenteTermico::asignarBalcon o devolverBalcon")
 
 # "A number that is no boolean" written out by hand instead of asked of the value.
-regla(enteroOFlotante [=[esEntero\(\) *\|\| *[A-Za-z0-9_.>()-]*esFlotante\(\)|esFlotante\(\) *\|\| *[A-Za-z0-9_.>()-]*esEntero\(\)|esEntero\(\) *&& *![A-Za-z0-9_.>()-]*esFlotante\(\)|esFlotante\(\) *&& *![A-Za-z0-9_.>()-]*esEntero\(\)|esNumero\(\) *&& *![A-Za-z0-9_.>()-]*esBooleano\(\)]=]
+set(o "[A-Za-z0-9_.>()-]*")
+regla(enteroOFlotante "esEntero\\(\\)${b}\\|\\|${b}${o}esFlotante\\(\\)|esFlotante\\(\\)${b}\\|\\|${b}${o}esEntero\\(\\)|esEntero\\(\\)${b}&&${b}!${o}esFlotante\\(\\)|esFlotante\\(\\)${b}&&${b}!${o}esEntero\\(\\)|esNumero\\(\\)${b}&&${b}!${o}esBooleano\\(\\)"
       "src,apps" "src/comun/Valor.h" "Valor::esEnteroOFlotante")
 
 # The add-on's shared state, left by the start-up for the host's entry points, read anywhere else.
-regla(estadoGlobal [=[(^|[^A-Za-z0-9_])vg *\( *\)]=] "src,apps"
+regla(estadoGlobal "" "src,apps"
       "src/complemento/estadoComun.h,src/complemento/estadoComun.cpp,src/arranqueProyecto/arranqueProyecto.h,src/arranqueProyecto/arranqueProyecto.cpp"
       "el proyecto pasado a quien lo necesita")
+llamadas(estadoGlobal "(^|[^A-Za-z0-9_])vg([^A-Za-z0-9_]|$)" "declRefExpr(to(functionDecl(hasName(\"::complemento::vg\"))))")
 
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
@@ -64,24 +97,36 @@ function(lineaDe texto posicion resultado)
   set(${resultado} ${n} PARENT_SCOPE)
 endfunction()
 
+# Whether rule `nombre` looks at `fuente`.
+function(miraEn nombre fuente resultado)
+  set(${resultado} FALSE PARENT_SCOPE)
+  if(fuente IN_LIST permitidos_${nombre})
+    return()
+  endif()
+  foreach(carpeta IN LISTS carpetas_${nombre})
+    string(FIND "${fuente}" "${carpeta}/" inicio)
+    if(inicio EQUAL 0)
+      set(${resultado} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 set(hallazgos "")
-set(plantadosVistos "")
-file(GLOB_RECURSE fuentes RELATIVE "${RAIZ}" "${RAIZ}/src/*.cpp" "${RAIZ}/src/*.h" "${RAIZ}/apps/*.cpp" "${RAIZ}/apps/*.h")
+file(GLOB_RECURSE fuentes RELATIVE "${RAIZ}" "${RAIZ}/src/*" "${RAIZ}/apps/*")
+list(FILTER fuentes INCLUDE REGEX "\\.(h|hh|hpp|hxx|inc|inl|ipp|tcc|c|cc|cpp|cxx)$")
 list(SORT fuentes)
+set(porParsear "")
 foreach(fuente IN LISTS fuentes)
   file(READ "${RAIZ}/${fuente}" contenido)
   foreach(nombre IN LISTS reglas)
-    if(fuente IN_LIST permitidos_${nombre})
+    miraEn(${nombre} "${fuente}" mira)
+    if(NOT mira)
       continue()
     endif()
-    set(dentro FALSE)
-    foreach(carpeta IN LISTS carpetas_${nombre})
-      string(FIND "${fuente}" "${carpeta}/" inicio)
-      if(inicio EQUAL 0)
-        set(dentro TRUE)
-      endif()
-    endforeach()
-    if(NOT dentro OR NOT contenido MATCHES "${expresion_${nombre}}")
+    if(nombre IN_LIST reglasLlamadas AND contenido MATCHES "${nombres_${nombre}}")
+      list(APPEND porParsear "${fuente}")
+    endif()
+    if("${expresion_${nombre}}" STREQUAL "" OR NOT contenido MATCHES "${expresion_${nombre}}")
       continue()
     endif()
     # Each hit with its line: the text after a hit is searched again.
@@ -92,7 +137,6 @@ foreach(fuente IN LISTS fuentes)
       lineaDe("${resto}" ${posicion} linea)
       math(EXPR lineaArchivo "${lineasAntes} + ${linea}")
       string(APPEND hallazgos "${fuente}:${lineaArchivo}: ${nombre} (${consejo_${nombre}})\n")
-      list(APPEND plantadosVistos "${fuente}=${nombre}")
       # On from the end of the hit's line.
       string(SUBSTRING "${resto}" ${posicion} -1 resto)
       string(FIND "${resto}" "\n" finLinea)
@@ -106,29 +150,42 @@ foreach(fuente IN LISTS fuentes)
   endforeach()
 endforeach()
 
-if(PLANTADOS)
-  set(fallos "")
-  set(reglasPlantadas "")
-  foreach(fuente IN LISTS fuentes)
-    get_filename_component(nombre "${fuente}" NAME_WE)
-    list(APPEND reglasPlantadas ${nombre})
-    if(NOT nombre IN_LIST reglas)
-      string(APPEND fallos "${fuente}: no hay ninguna regla «${nombre}»\n")
-    elseif(NOT "${fuente}=${nombre}" IN_LIST plantadosVistos)
-      string(APPEND fallos "${fuente}: la regla ${nombre} no lo encuentra\n")
+# The rules about calls, on the code as the compiler parses it.
+if(DEFINED COMPILACIONES AND DEFINED PYTHON AND DEFINED CLANG_QUERY)
+  list(REMOVE_DUPLICATES porParsear)
+  message(STATUS "comprobarReglas: las llamadas de ${porParsear}")
+  if(porParsear)
+    set(consulta "set output diag\nset bind-root false\n")
+    foreach(nombre IN LISTS reglasLlamadas)
+      string(REPLACE "\n" ";" lista "${matchers_${nombre}}")
+      foreach(matcher IN LISTS lista)
+        string(APPEND consulta "match ${matcher}.bind(\"${nombre}\")\n")
+      endforeach()
+    endforeach()
+    string(MD5 huella "${RAIZ}")
+    set(archivoConsulta "${CMAKE_CURRENT_BINARY_DIR}/reglasLlamadas-${huella}.query")
+    file(WRITE "${archivoConsulta}" "${consulta}")
+    execute_process(
+      COMMAND "${PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/reglasLlamadas.py" --compilaciones "${COMPILACIONES}"
+        --raiz "${RAIZ}" --clang-query "${CLANG_QUERY}" --consulta "${archivoConsulta}" ${porParsear}
+      OUTPUT_VARIABLE llamadasHalladas ERROR_VARIABLE error RESULT_VARIABLE resultado)
+    file(REMOVE "${archivoConsulta}")
+    if(NOT resultado EQUAL 0)
+      message(FATAL_ERROR "comprobarReglas: ${error}")
     endif()
-  endforeach()
-  foreach(nombre IN LISTS reglas)
-    if(NOT nombre IN_LIST reglasPlantadas)
-      string(APPEND fallos "la regla ${nombre} no tiene ningún archivo plantado en ${RAIZ}\n")
-    endif()
-  endforeach()
-  message(NOTICE "${hallazgos}")
-  if(NOT fallos STREQUAL "")
-    message(FATAL_ERROR "Reglas que no encuentran lo plantado:\n${fallos}")
+    string(REPLACE "\n" ";" llamadasHalladas "${llamadasHalladas}")
+    foreach(hallada IN LISTS llamadasHalladas)
+      if(hallada MATCHES "^([^:]+):([0-9]+): ([A-Za-z0-9]+)$")
+        set(nombre "${CMAKE_MATCH_3}")
+        miraEn(${nombre} "${CMAKE_MATCH_1}" mira)
+        if(mira)
+          string(APPEND hallazgos "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}: ${nombre} (${consejo_${nombre}})\n")
+        endif()
+      endif()
+    endforeach()
   endif()
-  message(STATUS "Cada archivo plantado se encuentra por su regla")
-  return()
+else()
+  message(NOTICE "comprobarReglas: sin -DCOMPILACIONES, -DPYTHON y -DCLANG_QUERY, las reglas de llamadas (${reglasLlamadas}) no se comprueban")
 endif()
 
 if(NOT hallazgos STREQUAL "")

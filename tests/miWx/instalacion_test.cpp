@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,12 +13,12 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
+#include "conAplicacionGrafica.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/BarraMandosDocumento.h"
 #include "miWx/FranjaTitulo.h"
 #include "miWx/ayudaGrafica.h"
 #include "miWx/imagenesAsistente.h"
-#include "tesk/aplicacionGrafica.h"
 
 namespace miWx {
 namespace {
@@ -123,13 +121,8 @@ TEST(InstalacionImagenes, ImagenQueFaltaOIlegibleNombraElArchivo) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   complemento::pruebas::prepararEntorno("en");
-  try {
-    tesk::AplicacionGrafica aplicacion(argc, argv);
+  return pruebas::ejecutarConAplicacionGrafica(argc, argv, [] {
     wxInitAllImageHandlers();
     miWx::prepararInstalacion();
-    return RUN_ALL_TESTS();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
+  });
 }

@@ -1,3 +1,3 @@
-#include "base/ciclo.h"
-#include "fuera/deLaRaiz.h"
 #include <vector>
+
+#include "base/ciclo.h"

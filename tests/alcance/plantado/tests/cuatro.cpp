@@ -1,1 +1,1 @@
-#include "base/ciclo.h"
+#include <base/ciclo.h>

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/enlaceModeloNorma.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "../../models/registrosModelo.h"
 
 namespace interfazTesk::iso52016::pruebas {
 
@@ -35,5 +37,21 @@ inline std::shared_ptr<Proyecto> proyectoDeMuestra(const char* archivo = "vivien
   leerEnvolventeYCalificar(*p);
   return p;
 }
+
+// The sample dwelling and its ISO 52016 adapter, made for each case; the registries emptied after it.
+class AdaptadorDeMuestra : public ::testing::Test {
+protected:
+  void SetUp() override {
+    p = proyectoDeMuestra();
+    a = std::make_unique<ProyectoISO52016>(p, ProyectoISO52016::Opciones{.datosGlobales = nullptr, .tasaVentilacion = comun::Valor()});
+  }
+  void TearDown() override {
+    a.reset();
+    p.reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
+  }
+  std::shared_ptr<Proyecto> p;
+  std::unique_ptr<ProyectoISO52016> a;
+};
 
 }  // namespace interfazTesk::iso52016::pruebas

@@ -25,24 +25,14 @@
 #include "tesk/datosEdificio.h"
 #include "tesk/muestra/muestraEscalada.h"
 #include "tesk/muestra/viviendaD3.h"
-#include "../../models/registrosModelo.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
 
 using comun::Valor;
 
-class Adaptador : public ::testing::Test {
+class Adaptador : public pruebas::AdaptadorDeMuestra {
 protected:
-  void SetUp() override {
-    p = pruebas::proyectoDeMuestra();
-    a = std::make_unique<ProyectoISO52016>(p, ProyectoISO52016::Opciones{.datosGlobales = nullptr, .tasaVentilacion = Valor()});
-  }
-  void TearDown() override {
-    a.reset();
-    p.reset();
-    interfazTesk::pruebas::vaciarRegistrosModelo();
-  }
   CerramientoISO52016& opaco(const char* tipo, const char* contacto, double U) {
     auto& c = *a->cerramientosIso.front();
     c.tipo = Valor(tipo);
@@ -56,8 +46,6 @@ protected:
     h.Umarco = Valor(U);
     return h;
   }
-  std::shared_ptr<Proyecto> p;
-  std::unique_ptr<ProyectoISO52016> a;
 };
 
 TEST_F(Adaptador, ElProyectoEnvuelveLaEnvolventeSinMedianeras) {

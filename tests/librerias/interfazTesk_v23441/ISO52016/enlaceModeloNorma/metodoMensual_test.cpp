@@ -16,7 +16,6 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particiones.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
-#include "../../models/registrosModelo.h"
 
 namespace interfazTesk::iso52016 {
 namespace {
@@ -99,20 +98,7 @@ TEST(FormulasMensuales, FraccionesHorarias) {
   EXPECT_EQ(f::media({}), 0.0);
 }
 
-class Mensual_ : public ::testing::Test {
-protected:
-  void SetUp() override {
-    p = pruebas::proyectoDeMuestra();
-    a = std::make_unique<ProyectoISO52016>(p, ProyectoISO52016::Opciones{.datosGlobales = nullptr, .tasaVentilacion = Valor()});
-  }
-  void TearDown() override {
-    a.reset();
-    p.reset();
-    interfazTesk::pruebas::vaciarRegistrosModelo();
-  }
-  std::shared_ptr<Proyecto> p;
-  std::unique_ptr<ProyectoISO52016> a;
-};
+using Mensual_ = pruebas::AdaptadorDeMuestra;
 
 TEST_F(Mensual_, RepartoAnualPorClase) {
   Mensual demanda(12, -1.0);

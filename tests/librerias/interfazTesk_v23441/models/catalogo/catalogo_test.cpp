@@ -20,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/ProductoLanor.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Vidrio.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -41,7 +42,7 @@ const std::vector<const Clase*>& clasesCatalogo() {
 class Catalogo : public ::testing::Test {
 protected:
   void TearDown() override {
-    for (const Clase* c : clasesCatalogo()) c->objects().reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
 };
 

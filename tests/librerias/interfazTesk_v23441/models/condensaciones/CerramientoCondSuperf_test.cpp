@@ -9,6 +9,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -17,7 +18,7 @@ using comun::Valor;
 
 class CondensacionSuperficial : public ::testing::Test {
 protected:
-  void TearDown() override { Cerramiento::objects().reset(); }
+  void TearDown() override { interfazTesk::pruebas::vaciarRegistrosModelo(); }
 
   // A wall of stated U (and mass, so that nothing else is read).
   std::shared_ptr<FachadaExteriorConocida> muro(Valor U) {

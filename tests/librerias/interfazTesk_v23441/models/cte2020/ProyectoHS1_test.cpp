@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -29,9 +30,8 @@ protected:
     p->desnivelSobreCapitalProvincia = 300.0;
   }
   void TearDown() override {
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
     EntornoCTE2020::TearDown();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
   // A wall against `contacto` of the given kind: "seco", "chapa" or "sin capas".
   std::shared_ptr<CerramientoConocido> muro(const std::string& clase, const char* contacto = "aire") {

@@ -15,6 +15,7 @@
 #include "tesk/aplicacion.h"
 #include "tesk/datosEdificio.h"
 #include "tesk/ventanaPrincipal.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -26,8 +27,7 @@ protected:
   void SetUp() override { cargar(); }
   void TearDown() override {
     Proyecto::registrarCalculoISO52016Horario({});
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
     tesk::application().reiniciar();
   }
 };

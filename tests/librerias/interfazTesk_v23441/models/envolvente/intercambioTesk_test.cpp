@@ -28,6 +28,7 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/muestra/viviendaD3.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -66,15 +67,7 @@ Valor composicion(const char* nombre, Lista capas, double transmitancia = 1.0) {
 class IntercambioEnvolventeTesk : public ::testing::Test {
 protected:
   void SetUp() override { proyecto = nuevoProyecto(); }
-  void TearDown() override {
-    Cerramiento::objects().reset();
-    SistemaConstructivo::objects().reset();
-    Material::objects().reset();
-    GrupoMaterial::objects().reset();
-    PatronSombra::objects().reset();
-    Zona::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { interfazTesk::pruebas::vaciarRegistrosModelo(); }
 
   // A project in D3 / Y under the "Anterior" code with the zone "Planta baja" and the pattern "Patrón 1".
   static std::shared_ptr<Proyecto> nuevoProyecto() {

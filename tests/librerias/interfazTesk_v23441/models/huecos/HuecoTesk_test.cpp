@@ -31,7 +31,6 @@ protected:
   }
   void TearDown() override {
     EntornoHuecos::TearDown();
-    Tesk::objects().reset();
   }
 
   // A host opening object as the host keeps one: the common attributes, then the kind's.

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -23,8 +24,7 @@ class MuestraInstalaciones : public ::testing::Test {
 protected:
   void SetUp() override { cargar(); }
   void TearDown() override {
-    Proyecto::resetTodosObjetos();
-    Proyecto::objects().reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -91,7 +92,7 @@ protected:
   void TearDown() override {
     InstalacionPrueba::objects().reset();
     MedidaPrueba::objects().reset();
-    Proyecto::objects().reset();
+    interfazTesk::pruebas::vaciarRegistrosModelo();
   }
   template <class T>
   std::shared_ptr<T> en(bool acs, bool cal, bool ref, double supCal = 0.0, double supRef = 0.0) {

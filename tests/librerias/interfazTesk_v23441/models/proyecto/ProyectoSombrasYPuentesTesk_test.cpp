@@ -42,13 +42,7 @@ protected:
     proyecto->provincia = "Madrid";
   }
   void TearDown() override {
-    PuenteTermico::objects().reset();
-    SistemaConstructivo::objects().reset();
-    Zona::objects().reset();
-    Material::objects().reset();
-    GrupoMaterial::objects().reset();
     EntornoHuecos::TearDown();
-    Tesk::objects().reset();
   }
 
   static Valor poligono(Lista numeros) { return L(std::move(numeros)); }

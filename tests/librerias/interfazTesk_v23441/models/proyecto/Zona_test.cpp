@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
+#include "../registrosModelo.h"
 
 namespace interfazTesk {
 namespace {
@@ -31,11 +32,7 @@ using pruebas::CampoEsperado;
 
 class Zonas : public ::testing::Test {
 protected:
-  void TearDown() override {
-    Subzona::objects().reset();
-    Zona::objects().reset();
-    Proyecto::objects().reset();
-  }
+  void TearDown() override { interfazTesk::pruebas::vaciarRegistrosModelo(); }
 };
 
 std::vector<CampoEsperado> camposDeZona() {

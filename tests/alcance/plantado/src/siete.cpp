@@ -1,0 +1,2 @@
+#define CABECERA_BASE <base/cabecera.h>
+#include CABECERA_BASE

@@ -1,0 +1,1 @@
+#include "bajo/bajo.h"

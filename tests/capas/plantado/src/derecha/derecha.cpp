@@ -1,0 +1,2 @@
+#include "derecha/derecha.h"
+#include "izquierda/izquierda.h"  // plantado

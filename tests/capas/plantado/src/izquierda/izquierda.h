@@ -1,0 +1,3 @@
+#pragma once
+// Two folders of one level: neither may include the other.
+#include "derecha/derecha.h"  // plantado

@@ -1,0 +1,2 @@
+#include "leido.hpp"
+#include "tabla.inc"

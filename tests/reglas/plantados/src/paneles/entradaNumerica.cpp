@@ -1,0 +1,3 @@
+// The home of the typed-number rule reads numbers.
+#include <string>
+double lee(const std::string& t) { return std::stod(t); }
