@@ -55,7 +55,10 @@ TEST(HojaAbrigo, ControlesYRejilla) {
   const auto b = botones(*h);
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(b[i]->GetName(), kFlags[i]);
-    EXPECT_EQ(b[i]->GetSize(), wxSize(21, 21));
+    // At least 21 × 21 and never less than the toolkit draws one (GTK complains of a radio given less).
+    wxSize menor = b[i]->GetBestSize();
+    menor.IncTo(wxSize(21, 21));
+    EXPECT_EQ(b[i]->GetSize(), menor);
     EXPECT_EQ(h->gridBagSizer1->GetItemPosition(b[i]), wxGBPosition(2 + i / 3, 1 + i % 3)) << i;
     EXPECT_FALSE(b[i]->GetValue()) << "nothing chosen before a load";
   }
