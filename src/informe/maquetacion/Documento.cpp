@@ -56,7 +56,8 @@ struct Superficie {
 };
 
 // Whether `f`, marked to keep with what follows, fits in `disponible` with it: the spaces after it,
-// every further marked item and the first unmarked one, whole or its first piece. A page break
+// every further marked item and the first unmarked one, whole or its first piece (so is a marked one
+// that is cut rather than moved, Flowable::partirConSiguiente). A page break
 // ends what it is kept with; so does the end of the story.
 bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>& cola, double ancho,
                        double disponible) {
@@ -72,7 +73,8 @@ bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>&
       }
       return true;
     }
-    if (g->esSoloEspacio() || g->keepWithNext) return false;
+    if (g->esSoloEspacio() || (g->keepWithNext && !g->partirConSiguiente())) return false;
+    // An item cut where the page ends: its first piece stays here, the rest goes on with what follows it.
     const auto partes = g->split(ancho, resto);
     return partes.size() >= 2 && partes.front()->wrap(ancho, resto).alto <= resto + holgura;
   }
@@ -150,6 +152,15 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
           empezarPagina();
         }
         if (f->keepWithNext && !soloEspacio && !cabeConSiguientes(*f, cola, ancho, y - suelo)) {
+          if (f->partirConSiguiente()) {
+            auto partes = f->split(ancho, y - suelo);
+            if (partes.size() >= 2 && partes.front()->wrap(ancho, y - suelo).alto <= y - suelo + holgura) {
+              for (auto& p : partes) p->keepWithNext = false;
+              partes.back()->keepWithNext = true;
+              for (auto it = partes.rbegin(); it != partes.rend(); ++it) cola.push_front(*it);
+              continue;
+            }
+          }
           cola.push_front(f);
           empezarPagina();
           continue;
