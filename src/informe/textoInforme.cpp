@@ -20,7 +20,8 @@ std::string valorMostrado(const std::string& texto) {
 }
 
 std::string fechaMostrada(const std::string& iso) {
-  static const char* const kMeses[] = {_N("enero"), _N("febrero"), _N("marzo"),     _N("abril"),   _N("mayo"),      _N("junio"),
+  using comun::_N;
+  static const char* const kMeses[] = {_N("enero"), _N("febrero"), _N("marzo"),      _N("abril"),   _N("mayo"),      _N("junio"),
                                        _N("julio"), _N("agosto"),  _N("septiembre"), _N("octubre"), _N("noviembre"), _N("diciembre")};
   const auto cifras = [&iso](size_t desde, size_t n) {
     int v = 0;

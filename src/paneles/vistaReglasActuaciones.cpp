@@ -333,7 +333,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
   }
   const double maximo = valorMaximoAdmitido(proyectoInterfaz(proyecto).superficieEnvolventeEnContactoConAire());
   auto* valorMaxAdmitido =
-      textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::textoFlotante(maximo)),
+      textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::paraMostrar(maximo, 2) + " m²"),
                     wxSize(225, 21), 0);
   valorMaxAdmitido->SetFormatoTextoNormal();
   auto* numOrientativo =
