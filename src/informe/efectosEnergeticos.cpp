@@ -75,7 +75,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
     }
     filas.push_back(std::move(f));
   }
-  story.push_back(tablaDeDatos(3, std::move(filas), enCm({0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
+  story.push_back(tablaDeDatos(3, std::move(filas), enCm({0.6, 3.4, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
                                    Anchos{}, aspectoDocumento::tablaReduccionDemandaEnergetica));
   story.push_back(espacio(0.25 * cm));
   return story;
@@ -137,7 +137,7 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
   const Fila& ultima = filas.back();
   resultado.insert(resultado.end(), ultima.begin() + 2, ultima.end());
   filas.push_back(std::move(resultado));
-  Anchos anchos = enCm({0.3, 4.9});
+  Anchos anchos = enCm({0.6, 4.6});
   anchos.resize(10, 1.6 * cm);
   story.push_back(tablaDeDatos(2, std::move(filas), std::move(anchos), Anchos{},
                                    tablaMedidasReduccionConsumoEnergiaPrimariaNoRenovable));

@@ -76,9 +76,20 @@ namespace {
 // The terms of a measure's budget, which multiply out to it: the unit prices' lines when they make
 // it, else the amount (the host's investment) over the measure's quantity; the unit prices'
 // estimate, when it is another figure, apart below and named.
+// Terms that break only after their signs ("×", "+", "="): a figure stays with its unit.
+std::string terminosEnteros(const std::string& t) {
+  static const std::string espacioDuro = "\u00A0";
+  std::string r;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const bool trasSigno = (i >= 2 && t.compare(i - 2, 2, "\u00D7") == 0) || (i > 0 && (t[i - 1] == '+' || t[i - 1] == '='));
+    r += t[i] == ' ' && !trasSigno ? espacioDuro : std::string(1, t[i]);
+  }
+  return r;
+}
+
 ContenidoCelda terminosPresupuesto(const RegistroMedida& m) {
   namespace precios = complemento::precios;
-  const auto enLinea = [](const std::string& t, const ParagraphStyle& e) { return P(unidadesEnteras(dato(t)), e); };
+  const auto enLinea = [](const std::string& t, const ParagraphStyle& e) { return P(unidadesEnteras(terminosEnteros(dato(t))), e); };
   const double estimacion = precios::importe(m.partidas);
   const double importe = comun::formato::redondear(m.presupuestoMedida, 2);
   if (!m.partidas.empty() && estimacion == importe) return enLinea(precios::texto(m.partidas), calibriDatosTablas);
@@ -86,8 +97,9 @@ ContenidoCelda terminosPresupuesto(const RegistroMedida& m) {
                                                           : std::nullopt;
   maquetacion::Story celda{propia ? enLinea(precios::texto({*propia}), calibriDatosTablas) : P("-", calibriDatosTablas)};
   if (!m.partidas.empty())
-    celda.push_back(enLinea(_C("Estimación por precios unitarios:") + " " + precios::texto(m.partidas) + " = " + euros(estimacion),
-                            calibriNegroSubHeader));
+    celda.push_back(P(dato(_C("Estimación por precios unitarios:")) + " " +
+                          unidadesEnteras(terminosEnteros(dato(precios::texto(m.partidas) + " = " + euros(estimacion)))),
+                      calibriNegroSubHeader));
   return celda;
 }
 

@@ -2,6 +2,7 @@
 // spacers and rows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -121,7 +122,7 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   const auto s = informe->medidaReduccionDemandaEnergetica();
   EXPECT_EQ(tipos(s), "P 0.25 P 0.55 T 0.25 0.25");
   const auto t = tabla(s);
-  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.6, 3.4, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}));
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionDemandaEnergetica);
   ASSERT_EQ(t->numeroFilas(), 4u + datos.diccConjuntosPorSeparado.size());
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Emisiones CO2", "·", "Consumo Energía Primaria No Renovable",
@@ -172,7 +173,7 @@ TEST_F(Secciones, EfectosPrevistosConFilaDeResultado) {
   }
   EXPECT_EQ(fila(tabla(informe->tablaEfectosPrevistosDeLasMedidas({medida("a"), nula})), 3)[1], "Bomba de calor <&> ñ");
   EXPECT_EQ(anchosCm(tabla(informe->tablaEfectosPrevistosDeLasMedidas({medida("a")}))),
-            (std::vector<double>{0.3, 4.9, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6}));
+            (std::vector<double>{0.6, 4.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6}));
   EXPECT_THROW(informe->tablaEfectosPrevistosDeLasMedidas({}), comun::ErrorComplemento);
   // The section: title, its table against the building before the works, spacers.
   EXPECT_EQ(tipos(informe->efectosPrevistosDeLasMedidas()), "P 0.50 P 0.50 T 0.25 0.35");
@@ -564,6 +565,32 @@ TEST_F(Secciones, CadaColumnaNumericaConSuUnidadYUnaPrecision) {
     }
   }
   EXPECT_GE(columnas, 30);  // the sections' columns were found
+}
+
+// No two texts of a page run into each other: with twelve measures rated alone, a row's number
+// ("10", "11", "12") keeps to its own column beside the measure's name, and every cell to its own.
+TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
+  Datos doce = pruebasInforme::datosPrueba("informeCompleto.json");
+  for (size_t i = 0; doce.diccConjuntosPorSeparado.size() < 12; ++i) doce.diccConjuntosPorSeparado.push_back(doce.diccConjuntosPorSeparado[i]);
+  const GeneraInforme g(doce, muestra->interfaz(), muestra->opciones);
+  std::map<int, std::vector<const maquetacion::RegistroMaquetacion::Linea*>> porPagina;
+  for (const auto& l : g.registro().lineas)
+    if (!l.texto.empty() && l.ancho > 0) porPagina[l.pagina].push_back(&l);
+  const auto caja = [](const maquetacion::RegistroMaquetacion::Linea& l) {
+    return std::array<double, 4>{l.x, l.x + l.ancho, l.y - 0.2 * l.tamano, l.y + 0.7 * l.tamano};
+  };
+  bool numerosVistos = false;
+  for (const auto& [pagina, lineas] : porPagina)
+    for (size_t i = 0; i < lineas.size(); ++i) {
+      numerosVistos = numerosVistos || lineas[i]->texto == "12";
+      const auto a = caja(*lineas[i]);
+      for (size_t j = i + 1; j < lineas.size(); ++j) {
+        const auto b = caja(*lineas[j]);
+        const bool juntas = a[0] < b[1] - 0.5 && b[0] < a[1] - 0.5 && a[2] < b[3] - 0.5 && b[2] < a[3] - 0.5;
+        EXPECT_FALSE(juntas) << "página " << pagina << ": «" << lineas[i]->texto << "» sobre «" << lineas[j]->texto << "»";
+      }
+    }
+  EXPECT_TRUE(numerosVistos);
 }
 
 TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {

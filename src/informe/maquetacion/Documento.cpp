@@ -63,20 +63,32 @@ bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>&
                        double disponible) {
   double resto = disponible - f.wrap(ancho, disponible).alto;
   if (resto < -holgura) return true;  // too tall itself: it splits where it is
+  // The first marked item of the chain that is cut rather than moved, with the room it starts in:
+  // when what follows it does not fit, it is cut there and its last piece goes on with it.
+  Flowable* partible = nullptr;
+  double restoPartible = 0.0;
+  const auto seParte = [&](Flowable& g, double sitio) {
+    const auto partes = g.split(ancho, sitio);
+    return partes.size() >= 2 && partes.front()->wrap(ancho, sitio).alto <= sitio + holgura;
+  };
+  const auto noCabe = [&] { return partible && seParte(*partible, restoPartible); };
   for (const auto& g : cola) {
     if (!g || g->esSaltoPagina()) return true;
     const double alto = g->wrap(ancho, resto).alto;
     if (alto <= resto + holgura) {
       if (g->esSoloEspacio() || g->keepWithNext) {
+        if (g->keepWithNext && g->partirConSiguiente() && !partible) {
+          partible = g.get();
+          restoPartible = resto;
+        }
         resto -= alto;
         continue;
       }
       return true;
     }
-    if (g->esSoloEspacio() || (g->keepWithNext && !g->partirConSiguiente())) return false;
+    if (g->esSoloEspacio() || (g->keepWithNext && !g->partirConSiguiente())) return noCabe();
     // An item cut where the page ends: its first piece stays here, the rest goes on with what follows it.
-    const auto partes = g->split(ancho, resto);
-    return partes.size() >= 2 && partes.front()->wrap(ancho, resto).alto <= resto + holgura;
+    return seParte(*g, resto) || noCabe();
   }
   return true;
 }
