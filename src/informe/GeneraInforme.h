@@ -155,6 +155,8 @@ public:
 
   // Measures, budget and technical analysis.
   Story presupuestoEstimado();
+  // One row per measure, its terms multiplying out to its amount, then a note on what the amount and
+  // the range's ends are; without measures, a sentence that says so.
   Story tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos);
   Story medidasReduccionConsumoEnergiaPrimariaNoRenovable();
   Story tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2);

@@ -464,6 +464,8 @@ TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find((carpeta / "vivienda D3 ñ_Orvel.pdf").string()), std::string::npos) << e.what();
+    // Wholly in the session's language, the system's reason too.
+    EXPECT_NE(std::string(e.what()).find("(xdg-open: no existe el archivo o la carpeta)"), std::string::npos) << e.what();
   }
   // A viewer found: started with the file, not waited for.
   std::ofstream(vacia / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << (vacia / "abierto").string() << "\"\n";
