@@ -381,7 +381,7 @@ TEST_F(Informe, CadaLineaDelPresupuestoDaSuImporte) {
         const auto fila = tabla->fila(r);
         std::vector<std::string> terminos;
         for (const auto& p : std::get<maquetacion::Story>(fila[2].valor))
-          terminos.push_back(dynamic_cast<const maquetacion::Parrafo&>(*p).texto());
+          terminos.push_back(pruebasMaquetacion::comoSeLee(dynamic_cast<const maquetacion::Parrafo&>(*p).texto()));
         const std::string importe = dynamic_cast<const maquetacion::Parrafo&>(*std::get<maquetacion::Story>(fila[3].valor)[0]).texto();
         const auto dado = decimal(importe.substr(0, importe.find(' ')));
         ASSERT_EQ(dado.second, 2) << importe;

@@ -34,13 +34,7 @@ const bool preparado = complemento::pruebas::prepararEntorno("es");
 
 Datos fixture() { return pruebasInforme::datosPrueba(); }
 
-// A paragraph's text as it reads: the word joiners and no-break spaces that keep a unit on one line
-// read as nothing and as a blank.
-std::string comoSeLee(std::string t) {
-  for (const auto& [de, a] : {std::pair<std::string, std::string>{"\u2060", ""}, {"\u00A0", " "}})
-    for (size_t i = t.find(de); i != std::string::npos; i = t.find(de, i)) t.replace(i, de.size(), a);
-  return t;
-}
+using pruebasMaquetacion::comoSeLee;
 // A cell as text: a paragraph's shown text, "·" for a plain empty text.
 std::string texto(const ContenidoCelda& c) {
   if (const auto* s = std::get_if<std::string>(&c.valor)) return s->empty() ? "·" : *s;
@@ -605,8 +599,9 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   };
   for (const char* t : {"II.1 Potencial de mejora", "FECHA: 5 de marzo de 2024", "Calificaciones energéticas del edificio antes",
                         "ii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
-                        "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y regulación",
-                        "Se estima el siguiente rango de costes", "Rango", "1.000,00 €", "Control y regulación",
+                        "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y",  // its name wraps in the narrow column
+                        "Se estima el siguiente rango de costes", "1.000,00 €", "Control y regulación",
+                        "Rango de coste: de la menor a la mayor",
                         "II.2 Plan de Actuaciones", "superior al 60 %"})
     enOrden(t);
   // The levels in ascending key order, each with its sections in order.
