@@ -210,12 +210,6 @@ const EstiloNumeros& estiloMostrado() {
   return origen ? origen() : kNumerosEspanol;
 }
 
-std::string paraEditar(double x, const EstiloNumeros& estilo) {
-  std::string s = textoFlotante(x);
-  if (const size_t punto = s.find('.'); punto != std::string::npos) s[punto] = estilo.decimal;
-  return s;
-}
-
 std::string paraMostrar(double x, int decimales, const EstiloNumeros& estilo) {
   return enEstilo(conDecimales(x, decimales), estilo);
 }

@@ -60,11 +60,6 @@ const EstiloNumeros& estiloMostrado();
 // sign (-0.04 at 1 → "0,0").
 std::string paraMostrar(double x, int decimales, const EstiloNumeros& estilo = estiloMostrado());
 
-// The text of a value a person edits (a criterion, an exception, a length): textoFlotante's digits,
-// ungrouped, with the style's decimal mark ("0,9", "45,48" in Spanish; "0.9" in English), which
-// reads back as the value in either language.
-std::string paraEditar(double x, const EstiloNumeros& estilo = estiloMostrado());
-
 // Display text of a value given exactly, such as a bound: the shortest text of `x` to twelve
 // significant digits, grouped and marked as paraMostrar does (1e-06 → "0,000001", 10000000 → "10.000.000", 0.1 → "0.1" in
 // English); beyond 1e15 or below 1e-9 in magnitude, the exponent form with the style's decimal mark.

@@ -71,7 +71,7 @@ void CuadroMedidaLineal::_init_ctrls(wxWindow*) {
   const bool conBalcon = puenteTermico->esBalcon == Valor(true) && !puenteTermico->longitudBalcon.esNada();
   const Valor& mostrada = conBalcon ? puenteTermico->longitudBalcon : puenteTermico->longitud;
   nombreCuadro = new externos::MiTextCtrl(
-      this, 0, U(comun::formato::paraEditar(mostrada.numero())), wxDefaultPosition, wxSize(50, 41),
+      this, 0, U(comun::formato::textoFlotante(mostrada.numero())), wxDefaultPosition, wxSize(50, 41),
       wxTE_MULTILINE | wxTE_WORDWRAP, wxTextCtrlNameStr,
       {.comprobacion = [puente = puenteTermico](const std::string& texto) { return rechazoLongitud(*puente, texto); }});
   hbox1->Add(nombreCuadro, 1, wxEXPAND);

@@ -72,7 +72,6 @@ std::string textoEntrada(const CampoEntrada& campo, const modelosBase::Model& ob
   if (valor.esFlotante() && descriptor(objeto, campo).definicion.entero && valor.numero() == std::trunc(valor.numero()) &&
       std::fabs(valor.numero()) < kEnteroMaximo)
     return std::to_string(static_cast<std::int64_t>(valor.numero()));
-  if (valor.esFlotante()) return comun::formato::paraEditar(valor.numero());
   return valor.esTexto() ? valor.texto() : valor.str();
 }
 

@@ -20,8 +20,7 @@ using namespace externos;
 namespace {
 
 // A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
-// ψ and lengths as the report shows them: three decimals in the reader's style.
-wxString textoNumero(const Valor& v) { return U(comun::formato::paraMostrar(v.numero(), 3)); }
+wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
 
 }  // namespace
 

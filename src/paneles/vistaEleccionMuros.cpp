@@ -40,7 +40,7 @@ std::string textoValorCelda(const Valor& valor) {
   if (valor.esEnteroOFlotante() && valor.numero() == 0.0) return "";
   if (valor.esTexto()) return valor.texto();
   if (valor.esEntero()) return valor.str();
-  if (valor.esFlotante()) return comun::formato::paraEditar(valor.numero());
+  if (valor.esFlotante()) return comun::formato::textoFlotante(valor.numero());
   return valor.str();
 }
 

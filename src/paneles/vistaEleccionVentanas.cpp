@@ -40,7 +40,7 @@ const std::array<CampoEntrada, 4>& camposVentana() {
 
 std::string textoValorVentana(const Valor& valor) {
   if (valor.esEnteroOFlotante())
-    return valor.numero() == 0.0 ? std::string() : comun::formato::paraEditar(valor.numero());
+    return valor.numero() == 0.0 ? std::string() : comun::formato::textoFlotante(valor.numero());
   return valor.esTexto() ? valor.texto() : valor.str();
 }
 

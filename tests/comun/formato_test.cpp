@@ -263,25 +263,6 @@ TEST(ParaMostrar, MillaresYDecimalesDelIdioma) {
 
 // A value given exactly (a bound): its digits to twelve significant ones, none it lacks, in the
 // reader's marks.
-// What a person edits shows in the reader's decimal mark, ungrouped, and reads back as the value.
-TEST(ParaEditar, LaMarcaDelIdiomaSinMillaresYSeLeeDeVuelta) {
-  const struct {
-    double x;
-    const char* espanol;
-    const char* ingles;
-  } casos[] = {
-      {0.9, "0,9", "0.9"},         {45.48, "45,48", "45.48"}, {1234.5, "1234,5", "1234.5"},
-      {100.0, "100,0", "100.0"},   {-0.57, "-0,57", "-0.57"}, {1e-05, "1e-05", "1e-05"},
-      {2.5e-12, "2,5e-12", "2.5e-12"},
-  };
-  for (const auto& c : casos) {
-    EXPECT_EQ(paraEditar(c.x, kNumerosEspanol), c.espanol) << c.x;
-    EXPECT_EQ(paraEditar(c.x, kNumerosIngles), c.ingles) << c.x;
-    EXPECT_EQ(leerNumeroUsuario(paraEditar(c.x, kNumerosEspanol)), c.x) << c.x;
-    EXPECT_EQ(leerNumeroUsuario(paraEditar(c.x, kNumerosIngles)), c.x) << c.x;
-  }
-}
-
 TEST(ExactoParaMostrar, ElTextoMasCortoEnLasMarcasDelIdioma) {
   const struct {
     double x;

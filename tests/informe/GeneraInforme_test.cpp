@@ -578,8 +578,17 @@ TEST(TextosNivel, PorClaveNumerica) {
   EXPECT_EQ(textosNivel(30.0).titulo2, textosNivel(30).titulo2);
   EXPECT_EQ(textosNivel(45.0).texto, "NIVEL 2: ");
   for (double k : {60.0, 75.0, 0.0}) EXPECT_EQ(textosNivel(k).texto, "NIVEL 3: ");
-  EXPECT_NE(textosNivel(30).titulo2.find("<b>entre el 30% y el  45%</b>"), std::string::npos);
-  EXPECT_EQ(textosNivel(60).titulo5.back(), 'e');  // level 3 ends without a colon
+  // One text for every level, its number and band in the reader's style; each ends in a colon.
+  EXPECT_NE(textosNivel(30).titulo2.find("del <b>30–45 %</b> es el siguiente:"), std::string::npos);
+  EXPECT_NE(textosNivel(45).titulo2.find("del <b>45–60 %</b> es el siguiente:"), std::string::npos);
+  EXPECT_NE(textosNivel(60).titulo2.find("superior al <b>60 %</b> es el siguiente:"), std::string::npos);
+  for (double k : {30.0, 45.0, 60.0}) {
+    const TextosNivel t = textosNivel(k);
+    for (const std::string* s : {&t.titulo3, &t.titulo4, &t.titulo5}) {
+      EXPECT_EQ(s->back(), ':') << *s;
+      EXPECT_NE(s->find("Nivel " + std::to_string(numeroNivel(k))), std::string::npos) << *s;
+    }
+  }
 }
 
 TEST(EnergiasRenovables, ReduccionFrenteALaMedidaAnterior) {

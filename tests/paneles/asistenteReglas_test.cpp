@@ -281,7 +281,7 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
 TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
   const Valor valores[] = {Valor(2), Valor(1e-05), Valor(0.1 + 0.2), Valor(1e11), Valor(1e12), Valor(-1.5), Valor(""),
                            Valor(0.0)};
-  const char* textos[] = {"2,0", "1e-05", "0,3", "100000000000,0", "1e+12", "-1,5", "", ""};
+  const char* textos[] = {"2.0", "1e-05", "0.3", "100000000000.0", "1e+12", "-1.5", "", ""};
   for (int i = 0; i < 2; ++i) datos.hueco("V" + std::to_string(i + 1), i + 1);
   CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
   const auto c = criterio("Doblado de ventanas");
@@ -308,7 +308,7 @@ TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
   EXPECT_EQ(v.diccIDuVidrio.at(huecos[0]->id), Valor(2.8)) << "the value before the first change";
   editar(l, 0, 3, "0,3x");
   EXPECT_EQ(huecos[0]->valor(uMarco), Valor(0.1 + 0.2));
-  EXPECT_EQ(l->GetItemText(0, 3), "0,3") << "a refused text shows the stored value";
+  EXPECT_EQ(l->GetItemText(0, 3), "0.3") << "a refused text shows the stored value";
   EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "refused: nothing recorded";
   editar(l, 0, 3, "0.30");
   EXPECT_EQ(v.diccIDuMarco.count(huecos[0]->id), 0u) << "the same value: nothing written";

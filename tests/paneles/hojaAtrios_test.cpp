@@ -59,9 +59,9 @@ TEST(HojaAtrios, FilasTextosYResalteDeLosPatios) {
     bool patio;
     const char* textoU;
   };
-  const Fila filas[] = {{"Norte", Valor(0.456), "Norte", false, "0,46"},
-                        {"Patio", Valor(1), "SE", true, "1,00"},
-                        {"Media", Valor(0.125), "", false, "0,13"},
+  const Fila filas[] = {{"Norte", Valor(0.456), "Norte", false, "0.46"},
+                        {"Patio", Valor(1), "SE", true, "1.0"},
+                        {"Media", Valor(0.125), "", false, "0.13"},
                         {"Sin U", Valor("n/d"), "Oeste", false, "n/d"}};
   for (const auto& f : filas) datos.opaco(f.nombre, f.u, f.orientacion, f.patio);
   CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);

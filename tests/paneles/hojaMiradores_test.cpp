@@ -121,10 +121,10 @@ TEST(HojaMiradores, TextosDeLasFilasYResalteDeLasLongitudesCambiadas) {
     const char* longitud;
     bool marcado, resaltado;
   };
-  const Fila filas[] = {{"Sin marcar", "0,700", "12,000", false, false},
-                        {"Marcado con longitud", "0,900", "2,500", true, true},
-                        {"Marcado sin longitud", "1,250", "6,000", true, false},
-                        {"Desmarcado con otra longitud", "0,500", "3,000", false, true}};
+  const Fila filas[] = {{"Sin marcar", "0.7", "12.0", false, false},
+                        {"Marcado con longitud", "0.9", "2.5", true, true},
+                        {"Marcado sin longitud", "1.25", "6.0", true, false},
+                        {"Desmarcado con otra longitud", "0.5", "3.0", false, true}};
   for (int pasada = 0; pasada < 2; ++pasada) {  // two refills give the same rows
     ASSERT_EQ(l->GetItemCount(), 4);
     const auto vivas = casillas(l);
@@ -275,7 +275,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
       EXPECT_EQ(sur->esBalcon, Valor(true)) << c.entrada;
       EXPECT_EQ(sur->longitudBalcon, Valor(*c.guardada)) << c.entrada;
       EXPECT_EQ(sur->longitud, Valor(12.0 - *c.guardada)) << c.entrada;
-      EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(comun::formato::paraMostrar(*c.guardada, 3)))
+      EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(comun::formato::textoFlotante(*c.guardada)))
           << "refilled before the dialog goes";
       EXPECT_EQ(hoja->list_ctrlPt->GetItem(1, 1).GetFont().IsOk(), *c.guardada != 0.0) << c.entrada;
       procesarEventos();
@@ -313,7 +313,7 @@ TEST_F(Balcon, UnaSegundaEdicionDevuelveLongitud) {
     auto* cuadro = new CuadroMedidaLineal(hoja, sur);
     cuadro->Show();
     cuadro->MakeModal(true);
-    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(comun::formato::paraEditar(sur->longitudBalcon.numero())))
+    EXPECT_EQ(cuadro->nombreCuadro->GetValue(), U(comun::formato::textoFlotante(sur->longitudBalcon.numero())))
         << "the balcony length the bridge has";
     cuadro->nombreCuadro->SetValue(c.entrada);
     EXPECT_FALSE(cuadro->nombreCuadro->entradaRechazada()) << c.entrada;
