@@ -99,11 +99,23 @@ double escala(Unidad u) { return u == Unidad::Vivienda ? 1.0 : 100.0; }
 
 }  // namespace
 
-// In whole cents and hundredths, so the amount is the one worked by hand (halves of a cent up).
+constexpr int kDecimalesMaximos = 8;
+
+long long potencia10(int n) {
+  long long r = 1;
+  while (n-- > 0) r *= 10;
+  return r;
+}
+
+// In whole units of the price's last decimal and of the quantity's, so the amount is the one worked
+// by hand (halves of a cent up).
 double Partida::importe() const {
-  const long long c = std::llround(precio * 100.0) * std::llround(cantidad * escala(unidad));
-  const long long e = static_cast<long long>(escala(unidad));
-  return static_cast<double>((c + e / 2) / e) / 100.0;
+  const int d = std::clamp(decimales, 0, kDecimalesMaximos);
+  const __int128 c = static_cast<__int128>(std::llround(precio * static_cast<double>(potencia10(d)))) *
+                     std::llround(cantidad * escala(unidad));
+  const __int128 e = static_cast<__int128>(potencia10(d)) * static_cast<long long>(escala(unidad)) / 100;
+  const __int128 centimos = e > 0 ? (c >= 0 ? (c + e / 2) / e : -((-c + e / 2) / e)) : c * (100 / potencia10(d));
+  return static_cast<double>(centimos) / 100.0;
 }
 
 namespace {
@@ -122,6 +134,20 @@ Partida partida(Unidad unidad, double precio, double cantidad) {
           static_cast<double>(std::llround(cantidad * escala(unidad))) / escala(unidad)};
 }
 
+std::optional<Partida> partidaDeImporte(Unidad unidad, double importe, double cantidad) {
+  const Partida base = partida(unidad, 0.0, cantidad);
+  if (base.cantidad == 0.0) return std::nullopt;
+  const double objetivo = comun::formato::redondear(importe, 2);
+  Partida p = base;
+  for (int d = 2; d <= kDecimalesMaximos; ++d) {
+    const double escalaPrecio = static_cast<double>(potencia10(d));
+    p.precio = static_cast<double>(std::llround(importe / base.cantidad * escalaPrecio)) / escalaPrecio;
+    p.decimales = d;
+    if (p.importe() == objetivo) break;
+  }
+  return p;
+}
+
 double importe(const std::vector<Partida>& partidas) {
   long long centimos = 0;
   for (const auto& p : partidas) centimos += std::llround(p.importe() * 100.0);
@@ -132,7 +158,7 @@ std::string texto(const std::vector<Partida>& partidas) {
   std::string r;
   for (const auto& p : partidas) {
     if (!r.empty()) r += " + ";
-    const std::string precio = comun::formato::euros(p.precio, 2) + "/";
+    const std::string precio = comun::formato::euros(p.precio, p.decimales) + "/";
     const std::string cantidad = comun::formato::paraMostrar(p.cantidad, decimales(p.unidad));
     switch (p.unidad) {
       case Unidad::MetroCuadrado: r += precio + "m² × " + cantidad + " m²"; break;

@@ -45,14 +45,15 @@ double preciosSolarTermica();
 // Puts its price back into dictPreciosFotovoltaica under key 0 and returns it.
 double precioFotovoltaica();
 
-// One line of a measure's price: a quantity at a unit price, both as shown (the price to the cent, an
-// area or a length to two decimals, dwellings whole), and its amount their product to the cent, so a
-// line and a total summed from lines are worked by hand from what is shown.
+// One line of a measure's price: a quantity at a unit price, both as shown (the price to the cent, or
+// to `decimales` places, an area or a length to two decimals, dwellings whole), and its amount their
+// product to the cent, so a line and a total summed from lines are worked by hand from what is shown.
 enum class Unidad { MetroCuadrado, Metro, Vivienda };
 struct Partida {
   Unidad unidad;
   double precio;    // € per unit
   double cantidad;  // units
+  int decimales = 2;  // of the price as shown
   double importe() const;
   bool operator==(const Partida&) const = default;
 };
@@ -61,6 +62,10 @@ const char* clave(Unidad unidad);
 std::optional<Unidad> unidadDeClave(std::string_view clave);
 // The line with its price and quantity rounded as shown.
 Partida partida(Unidad unidad, double precio, double cantidad);
+// An amount given whole (the host's investment in a measure) on the quantity it covers: the quantity
+// as shown, and the amount over it with the fewest decimals, two at least, whose product with it gives
+// the amount to the cent (always so below a million units). None when the quantity shows as zero.
+std::optional<Partida> partidaDeImporte(Unidad unidad, double importe, double cantidad);
 // The sum of the lines' amounts.
 double importe(const std::vector<Partida>& partidas);
 // "147,17 €/m² × 95,40 m²", "3.570,00 €/vivienda × 6"; several lines joined by " + ". In the add-on's

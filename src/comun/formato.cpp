@@ -238,7 +238,12 @@ std::string euros(double x, int decimales, const EstiloNumeros& estilo) {
 
 std::string rangoEuros(double menor, double mayor, int decimales, const EstiloNumeros& estilo) {
   const std::string desde = estilo.euroDelante ? euros(menor, decimales, estilo) : paraMostrar(menor, decimales, estilo);
-  return desde + " - " + euros(mayor, decimales, estilo);
+  return desde + "\u2013" + euros(mayor, decimales, estilo);
+}
+
+std::string rangoPorcentaje(double menor, double mayor, const EstiloNumeros& estilo) {
+  const std::string desde = porcentaje(menor, 0, estilo);
+  return desde.substr(0, desde.find_first_of(" %")) + "\u2013" + porcentaje(mayor, 0, estilo);
 }
 
 std::string porcentaje(double x, int decimales, const EstiloNumeros& estilo) {

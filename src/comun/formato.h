@@ -68,8 +68,11 @@ std::string exactoParaMostrar(double x, const EstiloNumeros& estilo = estiloMost
 // An amount in euros: "9.800,00 €" in Spanish, "€9,800.00" ("-€5.00") in English.
 std::string euros(double x, int decimales, const EstiloNumeros& estilo = estiloMostrado());
 
-// A range of amounts, the lower first: "1.000 - 2.000 €", "€1,000 - €2,000".
+// A range of amounts, the lower first, joined by an en dash: "1.000–2.000 €", "€1,000–€2,000".
 std::string rangoEuros(double menor, double mayor, int decimales, const EstiloNumeros& estilo = estiloMostrado());
+
+// A range of whole percentages, the lower first, joined by an en dash: "30–45 %", "30–45%".
+std::string rangoPorcentaje(double menor, double mayor, const EstiloNumeros& estilo = estiloMostrado());
 
 // A percentage: "35,5 %" in Spanish, "35.5%" in English. The shortest decimal text of the value is
 // cut, not rounded, after `decimales` decimals, so a value never reads as a bound it does not reach

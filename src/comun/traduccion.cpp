@@ -1,6 +1,9 @@
 #include "comun/traduccion.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 namespace comun {
 
@@ -32,6 +35,17 @@ std::string traducidoCon(std::string_view plantilla, std::initializer_list<std::
     desde = p + dato.size();
   }
   return texto;
+}
+
+std::string causaDelSistema(int error) {
+  static constexpr std::pair<int, const char*> kCausas[] = {
+      {ENOENT, _N("no existe el archivo o la carpeta")}, {EACCES, _N("permiso denegado")},
+      {EPERM, _N("operación no permitida")},            {EROFS, _N("sistema de archivos de solo lectura")},
+      {ENOSPC, _N("no queda espacio en el dispositivo")}, {ENOTDIR, _N("no es una carpeta")},
+      {EISDIR, _N("es una carpeta")},                     {ENOMEM, _N("no hay memoria suficiente")}};
+  for (const auto& [codigo, causa] : kCausas)
+    if (codigo == error) return traducido(causa);
+  return std::strerror(error);
 }
 
 }  // namespace comun

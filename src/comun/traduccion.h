@@ -22,6 +22,10 @@ std::string traducido(std::string_view texto);
 // `traducidoCon("… {} …", {…})`) with each "{}" replaced, in order, by the next of `datos`.
 std::string traducidoCon(std::string_view plantilla, std::initializer_list<std::string_view> datos);
 
+// The system's reason for the error number `error` in the window's language: the common ones
+// translated, any other as the system gives it.
+std::string causaDelSistema(int error);
+
 // Marks a Spanish source text that is looked up later, through a table, a helper or a variable, so
 // that the catalogue check finds it where it is written.
 constexpr const char* _N(const char* texto) { return texto; }

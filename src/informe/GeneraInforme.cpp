@@ -11,6 +11,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
+#include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/pdf/funcionesPDF.h"
 #include "externos/models/graficaConjuntos.h"
@@ -34,7 +36,7 @@ void abrirConAplicacionAsociada(const fs::path& archivo) {
   if (error != 0)
     throw comun::ErrorComplemento(_C("El informe se ha guardado en") + " " + ruta + ", " +
                                   _C("pero no se puede abrir: no se encuentra el visor de PDF del sistema") + " (" +
-                                  programa + ": " + std::strerror(error) + ")");
+                                  programa + ": " + comun::causaDelSistema(error) + ")");
   std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
 }
 
@@ -47,30 +49,28 @@ std::string fechaDeHoy() {
   return texto;
 }
 
+// The band of non-renewable primary energy a level cuts: "30–45 %" … "60 %".
+std::string bandaNivel(double clave) {
+  using comun::formato::porcentaje;
+  using comun::formato::rangoPorcentaje;
+  return clave == 30.0 ? rangoPorcentaje(30, 45) : clave == 45.0 ? rangoPorcentaje(45, 60) : porcentaje(60, 0);
+}
+
 TextosNivel textosNivel(double clave) {
-  if (clave == 30.0)
-    return {_C("NIVEL 1: "),
-            _C("El conjunto de medidas que se propone para lograr una reducción del Consumo de Energía\n Primaria No "
-               "Renovable de <b>entre el 30% y el  45%</b> es el siguiente:"),
-            _C("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel 1:"),
-            _C("Reducción estimada del Consumo de Energía Final, por vector energético, total y por servicios, después "
-               "la aplicación del conjunto de medidas del Nivel 1 :"),
-            _C("El conjunto de medidas del Nivel 1 permite lograr las siguientes mejoras en la envolvente:")};
-  if (clave == 45.0)
-    return {_C("NIVEL 2: "),
-            _C("El conjunto de medidas que se propone para lograr una reducción del Consumo de Energía Primaria No "
-               "Renovable de entre el 45% y el  60% es el siguiente:"),
-            _C("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel 2:"),
-            _C("Reducción estimada del Consumo de Energía Final, por vector energético, total y por servicios, después "
-               "la aplicación del conjunto de medidas del Nivel 2 :"),
-            _C("El conjunto de medidas del Nivel 2 permite lograr las siguientes mejoras en la envolvente:")};
-  return {_C("NIVEL 3: "),
-          _C("El conjunto de medidas que se propone para lograr una reducción del Consumo de Energía Primaria No "
-             "Renovable superior al 60 por ciento es el siguiente:"),
-          _C("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel 3"),
-          _C("Reducción estimada del Consumo de Energía Final, por vector energético, total y por servicios, después "
-             "la aplicación del conjunto de medidas del Nivel 3 :"),
-          _C("El conjunto de medidas del Nivel 3 permite lograr las siguientes mejoras en la envolvente")};
+  const std::string n = std::to_string(numeroNivel(clave)), banda = bandaNivel(clave);
+  return {comun::traducidoCon("NIVEL {}: ", {n}),
+          clave == 30.0 || clave == 45.0
+              ? comun::traducidoCon("El conjunto de medidas que se propone para lograr una reducción del consumo de "
+                                    "energía primaria no renovable del <b>{}</b> es el siguiente:",
+                                    {banda})
+              : comun::traducidoCon("El conjunto de medidas que se propone para lograr una reducción del consumo de "
+                                    "energía primaria no renovable superior al <b>{}</b> es el siguiente:",
+                                    {banda}),
+          comun::traducidoCon("Uso de las energías renovables, después de la aplicación del conjunto de medidas del Nivel {}:", {n}),
+          comun::traducidoCon("Ahorro de consumo de energía final, por vector energético, total y por servicios, después de "
+                              "la aplicación del conjunto de medidas del Nivel {}:",
+                              {n}),
+          comun::traducidoCon("El conjunto de medidas del Nivel {} permite lograr las siguientes mejoras en la envolvente:", {n})};
 }
 
 int numeroNivel(double clave) { return clave == 30.0 ? 1 : clave == 45.0 ? 2 : 3; }
@@ -109,7 +109,7 @@ void comprobarReemplazable(const fs::path& archivo) {
   }
   const fs::path carpeta = comun::carpetaDe(archivo);
   if (::access(carpeta.c_str(), W_OK) != 0) {
-    const std::string causa = std::strerror(errno);
+    const std::string causa = comun::causaDelSistema(errno);
     throw externos::BorradoInformeCertificacion(cabecera + _C("no se puede escribir en su carpeta") + " «" +
                                                 comun::rutaParaMostrar(carpeta) + "» (" + causa + ")");
   }
@@ -218,11 +218,17 @@ Story GeneraInforme::generaInforme() {
                                          .vectorEnergeticoAhorros = nivel.vectorEnergeticoAhorros,
                                          .titulo = t.titulo4}));
     story.push_back(espacio(0.5 * cm));
-    anadir(cerramientosAnalisisTecnico({.texto = t.texto,
-                                        .datos = nivel.listadoCerramientos,
-                                        .datosEdificioOriginal = original.listadoCerramientos,
-                                        .titulo = t.titulo5}));
-    anadir(huecosAnalisisTecnico(nivel.listadoHuecos, original.listadoHuecos));
+    // The level's closing sections are never left alone on a page: each is kept with the end of the
+    // one before it.
+    const Story opacos = cerramientosAnalisisTecnico({.texto = t.texto,
+                                                      .datos = nivel.listadoCerramientos,
+                                                      .datosEdificioOriginal = original.listadoCerramientos,
+                                                      .titulo = t.titulo5});
+    const Story huecos = huecosAnalisisTecnico(nivel.listadoHuecos, original.listadoHuecos);
+    piezas::conSiguienteAlFinal(opacos);
+    piezas::conSiguienteAlFinal(huecos);
+    anadir(opacos);
+    anadir(huecos);
     anadir(puentesTermicosAnalisisTecnico(nivel.listadoPT, original.listadoPT));
   }
   if (!primero) story.push_back(std::make_shared<SaltoPagina>());

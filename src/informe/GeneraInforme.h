@@ -57,8 +57,12 @@ struct OpcionesInforme {
 struct TextosNivel {
   std::string texto, titulo2, titulo3, titulo4, titulo5;
 };
-// Level 1 for the key 30, level 2 for 45, level 3 for any other key.
+// Level 1 for the key 30, level 2 for 45, level 3 for any other key: the same texts for each, with
+// its number and band.
 TextosNivel textosNivel(double clave);
+// The band of non-renewable primary energy a level cuts, in the reader's number style: "30–45 %",
+// "45–60 %", "60 %" (level 3: more than that).
+std::string bandaNivel(double clave);
 int numeroNivel(double clave);
 // "Nivel 2", translated: what the running head and the cost rows call a level.
 std::string etiquetaNivel(double clave);
@@ -151,6 +155,8 @@ public:
 
   // Measures, budget and technical analysis.
   Story presupuestoEstimado();
+  // One row per measure, its terms multiplying out to its amount, then a note on what the amount and
+  // the range's ends are; without measures, a sentence that says so.
   Story tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos);
   Story medidasReduccionConsumoEnergiaPrimariaNoRenovable();
   Story tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2);

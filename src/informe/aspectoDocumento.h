@@ -219,7 +219,7 @@ inline const EstiloTabla tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetic
     {"LINEBELOW", {0, -1}, {-1, -1}, {1.0, colorTextoNegro}},
     {"LINEABOVE", {0, 1}, {-1, -1}, {0.25, colorTextoNegro}},
     {"LINEBELOW", {0, -1}, {-1, -1}, {2.0, colorTextoNegro}},
-    {"BOTTOMPADDING", {0, 0}, {0, -1}, {30.0}},
+    // The row number level with its name (no bottom padding lifting it).
     {"VALIGN", {0, 0}, {-1, -1}, {std::string("MIDDLE")}},
     {"HALIGN", {0, 0}, {-1, -1}, {std::string("RIGHT")}},
 };

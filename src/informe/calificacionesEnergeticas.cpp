@@ -37,10 +37,11 @@ Story GeneraInforme::certificacionEficienciaEnergeticaEdificio() {
 Story GeneraInforme::calificacionesEnergeticasEdificioCabecera(const std::string& textoInicial) {
   auto inicial = std::make_shared<Parrafo>(textoInicial, calibriNegro);
   std::vector<ContenidoCelda> titulos;
-  for (const char* t : {_N("Consumo Energía Primaria No Renovable (KWh/m²)"),
-                        _N("Emisiones CO<sub>2</sub>\n (KgCO<sub>2</sub>/m²)"), _N("Demanda calefacción\n (KWh/m²)"),
-                        _N("Demanda refrigeración\n (KWh/m²)")})
-    titulos.emplace_back(std::make_shared<Parrafo>(unidadesEnteras(_C(t)), arialHeaderB));
+  for (const auto& [t, unidad] : {std::pair{_N("Consumo Energía Primaria No Renovable"), unidadEnergia()},
+                                  std::pair{_N("Emisiones CO<sub>2</sub>"), unidadEmisiones()},
+                                  std::pair{_N("Demanda calefacción"), unidadEnergia()},
+                                  std::pair{_N("Demanda refrigeración"), unidadEnergia()}})
+    titulos.emplace_back(std::make_shared<Parrafo>(unidadesEnteras(_C(t) + "\n (" + unidad + ")"), arialHeaderB));
   return {std::make_shared<Espaciador>(0, 0.5 * cm),
           conSiguiente(tablaConCabecera(2, {{inicial, "", "", ""}, titulos}, cuatroColumnas, {1.5 * cm, 1.5 * cm},
                                         aspectoDocumento::calificacionesEnergeticasEdificioCabecera))};

@@ -141,6 +141,11 @@ RegistroMedida leerMedida(const json& j, const std::string& r) {
     m.tipoIntervencion = intervencion;
   LEER_NUMERO(m, j, r, presupuestoMedida);
   LEER_NUMERO(m, j, r, superficie);
+  if (const auto it = j.find("unidadSuperficie"); it != j.end()) {
+    const std::string unidad = texto(*it, r + ".unidadSuperficie");
+    m.unidadSuperficie = complemento::precios::unidadDeClave(unidad);
+    if (!m.unidadSuperficie) fallo(r + ".unidadSuperficie", "unidad desconocida «" + unidad + "»");
+  }
   LEER_NUMERO(m, j, r, ratioCosteSuperficie);
   LEER_TEXTO(m, j, r, rangoCoste);
   if (const auto it = j.find("partidas"); it != j.end()) m.partidas = leerPartidas(*it, r + ".partidas");
@@ -210,35 +215,37 @@ json medidaAJson(const RegistroMedida& m) {
   json partidas = json::array();
   for (const auto& p : m.partidas)
     partidas.push_back(json{{"unidad", complemento::precios::clave(p.unidad)}, {"precio", p.precio}, {"cantidad", p.cantidad}});
-  return json{{"nombre", m.nombre},
-              {"tipo", m.tipo},
-              {"tipoIntervencion", textoIntervencion(m.tipoIntervencion)},
-              {"presupuestoMedida", m.presupuestoMedida},
-              {"superficie", m.superficie},
-              {"ratioCosteSuperficie", m.ratioCosteSuperficie},
-              {"rangoCoste", m.rangoCoste},
-              {"partidas", std::move(partidas)},
-              {"enPrimNoRen", nuloOAJson(m.enPrimNoRen)},
-              {"emisiones", nuloOAJson(m.emisiones)},
-              {"ddaCal", nuloOAJson(m.ddaCal)},
-              {"ddaRef", nuloOAJson(m.ddaRef)},
-              {"porcEnPrimNoRen", nuloOAJson(m.porcEnPrimNoRen)},
-              {"porcEmisiones", nuloOAJson(m.porcEmisiones)},
-              {"porcDdaCal", nuloOAJson(m.porcDdaCal)},
-              {"porcDdaRef", nuloOAJson(m.porcDdaRef)},
-              {"enPrimNoRenNota", m.enPrimNoRenNota},
-              {"emisionesNota", m.emisionesNota},
-              {"ddaCalNota", m.ddaCalNota},
-              {"ddaRefNota", m.ddaRefNota},
-              {"enPrimNoRenLimites", m.enPrimNoRenLimites},
-              {"emisionesLimites", m.emisionesLimites},
-              {"ddaCalLimites", m.ddaCalLimites},
-              {"ddaRefLimites", m.ddaRefLimites},
-              {"esRenovable", m.esRenovable},
-              {"enFinalACS", m.enFinalACS},
-              {"enFinalCal", m.enFinalCal},
-              {"enFinalRef", m.enFinalRef},
-              {"energiaElectricaGenerada", nuloOAJson(m.energiaElectricaGenerada)}};
+  json j{{"nombre", m.nombre},
+          {"tipo", m.tipo},
+          {"tipoIntervencion", textoIntervencion(m.tipoIntervencion)},
+          {"presupuestoMedida", m.presupuestoMedida},
+          {"superficie", m.superficie},
+          {"ratioCosteSuperficie", m.ratioCosteSuperficie},
+          {"rangoCoste", m.rangoCoste},
+          {"partidas", std::move(partidas)},
+          {"enPrimNoRen", nuloOAJson(m.enPrimNoRen)},
+          {"emisiones", nuloOAJson(m.emisiones)},
+          {"ddaCal", nuloOAJson(m.ddaCal)},
+          {"ddaRef", nuloOAJson(m.ddaRef)},
+          {"porcEnPrimNoRen", nuloOAJson(m.porcEnPrimNoRen)},
+          {"porcEmisiones", nuloOAJson(m.porcEmisiones)},
+          {"porcDdaCal", nuloOAJson(m.porcDdaCal)},
+          {"porcDdaRef", nuloOAJson(m.porcDdaRef)},
+          {"enPrimNoRenNota", m.enPrimNoRenNota},
+          {"emisionesNota", m.emisionesNota},
+          {"ddaCalNota", m.ddaCalNota},
+          {"ddaRefNota", m.ddaRefNota},
+          {"enPrimNoRenLimites", m.enPrimNoRenLimites},
+          {"emisionesLimites", m.emisionesLimites},
+          {"ddaCalLimites", m.ddaCalLimites},
+          {"ddaRefLimites", m.ddaRefLimites},
+          {"esRenovable", m.esRenovable},
+          {"enFinalACS", m.enFinalACS},
+          {"enFinalCal", m.enFinalCal},
+          {"enFinalRef", m.enFinalRef},
+          {"energiaElectricaGenerada", nuloOAJson(m.energiaElectricaGenerada)}};
+  if (m.unidadSuperficie) j["unidadSuperficie"] = complemento::precios::clave(*m.unidadSuperficie);
+  return j;
 }
 
 void listadosAJson(json& j, const ListadosElementos& l) {

@@ -137,6 +137,7 @@ struct RegistroMedida {
   Intervencion tipoIntervencion;  // in the JSON form its source text
   double presupuestoMedida = 0.0;
   double superficie = 0.0;
+  std::optional<complemento::precios::Unidad> unidadSuperficie;  // of `superficie` (none in older data)
   double ratioCosteSuperficie = 0.0;
   std::string rangoCoste;
   std::vector<complemento::precios::Partida> partidas;  // the unit-price lines (none in older data)

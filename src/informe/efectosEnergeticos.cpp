@@ -27,8 +27,10 @@ Story GeneraInforme::medidaReduccionDemandaEnergetica() {
   Story story{conSiguiente(P(_C("ii. Valoración y evaluación del potencial de mejora"), arialNegritaSubTitulos)),
               espacio(0.25 * cm)};
   const Story tabla = tablaReduccionDemandaEnergetica(
-      _C("Las medidas consideradas como técnica y económicamente viables, así como la evaluación de su potencial "
-         "para mejorar las prestaciones de eficiencia energética del edificio, son las siguientes:"),
+      datos.diccConjuntosPorSeparado.empty()
+          ? _C("El proyecto no tiene medidas de mejora que valorar; el edificio antes de la actuación es el siguiente:")
+          : _C("Las medidas consideradas como técnica y económicamente viables, así como la evaluación de su potencial "
+               "para mejorar las prestaciones de eficiencia energética del edificio, son las siguientes:"),
       datos.diccConjuntosPorSeparado, &datos.datosEdificioOriginal);
   story.insert(story.end(), tabla.begin(), tabla.end());
   story.push_back(espacio(0.25 * cm));
@@ -39,7 +41,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
                                                      const Calificaciones* datosOriginal) {
   Story story{conSiguiente(P(texto, calibriNormalGrande)), espacio(0.55 * cm)};
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda { return P(_C(t), e); };
-  const auto unidad = [](const char* t) -> ContenidoCelda { return P(unidadesEnteras(_C(t), true), arialSubHeader2); };
+  const auto unidad = [](const std::string& t) -> ContenidoCelda { return P(unidadesEnteras("<i>(" + t + ")</i>"), arialSubHeader2); };
   const char* despues = _N("<i>Después\n de la\n actuación</i>");
   const char* potencial = _N("<i>Potencial\n \nde mejora</i>");
   Filas filas{
@@ -47,8 +49,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
        cabecera(_N("Consumo\n Energía Primaria\n No Renovable"), arialHeaderB), "",
        cabecera(_N("Demanda\n calefacción"), arialHeaderB), "", cabecera(_N("Demanda\n refrigeración"), arialHeaderB), ""},
       {"", ""},
-      {"", "", unidad(_N("<i>Kg CO<sub>2</sub>/m²</i>")), "", unidad(_N("<i>KWh/m²</i>")), "", unidad(_N("<i>KWh/m²</i>")), "",
-       unidad(_N("<i>KWh/m²</i>")), ""},
+      {"", "", unidad(unidadEmisiones()), "", unidad(unidadEnergia()), "", unidad(unidadEnergia()), "", unidad(unidadEnergia()), ""},
   };
   for (int i = 0; i < 4; ++i) {
     filas[1].push_back(cabecera(despues, arialSubHeader2));
@@ -74,7 +75,7 @@ Story GeneraInforme::tablaReduccionDemandaEnergetica(const std::string& texto, c
     }
     filas.push_back(std::move(f));
   }
-  story.push_back(tablaDeDatos(3, std::move(filas), enCm({0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
+  story.push_back(tablaDeDatos(3, std::move(filas), enCm({0.6, 3.4, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}),
                                    Anchos{}, aspectoDocumento::tablaReduccionDemandaEnergetica));
   story.push_back(espacio(0.25 * cm));
   return story;
@@ -100,15 +101,17 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
   const auto cabecera = [](const char* t, const ParagraphStyle& e) -> ContenidoCelda {
     return P(unidadesEnteras(_C(t)), e);
   };
+  const auto unidad = [](const std::string& t) -> ContenidoCelda {
+    return P(unidadesEnteras("<i>(" + t + ")</i>"), calibriNegroSubHeader);
+  };
   const char* reduccion = _N("<i>Reducción \nEstimada</i>");
   Filas filas{
       {"", "", cabecera(_N("Consumo\n Energía Primaria\n No Renovable"), arialSubHeaderB), "",
        cabecera(_N("Emisiones\n CO<sub>2</sub>"), arialSubHeaderB), "", cabecera(_N("Demanda \nCalefacción"), arialSubHeaderB), "",
        cabecera(_N("Demanda \nRefrigeración"), arialSubHeaderB), ""},
-      {"", "", cabecera(_N("<i>(KWh/m²)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
-       cabecera(_N("<i>(KgCO<sub>2</sub>)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
-       cabecera(_N("<i>(KWh/m²)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader),
-       cabecera(_N("<i>(KWh/m²)</i>"), calibriNegroSubHeader), cabecera(reduccion, calibriNegroSubHeader)},
+      {"", "", unidad(unidadEnergia()), cabecera(reduccion, calibriNegroSubHeader), unidad(unidadEmisiones()),
+       cabecera(reduccion, calibriNegroSubHeader), unidad(unidadEnergia()), cabecera(reduccion, calibriNegroSubHeader),
+       unidad(unidadEnergia()), cabecera(reduccion, calibriNegroSubHeader)},
   };
   const auto valor = [](std::optional<double> v) -> ContenidoCelda {
     return v ? ContenidoCelda(P(formateaNumero(*v, 3), calibriDatosTablas)) : ContenidoCelda("");
@@ -134,7 +137,7 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
   const Fila& ultima = filas.back();
   resultado.insert(resultado.end(), ultima.begin() + 2, ultima.end());
   filas.push_back(std::move(resultado));
-  Anchos anchos = enCm({0.3, 4.9});
+  Anchos anchos = enCm({0.6, 4.6});
   anchos.resize(10, 1.6 * cm);
   story.push_back(tablaDeDatos(2, std::move(filas), std::move(anchos), Anchos{},
                                    tablaMedidasReduccionConsumoEnergiaPrimariaNoRenovable));
@@ -145,7 +148,7 @@ Story GeneraInforme::tablaEfectosPrevistosDeLasMedidas(const std::vector<Registr
 Story GeneraInforme::reduccionEnergiasRenovablesDespuesActuacion(const ArgumentosRenovables& a) {
   Filas filas{{"", P(_C("Energía eléctrica\n generada y\n autoconsumida "), arialSubHeaderB),
                P(_C("Consumo de Energía Final cubierto"), arialSubHeaderB), "", ""},
-              {"", P(unidadesEnteras(_C("<i>(KWh/año)</i>")), arialSubHeader), P(_C("Agua Caliente\n Sanitaria"), arialSubHeaderB),
+              {"", P(unidadesEnteras(_C("<i>(kWh/año)</i>")), arialSubHeader), P(_C("Agua Caliente\n Sanitaria"), arialSubHeaderB),
                P(_C("Calefacción"), arialSubHeaderB), P(_C("Refrigeración"), arialSubHeaderB)}};
   double totales[4] = {0, 0, 0, 0};
   const auto celda = [](std::optional<double> v, double& total, bool esPorcentaje) -> ContenidoCelda {
@@ -185,7 +188,7 @@ Story GeneraInforme::reduccionConsumoEnergiaFinal(const ArgumentosConsumoFinal& 
 }
 
 Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& datos_, const VectorEnergetico& datosAhorro) {
-  auto titulo = P(unidadesEnteras(_C("Consumo Energía Final por vector energético [kWh / año-m²]")), arialSubHeaderB2);
+  auto titulo = P(unidadesEnteras(_C("Consumo Energía Final por vector energético") + " (" + unidadEnergia() + ")"), arialSubHeaderB2);
   auto total = P(_C("Total"), arialSubHeaderB2), electricidad = P(_C("Electricidad"), arialSubHeaderB2),
        gas = P(_C("Gas Natural"), arialSubHeaderB2), otros = P(_C("Otros Vectores"), arialSubHeaderB2);
   auto despues = P(_C("<i>Después\n de la\n Actuación</i>"), arialSubHeader2);
@@ -194,9 +197,9 @@ Story GeneraInforme::tablaReduccionConsumoEnergiaFinal(const VectorEnergetico& d
               {"", total, "", electricidad, "", gas, "", otros, ""},
               {"", despues, reduccion, despues, reduccion, despues, reduccion, despues, reduccion}};
 
-  // Value cells: zero with the default decimals, anything else with three.
+  // Value cells: three decimals, zero as any other.
   const auto valor = [](double v, bool esReduccion) -> ContenidoCelda {
-    return P(v == 0.0 ? formateaNumero(v) : formateaNumero(v, 3), esReduccion ? calibriDatosTablasB : calibriDatosTablas);
+    return P(formateaNumero(v, 3), esReduccion ? calibriDatosTablasB : calibriDatosTablas);
   };
   const auto fallo = [](const std::string& que) {
     throw comun::ErrorComplemento("Tabla de consumo de energía final: " + que);

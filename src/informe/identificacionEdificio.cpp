@@ -42,10 +42,12 @@ ContenidoCelda foto(const comun::Valor& imagen) {
   }
 }
 
-// The building code in force as the host names it: its one word, "Anterior" (before the first
-// code), is translated; the codes' names stay as they are.
+// The building code in force as a client names it: the host's words for its four codes, the one
+// before the first code ("Anterior") saying that none was; any other text as it is.
 std::string normativaMostrada(const std::string& normativa) {
-  return normativa == "Anterior" ? _C("normativa vigente", "Anterior") : normativa;
+  if (normativa == "Anterior") return _C("normativa vigente", "Ninguna (anterior a la NBE-CT-79)");
+  if (normativa == "C.T.E.") return "CTE 2006";
+  return normativa;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
     data.push_back({std::make_shared<Parrafo>(_C(etiqueta), calibriTableHeaderLEFTB),
                     std::make_shared<Parrafo>(valorMostrado(valor), calibriNormalGrande)});
 
-  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + " " + comun::escaparMarcas(fecha), calibriNormalRIGHT);
+  auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + " " + fechaMostrada(fecha), calibriNormalRIGHT);
   auto tabla_img = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{parrafoFecha}, {foto(generales->imagen)}},
                                            std::vector<std::optional<double>>{},
                                            std::vector<std::optional<double>>{12.0, 130.0}, tablaIdEdificioImg);

@@ -2,6 +2,7 @@
 // the technical analysis of its envelope.
 #include "comun/formato.h"
 #include "comun/marcado.h"
+#include "comun/traduccion.h"
 #include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
 #include "externos/pdf/funcionesPDF.h"
@@ -55,9 +56,11 @@ std::string intervencionMostrada(const Intervencion& intervencion) {
 }  // namespace
 
 Story GeneraInforme::presupuestoEstimado() {
-  Story story{conSiguiente(P(_C("iii. Presupuesto estimado de las medidas"), arialNegritaSubTitulos)), espacio(0.25 * cm),
-              conSiguiente(P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"), calibriNegro)),
-              espacio(0.25 * cm)};
+  Story story{conSiguiente(P(_C("iii. Presupuesto estimado de las medidas"), arialNegritaSubTitulos)), espacio(0.25 * cm)};
+  if (!datos.diccConjuntosPorSeparado.empty())
+    story.insert(story.end(), {conSiguiente(P(_C("Se estima el siguiente rango de costes de las diversas medidas consideradas:"),
+                                              calibriNegro)),
+                               espacio(0.25 * cm)});
   const Story tabla = tablaPresupuestoEstimadoDeLasMedidas(datos.diccConjuntosPorSeparado);
   story.insert(story.end(), tabla.begin(), tabla.end());
   story.push_back(espacio(0.25 * cm));
@@ -69,18 +72,58 @@ std::string nombreConNivel(const ConjuntoPorSeparado& c) {
   return c.nivel ? etiquetaNivel(*c.nivel) + ": " + nombre : nombre;
 }
 
+namespace {
+
+// The terms of a measure's budget, which multiply out to it: the unit prices' lines when they make
+// it, else the amount (the host's investment) over the measure's quantity; the unit prices'
+// estimate, when it is another figure, apart below and named.
+// Terms that break only after their signs ("×", "+", "="): a figure stays with its unit.
+std::string terminosEnteros(const std::string& t) {
+  static const std::string espacioDuro = "\u00A0";
+  std::string r;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const bool trasSigno = (i >= 2 && t.compare(i - 2, 2, "\u00D7") == 0) || (i > 0 && (t[i - 1] == '+' || t[i - 1] == '='));
+    r += t[i] == ' ' && !trasSigno ? espacioDuro : std::string(1, t[i]);
+  }
+  return r;
+}
+
+ContenidoCelda terminosPresupuesto(const RegistroMedida& m) {
+  namespace precios = complemento::precios;
+  const auto enLinea = [](const std::string& t, const ParagraphStyle& e) { return P(unidadesEnteras(terminosEnteros(dato(t))), e); };
+  const double estimacion = precios::importe(m.partidas);
+  const double importe = comun::formato::redondear(m.presupuestoMedida, 2);
+  if (!m.partidas.empty() && estimacion == importe) return enLinea(precios::texto(m.partidas), calibriDatosTablas);
+  const auto propia = m.unidadSuperficie && importe > 0.0 ? precios::partidaDeImporte(*m.unidadSuperficie, importe, m.superficie)
+                                                          : std::nullopt;
+  maquetacion::Story celda{propia ? enLinea(precios::texto({*propia}), calibriDatosTablas) : P("-", calibriDatosTablas)};
+  if (!m.partidas.empty())
+    celda.push_back(P(dato(_C("Estimación por precios unitarios:")) + " " +
+                          unidadesEnteras(terminosEnteros(dato(precios::texto(m.partidas) + " = " + euros(estimacion)))),
+                      calibriNegroSubHeader));
+  return celda;
+}
+
+}  // namespace
+
 Story GeneraInforme::tablaPresupuestoEstimadoDeLasMedidas(const std::vector<ConjuntoPorSeparado>& datos_) {
+  if (datos_.empty()) return {P(_C("El proyecto no tiene medidas de mejora que presupuestar."), calibriNegro)};
   Filas filas{{"", "", P(_C("Precio unitario × cantidad"), arialHeaderB), P(_C("Presupuesto de\n la medida"), arialHeaderB),
                P(_C("Rango\n de coste"), arialHeaderB)}};
   for (size_t i = 0; i < datos_.size(); ++i) {
     const RegistroMedida& m = datos_[i].medida;
     filas.push_back({P(std::to_string(i + 1), tableNormalDatapnEspaciadoLEFT), P(nombreConNivel(datos_[i]), tableNormalDatapnEspaciadoLEFT),
-                     P(m.partidas.empty() ? "-" : unidadesEnteras(dato(complemento::precios::texto(m.partidas))), calibriDatosTablas),
-                     P(euros(m.presupuestoMedida), calibriDatosTablas), P(dato(m.rangoCoste), calibriDatosTablas)});
+                     terminosPresupuesto(m), P(euros(m.presupuestoMedida), calibriDatosTablas),
+                     P(dato(m.rangoCoste), calibriDatosTablas)});
   }
   return {espacio(0.25 * cm),
-          tablaDeDatos(1, std::move(filas), enCm({0.3, 6.5, 5.0, 2.5, 3.3}), Anchos{},
-                           tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica),
+          conSiguiente(tablaDeDatos(1, std::move(filas), enCm({0.6, 6.2, 5.0, 2.5, 3.3}), Anchos{},
+                                    tablaPresupuestoEstimadoDeLasMediasYEficienciaEnergetica)),
+          espacio(0.15 * cm),
+          P(_C("Coste de la medida: la inversión que el proyecto le da o, sin ella, su estimación por precios "
+               "unitarios. Rango de coste: de la menor a la mayor de esas dos cifras (una sola cuando solo hay una o "
+               "coinciden)."),
+            calibriPie),
           espacio(0.25 * cm)};
 }
 
@@ -89,12 +132,14 @@ Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
                                         "económicamente viables, según la información recogida en el informe de "
                                         "Potencial de Mejora, para los siguientes niveles de mejora:"),
                                      calibriNegro));
-  Filas filas{
-      {P(_C("<b>Nivel 1:</b>"), subtitulosNivelB),
-       P(_C("Reduccion del consumo de energía primaria no renovable entre el 30-45%"), calibriNegro)},
-      {P(_C("<b>Nivel 2:</b>"), subtitulosNivelB), P(_C("Entre el 45-60%"), calibriNegro)},
-      {P(_C("<b>Nivel 3:</b>"), subtitulosNivelB), P(_C("Superior al 60%"), calibriNegro)},
-  };
+  Filas filas;
+  for (const double clave : {30.0, 45.0, 60.0})
+    filas.push_back({P("<b>" + etiquetaNivel(clave) + ":</b>", subtitulosNivelB),
+                     P(clave == 60.0 ? comun::traducidoCon("Reducción del consumo de energía primaria no renovable superior al {}",
+                                                           {bandaNivel(clave)})
+                                     : comun::traducidoCon("Reducción del consumo de energía primaria no renovable del {}",
+                                                           {bandaNivel(clave)}),
+                       calibriNegro)});
   Story story{introduccion, espacio(0.5 * cm), std::make_shared<Tabla>(std::move(filas), enCm({4.3, 13}), Anchos{}, tablaNiveles)};
   // What the plan holds: the sets offered, the levels not offered or not reached.
   for (const auto& frase : frasesPlan(datos)) {
@@ -240,10 +285,10 @@ Story GeneraInforme::puentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoP
 Story GeneraInforme::tablaPuentesTermicosAnalisisTecnico(const MapaOrdenado<ElementoPuenteTermico>& datos_,
                                                          const MapaOrdenado<ElementoPuenteTermico>& original) {
   Filas filas{{"", "", "", "", "", ""}, {}};
-  for (const char* t : {_N("Tipo de Puente Térmico"), _N("Cerramiento asociado"), _N("&#981 antes de la actuación"),
-                        _N("Longitud antes de\n la actuación\n (m)"), _N("&#981 prevista\n después de la\n actuación"),
+  for (const char* t : {_N("Tipo de Puente Térmico"), _N("Cerramiento asociado"), _N("ψ antes de la\n actuación\n [W/(m·K)]"),
+                        _N("Longitud antes de\n la actuación\n (m)"), _N("ψ prevista\n después de la\n actuación\n [W/(m·K)]"),
                         _N("Longitud prevista\n después de la\n actuación\n (m)")})
-    filas[1].push_back(P(_C(t), arialSubHeaderB));
+    filas[1].push_back(P(unidadesEnteras(_C(t)), arialSubHeaderB));
   const auto fila = [&datos_, &original](int i) -> Fila {
     const auto& [clave, e] = datos_.begin()[i];
     return {P(dato(clave), calibriNormal), P(dato(e.cerramiento), calibriNormal),

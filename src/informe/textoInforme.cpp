@@ -3,6 +3,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
+#include "comun/traduccion.h"
 #include "informe/maquetacion/Marcado.h"
 
 namespace generadorInforme {
@@ -16,6 +17,24 @@ std::string textoDeValor(const comun::Valor& v, bool entero) {
 
 std::string valorMostrado(const std::string& texto) {
   return comun::escaparMarcas(std::string(comun::primerosCaracteres(texto, 50)));
+}
+
+std::string fechaMostrada(const std::string& iso) {
+  using comun::_N;
+  static const char* const kMeses[] = {_N("enero"), _N("febrero"), _N("marzo"),      _N("abril"),   _N("mayo"),      _N("junio"),
+                                       _N("julio"), _N("agosto"),  _N("septiembre"), _N("octubre"), _N("noviembre"), _N("diciembre")};
+  const auto cifras = [&iso](size_t desde, size_t n) {
+    int v = 0;
+    for (size_t i = desde; i < desde + n; ++i) {
+      if (iso[i] < '0' || iso[i] > '9') return -1;
+      v = v * 10 + (iso[i] - '0');
+    }
+    return v;
+  };
+  const int anyo = iso.size() == 10 && iso[4] == '-' && iso[7] == '-' ? cifras(0, 4) : -1;
+  const int mes = anyo >= 0 ? cifras(5, 2) : -1, dia = anyo >= 0 ? cifras(8, 2) : -1;
+  if (anyo < 0 || mes < 1 || mes > 12 || dia < 1 || dia > 31) return comun::escaparMarcas(iso);
+  return comun::traducidoCon("{} de {} de {}", {std::to_string(dia), comun::traducido(kMeses[mes - 1]), std::to_string(anyo)});
 }
 
 std::string unidadesEnteras(std::string_view marcado, bool todo) {

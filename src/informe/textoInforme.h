@@ -17,6 +17,10 @@ std::string textoDeValor(const comun::Valor& v, bool entero = false);
 // A data value ready for a paragraph: cut to 50 characters, escaped.
 std::string valorMostrado(const std::string& texto);
 
+// A date given as "AAAA-MM-DD" in the reader's form ("5 de marzo de 2024", "5 March 2024"); any
+// other text as it is. Escaped.
+std::string fechaMostrada(const std::string& iso);
+
 // A header's unit kept on one line: no line break after its slashes and hyphens nor at its blanks,
 // in the whole mark-up text when `todo` (a cell that holds a unit alone), else only inside brackets
 // (a title's "(kWh/m²)"). Tags are left as they are.

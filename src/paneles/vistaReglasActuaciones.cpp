@@ -331,7 +331,7 @@ void PanelWizardCriterios::_init_coll_gridBagSizer6_Items(wxGridBagSizer* parent
   const externos::LimiteFotovoltaica limite = externos::limiteFotovoltaica(proyectoInterfaz(proyecto));
   const double maximo = limite.superficie;
   auto* valorMaxAdmitido =
-      textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::exactoParaMostrar(maximo)),
+      textoCabecera(this, U(_C("Valor máximo admitido:") + " " + comun::formato::exactoParaMostrar(maximo) + " m²"),
                     wxSize(225, 21), 0);
   valorMaxAdmitido->SetFormatoTextoNormal();
   auto* numOrientativo =

@@ -72,15 +72,14 @@ TEST(CatalogoMensajes, LeeLosCatalogosCompiladosPorLaConstruccion) {
   const auto raiz = pruebas::directorioTesk / "Plugins" / "Orvel_Brivant" / "Locale";
   const auto en = CatalogoMensajes::leer(raiz / "en" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
   EXPECT_EQ(en.traducir("Rehabilitación fachadas"), "Façade renovation");
-  EXPECT_EQ(en.traducir("normativa vigente", "Anterior"), "Before NBE-CT-79");
+  EXPECT_EQ(en.traducir("normativa vigente", "Ninguna (anterior a la NBE-CT-79)"), "None (before NBE-CT-79)");
   // The Spanish catalogue holds the corrections of the source texts as shown, and nothing else: the
   // rest shows as written.
   const auto es = CatalogoMensajes::leer(raiz / "es" / "LC_MESSAGES" / "Plugins.Orvel_Brivant.mo");
   EXPECT_EQ(es.traducir("Rehabilitación fachadas"), "Rehabilitación fachadas");
   for (const auto& [fuente, corregido] :
        {std::pair{"Alfeizar", "Alféizar"},
-        std::pair{"Reduccion del consumo de energía primaria no renovable entre el 30-45%",
-                  "Reducción del consumo de energía primaria no renovable entre el 30-45%"}}) {
+        std::pair{"D.Habitabilidad. Eficiencia energética", "D. Habitabilidad: eficiencia energética"}}) {
     EXPECT_EQ(es.traducir(fuente), corregido);
     EXPECT_NE(en.traducir(fuente), fuente);
   }

@@ -118,5 +118,32 @@ TEST(Precios, PartidasAlCentimo) {
   EXPECT_FALSE(unidadDeClave("m²"));
 }
 
+// An amount given whole (the host's investment) on its quantity: the unit price to as many decimals
+// as its product with the quantity shown needs to give the amount to the cent, over amounts and
+// quantities of every size.
+TEST(Precios, PartidaDeUnImporteLoDaAlCentimo) {
+  for (const double total : {0.01, 1.0, 9800.0, 6200.0, 123456.78, 2.5e6})
+    for (const double cantidad : {0.01, 0.5, 1.0, 7.96, 151.79, 3333.33, 99999.99})
+      for (const auto unidad : {Unidad::MetroCuadrado, Unidad::Metro}) {
+        const auto p = partidaDeImporte(unidad, total, cantidad);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->importe(), total) << total << " / " << cantidad;
+        EXPECT_EQ(p->cantidad, cantidad);
+      }
+  const struct {
+    Unidad unidad;
+    double total, cantidad;
+    const char* texto;
+  } casos[] = {
+      {Unidad::MetroCuadrado, 9800, 151.79, "€64.5629/m² × 151.79 m²"},  // 64.56 would give 9,799.56
+      {Unidad::MetroCuadrado, 6200, 7.96, "€778.894/m² × 7.96 m²"},
+      {Unidad::Vivienda, 3000, 6, "€500.00/dwelling × 6"},
+      {Unidad::MetroCuadrado, 9800, 151.794, "€64.5629/m² × 151.79 m²"},  // on the quantity as shown
+  };
+  for (const auto& c : casos) EXPECT_EQ(texto({*partidaDeImporte(c.unidad, c.total, c.cantidad)}), c.texto);
+  EXPECT_FALSE(partidaDeImporte(Unidad::MetroCuadrado, 3000, 0.004));
+  EXPECT_FALSE(partidaDeImporte(Unidad::Vivienda, 3000, 0.4));
+}
+
 }  // namespace
 }  // namespace complemento::precios

@@ -115,7 +115,7 @@ TEST(TraduccionDelProceso, LosNumerosSiguenAlIdioma) {
 // the texts it has, and the empty text, are not.
 TEST(TraduccionDelProceso, AnotaLosTextosQueElCatalogoNoTiene) {
   ASSERT_TRUE(preparado);
-  EXPECT_EQ(_C("normativa vigente", "Anterior"), "Before NBE-CT-79");
+  EXPECT_EQ(_C("normativa vigente", "Ninguna (anterior a la NBE-CT-79)"), "None (before NBE-CT-79)");
   EXPECT_EQ(_C("Anterior"), "Previous");
   EXPECT_EQ(_C("otro contexto", "Anterior"), "Anterior");
   EXPECT_EQ(_C(""), "");
@@ -123,7 +123,8 @@ TEST(TraduccionDelProceso, AnotaLosTextosQueElCatalogoNoTiene) {
   const std::set<std::string> ausentes = textosSinTraduccion();
   EXPECT_TRUE(ausentes.count("Texto que falta"));
   EXPECT_TRUE(ausentes.count("otro contexto|Anterior"));
-  for (const char* hallado : {"Anterior", "normativa vigente|Anterior", ""}) EXPECT_FALSE(ausentes.count(hallado)) << hallado;
+  for (const char* hallado : {"Anterior", "normativa vigente|Ninguna (anterior a la NBE-CT-79)", ""})
+    EXPECT_FALSE(ausentes.count(hallado)) << hallado;
 }
 
 }  // namespace

@@ -302,8 +302,10 @@ TEST(Euros, SignoDelEuroDondeLoPoneElIdioma) {
     EXPECT_EQ(euros(c.x, c.decimales, kNumerosEspanol), c.espanol) << c.x;
     EXPECT_EQ(euros(c.x, c.decimales, kNumerosIngles), c.ingles) << c.x;
   }
-  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosEspanol), "1.000 - 2.000 €");
-  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosIngles), "€1,000 - €2,000");
+  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosEspanol), "1.000–2.000 €");
+  EXPECT_EQ(rangoEuros(1000.0, 2000.0, 0, kNumerosIngles), "€1,000–€2,000");
+  EXPECT_EQ(rangoPorcentaje(30, 45, kNumerosEspanol), "30–45 %");
+  EXPECT_EQ(rangoPorcentaje(30, 45, kNumerosIngles), "30–45%");
 }
 
 TEST(Porcentaje, UnDecimalCortadoDelTextoMasCorto) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -100,7 +101,7 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", pdf);
   size_t desde = 0;
   for (const char* t : {"II.1 Potencial de mejora de las prestaciones del edificio", "D. Habitabilidad: eficiencia energética",
-                        "FECHA: 2024-03-05", "Certificación de eficiencia energética del edificio",
+                        "FECHA: 5 de marzo de 2024", "Certificación de eficiencia energética del edificio",
                         "Calificaciones energéticas del edificio antes de la actuación", "G 212,37", "G 47,81", "G 141,02",
                         "C 8,46", "Se acreditan dichas calificaciones mediante el certificado adjunto",
                         "II.2 Plan de Actuaciones para la Renovación del Edificio", "Autónoma",
@@ -326,6 +327,76 @@ TEST_F(Informe, PaginasDeLasMuestras) {
   }
 }
 
+// Cents from a Spanish figure with any decimals: "1.234,5629" → 12345629 at 4 decimals.
+std::pair<long long, int> decimal(std::string t) {
+  t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+  const auto coma = t.find(',');
+  const int decimales = coma == std::string::npos ? 0 : static_cast<int>(t.size() - coma - 1);
+  if (coma != std::string::npos) t.erase(coma, 1);
+  return {std::stoll(t), decimales};
+}
+// What a line's terms come to, to the cent: each "price €/unit × quantity" worked exactly and rounded
+// half up, then summed; none for a text without terms.
+std::optional<long long> centimosDeTerminos(const std::string& t) {
+  static const std::regex termino(R"(([\d.]+,\d+) €/\S+ × ([\d.]+(?:,\d+)?))");
+  std::optional<long long> total;
+  for (std::sregex_iterator it(t.begin(), t.end(), termino), fin; it != fin; ++it) {
+    const auto [precio, dp] = decimal((*it)[1]);
+    const auto [cantidad, dc] = decimal((*it)[2]);
+    long long escala = 1;
+    for (int i = 2; i < dp + dc; ++i) escala *= 10;
+    total = total.value_or(0) + (precio * cantidad + escala / 2) / escala;
+  }
+  return total;
+}
+
+// Every line of the budget multiplies out: its terms give its amount to the cent, and the unit
+// prices' estimate shown apart gives its own; on both samples, with the host's sets (the dwelling's
+// set priced by the certifier, whose investment is not the unit prices' figure) and with the sets the
+// add-on generates.
+TEST_F(Informe, CadaLineaDelPresupuestoDaSuImporte) {
+  int lineas = 0;
+  for (const std::string muestra : {"vivienda_D3", "oficina_B4"})
+    for (const bool generados : {false, true}) {
+      abrir(muestra, fs::path(ORVEL_DATA_DIR) / "muestra" / (muestra + ".tesk"), generados);
+      if (generados)
+        proyecto->creacionConjuntosSegunEscenarios(nullptr);
+      else {
+        interfaz().calculoCalificacion();
+        interfaz().importarDeTeskConjuntos();
+      }
+      const Datos datos = datosDeJson(proyecto->datosInforme());
+      GeneraInforme g(datos, interfaz(), opciones);
+      const auto story = g.tablaPresupuestoEstimadoDeLasMedidas(datos.diccConjuntosPorSeparado);
+      const std::string caso = muestra + (generados ? ", generados" : ", del programa");
+      if (datos.diccConjuntosPorSeparado.empty()) {
+        EXPECT_FALSE(muestra == "vivienda_D3" || generados) << caso;
+        continue;
+      }
+      std::shared_ptr<const maquetacion::Tabla> tabla;
+      for (const auto& f : story)
+        if (auto t = std::dynamic_pointer_cast<const maquetacion::Tabla>(f)) tabla = t;
+      ASSERT_TRUE(tabla) << caso;
+      for (size_t r = 1; r < tabla->numeroFilas(); ++r, ++lineas) {
+        const auto fila = tabla->fila(r);
+        std::vector<std::string> terminos;
+        for (const auto& p : std::get<maquetacion::Story>(fila[2].valor))
+          terminos.push_back(pruebasMaquetacion::comoSeLee(dynamic_cast<const maquetacion::Parrafo&>(*p).texto()));
+        const std::string importe = dynamic_cast<const maquetacion::Parrafo&>(*std::get<maquetacion::Story>(fila[3].valor)[0]).texto();
+        const auto dado = decimal(importe.substr(0, importe.find(' ')));
+        ASSERT_EQ(dado.second, 2) << importe;
+        EXPECT_EQ(centimosDeTerminos(terminos[0]), dado.first) << caso << ": " << terminos[0] << " → " << importe;
+        if (terminos.size() > 1) {  // the estimate, named, with its own amount after "="
+          const std::string& e = terminos[1];
+          ASSERT_NE(e.find(" = "), std::string::npos) << e;
+          EXPECT_EQ(centimosDeTerminos(e.substr(0, e.find(" = "))), decimal(e.substr(e.find(" = ") + 3, e.rfind(' ') - e.find(" = ") - 3)).first)
+              << caso << ": " << e;
+        }
+      }
+    }
+  EXPECT_GT(lineas, 0);
+}
+
 TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
   struct Caso {
     std::vector<double> claves;  // levels kept from the fixture's 30, 45 and 60
@@ -393,6 +464,8 @@ TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find((carpeta / "vivienda D3 ñ_Orvel.pdf").string()), std::string::npos) << e.what();
+    // Wholly in the session's language, the system's reason too.
+    EXPECT_NE(std::string(e.what()).find("(xdg-open: no existe el archivo o la carpeta)"), std::string::npos) << e.what();
   }
   // A viewer found: started with the file, not waited for.
   std::ofstream(vacia / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << (vacia / "abierto").string() << "\"\n";
@@ -445,7 +518,7 @@ TEST_F(Informe, IdentificacionDelEdificio) {
   EXPECT_NE(texto.find("\n41001\n"), std::string::npos);
   EXPECT_NE(texto.find("\nAndalucía\n"), std::string::npos);
   EXPECT_EQ(texto.find("Cataluña"), std::string::npos);
-  EXPECT_NE(texto.find("FECHA: 2024-03-05"), std::string::npos);
+  EXPECT_NE(texto.find("FECHA: 5 de marzo de 2024"), std::string::npos);
   EXPECT_NE(texto.find("Vivienda unifamiliar <Los Pinos> & anexo"), std::string::npos);
   for (const auto& e : g.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
 
@@ -505,8 +578,17 @@ TEST(TextosNivel, PorClaveNumerica) {
   EXPECT_EQ(textosNivel(30.0).titulo2, textosNivel(30).titulo2);
   EXPECT_EQ(textosNivel(45.0).texto, "NIVEL 2: ");
   for (double k : {60.0, 75.0, 0.0}) EXPECT_EQ(textosNivel(k).texto, "NIVEL 3: ");
-  EXPECT_NE(textosNivel(30).titulo2.find("<b>entre el 30% y el  45%</b>"), std::string::npos);
-  EXPECT_EQ(textosNivel(60).titulo5.back(), 'e');  // level 3 ends without a colon
+  // One text for every level, its number and band in the reader's style; each ends in a colon.
+  EXPECT_NE(textosNivel(30).titulo2.find("del <b>30–45 %</b> es el siguiente:"), std::string::npos);
+  EXPECT_NE(textosNivel(45).titulo2.find("del <b>45–60 %</b> es el siguiente:"), std::string::npos);
+  EXPECT_NE(textosNivel(60).titulo2.find("superior al <b>60 %</b> es el siguiente:"), std::string::npos);
+  for (double k : {30.0, 45.0, 60.0}) {
+    const TextosNivel t = textosNivel(k);
+    for (const std::string* s : {&t.titulo3, &t.titulo4, &t.titulo5}) {
+      EXPECT_EQ(s->back(), ':') << *s;
+      EXPECT_NE(s->find("Nivel " + std::to_string(numeroNivel(k))), std::string::npos) << *s;
+    }
+  }
 }
 
 TEST(EnergiasRenovables, ReduccionFrenteALaMedidaAnterior) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "comun/archivos.h"
@@ -26,6 +27,7 @@
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/conjuntos.h"
+#include "informe/GeneraInforme.h"
 #include "informe/aspectoDocumento.h"
 #include "informe/maquetacion/Fuentes.h"
 #include "maquetacion/ayudaMaquetacion.h"
@@ -55,7 +57,7 @@ const char* const kPalabrasDelInforme[] = {
     "consideradas", "técnica", "económicamente", "viables", "Después", "mejora", "Edificio", "estima", "rango",
     "costes", "Precio", "unitario", "cantidad", "coste", "Presupuesto", "medida", "Rango",
     "Actuaciones", "Renovación", "Nombre", "propuesta", "conjuntos", "niveles", "Nivel",
-    "NIVEL", "Reducción", "Entre", "Superior", "Descripción", "conjunto", "propone", "reducción", "Tipo",
+    "NIVEL", "Reducción", "Descripción", "conjunto", "propone", "reducción", "Tipo",
     "Coste", "Adición", "Aislamiento", "Térmico", "Sustitución", "Envolvente", "térmica",
     "Instalaciones", "térmicas", "Efectos", "previstos", "ahorros", "indicadores",
     "Resultado", "Previsto", "Lográndose", "previstas", "Uso", "energías", "renovables", "aplicación", "Ahorro",
@@ -86,7 +88,8 @@ bool enSuForma(const std::string& numero, const comun::formato::EstiloNumeros& e
 
 // The numbers of a report's text not written as the language writes them, each with what surrounds
 // it: a mark the language does not use so, the euro sign on the other side, in English a blank before
-// the per-cent sign. A number glued to a letter ("TESKv2.3") is a name, not a figure.
+// the per-cent sign and in Spanish none, a range or a date joined by a hyphen ("30-45", "2024-03-05";
+// a range takes an en dash). A number glued to a letter ("TESKv2.3") is a name, not a figure.
 std::vector<std::string> numerosDelOtroIdioma(const std::string& texto, bool ingles) {
   static const std::regex numero(R"((€ ?)?(\d(?:[\d.,]*\d)?)( ?%| ?€)?)");
   const auto& estilo = ingles ? comun::formato::kNumerosIngles : comun::formato::kNumerosEspanol;
@@ -95,8 +98,9 @@ std::vector<std::string> numerosDelOtroIdioma(const std::string& texto, bool ing
     const auto en = static_cast<size_t>(it->position());
     if (en > 0 && std::isalnum(static_cast<unsigned char>(texto[en - 1]))) continue;
     const std::string sufijo = (*it)[3];
-    const bool mal = !enSuForma((*it)[2], estilo) || (ingles ? sufijo == " %" || sufijo.ends_with("€")
-                                                              : (*it)[1].matched);
+    const bool guion = en > 1 && texto[en - 1] == '-' && std::isdigit(static_cast<unsigned char>(texto[en - 2]));
+    const bool mal = !enSuForma((*it)[2], estilo) || guion ||
+                     (ingles ? sufijo == " %" || sufijo.ends_with("€") : (*it)[1].matched || sufijo == "%");
     if (mal) r.push_back(texto.substr(en < 20 ? 0 : en - 20, 40));
   }
   return r;
@@ -187,6 +191,24 @@ void paginasDeNivel(const std::string& muestra, const Informe& informe) {
   EXPECT_EQ(vistos.size(), informe.niveles.size()) << muestra;
 }
 
+// The pages of a report that hold fewer than four lines of body: its lines less the footer and the
+// running head (the part's title and the level's label).
+std::vector<std::string> paginasCasiVacias(const std::vector<std::string>& paginas) {
+  using complemento::_C;
+  std::set<std::string> cabeza{_C("II.1 Potencial de mejora de las prestaciones del edificio"),
+                               _C("II.2 Plan de Actuaciones para la Renovación del Edificio")};
+  for (const double clave : {30.0, 45.0, 60.0}) cabeza.insert(generadorInforme::etiquetaNivel(clave));
+  std::vector<std::string> r;
+  for (const auto& pagina : paginas) {
+    std::istringstream lineas(pagina);
+    int cuerpo = 0;
+    for (std::string l; std::getline(lineas, l);)
+      cuerpo += !l.empty() && l != "\f" && !cabeza.count(l) && l.find(_C("Nombre edificio")) == std::string::npos;
+    if (cuerpo < 4) r.push_back(pagina);
+  }
+  return r;
+}
+
 // The check itself, on texts of both forms.
 TEST(InformeEnElIdioma, NumerosDeLaOtraForma) {
   const struct {
@@ -196,8 +218,9 @@ TEST(InformeEnElIdioma, NumerosDeLaOtraForma) {
       {"coste 9.800,00 €.", true, false}, {"coste €9,800.00.", false, true}, {"34,2 kWh", true, false},
       {"34.24 kWh", false, true},         {"35,5 %", true, false},          {"35.5%", false, true},
       {"1.234.567 m", true, false},       {"1,234,567 m", false, true},     {"1975, 28805", false, false},
-      {"TESKv2.3 Residencial", false, false}, {"2024-03-05", false, false}, {"247,568 y 247.568", false, false},
-      {"Superior al 60%", false, false},
+      {"TESKv2.3 Residencial", false, false}, {"2024-03-05", true, true}, {"247,568 y 247.568", false, false},
+      {"superior al 60%", false, true},      {"superior al 60 %", true, false}, {"del 30–45 %", true, false},
+      {"by 30–45%", false, true},           {"entre el 30-45%", true, true},  {"5 de marzo de 2024", false, false},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(!numerosDelOtroIdioma(c.texto, true).empty(), c.malEnIngles) << c.texto;
@@ -218,6 +241,7 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
       EXPECT_NE(informe.texto.find(plan), std::string::npos) << muestra << ": " << plan;
     }
     EXPECT_EQ(numerosDelOtroIdioma(informe.texto, kIdioma == "en"), std::vector<std::string>{}) << muestra;
+    EXPECT_EQ(paginasCasiVacias(informe.paginas), std::vector<std::string>{}) << muestra;
     // A header's unit stays on one line.
     for (const char* corte : {"/\nm²", "/ \nm²", "-\nm²"}) EXPECT_EQ(informe.texto.find(corte), std::string::npos) << muestra;
   }
@@ -229,9 +253,9 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
       for (const char* palabra : kPalabrasDelInforme) EXPECT_FALSE(contienePalabra(texto, palabra)) << muestra << ": " << palabra;
     EXPECT_TRUE(complemento::textosSinTraduccion().empty())
         << "textos sin entrada en inglés: " << testing::PrintToString(complemento::textosSinTraduccion());
-    // Headings and level labels, a unit, the host's building-code word of the dwelling in its own sense.
+    // Headings and level labels, a unit, the building code in force of the dwelling named.
     for (const char* t : {"II.1 Potential for improving the building's performance", "LEVEL 1: Description of the measures",
-                          "Non-renewable primary energy consumption", "kWh/m²", "Before NBE-CT-79", "Thermal bridges"})
+                          "Non-renewable primary energy consumption", "kWh/m²", "None (before NBE-CT-79)", "Thermal bridges"})
       EXPECT_NE(vivienda.find(t), std::string::npos) << t;
   } else {
     std::set<std::string> ausentes(std::begin(kPalabrasDelInforme), std::end(kPalabrasDelInforme));
@@ -239,14 +263,39 @@ TEST(InformeEnElIdioma, SoloLosDatosDelEdificioQuedanEnEspanol) {
       for (const char* palabra : kPalabrasDelInforme)
         if (contienePalabra(texto, palabra)) ausentes.erase(palabra);
     EXPECT_TRUE(ausentes.empty()) << "palabras que no están en el informe en español: " << testing::PrintToString(ausentes);
-    // The source's typos, corrected as shown; the building-code word as the host names it.
+    // The source's typos, corrected as shown; the building code in force named as a client names it.
     EXPECT_NE(vivienda.find("Reducción del consumo de energía primaria no renovable"), std::string::npos);
     EXPECT_EQ(vivienda.find("Reduccion del consumo"), std::string::npos);
-    EXPECT_NE(vivienda.find("Anterior"), std::string::npos);
+    EXPECT_NE(vivienda.find("Ninguna (anterior a la NBE"), std::string::npos);  // its cell wraps
   }
   // The building's data and the names given by the host, as written, in either language.
   for (const char* dato : {"Vivienda unifamiliar Los", "Alcalá de Henares", "Fachada Norte PB", "Forjado intermedio norte"})
     EXPECT_NE(vivienda.find(dato), std::string::npos) << dato;
+}
+
+// The office has no measure sets of the host's: its report says, in the reader's language, that
+// there is nothing to assess or cost where the tables of the measures would stand, and shows the
+// building before the works; its pages hold what they say.
+TEST(InformeEnElIdioma, LaOficinaSinMedidasLoDice) {
+  ASSERT_TRUE(preparado);
+  using complemento::_C;
+  pruebasInforme::MuestraInforme m;
+  m.abrir("oficina_B4", fs::path(ORVEL_DATA_DIR) / "muestra" / "oficina_B4.tesk");
+  m.proyecto->rutaArchivo = m.carpeta;
+  m.proyecto->nombreArchivo = "oficina_B4";
+  const externos::InformeProyecto informe = externos::escribirInformeProyecto(*m.proyecto, m.opciones);
+  ASSERT_TRUE(informe.datos.diccConjuntosPorSeparado.empty());
+  const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", informe.filename);
+  for (const std::string& frase : {_C("El proyecto no tiene medidas de mejora que valorar; el edificio antes de la actuación es el siguiente:"),
+                                   _C("El proyecto no tiene medidas de mejora que presupuestar.")})
+    EXPECT_NE(texto.find(frase.substr(0, 40)), std::string::npos) << frase;
+  for (const std::string& ausente : {_C("Precio unitario × cantidad"), _C("Se estima el siguiente rango de costes de las diversas medidas consideradas:")})
+    EXPECT_EQ(texto.find(ausente), std::string::npos) << ausente;
+  EXPECT_EQ(numerosDelOtroIdioma(texto, kIdioma == "en"), std::vector<std::string>{});
+  std::vector<std::string> paginas;
+  for (int p = 1, n = pruebasMaquetacion::paginas(informe.filename); p <= n; ++p)
+    paginas.push_back(pruebasMaquetacion::ejecutar("pdftotext", "-f " + std::to_string(p) + " -l " + std::to_string(p), informe.filename));
+  EXPECT_EQ(paginasCasiVacias(paginas), std::vector<std::string>{});
 }
 
 // A file error names the path and the cause in the window's language: a save onto a pipe, the report's

@@ -2,7 +2,11 @@
 // spacers and rows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "comun/ErrorComplemento.h"
@@ -31,13 +35,7 @@ const bool preparado = complemento::pruebas::prepararEntorno("es");
 
 Datos fixture() { return pruebasInforme::datosPrueba(); }
 
-// A paragraph's text as it reads: the word joiners and no-break spaces that keep a unit on one line
-// read as nothing and as a blank.
-std::string comoSeLee(std::string t) {
-  for (const auto& [de, a] : {std::pair<std::string, std::string>{"\u2060", ""}, {"\u00A0", " "}})
-    for (size_t i = t.find(de); i != std::string::npos; i = t.find(de, i)) t.replace(i, de.size(), a);
-  return t;
-}
+using pruebasMaquetacion::comoSeLee;
 // A cell as text: a paragraph's shown text, "·" for a plain empty text.
 std::string texto(const ContenidoCelda& c) {
   if (const auto* s = std::get_if<std::string>(&c.valor)) return s->empty() ? "·" : *s;
@@ -119,7 +117,7 @@ TEST_F(Secciones, ValoracionDeLasMedidasPorSeparado) {
   const auto s = informe->medidaReduccionDemandaEnergetica();
   EXPECT_EQ(tipos(s), "P 0.25 P 0.55 T 0.25 0.25");
   const auto t = tabla(s);
-  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 3.7, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.6, 3.4, 1.85, 1.65, 1.75, 1.75, 1.75, 1.75, 1.75, 1.75}));
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionDemandaEnergetica);
   ASSERT_EQ(t->numeroFilas(), 4u + datos.diccConjuntosPorSeparado.size());
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "Emisiones CO2", "·", "Consumo Energía Primaria No Renovable",
@@ -170,7 +168,7 @@ TEST_F(Secciones, EfectosPrevistosConFilaDeResultado) {
   }
   EXPECT_EQ(fila(tabla(informe->tablaEfectosPrevistosDeLasMedidas({medida("a"), nula})), 3)[1], "Bomba de calor <&> ñ");
   EXPECT_EQ(anchosCm(tabla(informe->tablaEfectosPrevistosDeLasMedidas({medida("a")}))),
-            (std::vector<double>{0.3, 4.9, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6}));
+            (std::vector<double>{0.6, 4.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6, 1.6}));
   EXPECT_THROW(informe->tablaEfectosPrevistosDeLasMedidas({}), comun::ErrorComplemento);
   // The section: title, its table against the building before the works, spacers.
   EXPECT_EQ(tipos(informe->efectosPrevistosDeLasMedidas()), "P 0.50 P 0.50 T 0.25 0.35");
@@ -241,15 +239,16 @@ TEST_F(Secciones, ConsumoFinalPorVectorYServicio) {
   const auto t = tabla(s);
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaReduccionConsumoEnergiaFinal);
   ASSERT_EQ(t->numeroFilas(), 8u);
-  EXPECT_EQ(fila(t, 0)[2], "Consumo Energía Final por vector energético [kWh / año-m²]");
+  EXPECT_EQ(fila(t, 0)[2], "Consumo Energía Final por vector energético (kWh/m²·año)");
   EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"·", "Total", "·", "Electricidad", "·", "Gas Natural", "·",
                                                   "Otros Vectores", "·"}));
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Agua Caliente Sanitaria", "3,000", "1,000", "1,000", "0,500", "2,000",
-                                                  "0,500", "0,00", "0,00"}));
+                                                  "0,500", "0,000", "0,000"}));
   EXPECT_EQ(fila(t, 4)[0], "Refrigeración");
-  EXPECT_EQ(fila(t, 5), (std::vector<std::string>{"Calefacción", "13,000", "8,000", "0,000", "0,00", "10,000", "5,000",
+  EXPECT_EQ(fila(t, 5), (std::vector<std::string>{"Calefacción", "13,000", "8,000", "0,000", "0,000", "10,000", "5,000",
                                                   "3,000", "3,000"}));
-  EXPECT_EQ(fila(t, 6), (std::vector<std::string>{"Otro", "-1,000", "0,00", "-1,000", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+  EXPECT_EQ(fila(t, 6),
+            (std::vector<std::string>{"Otro", "-1,000", "0,000", "-1,000", "0,000", "0,000", "0,000", "0,000", "0,000"}));
   EXPECT_EQ(fila(t, 7), (std::vector<std::string>{"TOTAL", "19,000", "10,000", "4,000", "1,500", "12,000", "5,500",
                                                   "3,000", "3,000"}));
   EXPECT_TRUE(mismoEstilo(parrafo(t->fila(3)[2])->estilo(), aspectoDocumento::calibriDatosTablasB));
@@ -262,7 +261,8 @@ TEST_F(Secciones, ConsumoFinalPorVectorYServicio) {
   EXPECT_EQ(std::vector<std::string>(servicio.begin() + 1, servicio.end()),
             std::vector<std::string>(total.begin() + 1, total.end()));
   const auto t0 = tabla(informe->tablaReduccionConsumoEnergiaFinal({}, {}));
-  EXPECT_EQ(fila(t0, 3), (std::vector<std::string>{"TOTAL", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}));
+  EXPECT_EQ(fila(t0, 3),
+            (std::vector<std::string>{"TOTAL", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000"}));
 
   // Missing vectors or services are errors naming them.
   const auto sinGas = vector({{"ACS", {{"Electricidad", 1}}}});
@@ -278,9 +278,11 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   EXPECT_EQ(tipos(s), esperados);
   const auto t = tabla(s);
   EXPECT_EQ(anchosCm(t), (std::vector<double>{4.3, 13}));
-  // The source text's missing accent is corrected as shown.
-  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"Nivel 1:", "Reducción del consumo de energía primaria no renovable entre el 30-45%"}));
-  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"Nivel 3:", "Superior al 60%"}));
+  // One sentence for each level, its band in the reader's number style.
+  EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"Nivel 1:", "Reducción del consumo de energía primaria no renovable del 30–45 %"}));
+  EXPECT_EQ(fila(t, 1), (std::vector<std::string>{"Nivel 2:", "Reducción del consumo de energía primaria no renovable del 45–60 %"}));
+  EXPECT_EQ(fila(t, 2),
+            (std::vector<std::string>{"Nivel 3:", "Reducción del consumo de energía primaria no renovable superior al 60 %"}));
   EXPECT_TRUE(mismoEstilo(parrafo(t->fila(1)[0])->estilo(), aspectoDocumento::subtitulosNivelB));
 
   const auto c = informe->tablaDescripcionDeLasMedidas("NIVEL 1: Descripción", textosNivel(30).titulo2);
@@ -289,7 +291,7 @@ TEST_F(Secciones, NivelesDelPlanYCabeceraDeNivel) {
   ASSERT_EQ(tc->numeroFilas(), 4u);
   EXPECT_EQ(fila(tc, 0)[0], "·");
   EXPECT_EQ(fila(tc, 1)[0], "NIVEL 1: Descripción");
-  EXPECT_NE(fila(tc, 3)[0].find("entre el 30% y el 45%"), std::string::npos);
+  EXPECT_NE(fila(tc, 3)[0].find("30–45 %"), std::string::npos) << fila(tc, 3)[0];
   EXPECT_EQ(tc->estilo(), aspectoDocumento::tablaDescripcionDeLasMedias);
 }
 
@@ -373,32 +375,64 @@ TEST_F(Secciones, LaGraficaDeLosConjuntosSaleDeLosDatos) {
 }
 
 TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
+  namespace precios = complemento::precios;
   // A measure of a level's set says which level it is priced for; one of no level's set does not.
   Datos conNivel = datos;
   conNivel.diccConjuntosPorSeparado[0].nivel = 45.0;
   GeneraInforme g(conNivel, muestra->interfaz(), muestra->opciones);
   const auto s = g.presupuestoEstimado();
-  EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.25 0.25");
+  EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.15 P 0.25 0.25");
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "iii. Presupuesto estimado de las medidas");
+  EXPECT_NE(dynamic_cast<const Parrafo&>(*s[7]).texto().find("Rango de coste: de la menor a la mayor"), std::string::npos);
   const auto t = tabla(s);
-  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.3, 6.5, 5.0, 2.5, 3.3}));
+  EXPECT_EQ(anchosCm(t), (std::vector<double>{0.6, 6.2, 5.0, 2.5, 3.3}));
   ASSERT_EQ(t->numeroFilas(), 1u + datos.diccConjuntosPorSeparado.size());
   const auto& m = datos.diccConjuntosPorSeparado[1].medida;
-  // Data without price lines (the host's cost row): "-".
+  // Data without price lines nor the unit of its quantity (older data): "-".
   EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"2", m.nombre, "-", externos::formateaNumero(m.presupuestoMedida, 2) + " €",
                                                   m.rangoCoste}));
   EXPECT_EQ(fila(t, 1)[1], "Nivel 2: " + conNivel.diccConjuntosPorSeparado[0].medida.nombre);
   EXPECT_EQ(fila(t, 0)[2], "Precio unitario × cantidad");
-  EXPECT_EQ(tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({}))->numeroFilas(), 1u);
+  // No measures: a sentence says so, without the lead-in to a table.
+  Datos sinMedidas = datos;
+  sinMedidas.diccConjuntosPorSeparado.clear();
+  const auto vacio = GeneraInforme(sinMedidas, muestra->interfaz(), muestra->opciones).presupuestoEstimado();
+  EXPECT_EQ(tipos(vacio), "P 0.25 P 0.25");
+  EXPECT_EQ(dynamic_cast<const Parrafo&>(*vacio[2]).texto(), "El proyecto no tiene medidas de mejora que presupuestar.");
 
-  // A measure priced from the unit prices: each line its unit price times its quantity.
-  auto sate = medida("SATE");
-  sate.partidas = {complemento::precios::partida(complemento::precios::Unidad::MetroCuadrado, 147.17, 95.4),
-                   complemento::precios::partida(complemento::precios::Unidad::Metro, 30.63, 20.5)};
-  sate.presupuestoMedida = complemento::precios::importe(sate.partidas);
-  const auto conLineas = tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({{"", sate, std::nullopt}}));
-  EXPECT_EQ(fila(conLineas, 1)[2], "147,17 €/m² × 95,40 m² + 30,63 €/m × 20,50 m");
-  EXPECT_EQ(fila(conLineas, 1)[3], "14.667,94 €");  // 14 040.02 + 627.92
+  // The terms of each line multiply out to its amount: the unit prices' lines when they make it; the
+  // host's investment over the measure's quantity, its unit price to as many decimals as that takes,
+  // with the unit prices' estimate apart and named.
+  const auto lineas = [](double precio, double cantidad) {
+    return std::vector<precios::Partida>{precios::partida(precios::Unidad::MetroCuadrado, precio, cantidad)};
+  };
+  struct Caso {
+    double presupuesto, superficie;
+    std::optional<precios::Unidad> unidad;
+    std::vector<precios::Partida> partidas;
+    std::vector<std::string> celda;  // the terms, then the estimate apart
+  } casos[] = {
+      {14667.94, 95.4, precios::Unidad::MetroCuadrado,
+       {precios::partida(precios::Unidad::MetroCuadrado, 147.17, 95.4), precios::partida(precios::Unidad::Metro, 30.63, 20.5)},
+       {"147,17 €/m² × 95,40 m² + 30,63 €/m × 20,50 m"}},
+      {9800.0, 151.79, precios::Unidad::MetroCuadrado, lineas(153.17, 151.79),
+       {"64,5629 €/m² × 151,79 m²", "Estimación por precios unitarios: 153,17 €/m² × 151,79 m² = 23.249,67 €"}},
+      {6200.0, 7.96, precios::Unidad::MetroCuadrado, {}, {"778,894 €/m² × 7,96 m²"}},
+      {3000.0, 1, precios::Unidad::Vivienda, {}, {"3.000,00 €/vivienda × 1"}},
+      {3000.0, 0, precios::Unidad::MetroCuadrado, lineas(10, 3), {"-", "Estimación por precios unitarios: 10,00 €/m² × 3,00 m² = 30,00 €"}},
+      {1000.0, 20, std::nullopt, {}, {"-"}},
+  };
+  for (const auto& c : casos) {
+    auto r = medida("M");
+    r.presupuestoMedida = c.presupuesto;
+    r.superficie = c.superficie;
+    r.unidadSuperficie = c.unidad;
+    r.partidas = c.partidas;
+    const auto celda = tabla(informe->tablaPresupuestoEstimadoDeLasMedidas({{"", r, std::nullopt}}))->fila(1)[2];
+    std::vector<std::string> textos;
+    for (const auto& p : std::get<maquetacion::Story>(celda.valor)) textos.push_back(comoSeLee(dynamic_cast<const Parrafo&>(*p).texto()));
+    EXPECT_EQ(textos, c.celda) << c.presupuesto;
+  }
 }
 
 TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
@@ -440,8 +474,8 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   const auto tp = tabla(p);
   EXPECT_EQ(anchosCm(tp), (std::vector<double>{5.3, 2.5, 2.5, 2.5, 2.5, 2.5}));
   EXPECT_EQ(fila(tp, 0).size(), 6u);
-  EXPECT_EQ(fila(tp, 1)[2], "ψ antes de la actuación");  // linear transmittance
-  EXPECT_EQ(fila(tp, 1)[4], "ψ prevista después de la actuación");
+  EXPECT_EQ(fila(tp, 1)[2], "ψ antes de la actuación [W/(m·K)]");  // linear transmittance
+  EXPECT_EQ(fila(tp, 1)[4], "ψ prevista después de la actuación [W/(m·K)]");
   EXPECT_EQ(fila(tp, 2), (std::vector<std::string>{"Pilar", "Muro", "0,900", "8,000", "0,500", "8,000"}));
   EXPECT_EQ(fila(tp, 3), (std::vector<std::string>{"Contorno", "Muro", "·", "·", "0,100", "2,000"}));
 }
@@ -492,6 +526,110 @@ namespace {
 
 // Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one
 // with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
+// Every table of the report, nested ones included, as the reader sees it.
+void tablasDe(const maquetacion::Story& s, std::vector<std::shared_ptr<const Tabla>>& r) {
+  for (const auto& f : s) {
+    const auto t = std::dynamic_pointer_cast<const Tabla>(f);
+    if (!t) continue;
+    r.push_back(t);
+    for (size_t i = 0; i < t->numeroFilas(); ++i)
+      for (const auto& c : t->fila(i))
+        if (const auto* items = std::get_if<maquetacion::Story>(&c.valor)) tablasDe(*items, r);
+  }
+}
+
+// A figure of a cell in the Spanish style: its number, the unit written after it ("" for none) and
+// its decimals; none for a text that is no figure.
+struct Cifra {
+  std::string unidad;
+  size_t decimales;
+};
+std::optional<Cifra> cifraDe(const std::string& t) {
+  static const std::regex numero(R"(^-?\d{1,3}(\.\d{3})*(,(\d+))?( %| €)?$)");
+  std::smatch m;
+  if (!std::regex_match(t, m, numero)) return std::nullopt;
+  return Cifra{m[4].str(), m[3].str().size()};
+}
+bool nombraUnidad(const std::string& t) {
+  static const std::regex unidad(R"([(\[][^)\]]*[A-Za-zñ²][^)\]]*[)\]])");
+  return std::regex_search(t, unidad);
+}
+
+// Every numeric column of every table of the report (the row numbers and names of its first column
+// aside) names its unit, in its header or in its figures ("%", "€"), or the row's label does; and
+// within a column every figure of one unit has the same decimals.
+TEST_F(Secciones, CadaColumnaNumericaConSuUnidadYUnaPrecision) {
+  const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
+  GeneraInforme g(completo, muestra->interfaz(), muestra->opciones);
+  std::vector<std::shared_ptr<const Tabla>> tablas;
+  tablasDe(g.generaInforme(), tablas);
+  int columnas = 0;
+  for (const auto& t : tablas) {
+    const size_t n = t->numeroFilas();
+    if (n == 0 || t->fila(0).size() < 4) continue;  // label–value tables (identification, plan levels): data, not columns
+    std::vector<std::vector<std::string>> filas;
+    for (size_t r = 0; r < n; ++r) filas.push_back(fila(t, r));
+    // The header: the rows above the first that holds a figure.
+    size_t cabecera = 0;
+    const auto conCifra = [&](size_t r) {
+      for (size_t c = 1; c < filas[r].size(); ++c)
+        if (cifraDe(filas[r][c])) return true;
+      return false;
+    };
+    while (cabecera < n && !conCifra(cabecera)) ++cabecera;
+    if (cabecera == n) continue;
+    for (size_t c = 1; c < filas[0].size(); ++c) {
+      bool unidadEnCabecera = false;
+      for (size_t r = 0; r < cabecera; ++r) {
+        // A cell of the column, or a title that stands alone across the row.
+        std::vector<std::string> llenas;
+        for (const auto& x : filas[r])
+          if (x != "·" && !x.empty()) llenas.push_back(x);
+        unidadEnCabecera = unidadEnCabecera || nombraUnidad(filas[r][c]) || (llenas.size() == 1 && nombraUnidad(llenas[0]));
+      }
+      std::map<std::string, std::set<size_t>> decimales;  // by unit
+      for (size_t r = cabecera; r < n; ++r) {
+        const auto cifra = cifraDe(filas[r][c]);
+        if (!cifra) continue;
+        const bool conUnidad = !cifra->unidad.empty() || unidadEnCabecera || nombraUnidad(filas[r][0]);
+        EXPECT_TRUE(conUnidad) << t->descripcion() << ", fila " << r << ", columna " << c << ": " << filas[r][c] << " sin unidad";
+        decimales[cifra->unidad].insert(cifra->decimales);
+      }
+      for (const auto& [unidad, d] : decimales)
+        EXPECT_EQ(d.size(), 1u) << t->descripcion() << ", columna " << c << " (" << unidad << "): "
+                                << testing::PrintToString(d) << " decimales";
+      columnas += !decimales.empty();
+    }
+  }
+  EXPECT_GE(columnas, 30);  // the sections' columns were found
+}
+
+// No two texts of a page run into each other: with twelve measures rated alone, a row's number
+// ("10", "11", "12") keeps to its own column beside the measure's name, and every cell to its own.
+TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
+  Datos doce = pruebasInforme::datosPrueba("informeCompleto.json");
+  for (size_t i = 0; doce.diccConjuntosPorSeparado.size() < 12; ++i) doce.diccConjuntosPorSeparado.push_back(doce.diccConjuntosPorSeparado[i]);
+  const GeneraInforme g(doce, muestra->interfaz(), muestra->opciones);
+  std::map<int, std::vector<const maquetacion::RegistroMaquetacion::Linea*>> porPagina;
+  for (const auto& l : g.registro().lineas)
+    if (!l.texto.empty() && l.ancho > 0) porPagina[l.pagina].push_back(&l);
+  const auto caja = [](const maquetacion::RegistroMaquetacion::Linea& l) {
+    return std::array<double, 4>{l.x, l.x + l.ancho, l.y - 0.2 * l.tamano, l.y + 0.7 * l.tamano};
+  };
+  bool numerosVistos = false;
+  for (const auto& [pagina, lineas] : porPagina)
+    for (size_t i = 0; i < lineas.size(); ++i) {
+      numerosVistos = numerosVistos || lineas[i]->texto == "12";
+      const auto a = caja(*lineas[i]);
+      for (size_t j = i + 1; j < lineas.size(); ++j) {
+        const auto b = caja(*lineas[j]);
+        const bool juntas = a[0] < b[1] - 0.5 && b[0] < a[1] - 0.5 && a[2] < b[3] - 0.5 && b[2] < a[3] - 0.5;
+        EXPECT_FALSE(juntas) << "página " << pagina << ": «" << lineas[i]->texto << "» sobre «" << lineas[j]->texto << "»";
+      }
+    }
+  EXPECT_TRUE(numerosVistos);
+}
+
 TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
   const GeneraInforme g(completo, muestra->interfaz(), muestra->opciones);
@@ -502,11 +640,12 @@ TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
     ASSERT_NE(en, std::string::npos) << t << " after: " << texto.substr(desde, 400);
     desde = en + t.size();
   };
-  for (const char* t : {"II.1 Potencial de mejora", "FECHA: 2024-03-05", "Calificaciones energéticas del edificio antes",
+  for (const char* t : {"II.1 Potencial de mejora", "FECHA: 5 de marzo de 2024", "Calificaciones energéticas del edificio antes",
                         "ii. Valoración y evaluación del potencial de mejora", "Edificio antes de la",
-                        "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y regulación",
-                        "Se estima el siguiente rango de costes", "Rango", "1.000,00 €", "Control y regulación",
-                        "II.2 Plan de Actuaciones", "Superior al 60%"})
+                        "Ventanas <&>", "-5,2 %", "Solar térmica", "Control y",  // its name wraps in the narrow column
+                        "Se estima el siguiente rango de costes", "1.000,00 €", "Control y regulación",
+                        "Rango de coste: de la menor a la mayor",
+                        "II.2 Plan de Actuaciones", "superior al 60 %"})
     enOrden(t);
   // The levels in ascending key order, each with its sections in order.
   for (const char* nivel : {"NIVEL 1:", "NIVEL 2:", "NIVEL 3:"}) {

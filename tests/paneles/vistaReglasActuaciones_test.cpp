@@ -279,7 +279,7 @@ TEST_F(Pagina, CeldasDeLosCuatroGruposSegunElTipoDeEdificio) {
 
     EXPECT_EQ(celdas(p->gridBagSizer6),
               concatenar({{cab(0, 1, "ETL", 300, "Parámetros renovables"),
-                           "2,5 1x1 ETL10 225w staticTextTitulo «" + _C("Valor máximo admitido:") + " " + escrito(0) + "»",
+                           "2,5 1x1 ETL10 225w staticTextTitulo «" + _C("Valor máximo admitido:") + " " + escrito(0) + " m²»",
                            "3,5 1x1 ETL10 225w staticTextTitulo «" + _C("Núm. orientativo de placas:") + " 0»",
                            cab(1, 1, "ETC", 150, "¿Se puede mejorar?"), cab(2, 1, "ETL", 75, "Prioridad"),
                            cab(3, 3, "ETL", 200, "Porc ACS/ Superf. cubiertas")},
@@ -340,7 +340,7 @@ TEST_F(Pagina, EsqueletoIdentificadoresYEstadoInicial) {
   // Area in contact with air 500 m².
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(2, 5))->GetWindow())
                 ->textoOriginal(),
-            U(_C("Valor máximo admitido:") + " " + escrito(100)));
+            U(_C("Valor máximo admitido:") + " " + escrito(100) + " m²"));
   EXPECT_EQ(dynamic_cast<externos::MiStaticText*>(p->gridBagSizer6->FindItemAtPosition(wxGBPosition(3, 5))->GetWindow())
                 ->textoOriginal(),
             U(_C("Núm. orientativo de placas:") + " 40"));

@@ -55,6 +55,7 @@ struct Medida {
   bool instalaciones = false;
   bool esRenovable = false;
   double superficie = 0.0;
+  complemento::precios::Unidad unidadSuperficie = complemento::precios::Unidad::MetroCuadrado;  // of `superficie`
   std::optional<double> costeFila, costePrecios;  // from the host's cost row; from the unit prices
   std::vector<complemento::precios::Partida> partidas;  // the unit prices' lines
 };
@@ -192,6 +193,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
              p->exportarAAplicacionTesk()};
     m.origen = p.get();
     m.superficie = viviendas;
+    m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
     m.costeFila = inversionDe(*p);
     precio(m, *p);
     r.push_back(std::move(m));
@@ -212,6 +214,7 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     const Valor& listas = m.entrada[1];
     m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
     m.superficie = viviendas;
+    m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
     m.costeFila = inversionDe(*i);
     precio(m, *i);
     r.push_back(std::move(m));
@@ -253,6 +256,7 @@ json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados
          {"tipoIntervencion", complemento::texto(m.tipoIntervencion)},
          {"presupuestoMedida", presupuesto(m)},
          {"superficie", m.superficie},
+         {"unidadSuperficie", complemento::precios::clave(m.unidadSuperficie)},
          {"ratioCosteSuperficie", m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0},
          {"rangoCoste", rangoCoste(m)},
          {"partidas", json::array()}};

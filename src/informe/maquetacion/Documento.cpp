@@ -56,25 +56,39 @@ struct Superficie {
 };
 
 // Whether `f`, marked to keep with what follows, fits in `disponible` with it: the spaces after it,
-// every further marked item and the first unmarked one, whole or its first piece. A page break
+// every further marked item and the first unmarked one, whole or its first piece (so is a marked one
+// that is cut rather than moved, Flowable::partirConSiguiente). A page break
 // ends what it is kept with; so does the end of the story.
 bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>& cola, double ancho,
                        double disponible) {
   double resto = disponible - f.wrap(ancho, disponible).alto;
   if (resto < -holgura) return true;  // too tall itself: it splits where it is
+  // The first marked item of the chain that is cut rather than moved, with the room it starts in:
+  // when what follows it does not fit, it is cut there and its last piece goes on with it.
+  Flowable* partible = nullptr;
+  double restoPartible = 0.0;
+  const auto seParte = [&](Flowable& g, double sitio) {
+    const auto partes = g.split(ancho, sitio);
+    return partes.size() >= 2 && partes.front()->wrap(ancho, sitio).alto <= sitio + holgura;
+  };
+  const auto noCabe = [&] { return partible && seParte(*partible, restoPartible); };
   for (const auto& g : cola) {
     if (!g || g->esSaltoPagina()) return true;
     const double alto = g->wrap(ancho, resto).alto;
     if (alto <= resto + holgura) {
       if (g->esSoloEspacio() || g->keepWithNext) {
+        if (g->keepWithNext && g->partirConSiguiente() && !partible) {
+          partible = g.get();
+          restoPartible = resto;
+        }
         resto -= alto;
         continue;
       }
       return true;
     }
-    if (g->esSoloEspacio() || g->keepWithNext) return false;
-    const auto partes = g->split(ancho, resto);
-    return partes.size() >= 2 && partes.front()->wrap(ancho, resto).alto <= resto + holgura;
+    if (g->esSoloEspacio() || (g->keepWithNext && !g->partirConSiguiente())) return noCabe();
+    // An item cut where the page ends: its first piece stays here, the rest goes on with what follows it.
+    return seParte(*g, resto) || noCabe();
   }
   return true;
 }
@@ -150,6 +164,15 @@ void Documento::componer(const Story& story, const CallbackPagina& firstPage, co
           empezarPagina();
         }
         if (f->keepWithNext && !soloEspacio && !cabeConSiguientes(*f, cola, ancho, y - suelo)) {
+          if (f->partirConSiguiente()) {
+            auto partes = f->split(ancho, y - suelo);
+            if (partes.size() >= 2 && partes.front()->wrap(ancho, y - suelo).alto <= y - suelo + holgura) {
+              for (auto& p : partes) p->keepWithNext = false;
+              partes.back()->keepWithNext = true;
+              for (auto it = partes.rbegin(); it != partes.rend(); ++it) cola.push_front(*it);
+              continue;
+            }
+          }
           cola.push_front(f);
           empezarPagina();
           continue;

@@ -33,6 +33,10 @@ public:
   // the first item not marked, whole or its first piece): the page ends before this item when they
   // would not fit after it. A heading, or the header of a table given as a table of its own.
   bool keepWithNext = false;
+  // Whether, kept with what follows and fitting alone but not with it, the item is cut where the page
+  // ends so that only its last piece goes on with what follows (a table's last rows), rather than
+  // going on whole.
+  virtual bool partirConSiguiente() const { return false; }
 };
 
 using Story = std::vector<std::shared_ptr<Flowable>>;

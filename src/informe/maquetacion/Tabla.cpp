@@ -77,6 +77,7 @@ struct Tabla::Modelo {
   std::vector<Span> spans;
   int repeatRows = 0;
   int cabecera = 0;  // rows kept with the next one
+  int juntas = 1;    // rows besides the header a piece holds at least
   double anchoMaquetado = -1.0;
   std::vector<double> anchos;
   std::vector<double> altos;  // of the rows measured so far, from the first
@@ -435,7 +436,8 @@ std::vector<std::shared_ptr<Flowable>> Tabla::split(double anchoDisponible, doub
   for (int k = 1; k < cuantas(); ++k) {
     h += m.alto(filaEn(k - 1));
     if (h > altoDisponible + 1e-6) break;
-    if (k <= cabecera) continue;
+    if (k - cabecera < m.juntas) continue;
+    if (hasta_ - (desde_ + (k - repetidas_)) < m.juntas) continue;
     const int arriba = filaEn(k - 1), abajo = filaEn(k);
     if (abajo != arriba + 1) continue;
     bool cortaSpan = false;
@@ -562,6 +564,11 @@ void Tabla::draw(Lienzo& lienzo, double x, double y) {
 void Tabla::mantenerCabecera(int filas) {
   if (filas < 0 || filas > modelo_->nf) throw ErrorMaquetacion("cabecera fuera de la tabla");
   modelo_->cabecera = filas;
+}
+
+void Tabla::filasJuntas(int filas) {
+  if (filas < 1) throw ErrorMaquetacion("filas juntas fuera de la tabla");
+  modelo_->juntas = filas;
 }
 
 std::string Tabla::descripcion() const {

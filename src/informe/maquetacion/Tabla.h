@@ -9,7 +9,8 @@
 //   LEFTPADDING/RIGHTPADDING/TOPPADDING/BOTTOMPADDING points · FONT name [size [leading]].
 // Defaults: paddings 6, 6, 3, 3; left, top; plain text in the first face registered at 10 points.
 // The table splits between rows, never inside a span, never right under its header rows (the first
-// `repeatRows`, or more as `mantenerCabecera` asks), and repeats its first `repeatRows` rows at the
+// `repeatRows`, or more as `mantenerCabecera` asks) nor leaving fewer rows in a piece than
+// `filasJuntas` asks, and repeats its first `repeatRows` rows at the
 // top of every later piece.
 //
 // A long table of data takes its rows after the given ones on demand (`FilasPorPedido`). Rows are
@@ -82,6 +83,11 @@ public:
   // repeated on later pieces; all the rows keep the table whole. Throws ErrorMaquetacion outside
   // 0 … the number of rows.
   void mantenerCabecera(int filas);
+  // Every piece holds at least `filas` rows besides its header (1 unless set), so that neither the
+  // header nor the table's last rows stand with fewer at a page's foot or top; a table too short for
+  // two such pieces goes whole. Throws ErrorMaquetacion below 1.
+  void filasJuntas(int filas);
+  bool partirConSiguiente() const override { return true; }
 
   // The widths of the last wrap.
   std::vector<double> anchosColumna() const;

@@ -129,6 +129,66 @@ TEST_F(Documentos, TituloConLoQueLeSigue) {
   }
 }
 
+// A short closing section (a heading and its sentence) after a table that ends near a page's foot:
+// kept with the table, it takes the table's last rows with it to the next page instead of standing
+// there alone; the table goes whole when it is too short to leave rows on both pages.
+TEST_F(Documentos, UnaSeccionFinalNoQuedaSolaEnSuPagina) {
+  const ParagraphStyle e{.fontName = "Sans"};
+  const double marco = A4.alto - 144;
+  struct Caso {
+    const char* nombre;
+    int filas;                // of 20 points, two kept together
+    double resto;             // room left after the filler
+    bool conSiguiente;        // the table kept with the heading
+    int paginaUltimaFila, paginaTitulo, filasEnLaPrimera;  // rows of the table on page 1
+    bool tituloAntes = false;  // the table under a heading of its own, kept with it
+  } casos[] = {
+      {"cabe todo", 6, 200, true, 1, 1, 6},
+      {"la tabla cabe, el cierre no", 6, 150, true, 2, 2, 4},
+      {"sin marca el cierre queda solo", 6, 150, false, 1, 2, 6},
+      {"tabla corta: entera a la página siguiente", 3, 75, true, 2, 2, 0},
+      {"la tabla ya se parte", 12, 150, true, 2, 2, 7},
+      // The heading above stays with the table's first rows, not moved with the whole chain.
+      {"con su título encima", 6, 165, true, 2, 2, 4, true},
+  };
+  for (const auto& c : casos) {
+    auto relleno = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{"relleno"}},
+                                           std::vector<std::optional<double>>{},
+                                           std::vector<std::optional<double>>{marco - c.resto});
+    auto tabla = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>(c.filas, {"fila"}),
+                                         std::vector<std::optional<double>>{},
+                                         std::vector<std::optional<double>>(c.filas, 20.0));
+    tabla->filasJuntas(2);
+    tabla->keepWithNext = c.conSiguiente;
+    auto titulo = std::make_shared<Parrafo>("TITULO", e);
+    titulo->keepWithNext = true;
+    auto frase = std::make_shared<Parrafo>("Sin cambios.", e);
+    auto antes = std::make_shared<Parrafo>("ANTES", e);
+    antes->keepWithNext = true;
+    Story story{relleno};
+    if (c.tituloAntes) story.push_back(antes);
+    story.insert(story.end(), {tabla, std::make_shared<Espaciador>(0, 20), titulo, frase});
+    Documento doc(dir / "cierre.pdf");
+    doc.build(story);
+    const auto& r = doc.registro();
+    int primera = 0, ultima = 0, paginaTitulo = 0, paginaFrase = 0;
+    for (const auto& f : r.filas)
+      if (f.alto == 20.0) {  // the table's rows, not the filler's
+        primera += f.pagina == 1;
+        ultima = std::max(ultima, f.pagina);
+      }
+    for (const auto& el : r.elementos) {
+      if (el.descripcion.find("TITULO") != std::string::npos) paginaTitulo = el.pagina;
+      if (el.descripcion.find("Sin cambios.") != std::string::npos) paginaFrase = el.pagina;
+      if (el.descripcion.find("ANTES") != std::string::npos) EXPECT_EQ(el.pagina, 1) << c.nombre;
+    }
+    EXPECT_EQ(ultima, c.paginaUltimaFila) << c.nombre;
+    EXPECT_EQ(paginaTitulo, c.paginaTitulo) << c.nombre;
+    EXPECT_EQ(paginaFrase, paginaTitulo) << c.nombre;
+    EXPECT_EQ(primera, c.filasEnLaPrimera) << c.nombre;
+  }
+}
+
 // A PDF that cannot be written names the file and the system's reason.
 TEST_F(Documentos, UnPdfQueNoSePuedeEscribirDiceElPorQueDelSistema) {
   const fs::path destino = dir / "falta" / "informe.pdf";

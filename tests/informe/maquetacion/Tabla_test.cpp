@@ -146,6 +146,7 @@ TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
     int repeatRows, cabecera;
     double alto;                    // room for the first piece, rows of 20
     std::vector<int> primera, segunda;  // rows of the two pieces; none when it cannot split there
+    int juntas = 1;                     // rows besides the header a piece holds at least
   } casos[] = {
       {0, 0, 65, {0, 1, 2}, {3, 4, 5, 6, 7, 8, 9}},
       {0, 3, 65, {}, {}},
@@ -155,6 +156,15 @@ TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
       {2, 3, 65, {}, {}},
       {1, 3, 85, {0, 1, 2, 3}, {0, 4, 5, 6, 7, 8, 9}},
       {0, 10, 195, {}, {}},
+      // Neither the header nor the table's end with fewer rows than asked.
+      {0, 0, 65, {0, 1, 2}, {3, 4, 5, 6, 7, 8, 9}, 3},
+      {0, 0, 45, {}, {}, 3},
+      {0, 3, 85, {}, {}, 2},
+      {0, 3, 105, {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, 2},
+      {0, 0, 185, {0, 1, 2, 3, 4, 5, 6, 7}, {8, 9}, 2},
+      {2, 0, 65, {}, {}, 2},
+      {2, 0, 85, {0, 1, 2, 3}, {0, 1, 4, 5, 6, 7, 8, 9}, 2},
+      {0, 0, 195, {}, {}, 6},
   };
   // The same with the rows after the first two made on demand.
   for (const bool porPedido : {false, true})
@@ -163,10 +173,11 @@ TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
     Tabla t(std::vector<std::vector<ContenidoCelda>>(dadas, {"x"}), {}, std::vector<std::optional<double>>(10, 20.0), {},
             c.repeatRows, {10 - dadas, [](int) { return FilaCeldas{"x"}; }});
     t.mantenerCabecera(c.cabecera);
+    t.filasJuntas(c.juntas);
     t.wrap(400, 1000);
     const auto partes = t.split(400, c.alto);
     const std::string caso = std::to_string(c.repeatRows) + "/" + std::to_string(c.cabecera) + "/" +
-                             std::to_string(c.alto) + (porPedido ? " por pedido" : "");
+                             std::to_string(c.alto) + "/" + std::to_string(c.juntas) + (porPedido ? " por pedido" : "");
     if (c.primera.empty()) {
       EXPECT_TRUE(partes.empty()) << caso;
       continue;
@@ -175,13 +186,15 @@ TEST_F(Tablas, LaCabeceraNoSeQuedaSolaAlPartir) {
     EXPECT_EQ(dynamic_cast<Tabla&>(*partes[0]).filas(), c.primera) << caso;
     EXPECT_EQ(dynamic_cast<Tabla&>(*partes[1]).filas(), c.segunda) << caso;
     // A later piece is cut anywhere below its repeated rows.
-    const auto resto = partes[1]->split(400, 20.0 * (c.repeatRows + 1) + 5);
+    if (c.segunda.size() - c.repeatRows < 2u * c.juntas) continue;
+    const auto resto = partes[1]->split(400, 20.0 * (c.repeatRows + c.juntas) + 5);
     ASSERT_EQ(resto.size(), 2u) << caso;
-    EXPECT_EQ(dynamic_cast<Tabla&>(*resto[0]).filas().size(), static_cast<size_t>(c.repeatRows + 1)) << caso;
+    EXPECT_EQ(dynamic_cast<Tabla&>(*resto[0]).filas().size(), static_cast<size_t>(c.repeatRows + c.juntas)) << caso;
   }
   Tabla t({{"a"}, {"b"}}, {}, {});
   EXPECT_THROW(t.mantenerCabecera(3), ErrorMaquetacion);
   EXPECT_THROW(t.mantenerCabecera(-1), ErrorMaquetacion);
+  EXPECT_THROW(t.filasJuntas(0), ErrorMaquetacion);
 }
 
 // A cell item that counts the items of its kind made and alive.

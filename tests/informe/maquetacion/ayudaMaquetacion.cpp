@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "informe/maquetacion/Fuentes.h"
@@ -43,6 +44,12 @@ void registrarFuentesPrueba() {
   maquetacion::registrarFuente("SansBI", liberation / "LiberationSans-BoldItalic.ttf");
   maquetacion::registrarFuente("Mono", fs::path(ORVEL_FUENTES_DEJAVU) / "DejaVuSansMono.ttf");
   maquetacion::registrarFamilia("Sans", "Sans", "SansB", "SansI", "SansBI");
+}
+
+std::string comoSeLee(std::string t) {
+  for (const auto& [de, a] : {std::pair<std::string, std::string>{"\u2060", ""}, {"\u00A0", " "}})
+    for (size_t i = t.find(de); i != std::string::npos; i = t.find(de, i)) t.replace(i, de.size(), a);
+  return t;
 }
 
 std::string ejecutar(const std::string& programa, const std::string& opciones, const fs::path& pdf) {

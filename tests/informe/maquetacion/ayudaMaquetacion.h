@@ -18,6 +18,10 @@ void registrarFuentesPrueba();
 // Standard output of a poppler tool ("pdftotext", "pdfinfo", "pdffonts") on a file.
 std::string ejecutar(const std::string& programa, const std::string& opciones, const std::filesystem::path& pdf);
 
+// A paragraph's text as it reads: the word joiners and no-break spaces that keep a unit on one line
+// read as nothing and as a blank.
+std::string comoSeLee(std::string texto);
+
 // Number of pages, as pdfinfo reads it.
 int paginas(const std::filesystem::path& pdf);
 
