@@ -17,7 +17,7 @@ foreach(variable COMPROBACION RAIZ)
 endforeach()
 
 set(definiciones)
-foreach(variable RAIZ GRAFO COMPILACIONES PYTHON CLANG_QUERY PLANTADOS)
+foreach(variable RAIZ GRAFO COMPILACIONES PYTHON CLANG_QUERY)
   if(DEFINED ${variable})
     list(APPEND definiciones "-D${variable}=${${variable}}")
   endif()

@@ -31,6 +31,13 @@ DIRECTIVA_FUENTE = re.compile(rb'^\s*#\s*(include|include_next|import)\b')
 LINEA_ALMOHADILLA = re.compile(rb'^#[^\n]*$', re.M)
 
 
+def rutaReal(ruta, cache={}):
+    """os.path.realpath, remembered: a unit names the same files thousands of times."""
+    if ruta not in cache:
+        cache[ruta] = os.path.realpath(ruta)
+    return cache[ruta]
+
+
 def sinEscapes(ruta):
     return re.sub(rb'\\(.)', rb'\1', ruta).decode('utf-8', 'surrogateescape')
 
@@ -106,7 +113,7 @@ def buscar(nombre, carpetas):
     for c in carpetas:
         ruta = os.path.join(c, nombre)
         if os.path.isfile(ruta):
-            return os.path.realpath(ruta)
+            return rutaReal(ruta)
     return None
 
 
@@ -130,7 +137,7 @@ def leerUnidad(unidad, delArbol):
         contenido = m.group(0)
         marca = MARCA.match(contenido)
         if marca:
-            actual = os.path.realpath(os.path.join(directorio, sinEscapes(marca.group(2))))
+            actual = rutaReal(os.path.join(directorio, sinEscapes(marca.group(2))))
             linea = int(marca.group(1))
             if marca.group(3).split()[:1] == [b'1']:
                 abiertos.add(actual)

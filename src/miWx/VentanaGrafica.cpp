@@ -15,6 +15,8 @@ namespace miWx {
 wxBitmap mapaDe(const graficos::Figura& figura) {
   const std::string png = graficos::imagenPNG(figura);
   wxMemoryInputStream flujo(png.data(), png.size());
+  // The picture's reader, whether or not a window of the wizard has loaded its images before.
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   wxImage imagen;
   if (!imagen.LoadFile(flujo, wxBITMAP_TYPE_PNG)) throw comun::ErrorComplemento("No se puede mostrar la gráfica");
   return wxBitmap(imagen);

@@ -1,4 +1,4 @@
-// The start-up's progress dialog on a real display (run under xvfb-run).
+// The start-up's progress dialog on a real display (a virtual one under ctest).
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
