@@ -20,7 +20,8 @@ using namespace externos;
 namespace {
 
 // A length or a transmittance as the list shows it: 12 → "12.0", 0.70 → "0.7".
-wxString textoNumero(const Valor& v) { return U(comun::formato::textoFlotante(v.numero())); }
+// As the reader writes it, so that what the list shows reads back typed as the same number.
+wxString textoNumero(const Valor& v) { return U(comun::formato::exactoParaMostrar(v.numero())); }
 
 }  // namespace
 

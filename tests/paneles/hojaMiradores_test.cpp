@@ -117,14 +117,14 @@ TEST(HojaMiradores, TextosDeLasFilasYResalteDeLasLongitudesCambiadas) {
   auto* l = hoja->list_ctrlPt;
   struct Fila {
     const char* nombre;
-    const char* psi;
-    const char* longitud;
+    double psi;
+    double longitud;
     bool marcado, resaltado;
   };
-  const Fila filas[] = {{"Sin marcar", "0.7", "12.0", false, false},
-                        {"Marcado con longitud", "0.9", "2.5", true, true},
-                        {"Marcado sin longitud", "1.25", "6.0", true, false},
-                        {"Desmarcado con otra longitud", "0.5", "3.0", false, true}};
+  const Fila filas[] = {{"Sin marcar", 0.7, 12.0, false, false},
+                        {"Marcado con longitud", 0.9, 2.5, true, true},
+                        {"Marcado sin longitud", 1.25, 6.0, true, false},
+                        {"Desmarcado con otra longitud", 0.5, 3.0, false, true}};
   for (int pasada = 0; pasada < 2; ++pasada) {  // two refills give the same rows
     ASSERT_EQ(l->GetItemCount(), 4);
     const auto vivas = casillas(l);
@@ -133,8 +133,8 @@ TEST(HojaMiradores, TextosDeLasFilasYResalteDeLasLongitudesCambiadas) {
       const Fila& f = filas[r];
       EXPECT_EQ(l->GetItemText(r, 0), "");
       EXPECT_EQ(l->GetItemText(r, 1), U(f.nombre));
-      EXPECT_EQ(l->GetItemText(r, 2), f.psi) << f.nombre;
-      EXPECT_EQ(l->GetItemText(r, 3), f.longitud) << f.nombre;
+      EXPECT_EQ(l->GetItemText(r, 2), U(pruebas::escrito(f.psi))) << f.nombre;
+      EXPECT_EQ(l->GetItemText(r, 3), U(pruebas::escrito(f.longitud))) << f.nombre;
       auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(r, 0));
       EXPECT_EQ(casilla->GetName(), std::to_string(r));
       EXPECT_EQ(casilla->IsChecked(), f.marcado) << f.nombre;
@@ -221,7 +221,7 @@ TEST_F(Balcon, DesmarcarCopiaLaLongitudDelHostNoExportaYRellenaUnaVez) {
   norte->longitudBalcon = Valor(3.0);
   norte->longitud = Valor(5.0);
   hoja->onCargarListadoPuentesTermicos();
-  EXPECT_EQ(hoja->list_ctrlPt->GetItemText(0, 3), "3.0");
+  EXPECT_EQ(hoja->list_ctrlPt->GetItemText(0, 3), U(pruebas::escrito(3.0)));
   auto* antes = casilla(0);
   pulsar(antes, false);
   EXPECT_EQ(norte->esBalcon, Valor(false));
@@ -230,7 +230,7 @@ TEST_F(Balcon, DesmarcarCopiaLaLongitudDelHostNoExportaYRellenaUnaVez) {
   EXPECT_FALSE(hayEstadoGuardado()) << "nothing exported";
   EXPECT_EQ(cuadroAbierto(), nullptr);
   EXPECT_NE(casilla(0), antes) << "refilled";
-  EXPECT_EQ(hoja->list_ctrlPt->GetItemText(0, 3), "8.0");
+  EXPECT_EQ(hoja->list_ctrlPt->GetItemText(0, 3), U(pruebas::escrito(8.0)));
   EXPECT_FALSE(hoja->list_ctrlPt->GetItem(0, 1).GetFont().IsOk());
   procesarEventos();
   EXPECT_EQ(casillas(hoja->list_ctrlPt).size(), 2u);
@@ -276,7 +276,7 @@ TEST_F(Balcon, EntradasDelCuadro) {
       EXPECT_EQ(sur->esBalcon, Valor(true)) << c.entrada;
       EXPECT_EQ(sur->longitudBalcon, Valor(*c.guardada)) << c.entrada;
       EXPECT_EQ(sur->longitud, Valor(12.0 - *c.guardada)) << c.entrada;
-      EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(comun::formato::textoFlotante(*c.guardada)))
+      EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(pruebas::escrito(*c.guardada)))
           << "refilled before the dialog goes";
       EXPECT_EQ(hoja->list_ctrlPt->GetItem(1, 1).GetFont().IsOk(), *c.guardada != 0.0) << c.entrada;
       procesarEventos();
@@ -323,7 +323,7 @@ TEST_F(Balcon, UnaSegundaEdicionDevuelveLongitud) {
     procesarEventos();
     EXPECT_EQ(cuadroAbierto(), nullptr) << c.entrada;
     EXPECT_EQ(sur->longitud, Valor(c.enUso)) << c.entrada;
-    EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), c.entrada + std::string(".0"));
+    EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(pruebas::escrito(std::stod(c.entrada))));
     externos::hacerModal(marco.get(), false);
   }
 }
@@ -453,7 +453,7 @@ TEST(RecorridoCompleto, LoMarcadoEnLasPaginasVuelveTrasGuardarYArrancar) {
   }
   MarcoPrueba marco(wxSize(900, 600));
   auto* hoja = enMarco<HojaMiradores>(marco, *informe.proyecto);
-  EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), "2.5");
+  EXPECT_EQ(hoja->list_ctrlPt->GetItemText(1, 3), U(pruebas::escrito(2.5)));
   EXPECT_TRUE(hoja->list_ctrlPt->GetItem(1, 1).GetFont().IsOk()) << "highlighted";
   EXPECT_FALSE(hoja->list_ctrlPt->GetItem(0, 1).GetFont().IsOk());
   complemento::vg().proyecto.reset();

@@ -232,7 +232,8 @@ TEST_F(Recorrido, LosTextosQueNoSonNumerosSeRechazanEnCadaCampo) {
 // number: the cell's own value as it shows it, and the bound a refusal names ("must be less than or
 // equal to 1,500" typed back is 1500, never 1.5).
 TEST_F(Recorrido, LoQueLaVentanaEscribeVuelveTecleadoAlMismoNumero) {
-  const std::regex cota(R"(([-0-9.,e+]+)$)");
+  // The bound ends the reason, or stands before what it is: "… 60 (la superficie de las cubiertas …)".
+  const std::regex cota(R"(([-0-9.,e+]+)( \([^()]*\))?$)");
   for (const Entrada& e : entradas()) {
     const Clase& clase = e.campo->clase ? *e.campo->clase : e.objeto->claseModelo();
     const auto& def = clase.buscarCampo(e.campo->campo)->definicion;
@@ -259,6 +260,7 @@ TEST_F(Recorrido, LoQueLaVentanaEscribeVuelveTecleadoAlMismoNumero) {
     }
     // The value a cell shows of what the field holds.
     for (const double x : {*maximo, (lo + *maximo) / 2, lo + (def.entero ? 1.0 : 0.125)}) {
+      if (x > *maximo) continue;  // a bound of 0 (a building without roofs for modules) holds no other value
       const Valor guardado = def.entero ? Valor(static_cast<std::int64_t>(std::floor(x))) : Valor(x);
       const bool deVentana = e.campo >= &camposVentana()[0] && e.campo <= &camposVentana()[3];
       const std::string mostrado = e.campo == &kCampoEspesor ? textoValorCelda(guardado)

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -914,7 +915,9 @@ TEST_F(PlanTrasReabrir, ElInformeTrasGuardarYAbrirEsElDeLaSesion) {
     const auto catalogo = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", otro);
     const auto enOtro = [&](const char* texto) { return otro == "es" ? std::string(texto) : catalogo.t.traducir(texto); };
     EXPECT_NE(salida.find(enOtro("Nivel") + " 1"), std::string::npos) << salida;
-    const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", copia.parent_path() / "vivienda_Orvel.pdf");
+    // The page's words with its line breaks as blanks: a name may wrap in its cell.
+    const std::string texto = std::regex_replace(
+        pruebasMaquetacion::ejecutar("pdftotext", "", copia.parent_path() / "vivienda_Orvel.pdf"), std::regex(R"(\s+)"), " ");
     EXPECT_NE(texto.find(enOtro("Nivel") + " 2: " + enOtro("Climatización bombas de calor")), std::string::npos) << texto;
     EXPECT_EQ(texto.find(enOtro("NIVEL 1: ")), std::string::npos) << "the host's own set is no level";
   }

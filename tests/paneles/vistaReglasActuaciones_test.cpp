@@ -810,7 +810,7 @@ TEST_F(Asistente, AnteriorCajaYEscapeCierranSinTomarLaPaginaPreguntandoSiHayCamb
          c->SetValue(!c->GetValue());
        }},
       {"el mismo número escrito de otra forma",
-       [this](PanelWizardCriterios& p) { control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue("9,0"); }},
+       [this](PanelWizardCriterios& p) { control<wxTextCtrl>(&p, nombre("Aerotermia", "prioridad"))->SetValue(std::string("9") + comun::formato::estiloMostrado().decimal + "0"); }},
   };
   for (const auto& f : formas) {
     for (const auto& c : cambios) {
