@@ -56,6 +56,9 @@ AplicacionGrafica::AplicacionGrafica(int& argc, char** argv) {
     throw comun::ErrorComplemento(std::string("No se puede iniciar la interfaz gráfica: ") +
                                   (std::getenv("DISPLAY") ? "la pantalla no responde" : "no hay pantalla (DISPLAY)"));
   }
+  // The start puts the toolkit's own log in place, which would show its messages in a modal box at
+  // the end (a program waiting for a click that never comes): they go to std::cerr again.
+  delete wxLog::SetActiveTarget(new wxLogStream(&std::cerr));
 }
 
 AplicacionGrafica::~AplicacionGrafica() {

@@ -1,10 +1,12 @@
 // The simulator's graphical application: an exception out of an event handler is shown and the
-// application goes on.
+// application goes on; the toolkit's log messages go to std::cerr, never to a box that would wait at
+// the program's end.
 
 #include "tesk/aplicacionGrafica.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/log.h>
 
 #include <string>
 #include <vector>
@@ -32,6 +34,13 @@ TEST(AplicacionGrafica, UnaExcepcionDeUnManejadorSeMuestraYLaAplicacionSigue) {
   EXPECT_EQ(pulsaciones, 2);
   EXPECT_EQ(mostradas, std::vector<std::string>{"Nueva longitud fuera de rango"});
   tesk::mostrarExcepcion() = anterior;
+}
+
+TEST(AplicacionGrafica, LosMensajesDelToolkitVanALaSalidaDeErrores) {
+  ::testing::internal::CaptureStderr();
+  wxLogError("imagen sin lector");
+  wxLog::FlushActive();
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("imagen sin lector"), std::string::npos);
 }
 
 }  // namespace
