@@ -15,6 +15,7 @@
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/rutas.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/Escala/escalaCalificacion.h"
@@ -326,6 +327,63 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
   EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+}
+
+// A building that contradicts itself is not rated: each case is refused naming both sides, the element
+// and what it cannot hold, or who points at an element and the element that is not there.
+TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
+  const auto texto = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
+  const Casa muestra;
+  const std::string fachada = texto(muestra.envolvente[0][0][0]);
+  const std::string ventana = texto(atributo(muestra.envolvente[1][0], "descripcion"));
+  const std::string puente = texto(muestra.envolvente[2][0][0]);
+  double huecosFachada = 0.0;
+  for (const Valor& h : muestra.envolvente[1].elementos())
+    if (texto(atributo(h, "cerramientoAsociado")) == fachada)
+      huecosFachada += *comun::formato::numeroHost(atributo(h, "superficie"));
+  ASSERT_GT(huecosFachada, 1.0) << "the sample's first façade holds openings";
+  const auto superficieBruta = [&](double area) {
+    return [=](Casa& c) { c.opacos()[0].elementosLista()[2] = Valor(area); };
+  };
+  const auto conMuroDesaparecido = [&](Casa& c) { c.opacos()[0].elementosLista()[0] = Valor(fachada + " (antigua)"); };
+  const struct {
+    const char* caso;
+    std::function<void(Casa&)> cambio;
+    std::string linea;
+  } casos[] = {
+      {"fachada sin superficie", superficieBruta(0.0),
+       "Cerramiento «" + fachada + "», superficie bruta: 0 m², menor que los " +
+           comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) + " m² de sus huecos"},
+      {"fachada de 1 m²", superficieBruta(1.0),
+       "Cerramiento «" + fachada + "», superficie bruta: 1 m², menor que los " +
+           comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) + " m² de sus huecos"},
+      {"hueco de un muro que no está",
+       [&](Casa& c) { ponerAtributo(c.huecos()[0], "cerramientoAsociado", Valor("Muro que no está")); },
+       "Hueco «" + ventana + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
+      {"puente de un muro que no está",
+       [&](Casa& c) { c.envolvente[2][0].elementosLista()[7] = Valor("Muro que no está"); },
+       "Puente térmico «" + puente + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Casa casa;
+    c.cambio(casa);
+    const auto d = casa.calificar();
+    EXPECT_FALSE(d->casoValido.verdad());
+    EXPECT_NE(d->mensajeAviso.str().find(c.linea), std::string::npos) << d->mensajeAviso.str();
+  }
+  // A renamed wall leaves its openings and its bridges pointing at nothing: refused, the wall named.
+  Casa casa;
+  conMuroDesaparecido(casa);
+  const auto d = casa.calificar();
+  EXPECT_FALSE(d->casoValido.verdad());
+  EXPECT_NE(d->mensajeAviso.str().find("cerramiento: no hay ningún cerramiento «" + fachada + "» en el proyecto"),
+            std::string::npos)
+      << d->mensajeAviso.str();
+  // Openings exactly as large as their element leave it no opaque area, and are rated.
+  Casa justa;
+  superficieBruta(huecosFachada)(justa);
+  EXPECT_TRUE(justa.calificar()->casoValido.verdad());
 }
 
 TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElExcedente) {
@@ -671,6 +729,38 @@ TEST(CalificacionSimulador, LaTablaDeRadiacionTieneLosLimitesDeSusMagnitudes) {
       EXPECT_NE(mensaje.find(ruta.string() + ", fila " + std::to_string(filaD3Sur + 1) + ", "), std::string::npos) << mensaje;
       for (const auto& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
     }
+  }
+}
+
+// A table that is no JSON, or cut short, is refused naming the file and the line the fault is on; one
+// that is not there, naming the file.
+TEST(TablaRadiacion, UnaTablaIlegibleNombraSuArchivoYSuLinea) {
+  const pruebas::CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "radiacion.json";
+  const struct {
+    const char* texto;
+    int linea;
+  } casos[] = {{"[\n{\"zone\": \"D3\"},\n{\"zone\": x}\n]", 3}, {"[\n{}\n", 3}, {"", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    std::ofstream(ruta) << c.texto;
+    try {
+      Calculos::motorCalificacion::leerFilasRadiacion(ruta);
+      ADD_FAILURE() << "read";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_TRUE(mensaje.starts_with("Tabla de radiación «" + comun::rutaParaMostrar(ruta) + "», línea " +
+                                      std::to_string(c.linea) + ": no es un JSON válido ("))
+          << mensaje;
+      EXPECT_EQ(mensaje.find("json.exception"), std::string::npos) << mensaje;
+    }
+  }
+  std::filesystem::remove(ruta);
+  try {
+    Calculos::motorCalificacion::leerFilasRadiacion(ruta);
+    ADD_FAILURE() << "read";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find(comun::rutaParaMostrar(ruta)), std::string::npos) << e.what();
   }
 }
 

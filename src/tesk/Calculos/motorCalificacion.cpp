@@ -10,10 +10,12 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/jsonValor.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
@@ -57,12 +59,10 @@ double valorDeTabla(const std::string& archivo, std::size_t fila, const std::str
 }  // namespace
 
 std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta) {
-  std::ifstream f(ruta);
-  if (!f) throw comun::ErrorComplemento("No se puede abrir la tabla de radiación " + ruta.string());
   const std::string archivo = "Tabla de radiación " + ruta.string();
   std::vector<FilaRadiacion> t;
   std::size_t n = 0;
-  for (const auto& fila : nlohmann::json::parse(f)) {
+  for (const auto& fila : comun::leerArchivoJson(ruta, "Tabla de radiación")) {
     ++n;
     const auto valor = [&](const char* clave, const Cota& cota) {
       return valorDeTabla(archivo, n, clave, fila.at(clave), cota);
@@ -616,6 +616,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   };
   std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
+  // The first opening that names each element, to say who points at an element that is not there.
+  std::unordered_map<std::string_view, std::string_view> primerHueco;
   AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
   AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
       Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
@@ -633,7 +635,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
-    areaHuecosPorCerramiento[textoNombre(cerramientoAsociado.de(h))] += area;
+    const std::string_view suyo = textoNombre(cerramientoAsociado.de(h));
+    areaHuecosPorCerramiento[suyo] += area;
+    primerHueco.try_emplace(suyo, textoNombre(nombre));
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
       e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
@@ -643,15 +647,23 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   ref.solarInvierno = e.solarInvierno;
   ref.solarVerano = e.solarVerano;
 
+  std::unordered_set<std::string_view> cerramientos;
   for (const Valor& o : opacos.elementos()) {
     const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
     const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, 1, que));
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
+    cerramientos.insert(nombre);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
     double area = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
-    area = std::max(0.0, area - (huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second));
+    const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
+    // An element holds its openings: a gross area below theirs is a building that contradicts itself.
+    if (areaHuecos > area * (1.0 + 1e-9))
+      throw DatosNoValidos(que() + ", superficie bruta: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
+                           " m², menor que los " + comun::formato::exactoParaMostrar(areaHuecos, comun::formato::kNumerosEspanol) +
+                           " m² de sus huecos");
+    area -= areaHuecos;
     const double u = leido(o, kUCerramiento, [&] { return que() + ", U"; }, que);
     const double uRef = (tipo == "Suelo" || contacto == "terreno") ? d.uReferencia.terreno
                         : tipo == "Cubierta"                       ? d.uReferencia.cubierta
@@ -671,9 +683,20 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
       }
     }
   }
+  // A reference to an element that is not there names the element and who points at it.
+  const auto sinCerramiento = [](const std::string& quien, std::string_view cerramiento) {
+    return DatosNoValidos(quien + ", cerramiento: no hay ningún cerramiento «" + std::string(cerramiento) + "» en el proyecto");
+  };
+  for (const auto& [cerramiento, hueco] : primerHueco)
+    if (!cerramiento.empty() && !cerramientos.count(cerramiento))
+      throw sinCerramiento("Hueco «" + std::string(hueco) + "»", cerramiento);
   for (const Valor& p : puentes.elementos()) {
     const Valor& nombre = posicion(p, 0, "Puente térmico");
     const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
+    // (a bridge of no element, the record too short to name one, is the building's own)
+    if (p.tamano() > 7)
+      if (const std::string_view suyo = textoNombre(p[7]); !suyo.empty() && !cerramientos.count(suyo))
+        throw sinCerramiento(que(), suyo);
     e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
                leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
   }
