@@ -10,6 +10,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "ayudaPruebas.h"
 #include "comun/Diccionario.h"
@@ -345,6 +346,19 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   const auto superficieBruta = [&](double area) {
     return [=](Casa& c) { c.opacos()[0].elementosLista()[2] = Valor(area); };
   };
+  // The boiler's hot-water efficiency, of the kind `tipo` on `combustible`.
+  const auto rendimientoACS = [](double rendimiento, const char* tipo, const char* combustible) {
+    return [=](Casa& c) {
+      Lista& caldera = c.instalaciones[4][0].elementosLista();
+      caldera[2].elementosLista()[0] = Valor(rendimiento);
+      caldera[3] = Valor(tipo);
+      caldera[4] = Valor(combustible);
+    };
+  };
+  const std::string caldera = texto(muestra.instalaciones[4][0][0]);
+  const auto fueraDeSuTipo = [&](const char* valor, const char* cota, const char* genero) {
+    return "Generador «" + caldera + "», ACS, rendimiento: " + valor + " % debe ser " + cota + " % en " + genero + " (";
+  };
   const auto conMuroDesaparecido = [&](Casa& c) { c.opacos()[0].elementosLista()[0] = Valor(fachada + " (antigua)"); };
   const struct {
     const char* caso;
@@ -363,6 +377,21 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
       {"puente de un muro que no está",
        [&](Casa& c) { c.envolvente[2][0].elementosLista()[7] = Valor("Muro que no está"); },
        "Puente térmico «" + puente + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
+      // Efficiencies held to the bounds of the generator's kind, the bound and its reason named.
+      {"caldera de gas al 1000 %", rendimientoACS(1000.0, "Caldera Estándar", "Gas Natural"),
+       fueraDeSuTipo("1.000", "menor o igual que 120", "una caldera de combustión")},
+      {"caldera de gas al 0,001 %", rendimientoACS(0.001, "Caldera Estándar", "Gas Natural"),
+       fueraDeSuTipo("0,001", "mayor que 10", "una caldera de combustión")},
+      {"caldera de condensación al 121 %", rendimientoACS(121.0, "Caldera Condensación", "Gasóleo-C"),
+       fueraDeSuTipo("121", "menor o igual que 120", "una caldera de combustión")},
+      {"caldera eléctrica al 101 %", rendimientoACS(101.0, "Caldera Estándar", "Electricidad"),
+       fueraDeSuTipo("101", "menor o igual que 100", "un generador de efecto Joule")},
+      {"efecto Joule al 5 %", rendimientoACS(5.0, "Efecto Joule", "Electricidad"),
+       fueraDeSuTipo("5", "mayor que 10", "un generador de efecto Joule")},
+      {"bomba de calor al 1600 %", rendimientoACS(1600.0, "Bomba de Calor", "Electricidad"),
+       fueraDeSuTipo("1.600", "menor o igual que 1.500", "una bomba de calor")},
+      {"bomba de calor al 0 %", rendimientoACS(0.0, "Bomba de Calor", "Electricidad"),
+       fueraDeSuTipo("0", "mayor que 0", "una bomba de calor")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -380,6 +409,16 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   EXPECT_NE(d->mensajeAviso.str().find("cerramiento: no hay ningún cerramiento «" + fachada + "» en el proyecto"),
             std::string::npos)
       << d->mensajeAviso.str();
+  // Each kind rated at its bounds.
+  for (const auto& [rendimiento, tipo, combustible] :
+       {std::tuple{120.0, "Caldera Condensación", "Gas Natural"}, {10.5, "Caldera Estándar", "GLP"},
+        {100.0, "Efecto Joule", "Electricidad"}, {1500.0, "Bomba de Calor", "Electricidad"}}) {
+    SCOPED_TRACE(tipo);
+    Casa casa;
+    rendimientoACS(rendimiento, tipo, combustible)(casa);
+    const auto d = casa.calificar();
+    EXPECT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
+  }
   // Openings exactly as large as their element leave it no opaque area, and are rated.
   Casa justa;
   superficieBruta(huecosFachada)(justa);
@@ -858,10 +897,10 @@ TEST(CalificacionSimulador, LasIslasUsanSuClimaYSuRed) {
 TEST(CalificacionSimulador, LosRendimientosSonPorcentajes) {
   Casa c;
   Lista& caldera = c.instalaciones[4][0].elementosLista();
-  caldera[2] = Valor::lista({Valor("170,0"), Valor(170.0), Valor("")});  // texts read with a comma too
-  const auto doble = c.calificar();
+  caldera[2] = Valor::lista({Valor("42,5"), Valor(42.5), Valor("")});  // texts read with a comma too
+  const auto mitadRendimiento = c.calificar();
   const auto base = Casa().calificar();
-  EXPECT_NEAR(dato(*doble, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural") / 2, 1e-9);
+  EXPECT_NEAR(dato(*mitadRendimiento, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural") * 2, 1e-9);
 
   // Half the building covered: the other half goes to the reference generator (92 %).
   caldera[2] = Valor::lista({Valor(85.0), Valor(85.0), Valor("")});

@@ -16,6 +16,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/jsonValor.h"
+#include "comun/rendimientoGenerador.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
@@ -472,7 +473,9 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", porcentaje cubierto", servicio) / 100.0 *
                           areaReferencia / superficie;
         gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", rendimiento", servicio);
-        if (gen.rendimiento[s] <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
+        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
+            !motivo.empty())
+          throw DatosNoValidos(servicio + ", rendimiento: " + motivo);
       }
       r.push_back(std::move(gen));
     }
