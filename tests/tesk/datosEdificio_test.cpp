@@ -359,6 +359,14 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   const auto fueraDeSuTipo = [&](const char* valor, const char* cota, const char* genero) {
     return "Generador «" + caldera + "», ACS, rendimiento: " + valor + " % debe ser " + cota + " % en " + genero + " (";
   };
+  double areaZonas = 0.0;
+  for (const Valor& z : muestra.envolvente[3].elementos()) areaZonas += *comun::formato::numeroHost(atributo(z, "superficie"));
+  const auto superficieUtil = [](double area) { return [=](Casa& c) { c.gen.elementosLista()[6] = Valor(area); }; };
+  const auto conZonas = [&](double area, const char* cuanto) {
+    return "Edificio, superficie útil: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
+           " m², " + cuanto + " que los " + comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) +
+           " m² de sus zonas";
+  };
   const auto conMuroDesaparecido = [&](Casa& c) { c.opacos()[0].elementosLista()[0] = Valor(fachada + " (antigua)"); };
   const struct {
     const char* caso;
@@ -377,6 +385,9 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
       {"puente de un muro que no está",
        [&](Casa& c) { c.envolvente[2][0].elementosLista()[7] = Valor("Muro que no está"); },
        "Puente térmico «" + puente + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
+      // The zones of the building divide its floor.
+      {"edificio mayor que sus zonas", superficieUtil(1e6), conZonas(1e6, "más")},
+      {"edificio menor que sus zonas", superficieUtil(areaZonas / 2), conZonas(areaZonas / 2, "menos")},
       // Efficiencies held to the bounds of the generator's kind, the bound and its reason named.
       {"caldera de gas al 1000 %", rendimientoACS(1000.0, "Caldera Estándar", "Gas Natural"),
        fueraDeSuTipo("1.000", "menor o igual que 120", "una caldera de combustión")},
@@ -409,6 +420,12 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   EXPECT_NE(d->mensajeAviso.str().find("cerramiento: no hay ningún cerramiento «" + fachada + "» en el proyecto"),
             std::string::npos)
       << d->mensajeAviso.str();
+  // The host's rounding of the areas is no contradiction.
+  {
+    Casa casa;
+    superficieUtil(areaZonas * 1.005)(casa);
+    EXPECT_TRUE(casa.calificar()->casoValido.verdad());
+  }
   // Each kind rated at its bounds.
   for (const auto& [rendimiento, tipo, combustible] :
        {std::tuple{120.0, "Caldera Condensación", "Gas Natural"}, {10.5, "Caldera Estándar", "GLP"},

@@ -794,10 +794,31 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   return r;
 }
 
+// The zones of the building itself (those whose root is the building, not another zone) divide its
+// floor: a useful area they do not add up to, but for the host's rounding, is a building that
+// contradicts itself. A building with no zones is one zone of its own.
+void comprobarZonas(const Valor& envolvente, const General& d) {
+  if (envolvente.tamano() <= 3) return;
+  double suma = 0.0;
+  bool hayZonas = false;
+  for (const Valor& z : lista(envolvente[3], "datosEnvolvente[3] (zonas)").elementos())
+    if (texto(atributo(z, "raiz")) == "Edificio Objeto")
+      if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) {
+        suma += *s;
+        hayZonas = true;
+      }
+  if (hayZonas && std::abs(d.superficie - suma) > 0.01 * suma + 0.01) {
+    const auto area = [](double x) { return comun::formato::exactoParaMostrar(x, comun::formato::kNumerosEspanol); };
+    throw DatosNoValidos("Edificio, superficie útil: " + area(d.superficie) + " m², " +
+                         (d.superficie > suma ? "más" : "menos") + " que los " + area(suma) + " m² de sus zonas");
+  }
+}
+
 }  // namespace
 
 Resultados calcular(const Entrada& e) {
   const General d = leerGeneral(e.datosGenerales);
+  comprobarZonas(e.datosEnvolvente, d);
   const SumasEdificioYReferencia sumas = sumasEnvolvente(e.datosEnvolvente, d);
   return {balance(e, d, sumas.edificio, false), balance(e, d, sumas.referencia, true)};
 }
