@@ -9,6 +9,7 @@
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
+#include "formaRechazo.h"
 #include "comun/ErrorComplemento.h"
 #include "costeCPU.h"
 #include "externos/models/CriterioMejora.h"
@@ -572,6 +573,7 @@ TEST_F(Restauracion, UnValorDeOtroTipoSeDiceComoCualquierOtro) {
       EXPECT_EQ(r.avisos, std::vector<std::string>{(c.quien.empty() ? "" : c.quien + ", ") + c.etiqueta + ": " + c.motivo +
                                                    valor.dump()});
       EXPECT_EQ(estado(), antes) << "nothing refused is written";
+      for (const auto& a : r.avisos) EXPECT_EQ(::pruebas::codigoEnMensaje(a), "") << a;
     }
   // A text that is no flag, for a flag.
   const auto r = restaurar({{"seHanActualizadoCriterios", "sí"}});

@@ -17,6 +17,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/rutas.h"
+#include "formaRechazo.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/Escala/escalaCalificacion.h"
@@ -411,6 +412,7 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
     const auto d = casa.calificar();
     EXPECT_FALSE(d->casoValido.verdad());
     EXPECT_NE(d->mensajeAviso.str().find(c.linea), std::string::npos) << d->mensajeAviso.str();
+    EXPECT_EQ(::pruebas::codigoEnMensaje(d->mensajeAviso.str()), "") << d->mensajeAviso.str();
   }
   // A renamed wall leaves its openings and its bridges pointing at nothing: refused, the wall named.
   Casa casa;
@@ -440,6 +442,25 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   Casa justa;
   superficieBruta(huecosFachada)(justa);
   EXPECT_TRUE(justa.calificar()->casoValido.verdad());
+}
+
+// A host value that is no number is said in words, the value itself only when it is a text: never its
+// repr.
+TEST(CalificacionSimulador, UnValorQueNoEsUnNumeroSeDiceEnPalabras) {
+  const struct {
+    Valor valor;
+    const char* motivo;
+  } casos[] = {{Valor("0x10"), "«0x10» no es un número"}, {Valor::bytes("1,5 m"), "«1,5 m» no es un número"},
+               {Valor(""), "falta el número"},        {Valor(), "falta el número"},
+               {Valor("inf"), "no es un número finito"}, {Valor::lista({Valor(1.0)}), "no es un número"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    Casa casa;
+    casa.opacos()[0].elementosLista()[2] = c.valor;
+    const std::string aviso = casa.calificar()->mensajeAviso.str();
+    EXPECT_NE(aviso.find("Cerramiento «Fachada Norte PB», superficie: " + std::string(c.motivo)), std::string::npos) << aviso;
+    EXPECT_EQ(::pruebas::codigoEnMensaje(aviso), "") << aviso;
+  }
 }
 
 TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElExcedente) {

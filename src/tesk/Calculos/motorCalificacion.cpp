@@ -16,6 +16,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/jsonValor.h"
+#include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/carpetaDatos.h"
@@ -169,10 +170,18 @@ std::optional<double> numeroSiLoEs(EnLugar v) {
   return comun::formato::numeroHostFinito(v.valor);
 }
 
+// Why the item is not a finite number, in words: never its repr.
+std::string motivoNoNumero(const Valor& v) {
+  if (comun::formato::numeroHost(v)) return "no es un número finito";
+  const bool esTexto = v.esTexto() || v.esBytes();
+  if (v.esNada() || (esTexto && texto(v).empty())) return "falta el número";
+  return esTexto ? "«" + comun::recortado(texto(v)) + "» no es un número" : "no es un número";
+}
+
 template <class Que>
 double numero(EnLugar v, const Que& que) {
   const auto n = numeroSiLoEs(v);
-  if (!n) throw DatosNoValidos(mensaje(que) + ": " + v.valor.repr() + " no es un número");
+  if (!n) throw DatosNoValidos(mensaje(que) + ": " + motivoNoNumero(v.valor));
   return *n;
 }
 
