@@ -165,14 +165,19 @@ struct EnLugar {
   const Valor& valor;
 };
 
+// The number the item spells, finite or not: the balance's one reading of a host number.
+std::optional<double> numeroLeido(EnLugar v) { return comun::formato::numeroHost(v.valor); }
+
 // The number of the item, when it is one that is finite.
 std::optional<double> numeroSiLoEs(EnLugar v) {
-  return comun::formato::numeroHostFinito(v.valor);
+  const auto n = numeroLeido(v);
+  return n && std::isfinite(*n) ? n : std::nullopt;
 }
 
 // Why the item is not a finite number, in words: never its repr.
-std::string motivoNoNumero(const Valor& v) {
-  if (comun::formato::numeroHost(v)) return "no es un número finito";
+std::string motivoNoNumero(EnLugar lugar) {
+  if (numeroLeido(lugar)) return "no es un número finito";
+  const Valor& v = lugar.valor;
   const bool esTexto = v.esTexto() || v.esBytes();
   if (v.esNada() || (esTexto && texto(v).empty())) return "falta el número";
   return esTexto ? "«" + comun::recortado(texto(v)) + "» no es un número" : "no es un número";
@@ -181,7 +186,7 @@ std::string motivoNoNumero(const Valor& v) {
 template <class Que>
 double numero(EnLugar v, const Que& que) {
   const auto n = numeroSiLoEs(v);
-  if (!n) throw DatosNoValidos(mensaje(que) + ": " + motivoNoNumero(v.valor));
+  if (!n) throw DatosNoValidos(mensaje(que) + ": " + motivoNoNumero(v));
   return *n;
 }
 
