@@ -54,6 +54,7 @@
 #include "paneles/cuadroMedidaLineal.h"
 #include "paneles/hojaAbrigo.h"
 #include "paneles/hojaAtrios.h"
+#include "paneles/vistaEleccionMuros.h"
 #include "paneles/vistaEleccionTerrazas.h"
 #include "paneles/hojaMiradores.h"
 #include "paneles/hojaVentanas.h"
@@ -458,6 +459,15 @@ int escribirCapturas(const std::filesystem::path& carpeta, std::ostream& os) {
       mostrar(reglas);
       capturas.push_back(capturar(reglas, carpeta, nombre));
       fallos += etiquetasQueNoCaben(reglas, nombre, os);
+      // A thickness refused while it is typed: the cell's field marked, kept open.
+      if (auto* vista = dynamic_cast<paneles::VistaEleccionMuros*>(reglas->panelCuerpo);
+          vista && vista->list_ctrlPt && vista->list_ctrlPt->editarCelda(0, 6)) {
+        vista->list_ctrlPt->editor()->SetValue("abc");
+        vista->list_ctrlPt->terminarEdicion(true);
+        esperar();
+        capturas.push_back(capturar(reglas, carpeta, nombre + std::string("Rechazo")));
+        vista->list_ctrlPt->terminarEdicion(false);
+      }
       reglas->funcionCerrarPantalla();
       esperar();
     }

@@ -289,7 +289,7 @@ private:
       if (std::string motivo = modelosBase::motivoNumeroCampo(objeto, nullptr, miembro, j.get<double>()); !motivo.empty())
         return rechazo(quien, campo->etiqueta(), motivo);
     const Valor v = campo->definicion.tipo == modelosBase::TipoCampo::Boolean ? booleano(j) : valorDe(j);
-    if (!admite(*campo, v))
+    if (!deSuTipo(j, v) || !admite(*campo, v))
       return rechazo(quien, campo->etiqueta(),
                      vacioAdmitido ? noEsNumeroOVacio(j) : motivoTipo(*campo, j));
     // A value the object's own checks refuse is not kept.
@@ -315,7 +315,7 @@ private:
           !motivo.empty())
         return rechazo(quien, etiqueta, motivo);
     const Valor v = valorDe(j);
-    if (!externos::esNumeroOVacio(v)) return rechazo(quien, etiqueta, noEsNumeroOVacio(j));
+    if (!deSuTipo(j, v) || !externos::esNumeroOVacio(v)) return rechazo(quien, etiqueta, noEsNumeroOVacio(j));
     h.fijarAtributoLibre(miembro, v);
   }
 
@@ -337,6 +337,10 @@ private:
     if (j.is_string() && (j == "1" || j == "0")) return Valor(j == "1");
     return Valor();
   }
+
+  // Whether the stored `j` read as a value `v` at all: only a JSON null stands for none, never a list,
+  // an object or what reads as no value of the field's kind.
+  static bool deSuTipo(const Json& j, const Valor& v) { return !v.esNada() || j.is_null(); }
 
   static Valor valorDe(const Json& j) {
     if (j.is_structured()) return Valor();

@@ -1,7 +1,10 @@
 #include "comun/jsonValor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,8 +14,28 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/rutas.h"
+#include "comun/traduccion.h"
 
 namespace comun {
+
+nlohmann::json leerArchivoJson(const std::filesystem::path& ruta, const std::string& que) {
+  const std::string nombre = que + " «" + rutaParaMostrar(ruta) + "»";
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) throw ErrorComplemento(traducidoCon("No se puede abrir {}", {nombre}));
+  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  try {
+    return nlohmann::json::parse(texto);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The library counts the byte after the fault; its line is the one that byte is on.
+    const std::size_t hasta = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, texto.size());
+    const auto linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(hasta), '\n');
+    std::string motivo = e.what();
+    if (const auto fin = motivo.find("] "); fin != std::string::npos) motivo.erase(0, fin + 2);
+    throw ErrorComplemento(traducidoCon("{}, línea {}: no es un JSON válido ({})",
+                                        {nombre, std::to_string(linea), motivo}));
+  }
+}
 
 namespace {
 

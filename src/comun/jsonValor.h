@@ -3,9 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <string>
+
 #include "comun/Valor.h"
 
 namespace comun {
+
+// A data file of the program read as JSON. A file that cannot be opened or is no JSON throws
+// ErrorComplemento naming `que` (what the file is: "Tabla de radiación"), its path and, for a parse
+// error, the line it is on: "Tabla de radiación «…/x.json», línea 20756: no es un JSON válido (…)".
+nlohmann::json leerArchivoJson(const std::filesystem::path& ruta, const std::string& que);
 
 // Interchange form: none → null, bool, int, float (shortest text that reads back the same),
 // Unicode text → string, byte text decoded from cp1252, list and tuple → array, dict with text keys →

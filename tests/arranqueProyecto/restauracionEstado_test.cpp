@@ -9,6 +9,7 @@
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
+#include "formaRechazo.h"
 #include "comun/ErrorComplemento.h"
 #include "costeCPU.h"
 #include "externos/models/CriterioMejora.h"
@@ -522,6 +523,61 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
       EXPECT_EQ(estado(), antes) << "nothing refused is written";
     }
   }
+}
+
+// A stored value of the wrong kind — a list, an object, a text that is no flag — is said in the
+// restore's list like any other refused value, for every restored field, and nothing is written; only a
+// JSON null stands for none.
+TEST_F(Restauracion, UnValorDeOtroTipoSeDiceComoCualquierOtro) {
+  const std::string bombas = _C("Climatización bombas de calor");
+  const auto etiqueta = [](const char* e) {
+    std::string r = _C(e);
+    std::replace(r.begin(), r.end(), '\n', ' ');
+    return r;
+  };
+  const struct {
+    const char* que;
+    std::function<Json(Json)> doc;
+    std::string quien, etiqueta, motivo;
+  } campos[] = {
+      {"espesor", [](Json v) { return Json{{"fachadas", {{"F1", {{"espesor", std::move(v)}}}}}}; }, "F1",
+       etiqueta("Espesor\n(cm)"), "must be a number or the empty text, not "},
+      {"rendimiento", [&](Json v) { return Json{{"criterios", {{bombas, {{"rendNominalCal", std::move(v)}}}}}}; }, bombas,
+       etiqueta("Rendimiento Nominal Cal"), "must be a number, not "},
+      {"prioridad", [&](Json v) { return Json{{"criterios", {{bombas, {{"prioridad", std::move(v)}}}}}}; }, bombas,
+       etiqueta("Prioridad"), "must be a number, not "},
+      {"viviendas", [](Json v) { return Json{{"numViviendas", std::move(v)}}; }, "", etiqueta("Número de viviendas"),
+       "must be a number, not "},
+      {"valor de un hueco", [](Json v) { return Json{{"huecos", {{"H1", {{"uVidrio_", std::move(v)}}}}}}; }, "H1",
+       etiqueta("U vidrio"), "must be a number or the empty text, not "},
+  };
+  for (const auto& c : campos)
+    for (const Json& valor : {Json::array(), Json::object(), Json{{"x", 1}}, Json{1, 2}}) {
+      SCOPED_TRACE(std::string(c.que) + " " + valor.dump());
+      TearDown();
+      SetUp();
+      auto f1 = fachada("F1");
+      auto h1 = elemento<Hueco>("H1");
+      CriterioMejora::creacionCriteriosDeMejora(*proyecto);
+      // The glazing U of the first window criterion.
+      const std::string uVidrio = "uVidrio_" + criterio("Doblado de ventanas")->nombreAtributo.texto();
+      Json doc = c.doc(valor);
+      if (doc.contains("huecos")) doc["huecos"]["H1"] = {{uVidrio, valor}};
+      const auto estado = [&] {
+        const auto k = criterio("Climatización bombas de calor");
+        return std::vector<std::string>{f1->espesor.repr(), k->rendNominalCal.repr(), k->prioridad.repr(),
+                                        proyecto->numViviendas.repr(), h1->valor(uVidrio).repr()};
+      };
+      const auto antes = estado();
+      const auto r = restaurar(doc);
+      EXPECT_EQ(r.avisos, std::vector<std::string>{(c.quien.empty() ? "" : c.quien + ", ") + c.etiqueta + ": " + c.motivo +
+                                                   valor.dump()});
+      EXPECT_EQ(estado(), antes) << "nothing refused is written";
+      for (const auto& a : r.avisos) EXPECT_EQ(::pruebas::codigoEnMensaje(a), "") << a;
+    }
+  // A text that is no flag, for a flag.
+  const auto r = restaurar({{"seHanActualizadoCriterios", "sí"}});
+  EXPECT_EQ(r.avisos, std::vector<std::string>{_C("Criterios actualizados") + ": must be true or false, not \"sí\""});
 }
 
 // A text that cannot be read as a whole is set aside, never a stop: nothing of it is restored, the

@@ -49,7 +49,8 @@ TEST(Capturas, CadaVentanaASuTamanoYConMasDeUnColor) {
                                            "CuadroMedidaLineal.png",
                                            "WizardCriteriosGeneracionMejoras.png", "HojaAbrigo.png", "HojaAtrios.png",
                                            "VistaEleccionTerrazas_Unifamiliar.png", "VistaEleccionTerrazas_Bloque.png",
-                                           "AsistenteReglas_Muros.png", "AsistenteReglas_Ventanas.png",
+                                           "AsistenteReglas_Muros.png", "AsistenteReglas_MurosRechazo.png",
+                                           "AsistenteReglas_Ventanas.png",
                                            "WizardEscenarios.png", "WizardConjuntos.png", "DialogoProgreso.png",
                                            "MensajeAviso.png", "PreguntaSalir.png"}));
 }

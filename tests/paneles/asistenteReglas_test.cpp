@@ -294,6 +294,33 @@ TEST_F(Excepciones, EdicionesDeMurosYVueltaAtras) {
   }
 }
 
+// "Guardar Criterio" with a cell still holding a refused entry says it and keeps the window, the entry
+// and its field; given up, the window closes keeping the edits.
+TEST_F(Excepciones, GuardarConUnaCeldaRechazadaLaDiceYNoCierra) {
+  auto f1 = datos.opaco("F1", Valor(0.5));
+  f1->espesor = Valor(6);
+  CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
+  auto* a = abrir("Rehabilitación fachadas", true);
+  auto* l = dynamic_cast<VistaEleccionMuros&>(*a->panelCuerpo).list_ctrlPt;
+  editar(l, 0, 6, "abc");
+  ASSERT_TRUE(l->editor());
+  wxCommandEvent clic(wxEVT_BUTTON);
+  a->OnButtonGuardarCriterios(clic);
+  procesarEventos();
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0], textoRechazo({l->motivoEdicion()}));
+  EXPECT_EQ(abierta<AsistenteReglas>(), a) << "the window stays";
+  ASSERT_TRUE(l->editor());
+  EXPECT_EQ(l->editor()->GetValue(), "abc");
+  EXPECT_EQ(f1->espesor, Valor(6));
+  l->terminarEdicion(false);
+  a->OnButtonGuardarCriterios(clic);
+  procesarEventos();
+  EXPECT_EQ(abierta<AsistenteReglas>(), nullptr);
+  EXPECT_EQ(mensajes.size(), 1u);
+  abridor->MakeModal(false);
+}
+
 TEST_F(Excepciones, VistaDeVentanasValoresEdicionesYVueltaAtras) {
   const Valor valores[] = {Valor(2), Valor(1e-05), Valor(0.1 + 0.2), Valor(1e11), Valor(1e12), Valor(-1.5), Valor(""),
                            Valor(0.0)};

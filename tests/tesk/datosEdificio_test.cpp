@@ -10,12 +10,15 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "ayudaPruebas.h"
 #include "calificarEstructuras.h"
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/rutas.h"
+#include "formaRechazo.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/Escala/escalaCalificacion.h"
@@ -317,6 +320,138 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
   EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+}
+
+// A building that contradicts itself is not rated: each case is refused naming both sides, the element
+// and what it cannot hold, or who points at an element and the element that is not there.
+TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
+  const auto texto = [](const Valor& v) { return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.str(); };
+  const Casa muestra;
+  const std::string fachada = texto(muestra.envolvente[0][0][0]);
+  const std::string ventana = texto(atributo(muestra.envolvente[1][0], "descripcion"));
+  const std::string puente = texto(muestra.envolvente[2][0][0]);
+  double huecosFachada = 0.0;
+  for (const Valor& h : muestra.envolvente[1].elementos())
+    if (texto(atributo(h, "cerramientoAsociado")) == fachada)
+      huecosFachada += *comun::formato::numeroHost(atributo(h, "superficie"));
+  ASSERT_GT(huecosFachada, 1.0) << "the sample's first façade holds openings";
+  const auto superficieBruta = [&](double area) {
+    return [=](Casa& c) { c.opacos()[0].elementosLista()[2] = Valor(area); };
+  };
+  // The boiler's hot-water efficiency, of the kind `tipo` on `combustible`.
+  const auto rendimientoACS = [](double rendimiento, const char* tipo, const char* combustible) {
+    return [=](Casa& c) {
+      Lista& caldera = c.instalaciones[4][0].elementosLista();
+      caldera[2].elementosLista()[0] = Valor(rendimiento);
+      caldera[3] = Valor(tipo);
+      caldera[4] = Valor(combustible);
+    };
+  };
+  const std::string caldera = texto(muestra.instalaciones[4][0][0]);
+  const auto fueraDeSuTipo = [&](const char* valor, const char* cota, const char* genero) {
+    return "Generador «" + caldera + "», ACS, rendimiento: " + valor + " % debe ser " + cota + " % en " + genero + " (";
+  };
+  double areaZonas = 0.0;
+  for (const Valor& z : muestra.envolvente[3].elementos()) areaZonas += *comun::formato::numeroHost(atributo(z, "superficie"));
+  const auto superficieUtil = [](double area) { return [=](Casa& c) { c.gen.elementosLista()[6] = Valor(area); }; };
+  const auto conZonas = [&](double area, const char* cuanto) {
+    return "Edificio, superficie útil: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
+           " m², " + cuanto + " que los " + comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) +
+           " m² de sus zonas";
+  };
+  const auto conMuroDesaparecido = [&](Casa& c) { c.opacos()[0].elementosLista()[0] = Valor(fachada + " (antigua)"); };
+  const struct {
+    const char* caso;
+    std::function<void(Casa&)> cambio;
+    std::string linea;
+  } casos[] = {
+      {"fachada sin superficie", superficieBruta(0.0),
+       "Cerramiento «" + fachada + "», superficie bruta: 0 m², menor que los " +
+           comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) + " m² de sus huecos"},
+      {"fachada de 1 m²", superficieBruta(1.0),
+       "Cerramiento «" + fachada + "», superficie bruta: 1 m², menor que los " +
+           comun::formato::exactoParaMostrar(huecosFachada, comun::formato::kNumerosEspanol) + " m² de sus huecos"},
+      {"hueco de un muro que no está",
+       [&](Casa& c) { ponerAtributo(c.huecos()[0], "cerramientoAsociado", Valor("Muro que no está")); },
+       "Hueco «" + ventana + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
+      {"puente de un muro que no está",
+       [&](Casa& c) { c.envolvente[2][0].elementosLista()[7] = Valor("Muro que no está"); },
+       "Puente térmico «" + puente + "», cerramiento: no hay ningún cerramiento «Muro que no está» en el proyecto"},
+      // The zones of the building divide its floor.
+      {"edificio mayor que sus zonas", superficieUtil(1e6), conZonas(1e6, "más")},
+      {"edificio menor que sus zonas", superficieUtil(areaZonas / 2), conZonas(areaZonas / 2, "menos")},
+      // Efficiencies held to the bounds of the generator's kind, the bound and its reason named.
+      {"caldera de gas al 1000 %", rendimientoACS(1000.0, "Caldera Estándar", "Gas Natural"),
+       fueraDeSuTipo("1.000", "menor o igual que 120", "una caldera de combustión")},
+      {"caldera de gas al 0,001 %", rendimientoACS(0.001, "Caldera Estándar", "Gas Natural"),
+       fueraDeSuTipo("0,001", "mayor que 10", "una caldera de combustión")},
+      {"caldera de condensación al 121 %", rendimientoACS(121.0, "Caldera Condensación", "Gasóleo-C"),
+       fueraDeSuTipo("121", "menor o igual que 120", "una caldera de combustión")},
+      {"caldera eléctrica al 101 %", rendimientoACS(101.0, "Caldera Estándar", "Electricidad"),
+       fueraDeSuTipo("101", "menor o igual que 100", "un generador de efecto Joule")},
+      {"efecto Joule al 5 %", rendimientoACS(5.0, "Efecto Joule", "Electricidad"),
+       fueraDeSuTipo("5", "mayor que 10", "un generador de efecto Joule")},
+      {"bomba de calor al 1600 %", rendimientoACS(1600.0, "Bomba de Calor", "Electricidad"),
+       fueraDeSuTipo("1.600", "menor o igual que 1.500", "una bomba de calor")},
+      {"bomba de calor al 0 %", rendimientoACS(0.0, "Bomba de Calor", "Electricidad"),
+       fueraDeSuTipo("0", "mayor que 0", "una bomba de calor")},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Casa casa;
+    c.cambio(casa);
+    const auto d = casa.calificar();
+    EXPECT_FALSE(d->casoValido.verdad());
+    EXPECT_NE(d->mensajeAviso.str().find(c.linea), std::string::npos) << d->mensajeAviso.str();
+    EXPECT_EQ(::pruebas::codigoEnMensaje(d->mensajeAviso.str()), "") << d->mensajeAviso.str();
+  }
+  // A renamed wall leaves its openings and its bridges pointing at nothing: refused, the wall named.
+  Casa casa;
+  conMuroDesaparecido(casa);
+  const auto d = casa.calificar();
+  EXPECT_FALSE(d->casoValido.verdad());
+  EXPECT_NE(d->mensajeAviso.str().find("cerramiento: no hay ningún cerramiento «" + fachada + "» en el proyecto"),
+            std::string::npos)
+      << d->mensajeAviso.str();
+  // The host's rounding of the areas is no contradiction.
+  {
+    Casa casa;
+    superficieUtil(areaZonas * 1.005)(casa);
+    EXPECT_TRUE(casa.calificar()->casoValido.verdad());
+  }
+  // Each kind rated at its bounds.
+  for (const auto& [rendimiento, tipo, combustible] :
+       {std::tuple{120.0, "Caldera Condensación", "Gas Natural"}, {10.5, "Caldera Estándar", "GLP"},
+        {100.0, "Efecto Joule", "Electricidad"}, {1500.0, "Bomba de Calor", "Electricidad"}}) {
+    SCOPED_TRACE(tipo);
+    Casa casa;
+    rendimientoACS(rendimiento, tipo, combustible)(casa);
+    const auto d = casa.calificar();
+    EXPECT_TRUE(d->casoValido.verdad()) << d->mensajeAviso.str();
+  }
+  // Openings exactly as large as their element leave it no opaque area, and are rated.
+  Casa justa;
+  superficieBruta(huecosFachada)(justa);
+  EXPECT_TRUE(justa.calificar()->casoValido.verdad());
+}
+
+// A host value that is no number is said in words, the value itself only when it is a text: never its
+// repr.
+TEST(CalificacionSimulador, UnValorQueNoEsUnNumeroSeDiceEnPalabras) {
+  const struct {
+    Valor valor;
+    const char* motivo;
+  } casos[] = {{Valor("0x10"), "«0x10» no es un número"}, {Valor::bytes("1,5 m"), "«1,5 m» no es un número"},
+               {Valor(""), "falta el número"},        {Valor(), "falta el número"},
+               {Valor("inf"), "no es un número finito"}, {Valor::lista({Valor(1.0)}), "no es un número"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    Casa casa;
+    casa.opacos()[0].elementosLista()[2] = c.valor;
+    const std::string aviso = casa.calificar()->mensajeAviso.str();
+    EXPECT_NE(aviso.find("Cerramiento «Fachada Norte PB», superficie: " + std::string(c.motivo)), std::string::npos) << aviso;
+    EXPECT_EQ(::pruebas::codigoEnMensaje(aviso), "") << aviso;
+  }
 }
 
 TEST(CalificacionSimulador, LaElectricidadInSituCubreElUsoDeCadaMesYNoCuentaElExcedente) {
@@ -665,6 +800,38 @@ TEST(CalificacionSimulador, LaTablaDeRadiacionTieneLosLimitesDeSusMagnitudes) {
   }
 }
 
+// A table that is no JSON, or cut short, is refused naming the file and the line the fault is on; one
+// that is not there, naming the file.
+TEST(TablaRadiacion, UnaTablaIlegibleNombraSuArchivoYSuLinea) {
+  const pruebas::CarpetaTemporal carpeta;
+  const auto ruta = carpeta / "radiacion.json";
+  const struct {
+    const char* texto;
+    int linea;
+  } casos[] = {{"[\n{\"zone\": \"D3\"},\n{\"zone\": x}\n]", 3}, {"[\n{}\n", 3}, {"", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    std::ofstream(ruta) << c.texto;
+    try {
+      Calculos::motorCalificacion::leerFilasRadiacion(ruta);
+      ADD_FAILURE() << "read";
+    } catch (const comun::ErrorComplemento& e) {
+      const std::string mensaje = e.what();
+      EXPECT_TRUE(mensaje.starts_with("Tabla de radiación «" + comun::rutaParaMostrar(ruta) + "», línea " +
+                                      std::to_string(c.linea) + ": no es un JSON válido ("))
+          << mensaje;
+      EXPECT_EQ(mensaje.find("json.exception"), std::string::npos) << mensaje;
+    }
+  }
+  std::filesystem::remove(ruta);
+  try {
+    Calculos::motorCalificacion::leerFilasRadiacion(ruta);
+    ADD_FAILURE() << "read";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_NE(std::string(e.what()).find(comun::rutaParaMostrar(ruta)), std::string::npos) << e.what();
+  }
+}
+
 // Window measures change the windows and leave an opening that is all frame (the entrance door, U 2.2)
 // as it is, whatever they change and whether or not a selection names it.
 TEST(CalificacionSimulador, LasMedidasDeVentanasDejanLasPuertasOpacas) {
@@ -759,10 +926,10 @@ TEST(CalificacionSimulador, LasIslasUsanSuClimaYSuRed) {
 TEST(CalificacionSimulador, LosRendimientosSonPorcentajes) {
   Casa c;
   Lista& caldera = c.instalaciones[4][0].elementosLista();
-  caldera[2] = Valor::lista({Valor("170,0"), Valor(170.0), Valor("")});  // texts read with a comma too
-  const auto doble = c.calificar();
+  caldera[2] = Valor::lista({Valor("42,5"), Valor(42.5), Valor("")});  // texts read with a comma too
+  const auto mitadRendimiento = c.calificar();
   const auto base = Casa().calificar();
-  EXPECT_NEAR(dato(*doble, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural") / 2, 1e-9);
+  EXPECT_NEAR(dato(*mitadRendimiento, "enFinalReal_GasNatural"), dato(*base, "enFinalReal_GasNatural") * 2, 1e-9);
 
   // Half the building covered: the other half goes to the reference generator (92 %).
   caldera[2] = Valor::lista({Valor(85.0), Valor(85.0), Valor("")});

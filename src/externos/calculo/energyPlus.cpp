@@ -1,7 +1,6 @@
 #include "externos/calculo/energyPlus.h"
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <numbers>
@@ -10,6 +9,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/jsonValor.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/Calculos/posicionSolar.h"
 #include "tesk/carpetaDatos.h"
@@ -25,9 +25,7 @@ constexpr std::array<int, 12> kDiaCentral{17, 47, 75, 105, 135, 162, 198, 228, 2
 double latitudReferencia() {
   static const double latitud = [] {
     const auto ruta = tesk::carpetaDatos() / "clima" / "zones_metadata.json";
-    std::ifstream f(ruta);
-    if (!f) throw comun::ErrorComplemento("No se puede abrir " + ruta.string());
-    for (const auto& z : nlohmann::json::parse(f))
+    for (const auto& z : comun::leerArchivoJson(ruta, "Tabla de zonas climáticas"))
       if (z.at("zone").get<std::string>() == kZonaReferencia) return z.at("latitude").get<double>();
     throw comun::ErrorComplemento(ruta.string() + " no tiene la zona " + kZonaReferencia);
   }();

@@ -10,11 +10,15 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/jsonValor.h"
+#include "comun/recorte.h"
+#include "comun/rendimientoGenerador.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/carpetaDatos.h"
@@ -66,11 +70,10 @@ std::ifstream abrirTabla(const std::filesystem::path& ruta, const std::string& n
 }  // namespace
 
 std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta) {
-  std::ifstream f = abrirTabla(ruta, "tabla de radiación");
   const std::string archivo = "Tabla de radiación " + ruta.string();
   std::vector<FilaRadiacion> t;
   std::size_t n = 0;
-  for (const auto& fila : nlohmann::json::parse(f)) {
+  for (const auto& fila : comun::leerArchivoJson(ruta, "Tabla de radiación")) {
     ++n;
     const auto valor = [&](const char* clave, const Cota& cota) {
       return valorDeTabla(archivo, n, clave, fila.at(clave), cota);
@@ -219,15 +222,28 @@ struct EnLugar {
   const Valor& valor;
 };
 
+// The number the item spells, finite or not: the balance's one reading of a host number.
+std::optional<double> numeroLeido(EnLugar v) { return comun::formato::numeroHost(v.valor); }
+
 // The number of the item, when it is one that is finite.
 std::optional<double> numeroSiLoEs(EnLugar v) {
-  return comun::formato::numeroHostFinito(v.valor);
+  const auto n = numeroLeido(v);
+  return n && std::isfinite(*n) ? n : std::nullopt;
+}
+
+// Why the item is not a finite number, in words: never its repr.
+std::string motivoNoNumero(EnLugar lugar) {
+  if (numeroLeido(lugar)) return "no es un número finito";
+  const Valor& v = lugar.valor;
+  const bool esTexto = v.esTexto() || v.esBytes();
+  if (v.esNada() || (esTexto && texto(v).empty())) return "falta el número";
+  return esTexto ? "«" + comun::recortado(texto(v)) + "» no es un número" : "no es un número";
 }
 
 template <class Que>
 double numero(EnLugar v, const Que& que) {
   const auto n = numeroSiLoEs(v);
-  if (!n) throw DatosNoValidos(mensaje(que) + ": " + v.valor.repr() + " no es un número");
+  if (!n) throw DatosNoValidos(mensaje(que) + ": " + motivoNoNumero(v));
   return *n;
 }
 
@@ -534,7 +550,9 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", porcentaje cubierto", servicio) / 100.0 *
                           areaReferencia / superficie;
         gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", rendimiento", servicio);
-        if (gen.rendimiento[s] <= 0.0) throw DatosNoValidos(servicio + ": el rendimiento debe ser mayor que 0");
+        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
+            !motivo.empty())
+          throw DatosNoValidos(servicio + ", rendimiento: " + motivo);
       }
       r.push_back(std::move(gen));
     }
@@ -706,6 +724,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   };
   std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
+  // The first opening that names each element, to say who points at an element that is not there.
+  std::unordered_map<std::string_view, std::string_view> primerHueco;
   AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
   AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
       Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
@@ -725,7 +745,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
-    areaHuecosPorCerramiento[textoNombre(cerramientoAsociado.de(h))] += area;
+    const std::string_view suyo = textoNombre(cerramientoAsociado.de(h));
+    areaHuecosPorCerramiento[suyo] += area;
+    primerHueco.try_emplace(suyo, textoNombre(nombre));
     geometria.contornoHuecos += 4.0 * std::sqrt(std::max(0.0, area));
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
@@ -738,16 +760,23 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     }
   }
 
+  std::unordered_set<std::string_view> cerramientos;
   for (const Valor& o : opacos.elementos()) {
     const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
     const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, 1, que));
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
+    cerramientos.insert(nombre);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
     const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
-    const double area =
-        std::max(0.0, bruta - (huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second));
+    const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
+    // An element holds its openings: a gross area below theirs is a building that contradicts itself.
+    if (areaHuecos > bruta * (1.0 + 1e-9))
+      throw DatosNoValidos(que() + ", superficie bruta: " + comun::formato::exactoParaMostrar(bruta, comun::formato::kNumerosEspanol) +
+                           " m², menor que los " + comun::formato::exactoParaMostrar(areaHuecos, comun::formato::kNumerosEspanol) +
+                           " m² de sus huecos");
+    const double area = std::max(0.0, bruta - areaHuecos);
     if (contacto == "aire" || contacto == "terreno") {
       double* enGeometria = tipo == "Fachada" && contacto == "aire" ? &geometria.fachadas
                             : tipo == "Cubierta" && contacto == "aire" ? &geometria.cubiertas
@@ -774,9 +803,20 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
       }
     }
   }
+  // A reference to an element that is not there names the element and who points at it.
+  const auto sinCerramiento = [](const std::string& quien, std::string_view cerramiento) {
+    return DatosNoValidos(quien + ", cerramiento: no hay ningún cerramiento «" + std::string(cerramiento) + "» en el proyecto");
+  };
+  for (const auto& [cerramiento, hueco] : primerHueco)
+    if (!cerramiento.empty() && !cerramientos.count(cerramiento))
+      throw sinCerramiento("Hueco «" + std::string(hueco) + "»", cerramiento);
   for (const Valor& p : puentes.elementos()) {
     const Valor& nombre = posicion(p, 0, "Puente térmico");
     const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
+    // (a bridge of no element, the record too short to name one, is the building's own)
+    if (p.tamano() > 7)
+      if (const std::string_view suyo = textoNombre(p[7]); !suyo.empty() && !cerramientos.count(suyo))
+        throw sinCerramiento(que(), suyo);
     e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
                leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
   }
@@ -871,10 +911,31 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   return r;
 }
 
+// The zones of the building itself (those whose root is the building, not another zone) divide its
+// floor: a useful area they do not add up to, but for the host's rounding, is a building that
+// contradicts itself. A building with no zones is one zone of its own.
+void comprobarZonas(const Valor& envolvente, const General& d) {
+  if (envolvente.tamano() <= 3) return;
+  double suma = 0.0;
+  bool hayZonas = false;
+  for (const Valor& z : lista(envolvente[3], "datosEnvolvente[3] (zonas)").elementos())
+    if (texto(atributo(z, "raiz")) == "Edificio Objeto")
+      if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) {
+        suma += *s;
+        hayZonas = true;
+      }
+  if (hayZonas && std::abs(d.superficie - suma) > 0.01 * suma + 0.01) {
+    const auto area = [](double x) { return comun::formato::exactoParaMostrar(x, comun::formato::kNumerosEspanol); };
+    throw DatosNoValidos("Edificio, superficie útil: " + area(d.superficie) + " m², " +
+                         (d.superficie > suma ? "más" : "menos") + " que los " + area(suma) + " m² de sus zonas");
+  }
+}
+
 }  // namespace
 
 Resultados calcular(const Entrada& e) {
   const General d = leerGeneral(e.datosGenerales);
+  comprobarZonas(e.datosEnvolvente, d);
   const SumasEdificioYReferencia sumas = sumasEnvolvente(e.datosEnvolvente, d);
   return {balance(e, d, sumas.edificio, false), balance(e, d, sumas.referencia, true)};
 }

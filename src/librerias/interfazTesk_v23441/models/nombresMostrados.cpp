@@ -5,6 +5,7 @@
 #include "comun/traduccion.h"
 #include "modelosBase/Model.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk {
 
@@ -84,6 +85,11 @@ std::string tipoMostrado(const std::string& clase) {
 
 std::string nombreMostrado(const modelosBase::Model& objeto) {
   return tipoMostrado(objeto.nombreClase()) + modelosBase::nombrePropio(objeto);
+}
+
+std::string lineaRechazoCampo(const modelosBase::Model& objeto, std::string_view campo, const std::string& motivo) {
+  const modelosBase::DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
+  return modelosBase::lineaRechazo(nombreMostrado(objeto), d ? modelosBase::etiquetaMostrada(*d) : std::string(campo), motivo);
 }
 
 }  // namespace interfazTesk

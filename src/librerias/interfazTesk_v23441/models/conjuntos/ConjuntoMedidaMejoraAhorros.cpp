@@ -4,6 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
@@ -70,7 +71,7 @@ double ConjuntoMedidaMejora::inversion() const {
   double suma = 0.0;
   for (const auto& medida : inversos<MedidaMejora>("medidas")) {
     if (!medida->inversion.esNumero())
-      throw comun::ErrorComplemento(medida->repr() + ": la medida no tiene inversión");
+      throw comun::ErrorComplemento(lineaRechazoCampo(*medida, "inversion", "falta el número"));
     suma += medida->inversion.numero();
   }
   return suma;

@@ -62,7 +62,10 @@ void PuenteTermico::importarDeTesk(const Valor& datos) {
   longitud = intercambio::numero(A[4], "La longitud (elemento 4)");
   const auto p = proyecto.destino();
   const auto e = p ? Cerramiento::objects().get<Cerramiento>({{"nombre", texto(7)}, {"proyecto", Valor(p)}}) : nullptr;
-  if (!e) throw comun::ErrorComplemento("No se ha encontrado el cerramiento asociado al PT <" + nombre.str() + ">");
+  // Said as the host's rating says it: the bridge, and the element that is not there.
+  if (!e)
+    throw comun::ErrorComplemento("Puente térmico «" + nombre.str() + "», cerramiento: no hay ningún cerramiento «" +
+                                  texto(7).str() + "» en el proyecto");
   cerramiento = e;
 }
 

@@ -7,6 +7,7 @@
 
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/rendimientoGenerador.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
@@ -229,8 +230,15 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
       for (int s = motor::kACS; s <= motor::kRef; ++s) {
         if (!motor::listaSirve(lista, s)) continue;
         const CampoLeido& rendimiento = campoLeido(motor::deServicio(motor::kRendimientoACS, s));
-        if (const Valor* v = motor::valorLeido(g, rendimiento.lectura))
+        if (const Valor* v = motor::valorLeido(g, rendimiento.lectura)) {
           comprobar(quien, rendimiento.clase(), rendimiento.campo, *v);
+          // Held then to the bounds of the generator's kind.
+          if (const auto x = finito(*v))
+            if (const std::string motivo = comun::limites::motivoRendimiento(*x, claveDe(item(g, 3)), claveDe(item(g, 4)));
+                !motivo.empty())
+              throw comun::ErrorComplemento(
+                  modelosBase::lineaRechazo(quien(), etiqueta(rendimiento.clase(), rendimiento.campo), motivo));
+        }
         const CampoLeido& cobertura = campoLeido(motor::deServicio(motor::kCoberturaACS, s));
         const Valor* v = motor::valorLeido(g, cobertura.lectura);
         if (!v || !referencia) continue;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "entornoConjunto.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
@@ -179,7 +181,14 @@ TEST_F(Indicadores, SinDatosNoHayIndicador) {
   EXPECT_FALSE(conjunto->sePuedeCalcularAnalisisEconomico());
   EXPECT_DOUBLE_EQ(conjunto->inversion(), 1500.0);
   m1->inversion = Valor();
-  EXPECT_THROW(conjunto->inversion(), comun::ErrorComplemento);
+  try {
+    conjunto->inversion();
+    ADD_FAILURE() << "sum of a measure without investment";
+  } catch (const comun::ErrorComplemento& e) {
+    // The measure as the window names it, the field by its label.
+    EXPECT_EQ(std::string(e.what()), interfazTesk::lineaRechazoCampo(*m1, "inversion", "falta el número"));
+    EXPECT_EQ(::pruebas::codigoEnMensaje(e.what()), "") << e.what();
+  }
 }
 
 TEST_F(ConjuntoConProyecto, DatosInformeEsUnaCopiaSinComentarios) {

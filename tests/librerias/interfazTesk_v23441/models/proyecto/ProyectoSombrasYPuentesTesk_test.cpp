@@ -161,7 +161,7 @@ TEST_F(SombrasYPuentesTesk, UnPuenteMalFormadoNoDejaPuentes) {
     Valor malo;
     const char* mensaje;
   } casos[] = {
-      {"sin elemento", array("Otra", "0.5"), "No se ha encontrado el cerramiento asociado al PT <PT>"},
+      {"sin elemento", array("Otra", "0.5"), "Puente térmico «PT», cerramiento: no hay ningún cerramiento «Otra» en el proyecto"},
       {"coma decimal", array("Fachada sur", "1,05"), "elemento 3"},
       {"siete elementos", L(Lista(7, Valor(""))), "ocho elementos"},
   };

@@ -616,6 +616,60 @@ TEST_F(PuenteYVentana, LaTransmitanciaLinealTomaAmbosSignos) {
   }
 }
 
+namespace {
+
+// The value the rating reads as `lectura` in the host record `registro` (a handle on it) set to `v`.
+void ponerLeido(Valor registro, tesk::Calculos::motorCalificacion::Lectura lectura, Valor v) {
+  const auto& lugar = tesk::Calculos::motorCalificacion::lugarLeido(lectura);
+  Valor* x = &registro;
+  std::size_t n = 0;
+  while (n + 1 < lugar.ruta.size() && lugar.ruta[n + 1] >= 0) x = &x->elementosLista()[lugar.ruta[n++]];
+  x->elementosLista()[lugar.ruta[n]] = std::move(v);
+}
+
+}  // namespace
+
+// A generator's seasonal efficiency is held to the bounds of its kind: refused naming the generator,
+// the field, the value and the bound with its reason, in the session's language; each bound taken.
+TEST_F(PuenteYVentana, ElRendimientoDeUnGeneradorTieneLosLimitesDeSuTipo) {
+  namespace motor = tesk::Calculos::motorCalificacion;
+  const std::string etiqueta =
+      modelosBase::etiquetaMostrada(*EquipoRendimientoConstante::clase().buscarCampo("rendACSConocido"));
+  const struct {
+    double rendimiento;
+    const char* tipo;
+    const char* combustible;
+    const char* motivo;  // the start of the reason; none: taken
+  } casos[] = {
+      {1000.0, "Caldera Estándar", "Gas Natural", "1.000 % debe ser menor o igual que 120 % en una caldera de combustión ("},
+      {0.001, "Caldera Estándar", "Gas Natural", "0,001 % debe ser mayor que 10 % en una caldera de combustión ("},
+      {120.0, "Caldera Condensación", "Gas Natural", nullptr},
+      {150.0, "Efecto Joule", "Electricidad", "150 % debe ser menor o igual que 100 % en un generador de efecto Joule ("},
+      {100.0, "Caldera Baja Temperatura", "Electricidad", nullptr},
+      {700.0, "Bomba de Calor", "Electricidad", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rendimiento));
+    t->importarDeAplicacion();
+    t->datosInstalaciones = t->datosInstalaciones.copiaProfunda();
+    Lista& caldera = t->datosInstalaciones[4][0].elementosLista();
+    caldera[3] = Valor(c.tipo);
+    caldera[4] = Valor(c.combustible);
+    ponerLeido(t->datosInstalaciones[4][0], motor::kRendimientoACS, Valor(comun::formato::textoFlotante(c.rendimiento)));
+    if (!c.motivo) {
+      EXPECT_NO_THROW(comprobarNumerosParaCalificar(*t));
+      continue;
+    }
+    try {
+      comprobarNumerosParaCalificar(*t);
+      ADD_FAILURE() << "not refused";
+    } catch (const comun::ErrorComplemento& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("Generador «Caldera mixta de gas» del host, " + etiqueta + ": " + c.motivo))
+          << e.what();
+    }
+  }
+}
+
 // A generator's share of a service is an area of the zone it serves: beyond the whole zone it covers
 // what is not there, and is refused naming the generator, the share and the zone's area. Held as an
 // area, not as the raw percentage: 90 % of a small zone is taken, 200 % of a large one is not.
@@ -635,12 +689,7 @@ TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
     t->datosGen.elementosLista()[6] = Valor(c.zona);
     for (Valor& z : t->datosEnvolvente.elementosLista()[3].elementosLista())
       tesk::ponerAtributo(z, motor::lugarLeido(motor::kSuperficieZona).atributo, Valor(c.zona));
-    Valor caldera = t->datosInstalaciones[4][0];
-    const motor::LugarHost& lugar = motor::lugarLeido(motor::kCoberturaCal);
-    Valor* x = &caldera;
-    std::size_t n = 0;
-    while (n + 1 < lugar.ruta.size() && lugar.ruta[n + 1] >= 0) x = &x->elementosLista()[lugar.ruta[n++]];
-    x->elementosLista()[lugar.ruta[n]] = Valor(c.porcentaje);
+    ponerLeido(t->datosInstalaciones[4][0], motor::kCoberturaCal, Valor(c.porcentaje));
     if (c.admitido) {
       EXPECT_NO_THROW(comprobarNumerosParaCalificar(*t));
       continue;

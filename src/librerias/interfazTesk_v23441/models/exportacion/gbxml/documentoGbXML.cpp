@@ -10,6 +10,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -35,16 +36,14 @@ using xml::Elemento;
 
 namespace {
 
-std::string nombreGbXML(const Model& objeto) { return ids::construccion(objeto.nombreClase(), objeto.id()); }
-
 [[noreturn]] void errorCampo(const Model& objeto, std::string_view campo, const std::string& detalle) {
-  throw comun::ErrorComplemento(nombreGbXML(objeto) + ", campo «" + std::string(campo) + "»: " + detalle);
+  throw comun::ErrorComplemento(lineaRechazoCampo(objeto, campo, detalle));
 }
 
 template <class T = Model>
 std::shared_ptr<T> registro(const Model& proyecto, const char* nombre) {
   auto r = proyecto.inversoUnico<T>(nombre);
-  if (!r) throw comun::ErrorComplemento(nombreGbXML(proyecto) + " no tiene " + nombre);
+  if (!r) throw comun::ErrorComplemento(nombreMostrado(proyecto) + ": no tiene " + nombre);
   return r;
 }
 
@@ -260,9 +259,16 @@ void exportarAGbXML(const Model& objeto, const Elemento& elementoPadre, EtGbXML&
     }
 }
 
+// A value a message shows, in words: a text between «», anything else as its text, never a repr.
+std::string mostrado(const Valor& v) {
+  if (v.esNada()) return "nada";
+  const std::optional<std::string> t = v.esTexto() || v.esBytes() ? textoCampo(v) : std::nullopt;
+  return t ? "«" + comun::recortado(*t) + "»" : comun::recortado(v.str());
+}
+
 std::string decimal(const Model& objeto, std::string_view campo, const Valor& valor) {
   if (valor.esEntero() || valor.esEnteroLargo()) return valor.str();
-  if (!valor.esFlotante()) errorCampo(objeto, campo, "falta un número (" + comun::reprRecortado(valor) + ")");
+  if (!valor.esFlotante()) errorCampo(objeto, campo, "falta un número (" + mostrado(valor) + ")");
   try {
     return comun::formato::textoDecimal(valor.numero());
   } catch (const comun::ErrorComplemento& e) {
@@ -273,7 +279,7 @@ std::string decimal(const Model& objeto, std::string_view campo, const Valor& va
 std::optional<double> dimension(const Model& objeto, std::string_view campo, const Valor& v) {
   if (v.esNada() || (v.esCadena() && v.tamano() == 0)) return std::nullopt;
   if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()) || v.numero() < 0)
-    errorCampo(objeto, campo, "no es una medida (" + comun::reprRecortado(v) + ")");
+    errorCampo(objeto, campo, "no es una medida (" + mostrado(v) + ")");
   if (v.numero() == 0) return std::nullopt;
   return v.numero();
 }
@@ -287,7 +293,7 @@ std::optional<std::string> textoCampo(const Valor& valor) {
 
 std::string buscaEnTabla(const comun::Diccionario& tabla, const Model& objeto, std::string_view campo, const Valor& clave) {
   const Valor* v = tabla.buscar(clave);
-  if (!v) errorCampo(objeto, campo, "valor sin equivalente gbXML (" + comun::reprRecortado(clave) + ")");
+  if (!v) errorCampo(objeto, campo, "valor sin equivalente gbXML (" + mostrado(clave) + ")");
   return *textoCampo(*v);
 }
 

@@ -75,7 +75,7 @@ std::string nombreObjeto(const modelosBase::Model& objeto) {
 
 Valor campo(const modelosBase::Model& objeto, std::string_view nombre) {
   const auto v = objeto.buscarValor(nombre);
-  if (!v) throw comun::ErrorComplemento(nombreObjeto(objeto) + " no tiene el campo «" + std::string(nombre) + "»");
+  if (!v) throw comun::ErrorComplemento(nombreMostrado(objeto) + ": no tiene el campo «" + std::string(nombre) + "»");
   return *v;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "comun/Valor.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/exportacionQuil.h"
 #include "modelosBase/Model.h"
 
@@ -23,7 +24,8 @@ std::optional<std::string> valorDe(const comun::Valor& v);
 // Text form ("{}"): the runtime's str(), host byte text read as strict cp1252.
 std::string textoDe(const comun::Valor& v);
 
-// "{clase}_{id}" of a model object, for messages.
+// "{clase}_{id}" of a model object: the id of the document element it makes (a message names the
+// object as a window does, nombreMostrado).
 std::string nombreObjeto(const modelosBase::Model& objeto);
 // A field of `objeto`; an unknown name throws naming the object.
 comun::Valor campo(const modelosBase::Model& objeto, std::string_view nombre);
@@ -37,7 +39,7 @@ void ponerTextoDe(const xml::Elemento& elemento, const modelosBase::Model& objet
   try {
     ponerTexto(elemento, calcula());
   } catch (const comun::ErrorComplemento& e) {
-    throw comun::ErrorComplemento(nombreObjeto(objeto) + ", campo «" + std::string(nombreCampo) + "»: " + e.what());
+    throw comun::ErrorComplemento(lineaRechazoCampo(objeto, nombreCampo, e.what()));
   }
 }
 

@@ -95,13 +95,13 @@ void escribe(const Model& objeto, const Elemento& padre, EtQuil& et, Clase clase
   const Elemento marco = et.SubElement(padre, "Frame", {{"id", "Frame_" + std::to_string(hueco.id())}});
   const Elemento u = et.SubElement(marco, "U-value", clase == Clase::Conocido ? xml::Atributos{{"unit", "WPerSquareMeterK"}}
                                                                               : xml::Atributos{});
-  ponerTextoDe(u, hueco, "Umarco", [&] { return std::optional<std::string>(textoDe(Valor(hueco.Umarco()))); });
+  ponerTextoDe(u, hueco, "UmarcoConocido", [&] { return std::optional<std::string>(textoDe(Valor(hueco.Umarco()))); });
   xml::Atributos color;
   if (clase == Clase::Conocido) {
     try {
       color = {{"colorType", textoDe(campo(hueco, "colorPersiana"))}};
     } catch (const comun::ErrorComplemento& e) {
-      throw comun::ErrorComplemento(nombreObjeto(hueco) + ", campo «colorPersiana»: " + e.what());
+      throw comun::ErrorComplemento(lineaRechazoCampo(hueco, "colorPersiana", e.what()));
     }
   }
   hojaTexto(marco, et, "Absortance", hueco, "absortividad", color);

@@ -23,7 +23,7 @@ namespace {
 
 std::string tipoEquipo(const Model& instalacion, const Valor& tipoInstalacion) {
   const Valor* tipo = tablasConversion().diccionarioTipoEquipo.buscar(tipoInstalacion);
-  if (!tipo) throw comun::ErrorComplemento(nombreObjeto(instalacion) + ": tipo de equipo desconocido " + comun::reprRecortado(tipoInstalacion));
+  if (!tipo) throw comun::ErrorComplemento(nombreMostrado(instalacion) + ": tipo de equipo desconocido " + comun::reprRecortado(tipoInstalacion));
   return textoDe(*tipo);
 }
 
@@ -137,7 +137,7 @@ void escribeAirePrimario(const Model& objeto, const Elemento& padre, EtQuil& et)
 std::string tipoEquipoGenerador(const EquipoGeneracion& g) {
   const Valor tipo = g.tipoInstalacion();
   if (tipo.esNada())
-    throw comun::ErrorComplemento(nombreObjeto(g) + " «" + comun::recortado(textoDe(g.nombre)) + "»: sus servicios (ACS " +
+    throw comun::ErrorComplemento(nombreMostrado(g) + ": sus servicios (ACS " +
                                   textoDe(g.servicioACS) + ", calefacción " + textoDe(g.servicioCal) + ", refrigeración " +
                                   textoDe(g.servicioRef) + ") no dan ningún tipo de instalación");
   return tipoEquipo(g, tipo);
@@ -285,7 +285,7 @@ void escribeEfectoJoule(const Model& objeto, const Elemento& padre, EtQuil& et) 
 void escribeDeposito(const Model& objeto, const Elemento& padre, EtQuil& et) {
   const auto& deposito = dynamic_cast<const DepositoAcumulacion&>(objeto);
   const auto generador = deposito.equipoGeneracion.get();
-  if (!generador) throw comun::ErrorComplemento(nombreObjeto(deposito) + ": el depósito no pertenece a ningún generador");
+  if (!generador) throw comun::ErrorComplemento(nombreMostrado(deposito) + ": el depósito no pertenece a ningún generador");
   const EquipoGeneracion& g = *generador;
   const Elemento e = et.SubElement(padre, "HydronicLoopEquipment",
                                    {{"id", "HydronicLoopDHW"},

@@ -18,13 +18,13 @@ namespace {
 template <class T = Model>
 std::shared_ptr<T> registro(const Model& proyecto, const char* nombre) {
   auto r = proyecto.inversoUnico<T>(nombre);
-  if (!r) throw comun::ErrorComplemento(nombreObjeto(proyecto) + " no tiene " + nombre);
+  if (!r) throw comun::ErrorComplemento(nombreMostrado(proyecto) + ": no tiene " + nombre);
   return r;
 }
 
 const Model& proyectoDe(const Model& registro) {
   const auto p = campo(registro, "proyecto").objeto();
-  if (!p) throw comun::ErrorComplemento(nombreObjeto(registro) + " no tiene proyecto");
+  if (!p) throw comun::ErrorComplemento(nombreMostrado(registro) + ": no tiene proyecto");
   return static_cast<const Model&>(*p);
 }
 

@@ -43,12 +43,12 @@ void escribePoligonoSombra(const Model& poligono, const Elemento& padre, EtQuil&
 
 void escribePuenteTermico(const Model& puente, const Elemento& padre, EtQuil& et) {
   const auto cerramiento = campo(puente, "cerramiento").objeto();
-  if (!cerramiento) throw comun::ErrorComplemento(nombreObjeto(puente) + " no está en ningún cerramiento");
+  if (!cerramiento) throw comun::ErrorComplemento(nombreMostrado(puente) + ": no está en ningún cerramiento");
   std::string tipo;
   try {
     tipo = textoDe(campo(puente, "tipo"));
   } catch (const comun::ErrorComplemento& e) {
-    throw comun::ErrorComplemento(nombreObjeto(puente) + ", campo «tipo»: " + e.what());
+    throw comun::ErrorComplemento(lineaRechazoCampo(puente, "tipo", e.what()));
   }
   const Elemento e = et.SubElement(padre, "ThermalBridge", {{"id", "ThermalBridge_" + id(puente)}, {"type", tipo}});
   const Elemento nombre = et.SubElement(e, "Name");

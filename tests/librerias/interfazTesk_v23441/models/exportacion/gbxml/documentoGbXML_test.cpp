@@ -378,10 +378,10 @@ TEST_F(DocumentoGbXML, UnValorEnormeSeRecortaEnElMensaje) {
     std::function<Valor&()> campo;
     const char* error;
   } casos[] = {
-      {"tipo de edificio", [&]() -> Valor& { return camposDe(*p).tipoEdificio; }, "valor sin equivalente gbXML (u'xxx"},
-      {"superficie", [&]() -> Valor& { return camposDe(*p).superficie; }, "falta un número (u'xxx"},
+      {"tipo de edificio", [&]() -> Valor& { return camposDe(*p).tipoEdificio; }, "valor sin equivalente gbXML («xxx"},
+      {"superficie", [&]() -> Valor& { return camposDe(*p).superficie; }, "falta un número («xxx"},
       {"longitud de un hueco", [&]() -> Valor& { return comoModelo(*p).inversos<Hueco>("huecos").at(0)->longitud; },
-       "no es una medida (u'xxx"},
+       "no es una medida («xxx"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -394,7 +394,7 @@ TEST_F(DocumentoGbXML, UnValorEnormeSeRecortaEnElMensaje) {
       const std::string mensaje = e.what();
       EXPECT_LT(mensaje.size(), 500u);
       EXPECT_NE(mensaje.find(c.error), std::string::npos) << mensaje;
-      EXPECT_NE(mensaje.find("… (200003 caracteres))"), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find("… (200000 caracteres)»)"), std::string::npos) << mensaje;
     }
     c.campo() = antes;
   }

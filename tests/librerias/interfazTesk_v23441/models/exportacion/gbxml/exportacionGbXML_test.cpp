@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "comun/ErrorComplemento.h"
+#include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "entornoGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -199,7 +201,7 @@ TEST_F(EscritoresGbXML, HuecoEnSuMuro) {
     escribe(pruebas::kOpcionesFijas);
     ADD_FAILURE() << "sin error";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("longitud"), std::string::npos) << e.what();
+    EXPECT_TRUE(std::string(e.what()).starts_with(interfazTesk::lineaRechazoCampo(*conMedidas, "longitud", ""))) << e.what();
   }
 }
 
@@ -402,8 +404,9 @@ TEST_F(EscritoresGbXML, DatosQueFaltan) {
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
       const std::string mensaje = e.what();
-      EXPECT_NE(mensaje.find(std::string("«") + c.campo + "»"), std::string::npos) << mensaje;
-      EXPECT_NE(mensaje.find(std::string(c.clase) + "_" + std::to_string(o->id())), std::string::npos) << mensaje;
+      // The object as the window names it and the field by its label, in words.
+      EXPECT_TRUE(mensaje.starts_with(interfazTesk::lineaRechazoCampo(*o, c.campo, ""))) << mensaje;
+      EXPECT_EQ(::pruebas::codigoEnMensaje(mensaje), "") << mensaje;
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "entornoGbXML.h"
+#include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/geometriaGbXML.h"
@@ -432,12 +434,16 @@ TEST_F(SuperficiesGbXML, EntradasQueNoSeEscriben) {
   };
   for (const Caso& c : casos) {
     const auto e = objeto(c.clase, c.campos);
-    objeto("HuecoEstimado", {{"superficie", Valor(1.0)}, {"multiplicador", Valor(c.multiplicador)}, {"cerramiento", Valor(e)}});
+    const auto h = objeto("HuecoEstimado", {{"superficie", Valor(1.0)}, {"multiplicador", Valor(c.multiplicador)}, {"cerramiento", Valor(e)}});
     try {
       escritoPor(*e);
       ADD_FAILURE() << c.campo;
     } catch (const comun::ErrorComplemento& error) {
-      EXPECT_NE(std::string(error.what()).find(c.campo), std::string::npos) << error.what();
+      // The element as the window names it, the field by its label, the value in words.
+      const std::string mensaje = error.what();
+      const auto& conCampo = std::string_view(c.campo) == "multiplicador" ? *h : *e;
+      EXPECT_TRUE(mensaje.starts_with(interfazTesk::lineaRechazoCampo(conCampo, c.campo, ""))) << mensaje;
+      EXPECT_EQ(::pruebas::codigoEnMensaje(mensaje), "") << mensaje;
     }
   }
   // Openings adding up to more than their wall.

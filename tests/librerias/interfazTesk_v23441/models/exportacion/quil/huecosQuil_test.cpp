@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
+#include "modelosBase/rechazoCampos.h"
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -91,8 +94,11 @@ TEST_F(HuecosQuil, PuertaYVentanaConocida) {
     pruebas::escritoPor(*sinMarco);
     ADD_FAILURE() << "sin error";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("HuecoConocido_" + id(sinMarco) + ", campo «Umarco»"), std::string::npos)
+    // Named as the window names it, the field by its label.
+    EXPECT_TRUE(std::string(e.what()).starts_with(interfazTesk::nombreMostrado(*sinMarco) + ", " +
+                                                  modelosBase::etiquetaMostrada(*HuecoConocido::clase().buscarCampo("UmarcoConocido")) + ": "))
         << e.what();
+    EXPECT_EQ(::pruebas::codigoEnMensaje(e.what()), "") << e.what();
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "entornoQuil.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
@@ -392,7 +393,7 @@ TEST_F(InstalacionesQuil, GeneradoresConError) {
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
       const std::string texto = e.what();
-      EXPECT_NE(texto.find(std::string(c.clase) + "_" + std::to_string(g->id())), std::string::npos) << texto;
+      EXPECT_TRUE(texto.starts_with(interfazTesk::nombreMostrado(*g))) << texto;
       EXPECT_NE(texto.find(c.mensaje), std::string::npos) << texto;
     }
     if (!c.tanqueSinConductividad) {
