@@ -357,7 +357,7 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_FALSE(abierta<CuadroMedidaLineal>());
   cambios.puenteBalcon = 0;
   cambios.longitudBalcon = 2.5;
-  EXPECT_EQ(vista.pageBalcones->list_ctrlPt->GetItemText(0, 3), U(comun::formato::textoFlotante(2.5)));
+  EXPECT_EQ(vista.pageBalcones->list_ctrlPt->GetItemText(0, 3), U(escrito(2.5)));
 
   // "Editar criterios": wrong entries first, said all at once, nothing taken.
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
@@ -677,7 +677,7 @@ TEST(SegundoArranque, MuestraCadaCambioEnElOtroIdioma) {
   }
   auto* puentes = vista.pageBalcones->list_ctrlPt;
   EXPECT_TRUE(dynamic_cast<wxCheckBox*>(puentes->GetItemWindow(cambios.puenteBalcon, 0))->GetValue());
-  EXPECT_EQ(puentes->GetItemText(cambios.puenteBalcon, 3), U(comun::formato::textoFlotante(cambios.longitudBalcon)));
+  EXPECT_EQ(puentes->GetItemText(cambios.puenteBalcon, 3), U(escrito(cambios.longitudBalcon)));
 
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
   ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));

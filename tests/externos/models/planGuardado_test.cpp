@@ -19,6 +19,7 @@
 #include "externos/asistentes/informeProyecto.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
 #include "externos/models/muestraComplemento.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/rendimientoGenerador.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/calificarEstructuras.h"
 #include "tesk/clasesHost.h"
@@ -148,7 +150,7 @@ struct Variante {
 };
 
 // Every quality of every element and generator of `base` changed alone, each way: halved, and raised
-// by half (a corrector held to 1, a share to 100 %).
+// by half (a corrector held to 1, a share to 100 %, an efficiency to the most its kind of generator gives).
 std::vector<Variante> variantes(const Edificio& base) {
   std::vector<Variante> r;
   for (const Calidad& c : calidades()) {
@@ -172,6 +174,13 @@ std::vector<Variante> variantes(const Edificio& base) {
         double nuevo = *x * factor;
         if (fraccion) nuevo = std::min(nuevo, 1.0);
         if (porcentaje) nuevo = std::min(nuevo, 100.0);
+        if (rendimiento) {  // raised no further than a generator of its kind can give
+          const auto textoDe = [&](long i) {
+            const Valor& v = registro[i];
+            return v.esBytes() ? comun::deCodigo(v.bytesCrudos()) : v.esTexto() ? v.texto() : v.str();
+          };
+          nuevo = std::min(nuevo, comun::limites::cotaRendimiento(textoDe(3), textoDe(4)).maximo);
+        }
         if (nuevo == *x) continue;
         poner(registro, c.lectura, nuevo);
         const int sentido = nuevo < *x ? -1 : +1;
