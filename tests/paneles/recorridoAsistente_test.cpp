@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "ventanasNativas.h"
+#include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "comun/traduccion.h"

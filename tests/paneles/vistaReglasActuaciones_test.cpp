@@ -43,6 +43,8 @@ using complemento::_C;
 using externos::CriterioMejora;
 using miWx::pruebas::procesarEventos;
 using pruebas::motivo;
+using pruebas::escrito;
+using pruebas::conLaOtraMarca;
 
 // ---------------------------------------------------------------------------------------------
 // Helpers without windows.

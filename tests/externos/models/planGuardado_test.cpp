@@ -22,6 +22,7 @@
 #include "externos/models/conjuntos.h"
 #include "externos/models/elementos.h"
 #include "externos/models/muestraComplemento.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
