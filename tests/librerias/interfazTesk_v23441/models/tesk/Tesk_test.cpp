@@ -336,6 +336,16 @@ using comun::Lista;
 using comun::Valor;
 using Metodos = std::vector<std::string>;
 
+// What the rating's check of the host's numbers refuses; empty when it takes them.
+std::string rechazoParaCalificar(Tesk& t) {
+  try {
+    comprobarNumerosParaCalificar(t);
+  } catch (const comun::ErrorComplemento& e) {
+    return e.what();
+  }
+  return "";
+}
+
 class PuenteYVentana : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -656,17 +666,13 @@ TEST_F(PuenteYVentana, ElRendimientoDeUnGeneradorTieneLosLimitesDeSuTipo) {
     caldera[3] = Valor(c.tipo);
     caldera[4] = Valor(c.combustible);
     ponerLeido(t->datosInstalaciones[4][0], motor::kRendimientoACS, Valor(comun::formato::textoFlotante(c.rendimiento)));
+    const std::string mensaje = rechazoParaCalificar(*t);
     if (!c.motivo) {
-      EXPECT_NO_THROW(comprobarNumerosParaCalificar(*t));
+      EXPECT_EQ(mensaje, "");
       continue;
     }
-    try {
-      comprobarNumerosParaCalificar(*t);
-      ADD_FAILURE() << "not refused";
-    } catch (const comun::ErrorComplemento& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with("Generador «Caldera mixta de gas» del host, " + etiqueta + ": " + c.motivo))
-          << e.what();
-    }
+    EXPECT_FALSE(mensaje.empty()) << "not refused";
+    EXPECT_TRUE(mensaje.starts_with("Generador «Caldera mixta de gas» del host, " + etiqueta + ": " + c.motivo)) << mensaje;
   }
 }
 
@@ -690,21 +696,17 @@ TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
     for (Valor& z : t->datosEnvolvente.elementosLista()[3].elementosLista())
       tesk::ponerAtributo(z, motor::lugarLeido(motor::kSuperficieZona).atributo, Valor(c.zona));
     ponerLeido(t->datosInstalaciones[4][0], motor::kCoberturaCal, Valor(c.porcentaje));
+    const std::string mensaje = rechazoParaCalificar(*t);
     if (c.admitido) {
-      EXPECT_NO_THROW(comprobarNumerosParaCalificar(*t));
+      EXPECT_EQ(mensaje, "");
       continue;
     }
-    try {
-      comprobarNumerosParaCalificar(*t);
-      ADD_FAILURE() << "not refused";
-    } catch (const comun::ErrorComplemento& e) {
-      const std::string mensaje = e.what();
-      EXPECT_TRUE(mensaje.starts_with("Generador «Caldera mixta de gas» del host (" + comun::formato::textoFlotante(c.porcentaje) +
-                                      " % de " + comun::formato::textoFlotante(c.zona) + " m²), " +
-                                      modelosBase::etiquetaMostrada(*EquipoGeneracion::clase().buscarCampo("supCal")) + ": "))
-          << mensaje;
-      EXPECT_TRUE(mensaje.ends_with(comun::formato::exactoParaMostrar(c.zona))) << mensaje;
-    }
+    EXPECT_FALSE(mensaje.empty()) << "not refused";
+    EXPECT_TRUE(mensaje.starts_with("Generador «Caldera mixta de gas» del host (" + comun::formato::textoFlotante(c.porcentaje) +
+                                    " % de " + comun::formato::textoFlotante(c.zona) + " m²), " +
+                                    modelosBase::etiquetaMostrada(*EquipoGeneracion::clase().buscarCampo("supCal")) + ": "))
+        << mensaje;
+    EXPECT_TRUE(mensaje.ends_with(comun::formato::exactoParaMostrar(c.zona))) << mensaje;
   }
 }
 
