@@ -23,10 +23,8 @@ void generarEscenarios(std::ostream& os, externos::Proyecto& proyecto);
 // its criteria and saved state as the start-up makes them (the defaults, then the file's saved state,
 // which the output names, with what of it was skipped).
 std::shared_ptr<externos::Proyecto> proyectoDelArchivo(std::ostream& os);
-// Without the graphical start-up: a new add-on project from the project open in the main window, its
-// criteria as the start-up makes them (the defaults, then the file's saved state, which the output
-// names), its scenario sets generated and printed as above, with `combinaciones` every combination
-// rated, one a line; the project is returned.
+// proyectoDelArchivo, then its scenario sets generated and printed as above, with `combinaciones`
+// every combination rated, one a line; the project is returned.
 std::shared_ptr<externos::Proyecto> generarEscenariosSinVentanas(std::ostream& os, bool combinaciones = false);
 
 }  // namespace simulador

@@ -212,14 +212,14 @@ int capturas(const std::string& ruta, const std::string& carpeta, int& argc, cha
 // The files a command reads, which none of its saves may replace (comun::protegeEntrada): the
 // project file of every command but the one that saves it back (`asistente`), those that only write
 // one and `catalogo`, whose database is opened in place as the host opens it; both documents of an
-// import and the tables a catalogue is written from.
+// import and the tables (.csv) a catalogue is written from, not an earlier database beside them.
 void protegerEntradas(const std::vector<std::string_view>& args) {
   if (args.size() < 2 || args[0] == "asistente" || args[0] == "catalogo" || args[0].starts_with("escribir-muestra"))
     return;
   if (args[0] == "escribir-catalogo") {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(args[1], ec), fin; !ec && it != fin; it.increment(ec))
-      comun::protegeEntrada(it->path());
+      if (it->path().extension() == ".csv") comun::protegeEntrada(it->path());
     return;
   }
   comun::protegeEntrada(args[1]);

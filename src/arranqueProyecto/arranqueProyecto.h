@@ -22,11 +22,11 @@ using comun::BarraProgreso;
 
 struct ResultadoRestauracion {
   bool encontrado = false;          // the project held the add-on's saved state
-  std::vector<std::string> avisos;  // what was skipped, and why
+  std::vector<std::string> avisos{};  // what was skipped, and why
   // Why the saved state could not be read at all (no text, no JSON document, no JSON object, nested
   // too deep), in the window's language: it was set aside whole, nothing of it restored. Its text
   // stays where it was, in the project's extra information, until the add-on saves its state again.
-  std::optional<std::string> apartado;
+  std::optional<std::string> apartado{};
 };
 
 // Restores the add-on's saved state of `proyecto`: the JSON text kept as `informacion` of its

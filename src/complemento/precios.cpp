@@ -97,8 +97,6 @@ namespace {
 int decimales(Unidad u) { return u == Unidad::Vivienda ? 0 : 2; }
 double escala(Unidad u) { return u == Unidad::Vivienda ? 1.0 : 100.0; }
 
-}  // namespace
-
 constexpr int kDecimalesMaximos = 8;
 
 long long potencia10(int n) {
@@ -106,6 +104,8 @@ long long potencia10(int n) {
   while (n-- > 0) r *= 10;
   return r;
 }
+
+}  // namespace
 
 // In whole units of the price's last decimal and of the quantity's, so the amount is the one worked
 // by hand (halves of a cent up).

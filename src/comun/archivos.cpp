@@ -103,11 +103,14 @@ std::vector<Entrada>& entradasProtegidas() {
   return entradas;
 }
 
-// The protected input that `st` is, if any.
+// The protected input that `st` is, if any: one still at its path, so that an input deleted since, whose
+// inode the system gave to a new file, protects nothing.
 std::optional<fs::path> entradaQueEs(const struct stat& st) {
   const std::lock_guard<std::mutex> bloqueo(mutexEntradas());
-  for (const Entrada& e : entradasProtegidas())
-    if (mismoArchivo(e.st, st)) return e.ruta;
+  for (const Entrada& e : entradasProtegidas()) {
+    struct stat ahora {};
+    if (mismoArchivo(e.st, st) && ::stat(e.ruta.c_str(), &ahora) == 0 && mismoArchivo(ahora, st)) return e.ruta;
+  }
   return std::nullopt;
 }
 
@@ -372,7 +375,7 @@ std::string porQueNoEsCarpeta(const fs::path& carpeta) {
   struct stat st {};
   if (::stat(carpeta.c_str(), &st) != 0) {
     const int numero = errno;
-    return numero == ENOENT ? traducido("no existe") : traducido("no se puede abrir") + " (" + errorSistema(numero) + ")";
+    return numero == ENOENT ? traducido("no existe") : traducido("no se puede abrir") + " (" + causaDelSistema(numero) + ")";
   }
   if (S_ISDIR(st.st_mode)) return {};
   if (S_ISREG(st.st_mode)) return traducido("es un archivo, no una carpeta");

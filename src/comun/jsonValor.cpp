@@ -34,6 +34,8 @@ nlohmann::json leerArchivoJson(const std::filesystem::path& ruta, const std::str
     if (const auto fin = motivo.find("] "); fin != std::string::npos) motivo.erase(0, fin + 2);
     throw ErrorComplemento(traducidoCon("{}, línea {}: no es un JSON válido ({})",
                                         {nombre, std::to_string(linea), motivo}));
+  } catch (const nlohmann::json::out_of_range&) {
+    throw ErrorComplemento(nombre + ": " + traducido("tiene un número que no cabe en un número de coma flotante"));
   }
 }
 

@@ -32,15 +32,18 @@ const CotaRendimiento& cotaRendimiento(std::string_view tipoEquipo, std::string_
   return kBombaDeCalor;
 }
 
-std::string motivoRendimiento(double x, std::string_view tipoEquipo, std::string_view combustible) {
+std::string motivoRendimiento(double x, std::string_view tipoEquipo, std::string_view combustible, bool enLaSesion) {
   const CotaRendimiento& c = cotaRendimiento(tipoEquipo, combustible);
   if (x > c.minimo && x <= c.maximo) return {};
-  const auto porcentaje = [](double p) { return formato::exactoParaMostrar(p) + " %"; };
-  const std::string valor = porcentaje(x), genero = traducido(c.genero);
-  return x > c.maximo ? traducidoCon("{} debe ser menor o igual que {} en {} ({})",
-                                     {valor, porcentaje(c.maximo), genero, traducido(c.razonMaximo)})
-                      : traducidoCon("{} debe ser mayor que {} en {} ({})",
-                                     {valor, porcentaje(c.minimo), genero, traducido(c.razonMinimo)});
+  const auto texto = [&](const char* t) { return enLaSesion ? traducido(t) : std::string(t); };
+  const auto porcentaje = [&](double p) {
+    return formato::exactoParaMostrar(p, enLaSesion ? formato::estiloMostrado() : formato::kNumerosEspanol) + " %";
+  };
+  const std::string valor = porcentaje(x), genero = texto(c.genero);
+  return x > c.maximo ? conDatos(texto(_N("{} debe ser menor o igual que {} en {} ({})")),
+                                 {valor, porcentaje(c.maximo), genero, texto(c.razonMaximo)})
+                      : conDatos(texto(_N("{} debe ser mayor que {} en {} ({})")),
+                                 {valor, porcentaje(c.minimo), genero, texto(c.razonMinimo)});
 }
 
 }  // namespace comun::limites

@@ -22,7 +22,8 @@ struct CotaRendimiento {
 const CotaRendimiento& cotaRendimiento(std::string_view tipoEquipo, std::string_view combustible);
 
 // Why `x` % cannot be a seasonal efficiency of that generator, in the session's language ("1.000 %
-// debe ser menor o igual que 120 % en una caldera de combustión (…)"); empty when it can.
-std::string motivoRendimiento(double x, std::string_view tipoEquipo, std::string_view combustible);
+// debe ser menor o igual que 120 % en una caldera de combustión (…)"), or with `enLaSesion` false in
+// Spanish with Spanish numbers, as the host writes its own lines; empty when it can.
+std::string motivoRendimiento(double x, std::string_view tipoEquipo, std::string_view combustible, bool enLaSesion = true);
 
 }  // namespace comun::limites

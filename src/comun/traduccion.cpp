@@ -26,7 +26,10 @@ std::string traducido(std::string_view texto) {
 }
 
 std::string traducidoCon(std::string_view plantilla, std::initializer_list<std::string_view> datos) {
-  std::string texto = traducido(plantilla);
+  return conDatos(traducido(plantilla), datos);
+}
+
+std::string conDatos(std::string texto, std::initializer_list<std::string_view> datos) {
   std::size_t desde = 0;
   for (const std::string_view dato : datos) {
     const auto p = texto.find("{}", desde);

@@ -22,6 +22,9 @@ std::string traducido(std::string_view texto);
 // `traducidoCon("… {} …", {…})`) with each "{}" replaced, in order, by the next of `datos`.
 std::string traducidoCon(std::string_view plantilla, std::initializer_list<std::string_view> datos);
 
+// `plantilla` as written, each "{}" replaced, in order, by the next of `datos`.
+std::string conDatos(std::string plantilla, std::initializer_list<std::string_view> datos);
+
 // The system's reason for the error number `error` in the window's language: the common ones
 // translated, any other as the system gives it.
 std::string causaDelSistema(int error);

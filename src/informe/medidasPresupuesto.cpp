@@ -74,9 +74,6 @@ std::string nombreConNivel(const ConjuntoPorSeparado& c) {
 
 namespace {
 
-// The terms of a measure's budget, which multiply out to it: the unit prices' lines when they make
-// it, else the amount (the host's investment) over the measure's quantity; the unit prices'
-// estimate, when it is another figure, apart below and named.
 // Terms that break only after their signs ("×", "+", "="): a figure stays with its unit.
 std::string terminosEnteros(const std::string& t) {
   static const std::string espacioDuro = "\u00A0";
@@ -88,6 +85,9 @@ std::string terminosEnteros(const std::string& t) {
   return r;
 }
 
+// The terms of a measure's budget, which multiply out to it: the unit prices' lines when they make
+// it, else the amount (the host's investment) over the measure's quantity; the unit prices'
+// estimate, when it is another figure, apart below and named.
 ContenidoCelda terminosPresupuesto(const RegistroMedida& m) {
   namespace precios = complemento::precios;
   const auto enLinea = [](const std::string& t, const ParagraphStyle& e) { return P(unidadesEnteras(terminosEnteros(dato(t))), e); };

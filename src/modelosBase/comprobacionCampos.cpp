@@ -20,7 +20,7 @@ struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
   bool entero = false;
   bool ceroAdmitido = false;
-  std::string razonMaximo;
+  std::string razonMaximo{};
 };
 
 std::optional<Rechazo> rechazo(double x, const Rango& r) {
@@ -140,8 +140,7 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
   try {
     for (const auto& [campo, errores] : const_cast<Model&>(objeto).getDiccErrores()) {
       if (errores.empty()) continue;
-      const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-      const std::string etiqueta = d ? etiquetaMostrada(*d) : campo;
+      const std::string etiqueta = etiquetaDeCampo(objeto.claseModelo(), campo);
       if (mensaje.find(etiqueta + ":") != std::string::npos) continue;  // named already
       campos += (campos.empty() ? "" : ", ") + etiqueta;
     }
@@ -154,8 +153,7 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
 
 double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
   if (valor.esEnteroOFlotante() && std::isfinite(valor.numero())) return valor.numero();
-  const DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-  const std::string etiqueta = d ? etiquetaMostrada(*d) : std::string(campo);
+  const std::string etiqueta = etiquetaDeCampo(objeto.claseModelo(), campo);
   throw errorDeObjeto(objeto, lineaRechazo("", etiqueta, comun::traducidoCon("no es un número: {}", {valor.repr()})));
 }
 

@@ -38,6 +38,11 @@ std::string etiquetaMostrada(std::string_view etiqueta) {
 
 std::string etiquetaMostrada(const DescriptorCampo& campo) { return etiquetaMostrada(campo.etiqueta()); }
 
+std::string etiquetaDeCampo(const Clase& clase, std::string_view campo) {
+  const DescriptorCampo* d = clase.buscarCampo(campo);
+  return d ? etiquetaMostrada(*d) : std::string(campo);
+}
+
 std::string lineaRechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo) {
   return (quien.empty() ? etiqueta : quien + ", " + etiqueta) + ": " + motivo;
 }

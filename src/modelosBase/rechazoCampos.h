@@ -27,6 +27,8 @@ std::string motivoRechazo(const Rechazo& rechazo);
 std::string etiquetaMostrada(std::string_view etiqueta);
 // The label of a field as the window shows it.
 std::string etiquetaMostrada(const DescriptorCampo& campo);
+// The label of the field `campo` of `clase` as the window shows it; its name when the class has none.
+std::string etiquetaDeCampo(const Clase& clase, std::string_view campo);
 
 // "<quien>, <etiqueta>: <motivo>", or "<etiqueta>: <motivo>" when `quien` is empty.
 std::string lineaRechazo(const std::string& quien, const std::string& etiqueta, const std::string& motivo);

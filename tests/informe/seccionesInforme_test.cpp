@@ -524,8 +524,6 @@ TEST_F(Secciones, TablaQueElNivelNoCambiaNoSeRepite) {
 
 namespace {
 
-// Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one
-// with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
 // Every table of the report, nested ones included, as the reader sees it.
 void tablasDe(const maquetacion::Story& s, std::vector<std::shared_ptr<const Tabla>>& r) {
   for (const auto& f : s) {
@@ -630,6 +628,8 @@ TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
   EXPECT_TRUE(numerosVistos);
 }
 
+// Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one
+// with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
 TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
   const GeneraInforme g(completo, muestra->interfaz(), muestra->opciones);

@@ -823,6 +823,14 @@ TEST(TablaRadiacion, UnaTablaIlegibleNombraSuArchivoYSuLinea) {
       EXPECT_EQ(mensaje.find("json.exception"), std::string::npos) << mensaje;
     }
   }
+  std::ofstream(ruta) << "[\n{\"zone\": \"D3\", \"south\": 1e400}\n]";
+  try {
+    Calculos::motorCalificacion::leerFilasRadiacion(ruta);
+    ADD_FAILURE() << "read";
+  } catch (const comun::ErrorComplemento& e) {
+    EXPECT_EQ(std::string(e.what()), "Tabla de radiación «" + comun::rutaParaMostrar(ruta) +
+                                         "»: tiene un número que no cabe en un número de coma flotante");
+  }
   std::filesystem::remove(ruta);
   try {
     Calculos::motorCalificacion::leerFilasRadiacion(ruta);

@@ -515,6 +515,11 @@ TEST_F(Programa, UnaOrdenNoEscribeSobreSuEntrada) {
   EXPECT_EQ(catalogo.codigo, 1);
   EXPECT_NE(catalogo.errores.find("es el archivo que se está leyendo"), std::string::npos) << catalogo.errores;
   EXPECT_EQ(pruebas::leerBytes(tablas / "material.csv"), material);
+  // An earlier database beside the tables is no input: written again in place.
+  for (int vez = 0; vez < 2; ++vez) {
+    const Salida otra = ejecutar("escribir-catalogo " + entre(tablas) + " " + entre(tablas / "materiales.db"));
+    EXPECT_EQ(otra.codigo, 0) << otra.errores;
+  }
 }
 
 // The sample with another building name.

@@ -59,6 +59,13 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
       }
       if (!panel().generarConjuntos()) return;
       informe = escribirInformeProyecto(proyecto, std::move(opciones));
+      // Levels just generated are never older than the criteria; a case that became invalid still stops.
+      if (!informe.casoValido || informe.nivelesDesfasados) {
+        mostrarMensajeError()(informe.casoValido ? _C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados()
+                                                 : informe.avisoCaso,
+                              _C("Aviso"));
+        return;
+      }
     }
     // The host's measure sets the report had to leave out, each with why.
     std::string avisos;

@@ -193,8 +193,7 @@ std::string nombreCarpetaEscenarios(const Valor& archivo) {
 // The text a field of an object holds; a host byte text decoded, naming the object and the field.
 Valor textoDe(const modelosBase::Model& objeto, std::string_view campo) {
   return comun::textoDelHost(objeto.valor(campo), [&] {
-    const modelosBase::DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-    return modelosBase::nombreObjeto(objeto) + ", " + (d ? modelosBase::etiquetaMostrada(*d) : std::string(campo));
+    return modelosBase::nombreObjeto(objeto) + ", " + modelosBase::etiquetaDeCampo(objeto.claseModelo(), campo);
   });
 }
 

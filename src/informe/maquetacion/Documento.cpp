@@ -71,7 +71,8 @@ bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>&
     const auto partes = g.split(ancho, sitio);
     return partes.size() >= 2 && partes.front()->wrap(ancho, sitio).alto <= sitio + holgura;
   };
-  const auto noCabe = [&] { return partible && seParte(*partible, restoPartible); };
+  // The chain still fits when the first cuttable item of it can be cut where it started.
+  const auto cabePartiendo = [&] { return partible && seParte(*partible, restoPartible); };
   for (const auto& g : cola) {
     if (!g || g->esSaltoPagina()) return true;
     const double alto = g->wrap(ancho, resto).alto;
@@ -86,9 +87,9 @@ bool cabeConSiguientes(Flowable& f, const std::deque<std::shared_ptr<Flowable>>&
       }
       return true;
     }
-    if (g->esSoloEspacio() || (g->keepWithNext && !g->partirConSiguiente())) return noCabe();
+    if (g->esSoloEspacio() || (g->keepWithNext && !g->partirConSiguiente())) return cabePartiendo();
     // An item cut where the page ends: its first piece stays here, the rest goes on with what follows it.
-    return seParte(*g, resto) || noCabe();
+    return seParte(*g, resto) || cabePartiendo();
   }
   return true;
 }

@@ -226,10 +226,7 @@ struct EnLugar {
 std::optional<double> numeroLeido(EnLugar v) { return comun::formato::numeroHost(v.valor); }
 
 // The number of the item, when it is one that is finite.
-std::optional<double> numeroSiLoEs(EnLugar v) {
-  const auto n = numeroLeido(v);
-  return n && std::isfinite(*n) ? n : std::nullopt;
-}
+std::optional<double> numeroSiLoEs(EnLugar v) { return comun::formato::numeroHostFinito(v.valor); }
 
 // Why the item is not a finite number, in words: never its repr.
 std::string motivoNoNumero(EnLugar lugar) {
@@ -550,7 +547,7 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", porcentaje cubierto", servicio) / 100.0 *
                           areaReferencia / superficie;
         gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", rendimiento", servicio);
-        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
+        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible, false);
             !motivo.empty())
           throw DatosNoValidos(servicio + ", rendimiento: " + motivo);
       }
@@ -912,8 +909,9 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
 }
 
 // The zones of the building itself (those whose root is the building, not another zone) divide its
-// floor: a useful area they do not add up to, but for the host's rounding, is a building that
-// contradicts itself. A building with no zones is one zone of its own.
+// floor: a useful area more than 1 % (and 0,01 m²) away from what they add up to is a building that
+// contradicts itself. A building with no zones is one zone of its own; a zone whose area is no number
+// counts for nothing.
 void comprobarZonas(const Valor& envolvente, const General& d) {
   if (envolvente.tamano() <= 3) return;
   double suma = 0.0;

@@ -314,6 +314,11 @@ TEST_F(ModeloComplemento, LaDevolucionAlHostAvanzaConCadaPasoDeLaExportacion) {
   EXPECT_TRUE(std::is_sorted(barra.valores.begin(), barra.valores.end()));
   const auto entreMedias = std::count_if(barra.valores.begin(), barra.valores.end(), [](int v) { return v > 10 && v < 70; });
   EXPECT_GE(entreMedias, 10) << "one for each step of the export";
+  // The export's own last step ends its share (70) before the caller's next step reports it again.
+  const auto finExportacion = std::find(barra.valores.begin(), barra.valores.end(), 70);
+  ASSERT_NE(finExportacion, barra.valores.end());
+  ASSERT_NE(std::next(finExportacion), barra.valores.end());
+  EXPECT_EQ(*std::next(finExportacion), 70) << "the export's last step never reached its end";
 }
 
 TEST_F(ModeloComplemento, LaCarpetaDeEscenariosSeLlamaComoElArchivoDelProyecto) {

@@ -50,7 +50,8 @@ TEST(GraficaConjuntos, EjesRotuladosYBandasEnCualquierTamano) {
       ASSERT_GE(marcas.size(), 3u);
       const double paso = marcas[1].x;
       const double potencia = std::pow(10.0, std::floor(std::log10(paso)));
-      EXPECT_TRUE(std::any_of(std::begin({1.0, 2.0, 2.5, 5.0}), std::end({1.0, 2.0, 2.5, 5.0}),
+      constexpr double kPasosRedondos[] = {1.0, 2.0, 2.5, 5.0};
+      EXPECT_TRUE(std::any_of(std::begin(kPasosRedondos), std::end(kPasosRedondos),
                               [&](double k) { return std::abs(paso - k * potencia) < 1e-9 * paso; }))
           << paso;
       for (std::size_t k = 0; k < marcas.size(); ++k) EXPECT_NEAR(marcas[k].x, paso * static_cast<double>(k), 1e-9 * paso);

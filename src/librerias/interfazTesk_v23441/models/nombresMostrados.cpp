@@ -88,8 +88,7 @@ std::string nombreMostrado(const modelosBase::Model& objeto) {
 }
 
 std::string lineaRechazoCampo(const modelosBase::Model& objeto, std::string_view campo, const std::string& motivo) {
-  const modelosBase::DescriptorCampo* d = objeto.claseModelo().buscarCampo(campo);
-  return modelosBase::lineaRechazo(nombreMostrado(objeto), d ? modelosBase::etiquetaMostrada(*d) : std::string(campo), motivo);
+  return modelosBase::lineaRechazo(nombreMostrado(objeto), modelosBase::etiquetaDeCampo(objeto.claseModelo(), campo), motivo);
 }
 
 }  // namespace interfazTesk

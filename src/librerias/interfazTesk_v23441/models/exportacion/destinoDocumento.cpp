@@ -9,6 +9,7 @@
 #include "comun/codificacion.h"
 #include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/documentosXML.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -41,18 +42,19 @@ std::string nombreDocumento(const Proyecto& proyecto, const std::filesystem::pat
 
 std::filesystem::path destinoDocumento(const std::filesystem::path& carpeta, const std::string& nombreArchivo,
                                        std::string_view raiz, std::string_view tipo) {
-  const std::string documento = "documento " + std::string(tipo);
   if (!comun::esNombreArchivoPlano(nombreArchivo))
-    throw comun::ErrorComplemento("El nombre del " + documento + " no es un nombre de archivo: «" +
-                                  comun::recortado(nombreArchivo) + "»");
+    throw comun::ErrorComplemento(comun::traducidoCon("El nombre del documento {} no es un nombre de archivo: «{}»",
+                                                      {tipo, comun::recortado(nombreArchivo)}));
   if (const std::string motivo = comun::porQueNoEsCarpeta(carpeta); !motivo.empty())
-    throw comun::ErrorComplemento("La carpeta del " + documento + " «" + comun::rutaParaMostrar(carpeta) + "» " + motivo);
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("La carpeta del documento {} «{}» {}", {tipo, comun::rutaParaMostrar(carpeta), motivo}));
   const std::filesystem::path destino = carpeta / nombreArchivo;
   // What is not a regular file the save itself refuses, saying what it is.
   struct stat st {};
   if (::stat(destino.c_str(), &st) == 0 && S_ISREG(st.st_mode) && raizDeArchivo(destino) != raiz)
-    throw comun::ErrorComplemento("«" + comun::rutaParaMostrar(destino) + "» ya existe y no es un " + documento +
-                                  ": no se reemplaza un archivo que no escribió la exportación");
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "«{}» ya existe y no es un documento {}: no se reemplaza un archivo que no escribió la exportación",
+        {comun::rutaParaMostrar(destino), tipo}));
   return destino;
 }
 

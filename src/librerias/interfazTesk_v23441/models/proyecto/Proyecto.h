@@ -554,8 +554,8 @@ class Proyecto : public InstalacionesAuxiliar {
   void exportarAAplicacionTesk(const std::function<void(int porcentaje)>& avance = {});
   // The project's own check, administrative and general data, shadow patterns, opaque elements,
   // openings, thermal bridges, zones and installations, each written over the bridge's; `avance`
-  // hears each step's end as its number.
-  void exportarAAplicacionTeskCasoBase(const std::function<void(int paso)>& avance = {});
+  // hears each step's end.
+  void exportarAAplicacionTeskCasoBase(const std::function<void()>& avance = {});
   // datosEnvolvente[3]: the zones that pass their check; a sub-zone whose root is left out is left out
   // too and reported.
   void exportarAAplicacionTeskZonas();

@@ -99,7 +99,7 @@ void Proyecto::exportarAAplicacionTesk(const std::function<void(int)>& avance) {
   // The eight steps of the base case, the compositions kept, the four sections after them.
   constexpr int kPasos = 8 + 1 + 4;
   int hechos = 0;
-  const auto paso = [&](int) {
+  const auto paso = [&] {
     if (avance) avance(100 * ++hechos / kPasos);
   };
   Tesk& puente = *tesk.get();
@@ -120,14 +120,15 @@ void Proyecto::exportarAAplicacionTesk(const std::function<void(int)>& avance) {
         conservados(antes.listadoComposicionesCerramientos, puente.listadoComposicionesCerramientos);
     puente.listadoNombresSistemasConstrutivos =
         conservados(antes.listadoNombresSistemasConstrutivos, puente.listadoNombresSistemasConstrutivos);
-    paso(0);
+    paso();
     exportarAAplicacionTeskConjuntosMM();
-    paso(0);
+    paso();
     exportarAAplicacionTeskAnalisisEconomico();
-    paso(0);
+    paso();
     exportarAAplicacionTeskDatosInforme();
-    paso(0);
+    paso();
     exportarAAplicacionTeskInformacionExtra();
+    paso();
   } catch (...) {
     antes.restaurar(puente);
     erroresExportacion = erroresAntes;
@@ -135,16 +136,16 @@ void Proyecto::exportarAAplicacionTesk(const std::function<void(int)>& avance) {
   }
 }
 
-void Proyecto::exportarAAplicacionTeskCasoBase(const std::function<void(int)>& avance) {
+void Proyecto::exportarAAplicacionTeskCasoBase(const std::function<void()>& avance) {
   if (!getDiccErrores().empty()) erroresExportacion.elementosLista().push_back(Valor(shared_from_this()));
   const std::function<void(Proyecto&)> pasos[] = {
       &Proyecto::exportarAAplicacionDatosAdmin,        &Proyecto::exportarAAplicacionTeskDatosGenerales,
       &Proyecto::exportarAAplicacionTeskPatronesSombra, &Proyecto::exportarAAplicacionTeskCerramientos,
       &Proyecto::exportarAAplicacionTeskHuecos,        &Proyecto::exportarAAplicacionTeskPuentesTermicos,
       &Proyecto::exportarAAplicacionTeskZonas,         &Proyecto::exportarAAplicacionTeskInstalaciones};
-  for (int i = 0; i < static_cast<int>(std::size(pasos)); ++i) {
-    pasos[i](*this);
-    if (avance) avance(i + 1);
+  for (const auto& p : pasos) {
+    p(*this);
+    if (avance) avance();
   }
 }
 

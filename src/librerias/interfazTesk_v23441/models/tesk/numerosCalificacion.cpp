@@ -59,8 +59,7 @@ const comun::Lista& elementos(const Valor& lista) {
 
 // The label of the field `campo` of `clase` as the window shows it.
 std::string etiqueta(const modelosBase::Clase& clase, const char* campo) {
-  const modelosBase::DescriptorCampo* d = clase.buscarCampo(campo);
-  return d ? modelosBase::etiquetaMostrada(*d) : campo;
+  return modelosBase::etiquetaDeCampo(clase, campo);
 }
 
 // The number `x` the host gave held as the field `campo` of `clase` holds it, `quien()` naming

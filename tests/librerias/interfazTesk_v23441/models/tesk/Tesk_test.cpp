@@ -677,8 +677,8 @@ TEST_F(PuenteYVentana, ElRendimientoDeUnGeneradorTieneLosLimitesDeSuTipo) {
 }
 
 // A generator's share of a service is an area of the zone it serves: beyond the whole zone it covers
-// what is not there, and is refused naming the generator, the share and the zone's area. Held as an
-// area, not as the raw percentage: 90 % of a small zone is taken, 200 % of a large one is not.
+// what is not there, and is refused naming the generator, the share and the zone's area, small zones
+// and large alike; the whole zone is taken.
 TEST_F(PuenteYVentana, UnGeneradorNoCubreMasQueSuZona) {
   namespace motor = tesk::Calculos::motorCalificacion;
   const struct {
