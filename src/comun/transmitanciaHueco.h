@@ -5,9 +5,9 @@
 
 namespace comun {
 
-// W/m²K: (1 − f)·Ug + f·Uf, f = porcentajeMarco / 100 the frame's share of the opening. Worked on
-// the percentages and divided last, so that a whole percentage gives the nearest double of the exact
-// sum (25 % of 4.0 and 75 % of 3.3: 3.475, not 3.4749999999999996).
+// W/m²K: (1 − f)·Ug + f·Uf, f = porcentajeMarco / 100 the frame's share of the opening. Worked on the
+// percentages and divided last: 75 % of 3.3 and 25 % of 4.0 give 3.475, where multiplying by the
+// fractions gives 3.4749999999999996 (shown to two decimals, 3.48 against 3.47).
 inline double transmitanciaHueco(double uVidrio, double uMarco, double porcentajeMarco) {
   return uVidrio * (100.0 - porcentajeMarco) / 100.0 + uMarco * porcentajeMarco / 100.0;
 }
