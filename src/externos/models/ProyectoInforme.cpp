@@ -69,32 +69,31 @@ struct Medida {
   std::vector<complemento::precios::Partida> partidas;  // the unit prices' lines
 };
 
-// The four indicators: report key and results field.
-constexpr std::array<std::pair<const char*, const char*>, 4> kIndicadores{
-    {{"enPrimNoRen", "enPrimNoRen"}, {"emisiones", "emisiones"}, {"ddaCal", "ddaBrutaCal"}, {"ddaRef", "ddaBrutaRef"}}};
 constexpr std::array<const char*, 6> kTramos{"AB", "BC", "CD", "DE", "EF", "FG"};
 constexpr std::array<const char*, 3> kServicios{"ACS", "Cal", "Ref"};
 
-// An indicator of the records: its value, its letter and its limits.
+// The four indicators: the results field, and the record's value, letter and limits of it.
 struct Indicador {
+  const char* campo;
   double gi::Calificaciones::*valor;
   std::string gi::Calificaciones::*nota;
   std::vector<double> gi::Calificaciones::*limites;
 };
-constexpr std::array<Indicador, 4> kCampos{{
-    {&gi::Calificaciones::enPrimNoRen, &gi::Calificaciones::enPrimNoRenNota, &gi::Calificaciones::enPrimNoRenLimites},
-    {&gi::Calificaciones::emisiones, &gi::Calificaciones::emisionesNota, &gi::Calificaciones::emisionesLimites},
-    {&gi::Calificaciones::ddaCal, &gi::Calificaciones::ddaCalNota, &gi::Calificaciones::ddaCalLimites},
-    {&gi::Calificaciones::ddaRef, &gi::Calificaciones::ddaRefNota, &gi::Calificaciones::ddaRefLimites}}};
+using C = gi::Calificaciones;
+constexpr std::array<Indicador, 4> kIndicadores{{
+    {"enPrimNoRen", &C::enPrimNoRen, &C::enPrimNoRenNota, &C::enPrimNoRenLimites},
+    {"emisiones", &C::emisiones, &C::emisionesNota, &C::emisionesLimites},
+    {"ddaBrutaCal", &C::ddaCal, &C::ddaCalNota, &C::ddaCalLimites},
+    {"ddaBrutaRef", &C::ddaRef, &C::ddaRefNota, &C::ddaRefLimites}}};
 
 template <class Dato, class Nota>
 gi::Calificaciones calificaciones(const Dato& dato, const Nota& nota) {
   gi::Calificaciones c;
-  for (size_t i = 0; i < kIndicadores.size(); ++i) {
-    const std::string campo = kIndicadores[i].second;
-    c.*kCampos[i].valor = dato(campo);
-    c.*kCampos[i].nota = nota(campo);
-    for (const char* t : kTramos) (c.*kCampos[i].limites).push_back(dato(campo + "_limite" + t));
+  for (const Indicador& i : kIndicadores) {
+    const std::string campo = i.campo;
+    c.*i.valor = dato(campo);
+    c.*i.nota = nota(campo);
+    for (const char* t : kTramos) (c.*i.limites).push_back(dato(campo + "_limite" + t));
   }
   return c;
 }
