@@ -45,6 +45,7 @@ namespace externos {
 using comun::Valor;
 namespace it = interfazTesk;
 namespace gi = generadorInforme;
+namespace mc = tesk::Calculos::motorCalificacion;
 
 using calificacionTemporal::atributo;
 using calificacionTemporal::Grupo;
@@ -127,13 +128,17 @@ double numeroDe(const modelosBase::Model& elemento, std::string_view campo, cons
   throw comun::ErrorComplemento(it::lineaRechazoCampo(elemento, campo, motivoNoNumero(v)));
 }
 
-// The same of an element of a host list the rating improved (a number or a text that spells one, as
-// the host's float() reads it), named as the interface project names its kind and field.
-double numeroHost(const std::string& elemento, const modelosBase::Clase& clase, std::string_view campo, const Valor& v) {
+// The same of an element of a host list the rating improved, read where the rating reads it (a number
+// or a text that spells one, as the host's float() reads it), named as the interface project names its
+// kind and field.
+double numeroHost(const Valor& registro, mc::Lectura lectura, const std::string& elemento, const modelosBase::Clase& clase,
+                  std::string_view campo) {
   const modelosBase::DescriptorCampo* d = clase.buscarCampo(campo);
   const std::string etiqueta = d ? modelosBase::etiquetaMostrada(*d) : std::string(campo);
-  if (const auto x = it::valorFlotanteSiLoEs(v, elemento + ", " + etiqueta)) return *x;
-  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, motivoNoNumero(v)));
+  const Valor* v = mc::valorLeido(registro, lectura);
+  if (!v) throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, comun::traducido("falta el número")));
+  if (const auto x = it::valorFlotanteSiLoEs(*v, elemento + ", " + etiqueta)) return *x;
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, motivoNoNumero(*v)));
 }
 
 // "<kind> «<name>»" of a host element the report lists.
@@ -161,31 +166,32 @@ gi::ListadosElementos listadosDelProyecto(const it::Proyecto& p) {
 }
 
 // A level's elements: the lists of the building its rating improved, as the host's engine writes them
-// (opaque elements and bridges as rows, openings as objects).
+// (opaque elements and bridges as rows, openings as objects), their figures where the rating reads
+// them.
 gi::ListadosElementos listadosMejorados(const Valor& cerramientos, const Valor& huecos, const Valor& puentes) {
   gi::ListadosElementos l;
   ClavesUnicas vc, vh, vp;
   for (const Valor& o : cerramientos.elementos()) {
     const std::string nombre = texto(o[0]);
     l.listadoCerramientos.poner(
-        vc(nombre), {texto(o[1]), numeroHost(elementoHost("Cerramiento", nombre), it::Cerramiento::clase(), "U", o[3])});
+        vc(nombre), {texto(o[1]), numeroHost(o, mc::kUCerramiento, elementoHost("Cerramiento", nombre), it::Cerramiento::clase(), "U")});
   }
   for (const Valor& hueco : huecos.elementos()) {
     const std::string nombre = texto(atributo(hueco, "descripcion")), quien = elementoHost("Hueco", nombre);
-    const auto dato = [&](const char* atributoHost, const modelosBase::Clase& clase, const char* campo) {
-      return numeroHost(quien, clase, campo, atributo(hueco, atributoHost));
+    const auto dato = [&](mc::Lectura lectura, const modelosBase::Clase& clase, const char* campo) {
+      return numeroHost(hueco, lectura, quien, clase, campo);
     };
-    const double u = comun::transmitanciaHueco(dato("Uvidrio", it::HuecoConocido::clase(), "UvidrioConocido"),
-                                               dato("Umarco", it::HuecoConocido::clase(), "UmarcoConocido"),
-                                               dato("porcMarco", it::Hueco::clase(), "porcMarco"));
+    const double u = comun::transmitanciaHueco(dato(mc::kUVidrio, it::HuecoConocido::clase(), "UvidrioConocido"),
+                                               dato(mc::kUMarco, it::HuecoConocido::clase(), "UmarcoConocido"),
+                                               dato(mc::kPorcentajeMarco, it::Hueco::clase(), "porcMarco"));
     l.listadoHuecos.poner(vh(nombre), {texto(atributo(hueco, "cerramientoAsociado")), u});
   }
   for (const Valor& pt : puentes.elementos()) {
     const std::string nombre = texto(pt[0]), quien = elementoHost("Puente térmico", nombre);
     const modelosBase::Clase& clase = it::PuenteTermico::clase();
     l.listadoPT.poner(vp(nombre), {pt.tamano() > 7 ? texto(pt[7]) : std::string(),
-                                   numeroHost(quien, clase, "transmitanciaTermicaLineal", pt[3]),
-                                   numeroHost(quien, clase, "longitud", pt[4])});
+                                   numeroHost(pt, mc::kPsiPuente, quien, clase, "transmitanciaTermicaLineal"),
+                                   numeroHost(pt, mc::kLongitudPuente, quien, clase, "longitud")});
   }
   return l;
 }
@@ -227,7 +233,7 @@ std::pair<gi::VectorEnergetico, gi::VectorEnergetico> vectores(const Antes& ante
   gi::VectorEnergetico vector, ahorros;
   for (const char* s : kServicios) {
     gi::MapaOrdenado<double> v, a;
-    for (const auto& c : tesk::Calculos::motorCalificacion::combustibles()) {
+    for (const auto& c : mc::combustibles()) {
       const std::string campo = std::string("enFinal") + s + "_" + c.sufijo, clave = c.sufijo;
       const double x = antes(campo), y = despues(campo);
       if (clave != "Electricidad" && clave != "GasNatural" && x == 0.0 && y == 0.0) continue;
