@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
 #include "externos/pdf/funcionesPDF.h"
@@ -310,6 +311,15 @@ TEST_F(Informe, ElInformeImprimeLosDatosDeCadaMuestra) {
                                  &id.comunidadAutonoma, &id.zonaClimatica, &id.anyoConstruccion, &id.referenciaCatastral,
                                  &id.procedimiento})
       if (!v->empty()) EXPECT_NE(dibujado.find(" " + *v + " "), std::string::npos) << c.muestra << ": «" << *v << "»";
+    // The ratings before the works, letter and figure, and each measure rated alone with its budget.
+    const EdificioOriginal& antes = datos.datosEdificioOriginal;
+    const std::string pdf = pruebasMaquetacion::ejecutar("pdftotext", "", g.filename);
+    for (const auto& [nota, valor] : {std::pair{antes.enPrimNoRenNota, antes.enPrimNoRen}, std::pair{antes.emisionesNota, antes.emisiones},
+                                      std::pair{antes.ddaCalNota, antes.ddaCal}, std::pair{antes.ddaRefNota, antes.ddaRef}})
+      EXPECT_NE(pdf.find(nota + " " + externos::formateaNumero(valor, 2)), std::string::npos) << c.muestra << ": " << valor;
+    for (const auto& solo : datos.diccConjuntosPorSeparado)
+      EXPECT_NE(dibujado.find(" " + comun::formato::euros(solo.medida.presupuestoMedida, 2) + " "), std::string::npos)
+          << c.muestra << ": " << solo.nombre;
 
     // Each element's rows: the figures of its row in each table printed, in the report's order.
     using Cifras = std::vector<std::string>;
@@ -326,11 +336,10 @@ TEST_F(Informe, ElInformeImprimeLosDatosDeCadaMuestra) {
         esperadas[clave].push_back(f);
       }
     };
-    const EdificioOriginal& original = datos.datosEdificioOriginal;
     for (const auto& [clave, nivel] : datos.diccEscenarios) {
-      tabla(nivel.listadoCerramientos, original.listadoCerramientos, [&](const ElementoCerramiento& e) { return Cifras{cifra(e.U)}; });
-      tabla(nivel.listadoHuecos, original.listadoHuecos, [&](const ElementoHueco& e) { return Cifras{cifra(e.U)}; });
-      tabla(nivel.listadoPT, original.listadoPT, [&](const ElementoPuenteTermico& e) {
+      tabla(nivel.listadoCerramientos, antes.listadoCerramientos, [&](const ElementoCerramiento& e) { return Cifras{cifra(e.U)}; });
+      tabla(nivel.listadoHuecos, antes.listadoHuecos, [&](const ElementoHueco& e) { return Cifras{cifra(e.U)}; });
+      tabla(nivel.listadoPT, antes.listadoPT, [&](const ElementoPuenteTermico& e) {
         return Cifras{cifra(e.transmitanciaTermicaLineal), cifra(e.longitud)};
       });
     }
