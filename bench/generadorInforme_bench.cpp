@@ -43,7 +43,7 @@ void informe(benchmark::State& estado, const Muestra& m, const generadorInforme:
   opciones.carpeta = m.carpeta;
   opciones.abrir = [](const fs::path&) {};
   for (auto _ : estado) {
-    generadorInforme::GeneraInforme g(datos, *m.proyecto->proyectoInterfazTesk, opciones);
+    generadorInforme::GeneraInforme g(datos, opciones);
     benchmark::DoNotOptimize(g.pageNumber);
   }
 }
@@ -52,7 +52,7 @@ void informe(benchmark::State& estado, const Muestra& m, const generadorInforme:
 
 static void BM_GeneraInformeMuestra(benchmark::State& estado) {
   const Muestra m;
-  informe(estado, m, generadorInforme::datosDeJson(m.proyecto->datosInforme()));
+  informe(estado, m, m.proyecto->datosInforme());
 }
 BENCHMARK(BM_GeneraInformeMuestra)->Unit(benchmark::kMillisecond);
 

@@ -117,8 +117,7 @@ void comprobarReemplazable(const fs::path& archivo) {
 
 }  // namespace
 
-GeneraInforme::GeneraInforme(const Datos& datos_, const interfazTesk::Proyecto& proyecto_, OpcionesInforme opciones)
-    : datos(datos_), proyecto(proyecto_), opciones_(std::move(opciones)) {
+GeneraInforme::GeneraInforme(const Datos& datos_, OpcionesInforme opciones) : datos(datos_), opciones_(std::move(opciones)) {
   aspectoDocumento::fuentes(opciones_.carpetasFuentes ? *opciones_.carpetasFuentes : aspectoDocumento::carpetasFuentes());
   validar(datos);
   const fs::path& carpeta = opciones_.carpeta;

@@ -14,10 +14,6 @@
 #include "informe/maquetacion/Documento.h"
 #include "informe/maquetacion/Flowable.h"
 
-namespace interfazTesk {
-class Proyecto;
-}
-
 namespace generadorInforme {
 
 using maquetacion::cm;
@@ -115,14 +111,13 @@ struct ArgumentosCerramientos {
 
 class GeneraInforme {
 public:
-  // The whole report of `datos`, its identification block from the interface project `proyecto`.
+  // The whole report of `datos`, its identification block and summary included.
   // Throws externos::FuenteAusente, comun::ErrorComplemento (data that do not hold, naming the entry;
   // a viewer that cannot be started, after the PDF is written), externos::BorradoInformeCertificacion
   // (an earlier report that cannot be replaced, left as it was) and maquetacion::ErrorMaquetacion.
-  GeneraInforme(const Datos& datos, const interfazTesk::Proyecto& proyecto, OpcionesInforme opciones = {});
+  explicit GeneraInforme(const Datos& datos, OpcionesInforme opciones = {});
 
   const Datos& datos;
-  const interfazTesk::Proyecto& proyecto;
   std::filesystem::path filename;
   int pageNumber = 1;
 

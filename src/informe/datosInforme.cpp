@@ -62,6 +62,29 @@ double clave(const std::string& k, const std::string& ruta) {
 #define LEER_TEXTO(obj, j, ruta, campo) obj.campo = texto(entrada(j, #campo, ruta), ruta + "." #campo)
 #define LEER_LISTA(obj, j, ruta, campo) obj.campo = lista(entrada(j, #campo, ruta), ruta + "." #campo)
 
+// The identification's rows by key; the name and the address required, the others "" when absent
+// (data written before they were the report's).
+constexpr std::pair<const char*, std::string DatosAdministrativosInforme::*> kIdentificacion[] = {
+    {"nombre", &DatosAdministrativosInforme::nombre},
+    {"direccion", &DatosAdministrativosInforme::direccion},
+    {"municipio", &DatosAdministrativosInforme::municipio},
+    {"codigoPostal", &DatosAdministrativosInforme::codigoPostal},
+    {"provincia", &DatosAdministrativosInforme::provincia},
+    {"comunidadAutonoma", &DatosAdministrativosInforme::comunidadAutonoma},
+    {"zonaClimatica", &DatosAdministrativosInforme::zonaClimatica},
+    {"anyoConstruccion", &DatosAdministrativosInforme::anyoConstruccion},
+    {"normativaVigente", &DatosAdministrativosInforme::normativaVigente},
+    {"referenciaCatastral", &DatosAdministrativosInforme::referenciaCatastral},
+    {"procedimiento", &DatosAdministrativosInforme::procedimiento},
+    {"foto", &DatosAdministrativosInforme::foto}};
+
+void leerIdentificacion(DatosAdministrativosInforme& d, const json& j, const std::string& r) {
+  LEER_TEXTO(d, j, r, nombre);
+  LEER_TEXTO(d, j, r, direccion);
+  for (const auto& [clave, campo] : kIdentificacion)
+    if (const auto it = j.find(clave); it != j.end()) d.*campo = texto(*it, r + "." + clave);
+}
+
 void leerCalificaciones(Calificaciones& c, const json& j, const std::string& r) {
   LEER_NUMERO(c, j, r, enPrimNoRen);
   LEER_TEXTO(c, j, r, enPrimNoRenNota);
@@ -285,13 +308,6 @@ auto delPlan(const Leer& leer) {
 
 }  // namespace
 
-Calificaciones RegistroMedida::calificaciones() const {
-  return Calificaciones{enPrimNoRen.value_or(0.0), enPrimNoRenNota, enPrimNoRenLimites,
-                        emisiones.value_or(0.0),   emisionesNota,   emisionesLimites,
-                        ddaCal.value_or(0.0),      ddaCalNota,      ddaCalLimites,
-                        ddaRef.value_or(0.0),      ddaRefNota,      ddaRefLimites};
-}
-
 void validar(const Datos& datos) {
   for (const auto& [k, nivel] : datos.diccEscenarios) {
     const std::string r = "datos.diccEscenarios." + textoClave(k);
@@ -321,9 +337,7 @@ void validar(const Datos& datos) {
 Datos datosDeJson(const json& j) {
   const std::string r = "datos";
   Datos d;
-  const json& adm = entrada(j, "datosAdministrativos", r);
-  LEER_TEXTO(d.datosAdministrativos, adm, r + ".datosAdministrativos", nombre);
-  LEER_TEXTO(d.datosAdministrativos, adm, r + ".datosAdministrativos", direccion);
+  leerIdentificacion(d.datosAdministrativos, entrada(j, "datosAdministrativos", r), r + ".datosAdministrativos");
   const json& original = entrada(j, "datosEdificioOriginal", r);
   leerCalificaciones(d.datosEdificioOriginal, original, r + ".datosEdificioOriginal");
   leerListados(d.datosEdificioOriginal, original, r + ".datosEdificioOriginal");
@@ -374,7 +388,9 @@ Datos datosDeJson(const json& j) {
 
 json aJson(const Datos& d) {
   json j;
-  j["datosAdministrativos"] = json{{"nombre", d.datosAdministrativos.nombre}, {"direccion", d.datosAdministrativos.direccion}};
+  json identificacion = json::object();
+  for (const auto& [clave, campo] : kIdentificacion) identificacion[clave] = d.datosAdministrativos.*campo;
+  j["datosAdministrativos"] = std::move(identificacion);
   json original = calificacionesAJson(d.datosEdificioOriginal);
   listadosAJson(original, d.datosEdificioOriginal);
   for (auto [nombre, campo] : {std::pair{"enFinalACS", &EdificioOriginal::enFinalACS},

@@ -11,10 +11,6 @@
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"
 #include "informe/textoInforme.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
-#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
-#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 
 using complemento::_C;
 using complemento::_N;
@@ -28,8 +24,7 @@ namespace generadorInforme {
 namespace {
 
 // The photograph, or a blank cell when there is none or it cannot be read (logged).
-ContenidoCelda foto(const comun::Valor& imagen) {
-  const std::string texto = textoDeValor(imagen);
+ContenidoCelda foto(const std::string& texto) {
   if (texto.empty()) return "";
   try {
     return maquetacion::Imagen::deBytes(comun::decodificarBase64(texto), 4.11 * cm, 4.06 * cm, "foto del edificio");
@@ -54,26 +49,18 @@ std::string normativaMostrada(const std::string& normativa) {
 
 Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& tabledata) {
   const std::string fecha = opciones_.fecha();
-  const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
-  const auto generales = proyecto.inversoUnico<interfazTesk::DatosGenerales>("datosGenerales");
-  if (!administrativos || !generales) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos o generales");
-  const auto& referencias = administrativos->listadoReferenciasCatastrales;
-  const std::string referencia =
-      referencias.esSecuencia() && referencias.tamano() > 0 ? textoDeValor(referencias[0]) : std::string();
-  const auto tesk = proyecto.tesk.get();
-
   const std::pair<const char*, std::string> filas[] = {
       {_N("<b>Nombre edificio</b>"), tabledata.nombre},
       {_N("<b>Dirección</b>"), tabledata.direccion},
-      {_N("<b>Municipio</b>"), textoDeValor(proyecto.localidad)},
-      {_N("<b>Código Postal</b>"), textoDeValor(administrativos->codigoPostal, true)},
-      {_N("<b>Provincia</b>"), textoDeValor(proyecto.provincia)},
-      {_N("<b>Comunidad Autónoma</b>"), textoDeValor(proyecto.ccaa())},
-      {_N("<b>Zona climática</b>"), textoDeValor(proyecto.HE1)},
-      {_N("<b>Año construcción</b>"), textoDeValor(generales->anyoConstruccion)},
-      {_N("<b>Norma vigente (construcción / rehabilitación)</b>"), normativaMostrada(textoDeValor(generales->normativaVigente))},
-      {_N("<b>Referencia/s catastral/es</b>"), referencia},
-      {_N("<b>Procedimiento reconocido de calificación energética\n y versión</b>"), tesk ? textoDeValor(tesk->version) : ""},
+      {_N("<b>Municipio</b>"), tabledata.municipio},
+      {_N("<b>Código Postal</b>"), tabledata.codigoPostal},
+      {_N("<b>Provincia</b>"), tabledata.provincia},
+      {_N("<b>Comunidad Autónoma</b>"), tabledata.comunidadAutonoma},
+      {_N("<b>Zona climática</b>"), tabledata.zonaClimatica},
+      {_N("<b>Año construcción</b>"), tabledata.anyoConstruccion},
+      {_N("<b>Norma vigente (construcción / rehabilitación)</b>"), normativaMostrada(tabledata.normativaVigente)},
+      {_N("<b>Referencia/s catastral/es</b>"), tabledata.referenciaCatastral},
+      {_N("<b>Procedimiento reconocido de calificación energética\n y versión</b>"), tabledata.procedimiento},
   };
   std::vector<std::vector<ContenidoCelda>> data{
       {std::make_shared<Parrafo>(_C("D.Habitabilidad. Eficiencia energética"), arialNegritaTitulos), ""}};
@@ -82,7 +69,7 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
                     std::make_shared<Parrafo>(valorMostrado(valor), calibriNormalGrande)});
 
   auto parrafoFecha = std::make_shared<Parrafo>(_C("<b>FECHA:</b>") + " " + fechaMostrada(fecha), calibriNormalRIGHT);
-  auto tabla_img = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{parrafoFecha}, {foto(generales->imagen)}},
+  auto tabla_img = std::make_shared<Tabla>(std::vector<std::vector<ContenidoCelda>>{{parrafoFecha}, {foto(tabledata.foto)}},
                                            std::vector<std::optional<double>>{},
                                            std::vector<std::optional<double>>{12.0, 130.0}, tablaIdEdificioImg);
   auto tabla_datos_edi = std::make_shared<Tabla>(std::move(data), std::vector<std::optional<double>>{},
@@ -92,15 +79,14 @@ Story GeneraInforme::identificacionEdificio(const DatosAdministrativosInforme& t
 }
 
 Story GeneraInforme::resumenDatosEdificio() {
-  const auto administrativos = proyecto.inversoUnico<interfazTesk::DatosAdministrativos>("datosAdministrativos");
-  if (!administrativos) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos");
+  const DatosAdministrativosInforme& edificio = datos.datosAdministrativos;
   auto etiqueta = [](const std::string& t) { return std::make_shared<Parrafo>(t, arialTableHeader); };
   auto valor = [](const std::string& t) { return std::make_shared<Parrafo>(valorMostrado(t), calibriNormal); };
   std::vector<std::vector<ContenidoCelda>> filas{
-      {etiqueta(_C("Nombre edificio")), valor(textoDeValor(administrativos->nombre)), etiqueta(_C("Dirección")),
-       valor(textoDeValor(administrativos->direccion)), etiqueta(_C("Municipio")), valor(textoDeValor(proyecto.localidad))},
-      {"", "", etiqueta(_C("Provincia")), valor(textoDeValor(proyecto.provincia)), etiqueta(_C("Comunidad Autónoma")),
-       valor(textoDeValor(proyecto.ccaa()))}};
+      {etiqueta(_C("Nombre edificio")), valor(edificio.nombre), etiqueta(_C("Dirección")), valor(edificio.direccion),
+       etiqueta(_C("Municipio")), valor(edificio.municipio)},
+      {"", "", etiqueta(_C("Provincia")), valor(edificio.provincia), etiqueta(_C("Comunidad Autónoma")),
+       valor(edificio.comunidadAutonoma)}};
   return {std::make_shared<Tabla>(std::move(filas),
                                   std::vector<std::optional<double>>{3 * cm, 4 * cm, 2 * cm, 4 * cm, 3 * cm, 2 * cm},
                                   std::vector<std::optional<double>>{}, tablaResumenDatosEdificio),

@@ -1,19 +1,11 @@
 #include "informe/textoInforme.h"
 
 #include "comun/codificacion.h"
-#include "comun/formato.h"
 #include "comun/marcado.h"
 #include "comun/traduccion.h"
 #include "informe/maquetacion/Marcado.h"
 
 namespace generadorInforme {
-
-std::string textoDeValor(const comun::Valor& v, bool entero) {
-  if (v.esNada()) return "";
-  if (v.esCadena()) return v.str();
-  if (entero && v.esFlotante()) return comun::formato::conDecimales(v.numero(), 0);
-  return v.str();
-}
 
 std::string valorMostrado(const std::string& texto) {
   return comun::escaparMarcas(std::string(comun::primerosCaracteres(texto, 50)));

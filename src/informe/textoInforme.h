@@ -6,13 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "comun/Valor.h"
-
 namespace generadorInforme {
-
-// A value as text: none → "", a host byte text read as cp1252, a float as "%.0f" when `entero`,
-// any other value as its "%s".
-std::string textoDeValor(const comun::Valor& v, bool entero = false);
 
 // A data value ready for a paragraph: cut to 50 characters, escaped.
 std::string valorMostrado(const std::string& texto);

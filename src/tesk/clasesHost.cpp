@@ -193,6 +193,9 @@ double numeroHueco(const Valor& objeto, const char* nombre) {
 
 }  // namespace
 
+// The host's own order of operations, as the UHueco its files hold (the add-on's, in
+// comun/transmitanciaHueco, gives 3.475 where the host stored 3.4749999999999996): a file saved again
+// keeps its numbers.
 void calculoPropiedadesTermicas(const Valor& objeto) {
   const double Ug = numeroHueco(objeto, "UvidrioConocido");
   const double Uf = numeroHueco(objeto, "UmarcoConocido");

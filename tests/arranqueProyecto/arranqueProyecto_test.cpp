@@ -17,6 +17,7 @@
 #include "externos/miWx/mostrarMensajeError.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosInforme.h"
 #include "externos/models/conjuntos.h"
 #include "externos/models/nombresGenerados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -189,11 +190,11 @@ TEST_F(Arranque, LosNombresGeneradosSobrevivenAGuardarYReabrirEnElIdiomaDeQuienL
     proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
     const auto datos = proyecto->datosInforme();
     std::set<std::string> impresos;
-    for (const auto& par : datos["diccConjuntosPorSeparado"]) impresos.insert(par[0].get<std::string>());
-    for (const auto& e : esperados) EXPECT_TRUE(impresos.count(e)) << e << "\n" << datos["diccConjuntosPorSeparado"].dump(1);
-    for (const auto& [clave, nivel] : datos["diccEscenarios"].items())
-      for (const auto& [k, m] : nivel["listadoMedidas"].items())
-        EXPECT_EQ(m["nombre"].get<std::string>().find("Nuevas Instalaciones"), std::string::npos) << clave << " " << k;
+    for (const auto& par : datos.diccConjuntosPorSeparado) impresos.insert(par.nombre);
+    for (const auto& e : esperados) EXPECT_TRUE(impresos.count(e)) << e;
+    for (const auto& [clave, nivel] : datos.diccEscenarios)
+      for (const auto& [k, m] : nivel.listadoMedidas)
+        EXPECT_EQ(m.nombre.find("Nuevas Instalaciones"), std::string::npos) << clave << " " << k;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/entornoPruebas.h"
 #include "externos/pdf/funcionesPDF.h"
@@ -29,6 +30,7 @@
 #include "maquetacion/ayudaMaquetacion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/datosAdmin.h"
 #include "tesk/ventanaPrincipal.h"
 
 using namespace generadorInforme;
@@ -55,9 +57,6 @@ protected:
     abrir("vivienda D3 ñ");
     proyecto->rutaArchivo = carpeta;
     proyecto->nombreArchivo = "vivienda D3 ñ";
-    interfaz().provincia = Valor("Barcelona");
-    interfaz().localidad = Valor("Sabadell");
-    interfaz().HE1 = Valor("C2");
     opciones.registrar = true;
   }
   void TearDown() override { cerrar(); }
@@ -76,9 +75,9 @@ protected:
 };
 
 TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
-  const Datos datos = fixture();
-  generales()->imagen = Valor(interfazTesk::codificar_imagen_base64(fs::path(ORVEL_DATA_DIR) / "imagenes" / "logoOrvel.jpg"));
-  GeneraInforme g(datos, interfaz(), opciones);
+  Datos datos = fixture();
+  datos.datosAdministrativos.foto = interfazTesk::codificar_imagen_base64(fs::path(ORVEL_DATA_DIR) / "imagenes" / "logoOrvel.jpg");
+  GeneraInforme g(datos, opciones);
   const fs::path pdf = carpeta / "vivienda D3 ñ_Orvel.pdf";
   EXPECT_EQ(g.filename, pdf);
   ASSERT_EQ(abiertos, std::vector<fs::path>{pdf});
@@ -138,7 +137,7 @@ TEST_F(Informe, ElInformeCompletoSeLeeDeVuelta) {
 TEST_F(Informe, TablasLargasConCadaFilaUnaVezEnSuOrden) {
   const int n = 90;
   const Datos datos = pruebasInforme::conElementosAnadidos(n);
-  const GeneraInforme g(datos, interfaz(), opciones);
+  const GeneraInforme g(datos, opciones);
 
   // The added elements' rows, each a line of cells (runs of two blanks or more apart; an empty cell
   // leaves none), expected and read. A bridge's wall, in its narrow column, takes two lines: the
@@ -226,13 +225,10 @@ TEST_F(Informe, TablasLargasConCadaFilaUnaVezEnSuOrden) {
 }
 
 TEST_F(Informe, LaMuestraDaSuInformeConSuNivel) {
-  interfaz().provincia = Valor("Madrid");
-  interfaz().localidad = Valor("Alcalá de Henares");
-  interfaz().HE1 = Valor("D3");
   interfaz().calculoCalificacion();
   interfaz().importarDeTeskConjuntos();
-  const Datos datos = datosDeJson(proyecto->datosInforme());
-  GeneraInforme g(datos, interfaz(), opciones);
+  const Datos datos = proyecto->datosInforme();
+  GeneraInforme g(datos, opciones);
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
   size_t desde = 0;
   // The measures rated alone and priced name the level whose set they belong to.
@@ -268,7 +264,7 @@ TEST_F(Informe, PuentesDelNivelSegunSuConjunto) {
       pt->tipo = Valor("Encuentro de fachada con forjado");
       pt->transmitanciaFachadaConForjado = Valor(0.45);
     }
-    const Datos datos = datosDeJson(proyecto->datosInforme());
+    const Datos datos = proyecto->datosInforme();
     ASSERT_EQ(datos.diccEscenarios.size(), 1u);
     const auto& antes = datos.datosEdificioOriginal.listadoPT;
     const auto& despues = datos.diccEscenarios.begin()->second.listadoPT;
@@ -285,6 +281,91 @@ TEST_F(Informe, PuentesDelNivelSegunSuConjunto) {
   }
 }
 
+// What the report prints of the data the add-on project fills from each sample, read back from the
+// PDF: every identification row, and each level's technical analysis, element by element with its
+// figures before and after the works as the record holds them (a table whose level changes nothing
+// stands as a sentence).
+TEST_F(Informe, ElInformeImprimeLosDatosDeCadaMuestra) {
+  const struct {
+    const char* muestra;
+    bool generados;
+  } casos[] = {{"vivienda_D3", false}, {"oficina_B4", true}};
+  for (const auto& c : casos) {
+    abrir(c.muestra, fs::path(ORVEL_DATA_DIR) / "muestra" / (std::string(c.muestra) + ".tesk"), c.generados);
+    opciones.registrar = true;
+    if (c.generados) {
+      proyecto->creacionConjuntosSegunEscenarios(nullptr);
+    } else {
+      interfaz().calculoCalificacion();
+      interfaz().importarDeTeskConjuntos();
+    }
+    const Datos datos = proyecto->datosInforme();
+    ASSERT_FALSE(datos.diccEscenarios.empty()) << c.muestra;
+    const GeneraInforme g(datos, opciones);
+
+    // The lines drawn, one after another: a value its cell wraps reads whole.
+    std::string dibujado = " ";
+    for (const auto& l : g.registro().lineas) dibujado += l.texto + " ";
+    const DatosAdministrativosInforme& id = datos.datosAdministrativos;
+    for (const std::string* v : {&id.nombre, &id.direccion, &id.municipio, &id.codigoPostal, &id.provincia,
+                                 &id.comunidadAutonoma, &id.zonaClimatica, &id.anyoConstruccion, &id.referenciaCatastral,
+                                 &id.procedimiento})
+      if (!v->empty()) EXPECT_NE(dibujado.find(" " + *v + " "), std::string::npos) << c.muestra << ": «" << *v << "»";
+    // The ratings before the works, letter and figure, and each measure rated alone with its budget.
+    const EdificioOriginal& antes = datos.datosEdificioOriginal;
+    const std::string pdf = pruebasMaquetacion::ejecutar("pdftotext", "", g.filename);
+    for (const auto& [nota, valor] : {std::pair{antes.enPrimNoRenNota, antes.enPrimNoRen}, std::pair{antes.emisionesNota, antes.emisiones},
+                                      std::pair{antes.ddaCalNota, antes.ddaCal}, std::pair{antes.ddaRefNota, antes.ddaRef}})
+      EXPECT_NE(pdf.find(nota + " " + externos::formateaNumero(valor, 2)), std::string::npos) << c.muestra << ": " << valor;
+    for (const auto& solo : datos.diccConjuntosPorSeparado)
+      EXPECT_NE(dibujado.find(" " + comun::formato::euros(solo.medida.presupuestoMedida, 2) + " "), std::string::npos)
+          << c.muestra << ": " << solo.nombre;
+
+    // Each element's rows: the figures of its row in each table printed, in the report's order.
+    using Cifras = std::vector<std::string>;
+    std::map<std::string, std::vector<Cifras>> esperadas, leidas;
+    const auto cifra = [](double v) { return externos::formateaNumero(v, 3); };
+    const auto tabla = [&](const auto& despues, const auto& antes, const auto& figuras) {
+      bool iguales = despues.size() == antes.size();
+      for (const auto& [clave, e] : despues) iguales = iguales && antes.buscar(clave) && figuras(*antes.buscar(clave)) == figuras(e);
+      if (iguales) return;
+      for (const auto& [clave, e] : despues) {
+        const auto* o = antes.buscar(clave);
+        Cifras f = o ? figuras(*o) : Cifras{};
+        for (const auto& x : figuras(e)) f.push_back(x);
+        esperadas[clave].push_back(f);
+      }
+    };
+    for (const auto& [clave, nivel] : datos.diccEscenarios) {
+      tabla(nivel.listadoCerramientos, antes.listadoCerramientos, [&](const ElementoCerramiento& e) { return Cifras{cifra(e.U)}; });
+      tabla(nivel.listadoHuecos, antes.listadoHuecos, [&](const ElementoHueco& e) { return Cifras{cifra(e.U)}; });
+      tabla(nivel.listadoPT, antes.listadoPT, [&](const ElementoPuenteTermico& e) {
+        return Cifras{cifra(e.transmitanciaTermicaLineal), cifra(e.longitud)};
+      });
+    }
+    ASSERT_FALSE(esperadas.empty()) << c.muestra;
+    static const std::regex numero(R"(-?[\d.]+,\d{3})");
+    std::istringstream texto(pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename));
+    for (std::string linea; std::getline(texto, linea);) {
+      const size_t inicio = linea.find_first_not_of(" \f");
+      if (inicio == std::string::npos) continue;
+      std::vector<std::string> celdas;
+      for (size_t i = inicio; i < linea.size();) {
+        const size_t fin = std::min(linea.find("  ", i), linea.size());
+        celdas.push_back(linea.substr(i, fin - i));
+        i = linea.find_first_not_of(' ', fin);
+        if (i == std::string::npos) break;
+      }
+      if (!esperadas.count(celdas[0])) continue;
+      Cifras f;
+      for (const auto& x : celdas)
+        if (std::regex_match(x, numero)) f.push_back(x);
+      if (!f.empty()) leidas[celdas[0]].push_back(f);
+    }
+    for (const auto& [nombre, filas] : esperadas) EXPECT_EQ(leidas[nombre], filas) << c.muestra << ": " << nombre;
+  }
+}
+
 // Both samples' reports as they render: no page under a fifth full but one that a page break ends
 // (each section the report ends with a break), nothing kept with what follows it alone at the foot
 // of a page, and the ratings before the works on one page with their header and note.
@@ -294,7 +375,8 @@ TEST_F(Informe, PaginasDeLasMuestras) {
     opciones.registrar = true;
     interfaz().calculoCalificacion();
     interfaz().importarDeTeskConjuntos();
-    const GeneraInforme g(datosDeJson(proyecto->datosInforme()), interfaz(), opciones);
+    const Datos datos = proyecto->datosInforme();
+    const GeneraInforme g(datos, opciones);
     const auto& r = g.registro();
     auto conSalto = [&r](int pagina) {
       return std::find(r.paginasConSalto.begin(), r.paginasConSalto.end(), pagina) != r.paginasConSalto.end();
@@ -365,8 +447,8 @@ TEST_F(Informe, CadaLineaDelPresupuestoDaSuImporte) {
         interfaz().calculoCalificacion();
         interfaz().importarDeTeskConjuntos();
       }
-      const Datos datos = datosDeJson(proyecto->datosInforme());
-      GeneraInforme g(datos, interfaz(), opciones);
+      const Datos datos = proyecto->datosInforme();
+      GeneraInforme g(datos, opciones);
       const auto story = g.tablaPresupuestoEstimadoDeLasMedidas(datos.diccConjuntosPorSeparado);
       const std::string caso = muestra + (generados ? ", generados" : ", del programa");
       if (datos.diccConjuntosPorSeparado.empty()) {
@@ -407,7 +489,7 @@ TEST_F(Informe, UnBloquePorNivelEnOrdenDeClave) {
     std::map<double, Nivel> niveles;
     for (double k : c.claves) niveles[k] = datos.diccEscenarios.at(k);
     datos.diccEscenarios = niveles;
-    GeneraInforme g(datos, interfaz(), opciones);
+    GeneraInforme g(datos, opciones);
     const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "", g.filename);
     size_t bloques = 0, desde = 0, ultimo = 0;
     for (size_t i = texto.find("Lográndose"); i != std::string::npos; i = texto.find("Lográndose", i + 1)) ++bloques;
@@ -430,22 +512,22 @@ TEST_F(Informe, CarpetaYNombreDelArchivo) {
   // A host project without a file: the host's documents folder.
   proyecto->proyectoInterfazTesk->tesk->filename = Valor("");
   {
-    GeneraInforme g(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
+    GeneraInforme g(datos, externos::destinoInforme(*proyecto, opciones));
     EXPECT_EQ(g.filename, complemento::constantesEntorno().DirectorioDoc / "vivienda D3 ñ_Orvel.pdf");
     EXPECT_TRUE(fs::exists(g.filename));
   }
   // Built again, the report replaces the earlier one.
   proyecto->proyectoInterfazTesk->tesk->filename = Valor("/otra/carpeta/proyecto.tesk");
-  GeneraInforme primero(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
+  GeneraInforme primero(datos, externos::destinoInforme(*proyecto, opciones));
   EXPECT_EQ(primero.filename.parent_path(), carpeta);
-  GeneraInforme segundo(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
+  GeneraInforme segundo(datos, externos::destinoInforme(*proyecto, opciones));
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator{}), 1);
   // A host file named without a folder: the current one.
   const fs::path actual = fs::current_path(), otra = pruebasMaquetacion::carpetaTemporal();
   fs::current_path(otra);
   proyecto->proyectoInterfazTesk->tesk->filename = Valor("proyecto.tesk");
   proyecto->rutaArchivo = fs::path();
-  GeneraInforme aqui(datos, interfaz(), externos::destinoInforme(*proyecto, opciones));
+  GeneraInforme aqui(datos, externos::destinoInforme(*proyecto, opciones));
   fs::current_path(actual);
   EXPECT_EQ(aqui.filename, "vivienda D3 ñ_Orvel.pdf");
   EXPECT_TRUE(fs::exists(otra / "vivienda D3 ñ_Orvel.pdf"));
@@ -460,7 +542,7 @@ TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
   OpcionesInforme sinVisor = opciones;
   sinVisor.abrir = abrirConAplicacionAsociada;
   try {
-    GeneraInforme g(datos, interfaz(), sinVisor);
+    GeneraInforme g(datos, sinVisor);
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
     EXPECT_NE(std::string(e.what()).find((carpeta / "vivienda D3 ñ_Orvel.pdf").string()), std::string::npos) << e.what();
@@ -471,7 +553,7 @@ TEST_F(Informe, VisorAusenteNombraElPdfQueQueda) {
   std::ofstream(vacia / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << (vacia / "abierto").string() << "\"\n";
   fs::permissions(vacia / "xdg-open", fs::perms::owner_all);
   {
-    GeneraInforme g(datos, interfaz(), sinVisor);
+    GeneraInforme g(datos, sinVisor);
   }
   ::setenv("PATH", anterior.c_str(), 1);
   EXPECT_TRUE(fs::exists(carpeta / "vivienda D3 ñ_Orvel.pdf"));
@@ -484,7 +566,7 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   fs::create_directories(pdf / "abierto");
   const Datos datos = fixture();
   try {
-    GeneraInforme g(datos, interfaz(), opciones);
+    GeneraInforme g(datos, opciones);
     ADD_FAILURE() << "no se ha negado";
   } catch (const externos::BorradoInformeCertificacion& e) {
     EXPECT_EQ(std::string(e.what()), "No se puede reemplazar el informe anterior «" + pdf.string() +
@@ -497,13 +579,16 @@ TEST_F(Informe, InformeAnteriorIrremplazableODatosMalosNoTocanNada) {
   std::ofstream(pdf) << "anterior";
   Datos malos = fixture();
   malos.diccEscenarios.begin()->second.listadoMedidas.clear();
-  EXPECT_THROW(GeneraInforme(malos, interfaz(), opciones), comun::ErrorComplemento);
+  EXPECT_THROW(GeneraInforme(malos, opciones), comun::ErrorComplemento);
   EXPECT_EQ(leer(pdf), "anterior");
   EXPECT_TRUE(abiertos.empty());
 }
 
+// The identification as the add-on project fills it from the interface project: a long value cut to
+// its first 50 characters, a postal code held as a number without decimals, the region its province
+// lies in, no cadastral reference; a photo that is none, no picture or a Base64 text cut short of its
+// last group leaves its cell blank.
 TEST_F(Informe, IdentificacionDelEdificio) {
-  const Datos datos = fixture();
   // 49 ASCII letters then "ñ" at position 50 and more after it.
   const std::string largo = std::string(49, 'a') + "ñbcdef";
   interfaz().localidad = Valor(largo);
@@ -511,29 +596,65 @@ TEST_F(Informe, IdentificacionDelEdificio) {
   administrativos()->codigoPostal = Valor(41001.0);
   administrativos()->listadoReferenciasCatastrales = Valor::lista();
   generales()->imagen = Valor("");
-  GeneraInforme g(datos, interfaz(), opciones);
+  interfaz().calculoCalificacion();
+  interfaz().importarDeTeskConjuntos();
+  Datos datos = proyecto->datosInforme();
+  EXPECT_EQ(datos.datosAdministrativos.codigoPostal, "41001");
+  EXPECT_EQ(datos.datosAdministrativos.comunidadAutonoma, "Andalucía");
+  EXPECT_EQ(datos.datosAdministrativos.referenciaCatastral, "");
+  GeneraInforme g(datos, opciones);
   const std::string texto = lineas(g);
   EXPECT_NE(texto.find(std::string(49, 'a') + "ñ\n"), std::string::npos);
   EXPECT_EQ(texto.find("ñb"), std::string::npos);
   EXPECT_NE(texto.find("\n41001\n"), std::string::npos);
   EXPECT_NE(texto.find("\nAndalucía\n"), std::string::npos);
-  EXPECT_EQ(texto.find("Cataluña"), std::string::npos);
+  EXPECT_EQ(texto.find("Madrid"), std::string::npos);
   EXPECT_NE(texto.find("FECHA: 5 de marzo de 2024"), std::string::npos);
-  EXPECT_NE(texto.find("Vivienda unifamiliar <Los Pinos> & anexo"), std::string::npos);
+  EXPECT_NE(texto.find("Vivienda unifamiliar Los Almendros"), std::string::npos);
   for (const auto& e : g.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
 
-  // A photo that is no picture, or a Base64 text cut short of its last group, leaves the cell blank too.
   for (const char* imagen : {"bm8gZXMgdW5hIGZvdG8=", "bm8gZXMgdW5hIGZvdG8"}) {
-    generales()->imagen = Valor(imagen);
-    GeneraInforme conFoto(datos, interfaz(), opciones);
+    datos.datosAdministrativos.foto = imagen;
+    GeneraInforme conFoto(datos, opciones);
     EXPECT_NO_THROW(lineas(conFoto)) << imagen;
     for (const auto& e : conFoto.registro().elementos) EXPECT_EQ(e.descripcion.find("Imagen foto"), std::string::npos);
   }
 }
 
+// The identification block, the summary and every page's footer name the building from one source,
+// the interface project, also when the host's own data still say otherwise (edits not yet written
+// back): every row shows the interface's value, none the host's.
+TEST_F(Informe, LaIdentificacionDeUnaSolaFuente) {
+  interfaz().calculoCalificacion();
+  interfaz().importarDeTeskConjuntos();
+  const auto del = [](const Valor& v) { return v.str(); };
+  const std::vector<std::string> delHost{del(administrativos()->nombre), del(administrativos()->direccion),
+                                         del(interfaz().localidad), del(administrativos()->codigoPostal)};
+  administrativos()->nombre = Valor("Casa de la interfaz");
+  administrativos()->direccion = Valor("Calle de la Interfaz 7");
+  administrativos()->codigoPostal = Valor("41089");
+  interfaz().localidad = Valor("Utrera");
+  interfaz().provincia = Valor("Sevilla");
+  interfaz().HE1 = Valor("B4");
+  ASSERT_EQ(tesk::DatosAdmin::deLista(interfaz().tesk->datosAdmin).edificio.nombre.str(), delHost[0]) << "the host keeps its own";
+  const Datos datos = proyecto->datosInforme();
+  GeneraInforme g(datos, opciones);
+  std::map<std::string, int> veces;
+  for (const auto& l : g.registro().lineas) ++veces[l.texto];
+  // Block and summary (name twice more: the footer of each page).
+  for (const char* t : {"Calle de la Interfaz 7", "Utrera", "Sevilla", "Andalucía"}) EXPECT_EQ(veces[t], 2) << t;
+  EXPECT_EQ(veces["41089"], 1);
+  EXPECT_GE(veces["B4"], 1);
+  EXPECT_EQ(veces["Casa de la interfaz"], 2);
+  EXPECT_EQ(veces["Nombre edificio: Casa de la interfaz"], g.registro().paginas);
+  for (const auto& t : delHost)
+    if (!t.empty())
+      for (const auto& [linea, n] : veces) EXPECT_EQ(linea.find(t), std::string::npos) << t << " in " << linea;
+}
+
 TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {
   const Datos datos = fixture();
-  GeneraInforme g(datos, interfaz(), opciones);
+  GeneraInforme g(datos, opciones);
   Calificaciones c;
   c.emisionesNota = "No calificable";
   c.ddaCalNota = "no calificable";
@@ -553,7 +674,7 @@ TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {
 
 TEST_F(Informe, PieDePaginaYCabeceras) {
   const Datos datos = fixture();
-  GeneraInforme g(datos, interfaz(), opciones);
+  GeneraInforme g(datos, opciones);
   auto pie = g.pie(datos.datosAdministrativos);
   const auto t = pie->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba);
   EXPECT_NEAR(t.alto, 55.0, 1e-9);
@@ -563,7 +684,7 @@ TEST_F(Informe, PieDePaginaYCabeceras) {
   // A huge name shows its first 50 characters, as the identification does, escaped.
   Datos largo = datos;
   largo.datosAdministrativos.nombre = "<ñ>" + std::string(1000000, 'n');
-  const auto pieLargo = GeneraInforme(largo, interfaz(), opciones).pie(largo.datosAdministrativos);
+  const auto pieLargo = GeneraInforme(largo, opciones).pie(largo.datosAdministrativos);
   EXPECT_NEAR(pieLargo->wrap(PAGE_WIDTH - left_margin - right_margin, pieArriba).alto, 55.0, 1e-9);
   const auto fila = dynamic_cast<maquetacion::Tabla&>(*pieLargo).fila(0);
   const auto& celda = std::get<maquetacion::Story>(fila[1].valor);

@@ -51,7 +51,7 @@ protected:
   void TearDown() override { cerrar(); }
 
   Cuenta informe(const Datos& datos) {
-    return contar([&] { GeneraInforme g(datos, interfaz(), opciones); });
+    return contar([&] { GeneraInforme g(datos, opciones); });
   }
 };
 

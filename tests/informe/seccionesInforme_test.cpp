@@ -101,7 +101,7 @@ protected:
     muestra->abrir("secciones");
     muestra->opciones.registrar = true;
     datos = fixture();
-    informe = std::make_unique<GeneraInforme>(datos, muestra->interfaz(), muestra->opciones);
+    informe = std::make_unique<GeneraInforme>(datos, muestra->opciones);
   }
   static void TearDownTestSuite() {
     informe.reset();
@@ -379,7 +379,7 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   // A measure of a level's set says which level it is priced for; one of no level's set does not.
   Datos conNivel = datos;
   conNivel.diccConjuntosPorSeparado[0].nivel = 45.0;
-  GeneraInforme g(conNivel, muestra->interfaz(), muestra->opciones);
+  GeneraInforme g(conNivel, muestra->opciones);
   const auto s = g.presupuestoEstimado();
   EXPECT_EQ(tipos(s), "P 0.25 P 0.25 0.25 T 0.15 P 0.25 0.25");
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*s[0]).texto(), "iii. Presupuesto estimado de las medidas");
@@ -396,7 +396,7 @@ TEST_F(Secciones, PresupuestoConLaPrimeraMedidaDeCadaConjunto) {
   // No measures: a sentence says so, without the lead-in to a table.
   Datos sinMedidas = datos;
   sinMedidas.diccConjuntosPorSeparado.clear();
-  const auto vacio = GeneraInforme(sinMedidas, muestra->interfaz(), muestra->opciones).presupuestoEstimado();
+  const auto vacio = GeneraInforme(sinMedidas, muestra->opciones).presupuestoEstimado();
   EXPECT_EQ(tipos(vacio), "P 0.25 P 0.25");
   EXPECT_EQ(dynamic_cast<const Parrafo&>(*vacio[2]).texto(), "El proyecto no tiene medidas de mejora que presupuestar.");
 
@@ -558,7 +558,7 @@ bool nombraUnidad(const std::string& t) {
 // within a column every figure of one unit has the same decimals.
 TEST_F(Secciones, CadaColumnaNumericaConSuUnidadYUnaPrecision) {
   const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
-  GeneraInforme g(completo, muestra->interfaz(), muestra->opciones);
+  GeneraInforme g(completo, muestra->opciones);
   std::vector<std::shared_ptr<const Tabla>> tablas;
   tablasDe(g.generaInforme(), tablas);
   int columnas = 0;
@@ -607,7 +607,7 @@ TEST_F(Secciones, CadaColumnaNumericaConSuUnidadYUnaPrecision) {
 TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
   Datos doce = pruebasInforme::datosPrueba("informeCompleto.json");
   for (size_t i = 0; doce.diccConjuntosPorSeparado.size() < 12; ++i) doce.diccConjuntosPorSeparado.push_back(doce.diccConjuntosPorSeparado[i]);
-  const GeneraInforme g(doce, muestra->interfaz(), muestra->opciones);
+  const GeneraInforme g(doce, muestra->opciones);
   std::map<int, std::vector<const maquetacion::RegistroMaquetacion::Linea*>> porPagina;
   for (const auto& l : g.registro().lineas)
     if (!l.texto.empty() && l.ancho > 0) porPagina[l.pagina].push_back(&l);
@@ -632,7 +632,7 @@ TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
 // with renewable energy), fourteen measures rated alone, forty elements and thirty bridges in a level.
 TEST_F(Secciones, ElInformeCompletoTieneCadaSeccionEnSuOrden) {
   const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
-  const GeneraInforme g(completo, muestra->interfaz(), muestra->opciones);
+  const GeneraInforme g(completo, muestra->opciones);
   const std::string texto = pruebasMaquetacion::ejecutar("pdftotext", "-layout", g.filename);
   size_t desde = 0;
   const auto enOrden = [&](const std::string& t) {

@@ -37,8 +37,8 @@ InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::Op
   if ((r.nivelesDesfasados = proyecto.nivelesDesfasados())) return r;
   p.importarDeTeskConjuntos();
   r.avisos = p.avisosConjuntos;
-  r.datos = generadorInforme::datosDeJson(proyecto.datosInforme());
-  r.filename = generadorInforme::GeneraInforme(r.datos, p, destinoInforme(proyecto, std::move(opciones))).filename;
+  r.datos = proyecto.datosInforme();
+  r.filename = generadorInforme::GeneraInforme(r.datos, destinoInforme(proyecto, std::move(opciones))).filename;
   return r;
 }
 

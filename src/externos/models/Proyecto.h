@@ -28,6 +28,10 @@ class ConjuntoMedidaMejora;
 class Proyecto;
 }  // namespace interfazTesk
 
+namespace generadorInforme {
+struct Datos;
+}
+
 namespace externos {
 
 class ConjuntoMedidaMejora;
@@ -140,12 +144,14 @@ class Proyecto : public modelosBase::Model {
   // How the last generation searched: its levels and every combination it rated; none before the first.
   const std::optional<escenarios::Busqueda>& busqueda() const { return busqueda_; }
 
-  // The improvement-plan report's data in its JSON form, from the rated interface project and its
-  // measure sets (each measure rated alone; as the plan's levels, keyed by the band of non-renewable
-  // primary energy cut, 30/45/60 %, its rating gives: the generated levels when the project holds
-  // them, else the best set of each band). Throws comun::ErrorComplemento when the project is not
-  // imported or rated, or a temporary set cannot be rated.
-  nlohmann::ordered_json datosInforme() const;
+  // The improvement-plan report's data, from the rated interface project and its measure sets (each
+  // measure rated alone; as the plan's levels, keyed by the band of non-renewable primary energy cut,
+  // 30/45/60 %, its rating gives: the generated levels when the project holds them, else the best
+  // set of each band), the building before the works and its identification from the project's own
+  // elements and records. Throws comun::ErrorComplemento when the project is not imported or rated,
+  // a temporary set cannot be rated, or a value the report shows is no number ("<object>, <label>:
+  // <reason>").
+  generadorInforme::Datos datosInforme() const;
   // The interface sets of the offered levels still in the interface project: the last generation's,
   // or those read from the host's sets that are levels of an earlier session.
   std::set<const interfazTesk::ConjuntoMedidaMejora*> nivelesGenerados() const;

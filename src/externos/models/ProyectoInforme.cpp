@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "comun/transmitanciaHueco.h"
 #include "complemento/tiposIntervencion.h"
 #include "externos/models/Proyecto.h"
 #include "externos/models/busquedaConjuntos.h"
@@ -18,27 +20,35 @@
 #include "externos/models/conjuntos.h"
 #include "externos/models/costesMedidas.h"
 #include "externos/models/nombresGenerados.h"
+#include "externos/models/registrosInforme.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace externos {
 
 using comun::Valor;
-using json = nlohmann::ordered_json;
 namespace it = interfazTesk;
+namespace gi = generadorInforme;
+namespace mc = tesk::Calculos::motorCalificacion;
 
 using calificacionTemporal::atributo;
 using calificacionTemporal::Grupo;
-using calificacionTemporal::numero;
 using calificacionTemporal::reduccion;
 using calificacionTemporal::texto;
 
@@ -60,21 +70,33 @@ struct Medida {
   std::vector<complemento::precios::Partida> partidas;  // the unit prices' lines
 };
 
-// The four indicators: report key and results field.
-constexpr std::array<std::pair<const char*, const char*>, 4> kIndicadores{
-    {{"enPrimNoRen", "enPrimNoRen"}, {"emisiones", "emisiones"}, {"ddaCal", "ddaBrutaCal"}, {"ddaRef", "ddaBrutaRef"}}};
 constexpr std::array<const char*, 6> kTramos{"AB", "BC", "CD", "DE", "EF", "FG"};
 constexpr std::array<const char*, 3> kServicios{"ACS", "Cal", "Ref"};
 
+// The four indicators: the results field, and the record's value, letter and limits of it.
+struct Indicador {
+  const char* campo;
+  double gi::Calificaciones::*valor;
+  std::string gi::Calificaciones::*nota;
+  std::vector<double> gi::Calificaciones::*limites;
+};
+using C = gi::Calificaciones;
+constexpr std::array<Indicador, 4> kIndicadores{{
+    {"enPrimNoRen", &C::enPrimNoRen, &C::enPrimNoRenNota, &C::enPrimNoRenLimites},
+    {"emisiones", &C::emisiones, &C::emisionesNota, &C::emisionesLimites},
+    {"ddaBrutaCal", &C::ddaCal, &C::ddaCalNota, &C::ddaCalLimites},
+    {"ddaBrutaRef", &C::ddaRef, &C::ddaRefNota, &C::ddaRefLimites}}};
+
 template <class Dato, class Nota>
-void calificaciones(json& j, const Dato& dato, const Nota& nota) {
-  for (const auto& [clave, campo] : kIndicadores) {
-    j[clave] = dato(campo);
-    j[std::string(clave) + "Nota"] = nota(campo);
-    json limites = json::array();
-    for (const char* t : kTramos) limites.push_back(dato(std::string(campo) + "_limite" + t));
-    j[std::string(clave) + "Limites"] = std::move(limites);
+gi::Calificaciones calificaciones(const Dato& dato, const Nota& nota) {
+  gi::Calificaciones c;
+  for (const Indicador& i : kIndicadores) {
+    const std::string campo = i.campo;
+    c.*i.valor = dato(campo);
+    c.*i.nota = nota(campo);
+    for (const char* t : kTramos) (c.*i.limites).push_back(dato(campo + "_limite" + t));
   }
+  return c;
 }
 
 // Keys made unique in order: a repeated name gets " (2)", " (3)" …, the next number whose key no
@@ -95,50 +117,131 @@ private:
   std::unordered_map<std::string, int> dadas_;  // every key given: the last number its name took
 };
 
-// An entry whose key is new to the object, appended without the ordered object's search of its keys
-// (a search per entry would make a listing quadratic in the building's elements).
-void anadirNueva(json& objeto, std::string clave, json valor) {
-  objeto.get_ref<json::object_t&>().emplace_back(std::move(clave), std::move(valor));
+std::string motivoNoNumero(const Valor& v) {
+  return comun::traducidoCon("no es un número: {}", {comun::reprRecortado(v)});
 }
 
-// The three element listings of an envelope (opaque elements, openings, bridges), into `destino`.
-void listados(json& destino, const Valor& envolvente) {
-  json c = json::object(), h = json::object(), p = json::object();
+// A number of an element of the interface project that the report shows; anything else is refused
+// as "<element>, <label>: <reason>" in the session's language, never taken for 0.
+double numeroDe(const modelosBase::Model& elemento, std::string_view campo, const Valor& v) {
+  if (v.esEnteroOFlotante() && std::isfinite(v.numero())) return v.numero();
+  throw comun::ErrorComplemento(it::lineaRechazoCampo(elemento, campo, motivoNoNumero(v)));
+}
+
+// The same of an element of a host list the rating improved, read where the rating reads it (a number
+// or a text that spells one, as the host's float() reads it), named as the interface project names its
+// kind and field.
+double numeroHost(const Valor& registro, mc::Lectura lectura, const std::string& elemento, const modelosBase::Clase& clase,
+                  std::string_view campo) {
+  const modelosBase::DescriptorCampo* d = clase.buscarCampo(campo);
+  const std::string etiqueta = d ? modelosBase::etiquetaMostrada(*d) : std::string(campo);
+  const Valor* v = mc::valorLeido(registro, lectura);
+  if (!v) throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, comun::traducido("falta el número")));
+  if (const auto x = it::valorFlotanteSiLoEs(*v, elemento + ", " + etiqueta)) return *x;
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, motivoNoNumero(*v)));
+}
+
+// "<kind> «<name>»" of a host element the report lists.
+std::string elementoHost(const char* tipo, const std::string& nombre) { return comun::traducido(tipo) + " «" + nombre + "»"; }
+
+// The building before the works: its elements as the interface project holds them, the opaque ones'
+// U as the project hands it to the host (to two decimals).
+gi::ListadosElementos listadosDelProyecto(const it::Proyecto& p) {
+  gi::ListadosElementos l;
   ClavesUnicas vc, vh, vp;
-  for (const Valor& o : envolvente[0].elementos())
-    anadirNueva(c, vc(texto(o[0])), json{{"tipo", texto(o[1])}, {"U", numero(o[3])}});
-  for (const Valor& hueco : envolvente[1].elementos()) {
-    const double fm = numero(atributo(hueco, "porcMarco")) / 100.0;
-    const double u = (1.0 - fm) * numero(atributo(hueco, "Uvidrio")) + fm * numero(atributo(hueco, "Umarco"));
-    anadirNueva(h, vh(texto(atributo(hueco, "descripcion"))),
-                json{{"cerramiento", texto(atributo(hueco, "cerramientoAsociado"))}, {"U", u}});
+  for (const auto& c : p.inversos<it::Cerramiento>("cerramientos"))
+    l.listadoCerramientos.poner(vc(texto(c->nombre)), {texto(c->tipo), comun::formato::redondear(numeroDe(*c, "U", c->U()), 2)});
+  for (const auto& h : p.inversos<it::Hueco>("huecos")) {
+    numeroDe(*h, "porcMarco", h->porcMarco);  // the frame's share, before the U that weighs by it
+    const auto cerramiento = h->cerramiento.get();
+    l.listadoHuecos.poner(vh(texto(h->nombre)), {cerramiento ? texto(cerramiento->nombre) : std::string(), h->Uhueco()});
   }
-  for (const Valor& pt : envolvente[2].elementos())
-    anadirNueva(p, vp(texto(pt[0])),
-                json{{"cerramiento", pt.tamano() > 7 ? texto(pt[7]) : std::string()},
-                     {"transmitanciaTermicaLineal", numero(pt[3])},
-                     {"longitud", numero(pt[4])}});
-  destino["listadoCerramientos"] = std::move(c);
-  destino["listadoHuecos"] = std::move(h);
-  destino["listadoPT"] = std::move(p);
+  for (const auto& b : p.inversos<it::PuenteTermico>("puentesTermicos")) {
+    const auto cerramiento = b->cerramiento.get();
+    l.listadoPT.poner(vp(texto(b->nombre)), {cerramiento ? texto(cerramiento->nombre) : std::string(),
+                                             numeroDe(*b, "transmitanciaTermicaLineal", b->transmitanciaTermicaLineal),
+                                             numeroDe(*b, "longitud", b->longitud)});
+  }
+  return l;
+}
+
+// A level's elements: the lists of the building its rating improved, as the host's engine writes them
+// (opaque elements and bridges as rows, openings as objects), their figures where the rating reads
+// them.
+gi::ListadosElementos listadosMejorados(const Valor& cerramientos, const Valor& huecos, const Valor& puentes) {
+  gi::ListadosElementos l;
+  ClavesUnicas vc, vh, vp;
+  for (const Valor& o : cerramientos.elementos()) {
+    const std::string nombre = texto(o[0]);
+    l.listadoCerramientos.poner(
+        vc(nombre), {texto(o[1]), numeroHost(o, mc::kUCerramiento, elementoHost("Cerramiento", nombre), it::Cerramiento::clase(), "U")});
+  }
+  for (const Valor& hueco : huecos.elementos()) {
+    const std::string nombre = texto(atributo(hueco, "descripcion")), quien = elementoHost("Hueco", nombre);
+    const auto dato = [&](mc::Lectura lectura, const modelosBase::Clase& clase, const char* campo) {
+      return numeroHost(hueco, lectura, quien, clase, campo);
+    };
+    const double u = comun::transmitanciaHueco(dato(mc::kUVidrio, it::HuecoConocido::clase(), "UvidrioConocido"),
+                                               dato(mc::kUMarco, it::HuecoConocido::clase(), "UmarcoConocido"),
+                                               dato(mc::kPorcentajeMarco, it::Hueco::clase(), "porcMarco"));
+    l.listadoHuecos.poner(vh(nombre), {texto(atributo(hueco, "cerramientoAsociado")), u});
+  }
+  for (const Valor& pt : puentes.elementos()) {
+    const std::string nombre = texto(pt[0]), quien = elementoHost("Puente térmico", nombre);
+    const modelosBase::Clase& clase = it::PuenteTermico::clase();
+    l.listadoPT.poner(vp(nombre), {pt.tamano() > 7 ? texto(pt[7]) : std::string(),
+                                   numeroHost(pt, mc::kPsiPuente, quien, clase, "transmitanciaTermicaLineal"),
+                                   numeroHost(pt, mc::kLongitudPuente, quien, clase, "longitud")});
+  }
+  return l;
+}
+
+// The value as the report shows a building's datum: none as "", a postal code held as a number
+// without decimals (`entero`).
+std::string textoDeValor(const Valor& v, bool entero = false) {
+  if (v.esNada()) return "";
+  if (v.esCadena()) return v.str();
+  if (entero && v.esFlotante()) return comun::formato::conDecimales(v.numero(), 0);
+  return v.str();
+}
+
+// The identification of the building, every row from the interface project.
+gi::DatosAdministrativosInforme identificacion(const it::Proyecto& p) {
+  const auto administrativos = p.inversoUnico<it::DatosAdministrativos>("datosAdministrativos");
+  const auto generales = p.inversoUnico<it::DatosGenerales>("datosGenerales");
+  if (!administrativos || !generales) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos o generales");
+  const Valor& referencias = administrativos->listadoReferenciasCatastrales;
+  const auto tesk = p.tesk.get();
+  return {.nombre = textoDeValor(administrativos->nombre),
+          .direccion = textoDeValor(administrativos->direccion),
+          .municipio = textoDeValor(p.localidad),
+          .codigoPostal = textoDeValor(administrativos->codigoPostal, true),
+          .provincia = textoDeValor(p.provincia),
+          .comunidadAutonoma = textoDeValor(p.ccaa()),
+          .zonaClimatica = textoDeValor(p.HE1),
+          .anyoConstruccion = textoDeValor(generales->anyoConstruccion),
+          .normativaVigente = textoDeValor(generales->normativaVigente),
+          .referenciaCatastral = referencias.esSecuencia() && referencias.tamano() > 0 ? textoDeValor(referencias[0]) : "",
+          .procedimiento = tesk ? textoDeValor(tesk->version) : "",
+          .foto = textoDeValor(generales->imagen)};
 }
 
 // Final energy by service and vector: "Electricidad" and "GasNatural" always, another fuel where the
 // building before or after uses it for that service.
 template <class Antes, class Despues>
-std::pair<json, json> vectores(const Antes& antes, const Despues& despues) {
-  json vector = json::object(), ahorros = json::object();
+std::pair<gi::VectorEnergetico, gi::VectorEnergetico> vectores(const Antes& antes, const Despues& despues) {
+  gi::VectorEnergetico vector, ahorros;
   for (const char* s : kServicios) {
-    json v = json::object(), a = json::object();
-    for (const auto& c : tesk::Calculos::motorCalificacion::combustibles()) {
+    gi::MapaOrdenado<double> v, a;
+    for (const auto& c : mc::combustibles()) {
       const std::string campo = std::string("enFinal") + s + "_" + c.sufijo, clave = c.sufijo;
       const double x = antes(campo), y = despues(campo);
       if (clave != "Electricidad" && clave != "GasNatural" && x == 0.0 && y == 0.0) continue;
-      v[clave] = y;
-      a[clave] = x - y;
+      v.poner(clave, y);
+      a.poner(clave, x - y);
     }
-    vector[s] = std::move(v);
-    ahorros[s] = std::move(a);
+    vector.poner(s, std::move(v));
+    ahorros.poner(s, std::move(a));
   }
   return {std::move(vector), std::move(ahorros)};
 }
@@ -250,28 +353,42 @@ Grupo calificar(const Valor& original, const std::string& nombre, const std::vec
   return calificacionTemporal::calificar(original, nombre, std::move(envolvente), std::move(instalaciones));
 }
 
-json registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados& base, double superficieUtil) {
-  json j{{"nombre", m.nombre},
-         {"tipo", m.tipo},
-         {"tipoIntervencion", complemento::texto(m.tipoIntervencion)},
-         {"presupuestoMedida", presupuesto(m)},
-         {"superficie", m.superficie},
-         {"unidadSuperficie", complemento::precios::clave(m.unidadSuperficie)},
-         {"ratioCosteSuperficie", m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0},
-         {"rangoCoste", rangoCoste(m)},
-         {"partidas", json::array()}};
-  for (const auto& p : m.partidas)
-    j["partidas"].push_back(json{{"unidad", complemento::precios::clave(p.unidad)}, {"precio", p.precio}, {"cantidad", p.cantidad}});
-  calificaciones(j, [&](const std::string& c) { return g.dato(c); }, [&](const std::string& c) { return g.nota(c); });
-  for (const auto& [clave, campo] : kIndicadores) {
-    std::string porc = std::string("porc") + clave;
-    porc[4] = static_cast<char>(std::toupper(static_cast<unsigned char>(porc[4])));
-    j[porc] = reduccion(base.numero(campo), g.dato(campo));
-  }
-  j["esRenovable"] = m.esRenovable;
-  for (const char* s : kServicios) j[std::string("enFinal") + s] = g.dato(std::string("enFinal") + s);
-  j["energiaElectricaGenerada"] = m.esRenovable ? json(g.dato("enFinalContrib_Electricidad") * superficieUtil) : json(nullptr);
-  return j;
+gi::RegistroMedida registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados& base, double superficieUtil) {
+  gi::RegistroMedida r;
+  r.nombre = m.nombre;
+  r.tipo = m.tipo;
+  r.tipoIntervencion = m.tipoIntervencion;
+  r.presupuestoMedida = presupuesto(m);
+  r.superficie = m.superficie;
+  r.unidadSuperficie = m.unidadSuperficie;
+  r.ratioCosteSuperficie = m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0;
+  r.rangoCoste = rangoCoste(m);
+  r.partidas = m.partidas;
+  const gi::Calificaciones c =
+      calificaciones([&](const std::string& c) { return g.dato(c); }, [&](const std::string& c) { return g.nota(c); });
+  const auto corte = [&](const char* campo, double despues) { return reduccion(base.numero(campo), despues); };
+  r.enPrimNoRen = c.enPrimNoRen;
+  r.emisiones = c.emisiones;
+  r.ddaCal = c.ddaCal;
+  r.ddaRef = c.ddaRef;
+  r.porcEnPrimNoRen = corte("enPrimNoRen", c.enPrimNoRen);
+  r.porcEmisiones = corte("emisiones", c.emisiones);
+  r.porcDdaCal = corte("ddaBrutaCal", c.ddaCal);
+  r.porcDdaRef = corte("ddaBrutaRef", c.ddaRef);
+  r.enPrimNoRenNota = c.enPrimNoRenNota;
+  r.emisionesNota = c.emisionesNota;
+  r.ddaCalNota = c.ddaCalNota;
+  r.ddaRefNota = c.ddaRefNota;
+  r.enPrimNoRenLimites = c.enPrimNoRenLimites;
+  r.emisionesLimites = c.emisionesLimites;
+  r.ddaCalLimites = c.ddaCalLimites;
+  r.ddaRefLimites = c.ddaRefLimites;
+  r.esRenovable = m.esRenovable;
+  r.enFinalACS = g.dato("enFinalACS");
+  r.enFinalCal = g.dato("enFinalCal");
+  r.enFinalRef = g.dato("enFinalRef");
+  if (m.esRenovable) r.energiaElectricaGenerada = g.dato("enFinalContrib_Electricidad") * superficieUtil;
+  return r;
 }
 
 }  // namespace
@@ -290,7 +407,7 @@ std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
   return r;
 }
 
-nlohmann::ordered_json Proyecto::datosInforme() const {
+gi::Datos Proyecto::datosInforme() const {
   if (!proyectoInterfazTesk) throw comun::ErrorComplemento("Datos del informe: el proyecto no se ha importado");
   const it::Proyecto& p = *proyectoInterfazTesk;
   if (!p.datosEdificio() || !p.casoValido() || !p.resultados())
@@ -298,26 +415,21 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   const tesk::DatosResultados& base = *p.resultados();
   reconocerNombresGenerados();  // the levels of an earlier session, read from the host, named as generated
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
-  const Valor& envolvente = p.tesk->datosEnvolvente;
-  const double superficieUtil = numero(p.superficie);
+  const double superficieUtil = numeroDe(p, "superficie", p.superficie);
   const double viviendas = this->viviendas();
 
-  json datos = json::object();
-  const auto administrativos = p.inversoUnico<it::DatosAdministrativos>("datosAdministrativos");
-  datos["datosAdministrativos"] = json{{"nombre", texto(administrativos->nombre)}, {"direccion", texto(administrativos->direccion)}};
-
-  json edificio = json::object();
-  calificaciones(edificio, [&](const std::string& c) { return base.numero(c); },
-                 [&](const std::string& c) { return texto(base.atributo(c + "_nota")); });
-  // The element listings are written last (in these places), once the ratings below have let go of
-  // their copies of the building: both at once would double what the data hold per element.
-  for (const char* k : {"listadoCerramientos", "listadoHuecos", "listadoPT"}) edificio[k] = json::object();
-  for (const char* s : kServicios) edificio[std::string("enFinal") + s] = base.numero(std::string("enFinal") + s);
-  datos["datosEdificioOriginal"] = std::move(edificio);
+  gi::Datos datos;
+  datos.datosAdministrativos = identificacion(p);
+  static_cast<gi::Calificaciones&>(datos.datosEdificioOriginal) =
+      calificaciones([&](const std::string& c) { return base.numero(c); },
+                     [&](const std::string& c) { return texto(base.atributo(c + "_nota")); });
+  datos.datosEdificioOriginal.enFinalACS = base.numero("enFinalACS");
+  datos.datosEdificioOriginal.enFinalCal = base.numero("enFinalCal");
+  datos.datosEdificioOriginal.enFinalRef = base.numero("enFinalRef");
 
   // Each measure alone; each set by its non-renewable primary energy cut, in the band that cut gives:
   // the generated levels when the project holds them, else the set that cuts most of each band.
-  json porSeparado = json::array();
+  std::vector<gi::ConjuntoPorSeparado>& porSeparado = datos.diccConjuntosPorSeparado;
   std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
   std::map<const it::ConjuntoMedidaMejora*, size_t> primeraPorSeparado;  // a set's first measure rated alone
   // With a plan, its levels alone are the report's: the certifier's own sets are rated and priced
@@ -334,7 +446,7 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
     for (const Medida& m : medidas) {
       const std::string nombre = nombres::nombreMostrado(*conjunto, conjunto->nombre) + " - " + m.nombre;
       const Grupo g = calificar(original, nombre, {&m});
-      porSeparado.push_back(json::array({nombre, json{{"listadoMedidas", json{{"1", registroMedida(m, g, base, superficieUtil)}}}}}));
+      porSeparado.push_back({nombre, registroMedida(m, g, base, superficieUtil), std::nullopt});
     }
     std::vector<const Medida*> todas;
     for (const Medida& m : medidas) todas.push_back(&m);
@@ -346,48 +458,43 @@ nlohmann::ordered_json Proyecto::datosInforme() const {
   }
 
   // A level: measure k is the set's first k measures rated together; the last one is the whole set.
-  json niveles = json::object();
   for (const auto& [banda, elegido] : mejores) {
     const auto medidas = enOrdenDelAsistente(medidasDe(*elegido.second, p, viviendas), *elegido.second, *this);
-    for (size_t k = 0; k < medidas.size(); ++k) porSeparado[primeraPorSeparado.at(elegido.second.get()) + k][1]["nivel"] = banda;
-    json listado = json::object();
+    for (size_t k = 0; k < medidas.size(); ++k) porSeparado[primeraPorSeparado.at(elegido.second.get()) + k].nivel = banda;
+    gi::Nivel nivel;
     std::vector<const Medida*> primeras;
     std::optional<Grupo> ultimo;
-    bool renovable = false;
     for (const Medida& m : medidas) {
       primeras.push_back(&m);
       ultimo.reset();  // one rated copy of the building at a time
       ultimo = calificar(original, texto(elegido.second->nombre), primeras);
-      listado[std::to_string(primeras.size())] = registroMedida(m, *ultimo, base, superficieUtil);
-      renovable = renovable || m.esRenovable;
+      nivel.listadoMedidas.emplace(static_cast<double>(primeras.size()), registroMedida(m, *ultimo, base, superficieUtil));
+      nivel.tieneEnergiaRenovable = nivel.tieneEnergiaRenovable || m.esRenovable;
     }
-    json nivel{{"listadoMedidas", std::move(listado)}, {"tieneEnergiaRenovable", renovable}};
     // Simple payback: the level's cost over the yearly energy-cost saving its rating gives, at the
     // project's prices; none without a saving.
     double coste = 0.0;
     for (const Medida& m : medidas) coste += presupuesto(m);
     if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto)) {
       const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
-      if (ahorro > 0.0) nivel["retornoInversion"] = coste / ahorro;
+      if (ahorro > 0.0) nivel.retornoInversion = coste / ahorro;
     }
-    auto [vector, ahorros] = vectores([&](const std::string& c) { return base.numero(c); },
-                                      [&](const std::string& c) { return ultimo->dato(c); });
-    nivel["vectorEnergetico"] = std::move(vector);
-    nivel["vectorEnergeticoAhorros"] = std::move(ahorros);
-    const Valor envolventeNivel = Valor::lista({atributo(ultimo->objeto, "cerramientosMejorados"),
-                                               atributo(ultimo->objeto, "huecosMejorados"),
-                                               atributo(ultimo->objeto, "puentesTermicosMejorados")});
+    std::tie(nivel.vectorEnergetico, nivel.vectorEnergeticoAhorros) =
+        vectores([&](const std::string& c) { return base.numero(c); }, [&](const std::string& c) { return ultimo->dato(c); });
+    const Valor cerramientos = atributo(ultimo->objeto, "cerramientosMejorados"),
+                huecos = atributo(ultimo->objeto, "huecosMejorados"),
+                puentes = atributo(ultimo->objeto, "puentesTermicosMejorados");
     ultimo.reset();  // its improved lists stay, shared
-    listados(nivel, envolventeNivel);
-    niveles[std::to_string(banda)] = std::move(nivel);
+    static_cast<gi::ListadosElementos&>(nivel) = listadosMejorados(cerramientos, huecos, puentes);
+    datos.diccEscenarios.emplace(static_cast<double>(banda), std::move(nivel));
   }
-  datos["diccEscenarios"] = std::move(niveles);
-  listados(datos["datosEdificioOriginal"], envolvente);
-  datos["diccConjuntosPorSeparado"] = std::move(porSeparado);
+  // The element listings come last, once the ratings above have let go of their copies of the
+  // building: both at once would double what the data hold per element.
+  static_cast<gi::ListadosElementos&>(datos.datosEdificioOriginal) = listadosDelProyecto(p);
   // The plan: each level's status, and the trade-off its search drew, in the session or reopened.
   if (plan_) {
-    datos["planNiveles"] = plan::nivelesAJson(plan_->niveles);
-    if (!plan_->puntos.calificadas.empty()) datos["graficaConjuntos"] = plan::aJson(plan_->puntos);
+    datos.planNiveles = plan_->niveles;
+    if (!plan_->puntos.calificadas.empty()) datos.graficaConjuntos = plan_->puntos;
   }
   return datos;
 }

@@ -19,6 +19,7 @@
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
+#include "comun/transmitanciaHueco.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/carpetaDatos.h"
@@ -737,8 +738,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
       return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
     };
     const double area = dato(superficie);
-    const double fm = dato(porcMarco) / 100.0;
-    const double u = (1.0 - fm) * dato(Uvidrio) + fm * dato(Umarco);
+    const double porcentajeMarco = dato(porcMarco), fm = porcentajeMarco / 100.0;
+    const double u = comun::transmitanciaHueco(dato(Uvidrio), dato(Umarco), porcentajeMarco);
     const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;

@@ -24,6 +24,7 @@
 #include "externos/models/conjuntos.h"
 #include "externos/models/graficaConjuntos.h"
 #include "externos/models/muestraComplemento.h"
+#include "externos/models/registrosInforme.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -411,42 +412,39 @@ TEST_F(Escenarios, LaDevolucionAlHostLlevaLosConjuntosGenerados) {
 // once the air heat pumps are switched off). Its plan shows the offered levels, each in its band, and
 // the host's own set is still rated alone.
 TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
-  // Pairs "<set> - <measure>" → data, the measure under "listadoMedidas"/"1".
-  const auto medida = [](const nlohmann::ordered_json& d, const std::string& nombre) -> nlohmann::json {
-    for (const auto& par : d["diccConjuntosPorSeparado"]) {
-      const std::string clave = par[0];
-      if (clave.size() > nombre.size() && clave.compare(clave.size() - nombre.size(), nombre.size(), nombre) == 0)
-        return par[1]["listadoMedidas"]["1"];
-    }
+  // The measure rated alone of the pair "<set> - <measure>" ending in `nombre`.
+  const auto medida = [](const generadorInforme::Datos& d, const std::string& nombre) {
+    for (const auto& par : d.diccConjuntosPorSeparado)
+      if (par.nombre.ends_with(nombre) && par.nombre.size() > nombre.size()) return par.medida;
     ADD_FAILURE() << "no measure " << nombre;
-    return nlohmann::json::object();
+    return generadorInforme::RegistroMedida{};
   };
   // The plan: one level per offered band, keyed by its band, the generated set's measures.
-  const auto plan = [&](const nlohmann::ordered_json& d) {
+  const auto plan = [&](const generadorInforme::Datos& d) {
     const auto niveles = ofrecidos(*proyecto);
     EXPECT_FALSE(niveles.empty());
     for (const auto& c : niveles) {
-      const std::string clave = std::to_string(static_cast<int>(c->nivel.numero()));
-      ASSERT_TRUE(d["diccEscenarios"].contains(clave)) << clave;
-      const auto& listado = d["diccEscenarios"][clave]["listadoMedidas"];
+      const double clave = c->nivel.numero();
+      ASSERT_TRUE(d.diccEscenarios.count(clave)) << clave;
+      const auto& listado = d.diccEscenarios.at(clave).listadoMedidas;
       const auto valoradas = c->medidasValoradas(1.0);
       // The same measures and prices, to the cent (their order is the report's).
       std::multiset<std::pair<std::string, long long>> enPlan, enConjunto;
-      for (const auto& [_, registro] : listado.items())
-        enPlan.emplace(registro["nombre"].get<std::string>(), std::llround(registro["presupuestoMedida"].get<double>() * 100));
+      for (const auto& [_, registro] : listado) enPlan.emplace(registro.nombre, std::llround(registro.presupuestoMedida * 100));
       for (const auto& v : valoradas) enConjunto.emplace(v.nombre, std::llround(v.coste.value_or(0.0) * 100));
       EXPECT_EQ(enPlan, enConjunto) << clave;
-      EXPECT_NEAR(listado[std::to_string(listado.size())]["porcEnPrimNoRen"].get<double>(),
-                  c->porcReduccionEnPrimNoRen.numero(), 1e-6);
+      EXPECT_NEAR(*listado.rbegin()->second.porcEnPrimNoRen, c->porcReduccionEnPrimNoRen.numero(), 1e-6);
     }
-    EXPECT_EQ(d["diccEscenarios"].size(), niveles.size());
+    EXPECT_EQ(d.diccEscenarios.size(), niveles.size());
     // Every level's status, as the sets say it: offered, not offered with the level that covers it,
     // not reached.
+    ASSERT_TRUE(d.planNiveles);
     for (std::size_t n = 0; n < 3; ++n) {
       const auto& c = *(*proyecto->conjuntosDeMejora)[n];
-      const auto& p = d["planNiveles"][n];
-      EXPECT_EQ(p["estado"], !c.estaCalculado.verdad() ? "no alcanzado" : c.cubiertoPor.esNumero() ? "no ofrecido" : "ofrecido") << n;
-      EXPECT_EQ(p.value("cubiertoPor", 0), c.cubiertoPor.esNumero() ? c.cubiertoPor.entero() : 0) << n;
+      const auto& p = (*d.planNiveles)[n];
+      using externos::plan::Estado;
+      EXPECT_EQ(p.estado, !c.estaCalculado.verdad() ? Estado::NoAlcanzado : c.cubiertoPor.esNumero() ? Estado::NoOfrecido : Estado::Ofrecido) << n;
+      EXPECT_EQ(p.cubiertoPor.value_or(0), c.cubiertoPor.esNumero() ? c.cubiertoPor.entero() : 0) << n;
     }
   };
 
@@ -454,12 +452,12 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
   const auto d = proyecto->datosInforme();
   const auto bomba = medida(d, " - " + complemento::_C("Climatización bombas de calor"));
-  EXPECT_EQ(bomba["presupuestoMedida"], 7140.0);
-  EXPECT_EQ(bomba["tipo"], "Instalaciones");
-  EXPECT_EQ(bomba["tipoIntervencion"], "Instalaciones térmicas");
-  EXPECT_EQ(medida(d, " - SATE en fachadas")["presupuestoMedida"], 9800.0) << "the host's own set, from its cost row";
+  EXPECT_EQ(bomba.presupuestoMedida, 7140.0);
+  EXPECT_EQ(bomba.tipo, "Instalaciones");
+  EXPECT_EQ(bomba.tipoIntervencion, generadorInforme::Intervencion(complemento::TipoIntervencion::InstalacionesTermicas));
+  EXPECT_EQ(medida(d, " - SATE en fachadas").presupuestoMedida, 9800.0) << "the host's own set, from its cost row";
   plan(d);
-  EXPECT_EQ(d["planNiveles"][0]["cubiertoPor"], 2) << "level 2 saves more than the façades, and costs least";
+  EXPECT_EQ((*d.planNiveles)[0].cubiertoPor, 2) << "level 2 saves more than the façades, and costs least";
 
   deNuevo();
   for (const char* nombre : {"Climatización bombas de calor", "Aerotermia"}) criterio(nombre)->sePuedeMejorar = Valor(false);
@@ -467,9 +465,9 @@ TEST_F(Escenarios, ElInformeValoraLasMedidasGeneradasYSuPlanSonLosNiveles) {
   proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
   const auto sinBombas = proyecto->datosInforme();
   const auto puentes = medida(sinBombas, complemento::_C("Rehabilitación fachadas") + " - " + complemento::_C("Puentes térmicos"));
-  EXPECT_GT(puentes["presupuestoMedida"].get<double>(), 0.0);
-  EXPECT_NE(puentes["rangoCoste"], "-");
-  EXPECT_EQ(puentes["tipoIntervencion"], "Envolvente térmica");
+  EXPECT_GT(puentes.presupuestoMedida, 0.0);
+  EXPECT_NE(puentes.rangoCoste, "-");
+  EXPECT_EQ(puentes.tipoIntervencion, generadorInforme::Intervencion(complemento::TipoIntervencion::EnvolventeTermica));
   plan(sinBombas);
 }
 
@@ -500,13 +498,14 @@ TEST_F(Escenarios, ElTipoDeIntervencionDeLasInstalacionesSigueALoQueAnaden) {
         if (k.criterio->parametro == Valor(complemento::_C(nombre))) k.instalaciones(*medida);
     const auto d = proyecto->datosInforme();
     bool visto = false;
-    for (const auto& par : d["diccConjuntosPorSeparado"])
-      if (par[0].get<std::string>().rfind("Prueba - ", 0) == 0) {
+    for (const auto& par : d.diccConjuntosPorSeparado)
+      if (par.nombre.starts_with("Prueba - ")) {
         visto = true;
-        const auto& m = par[1]["listadoMedidas"]["1"];
-        EXPECT_EQ(m["tipoIntervencion"], c.intervencion);
-        EXPECT_EQ(m["tipo"], "Instalaciones");
-        EXPECT_GT(m["presupuestoMedida"].get<double>(), 0.0);
+        const auto* tipo = std::get_if<complemento::TipoIntervencion>(&par.medida.tipoIntervencion);
+        ASSERT_TRUE(tipo);
+        EXPECT_EQ(std::string(complemento::texto(*tipo)), c.intervencion);
+        EXPECT_EQ(par.medida.tipo, "Instalaciones");
+        EXPECT_GT(par.medida.presupuestoMedida, 0.0);
       }
     EXPECT_TRUE(visto);
     conjunto->borrarMedidas();

@@ -21,6 +21,7 @@
 #include "complemento/traduccionTextos.h"
 #include "externos/models/CriterioMejora.h"
 #include "externos/models/Proyecto.h"
+#include "externos/models/registrosInforme.h"
 #include "externos/models/calificacionTemporal.h"
 #include "externos/models/costesMedidas.h"
 #include "externos/models/elementos.h"
@@ -502,13 +503,14 @@ TEST_F(Candidatos, ElInformeCuentaLasViviendasDelProyecto) {
   proyecto->proyectoInterfazTesk->importarDeTeskConjuntos();
   const auto datos = proyecto->datosInforme();
   bool visto = false;
-  for (const auto& par : datos["diccConjuntosPorSeparado"]) {
-    const auto& m = par[1]["listadoMedidas"]["1"];
-    if (m["nombre"] != complemento::_C("Climatización bombas de calor")) continue;
+  for (const auto& par : datos.diccConjuntosPorSeparado) {
+    const auto& m = par.medida;
+    if (m.nombre != complemento::_C("Climatización bombas de calor")) continue;
     visto = true;
-    EXPECT_EQ(m["presupuestoMedida"], 24990.0);
-    EXPECT_EQ(m["partidas"], nlohmann::ordered_json::parse(R"([{"unidad": "m2", "precio": 29.75, "cantidad": 120.0},
-                                                       {"unidad": "vivienda", "precio": 3570.0, "cantidad": 6.0}])"));
+    EXPECT_EQ(m.presupuestoMedida, 24990.0);
+    using complemento::precios::Unidad;
+    EXPECT_EQ(m.partidas, (std::vector{complemento::precios::partida(Unidad::MetroCuadrado, 29.75, 120.0),
+                                       complemento::precios::partida(Unidad::Vivienda, 3570.0, 6.0)}));
   }
   EXPECT_TRUE(visto);
 }

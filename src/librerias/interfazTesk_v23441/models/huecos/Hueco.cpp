@@ -6,6 +6,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/transmitanciaHueco.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -249,8 +250,8 @@ double Hueco::conDobleVentana(double U) const {
 
 double Hueco::Uhueco() const {
   const double marco = numeroDeCampo(*this, "porcMarco", porcMarco);
-  const double vidrio = Uvidrio() * (100.0 - marco) / 100.0;
-  return vidrio + Umarco() * marco / 100.0;
+  const double vidrio = Uvidrio();
+  return comun::transmitanciaHueco(vidrio, Umarco(), marco);
 }
 
 bool Hueco::esPuertaOpaca() const { return porcMarco.esNumero() && porcMarco.numero() >= 100.0; }
