@@ -227,7 +227,10 @@ struct EnLugar {
 std::optional<double> numeroLeido(EnLugar v) { return comun::formato::numeroHost(v.valor); }
 
 // The number of the item, when it is one that is finite.
-std::optional<double> numeroSiLoEs(EnLugar v) { return comun::formato::numeroHostFinito(v.valor); }
+std::optional<double> numeroSiLoEs(EnLugar v) {
+  const auto n = numeroLeido(v);
+  return n && std::isfinite(*n) ? n : std::nullopt;
+}
 
 // Why the item is not a finite number, in words: never its repr.
 std::string motivoNoNumero(EnLugar lugar) {
