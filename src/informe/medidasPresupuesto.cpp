@@ -180,7 +180,7 @@ namespace {
 
 // The frame of the opaque-element and window tables: an empty band, the headers and the units.
 Filas cabeceraTransmitancias(const std::string& columna1) {
-  auto unidades = P(_C("[W/m²K]"), arialSubHeaderB);
+  auto unidades = P(_C("[W/(m²·K)]"), arialSubHeaderB);
   return {{"", "", "", ""},
           {P(_C("Nombre"), arialSubHeaderB), P(columna1, arialSubHeaderB),
            P(_C("Transmitancia antes de la\n actuación"), arialSubHeaderB),

@@ -24,7 +24,7 @@ std::string textoU(interfazTesk::Cerramiento& cerramiento) {
   try {
     const Valor u = cerramiento.U();
     if (!u.esEnteroOFlotante()) throw comun::ErrorComplemento("U no es un número: " + u.str());
-    return comun::formato::textoFlotante(comun::formato::redondear(u.numero(), 2));
+    return comun::formato::paraMostrar(comun::formato::redondear(u.numero(), 2), 2);
   } catch (const std::exception& e) {
     // Information record on the standard log.
     std::clog << "Exception: " << e.what() << std::endl;

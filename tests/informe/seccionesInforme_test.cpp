@@ -450,7 +450,7 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaCerramientosAnalisisTecnico);
   ASSERT_EQ(t->numeroFilas(), 6u);
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "·", "·"}));
-  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"·", "·", "[W/m²K]", "[W/m²K]"}));
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"·", "·", "[W/(m²·K)]", "[W/(m²·K)]"}));
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Muro", "Fachada", "1,500", "0,300"}));
   EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Nuevo <&>", "Cubierta", "·", "0,200"}));
   EXPECT_EQ(fila(t, 5)[1], "Otra cosa");
