@@ -62,7 +62,7 @@ void HojaAtrios::_init_ctrls(wxWindow*) {
     list_ctrl->SetForegroundColour(wxColour("grey"));
     insertarColumnas(*list_ctrl, {{wxString(), 30, true},
                                   {U(_C("Fachadas exteriores")), 300},
-                                  {U(_C("U cerramientos\n(W/m²K)")), 150, true},
+                                  {U(_C("U cerramientos\n(W/(m²·K))")), 150, true},
                                   {U(_C("Orientación")), 100, true}});
     onCargarListadoCerramientos();
     repintar(*list_ctrl);

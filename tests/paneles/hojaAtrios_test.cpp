@@ -41,7 +41,7 @@ TEST(HojaAtrios, ConYSinFachadas) {
       int ancho, formato;
     } columnas[] = {{wxString(), 30, externos::LIST_FORMAT_CENTRE},
                     {U(_C("Fachadas exteriores")), 300, externos::LIST_FORMAT_LEFT},
-                    {U(_C("U cerramientos\n(W/m²K)")), 150, externos::LIST_FORMAT_CENTRE},
+                    {U(_C("U cerramientos\n(W/(m²·K))")), 150, externos::LIST_FORMAT_CENTRE},
                     {U(_C("Orientación")), 100, externos::LIST_FORMAT_CENTRE}};
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(l->GetColumn(c).GetText(), columnas[c].texto) << c;
