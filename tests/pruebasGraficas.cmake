@@ -33,10 +33,16 @@ set(ORVEL_ENTORNO_GRAFICO
   "NO_AT_BRIDGE=1"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/complemento/fugasBibliotecasGraficas.supp")
 
+# A graphical test fails when the toolkit complains of a window given less room than it needs to be
+# drawn, or warns. (wxGTK's scroll of a scrolled page on a child's focus sets the allocation of widgets
+# GTK holds hidden, which GTK reports as critical too; that one is the library's and is not matched.)
+set(ORVEL_QUEJAS_TOOLKIT "Gtk-WARNING|Gtk-CRITICAL \\*\\*: [0-9:.]+: [a-z_]*(distribute|size_request|preferred|allocate)")
+
 # A test that runs on the display of `idioma`, in that interface language.
 function(orvel_en_pantalla prueba idioma)
   set_property(TEST ${prueba} APPEND PROPERTY ENVIRONMENT "DISPLAY=${ORVEL_PANTALLA_${idioma}}" "TESK_IDIOMA=${idioma}"
     ${ORVEL_ENTORNO_GRAFICO})
+  set_property(TEST ${prueba} PROPERTY FAIL_REGULAR_EXPRESSION "${ORVEL_QUEJAS_TOOLKIT}")
   set_property(TEST ${prueba} APPEND PROPERTY FIXTURES_REQUIRED pantallaVirtual)
   set_property(TEST ${prueba} APPEND PROPERTY RESOURCE_LOCK pantalla_${idioma})
 endfunction()
@@ -55,7 +61,7 @@ function(orvel_prueba_grafica objetivo)
     set(archivo "${CMAKE_CURRENT_BINARY_DIR}/${lista}_pantalla.cmake")
     file(WRITE "${archivo}" "if(${lista})
   set_tests_properties(\${${lista}} PROPERTIES ENVIRONMENT [==[${entorno}]==]
-    FIXTURES_REQUIRED pantallaVirtual RESOURCE_LOCK pantalla_${idioma})
+    FIXTURES_REQUIRED pantallaVirtual RESOURCE_LOCK pantalla_${idioma} FAIL_REGULAR_EXPRESSION [==[${ORVEL_QUEJAS_TOOLKIT}]==])
 endif()
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${archivo}")

@@ -177,7 +177,6 @@ inline const EstiloTabla tablaMedidasReduccionConsumoEnergiaPrimariaNoRenovable{
     {"SPAN", {0, 2}, {1, 2}, {}},
     {"VALIGN", {2, 0}, {-1, -1}, {std::string("MIDDLE")}},
     {"ALIGN", {0, 2}, {-1, -1}, {std::string("LEFT")}},
-    {"BOTTOMPADDING", {0, 0}, {0, -1}, {10.0}},
 };
 
 inline const EstiloTabla estiloTablaDescripcionDeLasMedidasTipoIntervencion{
@@ -190,7 +189,6 @@ inline const EstiloTabla estiloTablaDescripcionDeLasMedidasTipoIntervencion{
     {"SPAN", {0, -1}, {3, -1}, {}},
     {"VALIGN", {0, 0}, {-1, -1}, {std::string("MIDDLE")}},
     {"ALIGN", {0, 2}, {-1, -1}, {std::string("LEFT")}},
-    {"BOTTOMPADDING", {0, 0}, {0, -1}, {10.0}},
 };
 
 inline const EstiloTabla tablaDescripcionDeLasMedias{

@@ -135,22 +135,22 @@ Story GeneraInforme::medidasReduccionConsumoEnergiaPrimariaNoRenovable() {
   Filas filas;
   for (const double clave : {30.0, 45.0, 60.0})
     filas.push_back({P("<b>" + etiquetaNivel(clave) + ":</b>", subtitulosNivelB),
-                     P(clave == 60.0 ? comun::traducidoCon("Reducción del consumo de energía primaria no renovable superior al {}",
-                                                           {bandaNivel(clave)})
-                                     : comun::traducidoCon("Reducción del consumo de energía primaria no renovable del {}",
-                                                           {bandaNivel(clave)}),
+                     P(cifrasEnteras(clave == 60.0 ? comun::traducidoCon("Reducción del consumo de energía primaria no renovable superior al {}",
+                                                                         {bandaNivel(clave)})
+                                                   : comun::traducidoCon("Reducción del consumo de energía primaria no renovable del {}",
+                                                                         {bandaNivel(clave)})),
                        calibriNegro)});
   Story story{introduccion, espacio(0.5 * cm), std::make_shared<Tabla>(std::move(filas), enCm({4.3, 13}), Anchos{}, tablaNiveles)};
   // What the plan holds: the sets offered, the levels not offered or not reached.
   for (const auto& frase : frasesPlan(datos)) {
     story.push_back(espacio(0.25 * cm));
-    story.push_back(P(dato(frase), calibriNegro));
+    story.push_back(P(cifrasEnteras(dato(frase)), calibriNegro));
   }
   return story;
 }
 
 Story GeneraInforme::tablaDescripcionDeLasMedidas(const std::string& titulo1, const std::string& titulo2) {
-  Filas filas{{""}, {P(titulo1, arialNegritaTitulos)}, {""}, {P(titulo2, calibriNegro)}};
+  Filas filas{{""}, {P(titulo1, arialNegritaTitulos)}, {""}, {P(cifrasEnteras(titulo2), calibriNegro)}};
   return {espacio(0.5 * cm), conSiguiente(tablaConCabecera(4, std::move(filas), Anchos{}, Anchos{}, tablaDescripcionDeLasMedias)),
           espacio(0.25 * cm)};
 }
@@ -180,7 +180,7 @@ namespace {
 
 // The frame of the opaque-element and window tables: an empty band, the headers and the units.
 Filas cabeceraTransmitancias(const std::string& columna1) {
-  auto unidades = P(_C("[W/m²K]"), arialSubHeaderB);
+  auto unidades = P(_C("[W/(m²·K)]"), arialSubHeaderB);
   return {{"", "", "", ""},
           {P(_C("Nombre"), arialSubHeaderB), P(columna1, arialSubHeaderB),
            P(_C("Transmitancia antes de la\n actuación"), arialSubHeaderB),

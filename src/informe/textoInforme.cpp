@@ -58,4 +58,35 @@ std::string unidadesEnteras(std::string_view marcado, bool todo) {
   return r;
 }
 
+std::string cifrasEnteras(std::string_view marcado) {
+  static const std::string unionPalabras = "\u2060", espacioDuro = "\u00A0", raya = "\u2013";
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  std::string r;
+  char anterior = 0;  // the last character outside tags
+  bool enEtiqueta = false;
+  for (size_t i = 0; i < marcado.size(); ++i) {
+    const char c = marcado[i];
+    if (enEtiqueta || c == '<') {
+      r += c;
+      enEtiqueta = c != '>';
+      continue;
+    }
+    const std::string_view resto = marcado.substr(i + 1);
+    if (c == ' ' && digito(anterior) && (resto.starts_with("%") || resto.starts_with("€"))) {
+      r += espacioDuro;
+      anterior = c;
+      continue;
+    }
+    if (digito(anterior) && marcado.substr(i).starts_with(raya)) {
+      r += raya + unionPalabras;
+      i += raya.size() - 1;
+      anterior = '-';
+      continue;
+    }
+    r += c;
+    anterior = c;
+  }
+  return r;
+}
+
 }  // namespace generadorInforme

@@ -20,4 +20,9 @@ std::string fechaMostrada(const std::string& iso);
 // (a title's "(kWh/m²)"). Tags are left as they are.
 std::string unidadesEnteras(std::string_view marcado, bool todo = false);
 
+// Figures kept whole on their line in running text: no break between a number and the "%" or "€"
+// after it, nor after the en dash of a range that starts with a number ("30–45 %", "9.800–23.250 €").
+// Tags are left as they are.
+std::string cifrasEnteras(std::string_view marcado);
+
 }  // namespace generadorInforme

@@ -1,8 +1,11 @@
 #pragma once
 // The add-on's radio button: its text in the add-on's 10-point face and dark grey from the start,
-// with six presets of size and weight. Pages find it among their children by its class name.
+// with six presets of size and weight, each growing the button to its text. Pages find it among
+// their children by its class name.
 
 #include <wx/radiobut.h>
+
+#include "externos/miWx/formatoTexto.h"
 
 namespace miWx {
 
@@ -20,6 +23,11 @@ public:
   virtual void SetFormatoTextoTitulo();
 
 private:
+  // The preset's face and colour, the button grown to what its text then needs.
+  void formato(externos::FormatoTexto f);
+
+  wxSize margen_;
+
   wxDECLARE_ABSTRACT_CLASS(BotonOpcion);
 };
 

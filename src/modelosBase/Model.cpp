@@ -6,6 +6,9 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace modelosBase {
 
@@ -227,8 +230,6 @@ void Model::soltarRetenido(const Model* hijo) {
 
 namespace {
 
-std::string numeroMensaje(double x) { return comun::formato::textoFlotante(x); }
-
 bool falta(const Valor& v) {
   switch (v.tipo()) {
     case Valor::Tipo::Nada: return true;
@@ -247,11 +248,13 @@ std::size_t longitudTexto(const Valor& v) {
 std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, bool requerido) const {
   auto& yo = const_cast<Model&>(*this);
   const DefinicionCampo& def = campo.definicion;
-  const std::string& etiqueta = campo.etiqueta();
+  // The label and the words as the window shows them, as every refusal of a value says them.
+  const std::string etiqueta = etiquetaMostrada(campo);
+  const auto linea = [&](const std::string& motivo) { return lineaRechazo("", etiqueta, motivo); };
   std::vector<std::string> errores;
 
   if (campo.esRelacion()) {
-    if (requerido && !campo.relacion(yo).destino()) errores.push_back(etiqueta + ": es un dato obligatorio");
+    if (requerido && !campo.relacion(yo).destino()) errores.push_back(linea(comun::traducido("es un dato obligatorio")));
     return errores;
   }
   const Valor& v = campo.valor(yo);
@@ -260,57 +263,40 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
   const bool esOpcion =
       opciones && std::any_of(opciones->begin(), opciones->end(), [&](const Valor& o) { return o == v; });
   if (falta(v) && !esOpcion) {  // a field that offers "" or none among its choices takes it as a value
-    if (requerido) errores.push_back(etiqueta + ": es un dato obligatorio");
+    if (requerido) errores.push_back(linea(comun::traducido("es un dato obligatorio")));
     return errores;
   }
   switch (def.tipo) {
-    case TipoCampo::Float: {
-      if (!v.esNumero() || v.esBooleano()) {
-        errores.push_back(etiqueta + ": debe ser un número");
-        break;
-      }
-      const double x = v.numero();
-      if (!std::isfinite(x)) {
-        errores.push_back(etiqueta + ": debe ser un número finito");
-        break;
-      }
-      if (def.ceroAdmitido && x == 0.0) break;
-      if (def.entero && x != std::trunc(x)) errores.push_back(etiqueta + ": debe ser un número entero");
-      const std::optional<double> minimo = ajuste && ajuste->minimo ? ajuste->minimo : def.minimo;
-      if (minimo && x < *minimo)
-        errores.push_back(etiqueta + ": debe ser mayor o igual que " + numeroMensaje(*minimo));
-      if (def.minimoExclusivo && x <= *def.minimoExclusivo)
-        errores.push_back(etiqueta + ": debe ser mayor que " + numeroMensaje(*def.minimoExclusivo));
-      const std::optional<double> maximo = ajuste && ajuste->maximo ? ajuste->maximo : def.maximo;
-      if (maximo && x > *maximo)
-        errores.push_back(etiqueta + ": debe ser menor o igual que " + numeroMensaje(*maximo) +
-                          (ajuste && ajuste->maximo && !ajuste->razonMaximo.empty()
-                               ? " (" + ajuste->razonMaximo + ")"
-                               : std::string()));
+    case TipoCampo::Float:
+      if (!v.esNumero() || v.esBooleano())
+        errores.push_back(linea(comun::traducido("no es un número")));
+      else if (const auto rechazo = rechazoParaCampo(yo, campo.nombre, v.numero()))
+        errores.push_back(linea(motivoRechazo(*rechazo)));
       break;
-    }
     case TipoCampo::Char:
       if (!v.esCadena()) {
-        errores.push_back(etiqueta + ": debe ser un texto");
+        errores.push_back(linea(comun::traducido("debe ser un texto")));
       } else if (def.longitudMaxima && longitudTexto(v) > *def.longitudMaxima) {
-        errores.push_back(etiqueta + ": no puede tener más de " + std::to_string(*def.longitudMaxima) +
-                          " caracteres");
+        errores.push_back(linea(comun::traducidoCon("no puede tener más de {} caracteres", {std::to_string(*def.longitudMaxima)})));
       }
       break;
     case TipoCampo::Boolean:
       // A true/false field may offer other values among its choices.
-      if (!v.esBooleano() && !esOpcion) errores.push_back(etiqueta + ": debe ser verdadero o falso");
+      if (!v.esBooleano() && !esOpcion) errores.push_back(linea(comun::traducido("debe ser verdadero o falso")));
       break;
     case TipoCampo::List:
-      if (!v.esSecuencia()) errores.push_back(etiqueta + ": debe ser una lista");
+      if (!v.esSecuencia()) errores.push_back(linea(comun::traducido("debe ser una lista")));
       break;
     case TipoCampo::Date:
-      if (!v.esFecha()) errores.push_back(etiqueta + ": debe ser una fecha");
+      if (!v.esFecha()) errores.push_back(linea(comun::traducido("debe ser una fecha")));
       break;
     default: break;
   }
   if (opciones && !esOpcion)
-    errores.push_back(etiqueta + ": el valor " + v.str() + " no es una de las opciones válidas");
+    errores.push_back(linea(comun::traducidoCon("el valor {} no es una de las opciones válidas",
+                                                {v.esEnteroOFlotante() && !v.esBooleano()
+                                                     ? comun::formato::exactoParaMostrar(v.numero())
+                                                     : v.str()})));
   return errores;
 }
 

@@ -36,7 +36,10 @@ std::string etiquetaMostrada(std::string_view etiqueta) {
   return r;
 }
 
-std::string etiquetaMostrada(const DescriptorCampo& campo) { return etiquetaMostrada(campo.etiqueta()); }
+std::string etiquetaMostrada(const DescriptorCampo& campo) {
+  // A field without a label goes by its member name, which no catalogue holds.
+  return campo.definicion.etiqueta.empty() ? campo.nombre : etiquetaMostrada(campo.etiqueta());
+}
 
 std::string etiquetaDeCampo(const Clase& clase, std::string_view campo) {
   const DescriptorCampo* d = clase.buscarCampo(campo);

@@ -25,7 +25,7 @@ std::string motivoRechazo(const Rechazo& rechazo);
 
 // A Spanish source label as the window shows it: translated, its line breaks read as spaces.
 std::string etiquetaMostrada(std::string_view etiqueta);
-// The label of a field as the window shows it.
+// The label of a field as the window shows it; a field without one, its member name as it is.
 std::string etiquetaMostrada(const DescriptorCampo& campo);
 // The label of the field `campo` of `clase` as the window shows it; its name when the class has none.
 std::string etiquetaDeCampo(const Clase& clase, std::string_view campo);

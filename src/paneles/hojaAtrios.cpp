@@ -24,7 +24,7 @@ std::string textoU(interfazTesk::Cerramiento& cerramiento) {
   try {
     const Valor u = cerramiento.U();
     if (!u.esEnteroOFlotante()) throw comun::ErrorComplemento("U no es un número: " + u.str());
-    return comun::formato::textoFlotante(comun::formato::redondear(u.numero(), 2));
+    return comun::formato::paraMostrar(comun::formato::redondear(u.numero(), 2), 2);
   } catch (const std::exception& e) {
     // Information record on the standard log.
     std::clog << "Exception: " << e.what() << std::endl;
@@ -62,7 +62,7 @@ void HojaAtrios::_init_ctrls(wxWindow*) {
     list_ctrl->SetForegroundColour(wxColour("grey"));
     insertarColumnas(*list_ctrl, {{wxString(), 30, true},
                                   {U(_C("Fachadas exteriores")), 300},
-                                  {U(_C("U cerramientos\n(W/m²K)")), 150, true},
+                                  {U(_C("U cerramientos\n(W/(m²·K))")), 150, true},
                                   {U(_C("Orientación")), 100, true}});
     onCargarListadoCerramientos();
     repintar(*list_ctrl);

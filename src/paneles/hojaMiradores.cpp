@@ -45,7 +45,7 @@ void HojaMiradores::_init_ctrls(wxWindow*) {
     list_ctrlPt->SetForegroundColour(wxColour("grey"));
     insertarColumnas(*list_ctrlPt, {{wxString(), 30, true},
                                     {T("Puentes térmicos de frente de forjado"), 350},
-                                    {T("Transmitancia\ntérmica\nlineal (W/mK)"), 120, true},
+                                    {T("Transmitancia\ntérmica lineal\n(W/(m·K))"), 120, true},
                                     {T("Longitud\n(m)"), 80, true}});
     onCargarListadoPuentesTermicos();
     repintar(*list_ctrlPt);

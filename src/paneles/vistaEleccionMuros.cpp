@@ -107,12 +107,12 @@ void VistaEleccionMuros::onCargarListado() {
       // The row's windows, made while it is in sight, show the element's flags as they are then.
       list_ctrlPt->SetItemWindows(fila, {1, 2, 3, 4}, [this, e](UltimateListCtrl& lista) {
         const wxString nombre = std::to_string(e->id);
+        // No labels: the column's header names them, and a button wider than its cell is one GTK cannot draw.
         auto* casilla = new MiCheckBox(&lista, nombre);
-        casilla->SetLabel("\t\t");
         casilla->SetValue(e->sePuedeMejorar.verdad());
         enlazarCelda(*casilla, wxEVT_CHECKBOX, this, &VistaEleccionMuros::OnCheckBoxMejorar);
         const auto boton = [&](long estilo) {
-          return new miWx::BotonOpcion(&lista, wxID_ANY, "\t\t\t", wxDefaultPosition, wxDefaultSize, estilo,
+          return new miWx::BotonOpcion(&lista, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, estilo,
                                        wxDefaultValidator, nombre);
         };
         auto* exterior = boton(wxRB_GROUP);

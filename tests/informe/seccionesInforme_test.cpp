@@ -2,7 +2,9 @@
 // spacers and rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -450,7 +452,7 @@ TEST_F(Secciones, AnalisisTecnicoAntesYDespues) {
   EXPECT_EQ(t->estilo(), aspectoDocumento::tablaCerramientosAnalisisTecnico);
   ASSERT_EQ(t->numeroFilas(), 6u);
   EXPECT_EQ(fila(t, 0), (std::vector<std::string>{"·", "·", "·", "·"}));
-  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"·", "·", "[W/m²K]", "[W/m²K]"}));
+  EXPECT_EQ(fila(t, 2), (std::vector<std::string>{"·", "·", "[W/(m²·K)]", "[W/(m²·K)]"}));
   EXPECT_EQ(fila(t, 3), (std::vector<std::string>{"Muro", "Fachada", "1,500", "0,300"}));
   EXPECT_EQ(fila(t, 4), (std::vector<std::string>{"Nuevo <&>", "Cubierta", "·", "0,200"}));
   EXPECT_EQ(fila(t, 5)[1], "Otra cosa");
@@ -602,6 +604,49 @@ TEST_F(Secciones, CadaColumnaNumericaConSuUnidadYUnaPrecision) {
   EXPECT_GE(columnas, 30);  // the sections' columns were found
 }
 
+// One notation for every unit the report's tables name, in their headers and their rows' labels:
+// products with "·" and a divisor of more than one factor in brackets, "m²" never "m2" — so a U-value
+// is written as a ψ is (CO₂'s subscript reads as "CO2").
+TEST_F(Secciones, CadaUnidadEnUnaSolaNotacion) {
+  const Datos completo = pruebasInforme::datosPrueba("informeCompleto.json");
+  GeneraInforme g(completo, muestra->opciones);
+  std::vector<std::shared_ptr<const Tabla>> tablas;
+  tablasDe(g.generaInforme(), tablas);
+  const std::set<std::string> admitidas = {"W/(m²·K)", "W/(m·K)", "m", "m²", "kWh/m²·año", "kWh/año",
+                                           "kg CO2/m²·año", "kg CO2/año", "%", "€", "años"};
+  // What stands in brackets, nested ones included; words (a word of five letters or more) and
+  // numbers in brackets are no unit.
+  const auto entreCorchetes = [](const std::string& t) {
+    std::vector<std::string> r;
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t[i] != '(' && t[i] != '[') continue;
+      int nivel = 0;
+      size_t j = i;
+      for (; j < t.size(); ++j) {
+        nivel += t[j] == '(' || t[j] == '[';
+        nivel -= t[j] == ')' || t[j] == ']';
+        if (nivel == 0) break;
+      }
+      if (j == t.size()) break;
+      r.push_back(t.substr(i + 1, j - i - 1));
+      i = j;
+    }
+    return r;
+  };
+  const std::regex palabra(R"([A-Za-záéíóúñ]{5,})");
+  std::set<std::string> vistas;
+  for (const auto& t : tablas)
+    for (size_t r = 0; r < t->numeroFilas(); ++r)
+      for (const auto& celda : fila(t, r))
+        for (std::string u : entreCorchetes(celda)) {
+          u = std::regex_replace(u, std::regex(R"(^\s+|\s+$)"), "");
+          if (std::regex_search(u, palabra) || !std::regex_search(u, std::regex("[A-Za-z%€]"))) continue;
+          vistas.insert(u);
+          EXPECT_TRUE(admitidas.count(u)) << t->descripcion() << ", fila " << r << ": «" << u << "» en «" << celda << "»";
+        }
+  EXPECT_TRUE(vistas.count("W/(m²·K)") && vistas.count("W/(m·K)")) << testing::PrintToString(vistas);
+}
+
 // No two texts of a page run into each other: with twelve measures rated alone, a row's number
 // ("10", "11", "12") keeps to its own column beside the measure's name, and every cell to its own.
 TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
@@ -626,6 +671,34 @@ TEST_F(Secciones, NingunTextoSeMonteSobreOtro) {
       }
     }
   EXPECT_TRUE(numerosVistos);
+}
+
+// Every row number of the report's tables (the leftmost text of its row, a whole number) sits on its
+// row's baseline: a text of the row to its right shares it, as no padding under the number lifts it
+// (within a point: cells of other faces centred in their row differ by less).
+TEST_F(Secciones, LosNumerosDeFilaVanEnLaLineaDeSuFila) {
+  Datos doce = pruebasInforme::datosPrueba("informeCompleto.json");
+  for (size_t i = 0; doce.diccConjuntosPorSeparado.size() < 12; ++i) doce.diccConjuntosPorSeparado.push_back(doce.diccConjuntosPorSeparado[i]);
+  const GeneraInforme g(doce, muestra->opciones);
+  const auto& r = g.registro();
+  const std::regex numero(R"(\d{1,2})");
+  int numeros = 0;
+  for (const auto& f : r.filas) {
+    std::vector<const maquetacion::RegistroMaquetacion::Linea*> enFila;
+    for (const auto& l : r.lineas)
+      if (l.pagina == f.pagina && !l.texto.empty() && l.y > f.y && l.y < f.y + f.alto) enFila.push_back(&l);
+    if (enFila.size() < 2) continue;
+    const auto* primera = *std::min_element(enFila.begin(), enFila.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    if (!std::regex_match(primera->texto, numero)) continue;
+    ++numeros;
+    const bool alineado = std::any_of(enFila.begin(), enFila.end(), [&](auto* l) {
+      return l != primera && l->x > primera->x + primera->ancho && std::fabs(l->y - primera->y) < 1.0;
+    });
+    std::string otras;
+    for (auto* l : enFila) otras += " «" + l->texto + "» " + std::to_string(l->y) + " (" + std::to_string(l->tamano) + ")";
+    EXPECT_TRUE(alineado) << "página " << f.pagina << ": «" << primera->texto << "» fuera de la línea de su fila:" << otras;
+  }
+  EXPECT_GE(numeros, 36) << "the numbered rows of the appraisal, expected-effects, level and budget tables";
 }
 
 // Every section in the assembly's order, read back from the PDF of a full fixture: three levels (one

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "complemento/traduccionTextos.h"
+#include "comun/formato.h"
 #include "externos/models/CriterioMejora.h"
 #include "paneles/textosWx.h"
 #include "proyectoHojas.h"
@@ -40,7 +41,7 @@ TEST(HojaAtrios, ConYSinFachadas) {
       int ancho, formato;
     } columnas[] = {{wxString(), 30, externos::LIST_FORMAT_CENTRE},
                     {U(_C("Fachadas exteriores")), 300, externos::LIST_FORMAT_LEFT},
-                    {U(_C("U cerramientos\n(W/m²K)")), 150, externos::LIST_FORMAT_CENTRE},
+                    {U(_C("U cerramientos\n(W/(m²·K))")), 150, externos::LIST_FORMAT_CENTRE},
                     {U(_C("Orientación")), 100, externos::LIST_FORMAT_CENTRE}};
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(l->GetColumn(c).GetText(), columnas[c].texto) << c;
@@ -57,11 +58,11 @@ TEST(HojaAtrios, FilasTextosYResalteDeLosPatios) {
     Valor u;
     const char* orientacion;
     bool patio;
-    const char* textoU;
+    std::string textoU;  // in the session's number style, two decimals
   };
-  const Fila filas[] = {{"Norte", Valor(0.456), "Norte", false, "0.46"},
-                        {"Patio", Valor(1), "SE", true, "1.0"},
-                        {"Media", Valor(0.125), "", false, "0.13"},
+  const Fila filas[] = {{"Norte", Valor(0.456), "Norte", false, comun::formato::paraMostrar(0.46, 2)},
+                        {"Patio", Valor(1), "SE", true, comun::formato::paraMostrar(1, 2)},
+                        {"Media", Valor(0.125), "", false, comun::formato::paraMostrar(0.13, 2)},
                         {"Sin U", Valor("n/d"), "Oeste", false, "n/d"}};
   for (const auto& f : filas) datos.opaco(f.nombre, f.u, f.orientacion, f.patio);
   CriterioMejora::creacionCriteriosDeMejora(*datos.proyecto);
@@ -75,7 +76,7 @@ TEST(HojaAtrios, FilasTextosYResalteDeLosPatios) {
     const auto& f = filas[r];
     EXPECT_EQ(l->GetItemText(r, 0), "");
     EXPECT_EQ(l->GetItemText(r, 1), U(f.nombre));
-    EXPECT_EQ(l->GetItemText(r, 2), f.textoU) << f.nombre;
+    EXPECT_EQ(l->GetItemText(r, 2), U(f.textoU)) << f.nombre;
     EXPECT_EQ(l->GetItemText(r, 3), U(_C(f.orientacion)));
     auto* casilla = dynamic_cast<wxCheckBox*>(l->GetItemWindow(r, 0));
     ASSERT_TRUE(casilla);

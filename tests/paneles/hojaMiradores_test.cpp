@@ -79,7 +79,7 @@ TEST(HojaMiradores, DisposicionConYSinPuentes) {
       int ancho, formato, lineas;
     } columnas[] = {{wxString(), 30, externos::LIST_FORMAT_CENTRE, 1},
                     {U(_C("Puentes térmicos de frente de forjado")), 350, externos::LIST_FORMAT_LEFT, 1},
-                    {U(_C("Transmitancia\ntérmica\nlineal (W/mK)")), 120, externos::LIST_FORMAT_CENTRE, 3},
+                    {U(_C("Transmitancia\ntérmica lineal\n(W/(m·K))")), 120, externos::LIST_FORMAT_CENTRE, 3},
                     {U(_C("Longitud\n(m)")), 80, externos::LIST_FORMAT_CENTRE, 2}};
     for (int c = 0; c < 4; ++c) {
       EXPECT_EQ(l->GetColumn(c).GetText(), columnas[c].texto) << c;

@@ -179,7 +179,15 @@ protected:
   std::shared_ptr<externos::Hueco> ventana;
 };
 
+// Whether a text writes a number in the other language's style: a decimal point in Spanish ("0.1"), a
+// decimal comma in English ("0,1"); a thousands mark before three digits is each one's own.
+bool conEstiloAjeno(const std::string& texto) {
+  static const std::regex puntoDecimal(R"(\d\.(\d{1,2}|\d{4,})(?!\d))"), comaDecimal(R"(\d,(\d{1,2}|\d{4,})(?!\d))");
+  return std::regex_search(texto, comun::formato::estiloMostrado().decimal == ',' ? puntoDecimal : comaDecimal);
+}
+
 TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
+  int conRazonDelModelo = 0;
   for (const Entrada& e : entradas()) {
     const std::vector<Prueba> pruebas = e.campo->clase ? pruebasDe(*e.campo->clase, e.campo->campo)
                                                        : pruebasDe(e.objeto->claseModelo(), e.campo->campo, e.objeto);
@@ -199,11 +207,24 @@ TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
       } else {
         EXPECT_EQ(r.avisos, std::vector<std::string>{linea});
         EXPECT_EQ(valorDe(*e.objeto, e, doc), antes);
+        EXPECT_FALSE(conEstiloAjeno(linea)) << linea;
+        // Held by the object and checked by the model base: the same reason, in the same words.
+        if (!e.campo->clase) {
+          e.objeto->asignar(e.campo->campo, Valor(p.guardado.get<double>()));
+          for (const auto& [campo, mensajes] : e.objeto->getDiccErrores())
+            if (campo == e.campo->campo) {
+              ASSERT_EQ(mensajes.size(), 1u);
+              EXPECT_TRUE(mensajes[0].ends_with(": " + leida.motivo)) << mensajes[0] << " | " << leida.motivo;
+              EXPECT_FALSE(conEstiloAjeno(mensajes[0])) << mensajes[0];
+              ++conRazonDelModelo;
+            }
+        }
       }
       if (e.campo->clase) e.objeto->fijarAtributoLibre(doc["huecos"]["H1"].begin().key(), antes);
       else e.objeto->asignar(e.campo->campo, antes);
     }
   }
+  EXPECT_GT(conRazonDelModelo, 50);
   // Every word of the walk is the catalogue's: nothing shown untranslated in English.
   EXPECT_EQ(complemento::textosSinTraduccion(), std::set<std::string>{});
 }

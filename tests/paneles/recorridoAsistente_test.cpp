@@ -863,6 +863,94 @@ TEST_F(CambiosSinGuardar, SePreguntanAntesDePerderseYElTecladoEmpiezaEnLaPagina)
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
 
+// The exceptions go with the criteria window that opened them: a façade left out, a thickness and a
+// window's glazing U typed, each kept with the exceptions window's "Guardar criterio"; the criteria
+// window closed with its close box asks, and "Sí" puts every exception back as it was when it opened;
+// done again and kept with the criteria window's "Guardar criterio", they stay.
+class ExcepcionesConSusCriterios : public EnPantalla<::testing::Test> {};
+
+TEST_F(ExcepcionesConSusCriterios, SeDescartanYSeGuardanConLaVentanaDeCriterios) {
+  const fs::path ruta = copiaMuestra(carpeta.ruta(), false);
+  Dialogos dialogos;
+  auto* principal = asistenteSobre(ruta);
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*principal->panelBotones);
+  // What the two exceptions windows show: the first façade's box, the second's thickness, the first
+  // window's glazing U.
+  struct Vistas {
+    bool excluida;
+    wxString espesor, uVidrio;
+    bool operator==(const Vistas&) const = default;
+  };
+  const auto guardar = [&](wxWindow* ventana) {
+    auto* asistente = dynamic_cast<miWx::AsistenteBase*>(ventana);
+    ASSERT_TRUE(asistente);
+    ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*asistente->panelBotones).buttonGuardarCriterios));
+  };
+  // Opens the criteria window and both exceptions windows in turn; `editar` acts on each open one.
+  const auto recorrer = [&](Vistas& vistas, bool editar) {
+    ASSERT_NO_FATAL_FAILURE(persona.clic(barra.buttonCambiarCriterios));
+    auto* criterios = abierta<externos::WizardCriteriosGeneracionMejoras>();
+    ASSERT_TRUE(criterios);
+    const auto abrir = [&](const char* nombre) {
+      ASSERT_NO_FATAL_FAILURE(persona.clic(hijoLlamado(&criterios->pagina(), nombreControlCriterio(criterio(nombre)->id(), "boton"))));
+      ASSERT_TRUE(abierta<AsistenteReglas>());
+    };
+    ASSERT_NO_FATAL_FAILURE(abrir("Rehabilitación fachadas"));
+    auto* filas = dynamic_cast<VistaEleccionMuros&>(*abierta<AsistenteReglas>()->panelCuerpo).list_ctrlPt;
+    ASSERT_GE(filas->GetItemCount(), 2);
+    if (editar) {
+      ASSERT_NO_FATAL_FAILURE(persona.marcar(filas->GetItemWindow(0, 1)));
+      ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, filas, 1, 6, "8"));
+    }
+    vistas.excluida = !dynamic_cast<wxCheckBox*>(filas->GetItemWindow(0, 1))->GetValue();
+    vistas.espesor = filas->GetItemText(1, 6);
+    ASSERT_NO_FATAL_FAILURE(guardar(abierta<AsistenteReglas>()));
+    ASSERT_FALSE(abierta<AsistenteReglas>());
+    ASSERT_NO_FATAL_FAILURE(abrir("Doblado de ventanas"));
+    auto* ventanas = dynamic_cast<VistaEleccionVentanas&>(*abierta<AsistenteReglas>()->panelCuerpo).list_ctrlPt;
+    ASSERT_GE(ventanas->GetItemCount(), 1);
+    if (editar) ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, ventanas, 0, 1, escrito(1.3)));
+    vistas.uVidrio = ventanas->GetItemText(0, 1);
+    ASSERT_NO_FATAL_FAILURE(guardar(abierta<AsistenteReglas>()));
+    ASSERT_FALSE(abierta<AsistenteReglas>());
+  };
+  const std::string pregunta = _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
+
+  Vistas antes{}, editadas{}, despues{};
+  ASSERT_NO_FATAL_FAILURE(recorrer(antes, false));
+  // Nothing changed: the close box asks nothing.
+  std::size_t vistos = dialogos.vistos.size();
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(abierta<externos::WizardCriteriosGeneracionMejoras>()));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  EXPECT_EQ(dialogos.vistos.size(), vistos);
+
+  ASSERT_NO_FATAL_FAILURE(recorrer(editadas, true));
+  ASSERT_EQ(editadas.excluida, !antes.excluida);
+  ASSERT_EQ(editadas.espesor, U(escrito(8)));
+  ASSERT_EQ(editadas.uVidrio, U(escrito(1.3)));
+  ASSERT_NE(antes.espesor, editadas.espesor);
+  ASSERT_NE(antes.uVidrio, editadas.uVidrio);
+  vistos = dialogos.vistos.size();
+  dialogos.respuestas.push_back(wxID_YES);
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(abierta<externos::WizardCriteriosGeneracionMejoras>()));
+  ASSERT_EQ(dialogos.vistos.size(), vistos + 1) << "the exceptions changed: the criteria window asks";
+  EXPECT_EQ(dialogos.vistos.back().texto, pregunta);
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  ASSERT_NO_FATAL_FAILURE(recorrer(despues, false));
+  EXPECT_TRUE(despues == antes) << "Sí, descartar put every exception back";
+
+  // Edited again, kept with the criteria window's "Guardar criterio": they stay.
+  ASSERT_NO_FATAL_FAILURE(guardar(abierta<externos::WizardCriteriosGeneracionMejoras>()));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  ASSERT_NO_FATAL_FAILURE(recorrer(despues, true));
+  ASSERT_NO_FATAL_FAILURE(guardar(abierta<externos::WizardCriteriosGeneracionMejoras>()));
+  ASSERT_FALSE(abierta<externos::WizardCriteriosGeneracionMejoras>());
+  ASSERT_NO_FATAL_FAILURE(recorrer(despues, false));
+  EXPECT_TRUE(despues == editadas) << "kept with the criteria";
+  ASSERT_NO_FATAL_FAILURE(cerrarConLaCaja(abierta<externos::WizardCriteriosGeneracionMejoras>()));
+  EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
+}
+
 // The plan the certifier made is the plan the file keeps: the levels generated and reported, the
 // wizard closed with "Sí", the file saved and opened again, the report written again with the same
 // pointer clicks — the two reports' text the same, the not-offered level named with its cover. Then a

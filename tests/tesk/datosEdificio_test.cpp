@@ -746,7 +746,10 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaTienenLosLimitesDeSuMagnitud) {
         const std::string motivo = v.motivo;
         const double limite = motivo == "debe ser mayor o igual que" ? c.minimo : c.maximo;
         if (motivo.rfind("debe ser", 0) == 0) {
-          EXPECT_NE(mensaje.find(motivo + " " + comun::formato::textoFlotante(limite)), std::string::npos) << mensaje;
+          // The host's own line: its bound in the Spanish number style.
+          EXPECT_NE(mensaje.find(motivo + " " + comun::formato::exactoParaMostrar(limite, comun::formato::kNumerosEspanol)),
+                    std::string::npos)
+              << mensaje;
         }
         EXPECT_EQ(conjunto.objetoHost().atributos.buscar(Valor::bytes("datosNuevoEdificio")), nullptr);
       }

@@ -13,7 +13,8 @@ using complemento::_C;
 
 WizardCriteriosGeneracionMejoras::WizardCriteriosGeneracionMejoras(wxWindow* parent, Proyecto& proyecto)
     : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto](wxWindow* p) { return new paneles::PanelWizardCriterios(p, proyecto); },
-                                   .title = _C("Criterios de intervención")}) {
+                                   .title = _C("Criterios de intervención")}),
+      excepciones_(proyecto) {
   auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
   for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonInforme), static_cast<wxWindow*>(barra.buttonVerConjuntos),
                       static_cast<wxWindow*>(barra.buttonCambiarCriterios)}) {
@@ -37,12 +38,21 @@ paneles::PanelWizardCriterios& WizardCriteriosGeneracionMejoras::pagina() const 
 std::optional<std::string> WizardCriteriosGeneracionMejoras::preguntaDescartar() const {
   bool cambios = true;  // a page that cannot be read is not dropped without a word either
   try {
-    cambios = pagina().tieneCambios();
+    cambios = pagina().tieneCambios() || excepciones_.cambiadas();
   } catch (const comun::ErrorComplemento&) {
   }
   if (!cambios) return std::nullopt;
   return _C("Los criterios tienen cambios sin guardar. ¿Desea cerrar la ventana y descartarlos?");
 }
+
+void WizardCriteriosGeneracionMejoras::descartarYCerrar() {
+  if (!puedeDescartar()) return;
+  excepciones_.restaurar();
+  funcionCerrarPantalla();
+}
+
+void WizardCriteriosGeneracionMejoras::OnButtonAnterior(wxCommandEvent&) { descartarYCerrar(); }
+void WizardCriteriosGeneracionMejoras::OnCloseWindow(wxCloseEvent&) { descartarYCerrar(); }
 
 void WizardCriteriosGeneracionMejoras::OnButtonGuardarCriterios(wxCommandEvent&) {
   try {

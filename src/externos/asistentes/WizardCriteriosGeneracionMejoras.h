@@ -1,11 +1,13 @@
 #pragma once
 // The criteria wizard: a wizard window whose body is the criteria table. "Guardar Criterio" takes
 // the page into the criteria and checks them: wrong data are shown and the wizard stays, else it
-// closes; "Anterior", the close box and Escape close it without taking the page, asking first when
-// the page shows changes. Its other buttons are hidden.
+// closes, keeping too what its exceptions windows changed. "Anterior", the close box and Escape close
+// it without taking the page and put back the exceptions as they were when it opened, asking first
+// when the page shows changes or an exception changed. Its other buttons are hidden.
 
 #include "externos/miWx/mostrarMensajeError.h"
 #include "miWx/AsistenteBase.h"
+#include "paneles/excepcionesGuardadas.h"
 
 namespace paneles {
 class PanelWizardCriterios;
@@ -21,9 +23,16 @@ public:
   WizardCriteriosGeneracionMejoras(wxWindow* parent, Proyecto& proyecto);
 
   void OnButtonGuardarCriterios(wxCommandEvent& event) override;
+  void OnButtonAnterior(wxCommandEvent& event) override;
+  void OnCloseWindow(wxCloseEvent& event) override;
   std::optional<std::string> preguntaDescartar() const override;
 
   paneles::PanelWizardCriterios& pagina() const;
+
+private:
+  void descartarYCerrar();
+
+  paneles::ExcepcionesGuardadas excepciones_;
 };
 
 }  // namespace externos

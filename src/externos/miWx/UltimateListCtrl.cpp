@@ -509,8 +509,8 @@ void UltimateListCtrl::DoLayout() {
       wxWindow* w = filas_[r].celdas[c].ventana;
       if (!w) continue;
       const wxRect celda = rectanguloCelda(r, c);
-      const wxSize tam(std::min(w->GetBestSize().x, std::max(0, celda.width - 2 * margenCelda)),
-                       std::min(w->GetBestSize().y, celda.height));
+      // Never smaller than the window asks: GTK cannot draw a button in less than its size (and says so).
+      const wxSize tam = w->GetBestSize();
       const int formato = c < GetColumnCount() ? columnas_[c].item.GetFormat() : LIST_FORMAT_LEFT;
       int x = celda.x + margenCelda;
       if (formato == LIST_FORMAT_CENTRE) x = celda.x + (celda.width - tam.x) / 2;

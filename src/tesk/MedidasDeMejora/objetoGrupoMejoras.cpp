@@ -67,13 +67,15 @@ struct Lugar {
   double numero(const Valor& v, const char* que, const Rango& r) const {
     const double x = numero(v, que);
     if (x == 0.0 && r.cero) return x;
+    // The host's own lines, in Spanish and its number style.
+    const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y, comun::formato::kNumerosEspanol); };
     const auto motivo = [&]() -> std::string {
       if (std::fpclassify(x) == FP_SUBNORMAL) return "es demasiado pequeño para ser una medida";
-      if (x < r.minimo) return "debe ser mayor o igual que " + comun::formato::textoFlotante(r.minimo);
-      if (x > r.maximo) return "debe ser menor o igual que " + comun::formato::textoFlotante(r.maximo);
+      if (x < r.minimo) return "debe ser mayor o igual que " + mostrado(r.minimo);
+      if (x > r.maximo) return "debe ser menor o igual que " + mostrado(r.maximo);
       return {};
     }();
-    if (!motivo.empty()) error(std::string(que) + ": " + comun::formato::textoFlotante(x) + " " + motivo);
+    if (!motivo.empty()) error(std::string(que) + ": " + mostrado(x) + " " + motivo);
     return x;
   }
   const Valor& lista(const Valor& v, std::size_t minimo, const char* que) const {

@@ -137,7 +137,8 @@ TEST_F(ModeloComplemento, LosCriteriosSeCreanParaElProyectoConSusFachadas) {
   EXPECT_EQ(CriterioMejora::porId(-1), nullptr);
 }
 
-// The checks of the values a criterion holds, with the model base's messages.
+// The checks of the values a criterion holds, with the model base's messages: the words and the number
+// style of every refusal of a value (here the Spanish ones).
 TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModelo) {
   auto p = nuevo<Proyecto>();
   CriterioMejora::creacionCriteriosDeMejora(*p);
@@ -149,23 +150,23 @@ TEST_F(ModeloComplemento, LosDatosDeUnCriterioSeCompruebanConLosMensajesDelModel
   };
   const Caso casos[] = {
       {"prioridad", Valor(), "Prioridad: es un dato obligatorio"},
-      {"prioridad", Valor(0), "Prioridad: debe ser mayor o igual que 1.0"},
-      {"prioridad", Valor(2.5), "Prioridad: debe ser un número entero"},
+      {"prioridad", Valor(0), "Prioridad: debe ser mayor o igual que 1"},
+      {"prioridad", Valor(2.5), "Prioridad: no es un número entero"},
       {"prioridad", Valor(3.0), ""},  // a whole number held as a float
       {"prioridad", Valor(1), ""},
-      {"prioridad", Valor(1e300), "Prioridad: debe ser menor o igual que 1000.0"},
-      {"rendNominalACS", Valor(0.0), "Rendimiento Nominal ACS: debe ser mayor que 0.0"},
+      {"prioridad", Valor(1e300), "Prioridad: debe ser menor o igual que 1.000"},
+      {"rendNominalACS", Valor(0.0), "Rendimiento Nominal ACS: debe ser mayor que 0"},
       {"rendNominalCal", Valor(), ""},
-      {"rendNominalCal", Valor(1e20), "Rendimiento Nominal Cal: debe ser menor o igual que 1500.0"},
+      {"rendNominalCal", Valor(1e20), "Rendimiento Nominal Cal: debe ser menor o igual que 1.500"},
       {"rendNominalRef", Valor(2.5), ""},
-      {"porcACS", Valor(100.5), "Porc ACS/ Superf. cubiertas: debe ser menor o igual que 100.0"},
-      {"porcACS", Valor(-1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0.0"},
+      {"porcACS", Valor(100.5), "Porc ACS/ Superf. cubiertas: debe ser menor o igual que 100"},
+      {"porcACS", Valor(-1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0"},
       {"porcACS", Valor(100), ""},
-      {"superficieCubiertas", Valor(-0.1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0.0"},
+      {"superficieCubiertas", Valor(-0.1), "Porc ACS/ Superf. cubiertas: debe ser mayor o igual que 0"},
       {"superficieCubiertas", Valor(0.0), ""},
       // A thickness: 0, the default one, or from a micrometre.
       {"espesorAislamiento", Valor(0.0), ""},
-      {"espesorAislamiento", Valor(1e-9), "Espesor aislamiento (m): debe ser mayor o igual que 1e-06"},
+      {"espesorAislamiento", Valor(1e-9), "Espesor aislamiento (m): debe ser mayor o igual que 0,000001"},
   };
   for (const auto& caso : casos) {
     const Valor antes = c->valor(caso.campo);

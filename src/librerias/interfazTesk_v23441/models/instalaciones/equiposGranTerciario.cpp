@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
 
@@ -101,10 +102,10 @@ struct Familia<Ventilador> {
   static const Clase& clase() { return claseVentilador(); }
   static constexpr bool validaDemanda = false;
   static constexpr ModosEquipo modos{{{"VentiladorConocido", nullptr, nullptr},
-                                      {"VentiladorEstimado", "Tipo de ventilador", "Ventilador de caudal constante"},
-                                      {"VentiladorEstimadoPorEscalones", "Tipo de ventilador",
+                                      {"VentiladorEstimado", comun::_N("Tipo de ventilador"), "Ventilador de caudal constante"},
+                                      {"VentiladorEstimadoPorEscalones", comun::_N("Tipo de ventilador"),
                                        "Ventilador de varias velocidades"},
-                                      {"VentiladorEstimadoPorCurva", "Tipo de ventilador",
+                                      {"VentiladorEstimadoPorCurva", comun::_N("Tipo de ventilador"),
                                        "Ventilador de varias velocidades"}}};
 };
 
@@ -113,9 +114,9 @@ struct Familia<Bomba> {
   static const Clase& clase() { return claseBomba(); }
   static constexpr bool validaDemanda = false;
   static constexpr ModosEquipo modos{{{"BombaConocida", nullptr, nullptr},
-                                      {"BombaEstimada", "Tipo de la bomba", "Bomba de caudal constante"},
-                                      {"BombaEstimadaPorEscalones", "Tipo de bomba", "Bomba de varias velocidades"},
-                                      {"BombaEstimadaPorCurva", "Tipo de bomba", "Bomba de varias velocidades"}}};
+                                      {"BombaEstimada", comun::_N("Tipo de la bomba"), "Bomba de caudal constante"},
+                                      {"BombaEstimadaPorEscalones", comun::_N("Tipo de bomba"), "Bomba de varias velocidades"},
+                                      {"BombaEstimadaPorCurva", comun::_N("Tipo de bomba"), "Bomba de varias velocidades"}}};
 };
 
 template <>
@@ -124,10 +125,10 @@ struct Familia<TorreRefrigeracion> {
   static constexpr bool validaDemanda = true;
   static constexpr ModosEquipo modos{
       {{"TorreRefrigeracionConocida", nullptr, nullptr},
-       {"TorreRefrigeracionEstimada", "Tipo de la torre de refrigeración", "Torre de refrigeración: 1 velocidad"},
-       {"TorreRefrigeracionEstimadaPorEscalones", "Tipo de torre de Refrigeración",
+       {"TorreRefrigeracionEstimada", comun::_N("Tipo de la torre de refrigeración"), "Torre de refrigeración: 1 velocidad"},
+       {"TorreRefrigeracionEstimadaPorEscalones", comun::_N("Tipo de torre de Refrigeración"),
         "Torre de refrigeración: velocidad variable"},
-       {"TorreRefrigeracionEstimadaPorCurva", "Tipo de torre de refrigeración",
+       {"TorreRefrigeracionEstimadaPorCurva", comun::_N("Tipo de torre de refrigeración"),
         "Torre de refrigeración: velocidad variable"}}};
 };
 

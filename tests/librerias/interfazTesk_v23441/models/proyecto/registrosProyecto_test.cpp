@@ -247,7 +247,7 @@ TEST(RegistrosProyecto, ValoresDelEnsayoDeEstanqueidad) {
   cargar();
   const auto g = DatosGenerales::crear();
   const std::vector<std::string> noFlotante = {"El campo debe ser flotante"}, nada;
-  const std::vector<std::string> negativo = {"n: debe ser mayor o igual que 0.0"};
+  const std::vector<std::string> negativo = {"n: debe ser mayor o igual que 0"};
   const struct {
     Valor ensayado, valor;
     std::vector<std::string> errores;
