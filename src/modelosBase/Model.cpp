@@ -278,7 +278,8 @@ std::vector<std::string> Model::erroresDeOpciones(const DescriptorCampo& campo, 
       if (def.entero && x != std::trunc(x)) errores.push_back(etiqueta + ": debe ser un número entero");
       const std::optional<double> minimo = ajuste && ajuste->minimo ? ajuste->minimo : def.minimo;
       if (minimo && x < *minimo)
-        errores.push_back(etiqueta + ": debe ser mayor o igual que " + numeroMensaje(*minimo));
+        errores.push_back(etiqueta + ": debe ser mayor o igual que " + numeroMensaje(*minimo) +
+                          (minimo == def.minimo && !def.razonMinimo.empty() ? " (" + def.razonMinimo + ")" : std::string()));
       if (def.minimoExclusivo && x <= *def.minimoExclusivo)
         errores.push_back(etiqueta + ": debe ser mayor que " + numeroMensaje(*def.minimoExclusivo));
       const std::optional<double> maximo = ajuste && ajuste->maximo ? ajuste->maximo : def.maximo;

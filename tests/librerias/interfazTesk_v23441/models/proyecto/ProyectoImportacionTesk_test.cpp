@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/comparacionEstricta.h"
+#include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -355,6 +357,50 @@ TEST_F(ImportacionProyecto, UnaSuperficieQueNoEsUnNumeroFinitoSeRechazaComoUnaNe
       EXPECT_EQ(recuento(*p), n);
       EXPECT_EQ(registrados(), objetos);
     }
+}
+
+// An opening's glass U is held to the bounds of its kind on the host file's road, the add-on's import and
+// the rating's check of the host's numbers alike: an opening with glass from 0,1, an opaque door (all
+// frame) from 0, the U the host writes for a door with no glass; both up to 10. Each bound is taken and
+// one step past it refused, with the bound's reason.
+TEST_F(ImportacionProyecto, LaUDelVidrioTieneLosLimitesDeSuTipoDeHueco) {
+  const std::string vidrio = "Transmitancia térmica del vidrio [W/m²K]: ";
+  const std::string acristalado = "debe ser mayor o igual que 0,1 (en un hueco acristalado; ", mayor = "debe ser menor o igual que 10";
+  const struct {
+    double marco, u;
+    std::string motivo;  // the start of the reason; empty: taken
+  } casos[] = {
+      {25.0, 0.1, ""},
+      {25.0, std::nextafter(0.1, 0.0), acristalado},
+      {25.0, 0.0, acristalado},
+      {25.0, 10.0, ""},
+      {25.0, std::nextafter(10.0, 11.0), mayor},
+      {100.0, 0.0, ""},
+      {100.0, 0.05, ""},
+      {100.0, -0.01, "debe ser mayor o igual que 0"},
+      {100.0, 10.0, ""},
+      {100.0, std::nextafter(10.0, 11.0), mayor},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.marco) + " % de marco, U " + comun::formato::textoFlotante(c.u));
+    const auto ruta = muestraCambiada("vidrio.tesk", [&](std::vector<Valor>& r) {
+      const Valor& h = r[3][1][0];
+      for (const char* u : {"Uvidrio", "UvidrioConocido"}) tesk::ponerAtributo(h, u, Valor(c.u));
+      tesk::ponerAtributo(h, "porcMarco", Valor(c.marco));
+    });
+    std::string mensaje;
+    try {
+      p->importarDeArchivoTesk(ruta);
+    } catch (const comun::ErrorComplemento& e) {
+      mensaje = e.what();
+    }
+    if (c.motivo.empty()) {
+      EXPECT_EQ(mensaje, "");
+      continue;
+    }
+    EXPECT_TRUE(mensaje.starts_with("Hueco «Ventanas salón»")) << mensaje;
+    EXPECT_TRUE(contiene(mensaje, vidrio + c.motivo)) << mensaje;
+  }
 }
 
 // A bridge filled from a host calculation object alone: a blank economic analysis, no sets, no version.
