@@ -64,9 +64,11 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
   const auto falta = [](const std::set<std::string, std::less<>>& hay, const std::string& n) {
     return !n.empty() && !hay.count(n);
   };
-  // An element's zone is its last but one item.
+  // An element's zone is the last but one item of its record, of 15 items at least (a shorter one is
+  // the reader's to refuse).
+  constexpr std::size_t kItemsCerramiento = 15;
   for (const Valor& o : opacos)
-    if (o.esSecuencia() && o.tamano() >= 2)
+    if (o.esSecuencia() && o.tamano() >= kItemsCerramiento)
       if (const std::string z = nombre(o[static_cast<long>(o.tamano()) - 2]); falta(zonas, z))
         return comun::traducidoCon(kSinZona, {nombrado(comun::_N("Cerramiento"), nombre(item(o, 0))), z});
   for (const Valor& h : huecos) {

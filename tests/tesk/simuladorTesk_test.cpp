@@ -591,13 +591,8 @@ protected:
     for (const char* idioma : {"es", "en"}) {
       const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_IDIOMA=" + idioma + " ";
       const std::string linea = "simuladorTesk: " + (idioma == std::string("es") ? r.es : r.en) + "\n";
-      for (const char* orden : {"calificar", "escenarios", "arrancar", "informe", "caes", "iso52016", "condensaciones",
-                                "abrir --json"}) {
-        std::string o = orden;
-        const std::string argumentos = o.ends_with(" --json") ? o.substr(0, o.size() - 7) + " " + entre(ruta) + " --json"
-                                                              : o + " " + entre(ruta);
-        comprobarOrden(argumentos, entorno, linea);
-      }
+      for (const char* orden : {"abrir", "calificar", "escenarios", "arrancar", "informe", "caes", "iso52016", "condensaciones"})
+        comprobarOrden(std::string(orden) + " " + entre(ruta), entorno, linea);
       for (const char* orden : {"recorrido", "exportar-quil", "exportar-gbxml"})
         comprobarOrden(std::string(orden) + " " + entre(ruta) + " " +
                            (orden == std::string("recorrido") ? entre(carpeta / "guardado.tesk") : destino),

@@ -274,10 +274,11 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
   } casos[] = {
       {"puente térmico de un cerramiento que no existe",
        [](std::vector<Valor>& r) { r[3][2][0].elementosLista()[7] = Valor("Muro fantasma"); },
-       {"datosEnvolvente[2]", "Puente térmico 0", "Forjado intermedio norte"}},
+       {"Puente térmico «Forjado intermedio norte», cerramiento: no hay ningún cerramiento «Muro fantasma» en el proyecto"}},
+      // (under the name its openings name)
       {"cerramiento corto",
-       [](std::vector<Valor>& r) { r[3][0].elementosLista()[4] = Valor::lista({Valor("Corto"), Valor("Fachada")}); },
-       {"datosEnvolvente[0]", "Cerramiento 4", "Corto"}},
+       [](std::vector<Valor>& r) { r[3][0].elementosLista()[4] = Valor::lista({Valor("Fachada Este"), Valor("Fachada")}); },
+       {"datosEnvolvente[0]", "Cerramiento 4", "Fachada Este"}},
       {"instalaciones que no son doce listas",
        [](std::vector<Valor>& r) { r[4] = Valor::lista({Valor::lista()}); },
        {"datosInstalaciones"}},
