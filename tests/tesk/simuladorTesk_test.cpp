@@ -249,13 +249,13 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   };
   const Caso casos[] = {
       {"abrir " + entre(carpeta / "no_existe.tesk"), 1, "no_existe.tesk"},
-      {"abrir " + entre(roto), 1, "registro 1 (version)"},
+      {"abrir " + entre(roto), 1, "registro 1 (versión)"},
       {"abrir " + entre(carpeta.ruta()), 1, "es una carpeta"},
       {"abrir /dev/zero", 1, "«/dev/zero»: no es un archivo regular"},
-      {"abrir " + entre(bomba), 1, "registro 1 (version), byte"},
+      {"abrir " + entre(bomba), 1, "registro 1 (versión), byte"},
       {"calificar " + entre(bomba), 1, "estructura compartida demasiado grande"},
-      {"calificar " + entre(roto), 1, "registro 1 (version)"},
-      {"iso52016 " + entre(roto), 1, "registro 1 (version)"},
+      {"calificar " + entre(roto), 1, "registro 1 (versión)"},
+      {"iso52016 " + entre(roto), 1, "registro 1 (versión)"},
       {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},
       {"", 2, "Uso:"},
       {"escribir-muestra-escalada 0 " + entre(carpeta / "m.tesk"), 2, "Uso:"},
@@ -560,7 +560,7 @@ TEST_F(Programa, UnTextoQueNoSeDecodificaSeRechazaIgualEnCadaOrden) {
   for (const char* orden : {"abrir", "calificar", "escenarios", "informe", "arrancar"}) {
     const Salida s = ejecutar(std::string(orden) + " " + entre(ruta), entorno);
     EXPECT_EQ(s.codigo, 1) << orden;
-    EXPECT_NE(s.errores.find("registro 2 (datosAdmin)"), std::string::npos) << orden << ": " << s.errores;
+    EXPECT_NE(s.errores.find("registro 2 (datos administrativos)"), std::string::npos) << orden << ": " << s.errores;
     EXPECT_NE(s.errores.find("posición 0: El byte 0x81 de la posición 9 no está definido en Windows-1252"),
               std::string::npos)
         << orden << ": " << s.errores;
