@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "comun/Diccionario.h"
 #include "comun/codificacion.h"
 #include "comun/traduccion.h"
 
