@@ -61,27 +61,30 @@ std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const
   const comun::Lista& puentes = elementos(item(datosEnvolvente, 2));
   std::set<std::string, std::less<>> cerramientos, zonas{"Edificio Objeto"};
   for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, 0)));
-  for (const Valor& z : elementos(item(datosEnvolvente, 3))) zonas.insert(nombre(atributoDe(z, "nombre")));
+  const comun::Lista& listaZonas = elementos(item(datosEnvolvente, 3));
+  for (const Valor& z : listaZonas) zonas.insert(nombre(atributoDe(z, "nombre")));
   const auto falta = [](const std::set<std::string, std::less<>>& hay, const std::string& n) {
     return !n.empty() && !hay.count(n);
   };
+  // A building with no zones is one zone of its own, whatever zone its items name.
+  const auto faltaZona = [&](const std::string& n) { return !listaZonas.empty() && falta(zonas, n); };
   // An element's zone is the last but one item of its record, of 15 items at least (a shorter one is
   // the reader's to refuse).
   constexpr std::size_t kItemsCerramiento = 15;
   for (const Valor& o : opacos)
     if (o.esSecuencia() && o.tamano() >= kItemsCerramiento)
-      if (const std::string z = nombre(o[static_cast<long>(o.tamano()) - 2]); falta(zonas, z))
+      if (const std::string z = nombre(o[static_cast<long>(o.tamano()) - 2]); faltaZona(z))
         return comun::traducidoCon(kSinZona, {nombrado(comun::_N("Cerramiento"), nombre(item(o, 0))), z});
   for (const Valor& h : huecos) {
     const auto quien = [&] { return nombrado(comun::_N("Hueco"), nombre(atributoDe(h, "descripcion"))); };
     if (const std::string c = nombre(atributoDe(h, "cerramientoAsociado")); falta(cerramientos, c))
       return comun::traducidoCon(kSinCerramiento, {quien(), c});
-    if (const std::string z = nombre(atributoDe(h, "subgrupo")); falta(zonas, z)) return comun::traducidoCon(kSinZona, {quien(), z});
+    if (const std::string z = nombre(atributoDe(h, "subgrupo")); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
   }
   for (const Valor& p : puentes) {
     const auto quien = [&] { return nombrado(comun::_N("Puente térmico"), nombre(item(p, 0))); };
     if (const std::string c = nombre(item(p, 7)); falta(cerramientos, c)) return comun::traducidoCon(kSinCerramiento, {quien(), c});
-    if (const std::string z = nombre(item(p, 8)); falta(zonas, z)) return comun::traducidoCon(kSinZona, {quien(), z});
+    if (const std::string z = nombre(item(p, 8)); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
   }
   // A cost row: the measure's name, its set's name, …
   std::set<std::string, std::less<>> nombresConjuntos;

@@ -16,7 +16,8 @@ namespace tesk {
 // «Fachada Sur PB» en el proyecto"); none when every reference is met. `datosEnvolvente`: the
 // elements, openings, bridges and zones; `conjuntos`: the certifier's measure sets;
 // `datosAnalisis`: the economic analysis, whose third item holds the cost rows. A name left empty, and
-// the building's own "Edificio Objeto" as a zone, point at nothing.
+// the building's own "Edificio Objeto" as a zone, point at nothing; so does any zone in a building
+// with no zones, which is one zone of its own.
 std::optional<std::string> referenciaAusente(const comun::Valor& datosEnvolvente, const comun::Valor& conjuntos,
                                              const comun::Valor& datosAnalisis);
 
