@@ -79,4 +79,23 @@ std::string reprRecortado(const Valor& v, std::size_t maximo) {
   return r.caracteres <= maximo ? r.texto : cortado(r.texto, maximo, r.caracteres);
 }
 
+std::string valorMostrado(const Valor& v) {
+  if (v.esTexto()) return "«" + recortado(v.texto()) + "»";
+  if (v.esBytes()) {
+    std::string texto(v.bytesCrudos());
+    try {
+      texto = deCodigo(texto);
+    } catch (const std::exception&) {
+      // shown as it stands
+    }
+    return "«" + recortado(texto) + "»";
+  }
+  if (v.esBooleano()) return v.booleano() ? "verdadero" : "falso";
+  if (v.esNumero()) return v.str();
+  if (v.esNada()) return "ningún valor";
+  if (v.esSecuencia()) return "una lista";
+  if (v.esDiccionario()) return "un diccionario";
+  return "un valor de tipo " + nombreTipo(v);
+}
+
 }  // namespace comun

@@ -19,6 +19,11 @@ std::string recortado(std::string_view texto, std::size_t maximo = kCaracteresMo
 // The repr of a value, cut as above: what a message shows of user data.
 std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostrados);
 
+// A value as a person reads it in a refusal, never its repr: a text between « » (a byte text decoded
+// from Windows-1252, its bytes as they stand where it does not decode), cut as above; a number as
+// written; anything else by its kind in words ("una lista", "ningún valor").
+std::string valorMostrado(const Valor& v);
+
 // Characters an error message keeps at most (mensajeAcotado).
 inline constexpr std::size_t kCaracteresMensaje = 10 * kCaracteresMostrados;
 

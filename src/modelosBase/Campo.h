@@ -23,6 +23,7 @@ struct DefinicionCampo {
   std::optional<comun::Valor> porDefecto;  // none when the field declares no default
   std::string etiqueta;                    // verbose_name
   std::optional<double> minimo, maximo, minimoExclusivo;
+  std::string razonMinimo;  // why no value is below `minimo`, a Spanish source text refusals name translated
   bool entero = false;  // a number field that takes whole numbers only
   // A number field where 0 stands for "none of its own" (a thickness not given, the default's) and is
   // taken whatever the range; every other number keeps the range.
@@ -37,6 +38,7 @@ struct DefinicionCampo {
   DefinicionCampo& default_(comun::Valor v) { porDefecto = std::move(v); return *this; }
   DefinicionCampo& verbose_name(std::string s) { etiqueta = std::move(s); return *this; }
   DefinicionCampo& min(double v) { minimo = v; return *this; }
+  DefinicionCampo& min(double v, std::string razon) { minimo = v; razonMinimo = std::move(razon); return *this; }
   DefinicionCampo& max(double v) { maximo = v; return *this; }
   DefinicionCampo& minNoPuedeSerIgual(double v) { minimoExclusivo = v; return *this; }
   DefinicionCampo& oCero() { ceroAdmitido = true; return *this; }

@@ -133,6 +133,10 @@ public:
   std::vector<std::string> getListaErroresDeDescriptor(std::string_view nombreDescriptor,
                                                        std::optional<bool> required = {});
   DescriptorInstancia getInstanciaDescriptor(std::string_view nombre);
+  // "{label}: {reason}" for each number of this object outside a bound of its own kind, one its other
+  // fields decide (an opening's glass U by its frame share), past its field's range; none by default.
+  // The walk of numbers from outside (comprobacionCampos.h) adds them.
+  virtual std::vector<std::string> numerosFueraDeSuTipo() const { return {}; }
 
   // --- Registry ---
   // Takes the object out of every registry and out of the reverse lists of its targets, clearing its

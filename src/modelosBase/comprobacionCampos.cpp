@@ -20,7 +20,7 @@ struct Rango {
   std::optional<double> minimo, minimoExclusivo, maximo;
   bool entero = false;
   bool ceroAdmitido = false;
-  std::string razonMaximo{};
+  std::string razonMaximo{}, razonMinimo{};
 };
 
 std::optional<Rechazo> rechazo(double x, const Rango& r) {
@@ -29,7 +29,7 @@ std::optional<Rechazo> rechazo(double x, const Rango& r) {
   if (std::fpclassify(x) == FP_SUBNORMAL) return Rechazo{M::Subnormal};
   if (r.ceroAdmitido && x == 0.0) return std::nullopt;
   if (r.entero && x != std::trunc(x)) return Rechazo{M::NoEntero};
-  if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo};
+  if (r.minimo && x < *r.minimo) return Rechazo{M::Menor, *r.minimo, r.razonMinimo};
   if (r.minimoExclusivo && x <= *r.minimoExclusivo) return Rechazo{M::NoMayor, *r.minimoExclusivo};
   if (r.maximo && x > *r.maximo) return Rechazo{M::Mayor, *r.maximo, r.razonMaximo};
   if (r.entero && std::fabs(x) >= kEnteroExacto) return Rechazo{M::NoEntero};
@@ -70,7 +70,7 @@ double admitido(const std::string& quien, const DescriptorCampo& d, double x, co
 
 Rango rangoDe(const DescriptorCampo& d) {
   const auto& def = d.definicion;
-  return {def.minimo, def.minimoExclusivo, def.maximo, def.entero, def.ceroAdmitido};
+  return {def.minimo, def.minimoExclusivo, def.maximo, def.entero, def.ceroAdmitido, {}, def.razonMinimo};
 }
 
 // The faults of numerosNoValidos; with `conRango` false, numbers that are not finite only.
@@ -89,6 +89,8 @@ std::vector<std::string> faltas(const Model& objeto, bool conRango) {
     if (std::string ruta; noFinito(v, ruta))
       r.push_back(lineaRechazo("", etiquetaMostrada(*d) + ruta, motivoRechazo({Rechazo::Motivo::NoFinito})));
   }
+  if (conRango && r.empty())
+    for (std::string& falta : objeto.numerosFueraDeSuTipo()) r.push_back(std::move(falta));
   return r;
 }
 
@@ -119,8 +121,9 @@ namespace {
 
 Rango rangoDe(Model& objeto, const DescriptorCampo& d) {
   const DescriptorInstancia opciones = objeto.getInstanciaDescriptor(d.nombre);
-  return {opciones.min(), d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero, d.definicion.ceroAdmitido,
-          opciones.razonMax()};
+  const std::optional<double> minimo = opciones.min();
+  return {minimo, d.definicion.minimoExclusivo, opciones.max(), d.definicion.entero, d.definicion.ceroAdmitido,
+          opciones.razonMax(), minimo == d.definicion.minimo ? d.definicion.razonMinimo : std::string()};
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct Rechazo {
   enum class Motivo { NoFinito, Subnormal, NoEntero, Menor, NoMayor, Mayor };
   Motivo motivo;
   double limite = 0.0;  // the minimum, exclusive minimum or maximum (Menor, NoMayor, Mayor)
-  std::string razon{};  // what the maximum is (Mayor), a Spanish source text; empty when untold
+  std::string razon{};  // what the maximum is (Mayor) or why the minimum (Menor), a Spanish source text; empty when untold
 };
 
 // Why `x` cannot be a value of the Float field `campo` of `objeto`: not finite, a fraction in a field
@@ -82,7 +82,8 @@ double numeroParaCampoDeClase(const std::string& quien, const Clase& clase, std:
 
 // "{label}: {reason}" for every declared field of `objeto` that holds a number that is not finite (in a
 // list or tuple the first, "{label} [i]: …") or, a number field, a number outside the range its class
-// declares. The walk of what a reader of outside data made, before it is kept.
+// declares; then, when there is none, the numbers outside the bounds of the object's own kind
+// (Model::numerosFueraDeSuTipo). The walk of what a reader of outside data made, before it is kept.
 std::vector<std::string> numerosNoValidos(const Model& objeto);
 // Throws comun::ErrorComplemento "<object>, <label>: <reason>" for the first fault numerosNoValidos finds.
 void compruebaNumeros(const Model& objeto);

@@ -20,7 +20,10 @@ std::string motivoRechazo(const Rechazo& rechazo) {
     case Rechazo::Motivo::NoFinito: return comun::traducido("no es un número finito");
     case Rechazo::Motivo::Subnormal: return comun::traducido("es demasiado pequeño para ser una medida");
     case Rechazo::Motivo::NoEntero: return comun::traducido("no es un número entero");
-    case Rechazo::Motivo::Menor: return comun::traducidoCon("debe ser mayor o igual que {}", {limite});
+    case Rechazo::Motivo::Menor:
+      if (!rechazo.razon.empty())
+        return comun::traducidoCon("debe ser mayor o igual que {} ({})", {limite, comun::traducido(rechazo.razon)});
+      return comun::traducidoCon("debe ser mayor o igual que {}", {limite});
     case Rechazo::Motivo::NoMayor: return comun::traducidoCon("debe ser mayor que {}", {limite});
     case Rechazo::Motivo::Mayor:
       if (!rechazo.razon.empty())

@@ -48,12 +48,30 @@ const std::array<std::string_view, kRegistrosArchivo>& nombresRegistros() {
 
 namespace {
 
+// The records as a refusal names them, in words.
+constexpr std::array<std::string_view, kRegistrosArchivo> kRegistrosMostrados{
+    "versión",
+    "datos administrativos",
+    "datos generales",
+    "envolvente",
+    "instalaciones",
+    "conjuntos de medidas de mejora",
+    "análisis económico",
+    "biblioteca de vidrios y marcos",
+    "composiciones de cerramientos",
+    "sombras",
+    "patrones de sombras",
+    "configuración del informe",
+    "información adicional",
+    "edificio existente",
+};
+
 std::string textoError(const fs::path& ruta, std::size_t registro, std::size_t desplazamiento,
                        const std::string& detalle) {
   std::string r = "Archivo «" + comun::rutaParaMostrar(ruta) + "»";
   if (registro > 0) {
     r += ", registro " + std::to_string(registro);
-    if (registro <= kRegistrosArchivo) r += " (" + std::string(nombresRegistros()[registro - 1]) + ")";
+    if (registro <= kRegistrosArchivo) r += " (" + std::string(kRegistrosMostrados[registro - 1]) + ")";
     if (desplazamiento != ErrorArchivoTesk::kSinDesplazamiento) r += ", byte " + std::to_string(desplazamiento);
   }
   return r + ": " + detalle;

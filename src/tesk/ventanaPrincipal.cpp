@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "comun/Diccionario.h"
+#include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/rutas.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/referenciasHost.h"
 
 namespace tesk {
 
@@ -87,6 +89,8 @@ std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& r
   const Valor nombres = nombresComposiciones(ruta, r[8]);
   if (!PanelAnalisisEconomico::tieneSecciones(r[6]))
     throw errorContenido(ruta, 7, "el análisis económico no tiene sus tres secciones: " + r[6].repr());
+  // Data that point at what is not in them: the one line every reader of the project says.
+  if (const auto ausente = referenciaAusente(r[3], r[5], r[6])) throw comun::ErrorComplemento(*ausente);
 
   cerrarPaginasBajoDemanda();
   programa = Valor::bytes(comun::aCodigo(nuevoPrograma));

@@ -70,7 +70,8 @@ public:
 
   // The host's open command: reads the file and fills the attributes and panels from its records.
   // Gives the records read (12 to 14). A file that cannot be read, or whose first record is not a
-  // version text "TESKv<number> <programme>", throws and leaves the window as it was. What the read
+  // version text "TESKv<number> <programme>", or whose data point at an object not in them
+  // (referenciasHost.h), throws and leaves the window as it was. What the read
   // passed over is shown as a notice (mostrarAviso) and kept in avisosApertura until the next open.
   std::vector<comun::Valor> abrirArchivo(const std::filesystem::path& ruta);
   std::vector<std::string> avisosApertura;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -451,6 +452,7 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
   };
   const std::string menorQue = "must be less than or equal to ", mayorQue = "must be greater than or equal to ";
   const std::string diminuto = "is too small to be a measurement";
+  const std::string conVidrio = " (in an opening with glass; the best glazing made, vacuum triple glazing, has about 0.3)";
   const auto criterioCon = [](const std::string& c, const char* campo, Json v) {
     return Json{{"criterios", {{c, {{campo, std::move(v)}}}}}};
   };
@@ -481,8 +483,14 @@ TEST_F(Restauracion, UnValorFueraDelRangoDeSuCampoSeRechazaYElRestoSeGuarda) {
       {"prioridad 2^64", criterioCon(bombas, "prioridad", 18446744073709551616.0), linea(bombas, "Prioridad", menorQue + "1,000")},
       {"prioridad 2^63", criterioCon(bombas, "prioridad", std::uint64_t{9223372036854775808ULL}),
        linea(bombas, "Prioridad", menorQue + "1,000")},
+      // The glass a window measure puts in: the bounds of an opening with glass, each taken, one step
+      // past refused with its reason.
       {"U de vidrio 11", huecoCon("uVidrio_", 11), linea("H1", "U vidrio", menorQue + "10")},
-      {"U de vidrio negativa", huecoCon("uVidrio_", -1.0), linea("H1", "U vidrio", mayorQue + "0.1")},
+      {"U de vidrio 10", huecoCon("uVidrio_", 10), ""},
+      {"U de vidrio sobre 10", huecoCon("uVidrio_", std::nextafter(10.0, 11.0)), linea("H1", "U vidrio", menorQue + "10")},
+      {"U de vidrio 0,1", huecoCon("uVidrio_", 0.1), ""},
+      {"U de vidrio bajo 0,1", huecoCon("uVidrio_", std::nextafter(0.1, 0.0)), linea("H1", "U vidrio", mayorQue + "0.1" + conVidrio)},
+      {"U de vidrio negativa", huecoCon("uVidrio_", -1.0), linea("H1", "U vidrio", mayorQue + "0.1" + conVidrio)},
       {"U de vidrio del criterio", huecoCon("uVidrio_", 0.0), ""},
       {"factor solar 5", huecoCon("gVidrio_", 5.0), linea("H1", "G vidrio", menorQue + "1")},
       {"factor solar 0.5", huecoCon("gVidrio_", 0.5), ""},

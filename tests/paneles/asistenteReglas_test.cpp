@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include "complemento/traduccionTextos.h"
+#include "comun/transmitanciaVidrio.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/miWx/MiCheckBox.h"
 #include "externos/miWx/MiFrame.h"
@@ -389,18 +390,21 @@ TEST_F(Excepciones, VistaDeVentanasRechazaValoresFueraDeRango) {
   externos::mostrarMensajeError() = [&](const std::string& m, const std::string&) { mensajes.push_back(m); };
   auto* a = abrir("Doblado de ventanas", false);
   auto& v = dynamic_cast<VistaEleccionVentanas&>(*a->panelCuerpo);
+  // The least glass U of an opening with glass, with its reason.
+  const std::string vidrio = std::string("debe ser mayor o igual que 0.1 (") +
+                             comun::limites::kVidrioHuecoAcristalado.razonMinimo + ")";
   const struct {
     int columna;
     const char* patron;
     std::string texto;
     const char* fallo;  // empty: kept
   } casos[] = {
-      {1, "uVidrio_", escrito(-1.5), "debe ser mayor o igual que 0.1"},
+      {1, "uVidrio_", escrito(-1.5), vidrio.c_str()},
       {2, "gVidrio_", escrito(0.6), ""},
       {3, "uMarco_", escrito(-0.1), "debe ser mayor o igual que 0.1"},
       {4, "permeabilidad_", "-3", "debe ser mayor o igual que 0"},
       // What was taken before ranges were physical.
-      {1, "uVidrio_", escrito(0.0001), "debe ser mayor o igual que 0.1"},
+      {1, "uVidrio_", escrito(0.0001), vidrio.c_str()},
       {2, "gVidrio_", "2", "debe ser menor o igual que 1"},
       {4, "permeabilidad_", "99999999999", "debe ser menor o igual que 1000"},
       // The bound as the refusal writes it, typed back, is the bound.

@@ -356,7 +356,15 @@ TEST_F(Recorrido, LaImportacionYElEstadoGuardadoRechazanConLasMismasPalabras) {
       {"U pasado el máximo", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "11", 0, "Hueco",
        "Transmitancia térmica del vidrio [W/m²K]", "debe ser menor o igual que 10", "Window",
        "Glazing thermal transmittance [W/m²K]", "must be less than or equal to 10"},
-
+      // Below the least glass U of an opening with glass (the window has 25 % of frame), with the bound's
+      // reason.
+      {"U bajo el mínimo", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "0.05", 0, "Hueco",
+       "Transmitancia térmica del vidrio [W/m²K]",
+       "debe ser mayor o igual que 0,1 (en un hueco acristalado; el mejor vidrio que se fabrica, el triple con cámaras de "
+       "vacío, tiene unos 0,3)",
+       "Window", "Glazing thermal transmittance [W/m²K]",
+       "must be greater than or equal to 0.1 (in an opening with glass; the best glazing made, vacuum triple glazing, has "
+       "about 0.3)"},
       {"U subnormal", ">3.3</U-value>\n    <SolarHeatGainCoeff unit=\"Fraction\">0.75<", "5e-324", 0, "Hueco",
        "Transmitancia térmica del vidrio [W/m²K]", "es demasiado pequeño para ser una medida", "Window",
        "Glazing thermal transmittance [W/m²K]", "is too small to be a measurement"},

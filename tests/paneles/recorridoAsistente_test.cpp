@@ -37,6 +37,7 @@
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
 #include "comun/traduccion.h"
+#include "comun/transmitanciaVidrio.h"
 #include "externos/asistentes/WizardConjuntos.h"
 #include "externos/asistentes/WizardCriteriosGeneracionMejoras.h"
 #include "externos/asistentes/WizardEscenarios.h"
@@ -475,12 +476,15 @@ TEST_P(RecorridoAsistente, CadaCambioHechoConElRatonYElTecladoLlegaAlArchivoYVue
   ASSERT_GE(celdas->GetItemCount(), 1);
   const auto hueco = ventanas.myRow.at(0);
   const auto miembros = externos::Hueco::nombresValoresCriterio(criterio("Doblado de ventanas")->nombreAtributo.texto());
+  // The least glass U of an opening with glass, with its reason.
+  const std::string vidrio = std::string("debe ser mayor o igual que 0.1 (") +
+                             comun::limites::kVidrioHuecoAcristalado.razonMinimo + ")";
   const struct {
     int columna;  // U vidrio, G vidrio, U marco, Permeabilidad
     std::string texto;
     const char* motivo;
   } malas[] = {{2, "2", "debe ser menor o igual que 1"},
-               {1, escrito(0.0001), "debe ser mayor o igual que 0.1"},
+               {1, escrito(0.0001), vidrio.c_str()},
                {4, "99999999999", "debe ser menor o igual que 1000"},
                {1, conLaOtraMarca(1.5), nullptr},
                {3, "abc", "no es un número"}};

@@ -212,12 +212,12 @@ TEST_F(ArchivoTesk, UnArchivoRotoDaUnErrorQueNombraArchivoRegistroYByte) {
     const char* texto;  // part of the message
   };
   const Caso casos[] = {
-      {"basura desde el principio", "esto no es un proyecto", 1, 0, "registro 1 (version)"},
+      {"basura desde el principio", "esto no es un proyecto", 1, 0, "registro 1 (versión)"},
       {"cortado en el registro 4", bien.substr(0, tres.size() + (cuatro.size() - tres.size()) / 2), 4, tres.size(),
-       "registro 4 (datosEnvolvente)"},
+       "registro 4 (envolvente)"},
       {"acaba antes del registro 12", primerosRegistros(registros, 11), 12, primerosRegistros(registros, 11).size(),
-       "registro 12 (configuracionInforme)"},
-      {"basura en el registro 13", doce + "basura", 13, doce.size(), "registro 13 (diccInformacionExtra)"},
+       "registro 12 (configuración del informe)"},
+      {"basura en el registro 13", doce + "basura", 13, doce.size(), "registro 13 (información adicional)"},
       {"clase no permitida", ajeno.datos(), 1, 0, "os.system"},
   };
   for (const auto& c : casos) {
@@ -337,21 +337,21 @@ TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {
     std::function<void(Valor&)> cambio;
     const char* texto;
   } casos[] = {
-      {1, [](Valor& r) { r = Valor(2.3); }, "registro 1 (version): debe ser un texto y es un valor de tipo float"},
-      {2, [](Valor& r) { r = Valor(7); }, "registro 2 (datosAdmin): debe ser una lista y es un valor de tipo int"},
+      {1, [](Valor& r) { r = Valor(2.3); }, "registro 1 (versión): debe ser un texto y es un valor de tipo float"},
+      {2, [](Valor& r) { r = Valor(7); }, "registro 2 (datos administrativos): debe ser una lista y es un valor de tipo int"},
       {2, [](Valor& r) { r = Valor::lista({Valor("x")}); }, "debe tener al menos 16 elementos y tiene 1"},
-      {2, [](Valor& r) { r.elementosLista()[15] = Valor("x"); }, "registro 2 (datosAdmin): la posición 15 debe ser una lista"},
-      {3, [](Valor& r) { r = Valor(); }, "registro 3 (datosGen): debe ser una lista y es un valor de tipo NoneType"},
-      {4, [](Valor& r) { r.elementosLista()[2] = Valor(7); }, "registro 4 (datosEnvolvente): la posición 2 debe ser una lista"},
-      {5, [](Valor& r) { r.elementosLista()[4] = Valor("x"); }, "registro 5 (datosInstalaciones): la posición 4"},
-      {6, [](Valor& r) { r = Valor(7); }, "registro 6 (listadoConjuntosMMUsuario): debe ser una lista"},
-      {7, [](Valor& r) { r = Valor::lista(); }, "registro 7 (datosAnalisis): debe tener al menos 3 elementos"},
-      {12, [](Valor& r) { r.elementosLista()[6] = Valor(""); }, "registro 12 (configuracionInforme): la posición 6"},
+      {2, [](Valor& r) { r.elementosLista()[15] = Valor("x"); }, "registro 2 (datos administrativos): la posición 15 debe ser una lista"},
+      {3, [](Valor& r) { r = Valor(); }, "registro 3 (datos generales): debe ser una lista y es un valor de tipo NoneType"},
+      {4, [](Valor& r) { r.elementosLista()[2] = Valor(7); }, "registro 4 (envolvente): la posición 2 debe ser una lista"},
+      {5, [](Valor& r) { r.elementosLista()[4] = Valor("x"); }, "registro 5 (instalaciones): la posición 4"},
+      {6, [](Valor& r) { r = Valor(7); }, "registro 6 (conjuntos de medidas de mejora): debe ser una lista"},
+      {7, [](Valor& r) { r = Valor::lista(); }, "registro 7 (análisis económico): debe tener al menos 3 elementos"},
+      {12, [](Valor& r) { r.elementosLista()[6] = Valor(""); }, "registro 12 (configuración del informe): la posición 6"},
       // A byte text Windows-1252 leaves undefined, wherever it lies: the place in the record named.
       {2, [](Valor& r) { r.elementosLista()[0] = Valor::bytes("Casa \x81"); },
-       "registro 2 (datosAdmin): posición 0: El byte 0x81 de la posición 5 no está definido en Windows-1252"},
+       "registro 2 (datos administrativos): posición 0: El byte 0x81 de la posición 5 no está definido en Windows-1252"},
       {4, [](Valor& r) { ponerAtributo(r[1][0], "descripcion", Valor::bytes("\x9d")); },
-       "registro 4 (datosEnvolvente): posición 1[0], «descripcion»: El byte 0x9D"},
+       "registro 4 (envolvente): posición 1[0], «descripcion»: El byte 0x9D"},
       {13, [](Valor& r) { *r.dicc().entrada(Valor::bytes("clave\x8f")).first = Valor(1); },
        "»: El byte 0x8F de la posición 5"},
   };

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -23,6 +24,7 @@
 #include "costeCPU.h"
 #include "comun/formatoPickle.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
 #include "tesk/muestra/viviendaD3.h"
 
 namespace tesk {
@@ -247,13 +249,13 @@ TEST_F(Programa, UnaEntradaMalaAcabaConCodigoUnoYUnMensajeClaro) {
   };
   const Caso casos[] = {
       {"abrir " + entre(carpeta / "no_existe.tesk"), 1, "no_existe.tesk"},
-      {"abrir " + entre(roto), 1, "registro 1 (version)"},
+      {"abrir " + entre(roto), 1, "registro 1 (versión)"},
       {"abrir " + entre(carpeta.ruta()), 1, "es una carpeta"},
       {"abrir /dev/zero", 1, "«/dev/zero»: no es un archivo regular"},
-      {"abrir " + entre(bomba), 1, "registro 1 (version), byte"},
+      {"abrir " + entre(bomba), 1, "registro 1 (versión), byte"},
       {"calificar " + entre(bomba), 1, "estructura compartida demasiado grande"},
-      {"calificar " + entre(roto), 1, "registro 1 (version)"},
-      {"iso52016 " + entre(roto), 1, "registro 1 (version)"},
+      {"calificar " + entre(roto), 1, "registro 1 (versión)"},
+      {"iso52016 " + entre(roto), 1, "registro 1 (versión)"},
       {"escribir-muestra " + entre(carpeta / "no_existe" / "m.tesk"), 1, "no_existe"},
       {"", 2, "Uso:"},
       {"escribir-muestra-escalada 0 " + entre(carpeta / "m.tesk"), 2, "Uso:"},
@@ -563,7 +565,7 @@ TEST_F(Programa, UnTextoQueNoSeDecodificaSeRechazaIgualEnCadaOrden) {
   for (const char* orden : {"abrir", "calificar", "escenarios", "informe", "arrancar"}) {
     const Salida s = ejecutar(std::string(orden) + " " + entre(ruta), entorno);
     EXPECT_EQ(s.codigo, 1) << orden;
-    EXPECT_NE(s.errores.find("registro 2 (datosAdmin)"), std::string::npos) << orden << ": " << s.errores;
+    EXPECT_NE(s.errores.find("registro 2 (datos administrativos)"), std::string::npos) << orden << ": " << s.errores;
     EXPECT_NE(s.errores.find("posición 0: El byte 0x81 de la posición 9 no está definido en Windows-1252"),
               std::string::npos)
         << orden << ": " << s.errores;
@@ -573,6 +575,62 @@ TEST_F(Programa, UnTextoQueNoSeDecodificaSeRechazaIgualEnCadaOrden) {
     EXPECT_EQ(s.codigo, 1) << orden;
     EXPECT_NE(s.errores.find("posición 0: El byte 0x81 de la posición 9"), std::string::npos) << orden << ": " << s.errores;
   }
+}
+
+// A reference of the project to an object that is gone: every command that reads the file stops with
+// one line, the same in each, naming who points at it and the object missing, in the session's
+// language: an element, a zone or a set renamed, so that what names it names what is no longer there.
+class ReferenciaRota : public Programa {
+protected:
+  struct Rotura {
+    std::function<void(std::vector<comun::Valor>&)> renombrar;
+    std::string es, en;  // the line in each language
+  };
+  void comprobar(const Rotura& r) {
+    auto registros = leerArchivoTesk(pruebas::rutaMuestra());
+    r.renombrar(registros);
+    const auto ruta = carpeta / "roto.tesk";
+    escribirArchivoTesk(ruta, registros);
+    const std::string destino = entre(carpeta / "destino");
+    std::filesystem::create_directories(carpeta / "destino");
+    for (const char* idioma : {"es", "en"}) {
+      const std::string entorno = std::string("TESK_DIRECTORIO='") + ORVEL_DIRECTORIO_TESK + "' TESK_IDIOMA=" + idioma + " ";
+      const std::string linea = "simuladorTesk: " + (idioma == std::string("es") ? r.es : r.en) + "\n";
+      for (const char* orden : {"abrir", "calificar", "escenarios", "arrancar", "informe", "caes", "iso52016", "condensaciones"})
+        comprobarOrden(std::string(orden) + " " + entre(ruta), entorno, linea);
+      for (const char* orden : {"recorrido", "exportar-quil", "exportar-gbxml"})
+        comprobarOrden(std::string(orden) + " " + entre(ruta) + " " +
+                           (orden == std::string("recorrido") ? entre(carpeta / "guardado.tesk") : destino),
+                       entorno, linea);
+    }
+  }
+  void comprobarOrden(const std::string& argumentos, const std::string& entorno, const std::string& linea) {
+    SCOPED_TRACE(entorno + argumentos);
+    const Salida s = ejecutar(argumentos, entorno);
+    EXPECT_EQ(s.codigo, 1);
+    EXPECT_EQ(s.errores, linea);
+  }
+};
+
+TEST_F(ReferenciaRota, UnCerramientoQueYaNoEsta) {
+  comprobar({[](std::vector<comun::Valor>& r) { r[3][0][2].elementosLista()[0] = comun::Valor("Fachada Sur"); },
+             "Hueco «Ventanas salón», cerramiento: no hay ningún cerramiento «Fachada Sur PB» en el proyecto",
+             "Window «Ventanas salón», envelope element: there is no envelope element «Fachada Sur PB» in the project"});
+}
+
+TEST_F(ReferenciaRota, UnaZonaQueYaNoEsta) {
+  comprobar({[](std::vector<comun::Valor>& r) { ponerAtributo(r[3][3][0], "nombre", comun::Valor("Planta 0")); },
+             "Cerramiento «Fachada Norte PB», zona: no hay ninguna zona «Planta baja» en el proyecto",
+             "Envelope element «Fachada Norte PB», zone: there is no zone «Planta baja» in the project"});
+}
+
+// The certifier's set renamed: the prices of its measures name a set that is gone.
+TEST_F(ReferenciaRota, UnConjuntoQueYaNoEsta) {
+  comprobar({[](std::vector<comun::Valor>& r) { ponerAtributo(r[5][0], "nombre", comun::Valor("Otras medidas")); },
+             "Coste de la medida «SATE en fachadas», conjunto: no hay ningún conjunto de medidas «Fachadas y ventanas» en "
+             "el proyecto",
+             "Cost of the measure «SATE en fachadas», set: there is no set of improvement measures «Fachadas y ventanas» in "
+             "the project"});
 }
 
 // A save onto a pipe or a device node (made in the scratch folder), directly or through a symbolic

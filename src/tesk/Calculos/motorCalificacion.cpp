@@ -10,7 +10,6 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "comun/Diccionario.h"
 #include "comun/codificacion.h"
@@ -24,6 +23,7 @@
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
+#include "tesk/referenciasHost.h"
 
 namespace tesk::Calculos::motorCalificacion {
 
@@ -714,6 +714,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
   const Valor& huecos = lista(posicion(envolvente, 1, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
   const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
+  // A reference to an element or a zone that is not there names it and who points at it, as every
+  // reader of the file says it.
+  if (const auto ausente = referenciaAusente(envolvente, Valor(), Valor())) throw DatosNoValidos(*ausente);
   SumasEnvolvente e, ref;
   GeometriaPuentes geometria;
 
@@ -725,8 +728,6 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   };
   std::unordered_map<std::string_view, double> areaHuecosPorCerramiento;
   areaHuecosPorCerramiento.reserve(huecos.tamano());
-  // The first opening that names each element, to say who points at an element that is not there.
-  std::unordered_map<std::string_view, std::string_view> primerHueco;
   AtributoHost descripcion("descripcion"), cerramientoAsociado("cerramientoAsociado"), orientacion("orientacion");
   AtributoLeido superficie(kSuperficieHueco), porcMarco(kPorcentajeMarco), Uvidrio(kUVidrio), Umarco(kUMarco),
       Gvidrio(kGVidrio), correctorFSInvierno(kCorrectorInvierno), correctorFSVerano(kCorrectorVerano);
@@ -748,7 +749,6 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     ref.UA_huecos += d.uReferencia.hueco * area;
     const std::string_view suyo = textoNombre(cerramientoAsociado.de(h));
     areaHuecosPorCerramiento[suyo] += area;
-    primerHueco.try_emplace(suyo, textoNombre(nombre));
     geometria.contornoHuecos += 4.0 * std::sqrt(std::max(0.0, area));
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
@@ -761,14 +761,12 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     }
   }
 
-  std::unordered_set<std::string_view> cerramientos;
   for (const Valor& o : opacos.elementos()) {
     const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
     const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, 1, que));
     const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
     comprobarTipoYContacto(tipo, contacto, que);
-    cerramientos.insert(nombre);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
     const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
     const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
@@ -804,20 +802,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
       }
     }
   }
-  // A reference to an element that is not there names the element and who points at it.
-  const auto sinCerramiento = [](const std::string& quien, std::string_view cerramiento) {
-    return DatosNoValidos(quien + ", cerramiento: no hay ningún cerramiento «" + std::string(cerramiento) + "» en el proyecto");
-  };
-  for (const auto& [cerramiento, hueco] : primerHueco)
-    if (!cerramiento.empty() && !cerramientos.count(cerramiento))
-      throw sinCerramiento("Hueco «" + std::string(hueco) + "»", cerramiento);
   for (const Valor& p : puentes.elementos()) {
     const Valor& nombre = posicion(p, 0, "Puente térmico");
     const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
-    // (a bridge of no element, the record too short to name one, is the building's own)
-    if (p.tamano() > 7)
-      if (const std::string_view suyo = textoNombre(p[7]); !suyo.empty() && !cerramientos.count(suyo))
-        throw sinCerramiento(que(), suyo);
     e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
                leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
   }

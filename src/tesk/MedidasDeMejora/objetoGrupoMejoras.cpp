@@ -12,6 +12,7 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/transmitanciaVidrio.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 
@@ -34,12 +35,16 @@ std::optional<double> comoNumero(const Valor& v) {
 struct Rango {
   double minimo, maximo;
   bool cero = false;
+  const char* razonMinimo = nullptr;  // why no value is below the minimum
 };
 namespace limites = comun::limites;
 constexpr Rango kUOpaco{limites::kTransmitanciaOpacoMinima, limites::kTransmitancia};
 constexpr Rango kEspesor{limites::kEspesorMinimo, limites::kEspesorMaximo, true};  // m
 constexpr Rango kConductividad{limites::kConductividadAislanteMinima, limites::kConductividad};
-constexpr Rango kUHueco{limites::kTransmitanciaVidrioMinima, limites::kTransmitancia};  // glazing or frame
+constexpr Rango kUMarco{limites::kTransmitanciaVidrioMinima, limites::kTransmitancia};
+// The glass a window measure puts in: an opening with glass's (the measure leaves an opaque door).
+constexpr Rango kUVidrio{limites::kVidrioHuecoAcristalado.minimo, limites::kVidrioHuecoAcristalado.maximo, false,
+                         limites::kVidrioHuecoAcristalado.razonMinimo};
 constexpr Rango kFactorSolar{0.0, 1.0};
 constexpr Rango kPorcentajeMarco{0.0, 100.0};
 constexpr Rango kPermeabilidad{0.0, limites::kPermeabilidad};
@@ -71,7 +76,9 @@ struct Lugar {
     const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y, comun::formato::kNumerosEspanol); };
     const auto motivo = [&]() -> std::string {
       if (std::fpclassify(x) == FP_SUBNORMAL) return "es demasiado pequeño para ser una medida";
-      if (x < r.minimo) return "debe ser mayor o igual que " + mostrado(r.minimo);
+      if (x < r.minimo)
+        return "debe ser mayor o igual que " + mostrado(r.minimo) +
+               (r.razonMinimo ? std::string(" (") + r.razonMinimo + ")" : std::string());
       if (x > r.maximo) return "debe ser menor o igual que " + mostrado(r.maximo);
       return {};
     }();
@@ -165,12 +172,12 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   std::optional<double> uVidrio, gVidrio, uMarco, porcMarco, permeabilidad;
   if (marcado(datos[1])) {
     if (!marcado(datos[2])) l.error("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar");
-    uVidrio = l.numero(datos[3], "La U del vidrio", kUHueco);
+    uVidrio = l.numero(datos[3], "La U del vidrio", kUVidrio);
     gVidrio = l.numero(datos[4], "El factor solar", kFactorSolar);
   }
   if (marcado(datos[13])) {
     if (!marcado(datos[14])) l.error("el simulador no tiene biblioteca de marcos: dé la U del marco");
-    uMarco = l.numero(datos[15], "La U del marco", kUHueco);
+    uMarco = l.numero(datos[15], "La U del marco", kUMarco);
   }
   if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco", kPorcentajeMarco);
   if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad", kPermeabilidad);

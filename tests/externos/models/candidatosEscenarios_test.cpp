@@ -695,7 +695,9 @@ TEST_F(Candidatos, UnValorPropioImposibleDeUnaVentanaDetieneLaGeneracionNombrand
     const char* etiqueta;
     const char* motivo;
   } casos[] = {{"gVidrio_", 5.0, "G vidrio", "debe ser menor o igual que 1"},
-               {"uVidrio_", 0.0001, "U vidrio", "debe ser mayor o igual que 0,1"},
+               {"uVidrio_", 0.0001, "U vidrio",
+                "debe ser mayor o igual que 0,1 (en un hueco acristalado; el mejor vidrio que se fabrica, el triple con "
+                "cámaras de vacío, tiene unos 0,3)"},
                {"permeabilidad_", 1e300, "Permeabilidad", "debe ser menor o igual que 1.000"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.patron);

@@ -13,7 +13,7 @@ using comun::Valor;
 
 const Valor& item(const Valor& lista, long indice, std::string_view que) {
   if (!lista.esSecuencia())
-    throw ErrorComplemento(std::string(que) + " no es una lista: " + comun::reprRecortado(lista));
+    throw ErrorComplemento(std::string(que) + " no es una lista: " + comun::valorMostrado(lista));
   const long n = static_cast<long>(lista.tamano());
   if (indice >= n || indice < -n)
     throw ErrorComplemento(std::string(que) + " no tiene el elemento " + std::to_string(indice) + " (tiene " +
@@ -23,7 +23,7 @@ const Valor& item(const Valor& lista, long indice, std::string_view que) {
 
 double numero(const Valor& valor, std::string_view que) {
   if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
-  throw ErrorComplemento(std::string(que) + " no es un número: " + comun::reprRecortado(valor));
+  throw ErrorComplemento(std::string(que) + " no es un número: " + comun::valorMostrado(valor));
 }
 
 Valor unicode(const Valor& valor, std::string_view que) {
@@ -37,7 +37,7 @@ Valor unicode(const Valor& valor, std::string_view que) {
 
 Valor cp1252(const Valor& texto, std::string_view que) {
   if (texto.esBytes()) return texto;
-  if (!texto.esTexto()) throw ErrorComplemento(std::string(que) + " no es un texto: " + comun::reprRecortado(texto));
+  if (!texto.esTexto()) throw ErrorComplemento(std::string(que) + " no es un texto: " + comun::valorMostrado(texto));
   try {
     return Valor::bytes(comun::aCodigo(texto.texto()));
   } catch (const ErrorComplemento& e) {
@@ -53,7 +53,7 @@ Valor textoOVacio(const Valor& valor) {
 }
 
 Valor dosDecimales(const Valor& valor, std::string_view que) {
-  if (!valor.esNumero()) throw ErrorComplemento(std::string(que) + " no es un número: " + comun::reprRecortado(valor));
+  if (!valor.esNumero()) throw ErrorComplemento(std::string(que) + " no es un número: " + comun::valorMostrado(valor));
   return Valor(comun::formato::conDecimales(valor.numero(), 2));
 }
 

@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Zona.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
@@ -131,12 +132,12 @@ ConjuntoMedidaMejora::get_medidaMejora_aislamiento_particionInterior_horizontalI
 }
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoBase() const {
-  if (!proyecto) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto");
+  if (!proyecto) throw comun::ErrorComplemento(nombreMostrado(*this) + ": el conjunto no tiene proyecto");
   return punteroProyecto(proyecto);
 }
 
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::proyectoMejoradoDelConjunto() const {
-  if (!proyectoMejorado) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene proyecto mejorado");
+  if (!proyectoMejorado) throw comun::ErrorComplemento(nombreMostrado(*this) + ": el conjunto no tiene proyecto mejorado");
   return punteroProyecto(proyectoMejorado);
 }
 
@@ -184,7 +185,7 @@ std::shared_ptr<Zona> ConjuntoMedidaMejora::getZona(const Valor& nombre) const {
 
 Valor ConjuntoMedidaMejora::getDiccParaJson_datosResultados() const {
   const auto r = resultados();
-  if (!r) throw comun::ErrorComplemento(repr() + ": el conjunto no tiene resultados del edificio mejorado");
+  if (!r) throw comun::ErrorComplemento(nombreMostrado(*this) + ": el conjunto no tiene resultados del edificio mejorado");
   Valor d = Valor::diccionario();
   for (const char* campo : {"emisiones", "emisiones_nota", "enPrimNoRen", "enPrimNoRen_nota"})
     d.dicc().asignar(Valor(campo), r->atributo(campo));

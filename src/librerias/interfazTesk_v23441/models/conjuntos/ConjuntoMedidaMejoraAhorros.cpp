@@ -4,9 +4,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -19,7 +19,7 @@ using comun::Valor;
 
 std::shared_ptr<tesk::DatosResultados> ConjuntoMedidaMejora::resultadosMejorados() const {
   auto r = resultados();
-  if (!r) throw comun::ErrorComplemento(repr() + ": el edificio mejorado no está calificado");
+  if (!r) throw comun::ErrorComplemento(nombreMostrado(*this) + ": el edificio mejorado no está calificado");
   return r;
 }
 
@@ -92,7 +92,7 @@ struct DatosMedidas {
 
 double numeroDe(const Valor& v, const MedidaMejora& medida, const char* campo) {
   if (!v.esNumero() || v.esBooleano())
-    throw comun::ErrorComplemento(medida.repr() + ": " + campo + " no es un número: " + v.repr());
+    throw comun::ErrorComplemento(lineaRechazoCampo(medida, campo, v.esNada() ? "falta el número" : "no es un número"));
   return v.numero();
 }
 
@@ -169,7 +169,7 @@ Valor ConjuntoMedidaMejora::payBack() const {
 Valor ConjuntoMedidaMejora::datosInforme() const {
   Valor copia = proyectoBase()->inversoUnico<DatosInforme>("datosInforme")->datosOriginalTesk.copiaProfunda();
   if (!copia.esLista() || copia.tamano() < 5)
-    throw comun::ErrorComplemento(repr() + ": los datos del informe del proyecto no tienen cinco elementos");
+    throw comun::ErrorComplemento(nombreMostrado(*this) + ": los datos del informe del proyecto no tienen cinco elementos");
   copia.elementosLista()[3] = Valor("-");
   copia.elementosLista()[4] = Valor("-");
   return copia;

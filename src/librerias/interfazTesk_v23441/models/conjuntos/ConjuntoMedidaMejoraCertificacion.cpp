@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Informes/generadorInforme.h"
@@ -24,7 +25,7 @@ DatosCertificacion certificar(ConjuntoMedidaMejora& conjunto) {
       conjunto.proyecto
           ? comoModelo(proyectoDe(conjunto.proyecto)).inversoUnico<DatosAdministrativos>("datosAdministrativos")
           : nullptr;
-  if (!admin) throw comun::ErrorComplemento(conjunto.repr() + ": el proyecto base no tiene datos administrativos");
+  if (!admin) throw comun::ErrorComplemento(nombreMostrado(conjunto) + ": el proyecto base no tiene datos administrativos");
   return {conjunto.conjuntoTesk.objetoHost().atributo("datosNuevoEdificio"), admin->datosOriginalTesk};
 }
 

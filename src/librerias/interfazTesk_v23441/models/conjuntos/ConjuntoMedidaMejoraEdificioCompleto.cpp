@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraEdificioCompleto.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "comun/formato.h"
 #include "comun/marcado.h"
@@ -9,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
@@ -55,16 +57,17 @@ bool ConjuntoMedidaMejoraEdificioCompleto::esMejoraHuecos() const {
 
 double ConjuntoMedidaMejoraEdificioCompleto::totalHost(const char* edificio, const char* total) const {
   Valor v = conjuntoTesk;
-  std::string camino = "conjuntoTesk";
+  // Said as the host's totals are named: "el total UA_cerr del edificio mejorado".
+  const std::string que = std::string("el total ") + total + " del edificio " +
+                          (std::string_view(edificio) == "datosEdificioOriginal" ? "original" : "mejorado");
   for (const char* nombre : {edificio, "datosGlobales", total}) {
     const Valor* siguiente =
         v.esObjetoHost() ? v.objetoHost().atributos.buscar(Valor::bytes(nombre)) : nullptr;
-    camino += std::string(".") + nombre;
-    if (!siguiente) throw comun::ErrorComplemento(repr() + ": falta " + camino);
+    if (!siguiente) throw comun::ErrorComplemento(nombreMostrado(*this) + ": falta " + que);
     v = *siguiente;
   }
   if (!v.esNumero() || v.esBooleano())
-    throw comun::ErrorComplemento(repr() + ": " + camino + " no es un número: " + v.repr());
+    throw comun::ErrorComplemento(nombreMostrado(*this) + ": " + que + " no es un número");
   return comun::formato::redondear(v.numero(), 4);
 }
 

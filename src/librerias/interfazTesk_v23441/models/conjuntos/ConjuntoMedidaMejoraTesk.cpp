@@ -12,6 +12,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -52,7 +53,7 @@ std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeTeskHuecos()
   const Valor* lista = conjuntoTesk.esObjetoHost() ? conjuntoTesk.objetoHost().atributos.buscar(Valor::bytes("huecosMejorados"))
                                                    : nullptr;
   if (!lista || !lista->esSecuencia())
-    throw comun::ErrorComplemento(repr() + ": el conjunto del host no tiene la lista de huecos mejorados");
+    throw comun::ErrorComplemento(nombreMostrado(*this) + ": el conjunto del host no tiene la lista de huecos mejorados");
   const auto yo = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
   std::vector<std::shared_ptr<Hueco>> hechos;
   const Valor huecos = *lista;
@@ -70,7 +71,7 @@ std::vector<std::shared_ptr<Hueco>> ConjuntoMedidaMejora::importarDeTeskHuecos()
       h->datosOriginalTesk = o;
     } catch (const std::exception& e) {
       for (const auto& h : hechos) h->delete_();
-      throw comun::ErrorComplemento(repr() + ", hueco mejorado " + std::to_string(i) + ": " + e.what());
+      throw comun::ErrorComplemento(nombreMostrado(*this) + ", hueco mejorado " + std::to_string(i) + ": " + e.what());
     }
   }
   return hechos;
@@ -94,27 +95,27 @@ std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::duplicar(const Opcio
   } catch (const std::exception& e) {
     nuevo->borrarMedidas();
     nuevo->delete_();
-    throw comun::ErrorComplemento(repr() + ": no se puede duplicar: " + e.what());
+    throw comun::ErrorComplemento(nombreMostrado(*this) + ": no se puede duplicar: " + e.what());
   }
   return nuevo;
 }
 
 void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEconomicosMMTesk) {
-  if (!h.esObjetoHost()) throw comun::ErrorComplemento(repr() + ": no hay conjunto del host que leer");
+  if (!h.esObjetoHost()) throw comun::ErrorComplemento(nombreMostrado(*this) + ": no hay conjunto del host que leer");
   const auto base = proyectoBase();
   // The layout is checked whole before anything changes.
   const Valor mejoras = h.objetoHost().atributo("mejoras");  // a copy: the rating adds attributes
   if (!mejoras.esLista() || mejoras.tamano() != 2)
-    throw comun::ErrorComplemento(repr() + ": las mejoras del host han de ser una lista de dos elementos");
-  if (!mejoras[0].esSecuencia()) throw comun::ErrorComplemento(repr() + ": las medidas de la envolvente no son una lista");
+    throw comun::ErrorComplemento(nombreMostrado(*this) + ": las mejoras del host han de ser una lista de dos elementos");
+  if (!mejoras[0].esSecuencia()) throw comun::ErrorComplemento(nombreMostrado(*this) + ": las medidas de la envolvente no son una lista");
   for (std::size_t i = 0; i < mejoras[0].tamano(); ++i) {
     const Valor& e = mejoras[0][static_cast<long>(i)];
     if (!e.esSecuencia() || e.tamano() < 3)
-      throw comun::ErrorComplemento(repr() + ", entrada " + std::to_string(i) + ": no es una lista de tres elementos");
+      throw comun::ErrorComplemento(nombreMostrado(*this) + ", entrada " + std::to_string(i) + ": no es una lista de tres elementos");
   }
   const Valor& instalaciones = mejoras[1];
   if (!instalaciones.esSecuencia() || instalaciones.tamano() < 3)
-    throw comun::ErrorComplemento(repr() + ": la entrada de instalaciones no es una lista de tres elementos");
+    throw comun::ErrorComplemento(nombreMostrado(*this) + ": la entrada de instalaciones no es una lista de tres elementos");
 
   borrarMedidas();
   tesk::ponerAtributo(h, "datosEdificioOriginal", edificioOriginal(*base));
@@ -145,7 +146,7 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
       medida->conjunto = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
       medida->importarDeTesk(datosEconomicosMMTesk);
     } catch (const std::exception& e) {
-      throw comun::ErrorComplemento(repr() + ", entrada " + std::to_string(i) + " («" + entrada[0].str() +
+      throw comun::ErrorComplemento(nombreMostrado(*this) + ", entrada " + std::to_string(i) + " («" + entrada[0].str() +
                                     "»): " + e.what());
     }
   }
@@ -195,7 +196,7 @@ Valor ConjuntoMedidaMejora::exportarAAplicacionTeskDatosAnalisisEconomico() cons
 }
 
 void ConjuntoMedidaMejoraEdificioCompleto::importarDeTesk(const Valor& h, const Valor& datosEconomicosMMTesk) {
-  if (!h.esObjetoHost()) throw comun::ErrorComplemento(repr() + ": no hay conjunto del host que leer");
+  if (!h.esObjetoHost()) throw comun::ErrorComplemento(nombreMostrado(*this) + ": no hay conjunto del host que leer");
   const auto base = proyectoBase();
   borrarMedidas();
   tesk::ponerAtributo(h, "datosEdificioOriginal", edificioOriginal(*base));

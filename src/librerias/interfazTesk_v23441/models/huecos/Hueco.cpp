@@ -7,6 +7,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "comun/transmitanciaHueco.h"
+#include "comun/transmitanciaVidrio.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -137,8 +138,9 @@ const Clase& HuecoEstimado::clase() {
 const Clase& HuecoConocido::clase() {
   static const Clase c(Clase::Tipo<HuecoConocido>{}, "HuecoConocido", {&Hueco::clase()}, [](Clase& c) {
     using H = HuecoConocido;
+    // The widest bounds of the kinds; the opening's own, by its frame share, in numerosFueraDeSuTipo.
     c.campo("UvidrioConocido", &H::UvidrioConocido,
-            FloatField().required().min(0.0).max(comun::limites::kTransmitancia).verbose_name(
+            FloatField().required().min(comun::limites::kVidrioHuecoOpaco.minimo).max(comun::limites::kVidrioHuecoOpaco.maximo).verbose_name(
                 "Transmitancia térmica del vidrio [W/m²K]"))
         .campo("GvidrioConocido", &H::GvidrioConocido,
                FloatField().required().min(0.0).max(1.0).verbose_name("Factor solar del vidrio"))

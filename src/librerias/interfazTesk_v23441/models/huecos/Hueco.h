@@ -256,6 +256,8 @@ class HuecoConocido : public Hueco {
   double Uvidrio() const override;
   double Gvidrio() const override;
   double Umarco() const override;
+  // The glass U outside the bounds of its kind, by the frame share (transmitanciaVidrioHueco.h).
+  std::vector<std::string> numerosFueraDeSuTipo() const override;
 
   AtributosHost atributosAAplicacionTesk() override;
 

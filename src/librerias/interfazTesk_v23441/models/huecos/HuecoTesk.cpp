@@ -3,16 +3,21 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/Clase.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/clasesHost.h"
 
 namespace interfazTesk {
@@ -26,12 +31,24 @@ constexpr const char* kSinPatron = "Sin patrón";
 
 // An attribute of the host opening object, byte texts decoded from cp1252.
 Valor atributo(const Valor& objeto, const char* nombre) {
-  if (!objeto.esObjetoHost()) throw ErrorComplemento("no es un objeto hueco del host: " + objeto.repr());
+  if (!objeto.esObjetoHost()) throw ErrorComplemento("no es un objeto hueco del host: " + comun::valorMostrado(objeto));
   return intercambio::unicode(tesk::atributo(objeto, nombre), std::string("El atributo ") + nombre);
 }
 
+// How a refusal names the host attribute `nombre`: by the label of the opening's field it fills.
+std::string etiquetaAtributo(std::string_view nombre) {
+  static const std::pair<std::string_view, const char*> deCampo[] = {{"permeabilidadValor", "permeabilidad"},
+                                                                     {"absortividadValor", "absortividad"}};
+  std::string campo(nombre);
+  for (const auto& [host, suyo] : deCampo)
+    if (nombre == host) campo = suyo;
+  for (const modelosBase::Clase* c : {&HuecoConocido::clase(), &HuecoEstimado::clase()})
+    if (const modelosBase::DescriptorCampo* d = c->buscarCampo(campo)) return modelosBase::etiquetaMostrada(*d);
+  return std::string(nombre);
+}
+
 double numeroAtributo(const Valor& objeto, const char* nombre) {
-  return intercambio::numero(atributo(objeto, nombre), std::string("El atributo ") + nombre);
+  return intercambio::numero(atributo(objeto, nombre), etiquetaAtributo(nombre));
 }
 
 // --- The solar-control list, read whole before any device changes --------------------------------
@@ -74,7 +91,7 @@ template <std::size_t N>
 std::optional<std::array<double, N>> anidada(const Valor& l, long i) {
   const Valor& n = en(l, i);
   if (!n.esSecuencia() || n.tamano() != N)
-    throw ErrorComplemento(que(i) + " no es una lista de " + std::to_string(N) + " valores: " + n.repr());
+    throw ErrorComplemento(que(i) + " no es una lista de " + std::to_string(N) + " valores: " + comun::valorMostrado(n));
   std::array<Valor, N> valores;
   for (std::size_t k = 0; k < N; ++k) valores[k] = n[static_cast<long>(k)];
   return bloque<N>(valores, que(i));
@@ -91,7 +108,7 @@ std::optional<ToldoLeido> pasadaToldo(const Valor& l, long i, const char* tipo) 
 
 ProteccionLeida leerProteccion(const Valor& l) {
   if (!l.esSecuencia() || l.tamano() < 24)
-    throw ErrorComplemento("La lista de protección solar no tiene 24 elementos: " + l.repr());
+    throw ErrorComplemento("La lista de protección solar no tiene 24 elementos: " + comun::valorMostrado(l));
   std::array<bool, 7> marca{};
   for (long k = 0; k < 7; ++k) marca[k] = intercambio::verdaderoEnHost(en(l, 17 + k));
   ProteccionLeida r;
@@ -264,7 +281,7 @@ void PuertaEstimada::importarDeTeskDatosConcretos(const Valor& O) { tipoMarco = 
 void HuecoConocido::importarDeTeskDatosConcretos(const Valor& O) {
   const auto vidrio = [&](const char* nombre) {
     const Valor v = atributo(O, nombre);
-    return v.esCadena() && v.tamano() == 0 ? 0.0 : intercambio::numero(v, std::string("El atributo ") + nombre);
+    return v.esCadena() && v.tamano() == 0 ? 0.0 : intercambio::numero(v, etiquetaAtributo(nombre));
   };
   UvidrioConocido = vidrio("UvidrioConocido");
   GvidrioConocido = vidrio("GvidrioConocido");

@@ -3,6 +3,7 @@
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
@@ -40,7 +41,7 @@ std::shared_ptr<MedidaMejora> MedidaMejora::crear(Valor datosOriginalTesk) {
 std::string MedidaMejora::repr() const { return comun::soloAscii(nombreClase() + ": " + nombre.str()); }
 
 const Valor& MedidaMejora::nombreConjunto() const {
-  if (!conjunto) throw comun::ErrorComplemento(repr() + ": la medida no pertenece a ningún conjunto");
+  if (!conjunto) throw comun::ErrorComplemento(nombreMostrado(*this) + ": la medida no pertenece a ningún conjunto");
   return conjunto->nombre;
 }
 
@@ -57,7 +58,7 @@ void MedidaMejora::importarDeTesk(const Valor& datosEconomicosMMTesk) {
 }
 
 Valor MedidaMejora::exportarAAplicacionTeskDatosAnalisisEconomico() const {
-  throw comun::ErrorComplemento(repr() + ": una medida sin tipo no tiene fila de costes");
+  throw comun::ErrorComplemento(nombreMostrado(*this) + ": una medida sin tipo no tiene fila de costes");
 }
 
 Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjunto, const char* tipo) const {
@@ -68,10 +69,10 @@ Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjun
 }
 
 std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida) {
-  if (!medida.conjunto) throw comun::ErrorComplemento(medida.repr() + ": la medida no pertenece a ningún conjunto");
+  if (!medida.conjunto) throw comun::ErrorComplemento(nombreMostrado(medida) + ": la medida no pertenece a ningún conjunto");
   auto proyecto = punteroProyecto(medida.conjunto->proyecto);
   if (!proyecto)
-    throw comun::ErrorComplemento(medida.repr() + ": el conjunto de la medida no tiene proyecto");
+    throw comun::ErrorComplemento(nombreMostrado(medida) + ": el conjunto de la medida no tiene proyecto");
   return proyecto;
 }
 

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 
 #include "comun/limitesFisicos.h"
+#include "comun/transmitanciaVidrio.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
@@ -25,9 +26,17 @@ const Clase& MedidaMejoraHueco::clase() {
     const auto seleccion = [](const char* etiqueta) {
       return ChoiceField().choices({Valor()}).default_(Valor()).verbose_name(etiqueta);
     };
+    constexpr const comun::limites::CotaVidrio& vidrio = comun::limites::kVidrioHuecoAcristalado;
     c.registroPropio()
         .campo("UvidrioRadio", &M::UvidrioRadio, marca("UvidrioRadio"))
-        .campo("nuevaUvidrio", &M::nuevaUvidrio, numero(2.0, comun::limites::kTransmitanciaVidrioMinima, comun::limites::kTransmitancia, "U vidrio"))
+        // The glass a window measure puts in: an opening with glass's (an opaque door takes none).
+        .campo("nuevaUvidrio", &M::nuevaUvidrio,
+               FloatField()
+                   .required()
+                   .min(vidrio.minimo, vidrio.razonMinimo)
+                   .max(vidrio.maximo)
+                   .default_(2.0)
+                   .verbose_name("U vidrio"))
         // The share of the sun's energy the glazing lets in: by default all of it (a default past the
         // range would make a new measure fail its own check).
         .campo("nuevoFS", &M::nuevoFS, numero(1.0, 0.0, 1.0, "G vidrio"))

@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
 #include "librerias/interfazTesk_v23441/models/medidas/copiaInstalacion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 
 namespace interfazTesk {
 
@@ -16,7 +17,7 @@ namespace {
 
 std::shared_ptr<Instalacion> comoInstalacion(const std::shared_ptr<Model>& m) {
   auto i = std::dynamic_pointer_cast<Instalacion>(m);
-  if (!i) throw comun::ErrorComplemento(m->repr() + ": no es una instalación");
+  if (!i) throw comun::ErrorComplemento(nombreMostrado(*m) + ": no es una instalación");
   return i;
 }
 

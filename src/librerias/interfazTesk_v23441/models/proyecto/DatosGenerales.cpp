@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
@@ -98,15 +99,16 @@ std::vector<std::string> DatosGenerales::validador_blowerDoorTestN(const Opcione
 }
 
 void DatosGenerales::comprobarListaHost(const Valor& datos) {
-  comprobarLista(datos, 21, "datosGen");
+  comprobarLista(datos, 21, "Datos generales del host");
   for (long i : {6, 7, 8, 9, 16}) {
-    const std::string que = "datosGen: la posición " + std::to_string(i);
+    const std::string que = "Datos generales del host, posición " + std::to_string(i);
     if (!valorFlotanteSiLoEs(datos[i], que))
-      throw comun::ErrorComplemento(que + " no es un número con punto decimal: " + datos[i].repr());
+      throw comun::ErrorComplemento(que + ": no es un número con punto decimal: " + comun::valorMostrado(datos[i]));
   }
   const Valor& ensayo = datos[13];
   if (!ensayo.esSecuencia() || ensayo.tamano() < 1 || (ensayo[0].verdad() && ensayo.tamano() < 3))
-    throw comun::ErrorComplemento("datosGen: la posición 13 no es un ensayo de estanqueidad: " + ensayo.repr());
+    throw comun::ErrorComplemento("Datos generales del host, posición 13: no es un ensayo de estanqueidad: " +
+                                  comun::valorMostrado(ensayo));
 }
 
 void DatosGenerales::importarDeTesk() {

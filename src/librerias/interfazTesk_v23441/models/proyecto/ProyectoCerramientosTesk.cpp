@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/GrupoMaterial.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -85,8 +86,8 @@ std::shared_ptr<Cerramiento> elementoPara(const Valor& A) {
   for (const Fila& f : filas())
     if (tipo == Valor(f.tipo) && contacto == Valor(f.contacto) && (!f.modo || modo == Valor(f.modo)))
       return f.fabrica();
-  throw ErrorComplemento("No hay clase de cerramiento para el tipo " + tipo.repr() + ", el contacto " +
-                         contacto.repr() + " y el modo " + modo.repr());
+  throw ErrorComplemento("No hay clase de cerramiento para el tipo " + comun::valorMostrado(tipo) + ", el contacto " +
+                         comun::valorMostrado(contacto) + " y el modo " + comun::valorMostrado(modo));
 }
 
 // The objects of the registries an import fills, to delete what a failed run made.

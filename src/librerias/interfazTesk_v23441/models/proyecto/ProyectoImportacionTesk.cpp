@@ -130,13 +130,13 @@ struct Proyecto::Importacion {
   // The importers of a base case (additional data, then the minimum data) and of a whole project (then
   // the measure sets), on the fresh project.
   static void casoBase(Proyecto& n) {
-    paso("datosAdmin, diccInformacionExtra, datosAnalisis[1], configuracionInforme",
+    paso("Datos administrativos, información adicional, precios y configuración del informe del host",
          [&] { n.importarDeTeskCasoBaseDatosAdicionales(); });
     n.importarDatosMinimosDelPuente();
   }
   static void completo(Proyecto& n) {
     casoBase(n);
-    paso("listadoConjuntosMMUsuario", [&] { n.importarDeTeskConjuntos(); });
+    paso("Conjuntos de medidas de mejora del host", [&] { n.importarDeTeskConjuntos(); });
   }
 
   static void adoptar(Proyecto& destino, const std::shared_ptr<Proyecto>& nuevo, const Familias& f) {
@@ -182,15 +182,15 @@ void Proyecto::importarDeTeskPrograma() {
 }
 
 void Proyecto::importarDatosMinimosDelPuente() {
-  paso("version", [&] { importarDeTeskPrograma(); });
+  paso("Versión del host", [&] { importarDeTeskPrograma(); });
   // Its refusals name the general data and the position themselves, in the words the rating uses.
   importarDeTeskDatosGenerales();
-  paso("datosEnvolvente[3] (zonas)", [&] { importarDeTeskZonas(); });
-  paso("datosSombras", [&] { importarDeTeskPatronesSombra(); });
-  paso("datosEnvolvente[0] (cerramientos)", [&] { importarDeTeskCerramientos(); });
-  paso("datosEnvolvente[1] (huecos)", [&] { importarDeTeskHuecos(); });
-  paso("datosEnvolvente[2] (puentes térmicos)", [&] { importarDeTeskPuentesTermicos(); });
-  paso("datosInstalaciones", [&] { importarDeTeskInstalaciones(); });
+  paso("Zonas del host", [&] { importarDeTeskZonas(); });
+  paso("Patrones de sombras del host", [&] { importarDeTeskPatronesSombra(); });
+  paso("Cerramientos del host", [&] { importarDeTeskCerramientos(); });
+  paso("Huecos del host", [&] { importarDeTeskHuecos(); });
+  paso("Puentes térmicos del host", [&] { importarDeTeskPuentesTermicos(); });
+  paso("Instalaciones del host", [&] { importarDeTeskInstalaciones(); });
 }
 
 void Proyecto::importarDeTesk() {
@@ -280,7 +280,7 @@ void Proyecto::importarDeConjuntoMedidaEdificioCompleto(const Valor& conjuntoTes
   const auto etiqueta = version();
   Importacion::ejecutar(*this, Alcance::casoBase, [&](Proyecto& n) {
     Tesk& t = *n.tesk.get();
-    paso("datosEdificioOriginal", [&] {
+    paso("Edificio original del conjunto", [&] {
       // The set's original building is the source's rating object: everything taken is copied.
       const Valor original = ::tesk::atributo(conjuntoTesk, "datosEdificioOriginal").copiaProfunda();
       if (!fuente.datosAnalisis.esSecuencia() || fuente.datosAnalisis.tamano() < 2)

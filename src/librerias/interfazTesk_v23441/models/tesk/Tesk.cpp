@@ -14,6 +14,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/referenciasHost.h"
 
 namespace interfazTesk {
 
@@ -235,6 +236,8 @@ void Tesk::importarDeAplicacion() {
   esEdificioExistente = v.esEdificioExistente;
   listadoComposicionesCerramientos = v.listadoComposicionesCerramientos;
   filename = v.filename;
+  if (const auto ausente = tesk::referenciaAusente(datosEnvolvente, listadoConjuntosMMUsuario, datosAnalisis))
+    throw ErrorComplemento(*ausente);
 }
 
 void Tesk::importarDeArchivo(const std::filesystem::path& ruta) {
@@ -250,6 +253,7 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::
   // Worked out before any attribute changes.
   const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[10]);
   const Valor nombres = tesk::nombresComposiciones(origen, r[8]);
+  if (const auto ausente = tesk::referenciaAusente(r[3], r[5], r[6])) throw ErrorComplemento(*ausente);
   version = r[0];
   datosAdmin = r[1];
   datosGen = r[2];

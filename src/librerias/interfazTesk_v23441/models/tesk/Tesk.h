@@ -80,6 +80,8 @@ class Tesk : public modelosBase::Model {
 
   // ---- filling the bridge
   // From the host's open project (the main window and its panels), by reference.
+  // Both reads refuse a project whose data point at an object that is not in it, with the one line
+  // every reader says (tesk::referenciaAusente).
   void importarDeAplicacion();
   // Number texts of the general data (positions 6 to 9, 13 parts 1 and 2, 16) into numbers, in place;
   // gives `datos` back.

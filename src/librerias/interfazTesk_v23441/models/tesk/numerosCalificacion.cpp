@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/huecos/transmitanciaVidrioHueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoElectricoGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoRendimientoConstante.h"
@@ -143,6 +144,17 @@ void comprobarLeidos(Registro registro, const Valor& r, const Quien& quien) {
       if (const Valor* v = motor::valorLeido(r, c.lectura)) comprobar(quien, c.clase(), c.campo, *v);
 }
 
+// A host opening's glass U, once its field takes it, held to the bounds of the opening's kind by its
+// frame share.
+template <class Quien>
+void comprobarVidrioPorTipo(const Quien& quien, const Valor& u, const Valor& porcentajeMarco) {
+  const auto x = comun::formato::numeroHostFinito(u);
+  if (!x) return;
+  if (const std::string motivo = motivoUVidrio(*x, comun::formato::numeroHostFinito(porcentajeMarco)); !motivo.empty())
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(quien(), etiqueta(HuecoConocido::clase(), "UvidrioConocido"), motivo));
+}
+
 void numerosEnvolvente(const Valor& env) {
   for (const Valor& a : elementos(item(env, 0))) {
     const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, 0)) + "» del host"; };
@@ -154,7 +166,8 @@ void numerosEnvolvente(const Valor& env) {
   for (const CampoLeido& c : kCamposLeidos)
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::hueco)
       huecos.emplace_back(tesk::AtributoHost(l.atributo), &c);
-  tesk::AtributoHost descripcion("descripcion");
+  tesk::AtributoHost descripcion("descripcion"), uVidrio(motor::lugarLeido(motor::kUVidrio).atributo),
+      porcentajeMarco(motor::lugarLeido(motor::kPorcentajeMarco).atributo);
   const comun::Lista& listaHuecos = elementos(item(env, 1));
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     tesk::anticiparObjetosHost(listaHuecos, i);
@@ -166,6 +179,7 @@ void numerosEnvolvente(const Valor& env) {
     };
     const auto quien = [&] { return "Hueco «" + nombreDe(valor(descripcion)) + "» del host"; };
     for (auto& [atributoHost, c] : huecos) comprobar(quien, c->clase(), c->campo, valor(atributoHost));
+    comprobarVidrioPorTipo(quien, valor(uVidrio), valor(porcentajeMarco));
   }
   for (const Valor& p : elementos(item(env, 2)))
     comprobarLeidos(Registro::puenteTermico, p, [&] { return "Puente térmico «" + nombreDe(item(p, 0)) + "» del host"; });

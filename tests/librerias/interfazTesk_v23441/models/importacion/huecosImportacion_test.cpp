@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -11,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "pasoImportacion.h"
 
 namespace interfazTesk {
@@ -288,6 +291,56 @@ TEST_F(HuecosConMuro, UnaUDeVidrioVaciaFalta) {
       EXPECT_EQ(e.lugar().elemento, "U-value");
       EXPECT_NE(std::string(e.what()).find("falta el número"), std::string::npos) << e.what();
     }
+    TearDown();
+    SetUp();
+  }
+}
+
+// A known window's glass U from the gbXML document is held to the bounds of the opening's kind by its
+// frame share in the Quil document, by the import's last walk over every number it made
+// (modelosBase::compruebaNumeros): from 0,1 with glass, from 0 all frame (an opaque door, which has
+// none); up to 10. Each bound taken, one step past it refused with the bound's reason.
+TEST_F(HuecosConMuro, LaUDelVidrioTieneLosLimitesDeSuTipoDeHueco) {
+  const auto texto = [](double x) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", x);
+    return std::string(b);
+  };
+  const std::string acristalado = "debe ser mayor o igual que 0,1 (en un hueco acristalado; ", mayor = "debe ser menor o igual que 10";
+  const struct {
+    const char* marco;
+    double u;
+    std::string motivo;  // the start of the reason; empty: taken
+  } casos[] = {
+      {"60.0", 0.1, ""},
+      {"60.0", std::nextafter(0.1, 0.0), acristalado},
+      {"60.0", 0.0, acristalado},
+      {"60.0", 10.0, ""},
+      {"60.0", std::nextafter(10.0, 11.0), mayor},
+      {"100", 0.0, ""},
+      {"100", 0.05, ""},
+      {"100", -0.01, "debe ser mayor o igual que 0"},
+      {"100", 10.0, ""},
+      {"100", std::nextafter(10.0, 11.0), mayor},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.marco) + " % de marco, U " + texto(c.u));
+    Par par;
+    par.cambia("EstimatedWindow3", "Window3");
+    par.cambia("<WindowType id='EstimatedWindow3'><Name>DefaultDefinitionWindow 3</Name>",
+               "<WindowType id='Window3'><Name>Window 3</Name><U-value unit='WPerSquareMeterK'>" + texto(c.u) +
+                   "</U-value><SolarHeatGainCoeff unit='Fraction'>0.6</SolarHeatGainCoeff>");
+    par.cambia("<FrameRate unit='Percent'>60.0", std::string("<FrameRate unit='Percent'>") + c.marco);
+    std::string mensaje;
+    try {
+      for (const auto& h : importa(par)) modelosBase::compruebaNumeros(*h);
+    } catch (const comun::ErrorComplemento& e) {
+      mensaje = e.what();
+    }
+    if (c.motivo.empty())
+      EXPECT_EQ(mensaje, "");
+    else
+      EXPECT_TRUE(mensaje.starts_with("Hueco «Salón», Transmitancia térmica del vidrio [W/m²K]: " + c.motivo)) << mensaje;
     TearDown();
     SetUp();
   }

@@ -113,7 +113,7 @@ TEST_F(EdificioCompleto, ProyectosVaciosYFaltaDelProyectoMejorado) {
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_EQ(std::string(e.what()),
-                "ConjuntoMedidaMejoraEdificioCompleto: Rehabilitacin: el conjunto no tiene proyecto mejorado");
+                "Conjunto de medidas de mejora «Rehabilitación»: el conjunto no tiene proyecto mejorado");
     }
   }
 }
@@ -151,13 +151,13 @@ TEST_F(EdificioCompleto, TotalesDelHostQueFaltanONoSonNumeros) {
     Valor conjuntoTesk;
     std::string mensaje;
   } casos[] = {
-      {Valor(), "falta conjuntoTesk.datosEdificioOriginal"},
+      {Valor(), "falta el total UA_cerr del edificio original"},
       {tesk::nuevoObjetoHost("M", "mejoraEdificioCompleto", {{"datosEdificioOriginal", sinGlobales}}),
-       "falta conjuntoTesk.datosEdificioOriginal.datosGlobales"},
+       "falta el total UA_cerr del edificio original"},
       {tesk::nuevoObjetoHost("M", "mejoraEdificioCompleto",
                              {{"datosEdificioOriginal", edificioHost(Valor(1.0), Valor(1.0))},
                               {"datosNuevoEdificio", edificioHost(Valor("1,0"), Valor(1.0))}}),
-       "conjuntoTesk.datosNuevoEdificio.datosGlobales.UA_cerr no es un número: u'1,0'"},
+       "el total UA_cerr del edificio mejorado no es un número"},
   };
   for (const auto& c : casos) {
     conjunto->conjuntoTesk = c.conjuntoTesk;
@@ -165,7 +165,8 @@ TEST_F(EdificioCompleto, TotalesDelHostQueFaltanONoSonNumeros) {
       conjunto->esMejoraAislamiento();
       ADD_FAILURE() << "sin error: " << c.mensaje;
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_EQ(std::string(e.what()), "ConjuntoMedidaMejoraEdificioCompleto: Rehabilitacin: " + c.mensaje);
+      // The set named as the windows name it, the host's total by its name, never a member path or a repr.
+      EXPECT_EQ(std::string(e.what()), "Conjunto de medidas de mejora «Rehabilitación»: " + c.mensaje);
     }
   }
 }

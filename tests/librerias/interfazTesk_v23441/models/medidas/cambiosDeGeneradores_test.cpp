@@ -263,7 +263,7 @@ TEST_F(CambiosDeGeneradores, ContribucionesEnergeticas) {
       leer();
       ADD_FAILURE();
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("ConjuntoMedidaMejoraEdificioCompleto: C"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas de mejora «C"), std::string::npos) << e.what();
     }
   }
 }

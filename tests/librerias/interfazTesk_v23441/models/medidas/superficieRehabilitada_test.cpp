@@ -127,13 +127,13 @@ TEST_F(SuperficieRehabilitada, SinConjuntoOSinProyectoEsUnErrorQueNombraLaMedida
       aislamiento->superficie_rehabilitada();
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with("MedidaMejoraAislamiento: Aislamiento exterior: ")) << e.what();
+      EXPECT_TRUE(std::string(e.what()).starts_with("Medida de mejora «Aislamiento exterior»: ")) << e.what();
     }
     try {
       ventanas->superficie_rehabilitada();
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with("MedidaMejoraHueco: Ventanas: ")) << e.what();
+      EXPECT_TRUE(std::string(e.what()).starts_with("Medida de mejora «Ventanas»: ")) << e.what();
     }
   }
 }

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/comparacionEstricta.h"
+#include "comun/formato.h"
+#include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -272,18 +276,19 @@ TEST_F(ImportacionProyecto, UnaImportacionQueFallaNoDejaNada) {
   } casos[] = {
       {"puente térmico de un cerramiento que no existe",
        [](std::vector<Valor>& r) { r[3][2][0].elementosLista()[7] = Valor("Muro fantasma"); },
-       {"datosEnvolvente[2]", "Puente térmico 0", "Forjado intermedio norte"}},
+       {"Puente térmico «Forjado intermedio norte», cerramiento: no hay ningún cerramiento «Muro fantasma» en el proyecto"}},
+      // (under the name its openings name)
       {"cerramiento corto",
-       [](std::vector<Valor>& r) { r[3][0].elementosLista()[4] = Valor::lista({Valor("Corto"), Valor("Fachada")}); },
-       {"datosEnvolvente[0]", "Cerramiento 4", "Corto"}},
+       [](std::vector<Valor>& r) { r[3][0].elementosLista()[4] = Valor::lista({Valor("Fachada Este"), Valor("Fachada")}); },
+       {"Cerramientos del host", "Cerramiento 4", "Fachada Este"}},
       {"instalaciones que no son doce listas",
        [](std::vector<Valor>& r) { r[4] = Valor::lista({Valor::lista()}); },
-       {"datosInstalaciones"}},
+       {"Instalaciones del host"}},
       {"zona que cuelga de sí misma",
        [](std::vector<Valor>& r) {
          tesk::ponerAtributo(r[3][3][1], "raiz", tesk::atributo(r[3][3][1], "nombre"));
        },
-       {"datosEnvolvente[3]", "Zona 1", "círculo"}},
+       {"Zonas del host", "Zona 1", "círculo"}},
       // Numbers outside the range their field declares, refused before the rating.
       {"ninguna planta", [](std::vector<Valor>& r) { r[2].elementosLista()[8] = Valor(0.0); },
        {"Datos generales del host, posición 8, Número de plantas: debe ser mayor que 0"}},
@@ -355,6 +360,92 @@ TEST_F(ImportacionProyecto, UnaSuperficieQueNoEsUnNumeroFinitoSeRechazaComoUnaNe
       EXPECT_EQ(recuento(*p), n);
       EXPECT_EQ(registrados(), objetos);
     }
+}
+
+// An opening's glass U is held to the bounds of its kind on the host file's road, the add-on's import and
+// the rating's check of the host's numbers alike: an opening with glass from 0,1, an opaque door (all
+// frame) from 0, the U the host writes for a door with no glass; both up to 10. Each bound is taken and
+// one step past it refused, with the bound's reason.
+TEST_F(ImportacionProyecto, LaUDelVidrioTieneLosLimitesDeSuTipoDeHueco) {
+  const std::string vidrio = "Transmitancia térmica del vidrio [W/m²K]: ";
+  const std::string acristalado = "debe ser mayor o igual que 0,1 (en un hueco acristalado; ", mayor = "debe ser menor o igual que 10";
+  const struct {
+    double marco, u;
+    std::string motivo;  // the start of the reason; empty: taken
+  } casos[] = {
+      {25.0, 0.1, ""},
+      {25.0, std::nextafter(0.1, 0.0), acristalado},
+      {25.0, 0.0, acristalado},
+      {25.0, 10.0, ""},
+      {25.0, std::nextafter(10.0, 11.0), mayor},
+      {100.0, 0.0, ""},
+      {100.0, 0.05, ""},
+      {100.0, -0.01, "debe ser mayor o igual que 0"},
+      {100.0, 10.0, ""},
+      {100.0, std::nextafter(10.0, 11.0), mayor},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.marco) + " % de marco, U " + comun::formato::textoFlotante(c.u));
+    const auto ruta = muestraCambiada("vidrio.tesk", [&](std::vector<Valor>& r) {
+      const Valor& h = r[3][1][0];
+      for (const char* u : {"Uvidrio", "UvidrioConocido"}) tesk::ponerAtributo(h, u, Valor(c.u));
+      tesk::ponerAtributo(h, "porcMarco", Valor(c.marco));
+    });
+    std::string mensaje;
+    try {
+      p->importarDeArchivoTesk(ruta);
+    } catch (const comun::ErrorComplemento& e) {
+      mensaje = e.what();
+    }
+    if (c.motivo.empty()) {
+      EXPECT_EQ(mensaje, "");
+      continue;
+    }
+    EXPECT_TRUE(mensaje.starts_with("Hueco «Ventanas salón»")) << mensaje;
+    EXPECT_TRUE(contiene(mensaje, vidrio + c.motivo)) << mensaje;
+  }
+}
+
+// Every place of the host's records the import reads, for one item of each kind (the general data, an
+// element, an opening, a bridge), holding a text that is no number of its kind: what the import says of
+// it, when it refuses, is words, never code (a member name, a class name, a repr, an internal id).
+TEST_F(ImportacionProyecto, CadaRechazoDeLaLecturaDelHostEsDePalabras) {
+  using Cambio = std::function<void(std::vector<Valor>&)>;
+  std::vector<std::pair<std::string, Cambio>> cambios;
+  const auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  const auto enLista = [&](const std::string& que, std::function<Valor&(std::vector<Valor>&)> lista) {
+    auto copia = registros;
+    for (std::size_t i = 0; i < lista(copia).tamano(); ++i)
+      cambios.emplace_back(que + "[" + std::to_string(i) + "]", [lista, i](std::vector<Valor>& r) {
+        lista(r).elementosLista()[i] = Valor("abc");
+      });
+  };
+  enLista("datosGen", [](std::vector<Valor>& r) -> Valor& { return r[2]; });
+  enLista("cerramiento", [](std::vector<Valor>& r) -> Valor& { return r[3].elementosLista()[0].elementosLista()[0]; });
+  enLista("puente", [](std::vector<Valor>& r) -> Valor& { return r[3].elementosLista()[2].elementosLista()[0]; });
+  const comun::Diccionario& atributos = registros[3][1][0].objetoHost().atributos;
+  for (std::size_t i = 0; i < atributos.tamano(); ++i) {
+    const std::string atributo = atributos.clave(i).str();
+    cambios.emplace_back("hueco." + atributo,
+                         [atributo](std::vector<Valor>& r) { tesk::ponerAtributo(r[3][1][0], atributo, Valor("abc")); });
+  }
+  std::set<std::string> rechazados;
+  for (const auto& [que, cambio] : cambios) {
+    SCOPED_TRACE(que);
+    const auto ruta = muestraCambiada("palabras.tesk", cambio);
+    try {
+      p->importarDeArchivoTesk(ruta);
+    } catch (const comun::ErrorComplemento& e) {
+      rechazados.insert(que);
+      // (the file's path, which a message names as it stands, aside)
+      std::string mensaje = e.what();
+      for (std::size_t i; (i = mensaje.find(ruta.string())) != std::string::npos;) mensaje.replace(i, ruta.string().size(), "…");
+      EXPECT_EQ(::pruebas::codigoEnMensaje(mensaje), "") << e.what();
+    }
+  }
+  // The walk reaches the readers: a number of each kind of item is refused.
+  for (const char* numero : {"datosGen[6]", "cerramiento[3]", "puente[3]", "hueco.porcMarco", "hueco.UvidrioConocido"})
+    EXPECT_TRUE(rechazados.count(numero)) << numero;
 }
 
 // A bridge filled from a host calculation object alone: a blank economic analysis, no sets, no version.

@@ -308,7 +308,7 @@ TEST_F(PuenteConHost, UnArchivoQueNoSePuedeLeerNoCambiaElPuente) {
     ADD_FAILURE() << "un registro 13 dañado no falló";
   } catch (const tesk::ErrorArchivoTesk& e) {
     EXPECT_EQ(e.registro(), 13u) << e.what();
-    EXPECT_NE(std::string(e.what()).find("diccInformacionExtra"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("registro 13 (información adicional)"), std::string::npos) << e.what();
     EXPECT_EQ(e.registrosLeidos().size(), 12u);
   }
   comprobarSinCambios("registro 13");

@@ -1,0 +1,100 @@
+#include "tesk/referenciasHost.h"
+
+#include <set>
+#include <string_view>
+
+#include "comun/Diccionario.h"
+#include "comun/codificacion.h"
+#include "comun/traduccion.h"
+
+namespace tesk {
+
+using comun::Valor;
+
+namespace {
+
+const Valor& ninguno() {
+  static const Valor v;
+  return v;
+}
+
+const comun::Lista& elementos(const Valor& v) {
+  static const comun::Lista vacia;
+  return v.esSecuencia() ? v.elementos() : vacia;
+}
+
+const Valor& item(const Valor& lista, std::size_t i) {
+  return lista.esSecuencia() && i < lista.tamano() ? lista[static_cast<long>(i)] : ninguno();
+}
+
+const Valor& atributoDe(const Valor& objeto, const char* nombre) {
+  if (!objeto.esObjetoHost()) return ninguno();
+  const Valor* v = objeto.objetoHost().atributos.buscar(Valor::bytes(nombre));
+  return v ? *v : ninguno();
+}
+
+// A name of the host as it reads: a byte text decoded from Windows-1252 (as it stands when it does not
+// decode: the readers of the fields refuse it); anything else names nothing.
+std::string nombre(const Valor& v) {
+  if (v.esTexto()) return std::string(v.texto());
+  if (v.esBytes()) {
+    try {
+      return comun::deCodigo(v.bytesCrudos());
+    } catch (const std::exception&) {
+      return std::string(v.bytesCrudos());
+    }
+  }
+  return {};
+}
+
+std::string nombrado(const char* clase, const std::string& n) { return comun::traducido(clase) + " «" + n + "»"; }
+
+constexpr const char* kSinCerramiento = comun::_N("{}, cerramiento: no hay ningún cerramiento «{}» en el proyecto");
+constexpr const char* kSinZona = comun::_N("{}, zona: no hay ninguna zona «{}» en el proyecto");
+
+}  // namespace
+
+std::optional<std::string> referenciaAusente(const Valor& datosEnvolvente, const Valor& conjuntos,
+                                             const Valor& datosAnalisis) {
+  const comun::Lista& opacos = elementos(item(datosEnvolvente, 0));
+  const comun::Lista& huecos = elementos(item(datosEnvolvente, 1));
+  const comun::Lista& puentes = elementos(item(datosEnvolvente, 2));
+  std::set<std::string, std::less<>> cerramientos, zonas{"Edificio Objeto"};
+  for (const Valor& o : opacos) cerramientos.insert(nombre(item(o, 0)));
+  const comun::Lista& listaZonas = elementos(item(datosEnvolvente, 3));
+  for (const Valor& z : listaZonas) zonas.insert(nombre(atributoDe(z, "nombre")));
+  const auto falta = [](const std::set<std::string, std::less<>>& hay, const std::string& n) {
+    return !n.empty() && !hay.count(n);
+  };
+  // A building with no zones is one zone of its own, whatever zone its items name.
+  const auto faltaZona = [&](const std::string& n) { return !listaZonas.empty() && falta(zonas, n); };
+  // An element's zone is the last but one item of its record, of 15 items at least (a shorter one is
+  // the reader's to refuse).
+  constexpr std::size_t kItemsCerramiento = 15;
+  for (const Valor& o : opacos)
+    if (o.esSecuencia() && o.tamano() >= kItemsCerramiento)
+      if (const std::string z = nombre(o[static_cast<long>(o.tamano()) - 2]); faltaZona(z))
+        return comun::traducidoCon(kSinZona, {nombrado(comun::_N("Cerramiento"), nombre(item(o, 0))), z});
+  for (const Valor& h : huecos) {
+    const auto quien = [&] { return nombrado(comun::_N("Hueco"), nombre(atributoDe(h, "descripcion"))); };
+    if (const std::string c = nombre(atributoDe(h, "cerramientoAsociado")); falta(cerramientos, c))
+      return comun::traducidoCon(kSinCerramiento, {quien(), c});
+    if (const std::string z = nombre(atributoDe(h, "subgrupo")); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
+  }
+  for (const Valor& p : puentes) {
+    const auto quien = [&] { return nombrado(comun::_N("Puente térmico"), nombre(item(p, 0))); };
+    if (const std::string c = nombre(item(p, 7)); falta(cerramientos, c)) return comun::traducidoCon(kSinCerramiento, {quien(), c});
+    if (const std::string z = nombre(item(p, 8)); faltaZona(z)) return comun::traducidoCon(kSinZona, {quien(), z});
+  }
+  // A cost row: the measure's name, its set's name, …
+  std::set<std::string, std::less<>> nombresConjuntos;
+  for (const Valor& c : elementos(conjuntos)) nombresConjuntos.insert(nombre(atributoDe(c, "nombre")));
+  for (const Valor& coste : elementos(item(datosAnalisis, 2)))
+    if (const std::string c = nombre(item(coste, 1)); falta(nombresConjuntos, c))
+      return comun::traducidoCon(
+          comun::_N("{}, conjunto: no hay ningún conjunto de medidas «{}» en el proyecto"),
+          {nombrado(comun::_N("Coste de la medida"), nombre(item(coste, 0))), c});
+  return std::nullopt;
+}
+
+}  // namespace tesk
