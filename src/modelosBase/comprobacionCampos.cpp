@@ -156,8 +156,7 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
 
 double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
   if (valor.esEnteroOFlotante() && std::isfinite(valor.numero())) return valor.numero();
-  const std::string etiqueta = etiquetaDeCampo(objeto.claseModelo(), campo);
-  throw errorDeObjeto(objeto, lineaRechazo("", etiqueta, comun::traducidoCon("no es un número: {}", {valor.repr()})));
+  throw ErrorComplemento(lineaRechazo(nombreObjeto(objeto), etiquetaDeCampo(objeto.claseModelo(), campo), motivoNoNumero(valor)));
 }
 
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {

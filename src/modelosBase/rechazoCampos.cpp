@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "modelosBase/Model.h"
 
@@ -42,6 +43,14 @@ std::string etiquetaMostrada(std::string_view etiqueta) {
 std::string etiquetaMostrada(const DescriptorCampo& campo) {
   // A field without a label goes by its member name, which no catalogue holds.
   return campo.definicion.etiqueta.empty() ? campo.nombre : etiquetaMostrada(campo.etiqueta());
+}
+
+std::string motivoNoNumero(const comun::Valor& v) {
+  const bool esTexto = v.esTexto() || v.esBytes();
+  if (v.esNada() || (esTexto && v.str().empty())) return comun::traducido("falta el número");
+  if (esTexto) return comun::traducidoCon("{} no es un número", {comun::valorMostrado(v)});
+  if (v.esNumero() && !v.esBooleano()) return comun::traducido("no es un número finito");
+  return comun::traducido("no es un número");
 }
 
 std::string etiquetaDeCampo(const Clase& clase, std::string_view campo) {

@@ -117,15 +117,11 @@ private:
   std::unordered_map<std::string, int> dadas_;  // every key given: the last number its name took
 };
 
-std::string motivoNoNumero(const Valor& v) {
-  return comun::traducidoCon("no es un número: {}", {comun::reprRecortado(v)});
-}
-
 // A number of an element of the interface project that the report shows; anything else is refused
 // as "<element>, <label>: <reason>" in the session's language, never taken for 0.
 double numeroDe(const modelosBase::Model& elemento, std::string_view campo, const Valor& v) {
   if (v.esEnteroOFlotante() && std::isfinite(v.numero())) return v.numero();
-  throw comun::ErrorComplemento(it::lineaRechazoCampo(elemento, campo, motivoNoNumero(v)));
+  throw comun::ErrorComplemento(it::lineaRechazoCampo(elemento, campo, modelosBase::motivoNoNumero(v)));
 }
 
 // The same of an element of a host list the rating improved, read where the rating reads it (a number
@@ -133,12 +129,11 @@ double numeroDe(const modelosBase::Model& elemento, std::string_view campo, cons
 // kind and field.
 double numeroHost(const Valor& registro, mc::Lectura lectura, const std::string& elemento, const modelosBase::Clase& clase,
                   std::string_view campo) {
-  const modelosBase::DescriptorCampo* d = clase.buscarCampo(campo);
-  const std::string etiqueta = d ? modelosBase::etiquetaMostrada(*d) : std::string(campo);
+  const std::string etiqueta = modelosBase::etiquetaDeCampo(clase, campo);
   const Valor* v = mc::valorLeido(registro, lectura);
   if (!v) throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, comun::traducido("falta el número")));
   if (const auto x = it::valorFlotanteSiLoEs(*v, elemento + ", " + etiqueta)) return *x;
-  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, motivoNoNumero(*v)));
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, modelosBase::motivoNoNumero(*v)));
 }
 
 // "<kind> «<name>»" of a host element the report lists.

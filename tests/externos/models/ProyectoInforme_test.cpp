@@ -26,6 +26,7 @@
 #include "tesk/ayudaPruebas.h"
 #include "tesk/clasesHost.h"
 #include "tesk/ventanaPrincipal.h"
+#include "formaRechazo.h"
 
 namespace externos {
 namespace {
@@ -321,11 +322,11 @@ TEST_F(DatosInformeProyecto, UnValorQueNoEsNumeroSeRechazaConSuNombre) {
     std::string mensaje;
   } casos[] = {
       {[&](auto& p) { puente(p)->transmitanciaTermicaLineal = Valor("abc"); },
-       "Puente térmico «Esquinas», Transmitancia térmica lineal: no es un número: u'abc'"},
-      {[&](auto& p) { puente(p)->longitud = Valor(); }, "Puente térmico «Esquinas», Longitud: no es un número: None"},
+       "Puente térmico «Esquinas», Transmitancia térmica lineal: «abc» no es un número"},
+      {[&](auto& p) { puente(p)->longitud = Valor(); }, "Puente térmico «Esquinas», Longitud: falta el número"},
       {[&](auto& p) { hueco(p)->porcMarco = Valor("30 %"); },
-       "Hueco «Ventana cocina», Porcentaje ocupado por el marco[%]: no es un número: u'30 %'"},
-      {[](auto& p) { p.superficie = Valor(""); }, ", Superficie (m²): no es un número: u''"},
+       "Hueco «Ventana cocina», Porcentaje ocupado por el marco[%]: «30 %» no es un número"},
+      {[](auto& p) { p.superficie = Valor(""); }, ", Superficie (m²): falta el número"},
   };
   for (const auto& c : casos) {
     deNuevo();
@@ -334,6 +335,7 @@ TEST_F(DatosInformeProyecto, UnValorQueNoEsNumeroSeRechazaConSuNombre) {
       ADD_FAILURE() << c.mensaje;
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+      EXPECT_EQ(pruebas::codigoEnMensaje(e.what()), "") << e.what();
     }
   }
 }
