@@ -335,7 +335,7 @@ TEST_F(DatosInformeProyecto, UnValorQueNoEsNumeroSeRechazaConSuNombre) {
       ADD_FAILURE() << c.mensaje;
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
-      EXPECT_EQ(pruebas::codigoEnMensaje(e.what()), "") << e.what();
+      EXPECT_EQ(::pruebas::codigoEnMensaje(e.what()), "") << e.what();
     }
   }
 }
