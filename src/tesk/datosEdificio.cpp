@@ -11,6 +11,9 @@
 #include "comun/codificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace tesk {
 
@@ -198,28 +201,39 @@ Valor objetoEnvolvente(const char* clase, const Valor& array,
   return objeto;
 }
 
-// The host objects of the envelope's opaque elements, openings and thermal bridges (datosEnvolvente
-// items 0, 1 and 2, already read by the engine).
+// The host objects of the envelope's opaque elements, openings and thermal bridges (already read by the
+// engine).
 void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
+  using Listado = filas::ListadoEnvolvente;
+  using Cerramiento = filas::Cerramiento;
+  using Puente = filas::PuenteTermico;
+  const Valor& opacos = envolvente[Listado::kCerramientos];
+  const Valor& listaHuecos = envolvente[Listado::kHuecos];
+  const Valor& listaPuentes = envolvente[Listado::kPuentesTermicos];
   comun::Lista& cerramientos = d.listadoCerramientos.elementosLista();
   comun::Lista& huecos = d.listadoHuecos.elementosLista();
   comun::Lista& puentes = d.listadoPT.elementosLista();
-  cerramientos.reserve(envolvente[0].tamano());
-  huecos.reserve(envolvente[1].tamano());
-  puentes.reserve(envolvente[2].tamano());
-  for (const Valor& o : envolvente[0].elementos())
-    cerramientos.push_back(objetoEnvolvente("Cerramiento", o,
-                                            {{"nombre", 0},
-                                             {"tipo", 1},
-                                             {"superficie", 2},
-                                             {"U", 3},
-                                             {"masaM2", 4},
-                                             {"orientacion", 5},
-                                             {"enContactoCon", static_cast<long>(o.tamano()) - 1}}));
-  for (const Valor& h : envolvente[1].elementos()) huecos.push_back(h);
-  for (const Valor& p : envolvente[2].elementos())
+  cerramientos.reserve(opacos.tamano());
+  huecos.reserve(listaHuecos.tamano());
+  puentes.reserve(listaPuentes.tamano());
+  for (const Valor& o : opacos.elementos())
+    cerramientos.push_back(objetoEnvolvente(
+        "Cerramiento", o,
+        {{"nombre", Cerramiento::kNombre},
+         {"tipo", Cerramiento::kTipo},
+         {"superficie", Cerramiento::kSuperficie},
+         {"U", Cerramiento::kU},
+         {"masaM2", Cerramiento::kMasa},
+         {"orientacion", Cerramiento::kOrientacion},
+         {"enContactoCon", static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))}}));
+  for (const Valor& h : listaHuecos.elementos()) huecos.push_back(h);
+  for (const Valor& p : listaPuentes.elementos())
     puentes.push_back(objetoEnvolvente("PuenteTermico", p,
-                                       {{"nombre", 0}, {"tipo", 2}, {"fi", 3}, {"longitud", 4}, {"cerramiento", 7}}));
+                                       {{"nombre", Puente::kNombre},
+                                        {"tipo", Puente::kTipo},
+                                        {"fi", Puente::kPsi},
+                                        {"longitud", Puente::kLongitud},
+                                        {"cerramiento", Puente::kCerramiento}}));
 }
 
 // «name» of the first figure of the balance that is no finite number, if any.

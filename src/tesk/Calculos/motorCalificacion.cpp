@@ -23,6 +23,9 @@
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace tesk::Calculos::motorCalificacion {
 
@@ -371,11 +374,11 @@ using R = RegistroHost;
 constexpr LugarHost kLugares[] = {
     enArray(R::datosGenerales, 6), enArray(R::datosGenerales, 7), enArray(R::datosGenerales, 9),
     enArray(R::datosGenerales, 16),
-    enArray(R::cerramiento, 2), enArray(R::cerramiento, 3),
+    enArray(R::cerramiento, filas::Cerramiento::kSuperficie), enArray(R::cerramiento, filas::Cerramiento::kU),
     atributoDe(R::hueco, "superficie"), atributoDe(R::hueco, "porcMarco"), atributoDe(R::hueco, "Uvidrio"),
     atributoDe(R::hueco, "Umarco"), atributoDe(R::hueco, "Gvidrio"), atributoDe(R::hueco, "correctorFSInvierno"),
     atributoDe(R::hueco, "correctorFSVerano"),
-    enArray(R::puenteTermico, 3), enArray(R::puenteTermico, 4),
+    enArray(R::puenteTermico, filas::PuenteTermico::kPsi), enArray(R::puenteTermico, filas::PuenteTermico::kLongitud),
     atributoDe(R::zona, "superficie"),
     enArray(R::contribucion, 2, 0), enArray(R::contribucion, 2, 1), enArray(R::contribucion, 2, 2),
     enArray(R::contribucion, 3, 0), enArray(R::contribucion, 3, 1), enArray(R::contribucion, 3, 2),
@@ -710,9 +713,14 @@ double psiLReferencia(const GeometriaPuentes& g, const General& d) {
 // thermal bridges drawn from its envelope (psiLReferencia), its openings' solar properties the
 // reference ones. The building's own bridges are none of its.
 SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General& d) {
-  const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
-  const Valor& huecos = lista(posicion(envolvente, 1, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
-  const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
+  using Listado = filas::ListadoEnvolvente;
+  using Cerramiento = filas::Cerramiento;
+  using Puente = filas::PuenteTermico;
+  const Valor& opacos =
+      lista(posicion(envolvente, Listado::kCerramientos, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
+  const Valor& huecos = lista(posicion(envolvente, Listado::kHuecos, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
+  const Valor& puentes =
+      lista(posicion(envolvente, Listado::kPuentesTermicos, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
   SumasEnvolvente e, ref;
   GeometriaPuentes geometria;
 
@@ -762,10 +770,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
 
   std::unordered_set<std::string_view> cerramientos;
   for (const Valor& o : opacos.elementos()) {
-    const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
+    const std::string_view nombre = textoNombre(posicion(o, Cerramiento::kNombre, "Cerramiento"));
     const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
-    const std::string tipo = texto(posicion(o, 1, que));
-    const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
+    const std::string tipo = texto(posicion(o, Cerramiento::kTipo, que));
+    const std::string contacto = texto(o[static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))]);
     comprobarTipoYContacto(tipo, contacto, que);
     cerramientos.insert(nombre);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
@@ -794,7 +802,7 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     e.UA_cerr += b * u * area;
     ref.UA_cerr += b * uRef * area;
     if (contacto != "aire") continue;
-    if (const auto* rad = radiacionDe(d.clima, texto(posicion(o, 5, que)))) {
+    if (const auto* rad = radiacionDe(d.clima, texto(posicion(o, Cerramiento::kOrientacion, que)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
       for (const auto& [sumas, uElemento] : {std::pair{&e, u}, std::pair{&ref, uRef}}) {
         const double f = kAbsortividadOpacos * kResistenciaSuperficialExterior * uElemento * area;
@@ -811,11 +819,11 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     if (!cerramiento.empty() && !cerramientos.count(cerramiento))
       throw sinCerramiento("Hueco «" + std::string(hueco) + "»", cerramiento);
   for (const Valor& p : puentes.elementos()) {
-    const Valor& nombre = posicion(p, 0, "Puente térmico");
+    const Valor& nombre = posicion(p, Puente::kNombre, "Puente térmico");
     const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
     // (a bridge of no element, the record too short to name one, is the building's own)
-    if (p.tamano() > 7)
-      if (const std::string_view suyo = textoNombre(p[7]); !suyo.empty() && !cerramientos.count(suyo))
+    if (p.tamano() > Puente::kCerramiento)
+      if (const std::string_view suyo = textoNombre(p[Puente::kCerramiento]); !suyo.empty() && !cerramientos.count(suyo))
         throw sinCerramiento(que(), suyo);
     e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
                leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
@@ -876,7 +884,8 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   // what no generator covers goes to the reference generators.
   std::array<double, 3> cubierto{};
   if (!edificioReferencia) {
-    const Valor& zonas = e.datosEnvolvente.tamano() > 3 ? e.datosEnvolvente[3] : Valor::lista();
+    constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
+    const Valor& zonas = e.datosEnvolvente.tamano() > kZonas ? e.datosEnvolvente[kZonas] : Valor::lista();
     for (const Generador& g : generadores(e.datosInstalaciones, zonas, r.superficie, r.regionElectrica))
       for (int s = kACS; s <= kRef; ++s) {
         if (!g.sirve[s]) continue;
@@ -915,10 +924,11 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
 // floor: a useful area they do not add up to, but for the host's rounding, is a building that
 // contradicts itself. A building with no zones is one zone of its own.
 void comprobarZonas(const Valor& envolvente, const General& d) {
-  if (envolvente.tamano() <= 3) return;
+  using Listado = filas::ListadoEnvolvente;
+  if (envolvente.tamano() <= Listado::kZonas) return;
   double suma = 0.0;
   bool hayZonas = false;
-  for (const Valor& z : lista(envolvente[3], "datosEnvolvente[3] (zonas)").elementos())
+  for (const Valor& z : lista(envolvente[Listado::kZonas], "datosEnvolvente[3] (zonas)").elementos())
     if (texto(atributo(z, "raiz")) == "Edificio Objeto")
       if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) {
         suma += *s;

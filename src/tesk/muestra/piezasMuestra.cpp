@@ -8,6 +8,8 @@
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/puenteTermico.h"
 #include "tesk/ventanaPrincipal.h"
 
 namespace tesk::muestra {
@@ -32,15 +34,43 @@ Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Val
 }
 
 Valor arrayOpaco(const Opaco& o) {
-  return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,
-                       o.orientacion, o.composicion, Valor(kSinPatron), Valor(o.modo), o.concretos, s(o.longitud),
-                       s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
+  return filas::Cerramiento{.nombre = Valor(o.nombre),
+                            .tipo = cp(o.tipo),
+                            .superficie = f2(o.longitud * o.altura),
+                            .U = formato::redondear(o.U, 2),
+                            .masa = Valor(o.masa),
+                            .orientacion = o.orientacion,
+                            .composicion = o.composicion,
+                            .patronSombras = Valor(kSinPatron),
+                            .modo = Valor(o.modo),
+                            .datosConcretos = o.concretos,
+                            .longitud = s(o.longitud),
+                            .altura = s(o.altura),
+                            .multiplicador = s(1.0),
+                            .zona = Valor(o.zona),
+                            .enContactoCon = cp(o.contacto)}
+      .lista();
 }
 
 Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, double masa, const char* zona) {
-  return Valor::lista({Valor(nombre), cp("Suelo"), f2(frente * fondo), formato::redondear(U, 2), masa, cp("Suelo"),
-                       cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""), Valor::lista(),
-                       s(frente), s(fondo), s(1.0), Valor(zona), cp("terreno")});
+  // At ground level: no depth, no ground data.
+  return filas::Cerramiento{.nombre = Valor(nombre),
+                            .tipo = cp("Suelo"),
+                            .superficie = f2(frente * fondo),
+                            .U = formato::redondear(U, 2),
+                            .masa = Valor(masa),
+                            .orientacion = cp("Suelo"),
+                            .composicion = cp(""),
+                            .patronSombras = Valor(kSinPatron),
+                            .modo = Valor("Por defecto"),
+                            .datosConcretos = Valor(true),
+                            .propios = {Valor(""), Valor::lista()},
+                            .longitud = s(frente),
+                            .altura = s(fondo),
+                            .multiplicador = s(1.0),
+                            .zona = Valor(zona),
+                            .enContactoCon = cp("terreno")}
+      .lista();
 }
 
 namespace {
@@ -124,8 +154,13 @@ Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarc
 
 Valor puenteTermico(const char* nombre, const char* tipo, double psi, double longitud, const char* cerramiento,
                     const char* zona) {
-  return Valor::lista({Valor(nombre), Valor("PT"), Valor(tipo), s(psi), s(longitud), Valor::bytes("usuario_fi"),
-                       Valor::bytes("usuario"), Valor(cerramiento), Valor(zona)});
+  return filas::PuenteTermico{.nombre = Valor(nombre),
+                               .tipo = Valor(tipo),
+                               .psi = s(psi),
+                               .longitud = s(longitud),
+                               .cerramiento = Valor(cerramiento),
+                               .zona = Valor(zona)}
+      .lista();
 }
 
 }  // namespace tesk::muestra

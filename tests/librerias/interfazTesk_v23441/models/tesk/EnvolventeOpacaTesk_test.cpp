@@ -30,7 +30,7 @@ TEST(EnvolventeOpacaTesk, MiembrosSegunElTipoYElContacto) {
   EXPECT_EQ(muro.longitud, 8.0);
   EXPECT_EQ(muro.altura, 2.7);
   EXPECT_EQ(muro.zona, Valor("Z"));
-  EXPECT_EQ(muro.noSeMuyBien2, Valor("1.0"));
+  EXPECT_EQ(muro.multiplicador, Valor("1.0"));
   EXPECT_FALSE(muro.perimetro);
 
   const EnvolventeOpacaTesk sinMedidas(array(cp("Fachada"), Valor(10.0), Valor(""), Valor(""), cp("aire")));
