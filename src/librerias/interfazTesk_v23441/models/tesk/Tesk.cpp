@@ -13,6 +13,8 @@
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/envolvente.h"
 #include "tesk/proyectoEnBlanco.h"
 
 namespace interfazTesk {
@@ -153,12 +155,16 @@ std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
   return datosEdificio->datosResultados;
 }
 
-const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, 0, "datosEnvolvente"); }
-const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, 1, "datosEnvolvente"); }
-const Valor& Tesk::listadoPuentesTermicos() const { return posicion(datosEnvolvente, 2, "datosEnvolvente"); }
+using Listado = tesk::filas::ListadoEnvolvente;
+
+const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, Listado::kCerramientos, "datosEnvolvente"); }
+const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, Listado::kHuecos, "datosEnvolvente"); }
+const Valor& Tesk::listadoPuentesTermicos() const {
+  return posicion(datosEnvolvente, Listado::kPuentesTermicos, "datosEnvolvente");
+}
 
 const Valor& Tesk::listadoZonas() const {
-  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3) return datosEnvolvente[3];
+  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas) return datosEnvolvente[Listado::kZonas];
   if (zonas.esNada()) throw ErrorComplemento("El puente no tiene zonas: datosEnvolvente sin posición 3");
   return zonas;
 }
@@ -248,22 +254,23 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::
   tesk::comprobarFormaRegistros(origen, leidos);
   const std::vector<Valor> r = tesk::completarRegistros(leidos);
   // Worked out before any attribute changes.
-  const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[10]);
-  const Valor nombres = tesk::nombresComposiciones(origen, r[8]);
-  version = r[0];
-  datosAdmin = r[1];
-  datosGen = r[2];
-  datosEnvolvente = r[3];
-  datosInstalaciones = r[4];
-  listadoConjuntosMMUsuario = r[5];
-  datosAnalisis = r[6];
-  libreriaVidriosMarcos = r[7];
-  listadoComposicionesCerramientos = r[8];
-  datosSombras = r[9];
+  using R = tesk::RegistrosArchivo;
+  const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[R::kNombresSombras]);
+  const Valor nombres = tesk::nombresComposiciones(origen, r[R::kComposiciones]);
+  version = r[R::kVersion];
+  datosAdmin = r[R::kDatosAdmin];
+  datosGen = r[R::kDatosGen];
+  datosEnvolvente = r[R::kDatosEnvolvente];
+  datosInstalaciones = r[R::kDatosInstalaciones];
+  listadoConjuntosMMUsuario = r[R::kConjuntosMedidas];
+  datosAnalisis = r[R::kDatosAnalisis];
+  libreriaVidriosMarcos = r[R::kLibreriaVidriosMarcos];
+  listadoComposicionesCerramientos = r[R::kComposiciones];
+  datosSombras = r[R::kDatosSombras];
   nuevoListadoSombras = sombras;
-  configuracionInforme = r[11];
-  diccInformacionExtra = r[12];
-  esEdificioExistente = r[13];
+  configuracionInforme = r[R::kConfiguracionInforme];
+  diccInformacionExtra = r[R::kInformacionExtra];
+  esEdificioExistente = r[R::kEsEdificioExistente];
   listadoNombresSistemasConstrutivos = nombres;
 }
 
@@ -315,8 +322,8 @@ void Tesk::creaDatosEdificioTesk() {
   comprobarNumerosParaCalificar(*this);
   if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
-  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3)
-    subgrupos = datosEnvolvente[3];
+  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas)
+    subgrupos = datosEnvolvente[Listado::kZonas];
   else
     subgrupos = zonas.esNada() ? Valor::lista() : zonas;
   const bool residencial = esResidencial(programa);
@@ -383,11 +390,11 @@ void Tesk::actualizarInformacionExtra() { principal().diccInformacionExtra = dic
 void Tesk::actualizarPanelGeneracionInforme() { principal().configuracionInforme = configuracionInforme; }
 
 void Tesk::actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk() {
-  principal().panelAnalisisEconomico.panelDatosEconomicos.cargarDatos(posicion(datosAnalisis, 1, "datosAnalisis"));
+  principal().panelAnalisisEconomico.panelDatosEconomicos.cargarDatos(posicion(datosAnalisis, tesk::filas::DatosAnalisis::kPreciosEnergia, "datosAnalisis"));
 }
 
 void Tesk::actualizarPanelAnalisisEconomicoCosteMedidasEnAplicacionTesk() {
-  principal().panelAnalisisEconomico.panelCosteMedidas.cargarDatos(posicion(datosAnalisis, 2, "datosAnalisis"));
+  principal().panelAnalisisEconomico.panelCosteMedidas.cargarDatos(posicion(datosAnalisis, tesk::filas::DatosAnalisis::kCostesMedidas, "datosAnalisis"));
 }
 
 void Tesk::actualizarPanelesCasoBaseAplicacionTesk() {

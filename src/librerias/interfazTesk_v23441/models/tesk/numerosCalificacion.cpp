@@ -25,6 +25,9 @@
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace interfazTesk {
 
@@ -144,11 +147,14 @@ void comprobarLeidos(Registro registro, const Valor& r, const Quien& quien) {
       if (const Valor* v = motor::valorLeido(r, c.lectura)) comprobar(quien, c.clase(), c.campo, *v);
 }
 
+using Listado = tesk::filas::ListadoEnvolvente;
+
 void numerosEnvolvente(const Valor& env) {
-  for (const Valor& a : elementos(item(env, 0))) {
-    const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, 0)) + "» del host"; };
+  using Fila = tesk::filas::Cerramiento;
+  for (const Valor& a : elementos(item(env, Listado::kCerramientos))) {
+    const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, Fila::kNombre)) + "» del host"; };
     comprobarLeidos(Registro::cerramiento, a, quien);
-    comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, 4));
+    comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, Fila::kMasa));
   }
   // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
   std::vector<std::pair<tesk::AtributoHost, const CampoLeido*>> huecos;
@@ -156,7 +162,7 @@ void numerosEnvolvente(const Valor& env) {
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::hueco)
       huecos.emplace_back(tesk::AtributoHost(l.atributo), &c);
   tesk::AtributoHost descripcion("descripcion");
-  const comun::Lista& listaHuecos = elementos(item(env, 1));
+  const comun::Lista& listaHuecos = elementos(item(env, Listado::kHuecos));
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     tesk::anticiparObjetosHost(listaHuecos, i);
     const Valor& h = listaHuecos[i];
@@ -168,9 +174,11 @@ void numerosEnvolvente(const Valor& env) {
     const auto quien = [&] { return "Hueco «" + nombreDe(valor(descripcion)) + "» del host"; };
     for (auto& [atributoHost, c] : huecos) comprobar(quien, c->clase(), c->campo, valor(atributoHost));
   }
-  for (const Valor& p : elementos(item(env, 2)))
-    comprobarLeidos(Registro::puenteTermico, p, [&] { return "Puente térmico «" + nombreDe(item(p, 0)) + "» del host"; });
-  for (const Valor& z : elementos(item(env, 3)))
+  for (const Valor& p : elementos(item(env, Listado::kPuentesTermicos)))
+    comprobarLeidos(Registro::puenteTermico, p, [&] {
+      return "Puente térmico «" + nombreDe(item(p, tesk::filas::PuenteTermico::kNombre)) + "» del host";
+    });
+  for (const Valor& z : elementos(item(env, Listado::kZonas)))
     if (z.esObjetoHost())
       comprobarLeidos(Registro::zona, z, [&] {
         const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
@@ -210,7 +218,7 @@ std::optional<double> finito(const Valor& v) {
 // or of the building's floor without one, as the rating reads it.
 void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Valor& instalaciones) {
   std::map<std::string, double> areasZonas;
-  for (const Valor& z : elementos(item(envolvente, 3)))
+  for (const Valor& z : elementos(item(envolvente, Listado::kZonas)))
     if (z.esObjetoHost())
       if (const Valor* s = motor::valorLeido(z, motor::kSuperficieZona))
         if (const auto x = finito(*s)) {
