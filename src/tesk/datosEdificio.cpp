@@ -12,6 +12,7 @@
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/filas/puenteTermico.h"
 
@@ -297,13 +298,14 @@ void datosEdificio::calificacion(bool conElementos) {
   listadoCerramientos = Valor::lista();
   listadoHuecos = Valor::lista();
   listadoPT = Valor::lista();
-  datosIniciales.tipoEdificio = dato(1);
-  datosIniciales.altura = dato(7);
-  datosIniciales.area = dato(6);
-  datosIniciales.zonaHE1 = dato(4);
-  datosIniciales.provincia = dato(2);
-  datosIniciales.Q_ACS = dato(9);
-  datosIniciales.ventilacion = dato(16);
+  using G = filas::DatosGenerales;
+  datosIniciales.tipoEdificio = dato(G::kTipoEdificio);
+  datosIniciales.altura = dato(G::kAlturaLibre);
+  datosIniciales.area = dato(G::kSuperficie);
+  datosIniciales.zonaHE1 = dato(G::kZonaHE1);
+  datosIniciales.provincia = dato(G::kProvincia);
+  datosIniciales.Q_ACS = dato(G::kConsumoACS);
+  datosIniciales.ventilacion = dato(G::kVentilacion);
   datosResultados = std::make_shared<DatosResultados>();
   datosResultadosEdifRef = std::make_shared<DatosResultados>();
   datosGlobales = std::make_shared<DatosGlobales>();
@@ -321,7 +323,7 @@ void datosEdificio::calificacion(bool conElementos) {
   const motor::Resultado& referencia = resultados.referencia;
   datosIniciales.zonaHE1PeninsularOExtrapeninsular = zonaConRegion(edificio.zonaClimatica);
   datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
-  datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);
+  datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(G::kMasaParticiones), edificio.superficie);
   listasInstalaciones(datosIniciales, edificio, datosEnvolvente, datosInstalaciones);
   if (conElementos) elementosEnvolvente(datosEnvolvente, *this);
   *datosGlobales = {edificio.UA_cerr, edificio.UA_huecos, edificio.UA_PT, edificio.Hve, edificio.renh};

@@ -24,6 +24,7 @@
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/filas/puenteTermico.h"
 
@@ -372,8 +373,8 @@ constexpr LugarHost atributoDe(RegistroHost registro, const char* nombre) { retu
 
 using R = RegistroHost;
 constexpr LugarHost kLugares[] = {
-    enArray(R::datosGenerales, 6), enArray(R::datosGenerales, 7), enArray(R::datosGenerales, 9),
-    enArray(R::datosGenerales, 16),
+    enArray(R::datosGenerales, filas::DatosGenerales::kSuperficie), enArray(R::datosGenerales, filas::DatosGenerales::kAlturaLibre),
+    enArray(R::datosGenerales, filas::DatosGenerales::kConsumoACS), enArray(R::datosGenerales, filas::DatosGenerales::kVentilacion),
     enArray(R::cerramiento, filas::Cerramiento::kSuperficie), enArray(R::cerramiento, filas::Cerramiento::kU),
     atributoDe(R::hueco, "superficie"), atributoDe(R::hueco, "porcMarco"), atributoDe(R::hueco, "Uvidrio"),
     atributoDe(R::hueco, "Umarco"), atributoDe(R::hueco, "Gvidrio"), atributoDe(R::hueco, "correctorFSInvierno"),
@@ -467,8 +468,9 @@ const LimitesU* limitesU2019(const std::string& zonaHE1) {
 }
 
 std::string zonaReferencia(const Valor& gen) {
-  return zonaDeReferencia(texto(posicion(gen, 4, "datosGen")),
-                          provinciaCanaria(texto(posicion(gen, 2, "datosGen"))));
+  using G = filas::DatosGenerales;
+  return zonaDeReferencia(texto(posicion(gen, G::kZonaHE1, "datosGen")),
+                          provinciaCanaria(texto(posicion(gen, G::kProvincia, "datosGen"))));
 }
 
 std::string regionElectrica(const std::string& provincia) {
@@ -652,19 +654,20 @@ struct General {
 };
 
 General leerGeneral(const Valor& gen) {
+  using G = filas::DatosGenerales;
   General d;
-  const std::string provincia = texto(posicion(gen, 2, "datosGen"));
-  const std::string localidad = texto(posicion(gen, 3, "datosGen"));
-  const std::string he1 = texto(posicion(gen, 4, "datosGen"));
+  const std::string provincia = texto(posicion(gen, G::kProvincia, "datosGen"));
+  const std::string localidad = texto(posicion(gen, G::kLocalidad, "datosGen"));
+  const std::string he1 = texto(posicion(gen, G::kZonaHE1, "datosGen"));
   const bool canarias = provinciaCanaria(provincia);
   d.superficie = leido(gen, kSuperficieUtil, "datosGen[6] (Superficie útil)", "datosGen");
   if (d.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
   d.altura = leido(gen, kAlturaLibre, "datosGen[7] (Altura libre)", "datosGen");
   d.litrosDia = leido(gen, kConsumoACS, "datosGen[9] (Consumo diario de ACS)", "datosGen");
-  d.masa = texto(posicion(gen, 10, "datosGen"));
+  d.masa = texto(posicion(gen, G::kMasaParticiones, "datosGen"));
   d.renovaciones = leido(gen, kVentilacion, "datosGen[16] (Ventilación)", "datosGen");
   d.zonaClimatica = zonaDeReferencia(he1, canarias);
-  d.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
+  d.extrapeninsular = canarias || posicion(gen, G::kExtrapeninsular, "datosGen").verdad();
   d.regionElectrica = regionElectrica(provincia);
   d.clima = clima(provincia, localidad, d.zonaClimatica);
   const LimitesU* limite = limitesU2019(he1);

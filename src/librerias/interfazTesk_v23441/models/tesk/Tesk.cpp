@@ -14,6 +14,7 @@
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/proyectoEnBlanco.h"
 
@@ -142,8 +143,10 @@ std::pair<Valor, Valor> Tesk::getVersion() const {
   return {trozos[1], partes[1]};
 }
 
-const Valor& Tesk::getNormativaVigente() const { return posicion(datosGen, 0, "datosGen"); }
-const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, 1, "datosGen"); }
+const Valor& Tesk::getNormativaVigente() const {
+  return posicion(datosGen, tesk::filas::DatosGenerales::kNormativa, "datosGen");
+}
+const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, tesk::filas::DatosGenerales::kTipoEdificio, "datosGen"); }
 
 bool Tesk::getCasoValido() const {
   if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
@@ -202,24 +205,28 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 // Filling the bridge
 
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
+  using G = tesk::filas::DatosGenerales;
   comun::Lista& d = datos.elementosLista();
-  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
+  if (d.size() <= G::kVentilacion) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
   // A value that is not a text, or a number that is not finite, fails naming the position and the
   // field it becomes.
   const auto leido = [](const Valor& v, const char* posicion) {
     return procesadoValoresFlotantes(v, std::string("Datos generales, posición ") + posicion);
   };
-  d[6] = leido(d[6], "6 (superficie)");
-  d[7] = leido(d[7], "7 (alturaMediaLibre)");
-  d[8] = leido(d[8], "8 (numeroPlantas)");
-  d[9] = leido(d[9], "9 (consumoDiarioACS)");
-  const Valor& prueba = d[13];
-  if (!prueba.esSecuencia() || prueba.tamano() < 3)
+  d[G::kSuperficie] = leido(d[G::kSuperficie], "6 (superficie)");
+  d[G::kAlturaLibre] = leido(d[G::kAlturaLibre], "7 (alturaMediaLibre)");
+  d[G::kPlantas] = leido(d[G::kPlantas], "8 (numeroPlantas)");
+  d[G::kConsumoACS] = leido(d[G::kConsumoACS], "9 (consumoDiarioACS)");
+  const Valor& prueba = d[G::kEnsayoEstanqueidad];
+  if (!prueba.esSecuencia() || prueba.tamano() <= G::kEnsayoN)
     throw ErrorComplemento("Datos generales, posición 13: la prueba de estanqueidad tiene tres partes: " +
                            comun::reprRecortado(prueba));
-  d[13] = Valor::lista({prueba[0], leido(prueba[1], "13, parte 1 (blowerDoorTestQ50)"),
-                        leido(prueba[2], "13, parte 2 (blowerDoorTestN)")});
-  d[16] = leido(d[16], "16 (ventilacion)");
+  comun::Lista ensayo(G::kEnsayoN + 1);
+  ensayo[G::kEnsayoHecho] = prueba[G::kEnsayoHecho];
+  ensayo[G::kEnsayoQ50] = leido(prueba[G::kEnsayoQ50], "13, parte 1 (blowerDoorTestQ50)");
+  ensayo[G::kEnsayoN] = leido(prueba[G::kEnsayoN], "13, parte 2 (blowerDoorTestN)");
+  d[G::kEnsayoEstanqueidad] = Valor::lista(std::move(ensayo));
+  d[G::kVentilacion] = leido(d[G::kVentilacion], "16 (ventilacion)");
   return datos;
 }
 

@@ -26,6 +26,7 @@
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/filas/puenteTermico.h"
 
@@ -225,7 +226,7 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
           const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
           areasZonas[claveDe(nombre ? *nombre : Valor())] = *x;
         }
-  const std::optional<double> superficie = finito(item(datosGen, 6));
+  const std::optional<double> superficie = finito(item(datosGen, tesk::filas::DatosGenerales::kSuperficie));
   for (std::size_t lista = 0; lista < 6; ++lista)
     for (const Valor& g : elementos(item(instalaciones, static_cast<long>(lista)))) {
       const auto quien = [&] { return "Generador «" + nombreDe(item(g, 0)) + "» del host"; };
@@ -276,7 +277,8 @@ void comprobarNumerosDatosGenerales(const Valor& datosGen) {
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::datosGenerales)
       comprobar(quien(l.ruta[0]), c.clase(), c.campo, item(datosGen, l.ruta[0]));
   // The storeys, which the rating does not read, as the project holds them.
-  comprobar(quien(8), claseProyecto(), "numeroPlantas", item(datosGen, 8));
+  constexpr long kPlantas = tesk::filas::DatosGenerales::kPlantas;
+  comprobar(quien(kPlantas), claseProyecto(), "numeroPlantas", item(datosGen, kPlantas));
 }
 
 void comprobarNumerosParaCalificar(const Tesk& puente) {
