@@ -14,6 +14,7 @@
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
 #include "tesk/filas/puenteTermico.h"
 
 namespace tesk {
@@ -148,7 +149,8 @@ Valor masaParticiones(const Valor& clase, double area) {
 // The host's lists of generators by service and of energy contributions, from the installation arrays.
 void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Valor& datosEnvolvente,
                          const Valor& datosInstalaciones) {
-  const Valor zonas = datosEnvolvente.tamano() > 3 ? datosEnvolvente[3] : Valor::lista();
+  constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
+  const Valor zonas = datosEnvolvente.tamano() > kZonas ? datosEnvolvente[kZonas] : Valor::lista();
   const std::array<std::shared_ptr<ListadoEquiposGeneracion>*, 3> servicios{&dI.ACS, &dI.calefaccion, &dI.refrigeracion};
   for (auto* lista : servicios) *lista = std::make_shared<ListadoEquiposGeneracion>();
   for (const motor::Generador& g : motor::generadores(datosInstalaciones, zonas, r.superficie, r.regionElectrica))
@@ -164,24 +166,27 @@ void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Va
       lista.coberturaM2 = Valor(lista.coberturaM2.numero() + g.fraccion[s] * r.superficie);
     }
   const auto lista = [&](std::size_t i) { return datosInstalaciones.tamano() > i ? datosInstalaciones[static_cast<long>(i)] : Valor::lista(); };
-  dI.sistemasIluminacion = lista(7);
-  dI.sistemasVentiladores = lista(9);
-  dI.sistemasBombas = lista(10);
-  dI.sistemasTorresRefrigeracion = lista(11);
+  using L = filas::ListadoInstalaciones;
+  using C = filas::Contribucion;
+  using S = filas::Servicios;
+  dI.sistemasIluminacion = lista(L::kIluminacion);
+  dI.sistemasVentiladores = lista(L::kVentiladores);
+  dI.sistemasBombas = lista(L::kBombas);
+  dI.sistemasTorresRefrigeracion = lista(L::kTorresRefrigeracion);
   dI.contribuciones = std::make_shared<ListadoContribucionesEnergeticas>();
-  const Valor contribuciones = lista(6);  // kept alive for the loop
+  const Valor contribuciones = lista(L::kContribuciones);  // kept alive for the loop
   for (const Valor& c : contribuciones.elementos()) {
-    const Valor& porcentajes = c[2];
-    const Valor& energias = c[3];
-    dI.contribuciones->listado.push_back({.nombre = c[0],
-                                         .electricidadGen = energias[0],
-                                         .calorRecupACS = energias[1],
-                                         .calorRecupCal = energias[2],
-                                         .calorRecupRef = energias[3],
-                                         .enConsum = energias[4],
-                                         .porcACS = porcentajes[0],
-                                         .porcCal = porcentajes[1],
-                                         .porcRef = porcentajes[2]});
+    const Valor& porcentajes = c[C::kPorcentajes];
+    const Valor& energias = c[C::kEnergias];
+    dI.contribuciones->listado.push_back({.nombre = c[C::kNombre],
+                                         .electricidadGen = energias[C::kElectricidadGenerada],
+                                         .calorRecupACS = energias[C::kRecuperadoACS],
+                                         .calorRecupCal = energias[C::kRecuperadoCalefaccion],
+                                         .calorRecupRef = energias[C::kRecuperadoRefrigeracion],
+                                         .enConsum = energias[C::kEnergiaConsumida],
+                                         .porcACS = porcentajes[S::kACS],
+                                         .porcCal = porcentajes[S::kCalefaccion],
+                                         .porcRef = porcentajes[S::kRefrigeracion]});
   }
 }
 

@@ -26,6 +26,8 @@
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/localidades.h"
 #include "tesk/filas/puenteTermico.h"
 
 namespace tesk::Calculos::motorCalificacion {
@@ -304,12 +306,14 @@ std::string zonaDeReferencia(const std::string& he1, bool canarias) {
 Clima clima(const std::string& provincia, const std::string& localidad, const std::string& zona) {
   Clima c;
   bool encontrada = false;
+  using P = filas::ProvinciaLocalidades;
+  using L = filas::Localidad;
   for (const Valor& p : listados::tablaLocalidades().elementos()) {
-    if (texto(p[0]) != provincia) continue;
-    for (const Valor& fila : p[1].elementos())
-      if (texto(fila[0]) == localidad) {
-        c.gdInvierno = fila[4].numero();
-        c.gdVerano = fila[5].numero();
+    if (texto(p[P::kProvincia]) != provincia) continue;
+    for (const Valor& fila : p[P::kLocalidades].elementos())
+      if (texto(fila[L::kNombre]) == localidad) {
+        c.gdInvierno = fila[L::kGradosDiaInvierno].numero();
+        c.gdVerano = fila[L::kGradosDiaVerano].numero();
         encontrada = true;
         break;
       }
@@ -372,6 +376,9 @@ constexpr LugarHost enArray(RegistroHost registro, int a, int b = -1, int c = -1
 constexpr LugarHost atributoDe(RegistroHost registro, const char* nombre) { return {registro, nombre}; }
 
 using R = RegistroHost;
+using C = filas::Contribucion;
+using G = filas::Generador;
+using S = filas::Servicios;
 constexpr LugarHost kLugares[] = {
     enArray(R::datosGenerales, filas::DatosGenerales::kSuperficie), enArray(R::datosGenerales, filas::DatosGenerales::kAlturaLibre),
     enArray(R::datosGenerales, filas::DatosGenerales::kConsumoACS), enArray(R::datosGenerales, filas::DatosGenerales::kVentilacion),
@@ -381,12 +388,19 @@ constexpr LugarHost kLugares[] = {
     atributoDe(R::hueco, "correctorFSVerano"),
     enArray(R::puenteTermico, filas::PuenteTermico::kPsi), enArray(R::puenteTermico, filas::PuenteTermico::kLongitud),
     atributoDe(R::zona, "superficie"),
-    enArray(R::contribucion, 2, 0), enArray(R::contribucion, 2, 1), enArray(R::contribucion, 2, 2),
-    enArray(R::contribucion, 3, 0), enArray(R::contribucion, 3, 1), enArray(R::contribucion, 3, 2),
-    enArray(R::contribucion, 3, 3),
-    enArray(R::generador, 2, 0), enArray(R::generador, 2, 1), enArray(R::generador, 2, 2),
-    enArray(R::generador, 5, 0, 1), enArray(R::generador, 5, 1, 1), enArray(R::generador, 5, 2, 1),
-    enArray(R::iluminacion, 2), enArray(R::equipoGranTerciario, 2),
+    enArray(R::contribucion, C::kPorcentajes, S::kACS), enArray(R::contribucion, C::kPorcentajes, S::kCalefaccion),
+    enArray(R::contribucion, C::kPorcentajes, S::kRefrigeracion),
+    enArray(R::contribucion, C::kEnergias, C::kElectricidadGenerada),
+    enArray(R::contribucion, C::kEnergias, C::kRecuperadoACS),
+    enArray(R::contribucion, C::kEnergias, C::kRecuperadoCalefaccion),
+    enArray(R::contribucion, C::kEnergias, C::kRecuperadoRefrigeracion),
+    enArray(R::generador, G::kRendimientos, S::kACS), enArray(R::generador, G::kRendimientos, S::kCalefaccion),
+    enArray(R::generador, G::kRendimientos, S::kRefrigeracion),
+    enArray(R::generador, G::kCoberturas, S::kACS, G::kCoberturaPorcentaje),
+    enArray(R::generador, G::kCoberturas, S::kCalefaccion, G::kCoberturaPorcentaje),
+    enArray(R::generador, G::kCoberturas, S::kRefrigeracion, G::kCoberturaPorcentaje),
+    enArray(R::iluminacion, filas::EquipoTerciario::kPotenciaOConsumo),
+    enArray(R::equipoGranTerciario, filas::EquipoTerciario::kPotenciaOConsumo),
 };
 static_assert(std::size(kLugares) == kNumLecturas, "one place for every reading");
 
@@ -485,7 +499,7 @@ double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua
 std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
   for (const Valor& c : lista(contribuciones, "datosInstalaciones[6] (contribuciones)").elementos()) {
-    const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
+    const std::string que = "Contribución «" + texto(posicion(c, filas::Contribucion::kNombre, "Contribución")) + "»";
     // An empty cell is none.
     const auto cantidad = [&](Lectura l, const std::string& servicio) {
       const EnLugar v = lugar(c, l, servicio);
@@ -541,11 +555,12 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
     for (const Valor& g :
          lista(datosInstalaciones[static_cast<long>(l)], "datosInstalaciones[" + std::to_string(l) + "]").elementos()) {
       Generador gen;
-      gen.nombre = texto(posicion(g, 0, "Generador"));
+      using Fila = filas::Generador;
+      gen.nombre = texto(posicion(g, Fila::kNombre, "Generador"));
       const std::string que = "Generador «" + gen.nombre + "»";
-      gen.tipoEquipo = texto(posicion(g, 3, que));
-      gen.combustible = texto(posicion(g, 4, que));
-      const auto zona = areasZonas.find(texto(g[static_cast<long>(g.tamano()) - 1]));
+      gen.tipoEquipo = texto(posicion(g, Fila::kTipoEquipo, que));
+      gen.combustible = texto(posicion(g, Fila::kCombustible, que));
+      const auto zona = areasZonas.find(texto(g[Fila::kZona]));
       const double areaReferencia = zona == areasZonas.end() ? superficie : zona->second;
       factores(gen.combustible, region);
       for (int s = kACS; s <= kRef; ++s) {
@@ -877,10 +892,11 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
 
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
+  constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
   const bool conAportaciones =
-      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > 6;
+      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > kContribuciones;
   const std::vector<Aportacion> contribuciones =
-      conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{};
+      conAportaciones ? aportaciones(e.datosInstalaciones[kContribuciones]) : std::vector<Aportacion>{};
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;

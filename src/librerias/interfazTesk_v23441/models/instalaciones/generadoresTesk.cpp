@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
 
@@ -83,7 +84,7 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
   nombre = celdaArray(0);
   getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(1));
   combustible = celdaArray(4);
-  zona = zonaDe(*padre(), array[-1]);
+  zona = zonaDe(*padre(), array[tesk::filas::Generador::kZona]);
   getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(5));
   importarDeTeskDatosConcretos();
   if (!servicioACS.verdad()) return;

@@ -18,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
 
@@ -155,11 +156,12 @@ Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& 
     fallo(donde, posicion,
           "la fila tiene " + std::to_string(array.tamano()) + " celdas, menos de las " + std::to_string(marco) +
               " del marco de su generador");
-  const auto clase = claseGeneradorDeTesk(array[3], array[4], array[6]);
+  using G = tesk::filas::Generador;
+  const auto clase = claseGeneradorDeTesk(array[G::kTipoEquipo], array[G::kCombustible], array[G::kModo]);
   if (!clase)
     fallo(donde, posicion,
-          "ninguna clase de generador tiene el tipo [3] " + array[3].repr() + ", el combustible [4] " +
-              array[4].repr() + " y el modo [6] " + array[6].repr());
+          "ninguna clase de generador tiene el tipo [3] " + array[G::kTipoEquipo].repr() + ", el combustible [4] " +
+              array[G::kCombustible].repr() + " y el modo [6] " + array[G::kModo].repr());
   return {posicion, *clase, deLista, array};
 }
 

@@ -28,6 +28,7 @@
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
 #include "tesk/filas/puenteTermico.h"
 
 namespace interfazTesk {
@@ -188,24 +189,28 @@ void numerosEnvolvente(const Valor& env) {
 }
 
 void numerosContribuciones(const Valor& instalaciones) {
-  for (const Valor& c : elementos(item(instalaciones, 6))) {
-    const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, 0)) + "» del host"; };
+  using C = tesk::filas::Contribucion;
+  for (const Valor& c : elementos(item(instalaciones, tesk::filas::ListadoInstalaciones::kContribuciones))) {
+    const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, C::kNombre)) + "» del host"; };
     comprobarLeidos(Registro::contribucion, c, quien);
-    comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida", item(item(c, 3), 4));
+    comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida",
+              item(item(c, C::kEnergias), C::kEnergiaConsumida));
   }
 }
 
 // The lighting (list 7) and the fans, pumps and cooling towers (lists 9 to 11) of a large tertiary
 // building.
 void numerosGranTerciario(const Valor& instalaciones) {
-  const std::tuple<long, Registro, const char*> listas[] = {{7, Registro::iluminacion, "Iluminación"},
-                                                            {9, Registro::equipoGranTerciario, "Ventilador"},
-                                                            {10, Registro::equipoGranTerciario, "Bomba"},
-                                                            {11, Registro::equipoGranTerciario, "Torre de refrigeración"}};
+  using L = tesk::filas::ListadoInstalaciones;
+  const std::tuple<long, Registro, const char*> listas[] = {
+      {L::kIluminacion, Registro::iluminacion, "Iluminación"},
+      {L::kVentiladores, Registro::equipoGranTerciario, "Ventilador"},
+      {L::kBombas, Registro::equipoGranTerciario, "Bomba"},
+      {L::kTorresRefrigeracion, Registro::equipoGranTerciario, "Torre de refrigeración"}};
   for (const auto& [lista, registro, clase] : listas)
     for (const Valor& e : elementos(item(instalaciones, lista)))
       comprobarLeidos(registro, e, [&e, nombreClase = clase] {
-        return std::string(nombreClase) + " «" + nombreDe(item(e, 0)) + "» del host";
+        return std::string(nombreClase) + " «" + nombreDe(item(e, tesk::filas::EquipoTerciario::kNombre)) + "» del host";
       });
 }
 
@@ -227,12 +232,13 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
           areasZonas[claveDe(nombre ? *nombre : Valor())] = *x;
         }
   const std::optional<double> superficie = finito(item(datosGen, tesk::filas::DatosGenerales::kSuperficie));
-  for (std::size_t lista = 0; lista < 6; ++lista)
+  using Fila = tesk::filas::Generador;
+  for (std::size_t lista = 0; lista < tesk::filas::ListadoInstalaciones::kListasGeneradores; ++lista)
     for (const Valor& g : elementos(item(instalaciones, static_cast<long>(lista)))) {
-      const auto quien = [&] { return "Generador «" + nombreDe(item(g, 0)) + "» del host"; };
+      const auto quien = [&] { return "Generador «" + nombreDe(item(g, Fila::kNombre)) + "» del host"; };
       const std::optional<double> referencia = [&]() -> std::optional<double> {
         if (g.esSecuencia() && g.tamano() > 0)
-          if (const auto z = areasZonas.find(claveDe(g[static_cast<long>(g.tamano()) - 1])); z != areasZonas.end())
+          if (const auto z = areasZonas.find(claveDe(g[Fila::kZona])); z != areasZonas.end())
             return z->second;
         return superficie;
       }();
@@ -243,7 +249,8 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
           comprobar(quien, rendimiento.clase(), rendimiento.campo, *v);
           // Held then to the bounds of the generator's kind.
           if (const auto x = finito(*v))
-            if (const std::string motivo = comun::limites::motivoRendimiento(*x, claveDe(item(g, 3)), claveDe(item(g, 4)));
+            if (const std::string motivo = comun::limites::motivoRendimiento(*x, claveDe(item(g, Fila::kTipoEquipo)),
+                                                                           claveDe(item(g, Fila::kCombustible)));
                 !motivo.empty())
               throw comun::ErrorComplemento(
                   modelosBase::lineaRechazo(quien(), etiqueta(rendimiento.clase(), rendimiento.campo), motivo));
