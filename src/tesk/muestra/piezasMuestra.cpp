@@ -11,6 +11,7 @@
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/ventanaPrincipal.h"
+#include "tesk/filas/opciones.h"
 
 namespace tesk::muestra {
 
@@ -25,7 +26,7 @@ Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
 int indiceNormativa(const char* codigo) {
   const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
   for (std::size_t i = 0; i < codigos.size(); ++i)
-    if (codigos[i][0] == Valor(codigo)) return static_cast<int>(i);
+    if (codigos[i][filas::Opcion::kOpcion] == Valor(codigo)) return static_cast<int>(i);
   return -1;
 }
 

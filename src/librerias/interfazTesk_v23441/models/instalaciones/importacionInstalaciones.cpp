@@ -73,7 +73,7 @@ std::optional<std::size_t> listaDeServicios(const ServiciosCubiertos& servicios)
 // The services a generator ends with: its kind text [1] when it is one of the six, else the list's.
 ServiciosCubiertos serviciosDeFila(const Valor& fila, const ServiciosCubiertos& deLista) {
   for (const auto& t : kTiposInstalacion)
-    if (fila[1] == Valor(t.texto)) return t.servicios;
+    if (fila[tesk::filas::Generador::kTipoInstalacion] == Valor(t.texto)) return t.servicios;
   return deLista;
 }
 

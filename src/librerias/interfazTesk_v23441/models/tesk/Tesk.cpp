@@ -17,6 +17,7 @@
 #include "tesk/filas/datosGenerales.h"
 #include "tesk/filas/envolvente.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/opciones.h"
 
 namespace interfazTesk {
 
@@ -195,7 +196,7 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
     throw ErrorComplemento("No hay ningún conjunto de medidas del host llamado " + nombreConjunto.repr());
   comun::Lista& lista = listadoConjuntosMMUsuario.elementosLista();
   for (auto it = lista.begin(); it != lista.end(); ++it)
-    if (it->mismoObjeto(encontrados[0])) {
+    if (it->mismoObjeto(encontrados.elementos().front())) {
       lista.erase(it);
       return;
     }
@@ -299,7 +300,7 @@ void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d
 
 std::vector<Valor> Tesk::cogerDatosTeskEnFormatoPickle() const {
   comun::Lista nombresSombras;
-  for (const Valor& entrada : nuevoListadoSombras.elementos()) nombresSombras.push_back(entrada[0]);
+  for (const Valor& entrada : nuevoListadoSombras.elementos()) nombresSombras.push_back(entrada[tesk::filas::Opcion::kOpcion]);
   return {version,
           datosAdmin,
           datosGen,
