@@ -3,6 +3,8 @@
 // kDatosTerreno for a floor on the ground): one layout for each kind of element and way of giving its
 // U, the positions named. This header is the one place that knows them.
 
+#include <cstddef>
+
 namespace tesk::filas {
 
 // Default values: the building code's position in the host's list and the HE1 and NBE climate zones;
@@ -47,6 +49,13 @@ struct DatosSueloConocido {
 // (else by its resistance), the kind, thickness, conductivity (of the kind "Otro") and resistance.
 struct PosicionesAislamiento {
   long tiene, porTipo, tipo, espesor, conductividad, resistencia;
+};
+
+// The insulation the host's tables take for an estimated element: [type, thickness, conductivity]
+// (the conductivity of the type "Otro"), or [resistance].
+struct DescripcionAislamiento {
+  static constexpr long kTipo = 0, kEspesor = 1, kConductividad = 2, kResistencia = 0;
+  static constexpr std::size_t kPosicionesPorTipo = 3, kPosicionesPorResistencia = 1;
 };
 
 // Estimated roof to the outside air.

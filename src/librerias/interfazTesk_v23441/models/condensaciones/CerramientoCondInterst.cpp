@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Calculos/listados.h"
+#include "tesk/filas/capaComposicion.h"
 
 namespace interfazTesk {
 
@@ -76,7 +77,7 @@ CerramientoCondInterst::CerramientoCondInterst(OpcionesCerramientoCondInterst o)
 
 double CerramientoCondInterst::numeroCapa(const Valor& capa, long posicion) const {
   const std::string donde = "Cerramiento '" + nombre + "', capa " +
-                            (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[0]) : capa.repr()) +
+                            (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[tesk::filas::CapaComposicion::kNombre]) : capa.repr()) +
                             ", posición " + std::to_string(posicion) + ": ";
   if (!capa.esSecuencia() || static_cast<long>(capa.tamano()) <= posicion)
     throw ErrorComplemento(donde + "la capa no tiene ese dato");
@@ -95,7 +96,7 @@ double CerramientoCondInterst::calculoR(const OpcionesR& o) const {
     const double espesor = numeroCapa(capa, kPosicionEspesor);
     const double conductividad = numeroCapa(capa, kPosicionConductividad);
     if (conductividad == 0.0)
-      throw ErrorComplemento("Cerramiento '" + nombre + "', capa " + textoDe(capa[0]) + ", posición " +
+      throw ErrorComplemento("Cerramiento '" + nombre + "', capa " + textoDe(capa[tesk::filas::CapaComposicion::kNombre]) + ", posición " +
                              std::to_string(kPosicionConductividad) + ": la conductividad es nula");
     suma += espesor / conductividad;
   }
@@ -342,12 +343,12 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
     // A factor of zero or below is how the exchange writes an absent one.
     const auto mu = capa.esSecuencia() && capa.tamano() > kPosicionMu
                         ? valorFlotanteSiLoEs(capa[kPosicionMu], "Cerramiento '" + nombre + "', capa " + std::to_string(i + 1) +
-                                                                     " (" + textoDe(capa[0]) + "), μ")
+                                                                     " (" + textoDe(capa[tesk::filas::CapaComposicion::kNombre]) + "), μ")
                         : std::nullopt;
     if (!mu || *mu <= 0) {
       cumpleCondInterst = VeredictoCondensacion::FaltanDatos;
       datosQueFaltan = "la capa " + std::to_string(i + 1) + " (" +
-                       (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[0]) : capa.repr()) +
+                       (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[tesk::filas::CapaComposicion::kNombre]) : capa.repr()) +
                        ") no tiene factor de resistencia a la difusión del vapor de agua (μ)";
       return;
     }

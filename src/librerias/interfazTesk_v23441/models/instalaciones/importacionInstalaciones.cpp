@@ -19,6 +19,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/filas/instalaciones.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -348,7 +349,7 @@ void MedidaMejoraInstalaciones::importarDeTeskInstalaciones() {
   if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() < 2)
     throw ErrorComplemento("Instalaciones de " + repr() + ": la entrada del host no tiene lista de instalaciones [1]: " +
                            datosOriginalTesk.repr());
-  importarInstalacionesDeTesk(dueno, datosOriginalTesk[1]);
+  importarInstalacionesDeTesk(dueno, datosOriginalTesk[tesk::filas::EntradaInstalaciones::kListas]);
 }
 
 void MedidaMejoraInstalaciones::importarDeTeskInstalacionesSegunServicioCubierto(const Valor& listadoInstalacionesTesk,
