@@ -218,7 +218,8 @@ RegistroValores estimadaFachadaTerreno(const Consulta& q) {
 RegistroValores estimadaCubiertaTerreno(const Consulta& q) {
   const Valor& descripcion = q.dato(0);
   Composicion c = capas({yeso(0.015), hormigon(0.20), betun(0.005)});
-  if (!(descripcion.esSecuencia() && descripcion.tamano() == 1 && descripcion[0] == Valor("SinAislamiento")))
+  if (!(descripcion.esSecuencia() && descripcion.tamano() == 1 &&
+        descripcion[filas::DescripcionAislamiento::kTipo] == Valor("SinAislamiento")))
     c += aislamiento(q, descripcion);
   return registro(1.0 / c.R, c.masa);
 }
