@@ -12,6 +12,7 @@
 #include "tesk/filas/puenteTermico.h"
 #include "tesk/ventanaPrincipal.h"
 #include "tesk/filas/opciones.h"
+#include "tesk/filas/proteccionSolar.h"
 
 namespace tesk::muestra {
 
@@ -78,6 +79,7 @@ namespace {
 
 Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
   namespace ffs = Calculos::funcionFactorSombra;
+  using P = filas::ProteccionSolar;
   Valor proteccion = proteccionSolarVacia();
   Lista& l = proteccion.elementosLista();
   const Valor orientacion(h.orientacion);
@@ -85,10 +87,11 @@ Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
   // awning counts in summer only.
   double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
   if (h.retranqueo > 0) {
-    l[3] = s(h.altura);
-    l[4] = s(h.longitud);
-    l[5] = s(h.retranqueo);
-    l[18] = Valor(true);
+    // Height, width and depth.
+    l[P::kRetranqueo] = s(h.altura);
+    l[P::kRetranqueo + 1] = s(h.longitud);
+    l[P::kRetranqueo + 2] = s(h.retranqueo);
+    l[P::kHayRetranqueo] = Valor(true);
     const Valor R(h.retranqueo), H(h.altura), W(h.longitud);
     corrector *= ffs::Factor_Sombra_Retranqueo(R, H, W, orientacion);
     const auto e = ffs::Factor_Sombra_Retranqueo_Calculos(R, H, W, orientacion);
@@ -96,10 +99,10 @@ Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
     correctorVerano = std::min(correctorVerano, e.verano);
   }
   if (h.toldo > 0) {
-    l[8] = s(h.toldo);
-    l[9] = Valor(false);
-    l[10] = Valor(true);
-    l[21] = Valor(true);
+    l[P::kToldoA + P::kToldoAngulo] = s(h.toldo);
+    l[P::kToldoA + P::kToldoOpaco] = Valor(false);
+    l[P::kToldoA + P::kToldoTranslucido] = Valor(true);
+    l[P::kHayToldo] = Valor(true);
     const double f = ffs::Factor_Sombra_Toldos_A(Valor("Translucido"), orientacion, Valor(h.toldo));
     corrector *= f;
     correctorVerano = std::min(correctorVerano, f);
