@@ -31,6 +31,12 @@ struct Generador {
   static constexpr long kCoberturaArea = 0, kCoberturaPorcentaje = 1;
 };
 
+// The mode data of an estimated heat pump for cooling: its kind (the position of the host's list of heat
+// pump kinds) last.
+struct DatosBombaDeCalorEstimada {
+  static constexpr long kTipoBombaDeCalor = -1;
+};
+
 // An energy contribution: its name, its kind, the renewable percentage of each service's demand, the
 // energies (electricity generated, heat recovered for each service, energy consumed); its zone last.
 struct Contribucion {

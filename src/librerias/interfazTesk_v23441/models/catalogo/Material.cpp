@@ -204,17 +204,20 @@ void Material::cargaTablaDesdeBBDD() {
 
 void Material::importarDatosBBDD(const Valor& datos) {
   if (!datos.esSecuencia()) throw ErrorComplemento("La fila de material no es una lista: " + datos.repr());
+  using F = tesk::filas::MaterialBaseDatos;
   const std::size_t n = datos.tamano();
-  if (n < 9) {
-    // The position the reading stops at: the first of 0, 1, 2, then the group's 8.
-    throw ErrorComplemento("La fila de material no tiene la posición " + std::to_string(n < 3 ? n : 8) + ": " +
+  if (n < F::kPosiciones) {
+    // The position the reading stops at: the first of the name, thickness and conductivity, then the group's.
+    throw ErrorComplemento("La fila de material no tiene la posición " +
+                           std::to_string(n <= F::kConductividad ? static_cast<long>(n) : F::kGrupo) + ": " +
                            datos.repr());
   }
   const auto decimal = [&](long i) {
     return catalogo::lecturaDecimal(datos[i], "La posición " + std::to_string(i) + " de la fila de material");
   };
-  const double e = decimal(1), k = decimal(2), d = decimal(3), c = decimal(4);
-  Valor nombreGrupo = datos[8];
+  const double e = decimal(F::kEspesor), k = decimal(F::kConductividad), d = decimal(F::kDensidad),
+               c = decimal(F::kCalorEspecifico);
+  Valor nombreGrupo = datos[F::kGrupo];
   if (nombreGrupo.esBytes()) {
     try {
       nombreGrupo = Valor(comun::deCodigo(nombreGrupo.bytesCrudos(), comun::PaginaCodigos::Iso8859_15));
@@ -222,15 +225,15 @@ void Material::importarDatosBBDD(const Valor& datos) {
       throw ErrorComplemento(std::string("El grupo de la fila de material no es ISO-8859-15: ") + error.what());
     }
   }
-  const Valor& mu = datos[5];
+  const Valor& mu = datos[F::kFactorDifusion];
   std::optional<double> factor;
-  if (n == 9 && !mu.esNada() && !(mu.esCadena() && mu.tamano() == 0)) factor = decimal(5);
-  nombre = datos[0];
+  if (n == F::kPosiciones && !mu.esNada() && !(mu.esCadena() && mu.tamano() == 0)) factor = decimal(F::kFactorDifusion);
+  nombre = datos[F::kNombre];
   espesor = e;
   conductividad = k;
   densidad = d;
   calorEspecifico = c;
-  imagen = datos[6];
+  imagen = datos[F::kImagen];
   grupo = grupoONuevo(nombreGrupo);
   if (factor) factorDifusionVaporAgua = *factor;
 }

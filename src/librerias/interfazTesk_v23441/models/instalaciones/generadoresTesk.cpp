@@ -336,7 +336,7 @@ void BombaDeCalorEstimadaPorCurva::importarDeTeskDatosConcretos() {
   for (std::size_t i = 0; i < 10; ++i) *coeficientes[i] = numeroTesk(curva, i, descripcion(), "[7][6]");
   if (tipoInstalacion() == Valor("refrigeracion")) {
     const Valor& bloque = celdaArray(kBloque);
-    tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[-1], "[7][" + std::to_string(bloque.tamano() - 1) + "]");
+    tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[tesk::filas::DatosBombaDeCalorEstimada::kTipoBombaDeCalor], "[7][" + std::to_string(bloque.tamano() - 1) + "]");
   } else {
     tipoBombaDeCalor = Valor();
   }
