@@ -88,6 +88,16 @@ regla(estadoGlobal "" "src,apps"
       "el proyecto pasado a quien lo necesita")
 llamadas(estadoGlobal "(^|[^A-Za-z0-9_])vg([^A-Za-z0-9_]|$)" "declRefExpr(to(functionDecl(hasName(\"::complemento::vg\"))))")
 
+# A host row read or written by a bare position (a literal index of a host value, or of the interface
+# model's row helpers) in the code that exchanges host rows: the positions are named once, in the
+# rows' layouts of src/tesk/filas, which lie outside these folders.
+set(literal "ignoringParenImpCasts(anyOf(integerLiteral(), unaryOperator(hasOperatorName(\"-\"), hasUnaryOperand(integerLiteral()))))")
+regla(filaHostPorPosicion "" "src/tesk/MedidasDeMejora,src/tesk/muestra,src/librerias/interfazTesk_v23441/models/envolvente,src/librerias/interfazTesk_v23441/models/medidas,src/librerias/interfazTesk_v23441/models/conjuntos,src/librerias/interfazTesk_v23441/models/tesk"
+      "" "los campos con nombre de su disposición en src/tesk/filas")
+llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner)${b}\\("
+  "cxxOperatorCallExpr(hasOverloadedOperatorName(\"[]\"), hasArgument(0, hasType(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasName(\"::comun::Valor\"))))))), hasArgument(1, ${literal}))
+callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \"::interfazTesk::intercambio::posicion\", \"::interfazTesk::intercambio::posicionNumero\", \"::interfazTesk::intercambio::delArray\", \"::interfazTesk::intercambio::datosConcretos\", \"::interfazTesk::intercambio::poner\"))), hasArgument(1, ${literal}))")
+
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
   string(SUBSTRING "${texto}" 0 ${posicion} antes)

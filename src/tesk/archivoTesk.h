@@ -25,6 +25,13 @@ inline constexpr std::size_t kRegistrosObligatorios = 12;
 
 // Names of the records, in file order (record 1 first).
 const std::array<std::string_view, kRegistrosArchivo>& nombresRegistros();
+// The position of each record in the list of a file's records.
+struct RegistrosArchivo {
+  static constexpr std::size_t kVersion = 0, kDatosAdmin = 1, kDatosGen = 2, kDatosEnvolvente = 3,
+                               kDatosInstalaciones = 4, kConjuntosMedidas = 5, kDatosAnalisis = 6,
+                               kLibreriaVidriosMarcos = 7, kComposiciones = 8, kDatosSombras = 9, kNombresSombras = 10,
+                               kConfiguracionInforme = 11, kInformacionExtra = 12, kEsEdificioExistente = 13;
+};
 
 // A file that cannot be read or written. For a record that fails, `registro` (from 1) says which and
 // `desplazamiento` the byte offset in the file where reading stopped, or kSinDesplazamiento when the

@@ -15,6 +15,7 @@
 #include "comun/rutas.h"
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
+#include "tesk/filas/hueco.h"
 
 namespace tesk {
 
@@ -155,14 +156,15 @@ Valor datosHuecoVacio() {
 namespace {
 
 Valor hueco(const char* clase, Valor datosHueco) {
-  if (!datosHueco.esLista() || datosHueco.tamano() != 26)
+  using D = filas::DatosHueco;
+  if (!datosHueco.esLista() || datosHueco.tamano() != D::kPosiciones)
     throw comun::ErrorComplemento(std::string("Un hueco ") + clase +
                                   " se hace con una lista datosHueco de 26 elementos");
-  // Of the list the stand-in keeps only the solar-control flag and list (positions 11 and 12).
+  // Of the list the stand-in keeps only the solar-control flag and list.
   return nuevoObjetoHost(modulos::kObjetosEnvolvente, clase,
                          {{"__tipo__", Valor(clase)},
-                          {"tieneProteccionSolar", datosHueco[11]},
-                          {"elementosProteccionSolar", datosHueco[12]}});
+                          {"tieneProteccionSolar", datosHueco[D::kTieneProteccionSolar]},
+                          {"elementosProteccionSolar", datosHueco[D::kElementosProteccionSolar]}});
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 #include "comun/codificacion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosGenerales.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace tesk {
 
@@ -144,7 +149,8 @@ Valor masaParticiones(const Valor& clase, double area) {
 // The host's lists of generators by service and of energy contributions, from the installation arrays.
 void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Valor& datosEnvolvente,
                          const Valor& datosInstalaciones) {
-  const Valor zonas = datosEnvolvente.tamano() > 3 ? datosEnvolvente[3] : Valor::lista();
+  constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
+  const Valor zonas = datosEnvolvente.tamano() > kZonas ? datosEnvolvente[kZonas] : Valor::lista();
   const std::array<std::shared_ptr<ListadoEquiposGeneracion>*, 3> servicios{&dI.ACS, &dI.calefaccion, &dI.refrigeracion};
   for (auto* lista : servicios) *lista = std::make_shared<ListadoEquiposGeneracion>();
   for (const motor::Generador& g : motor::generadores(datosInstalaciones, zonas, r.superficie, r.regionElectrica))
@@ -160,24 +166,27 @@ void listasInstalaciones(DatosIniciales& dI, const motor::Resultado& r, const Va
       lista.coberturaM2 = Valor(lista.coberturaM2.numero() + g.fraccion[s] * r.superficie);
     }
   const auto lista = [&](std::size_t i) { return datosInstalaciones.tamano() > i ? datosInstalaciones[static_cast<long>(i)] : Valor::lista(); };
-  dI.sistemasIluminacion = lista(7);
-  dI.sistemasVentiladores = lista(9);
-  dI.sistemasBombas = lista(10);
-  dI.sistemasTorresRefrigeracion = lista(11);
+  using L = filas::ListadoInstalaciones;
+  using C = filas::Contribucion;
+  using S = filas::Servicios;
+  dI.sistemasIluminacion = lista(L::kIluminacion);
+  dI.sistemasVentiladores = lista(L::kVentiladores);
+  dI.sistemasBombas = lista(L::kBombas);
+  dI.sistemasTorresRefrigeracion = lista(L::kTorresRefrigeracion);
   dI.contribuciones = std::make_shared<ListadoContribucionesEnergeticas>();
-  const Valor contribuciones = lista(6);  // kept alive for the loop
+  const Valor contribuciones = lista(L::kContribuciones);  // kept alive for the loop
   for (const Valor& c : contribuciones.elementos()) {
-    const Valor& porcentajes = c[2];
-    const Valor& energias = c[3];
-    dI.contribuciones->listado.push_back({.nombre = c[0],
-                                         .electricidadGen = energias[0],
-                                         .calorRecupACS = energias[1],
-                                         .calorRecupCal = energias[2],
-                                         .calorRecupRef = energias[3],
-                                         .enConsum = energias[4],
-                                         .porcACS = porcentajes[0],
-                                         .porcCal = porcentajes[1],
-                                         .porcRef = porcentajes[2]});
+    const Valor& porcentajes = c[C::kPorcentajes];
+    const Valor& energias = c[C::kEnergias];
+    dI.contribuciones->listado.push_back({.nombre = c[C::kNombre],
+                                         .electricidadGen = energias[C::kElectricidadGenerada],
+                                         .calorRecupACS = energias[C::kRecuperadoACS],
+                                         .calorRecupCal = energias[C::kRecuperadoCalefaccion],
+                                         .calorRecupRef = energias[C::kRecuperadoRefrigeracion],
+                                         .enConsum = energias[C::kEnergiaConsumida],
+                                         .porcACS = porcentajes[S::kACS],
+                                         .porcCal = porcentajes[S::kCalefaccion],
+                                         .porcRef = porcentajes[S::kRefrigeracion]});
   }
 }
 
@@ -198,28 +207,39 @@ Valor objetoEnvolvente(const char* clase, const Valor& array,
   return objeto;
 }
 
-// The host objects of the envelope's opaque elements, openings and thermal bridges (datosEnvolvente
-// items 0, 1 and 2, already read by the engine).
+// The host objects of the envelope's opaque elements, openings and thermal bridges (already read by the
+// engine).
 void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
+  using Listado = filas::ListadoEnvolvente;
+  using Cerramiento = filas::Cerramiento;
+  using Puente = filas::PuenteTermico;
+  const Valor& opacos = envolvente[Listado::kCerramientos];
+  const Valor& listaHuecos = envolvente[Listado::kHuecos];
+  const Valor& listaPuentes = envolvente[Listado::kPuentesTermicos];
   comun::Lista& cerramientos = d.listadoCerramientos.elementosLista();
   comun::Lista& huecos = d.listadoHuecos.elementosLista();
   comun::Lista& puentes = d.listadoPT.elementosLista();
-  cerramientos.reserve(envolvente[0].tamano());
-  huecos.reserve(envolvente[1].tamano());
-  puentes.reserve(envolvente[2].tamano());
-  for (const Valor& o : envolvente[0].elementos())
-    cerramientos.push_back(objetoEnvolvente("Cerramiento", o,
-                                            {{"nombre", 0},
-                                             {"tipo", 1},
-                                             {"superficie", 2},
-                                             {"U", 3},
-                                             {"masaM2", 4},
-                                             {"orientacion", 5},
-                                             {"enContactoCon", static_cast<long>(o.tamano()) - 1}}));
-  for (const Valor& h : envolvente[1].elementos()) huecos.push_back(h);
-  for (const Valor& p : envolvente[2].elementos())
+  cerramientos.reserve(opacos.tamano());
+  huecos.reserve(listaHuecos.tamano());
+  puentes.reserve(listaPuentes.tamano());
+  for (const Valor& o : opacos.elementos())
+    cerramientos.push_back(objetoEnvolvente(
+        "Cerramiento", o,
+        {{"nombre", Cerramiento::kNombre},
+         {"tipo", Cerramiento::kTipo},
+         {"superficie", Cerramiento::kSuperficie},
+         {"U", Cerramiento::kU},
+         {"masaM2", Cerramiento::kMasa},
+         {"orientacion", Cerramiento::kOrientacion},
+         {"enContactoCon", static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))}}));
+  for (const Valor& h : listaHuecos.elementos()) huecos.push_back(h);
+  for (const Valor& p : listaPuentes.elementos())
     puentes.push_back(objetoEnvolvente("PuenteTermico", p,
-                                       {{"nombre", 0}, {"tipo", 2}, {"fi", 3}, {"longitud", 4}, {"cerramiento", 7}}));
+                                       {{"nombre", Puente::kNombre},
+                                        {"tipo", Puente::kTipo},
+                                        {"fi", Puente::kPsi},
+                                        {"longitud", Puente::kLongitud},
+                                        {"cerramiento", Puente::kCerramiento}}));
 }
 
 // «name» of the first figure of the balance that is no finite number, if any.
@@ -283,13 +303,14 @@ void datosEdificio::calificacion(bool conElementos) {
   listadoCerramientos = Valor::lista();
   listadoHuecos = Valor::lista();
   listadoPT = Valor::lista();
-  datosIniciales.tipoEdificio = dato(1);
-  datosIniciales.altura = dato(7);
-  datosIniciales.area = dato(6);
-  datosIniciales.zonaHE1 = dato(4);
-  datosIniciales.provincia = dato(2);
-  datosIniciales.Q_ACS = dato(9);
-  datosIniciales.ventilacion = dato(16);
+  using G = filas::DatosGenerales;
+  datosIniciales.tipoEdificio = dato(G::kTipoEdificio);
+  datosIniciales.altura = dato(G::kAlturaLibre);
+  datosIniciales.area = dato(G::kSuperficie);
+  datosIniciales.zonaHE1 = dato(G::kZonaHE1);
+  datosIniciales.provincia = dato(G::kProvincia);
+  datosIniciales.Q_ACS = dato(G::kConsumoACS);
+  datosIniciales.ventilacion = dato(G::kVentilacion);
   datosResultados = std::make_shared<DatosResultados>();
   datosResultadosEdifRef = std::make_shared<DatosResultados>();
   datosGlobales = std::make_shared<DatosGlobales>();
@@ -307,7 +328,7 @@ void datosEdificio::calificacion(bool conElementos) {
   const motor::Resultado& referencia = resultados.referencia;
   datosIniciales.zonaHE1PeninsularOExtrapeninsular = zonaConRegion(edificio.zonaClimatica);
   datosIniciales.extrapeninsular = Valor(edificio.extrapeninsular);
-  datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(10), edificio.superficie);
+  datosIniciales.inerciaParticionesInteriores = masaParticiones(dato(G::kMasaParticiones), edificio.superficie);
   listasInstalaciones(datosIniciales, edificio, datosEnvolvente, datosInstalaciones);
   if (conElementos) elementosEnvolvente(datosEnvolvente, *this);
   *datosGlobales = {edificio.UA_cerr, edificio.UA_huecos, edificio.UA_PT, edificio.Hve, edificio.renh};

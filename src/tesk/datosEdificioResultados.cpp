@@ -5,6 +5,7 @@
 #include "comun/formato.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace tesk {
 
@@ -127,7 +128,7 @@ void datosEdificioResultados::calculoIluminacion(const std::string& servicio) {
   double energia = 0.0;
   for (const Valor& s : dI->sistemasIluminacion.elementos())
     energia += cantidadLeida(s, motor::kPotenciaIluminacion,
-                             "Iluminación «" + (s.tamano() > 0 ? s[0].str() : std::string()) + "»") *
+                             "Iluminación «" + (s.tamano() > 0 ? s[filas::EquipoTerciario::kNombre].str() : std::string()) + "»") *
                horas / 1000.0;
   energiaElectrica(energia / area(), servicio);
 }
@@ -135,7 +136,7 @@ void datosEdificioResultados::calculoIluminacion(const std::string& servicio) {
 void datosEdificioResultados::calculoEquiposGT(const Valor& instalacion, const std::string& servicio) {
   double energia = 0.0;
   for (const Valor& e : instalacion.elementos())
-    energia += cantidadLeida(e, motor::kConsumoEquipo, servicio + " «" + (e.tamano() > 0 ? e[0].str() : std::string()) + "»");
+    energia += cantidadLeida(e, motor::kConsumoEquipo, servicio + " «" + (e.tamano() > 0 ? e[filas::EquipoTerciario::kNombre].str() : std::string()) + "»");
   energiaElectrica(energia / area(), servicio);
 }
 

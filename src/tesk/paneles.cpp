@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace tesk {
 
@@ -80,9 +81,9 @@ PanelResultado::PanelResultado() : Panel("panelResultado", Valor()) {}
 void PanelResultado::incluirConjuntosMedidas() { registro_.anotar("incluirConjuntosMedidas"); }
 
 PanelAnalisisEconomico::PanelAnalisisEconomico()
-    : Panel("Panel1", datosAnalisisEnBlanco()[0], false),
-      panelDatosEconomicos("panelDatosEconomicos", datosAnalisisEnBlanco()[1]),
-      panelCosteMedidas("panelCosteMedidas", datosAnalisisEnBlanco()[2]) {}
+    : Panel("Panel1", datosAnalisisEnBlanco()[filas::DatosAnalisis::kGeneral], false),
+      panelDatosEconomicos("panelDatosEconomicos", datosAnalisisEnBlanco()[filas::DatosAnalisis::kPreciosEnergia]),
+      panelCosteMedidas("panelCosteMedidas", datosAnalisisEnBlanco()[filas::DatosAnalisis::kCostesMedidas]) {}
 
 Valor PanelAnalisisEconomico::cogerDatos() {
   registro_.anotar("cogerDatos");
@@ -93,9 +94,10 @@ void PanelAnalisisEconomico::cargarDatos(const Valor& datos) {
   registro_.anotarEnLugarDe("cargarDatos", {datos});
   if (!tieneSecciones(datos))
     throw comun::ErrorComplemento("Los datos del análisis económico han de tener tres secciones: " + datos.repr());
-  datos_ = datos[0];
-  panelDatosEconomicos.cargarDatos(datos[1]);
-  panelCosteMedidas.cargarDatos(datos[2]);
+  using D = filas::DatosAnalisis;
+  datos_ = datos[D::kGeneral];
+  panelDatosEconomicos.cargarDatos(datos[D::kPreciosEnergia]);
+  panelCosteMedidas.cargarDatos(datos[D::kCostesMedidas]);
 }
 
 bool PanelAnalisisEconomico::tieneSecciones(const Valor& datos) { return datos.esSecuencia() && datos.tamano() >= 3; }

@@ -82,33 +82,35 @@ std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& r
   std::vector<std::string> avisos;
   const std::vector<Valor> leidos = leerArchivoTesk(ruta, &avisos);
   comprobarFormaRegistros(ruta, leidos);
+  using R = RegistrosArchivo;
   const std::vector<Valor> r = completarRegistros(leidos);
   // Everything that can fail is worked out before the window changes.
-  const std::string nuevoPrograma = programaDeVersion(ruta, r[0]);
-  const Valor sombras = listadoSombrasDeNombres(ruta, r[10]);
-  const Valor nombres = nombresComposiciones(ruta, r[8]);
-  if (!PanelAnalisisEconomico::tieneSecciones(r[6]))
-    throw errorContenido(ruta, 7, "el análisis económico no tiene sus tres secciones: " + r[6].repr());
+  const std::string nuevoPrograma = programaDeVersion(ruta, r[R::kVersion]);
+  const Valor sombras = listadoSombrasDeNombres(ruta, r[R::kNombresSombras]);
+  const Valor nombres = nombresComposiciones(ruta, r[R::kComposiciones]);
+  if (!PanelAnalisisEconomico::tieneSecciones(r[R::kDatosAnalisis]))
+    throw errorContenido(ruta, 7, "el análisis económico no tiene sus tres secciones: " + r[R::kDatosAnalisis].repr());
   // Data that point at what is not in them: the one line every reader of the project says.
-  if (const auto ausente = referenciaAusente(r[3], r[5], r[6])) throw comun::ErrorComplemento(*ausente);
+  if (const auto ausente = referenciaAusente(r[R::kDatosEnvolvente], r[R::kConjuntosMedidas], r[R::kDatosAnalisis]))
+    throw comun::ErrorComplemento(*ausente);
 
   cerrarPaginasBajoDemanda();
   programa = Valor::bytes(comun::aCodigo(nuevoPrograma));
   filename = comun::valorDeRuta(ruta);
-  panelDatosAdministrativos.cargarDatos(r[1]);
-  panelDatosGenerales.cargarDatos(r[2]);
-  panelEnvolvente.cargarDatos(r[3]);
-  panelInstalaciones.cargarDatos(r[4]);
-  listadoConjuntosMMUsuario = r[5];
-  panelAnalisisEconomico.cargarDatos(r[6]);
-  libreriaVidriosMarcos = r[7];
-  listadoComposicionesCerramientos = r[8];
+  panelDatosAdministrativos.cargarDatos(r[R::kDatosAdmin]);
+  panelDatosGenerales.cargarDatos(r[R::kDatosGen]);
+  panelEnvolvente.cargarDatos(r[R::kDatosEnvolvente]);
+  panelInstalaciones.cargarDatos(r[R::kDatosInstalaciones]);
+  listadoConjuntosMMUsuario = r[R::kConjuntosMedidas];
+  panelAnalisisEconomico.cargarDatos(r[R::kDatosAnalisis]);
+  libreriaVidriosMarcos = r[R::kLibreriaVidriosMarcos];
+  listadoComposicionesCerramientos = r[R::kComposiciones];
   listadoCerramientos = nombres;
-  datosSombras = r[9];
+  datosSombras = r[R::kDatosSombras];
   nuevoListadoSombras = sombras;
-  configuracionInforme = r[11];
-  diccInformacionExtra = r[12];
-  esEdificioExistente = r[13];
+  configuracionInforme = r[R::kConfiguracionInforme];
+  diccInformacionExtra = r[R::kInformacionExtra];
+  esEdificioExistente = r[R::kEsEdificioExistente];
   avisosApertura = std::move(avisos);
   for (const std::string& aviso : avisosApertura) mostrarAviso(aviso);
   return leidos;

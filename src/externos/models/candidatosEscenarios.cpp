@@ -28,6 +28,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
+#include "tesk/filas/datosGenerales.h"
 
 namespace externos::escenarios {
 
@@ -473,7 +474,8 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   std::stable_sort(criterios.begin(), criterios.end(), [&](const auto& a, const auto& b) { return orden(a) < orden(b); });
   const it::Proyecto& p = *proyecto.proyectoInterfazTesk;
   const Valor& generales = p.datosEdificio()->datosGenerales;
-  const Valor zonaHE1 = generales.tamano() > 4 ? generales[4] : Valor();
+  constexpr long kZonaHE1 = tesk::filas::DatosGenerales::kZonaHE1;
+  const Valor zonaHE1 = generales.tamano() > kZonaHE1 ? generales[kZonaHE1] : Valor();
   const double superficie = ct::numero(p.superficie);
   const Contexto contexto(proyecto);
   // The services whose generators a heat pump replaces, and the contributions.

@@ -21,6 +21,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
+#include "tesk/filas/medidas.h"
 
 namespace externos::costes {
 
@@ -45,10 +46,11 @@ double metrosTratados(const it::MedidaMejoraPT& m, const it::Proyecto& base) {
   for (const auto& b : base.inversos<it::PuenteTermico>("puentesTermicos")) porNombre[texto(b->nombre)].push_back(b.get());
   double metros = 0.0;
   for (const Valor& par : m.seleccion.elementos()) {
-    if (!par.esSecuencia() || par.tamano() < 2) continue;
-    const auto it = porNombre.find(texto(par[0]));
+    using D = tesk::filas::DatosPuentesMedida;
+    if (!par.esSecuencia() || par.tamano() < D::kPosicionesElegido) continue;
+    const auto it = porNombre.find(texto(par[D::kNombreElegido]));
     if (it == porNombre.end()) continue;
-    const double despues = numero(par[1]);
+    const double despues = numero(par[D::kPsiElegido]);
     for (const it::PuenteTermico* b : it->second) {
       const double antes = numero(b->transmitanciaTermicaLineal);
       if (!(despues < antes)) continue;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 namespace {
@@ -35,10 +36,11 @@ DatosEconomicosMedida getDatosEconomicosMedidas(const OpcionesDatosEconomicos& o
     throw comun::ErrorComplemento("Los datos económicos de las medidas deben ser una lista, no " +
                                   comun::nombreTipo(filas));
   for (const comun::Valor& fila : filas.elementos()) {
+    using F = tesk::filas::FilaCoste;
     const bool elegida = o.esMedidaMejoraEdificioCompleto
-                             ? fila[1] == o.nombreMedida
-                             : fila[0] == o.nombreMedida && fila[1] == o.nombreConjunto;
-    if (elegida) return {aFlotante(fila[3]), aFlotante(fila[4]), aFlotante(fila[5])};
+                             ? fila[F::kConjunto] == o.nombreMedida
+                             : fila[F::kMedida] == o.nombreMedida && fila[F::kConjunto] == o.nombreConjunto;
+    if (elegida) return {aFlotante(fila[F::kVidaUtil]), aFlotante(fila[F::kInversion]), aFlotante(fila[F::kMantenimiento])};
   }
   return {};
 }

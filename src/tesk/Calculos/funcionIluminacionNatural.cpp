@@ -10,6 +10,7 @@
 #include "tesk/aplicacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/ventanaPrincipal.h"
+#include "tesk/filas/datosGenerales.h"
 
 namespace tesk::Calculos::funcionIluminacionNatural {
 
@@ -34,7 +35,9 @@ std::string texto(const Valor& v) { return v.esCadena() ? v.str() : v.repr(); }
 // The reference climate of the open project's HE1 zone.
 const std::map<std::string, std::array<double, 12>>& climaDelProyecto() {
   const Valor datosGenerales = application().main->panelDatosGenerales.cogerDatos();
-  const std::string he1 = datosGenerales.esSecuencia() && datosGenerales.tamano() > 4 ? texto(datosGenerales[4]) : "";
+  const std::string he1 = datosGenerales.esSecuencia() && datosGenerales.tamano() > filas::DatosGenerales::kZonaHE1
+                              ? texto(datosGenerales[filas::DatosGenerales::kZonaHE1])
+                              : "";
   const std::string zona = he1.rfind("alpha", 0) == 0 ? "Alfa" + he1.substr(5) : he1;
   const auto& tabla = motorCalificacion::tablaRadiacion();
   if (const auto it = tabla.find(zona); it != tabla.end()) return it->second;

@@ -15,6 +15,7 @@
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "tesk/carpetaDatos.h"
+#include "tesk/filas/localidades.h"
 
 namespace tesk::Calculos::listados {
 
@@ -340,13 +341,16 @@ Localizacion::Localizacion()
 
 Valor Localizacion::getListadoProvincias() const {
   Lista filas;
-  for (const Valor& entrada : listadoGeneral.elementos()) filas.push_back(Valor::tupla({entrada[0], entrada[0]}));
+  using P = filas::ProvinciaLocalidades;
+  for (const Valor& entrada : listadoGeneral.elementos())
+    filas.push_back(Valor::tupla({entrada[P::kProvincia], entrada[P::kProvincia]}));
   return Valor::lista(std::move(filas));
 }
 
 Valor Localizacion::getLocalidadesDeProvincia(const Valor& provincia) const {
   for (const Valor& entrada : listadoGeneral.elementos())
-    if (entrada[0] == provincia) return Valor::lista(entrada[1].elementos());
+    if (entrada[filas::ProvinciaLocalidades::kProvincia] == provincia)
+      return Valor::lista(entrada[filas::ProvinciaLocalidades::kLocalidades].elementos());
   return Valor::lista();
 }
 

@@ -23,6 +23,12 @@
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosGenerales.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/localidades.h"
+#include "tesk/filas/puenteTermico.h"
 #include "tesk/referenciasHost.h"
 
 namespace tesk::Calculos::motorCalificacion {
@@ -301,12 +307,14 @@ std::string zonaDeReferencia(const std::string& he1, bool canarias) {
 Clima clima(const std::string& provincia, const std::string& localidad, const std::string& zona) {
   Clima c;
   bool encontrada = false;
+  using P = filas::ProvinciaLocalidades;
+  using L = filas::Localidad;
   for (const Valor& p : listados::tablaLocalidades().elementos()) {
-    if (texto(p[0]) != provincia) continue;
-    for (const Valor& fila : p[1].elementos())
-      if (texto(fila[0]) == localidad) {
-        c.gdInvierno = fila[4].numero();
-        c.gdVerano = fila[5].numero();
+    if (texto(p[P::kProvincia]) != provincia) continue;
+    for (const Valor& fila : p[P::kLocalidades].elementos())
+      if (texto(fila[L::kNombre]) == localidad) {
+        c.gdInvierno = fila[L::kGradosDiaInvierno].numero();
+        c.gdVerano = fila[L::kGradosDiaVerano].numero();
         encontrada = true;
         break;
       }
@@ -369,21 +377,31 @@ constexpr LugarHost enArray(RegistroHost registro, int a, int b = -1, int c = -1
 constexpr LugarHost atributoDe(RegistroHost registro, const char* nombre) { return {registro, nombre}; }
 
 using R = RegistroHost;
+using C = filas::Contribucion;
+using G = filas::Generador;
+using S = filas::Servicios;
 constexpr LugarHost kLugares[] = {
-    enArray(R::datosGenerales, 6), enArray(R::datosGenerales, 7), enArray(R::datosGenerales, 9),
-    enArray(R::datosGenerales, 16),
-    enArray(R::cerramiento, 2), enArray(R::cerramiento, 3),
+    enArray(R::datosGenerales, filas::DatosGenerales::kSuperficie), enArray(R::datosGenerales, filas::DatosGenerales::kAlturaLibre),
+    enArray(R::datosGenerales, filas::DatosGenerales::kConsumoACS), enArray(R::datosGenerales, filas::DatosGenerales::kVentilacion),
+    enArray(R::cerramiento, filas::Cerramiento::kSuperficie), enArray(R::cerramiento, filas::Cerramiento::kU),
     atributoDe(R::hueco, "superficie"), atributoDe(R::hueco, "porcMarco"), atributoDe(R::hueco, "Uvidrio"),
     atributoDe(R::hueco, "Umarco"), atributoDe(R::hueco, "Gvidrio"), atributoDe(R::hueco, "correctorFSInvierno"),
     atributoDe(R::hueco, "correctorFSVerano"),
-    enArray(R::puenteTermico, 3), enArray(R::puenteTermico, 4),
+    enArray(R::puenteTermico, filas::PuenteTermico::kPsi), enArray(R::puenteTermico, filas::PuenteTermico::kLongitud),
     atributoDe(R::zona, "superficie"),
-    enArray(R::contribucion, 2, 0), enArray(R::contribucion, 2, 1), enArray(R::contribucion, 2, 2),
-    enArray(R::contribucion, 3, 0), enArray(R::contribucion, 3, 1), enArray(R::contribucion, 3, 2),
-    enArray(R::contribucion, 3, 3),
-    enArray(R::generador, 2, 0), enArray(R::generador, 2, 1), enArray(R::generador, 2, 2),
-    enArray(R::generador, 5, 0, 1), enArray(R::generador, 5, 1, 1), enArray(R::generador, 5, 2, 1),
-    enArray(R::iluminacion, 2), enArray(R::equipoGranTerciario, 2),
+    enArray(R::contribucion, C::kPorcentajes, S::kACS), enArray(R::contribucion, C::kPorcentajes, S::kCalefaccion),
+    enArray(R::contribucion, C::kPorcentajes, S::kRefrigeracion),
+    enArray(R::contribucion, C::kEnergias, C::kElectricidadGenerada),
+    enArray(R::contribucion, C::kEnergias, C::kRecuperadoACS),
+    enArray(R::contribucion, C::kEnergias, C::kRecuperadoCalefaccion),
+    enArray(R::contribucion, C::kEnergias, C::kRecuperadoRefrigeracion),
+    enArray(R::generador, G::kRendimientos, S::kACS), enArray(R::generador, G::kRendimientos, S::kCalefaccion),
+    enArray(R::generador, G::kRendimientos, S::kRefrigeracion),
+    enArray(R::generador, G::kCoberturas, S::kACS, G::kCoberturaPorcentaje),
+    enArray(R::generador, G::kCoberturas, S::kCalefaccion, G::kCoberturaPorcentaje),
+    enArray(R::generador, G::kCoberturas, S::kRefrigeracion, G::kCoberturaPorcentaje),
+    enArray(R::iluminacion, filas::EquipoTerciario::kPotenciaOConsumo),
+    enArray(R::equipoGranTerciario, filas::EquipoTerciario::kPotenciaOConsumo),
 };
 static_assert(std::size(kLugares) == kNumLecturas, "one place for every reading");
 
@@ -465,8 +483,9 @@ const LimitesU* limitesU2019(const std::string& zonaHE1) {
 }
 
 std::string zonaReferencia(const Valor& gen) {
-  return zonaDeReferencia(texto(posicion(gen, 4, "datosGen")),
-                          provinciaCanaria(texto(posicion(gen, 2, "datosGen"))));
+  using G = filas::DatosGenerales;
+  return zonaDeReferencia(texto(posicion(gen, G::kZonaHE1, "datosGen")),
+                          provinciaCanaria(texto(posicion(gen, G::kProvincia, "datosGen"))));
 }
 
 std::string regionElectrica(const std::string& provincia) {
@@ -481,7 +500,7 @@ double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua
 std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
   for (const Valor& c : lista(contribuciones, "datosInstalaciones[6] (contribuciones)").elementos()) {
-    const std::string que = "Contribución «" + texto(posicion(c, 0, "Contribución")) + "»";
+    const std::string que = "Contribución «" + texto(posicion(c, filas::Contribucion::kNombre, "Contribución")) + "»";
     // An empty cell is none.
     const auto cantidad = [&](Lectura l, const std::string& servicio) {
       const EnLugar v = lugar(c, l, servicio);
@@ -537,11 +556,12 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
     for (const Valor& g :
          lista(datosInstalaciones[static_cast<long>(l)], "datosInstalaciones[" + std::to_string(l) + "]").elementos()) {
       Generador gen;
-      gen.nombre = texto(posicion(g, 0, "Generador"));
+      using Fila = filas::Generador;
+      gen.nombre = texto(posicion(g, Fila::kNombre, "Generador"));
       const std::string que = "Generador «" + gen.nombre + "»";
-      gen.tipoEquipo = texto(posicion(g, 3, que));
-      gen.combustible = texto(posicion(g, 4, que));
-      const auto zona = areasZonas.find(texto(g[static_cast<long>(g.tamano()) - 1]));
+      gen.tipoEquipo = texto(posicion(g, Fila::kTipoEquipo, que));
+      gen.combustible = texto(posicion(g, Fila::kCombustible, que));
+      const auto zona = areasZonas.find(texto(g[Fila::kZona]));
       const double areaReferencia = zona == areasZonas.end() ? superficie : zona->second;
       factores(gen.combustible, region);
       for (int s = kACS; s <= kRef; ++s) {
@@ -650,19 +670,20 @@ struct General {
 };
 
 General leerGeneral(const Valor& gen) {
+  using G = filas::DatosGenerales;
   General d;
-  const std::string provincia = texto(posicion(gen, 2, "datosGen"));
-  const std::string localidad = texto(posicion(gen, 3, "datosGen"));
-  const std::string he1 = texto(posicion(gen, 4, "datosGen"));
+  const std::string provincia = texto(posicion(gen, G::kProvincia, "datosGen"));
+  const std::string localidad = texto(posicion(gen, G::kLocalidad, "datosGen"));
+  const std::string he1 = texto(posicion(gen, G::kZonaHE1, "datosGen"));
   const bool canarias = provinciaCanaria(provincia);
   d.superficie = leido(gen, kSuperficieUtil, "datosGen[6] (Superficie útil)", "datosGen");
   if (d.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
   d.altura = leido(gen, kAlturaLibre, "datosGen[7] (Altura libre)", "datosGen");
   d.litrosDia = leido(gen, kConsumoACS, "datosGen[9] (Consumo diario de ACS)", "datosGen");
-  d.masa = texto(posicion(gen, 10, "datosGen"));
+  d.masa = texto(posicion(gen, G::kMasaParticiones, "datosGen"));
   d.renovaciones = leido(gen, kVentilacion, "datosGen[16] (Ventilación)", "datosGen");
   d.zonaClimatica = zonaDeReferencia(he1, canarias);
-  d.extrapeninsular = canarias || posicion(gen, 11, "datosGen").verdad();
+  d.extrapeninsular = canarias || posicion(gen, G::kExtrapeninsular, "datosGen").verdad();
   d.regionElectrica = regionElectrica(provincia);
   d.clima = clima(provincia, localidad, d.zonaClimatica);
   const LimitesU* limite = limitesU2019(he1);
@@ -711,9 +732,14 @@ double psiLReferencia(const GeometriaPuentes& g, const General& d) {
 // thermal bridges drawn from its envelope (psiLReferencia), its openings' solar properties the
 // reference ones. The building's own bridges are none of its.
 SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General& d) {
-  const Valor& opacos = lista(posicion(envolvente, 0, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
-  const Valor& huecos = lista(posicion(envolvente, 1, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
-  const Valor& puentes = lista(posicion(envolvente, 2, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
+  using Listado = filas::ListadoEnvolvente;
+  using Cerramiento = filas::Cerramiento;
+  using Puente = filas::PuenteTermico;
+  const Valor& opacos =
+      lista(posicion(envolvente, Listado::kCerramientos, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
+  const Valor& huecos = lista(posicion(envolvente, Listado::kHuecos, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
+  const Valor& puentes =
+      lista(posicion(envolvente, Listado::kPuentesTermicos, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
   // A reference to an element or a zone that is not there names it and who points at it, as every
   // reader of the file says it.
   if (const auto ausente = referenciaAusente(envolvente, Valor(), Valor())) throw DatosNoValidos(*ausente);
@@ -762,10 +788,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   }
 
   for (const Valor& o : opacos.elementos()) {
-    const std::string_view nombre = textoNombre(posicion(o, 0, "Cerramiento"));
+    const std::string_view nombre = textoNombre(posicion(o, Cerramiento::kNombre, "Cerramiento"));
     const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
-    const std::string tipo = texto(posicion(o, 1, que));
-    const std::string contacto = texto(o[static_cast<long>(o.tamano()) - 1]);
+    const std::string tipo = texto(posicion(o, Cerramiento::kTipo, que));
+    const std::string contacto = texto(o[static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))]);
     comprobarTipoYContacto(tipo, contacto, que);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
     const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
@@ -793,7 +819,7 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     e.UA_cerr += b * u * area;
     ref.UA_cerr += b * uRef * area;
     if (contacto != "aire") continue;
-    if (const auto* rad = radiacionDe(d.clima, texto(posicion(o, 5, que)))) {
+    if (const auto* rad = radiacionDe(d.clima, texto(posicion(o, Cerramiento::kOrientacion, que)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
       for (const auto& [sumas, uElemento] : {std::pair{&e, u}, std::pair{&ref, uRef}}) {
         const double f = kAbsortividadOpacos * kResistenciaSuperficialExterior * uElemento * area;
@@ -803,7 +829,7 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     }
   }
   for (const Valor& p : puentes.elementos()) {
-    const Valor& nombre = posicion(p, 0, "Puente térmico");
+    const Valor& nombre = posicion(p, Puente::kNombre, "Puente térmico");
     const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
     e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
                leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
@@ -854,17 +880,19 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
 
   // Net demand: each energy contribution (list 6) takes its renewable percentage of the gross demand
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
+  constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
   const bool conAportaciones =
-      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > 6;
+      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > kContribuciones;
   const std::vector<Aportacion> contribuciones =
-      conAportaciones ? aportaciones(e.datosInstalaciones[6]) : std::vector<Aportacion>{};
+      conAportaciones ? aportaciones(e.datosInstalaciones[kContribuciones]) : std::vector<Aportacion>{};
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
 
   // Final energy: each generator takes its covered share of the net demand of each of its services;
   // what no generator covers goes to the reference generators.
   std::array<double, 3> cubierto{};
   if (!edificioReferencia) {
-    const Valor& zonas = e.datosEnvolvente.tamano() > 3 ? e.datosEnvolvente[3] : Valor::lista();
+    constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
+    const Valor& zonas = e.datosEnvolvente.tamano() > kZonas ? e.datosEnvolvente[kZonas] : Valor::lista();
     for (const Generador& g : generadores(e.datosInstalaciones, zonas, r.superficie, r.regionElectrica))
       for (int s = kACS; s <= kRef; ++s) {
         if (!g.sirve[s]) continue;
@@ -904,10 +932,11 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
 // contradicts itself. A building with no zones is one zone of its own; a zone whose area is no number
 // counts for nothing.
 void comprobarZonas(const Valor& envolvente, const General& d) {
-  if (envolvente.tamano() <= 3) return;
+  using Listado = filas::ListadoEnvolvente;
+  if (envolvente.tamano() <= Listado::kZonas) return;
   double suma = 0.0;
   bool hayZonas = false;
-  for (const Valor& z : lista(envolvente[3], "datosEnvolvente[3] (zonas)").elementos())
+  for (const Valor& z : lista(envolvente[Listado::kZonas], "datosEnvolvente[3] (zonas)").elementos())
     if (texto(atributo(z, "raiz")) == "Edificio Objeto")
       if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) {
         suma += *s;

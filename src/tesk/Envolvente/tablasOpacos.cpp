@@ -9,6 +9,7 @@
 #include "comun/formato.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace tesk::Envolvente::tablasValores {
 
@@ -128,17 +129,19 @@ Composicion muroUnaHoja(const Consulta& q, const std::string& composicion) {
 // The insulation layer of an insulation list: [type, thickness, conductivity] or [resistance].
 Composicion aislamiento(const Consulta& q, const Valor& lista) {
   if (!lista.esSecuencia()) q.falla("la lista de aislamiento no es una lista: " + lista.repr());
-  if (lista.tamano() == 1) return capas({resistencia(q.numero(lista[0], "la resistencia del aislamiento"))});
-  if (lista.tamano() != 3) q.falla("lista de aislamiento no válida: " + lista.repr());
-  const Valor& tipo = lista[0];
-  const double espesor = q.numero(lista[1], "el espesor del aislamiento");
+  using D = filas::DescripcionAislamiento;
+  if (lista.tamano() == D::kPosicionesPorResistencia)
+    return capas({resistencia(q.numero(lista[D::kResistencia], "la resistencia del aislamiento"))});
+  if (lista.tamano() != D::kPosicionesPorTipo) q.falla("lista de aislamiento no válida: " + lista.repr());
+  const Valor& tipo = lista[D::kTipo];
+  const double espesor = q.numero(lista[D::kEspesor], "el espesor del aislamiento");
   double lambda = 0.0;
   if (tipo == Valor("EPS")) lambda = 0.0355;        // eps_molded_20
   else if (tipo == Valor("XPS")) lambda = 0.026;    // xps_extruded
   else if (tipo == Valor("MW")) lambda = 0.04;      // mineral_wool_felted_32
   else if (tipo == Valor("PUR")) lambda = 0.026;    // pur_spray_40
   else if (tipo == Valor("Desconocido")) lambda = 0.04;  // the least insulating of the four
-  else if (tipo == Valor("Otro")) lambda = q.numero(lista[2], "la conductividad del aislamiento");
+  else if (tipo == Valor("Otro")) lambda = q.numero(lista[D::kConductividad], "la conductividad del aislamiento");
   else q.falla("tipo de aislamiento desconocido: " + tipo.repr());
   if (!(lambda > 0.0)) q.falla("conductividad del aislamiento no válida");
   return capas({{espesor, lambda, 0.0}});
@@ -215,7 +218,8 @@ RegistroValores estimadaFachadaTerreno(const Consulta& q) {
 RegistroValores estimadaCubiertaTerreno(const Consulta& q) {
   const Valor& descripcion = q.dato(0);
   Composicion c = capas({yeso(0.015), hormigon(0.20), betun(0.005)});
-  if (!(descripcion.esSecuencia() && descripcion.tamano() == 1 && descripcion[0] == Valor("SinAislamiento")))
+  if (!(descripcion.esSecuencia() && descripcion.tamano() == 1 &&
+        descripcion[filas::DescripcionAislamiento::kTipo] == Valor("SinAislamiento")))
     c += aislamiento(q, descripcion);
   return registro(1.0 / c.R, c.masa);
 }

@@ -14,6 +14,7 @@
 #include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/carpetaDatos.h"
+#include "tesk/filas/opciones.h"
 
 namespace tesk::Instalaciones::funcionCalculoRendimientoEstacional {
 
@@ -180,7 +181,7 @@ double calderaEstimada(const Argumentos& a) {
   const Valor& opciones = Calculos::listadosWeb::listadoOpcionesAislamientoCaldera();
   std::size_t posicion = opciones.tamano();
   for (std::size_t i = 0; i < opciones.tamano(); ++i)
-    if (opciones[static_cast<long>(i)][0] == Valor(aislante)) posicion = i;
+    if (opciones[static_cast<long>(i)][filas::Opcion::kOpcion] == Valor(aislante)) posicion = i;
   if (posicion >= kAlfaAislamientoCaldera.size())
     throw ErrorComplemento("calculoRendimientoMedioEstacional: estado de caldera desconocido: " + aislante);
   const double rendimiento = a.numero("rendCombCaldera");

@@ -15,6 +15,10 @@
 #include "comun/transmitanciaVidrio.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/medidas.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace tesk::MedidasDeMejora {
 
@@ -120,40 +124,43 @@ bool seleccionado(const std::optional<std::unordered_set<std::string>>& s, const
 }
 
 void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
-  l.lista(datos, 13, "Los datos de aislamiento");
-  const Valor& particiones = l.lista(datos[12], 4, "La posición 12 de los datos de aislamiento");
+  using D = filas::DatosAislamiento;
+  using C = filas::Cerramiento;
+  l.lista(datos, D::kPosiciones, "Los datos de aislamiento");
+  const Valor& particiones =
+      l.lista(datos[D::kParticiones], D::kPosicionesParticiones, "La posición 12 de los datos de aislamiento");
   const struct {
     bool marca;
     const char* tipo;
     const char* contacto;  // null: any
   } tipos[] = {
-      {marcado(datos[0]), "Fachada", nullptr},
-      {marcado(datos[1]), "Cubierta", nullptr},
-      {marcado(datos[2]), "Suelo", nullptr},
-      {marcado(particiones[1]), "Partición Interior", "vertical"},
-      {marcado(particiones[2]), "Partición Interior", "horizontal superior"},
-      {marcado(particiones[3]), "Partición Interior", "horizontal inferior"},
+      {marcado(datos[D::kFachadas]), "Fachada", nullptr},
+      {marcado(datos[D::kCubiertas]), "Cubierta", nullptr},
+      {marcado(datos[D::kSuelos]), "Suelo", nullptr},
+      {marcado(particiones[D::kVerticales]), "Partición Interior", "vertical"},
+      {marcado(particiones[D::kHorizontalesSuperiores]), "Partición Interior", "horizontal superior"},
+      {marcado(particiones[D::kHorizontalesInferiores]), "Partición Interior", "horizontal inferior"},
   };
-  const bool porU = datos[3] == Valor(true);
+  const bool porU = datos[D::kPorU] == Valor(true);
   std::optional<double> nuevaU, resistencia;
   if (porU) {
-    nuevaU = l.numero(datos[6], "La nueva U", kUOpaco);
+    nuevaU = l.numero(datos[D::kNuevaU], "La nueva U", kUOpaco);
   } else {
-    const double espesor = l.numero(datos[8], "El espesor", kEspesor);
-    const double lambda = l.numero(datos[7], "La conductividad", kConductividad);
+    const double espesor = l.numero(datos[D::kEspesor], "El espesor", kEspesor);
+    const double lambda = l.numero(datos[D::kConductividad], "La conductividad", kConductividad);
     resistencia = espesor / lambda;
   }
-  const auto elegidos = seleccion(l, datos, 13);
+  const auto elegidos = seleccion(l, datos, D::kSeleccion);
   for (Valor& o : opacos.elementosLista()) {
-    if (!o.esLista() || o.tamano() < 4) l.error("un cerramiento del edificio no tiene su U");
-    if (!seleccionado(elegidos, o[0])) continue;
-    const Valor& contacto = o[static_cast<long>(o.tamano()) - 1];
+    if (!o.esLista() || o.tamano() <= C::kU) l.error("un cerramiento del edificio no tiene su U");
+    if (!seleccionado(elegidos, o[C::kNombre])) continue;
+    const Valor& contacto = o[static_cast<long>(C::indice(C::kContacto, o.tamano()))];
     bool aisla = false;
     for (const auto& t : tipos)
-      aisla = aisla || (t.marca && o[1] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
+      aisla = aisla || (t.marca && o[C::kTipo] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
     if (!aisla) continue;
-    const double u = porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[3], "La U de un cerramiento") + *resistencia);
-    l.propio(o).elementosLista()[3] = comoAntes(o[3], u);
+    const double u = porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], "La U de un cerramiento") + *resistencia);
+    l.propio(o).elementosLista()[C::kU] = comoAntes(o[C::kU], u);
   }
 }
 
@@ -165,30 +172,34 @@ bool esPuertaOpaca(const Valor& hueco) {
 }
 
 void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
-  l.lista(datos, 20, "Los datos de huecos");
-  const Valor& ticks = l.lista(datos[0], 9, "Las orientaciones");
+  using D = filas::DatosHuecos;
+  l.lista(datos, D::kPosiciones, "Los datos de huecos");
+  const Valor& ticks = l.lista(datos[D::kOrientaciones], D::kOrientacionesTicks, "Las orientaciones");
   // The host's order of the ticks: the skylights between south-east and west.
   const char* const orientaciones[] = {"Norte", "NO", "NE", "Sur", "SO", "SE", "Techo", "Oeste", "Este"};
   std::optional<double> uVidrio, gVidrio, uMarco, porcMarco, permeabilidad;
-  if (marcado(datos[1])) {
-    if (!marcado(datos[2])) l.error("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar");
-    uVidrio = l.numero(datos[3], "La U del vidrio", kUVidrio);
-    gVidrio = l.numero(datos[4], "El factor solar", kFactorSolar);
+  if (marcado(datos[D::kCambiaVidrio])) {
+    if (!marcado(datos[D::kVidrioPorValores]))
+      l.error("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar");
+    uVidrio = l.numero(datos[D::kUVidrio], "La U del vidrio", kUVidrio);
+    gVidrio = l.numero(datos[D::kFactorSolar], "El factor solar", kFactorSolar);
   }
-  if (marcado(datos[13])) {
-    if (!marcado(datos[14])) l.error("el simulador no tiene biblioteca de marcos: dé la U del marco");
-    uMarco = l.numero(datos[15], "La U del marco", kUMarco);
+  if (marcado(datos[D::kCambiaMarco])) {
+    if (!marcado(datos[D::kMarcoPorValores])) l.error("el simulador no tiene biblioteca de marcos: dé la U del marco");
+    uMarco = l.numero(datos[D::kUMarco], "La U del marco", kUMarco);
   }
-  if (marcado(datos[11])) porcMarco = l.numero(datos[12], "El porcentaje de marco", kPorcentajeMarco);
-  if (marcado(datos[6])) permeabilidad = l.numero(datos[10], "La permeabilidad", kPermeabilidad);
-  const auto elegidos = seleccion(l, datos, 21);
+  if (marcado(datos[D::kCambiaPorcentajeMarco]))
+    porcMarco = l.numero(datos[D::kPorcentajeMarco], "El porcentaje de marco", kPorcentajeMarco);
+  if (marcado(datos[D::kCambiaPermeabilidad]))
+    permeabilidad = l.numero(datos[D::kPermeabilidad], "La permeabilidad", kPermeabilidad);
+  const auto elegidos = seleccion(l, datos, D::kSeleccion);
   for (Valor& h : huecos.elementosLista()) {
     if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
     const Valor* descripcion = h.objetoHost().atributos.buscar(Valor::bytes("descripcion"));
     if (!seleccionado(elegidos, descripcion ? *descripcion : Valor()) || esPuertaOpaca(h)) continue;
     const Valor* orientacion = h.objetoHost().atributos.buscar(Valor::bytes("orientacion"));
     bool afectado = false;
-    for (long i = 0; i < 9; ++i)
+    for (long i = 0; i < static_cast<long>(D::kOrientacionesTicks); ++i)
       afectado = afectado || (marcado(ticks[i]) && orientacion && *orientacion == Valor(orientaciones[i]));
     if (!afectado) continue;
     l.propio(h);
@@ -218,29 +229,32 @@ bool esEtiquetaPuentes(const Valor& etiqueta) {
 }
 
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
-  l.lista(datos, 18, "Los datos de puentes térmicos");
+  using D = filas::DatosPuentesMedida;
+  using P = filas::PuenteTermico;
+  l.lista(datos, D::kPosiciones, "Los datos de puentes térmicos");
   // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind (a
   // name given twice: the later value).
-  if (datos.tamano() > 20) {
+  if (datos.tamano() > D::kSeleccion) {
     std::unordered_map<std::string, double> elegidos;
-    for (const Valor& par : l.lista(datos[20], 0, "La selección de puentes térmicos").elementos()) {
-      l.lista(par, 2, "Un puente térmico elegido");
-      elegidos.insert_or_assign(nombreDe(par[0]), l.numero(par[1], "Una transmitancia lineal", kPsi));
+    for (const Valor& par : l.lista(datos[D::kSeleccion], 0, "La selección de puentes térmicos").elementos()) {
+      l.lista(par, D::kPosicionesElegido, "Un puente térmico elegido");
+      elegidos.insert_or_assign(nombreDe(par[D::kNombreElegido]),
+                                l.numero(par[D::kPsiElegido], "Una transmitancia lineal", kPsi));
     }
     if (elegidos.empty()) return;
     for (Valor& p : puentes.elementosLista()) {
-      if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
-      if (const auto it = elegidos.find(nombreDe(p[0])); it != elegidos.end())
-        l.propio(p).elementosLista()[3] = comoAntes(p[3], it->second);
+      if (!p.esLista() || p.tamano() <= P::kPsi) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (const auto it = elegidos.find(nombreDe(p[P::kNombre])); it != elegidos.end())
+        l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], it->second);
     }
     return;
   }
-  for (long k = 0; k < 9; ++k) {
-    if (!marcado(datos[2 * k])) continue;
-    const double psi = l.numero(datos[2 * k + 1], "Una transmitancia lineal", kPsi);
+  for (std::size_t k = 0; k < D::kTipos; ++k) {
+    if (!marcado(datos[D::marca(k)])) continue;
+    const double psi = l.numero(datos[D::psi(k)], "Una transmitancia lineal", kPsi);
     for (Valor& p : puentes.elementosLista()) {
-      if (!p.esLista() || p.tamano() < 4) l.error("un puente térmico del edificio no tiene su transmitancia");
-      if (p[2] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[3] = comoAntes(p[3], psi);
+      if (!p.esLista() || p.tamano() <= P::kPsi) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (p[P::kTipo] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], psi);
     }
   }
 }
@@ -278,36 +292,40 @@ void hacerPropios(ArgumentosDatosEdificio& a, Copia copia) {
   if (!a.datosEnvolvente.esSecuencia()) return;
   const auto nueva = [](const Valor& v) { return comun::Lista(v.elementos().begin(), v.elementos().end()); };
   comun::Lista listas = nueva(a.datosEnvolvente);
-  for (std::size_t i = 0; i < listas.size() && i < 3; ++i)
+  for (std::size_t i = 0; i < listas.size() && i <= filas::ListadoEnvolvente::kPuentesTermicos; ++i)
     if (listas[i].esSecuencia()) listas[i] = Valor::lista(nueva(listas[i]));
   a.datosEnvolvente = Valor::lista(std::move(listas));
 }
 
 void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, ArgumentosDatosEdificio& a, Copia copia) {
+  using M = filas::Mejoras;
+  using E = filas::EntradaMedida;
+  using I = filas::EntradaInstalaciones;
+  using Listado = filas::ListadoEnvolvente;
   const Lugar conjunto{nombreConjunto, "-", copia == Copia::Compartida};
-  conjunto.lista(mejoras, 2, "Las mejoras");
-  conjunto.lista(mejoras[0], 0, "Las mejoras de la envolvente");
-  const Valor& instalaciones = conjunto.lista(mejoras[1], 3, "La entrada de instalaciones");
+  conjunto.lista(mejoras, M::kPosiciones, "Las mejoras");
+  conjunto.lista(mejoras[M::kEnvolvente], 0, "Las mejoras de la envolvente");
+  const Valor& instalaciones = conjunto.lista(mejoras[M::kInstalaciones], I::kPosiciones, "La entrada de instalaciones");
   Lugar envolvente = conjunto;
   envolvente.medida = "envolvente";
-  envolvente.lista(a.datosEnvolvente, 3, "La envolvente del edificio original");
-  Valor& opacos = a.datosEnvolvente.elementosLista()[0];
-  Valor& huecos = a.datosEnvolvente.elementosLista()[1];
-  Valor& puentes = a.datosEnvolvente.elementosLista()[2];
-  for (const Valor& entrada : mejoras[0].elementos()) {
-    conjunto.lista(entrada, 3, "Una entrada de mejora");
-    const Lugar l{nombreConjunto, entrada[0].str(), conjunto.compartido};
-    const Valor& etiqueta = entrada[1];
+  envolvente.lista(a.datosEnvolvente, Listado::kPuentesTermicos + 1, "La envolvente del edificio original");
+  Valor& opacos = a.datosEnvolvente.elementosLista()[Listado::kCerramientos];
+  Valor& huecos = a.datosEnvolvente.elementosLista()[Listado::kHuecos];
+  Valor& puentes = a.datosEnvolvente.elementosLista()[Listado::kPuentesTermicos];
+  for (const Valor& entrada : mejoras[M::kEnvolvente].elementos()) {
+    conjunto.lista(entrada, E::kPosiciones, "Una entrada de mejora");
+    const Lugar l{nombreConjunto, entrada[E::kNombre].str(), conjunto.compartido};
+    const Valor& etiqueta = entrada[E::kEtiqueta];
     if (etiqueta == Valor("Adición de Aislamiento Térmico"))
-      aplicarAislamiento(l, entrada[2], opacos);
+      aplicarAislamiento(l, entrada[E::kDatos], opacos);
     else if (etiqueta == Valor("Sustitución/mejora de Huecos"))
-      aplicarHuecos(l, entrada[2], huecos);
+      aplicarHuecos(l, entrada[E::kDatos], huecos);
     else if (esEtiquetaPuentes(etiqueta))
-      aplicarPuentes(l, entrada[2], puentes);
+      aplicarPuentes(l, entrada[E::kDatos], puentes);
   }
-  if (instalaciones[2] == Valor(true)) {
+  if (instalaciones[I::kCambia] == Valor(true)) {
     const Lugar l{nombreConjunto, "instalaciones", conjunto.compartido};
-    a.datosInstalaciones = l.lista(instalaciones[1], 12, "Las listas de instalaciones").copiaProfunda();
+    a.datosInstalaciones = l.lista(instalaciones[I::kListas], 12, "Las listas de instalaciones").copiaProfunda();
   }
 }
 
@@ -392,13 +410,15 @@ void calificacion(const Valor& conjunto, Copia copia) {
   const Valor mejoras = host.atributo("mejoras");  // a copy: new attributes move the stored ones
   const bool edificioCompleto = host.clase == "mejoraEdificioCompleto";
   if (edificioCompleto) {
+    using R = RegistrosArchivo;
+    constexpr long kZonas = filas::ListadoEnvolvente::kZonas;
     const auto registros = leerArchivoTesk(mejoras.str());
-    a.datosGenerales = registros[2];
-    a.datosEnvolvente = registros[3];
-    a.datosInstalaciones = registros[4];
-    a.datosSombras = registros[9];
-    if (registros.size() > 13) a.esEdificioExistente = registros[13];
-    if (a.datosEnvolvente.esSecuencia() && a.datosEnvolvente.tamano() > 3) a.subgrupos = a.datosEnvolvente[3];
+    a.datosGenerales = registros[R::kDatosGen];
+    a.datosEnvolvente = registros[R::kDatosEnvolvente];
+    a.datosInstalaciones = registros[R::kDatosInstalaciones];
+    a.datosSombras = registros[R::kDatosSombras];
+    if (registros.size() > R::kEsEdificioExistente) a.esEdificioExistente = registros[R::kEsEdificioExistente];
+    if (a.datosEnvolvente.esSecuencia() && a.datosEnvolvente.tamano() > kZonas) a.subgrupos = a.datosEnvolvente[kZonas];
   } else {
     aplicarMejoras(nombre, mejoras, a, copia);
   }
@@ -408,10 +428,11 @@ void calificacion(const Valor& conjunto, Copia copia) {
   nuevo->calificacion(false);  // the set keeps the results and the lists above, not the element objects
   ponerAtributo(conjunto, "datosNuevoEdificio", objetoDatosEdificio(*nuevo));
   if (edificioCompleto) return;
-  ponerAtributo(conjunto, "huecosMejorados", a.datosEnvolvente[1]);
-  ponerAtributo(conjunto, "cerramientosMejorados", a.datosEnvolvente[0]);
-  ponerAtributo(conjunto, "puentesTermicosMejorados", a.datosEnvolvente[2]);
-  ponerAtributo(conjunto, "medidasMejoraEnvolvente", mejoras[0]);
+  using Listado = filas::ListadoEnvolvente;
+  ponerAtributo(conjunto, "huecosMejorados", a.datosEnvolvente[Listado::kHuecos]);
+  ponerAtributo(conjunto, "cerramientosMejorados", a.datosEnvolvente[Listado::kCerramientos]);
+  ponerAtributo(conjunto, "puentesTermicosMejorados", a.datosEnvolvente[Listado::kPuentesTermicos]);
+  ponerAtributo(conjunto, "medidasMejoraEnvolvente", mejoras[filas::Mejoras::kEnvolvente]);
   ponerAtributo(conjunto, "datosInstalaciones", a.datosInstalaciones);
 }
 

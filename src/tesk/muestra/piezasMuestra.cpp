@@ -8,7 +8,11 @@
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/puenteTermico.h"
 #include "tesk/ventanaPrincipal.h"
+#include "tesk/filas/opciones.h"
+#include "tesk/filas/proteccionSolar.h"
 
 namespace tesk::muestra {
 
@@ -23,7 +27,7 @@ Valor f2(double x) { return Valor(formato::conDecimales(x, 2)); }
 int indiceNormativa(const char* codigo) {
   const auto& codigos = Calculos::listadosWeb::normativaVigente().elementos();
   for (std::size_t i = 0; i < codigos.size(); ++i)
-    if (codigos[i][0] == Valor(codigo)) return static_cast<int>(i);
+    if (codigos[i][filas::Opcion::kOpcion] == Valor(codigo)) return static_cast<int>(i);
   return -1;
 }
 
@@ -32,21 +36,50 @@ Envolvente::RegistroValores tablas(const char* tipo, const char* caso, const Val
 }
 
 Valor arrayOpaco(const Opaco& o) {
-  return Valor::lista({Valor(o.nombre), cp(o.tipo), f2(o.longitud * o.altura), formato::redondear(o.U, 2), o.masa,
-                       o.orientacion, o.composicion, Valor(kSinPatron), Valor(o.modo), o.concretos, s(o.longitud),
-                       s(o.altura), s(1.0), Valor(o.zona), cp(o.contacto)});
+  return filas::Cerramiento{.nombre = Valor(o.nombre),
+                            .tipo = cp(o.tipo),
+                            .superficie = f2(o.longitud * o.altura),
+                            .U = formato::redondear(o.U, 2),
+                            .masa = Valor(o.masa),
+                            .orientacion = o.orientacion,
+                            .composicion = o.composicion,
+                            .patronSombras = Valor(kSinPatron),
+                            .modo = Valor(o.modo),
+                            .datosConcretos = o.concretos,
+                            .longitud = s(o.longitud),
+                            .altura = s(o.altura),
+                            .multiplicador = s(1.0),
+                            .zona = Valor(o.zona),
+                            .enContactoCon = cp(o.contacto)}
+      .lista();
 }
 
 Valor soleraPorDefecto(const char* nombre, double frente, double fondo, double U, double masa, const char* zona) {
-  return Valor::lista({Valor(nombre), cp("Suelo"), f2(frente * fondo), formato::redondear(U, 2), masa, cp("Suelo"),
-                       cp(""), Valor(kSinPatron), Valor("Por defecto"), Valor(true), Valor(""), Valor::lista(),
-                       s(frente), s(fondo), s(1.0), Valor(zona), cp("terreno")});
+  // At ground level: no depth, no ground data.
+  return filas::Cerramiento{.nombre = Valor(nombre),
+                            .tipo = cp("Suelo"),
+                            .superficie = f2(frente * fondo),
+                            .U = formato::redondear(U, 2),
+                            .masa = Valor(masa),
+                            .orientacion = cp("Suelo"),
+                            .composicion = cp(""),
+                            .patronSombras = Valor(kSinPatron),
+                            .modo = Valor("Por defecto"),
+                            .datosConcretos = Valor(true),
+                            .propios = {Valor(""), Valor::lista()},
+                            .longitud = s(frente),
+                            .altura = s(fondo),
+                            .multiplicador = s(1.0),
+                            .zona = Valor(zona),
+                            .enContactoCon = cp("terreno")}
+      .lista();
 }
 
 namespace {
 
 Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
   namespace ffs = Calculos::funcionFactorSombra;
+  using P = filas::ProteccionSolar;
   Valor proteccion = proteccionSolarVacia();
   Lista& l = proteccion.elementosLista();
   const Valor orientacion(h.orientacion);
@@ -54,10 +87,11 @@ Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
   // awning counts in summer only.
   double corrector = 1.0, correctorInvierno = 1.0, correctorVerano = 1.0;
   if (h.retranqueo > 0) {
-    l[3] = s(h.altura);
-    l[4] = s(h.longitud);
-    l[5] = s(h.retranqueo);
-    l[18] = Valor(true);
+    // Height, width and depth.
+    l[P::kRetranqueo] = s(h.altura);
+    l[P::kRetranqueo + 1] = s(h.longitud);
+    l[P::kRetranqueo + 2] = s(h.retranqueo);
+    l[P::kHayRetranqueo] = Valor(true);
     const Valor R(h.retranqueo), H(h.altura), W(h.longitud);
     corrector *= ffs::Factor_Sombra_Retranqueo(R, H, W, orientacion);
     const auto e = ffs::Factor_Sombra_Retranqueo_Calculos(R, H, W, orientacion);
@@ -65,10 +99,10 @@ Valor hueco(const Valor& objeto, const Hueco& h, const Vidrio& vidrio) {
     correctorVerano = std::min(correctorVerano, e.verano);
   }
   if (h.toldo > 0) {
-    l[8] = s(h.toldo);
-    l[9] = Valor(false);
-    l[10] = Valor(true);
-    l[21] = Valor(true);
+    l[P::kToldoA + P::kToldoAngulo] = s(h.toldo);
+    l[P::kToldoA + P::kToldoOpaco] = Valor(false);
+    l[P::kToldoA + P::kToldoTranslucido] = Valor(true);
+    l[P::kHayToldo] = Valor(true);
     const double f = ffs::Factor_Sombra_Toldos_A(Valor("Translucido"), orientacion, Valor(h.toldo));
     corrector *= f;
     correctorVerano = std::min(correctorVerano, f);
@@ -124,8 +158,13 @@ Valor huecoEstimado(const Hueco& h, const char* tipoVidrio, const char* tipoMarc
 
 Valor puenteTermico(const char* nombre, const char* tipo, double psi, double longitud, const char* cerramiento,
                     const char* zona) {
-  return Valor::lista({Valor(nombre), Valor("PT"), Valor(tipo), s(psi), s(longitud), Valor::bytes("usuario_fi"),
-                       Valor::bytes("usuario"), Valor(cerramiento), Valor(zona)});
+  return filas::PuenteTermico{.nombre = Valor(nombre),
+                               .tipo = Valor(tipo),
+                               .psi = s(psi),
+                               .longitud = s(longitud),
+                               .cerramiento = Valor(cerramiento),
+                               .zona = Valor(zona)}
+      .lista();
 }
 
 }  // namespace tesk::muestra

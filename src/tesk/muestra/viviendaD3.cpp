@@ -369,8 +369,10 @@ Valor splitPlantaPrimera() {
       {"fraccionPotenciaEntrada", Valor(0.0)},
       {"tipoBdC", Valor("Aire-Aire")},
   };
-  const Valor estacional =
-      Instalaciones::funcionCalculoRendimientoEstacional::calculoRendimientoMedioEstacional(argumentos)[0];
+  // A list of one value: the one service it covers.
+  const Valor estacional = Instalaciones::funcionCalculoRendimientoEstacional::calculoRendimientoMedioEstacional(argumentos)
+                               .elementos()
+                               .front();
   return Valor::lista({
       Valor("Split de la planta primera"),
       Valor("refrigeracion"),

@@ -134,7 +134,7 @@ Valor Actuacion::get_dict_datos() const {
     throw comun::ErrorComplemento("El proyecto de la actuación no tiene referencia catastral");
   Valor d = Valor::diccionario();
   d.dicc().asignar(Valor("nombre"), admin->nombre);
-  d.dicc().asignar(Valor("referenciaCatastral"), referencias[0]);
+  d.dicc().asignar(Valor("referenciaCatastral"), referencias.elementos().front());
   d.dicc().asignar(Valor("direccion"), admin->direccion);
   d.dicc().asignar(Valor("provincia"), camposDe(p).provincia);
   d.dicc().asignar(Valor("utmX"), Valor(1));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "comun/Valor.h"
+#include "tesk/filas/cerramiento.h"
 
 namespace interfazTesk::intercambio {
 
@@ -40,7 +41,7 @@ bool vacioEnHost(const comun::Valor& valor);
 // Shorthands of the families' readers: item of the array, the concrete-data list at `indice` of the
 // array, and position `i` of that list as it comes (byte texts decoded) or as a number.
 const comun::Valor& delArray(const comun::Valor& array, long indice);
-const comun::Valor& datosConcretos(const comun::Valor& array, long indice = 9);
+const comun::Valor& datosConcretos(const comun::Valor& array, long indice = tesk::filas::Cerramiento::kDatosConcretos);
 comun::Valor posicion(const comun::Valor& lista, long i);
 double posicionNumero(const comun::Valor& lista, long i);
 // Sets item `indice` of an array built by an export.

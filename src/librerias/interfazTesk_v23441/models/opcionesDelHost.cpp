@@ -5,12 +5,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "tesk/filas/opciones.h"
 
 namespace interfazTesk {
 
 std::vector<comun::Valor> opcionesDelHost(const comun::Valor& filas) {
   std::vector<comun::Valor> opciones;
-  for (const comun::Valor& fila : filas.elementos()) opciones.push_back(fila[0]);
+  for (const comun::Valor& fila : filas.elementos()) opciones.push_back(fila[tesk::filas::Opcion::kOpcion]);
   return opciones;
 }
 

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "modelosBase/tablaSqlite.h"
+#include "tesk/filas/capaComposicion.h"
 
 namespace interfazTesk {
 
@@ -64,24 +65,25 @@ constexpr const char* kCamarasDeAire = "Cámaras de aire";
 
 void Material::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  using K = tesk::filas::CapaComposicion;
   const Valor& R = datosOriginalTesk;
-  if (!R.esSecuencia() || R.tamano() < 8)
+  if (!R.esSecuencia() || R.tamano() < K::kPosicionesMinimas)
     throw ErrorComplemento("El registro de material tiene menos de ocho elementos: " + R.repr());
-  nombre = intercambio::unicode(R[0], "El nombre del material");
-  espesor = intercambio::numero(R[1], "El espesor del material");
-  conductividad = intercambio::numero(R[2], "La conductividad del material");
-  const Valor G = intercambio::unicode(R[7], "El grupo del material");
-  densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[3], "La densidad del material");
-  calorEspecifico = intercambio::numero(R[4], "El calor específico del material");
-  imagen = R[5];
+  nombre = intercambio::unicode(R[K::kNombre], "El nombre del material");
+  espesor = intercambio::numero(R[K::kEspesor], "El espesor del material");
+  conductividad = intercambio::numero(R[K::kConductividad], "La conductividad del material");
+  const Valor G = intercambio::unicode(R[K::kGrupo], "El grupo del material");
+  densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[K::kDensidad], "La densidad del material");
+  calorEspecifico = intercambio::numero(R[K::kCalorEspecifico], "El calor específico del material");
+  imagen = R[K::kImagen];
   auto g = GrupoMaterial::objects().get<GrupoMaterial>({{"nombre", G}});
   if (!g) {
     g = nuevo<GrupoMaterial>();
     g->nombre = G;
   }
   grupo = g;
-  if (R.tamano() == 9 && !(R[8].esCadena() && R[8].tamano() == 0))
-    if (const auto x = valorFlotanteSiLoEs(R[8], "El factor de difusión del material"); x && *x != 0.0)
+  if (R.tamano() == K::kPosiciones && !(R[K::kFactorDifusion].esCadena() && R[K::kFactorDifusion].tamano() == 0))
+    if (const auto x = valorFlotanteSiLoEs(R[K::kFactorDifusion], "El factor de difusión del material"); x && *x != 0.0)
       factorDifusionVaporAgua = *x;  // 0: written for none
 }
 
@@ -97,9 +99,18 @@ Valor Material::exportarAAplicacionTesk() const {
   const Valor mu = factorDifusionVaporAgua.esNumero() && std::isfinite(factorDifusionVaporAgua.numero())
                        ? Valor(static_cast<std::int64_t>(std::trunc(factorDifusionVaporAgua.numero())))
                        : Valor(0);
-  return Valor::lista({intercambio::cp1252(nombre, "El nombre del material " + nombre.str()), espesor, conductividad,
-                       d, c, imagen, Valor("C"),
-                       intercambio::cp1252(g->nombre, "El grupo del material " + nombre.str()), mu});
+  using K = tesk::filas::CapaComposicion;
+  comun::Lista r(K::kPosiciones);
+  r[K::kNombre] = intercambio::cp1252(nombre, "El nombre del material " + nombre.str());
+  r[K::kEspesor] = espesor;
+  r[K::kConductividad] = conductividad;
+  r[K::kDensidad] = d;
+  r[K::kCalorEspecifico] = c;
+  r[K::kImagen] = imagen;
+  r[K::kFija6] = Valor("C");
+  r[K::kGrupo] = intercambio::cp1252(g->nombre, "El grupo del material " + nombre.str());
+  r[K::kFactorDifusion] = mu;
+  return Valor::lista(std::move(r));
 }
 
 namespace {
@@ -193,17 +204,20 @@ void Material::cargaTablaDesdeBBDD() {
 
 void Material::importarDatosBBDD(const Valor& datos) {
   if (!datos.esSecuencia()) throw ErrorComplemento("La fila de material no es una lista: " + datos.repr());
+  using F = tesk::filas::MaterialBaseDatos;
   const std::size_t n = datos.tamano();
-  if (n < 9) {
-    // The position the reading stops at: the first of 0, 1, 2, then the group's 8.
-    throw ErrorComplemento("La fila de material no tiene la posición " + std::to_string(n < 3 ? n : 8) + ": " +
+  if (n < F::kPosiciones) {
+    // The position the reading stops at: the first of the name, thickness and conductivity, then the group's.
+    throw ErrorComplemento("La fila de material no tiene la posición " +
+                           std::to_string(n <= F::kConductividad ? static_cast<long>(n) : F::kGrupo) + ": " +
                            datos.repr());
   }
   const auto decimal = [&](long i) {
     return catalogo::lecturaDecimal(datos[i], "La posición " + std::to_string(i) + " de la fila de material");
   };
-  const double e = decimal(1), k = decimal(2), d = decimal(3), c = decimal(4);
-  Valor nombreGrupo = datos[8];
+  const double e = decimal(F::kEspesor), k = decimal(F::kConductividad), d = decimal(F::kDensidad),
+               c = decimal(F::kCalorEspecifico);
+  Valor nombreGrupo = datos[F::kGrupo];
   if (nombreGrupo.esBytes()) {
     try {
       nombreGrupo = Valor(comun::deCodigo(nombreGrupo.bytesCrudos(), comun::PaginaCodigos::Iso8859_15));
@@ -211,15 +225,15 @@ void Material::importarDatosBBDD(const Valor& datos) {
       throw ErrorComplemento(std::string("El grupo de la fila de material no es ISO-8859-15: ") + error.what());
     }
   }
-  const Valor& mu = datos[5];
+  const Valor& mu = datos[F::kFactorDifusion];
   std::optional<double> factor;
-  if (n == 9 && !mu.esNada() && !(mu.esCadena() && mu.tamano() == 0)) factor = decimal(5);
-  nombre = datos[0];
+  if (n == F::kPosiciones && !mu.esNada() && !(mu.esCadena() && mu.tamano() == 0)) factor = decimal(F::kFactorDifusion);
+  nombre = datos[F::kNombre];
   espesor = e;
   conductividad = k;
   densidad = d;
   calorEspecifico = c;
-  imagen = datos[6];
+  imagen = datos[F::kImagen];
   grupo = grupoONuevo(nombreGrupo);
   if (factor) factorDifusionVaporAgua = *factor;
 }

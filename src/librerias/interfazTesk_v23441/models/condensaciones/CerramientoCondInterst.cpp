@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "tesk/Calculos/listados.h"
+#include "tesk/filas/capaComposicion.h"
 
 namespace interfazTesk {
 
@@ -19,9 +20,7 @@ using comun::Valor;
 
 namespace {
 
-constexpr long kPosicionEspesor = 1;
-constexpr long kPosicionConductividad = 2;
-constexpr long kPosicionMu = 8;
+using Capa = tesk::filas::CapaComposicion;
 
 // Seconds of a 30-day month, and the vapour permeability of still air, kg/(m·s·Pa).
 constexpr double kSegundosMes = 2592000.0;
@@ -76,7 +75,7 @@ CerramientoCondInterst::CerramientoCondInterst(OpcionesCerramientoCondInterst o)
 
 double CerramientoCondInterst::numeroCapa(const Valor& capa, long posicion) const {
   const std::string donde = "Cerramiento '" + nombre + "', capa " +
-                            (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[0]) : capa.repr()) +
+                            (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[Capa::kNombre]) : capa.repr()) +
                             ", posición " + std::to_string(posicion) + ": ";
   if (!capa.esSecuencia() || static_cast<long>(capa.tamano()) <= posicion)
     throw ErrorComplemento(donde + "la capa no tiene ese dato");
@@ -92,11 +91,11 @@ std::vector<Valor> CerramientoCondInterst::getListaMaterialesOrdenada() const {
 double CerramientoCondInterst::calculoR(const OpcionesR& o) const {
   double suma = 0.0;
   for (const Valor& capa : o.listaCapas) {
-    const double espesor = numeroCapa(capa, kPosicionEspesor);
-    const double conductividad = numeroCapa(capa, kPosicionConductividad);
+    const double espesor = numeroCapa(capa, Capa::kEspesor);
+    const double conductividad = numeroCapa(capa, Capa::kConductividad);
     if (conductividad == 0.0)
-      throw ErrorComplemento("Cerramiento '" + nombre + "', capa " + textoDe(capa[0]) + ", posición " +
-                             std::to_string(kPosicionConductividad) + ": la conductividad es nula");
+      throw ErrorComplemento("Cerramiento '" + nombre + "', capa " + textoDe(capa[Capa::kNombre]) + ", posición " +
+                             std::to_string(Capa::kConductividad) + ": la conductividad es nula");
     suma += espesor / conductividad;
   }
   return suma + o.Rse + o.Rsi;
@@ -105,8 +104,8 @@ double CerramientoCondInterst::calculoR(const OpcionesR& o) const {
 double CerramientoCondInterst::calculoS(const OpcionesS& o) const {
   double suma = 0.0;
   for (const Valor& capa : o.listaCapas) {
-    const double mu = numeroCapa(capa, kPosicionMu);
-    suma += mu < 1000000.0 ? mu * numeroCapa(capa, kPosicionEspesor) : 1000000.0;
+    const double mu = numeroCapa(capa, Capa::kFactorDifusion);
+    suma += mu < 1000000.0 ? mu * numeroCapa(capa, Capa::kEspesor) : 1000000.0;
   }
   return suma;
 }
@@ -340,14 +339,14 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
   for (std::size_t i = 0; i < listadoCapas.size(); ++i) {
     const Valor& capa = listadoCapas[i];
     // A factor of zero or below is how the exchange writes an absent one.
-    const auto mu = capa.esSecuencia() && capa.tamano() > kPosicionMu
-                        ? valorFlotanteSiLoEs(capa[kPosicionMu], "Cerramiento '" + nombre + "', capa " + std::to_string(i + 1) +
-                                                                     " (" + textoDe(capa[0]) + "), μ")
+    const auto mu = capa.esSecuencia() && capa.tamano() > Capa::kFactorDifusion
+                        ? valorFlotanteSiLoEs(capa[Capa::kFactorDifusion], "Cerramiento '" + nombre + "', capa " + std::to_string(i + 1) +
+                                                                     " (" + textoDe(capa[Capa::kNombre]) + "), μ")
                         : std::nullopt;
     if (!mu || *mu <= 0) {
       cumpleCondInterst = VeredictoCondensacion::FaltanDatos;
       datosQueFaltan = "la capa " + std::to_string(i + 1) + " (" +
-                       (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[0]) : capa.repr()) +
+                       (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[Capa::kNombre]) : capa.repr()) +
                        ") no tiene factor de resistencia a la difusión del vapor de agua (μ)";
       return;
     }

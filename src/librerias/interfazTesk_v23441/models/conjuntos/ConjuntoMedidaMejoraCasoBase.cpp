@@ -13,6 +13,10 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -61,51 +65,74 @@ Valor nombreArchivoMejorado(const Valor& base, const std::string& conjunto) {
 // The opaque-element arrays of the improved building, the converted ones known (item 8, 9).
 Valor cerramientosConocidos(const Valor& cerramientosMejorados, const Valor& medidasEnvolvente, const std::string& de) {
   // The first floor-insulating entry gives the U of floors on air.
+  using namespace tesk::filas;
+  using Fila = tesk::filas::Cerramiento;
   bool suelos = false;
   Valor transmitanciaSuelo;
   for (const Valor& entrada : medidasEnvolvente.elementos()) {
-    if (item(entrada, 1, de + ", entrada de mejora") != Valor(kAislamiento)) continue;
-    const Valor& datos = item(entrada, 2, de + ", entrada de aislamiento");
-    if (!item(datos, 2, de + ", datos de aislamiento").verdad()) continue;
+    if (item(entrada, EntradaMedida::kEtiqueta, de + ", entrada de mejora") != Valor(kAislamiento)) continue;
+    const Valor& datos = item(entrada, EntradaMedida::kDatos, de + ", entrada de aislamiento");
+    if (!item(datos, DatosAislamiento::kSuelos, de + ", datos de aislamiento").verdad()) continue;
     suelos = true;
-    transmitanciaSuelo = item(datos, 6, de + ", datos de aislamiento");
+    transmitanciaSuelo = item(datos, DatosAislamiento::kNuevaU, de + ", datos de aislamiento");
     break;
   }
   comun::Lista r;
   for (const Valor& E : cerramientosMejorados.elementos()) {
     Valor C = E.copiaProfunda();
-    const std::string que = de + ", cerramiento " + (E.esSecuencia() && E.tamano() ? E[0].str() : "");
-    const Valor& tipo = item(E, 1, que);
-    const Valor& contacto = item(E, -1, que);
+    const std::string que = de + ", cerramiento " + (E.esSecuencia() && E.tamano() ? E[Fila::kNombre].str() : "");
+    const Valor& tipo = item(E, Fila::kTipo, que);
+    const Valor& contacto = item(E, Fila::kContacto, que);
     const auto conocido = [&](comun::Lista lista) {
-      item(E, 9, que);
-      C.elementosLista()[8] = Valor("Conocidas");
-      C.elementosLista()[9] = Valor::lista(std::move(lista));
+      item(E, Fila::kDatosConcretos, que);
+      C.elementosLista()[Fila::kModo] = Valor("Conocidas");
+      C.elementosLista()[Fila::kDatosConcretos] = Valor::lista(std::move(lista));
     };
-    const auto u = [&] { return texto(item(E, 3, que)); };
-    const auto masa = [&] { return texto(item(E, 4, que)); };
+    const auto u = [&] { return texto(item(E, Fila::kU, que)); };
+    const auto masa = [&] { return texto(item(E, Fila::kMasa, que)); };
+    // Known by values: the three-item form of a wall, and the four-item one of a roof or a floor.
+    const auto conocidos = [&](const Valor& uElemento) {
+      comun::Lista l(3);
+      l[DatosConocidos::kPorValores] = Valor(true);
+      l[DatosConocidos::kU] = uElemento;
+      l[DatosConocidos::kMasa] = masa();
+      return l;
+    };
+    const auto conocidosCuatro = [&](const DatosConocidosCuatro& forma, long otro, const Valor& valorOtro,
+                                      const Valor& uElemento) {
+      comun::Lista l(4);
+      l[otro] = valorOtro;
+      l[forma.porValores] = Valor(true);
+      l[forma.kU] = uElemento;
+      l[forma.kMasa] = masa();
+      return l;
+    };
     if (tipo == Valor("Fachada")) {
-      if (contacto != Valor("edificio")) conocido({Valor(true), u(), masa()});
+      if (contacto != Valor("edificio")) conocido(conocidos(u()));
     } else if (tipo == Valor("Cubierta")) {
-      conocido({Valor("Cubierta Plana"), Valor(true), u(), masa()});
+      conocido(conocidosCuatro(DatosCubiertaConocida::kForma, DatosCubiertaConocida::kTipoCubierta,
+                               Valor("Cubierta Plana"), u()));
     } else if (tipo == Valor("Suelo")) {
       if (suelos && contacto == Valor("aire")) {
         // A floor U the entry does not give (thickness mode) is the improved floor's own.
         const Valor uSuelo = transmitanciaSuelo == Valor("None") || transmitanciaSuelo.esNada() ? u() : transmitanciaSuelo;
-        if (item(E, 9, que).esSecuencia() && E[9].tamano() == 3)
-          conocido({Valor(true), uSuelo, masa()});
+        if (item(E, Fila::kDatosConcretos, que).esSecuencia() && E[Fila::kDatosConcretos].tamano() == 3)
+          conocido(conocidos(uSuelo));
         else
-          conocido({Valor(true), Valor(false), uSuelo, masa()});
+          conocido(conocidosCuatro(DatosSueloConocido::kForma, DatosSueloConocido::kPorCapas, Valor(false), uSuelo));
       } else if (suelos && contacto == Valor("terreno")) {
-        // The ground-floor layout (at-ground flag and depth at 9 and 10) becomes the known one.
-        if (E.tamano() == 17) {
+        // The ground-floor layout (at-ground flag and depth where others keep their concrete data) becomes
+        // the common one.
+        if (E.tamano() == Fila::kPosicionesSueloTerreno) {
           comun::Lista& c = C.elementosLista();
-          c.erase(c.begin() + 9, c.begin() + 11);
+          c.erase(c.begin() + Fila::kARasante, c.begin() + Fila::kDatosTerreno);
         }
-        conocido({Valor(true), u(), masa()});
+        conocido(conocidos(u()));
       }
     } else if (tipo == Valor("Partición Interior")) {
-      conocido({u()});
+      comun::Lista l(1);
+      l[DatosParticionConocida::kU] = u();
+      conocido(std::move(l));
     }
     r.push_back(std::move(C));
   }
@@ -205,11 +232,13 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
       t.datosInstalaciones = atributoHost(conjuntoTesk, "datosInstalaciones", de).copiaProfunda();
       t.datosEdificio = tesk::MedidasDeMejora::datosEdificioDeObjeto(nuevoEdificio.copiaProfunda());
       comun::Lista& envolvente = t.datosEnvolvente.elementosLista();
-      if (envolvente.size() < 3) throw ErrorComplemento(de + ": la envolvente del proyecto base no tiene sus listas");
-      envolvente[0] = cerramientosConocidos(atributoHost(conjuntoTesk, "cerramientosMejorados", de),
-                                            atributoHost(conjuntoTesk, "medidasMejoraEnvolvente", de), de);
-      envolvente[1] = huecosConocidos(atributoHost(conjuntoTesk, "huecosMejorados", de));
-      envolvente[2] = atributoHost(conjuntoTesk, "puentesTermicosMejorados", de);
+      using Listado = tesk::filas::ListadoEnvolvente;
+      if (envolvente.size() <= Listado::kPuentesTermicos)
+        throw ErrorComplemento(de + ": la envolvente del proyecto base no tiene sus listas");
+      envolvente[Listado::kCerramientos] = cerramientosConocidos(atributoHost(conjuntoTesk, "cerramientosMejorados", de),
+                                                                 atributoHost(conjuntoTesk, "medidasMejoraEnvolvente", de), de);
+      envolvente[Listado::kHuecos] = huecosConocidos(atributoHost(conjuntoTesk, "huecosMejorados", de));
+      envolvente[Listado::kPuentesTermicos] = atributoHost(conjuntoTesk, "puentesTermicosMejorados", de);
     } else {
       const auto edificio = tesk::MedidasDeMejora::datosEdificioDeObjeto(nuevoEdificio);
       t.datosInstalaciones = edificio->datosInstalaciones;

@@ -214,10 +214,10 @@ ConjuntoMedidaMejoraEdificioCompleto::ParClaves ConjuntoMedidaMejoraEdificioComp
 
 bool ConjuntoMedidaMejoraEdificioCompleto::hay_cambio_caldera_por_BdC() {
   const auto [quitadas, anadidas] = get_cambios_equipos_ACS_Cal();
-  const bool caldera =
-      std::any_of(quitadas.begin(), quitadas.end(), [](const Valor& k) { return esClaseCaldera(k[0].texto()); });
-  const bool bomba =
-      std::any_of(anadidas.begin(), anadidas.end(), [](const Valor& k) { return esClaseBombaDeCalor(k[0].texto()); });
+  // A key's class name comes first (claveACSCal).
+  const auto clase = [](const Valor& k) { return k.elementos().front().texto(); };
+  const bool caldera = std::any_of(quitadas.begin(), quitadas.end(), [&](const Valor& k) { return esClaseCaldera(clase(k)); });
+  const bool bomba = std::any_of(anadidas.begin(), anadidas.end(), [&](const Valor& k) { return esClaseBombaDeCalor(clase(k)); });
   return caldera && bomba;
 }
 

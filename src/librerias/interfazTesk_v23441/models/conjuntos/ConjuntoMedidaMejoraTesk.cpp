@@ -17,6 +17,8 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -86,10 +88,11 @@ std::shared_ptr<ConjuntoMedidaMejora> ConjuntoMedidaMejora::duplicar(const Opcio
     // Read under this set's name, so that each measure finds its cost row.
     nuevo->nombre = nombre;
     nuevo->proyecto = opciones.instanciaAscendente ? opciones.instanciaAscendente : base;
+    constexpr long kCostes = tesk::filas::DatosAnalisis::kCostesMedidas;
     const Valor& analisis = base->tesk->datosAnalisis;
-    if (!analisis.esSecuencia() || analisis.tamano() < 3)
+    if (!analisis.esSecuencia() || analisis.tamano() <= kCostes)
       throw comun::ErrorComplemento("los datos económicos del host no tienen la tabla de costes");
-    nuevo->importarDeTesk(conjuntoTesk, analisis[2]);
+    nuevo->importarDeTesk(conjuntoTesk, analisis[kCostes]);
     nuevo->conjuntoTesk = copia;
     nuevo->nombre = opciones.nombreNuevoConjunto;
   } catch (const std::exception& e) {
@@ -104,17 +107,21 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
   if (!h.esObjetoHost()) throw comun::ErrorComplemento(nombreMostrado(*this) + ": no hay conjunto del host que leer");
   const auto base = proyectoBase();
   // The layout is checked whole before anything changes.
+  using M = tesk::filas::Mejoras;
+  using E = tesk::filas::EntradaMedida;
+  using I = tesk::filas::EntradaInstalaciones;
   const Valor mejoras = h.objetoHost().atributo("mejoras");  // a copy: the rating adds attributes
-  if (!mejoras.esLista() || mejoras.tamano() != 2)
+  if (!mejoras.esLista() || mejoras.tamano() != M::kPosiciones)
     throw comun::ErrorComplemento(nombreMostrado(*this) + ": las mejoras del host han de ser una lista de dos elementos");
-  if (!mejoras[0].esSecuencia()) throw comun::ErrorComplemento(nombreMostrado(*this) + ": las medidas de la envolvente no son una lista");
-  for (std::size_t i = 0; i < mejoras[0].tamano(); ++i) {
-    const Valor& e = mejoras[0][static_cast<long>(i)];
-    if (!e.esSecuencia() || e.tamano() < 3)
+  const Valor& envolvente = mejoras[M::kEnvolvente];
+  if (!envolvente.esSecuencia()) throw comun::ErrorComplemento(nombreMostrado(*this) + ": las medidas de la envolvente no son una lista");
+  for (std::size_t i = 0; i < envolvente.tamano(); ++i) {
+    const Valor& e = envolvente[static_cast<long>(i)];
+    if (!e.esSecuencia() || e.tamano() < E::kPosiciones)
       throw comun::ErrorComplemento(nombreMostrado(*this) + ", entrada " + std::to_string(i) + ": no es una lista de tres elementos");
   }
-  const Valor& instalaciones = mejoras[1];
-  if (!instalaciones.esSecuencia() || instalaciones.tamano() < 3)
+  const Valor& instalaciones = mejoras[M::kInstalaciones];
+  if (!instalaciones.esSecuencia() || instalaciones.tamano() < I::kPosiciones)
     throw comun::ErrorComplemento(nombreMostrado(*this) + ": la entrada de instalaciones no es una lista de tres elementos");
 
   borrarMedidas();
@@ -123,16 +130,16 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
   tesk::MedidasDeMejora::calificacion(h);
   importarDeTeskHuecos();
 
-  for (std::size_t i = 0; i < mejoras[0].tamano(); ++i) {
-    const Valor& entrada = mejoras[0][static_cast<long>(i)];
-    const Valor& etiqueta = entrada[1];
+  for (std::size_t i = 0; i < envolvente.tamano(); ++i) {
+    const Valor& entrada = envolvente[static_cast<long>(i)];
+    const Valor& etiqueta = entrada[E::kEtiqueta];
     try {
       std::shared_ptr<MedidaMejora> medida;
       if (etiqueta == Valor(entradasMedidas::kAislamiento)) {
         medida = MedidaMejoraAislamiento::crear();
       } else if (etiqueta == Valor(entradasMedidas::kHuecos)) {
         auto hueco = MedidaMejoraHueco::crear();
-        hueco->nombre = entrada[0];
+        hueco->nombre = entrada[E::kNombre];
         hueco->datosOriginalTesk = entrada;
         hueco->importarDeTeskHueco();
         medida = hueco;
@@ -141,18 +148,18 @@ void ConjuntoMedidaMejora::importarDeTesk(const Valor& h, const Valor& datosEcon
       } else {
         continue;
       }
-      medida->nombre = entrada[0];
+      medida->nombre = entrada[E::kNombre];
       medida->datosOriginalTesk = entrada;
       medida->conjunto = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());
       medida->importarDeTesk(datosEconomicosMMTesk);
     } catch (const std::exception& e) {
-      throw comun::ErrorComplemento(nombreMostrado(*this) + ", entrada " + std::to_string(i) + " («" + entrada[0].str() +
+      throw comun::ErrorComplemento(nombreMostrado(*this) + ", entrada " + std::to_string(i) + " («" + entrada[E::kNombre].str() +
                                     "»): " + e.what());
     }
   }
   caracteristicas = h.objetoHost().atributo("caracteristicas");
   otrosDatos = h.objetoHost().atributo("otrosDatos");
-  if (instalaciones[2] == Valor(true)) {
+  if (instalaciones[I::kCambia] == Valor(true)) {
     auto medida = MedidaMejoraInstalaciones::crear();
     medida->datosOriginalTesk = instalaciones;
     medida->conjunto = std::static_pointer_cast<ConjuntoMedidaMejora>(shared_from_this());

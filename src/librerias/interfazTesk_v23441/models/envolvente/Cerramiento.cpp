@@ -13,12 +13,14 @@
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "tesk/filas/cerramiento.h"
 
 namespace interfazTesk {
 
 using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
+using Fila = tesk::filas::Cerramiento;
 
 const Clase& Cerramiento::clase() {
   static const Clase c(Clase::Tipo<Cerramiento>{}, "Cerramiento", {&Model::clase()}, [](Clase& c) {
@@ -247,22 +249,22 @@ Valor Cerramiento::nombrePatron() const {
 }
 
 void Cerramiento::leerZona(const Valor& D) {
-  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, -2, "El array"), "La zona"));
+  zona = zonaDe(proyectoDeImportacion(), intercambio::unicode(intercambio::item(D, Fila::kZona, "El array"), "La zona"));
 }
 
 void Cerramiento::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor D = datosOriginalTesk;
   Proyecto& p = proyectoDeImportacion();
-  nombre = intercambio::unicode(intercambio::item(D, 0, "El array"), "El nombre");
-  const Valor area = intercambio::item(D, 2, "El array");
-  const Valor patron = intercambio::unicode(intercambio::item(D, 7, "El array"), "El patrón de sombras");
+  nombre = intercambio::unicode(intercambio::item(D, Fila::kNombre, "El array"), "El nombre");
+  const Valor area = intercambio::item(D, Fila::kSuperficie, "El array");
+  const Valor patron = intercambio::unicode(intercambio::item(D, Fila::kPatronSombras, "El array"), "El patrón de sombras");
   if (patron != Valor("Sin patrón"))
     patronSombra = PatronSombra::objects().get<PatronSombra>(
         {{"nombre", patron}, {"proyecto", Valor(comoModelo(p).shared_from_this())}});
   importarDeTeskDatosConcretos(D);
-  importarDimensiones(intercambio::item(D, -5, "El array"), intercambio::item(D, -4, "El array"),
-                      intercambio::item(D, -3, "El array"), area);
+  importarDimensiones(intercambio::item(D, Fila::kLongitud, "El array"), intercambio::item(D, Fila::kAltura, "El array"),
+                      intercambio::item(D, Fila::kMultiplicador, "El array"), area);
   leerZona(D);
 }
 
@@ -271,12 +273,22 @@ void Cerramiento::importarDeTeskDatosConcretos(const Valor&) {}
 Valor Cerramiento::exportarAAplicacionTesk() {
   const Valor u = comun::formato::redondear(numeroU(), 2);
   const Valor masa = masaM2();
-  return Valor::lista({nombre, intercambio::cp1252(tipo, "El tipo"),
-                       intercambio::dosDecimales(superficie, "La superficie"), u, masa, Valor(""), Valor(""),
-                       nombrePatron(), modoDefinicionU, getDatosConcretosParaExportarAAplicacionTesk(),
-                       intercambio::textoOVacio(longitud), intercambio::textoOVacio(altura),
-                       intercambio::textoOVacio(multiplicador), Valor(nombreZona()),
-                       intercambio::cp1252(enContactoCon, "El contacto")});
+  return Fila{.nombre = nombre,
+              .tipo = intercambio::cp1252(tipo, "El tipo"),
+              .superficie = intercambio::dosDecimales(superficie, "La superficie"),
+              .U = u,
+              .masa = masa,
+              .orientacion = Valor(""),
+              .composicion = Valor(""),
+              .patronSombras = nombrePatron(),
+              .modo = modoDefinicionU,
+              .datosConcretos = getDatosConcretosParaExportarAAplicacionTesk(),
+              .longitud = intercambio::textoOVacio(longitud),
+              .altura = intercambio::textoOVacio(altura),
+              .multiplicador = intercambio::textoOVacio(multiplicador),
+              .zona = Valor(nombreZona()),
+              .enContactoCon = intercambio::cp1252(enContactoCon, "El contacto")}
+      .lista();
 }
 
 Valor Cerramiento::getDatosConcretosParaExportarAAplicacionTesk() {

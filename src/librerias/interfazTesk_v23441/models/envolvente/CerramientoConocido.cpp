@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/cerramiento.h"
 
 namespace interfazTesk {
 
@@ -14,6 +15,8 @@ using comun::Valor;
 using envolvente::si;
 using namespace modelosBase;
 using comun::formato::redondear;
+using tesk::filas::DatosConocidos;
+using Fila = tesk::filas::Cerramiento;
 
 const Clase& CerramientoConocido::clase() {
   static const Clase c(Clase::Tipo<CerramientoConocido>{}, "CerramientoConocido", {&Cerramiento::clase()}, [](Clase& c) {
@@ -80,24 +83,24 @@ double uDeComposicion(double Uc, const std::string& que) {
 
 void CerramientoConocido::valoresConocidosDeArray(const Valor& D) {
   definidoPorCapas = false;
-  uConocida = intercambio::numero(intercambio::item(D, 3, "El array"), "La U del array (elemento 3)");
-  masaM2Conocida = intercambio::numero(intercambio::item(D, 4, "El array"), "La masa del array (elemento 4)");
+  uConocida = intercambio::numero(intercambio::item(D, Fila::kU, "El array"), "La U del array (elemento 3)");
+  masaM2Conocida = intercambio::numero(intercambio::item(D, Fila::kMasa, "El array"), "La masa del array (elemento 4)");
   sistemaConstructivo = nullptr;
 }
 
 void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
-  const Valor& L = intercambio::item(D, 9, "El array");
-  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, 0, "Los datos concretos"));
+  const Valor& L = intercambio::item(D, Fila::kDatosConcretos, "El array");
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, DatosConocidos::kPorValores, "Los datos concretos"));
   if (!si(definidoPorCapas)) {
-    uConocida = intercambio::numero(intercambio::item(L, 1, "Los datos concretos"), "La U de los datos concretos");
+    uConocida = intercambio::numero(intercambio::item(L, DatosConocidos::kU, "Los datos concretos"), "La U de los datos concretos");
     masaM2Conocida =
-        intercambio::numero(intercambio::item(L, 2, "Los datos concretos"), "La masa de los datos concretos");
+        intercambio::numero(intercambio::item(L, DatosConocidos::kMasa, "Los datos concretos"), "La masa de los datos concretos");
     return;
   }
   Proyecto& p = proyectoDeImportacion();
   const Valor nombreSistema =
-      intercambio::unicode(intercambio::item(datosOriginalTesk, 6, "El array"), "La composición (elemento 6)");
-  const Valor& u3 = intercambio::item(D, 3, "El array");
+      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), "La composición (elemento 6)");
+  const Valor& u3 = intercambio::item(D, Fila::kU, "El array");
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
     if (intercambio::vacioEnHost(u3)) return;
@@ -122,7 +125,7 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
 void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
   Proyecto& p = proyectoDeImportacion();
   const Valor nombreSistema =
-      intercambio::unicode(intercambio::item(datosOriginalTesk, 6, "El array"), "La composición (elemento 6)");
+      intercambio::unicode(intercambio::item(datosOriginalTesk, Fila::kComposicion, "El array"), "La composición (elemento 6)");
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
     return;
@@ -136,10 +139,21 @@ void CerramientoConocido::leerComposicionPorNombre(const Valor& D) {
   valoresConocidosDeArray(D);
 }
 
+void CerramientoConocido::leerValoresConocidos(const Valor& D, const tesk::filas::DatosConocidosCuatro& forma) {
+  const Valor& L = intercambio::datosConcretos(D);
+  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, forma.porValores, "Los datos concretos"));
+  if (si(definidoPorCapas)) {
+    leerComposicionPorNombre(D);
+    return;
+  }
+  uConocida = intercambio::posicionNumero(L, forma.kU);
+  masaM2Conocida = intercambio::posicionNumero(L, forma.kMasa);
+}
+
 void CerramientoConocido::exportarComposicion(Valor& array) {
   if (!si(definidoPorCapas)) return;
   SistemaConstructivo& s = capas();
-  array.elementosLista()[6] = s.nombre;
+  array.elementosLista()[Fila::kComposicion] = s.nombre;
   s.exportarAAplicacionTesk();
 }
 

@@ -7,6 +7,7 @@
 
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -39,6 +40,9 @@ protected:
   // By name only (roofs and floors to the outside air): the project's composition, else one read from
   // the first host composition of that name; without either, the known values of items 3 and 4.
   void leerComposicionPorNombre(const comun::Valor& datos);
+  // The concrete data of a roof or a floor to the outside air, in the four-item form `forma`: by
+  // layers, the composition by name; else the U and the mass they give.
+  void leerValoresConocidos(const comun::Valor& datos, const tesk::filas::DatosConocidosCuatro& forma);
   // Known values from items 3 and 4 of the array, without composition.
   void valoresConocidosDeArray(const comun::Valor& datos);
   // [not by layers, "%s" of U, "%s" of the mass].

@@ -107,11 +107,12 @@ void CerramientoEstimado::leerAislamiento(const Valor& L, long espesor, long con
   }
 }
 
-void CerramientoEstimado::leerAislamiento(const Valor& L, const PosicionesAislamiento& p) {
+void CerramientoEstimado::leerAislamiento(const Valor& L, const tesk::filas::PosicionesAislamiento& p,
+                                          bool espesorVacioMinimo) {
   tieneAislamiento = intercambio::posicion(L, p.tiene);
   definidoPorTipoAislamiento = intercambio::posicion(L, p.porTipo);
   tipoAislamiento = intercambio::posicion(L, p.tipo);
-  leerAislamiento(L, p.espesor, p.conductividad, p.resistencia, p.espesorVacioMinimo);
+  leerAislamiento(L, p.espesor, p.conductividad, p.resistencia, espesorVacioMinimo);
 }
 
 }  // namespace interfazTesk

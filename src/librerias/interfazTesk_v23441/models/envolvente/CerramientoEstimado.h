@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -28,13 +29,10 @@ class CerramientoEstimado : public Cerramiento {
   // at `conductividad`; insulated and not by type, the resistance at `resistencia`.
   void leerAislamiento(const comun::Valor& lista, long espesor, long conductividad, long resistencia,
                        bool espesorVacioMinimo = false);
-  // Where a host list holds the insulation: its flags and kind, then the values read as above.
-  struct PosicionesAislamiento {
-    long tiene, porTipo, tipo, espesor, conductividad, resistencia;
-    bool espesorVacioMinimo = false;
-  };
-  // Reads tieneAislamiento, definidoPorTipoAislamiento and tipoAislamiento, then the values.
-  void leerAislamiento(const comun::Valor& lista, const PosicionesAislamiento& posiciones);
+  // Reads tieneAislamiento, definidoPorTipoAislamiento and tipoAislamiento where the host list keeps
+  // them, then the values as above.
+  void leerAislamiento(const comun::Valor& lista, const tesk::filas::PosicionesAislamiento& posiciones,
+                       bool espesorVacioMinimo = false);
 
   // The host's estimated table of the element's kind and contact for `datos`: (U, density).
   ParTermico tablaEstimada(const comun::Valor& datos) const;

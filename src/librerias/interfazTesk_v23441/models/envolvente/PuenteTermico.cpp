@@ -5,6 +5,7 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace interfazTesk {
 
@@ -53,28 +54,33 @@ std::string PuenteTermico::repr() const { return comun::soloAscii("PT: " + nombr
 void PuenteTermico::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor A = datosOriginalTesk;
-  if (!A.esSecuencia() || A.tamano() < 8)
+  using Fila = tesk::filas::PuenteTermico;
+  if (!A.esSecuencia() || A.tamano() <= Fila::kCerramiento)
     throw comun::ErrorComplemento("El puente térmico no tiene ocho elementos: " + A.repr());
   const auto texto = [&](long i) { return intercambio::unicode(A[i], "El elemento " + std::to_string(i)); };
-  nombre = texto(0);
-  tipo = texto(2);
-  transmitanciaTermicaLineal = intercambio::numero(A[3], "La transmitancia (elemento 3)");
-  longitud = intercambio::numero(A[4], "La longitud (elemento 4)");
+  nombre = texto(Fila::kNombre);
+  tipo = texto(Fila::kTipo);
+  transmitanciaTermicaLineal = intercambio::numero(A[Fila::kPsi], "La transmitancia (elemento 3)");
+  longitud = intercambio::numero(A[Fila::kLongitud], "La longitud (elemento 4)");
   const auto p = proyecto.destino();
-  const auto e = p ? Cerramiento::objects().get<Cerramiento>({{"nombre", texto(7)}, {"proyecto", Valor(p)}}) : nullptr;
+  const auto e = p ? Cerramiento::objects().get<Cerramiento>({{"nombre", texto(Fila::kCerramiento)}, {"proyecto", Valor(p)}}) : nullptr;
   // Said as the host's rating says it: the bridge, and the element that is not there.
   if (!e)
     throw comun::ErrorComplemento("Puente térmico «" + nombre.str() + "», cerramiento: no hay ningún cerramiento «" +
-                                  texto(7).str() + "» en el proyecto");
+                                  texto(Fila::kCerramiento).str() + "» en el proyecto");
   cerramiento = e;
 }
 
 Valor PuenteTermico::exportarAAplicacionTesk() const {
   const auto e = cerramiento.get();
   if (!e) throw comun::ErrorComplemento(repr() + " no tiene cerramiento");
-  return Valor::lista({nombre, Valor("PT"), tipo, intercambio::textoOVacio(transmitanciaTermicaLineal),
-                       intercambio::textoOVacio(longitud), Valor::bytes("usuario_fi"), Valor::bytes("usuario"),
-                       e->nombre, Valor(e->nombreZona())});
+  return tesk::filas::PuenteTermico{.nombre = nombre,
+                                    .tipo = tipo,
+                                    .psi = intercambio::textoOVacio(transmitanciaTermicaLineal),
+                                    .longitud = intercambio::textoOVacio(longitud),
+                                    .cerramiento = e->nombre,
+                                    .zona = Valor(e->nombreZona())}
+      .lista();
 }
 
 }  // namespace interfazTesk

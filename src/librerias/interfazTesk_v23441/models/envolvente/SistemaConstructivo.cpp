@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/capaComposicion.h"
 
 namespace interfazTesk {
 
@@ -133,16 +134,17 @@ constexpr const char* kCamarasDeAire = "Cámaras de aire";
 
 // The registered material equal to a host record of a registered group, or null.
 std::shared_ptr<Material> materialRegistrado(const Valor& R) {
-  const Valor G = intercambio::unicode(R[7], "El grupo");
+  using K = tesk::filas::CapaComposicion;
+  const Valor G = intercambio::unicode(R[K::kGrupo], "El grupo");
   const auto grupos = GrupoMaterial::objects().filter<GrupoMaterial>({{"nombre", G}});
-  const double densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[3], "La densidad");
+  const double densidad = G == Valor(kCamarasDeAire) ? 0.0 : intercambio::numero(R[K::kDensidad], "La densidad");
   if (grupos.empty()) return nullptr;
-  return Material::objects().get<Material>({{"nombre", intercambio::unicode(R[0], "El nombre")},
-                                            {"espesor", intercambio::numero(R[1], "El espesor")},
-                                            {"conductividad", intercambio::numero(R[2], "La conductividad")},
+  return Material::objects().get<Material>({{"nombre", intercambio::unicode(R[K::kNombre], "El nombre")},
+                                            {"espesor", intercambio::numero(R[K::kEspesor], "El espesor")},
+                                            {"conductividad", intercambio::numero(R[K::kConductividad], "La conductividad")},
                                             {"densidad", densidad},
-                                            {"calorEspecifico", intercambio::numero(R[4], "El calor específico")},
-                                            {"imagen", R[5]},
+                                            {"calorEspecifico", intercambio::numero(R[K::kCalorEspecifico], "El calor específico")},
+                                            {"imagen", R[K::kImagen]},
                                             {"grupo", Valor(grupos.front())}});
 }
 
@@ -159,7 +161,8 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
   for (std::size_t i = 0; i < capas.elementos().size() && i < 14; ++i) {
     const Valor R = capas.elementos()[i];
     try {
-      if (!R.esSecuencia() || R.tamano() < 8)
+      using K = tesk::filas::CapaComposicion;
+      if (!R.esSecuencia() || R.tamano() < K::kPosicionesMinimas)
         throw comun::ErrorComplemento("el registro tiene menos de ocho elementos: " + R.repr());
       auto material = materialRegistrado(R);
       if (!material) {
@@ -168,7 +171,7 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
         material->importarDeTesk();
       }
       this->*ranurasMaterial[i] = Valor(material);
-      this->*espesores[i] = intercambio::numero(R[1], "El espesor");
+      this->*espesores[i] = intercambio::numero(R[K::kEspesor], "El espesor");
     } catch (const comun::ErrorComplemento& e) {
       throw comun::ErrorComplemento("Capa " + std::to_string(i + 1) + " de " + repr() + ": " + e.what());
     }

@@ -4,6 +4,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/opciones.h"
 
 namespace interfazTesk::envolvente {
 
@@ -29,7 +30,7 @@ int indiceNormativa(const Proyecto& proyecto) {
   const Valor normativa = normativaDe(proyecto);
   const auto& ediciones = tesk::Calculos::listadosWeb::normativaVigente().elementos();
   for (std::size_t i = 0; i < ediciones.size(); ++i)
-    if (ediciones[i][0] == normativa) return static_cast<int>(i);
+    if (ediciones[i][tesk::filas::Opcion::kOpcion] == normativa) return static_cast<int>(i);
   throw ErrorComplemento("La normativa " + normativa.repr() + " no está en la lista de normativas del programa");
 }
 

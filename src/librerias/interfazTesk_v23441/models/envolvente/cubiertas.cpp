@@ -6,6 +6,8 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -214,12 +216,16 @@ using intercambio::oVacio;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
-
+using tesk::filas::DatosCubiertaConocida;
+using tesk::filas::DatosCubiertaEstimada;
+using tesk::filas::DatosCubiertaPorDefecto;
+using tesk::filas::DatosCubiertaTerrenoEstimada;
+using Fila = tesk::filas::Cerramiento;
 
 }  // namespace
 
 void CubiertaExteriorDefecto::importarDeTeskDatosConcretos(const Valor& D) {
-  tipoCubierta = posicion(datosConcretos(D), 0);
+  tipoCubierta = posicion(datosConcretos(D), DatosCubiertaPorDefecto::kTipoCubierta);
 }
 
 Valor CubiertaExteriorDefecto::getDatosConcretosParaExportarAAplicacionTesk() { return Valor::lista({tipoCubierta}); }
@@ -230,11 +236,10 @@ Valor CubiertaExteriorDefecto::exportarAAplicacionTesk() {
 
 void CubiertaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
-  tipoCubierta = posicion(L, 0);
-  tipoForjado = posicion(L, 1);
-  tipoCamaraAire = posicion(L, 2);
-  leerAislamiento(L, {.tiene = 3, .porTipo = 4, .tipo = 5, .espesor = 6, .conductividad = 8, .resistencia = 7,
-                      .espesorVacioMinimo = true});
+  tipoCubierta = posicion(L, DatosCubiertaEstimada::kTipoCubierta);
+  tipoForjado = posicion(L, DatosCubiertaEstimada::kTipoForjado);
+  tipoCamaraAire = posicion(L, DatosCubiertaEstimada::kTipoCamaraAire);
+  leerAislamiento(L, DatosCubiertaEstimada::kAislamiento, true);
 }
 
 Valor CubiertaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -248,14 +253,7 @@ Valor CubiertaExteriorEstimada::exportarAAplicacionTesk() {
 }
 
 void CubiertaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
-  const Valor& L = datosConcretos(D);
-  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, 1, "Los datos concretos"));
-  if (si(definidoPorCapas)) {
-    leerComposicionPorNombre(D);
-    return;
-  }
-  uConocida = posicionNumero(L, 2);
-  masaM2Conocida = posicionNumero(L, 3);
+  leerValoresConocidos(D, DatosCubiertaConocida::kForma);
 }
 
 Valor CubiertaExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -270,19 +268,30 @@ Valor arrayCubiertaTerreno(Cerramiento& c) {
   const Valor u = comun::formato::redondear(c.numeroU(), 2);
   const Valor masa = c.masaM2();
   const auto espesor = c.buscarValor("espesorCapaProteccionTierra");
-  return Valor::lista({c.nombre, intercambio::cp1252(c.tipo, "El tipo"),
-                       intercambio::dosDecimales(c.superficie, "La superficie"), u, masa, Valor("Techo"), Valor(""),
-                       c.nombrePatron(), c.modoDefinicionU,
-                       c.getDatosConcretosParaExportarAAplicacionTesk(), espesor ? textoOVacio(*espesor) : Valor(""),
-                       textoOVacio(c.longitud), textoOVacio(c.altura), textoOVacio(c.multiplicador),
-                       Valor(c.nombreZona()), intercambio::cp1252(c.enContactoCon, "El contacto")});
+  return Fila{.nombre = c.nombre,
+              .tipo = intercambio::cp1252(c.tipo, "El tipo"),
+              .superficie = intercambio::dosDecimales(c.superficie, "La superficie"),
+              .U = u,
+              .masa = masa,
+              .orientacion = Valor("Techo"),
+              .composicion = Valor(""),
+              .patronSombras = c.nombrePatron(),
+              .modo = c.modoDefinicionU,
+              .datosConcretos = c.getDatosConcretosParaExportarAAplicacionTesk(),
+              .propios = {espesor ? textoOVacio(*espesor) : Valor("")},
+              .longitud = textoOVacio(c.longitud),
+              .altura = textoOVacio(c.altura),
+              .multiplicador = textoOVacio(c.multiplicador),
+              .zona = Valor(c.nombreZona()),
+              .enContactoCon = intercambio::cp1252(c.enContactoCon, "El contacto")}
+      .lista();
 }
 
 void CubiertaTerrenoConocida::importarDeTeskDatosConcretos(const Valor& D) {
   CerramientoConocido::importarDeTeskDatosConcretos(D);
   if (si(definidoPorCapas))
     espesorCapaProteccionTierra =
-        intercambio::numero(intercambio::delArray(D, 10), "El espesor de tierra (elemento 10)");
+        intercambio::numero(intercambio::delArray(D, Fila::kEspesorTierra), "El espesor de tierra (elemento 10)");
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -298,12 +307,13 @@ Valor CubiertaTerrenoConocida::exportarAAplicacionTesk() {
 
 void CubiertaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
-  definidoPorTipoAislamiento = posicion(L, 0);
-  tipoAislamiento = posicion(L, 1);
-  tieneAislamiento = posicion(L, 5);
-  leerAislamiento(L, 2, 4, 3);
+  constexpr auto a = DatosCubiertaTerrenoEstimada::kAislamiento;
+  definidoPorTipoAislamiento = posicion(L, a.porTipo);
+  tipoAislamiento = posicion(L, a.tipo);
+  tieneAislamiento = posicion(L, a.tiene);
+  leerAislamiento(L, a.espesor, a.conductividad, a.resistencia);
   espesorCapaProteccionTierra =
-      intercambio::numero(intercambio::delArray(datosOriginalTesk, 10), "El espesor de tierra (elemento 10)");
+      intercambio::numero(intercambio::delArray(datosOriginalTesk, Fila::kEspesorTierra), "El espesor de tierra (elemento 10)");
 }
 
 Valor CubiertaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {

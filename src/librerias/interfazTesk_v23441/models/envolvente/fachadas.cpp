@@ -7,6 +7,8 @@
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -190,34 +192,37 @@ using intercambio::poner;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
+using tesk::filas::DatosFachadaEstimada;
+using tesk::filas::DatosFachadaTerrenoEstimada;
+using Fila = tesk::filas::Cerramiento;
 
-// Items 5 and 6 of a wall against the ground: empty cp1252 texts.
+// The orientation and composition of a wall against the ground: empty cp1252 texts.
 Valor conHuecosVaciosCp1252(Valor r) {
-  poner(r, 5, Valor::bytes(""));
-  poner(r, 6, Valor::bytes(""));
+  poner(r, Fila::kOrientacion, Valor::bytes(""));
+  poner(r, Fila::kComposicion, Valor::bytes(""));
   return r;
 }
 
 }  // namespace
 
 void FachadaExteriorDefecto::importarDeTeskDatosConcretos(const Valor&) {
-  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, 5), "La orientación");
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), "La orientación");
 }
 
 Valor FachadaExteriorDefecto::exportarAAplicacionTesk() {
   Valor r = CerramientoDefecto::exportarAAplicacionTesk();
-  poner(r, 5, orientacion);
+  poner(r, Fila::kOrientacion, orientacion);
   return r;
 }
 
 void FachadaExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
-  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, 5), "La orientación");
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), "La orientación");
   const Valor& L = datosConcretos(D);
-  tipoFachada = posicion(L, 0);
-  tipoCamaraAire = posicion(L, 1);
-  leerAislamiento(L, {.tiene = 2, .porTipo = 3, .tipo = 4, .espesor = 5, .conductividad = 7, .resistencia = 6});
-  composicionMuro = posicion(L, 8);
-  posicionAislamiento = posicion(L, 9);
+  tipoFachada = posicion(L, DatosFachadaEstimada::kTipoFachada);
+  tipoCamaraAire = posicion(L, DatosFachadaEstimada::kTipoCamaraAire);
+  leerAislamiento(L, DatosFachadaEstimada::kAislamiento);
+  composicionMuro = posicion(L, DatosFachadaEstimada::kComposicionMuro);
+  posicionAislamiento = posicion(L, DatosFachadaEstimada::kPosicionAislamiento);
 }
 
 Valor FachadaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -231,18 +236,18 @@ Valor FachadaExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
 
 Valor FachadaExteriorEstimada::exportarAAplicacionTesk() {
   Valor r = CerramientoEstimado::exportarAAplicacionTesk();
-  poner(r, 5, orientacion);
+  poner(r, Fila::kOrientacion, orientacion);
   return r;
 }
 
 void FachadaExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
   CerramientoConocido::importarDeTeskDatosConcretos(D);
-  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, 5), "La orientación");
+  orientacion = intercambio::unicode(intercambio::delArray(datosOriginalTesk, Fila::kOrientacion), "La orientación");
 }
 
 Valor FachadaExteriorConocida::exportarAAplicacionTesk() {
   Valor r = CerramientoConocido::exportarAAplicacionTesk();
-  poner(r, 5, orientacion);
+  poner(r, Fila::kOrientacion, orientacion);
   return r;
 }
 
@@ -254,11 +259,12 @@ Valor FachadaTerrenoDefecto::exportarAAplicacionTesk() {
 
 void FachadaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
-  tieneAislamiento = posicion(L, 0);
-  profundidad = posicionNumero(L, 1);
-  definidoPorTipoAislamiento = posicion(L, 2);
-  tipoAislamiento = posicion(L, 3);
-  leerAislamiento(L, 4, 5, 6);
+  constexpr auto a = DatosFachadaTerrenoEstimada::kAislamiento;
+  tieneAislamiento = posicion(L, a.tiene);
+  profundidad = posicionNumero(L, DatosFachadaTerrenoEstimada::kProfundidad);
+  definidoPorTipoAislamiento = posicion(L, a.porTipo);
+  tipoAislamiento = posicion(L, a.tipo);
+  leerAislamiento(L, a.espesor, a.conductividad, a.resistencia);
 }
 
 Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {

@@ -16,6 +16,8 @@
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -87,7 +89,7 @@ ParTermico pasoParticion(P& p, const char* clave, const std::function<Valor()>& 
 
 template <class P>
 void leerComposicionParticion(P& p, const Valor& L) {
-  if (const auto s = composicionDeParticion(p, intercambio::item(L, 7, "Los datos concretos"))) {
+  if (const auto s = composicionDeParticion(p, intercambio::item(L, tesk::filas::DatosParticion::kComposicion, "Los datos concretos"))) {
     p.sistemaConstructivoParticion = s;
     return;
   }
@@ -314,10 +316,11 @@ std::shared_ptr<Cerramiento> ParticionInteriorVerticalEstimada::convertirACerram
 namespace envolvente {
 
 Valor comoParticionVertical(Valor r, const Cerramiento& e) {
-  intercambio::poner(r, 1, e.tipo);
-  intercambio::poner(r, 5, Valor(""));
-  intercambio::poner(r, 6, Valor(""));
-  intercambio::poner(r, 12, Valor(""));
+  using Fila = tesk::filas::Cerramiento;
+  intercambio::poner(r, Fila::kTipo, e.tipo);
+  intercambio::poner(r, Fila::kEspacioNoHabitable, Valor(""));
+  intercambio::poner(r, Fila::kComposicion, Valor(""));
+  intercambio::poner(r, Fila::indice(Fila::kMultiplicador, Fila::kPosiciones), Valor(""));
   return r;
 }
 
@@ -337,9 +340,9 @@ std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, cons
 }
 
 double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
-  const Valor& u = intercambio::item(L, 6, "Los datos concretos");
+  const Valor& u = intercambio::item(L, tesk::filas::DatosParticion::kU, "Los datos concretos");
   if (const auto x = valorFlotanteSiLoEs(u, e.repr() + ", U conocida")) return *x;
-  throw ErrorComplemento("La composición «" + intercambio::item(L, 7, "Los datos concretos").str() + "»" +
+  throw ErrorComplemento("La composición «" + intercambio::item(L, tesk::filas::DatosParticion::kComposicion, "Los datos concretos").str() + "»" +
                          " de " + e.repr() + " no está en el proyecto ni en el host, y la partición no tiene U conocida");
 }
 
@@ -349,27 +352,38 @@ void Medianera::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor D = datosOriginalTesk;
   proyectoDeImportacion();
-  nombre = intercambio::unicode(intercambio::delArray(D, 0), "El nombre");
-  const Valor area = intercambio::delArray(D, 2);
-  masaDelMuro = intercambio::numero(intercambio::delArray(D, 4), "La masa del muro (elemento 4)");
-  importarDimensiones(intercambio::delArray(D, 8), intercambio::delArray(D, 9), intercambio::delArray(D, 10), area);
+  using Fila = tesk::filas::Cerramiento;
+  nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), "El nombre");
+  const Valor area = intercambio::delArray(D, Fila::kSuperficie);
+  masaDelMuro = intercambio::numero(intercambio::delArray(D, Fila::kMasa), "La masa del muro (elemento 4)");
+  importarDimensiones(intercambio::delArray(D, Fila::kLongitud), intercambio::delArray(D, Fila::kAltura),
+                      intercambio::delArray(D, Fila::kMultiplicador), area);
   leerZona(D);
 }
 
 Valor Medianera::exportarAAplicacionTesk() {
   const Valor u = static_cast<std::int64_t>(std::trunc(numeroU()));
-  return Valor::lista({nombre, intercambio::cp1252(tipo, "El tipo"),
-                       intercambio::dosDecimales(superficie, "La superficie"), u, Valor(masaM2().str()), Valor(""),
-                       Valor(""), nombrePatron(), intercambio::textoOVacio(longitud), intercambio::textoOVacio(altura),
-                       intercambio::textoOVacio(multiplicador), Valor(nombreZona()),
-                       intercambio::cp1252(enContactoCon, "El contacto")});
+  return tesk::filas::Cerramiento{.nombre = nombre,
+                                  .tipo = intercambio::cp1252(tipo, "El tipo"),
+                                  .superficie = intercambio::dosDecimales(superficie, "La superficie"),
+                                  .U = u,
+                                  .masa = Valor(masaM2().str()),
+                                  .orientacion = Valor(""),
+                                  .composicion = Valor(""),
+                                  .patronSombras = nombrePatron(),
+                                  .longitud = intercambio::textoOVacio(longitud),
+                                  .altura = intercambio::textoOVacio(altura),
+                                  .multiplicador = intercambio::textoOVacio(multiplicador),
+                                  .zona = Valor(nombreZona()),
+                                  .enContactoCon = intercambio::cp1252(enContactoCon, "El contacto")}
+      .lista();
 }
 
 void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
-  uConocida = intercambio::posicionNumero(intercambio::datosConcretos(D), 0);
+  uConocida = intercambio::posicionNumero(intercambio::datosConcretos(D), tesk::filas::DatosParticionConocida::kU);
   // A field of the horizontal kinds, a plain attribute of the vertical one; a kind declaring neither
   // keeps it as a free attribute.
-  const Valor espacio = intercambio::unicode(intercambio::delArray(D, 5), "El espacio no habitable");
+  const Valor espacio = intercambio::unicode(intercambio::delArray(D, tesk::filas::Cerramiento::kEspacioNoHabitable), "El espacio no habitable");
   if (tieneAtributoLibre("tipoEspacioNoHabitable") || !tieneAtributo("tipoEspacioNoHabitable"))
     fijarAtributoLibre("tipoEspacioNoHabitable", espacio);
   else
@@ -402,12 +416,13 @@ constexpr const char* kAmbos = "Ambos";
 
 void ParticionInteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   using intercambio::posicion;
+  using tesk::filas::DatosParticion;
   const Valor& L = intercambio::datosConcretos(D);
-  gradoVentilacion = posicion(L, 0);
-  superficieCerramiento = intercambio::posicionNumero(L, 1);
-  tieneAislamiento = posicion(L, 2);
+  gradoVentilacion = posicion(L, DatosParticion::kGradoVentilacion);
+  superficieCerramiento = intercambio::posicionNumero(L, DatosParticion::kSuperficieCerramiento);
+  tieneAislamiento = posicion(L, DatosParticion::kTieneAislamiento);
   if (si(tieneAislamiento)) {
-    const Valor aislado = posicion(L, 3);
+    const Valor aislado = posicion(L, DatosParticion::kLadoAislado);
     if (aislado == Valor(kElCerramiento)) {
       tieneAislamientoElCerramiento = true;
       tieneAislamientoLaParticion = false;
@@ -422,11 +437,11 @@ void ParticionInteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
     tieneAislamientoElCerramiento = false;
     tieneAislamientoLaParticion = false;
   }
-  modoDefinicionUparticion = posicion(L, 4);
+  modoDefinicionUparticion = posicion(L, DatosParticion::kModoU);
   if (modoDefinicionUparticion != Valor("Conocida")) return;
-  if (intercambio::esBooleanoVerdadero(intercambio::item(L, 5, "Los datos concretos"))) {
+  if (intercambio::esBooleanoVerdadero(intercambio::item(L, DatosParticion::kPorTransmitancia, "Los datos concretos"))) {
     UparticionConocidaDefinidaPorTransmitanciaTermica = true;
-    UParticionConocida = intercambio::posicionNumero(L, 6);
+    UParticionConocida = intercambio::posicionNumero(L, DatosParticion::kU);
     return;
   }
   UparticionConocidaDefinidaPorTransmitanciaTermica = false;

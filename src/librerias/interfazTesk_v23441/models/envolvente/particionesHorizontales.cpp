@@ -8,6 +8,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -16,6 +18,7 @@ using comun::Valor;
 using envolvente::si;
 using namespace modelosBase;
 using tesk::Envolvente::modulosEnvolvente;
+using Fila = tesk::filas::Cerramiento;
 
 namespace {
 
@@ -258,21 +261,34 @@ std::vector<std::string> ParticionHorizontalInferiorEstimada::validador_superfic
 Valor arrayParticionHorizontal(Cerramiento& e, const Valor& tipoEspacio) {
   const Valor u = comun::formato::redondear(e.numeroU(), 2);
   const Valor masa = e.masaM2();
-  return Valor::lista({e.nombre, e.tipo, intercambio::textoOVacio(e.superficie), u, masa, tipoEspacio,
-                       e.modoDefinicionU, e.nombrePatron(),
-                       e.modoDefinicionU, e.getDatosConcretosParaExportarAAplicacionTesk(), Valor(""), Valor(""),
-                       Valor(""), Valor(e.nombreZona()), intercambio::cp1252(e.enContactoCon, "El contacto")});
+  // The mode twice: where other elements keep their composition, too.
+  return Fila{.nombre = e.nombre,
+              .tipo = e.tipo,
+              .superficie = intercambio::textoOVacio(e.superficie),
+              .U = u,
+              .masa = masa,
+              .orientacion = tipoEspacio,
+              .composicion = e.modoDefinicionU,
+              .patronSombras = e.nombrePatron(),
+              .modo = e.modoDefinicionU,
+              .datosConcretos = e.getDatosConcretosParaExportarAAplicacionTesk(),
+              .longitud = Valor(""),
+              .altura = Valor(""),
+              .multiplicador = Valor(""),
+              .zona = Valor(e.nombreZona()),
+              .enContactoCon = intercambio::cp1252(e.enContactoCon, "El contacto")}
+      .lista();
 }
 
 Valor sinModoEnItem6(Valor r) {
-  intercambio::poner(r, 6, Valor(""));
+  intercambio::poner(r, Fila::kComposicion, Valor(""));
   return r;
 }
 
 namespace {
 
 Valor espacioDelArray(const Valor& D) {
-  return intercambio::unicode(intercambio::delArray(D, 5), "El espacio no habitable (elemento 5)");
+  return intercambio::unicode(intercambio::delArray(D, Fila::kEspacioNoHabitable), "El espacio no habitable (elemento 5)");
 }
 
 }  // namespace
@@ -305,20 +321,21 @@ void ParticionHorizontalInferiorDefecto::importarDeTeskDatosConcretos(const Valo
 void ParticionHorizontalInferiorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   using intercambio::posicion;
   using intercambio::posicionNumero;
+  using tesk::filas::DatosParticionHorizontal;
   tipoEspacioNoHabitable = espacioDelArray(D);
   const Valor& L = intercambio::datosConcretos(D);
   if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria")) {
-    perimetro = posicionNumero(L, 0);
+    perimetro = posicionNumero(L, DatosParticionHorizontal::kPerimetro);
   } else {
-    superficieCerramiento = posicionNumero(L, 2);
-    volumenEspacioNoHabitable = posicionNumero(L, 3);
+    superficieCerramiento = posicionNumero(L, DatosParticionHorizontal::kSuperficieCerramiento);
+    volumenEspacioNoHabitable = posicionNumero(L, DatosParticionHorizontal::kVolumenEspacio);
   }
-  gradoVentilacion = posicion(L, 1);
-  modoDefinicionUparticion = posicion(L, 4);
+  gradoVentilacion = posicion(L, DatosParticionHorizontal::kGradoVentilacion);
+  modoDefinicionUparticion = posicion(L, DatosParticionHorizontal::kModoU);
   if (modoDefinicionUparticion != Valor("Conocida")) return;
-  UparticionConocidaDefinidaPorTransmitanciaTermica = posicion(L, 5);
+  UparticionConocidaDefinidaPorTransmitanciaTermica = posicion(L, DatosParticionHorizontal::kPorTransmitancia);
   if (si(UparticionConocidaDefinidaPorTransmitanciaTermica))
-    UParticionConocida = posicionNumero(L, 6);
+    UParticionConocida = posicionNumero(L, DatosParticionHorizontal::kU);
   else
     envolvente::leerComposicionParticion(*this, L);
 }

@@ -11,6 +11,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -128,7 +130,7 @@ std::shared_ptr<SueloTerrenoDefecto> SueloTerrenoDefecto::crear(const OpcionesCe
 
 Valor SueloTerrenoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk() const {
   Valor datos = CerramientoDefecto::getDatosCerramientoParaCalculoPropiedadesTermicasTesk();
-  datos.elementosLista()[2] = esSomero(profundidad) ? "-0.5" : "+0.5";
+  datos.elementosLista()[tesk::filas::DatosPorDefecto::kBandaProfundidad] = esSomero(profundidad) ? "-0.5" : "+0.5";
   return datos;
 }
 
@@ -236,19 +238,35 @@ using intercambio::oVacio;
 using intercambio::posicion;
 using intercambio::posicionNumero;
 using intercambio::textoOVacio;
+using tesk::filas::DatosSueloConocido;
+using tesk::filas::DatosSueloEstimado;
+using tesk::filas::DatosTerreno;
+using Fila = tesk::filas::Cerramiento;
 
 
 // The 17-item ground-floor array with the depth flag and text and the concrete-data list given.
 Valor arraySueloTerreno(Cerramiento& e, bool aRasante, const Valor& profundidad, const Valor& datos) {
   const Valor u = comun::formato::redondear(e.numeroU(), 2);
   const Valor masa = e.masaM2();
-  return Valor::lista({e.nombre, intercambio::cp1252(e.tipo, "El tipo"),
-                       intercambio::dosDecimales(e.superficie, "La superficie"), u, masa,
-                       intercambio::cp1252(e.tipo, "El tipo"), Valor::bytes(""),
-                       e.nombrePatron(), e.modoDefinicionU,
-                       Valor(aRasante), profundidad, datos, textoOVacio(e.longitud), textoOVacio(e.altura),
-                       textoOVacio(e.multiplicador), Valor(e.nombreZona()),
-                       intercambio::cp1252(e.enContactoCon, "El contacto")});
+  // A floor on the ground keeps, where other elements keep their concrete data, whether it lies at ground
+  // level; its depth and ground data follow.
+  return Fila{.nombre = e.nombre,
+              .tipo = intercambio::cp1252(e.tipo, "El tipo"),
+              .superficie = intercambio::dosDecimales(e.superficie, "La superficie"),
+              .U = u,
+              .masa = masa,
+              .orientacion = intercambio::cp1252(e.tipo, "El tipo"),
+              .composicion = Valor::bytes(""),
+              .patronSombras = e.nombrePatron(),
+              .modo = e.modoDefinicionU,
+              .datosConcretos = Valor(aRasante),
+              .propios = {profundidad, datos},
+              .longitud = textoOVacio(e.longitud),
+              .altura = textoOVacio(e.altura),
+              .multiplicador = textoOVacio(e.multiplicador),
+              .zona = Valor(e.nombreZona()),
+              .enContactoCon = intercambio::cp1252(e.enContactoCon, "El contacto")}
+      .lista();
 }
 
 Valor exportarSueloTerreno(Cerramiento& e, const SueloTerreno& s) {
@@ -262,14 +280,15 @@ void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) e.datosOriginalTesk = datos;
   const Valor D = e.datosOriginalTesk;
   if (!e.proyecto) throw comun::ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
-  e.nombre = intercambio::unicode(intercambio::delArray(D, 0), "El nombre");
-  const Valor area = intercambio::delArray(D, 2);
-  s.profundidad = intercambio::delArray(D, 9) == Valor(true)
+  e.nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), "El nombre");
+  const Valor area = intercambio::delArray(D, Fila::kSuperficie);
+  s.profundidad = intercambio::delArray(D, Fila::kARasante) == Valor(true)
                       ? 0.0
-                      : intercambio::numero(intercambio::delArray(D, 10), "La profundidad (elemento 10)");
+                      : intercambio::numero(intercambio::delArray(D, Fila::kProfundidad), "La profundidad (elemento 10)");
   e.importarDeTeskDatosConcretos(D);
-  e.importarDimensiones(intercambio::delArray(D, -5), intercambio::delArray(D, -4), intercambio::delArray(D, -3), area);
-  e.zona = zonaDe(proyectoDe(e.proyecto), intercambio::unicode(intercambio::delArray(D, -2), "La zona"));
+  e.importarDimensiones(intercambio::delArray(D, Fila::kLongitud), intercambio::delArray(D, Fila::kAltura),
+                        intercambio::delArray(D, Fila::kMultiplicador), area);
+  e.zona = zonaDe(proyectoDe(e.proyecto), intercambio::unicode(intercambio::delArray(D, Fila::kZona), "La zona"));
 }
 
 }  // namespace
@@ -279,14 +298,7 @@ Valor SueloExteriorDefecto::exportarAAplicacionTesk() {
 }
 
 void SueloExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
-  const Valor& L = datosConcretos(D);
-  definidoPorCapas = !intercambio::verdaderoEnHost(intercambio::item(L, 0, "Los datos concretos"));
-  if (si(definidoPorCapas)) {
-    leerComposicionPorNombre(D);
-    return;
-  }
-  uConocida = posicionNumero(L, 2);
-  masaM2Conocida = posicionNumero(L, 3);
+  leerValoresConocidos(D, DatosSueloConocido::kForma);
 }
 
 Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -301,9 +313,9 @@ Valor SueloExteriorConocida::exportarAAplicacionTesk() {
 
 void SueloExteriorEstimada::importarDeTeskDatosConcretos(const Valor& D) {
   const Valor& L = datosConcretos(D);
-  tipoForjado = posicion(L, 0);
-  piezasDeEntrevigado = posicion(L, 1);
-  leerAislamiento(L, {.tiene = 2, .porTipo = 3, .tipo = 5, .espesor = 6, .conductividad = 7, .resistencia = 8});
+  tipoForjado = posicion(L, DatosSueloEstimado::kTipoForjado);
+  piezasDeEntrevigado = posicion(L, DatosSueloEstimado::kPiezasEntrevigado);
+  leerAislamiento(L, DatosSueloEstimado::kAislamiento);
 }
 
 Valor SueloExteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -326,16 +338,16 @@ void SueloTerrenoEstimado::importarDeTesk(const Valor& datos) { importarSueloTer
 Valor SueloTerrenoEstimado::exportarAAplicacionTesk() { return exportarSueloTerreno(*this, *this); }
 
 void SueloTerrenoEstimado::importarDeTeskDatosConcretos(const Valor& D) {
-  const Valor& L = datosConcretos(D, 11);
-  perimetro = posicionNumero(L, 0);
-  tieneAislamiento = posicion(L, 1);
-  tipoInstalacionAislamiento = posicion(L, 2);
-  modoDefinirResistencia = posicion(L, 3);
-  definidoPorEspesorAislamiento = posicion(L, 6);
+  const Valor& L = datosConcretos(D, Fila::kDatosTerreno);
+  perimetro = posicionNumero(L, DatosTerreno::kPerimetro);
+  tieneAislamiento = posicion(L, DatosTerreno::kTieneAislamiento);
+  tipoInstalacionAislamiento = posicion(L, DatosTerreno::kTipoInstalacion);
+  modoDefinirResistencia = posicion(L, DatosTerreno::kModoResistencia);
+  definidoPorEspesorAislamiento = posicion(L, DatosTerreno::kPorEspesor);
   if (!si(tieneAislamiento) || modoDefinirResistencia != Valor("Conocida")) return;
-  if (si(definidoPorEspesorAislamiento)) espesorAislamiento = posicionNumero(L, 7);
-  else if (esSomero(profundidad)) resistenciaAislamiento = posicionNumero(L, 5);
-  else resistenciaForjado = posicionNumero(L, 5);
+  if (si(definidoPorEspesorAislamiento)) espesorAislamiento = posicionNumero(L, DatosTerreno::kEspesor);
+  else if (esSomero(profundidad)) resistenciaAislamiento = posicionNumero(L, DatosTerreno::kResistencia);
+  else resistenciaForjado = posicionNumero(L, DatosTerreno::kResistencia);
 }
 
 Valor SueloTerrenoEstimado::getDatosConcretosParaExportarAAplicacionTesk() {
@@ -350,7 +362,7 @@ Valor SueloTerrenoEstimado::getDatosConcretosParaExportarAAplicacionTesk() {
 
 void SueloTerrenoConocido::importarDeTeskDatosConcretos(const Valor& D) {
   if (D.esSecuencia() && D.tamano() == 17)
-    throw comun::ErrorComplemento("El suelo " + repr() + " en modo " + intercambio::delArray(D, 8).repr() +
+    throw comun::ErrorComplemento("El suelo " + repr() + " en modo " + intercambio::delArray(D, Fila::kModo).repr() +
                                   " llega con el array de 17 elementos de un suelo estimado: no se puede leer como conocido");
   CerramientoConocido::importarDeTeskDatosConcretos(D);
 }

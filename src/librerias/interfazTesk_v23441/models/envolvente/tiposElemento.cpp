@@ -5,6 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "tesk/filas/cerramiento.h"
 
 namespace interfazTesk::envolvente {
 
@@ -61,7 +62,7 @@ void fijarTipo(Cerramiento& e) {
 }
 
 comun::Valor conOrientacionDelTipo(comun::Valor array, const Cerramiento& e) {
-  intercambio::poner(array, 5, comun::Valor(tipoElemento(e.nombreClase()).orientacion));
+  intercambio::poner(array, tesk::filas::Cerramiento::kOrientacion, comun::Valor(tipoElemento(e.nombreClase()).orientacion));
   return array;
 }
 

@@ -19,6 +19,7 @@
 #include "modelosBase/Clase.h"
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/proteccionSolar.h"
 
 namespace interfazTesk {
 
@@ -67,6 +68,8 @@ struct ProteccionLeida {
   std::optional<std::array<double, 2>> otro;
 };
 
+using P = tesk::filas::ProteccionSolar;
+
 const Valor& en(const Valor& lista, long i) { return intercambio::item(lista, i, "La lista de protección solar"); }
 
 std::string que(long i) { return "La posición " + std::to_string(i) + " de la lista de protección solar"; }
@@ -98,30 +101,33 @@ std::optional<std::array<double, N>> anidada(const Valor& l, long i) {
 }
 
 std::optional<ToldoLeido> pasadaToldo(const Valor& l, long i, const char* tipo) {
-  const bool opaco = intercambio::verdaderoEnHost(en(l, i + 1));
-  const bool translucido = intercambio::verdaderoEnHost(en(l, i + 2));
+  const bool opaco = intercambio::verdaderoEnHost(en(l, i + P::kToldoOpaco));
+  const bool translucido = intercambio::verdaderoEnHost(en(l, i + P::kToldoTranslucido));
   if (!opaco && !translucido) return std::nullopt;
-  const auto angulo = bloque<1>({en(l, i)}, que(i));
+  const auto angulo = bloque<1>({en(l, i + P::kToldoAngulo)}, que(i + P::kToldoAngulo));
   if (!angulo) return std::nullopt;
   return ToldoLeido{(*angulo)[0], tipo, opaco ? "opaco" : "translúcido"};
 }
 
 ProteccionLeida leerProteccion(const Valor& l) {
-  if (!l.esSecuencia() || l.tamano() < 24)
+  if (!l.esSecuencia() || l.tamano() < P::kPosicionesMinimas)
     throw ErrorComplemento("La lista de protección solar no tiene 24 elementos: " + comun::valorMostrado(l));
-  std::array<bool, 7> marca{};
-  for (long k = 0; k < 7; ++k) marca[k] = intercambio::verdaderoEnHost(en(l, 17 + k));
+  const auto hay = [&l](long marca) { return intercambio::verdaderoEnHost(en(l, marca)); };
+  // Every flag read before any device.
+  const bool voladizo = hay(P::kHayVoladizo), retranqueo = hay(P::kHayRetranqueo),
+             lamasHorizontales = hay(P::kHayLamasHorizontales), lamasVerticales = hay(P::kHayLamasVerticales),
+             toldo = hay(P::kHayToldo), lucernario = hay(P::kHayLucernario), otro = hay(P::kHayOtro);
   ProteccionLeida r;
-  if (marca[0]) r.voladizo = posiciones(l, 0);
-  if (marca[1]) r.retranqueo = posiciones(l, 3);
-  if (marca[2]) r.lamasHorizontales = anidada<3>(l, 6);
-  if (marca[3]) r.lamasVerticales = anidada<3>(l, 7);
-  if (marca[4]) {
-    r.toldo = pasadaToldo(l, 8, "A");
-    if (auto b = pasadaToldo(l, 11, "B")) r.toldo = b;  // the second case prevails
+  if (voladizo) r.voladizo = posiciones(l, P::kVoladizo);
+  if (retranqueo) r.retranqueo = posiciones(l, P::kRetranqueo);
+  if (lamasHorizontales) r.lamasHorizontales = anidada<3>(l, P::kLamasHorizontales);
+  if (lamasVerticales) r.lamasVerticales = anidada<3>(l, P::kLamasVerticales);
+  if (toldo) {
+    r.toldo = pasadaToldo(l, P::kToldoA, "A");
+    if (auto b = pasadaToldo(l, P::kToldoB, "B")) r.toldo = b;  // the second case prevails
   }
-  if (marca[5]) r.lucernario = posiciones(l, 14);
-  if (marca[6]) r.otro = anidada<2>(l, 24);
+  if (lucernario) r.lucernario = posiciones(l, P::kLucernario);
+  if (otro) r.otro = anidada<2>(l, P::kOtro);
   return r;
 }
 
@@ -146,6 +152,21 @@ Valor s(const Valor& v) { return intercambio::textoOVacio(v); }
 
 Valor dimension(const Valor& v) {
   return v.esNumero() && v.numero() != 0.0 ? s(v) : Valor("");
+}
+
+// A block of three values at `desde` (an overhang, a setback, an awning, a skylight).
+void tresEn(comun::Lista& l, long desde, Valor a, Valor b, Valor c) {
+  l[desde] = std::move(a);
+  l[desde + 1] = std::move(b);
+  l[desde + 2] = std::move(c);
+}
+
+Valor lamas(Valor angulo, Valor transmisividad, Valor reflectividad) {
+  comun::Lista r(P::kLamasReflectividad + 1);
+  r[P::kLamasAngulo] = std::move(angulo);
+  r[P::kLamasTransmisividad] = std::move(transmisividad);
+  r[P::kLamasReflectividad] = std::move(reflectividad);
+  return Valor::lista(std::move(r));
 }
 
 template <class T>
@@ -186,8 +207,8 @@ void Hueco::importarDeTeskElementosProteccionSolar(const Valor& lista) {
   }
   if (p.otro) {
     auto d = dispositivo<OtroElementoCorrectorSolar>(*this, "otroElementoControlSolar");
-    d->correctorFactorSolarInvierno = (*p.otro)[0];
-    d->correctorFactorSolarVerano = (*p.otro)[1];
+    d->correctorFactorSolarInvierno = (*p.otro)[P::kOtroInvierno];
+    d->correctorFactorSolarVerano = (*p.otro)[P::kOtroVerano];
   }
 }
 
@@ -196,40 +217,38 @@ Valor Hueco::exportarAAplicacionTeskElementosProteccionSolar() const {
   comun::Lista& l = lista.elementosLista();
   if (orientacion() != Valor("Techo")) {
     if (auto d = valido<Voladizo>(*this, "voladizo")) {
-      l[0] = s(d->longitud), l[1] = s(d->distancia), l[2] = s(d->altura);
-      l[17] = Valor(true);
+      tresEn(l, P::kVoladizo, s(d->longitud), s(d->distancia), s(d->altura));
+      l[P::kHayVoladizo] = Valor(true);
     }
     if (auto d = valido<Retranqueo>(*this, "retranqueo")) {
-      l[3] = s(d->altura), l[4] = s(d->anchura), l[5] = s(d->profundidad);
-      l[18] = Valor(true);
+      tresEn(l, P::kRetranqueo, s(d->altura), s(d->anchura), s(d->profundidad));
+      l[P::kHayRetranqueo] = Valor(true);
     }
     if (auto d = valido<LamasHorizontales>(*this, "lamasHorizontales")) {
-      l[6] = Valor::lista({s(d->angulo), s(d->transmisividad), s(d->reflectividad)});
-      l[19] = Valor(true);
+      l[P::kLamasHorizontales] = lamas(s(d->angulo), s(d->transmisividad), s(d->reflectividad));
+      l[P::kHayLamasHorizontales] = Valor(true);
     }
     if (auto d = valido<LamasVerticales>(*this, "lamasVerticales")) {
-      l[7] = Valor::lista({s(d->angulo), s(d->transmisividad), s(d->reflectividad)});
-      l[20] = Valor(true);
+      l[P::kLamasVerticales] = lamas(s(d->angulo), s(d->transmisividad), s(d->reflectividad));
+      l[P::kHayLamasVerticales] = Valor(true);
     }
   }
   if (auto d = valido<Toldo>(*this, "toldo")) {
-    const long i = d->tipo == Valor("A") ? 8 : d->tipo == Valor("B") ? 11 : -1;
+    const long i = d->tipo == Valor("A") ? P::kToldoA : d->tipo == Valor("B") ? P::kToldoB : -1;
     if (i > 0) {
-      l[i] = s(d->angulo);
-      l[i + 1] = Valor(d->tipoTejido == Valor("opaco"));
-      l[i + 2] = Valor(d->tipoTejido == Valor("translúcido"));
-      l[21] = Valor(true);
+      tresEn(l, i, s(d->angulo), Valor(d->tipoTejido == Valor("opaco")), Valor(d->tipoTejido == Valor("translúcido")));
+      l[P::kHayToldo] = Valor(true);
     }
   }
   if (auto d = valido<Lucernario>(*this, "lucernario")) {
-    l[14] = s(d->altura), l[15] = s(d->anchura), l[16] = s(d->profundidad);
-    l[22] = Valor(true);
+    tresEn(l, P::kLucernario, s(d->altura), s(d->anchura), s(d->profundidad));
+    l[P::kHayLucernario] = Valor(true);
   }
   if (auto d = valido<OtroElementoCorrectorSolar>(*this, "otroElementoControlSolar")) {
-    comun::Lista& otro = l[24].elementosLista();
-    otro[0] = s(d->correctorFactorSolarInvierno);
-    otro[1] = s(d->correctorFactorSolarVerano);
-    l[23] = Valor(true);
+    comun::Lista& otro = l[P::kOtro].elementosLista();
+    otro[P::kOtroInvierno] = s(d->correctorFactorSolarInvierno);
+    otro[P::kOtroVerano] = s(d->correctorFactorSolarVerano);
+    l[P::kHayOtro] = Valor(true);
   }
   return lista;
 }

@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
+#include "tesk/filas/sombras.h"
 
 namespace interfazTesk {
 
@@ -73,17 +74,20 @@ std::vector<double> PatronSombra::arrayPorcentajesSombra() const {
 
 void PatronSombra::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
+  using P = tesk::filas::PatronSombras;
   const Valor E = datosOriginalTesk;
-  if (!E.esSecuencia() || E.tamano() < 2)
+  if (!E.esSecuencia() || E.tamano() <= P::kPoligonos)
     throw comun::ErrorComplemento("El patrón de sombras no tiene dos elementos: " + E.repr());
-  nombre = intercambio::unicode(E[0], "El nombre del patrón");
-  if (!E[1].esSecuencia()) throw comun::ErrorComplemento("Los polígonos del patrón no son una lista: " + E[1].repr());
+  nombre = intercambio::unicode(E[P::kNombre], "El nombre del patrón");
+  const Valor& listaPoligonos = E[P::kPoligonos];
+  if (!listaPoligonos.esSecuencia())
+    throw comun::ErrorComplemento("Los polígonos del patrón no son una lista: " + listaPoligonos.repr());
   const auto yo = std::static_pointer_cast<PatronSombra>(shared_from_this());
-  for (std::size_t i = 0; i < E[1].elementos().size(); ++i) {
+  for (std::size_t i = 0; i < listaPoligonos.elementos().size(); ++i) {
     auto g = nuevo<PoligonoSombra>();
     g->patronSombra = yo;
     try {
-      g->importarDeTesk(E[1].elementos()[i]);
+      g->importarDeTesk(listaPoligonos.elementos()[i]);
     } catch (const comun::ErrorComplemento& e) {
       throw comun::ErrorComplemento("Polígono " + std::to_string(i) + ": " + e.what());
     }
@@ -94,7 +98,12 @@ Valor PatronSombra::exportarAAplicacionTesk() const {
   Valor poligonos = listadoCoordenadasPoligonos();
   comun::Lista porcentajes;
   for (double x : arrayPorcentajesSombra()) porcentajes.emplace_back(x);
-  return Valor::lista({nombre, std::move(poligonos), Valor::lista(std::move(porcentajes))});
+  using P = tesk::filas::PatronSombras;
+  comun::Lista patron(P::kPorcentajes + 1);
+  patron[P::kNombre] = nombre;
+  patron[P::kPoligonos] = std::move(poligonos);
+  patron[P::kPorcentajes] = Valor::lista(std::move(porcentajes));
+  return Valor::lista(std::move(patron));
 }
 
 void PoligonoSombra::importarDeTesk(const Valor& datos) {

@@ -5,6 +5,7 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
 
@@ -163,7 +164,7 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalTesk(const Valor
         arraySuperficies[i].tamano() < 2)
       throw ErrorComplemento(descripcion() + ": falta el porcentaje cubierto de la fila " + std::to_string(i) + " en " +
                              arraySuperficies.repr());
-    const double porcentaje = comun::formato::redondear(aFlotante(arraySuperficies[i][1], *this, nombreCampo), 2);
+    const double porcentaje = comun::formato::redondear(aFlotante(arraySuperficies[i][tesk::filas::Generador::kCoberturaPorcentaje], *this, nombreCampo), 2);
     *area = comun::formato::redondear(porcentaje * referencia / 100.0, 2);
   }
 }

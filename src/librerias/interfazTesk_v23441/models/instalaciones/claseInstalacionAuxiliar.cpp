@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/opciones.h"
 
 namespace interfazTesk {
 
@@ -61,7 +62,9 @@ Valor posicionEn(Listado listado, const char* texto) {
   const Valor& entradas = listado();
   for (std::size_t i = 0; i < entradas.tamano(); ++i) {
     const Valor& entrada = entradas[static_cast<long>(i)];
-    if (entrada.esSecuencia() && entrada.tamano() > 0 && entrada[0] == Valor(texto)) return Valor(static_cast<int>(i));
+    constexpr long kOpcion = tesk::filas::Opcion::kOpcion;
+    if (entrada.esSecuencia() && entrada.tamano() > kOpcion && entrada[kOpcion] == Valor(texto))
+      return Valor(static_cast<int>(i));
   }
   throw ErrorComplemento(std::string("La opción \"") + texto + "\" no está en la lista de opciones del host");
 }

@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
 
@@ -83,7 +84,7 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
   nombre = celdaArray(0);
   getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(1));
   combustible = celdaArray(4);
-  zona = zonaDe(*padre(), array[-1]);
+  zona = zonaDe(*padre(), array[tesk::filas::Generador::kZona]);
   getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(5));
   importarDeTeskDatosConcretos();
   if (!servicioACS.verdad()) return;
@@ -335,7 +336,7 @@ void BombaDeCalorEstimadaPorCurva::importarDeTeskDatosConcretos() {
   for (std::size_t i = 0; i < 10; ++i) *coeficientes[i] = numeroTesk(curva, i, descripcion(), "[7][6]");
   if (tipoInstalacion() == Valor("refrigeracion")) {
     const Valor& bloque = celdaArray(kBloque);
-    tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[-1], "[7][" + std::to_string(bloque.tamano() - 1) + "]");
+    tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[tesk::filas::DatosBombaDeCalorEstimada::kTipoBombaDeCalor], "[7][" + std::to_string(bloque.tamano() - 1) + "]");
   } else {
     tipoBombaDeCalor = Valor();
   }

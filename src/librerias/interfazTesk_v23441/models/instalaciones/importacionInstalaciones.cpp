@@ -18,6 +18,8 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -72,7 +74,7 @@ std::optional<std::size_t> listaDeServicios(const ServiciosCubiertos& servicios)
 // The services a generator ends with: its kind text [1] when it is one of the six, else the list's.
 ServiciosCubiertos serviciosDeFila(const Valor& fila, const ServiciosCubiertos& deLista) {
   for (const auto& t : kTiposInstalacion)
-    if (fila[1] == Valor(t.texto)) return t.servicios;
+    if (fila[tesk::filas::Generador::kTipoInstalacion] == Valor(t.texto)) return t.servicios;
   return deLista;
 }
 
@@ -155,11 +157,12 @@ Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& 
     fallo(donde, posicion,
           "la fila tiene " + std::to_string(array.tamano()) + " celdas, menos de las " + std::to_string(marco) +
               " del marco de su generador");
-  const auto clase = claseGeneradorDeTesk(array[3], array[4], array[6]);
+  using G = tesk::filas::Generador;
+  const auto clase = claseGeneradorDeTesk(array[G::kTipoEquipo], array[G::kCombustible], array[G::kModo]);
   if (!clase)
     fallo(donde, posicion,
-          "ninguna clase de generador tiene el tipo [3] " + array[3].repr() + ", el combustible [4] " +
-              array[4].repr() + " y el modo [6] " + array[6].repr());
+          "ninguna clase de generador tiene el tipo [3] " + array[G::kTipoEquipo].repr() + ", el combustible [4] " +
+              array[G::kCombustible].repr() + " y el modo [6] " + array[G::kModo].repr());
   return {posicion, *clase, deLista, array};
 }
 
@@ -346,7 +349,7 @@ void MedidaMejoraInstalaciones::importarDeTeskInstalaciones() {
   if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() < 2)
     throw ErrorComplemento("Instalaciones de " + repr() + ": la entrada del host no tiene lista de instalaciones [1]: " +
                            datosOriginalTesk.repr());
-  importarInstalacionesDeTesk(dueno, datosOriginalTesk[1]);
+  importarInstalacionesDeTesk(dueno, datosOriginalTesk[tesk::filas::EntradaInstalaciones::kListas]);
 }
 
 void MedidaMejoraInstalaciones::importarDeTeskInstalacionesSegunServicioCubierto(const Valor& listadoInstalacionesTesk,

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/InstalacionesAuxiliar.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 
@@ -63,9 +64,15 @@ Valor MedidaMejora::exportarAAplicacionTeskDatosAnalisisEconomico() const {
 
 Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjunto, const char* tipo) const {
   using entradasMedidas::textoCoste;
-  return Valor::lista({etiqueta, etiquetaConjunto, Valor(tipo), textoCoste(vidaUtil, repr() + ": vidaUtil"),
-                       textoCoste(inversion, repr() + ": inversion"),
-                       textoCoste(costeMantenimiento, repr() + ": costeMantenimiento")});
+  using F = tesk::filas::FilaCoste;
+  comun::Lista fila(F::kPosiciones);
+  fila[F::kMedida] = etiqueta;
+  fila[F::kConjunto] = etiquetaConjunto;
+  fila[F::kTipo] = Valor(tipo);
+  fila[F::kVidaUtil] = textoCoste(vidaUtil, repr() + ": vidaUtil");
+  fila[F::kInversion] = textoCoste(inversion, repr() + ": inversion");
+  fila[F::kMantenimiento] = textoCoste(costeMantenimiento, repr() + ": costeMantenimiento");
+  return Valor::lista(std::move(fila));
 }
 
 std::shared_ptr<Proyecto> proyectoDeMedida(const MedidaMejora& medida) {

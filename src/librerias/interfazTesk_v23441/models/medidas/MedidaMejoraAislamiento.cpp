@@ -10,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -105,30 +106,32 @@ void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk)
   using entradasMedidas::listaDeAlMenos;
   const std::string que = repr() + ": entrada de aislamiento";
   // Every position is checked before anything changes.
+  using D = tesk::filas::DatosAislamiento;
+  using E = tesk::filas::EntradaMedida;
   const Valor& entrada = datosOriginalTesk;
-  const Valor& nombreHost = intercambio::item(entrada, 0, que);
-  const Valor& datos = listaDeAlMenos(entrada, 2, 13, que);
-  const Valor& puentes = listaDeAlMenos(datos, 11, 7, que);
-  const Valor& particiones = listaDeAlMenos(datos, 12, 4, que);
+  const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);
+  const Valor& datos = listaDeAlMenos(entrada, E::kDatos, D::kPosiciones, que);
+  const Valor& puentes = listaDeAlMenos(datos, D::kPuentes, D::kPuentesNuevos, que);
+  const Valor& particiones = listaDeAlMenos(datos, D::kParticiones, D::kPosicionesParticiones, que);
   MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
   nombre = nombreHost;
-  const auto metros = valorFlotanteSiLoEs(datos[8], que + ": el espesor (posición 8)");
-  nuevoEspesor = metros ? Valor(*metros * 100) : datos[8];
-  conductividadAislamiento = datos[7];
-  nuevaU = datos[3] == Valor(false) ? Valor() : datos[6];
-  aislaFachada = datos[0];
-  aislaCubierta = datos[1];
-  aislaSuelo = datos[2];
-  aislaVertical = particiones[1];
-  aislaHorizontalSuperior = particiones[2];
-  aislaHorizontalInferior = particiones[3];
-  porExterior = datos[10];
-  Valor MedidaMejoraAislamiento::*const nuevos[] = {&MedidaMejoraAislamiento::nuevoPT1, &MedidaMejoraAislamiento::nuevoPT2,
-                                                   &MedidaMejoraAislamiento::nuevoPT3, &MedidaMejoraAislamiento::nuevoPT4,
-                                                   &MedidaMejoraAislamiento::nuevoPT5, &MedidaMejoraAislamiento::nuevoPT6,
-                                                   &MedidaMejoraAislamiento::nuevoPT7};
-  for (long i = 0; i < 7; ++i) this->*nuevos[i] = puentes[i];
-  seleccion = entradasMedidas::seleccionDe(datos, 13);
+  const auto metros = valorFlotanteSiLoEs(datos[D::kEspesor], que + ": el espesor (posición 8)");
+  nuevoEspesor = metros ? Valor(*metros * 100) : datos[D::kEspesor];
+  conductividadAislamiento = datos[D::kConductividad];
+  nuevaU = datos[D::kPorU] == Valor(false) ? Valor() : datos[D::kNuevaU];
+  aislaFachada = datos[D::kFachadas];
+  aislaCubierta = datos[D::kCubiertas];
+  aislaSuelo = datos[D::kSuelos];
+  aislaVertical = particiones[D::kVerticales];
+  aislaHorizontalSuperior = particiones[D::kHorizontalesSuperiores];
+  aislaHorizontalInferior = particiones[D::kHorizontalesInferiores];
+  porExterior = datos[D::kPorExterior];
+  Valor MedidaMejoraAislamiento::*const nuevos[D::kPuentesNuevos] = {
+      &MedidaMejoraAislamiento::nuevoPT1, &MedidaMejoraAislamiento::nuevoPT2, &MedidaMejoraAislamiento::nuevoPT3,
+      &MedidaMejoraAislamiento::nuevoPT4, &MedidaMejoraAislamiento::nuevoPT5, &MedidaMejoraAislamiento::nuevoPT6,
+      &MedidaMejoraAislamiento::nuevoPT7};
+  for (std::size_t i = 0; i < D::kPuentesNuevos; ++i) this->*nuevos[i] = puentes[static_cast<long>(i)];
+  seleccion = entradasMedidas::seleccionDe(datos, D::kSeleccion);
 }
 
 Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
@@ -144,12 +147,34 @@ Valor MedidaMejoraAislamiento::exportarAAplicacionTesk() const {
   const Valor puentes = Valor::lista({textoPorDefecto(nuevoPT1), textoPorDefecto(nuevoPT2), textoPorDefecto(nuevoPT3),
                                       textoPorDefecto(nuevoPT4), textoPorDefecto(nuevoPT5), textoPorDefecto(nuevoPT6),
                                       textoPorDefecto(nuevoPT7)});
+  using D = tesk::filas::DatosAislamiento;
+  using E = tesk::filas::EntradaMedida;
   const bool particion = aislaVertical.verdad() || aislaHorizontalInferior.verdad() || aislaHorizontalSuperior.verdad();
-  comun::Lista datos{aislaFachada, aislaCubierta, aislaSuelo, Valor(porU), Valor(!porU), Valor(false),
-                     textoPorDefecto(nuevaU), conductividad, espesor, Valor(""), porExterior, puentes,
-                     Valor::lista({Valor(particion), aislaVertical, aislaHorizontalSuperior, aislaHorizontalInferior})};
+  comun::Lista particiones(D::kPosicionesParticiones);
+  particiones[D::kAlgunaParticion] = Valor(particion);
+  particiones[D::kVerticales] = aislaVertical;
+  particiones[D::kHorizontalesSuperiores] = aislaHorizontalSuperior;
+  particiones[D::kHorizontalesInferiores] = aislaHorizontalInferior;
+  comun::Lista datos(D::kPosiciones);
+  datos[D::kFachadas] = aislaFachada;
+  datos[D::kCubiertas] = aislaCubierta;
+  datos[D::kSuelos] = aislaSuelo;
+  datos[D::kPorU] = Valor(porU);
+  datos[D::kPorEspesor] = Valor(!porU);
+  datos[D::kFija5] = Valor(false);
+  datos[D::kNuevaU] = textoPorDefecto(nuevaU);
+  datos[D::kConductividad] = conductividad;
+  datos[D::kEspesor] = espesor;
+  datos[D::kFija9] = Valor("");
+  datos[D::kPorExterior] = porExterior;
+  datos[D::kPuentes] = puentes;
+  datos[D::kParticiones] = Valor::lista(std::move(particiones));
   entradasMedidas::anadirSeleccion(datos, seleccion);
-  return Valor::lista({nombre, Valor(entradasMedidas::kAislamiento), Valor::lista(std::move(datos))});
+  comun::Lista entrada(E::kPosiciones);
+  entrada[E::kNombre] = nombre;
+  entrada[E::kEtiqueta] = Valor(entradasMedidas::kAislamiento);
+  entrada[E::kDatos] = Valor::lista(std::move(datos));
+  return Valor::lista(std::move(entrada));
 }
 
 Valor MedidaMejoraAislamiento::exportarAAplicacionTeskDatosAnalisisEconomico() const {

@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -92,21 +93,36 @@ constexpr Valor M::*kTicks[] = {&M::huecosNorteCheck, &M::huecosNOCheck,        
                                 &M::huecosSurCheck,   &M::huecosSOCheck,          &M::huecosSECheck,
                                 &M::huecosLucernariosCheck, &M::huecosOesteCheck, &M::huecosEsteCheck};
 
-// Data positions 1 to 19, with whether the writer gives the value as text.
+using D = tesk::filas::DatosHuecos;
+
+// The fields of the data after the ticks, with whether the writer gives the value as text.
 constexpr struct {
+  long posicion;
   Valor M::*campo;
   bool comoTexto;
 } kDatos[] = {
-    {&M::propiedadesVidrioCheck, false}, {&M::UvidrioRadio, false},         {&M::nuevaUvidrio, true},
-    {&M::nuevoFS, true},                 {&M::libreriaVidriosChoice, false}, {&M::permeabilidadCheck, false},
-    {&M::claseVentanasRadio, false},     {&M::claseVentanasChoice, false},   {&M::permeabilidadChoice, false},
-    {&M::permeabilidadAire, false},      {&M::porcentajeMarcoCheck, false},  {&M::porcentajeMarco, true},
-    {&M::propiedadesMarcoCheck, false},  {&M::UmarcoRadio, false},           {&M::nuevaUmarco, true},
-    {&M::libreriaMarcosChoice, false},   {&M::tieneDobleVentanaCheck, false}, {&M::tipoDobleVentanaChoice, false},
-    {&M::dipositivosProteccionCheck, false},
+    {D::kCambiaVidrio, &M::propiedadesVidrioCheck, false},
+    {D::kVidrioPorValores, &M::UvidrioRadio, false},
+    {D::kUVidrio, &M::nuevaUvidrio, true},
+    {D::kFactorSolar, &M::nuevoFS, true},
+    {D::kLibreriaVidrios, &M::libreriaVidriosChoice, false},
+    {D::kCambiaPermeabilidad, &M::permeabilidadCheck, false},
+    {D::kClaseVentanasPorTipo, &M::claseVentanasRadio, false},
+    {D::kClaseVentanas, &M::claseVentanasChoice, false},
+    {D::kPermeabilidadElegida, &M::permeabilidadChoice, false},
+    {D::kPermeabilidad, &M::permeabilidadAire, false},
+    {D::kCambiaPorcentajeMarco, &M::porcentajeMarcoCheck, false},
+    {D::kPorcentajeMarco, &M::porcentajeMarco, true},
+    {D::kCambiaMarco, &M::propiedadesMarcoCheck, false},
+    {D::kMarcoPorValores, &M::UmarcoRadio, false},
+    {D::kUMarco, &M::nuevaUmarco, true},
+    {D::kLibreriaMarcos, &M::libreriaMarcosChoice, false},
+    {D::kDobleVentana, &M::tieneDobleVentanaCheck, false},
+    {D::kTipoDobleVentana, &M::tipoDobleVentanaChoice, false},
+    {D::kProteccionSolar, &M::dipositivosProteccionCheck, false},
 };
 
-// The host's fixed list at data position 20.
+// The host's fixed list after the values.
 Valor listaFija() {
   const Valor v(""), f(false);
   const auto trio = [] { return Valor::lista({Valor(""), Valor(std::int64_t{0}), Valor(std::int64_t{0})}); };
@@ -119,24 +135,31 @@ Valor listaFija() {
 void MedidaMejoraHueco::importarDeTeskHueco() {
   const std::string que = repr() + ": entrada de huecos";
   const Valor& entrada = datosOriginalTesk;
-  const Valor& nombreHost = intercambio::item(entrada, 0, que);
-  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, 2, 20, que);
-  const Valor& ticks = entradasMedidas::listaDeAlMenos(datos, 0, 9, que);
+  using E = tesk::filas::EntradaMedida;
+  const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);
+  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, D::kPosiciones, que);
+  const Valor& ticks = entradasMedidas::listaDeAlMenos(datos, D::kOrientaciones, D::kOrientacionesTicks, que);
   nombre = nombreHost;
-  for (long i = 0; i < 9; ++i) this->*kTicks[i] = ticks[i];
-  for (long i = 0; i < 19; ++i) this->*kDatos[i].campo = datos[i + 1];
-  seleccion = entradasMedidas::seleccionDe(datos, 21);
+  for (long i = 0; i < static_cast<long>(D::kOrientacionesTicks); ++i) this->*kTicks[i] = ticks[i];
+  for (const auto& d : kDatos) this->*d.campo = datos[d.posicion];
+  seleccion = entradasMedidas::seleccionDe(datos, D::kSeleccion);
 }
 
 Valor MedidaMejoraHueco::exportarAAplicacionTesk() const {
+  using E = tesk::filas::EntradaMedida;
   comun::Lista ticks;
   for (const auto tick : kTicks) ticks.push_back(this->*tick);
-  comun::Lista datos = {Valor::lista(std::move(ticks))};
+  comun::Lista datos(D::kSeleccion);
+  datos[D::kOrientaciones] = Valor::lista(std::move(ticks));
   for (const auto& d : kDatos)
-    datos.push_back(d.comoTexto ? entradasMedidas::textoPorDefecto(this->*d.campo) : this->*d.campo);
-  datos.push_back(listaFija());
+    datos[d.posicion] = d.comoTexto ? entradasMedidas::textoPorDefecto(this->*d.campo) : this->*d.campo;
+  datos[D::kListaFija] = listaFija();
   entradasMedidas::anadirSeleccion(datos, seleccion);
-  return Valor::lista({nombre, Valor(entradasMedidas::kHuecos), Valor::lista(std::move(datos))});
+  comun::Lista entrada(E::kPosiciones);
+  entrada[E::kNombre] = nombre;
+  entrada[E::kEtiqueta] = Valor(entradasMedidas::kHuecos);
+  entrada[E::kDatos] = Valor::lista(std::move(datos));
+  return Valor::lista(std::move(entrada));
 }
 
 Valor MedidaMejoraHueco::exportarAAplicacionTeskDatosAnalisisEconomico() const {

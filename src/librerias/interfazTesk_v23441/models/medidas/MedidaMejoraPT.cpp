@@ -7,6 +7,7 @@
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
 
@@ -59,18 +60,20 @@ std::array<Valor MedidaMejoraPT::*, 9> MedidaMejoraPT::campos() {
 
 void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   const std::string que = repr() + ": entrada de puentes térmicos";
+  using D = tesk::filas::DatosPuentesMedida;
+  using E = tesk::filas::EntradaMedida;
   const Valor& entrada = datosOriginalTesk;
-  const Valor& nombreHost = intercambio::item(entrada, 0, que);
-  const Valor& tipoHost = intercambio::item(entrada, 1, que);
-  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, 2, 18, que);
+  const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);
+  const Valor& tipoHost = intercambio::item(entrada, E::kEtiqueta, que);
+  const Valor& datos = entradasMedidas::listaDeAlMenos(entrada, E::kDatos, D::kPosiciones, que);
   // The values of the ticked kinds, all read before any field changes.
-  std::array<std::optional<double>, 9> valores;
-  for (long k = 0; k < 9; ++k) {
-    if (!intercambio::verdaderoEnHost(datos[2 * k])) continue;
-    valores[k] = valorFlotanteSiLoEs(datos[2 * k + 1], que + ": el valor " + std::to_string(2 * k + 1));
+  std::array<std::optional<double>, D::kTipos> valores;
+  for (std::size_t k = 0; k < D::kTipos; ++k) {
+    if (!intercambio::verdaderoEnHost(datos[D::marca(k)])) continue;
+    valores[k] = valorFlotanteSiLoEs(datos[D::psi(k)], que + ": el valor " + std::to_string(D::psi(k)));
     if (!valores[k])
-      throw comun::ErrorComplemento(que + ": el valor " + std::to_string(2 * k + 1) + " no es un número: " +
-                                    datos[2 * k + 1].repr());
+      throw comun::ErrorComplemento(que + ": el valor " + std::to_string(D::psi(k)) + " no es un número: " +
+                                    datos[D::psi(k)].repr());
   }
   MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
   nombre = nombreHost;
@@ -78,20 +81,27 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   const auto c = campos();
   for (std::size_t k = 0; k < 9; ++k)
     if (valores[k]) this->*c[k] = Valor(*valores[k]);
-  seleccion = entradasMedidas::seleccionDe(datos, 20);
+  seleccion = entradasMedidas::seleccionDe(datos, D::kSeleccion);
 }
 
 Valor MedidaMejoraPT::exportarAAplicacionTesk() const {
-  comun::Lista datos;
-  for (const auto campo : campos()) {
-    const Valor& v = this->*campo;
-    datos.push_back(Valor(!v.esNada() && !(v.esNumero() && v.numero() == 0.0)));
-    datos.push_back(entradasMedidas::textoPorDefecto(v));
+  using D = tesk::filas::DatosPuentesMedida;
+  using E = tesk::filas::EntradaMedida;
+  comun::Lista datos(D::kSeleccion);
+  const auto c = campos();
+  for (std::size_t k = 0; k < D::kTipos; ++k) {
+    const Valor& v = this->*c[k];
+    datos[D::marca(k)] = Valor(!v.esNada() && !(v.esNumero() && v.numero() == 0.0));
+    datos[D::psi(k)] = entradasMedidas::textoPorDefecto(v);
   }
-  datos.push_back(Valor(false));
-  datos.push_back(Valor(""));
+  datos[D::kFija18] = Valor(false);
+  datos[D::kFija19] = Valor("");
   entradasMedidas::anadirSeleccion(datos, seleccion);
-  return Valor::lista({nombre, tipo, Valor::lista(std::move(datos))});
+  comun::Lista entrada(E::kPosiciones);
+  entrada[E::kNombre] = nombre;
+  entrada[E::kEtiqueta] = tipo;
+  entrada[E::kDatos] = Valor::lista(std::move(datos));
+  return Valor::lista(std::move(entrada));
 }
 
 Valor MedidaMejoraPT::exportarAAplicacionTeskDatosAnalisisEconomico() const {

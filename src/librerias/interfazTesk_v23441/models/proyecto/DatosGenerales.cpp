@@ -13,6 +13,7 @@
 #include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/datosGenerales.h"
 
 namespace interfazTesk {
 
@@ -99,31 +100,35 @@ std::vector<std::string> DatosGenerales::validador_blowerDoorTestN(const Opcione
 }
 
 void DatosGenerales::comprobarListaHost(const Valor& datos) {
-  comprobarLista(datos, 21, "Datos generales del host");
-  for (long i : {6, 7, 8, 9, 16}) {
+  using G = tesk::filas::DatosGenerales;
+  comprobarLista(datos, G::kPosiciones, "Datos generales del host");
+  for (long i : {G::kSuperficie, G::kAlturaLibre, G::kPlantas, G::kConsumoACS, G::kVentilacion}) {
     const std::string que = "Datos generales del host, posición " + std::to_string(i);
     if (!valorFlotanteSiLoEs(datos[i], que))
       throw comun::ErrorComplemento(que + ": no es un número con punto decimal: " + comun::valorMostrado(datos[i]));
   }
-  const Valor& ensayo = datos[13];
-  if (!ensayo.esSecuencia() || ensayo.tamano() < 1 || (ensayo[0].verdad() && ensayo.tamano() < 3))
-    throw comun::ErrorComplemento("Datos generales del host, posición 13: no es un ensayo de estanqueidad: " +
-                                  comun::valorMostrado(ensayo));
+  const Valor& ensayo = datos[G::kEnsayoEstanqueidad];
+  if (!ensayo.esSecuencia() || ensayo.tamano() <= G::kEnsayoHecho ||
+      (ensayo[G::kEnsayoHecho].verdad() && ensayo.tamano() <= G::kEnsayoN))
+    throw comun::ErrorComplemento("Datos generales del host, posición " + std::to_string(G::kEnsayoEstanqueidad) +
+                                  ": no es un ensayo de estanqueidad: " + comun::valorMostrado(ensayo));
 }
 
 void DatosGenerales::importarDeTesk() {
   comprobarListaHost(datosOriginalTesk);
+  using G = tesk::filas::DatosGenerales;
   const Valor& d = datosOriginalTesk;
-  normativaVigente = d[0];
-  masaParticiones = d[10];
-  blowerDoorTestCheck = d[13][0];
+  const Valor& ensayo = d[G::kEnsayoEstanqueidad];
+  normativaVigente = d[G::kNormativa];
+  masaParticiones = d[G::kMasaParticiones];
+  blowerDoorTestCheck = ensayo[G::kEnsayoHecho];
   const bool ensayado = blowerDoorTestCheck.verdad();
-  blowerDoorTestQ50 = ensayado ? d[13][1] : Valor();
-  blowerDoorTestN = ensayado ? d[13][2] : Valor();
-  extrapeninsular = d[11];
-  imagen = d[17];
-  plano = d[18];
-  anyoConstruccion = d[19];
+  blowerDoorTestQ50 = ensayado ? ensayo[G::kEnsayoQ50] : Valor();
+  blowerDoorTestN = ensayado ? ensayo[G::kEnsayoN] : Valor();
+  extrapeninsular = d[G::kExtrapeninsular];
+  imagen = d[G::kFoto];
+  plano = d[G::kPlano];
+  anyoConstruccion = d[G::kAnoConstruccion];
 }
 
 namespace {
@@ -185,29 +190,34 @@ Valor DatosGenerales::exportarAAplicacionTesk() {
       if (!(zonaHE1 == Valor(""))) zonaNBE = instanciaClaseLocalizacionTesk().getCiudadRepresentativa(zonaHE1);
     }
   }
+  using G = tesk::filas::DatosGenerales;
   const bool residencial = p.programa == Valor("Residencial");
-  comun::Lista d;
-  d.push_back(tieneErrorEn(errores, "normativaVigente") ? Valor("") : normativaVigente);
-  d.push_back(residencial ? p.tipoEdificio : p.perfilDeUso);
-  d.push_back(provincia);
-  d.push_back(localidad);
-  d.push_back(zonaHE1);
-  d.push_back(zonaHE4);
-  d.push_back(dosDecimales(p.superficie));
-  d.push_back(dosDecimales(p.alturaMediaLibre));
-  d.push_back(textoPorDefecto(p.numeroPlantas));
-  d.push_back(dosDecimales(p.consumoDiarioACS));
-  d.push_back(masaParticiones);
-  d.push_back(extrapeninsular);
-  d.push_back(otraLocalidad);
-  d.push_back(Valor::lista({blowerDoorTestCheck, resultadoEnsayo(blowerDoorTestQ50), resultadoEnsayo(blowerDoorTestN)}));
-  d.push_back(Valor(false));
-  d.push_back(zonaNBE);
-  d.push_back(dosDecimales(p.ventilacion));
-  d.push_back(imagen);
-  d.push_back(plano);
-  d.push_back(textoPorDefecto(anyoConstruccion));
-  d.push_back(residencial ? p.perfilDeUso : p.tipoEdificio);
+  comun::Lista ensayo(G::kEnsayoN + 1);
+  ensayo[G::kEnsayoHecho] = blowerDoorTestCheck;
+  ensayo[G::kEnsayoQ50] = resultadoEnsayo(blowerDoorTestQ50);
+  ensayo[G::kEnsayoN] = resultadoEnsayo(blowerDoorTestN);
+  comun::Lista d(G::kPosiciones);
+  d[G::kNormativa] = tieneErrorEn(errores, "normativaVigente") ? Valor("") : normativaVigente;
+  d[G::kTipoEdificio] = residencial ? p.tipoEdificio : p.perfilDeUso;
+  d[G::kProvincia] = provincia;
+  d[G::kLocalidad] = localidad;
+  d[G::kZonaHE1] = zonaHE1;
+  d[G::kZonaHE4] = zonaHE4;
+  d[G::kSuperficie] = dosDecimales(p.superficie);
+  d[G::kAlturaLibre] = dosDecimales(p.alturaMediaLibre);
+  d[G::kPlantas] = textoPorDefecto(p.numeroPlantas);
+  d[G::kConsumoACS] = dosDecimales(p.consumoDiarioACS);
+  d[G::kMasaParticiones] = masaParticiones;
+  d[G::kExtrapeninsular] = extrapeninsular;
+  d[G::kOtraLocalidad] = otraLocalidad;
+  d[G::kEnsayoEstanqueidad] = Valor::lista(std::move(ensayo));
+  d[G::kFija14] = Valor(false);
+  d[G::kZonaNBE] = zonaNBE;
+  d[G::kVentilacion] = dosDecimales(p.ventilacion);
+  d[G::kFoto] = imagen;
+  d[G::kPlano] = plano;
+  d[G::kAnoConstruccion] = textoPorDefecto(anyoConstruccion);
+  d[G::kTipoOPerfil] = residencial ? p.perfilDeUso : p.tipoEdificio;
   return Valor::lista(std::move(d));
 }
 

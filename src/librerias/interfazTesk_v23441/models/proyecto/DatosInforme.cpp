@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/fecha.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/configuracionInforme.h"
 
 namespace interfazTesk {
 
@@ -50,8 +51,9 @@ namespace {
 
 Valor fechaDeTriple(const Valor& triple) {
   try {
-    if (!triple.esSecuencia() || triple.tamano() < 3) return Valor();
-    return fechaDeTexto(triple[0].str() + "/" + triple[1].str() + "/" + triple[2].str());
+    using C = tesk::filas::ConfiguracionInforme;
+    if (!triple.esSecuencia() || triple.tamano() <= C::kAno) return Valor();
+    return fechaDeTexto(triple[C::kDia].str() + "/" + triple[C::kMes].str() + "/" + triple[C::kAno].str());
   } catch (const comun::ErrorComplemento&) {
     return Valor();
   }
@@ -64,8 +66,13 @@ Valor tripleDeFecha(const Valor& fecha) {
     std::snprintf(texto, sizeof texto, forma, n);
     return Valor(std::string(texto));
   };
+  using C = tesk::filas::ConfiguracionInforme;
   const comun::FechaHora& f = fecha.fecha();
-  return Valor::lista({digitos(f.dia, "%02d"), digitos(f.mes, "%02d"), digitos(f.anno, "%04d")});
+  comun::Lista triple(C::kAno + 1);
+  triple[C::kDia] = digitos(f.dia, "%02d");
+  triple[C::kMes] = digitos(f.mes, "%02d");
+  triple[C::kAno] = digitos(f.anno, "%04d");
+  return Valor::lista(std::move(triple));
 }
 
 }  // namespace
@@ -82,15 +89,24 @@ void DatosInforme::importarDeTesk() {
     fechaInforme = fechaVisita = Valor();
     return;
   }
-  comprobarLista(d, 6, "configuracionInforme");
-  for (long i = 0; i < 5; ++i) this->*campos[i] = d[i];
-  fechaInforme = fechaDeTriple(d[5]);
-  fechaVisita = d.tamano() > 6 ? fechaDeTriple(d[6]) : Valor();
+  using C = tesk::filas::ConfiguracionInforme;
+  comprobarLista(d, C::kPosicionesMinimas, "configuracionInforme");
+  for (long i = C::kConjunto1; i <= C::kDocumentacion; ++i) this->*campos[i] = d[i];
+  fechaInforme = fechaDeTriple(d[C::kFechaInforme]);
+  fechaVisita = d.tamano() > C::kFechaVisita ? fechaDeTriple(d[C::kFechaVisita]) : Valor();
 }
 
 Valor DatosInforme::exportarAAplicacionTesk() const {
-  return Valor::lista({conjunto1SeleccionadoNombre, conjunto2SeleccionadoNombre, conjunto3SeleccionadoNombre,
-                       comentarios, documentacion, tripleDeFecha(fechaInforme), tripleDeFecha(fechaVisita)});
+  using C = tesk::filas::ConfiguracionInforme;
+  comun::Lista r(C::kPosiciones);
+  r[C::kConjunto1] = conjunto1SeleccionadoNombre;
+  r[C::kConjunto2] = conjunto2SeleccionadoNombre;
+  r[C::kConjunto3] = conjunto3SeleccionadoNombre;
+  r[C::kComentarios] = comentarios;
+  r[C::kDocumentacion] = documentacion;
+  r[C::kFechaInforme] = tripleDeFecha(fechaInforme);
+  r[C::kFechaVisita] = tripleDeFecha(fechaVisita);
+  return Valor::lista(std::move(r));
 }
 
 }  // namespace interfazTesk

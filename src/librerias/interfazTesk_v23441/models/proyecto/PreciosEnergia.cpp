@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 
@@ -55,7 +56,7 @@ const Clase& PreciosEnergia::clase() {
 std::shared_ptr<PreciosEnergia> PreciosEnergia::crear(std::optional<Valor> datosOriginalTesk) {
   auto p = nuevo<PreciosEnergia>();
   // The host's price texts are item 1 of its economic-analysis data.
-  p->datosOriginalTesk = datosOriginalTesk ? *std::move(datosOriginalTesk) : tesk::datosAnalisisEnBlanco()[1];
+  p->datosOriginalTesk = datosOriginalTesk ? *std::move(datosOriginalTesk) : tesk::datosAnalisisEnBlanco()[tesk::filas::DatosAnalisis::kPreciosEnergia];
   return p;
 }
 

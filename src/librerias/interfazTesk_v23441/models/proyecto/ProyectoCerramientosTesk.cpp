@@ -20,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/cerramiento.h"
 
 namespace interfazTesk {
 
@@ -80,9 +81,10 @@ const std::vector<Fila>& filas() {
 // A new element of the class of the array's kind, contact and mode (decoded from cp1252); an array
 // that matches no row throws.
 std::shared_ptr<Cerramiento> elementoPara(const Valor& A) {
-  const Valor tipo = intercambio::unicode(intercambio::delArray(A, 1), "El tipo (elemento 1)");
-  const Valor contacto = intercambio::unicode(intercambio::delArray(A, -1), "El contacto (último elemento)");
-  const Valor modo = intercambio::unicode(intercambio::delArray(A, 8), "El modo (elemento 8)");
+  using Opaco = tesk::filas::Cerramiento;
+  const Valor tipo = intercambio::unicode(intercambio::delArray(A, Opaco::kTipo), "El tipo (elemento 1)");
+  const Valor contacto = intercambio::unicode(intercambio::delArray(A, Opaco::kContacto), "El contacto (último elemento)");
+  const Valor modo = intercambio::unicode(intercambio::delArray(A, Opaco::kModo), "El modo (elemento 8)");
   for (const Fila& f : filas())
     if (tipo == Valor(f.tipo) && contacto == Valor(f.contacto) && (!f.modo || modo == Valor(f.modo)))
       return f.fabrica();
@@ -112,7 +114,7 @@ private:
 
 std::string nombreDeArray(const Valor& A) {
   if (!A.esSecuencia() || A.tamano() == 0) return "";
-  return A[0].str();
+  return A[tesk::filas::Cerramiento::kNombre].str();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/LocalidadTesk.h"
 #include "tesk/traduccion.h"
+#include "tesk/filas/opciones.h"
 
 namespace interfazTesk {
 
@@ -87,8 +88,9 @@ bool Proyecto::estaLocalidadEnListaDeTesk() const {
   const auto& localizacion = instanciaClaseLocalizacionTesk();
   const Valor provincias = localizacion.getListadoProvincias();
   for (const Valor& fila : provincias.elementos()) {
-    if (!igualEnHost(fila[0], provincia)) continue;
-    const Valor localidades = localizacion.getLocalidadesDeProvincia(fila[0]);
+    const Valor& opcion = fila[tesk::filas::Opcion::kOpcion];
+    if (!igualEnHost(opcion, provincia)) continue;
+    const Valor localidades = localizacion.getLocalidadesDeProvincia(opcion);
     for (const Valor& entrada : localidades.elementos())
       if (igualEnHost(entrada.elementos().at(0), localidad)) return true;
   }

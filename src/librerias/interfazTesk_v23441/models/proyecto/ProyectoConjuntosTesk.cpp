@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 
@@ -21,6 +22,9 @@ void Proyecto::importarDeTeskConjuntos() { importarDeTeskConjuntosMM(); }
 
 namespace {
 
+// The cost table of the host's economic-analysis data.
+constexpr long kCostes = tesk::filas::DatosAnalisis::kCostesMedidas;
+
 bool existeArchivo(const Valor& ruta) {
   std::error_code error;
   return ruta.esCadena() && std::filesystem::is_regular_file(std::filesystem::path(ruta.str()), error);
@@ -30,7 +34,8 @@ const Valor& nombreDe(const Valor& conjuntoTesk) { return conjuntoTesk.objetoHos
 
 // The rows of the host's cost table that belong to a set of that name.
 bool esFilaDe(const Valor& fila, const Valor& nombre) {
-  return fila.esSecuencia() && fila.tamano() > 1 && fila[1] == nombre;
+  using F = tesk::filas::FilaCoste;
+  return fila.esSecuencia() && fila.tamano() > F::kConjunto && fila[F::kConjunto] == nombre;
 }
 
 bool contiene(const Valor& lista, const Valor& objeto) {
@@ -60,8 +65,8 @@ void Proyecto::importarDeTeskConjuntosMM() {
     conjuntosTeskApartados.elementosLista().push_back(h);
     const Valor& nombre = nombreDe(h);
     const Valor& analisis = tesk->datosAnalisis;
-    if (analisis.esSecuencia() && analisis.tamano() > 2 && analisis[2].esSecuencia())
-      for (const Valor& fila : analisis[2].elementos())
+    if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
+      for (const Valor& fila : analisis[kCostes].elementos())
         if (esFilaDe(fila, nombre)) costesTeskApartados.elementosLista().push_back(fila);
     const std::string aviso = comun::traducido("El conjunto de medidas") + " «" + nombre.str() + "» " +
                               comun::traducido("no se ha leído") + ": " + motivo;
@@ -70,9 +75,9 @@ void Proyecto::importarDeTeskConjuntosMM() {
   };
   const auto costes = [&]() -> Valor {
     const Valor& analisis = tesk->datosAnalisis;
-    if (!analisis.esSecuencia() || analisis.tamano() < 3)
+    if (!analisis.esSecuencia() || analisis.tamano() <= kCostes)
       throw comun::ErrorComplemento("Los datos económicos del host no tienen la tabla de costes");
-    return analisis[2];
+    return analisis[kCostes];
   };
   const Valor listado = tesk->listadoConjuntosMMUsuario;
   if (!listado.esSecuencia()) throw comun::ErrorComplemento("Los conjuntos de medidas del host no son una lista");
@@ -126,8 +131,8 @@ void Proyecto::conservarConjuntosTesk() {
   for (const Valor& h : listado.elementos())
     if (h.esObjetoHost()) conservados.push_back(h);
   const Valor& analisis = tesk->datosAnalisis;
-  if (analisis.esSecuencia() && analisis.tamano() > 2 && analisis[2].esSecuencia())
-    for (const Valor& fila : analisis[2].elementos())
+  if (analisis.esSecuencia() && analisis.tamano() > kCostes && analisis[kCostes].esSecuencia())
+    for (const Valor& fila : analisis[kCostes].elementos())
       if (std::any_of(conservados.begin(), conservados.end(), [&](const Valor& h) { return esFilaDe(fila, nombreDe(h)); }))
         costes.push_back(fila);
   ordenConjuntosTesk = Valor::lista(conservados);
@@ -218,9 +223,14 @@ Valor Proyecto::exportarAAplicacionTeskCosteConjuntos() const {
 
 Valor Proyecto::exportarAAplicacionTeskDatosEconomicos() const {
   const Valor& analisis = tesk->datosAnalisis;
-  const Valor general = analisis.esSecuencia() && analisis.tamano() > 0 ? analisis[0] : Valor::lista();
-  return Valor::lista({general, inversoUnico<PreciosEnergia>("preciosEnergia")->exportarAAplicacionTesk(),
-                       exportarAAplicacionTeskCosteConjuntos(), Valor()});
+  using D = tesk::filas::DatosAnalisis;
+  const Valor general = analisis.esSecuencia() && analisis.tamano() > D::kGeneral ? analisis[D::kGeneral] : Valor::lista();
+  // A fourth item, none, after the three sections.
+  comun::Lista datos(D::kPosiciones + 1);
+  datos[D::kGeneral] = general;
+  datos[D::kPreciosEnergia] = inversoUnico<PreciosEnergia>("preciosEnergia")->exportarAAplicacionTesk();
+  datos[D::kCostesMedidas] = exportarAAplicacionTeskCosteConjuntos();
+  return Valor::lista(std::move(datos));
 }
 
 void Proyecto::exportarAAplicacionTeskAnalisisEconomico() {

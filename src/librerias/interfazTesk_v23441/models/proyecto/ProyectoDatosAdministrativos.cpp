@@ -13,6 +13,8 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/datosGenerales.h"
 
 namespace interfazTesk {
 
@@ -50,7 +52,7 @@ void Proyecto::importarDeTeskPreciosEnergia() {
   const Valor& analisis = tesk->datosAnalisis;
   if (!analisis.esSecuencia() || analisis.tamano() < 2)
     throw comun::ErrorComplemento("datosAnalisis: falta la posición 1 (precios de la energía)");
-  importarRegistro<PreciosEnergia>(*this, "preciosEnergia", analisis[1]);
+  importarRegistro<PreciosEnergia>(*this, "preciosEnergia", analisis[tesk::filas::DatosAnalisis::kPreciosEnergia]);
 }
 
 void Proyecto::importarDeTeskInformacionExtra() {
@@ -76,23 +78,24 @@ void Proyecto::importarDeTeskDatosGenerales() {
   if (datos == Valor::lista()) return;
   DatosGenerales::comprobarListaHost(datos);
   interfazTesk::comprobarNumerosDatosGenerales(datos);
-  superficie = Valor(valorFlotante(datos[6], "Datos generales, posición 6 (superficie)"));
-  provincia = datos[2];
-  localidad = datos[3] == Valor("Otro") ? datos[12] : datos[3];
+  using G = tesk::filas::DatosGenerales;
+  superficie = Valor(valorFlotante(datos[G::kSuperficie], "Datos generales, posición 6 (superficie)"));
+  provincia = datos[G::kProvincia];
+  localidad = datos[G::kLocalidad] == Valor("Otro") ? datos[G::kOtraLocalidad] : datos[G::kLocalidad];
   if (programa == Valor("Residencial")) {
-    tipoEdificio = datos[1];
+    tipoEdificio = datos[G::kTipoEdificio];
     perfilDeUso = Valor("");
   } else {
-    tipoEdificio = datos[20];
-    perfilDeUso = datos[1];
+    tipoEdificio = datos[G::kTipoOPerfil];
+    perfilDeUso = datos[G::kTipoEdificio];
   }
-  HE1 = datos[4];
-  HE4 = datos[5];
-  NBE = datos[15];
-  ventilacion = Valor(valorFlotante(datos[16], "Datos generales, posición 16 (ventilacion)"));
-  alturaMediaLibre = Valor(valorFlotante(datos[7], "Datos generales, posición 7 (alturaMediaLibre)"));
-  numeroPlantas = Valor(valorFlotante(datos[8], "Datos generales, posición 8 (numeroPlantas)"));
-  consumoDiarioACS = Valor(valorFlotante(datos[9], "Datos generales, posición 9 (consumoDiarioACS)"));
+  HE1 = datos[G::kZonaHE1];
+  HE4 = datos[G::kZonaHE4];
+  NBE = datos[G::kZonaNBE];
+  ventilacion = Valor(valorFlotante(datos[G::kVentilacion], "Datos generales, posición 16 (ventilacion)"));
+  alturaMediaLibre = Valor(valorFlotante(datos[G::kAlturaLibre], "Datos generales, posición 7 (alturaMediaLibre)"));
+  numeroPlantas = Valor(valorFlotante(datos[G::kPlantas], "Datos generales, posición 8 (numeroPlantas)"));
+  consumoDiarioACS = Valor(valorFlotante(datos[G::kConsumoACS], "Datos generales, posición 9 (consumoDiarioACS)"));
   const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
   generales->datosOriginalTesk = datos;
   generales->importarDeTesk();

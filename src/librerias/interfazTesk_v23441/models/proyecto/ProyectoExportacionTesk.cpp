@@ -14,6 +14,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 
@@ -112,8 +113,9 @@ void Proyecto::exportarAAplicacionTesk(const std::function<void(int)>& avance) {
     puente.libreriaVidriosMarcos = antes.libreriaVidriosMarcos;
     puente.esEdificioExistente = antes.esEdificioExistente;
     puente.filename = antes.filename;
-    if (antes.datosAnalisis.esSecuencia() && antes.datosAnalisis.tamano() > 0)
-      puente.datosAnalisis.elementosLista().at(0) = antes.datosAnalisis[0];
+    constexpr long kGeneral = tesk::filas::DatosAnalisis::kGeneral;
+    if (antes.datosAnalisis.esSecuencia() && antes.datosAnalisis.tamano() > kGeneral)
+      puente.datosAnalisis.elementosLista().at(kGeneral) = antes.datosAnalisis[kGeneral];
     erroresExportacion = Valor::lista();
     exportarAAplicacionTeskCasoBase(paso);
     puente.listadoComposicionesCerramientos =

@@ -19,6 +19,7 @@
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/clasesHost.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
 
@@ -294,7 +295,11 @@ void Proyecto::importarDeConjuntoMedidaEdificioCompleto(const Valor& conjuntoTes
       t.esEdificioExistente = ::tesk::atributo(original, "esEdificioExistente");
       t.zonas = ::tesk::atributo(original, "subgrupos");
       t.listadoConjuntosMMUsuario = Valor::lista();
-      t.datosAnalisis = Valor::lista({Valor::lista(), fuente.datosAnalisis[1].copiaProfunda(), Valor::lista()});
+      using D = tesk::filas::DatosAnalisis;
+      comun::Lista analisis;
+      for (std::size_t i = 0; i < D::kPosiciones; ++i) analisis.push_back(Valor::lista());  // a list of its own each
+      analisis[D::kPreciosEnergia] = fuente.datosAnalisis[D::kPreciosEnergia].copiaProfunda();
+      t.datosAnalisis = Valor::lista(std::move(analisis));
       t.datosAdmin = fuente.datosAdmin.copiaProfunda();
       t.listadoComposicionesCerramientos = fuente.listadoComposicionesCerramientos.copiaProfunda();
     });

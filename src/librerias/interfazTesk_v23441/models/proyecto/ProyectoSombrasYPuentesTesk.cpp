@@ -11,6 +11,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/Sustitucion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/sombras.h"
 
 namespace interfazTesk {
 
@@ -22,8 +23,9 @@ namespace {
 constexpr const char* kSinPatron = "Sin patrón";
 
 std::string nombreDe(const Valor& entrada) {
-  if (!entrada.esSecuencia() || entrada.tamano() == 0 || !entrada[0].esCadena()) return "";
-  return entrada[0].str();
+  constexpr long kNombre = tesk::filas::PatronSombras::kNombre;
+  if (!entrada.esSecuencia() || entrada.tamano() <= kNombre || !entrada[kNombre].esCadena()) return "";
+  return entrada[kNombre].str();
 }
 
 std::string quien(const char* que, std::size_t i, const Valor& entrada) {

@@ -6,6 +6,8 @@
 #include "comun/codificacion.h"
 #include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosConcretos.h"
 
 namespace interfazTesk {
 
@@ -20,35 +22,38 @@ bool esTexto(const Valor& v, const char* texto) {
 }  // namespace
 
 EnvolventeOpacaTesk::EnvolventeOpacaTesk(const Valor& a) {
+  using Fila = tesk::filas::Cerramiento;
+  using tesk::filas::DatosTerreno;
   if (!a.esSecuencia() || a.tamano() < 14)
     throw comun::ErrorComplemento("Un cerramiento del host tiene al menos 14 posiciones: " + a.repr());
-  nombre = a[0];
-  tipo = a[1];
-  const std::string que = "Cerramiento del host «" + comun::recortado(a[0].str()) + "», ";
-  superficie = valorFlotante(a[2], que + "superficie");
-  U = valorFlotante(a[3], que + "U");
-  masa = valorFlotante(a[4], que + "masa");
-  orientacion = a[5];
-  cerramientoLibreria = a[6];
-  patronSombras = a[7];
-  propiedades = a[8];
-  noSeMuyBien = a[9];
-  noSeMuyBien2 = a[12];
-  zona = a[13];
-  enContactoCon = a[static_cast<long>(a.tamano()) - 1];
+  const Fila f = Fila::deLista(a);
+  nombre = f.nombre;
+  tipo = f.tipo;
+  const std::string que = "Cerramiento del host «" + comun::recortado(f.nombre.str()) + "», ";
+  superficie = valorFlotante(f.superficie, que + "superficie");
+  U = valorFlotante(f.U, que + "U");
+  masa = valorFlotante(f.masa, que + "masa");
+  orientacion = f.orientacion;
+  cerramientoLibreria = f.composicion;
+  patronSombras = f.patronSombras;
+  modo = f.modo;
+  datosConcretos = f.datosConcretos;
+  multiplicador = f.multiplicador;
+  zona = f.zona;
+  enContactoCon = f.enContactoCon;
   if (!esTexto(tipo, "Suelo")) {
-    if (!esTexto(a[10], "")) longitud = valorFlotante(a[10], que + "longitud");
-    if (!esTexto(a[11], "")) altura = valorFlotante(a[11], que + "altura");
-  } else if (esTexto(enContactoCon, "terreno") && !(a[11] == Valor::lista())) {
-    const Valor& t = a[11];
-    if (!t.esSecuencia() || t.tamano() < 8)
+    if (!esTexto(f.longitud, "")) longitud = valorFlotante(f.longitud, que + "longitud");
+    if (!esTexto(f.altura, "")) altura = valorFlotante(f.altura, que + "altura");
+  } else if (const Valor& t = Fila::en(a, Fila::kDatosTerreno);
+             esTexto(enContactoCon, "terreno") && !(t == Valor::lista())) {
+    if (!t.esSecuencia() || t.tamano() <= DatosTerreno::kEspesor)
       throw comun::ErrorComplemento("Los datos de un suelo en contacto con el terreno tienen 8 posiciones: " +
                                     t.repr());
-    perimetro = t[0];
-    tieneAislamiento = t[1];
-    tipoAislamiento = t[2];
-    definirRa = t[3];
-    espesorAislamiento = t[7];
+    perimetro = t[DatosTerreno::kPerimetro];
+    tieneAislamiento = t[DatosTerreno::kTieneAislamiento];
+    tipoAislamiento = t[DatosTerreno::kTipoInstalacion];
+    definirRa = t[DatosTerreno::kModoResistencia];
+    espesorAislamiento = t[DatosTerreno::kEspesor];
   }
 }
 

@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/zonasClimaticas.h"
+#include "tesk/filas/localidades.h"
 
 namespace interfazTesk {
 
@@ -31,17 +32,19 @@ std::string LocalidadTesk::repr() const { return comun::soloAscii("Municipio: " 
 void LocalidadTesk::create() { create(instanciaClaseLocalizacionTesk().listadoGeneral); }
 
 void LocalidadTesk::create(const Valor& listadoGeneral) {
+  using P = tesk::filas::ProvinciaLocalidades;
+  using L = tesk::filas::Localidad;
   for (const Valor& arrayProvincia : listadoGeneral.elementos()) {
     std::unordered_set<Valor, comun::HashValor> listado;
-    for (const Valor& arrayLocalidad : arrayProvincia[1].elementos()) {
-      if (listado.contains(arrayLocalidad[0])) continue;
+    for (const Valor& arrayLocalidad : arrayProvincia[P::kLocalidades].elementos()) {
+      if (listado.contains(arrayLocalidad[L::kNombre])) continue;
       const auto nuevoMunicipio = nuevo<LocalidadTesk>();
-      nuevoMunicipio->provincia = arrayProvincia[0];
-      nuevoMunicipio->nombre = arrayLocalidad[0];
-      nuevoMunicipio->HE1 = arrayLocalidad[1];
-      nuevoMunicipio->NBE = arrayLocalidad[2];
-      nuevoMunicipio->HE4 = arrayLocalidad[3];
-      listado.insert(arrayLocalidad[0]);
+      nuevoMunicipio->provincia = arrayProvincia[P::kProvincia];
+      nuevoMunicipio->nombre = arrayLocalidad[L::kNombre];
+      nuevoMunicipio->HE1 = arrayLocalidad[L::kZonaHE1];
+      nuevoMunicipio->NBE = arrayLocalidad[L::kZonaNBE];
+      nuevoMunicipio->HE4 = arrayLocalidad[L::kZonaHE4];
+      listado.insert(arrayLocalidad[L::kNombre]);
     }
   }
 }

@@ -13,7 +13,11 @@
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/analisisEconomico.h"
+#include "tesk/filas/datosGenerales.h"
+#include "tesk/filas/envolvente.h"
 #include "tesk/proyectoEnBlanco.h"
+#include "tesk/filas/opciones.h"
 #include "tesk/referenciasHost.h"
 
 namespace interfazTesk {
@@ -141,8 +145,10 @@ std::pair<Valor, Valor> Tesk::getVersion() const {
   return {trozos[1], partes[1]};
 }
 
-const Valor& Tesk::getNormativaVigente() const { return posicion(datosGen, 0, "datosGen"); }
-const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, 1, "datosGen"); }
+const Valor& Tesk::getNormativaVigente() const {
+  return posicion(datosGen, tesk::filas::DatosGenerales::kNormativa, "datosGen");
+}
+const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, tesk::filas::DatosGenerales::kTipoEdificio, "datosGen"); }
 
 bool Tesk::getCasoValido() const {
   if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
@@ -154,12 +160,16 @@ std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
   return datosEdificio->datosResultados;
 }
 
-const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, 0, "datosEnvolvente"); }
-const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, 1, "datosEnvolvente"); }
-const Valor& Tesk::listadoPuentesTermicos() const { return posicion(datosEnvolvente, 2, "datosEnvolvente"); }
+using Listado = tesk::filas::ListadoEnvolvente;
+
+const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, Listado::kCerramientos, "datosEnvolvente"); }
+const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, Listado::kHuecos, "datosEnvolvente"); }
+const Valor& Tesk::listadoPuentesTermicos() const {
+  return posicion(datosEnvolvente, Listado::kPuentesTermicos, "datosEnvolvente");
+}
 
 const Valor& Tesk::listadoZonas() const {
-  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3) return datosEnvolvente[3];
+  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas) return datosEnvolvente[Listado::kZonas];
   if (zonas.esNada()) throw ErrorComplemento("El puente no tiene zonas: datosEnvolvente sin posición 3");
   return zonas;
 }
@@ -187,7 +197,7 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
     throw ErrorComplemento("No hay ningún conjunto de medidas del host llamado " + nombreConjunto.repr());
   comun::Lista& lista = listadoConjuntosMMUsuario.elementosLista();
   for (auto it = lista.begin(); it != lista.end(); ++it)
-    if (it->mismoObjeto(encontrados[0])) {
+    if (it->mismoObjeto(encontrados.elementos().front())) {
       lista.erase(it);
       return;
     }
@@ -197,24 +207,28 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 // Filling the bridge
 
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
+  using G = tesk::filas::DatosGenerales;
   comun::Lista& d = datos.elementosLista();
-  if (d.size() < 17) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
+  if (d.size() <= G::kVentilacion) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
   // A value that is not a text, or a number that is not finite, fails naming the position and the
   // field it becomes.
   const auto leido = [](const Valor& v, const char* posicion) {
     return procesadoValoresFlotantes(v, std::string("Datos generales, posición ") + posicion);
   };
-  d[6] = leido(d[6], "6 (superficie)");
-  d[7] = leido(d[7], "7 (alturaMediaLibre)");
-  d[8] = leido(d[8], "8 (numeroPlantas)");
-  d[9] = leido(d[9], "9 (consumoDiarioACS)");
-  const Valor& prueba = d[13];
-  if (!prueba.esSecuencia() || prueba.tamano() < 3)
+  d[G::kSuperficie] = leido(d[G::kSuperficie], "6 (superficie)");
+  d[G::kAlturaLibre] = leido(d[G::kAlturaLibre], "7 (alturaMediaLibre)");
+  d[G::kPlantas] = leido(d[G::kPlantas], "8 (numeroPlantas)");
+  d[G::kConsumoACS] = leido(d[G::kConsumoACS], "9 (consumoDiarioACS)");
+  const Valor& prueba = d[G::kEnsayoEstanqueidad];
+  if (!prueba.esSecuencia() || prueba.tamano() <= G::kEnsayoN)
     throw ErrorComplemento("Datos generales, posición 13: la prueba de estanqueidad tiene tres partes: " +
                            comun::reprRecortado(prueba));
-  d[13] = Valor::lista({prueba[0], leido(prueba[1], "13, parte 1 (blowerDoorTestQ50)"),
-                        leido(prueba[2], "13, parte 2 (blowerDoorTestN)")});
-  d[16] = leido(d[16], "16 (ventilacion)");
+  comun::Lista ensayo(G::kEnsayoN + 1);
+  ensayo[G::kEnsayoHecho] = prueba[G::kEnsayoHecho];
+  ensayo[G::kEnsayoQ50] = leido(prueba[G::kEnsayoQ50], "13, parte 1 (blowerDoorTestQ50)");
+  ensayo[G::kEnsayoN] = leido(prueba[G::kEnsayoN], "13, parte 2 (blowerDoorTestN)");
+  d[G::kEnsayoEstanqueidad] = Valor::lista(std::move(ensayo));
+  d[G::kVentilacion] = leido(d[G::kVentilacion], "16 (ventilacion)");
   return datos;
 }
 
@@ -251,23 +265,25 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::
   tesk::comprobarFormaRegistros(origen, leidos);
   const std::vector<Valor> r = tesk::completarRegistros(leidos);
   // Worked out before any attribute changes.
-  const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[10]);
-  const Valor nombres = tesk::nombresComposiciones(origen, r[8]);
-  if (const auto ausente = tesk::referenciaAusente(r[3], r[5], r[6])) throw ErrorComplemento(*ausente);
-  version = r[0];
-  datosAdmin = r[1];
-  datosGen = r[2];
-  datosEnvolvente = r[3];
-  datosInstalaciones = r[4];
-  listadoConjuntosMMUsuario = r[5];
-  datosAnalisis = r[6];
-  libreriaVidriosMarcos = r[7];
-  listadoComposicionesCerramientos = r[8];
-  datosSombras = r[9];
+  using R = tesk::RegistrosArchivo;
+  const Valor sombras = tesk::listadoSombrasDeNombres(origen, r[R::kNombresSombras]);
+  const Valor nombres = tesk::nombresComposiciones(origen, r[R::kComposiciones]);
+  if (const auto ausente = tesk::referenciaAusente(r[R::kDatosEnvolvente], r[R::kConjuntosMedidas], r[R::kDatosAnalisis]))
+    throw ErrorComplemento(*ausente);
+  version = r[R::kVersion];
+  datosAdmin = r[R::kDatosAdmin];
+  datosGen = r[R::kDatosGen];
+  datosEnvolvente = r[R::kDatosEnvolvente];
+  datosInstalaciones = r[R::kDatosInstalaciones];
+  listadoConjuntosMMUsuario = r[R::kConjuntosMedidas];
+  datosAnalisis = r[R::kDatosAnalisis];
+  libreriaVidriosMarcos = r[R::kLibreriaVidriosMarcos];
+  listadoComposicionesCerramientos = r[R::kComposiciones];
+  datosSombras = r[R::kDatosSombras];
   nuevoListadoSombras = sombras;
-  configuracionInforme = r[11];
-  diccInformacionExtra = r[12];
-  esEdificioExistente = r[13];
+  configuracionInforme = r[R::kConfiguracionInforme];
+  diccInformacionExtra = r[R::kInformacionExtra];
+  esEdificioExistente = r[R::kEsEdificioExistente];
   listadoNombresSistemasConstrutivos = nombres;
 }
 
@@ -289,7 +305,7 @@ void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d
 
 std::vector<Valor> Tesk::cogerDatosTeskEnFormatoPickle() const {
   comun::Lista nombresSombras;
-  for (const Valor& entrada : nuevoListadoSombras.elementos()) nombresSombras.push_back(entrada[0]);
+  for (const Valor& entrada : nuevoListadoSombras.elementos()) nombresSombras.push_back(entrada[tesk::filas::Opcion::kOpcion]);
   return {version,
           datosAdmin,
           datosGen,
@@ -319,8 +335,8 @@ void Tesk::creaDatosEdificioTesk() {
   comprobarNumerosParaCalificar(*this);
   if (programa.esTexto()) programa = Valor::bytes(comun::aCodigo(programa.texto()));
   Valor subgrupos;
-  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > 3)
-    subgrupos = datosEnvolvente[3];
+  if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas)
+    subgrupos = datosEnvolvente[Listado::kZonas];
   else
     subgrupos = zonas.esNada() ? Valor::lista() : zonas;
   const bool residencial = esResidencial(programa);
@@ -387,11 +403,11 @@ void Tesk::actualizarInformacionExtra() { principal().diccInformacionExtra = dic
 void Tesk::actualizarPanelGeneracionInforme() { principal().configuracionInforme = configuracionInforme; }
 
 void Tesk::actualizarPanelAnalisisEconomicoPreciosEnergiaEnAplicacionTesk() {
-  principal().panelAnalisisEconomico.panelDatosEconomicos.cargarDatos(posicion(datosAnalisis, 1, "datosAnalisis"));
+  principal().panelAnalisisEconomico.panelDatosEconomicos.cargarDatos(posicion(datosAnalisis, tesk::filas::DatosAnalisis::kPreciosEnergia, "datosAnalisis"));
 }
 
 void Tesk::actualizarPanelAnalisisEconomicoCosteMedidasEnAplicacionTesk() {
-  principal().panelAnalisisEconomico.panelCosteMedidas.cargarDatos(posicion(datosAnalisis, 2, "datosAnalisis"));
+  principal().panelAnalisisEconomico.panelCosteMedidas.cargarDatos(posicion(datosAnalisis, tesk::filas::DatosAnalisis::kCostesMedidas, "datosAnalisis"));
 }
 
 void Tesk::actualizarPanelesCasoBaseAplicacionTesk() {

@@ -26,6 +26,11 @@
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/datosGenerales.h"
+#include "tesk/filas/envolvente.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace interfazTesk {
 
@@ -155,11 +160,14 @@ void comprobarVidrioPorTipo(const Quien& quien, const Valor& u, const Valor& por
         modelosBase::lineaRechazo(quien(), etiqueta(HuecoConocido::clase(), "UvidrioConocido"), motivo));
 }
 
+using Listado = tesk::filas::ListadoEnvolvente;
+
 void numerosEnvolvente(const Valor& env) {
-  for (const Valor& a : elementos(item(env, 0))) {
-    const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, 0)) + "» del host"; };
+  using Fila = tesk::filas::Cerramiento;
+  for (const Valor& a : elementos(item(env, Listado::kCerramientos))) {
+    const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, Fila::kNombre)) + "» del host"; };
     comprobarLeidos(Registro::cerramiento, a, quien);
-    comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, 4));
+    comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, Fila::kMasa));
   }
   // Each attribute looked up where the previous opening had it, the next openings asked of memory ahead.
   std::vector<std::pair<tesk::AtributoHost, const CampoLeido*>> huecos;
@@ -168,7 +176,7 @@ void numerosEnvolvente(const Valor& env) {
       huecos.emplace_back(tesk::AtributoHost(l.atributo), &c);
   tesk::AtributoHost descripcion("descripcion"), uVidrio(motor::lugarLeido(motor::kUVidrio).atributo),
       porcentajeMarco(motor::lugarLeido(motor::kPorcentajeMarco).atributo);
-  const comun::Lista& listaHuecos = elementos(item(env, 1));
+  const comun::Lista& listaHuecos = elementos(item(env, Listado::kHuecos));
   for (std::size_t i = 0; i < listaHuecos.size(); ++i) {
     tesk::anticiparObjetosHost(listaHuecos, i);
     const Valor& h = listaHuecos[i];
@@ -181,9 +189,11 @@ void numerosEnvolvente(const Valor& env) {
     for (auto& [atributoHost, c] : huecos) comprobar(quien, c->clase(), c->campo, valor(atributoHost));
     comprobarVidrioPorTipo(quien, valor(uVidrio), valor(porcentajeMarco));
   }
-  for (const Valor& p : elementos(item(env, 2)))
-    comprobarLeidos(Registro::puenteTermico, p, [&] { return "Puente térmico «" + nombreDe(item(p, 0)) + "» del host"; });
-  for (const Valor& z : elementos(item(env, 3)))
+  for (const Valor& p : elementos(item(env, Listado::kPuentesTermicos)))
+    comprobarLeidos(Registro::puenteTermico, p, [&] {
+      return "Puente térmico «" + nombreDe(item(p, tesk::filas::PuenteTermico::kNombre)) + "» del host";
+    });
+  for (const Valor& z : elementos(item(env, Listado::kZonas)))
     if (z.esObjetoHost())
       comprobarLeidos(Registro::zona, z, [&] {
         const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
@@ -192,24 +202,28 @@ void numerosEnvolvente(const Valor& env) {
 }
 
 void numerosContribuciones(const Valor& instalaciones) {
-  for (const Valor& c : elementos(item(instalaciones, 6))) {
-    const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, 0)) + "» del host"; };
+  using C = tesk::filas::Contribucion;
+  for (const Valor& c : elementos(item(instalaciones, tesk::filas::ListadoInstalaciones::kContribuciones))) {
+    const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, C::kNombre)) + "» del host"; };
     comprobarLeidos(Registro::contribucion, c, quien);
-    comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida", item(item(c, 3), 4));
+    comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida",
+              item(item(c, C::kEnergias), C::kEnergiaConsumida));
   }
 }
 
 // The lighting (list 7) and the fans, pumps and cooling towers (lists 9 to 11) of a large tertiary
 // building.
 void numerosGranTerciario(const Valor& instalaciones) {
-  const std::tuple<long, Registro, const char*> listas[] = {{7, Registro::iluminacion, "Iluminación"},
-                                                            {9, Registro::equipoGranTerciario, "Ventilador"},
-                                                            {10, Registro::equipoGranTerciario, "Bomba"},
-                                                            {11, Registro::equipoGranTerciario, "Torre de refrigeración"}};
+  using L = tesk::filas::ListadoInstalaciones;
+  const std::tuple<long, Registro, const char*> listas[] = {
+      {L::kIluminacion, Registro::iluminacion, "Iluminación"},
+      {L::kVentiladores, Registro::equipoGranTerciario, "Ventilador"},
+      {L::kBombas, Registro::equipoGranTerciario, "Bomba"},
+      {L::kTorresRefrigeracion, Registro::equipoGranTerciario, "Torre de refrigeración"}};
   for (const auto& [lista, registro, clase] : listas)
     for (const Valor& e : elementos(item(instalaciones, lista)))
       comprobarLeidos(registro, e, [&e, nombreClase = clase] {
-        return std::string(nombreClase) + " «" + nombreDe(item(e, 0)) + "» del host";
+        return std::string(nombreClase) + " «" + nombreDe(item(e, tesk::filas::EquipoTerciario::kNombre)) + "» del host";
       });
 }
 
@@ -223,20 +237,21 @@ std::optional<double> finito(const Valor& v) {
 // or of the building's floor without one, as the rating reads it.
 void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Valor& instalaciones) {
   std::map<std::string, double> areasZonas;
-  for (const Valor& z : elementos(item(envolvente, 3)))
+  for (const Valor& z : elementos(item(envolvente, Listado::kZonas)))
     if (z.esObjetoHost())
       if (const Valor* s = motor::valorLeido(z, motor::kSuperficieZona))
         if (const auto x = finito(*s)) {
           const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
           areasZonas[claveDe(nombre ? *nombre : Valor())] = *x;
         }
-  const std::optional<double> superficie = finito(item(datosGen, 6));
-  for (std::size_t lista = 0; lista < 6; ++lista)
+  const std::optional<double> superficie = finito(item(datosGen, tesk::filas::DatosGenerales::kSuperficie));
+  using Fila = tesk::filas::Generador;
+  for (std::size_t lista = 0; lista < tesk::filas::ListadoInstalaciones::kListasGeneradores; ++lista)
     for (const Valor& g : elementos(item(instalaciones, static_cast<long>(lista)))) {
-      const auto quien = [&] { return "Generador «" + nombreDe(item(g, 0)) + "» del host"; };
+      const auto quien = [&] { return "Generador «" + nombreDe(item(g, Fila::kNombre)) + "» del host"; };
       const std::optional<double> referencia = [&]() -> std::optional<double> {
         if (g.esSecuencia() && g.tamano() > 0)
-          if (const auto z = areasZonas.find(claveDe(g[static_cast<long>(g.tamano()) - 1])); z != areasZonas.end())
+          if (const auto z = areasZonas.find(claveDe(g[Fila::kZona])); z != areasZonas.end())
             return z->second;
         return superficie;
       }();
@@ -247,7 +262,8 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
           comprobar(quien, rendimiento.clase(), rendimiento.campo, *v);
           // Held then to the bounds of the generator's kind.
           if (const auto x = finito(*v))
-            if (const std::string motivo = comun::limites::motivoRendimiento(*x, claveDe(item(g, 3)), claveDe(item(g, 4)));
+            if (const std::string motivo = comun::limites::motivoRendimiento(*x, claveDe(item(g, Fila::kTipoEquipo)),
+                                                                           claveDe(item(g, Fila::kCombustible)));
                 !motivo.empty())
               throw comun::ErrorComplemento(
                   modelosBase::lineaRechazo(quien(), etiqueta(rendimiento.clase(), rendimiento.campo), motivo));
@@ -281,7 +297,8 @@ void comprobarNumerosDatosGenerales(const Valor& datosGen) {
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::datosGenerales)
       comprobar(quien(l.ruta[0]), c.clase(), c.campo, item(datosGen, l.ruta[0]));
   // The storeys, which the rating does not read, as the project holds them.
-  comprobar(quien(8), claseProyecto(), "numeroPlantas", item(datosGen, 8));
+  constexpr long kPlantas = tesk::filas::DatosGenerales::kPlantas;
+  comprobar(quien(kPlantas), claseProyecto(), "numeroPlantas", item(datosGen, kPlantas));
 }
 
 void comprobarNumerosParaCalificar(const Tesk& puente) {

@@ -15,12 +15,16 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraEdificioCompleto.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/aplicacion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/ayudaPruebas.h"
+#include "tesk/clasesHost.h"
+#include "tesk/filas/medidas.h"
+#include "tesk/muestra/conjuntoMedidasMuestra.h"
 
 namespace interfazTesk {
 namespace {
@@ -73,6 +77,57 @@ TEST_F(ConjuntoConProyecto, EntradaDeAislamiento) {
   EXPECT_THROW(leida->importarDeTesk(), comun::ErrorComplemento);
   EXPECT_EQ(leida->nombre, Valor("antes"));
   EXPECT_EQ(leida->nuevoEspesor, Valor(""));
+}
+
+// The host's insulation entry read position by position through the layout both sides share: a mark at
+// each position lands in its own field alone, and the writer puts it back where it came from.
+TEST_F(ConjuntoConProyecto, EntradaDeAislamientoDelHostCampoACampo) {
+  using D = tesk::filas::DatosAislamiento;
+  using E = tesk::filas::EntradaMedida;
+  using M = MedidaMejoraAislamiento;
+  const Valor muestra =
+      tesk::atributo(tesk::muestra::conjuntosMedidasMuestra()[0], "mejoras")[tesk::filas::Mejoras::kEnvolvente][0];
+  ASSERT_EQ(muestra[E::kEtiqueta], Valor(entradasMedidas::kAislamiento));
+  ASSERT_EQ(muestra[E::kDatos][D::kPorU], Valor(true));  // by the new U: thickness and conductivity not written
+  struct Campo {
+    long posicion, dentro;  // `dentro`: the item of the list at `posicion`, -1 for the position itself
+    Valor M::*campo;
+    bool seEscribe;
+  };
+  std::vector<Campo> campos = {
+      {D::kFachadas, -1, &M::aislaFachada, true},
+      {D::kCubiertas, -1, &M::aislaCubierta, true},
+      {D::kSuelos, -1, &M::aislaSuelo, true},
+      {D::kNuevaU, -1, &M::nuevaU, true},
+      {D::kConductividad, -1, &M::conductividadAislamiento, false},
+      {D::kEspesor, -1, &M::nuevoEspesor, false},
+      {D::kPorExterior, -1, &M::porExterior, true},
+      {D::kParticiones, D::kVerticales, &M::aislaVertical, true},
+      {D::kParticiones, D::kHorizontalesSuperiores, &M::aislaHorizontalSuperior, true},
+      {D::kParticiones, D::kHorizontalesInferiores, &M::aislaHorizontalInferior, true},
+  };
+  Valor M::*const puentes[] = {&M::nuevoPT1, &M::nuevoPT2, &M::nuevoPT3, &M::nuevoPT4, &M::nuevoPT5, &M::nuevoPT6,
+                               &M::nuevoPT7};
+  for (long i = 0; i < static_cast<long>(D::kPuentesNuevos); ++i) campos.push_back({D::kPuentes, i, puentes[i], true});
+  const auto en = [](const Valor& entrada, const Campo& c) -> const Valor& {
+    const Valor& v = entrada[E::kDatos][c.posicion];
+    return c.dentro < 0 ? v : v[c.dentro];
+  };
+  for (std::size_t k = 0; k < campos.size(); ++k) {
+    const Campo& c = campos[k];
+    SCOPED_TRACE("posición " + std::to_string(c.posicion) + (c.dentro < 0 ? "" : ", " + std::to_string(c.dentro)));
+    const Valor marca("marca " + std::to_string(k));
+    const Valor entrada = muestra.copiaProfunda();
+    comun::Lista& datos = entrada[E::kDatos].elementosLista();
+    (c.dentro < 0 ? datos[c.posicion] : datos[c.posicion].elementosLista()[c.dentro]) = marca;
+    auto m = M::crear();
+    m->conjunto = conjunto;
+    m->datosOriginalTesk = entrada;
+    m->importarDeTesk();
+    for (std::size_t j = 0; j < campos.size(); ++j)
+      EXPECT_EQ(m.get()->*campos[j].campo == marca, j == k) << "campo " << j;
+    if (c.seEscribe) EXPECT_EQ(en(m->exportarAAplicacionTesk(), c), marca);
+  }
 }
 
 TEST_F(ConjuntoConProyecto, EntradasDeHuecosYPuentesTermicos) {

@@ -69,7 +69,7 @@ void escribeDatosGenerales(const Model& datos, const Elemento& padre, EtQuil& et
   ponerTextoDe(catastral, proyecto, "listadoReferenciasCatastrales", [&]() -> std::optional<std::string> {
     const Valor lista = registro<DatosAdministrativos>(proyecto, "datosAdministrativos")->listadoReferenciasCatastrales;
     if (!lista.esSecuencia() || lista.tamano() == 0) return std::nullopt;
-    return textoDe(lista[0]);
+    return textoDe(lista.elementos().front());
   });
   hoja(padre, et, "City", proyecto, "localidad");
   hoja(padre, et, "State", proyecto, "provincia");
