@@ -49,7 +49,7 @@ std::string motivoNoNumero(const comun::Valor& v) {
   const bool esTexto = v.esTexto() || v.esBytes();
   if (v.esNada() || (esTexto && v.str().empty())) return comun::traducido("falta el número");
   if (esTexto) return comun::traducidoCon("{} no es un número", {comun::valorMostrado(v)});
-  if (v.esNumero() && !v.esBooleano()) return comun::traducido("no es un número finito");
+  if (v.esEnteroOFlotante()) return comun::traducido("no es un número finito");
   return comun::traducido("no es un número");
 }
 

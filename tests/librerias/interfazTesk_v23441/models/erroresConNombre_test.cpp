@@ -42,10 +42,10 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
          suelo->asignar("tipoEspacioNoHabitable", Valor("Cámara Sanitaria"));
          suelo->U();
        },
-       {"Partición interior horizontal inferior «Forjado sanitario»: Perimetro (m): no es un número: None"}},
+       {"Partición interior horizontal inferior «Forjado sanitario», Perimetro (m): falta el número"}},
       {"muro enterrado estimado sin profundidad",
        [&] { FachadaTerrenoEstimada::crear({.proyecto = p, .nombre = Valor("Sótano")})->U(); },
-       {"Muro en contacto con el terreno «Sótano»: Profundidad"}},
+       {"Muro en contacto con el terreno «Sótano», Profundidad"}},
       {"hueco conocido sin factor solar",
        [&] {
          const auto h = HuecoConocido::crear(
@@ -54,7 +54,7 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
          h->GvidrioConocido = Valor();
          h->Gvidrio();
        },
-       {"Hueco «Salón»: Factor solar del vidrio: no es un número"}},
+       {"Hueco «Salón», Factor solar del vidrio: falta el número"}},
       {"hueco estimado sin tipo de vidrio",
        [&] {
          HuecoEstimado::crear({.proyecto = comoValor(p), .cerramiento = Valor(fachada), .nombre = Valor("Cocina"),
