@@ -27,15 +27,11 @@ set_tests_properties(pantallaVirtual.arranca PROPERTIES FIXTURES_SETUP pantallaV
 add_test(NAME pantallaVirtual.para COMMAND ${CMAKE_CURRENT_LIST_DIR}/pantallaVirtual.sh para ${_carpetaPantallas})
 set_tests_properties(pantallaVirtual.para PROPERTIES FIXTURES_CLEANUP pantallaVirtual)
 
-# What every graphical test runs with: the shipped fonts, no accessibility bus, the toolkit's own leaks
-# left aside. The leak check matches those by library name alone; symbolizing the allocator's frames for
-# it would be half of a case's processor time, so reports give module and offset (a failing case run
-# again with ASAN_OPTIONS=symbolize=1 names the functions).
+# What every graphical test runs with: the shipped fonts, no accessibility bus, the toolkit's own leaks left aside.
 set(ORVEL_ENTORNO_GRAFICO
   "FONTCONFIG_FILE=${ORVEL_DATA_DIR}/fuentes/fonts.conf"
   "NO_AT_BRIDGE=1"
-  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/complemento/fugasBibliotecasGraficas.supp"
-  "ASAN_OPTIONS=symbolize=0")
+  "${ORVEL_FUGAS_BIBLIOTECAS}")
 
 # A test that runs on the display of `idioma`, in that interface language.
 function(orvel_en_pantalla prueba idioma)
