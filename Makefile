@@ -1,5 +1,5 @@
 # Entry points; scripts/ holds the steps. `make run` and `make test` work on a fresh machine.
-.PHONY: deps build run test bench fuzz clean capturas
+.PHONY: deps build run test bench fuzz clean capturas memcheck
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,9 @@ fuzz: deps
 
 capturas: deps
 	@./scripts/capturas.sh
+
+memcheck: deps
+	@./scripts/memcheck-todo.sh
 
 clean:
 	rm -rf build

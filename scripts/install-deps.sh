@@ -16,6 +16,7 @@ packages=(
   fonts-crosextra-carlito fonts-liberation2 fonts-dejavu-core
   libssl-dev  # tests only: the server link's loopback HTTPS server
   libx11-dev  # tests only: the road test sends the close box's message
+  valgrind  # make memcheck only
 )
 
 missing=()

@@ -24,7 +24,8 @@ arranca)
     fi
     rm -f "$carpeta/xvfb$n.listo"
     # Its own session and no tie to the test's output, so that the test ends while the server runs.
-    setsid Xvfb "$pantalla" -screen 0 1600x1200x24 -nolisten tcp -displayfd 3 \
+    # No GLX: the toolkit then loads no GL driver in each test process (a tenth of a second each).
+    setsid Xvfb "$pantalla" -screen 0 1600x1200x24 -nolisten tcp -extension GLX -displayfd 3 \
       3>"$carpeta/xvfb$n.listo" >"$carpeta/xvfb$n.log" 2>&1 </dev/null &
     echo $! >"$carpeta/xvfb$n.pid"
   done

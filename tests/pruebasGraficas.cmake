@@ -31,7 +31,7 @@ set_tests_properties(pantallaVirtual.para PROPERTIES FIXTURES_CLEANUP pantallaVi
 set(ORVEL_ENTORNO_GRAFICO
   "FONTCONFIG_FILE=${ORVEL_DATA_DIR}/fuentes/fonts.conf"
   "NO_AT_BRIDGE=1"
-  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/complemento/fugasBibliotecasGraficas.supp")
+  "${ORVEL_FUGAS_BIBLIOTECAS}")
 
 # A graphical test fails when the toolkit complains of a window given less room than it needs to be
 # drawn, or warns. (wxGTK's scroll of a scrolled page on a child's focus sets the allocation of widgets

@@ -4,11 +4,13 @@
     reglasLlamadas.py --compilaciones <compile_commands.json> --raiz <tree> --clang-query <program>
                       --consulta <clang-query script> <file of the tree>...
 
-Each file is parsed with its unit's command: a unity unit's command serves every file it holds. A
-file that is no unit (a header, a fragment) is parsed inside a unit that includes it by name, one of
-its own folder first, or else alone with the command of a unit of its folder (clang's own guess). The script's
-matchers bind their node to a rule's name; prints "<file>:<line>: <rule>" for every node bound in a
-file of the tree, paths relative to it.
+Each file is parsed with its unit's command: a unity unit's command serves every file it holds, and
+the files to parse that one unity unit holds are parsed together, in one batch that includes them in
+the unit's order (their headers parsed once, as the build compiles them). A file that is no unit (a
+header, a fragment) is parsed inside a unit that includes it by name, one of its own folder first, or
+else alone with the command of a unit of its folder (clang's own guess). The script's matchers bind
+their node to a rule's name; prints "<file>:<line>: <rule>" for every node bound in a file of the
+tree, paths relative to it.
 """
 
 import argparse
@@ -24,25 +26,33 @@ UNIDAD = re.compile(r'^#include "([^"]+)"$', re.M)
 NOTA = re.compile(r'^(.+?):(\d+):\d+: note: "([A-Za-z0-9_]+)" binds here$', re.M)
 
 
+def conArchivo(u, fuente):
+    """Unit `u`'s entry, compiling `fuente` instead of its own file."""
+    archivo = os.path.join(u['directory'], u['file'])
+    v = dict(u)
+    for campo in ('command', 'arguments'):
+        if campo in v:
+            v[campo] = (v[campo].replace(archivo, fuente).replace(u['file'], fuente)
+                        if campo == 'command' else [fuente if a in (archivo, u['file']) else a for a in v[campo]])
+    v['file'] = fuente
+    return v
+
+
 def porArchivo(unidades):
-    """The database with one entry a source: a unity unit's entry repeated for each file it holds."""
-    salida = []
+    """The database with one entry a source (a unity unit's entry repeated for each file it holds),
+    and the unity unit of each file a unity unit holds, as (unit's entry, its files in order)."""
+    salida, unidadUnificada = [], {}
     for u in unidades:
         archivo = os.path.join(u['directory'], u['file'])
         if re.search(r'/Unity/unity_[^/]*$', archivo) and os.path.isfile(archivo):
             with open(archivo) as f:
-                for fuente in UNIDAD.findall(f.read()):
-                    v = dict(u)
-                    for campo in ('command', 'arguments'):
-                        if campo in v:
-                            v[campo] = (v[campo].replace(archivo, fuente).replace(u['file'], fuente)
-                                        if campo == 'command' else [fuente if a in (archivo, u['file']) else a
-                                                                    for a in v[campo]])
-                    v['file'] = fuente
-                    salida.append(v)
+                contenidas = UNIDAD.findall(f.read())
+            for fuente in contenidas:
+                salida.append(conArchivo(u, fuente))
+                unidadUnificada[os.path.realpath(fuente)] = (u, contenidas)
         else:
             salida.append(u)
-    return salida
+    return salida, unidadUnificada
 
 
 def main():
@@ -56,13 +66,10 @@ def main():
     opciones = parser.parse_args()
     raiz = os.path.realpath(opciones.raiz)
     with open(opciones.compilaciones) as f:
-        unidades = porArchivo(json.load(f))
+        unidades, unidadUnificada = porArchivo(json.load(f))
+    fuentes = [os.path.realpath(os.path.join(u['directory'], u['file'])) for u in unidades]
 
     with tempfile.TemporaryDirectory() as carpeta:
-        with open(os.path.join(carpeta, 'compile_commands.json'), 'w') as f:
-            json.dump(unidades, f)
-
-        fuentes = [os.path.realpath(os.path.join(u['directory'], u['file'])) for u in unidades]
 
         def unidadDe(archivo):
             ruta = os.path.realpath(os.path.join(raiz, archivo))
@@ -86,9 +93,27 @@ def main():
                 raise RuntimeError('%s no se analiza:\n%s' % (unidad, '\n'.join(errores[:10])))
             return proceso.stdout
 
+        # The files of one unity unit in one batch of their own, with the unit's command.
+        porParsear = sorted({unidadDe(a) for a in opciones.archivos})
+        lotes = {}
+        for ruta in porParsear:
+            if ruta in unidadUnificada:
+                lotes.setdefault(id(unidadUnificada[ruta][0]), []).append(ruta)
+        for juntas in lotes.values():
+            if len(juntas) < 2:
+                continue
+            u, contenidas = unidadUnificada[juntas[0]]
+            lote = os.path.join(carpeta, 'lote_%d.cpp' % len(unidades))
+            with open(lote, 'w') as f:
+                f.writelines('#include "%s"\n' % c for c in contenidas if os.path.realpath(c) in juntas)
+            unidades.append(conArchivo(u, lote))
+            porParsear = [r for r in porParsear if r not in juntas] + [lote]
+        with open(os.path.join(carpeta, 'compile_commands.json'), 'w') as f:
+            json.dump(unidades, f)
+
         halladas = set()
         with concurrent.futures.ThreadPoolExecutor(max(1, opciones.procesos)) as grupo:
-            for salida in grupo.map(consultar, sorted({unidadDe(a) for a in opciones.archivos})):
+            for salida in grupo.map(consultar, porParsear):
                 for ruta, linea, regla in NOTA.findall(salida):
                     ruta = os.path.realpath(ruta)
                     if ruta.startswith(raiz + os.sep):

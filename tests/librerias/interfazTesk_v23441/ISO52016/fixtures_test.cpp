@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <set>
+#include <sstream>
 
 #include "calendarios.h"
 #include "climas.h"
@@ -33,9 +35,12 @@ using comun::Valor;
 const std::filesystem::path datos = ORVEL_DATA_DIR;
 const std::filesystem::path fixtures = datos / "librerias" / "interfazTesk_v23441" / "ISO52016";
 
+// The file's bytes, read at once (a character at a time costs seconds over the fixtures, unoptimised).
 std::string leer(const std::filesystem::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  std::ostringstream texto;
+  texto << f.rdbuf();
+  return std::move(texto).str();
 }
 
 std::shared_ptr<Clima> clima(const std::string& municipio) {
@@ -182,11 +187,48 @@ TEST_F(FixturesCargados, RadiacionYTemperaturasRealesCoincidenConLosArchivosHora
   }
 }
 
-// The hourly table of a reference climate ("D3", "Alfa1c"), under the name the hourly driver asks for.
-nlohmann::json tablaHoraria(const std::string& zona) {
-  std::ifstream f(fixtures / "climasHorarios" / (generadorISO52016::leerZona(zona).climaHorario() + ".json"));
-  if (!f) throw comun::ErrorComplemento("no hay clima horario de " + zona);
-  return nlohmann::json::parse(f);
+// The hourly table of a reference climate ("D3", "Alfa1c"), under the name the hourly driver asks for:
+// its rows of numbers. The file is an array of arrays of numbers and nothing else, read as such (the
+// JSON library's tree of its 300 000 values, unoptimised, would be most of each test that reads the
+// 32 tables).
+using TablaHoraria = std::vector<std::vector<double>>;
+TablaHoraria tablaHoraria(const std::string& zona) {
+  const std::string texto = leer(fixtures / "climasHorarios" / (generadorISO52016::leerZona(zona).climaHorario() + ".json"));
+  if (texto.empty()) throw comun::ErrorComplemento("no hay clima horario de " + zona);
+  const auto error = [&](const char* p) {
+    return comun::ErrorComplemento("el clima horario de " + zona + " no es una tabla de números (byte " +
+                                   std::to_string(p - texto.data()) + ")");
+  };
+  const char *p = texto.data(), *fin = p + texto.size();
+  const auto saltarBlancos = [&] {
+    while (p < fin && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+  };
+  // `c` next, after blanks.
+  const auto toma = [&](char c) {
+    saltarBlancos();
+    if (p == fin || *p != c) return false;
+    ++p;
+    return true;
+  };
+  TablaHoraria tabla;
+  if (!toma('[')) throw error(p);
+  do {
+    if (!toma('[')) throw error(p);
+    auto& fila = tabla.emplace_back();
+    do {
+      saltarBlancos();
+      double v = 0.0;
+      const auto [resto, ec] = std::from_chars(p, fin, v);
+      if (ec != std::errc()) throw error(p);
+      p = resto;
+      fila.push_back(v);
+    } while (toma(','));
+    if (!toma(']')) throw error(p);
+  } while (toma(','));
+  if (!toma(']')) throw error(p);
+  saltarBlancos();
+  if (p != fin) throw error(p);
+  return tabla;
 }
 
 // The hourly climate of every zone agrees with the zone's monthly climate: monthly mean temperatures
@@ -199,12 +241,12 @@ TEST_F(FixturesCargados, ClimasHorariosSiguenAlClimaMensual) {
     zonas.insert(zona);
     const auto tabla = tablaHoraria(zona);
     ASSERT_EQ(tabla.size(), 9504u) << zona;
-    EXPECT_EQ(tabla[0][2], 12) << zona;
+    EXPECT_EQ(tabla[0][2], 12.0) << zona;
     std::array<double, 12> t{}, techo{}, horas{};
     for (std::size_t i = 744; i < tabla.size(); ++i) {
-      const auto m = tabla[i][2].get<std::size_t>() - 1;
-      t[m] += tabla[i][5].get<double>();
-      techo[m] += tabla[i][14].get<double>();
+      const auto m = static_cast<std::size_t>(tabla[i][2]) - 1;
+      t[m] += tabla[i][5];
+      techo[m] += tabla[i][14];
       horas[m] += 1;
     }
     const auto medias = temperaturas(*c);
@@ -236,9 +278,9 @@ TEST_F(FixturesCargados, LosAnnosHorariosAlcanzanSusGradosDia) {
     generadorISO52016::DiasMet propios;
     for (std::size_t i = 744; i + 24 <= tabla.size(); i += 24) {
       double suma = 0.0;
-      for (std::size_t h = i; h < i + 24; ++h) suma += tabla[h][5].get<double>();
+      for (std::size_t h = i; h < i + 24; ++h) suma += tabla[h][5];
       propios.medias.push_back(suma / 24.0);
-      propios.mes.push_back(tabla[i][2].get<int>());
+      propios.mes.push_back(static_cast<int>(tabla[i][2]));
     }
     const auto origen = generadorISO52016::origenTemperaturas(z, dias, medianas);
     for (const bool invierno : {true, false}) {
@@ -286,15 +328,16 @@ TEST(Fixtures, FachadasCercaDeLaTablaDeRadiacion) {
   std::ifstream archivo(datos / "clima" / "monthly_radiation_by_zone.json");
   const auto radiacion = nlohmann::json::parse(archivo);
   const char* direcciones[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-  std::map<std::string, nlohmann::json> tablas;
+  std::map<std::string, TablaHoraria> tablas;
   for (const auto& fila : radiacion) {
     const std::string zona = fila.at("zone"), orientacion = fila.at("orientation");
     const auto d = std::find(std::begin(direcciones), std::end(direcciones), orientacion) - std::begin(direcciones);
     if (d == 8) continue;
     if (!tablas.contains(zona)) tablas[zona] = tablaHoraria(zona);
+    const auto& horas = tablas[zona];
     double tabla = 0.0, horaria = 0.0;
     for (std::size_t m = 0; m < 12; ++m) tabla += fila.at("dir")[m].get<double>() + fila.at("dif")[m].get<double>();
-    for (std::size_t i = 744; i < tablas[zona].size(); ++i) horaria += tablas[zona][i][15 + d].get<double>() / 1000.0;
+    for (std::size_t i = 744; i < horas.size(); ++i) horaria += horas[i][15 + d] / 1000.0;
     EXPECT_NEAR(horaria / tabla, 1.0, 0.2) << zona << " " << orientacion;
   }
   EXPECT_EQ(tablas.size(), 32u);
