@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "externos/models/Proyecto.h"
+#include "modeloComplemento/Proyecto.h"
 #include "informe/GeneraInforme.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/aplicacion.h"

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "procesoNuevo.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Clima.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "externos/models/CriterioMejora.h"
-#include "externos/models/Proyecto.h"
-#include "externos/models/elementos.h"
+#include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/elementos.h"
 
 namespace {
 

@@ -15,8 +15,8 @@ set(CAPAS
   src/informe/maquetacion                                       1
   # The add-on's settings, texts and prices; the outside modules' formulas the interface model uses.
   src/complemento                                               2
-  src/externos/calculo                                          2
-  src/externos/caes                                             2
+  src/sustitutoCalculo                                          2
+  src/sustitutoCaes                                             2
   # The interface model and its ISO 52016 records.
   src/librerias/interfazTesk_v23441                             3
   src/librerias/interfazTesk_v23441/ISO52016                    3
@@ -25,19 +25,18 @@ set(CAPAS
   src/librerias/interfazTesk_v23441/caes                        4
   src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma  5
   # The add-on's own project model.
-  src/externos/models                                           6
+  src/modeloComplemento                                         6
   # The report's helpers and the outside widget layer.
-  src/externos/pdf                                              7
-  src/externos/miWx                                             7
+  src/sustitutoMiWx                                             7
   # The report; the add-on's widgets and wizard frames.
   src/informe                                                   8
   src/miWx                                                      8
   # The CAE sheet PDFs, on the report's look.
-  src/externos/Velmora                                          9
+  src/hojasCae                                                  9
   # The wizard pages.
   src/paneles                                                   10
   # The windows that hold the pages; the start-up.
-  src/externos/asistentes                                       11
+  src/asistentes                                                11
   src/arranqueProyecto                                          11
   # The programs.
   apps/simuladorTesk                                            12

@@ -51,9 +51,9 @@ if(CMAKE_UNITY_BUILD)
     tests/arranqueProyecto/restauracionEstado_test.cpp
     tests/complemento/traduccionTextos_test.cpp
     tests/comun/formatoPickle_test.cpp
-    tests/externos/models/ProyectoEscenarios_test.cpp
-    tests/externos/models/candidatosEscenarios_test.cpp
-    tests/externos/models/ProyectoInforme_test.cpp
+    tests/modeloComplemento/ProyectoEscenarios_test.cpp
+    tests/modeloComplemento/candidatosEscenarios_test.cpp
+    tests/modeloComplemento/ProyectoInforme_test.cpp
     tests/informe/seccionesInforme_test.cpp
     tests/librerias/interfazTesk_v23441/models/envolvente/calculoPropiedadesTermicas_test.cpp
     tests/librerias/interfazTesk_v23441/models/envolvente/intercambioTesk_test.cpp

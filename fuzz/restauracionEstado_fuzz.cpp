@@ -10,9 +10,9 @@
 #include "comun/ErrorComplemento.h"
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/estadoComun.h"
-#include "externos/models/CriterioMejora.h"
-#include "externos/models/Proyecto.h"
-#include "externos/models/elementos.h"
+#include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 
 namespace {

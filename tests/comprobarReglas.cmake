@@ -65,7 +65,7 @@ regla(codificadorUtf8 "0[xX]80[uUlL]*${b}[|]([^|]|$)|[|]${b}0[xX]80[uUlL]*([^0-9
 # The characters a file name cannot hold, listed again.
 regla(nombreArchivo [=[[*][?]|<>[|]]=] "src,apps" "src/comun/archivos.cpp" "comun::nombreSeguro")
 # A number a person types into a page or a widget, read past the one check of the pages.
-regla(numeroTecleado "" "src/paneles,src/miWx,src/externos/miWx" "src/paneles/entradaNumerica.cpp"
+regla(numeroTecleado "" "src/paneles,src/miWx,src/sustitutoMiWx" "src/paneles/entradaNumerica.cpp"
       "paneles::leerEntrada o comprobacionEntrada")
 set(flotante "hasType(qualType(anyOf(asString(\"double\"), asString(\"float\"), asString(\"long double\"))))")
 llamadas(numeroTecleado "leerNumero|sto[dfl]|strto|atof|from_chars|ToC?Double|scanf|>>${b}[A-Za-z_(]"
@@ -74,7 +74,7 @@ callExpr(callee(functionDecl(hasName(\"::std::from_chars\"))), hasArgument(2, ${
 cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"ToDouble\", \"ToCDouble\"))))
 cxxOperatorCallExpr(hasOverloadedOperatorName(\">>\"), hasArgument(1, ${flotante}))")
 # The balcony flag or length of a bridge set past the bridge's own rule.
-regla(balcon "(\\.|->)${b}(esBalcon|longitudBalcon)${b}[-+*/]?=([^=]|$)" "src,apps" "src/externos/models/elementos.cpp"
+regla(balcon "(\\.|->)${b}(esBalcon|longitudBalcon)${b}[-+*/]?=([^=]|$)" "src,apps" "src/modeloComplemento/elementos.cpp"
       "externos::PuenteTermico::asignarBalcon o devolverBalcon")
 
 # "A number that is no boolean" written out by hand instead of asked of the value.

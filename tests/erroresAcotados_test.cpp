@@ -21,7 +21,7 @@
 #include "comun/formatoPickle.h"
 #include "comun/recorte.h"
 #include "complemento/entornoPruebas.h"
-#include "externos/pdf/funcionesPDF.h"
+#include "informe/funcionesPDF.h"
 #include "informe/maquetacion/ErrorMaquetacion.h"
 #include "librerias/interfazTesk_v23441/caes/ErrorEnlace.h"
 #include "librerias/interfazTesk_v23441/models/importacion/ErrorImportacion.h"

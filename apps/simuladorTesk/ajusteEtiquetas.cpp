@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "externos/miWx/UltimateListCtrl.h"
+#include "sustitutoMiWx/UltimateListCtrl.h"
 
 namespace simulador {
 namespace {

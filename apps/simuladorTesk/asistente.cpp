@@ -3,8 +3,8 @@
 #include <wx/app.h>
 
 #include "arranqueProyecto/arranqueProyecto.h"
-#include "externos/asistentes/WizardEscenarios.h"
-#include "externos/models/Proyecto.h"
+#include "asistentes/WizardEscenarios.h"
+#include "modeloComplemento/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 

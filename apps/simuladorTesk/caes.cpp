@@ -8,7 +8,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "externos/Velmora/pdf.h"
+#include "hojasCae/pdf.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/caes/PropietarioAhorro.h"

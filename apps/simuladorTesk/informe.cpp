@@ -3,8 +3,8 @@
 #include "arranque.h"
 
 #include "comun/ErrorComplemento.h"
-#include "externos/asistentes/informeProyecto.h"
-#include "externos/models/Proyecto.h"
+#include "asistentes/informeProyecto.h"
+#include "modeloComplemento/Proyecto.h"
 #include "informe/frasesPlan.h"
 
 namespace simulador {

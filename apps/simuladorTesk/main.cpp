@@ -81,7 +81,7 @@
 #include "caes.h"
 #include "capturas.h"
 #include "catalogo.h"
-#include "externos/models/Proyecto.h"
+#include "modeloComplemento/Proyecto.h"
 #include "comprobacionCTE2020.h"
 #include "condensaciones.h"
 #include "exportacionGbXML.h"

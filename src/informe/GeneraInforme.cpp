@@ -14,8 +14,8 @@
 #include "comun/formato.h"
 #include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/pdf/funcionesPDF.h"
-#include "externos/models/graficaConjuntos.h"
+#include "informe/funcionesPDF.h"
+#include "modeloComplemento/graficaConjuntos.h"
 #include "informe/maquetacion/Imagen.h"
 #include "informe/piezasInforme.h"
 

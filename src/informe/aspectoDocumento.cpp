@@ -2,7 +2,7 @@
 
 #include "comun/traduccion.h"
 #include "complemento/constantesEntorno.h"
-#include "externos/pdf/funcionesPDF.h"
+#include "informe/funcionesPDF.h"
 #include "informe/maquetacion/Fuentes.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // The certification section, the ratings header and the ratings table of the report.
 #include "complemento/traduccionTextos.h"
-#include "externos/pdf/funcionesPDF.h"
+#include "informe/funcionesPDF.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"

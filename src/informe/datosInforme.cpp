@@ -296,7 +296,7 @@ json vectorAJson(const VectorEnergetico& v) {
 
 std::string textoClave(double k) { return comun::formato::textoFlotanteExacto(k); }
 
-// A part of the data in the plan's own form (externos/models/planNiveles), its fault named by its path.
+// A part of the data in the plan's own form (modeloComplemento/planNiveles), its fault named by its path.
 template <class Leer>
 auto delPlan(const Leer& leer) {
   try {

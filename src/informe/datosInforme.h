@@ -1,10 +1,10 @@
 #pragma once
-// The report's data (externos/models/registrosInforme.h): their JSON form, which the fixtures of the
+// The report's data (modeloComplemento/registrosInforme.h): their JSON form, which the fixtures of the
 // report's tests are written in, and the one check that every reader of the report can rely on.
 
 #include <nlohmann/json.hpp>
 
-#include "externos/models/registrosInforme.h"
+#include "modeloComplemento/registrosInforme.h"
 
 namespace generadorInforme {
 

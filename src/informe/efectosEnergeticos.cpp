@@ -4,7 +4,7 @@
 #include "comun/formato.h"
 #include "comun/marcado.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/pdf/funcionesPDF.h"
+#include "informe/funcionesPDF.h"
 #include "informe/GeneraInforme.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "informe/maquetacion/Tabla.h"

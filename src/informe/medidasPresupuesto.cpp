@@ -5,7 +5,7 @@
 #include "comun/traduccion.h"
 #include "complemento/precios.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/pdf/funcionesPDF.h"
+#include "informe/funcionesPDF.h"
 #include "informe/GeneraInforme.h"
 #include "informe/frasesPlan.h"
 #include "informe/maquetacion/Parrafo.h"

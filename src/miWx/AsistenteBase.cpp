@@ -5,7 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/miWx/preguntarSiNo.h"
+#include "sustitutoMiWx/preguntarSiNo.h"
 #include "miWx/BarraMandos.h"
 #include "miWx/FranjaTitulo.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "externos/miWx/MiFrame.h"
+#include "sustitutoMiWx/MiFrame.h"
 #include "miWx/PropietarioBarra.h"
 
 namespace miWx {

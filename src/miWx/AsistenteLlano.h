@@ -7,7 +7,7 @@
 #include <string>
 
 #include "comun/Valor.h"
-#include "externos/miWx/MiFrame.h"
+#include "sustitutoMiWx/MiFrame.h"
 #include "miWx/AsistenteBase.h"
 
 namespace miWx {

@@ -5,7 +5,7 @@
 
 #include <wx/bitmap.h>
 
-#include "externos/miWx/MiBitmapButton.h"
+#include "sustitutoMiWx/MiBitmapButton.h"
 #include "miWx/LienzoBase.h"
 #include "miWx/PropietarioBarra.h"
 

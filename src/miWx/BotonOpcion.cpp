@@ -1,6 +1,6 @@
 #include "miWx/BotonOpcion.h"
 
-#include "externos/miWx/formatoTexto.h"
+#include "sustitutoMiWx/formatoTexto.h"
 
 namespace miWx {
 

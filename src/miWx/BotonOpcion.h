@@ -5,7 +5,7 @@
 
 #include <wx/radiobut.h>
 
-#include "externos/miWx/formatoTexto.h"
+#include "sustitutoMiWx/formatoTexto.h"
 
 namespace miWx {
 

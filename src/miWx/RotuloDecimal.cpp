@@ -4,7 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "externos/miWx/formatoTexto.h"
+#include "sustitutoMiWx/formatoTexto.h"
 
 namespace miWx {
 

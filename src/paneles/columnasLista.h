@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "externos/miWx/MiEditableListCtrl.h"
-#include "externos/miWx/UltimateListCtrl.h"
+#include "sustitutoMiWx/MiEditableListCtrl.h"
+#include "sustitutoMiWx/UltimateListCtrl.h"
 
 namespace paneles {
 

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "externos/miWx/MiBitmapButton.h"
-#include "externos/miWx/MiFrame.h"
-#include "externos/miWx/MiStaticText.h"
-#include "externos/miWx/MiTextCtrl.h"
+#include "sustitutoMiWx/MiBitmapButton.h"
+#include "sustitutoMiWx/MiFrame.h"
+#include "sustitutoMiWx/MiStaticText.h"
+#include "sustitutoMiWx/MiTextCtrl.h"
 
 namespace externos {
 class PuenteTermico;

@@ -5,8 +5,8 @@
 
 #include "miWx/DialogoProgreso.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/miWx/mostrarMensajeError.h"
-#include "externos/models/Proyecto.h"
+#include "sustitutoMiWx/mostrarMensajeError.h"
+#include "modeloComplemento/Proyecto.h"
 #include "miWx/DialogoProgreso.h"
 
 namespace paneles {

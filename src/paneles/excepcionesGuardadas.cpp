@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "externos/models/CriterioMejora.h"
-#include "externos/models/Proyecto.h"
-#include "externos/models/elementos.h"
+#include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/elementos.h"
 
 namespace paneles {
 

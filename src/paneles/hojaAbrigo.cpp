@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "complemento/traduccionTextos.h"
-#include "externos/models/Proyecto.h"
+#include "modeloComplemento/Proyecto.h"
 #include "paneles/textosWx.h"
 
 namespace paneles {

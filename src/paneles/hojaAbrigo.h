@@ -6,7 +6,7 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 
-#include "externos/miWx/MiStaticText.h"
+#include "sustitutoMiWx/MiStaticText.h"
 #include "miWx/BotonOpcion.h"
 #include "miWx/LienzoBase.h"
 #include "paneles/paginaConDatos.h"

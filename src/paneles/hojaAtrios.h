@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "comun/Valor.h"
-#include "externos/miWx/MiStaticText.h"
-#include "externos/miWx/UltimateListCtrl.h"
+#include "sustitutoMiWx/MiStaticText.h"
+#include "sustitutoMiWx/UltimateListCtrl.h"
 #include "miWx/LienzoBase.h"
 
 namespace externos {

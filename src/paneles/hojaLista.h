@@ -4,7 +4,7 @@
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 
-#include "externos/miWx/MiStaticText.h"
+#include "sustitutoMiWx/MiStaticText.h"
 #include "miWx/LienzoBase.h"
 
 namespace paneles {

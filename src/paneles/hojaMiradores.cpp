@@ -4,9 +4,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "externos/miWx/MiCheckBox.h"
-#include "externos/models/Proyecto.h"
-#include "externos/models/elementos.h"
+#include "sustitutoMiWx/MiCheckBox.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/elementos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "paneles/columnasLista.h"
 #include "paneles/cuadroMedidaLineal.h"

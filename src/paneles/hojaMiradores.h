@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "externos/miWx/UltimateListCtrl.h"
+#include "sustitutoMiWx/UltimateListCtrl.h"
 #include "paneles/hojaLista.h"
 
 namespace externos {

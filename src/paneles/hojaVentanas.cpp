@@ -3,9 +3,9 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
-#include "externos/miWx/MiCheckBox.h"
-#include "externos/models/Proyecto.h"
-#include "externos/models/elementos.h"
+#include "sustitutoMiWx/MiCheckBox.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/elementos.h"
 #include "paneles/columnasLista.h"
 #include "paneles/textosWx.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 // The wizard windows the set-up panel opens, reached by name when a command needs them: their
-// module registers its factory when it is loaded (externosAsistentes' cargarAsistentes). A command
+// module registers its factory when it is loaded (asistentes' cargarAsistentes). A command
 // whose window was never registered fails before it changes anything.
 
 #include <functional>
 #include <string>
 
-#include "externos/miWx/MiFrame.h"
+#include "sustitutoMiWx/MiFrame.h"
 
 namespace externos {
 class Proyecto;

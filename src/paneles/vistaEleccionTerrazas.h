@@ -13,8 +13,8 @@
 #include <string>
 #include <utility>
 
-#include "externos/miWx/MiStaticText.h"
-#include "externos/miWx/MiTextCtrl.h"
+#include "sustitutoMiWx/MiStaticText.h"
+#include "sustitutoMiWx/MiTextCtrl.h"
 #include "miWx/LienzoBase.h"
 #include "paneles/entradaNumerica.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "externos/miWx/MiEditableListCtrl.h"
-#include "externos/miWx/MiStaticText.h"
+#include "sustitutoMiWx/MiEditableListCtrl.h"
+#include "sustitutoMiWx/MiStaticText.h"
 #include "paneles/columnasLista.h"
 #include "paneles/hojaLista.h"
 

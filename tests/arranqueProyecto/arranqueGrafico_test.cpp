@@ -9,7 +9,7 @@
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/estadoComun.h"
-#include "externos/models/Proyecto.h"
+#include "modeloComplemento/Proyecto.h"
 #include "miWx/DialogoProgreso.h"
 #include "miWx/conAplicacionGrafica.h"
 #include "tesk/aplicacion.h"

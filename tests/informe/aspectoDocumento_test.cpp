@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "externos/pdf/funcionesPDF.h"
+#include "informe/funcionesPDF.h"
 #include "informe/maquetacion/Fuentes.h"
 #include "informe/maquetacion/Parrafo.h"
 #include "maquetacion/ayudaMaquetacion.h"

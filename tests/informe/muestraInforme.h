@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "externos/models/muestraComplemento.h"
+#include "modeloComplemento/muestraComplemento.h"
 #include "informe/GeneraInforme.h"
 #include "maquetacion/ayudaMaquetacion.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "ajusteEtiquetas.h"
-#include "externos/miWx/UltimateListCtrl.h"
+#include "sustitutoMiWx/UltimateListCtrl.h"
 #include "miWx/ayudaGrafica.h"
 
 namespace {

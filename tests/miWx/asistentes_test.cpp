@@ -16,7 +16,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/miWx/MiTextCtrl.h"
+#include "sustitutoMiWx/MiTextCtrl.h"
 #include "miWx/AsistenteBase.h"
 #include "miWx/AsistenteLlano.h"
 #include "miWx/BarraMandos.h"

@@ -7,7 +7,7 @@
 
 #include "complemento/traduccionTextos.h"
 #include "comun/formato.h"
-#include "externos/models/CriterioMejora.h"
+#include "modeloComplemento/CriterioMejora.h"
 #include "paneles/textosWx.h"
 #include "proyectoHojas.h"
 

@@ -14,7 +14,7 @@
 #include "arranqueProyecto/arranqueProyecto.h"
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/miWx/mostrarMensajeError.h"
+#include "sustitutoMiWx/mostrarMensajeError.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
 #include "paneles/cuadroMedidaLineal.h"
 #include "paneles/entradaNumerica.h"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "externos/miWx/MiEditableListCtrl.h"
+#include "sustitutoMiWx/MiEditableListCtrl.h"
 #include "miWx/ayudaGrafica.h"
 #include "paneles/textosWx.h"
 

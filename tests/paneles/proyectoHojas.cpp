@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "complemento/estadoComun.h"
-#include "externos/models/Proyecto.h"
-#include "externos/models/registrosVacios.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/registrosVacios.h"
 #include "librerias/interfazTesk_v23441/models/importacion/importacionQuil.h"
 #include "librerias/interfazTesk_v23441/models/importacion/lecturaImportacion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"

@@ -19,7 +19,7 @@
 
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
-#include "externos/models/conjuntos.h"
+#include "modeloComplemento/conjuntos.h"
 #include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"

@@ -5,7 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "complemento/traduccionTextos.h"
-#include "externos/models/CriterioMejora.h"
+#include "modeloComplemento/CriterioMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/hojaAbrigo.h"

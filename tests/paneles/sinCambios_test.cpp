@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "externos/miWx/MiFrame.h"
-#include "externos/miWx/mostrarMensajeError.h"
-#include "externos/models/CriterioMejora.h"
+#include "sustitutoMiWx/MiFrame.h"
+#include "sustitutoMiWx/mostrarMensajeError.h"
+#include "modeloComplemento/CriterioMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "paneles/asistenteReglas.h"
 #include "paneles/hojaAtrios.h"

@@ -1,6 +1,6 @@
 #include "librerias/interfazTesk_v23441/ISO52016/tablasMeteo.h"
 
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/volcado.h"
 
 namespace interfazTesk::iso52016 {

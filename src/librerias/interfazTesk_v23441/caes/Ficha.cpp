@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
-#include "externos/caes/utilidadesSueltas.h"
+#include "sustitutoCaes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entornoCaes.h"
-#include "externos/caes/utilidadesSueltas.h"
+#include "sustitutoCaes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "externos/calculo/funcionesCalculoISO52016.h"
+#include "sustitutoCalculo/funcionesCalculoISO52016.h"
 
 namespace interfazTesk::iso52016 {
 

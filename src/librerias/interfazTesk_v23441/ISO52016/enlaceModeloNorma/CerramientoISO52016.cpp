@@ -5,7 +5,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
-#include "externos/calculo/funcionesCalculoISO52016.h"
+#include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 

@@ -12,7 +12,7 @@
 
 #include "comun/BarraProgreso.h"
 #include "comun/Valor.h"
-#include "externos/calculo/funcionesCalculoISO52016.h"
+#include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CerramientoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/EntradasHorarias.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "comun/ErrorComplemento.h"
-#include "externos/calculo/funcionesCalculoISO52016.h"
+#include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/registrosFixture.h"
 
 namespace interfazTesk::iso52016 {

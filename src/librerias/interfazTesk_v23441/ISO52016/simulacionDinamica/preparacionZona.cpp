@@ -12,7 +12,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/Resumen.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/simulacionDinamica.h"

@@ -10,7 +10,7 @@
 
 #include "MuestraISO52016.h"
 #include "comun/ErrorComplemento.h"
-#include "externos/calculo/tiempoPersianasBajadas.h"
+#include "sustitutoCalculo/tiempoPersianasBajadas.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/elementosAgregados.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "MuestraISO52016.h"
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "tesk/Calculos/motorCalificacion.h"
 
 namespace interfazTesk::iso52016 {

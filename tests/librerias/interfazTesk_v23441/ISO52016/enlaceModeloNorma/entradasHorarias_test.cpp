@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "MuestraISO52016.h"
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/EntradasHorarias.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"

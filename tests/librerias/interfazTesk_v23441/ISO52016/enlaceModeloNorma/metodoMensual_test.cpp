@@ -7,7 +7,7 @@
 
 #include "MuestraISO52016.h"
 #include "comun/ErrorComplemento.h"
-#include "externos/calculo/funcionesCalculoISO52016.h"
+#include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/elementosAgregados.h"

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "comun/ErrorComplemento.h"
-#include "externos/calculo/energyPlus.h"
-#include "externos/calculo/tiempoPersianasBajadas.h"
+#include "sustitutoCalculo/energyPlus.h"
+#include "sustitutoCalculo/tiempoPersianasBajadas.h"
 #include "tesk/Calculos/motorCalificacion.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 
 namespace interfazTesk::iso52016 {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "comun/ErrorComplemento.h"
-#include "externos/calculo/noPyd.h"
+#include "sustitutoCalculo/noPyd.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/CalculoISO52016h.h"
 #include "librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/simulacionDinamica.h"
 

@@ -1,0 +1,91 @@
+#include "asistentes/WizardEscenarios.h"
+
+#include <wx/utils.h>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/traduccionTextos.h"
+#include "asistentes/cargarAsistentes.h"
+#include "asistentes/informeProyecto.h"
+#include "sustitutoMiWx/mostrarMensajeError.h"
+#include "sustitutoMiWx/preguntarSiNo.h"
+#include "modeloComplemento/Proyecto.h"
+#include "miWx/BarraMandos.h"
+#include "paneles/devolucionProyecto.h"
+#include "paneles/vistaEleccionTerrazas.h"
+
+namespace externos {
+
+using complemento::_C;
+
+WizardEscenarios::WizardEscenarios(wxWindow* parent, Proyecto& proyecto_)
+    : miWx::AsistenteBase(parent, {.PanelCuerpo = [&proyecto_](wxWindow* p) { return new paneles::VistaEleccionTerrazas(p, proyecto_); },
+                                   .title = _C("Escenarios de rehabilitación")}),
+      proyecto(proyecto_) {
+  cargarAsistentes();
+  auto& barra = dynamic_cast<miWx::BarraMandos&>(*panelBotones);
+  for (wxWindow* b : {static_cast<wxWindow*>(barra.buttonGuardarCriterios), static_cast<wxWindow*>(barra.buttonAnterior)}) {
+    b->Hide();
+    b->Disable();
+  }
+  // The panel's controls reach its right edge: a margin keeps them off the frame's.
+  wxSize tamano = GetBestSize() + wxSize(15, 0);
+  tamano.IncTo(GetSize());
+  SetSize(tamano);
+  panel().cargarDatos();
+  Layout();
+}
+
+paneles::VistaEleccionTerrazas& WizardEscenarios::panel() const {
+  return dynamic_cast<paneles::VistaEleccionTerrazas&>(*panelCuerpo);
+}
+
+void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
+  wxBusyCursor espera;
+  try {
+    generadorInforme::OpcionesInforme opciones;
+    opciones.abrir = abrirInforme();
+    InformeProyecto informe = escribirInformeProyecto(proyecto, opciones);
+    if (!informe.casoValido) {
+      mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
+      return;
+    }
+    // Levels older than the criteria or the building: generated again when the certifier agrees,
+    // else no report.
+    if (informe.nivelesDesfasados) {
+      if (!preguntarSiNo()(motivoNivelesDesfasados() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"),
+                           _C("Aviso"))) {
+        mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados(), _C("Aviso"));
+        return;
+      }
+      if (!panel().generarConjuntos()) return;
+      informe = escribirInformeProyecto(proyecto, std::move(opciones));
+      // Levels just generated are never older than the criteria; a case that became invalid still stops.
+      if (!informe.casoValido || informe.nivelesDesfasados) {
+        mostrarMensajeError()(informe.casoValido ? _C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados()
+                                                 : informe.avisoCaso,
+                              _C("Aviso"));
+        return;
+      }
+    }
+    // The host's measure sets the report had to leave out, each with why.
+    std::string avisos;
+    for (const auto& a : informe.avisos) avisos += (avisos.empty() ? "" : "\n") + a;
+    if (!avisos.empty()) mostrarMensajeError()(avisos, _C("Aviso"));
+  } catch (const comun::ErrorComplemento& e) {
+    mostrarMensajeError()(e.what(), _C("Error"));
+  }
+}
+
+void WizardEscenarios::OnButtonCambiarCriterios(wxCommandEvent& event) { panel().OnButtonCambiarCriterios(event); }
+
+void WizardEscenarios::OnButtonVerConjuntos(wxCommandEvent& event) { panel().OnButtonVerConjuntos(event); }
+
+void WizardEscenarios::OnCloseWindow(wxCloseEvent&) {
+  // What the panel shows is saved too: a refused entry keeps the window open.
+  if (!panel().tomarDatos()) return;
+  if (!preguntarSiNo()(_C("¿Desea salir del complemento?"), _C("Aviso"))) return;
+  // Written back before the window goes: a write-back that fails leaves it open, and nothing is saved.
+  if (paneles::devolverProyectoAlHost(proyecto)) funcionCerrarPantalla();
+}
+
+}  // namespace externos

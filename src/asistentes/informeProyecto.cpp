@@ -1,0 +1,45 @@
+#include "asistentes/informeProyecto.h"
+
+#include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
+#include "modeloComplemento/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+
+namespace externos {
+
+AbrirInforme& abrirInforme() {
+  static AbrirInforme f = generadorInforme::abrirConAplicacionAsociada;
+  return f;
+}
+
+std::string motivoNivelesDesfasados() {
+  return complemento::_C("Los niveles de mejora se generaron con otros criterios o datos del edificio y ya no "
+                         "corresponden a los actuales: hay que generarlos de nuevo antes de escribir el informe.");
+}
+
+generadorInforme::OpcionesInforme destinoInforme(const Proyecto& proyecto, generadorInforme::OpcionesInforme opciones) {
+  const comun::Valor rutaProyecto = proyecto.proyectoInterfazTesk->rutaArchivo();
+  const bool sinArchivo = rutaProyecto.esNada() || (rutaProyecto.esCadena() && !rutaProyecto);
+  opciones.carpeta = sinArchivo ? complemento::constantesEntorno().DirectorioDoc : proyecto.rutaArchivo;
+  opciones.nombre = proyecto.nombreArchivo;
+  return opciones;
+}
+
+InformeProyecto escribirInformeProyecto(Proyecto& proyecto, generadorInforme::OpcionesInforme opciones) {
+  InformeProyecto r;
+  interfazTesk::Proyecto& p = *proyecto.proyectoInterfazTesk;
+  p.calculoCalificacion();
+  r.casoValido = p.casoValido();
+  if (!r.casoValido) {
+    r.avisoCaso = p.mensajeAvisoDatosEdificio().str();
+    return r;
+  }
+  if ((r.nivelesDesfasados = proyecto.nivelesDesfasados())) return r;
+  p.importarDeTeskConjuntos();
+  r.avisos = p.avisosConjuntos;
+  r.datos = proyecto.datosInforme();
+  r.filename = generadorInforme::GeneraInforme(r.datos, destinoInforme(proyecto, std::move(opciones))).filename;
+  return r;
+}
+
+}  // namespace externos

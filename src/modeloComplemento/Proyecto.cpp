@@ -1,0 +1,430 @@
+#include "modeloComplemento/Proyecto.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "complemento/constantesEntorno.h"
+#include "complemento/traduccionTextos.h"
+#include "comun/BarraProgreso.h"
+#include "comun/ErrorComplemento.h"
+#include "comun/archivos.h"
+#include "comun/codificacion.h"
+#include "comun/jsonValor.h"
+#include "comun/rutas.h"
+#include "modeloComplemento/CriterioMejora.h"
+#include "modeloComplemento/conjuntos.h"
+#include "modeloComplemento/elementos.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/InformacionExtra.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
+#include "tesk/aplicacion.h"
+#include "tesk/clasesHost.h"
+#include "tesk/proyectoEnBlanco.h"
+
+namespace externos {
+
+using comun::Valor;
+using namespace modelosBase;
+
+const Clase& Proyecto::clase() {
+  static const Clase c(Clase::Tipo<Proyecto>{}, "Proyecto", {&Model::clase()}, [](Clase& c) {
+    c.registroPropio()
+        .campo("numViviendas", &Proyecto::numViviendas,
+               IntegerField().default_(1).min(1.0).max(kNumViviendasMaximo).verbose_name(complemento::_N("Número de viviendas")))
+        .campo("seHanActualizadoCriterios", &Proyecto::seHanActualizadoCriterios,
+               BooleanField().default_(false).verbose_name(complemento::_N("Criterios actualizados")))
+        .campo("tieneAislamientoFachadasExterior", &Proyecto::tieneAislamientoFachadasExterior,
+               BooleanField().default_(true).verbose_name(complemento::_N("Aislamiento muros por el exterior")))
+        .campo("tieneAislamientoFachadasInterior", &Proyecto::tieneAislamientoFachadasInterior,
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento muros por el interior")))
+        .campo("tieneAislamientoFachadasCamara", &Proyecto::tieneAislamientoFachadasCamara,
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento muros en la cámara")))
+        .campo("tieneAislamientoCubiertasExterior", &Proyecto::tieneAislamientoCubiertasExterior,
+               BooleanField().default_(true).verbose_name(complemento::_N("Aislamiento cubiertas por el exterior")))
+        .campo("tieneAislamientoCubiertasInterior", &Proyecto::tieneAislamientoCubiertasInterior,
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento cubiertas por el interior")))
+        .campo("tieneAislamientoCubiertasCamara", &Proyecto::tieneAislamientoCubiertasCamara,
+               BooleanField().default_(false).verbose_name(complemento::_N("Aislamiento cubiertas en la cámara")));
+  });
+  return c;
+}
+
+const Restaurables& Proyecto::restaurables() {
+  static const Restaurables r{"numViviendas",
+                              "seHanActualizadoCriterios",
+                              "tieneAislamientoFachadasExterior",
+                              "tieneAislamientoFachadasInterior",
+                              "tieneAislamientoFachadasCamara",
+                              "tieneAislamientoCubiertasExterior",
+                              "tieneAislamientoCubiertasInterior",
+                              "tieneAislamientoCubiertasCamara"};
+  return r;
+}
+
+const std::vector<std::string>& Proyecto::flagsAislamiento() {
+  static const std::vector<std::string> f{"tieneAislamientoFachadasExterior",  "tieneAislamientoFachadasInterior",
+                                          "tieneAislamientoFachadasCamara",    "tieneAislamientoCubiertasExterior",
+                                          "tieneAislamientoCubiertasInterior", "tieneAislamientoCubiertasCamara"};
+  return f;
+}
+
+std::vector<std::shared_ptr<CriterioMejora>> Proyecto::criteriosMejora() const {
+  return inversos<CriterioMejora>("criteriosMejora");
+}
+
+std::vector<std::shared_ptr<PuenteTermico>> Proyecto::puentesTermicos() const {
+  return inversos<PuenteTermico>("puentesTermicos");
+}
+
+std::vector<std::shared_ptr<Hueco>> Proyecto::huecos() const {
+  return Hueco::objects().filter<Hueco>({{"proyecto", Valor(std::static_pointer_cast<Model>(
+                                                           std::const_pointer_cast<Model>(shared_from_this())))}});
+}
+
+std::vector<std::shared_ptr<ElementoOpaco>> Proyecto::cerramientos() const {
+  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  std::vector<std::shared_ptr<ElementoOpaco>> r;
+  for (auto& f : Fachada::objects().filter<Fachada>({{"proyecto", yo}})) r.push_back(f);
+  for (auto& c : Cubierta::objects().filter<Cubierta>({{"proyecto", yo}})) r.push_back(c);
+  for (auto& s : Forjado::objects().filter<Forjado>({{"proyecto", yo}})) r.push_back(s);
+  return r;
+}
+
+namespace {
+
+template <class T>
+Valor listaDe(const std::vector<std::shared_ptr<T>>& objetos) {
+  comun::Lista l;
+  for (const auto& o : objetos) l.emplace_back(std::static_pointer_cast<Model>(o));
+  return Valor::lista(std::move(l));
+}
+
+}  // namespace
+
+void Proyecto::asignarListadosCriterios() const {
+  const Valor yo(std::const_pointer_cast<Model>(shared_from_this()));
+  const auto fachadas = [&](bool esPatio) {
+    return listaDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}, {"esPatio", Valor(esPatio)}}));
+  };
+  const auto ventanas = listaDe(huecos());
+  for (const auto& c : criteriosMejora()) {
+    const Valor& p = c->parametro;
+    if (p == Valor(complemento::_C("Rehabilitación fachadas")))
+      c->listado = fachadas(false);
+    else if (p == Valor(complemento::_C("Aislamiento patios")))
+      c->listado = fachadas(true);
+    else if (p == Valor(complemento::_C("Aislamiento cubiertas")))
+      c->listado = listaDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}));
+    else if (p == Valor(complemento::_C("Aislamiento forjado inferior")))
+      c->listado = listaDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}));
+    else if (!c->nombreAtributo.esNada())
+      c->listado = ventanas.copiaProfunda();
+  }
+}
+
+void Proyecto::actualizacionCriterios() const { asignarListadosCriterios(); }
+
+namespace {
+
+// The number of dwellings as given: an integer or a real, never a boolean.
+std::optional<double> numeroDado(const Valor& numViviendas) {
+  if (numViviendas.esEnteroOFlotante()) return numViviendas.numero();
+  return std::nullopt;
+}
+
+}  // namespace
+
+double Proyecto::viviendas() const { return numeroDado(numViviendas).value_or(1.0); }
+
+modelosBase::ErroresPorCampo Proyecto::getDiccErrores() {
+  auto errores = Model::getDiccErrores();
+  if (const auto n = numeroDado(numViviendas); !n || !(*n > 0.0)) {
+    const std::string mensaje = "El número de viviendas debe ser mayor que 0";
+    auto it = std::find_if(errores.begin(), errores.end(), [](const auto& e) { return e.first == "numViviendas"; });
+    if (it == errores.end())
+      errores.emplace_back("numViviendas", std::vector<std::string>{mensaje});
+    else
+      it->second = {mensaje};
+  }
+  for (const auto& c : criteriosMejora()) {
+    const std::string parametro = c->parametro.esTexto() ? c->parametro.texto() : c->parametro.str();
+    for (auto& [campo, mensajes] : c->getDiccErrores()) {
+      std::vector<std::string> conCriterio;
+      for (const auto& m : mensajes) conCriterio.push_back(parametro + " - " + m);
+      errores.emplace_back(parametro + ": " + campo, std::move(conCriterio));
+    }
+  }
+  return errores;
+}
+
+void Proyecto::resetearTodasLasClases() {
+  for (const Clase* c : {&MedidaMejora::clase(), &ConjuntoMedidaMejora::clase(), &CriterioMejora::clase(),
+                         &PuenteTermico::clase(), &Hueco::clase(), &Forjado::clase(), &Cubierta::clase(),
+                         &Fachada::clase(), &Proyecto::clase()})
+    c->objects().reset();
+}
+
+namespace {
+
+// The project file's name without its extension, as the host shows it: a name in the host's code page
+// is decoded, so the files we create carry readable names.
+std::string nombreSinExtension(const Valor& archivo) {
+  const std::string nombre = comun::rutaDeValor(archivo).stem().string();
+  return comun::esUtf8Valido(nombre) ? nombre
+                                     : comun::textoDelHost(std::string_view(nombre), complemento::_C("Proyecto"), complemento::_C("Archivo del proyecto"));
+}
+
+// The scenario folder's name; a project not yet saved (or a name that would leave the folder) gets
+// "sin_nombre".
+std::string nombreCarpetaEscenarios(const Valor& archivo) {
+  const std::string nombre = nombreSinExtension(archivo);
+  return nombre.empty() || nombre == "." || nombre == ".." ? "sin_nombre" : nombre;
+}
+
+// The text a field of an object holds; a host byte text decoded, naming the object and the field.
+Valor textoDe(const modelosBase::Model& objeto, std::string_view campo) {
+  return comun::textoDelHost(objeto.valor(campo), [&] {
+    return modelosBase::nombreObjeto(objeto) + ", " + modelosBase::etiquetaDeCampo(objeto.claseModelo(), campo);
+  });
+}
+
+// The bridges whose balcony share the certifier marks: where a façade meets a floor or a cantilever.
+bool esDeFrenteDeForjado(const interfazTesk::PuenteTermico& p) {
+  const Valor t = textoDe(p, "tipo");
+  return t == Valor("Encuentro de fachada con forjado") || t == Valor("Encuentro de fachada con voladizo");
+}
+
+enum class TipoOpaco { Ninguno, Fachada, Cubierta, Forjado };
+
+// Exterior façades, roofs to the air, floors to the air or over an unheated space.
+TipoOpaco clasificar(const interfazTesk::Cerramiento& e) {
+  const Valor tipo = textoDe(e, "tipo"), contacto = textoDe(e, "enContactoCon");
+  if (tipo == Valor("Fachada") && contacto == Valor("aire")) return TipoOpaco::Fachada;
+  if (tipo == Valor("Cubierta") && contacto == Valor("aire")) return TipoOpaco::Cubierta;
+  if ((tipo == Valor("Suelo") && contacto == Valor("aire")) ||
+      (tipo == Valor("Partición Interior") && contacto == Valor("horizontal inferior")))
+    return TipoOpaco::Forjado;
+  return TipoOpaco::Ninguno;
+}
+
+// A name as a key of the saved state (a host set's name is a byte text the host file's check decoded).
+std::string claveDe(const Valor& nombre) { return nombre.esCadena() ? nombre.str() : std::string(); }
+
+template <class T>
+nlohmann::ordered_json estadosDe(const std::vector<std::shared_ptr<T>>& objetos, const Restaurables& miembros) {
+  auto estados = nlohmann::ordered_json::object();
+  for (const auto& o : objetos) {
+    auto estado = nlohmann::ordered_json::object();
+    for (const auto& m : miembros) estado[m] = comun::aJson(o->valor(m));
+    estados[claveDe(o->nombre)] = std::move(estado);
+  }
+  return estados;
+}
+
+}  // namespace
+
+void Proyecto::importarDeInterfazDeTesk() {
+  interfazTesk::cargar();
+  const tesk::VentanaPrincipal& host = *tesk::application().main;
+  proyectoInterfazTesk = interfazTesk::Proyecto::crear();
+  proyectoInterfazTesk->tesk->importarDeAplicacion();
+  // Location, climate zone and envelope; a blank host project has none to read yet.
+  if (proyectoInterfazTesk->tesk->datosGen != tesk::datosGenEnBlanco())
+    proyectoInterfazTesk->importarDeTeskCasoBaseDatosMinimosParaCalculo();
+  proyectoInterfazTesk->importarDeTeskCasoBaseDatosAdicionales();
+  // The host's measure sets are not read, but kept as they are, for every write-back to return.
+  proyectoInterfazTesk->conservarConjuntosTesk();
+  const auto yo = std::static_pointer_cast<Proyecto>(shared_from_this());
+  std::int64_t fachadas = 0, cubiertas = 0, forjados = 0;
+  for (const auto& e : proyectoInterfazTesk->inversos<interfazTesk::Cerramiento>("cerramientos")) {
+    std::shared_ptr<ElementoOpaco> opaco;
+    switch (clasificar(*e)) {
+      case TipoOpaco::Fachada: (opaco = nuevo<Fachada>())->id = ++fachadas; break;
+      case TipoOpaco::Cubierta: (opaco = nuevo<Cubierta>())->id = ++cubiertas; break;
+      case TipoOpaco::Forjado: (opaco = nuevo<Forjado>())->id = ++forjados; break;
+      case TipoOpaco::Ninguno: continue;
+    }
+    opaco->proyecto = yo;
+    opaco->nombre = textoDe(*e, "nombre");
+    opaco->cerramientoInterfazTesk = e;
+  }
+  std::int64_t numero = 0;
+  for (const auto& h : proyectoInterfazTesk->inversos<interfazTesk::Hueco>("huecos")) {
+    auto hueco = nuevo<Hueco>();
+    hueco->proyecto = yo;
+    hueco->nombre = textoDe(*h, "nombre");
+    hueco->id = ++numero;
+    hueco->huecoInterfazTesk = h;
+  }
+  for (const auto& p : proyectoInterfazTesk->inversos<interfazTesk::PuenteTermico>("puentesTermicos")) {
+    if (!esDeFrenteDeForjado(*p)) continue;
+    auto puente = nuevo<PuenteTermico>();
+    puente->proyecto = yo;
+    puente->nombre = textoDe(*p, "nombre");
+    puente->puenteTermicoInterfazTesk = p;
+    puente->longitudInicial = p->longitud;
+    puente->longitud = p->longitud;
+  }
+  const std::filesystem::path escenarios = complemento::constantesEntorno().DirectorioDoc / complemento::fabricante / "Escenarios";
+  rutaArchivosEscenarios = escenarios / comun::nombreQueCabe(escenarios, nombreCarpetaEscenarios(host.filename), "");
+  rutaArchivo = comun::carpetaDe(comun::rutaDeValor(host.filename));
+  nombreArchivo = nombreSinExtension(host.filename);
+}
+
+namespace {
+
+// What the certifier decided: per element, window, bridge and criterion, the dwellings and the
+// insulation positions (the saved state's sections other than the generation's), in the state's order.
+nlohmann::ordered_json decisiones(const Proyecto& proyecto) {
+  nlohmann::ordered_json doc;
+  const Valor yo(std::const_pointer_cast<Model>(proyecto.shared_from_this()));
+  const auto huecos = proyecto.huecos();
+  const auto criteriosMejora = proyecto.criteriosMejora();
+  doc["fachadas"] = estadosDe(Fachada::objects().filter<Fachada>({{"proyecto", yo}}), Fachada::restaurables());
+  doc["cubiertas"] = estadosDe(Cubierta::objects().filter<Cubierta>({{"proyecto", yo}}), Cubierta::restaurables());
+  doc["forjados"] = estadosDe(Forjado::objects().filter<Forjado>({{"proyecto", yo}}), Forjado::restaurables());
+  auto estadoHuecos = estadosDe(huecos, Hueco::restaurables());
+  for (const auto& h : huecos)
+    for (const auto& c : criteriosMejora)
+      if (c->nombreAtributo.esTexto())
+        for (const auto& n : Hueco::nombresValoresCriterio(c->nombreAtributo.texto()))
+          if (const auto v = h->buscarValor(n)) estadoHuecos[claveDe(h->nombre)][n] = comun::aJson(*v);
+  doc["huecos"] = std::move(estadoHuecos);
+  doc["numViviendas"] = comun::aJson(proyecto.numViviendas);
+  doc["seHanActualizadoCriterios"] = comun::aJson(proyecto.seHanActualizadoCriterios);
+  auto flags = nlohmann::ordered_json::object();
+  for (const auto& m : Proyecto::flagsAislamiento()) flags[m] = comun::aJson(proyecto.valor(m));
+  doc["proyecto"] = std::move(flags);
+  auto puentes = nlohmann::ordered_json::object();
+  for (const auto& p : proyecto.puentesTermicos()) {
+    nlohmann::ordered_json estado{{"esBalcon", comun::aJson(p->esBalcon)}};
+    if (!p->longitudBalcon.esNada()) estado["longitudBalcon"] = comun::aJson(p->longitudBalcon);
+    puentes[claveDe(p->nombre)] = std::move(estado);
+  }
+  doc["puentesTermicos"] = std::move(puentes);
+  auto criterios = nlohmann::ordered_json::object();
+  for (const auto& c : criteriosMejora) {
+    auto estado = nlohmann::ordered_json::object();
+    // Flags as "1" and "0", the form the restore reads back.
+    for (const auto& m : CriterioMejora::restaurables()) {
+      const Valor v = c->valor(m);
+      estado[m] = v.esBooleano() ? nlohmann::ordered_json(v.verdad() ? "1" : "0") : comun::aJson(v);
+    }
+    criterios[claveDe(c->clave.esTexto() ? c->clave : c->parametro)] = std::move(estado);
+  }
+  doc["criterios"] = std::move(criterios);
+  return doc;
+}
+
+}  // namespace
+
+nlohmann::ordered_json Proyecto::estadoGuardado() const {
+  nlohmann::ordered_json doc = decisiones(*this);
+  auto generados = nlohmann::ordered_json::array();
+  for (const auto& c : conjuntosInterfazGenerados_) generados.push_back(claveDe(c->nombre));
+  for (const Valor& h : nivelesGuardados_) generados.push_back(claveDe(tesk::atributo(h, "nombre")));
+  doc["conjuntosGenerados"] = std::move(generados);
+  // What the names are made of: the last generation's levels, else those of the earlier levels kept.
+  std::vector<nombres::NivelNombrado> nombrados;
+  for (const auto& c : conjuntosInterfazGenerados_) nombrados.push_back(nombres::deConjunto(*c));
+  for (const Valor& h : nivelesGuardados_)
+    for (const auto& n : nombresGuardados_)
+      if (n.nombre == claveDe(tesk::atributo(h, "nombre"))) nombrados.push_back(n);
+  doc["nombresGenerados"] = nombres::aJson(nombrados);
+  if (plan_) doc["plan"] = plan::aJson(*plan_);
+  return doc;
+}
+
+std::optional<std::string> Proyecto::huellaDatos() const {
+  const auto puente = proyectoInterfazTesk ? proyectoInterfazTesk->tesk.get() : nullptr;
+  if (!puente || !puente->datosEdificio || !puente->datosEdificio->datosResultados || !puente->getCasoValido())
+    return std::nullopt;
+  // The base rating to the last bit: any change of the building the engine reads moves it.
+  char base[64];
+  std::snprintf(base, sizeof base, "%a", puente->datosEdificio->datosResultados->numero("enPrimNoRen"));
+  auto leidos = decisiones(*this);
+  leidos.erase("seHanActualizadoCriterios");  // whether the lists were brought up to date, not what they hold
+  return plan::huella(leidos.dump() + base);
+}
+
+bool Proyecto::nivelesDesfasados() const {
+  if (!plan_) return false;
+  const auto actual = huellaDatos();
+  return actual && *actual != plan_->huella;
+}
+
+namespace {
+
+// A name the scenario generation gives its levels, in any language: "Nivel 1", "Level 2"…
+bool esNombreDeNivel(const std::string& nombre) {
+  static const std::vector<std::string> niveles = complemento::enTodosLosIdiomas("Nivel");
+  for (const auto& n : niveles)
+    if (nombre.size() > n.size() + 1 && nombre.compare(0, n.size(), n) == 0 && nombre[n.size()] == ' ' &&
+        std::all_of(nombre.begin() + static_cast<long>(n.size()) + 1, nombre.end(),
+                    [](unsigned char c) { return std::isdigit(c); }))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void Proyecto::reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres) {
+  nivelesGuardados_.clear();
+  if (!proyectoInterfazTesk) return;
+  for (const Valor& h : proyectoInterfazTesk->conjuntosTeskApartados.elementos()) {
+    const std::string nombre = claveDe(tesk::atributo(h, "nombre"));
+    const bool nivel = nombres ? std::find(nombres->begin(), nombres->end(), nombre) != nombres->end()
+                               : esNombreDeNivel(nombre);
+    if (nivel) nivelesGuardados_.push_back(h);
+  }
+}
+
+void Proyecto::reconocerNombresGenerados() const {
+  if (!proyectoInterfazTesk) return;
+  for (const auto& c : proyectoInterfazTesk->inversos<interfazTesk::ConjuntoMedidaMejora>("conjuntos"))
+    if (!nombres::de(*c))
+      for (const auto& n : nombresGuardados_)
+        if (nombres::reconocer(*c, n)) break;
+}
+
+void Proyecto::descartarNivelesGuardados() {
+  for (const Valor& h : nivelesGuardados_) proyectoInterfazTesk->quitarConjuntoTesk(h);
+  nivelesGuardados_.clear();
+}
+
+void Proyecto::guardarEstadoEnInterfaz() const {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("El proyecto del complemento no tiene proyecto de interfaz");
+  const std::string texto = estadoGuardado().dump();
+  const Valor interfaz(std::static_pointer_cast<Model>(proyectoInterfazTesk));
+  auto registro = interfazTesk::InformacionExtra::objects().get<interfazTesk::InformacionExtra>(
+      {{"proyecto", interfaz}, {"nombre", Valor(complemento::fabricante)}});
+  if (!registro) {
+    registro = interfazTesk::InformacionExtra::crear(Valor(complemento::fabricante), Valor(texto));
+    registro->proyecto = proyectoInterfazTesk;
+  }
+  registro->informacion = Valor(texto);
+}
+
+void Proyecto::exportarAInterfazTesk(comun::BarraProgreso* barraProgreso) const {
+  const auto avance = [&](int valor) {
+    if (barraProgreso) barraProgreso->Update(valor);
+  };
+  avance(0);
+  guardarEstadoEnInterfaz();
+  avance(10);
+  proyectoInterfazTesk->exportarAAplicacionTesk([&](int porcentaje) { avance(10 + porcentaje * 60 / 100); });
+  avance(70);
+  proyectoInterfazTesk->tesk->actualizarTodosLosPanelesEnAplicacionTesk();
+  avance(100);
+}
+
+}  // namespace externos

@@ -1,0 +1,169 @@
+#pragma once
+// The add-on's own project: built from the project the host has open, it holds the interface-model
+// project, the add-on's elements (through their registries), its criteria, thermal bridges and the
+// folder of its scenario files.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "modeloComplemento/busquedaConjuntos.h"
+#include "modeloComplemento/nombresGenerados.h"
+#include "modeloComplemento/planNiveles.h"
+#include "modeloComplemento/restaurables.h"
+#include "modelosBase/Model.h"
+
+namespace comun {
+class BarraProgreso;
+}
+
+namespace interfazTesk {
+class ConjuntoMedidaMejora;
+class Proyecto;
+}  // namespace interfazTesk
+
+namespace generadorInforme {
+struct Datos;
+}
+
+namespace externos {
+
+class ConjuntoMedidaMejora;
+class CriterioMejora;
+class ElementoOpaco;
+class Hueco;
+class PuenteTermico;
+
+// The most dwellings a building may declare: a bound of plausibility, well above the largest
+// residential blocks, past which the number is a typing slip.
+inline constexpr double kNumViviendasMaximo = 10000.0;
+
+class Proyecto : public modelosBase::Model {
+  DECLARAR_MODELO(Model)
+
+  comun::Valor numViviendas;               // number of dwellings (a whole number from 1), default 1
+  comun::Valor seHanActualizadoCriterios;  // bool, default false
+  // Where the insulation of walls and of roofs goes (one of each three chosen; default exterior).
+  comun::Valor tieneAislamientoFachadasExterior, tieneAislamientoFachadasInterior, tieneAislamientoFachadasCamara;
+  comun::Valor tieneAislamientoCubiertasExterior, tieneAislamientoCubiertasInterior, tieneAislamientoCubiertasCamara;
+
+  // Filled by importarDeInterfazDeTesk.
+  std::shared_ptr<interfazTesk::Proyecto> proyectoInterfazTesk;
+  std::filesystem::path rutaArchivosEscenarios;
+  // Folder and stem of the host's project file (empty when it has none): the report goes there.
+  std::filesystem::path rutaArchivo;
+  std::string nombreArchivo;
+
+  // The improvement sets of the last scenario generation; none before the first one.
+  std::optional<std::vector<std::shared_ptr<ConjuntoMedidaMejora>>> conjuntosDeMejora;
+
+  std::vector<std::shared_ptr<CriterioMejora>> criteriosMejora() const;
+  std::vector<std::shared_ptr<PuenteTermico>> puentesTermicos() const;
+  // The project's windows, in the order of the interface project's openings.
+  std::vector<std::shared_ptr<Hueco>> huecos() const;
+  // The project's façades, roofs and floors, in that order.
+  std::vector<std::shared_ptr<ElementoOpaco>> cerramientos() const;
+
+  // Gives each criterion the elements it covers: façade renovation the façades that are no
+  // courtyard, courtyard insulation the courtyard ones, roof insulation the roofs, lower-floor
+  // insulation the floors, the two window criteria the windows. Other criteria cover none.
+  void asignarListadosCriterios() const;
+  // The criteria brought up to date with the elements (their lists).
+  void actualizacionCriterios() const;
+  // The number of dwellings the prices and the report count: numViviendas when it is a number (a truth
+  // value is none), else the field's default, 1. A number out of the field's range is taken as it is:
+  // the project's check (getDiccErrores) is what refuses it.
+  double viviendas() const;
+  // Field errors of the project and of its criteria (a criterion's fields under "<parametro>: <field>"),
+  // with "numViviendas" when the number of dwellings is not above 0.
+  modelosBase::ErroresPorCampo getDiccErrores();
+
+  // Members the saved-state restore may write on a project.
+  static const Restaurables& restaurables();
+  // The six insulation-position flags, walls then roofs, each exterior, interior, cavity.
+  static const std::vector<std::string>& flagsAislamiento();
+
+  // Empties the registry of every class of the add-on model.
+  static void resetearTodasLasClases();
+
+  // Builds this project from the project the host has open (the host simulator's main window).
+  void importarDeInterfazDeTesk();
+
+  // The saved state: what the certifier decided per element, criterion and bridge (every member the
+  // restore may write), keyed by element name, criterion key (`clave`) or bridge name, the names
+  // of the measure sets the scenario generation made ("conjuntosGenerados"), what those names and
+  // their measures' are made of ("nombresGenerados", nombres::NivelNombrado) and the plan of the
+  // levels ("plan", plan::Plan) while the project holds one.
+  nlohmann::ordered_json estadoGuardado() const;
+  // The plan of the last generation, or the one a saved state kept: none before either.
+  const std::optional<plan::Plan>& plan() const { return plan_; }
+  void recordarPlan(plan::Plan p) { plan_ = std::move(p); }
+  // The fingerprint of what a generation reads: the criteria, the certifier's decisions on the
+  // elements, bridges and dwellings, and the rated base building (none while it is not rated).
+  std::optional<std::string> huellaDatos() const;
+  // The plan's levels were made from other criteria or building data than the project's now.
+  bool nivelesDesfasados() const;
+  // The generated names a saved state holds: kept to be saved again while their levels stay, and to
+  // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).
+  void recordarNombresGenerados(std::vector<nombres::NivelNombrado> niveles) { nombresGuardados_ = std::move(niveles); }
+  // Marks the interface project's sets that are levels of an earlier session, and their measures,
+  // with the names the generation gave them, so they are shown in the language of whoever shows them.
+  void reconocerNombresGenerados() const;
+  // The host's measure sets the import kept that are levels an earlier session generated: those with
+  // one of these names, or without a list (a state saved before it was kept), those named as the
+  // generation names its levels in any language ("Nivel 1"…). The next generation replaces them.
+  void reconocerNivelesGuardados(const std::optional<std::vector<std::string>>& nombres);
+  // Those levels taken out of the interface project and the host's list (the generation's first step).
+  void descartarNivelesGuardados();
+  // The saved state as the text of the interface project's extra-information record named after the
+  // add-on's maker (created when missing).
+  void guardarEstadoEnInterfaz() const;
+  // The write-back: the saved state into that record, then the interface project exported whole to
+  // the host (the host's own measure sets as the import kept them, the levels of the last generation
+  // after them) and the host's panels reloaded from it. The bar, when given, moves from 0 to 100,
+  // from 10 to 70 with each step of the export.
+  void exportarAInterfazTesk(comun::BarraProgreso* barraProgreso = nullptr) const;
+
+  // The scenario generation: the interface sets of the earlier runs dropped; one candidate measure per
+  // criterion that may be applied and covers an element that may be improved, priced, with the groups
+  // of what it changes; the search (escenarios::buscarConjuntos, ratings through the host) gives, for
+  // 30, 45 and 60 % less non-renewable primary energy, the cheapest combination whose saving lies in
+  // that band. Each level is an add-on set in conjuntosDeMejora (made when missing); a reached one
+  // also an interface set of its measures, unless a higher level's set costs as little or less (not
+  // offered: `cubiertoPor`, no measures); an unreached one none and no measures. `Modo::Todas` rates
+  // every valid combination (same levels). The bar is moved after each rating and ends at 100. A
+  // failure removes what the run made and passes on.
+  void creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgreso = nullptr,
+                                         escenarios::Modo modo = escenarios::Modo::PorCoste);
+  // How the last generation searched: its levels and every combination it rated; none before the first.
+  const std::optional<escenarios::Busqueda>& busqueda() const { return busqueda_; }
+
+  // The improvement-plan report's data, from the rated interface project and its measure sets (each
+  // measure rated alone; as the plan's levels, keyed by the band of non-renewable primary energy cut,
+  // 30/45/60 %, its rating gives: the generated levels when the project holds them, else the best
+  // set of each band), the building before the works and its identification from the project's own
+  // elements and records. Throws comun::ErrorComplemento when the project is not imported or rated,
+  // a temporary set cannot be rated, or a value the report shows is no number ("<object>, <label>:
+  // <reason>").
+  generadorInforme::Datos datosInforme() const;
+  // The interface sets of the offered levels still in the interface project: the last generation's,
+  // or those read from the host's sets that are levels of an earlier session.
+  std::set<const interfazTesk::ConjuntoMedidaMejora*> nivelesGenerados() const;
+
+private:
+  // The interface sets the scenario generation made, dropped by its next run.
+  std::vector<std::shared_ptr<interfazTesk::ConjuntoMedidaMejora>> conjuntosInterfazGenerados_;
+  // The host sets that are levels of an earlier session, dropped by the next generation.
+  std::vector<comun::Valor> nivelesGuardados_;
+  std::vector<nombres::NivelNombrado> nombresGuardados_;
+  std::optional<escenarios::Busqueda> busqueda_;
+  std::optional<plan::Plan> plan_;
+};
+
+}  // namespace externos

@@ -1,0 +1,497 @@
+// The improvement-plan report's data, from the rated base project and its measure sets.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "comun/transmitanciaHueco.h"
+#include "complemento/tiposIntervencion.h"
+#include "modeloComplemento/Proyecto.h"
+#include "modeloComplemento/busquedaConjuntos.h"
+#include "modeloComplemento/calificacionTemporal.h"
+#include "modeloComplemento/conjuntos.h"
+#include "modeloComplemento/costesMedidas.h"
+#include "modeloComplemento/nombresGenerados.h"
+#include "modeloComplemento/registrosInforme.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
+#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/rechazoCampos.h"
+#include "tesk/Calculos/motorCalificacion.h"
+#include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+
+namespace externos {
+
+using comun::Valor;
+namespace it = interfazTesk;
+namespace gi = generadorInforme;
+namespace mc = tesk::Calculos::motorCalificacion;
+
+using calificacionTemporal::atributo;
+using calificacionTemporal::Grupo;
+using calificacionTemporal::reduccion;
+using calificacionTemporal::texto;
+
+namespace {
+
+// A measure as its set writes it to the host, with what the report shows of it.
+struct Medida {
+  Medida(std::string n, std::string t, complemento::TipoIntervencion ti, Valor e)
+      : nombre(std::move(n)), tipo(std::move(t)), tipoIntervencion(ti), entrada(std::move(e)) {}
+  std::string nombre, tipo;
+  complemento::TipoIntervencion tipoIntervencion;
+  Valor entrada;  // envelope entry, or the installations entry
+  const it::MedidaMejora* origen = nullptr;
+  bool instalaciones = false;
+  bool esRenovable = false;
+  double superficie = 0.0;
+  complemento::precios::Unidad unidadSuperficie = complemento::precios::Unidad::MetroCuadrado;  // of `superficie`
+  std::optional<double> costeFila, costePrecios;  // from the host's cost row; from the unit prices
+  std::vector<complemento::precios::Partida> partidas;  // the unit prices' lines
+};
+
+constexpr std::array<const char*, 6> kTramos{"AB", "BC", "CD", "DE", "EF", "FG"};
+constexpr std::array<const char*, 3> kServicios{"ACS", "Cal", "Ref"};
+
+// The four indicators: the results field, and the record's value, letter and limits of it.
+struct Indicador {
+  const char* campo;
+  double gi::Calificaciones::*valor;
+  std::string gi::Calificaciones::*nota;
+  std::vector<double> gi::Calificaciones::*limites;
+};
+using C = gi::Calificaciones;
+constexpr std::array<Indicador, 4> kIndicadores{{
+    {"enPrimNoRen", &C::enPrimNoRen, &C::enPrimNoRenNota, &C::enPrimNoRenLimites},
+    {"emisiones", &C::emisiones, &C::emisionesNota, &C::emisionesLimites},
+    {"ddaBrutaCal", &C::ddaCal, &C::ddaCalNota, &C::ddaCalLimites},
+    {"ddaBrutaRef", &C::ddaRef, &C::ddaRefNota, &C::ddaRefLimites}}};
+
+template <class Dato, class Nota>
+gi::Calificaciones calificaciones(const Dato& dato, const Nota& nota) {
+  gi::Calificaciones c;
+  for (const Indicador& i : kIndicadores) {
+    const std::string campo = i.campo;
+    c.*i.valor = dato(campo);
+    c.*i.nota = nota(campo);
+    for (const char* t : kTramos) (c.*i.limites).push_back(dato(campo + "_limite" + t));
+  }
+  return c;
+}
+
+// Keys made unique in order: a repeated name gets " (2)", " (3)" …, the next number whose key no
+// element has taken yet (an element may be named "A (2)" itself).
+class ClavesUnicas {
+public:
+  std::string operator()(const std::string& nombre) {
+    const auto [it, nueva] = dadas_.try_emplace(nombre, 1);
+    if (nueva) return nombre;
+    int& veces = it->second;  // stays put while the table grows
+    std::string clave;
+    do clave = nombre + " (" + std::to_string(++veces) + ")";
+    while (!dadas_.try_emplace(clave, 1).second);
+    return clave;
+  }
+
+private:
+  std::unordered_map<std::string, int> dadas_;  // every key given: the last number its name took
+};
+
+// A number of an element of the interface project that the report shows; anything else is refused
+// as "<element>, <label>: <reason>" in the session's language, never taken for 0.
+double numeroDe(const modelosBase::Model& elemento, std::string_view campo, const Valor& v) {
+  if (v.esEnteroOFlotante() && std::isfinite(v.numero())) return v.numero();
+  throw comun::ErrorComplemento(it::lineaRechazoCampo(elemento, campo, modelosBase::motivoNoNumero(v)));
+}
+
+// The same of an element of a host list the rating improved, read where the rating reads it (a number
+// or a text that spells one, as the host's float() reads it), named as the interface project names its
+// kind and field.
+double numeroHost(const Valor& registro, mc::Lectura lectura, const std::string& elemento, const modelosBase::Clase& clase,
+                  std::string_view campo) {
+  const std::string etiqueta = modelosBase::etiquetaDeCampo(clase, campo);
+  const Valor* v = mc::valorLeido(registro, lectura);
+  if (!v) throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, comun::traducido("falta el número")));
+  if (const auto x = it::valorFlotanteSiLoEs(*v, elemento + ", " + etiqueta)) return *x;
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, modelosBase::motivoNoNumero(*v)));
+}
+
+// "<kind> «<name>»" of a host element the report lists.
+std::string elementoHost(const char* tipo, const std::string& nombre) { return comun::traducido(tipo) + " «" + nombre + "»"; }
+
+// The building before the works: its elements as the interface project holds them, the opaque ones'
+// U as the project hands it to the host (to two decimals).
+gi::ListadosElementos listadosDelProyecto(const it::Proyecto& p) {
+  gi::ListadosElementos l;
+  ClavesUnicas vc, vh, vp;
+  for (const auto& c : p.inversos<it::Cerramiento>("cerramientos"))
+    l.listadoCerramientos.poner(vc(texto(c->nombre)), {texto(c->tipo), comun::formato::redondear(numeroDe(*c, "U", c->U()), 2)});
+  for (const auto& h : p.inversos<it::Hueco>("huecos")) {
+    numeroDe(*h, "porcMarco", h->porcMarco);  // the frame's share, before the U that weighs by it
+    const auto cerramiento = h->cerramiento.get();
+    l.listadoHuecos.poner(vh(texto(h->nombre)), {cerramiento ? texto(cerramiento->nombre) : std::string(), h->Uhueco()});
+  }
+  for (const auto& b : p.inversos<it::PuenteTermico>("puentesTermicos")) {
+    const auto cerramiento = b->cerramiento.get();
+    l.listadoPT.poner(vp(texto(b->nombre)), {cerramiento ? texto(cerramiento->nombre) : std::string(),
+                                             numeroDe(*b, "transmitanciaTermicaLineal", b->transmitanciaTermicaLineal),
+                                             numeroDe(*b, "longitud", b->longitud)});
+  }
+  return l;
+}
+
+// A level's elements: the lists of the building its rating improved, as the host's engine writes them
+// (opaque elements and bridges as rows, openings as objects), their figures where the rating reads
+// them.
+gi::ListadosElementos listadosMejorados(const Valor& cerramientos, const Valor& huecos, const Valor& puentes) {
+  gi::ListadosElementos l;
+  ClavesUnicas vc, vh, vp;
+  for (const Valor& o : cerramientos.elementos()) {
+    const std::string nombre = texto(o[0]);
+    l.listadoCerramientos.poner(
+        vc(nombre), {texto(o[1]), numeroHost(o, mc::kUCerramiento, elementoHost("Cerramiento", nombre), it::Cerramiento::clase(), "U")});
+  }
+  for (const Valor& hueco : huecos.elementos()) {
+    const std::string nombre = texto(atributo(hueco, "descripcion")), quien = elementoHost("Hueco", nombre);
+    const auto dato = [&](mc::Lectura lectura, const modelosBase::Clase& clase, const char* campo) {
+      return numeroHost(hueco, lectura, quien, clase, campo);
+    };
+    const double u = comun::transmitanciaHueco(dato(mc::kUVidrio, it::HuecoConocido::clase(), "UvidrioConocido"),
+                                               dato(mc::kUMarco, it::HuecoConocido::clase(), "UmarcoConocido"),
+                                               dato(mc::kPorcentajeMarco, it::Hueco::clase(), "porcMarco"));
+    l.listadoHuecos.poner(vh(nombre), {texto(atributo(hueco, "cerramientoAsociado")), u});
+  }
+  for (const Valor& pt : puentes.elementos()) {
+    const std::string nombre = texto(pt[0]), quien = elementoHost("Puente térmico", nombre);
+    const modelosBase::Clase& clase = it::PuenteTermico::clase();
+    l.listadoPT.poner(vp(nombre), {pt.tamano() > 7 ? texto(pt[7]) : std::string(),
+                                   numeroHost(pt, mc::kPsiPuente, quien, clase, "transmitanciaTermicaLineal"),
+                                   numeroHost(pt, mc::kLongitudPuente, quien, clase, "longitud")});
+  }
+  return l;
+}
+
+// The value as the report shows a building's datum: none as "", a postal code held as a number
+// without decimals (`entero`).
+std::string textoDeValor(const Valor& v, bool entero = false) {
+  if (v.esNada()) return "";
+  if (v.esCadena()) return v.str();
+  if (entero && v.esFlotante()) return comun::formato::conDecimales(v.numero(), 0);
+  return v.str();
+}
+
+// The identification of the building, every row from the interface project.
+gi::DatosAdministrativosInforme identificacion(const it::Proyecto& p) {
+  const auto administrativos = p.inversoUnico<it::DatosAdministrativos>("datosAdministrativos");
+  const auto generales = p.inversoUnico<it::DatosGenerales>("datosGenerales");
+  if (!administrativos || !generales) throw comun::ErrorComplemento("El proyecto no tiene datos administrativos o generales");
+  const Valor& referencias = administrativos->listadoReferenciasCatastrales;
+  const auto tesk = p.tesk.get();
+  return {.nombre = textoDeValor(administrativos->nombre),
+          .direccion = textoDeValor(administrativos->direccion),
+          .municipio = textoDeValor(p.localidad),
+          .codigoPostal = textoDeValor(administrativos->codigoPostal, true),
+          .provincia = textoDeValor(p.provincia),
+          .comunidadAutonoma = textoDeValor(p.ccaa()),
+          .zonaClimatica = textoDeValor(p.HE1),
+          .anyoConstruccion = textoDeValor(generales->anyoConstruccion),
+          .normativaVigente = textoDeValor(generales->normativaVigente),
+          .referenciaCatastral = referencias.esSecuencia() && referencias.tamano() > 0 ? textoDeValor(referencias[0]) : "",
+          .procedimiento = tesk ? textoDeValor(tesk->version) : "",
+          .foto = textoDeValor(generales->imagen)};
+}
+
+// Final energy by service and vector: "Electricidad" and "GasNatural" always, another fuel where the
+// building before or after uses it for that service.
+template <class Antes, class Despues>
+std::pair<gi::VectorEnergetico, gi::VectorEnergetico> vectores(const Antes& antes, const Despues& despues) {
+  gi::VectorEnergetico vector, ahorros;
+  for (const char* s : kServicios) {
+    gi::MapaOrdenado<double> v, a;
+    for (const auto& c : mc::combustibles()) {
+      const std::string campo = std::string("enFinal") + s + "_" + c.sufijo, clave = c.sufijo;
+      const double x = antes(campo), y = despues(campo);
+      if (clave != "Electricidad" && clave != "GasNatural" && x == 0.0 && y == 0.0) continue;
+      v.poner(clave, y);
+      a.poner(clave, x - y);
+    }
+    vector.poner(s, std::move(v));
+    ahorros.poner(s, std::move(a));
+  }
+  return {std::move(vector), std::move(ahorros)};
+}
+
+// The lower and the higher of the two estimates, or the one there is.
+std::string rangoCoste(const Medida& m) {
+  if (m.costeFila && m.costePrecios) {
+    const auto [a, b] = std::minmax(*m.costeFila, *m.costePrecios);
+    return a == b ? comun::formato::euros(a, 0) : comun::formato::rangoEuros(a, b, 0);
+  }
+  if (m.costeFila) return comun::formato::euros(*m.costeFila, 0);
+  if (m.costePrecios) return comun::formato::euros(*m.costePrecios, 0);
+  return "-";
+}
+
+// To the cent, as shown: a level's total is the sum of its rows.
+double presupuesto(const Medida& m) {
+  return comun::formato::redondear(m.costeFila.value_or(m.costePrecios.value_or(0.0)), 2);
+}
+
+std::optional<double> inversionDe(const it::MedidaMejora& m) {
+  return m.inversion.esEnteroOFlotante() ? std::optional(m.inversion.numero()) : std::nullopt;
+}
+
+std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
+  using complemento::TipoIntervencion;
+  const auto precio = [&](Medida& m, const it::MedidaMejora& medida) {
+    m.partidas = costes::partidas(medida, base, viviendas);
+    if (const double coste = complemento::precios::importe(m.partidas); coste > 0.0) m.costePrecios = coste;
+  };
+  std::vector<Medida> r;
+  for (const auto& a : conjunto.listado_medidasMejora_aislamiento()) {
+    Medida m{nombres::nombreMostrado(*a, a->nombre), it::entradasMedidas::kAislamiento,
+             TipoIntervencion::EnvolventeTermica, a->exportarAAplicacionTesk()};
+    m.origen = a.get();
+    m.superficie = a->superficie_rehabilitada();
+    m.costeFila = inversionDe(*a);
+    precio(m, *a);
+    r.push_back(std::move(m));
+  }
+  for (const auto& h : conjunto.listado_medidasMejora_Hueco()) {
+    Medida m{nombres::nombreMostrado(*h, h->nombre), it::entradasMedidas::kHuecos, TipoIntervencion::EnvolventeTermica,
+             h->exportarAAplicacionTesk()};
+    m.origen = h.get();
+    m.superficie = h->superficie_rehabilitada();
+    m.costeFila = inversionDe(*h);
+    precio(m, *h);
+    r.push_back(std::move(m));
+  }
+  for (const auto& p : conjunto.listado_medidasMejora_PT()) {
+    Medida m{nombres::nombreMostrado(*p, p->nombre), texto(p->tipo), TipoIntervencion::EnvolventeTermica,
+             p->exportarAAplicacionTesk()};
+    m.origen = p.get();
+    m.superficie = viviendas;
+    m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
+    m.costeFila = inversionDe(*p);
+    precio(m, *p);
+    r.push_back(std::move(m));
+  }
+  if (const auto i = conjunto.get_medidaMejora_instalaciones()) {
+    // What it puts in: generators (thermal installations), energy contributions (renewable energy:
+    // solar thermal, photovoltaics), or both.
+    bool generadores = false, aportes = false;
+    for (const auto& nueva : costes::instalacionesAnadidas(*i))
+      (dynamic_cast<const it::ContribucionEnergetica*>(nueva.get()) ? aportes : generadores) = true;
+    const TipoIntervencion intervencion = aportes && generadores ? TipoIntervencion::InstalacionesYRenovables
+                                          : aportes              ? TipoIntervencion::EnergiasRenovables
+                                                                 : TipoIntervencion::InstalacionesTermicas;
+    Medida m{nombres::nombreMostrado(*i, i->nombre), it::entradasMedidas::kInstalaciones, intervencion, i->exportarAAplicacionTesk()};
+    m.origen = i.get();
+    m.instalaciones = true;
+    // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
+    const Valor& listas = m.entrada[1];
+    m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
+    m.superficie = viviendas;
+    m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
+    m.costeFila = inversionDe(*i);
+    precio(m, *i);
+    r.push_back(std::move(m));
+  }
+  return r;
+}
+
+// A set's measures in the order the sets wizard lists them (the add-on set's measures, each interface
+// measure once), when the set is a generated level; as they are otherwise. Its level's cumulative
+// ratings follow that order.
+std::vector<Medida> enOrdenDelAsistente(std::vector<Medida> medidas, const it::ConjuntoMedidaMejora& conjunto,
+                                        const Proyecto& proyecto) {
+  if (!proyecto.conjuntosDeMejora) return medidas;
+  std::vector<const it::MedidaMejora*> orden;
+  for (const auto& c : *proyecto.conjuntosDeMejora)
+    if (c->conjuntoInterfazTesk.get() == &conjunto)
+      for (const auto& m : c->medidas) orden.push_back(m->medidaInterfazTesk.get());
+  const auto posicion = [&orden](const Medida& m) { return std::find(orden.begin(), orden.end(), m.origen) - orden.begin(); };
+  std::stable_sort(medidas.begin(), medidas.end(), [&](const Medida& a, const Medida& b) { return posicion(a) < posicion(b); });
+  return medidas;
+}
+
+// The measures given rated together, as a temporary host set of the base building.
+Grupo calificar(const Valor& original, const std::string& nombre, const std::vector<const Medida*>& medidas) {
+  comun::Lista envolvente;
+  Valor instalaciones;
+  for (const Medida* m : medidas) {
+    if (m->instalaciones)
+      instalaciones = m->entrada;
+    else
+      envolvente.push_back(m->entrada);
+  }
+  return calificacionTemporal::calificar(original, nombre, std::move(envolvente), std::move(instalaciones));
+}
+
+gi::RegistroMedida registroMedida(const Medida& m, const Grupo& g, const tesk::DatosResultados& base, double superficieUtil) {
+  gi::RegistroMedida r;
+  r.nombre = m.nombre;
+  r.tipo = m.tipo;
+  r.tipoIntervencion = m.tipoIntervencion;
+  r.presupuestoMedida = presupuesto(m);
+  r.superficie = m.superficie;
+  r.unidadSuperficie = m.unidadSuperficie;
+  r.ratioCosteSuperficie = m.superficie > 0.0 ? presupuesto(m) / m.superficie : 0.0;
+  r.rangoCoste = rangoCoste(m);
+  r.partidas = m.partidas;
+  const gi::Calificaciones c =
+      calificaciones([&](const std::string& c) { return g.dato(c); }, [&](const std::string& c) { return g.nota(c); });
+  const auto corte = [&](const char* campo, double despues) { return reduccion(base.numero(campo), despues); };
+  r.enPrimNoRen = c.enPrimNoRen;
+  r.emisiones = c.emisiones;
+  r.ddaCal = c.ddaCal;
+  r.ddaRef = c.ddaRef;
+  r.porcEnPrimNoRen = corte("enPrimNoRen", c.enPrimNoRen);
+  r.porcEmisiones = corte("emisiones", c.emisiones);
+  r.porcDdaCal = corte("ddaBrutaCal", c.ddaCal);
+  r.porcDdaRef = corte("ddaBrutaRef", c.ddaRef);
+  r.enPrimNoRenNota = c.enPrimNoRenNota;
+  r.emisionesNota = c.emisionesNota;
+  r.ddaCalNota = c.ddaCalNota;
+  r.ddaRefNota = c.ddaRefNota;
+  r.enPrimNoRenLimites = c.enPrimNoRenLimites;
+  r.emisionesLimites = c.emisionesLimites;
+  r.ddaCalLimites = c.ddaCalLimites;
+  r.ddaRefLimites = c.ddaRefLimites;
+  r.esRenovable = m.esRenovable;
+  r.enFinalACS = g.dato("enFinalACS");
+  r.enFinalCal = g.dato("enFinalCal");
+  r.enFinalRef = g.dato("enFinalRef");
+  if (m.esRenovable) r.energiaElectricaGenerada = g.dato("enFinalContrib_Electricidad") * superficieUtil;
+  return r;
+}
+
+}  // namespace
+
+std::set<const it::ConjuntoMedidaMejora*> Proyecto::nivelesGenerados() const {
+  std::set<const it::ConjuntoMedidaMejora*> r;
+  if (conjuntosDeMejora)
+    for (const auto& c : *conjuntosDeMejora)
+      if (c->esEscenario.verdad() && c->estaCalculado.verdad() && c->conjuntoInterfazTesk &&
+          c->conjuntoInterfazTesk->proyecto.get() == proyectoInterfazTesk)
+        r.insert(c->conjuntoInterfazTesk.get());
+  if (proyectoInterfazTesk)
+    for (const auto& c : proyectoInterfazTesk->inversos<it::ConjuntoMedidaMejora>("conjuntos"))
+      for (const Valor& h : nivelesGuardados_)
+        if (c->conjuntoTesk.mismoObjeto(h)) r.insert(c.get());
+  return r;
+}
+
+gi::Datos Proyecto::datosInforme() const {
+  if (!proyectoInterfazTesk) throw comun::ErrorComplemento("Datos del informe: el proyecto no se ha importado");
+  const it::Proyecto& p = *proyectoInterfazTesk;
+  if (!p.datosEdificio() || !p.casoValido() || !p.resultados())
+    throw comun::ErrorComplemento("Datos del informe: el edificio no está calificado");
+  const tesk::DatosResultados& base = *p.resultados();
+  reconocerNombresGenerados();  // the levels of an earlier session, read from the host, named as generated
+  const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
+  const double superficieUtil = numeroDe(p, "superficie", p.superficie);
+  const double viviendas = this->viviendas();
+
+  gi::Datos datos;
+  datos.datosAdministrativos = identificacion(p);
+  static_cast<gi::Calificaciones&>(datos.datosEdificioOriginal) =
+      calificaciones([&](const std::string& c) { return base.numero(c); },
+                     [&](const std::string& c) { return texto(base.atributo(c + "_nota")); });
+  datos.datosEdificioOriginal.enFinalACS = base.numero("enFinalACS");
+  datos.datosEdificioOriginal.enFinalCal = base.numero("enFinalCal");
+  datos.datosEdificioOriginal.enFinalRef = base.numero("enFinalRef");
+
+  // Each measure alone; each set by its non-renewable primary energy cut, in the band that cut gives:
+  // the generated levels when the project holds them, else the set that cuts most of each band.
+  std::vector<gi::ConjuntoPorSeparado>& porSeparado = datos.diccConjuntosPorSeparado;
+  std::map<int, std::pair<double, std::shared_ptr<it::ConjuntoMedidaMejora>>> mejores;
+  std::map<const it::ConjuntoMedidaMejora*, size_t> primeraPorSeparado;  // a set's first measure rated alone
+  // With a plan, its levels alone are the report's: the certifier's own sets are rated and priced
+  // as measures, never shown as a level.
+  const auto generados = nivelesGenerados();
+  const bool soloGenerados = plan_ || !generados.empty();
+  // In the order the host's file holds them (its own sets, then the levels), in the session as after
+  // a reopen.
+  for (const auto& conjunto : p.conjuntosEnOrdenDelHost()) {
+    if (conjunto->nombreClase() != "ConjuntoMedidaMejora") continue;
+    const auto medidas = enOrdenDelAsistente(medidasDe(*conjunto, p, viviendas), *conjunto, *this);
+    if (medidas.empty()) continue;
+    primeraPorSeparado[conjunto.get()] = porSeparado.size();
+    for (const Medida& m : medidas) {
+      const std::string nombre = nombres::nombreMostrado(*conjunto, conjunto->nombre) + " - " + m.nombre;
+      const Grupo g = calificar(original, nombre, {&m});
+      porSeparado.push_back({nombre, registroMedida(m, g, base, superficieUtil), std::nullopt});
+    }
+    std::vector<const Medida*> todas;
+    for (const Medida& m : medidas) todas.push_back(&m);
+    const double corte = reduccion(base.numero("enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
+    if (soloGenerados && !generados.count(conjunto.get())) continue;
+    const auto banda = escenarios::banda(corte);
+    const int clave = banda ? static_cast<int>(escenarios::kNiveles[*banda]) : 0;
+    if (banda && (!mejores.count(clave) || corte > mejores[clave].first)) mejores[clave] = {corte, conjunto};
+  }
+
+  // A level: measure k is the set's first k measures rated together; the last one is the whole set.
+  for (const auto& [banda, elegido] : mejores) {
+    const auto medidas = enOrdenDelAsistente(medidasDe(*elegido.second, p, viviendas), *elegido.second, *this);
+    for (size_t k = 0; k < medidas.size(); ++k) porSeparado[primeraPorSeparado.at(elegido.second.get()) + k].nivel = banda;
+    gi::Nivel nivel;
+    std::vector<const Medida*> primeras;
+    std::optional<Grupo> ultimo;
+    for (const Medida& m : medidas) {
+      primeras.push_back(&m);
+      ultimo.reset();  // one rated copy of the building at a time
+      ultimo = calificar(original, texto(elegido.second->nombre), primeras);
+      nivel.listadoMedidas.emplace(static_cast<double>(primeras.size()), registroMedida(m, *ultimo, base, superficieUtil));
+      nivel.tieneEnergiaRenovable = nivel.tieneEnergiaRenovable || m.esRenovable;
+    }
+    // Simple payback: the level's cost over the yearly energy-cost saving its rating gives, at the
+    // project's prices; none without a saving.
+    double coste = 0.0;
+    for (const Medida& m : medidas) coste += presupuesto(m);
+    if (const auto resultados = it::ConjuntoMedidaMejora::resultadosDe(ultimo->objeto)) {
+      const double ahorro = p.costeEnergeticoAnual() - p.costeEnergetico(*resultados, false);
+      if (ahorro > 0.0) nivel.retornoInversion = coste / ahorro;
+    }
+    std::tie(nivel.vectorEnergetico, nivel.vectorEnergeticoAhorros) =
+        vectores([&](const std::string& c) { return base.numero(c); }, [&](const std::string& c) { return ultimo->dato(c); });
+    const Valor cerramientos = atributo(ultimo->objeto, "cerramientosMejorados"),
+                huecos = atributo(ultimo->objeto, "huecosMejorados"),
+                puentes = atributo(ultimo->objeto, "puentesTermicosMejorados");
+    ultimo.reset();  // its improved lists stay, shared
+    static_cast<gi::ListadosElementos&>(nivel) = listadosMejorados(cerramientos, huecos, puentes);
+    datos.diccEscenarios.emplace(static_cast<double>(banda), std::move(nivel));
+  }
+  // The element listings come last, once the ratings above have let go of their copies of the
+  // building: both at once would double what the data hold per element.
+  static_cast<gi::ListadosElementos&>(datos.datosEdificioOriginal) = listadosDelProyecto(p);
+  // The plan: each level's status, and the trade-off its search drew, in the session or reopened.
+  if (plan_) {
+    datos.planNiveles = plan_->niveles;
+    if (!plan_->puntos.calificadas.empty()) datos.graficaConjuntos = plan_->puntos;
+  }
+  return datos;
+}
+
+}  // namespace externos

@@ -1,0 +1,137 @@
+#include "modeloComplemento/nombresGenerados.h"
+
+#include <nlohmann/json.hpp>
+
+#include "comun/recorte.h"
+#include "complemento/traduccionTextos.h"
+#include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "modelosBase/Model.h"
+
+namespace externos::nombres {
+
+namespace {
+
+constexpr const char* kAtributo = "nombreGenerado";
+
+std::string texto(const comun::Valor& v) { return v.esTexto() ? v.texto() : v.str(); }
+
+// The set's measures in its host order: insulation, windows, thermal bridges, installations.
+std::vector<std::shared_ptr<interfazTesk::MedidaMejora>> medidasDe(const interfazTesk::ConjuntoMedidaMejora& c) {
+  std::vector<std::shared_ptr<interfazTesk::MedidaMejora>> r;
+  for (const auto& m : c.listado_medidasMejora_aislamiento()) r.push_back(m);
+  for (const auto& m : c.listado_medidasMejora_Hueco()) r.push_back(m);
+  for (const auto& m : c.listado_medidasMejora_PT()) r.push_back(m);
+  if (auto i = c.get_medidaMejora_instalaciones()) r.push_back(std::move(i));
+  return r;
+}
+
+}  // namespace
+
+std::string mostrado(const NombreGenerado& nombre) {
+  std::string r;
+  for (const auto& p : nombre) r += p.traducir ? complemento::_C(p.texto) : p.texto;
+  return r;
+}
+
+void marcar(modelosBase::Model& objeto, const NombreGenerado& nombre) {
+  comun::Lista piezas;
+  for (const auto& p : nombre) piezas.push_back(comun::Valor::lista({comun::Valor(p.texto), comun::Valor(p.traducir)}));
+  objeto.fijarAtributoLibre(kAtributo, comun::Valor::lista(std::move(piezas)));
+}
+
+std::optional<NombreGenerado> de(const modelosBase::Model& objeto) {
+  const auto v = objeto.buscarValor(kAtributo);
+  if (!v || !v->esSecuencia()) return std::nullopt;
+  NombreGenerado r;
+  for (const comun::Valor& p : v->elementos()) r.push_back({p[0].texto(), p[1].verdad()});
+  return r;
+}
+
+std::string nombreMostrado(const modelosBase::Model& objeto, const comun::Valor& nombre) {
+  if (const auto piezas = de(objeto)) return mostrado(*piezas);
+  return nombre.esTexto() ? nombre.texto() : nombre.str();
+}
+
+nlohmann::ordered_json aJson(const NombreGenerado& nombre) {
+  auto r = nlohmann::ordered_json::array();
+  for (const auto& p : nombre) r.push_back(nlohmann::ordered_json::array({p.texto, p.traducir}));
+  return r;
+}
+
+std::optional<NombreGenerado> deJson(const nlohmann::json& j) {
+  if (!j.is_array() || j.empty()) return std::nullopt;
+  NombreGenerado r;
+  for (const auto& p : j) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_boolean()) return std::nullopt;
+    r.push_back({p[0].get<std::string>(), p[1].get<bool>()});
+  }
+  return r;
+}
+
+NivelNombrado deConjunto(const interfazTesk::ConjuntoMedidaMejora& conjunto) {
+  NivelNombrado r{texto(conjunto.nombre), de(conjunto).value_or(NombreGenerado{}), {}};
+  for (const auto& m : medidasDe(conjunto))
+    if (auto piezas = de(*m)) r.medidas.push_back({m->nombreClase(), texto(m->nombre), std::move(*piezas)});
+  return r;
+}
+
+nlohmann::ordered_json aJson(const std::vector<NivelNombrado>& niveles) {
+  auto r = nlohmann::ordered_json::array();
+  for (const auto& n : niveles) {
+    auto medidas = nlohmann::ordered_json::array();
+    for (const auto& m : n.medidas)
+      medidas.push_back({{"clase", m.clase}, {"nombre", m.nombre}, {"piezas", aJson(m.piezas)}});
+    r.push_back({{"nombre", n.nombre}, {"piezas", aJson(n.piezas)}, {"medidas", std::move(medidas)}});
+  }
+  return r;
+}
+
+std::vector<NivelNombrado> nivelesDeJson(const nlohmann::json& j, std::vector<std::string>& avisos) {
+  std::vector<NivelNombrado> r;
+  const auto muestra = [](const nlohmann::json& x) { return comun::recortado(x.dump()); };
+  if (!j.is_array()) {
+    avisos.push_back("la lista de nombres generados no es una lista JSON: " + muestra(j));
+    return r;
+  }
+  for (const auto& n : j) {
+    const auto piezas = n.is_object() && n.contains("piezas") ? deJson(n["piezas"]) : std::nullopt;
+    if (!piezas || !n.contains("nombre") || !n["nombre"].is_string() || !n.contains("medidas") || !n["medidas"].is_array()) {
+      avisos.push_back("un nivel de los nombres generados no tiene la forma de uno: " + muestra(n));
+      continue;
+    }
+    NivelNombrado nivel{n["nombre"].get<std::string>(), *piezas, {}};
+    for (const auto& m : n["medidas"]) {
+      const auto deMedida = m.is_object() && m.contains("piezas") ? deJson(m["piezas"]) : std::nullopt;
+      if (!deMedida || !m.contains("clase") || !m["clase"].is_string() || !m.contains("nombre") || !m["nombre"].is_string()) {
+        avisos.push_back("una medida de los nombres generados no tiene la forma de una: " + muestra(m));
+        continue;
+      }
+      nivel.medidas.push_back({m["clase"].get<std::string>(), m["nombre"].get<std::string>(), *deMedida});
+    }
+    r.push_back(std::move(nivel));
+  }
+  return r;
+}
+
+bool reconocer(interfazTesk::ConjuntoMedidaMejora& conjunto, const NivelNombrado& nivel) {
+  if (texto(conjunto.nombre) != nivel.nombre) return false;
+  marcar(conjunto, nivel.piezas);
+  std::vector<bool> usada(nivel.medidas.size(), false);
+  for (const auto& m : medidasDe(conjunto)) {
+    const bool instalaciones = m->nombreClase() == "MedidaMejoraInstalaciones";
+    for (std::size_t k = 0; k < nivel.medidas.size(); ++k) {
+      const auto& registro = nivel.medidas[k];
+      if (usada[k] || registro.clase != m->nombreClase() || (!instalaciones && registro.nombre != texto(m->nombre))) continue;
+      usada[k] = true;
+      marcar(*m, registro.piezas);
+      break;
+    }
+  }
+  return true;
+}
+
+}  // namespace externos::nombres

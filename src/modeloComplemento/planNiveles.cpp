@@ -1,0 +1,161 @@
+#include "modeloComplemento/planNiveles.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "comun/ErrorComplemento.h"
+
+namespace externos::plan {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+[[noreturn]] void fallo(const std::string& ruta, const std::string& que) { throw comun::ErrorComplemento(ruta + ": " + que); }
+
+const json& entrada(const json& j, const char* clave, const std::string& ruta) {
+  if (!j.is_object()) fallo(ruta, "se esperaba un diccionario");
+  const auto it = j.find(clave);
+  if (it == j.end()) fallo(ruta + "." + clave, "falta");
+  return *it;
+}
+
+double numero(const json& j, const std::string& ruta) {
+  if (!j.is_number()) fallo(ruta, "se esperaba un número");
+  return j.get<double>();
+}
+
+escenarios::Punto punto(const json& j, const std::string& ruta) {
+  if (!j.is_array() || j.size() != 2) fallo(ruta, "se esperaba un par [coste, ahorro]");
+  return {numero(j[0], ruta + "[0]"), numero(j[1], ruta + "[1]")};
+}
+
+constexpr std::pair<Estado, const char*> kEstados[] = {
+    {Estado::Ofrecido, "ofrecido"}, {Estado::NoOfrecido, "no ofrecido"}, {Estado::NoAlcanzado, "no alcanzado"}};
+
+}  // namespace
+
+Niveles deBusqueda(const escenarios::Busqueda& busqueda, const std::vector<std::string>& claves,
+                   const std::array<std::string, 3>& nombres) {
+  Niveles r;
+  for (std::size_t n = 0; n < r.size(); ++n) {
+    const auto& nivel = busqueda.niveles[n];
+    if (!nivel) continue;
+    NivelPlan& p = r[n];
+    p.ahorro = nivel->eleccion.ahorro;
+    p.coste = nivel->eleccion.coste;
+    for (const std::size_t k : nivel->eleccion.opciones) p.medidas.push_back(claves.at(k));
+    if (nivel->cubiertoPor) {
+      p.estado = Estado::NoOfrecido;
+      p.cubiertoPor = static_cast<int>(*nivel->cubiertoPor) + 1;
+    } else {
+      p.estado = Estado::Ofrecido;
+      p.nombre = nombres[n];
+    }
+  }
+  return r;
+}
+
+std::string huella(std::string_view texto) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const unsigned char c : texto) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return hex;
+}
+
+json aJson(const NivelPlan& nivel) {
+  json j{{"estado", kEstados[static_cast<int>(nivel.estado)].second}};
+  if (nivel.estado == Estado::NoAlcanzado) return j;
+  j["ahorro"] = nivel.ahorro;
+  j["coste"] = nivel.coste;
+  if (nivel.cubiertoPor) j["cubiertoPor"] = *nivel.cubiertoPor;
+  if (nivel.estado == Estado::Ofrecido) j["nombre"] = nivel.nombre;
+  j["medidas"] = nivel.medidas;
+  return j;
+}
+
+NivelPlan nivelDeJson(const json& j, const std::string& ruta) {
+  NivelPlan r;
+  const json& estado = entrada(j, "estado", ruta);
+  bool conocido = false;
+  for (const auto& [e, texto] : kEstados)
+    if (estado == texto) r.estado = e, conocido = true;
+  if (!conocido) fallo(ruta + ".estado", "se esperaba «ofrecido», «no ofrecido» o «no alcanzado»");
+  if (r.estado == Estado::NoAlcanzado) return r;
+  r.ahorro = numero(entrada(j, "ahorro", ruta), ruta + ".ahorro");
+  r.coste = numero(entrada(j, "coste", ruta), ruta + ".coste");
+  if (r.estado == Estado::NoOfrecido) {
+    const json& c = entrada(j, "cubiertoPor", ruta);
+    if (!c.is_number_integer() || c.get<int>() < 1 || c.get<int>() > 3) fallo(ruta + ".cubiertoPor", "se esperaba un nivel del 1 al 3");
+    r.cubiertoPor = c.get<int>();
+  } else if (const auto n = j.find("nombre"); n != j.end()) {
+    if (!n->is_string()) fallo(ruta + ".nombre", "se esperaba un texto");
+    r.nombre = n->get<std::string>();
+  }
+  if (const auto m = j.find("medidas"); m != j.end()) {
+    if (!m->is_array()) fallo(ruta + ".medidas", "se esperaba una lista");
+    for (const json& x : *m) {
+      if (!x.is_string()) fallo(ruta + ".medidas", "se esperaba una lista de textos");
+      r.medidas.push_back(x.get<std::string>());
+    }
+  }
+  return r;
+}
+
+json nivelesAJson(const Niveles& niveles) {
+  json r = json::array();
+  for (const auto& n : niveles) r.push_back(aJson(n));
+  return r;
+}
+
+Niveles nivelesDeJson(const json& j, const std::string& ruta) {
+  Niveles r;
+  if (!j.is_array() || j.size() != r.size()) fallo(ruta, "se esperaba una lista de tres");
+  for (std::size_t n = 0; n < r.size(); ++n) r[n] = nivelDeJson(j[n], ruta + "[" + std::to_string(n) + "]");
+  for (std::size_t n = 0; n < r.size(); ++n)
+    if (r[n].cubiertoPor && (*r[n].cubiertoPor <= static_cast<int>(n) + 1 || r[*r[n].cubiertoPor - 1].estado == Estado::NoAlcanzado))
+      fallo(ruta + "[" + std::to_string(n) + "].cubiertoPor", "se esperaba un nivel más alto y alcanzado");
+  return r;
+}
+
+json aJson(const escenarios::PuntosConjuntos& puntos) {
+  json calificadas = json::array(), niveles = json::array();
+  for (const auto& p : puntos.calificadas) calificadas.push_back(json::array({p.coste, p.ahorro}));
+  for (const auto& n : puntos.niveles) niveles.push_back(n ? json::array({n->coste, n->ahorro}) : json(nullptr));
+  return json{{"calificadas", std::move(calificadas)}, {"niveles", std::move(niveles)}};
+}
+
+escenarios::PuntosConjuntos puntosDeJson(const json& j, const std::string& ruta) {
+  escenarios::PuntosConjuntos g;
+  const json& calificadas = entrada(j, "calificadas", ruta);
+  if (!calificadas.is_array()) fallo(ruta + ".calificadas", "se esperaba una lista");
+  for (std::size_t i = 0; i < calificadas.size(); ++i)
+    g.calificadas.push_back(punto(calificadas[i], ruta + ".calificadas[" + std::to_string(i) + "]"));
+  const json& niveles = entrada(j, "niveles", ruta);
+  if (!niveles.is_array() || niveles.size() != g.niveles.size()) fallo(ruta + ".niveles", "se esperaba una lista de tres");
+  for (std::size_t n = 0; n < g.niveles.size(); ++n)
+    if (!niveles[n].is_null()) g.niveles[n] = punto(niveles[n], ruta + ".niveles[" + std::to_string(n) + "]");
+  return g;
+}
+
+json aJson(const Plan& plan) {
+  return json{{"niveles", nivelesAJson(plan.niveles)}, {"puntos", aJson(plan.puntos)}, {"huella", plan.huella}};
+}
+
+Plan deJson(const json& j, const std::string& ruta) {
+  Plan r;
+  r.niveles = nivelesDeJson(entrada(j, "niveles", ruta), ruta + ".niveles");
+  r.puntos = puntosDeJson(entrada(j, "puntos", ruta), ruta + ".puntos");
+  const json& h = entrada(j, "huella", ruta);
+  if (!h.is_string()) fallo(ruta + ".huella", "se esperaba un texto");
+  r.huella = h.get<std::string>();
+  return r;
+}
+
+}  // namespace externos::plan
