@@ -13,7 +13,8 @@ set(CAPAS
   src/modelosBase                                               1
   src/tesk                                                      1
   src/informe/maquetacion                                       1
-  # The add-on's settings, texts and prices; the outside modules' formulas the interface model uses.
+  # The add-on's settings, texts and prices; the stand-ins of the outside formulas the interface model
+  # uses and of the CAE package's utilities the CAE sheets use.
   src/complemento                                               2
   src/sustitutoCalculo                                          2
   src/sustitutoCaes                                             2
@@ -26,16 +27,16 @@ set(CAPAS
   src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma  5
   # The add-on's own project model.
   src/modeloComplemento                                         6
-  # The report's helpers and the outside widget layer.
+  # The stand-in of the outside widget layer.
   src/sustitutoMiWx                                             7
-  # The report; the add-on's widgets and wizard frames.
+  # The report with its helpers; the add-on's widgets and wizard frames.
   src/informe                                                   8
   src/miWx                                                      8
   # The CAE sheet PDFs, on the report's look.
   src/hojasCae                                                  9
   # The wizard pages.
   src/paneles                                                   10
-  # The windows that hold the pages; the start-up.
+  # The wizard windows that hold the pages; the start-up.
   src/asistentes                                                11
   src/arranqueProyecto                                          11
   # The programs.

@@ -2,7 +2,7 @@
 // Outside formula module of the ISO 52016-1 monthly method (EN ISO 52016-1:2017 clause 6.3 and its
 // annexes; EN ISO 13790:2008 where it states a formula more plainly). Monthly values are twelve, January
 // first, over 365-day months; temperatures °C, coefficients W/K, powers W, energies MJ, times h.
-// The formulas and their sources are in src/modeloComplemento/README.md.
+// The formulas and their sources are in src/sustitutoCalculo/README.md.
 
 #include <array>
 #include <functional>
