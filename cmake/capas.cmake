@@ -3,7 +3,8 @@
 # folder or of a folder of a lower level, never one of the same level or above, so no include loop
 # between folders is possible. The test capasIncludes (tests/comprobarCapas.cmake) checks every
 # include of src/ and apps/, as the compiler resolves it, against this table; a new folder must be
-# placed here.
+# placed here. Each folder holds one level, so a drawing of the folders and their includes
+# (tests/flechasCarpetas.py) shows every arrow going down.
 
 set(CAPAS
   # The common base.
