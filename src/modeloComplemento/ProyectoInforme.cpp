@@ -39,6 +39,10 @@
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
+#include "tesk/filas/cerramiento.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/medidas.h"
+#include "tesk/filas/puenteTermico.h"
 
 namespace externos {
 
@@ -166,10 +170,12 @@ gi::ListadosElementos listadosDelProyecto(const it::Proyecto& p) {
 gi::ListadosElementos listadosMejorados(const Valor& cerramientos, const Valor& huecos, const Valor& puentes) {
   gi::ListadosElementos l;
   ClavesUnicas vc, vh, vp;
+  using Fila = tesk::filas::Cerramiento;
+  using Puente = tesk::filas::PuenteTermico;
   for (const Valor& o : cerramientos.elementos()) {
-    const std::string nombre = texto(o[0]);
+    const std::string nombre = texto(o[Fila::kNombre]);
     l.listadoCerramientos.poner(
-        vc(nombre), {texto(o[1]), numeroHost(o, mc::kUCerramiento, elementoHost("Cerramiento", nombre), it::Cerramiento::clase(), "U")});
+        vc(nombre), {texto(o[Fila::kTipo]), numeroHost(o, mc::kUCerramiento, elementoHost("Cerramiento", nombre), it::Cerramiento::clase(), "U")});
   }
   for (const Valor& hueco : huecos.elementos()) {
     const std::string nombre = texto(atributo(hueco, "descripcion")), quien = elementoHost("Hueco", nombre);
@@ -182,9 +188,9 @@ gi::ListadosElementos listadosMejorados(const Valor& cerramientos, const Valor& 
     l.listadoHuecos.poner(vh(nombre), {texto(atributo(hueco, "cerramientoAsociado")), u});
   }
   for (const Valor& pt : puentes.elementos()) {
-    const std::string nombre = texto(pt[0]), quien = elementoHost("Puente térmico", nombre);
+    const std::string nombre = texto(pt[Puente::kNombre]), quien = elementoHost("Puente térmico", nombre);
     const modelosBase::Clase& clase = it::PuenteTermico::clase();
-    l.listadoPT.poner(vp(nombre), {pt.tamano() > 7 ? texto(pt[7]) : std::string(),
+    l.listadoPT.poner(vp(nombre), {pt.tamano() > Puente::kCerramiento ? texto(pt[Puente::kCerramiento]) : std::string(),
                                    numeroHost(pt, mc::kPsiPuente, quien, clase, "transmitanciaTermicaLineal"),
                                    numeroHost(pt, mc::kLongitudPuente, quien, clase, "longitud")});
   }
@@ -309,8 +315,9 @@ std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it
     m.origen = i.get();
     m.instalaciones = true;
     // Renewable: the building after it has energy contributions (solar thermal, photovoltaic …).
-    const Valor& listas = m.entrada[1];
-    m.esRenovable = listas.esSecuencia() && listas.tamano() > 6 && listas[6].tamano() > 0;
+    using Listas = tesk::filas::ListadoInstalaciones;
+    const Valor& listas = m.entrada[tesk::filas::EntradaInstalaciones::kListas];
+    m.esRenovable = listas.esSecuencia() && listas.tamano() > Listas::kContribuciones && listas[Listas::kContribuciones].tamano() > 0;
     m.superficie = viviendas;
     m.unidadSuperficie = complemento::precios::Unidad::Vivienda;
     m.costeFila = inversionDe(*i);

@@ -34,7 +34,9 @@ TEST(MotivoRendimiento, EnLaSesionOComoEscribeElHost) {
   for (const auto& c : casos) {
     const std::string motivo = limites::motivoRendimiento(c.x, "Caldera Estándar", "Gas Natural", c.enLaSesion);
     EXPECT_TRUE(motivo.starts_with(c.comienzo)) << motivo;
-    if (!c.enLaSesion) EXPECT_EQ(motivo.find('['), std::string::npos) << motivo;
+    if (!c.enLaSesion) {
+      EXPECT_EQ(motivo.find('['), std::string::npos) << motivo;
+    }
   }
   EXPECT_EQ(limites::motivoRendimiento(90.0, "Caldera Estándar", "Gas Natural", false), "");
   fijarTraductor(nullptr);

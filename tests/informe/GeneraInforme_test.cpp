@@ -310,7 +310,9 @@ TEST_F(Informe, ElInformeImprimeLosDatosDeCadaMuestra) {
     for (const std::string* v : {&id.nombre, &id.direccion, &id.municipio, &id.codigoPostal, &id.provincia,
                                  &id.comunidadAutonoma, &id.zonaClimatica, &id.anyoConstruccion, &id.referenciaCatastral,
                                  &id.procedimiento})
-      if (!v->empty()) EXPECT_NE(dibujado.find(" " + *v + " "), std::string::npos) << c.muestra << ": «" << *v << "»";
+      if (!v->empty()) {
+        EXPECT_NE(dibujado.find(" " + *v + " "), std::string::npos) << c.muestra << ": «" << *v << "»";
+      }
     // The ratings before the works, letter and figure, and each measure rated alone with its budget.
     const EdificioOriginal& antes = datos.datosEdificioOriginal;
     const std::string pdf = pruebasMaquetacion::ejecutar("pdftotext", "", g.filename);
@@ -647,9 +649,10 @@ TEST_F(Informe, LaIdentificacionDeUnaSolaFuente) {
   EXPECT_GE(veces["B4"], 1);
   EXPECT_EQ(veces["Casa de la interfaz"], 2);
   EXPECT_EQ(veces["Nombre edificio: Casa de la interfaz"], g.registro().paginas);
-  for (const auto& t : delHost)
-    if (!t.empty())
-      for (const auto& [linea, n] : veces) EXPECT_EQ(linea.find(t), std::string::npos) << t << " in " << linea;
+  for (const auto& t : delHost) {
+    if (t.empty()) continue;
+    for (const auto& [linea, n] : veces) EXPECT_EQ(linea.find(t), std::string::npos) << t << " in " << linea;
+  }
 }
 
 TEST_F(Informe, CalificacionesConNoCalificableYValoresPorDefecto) {

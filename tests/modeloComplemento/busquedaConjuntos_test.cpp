@@ -250,8 +250,9 @@ TEST(BusquedaConjuntos, CoincideConLaRespuestaExhaustivaEnListasConAhorrosQueInt
       // each combination rated could still win a band: some band held none yet, or only dearer ones,
       // or ones of its price and lower priority.
       if (modo == Modo::PorCoste) {
-        if (referencia[0] && referencia[1] && referencia[2])
+        if (referencia[0] && referencia[1] && referencia[2]) {
           for (const auto& c : calificadas) EXPECT_LE(centimos(c), masCaro);
+        }
         std::array<std::optional<Combinacion>, 3> hastaAhora;
         for (std::size_t k = 0; k < r.calificadas.size(); ++k) {
           const Combinacion& c = r.calificadas[k].opciones;

@@ -33,7 +33,7 @@ TEST(GraficaConjuntos, EjesRotuladosYBandasEnCualquierTamano) {
   for (const double escala : {0.01, 1.0, 1000.0}) {
     const PuntosConjuntos puntos{{{7140.0 * escala, 56.3}, {16227.0 * escala, 60.6}, {23159.81 * escala, 35.5}, {0.0, 12.0}},
                                  {Punto{23159.81 * escala, 35.5}, Punto{7140.0 * escala, 56.3}, Punto{16227.0 * escala, 60.6}}};
-    for (const auto [ancho, alto] : {std::pair{kAnchoGraficaPx, kAltoGraficaPx}, std::pair{760, 280}}) {
+    for (const auto& [ancho, alto] : {std::pair{kAnchoGraficaPx, kAltoGraficaPx}, std::pair{760, 280}}) {
       SCOPED_TRACE(std::to_string(escala) + " " + std::to_string(ancho));
       const graficos::Figura f = figuraConjuntos(puntos, ancho, alto);
       const graficos::Panel& p = f.paneles.at(0);

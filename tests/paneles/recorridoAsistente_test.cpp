@@ -913,7 +913,9 @@ TEST_F(ExcepcionesConSusCriterios, SeDescartanYSeGuardanConLaVentanaDeCriterios)
     ASSERT_NO_FATAL_FAILURE(abrir("Doblado de ventanas"));
     auto* ventanas = dynamic_cast<VistaEleccionVentanas&>(*abierta<AsistenteReglas>()->panelCuerpo).list_ctrlPt;
     ASSERT_GE(ventanas->GetItemCount(), 1);
-    if (editar) ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, ventanas, 0, 1, escrito(1.3)));
+    if (editar) {
+      ASSERT_NO_FATAL_FAILURE(escribirEnCelda(persona, ventanas, 0, 1, escrito(1.3)));
+    }
     vistas.uVidrio = ventanas->GetItemText(0, 1);
     ASSERT_NO_FATAL_FAILURE(guardar(abierta<AsistenteReglas>()));
     ASSERT_FALSE(abierta<AsistenteReglas>());

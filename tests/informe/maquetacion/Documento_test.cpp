@@ -180,7 +180,9 @@ TEST_F(Documentos, UnaSeccionFinalNoQuedaSolaEnSuPagina) {
     for (const auto& el : r.elementos) {
       if (el.descripcion.find("TITULO") != std::string::npos) paginaTitulo = el.pagina;
       if (el.descripcion.find("Sin cambios.") != std::string::npos) paginaFrase = el.pagina;
-      if (el.descripcion.find("ANTES") != std::string::npos) EXPECT_EQ(el.pagina, 1) << c.nombre;
+      if (el.descripcion.find("ANTES") != std::string::npos) {
+        EXPECT_EQ(el.pagina, 1) << c.nombre;
+      }
     }
     EXPECT_EQ(ultima, c.paginaUltimaFila) << c.nombre;
     EXPECT_EQ(paginaTitulo, c.paginaTitulo) << c.nombre;

@@ -126,7 +126,9 @@ TEST_F(ConjuntoConProyecto, EntradaDeAislamientoDelHostCampoACampo) {
     m->importarDeTesk();
     for (std::size_t j = 0; j < campos.size(); ++j)
       EXPECT_EQ(m.get()->*campos[j].campo == marca, j == k) << "campo " << j;
-    if (c.seEscribe) EXPECT_EQ(en(m->exportarAAplicacionTesk(), c), marca);
+    if (c.seEscribe) {
+      EXPECT_EQ(en(m->exportarAAplicacionTesk(), c), marca);
+    }
   }
 }
 
