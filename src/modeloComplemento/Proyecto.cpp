@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "complemento/constantesEntorno.h"
 #include "complemento/traduccionTextos.h"
@@ -358,6 +359,13 @@ std::optional<std::string> Proyecto::huellaDatos() const {
 
 bool Proyecto::nivelesDesfasados() const {
   if (!plan_) return false;
+  // An offered level whose set the project no longer holds (deleted or renamed in the host since) is
+  // one the report could not show.
+  std::set<std::string> presentes;
+  for (const auto& c : conjuntosInterfazGenerados_) presentes.insert(claveDe(c->nombre));
+  for (const Valor& h : nivelesGuardados_) presentes.insert(claveDe(tesk::atributo(h, "nombre")));
+  for (const auto& n : plan_->niveles)
+    if (n.estado == plan::Estado::Ofrecido && !presentes.count(n.nombre)) return true;
   const auto actual = huellaDatos();
   return actual && *actual != plan_->huella;
 }

@@ -107,7 +107,8 @@ class Proyecto : public modelosBase::Model {
   // The fingerprint of what a generation reads: the criteria, the certifier's decisions on the
   // elements, bridges and dwellings, and the rated base building (none while it is not rated).
   std::optional<std::string> huellaDatos() const;
-  // The plan's levels were made from other criteria or building data than the project's now.
+  // The plan's levels were made from other criteria or building data than the project's now, or an
+  // offered level's set is no longer in the project.
   bool nivelesDesfasados() const;
   // The generated names a saved state holds: kept to be saved again while their levels stay, and to
   // mark those levels' sets and measures when the host's sets are read (reconocerNombresGenerados).

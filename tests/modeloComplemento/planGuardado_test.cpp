@@ -88,6 +88,28 @@ TEST_F(PlanGuardado, ElPlanSeGuardaEnteroYSigueAlDia) {
   }
 }
 
+// An offered level whose set the project no longer holds after a reopen (deleted or renamed in the
+// host, so the saved state names a set that is not there) leaves the levels out of date: the report
+// would lose that level without a word.
+TEST_F(PlanGuardado, UnNivelOfrecidoSinSuConjuntoDejaLosNivelesDesfasados) {
+  proyecto->creacionConjuntosSegunEscenarios(nullptr);
+  ASSERT_TRUE(proyecto->plan());
+  std::string ofrecido;
+  for (const auto& n : proyecto->plan()->niveles)
+    if (n.estado == plan::Estado::Ofrecido) ofrecido = n.nombre;
+  ASSERT_FALSE(ofrecido.empty());
+  guardarYAbrir([&](json& estado) {
+    auto& generados = estado.at("conjuntosGenerados");
+    for (auto it = generados.begin(); it != generados.end(); ++it)
+      if (*it == ofrecido) {
+        generados.erase(it);
+        break;
+      }
+  });
+  calificar();
+  EXPECT_TRUE(proyecto->nivelesDesfasados()) << ofrecido;
+}
+
 // Every change of what the search reads leaves the levels out of date, in the session and after a
 // reopen; put back, they are current again. Out of date, no report is written.
 TEST_F(PlanGuardado, LoQueCambiaDespuesDeGenerarDejaLosNivelesDesfasados) {
