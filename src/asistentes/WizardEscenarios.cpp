@@ -45,13 +45,9 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
     generadorInforme::OpcionesInforme opciones;
     opciones.abrir = abrirInforme();
     InformeProyecto informe = escribirInformeProyecto(proyecto, opciones);
-    if (!informe.casoValido) {
-      mostrarMensajeError()(informe.avisoCaso, _C("Aviso"));
-      return;
-    }
     // Levels older than the criteria or the building: generated again when the certifier agrees,
     // else no report.
-    if (informe.nivelesDesfasados) {
+    if (informe.casoValido && informe.nivelesDesfasados) {
       if (!preguntarSiNo()(motivoNivelesDesfasados() + "\n\n" + _C("¿Desea generar de nuevo los niveles de mejora?"),
                            _C("Aviso"))) {
         mostrarMensajeError()(_C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados(), _C("Aviso"));
@@ -59,13 +55,13 @@ void WizardEscenarios::OnButtonInforme(wxCommandEvent&) {
       }
       if (!panel().generarConjuntos()) return;
       informe = escribirInformeProyecto(proyecto, std::move(opciones));
-      // Levels just generated are never older than the criteria; a case that became invalid still stops.
-      if (!informe.casoValido || informe.nivelesDesfasados) {
-        mostrarMensajeError()(informe.casoValido ? _C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados()
-                                                 : informe.avisoCaso,
-                              _C("Aviso"));
-        return;
-      }
+    }
+    // One check of what was written, at the first try or after generating again.
+    if (!informe.casoValido || informe.nivelesDesfasados) {
+      mostrarMensajeError()(informe.casoValido ? _C("No se ha escrito el informe.") + " " + motivoNivelesDesfasados()
+                                               : informe.avisoCaso,
+                            _C("Aviso"));
+      return;
     }
     // The host's measure sets the report had to leave out, each with why.
     std::string avisos;

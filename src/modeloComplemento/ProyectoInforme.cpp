@@ -36,6 +36,7 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -121,13 +122,6 @@ private:
   std::unordered_map<std::string, int> dadas_;  // every key given: the last number its name took
 };
 
-// A number of an element of the interface project that the report shows; anything else is refused
-// as "<element>, <label>: <reason>" in the session's language, never taken for 0.
-double numeroDe(const modelosBase::Model& elemento, std::string_view campo, const Valor& v) {
-  if (v.esEnteroOFlotante() && std::isfinite(v.numero())) return v.numero();
-  throw comun::ErrorComplemento(it::lineaRechazoCampo(elemento, campo, modelosBase::motivoNoNumero(v)));
-}
-
 // The same of an element of a host list the rating improved, read where the rating reads it (a number
 // or a text that spells one, as the host's float() reads it), named as the interface project names its
 // kind and field.
@@ -149,17 +143,17 @@ gi::ListadosElementos listadosDelProyecto(const it::Proyecto& p) {
   gi::ListadosElementos l;
   ClavesUnicas vc, vh, vp;
   for (const auto& c : p.inversos<it::Cerramiento>("cerramientos"))
-    l.listadoCerramientos.poner(vc(texto(c->nombre)), {texto(c->tipo), comun::formato::redondear(numeroDe(*c, "U", c->U()), 2)});
+    l.listadoCerramientos.poner(vc(texto(c->nombre)), {texto(c->tipo), comun::formato::redondear(modelosBase::numeroDeCampo(*c, "U", c->U()), 2)});
   for (const auto& h : p.inversos<it::Hueco>("huecos")) {
-    numeroDe(*h, "porcMarco", h->porcMarco);  // the frame's share, before the U that weighs by it
+    modelosBase::numeroDeCampo(*h, "porcMarco", h->porcMarco);  // the frame's share, before the U that weighs by it
     const auto cerramiento = h->cerramiento.get();
     l.listadoHuecos.poner(vh(texto(h->nombre)), {cerramiento ? texto(cerramiento->nombre) : std::string(), h->Uhueco()});
   }
   for (const auto& b : p.inversos<it::PuenteTermico>("puentesTermicos")) {
     const auto cerramiento = b->cerramiento.get();
     l.listadoPT.poner(vp(texto(b->nombre)), {cerramiento ? texto(cerramiento->nombre) : std::string(),
-                                             numeroDe(*b, "transmitanciaTermicaLineal", b->transmitanciaTermicaLineal),
-                                             numeroDe(*b, "longitud", b->longitud)});
+                                             modelosBase::numeroDeCampo(*b, "transmitanciaTermicaLineal", b->transmitanciaTermicaLineal),
+                                             modelosBase::numeroDeCampo(*b, "longitud", b->longitud)});
   }
   return l;
 }
@@ -417,7 +411,7 @@ gi::Datos Proyecto::datosInforme() const {
   const tesk::DatosResultados& base = *p.resultados();
   reconocerNombresGenerados();  // the levels of an earlier session, read from the host, named as generated
   const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
-  const double superficieUtil = numeroDe(p, "superficie", p.superficie);
+  const double superficieUtil = modelosBase::numeroDeCampo(p, "superficie", p.superficie);
   const double viviendas = this->viviendas();
 
   gi::Datos datos;

@@ -45,8 +45,8 @@ decltype(auto) enNombreDe(const Model& objeto, F&& f) {
 }
 
 // The finite number the field `campo` of `objeto` holds (`valor`, its value), read for a calculation:
-// anything else (no value, a text, a number that is not finite) throws errorDeObjeto with "{label}: no
-// es un número: {value}".
+// anything else (no value, a text, a number that is not finite) throws ErrorComplemento "<object>,
+// <label>: <reason>" in the session's language (motivoNoNumero), never the value's repr.
 double numeroDeCampo(const Model& objeto, std::string_view campo, const comun::Valor& valor);
 
 // From this magnitude on a float holds no fraction, and a whole number no longer fits an integer exactly.

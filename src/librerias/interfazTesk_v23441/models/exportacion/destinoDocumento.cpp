@@ -22,8 +22,7 @@ std::string nombreDocumento(const Proyecto& proyecto, const std::filesystem::pat
   std::string nombre;
   if (const auto datos = comoModelo(proyecto).inversoUnico<DatosAdministrativos>("datosAdministrativos")) {
     const comun::Valor v = comun::textoDelHost(datos->nombre, [&] {
-      return modelosBase::nombreObjeto(*datos) + ", " +
-             modelosBase::etiquetaMostrada(*datos->claseModelo().buscarCampo("nombre"));
+      return modelosBase::nombreObjeto(*datos) + ", " + modelosBase::etiquetaDeCampo(datos->claseModelo(), "nombre");
     });
     nombre = v.esTexto() ? std::string(v.texto()) : std::string();
   }

@@ -21,7 +21,7 @@ std::vector<std::string> HuecoConocido::numerosFueraDeSuTipo() const {
   const std::optional<double> marco = porcMarco.esEnteroOFlotante() ? std::optional(porcMarco.numero()) : std::nullopt;
   const std::string motivo = motivoUVidrio(UvidrioConocido.numero(), marco);
   if (motivo.empty()) return {};
-  return {modelosBase::lineaRechazo("", modelosBase::etiquetaMostrada(*clase().buscarCampo("UvidrioConocido")), motivo)};
+  return {modelosBase::lineaRechazo("", modelosBase::etiquetaDeCampo(clase(), "UvidrioConocido"), motivo)};
 }
 
 }  // namespace interfazTesk
