@@ -1,8 +1,11 @@
 #include "comun/recorte.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "comun/codificacion.h"
+#include "comun/formato.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
@@ -90,12 +93,23 @@ std::string valorMostrado(const Valor& v) {
     }
     return "«" + recortado(texto) + "»";
   }
-  if (v.esBooleano()) return v.booleano() ? "verdadero" : "falso";
-  if (v.esNumero()) return v.str();
-  if (v.esNada()) return "ningún valor";
-  if (v.esSecuencia()) return "una lista";
-  if (v.esDiccionario()) return "un diccionario";
-  return "un valor de tipo " + nombreTipo(v);
+  if (v.esBooleano()) return v.booleano() ? traducido("verdadero") : traducido("falso");
+  if (v.esNumero() || v.esEnteroLargo()) return v.str();
+  if (v.esNada()) return traducido("ningún valor");
+  if (v.esSecuencia()) return traducido("una lista");
+  if (v.esDiccionario()) return traducido("un diccionario");
+  if (v.esFecha()) return traducido("una fecha");
+  return traducido("un objeto");
+}
+
+std::string motivoNoNumero(const Valor& v) {
+  const bool esTexto = v.esTexto() || v.esBytes();
+  if (v.esNada() || (esTexto && v.str().empty())) return traducido("falta el número");
+  if (v.esEnteroOFlotante()) return traducido("no es un número finito");
+  if (!esTexto) return traducido("no es un número");
+  const auto leido = formato::numeroHost(v);
+  if (leido && !std::isfinite(*leido)) return traducido("no es un número finito");
+  return traducidoCon("{} no es un número", {valorMostrado(v)});
 }
 
 }  // namespace comun

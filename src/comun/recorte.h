@@ -21,8 +21,13 @@ std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostra
 
 // A value as a person reads it in a refusal, never its repr: a text between « » (a byte text decoded
 // from Windows-1252, its bytes as they stand where it does not decode), cut as above; a number as
-// written; anything else by its kind in words ("una lista", "ningún valor").
+// written; anything else by its kind in words ("una lista", "ningún valor"), in the window's language.
 std::string valorMostrado(const Valor& v);
+
+// Why `v`, where a number belongs, is none, in the window's language and never its repr: "falta el
+// número" (nothing, an empty text), "no es un número finito" (a number, or a text spelling one, that
+// is not finite), "«abc» no es un número", "no es un número". Every reader of numbers says it so.
+std::string motivoNoNumero(const Valor& v);
 
 // Characters an error message keeps at most (mensajeAcotado).
 inline constexpr std::size_t kCaracteresMensaje = 10 * kCaracteresMostrados;

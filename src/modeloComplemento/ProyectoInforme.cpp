@@ -131,7 +131,7 @@ double numeroHost(const Valor& registro, mc::Lectura lectura, const std::string&
   const Valor* v = mc::valorLeido(registro, lectura);
   if (!v) throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, comun::traducido("falta el número")));
   if (const auto x = it::valorFlotanteSiLoEs(*v, elemento + ", " + etiqueta)) return *x;
-  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, modelosBase::motivoNoNumero(*v)));
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(elemento, etiqueta, comun::motivoNoNumero(*v)));
 }
 
 // "<kind> «<name>»" of a host element the report lists.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "modelosBase/Model.h"
 #include "modelosBase/rechazoCampos.h"
@@ -156,7 +157,7 @@ comun::ErrorComplemento errorDeObjeto(const Model& objeto, const std::string& me
 
 double numeroDeCampo(const Model& objeto, std::string_view campo, const Valor& valor) {
   if (valor.esEnteroOFlotante() && std::isfinite(valor.numero())) return valor.numero();
-  throw ErrorComplemento(lineaRechazo(nombreObjeto(objeto), etiquetaDeCampo(objeto.claseModelo(), campo), motivoNoNumero(valor)));
+  throw ErrorComplemento(lineaRechazo(nombreObjeto(objeto), etiquetaDeCampo(objeto.claseModelo(), campo), comun::motivoNoNumero(valor)));
 }
 
 double numeroParaCampo(Model& objeto, std::string_view campo, double x) {

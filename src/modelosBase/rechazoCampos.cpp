@@ -45,14 +45,6 @@ std::string etiquetaMostrada(const DescriptorCampo& campo) {
   return campo.definicion.etiqueta.empty() ? campo.nombre : etiquetaMostrada(campo.etiqueta());
 }
 
-std::string motivoNoNumero(const comun::Valor& v) {
-  const bool esTexto = v.esTexto() || v.esBytes();
-  if (v.esNada() || (esTexto && v.str().empty())) return comun::traducido("falta el número");
-  if (esTexto) return comun::traducidoCon("{} no es un número", {comun::valorMostrado(v)});
-  if (v.esEnteroOFlotante()) return comun::traducido("no es un número finito");
-  return comun::traducido("no es un número");
-}
-
 std::string etiquetaDeCampo(const Clase& clase, std::string_view campo) {
   const DescriptorCampo* d = clase.buscarCampo(campo);
   return d ? etiquetaMostrada(*d) : std::string(campo);

@@ -22,9 +22,6 @@ std::string motivoNumeroCampo(Model& objeto, const Clase* clase, std::string_vie
 
 // The words of a refusal, translated: "no es un número finito", "debe ser menor o igual que 10"…
 std::string motivoRechazo(const Rechazo& rechazo);
-// Why `v`, where a number belongs, is none, translated and never its repr: "falta el número" (nothing,
-// an empty text), "«abc» no es un número", "no es un número finito", "no es un número".
-std::string motivoNoNumero(const comun::Valor& v);
 
 // A Spanish source label as the window shows it: translated, its line breaks read as spaces.
 std::string etiquetaMostrada(std::string_view etiqueta);

@@ -238,19 +238,10 @@ std::optional<double> numeroSiLoEs(EnLugar v) {
   return n && std::isfinite(*n) ? n : std::nullopt;
 }
 
-// Why the item is not a finite number, in words: never its repr.
-std::string motivoNoNumero(EnLugar lugar) {
-  if (numeroLeido(lugar)) return "no es un número finito";
-  const Valor& v = lugar.valor;
-  const bool esTexto = v.esTexto() || v.esBytes();
-  if (v.esNada() || (esTexto && texto(v).empty())) return "falta el número";
-  return esTexto ? "«" + comun::recortado(texto(v)) + "» no es un número" : "no es un número";
-}
-
 template <class Que>
 double numero(EnLugar v, const Que& que) {
   const auto n = numeroSiLoEs(v);
-  if (!n) throw DatosNoValidos(mensaje(que) + ": " + motivoNoNumero(v));
+  if (!n) throw DatosNoValidos(mensaje(que) + ": " + comun::motivoNoNumero(v.valor));
   return *n;
 }
 

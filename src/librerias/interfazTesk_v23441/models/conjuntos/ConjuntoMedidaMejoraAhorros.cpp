@@ -4,6 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
@@ -71,7 +72,7 @@ double ConjuntoMedidaMejora::inversion() const {
   double suma = 0.0;
   for (const auto& medida : inversos<MedidaMejora>("medidas")) {
     if (!medida->inversion.esNumero())
-      throw comun::ErrorComplemento(lineaRechazoCampo(*medida, "inversion", "falta el número"));
+      throw comun::ErrorComplemento(lineaRechazoCampo(*medida, "inversion", comun::motivoNoNumero(medida->inversion)));
     suma += medida->inversion.numero();
   }
   return suma;
@@ -92,7 +93,7 @@ struct DatosMedidas {
 
 double numeroDe(const Valor& v, const MedidaMejora& medida, const char* campo) {
   if (!v.esNumero() || v.esBooleano())
-    throw comun::ErrorComplemento(lineaRechazoCampo(medida, campo, v.esNada() ? "falta el número" : "no es un número"));
+    throw comun::ErrorComplemento(lineaRechazoCampo(medida, campo, comun::motivoNoNumero(v)));
   return v.numero();
 }
 
