@@ -758,8 +758,11 @@ TEST_F(AvisoNoAlcanzado, TrasElAvisoLaVentanaDeConjuntosQuedaDelante) {
   auto* conjuntos = abierta<externos::WizardConjuntos>();
   ASSERT_TRUE(conjuntos);
   EXPECT_FALSE(principal->IsEnabled()) << "the sets window is modal";
-  ASSERT_NO_FATAL_FAILURE(persona.clic(dynamic_cast<miWx::BarraMandos&>(*conjuntos->panelBotones).buttonAnterior));
-  ASSERT_FALSE(abierta<externos::WizardConjuntos>());
+  // Escape leaves the sets window as "Anterior" does, wherever the keyboard is in it.
+  ASSERT_TRUE(conjuntos->IsDescendant(wxWindow::FindFocus()));
+  ASSERT_NO_FATAL_FAILURE(persona.clic(conjuntos->panel().lista));
+  persona.tecla(WXK_ESCAPE);
+  ASSERT_FALSE(abierta<externos::WizardConjuntos>()) << "Escape with the keyboard in " << wxWindow::FindFocus()->GetClassInfo()->GetClassName();
   EXPECT_TRUE(principal->IsEnabled());
   EXPECT_TRUE(dialogos.fallo.empty()) << dialogos.fallo;
 }
