@@ -13,6 +13,7 @@
 #include "comun/formato.h"
 #include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
 #include "tesk/filas/hueco.h"
@@ -186,11 +187,12 @@ void convertirEnHuecoConocidas(const Valor& objeto) {
 
 namespace {
 
-double numeroHueco(const Valor& objeto, const char* nombre) {
+double numeroHueco(const Valor& objeto, const char* nombre, const char* etiqueta) {
   const Valor& v = atributo(objeto, nombre);
   if (v.esCadena() && v.tamano() == 0) return 0.0;
   if (const auto x = comun::formato::numeroHostFinito(v)) return *x;
-  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + comun::reprRecortado(v));
+  throw comun::ErrorComplemento(comun::traducido("Hueco") + " " + comun::valorMostrado(atributo(objeto, "descripcion")) + ", " +
+                                comun::traducido(etiqueta) + ": " + comun::motivoNoNumero(v));
 }
 
 }  // namespace
@@ -199,9 +201,9 @@ double numeroHueco(const Valor& objeto, const char* nombre) {
 // comun/transmitanciaHueco, gives 3.475 where the host stored 3.4749999999999996): a file saved again
 // keeps its numbers.
 void calculoPropiedadesTermicas(const Valor& objeto) {
-  const double Ug = numeroHueco(objeto, "UvidrioConocido");
-  const double Uf = numeroHueco(objeto, "UmarcoConocido");
-  const double FM = numeroHueco(objeto, "porcMarco") / 100.0;
+  const double Ug = numeroHueco(objeto, "UvidrioConocido", comun::_N("U del vidrio"));
+  const double Uf = numeroHueco(objeto, "UmarcoConocido", comun::_N("U del marco"));
+  const double FM = numeroHueco(objeto, "porcMarco", comun::_N("porcentaje de marco")) / 100.0;
   ponerAtributo(objeto, "UHueco", (1.0 - FM) * Ug + FM * Uf);
 }
 

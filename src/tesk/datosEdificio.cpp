@@ -9,6 +9,8 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
@@ -277,9 +279,10 @@ std::shared_ptr<ListadoEquiposGeneracion> ListadoEquiposGeneracion::copiaProfund
 }
 
 std::shared_ptr<DatosGlobales> datosEdificioGlobales(const DatosIniciales& dI) {
-  if (!dI.altura.esNumero() || !dI.ventilacion.esNumero())
-    throw comun::ErrorComplemento("datosEdificioGlobales: la altura (" + dI.altura.repr() + ") y la ventilación (" +
-                                  dI.ventilacion.repr() + ") deben ser números");
+  for (const auto& [v, etiqueta] : {std::pair{&dI.altura, comun::_N("altura libre")}, std::pair{&dI.ventilacion, comun::_N("ventilación")}})
+    if (!v->esNumero())
+      throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido(etiqueta) + ": " +
+                                    comun::motivoNoNumero(*v));
   auto g = std::make_shared<DatosGlobales>();
   g->renh = dI.ventilacion.numero() * dI.altura.numero();
   return g;

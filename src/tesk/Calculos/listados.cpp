@@ -13,6 +13,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/filas/localidades.h"
@@ -126,6 +127,12 @@ std::optional<std::size_t> posicionProvincia(const Valor& provincia) {
   return std::nullopt;
 }
 
+// "Localidad, Provincia: «X» no es una provincia conocida".
+ErrorComplemento errorProvincia(const Valor& provincia) {
+  return ErrorComplemento(comun::traducido("Localidad") + ", " + comun::traducido("Provincia") + ": " +
+                          comun::traducidoCon("{} no es una provincia conocida", {comun::valorMostrado(provincia)}));
+}
+
 std::optional<std::size_t> posicionProvinciaPorCodigo(int codigo) {
   for (std::size_t i = 0; i < kProvincias.size(); ++i)
     if (kProvincias[i].codigo == codigo) return i;
@@ -135,7 +142,8 @@ std::optional<std::size_t> posicionProvinciaPorCodigo(int codigo) {
 // The zone itself when it is one of the twenty; otherwise throws.
 std::string_view validarHE1(std::string_view zona) {
   if (std::find(kZonasHE1.begin(), kZonasHE1.end(), zona) == kZonasHE1.end())
-    throw ErrorComplemento("Zona HE1 desconocida: '" + std::string(zona) + "'");
+    throw ErrorComplemento(comun::traducido("Zona HE1") + ": " +
+                           comun::traducidoCon("«{}» no es una zona conocida", {std::string(zona)}));
   return zona;
 }
 
@@ -201,7 +209,8 @@ std::string zonaHE1(std::string_view zona2019) {
   }
   if (zona.empty()) zona = resto;
   if (std::find(kZonasHE1.begin(), kZonasHE1.end(), zona) == kZonasHE1.end())
-    throw ErrorComplemento("Zona climática desconocida: '" + std::string(zona2019) + "'");
+    throw ErrorComplemento(comun::traducido("Zona climática") + ": " +
+                           comun::traducidoCon("«{}» no es una zona conocida", {std::string(zona2019)}));
   return zona;
 }
 
@@ -332,7 +341,7 @@ double latitudMediaProvincia(const Valor& provincia) {
   }();
   const auto posicion = posicionProvincia(provincia);
   if (!posicion || std::isnan(medias[*posicion]))
-    throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+    throw errorProvincia(provincia);
   return medias[*posicion];
 }
 
@@ -356,12 +365,14 @@ Valor Localizacion::getLocalidadesDeProvincia(const Valor& provincia) const {
 
 Valor Localizacion::getCCAA(const Valor& provincia) const {
   const auto posicion = posicionProvincia(provincia);
-  if (!posicion) throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+  if (!posicion) throw errorProvincia(provincia);
   return Valor(kProvincias[*posicion].ccaa);
 }
 
 Valor Localizacion::getCiudadRepresentativa(const Valor& zonaHE1) const {
-  if (!zonaHE1.esCadena()) throw ErrorComplemento("Zona HE1 desconocida: " + zonaHE1.repr());
+  if (!zonaHE1.esCadena())
+    throw ErrorComplemento(comun::traducido("Localidad") + ", " + comun::traducido("Zona HE1") + ": " +
+                           comun::traducidoCon("{} no es una zona conocida", {comun::valorMostrado(zonaHE1)}));
   return Valor(zonaNBE(comun::textoDelHost(zonaHE1, [] { return comun::traducido("Localidad") + ", " + comun::traducido("Zona HE1"); }).texto()));
 }
 

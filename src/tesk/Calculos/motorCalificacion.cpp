@@ -18,6 +18,7 @@
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
+#include "comun/traduccion.h"
 #include "comun/transmitanciaHueco.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -252,9 +253,18 @@ const Valor& posicion(const Valor& lista, long i, const Que& que) {
   return lista[i];
 }
 
+// A place of the project named in words, looked up when an error names it.
+struct EnPalabras {
+  const char* texto;
+  std::string operator()() const { return comun::traducido(texto); }
+};
+constexpr EnPalabras enPalabras(const char* texto) { return {texto}; }
+constexpr EnPalabras kDatosGenerales{comun::_N("Datos generales")}, kEnvolvente{comun::_N("Envolvente")};
+
 // The list at `v`, named `que` in the error when it is none.
-const Valor& lista(const Valor& v, const std::string& que) {
-  if (!v.esSecuencia()) throw DatosNoValidos(que + ": se esperaba una lista y hay un valor de tipo " + comun::nombreTipo(v));
+template <class Que>
+const Valor& lista(const Valor& v, const Que& que) {
+  if (!v.esSecuencia()) throw DatosNoValidos(mensaje(que) + ": " + comun::traducidoCon("{} en lugar de una lista", {comun::valorMostrado(v)}));
   return v;
 }
 
@@ -475,8 +485,8 @@ const LimitesU* limitesU2019(const std::string& zonaHE1) {
 
 std::string zonaReferencia(const Valor& gen) {
   using G = filas::DatosGenerales;
-  return zonaDeReferencia(texto(posicion(gen, G::kZonaHE1, "datosGen")),
-                          provinciaCanaria(texto(posicion(gen, G::kProvincia, "datosGen"))));
+  return zonaDeReferencia(texto(posicion(gen, G::kZonaHE1, kDatosGenerales)),
+                          provinciaCanaria(texto(posicion(gen, G::kProvincia, kDatosGenerales))));
 }
 
 std::string regionElectrica(const std::string& provincia) {
@@ -490,8 +500,8 @@ double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua
 
 std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
-  for (const Valor& c : lista(contribuciones, "datosInstalaciones[6] (contribuciones)").elementos()) {
-    const std::string que = "Contribución «" + texto(posicion(c, filas::Contribucion::kNombre, "Contribución")) + "»";
+  for (const Valor& c : lista(contribuciones, enPalabras(comun::_N("Instalaciones, contribuciones energéticas"))).elementos()) {
+    const std::string que = comun::traducido("Contribución energética") + " «" + texto(posicion(c, filas::Contribucion::kNombre, [] { return comun::traducido("Contribución energética"); })) + "»";
     // An empty cell is none.
     const auto cantidad = [&](Lectura l, const std::string& servicio) {
       const EnLugar v = lugar(c, l, servicio);
@@ -540,16 +550,16 @@ std::array<double, 3> autoconsumo(double generada, const std::array<double, 12>&
 std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
-  for (const Valor& z : lista(zonas, "datosEnvolvente[3] (zonas)").elementos())
-    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
+  for (const Valor& z : lista(zonas, enPalabras(comun::_N("Envolvente, zonas"))).elementos())
+    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, [] { return comun::traducido("Zona"); }))) areasZonas[texto(atributo(z, "nombre"))] = *s;
   std::vector<Generador> r;
-  for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, "datosInstalaciones").tamano(); ++l)
+  for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano(); ++l)
     for (const Valor& g :
-         lista(datosInstalaciones[static_cast<long>(l)], "datosInstalaciones[" + std::to_string(l) + "]").elementos()) {
+         lista(datosInstalaciones[static_cast<long>(l)], comun::traducidoCon("Instalaciones, lista {}", {std::to_string(l + 1)})).elementos()) {
       Generador gen;
       using Fila = filas::Generador;
-      gen.nombre = texto(posicion(g, Fila::kNombre, "Generador"));
-      const std::string que = "Generador «" + gen.nombre + "»";
+      gen.nombre = texto(posicion(g, Fila::kNombre, [] { return comun::traducido("Generador"); }));
+      const std::string que = comun::traducido("Generador") + " «" + gen.nombre + "»";
       gen.tipoEquipo = texto(posicion(g, Fila::kTipoEquipo, que));
       gen.combustible = texto(posicion(g, Fila::kCombustible, que));
       const auto zona = areasZonas.find(texto(g[Fila::kZona]));
@@ -663,18 +673,18 @@ struct General {
 General leerGeneral(const Valor& gen) {
   using G = filas::DatosGenerales;
   General d;
-  const std::string provincia = texto(posicion(gen, G::kProvincia, "datosGen"));
-  const std::string localidad = texto(posicion(gen, G::kLocalidad, "datosGen"));
-  const std::string he1 = texto(posicion(gen, G::kZonaHE1, "datosGen"));
+  const std::string provincia = texto(posicion(gen, G::kProvincia, kDatosGenerales));
+  const std::string localidad = texto(posicion(gen, G::kLocalidad, kDatosGenerales));
+  const std::string he1 = texto(posicion(gen, G::kZonaHE1, kDatosGenerales));
   const bool canarias = provinciaCanaria(provincia);
-  d.superficie = leido(gen, kSuperficieUtil, "datosGen[6] (Superficie útil)", "datosGen");
-  if (d.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
-  d.altura = leido(gen, kAlturaLibre, "datosGen[7] (Altura libre)", "datosGen");
-  d.litrosDia = leido(gen, kConsumoACS, "datosGen[9] (Consumo diario de ACS)", "datosGen");
-  d.masa = texto(posicion(gen, G::kMasaParticiones, "datosGen"));
-  d.renovaciones = leido(gen, kVentilacion, "datosGen[16] (Ventilación)", "datosGen");
+  d.superficie = leido(gen, kSuperficieUtil, enPalabras(comun::_N("Datos generales, superficie útil")), kDatosGenerales);
+  if (d.superficie <= 0.0) throw DatosNoValidos(comun::traducido("Datos generales, superficie útil: debe ser mayor que 0"));
+  d.altura = leido(gen, kAlturaLibre, enPalabras(comun::_N("Datos generales, altura libre")), kDatosGenerales);
+  d.litrosDia = leido(gen, kConsumoACS, enPalabras(comun::_N("Datos generales, consumo diario de ACS")), kDatosGenerales);
+  d.masa = texto(posicion(gen, G::kMasaParticiones, kDatosGenerales));
+  d.renovaciones = leido(gen, kVentilacion, enPalabras(comun::_N("Datos generales, ventilación")), kDatosGenerales);
   d.zonaClimatica = zonaDeReferencia(he1, canarias);
-  d.extrapeninsular = canarias || posicion(gen, G::kExtrapeninsular, "datosGen").verdad();
+  d.extrapeninsular = canarias || posicion(gen, G::kExtrapeninsular, kDatosGenerales).verdad();
   d.regionElectrica = regionElectrica(provincia);
   d.clima = clima(provincia, localidad, d.zonaClimatica);
   const LimitesU* limite = limitesU2019(he1);
@@ -727,10 +737,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   using Cerramiento = filas::Cerramiento;
   using Puente = filas::PuenteTermico;
   const Valor& opacos =
-      lista(posicion(envolvente, Listado::kCerramientos, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
-  const Valor& huecos = lista(posicion(envolvente, Listado::kHuecos, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
+      lista(posicion(envolvente, Listado::kCerramientos, kEnvolvente), enPalabras(comun::_N("Envolvente, cerramientos")));
+  const Valor& huecos = lista(posicion(envolvente, Listado::kHuecos, kEnvolvente), enPalabras(comun::_N("Envolvente, huecos")));
   const Valor& puentes =
-      lista(posicion(envolvente, Listado::kPuentesTermicos, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
+      lista(posicion(envolvente, Listado::kPuentesTermicos, kEnvolvente), enPalabras(comun::_N("Envolvente, puentes térmicos")));
   // A reference to an element or a zone that is not there names it and who points at it, as every
   // reader of the file says it.
   if (const auto ausente = referenciaAusente(envolvente, Valor(), Valor())) throw DatosNoValidos(*ausente);
@@ -755,13 +765,14 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     anticiparObjetosHost(listaHuecos, i);
     const Valor& h = listaHuecos[i];
     const Valor& nombre = descripcion.de(h);
-    const auto dato = [&](AtributoLeido& a) {
-      return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
+    const auto dato = [&](AtributoLeido& a, const char* etiqueta) {
+      return numero(a.de(h), [&] { return comun::traducido("Hueco") + " «" + texto(nombre) + "», " + comun::traducido(etiqueta); });
     };
-    const double area = dato(superficie);
-    const double porcentajeMarco = dato(porcMarco), fm = porcentajeMarco / 100.0;
-    const double u = comun::transmitanciaHueco(dato(Uvidrio), dato(Umarco), porcentajeMarco);
-    const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
+    const double area = dato(superficie, comun::_N("superficie"));
+    const double porcentajeMarco = dato(porcMarco, comun::_N("porcentaje de marco")), fm = porcentajeMarco / 100.0;
+    const double u = comun::transmitanciaHueco(dato(Uvidrio, comun::_N("U del vidrio")), dato(Umarco, comun::_N("U del marco")),
+                                               porcentajeMarco);
+    const double g = (1.0 - fm) * dato(Gvidrio, comun::_N("factor solar del vidrio")) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
     const std::string_view suyo = textoNombre(cerramientoAsociado.de(h));
@@ -769,8 +780,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     geometria.contornoHuecos += 4.0 * std::sqrt(std::max(0.0, area));
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
-      e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
-      e.solarVerano += area * g * dato(correctorFSVerano) * ver;
+      e.solarInvierno += area * g * dato(correctorFSInvierno, comun::_N("corrector del factor solar de invierno")) * inv;
+      e.solarVerano += area * g * dato(correctorFSVerano, comun::_N("corrector del factor solar de verano")) * ver;
       if (fm < 1.0) {
         ref.solarInvierno += area * gReferencia * inv;
         ref.solarVerano += area * gReferencia * ver;
@@ -779,13 +790,13 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   }
 
   for (const Valor& o : opacos.elementos()) {
-    const std::string_view nombre = textoNombre(posicion(o, Cerramiento::kNombre, "Cerramiento"));
-    const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
+    const std::string_view nombre = textoNombre(posicion(o, Cerramiento::kNombre, [] { return comun::traducido("Cerramiento"); }));
+    const auto que = [&] { return comun::traducido("Cerramiento") + " «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, Cerramiento::kTipo, que));
     const std::string contacto = texto(o[static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))]);
     comprobarTipoYContacto(tipo, contacto, que);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
-    const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
+    const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", " + comun::traducido("superficie"); }, que);
     const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
     // An element holds its openings: a gross area below theirs is a building that contradicts itself.
     if (areaHuecos > bruta * (1.0 + 1e-9))
@@ -820,10 +831,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     }
   }
   for (const Valor& p : puentes.elementos()) {
-    const Valor& nombre = posicion(p, Puente::kNombre, "Puente térmico");
-    const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
-    e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
-               leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
+    const Valor& nombre = posicion(p, Puente::kNombre, [] { return comun::traducido("Puente térmico"); });
+    const auto que = [&] { return comun::traducido("Puente térmico") + " «" + texto(nombre) + "»"; };
+    e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", " + comun::traducido("transmitancia lineal"); }, que) *
+               leido(p, kLongitudPuente, [&] { return que() + ", " + comun::traducido("longitud"); }, que);
   }
   ref.UA_PT = psiLReferencia(geometria, d);
   return {e, ref};
@@ -873,7 +884,7 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
   constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
   const bool conAportaciones =
-      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > kContribuciones;
+      !edificioReferencia && lista(e.datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano() > kContribuciones;
   const std::vector<Aportacion> contribuciones =
       conAportaciones ? aportaciones(e.datosInstalaciones[kContribuciones]) : std::vector<Aportacion>{};
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
@@ -927,9 +938,9 @@ void comprobarZonas(const Valor& envolvente, const General& d) {
   if (envolvente.tamano() <= Listado::kZonas) return;
   double suma = 0.0;
   bool hayZonas = false;
-  for (const Valor& z : lista(envolvente[Listado::kZonas], "datosEnvolvente[3] (zonas)").elementos())
+  for (const Valor& z : lista(envolvente[Listado::kZonas], enPalabras(comun::_N("Envolvente, zonas"))).elementos())
     if (texto(atributo(z, "raiz")) == "Edificio Objeto")
-      if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) {
+      if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, [] { return comun::traducido("Zona"); }))) {
         suma += *s;
         hayZonas = true;
       }

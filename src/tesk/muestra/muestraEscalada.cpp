@@ -3,6 +3,8 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/clasesHost.h"
 
 namespace tesk::muestra {
@@ -22,12 +24,15 @@ constexpr std::size_t kNombre = 0, kCerramientoPuente = 7;
 Valor renombrado(const Valor& nombre, const std::string& final) {
   if (nombre.esBytes()) return Valor::bytes(nombre.bytesCrudos() + final);
   if (nombre.esTexto()) return Valor(nombre.texto() + final);
-  throw comun::ErrorComplemento("Nombre de elemento que no es un texto: " + nombre.repr());
+  throw comun::ErrorComplemento(
+      comun::traducidoCon("Muestra escalada, nombre de elemento: no es un texto sino {}", {comun::valorMostrado(nombre)}));
 }
 
 void renombrarItem(Valor& array, std::size_t i, const std::string& final) {
   Lista& items = array.elementosLista();
-  if (items.size() <= i) throw comun::ErrorComplemento("Elemento de la envolvente demasiado corto: " + array.repr());
+  if (items.size() <= i)
+    throw comun::ErrorComplemento(comun::traducidoCon("Muestra escalada: un elemento de la envolvente tiene {} datos, sin el {}",
+                                                      {std::to_string(items.size()), std::to_string(i + 1)}));
   items[i] = renombrado(items[i], final);
 }
 

@@ -33,13 +33,13 @@ Diccionario calderaEstimada(const char* aislante, double rendimiento, double car
                     {{"aislanteCaldera", aislante},
                      {"rendCombCaldera", rendimiento},
                      {"potenciaCaldera", 24.0},
-                     {"cargaMediaCaldera", carga}});
+                     {"caldera estimada: falta carga media estacional", carga}});
 }
 
 Diccionario bombaEstimada(const char* tipoInst, const char* tipoBdC, bool varios, double fraccion) {
   return argumentos(tipoInst, kEstimado, "Bomba de Calor", "Electricidad",
                     {{"rendNominalACS", 280.0},
-                     {"rendNominalCal", 300.0},
+                     {"Rendimiento estacional, rendimiento nominal de calefacción: «alto» no es un número", 300.0},
                      {"rendNominalRef", 250.0},
                      {"variosGeneradoresCheck", varios},
                      {"fraccionPotencia", fraccion},
@@ -141,7 +141,7 @@ TEST(RendimientoEstacional, Rechazos) {
          d.asignar(Valor("potencia"), 3.0);
          return d;
        }()},
-      {"cargaMediaCaldera",
+      {"caldera estimada: falta carga media estacional",
        [] {
          auto d = calderaEstimada("Bien aislada y mantenida", 90.0, 0.5);
          d.borrar(Valor("cargaMediaCaldera"));
@@ -156,13 +156,13 @@ TEST(RendimientoEstacional, Rechazos) {
          d.asignar(Valor("zonaHE1"), "Z9");
          return d;
        }()},
-      {"rendNominalCal",
+      {"Rendimiento estacional, rendimiento nominal de calefacción: «alto» no es un número",
        [] {
          auto d = bombaEstimada("calefaccion", "Aire-Aire", false, 1.0);
          d.asignar(Valor("rendNominalCal"), "alto");
          return d;
        }()},
-      {"tipoBdC", argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
+      {"Rendimiento estacional, bomba de calor por curva: no admite tipo de bomba de calor", argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
                              {{"curvaRendimiento", Valor::lista()},
                               {"rendNominalPG", 1.0},
                               {"factorCargaMinimo", 1.0},
