@@ -185,13 +185,18 @@ void convertirEnHuecoConocidas(const Valor& objeto) {
   ponerAtributo(objeto, "__tipo__", Valor("HuecoConocidas"));
 }
 
+std::string huecoNombrado(const Valor& hueco) {
+  const Valor* nombre = hueco.esObjetoHost() ? hueco.objetoHost().atributos.buscarTexto("descripcion") : nullptr;
+  return comun::traducido("Hueco") + (nombre ? " " + comun::valorMostrado(*nombre) : std::string());
+}
+
 namespace {
 
 double numeroHueco(const Valor& objeto, const char* nombre, const char* etiqueta) {
   const Valor& v = atributo(objeto, nombre);
   if (v.esCadena() && v.tamano() == 0) return 0.0;
   if (const auto x = comun::formato::numeroHostFinito(v)) return *x;
-  throw comun::ErrorComplemento(comun::traducido("Hueco") + " " + comun::valorMostrado(atributo(objeto, "descripcion")) + ", " +
+  throw comun::ErrorComplemento(huecoNombrado(objeto) + ", " +
                                 comun::traducido(etiqueta) + ": " + comun::motivoNoNumero(v));
 }
 

@@ -319,7 +319,7 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
       Valor::lista({Valor::lista({"Mala", "renovable", Valor::lista({"mucho", "", "", false})})});
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
-  EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+  EXPECT_NE(mala->mensajeAviso.str().find("Contribución energética «Mala», ACS: «mucho» no es un número"), std::string::npos) << mala->mensajeAviso.str();
 }
 
 // A building that contradicts itself is not rated: each case is refused naming both sides, the element
@@ -623,9 +623,9 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaPasanPorElLectorDelHost) {
       MedidasDeMejora::calificacion(conNuevaU(u));
       ADD_FAILURE() << u.repr() << " read";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A»: La nueva U no es un número"),
-                std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A»: La nueva U: "), std::string::npos)
           << u.repr() << ": " << e.what();
+      EXPECT_EQ(::pruebas::codigoEnMensaje(e.what()), "") << e.what();
     }
   }
   for (const Valor& u : {Valor("0.25"), Valor(" 0,25 "), Valor::bytes("0.25"), Valor(0.25)}) {
@@ -956,7 +956,7 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
     const char* mensaje;
   } casos[] = {
       {"localidad", [](Casa& c) { c.gen.elementosLista()[3] = Valor("Atlántida"); }, "Atlántida"},
-      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); }, "Superficie útil"},
+      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); }, "Datos generales, superficie útil: falta el número"},
       {"superficie nula", [](Casa& c) { c.gen.elementosLista()[6] = Valor(0.0); }, "mayor que 0"},
       {"combustible", [](Casa& c) { c.instalaciones[4][0].elementosLista()[4] = Valor("Hidrógeno"); }, "Hidrógeno"},
       {"rendimiento", [](Casa& c) { c.instalaciones[4][0].elementosLista()[2] = Valor::lista({0.0, 0.0, Valor("")}); },
@@ -970,14 +970,14 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
        "Cerramiento «Fachada Norte PB»: contacto «aira» desconocido"},
       {"contacto de otro tipo", [](Casa& c) { c.opacos()[0].elementosLista().back() = Valor::bytes("vertical"); },
        "contacto «vertical» desconocido para el tipo «Fachada»"},
-      {"instalaciones", [](Casa& c) { c.instalaciones = Valor(7); }, "datosInstalaciones: se esperaba una lista"},
+      {"instalaciones", [](Casa& c) { c.instalaciones = Valor(7); }, "Instalaciones: 7 en lugar de una lista"},
       {"contribuciones", [](Casa& c) { c.instalaciones.elementosLista()[6] = Valor(7); },
-       "datosInstalaciones[6] (contribuciones): se esperaba una lista"},
+       "Instalaciones, contribuciones energéticas: 7 en lugar de una lista"},
       {"generadores", [](Casa& c) { c.instalaciones.elementosLista()[4] = Valor("x"); },
-       "datosInstalaciones[4]: se esperaba una lista"},
+       "Instalaciones, lista 5: «x» en lugar de una lista"},
       {"cerramientos", [](Casa& c) { c.envolvente.elementosLista()[0] = Valor(7); },
-       "datosEnvolvente[0] (cerramientos): se esperaba una lista"},
-      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); }, "datosGen: falta la posición"},
+       "Envolvente, cerramientos: 7 en lugar de una lista"},
+      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); }, "Datos generales: falta la posición"},
   };
   for (const auto& caso : casos) {
     Casa c;

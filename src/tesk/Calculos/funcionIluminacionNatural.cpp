@@ -32,13 +32,12 @@ ErrorComplemento error(const std::string& objeto, const char* etiqueta, const st
 
 std::string calculo() { return comun::traducido("Iluminación natural"); }
 
-std::string hueco(const Valor& h) { return comun::traducido("Hueco") + " " + comun::valorMostrado(atributo(h, "descripcion")); }
-
-double numero(const Valor& v, const std::string& objeto, const char* etiqueta) {
+// The number `v`, refused as the calculation's, or as the opening `h`'s when there is one.
+double numero(const Valor& v, const char* etiqueta, const Valor* h = nullptr) {
   if (v.esEnteroOFlotante() && std::isfinite(v.numero())) return v.numero();
   if (v.esCadena())
     if (const auto x = comun::formato::leerNumeroFinito(v.str())) return *x;
-  throw error(objeto, etiqueta, comun::motivoNoNumero(v));
+  throw error(h ? huecoNombrado(*h) : calculo(), etiqueta, comun::motivoNoNumero(v));
 }
 
 // A text of the host as it reads; anything else as no text.
@@ -68,11 +67,11 @@ double radiacionAnual(const std::map<std::string, std::array<double, 12>>& clima
       {"Techo", "HZ"}};
   const auto n = nombres.find(orientacion);
   if (n == nombres.end())
-    throw error(hueco(h), comun::_N("orientación"),
+    throw error(huecoNombrado(h), comun::_N("orientación"),
                 comun::traducidoCon("{} no es una orientación conocida", {comun::valorMostrado(o)}));
   const auto r = clima.find(n->second);
   if (r == clima.end())
-    throw error(hueco(h), comun::_N("orientación"),
+    throw error(huecoNombrado(h), comun::_N("orientación"),
                 comun::traducidoCon("el clima de referencia no tiene radiación para {}", {comun::valorMostrado(o)}));
   double total = 0.0;
   for (const double m : r->second) total += m;
@@ -93,14 +92,14 @@ Valor calculoRadiacionSolarHuecosParaIluminacion(const Valor& listadoHuecos, con
   if (!listadoHuecos.esSecuencia())
     throw error(calculo(), comun::_N("huecos"),
                 comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(listadoHuecos)}));
-  const double area = numero(areaInst, calculo(), comun::_N("superficie de la instalación"));
+  const double area = numero(areaInst, comun::_N("superficie de la instalación"));
   const std::string zona = texto(zonaInst);
   double radiacion = 0.0;
   for (const Valor& h : listadoHuecos.elementos()) {
     if (zona != "Edificio Objeto" && texto(atributo(h, "subgrupo")) != zona) continue;
-    const double superficie = numero(atributo(h, "superficie"), hueco(h), comun::_N("superficie"));
-    const double marco = numero(atributo(h, "porcMarco"), hueco(h), comun::_N("porcentaje de marco")) / 100.0;
-    const double g = numero(atributo(h, "Gvidrio"), hueco(h), comun::_N("factor solar del vidrio"));
+    const double superficie = numero(atributo(h, "superficie"), comun::_N("superficie"), &h);
+    const double marco = numero(atributo(h, "porcMarco"), comun::_N("porcentaje de marco"), &h) / 100.0;
+    const double g = numero(atributo(h, "Gvidrio"), comun::_N("factor solar del vidrio"), &h);
     radiacion += superficie * (1.0 - marco) * g * radiacionAnual(climaDelProyecto(), h);
   }
   if (radiacion == 0.0) return Valor(0.0);
@@ -111,8 +110,8 @@ Valor calculoRadiacionSolarHuecosParaIluminacion(const Valor& listadoHuecos, con
 }
 
 Valor fraccionamientoConsumo(const Valor& perfilDeUso, const Valor& iluminancia, const Valor& radiacion) {
-  const double e = numero(iluminancia, calculo(), comun::_N("iluminancia"));
-  const double r = numero(radiacion, calculo(), comun::_N("radiación"));
+  const double e = numero(iluminancia, comun::_N("iluminancia"));
+  const double r = numero(radiacion, comun::_N("radiación"));
   if (!(e > 0.0))
     throw error(calculo(), comun::_N("iluminancia"), comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(iluminancia)}));
   if (r < 0.0)

@@ -33,13 +33,13 @@ Diccionario calderaEstimada(const char* aislante, double rendimiento, double car
                     {{"aislanteCaldera", aislante},
                      {"rendCombCaldera", rendimiento},
                      {"potenciaCaldera", 24.0},
-                     {"caldera estimada: falta carga media estacional", carga}});
+                     {"cargaMediaCaldera", carga}});
 }
 
 Diccionario bombaEstimada(const char* tipoInst, const char* tipoBdC, bool varios, double fraccion) {
   return argumentos(tipoInst, kEstimado, "Bomba de Calor", "Electricidad",
                     {{"rendNominalACS", 280.0},
-                     {"Rendimiento estacional, rendimiento nominal de calefacción: «alto» no es un número", 300.0},
+                     {"rendNominalCal", 300.0},
                      {"rendNominalRef", 250.0},
                      {"variosGeneradoresCheck", varios},
                      {"fraccionPotencia", fraccion},
@@ -141,7 +141,7 @@ TEST(RendimientoEstacional, Rechazos) {
          d.asignar(Valor("potencia"), 3.0);
          return d;
        }()},
-      {"caldera estimada: falta carga media estacional",
+      {"Rendimiento estacional, caldera estimada: falta carga media estacional",
        [] {
          auto d = calderaEstimada("Bien aislada y mantenida", 90.0, 0.5);
          d.borrar(Valor("cargaMediaCaldera"));
