@@ -30,17 +30,6 @@ double cantidadLeida(const Valor& registro, motor::Lectura lectura, const std::s
   return v ? cantidad(*v, que) : 0.0;
 }
 
-// A service as the host's results name it, in words: "Cal" heating, "TorresRef" cooling towers.
-std::string servicioMostrado(const std::string& servicio) {
-  static constexpr std::pair<const char*, const char*> kServicios[] = {
-      {"ACS", comun::_N("ACS")},          {"Cal", comun::_N("calefacción")},         {"Ref", comun::_N("refrigeración")},
-      {"Ilum", comun::_N("Iluminación")}, {"Ventiladores", comun::_N("Ventiladores")}, {"Bombas", comun::_N("Bombas")},
-      {"TorresRef", comun::_N("Torres de refrigeración")}};
-  for (const auto& [codigo, palabras] : kServicios)
-    if (servicio == codigo) return comun::traducido(palabras);
-  return servicio;
-}
-
 // An equipment of the host's lists and its figure, in words: "Iluminación «Oficinas», potencia o consumo".
 std::string equipo(const std::string& servicio, const Valor& fila) {
   return servicio + " " + comun::valorMostrado(fila.tamano() > 0 ? fila[filas::EquipoTerciario::kNombre] : Valor("")) +
@@ -115,7 +104,7 @@ void datosEdificioResultados::calculoEquiposGeneracion(double dda, const Listado
   const bool extrapeninsular = dI->extrapeninsular.verdad();
   for (const auto& g : instalacion.listado) {
     const std::string combustible = g->combustible.str();
-    const std::string que = comun::traducidoCon("Generador de {}", {servicioMostrado(servicio)});
+    const std::string que = comun::traducidoCon("Generador de {}", {motor::servicioMostrado(servicio)});
     const double e = dda / (numeroHost(g->rendimiento, que + ", " + comun::traducido("rendimiento")) / 100.0) *
                      (numeroHost(g->coberturaM2, que + ", " + comun::traducido("superficie cubierta")) / a);
     const auto [fp, fpRen, fpNoRen] = fc::coeficienteDePasoEnergiaPrimaria(combustible, provincia, extrapeninsular);
@@ -161,7 +150,7 @@ void datosEdificioResultados::calculoIluminacion(const std::string& servicio) {
 void datosEdificioResultados::calculoEquiposGT(const Valor& instalacion, const std::string& servicio) {
   double energia = 0.0;
   for (const Valor& e : instalacion.elementos())
-    energia += cantidadLeida(e, motor::kConsumoEquipo, equipo(servicioMostrado(servicio), e));
+    energia += cantidadLeida(e, motor::kConsumoEquipo, equipo(motor::servicioMostrado(servicio), e));
   energiaElectrica(energia / area(), servicio);
 }
 

@@ -355,7 +355,7 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   for (const Valor& z : muestra.envolvente[3].elementos()) areaZonas += *comun::formato::numeroHost(atributo(z, "superficie"));
   const auto superficieUtil = [](double area) { return [=](Casa& c) { c.gen.elementosLista()[6] = Valor(area); }; };
   const auto conZonas = [&](double area, const char* cuanto) {
-    return "Edificio, superficie útil: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
+    return "Datos generales, superficie útil: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
            " m², " + cuanto + " que los " + comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) +
            " m² de sus zonas";
   };

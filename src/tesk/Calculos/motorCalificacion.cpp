@@ -249,7 +249,7 @@ double numero(EnLugar v, const Que& que) {
 template <class Que>
 const Valor& posicion(const Valor& lista, long i, const Que& que) {
   if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
-    throw DatosNoValidos(mensaje(que) + ": falta la posición " + std::to_string(i));
+    throw DatosNoValidos(mensaje(que) + ": " + comun::traducidoCon("falta la posición {}", {std::to_string(i)}));
   return lista[i];
 }
 
@@ -280,9 +280,11 @@ void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto
   };
   const auto t = contactos.find(tipo);
   if (t == contactos.end())
-    throw DatosNoValidos(mensaje(que) + ": tipo «" + tipo + "» desconocido (Fachada, Cubierta, Suelo o Partición Interior)");
+    throw DatosNoValidos(mensaje(que) + ": " +
+                         comun::traducidoCon("tipo «{}» desconocido (Fachada, Cubierta, Suelo o Partición Interior)", {tipo}));
   if (std::find(t->second.begin(), t->second.end(), contacto) == t->second.end())
-    throw DatosNoValidos(mensaje(que) + ": contacto «" + contacto + "» desconocido para el tipo «" + tipo + "»");
+    throw DatosNoValidos(mensaje(que) + ": " +
+                         comun::traducidoCon("contacto «{}» desconocido para el tipo «{}»", {contacto, tipo}));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -302,7 +304,8 @@ std::string zonaDeReferencia(const std::string& he1, bool canarias) {
   const auto& t = tablaRadiacion();
   if (!canarias && t.count(zona)) return zona;
   if (t.count(zona + "c")) return zona + "c";
-  throw DatosNoValidos("La zona climática «" + he1 + "» no tiene clima de referencia");
+  throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("zona climática") + ": " +
+                       comun::traducidoCon("{} no tiene clima de referencia", {"«" + he1 + "»"}));
 }
 
 Clima clima(const std::string& provincia, const std::string& localidad, const std::string& zona) {
@@ -321,7 +324,8 @@ Clima clima(const std::string& provincia, const std::string& localidad, const st
       }
   }
   if (!encontrada)
-    throw DatosNoValidos("La localidad «" + localidad + "» (" + provincia + ") no está en la tabla de localidades");
+    throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("localidad") + ": " +
+                         comun::traducidoCon("«{}» ({}) no está en la tabla de localidades", {localidad, provincia}));
   c.radiacion = tablaRadiacion().at(zona);
   return c;
 }
@@ -450,6 +454,16 @@ const Valor* valorLeido(const Valor& registro, Lectura lectura) {
   return v;
 }
 
+std::string servicioMostrado(std::string_view codigo) {
+  static constexpr std::pair<const char*, const char*> kServicios[] = {
+      {"ACS", comun::_N("ACS")},          {"Cal", comun::_N("calefacción")},         {"Ref", comun::_N("refrigeración")},
+      {"Ilum", comun::_N("Iluminación")}, {"Ventiladores", comun::_N("Ventiladores")}, {"Bombas", comun::_N("Bombas")},
+      {"TorresRef", comun::_N("Torres de refrigeración")}};
+  for (const auto& [c, palabras] : kServicios)
+    if (codigo == c) return comun::traducido(palabras);
+  return std::string(codigo);
+}
+
 double psiReferencia(const std::string& encuentro) {
   const auto psi = tablaPsiReferencia().find(encuentro);
   if (psi == tablaPsiReferencia().end()) throw comun::ErrorComplemento("Encuentro desconocido: «" + encuentro + "»");
@@ -509,11 +523,11 @@ std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
     };
     Aportacion a;
     for (int s = kACS; s <= kRef; ++s) {
-      const std::string servicio = que + ", " + kNombresServicio[s];
+      const std::string servicio = que + ", " + servicioMostrado(kNombresServicio[s]);
       a.porcentaje[s] = cantidad(deServicio(kPorcentajeRenovableACS, s), servicio);
       a.recuperado[s] = cantidad(deServicio(kRecuperadoACS, s), servicio);
     }
-    a.electricidad = cantidad(kElectricidadGenerada, que + ", electricidad generada");
+    a.electricidad = cantidad(kElectricidadGenerada, que + ", " + comun::traducido("electricidad generada"));
     r.push_back(a);
   }
   return r;
@@ -567,14 +581,14 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
       factores(gen.combustible, region);
       for (int s = kACS; s <= kRef; ++s) {
         if (!kServiciosLista[l][s]) continue;
-        const std::string servicio = que + ", " + kNombresServicio[s];
+        const std::string servicio = que + ", " + servicioMostrado(kNombresServicio[s]);
         gen.sirve[s] = true;
-        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", porcentaje cubierto", servicio) / 100.0 *
+        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", " + comun::traducido("porcentaje cubierto"), servicio) / 100.0 *
                           areaReferencia / superficie;
-        gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", rendimiento", servicio);
-        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible, false);
+        gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", " + comun::traducido("rendimiento"), servicio);
+        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
             !motivo.empty())
-          throw DatosNoValidos(servicio + ", rendimiento: " + motivo);
+          throw DatosNoValidos(servicio + ", " + comun::traducido("rendimiento") + ": " + motivo);
       }
       r.push_back(std::move(gen));
     }
@@ -636,7 +650,8 @@ const std::map<std::string, Factores>& tablaFactores() {
 
 Factores factoresPortador(const std::string& portador, const std::string& combustible) {
   const auto it = tablaFactores().find(portador);
-  if (it == tablaFactores().end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
+  if (it == tablaFactores().end())
+    throw DatosNoValidos(comun::traducido("Combustible") + ": " + comun::traducidoCon("«{}» no es un combustible conocido", {combustible}));
   return it->second;
 }
 
@@ -688,7 +703,9 @@ General leerGeneral(const Valor& gen) {
   d.regionElectrica = regionElectrica(provincia);
   d.clima = clima(provincia, localidad, d.zonaClimatica);
   const LimitesU* limite = limitesU2019(he1);
-  if (!limite) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
+  if (!limite)
+    throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("zona climática") + ": " +
+                         comun::traducidoCon("«{}» no es una zona conocida", {he1}));
   d.uReferencia = *limite;
   return d;
 }
@@ -800,9 +817,9 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
     // An element holds its openings: a gross area below theirs is a building that contradicts itself.
     if (areaHuecos > bruta * (1.0 + 1e-9))
-      throw DatosNoValidos(que() + ", superficie bruta: " + comun::formato::exactoParaMostrar(bruta, comun::formato::kNumerosEspanol) +
-                           " m², menor que los " + comun::formato::exactoParaMostrar(areaHuecos, comun::formato::kNumerosEspanol) +
-                           " m² de sus huecos");
+      throw DatosNoValidos(que() + ", " + comun::traducido("superficie bruta") + ": " +
+                           comun::traducidoCon("{} m², menor que los {} m² de sus huecos",
+                                               {comun::formato::exactoParaMostrar(bruta), comun::formato::exactoParaMostrar(areaHuecos)}));
     const double area = std::max(0.0, bruta - areaHuecos);
     if (contacto == "aire" || contacto == "terreno") {
       double* enGeometria = tipo == "Fachada" && contacto == "aire" ? &geometria.fachadas
@@ -945,9 +962,10 @@ void comprobarZonas(const Valor& envolvente, const General& d) {
         hayZonas = true;
       }
   if (hayZonas && std::abs(d.superficie - suma) > 0.01 * suma + 0.01) {
-    const auto area = [](double x) { return comun::formato::exactoParaMostrar(x, comun::formato::kNumerosEspanol); };
-    throw DatosNoValidos("Edificio, superficie útil: " + area(d.superficie) + " m², " +
-                         (d.superficie > suma ? "más" : "menos") + " que los " + area(suma) + " m² de sus zonas");
+    const std::string util = comun::formato::exactoParaMostrar(d.superficie), zonas = comun::formato::exactoParaMostrar(suma);
+    throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("superficie útil") + ": " +
+                         (d.superficie > suma ? comun::traducidoCon("{} m², más que los {} m² de sus zonas", {util, zonas})
+                                              : comun::traducidoCon("{} m², menos que los {} m² de sus zonas", {util, zonas})));
   }
 }
 
