@@ -100,7 +100,8 @@ Valor grupoMedidasMejora(const DatosGrupoMedidas& d) {
 
 Valor rutaArchivoMejora(const Valor& fileName) {
   const std::string texto = fileName.esCadena() ? fileName.str() : "";
-  if (texto.empty()) throw comun::ErrorComplemento("mejoraEdificioCompleto: no se ha dado el archivo del edificio mejorado");
+  if (texto.empty())
+    throw comun::ErrorComplemento(comun::traducido("Edificio mejorado completo: no se ha dado su archivo"));
   const bool unidad = texto.size() > 2 && std::isalpha(static_cast<unsigned char>(texto[0])) && texto[1] == ':' &&
                       (texto[2] == '\\' || texto[2] == '/');
   if (std::filesystem::path(texto).is_absolute() || unidad) return Valor(texto);
@@ -111,7 +112,8 @@ Valor rutaArchivoMejora(const Valor& fileName) {
       abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : comun::carpetaDe(abierto);
   const std::filesystem::path dentro = std::filesystem::path(relativa).lexically_normal();
   if (dentro.empty() || *dentro.begin() == "..")
-    throw comun::ErrorComplemento("mejoraEdificioCompleto: el archivo «" + texto + "» queda fuera de la carpeta del proyecto");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Edificio mejorado completo: el archivo «{}» queda fuera de la carpeta del proyecto", {texto}));
   return comun::valorDeRuta(carpeta / dentro);
 }
 
@@ -159,8 +161,8 @@ namespace {
 Valor hueco(const char* clase, Valor datosHueco) {
   using D = filas::DatosHueco;
   if (!datosHueco.esLista() || datosHueco.tamano() != D::kPosiciones)
-    throw comun::ErrorComplemento(std::string("Un hueco ") + clase +
-                                  " se hace con una lista datosHueco de 26 elementos");
+    throw comun::ErrorComplemento(comun::traducidoCon("Un hueco se hace con una lista de {} datos y hay {}",
+                                                      {std::to_string(D::kPosiciones), comun::valorMostrado(datosHueco)}));
   // Of the list the stand-in keeps only the solar-control flag and list.
   return nuevoObjetoHost(modulos::kObjetosEnvolvente, clase,
                          {{"__tipo__", Valor(clase)},

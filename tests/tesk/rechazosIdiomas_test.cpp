@@ -14,6 +14,7 @@
 #include "comun/ErrorComplemento.h"
 #include "complemento/entornoPruebas.h"
 #include "complemento/traduccionTextos.h"
+#include "calificarEstructuras.h"
 #include "formaRechazo.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
@@ -64,7 +65,7 @@ void comprobar(const std::vector<Rechazo>& rechazos) {
     } catch (const comun::ErrorComplemento& e) {
       const std::string linea = e.what();
       EXPECT_EQ(linea, esperado);
-      EXPECT_EQ(pruebas::codigoEnMensaje(linea), "") << linea;
+      EXPECT_EQ(::pruebas::codigoEnMensaje(linea), "") << linea;
       if (kIdioma == "en") {
         const std::string sinDatos = std::regex_replace(linea, std::regex("«[^»]*»"), "«»");
         EXPECT_FALSE(std::regex_search(sinDatos, kPalabrasEspanolas)) << linea;
@@ -170,6 +171,18 @@ TEST(RechazosIdiomas, RegistrosDelProyecto) {
          Calculos::motorCalificacion::calcular({muestra[R::kDatosGen], muestra[R::kDatosEnvolvente], Valor(7)});
        },
        "Instalaciones: 7 en lugar de una lista", "Building services: 7 instead of a list"},
+      // A building the balance cannot carry is no valid case, and its notice says why.
+      {[&] {
+         Valor envolvente = muestra[R::kDatosEnvolvente].copiaProfunda();
+         for (Valor& o : envolvente[0].elementosLista()) o.elementosLista()[3] = Valor(1.7e308);
+         const auto d =
+             tesk::pruebas::calificarEstructuras(muestra[R::kDatosGen], envolvente, muestra[R::kDatosInstalaciones], false);
+         if (!d->casoValido.verdad()) throw comun::ErrorComplemento(d->mensajeAviso.str());
+       },
+       "El cálculo no da un número finito de transferencia de calor por los cerramientos: los datos del edificio no se "
+       "pueden calificar",
+       "The calculation gives no finite number for heat transfer through the envelope elements: the building's data "
+       "cannot be rated"},
       {[] {
          DatosIniciales d;
          d.ventilacion = Valor(0.63);

@@ -397,9 +397,10 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
 std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const Valor& filename,
                                                         const Valor& objEdificio) {
   if (!filename.esCadena() || filename.tamano() == 0)
-    throw comun::ErrorComplemento(std::string(escritor) + ": no se ha dado el nombre del archivo");
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no se ha dado el nombre del archivo", {comun::traducido(escritor)}));
   const auto edificio = datosEdificioDeObjeto(objEdificio);
-  if (!edificio->datosResultados) throw comun::ErrorComplemento(std::string(escritor) + ": el edificio no está calificado");
+  if (!edificio->datosResultados)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: el edificio no está calificado", {comun::traducido(escritor)}));
   return edificio->datosResultados;
 }
 
@@ -408,7 +409,7 @@ void calificacion(const Valor& conjunto, Copia copia) {
   const std::string nombre = host.atributo("nombre").str();
   const Valor original = host.atributo("datosEdificioOriginal");
   if (!original.esObjetoHost())
-    throw comun::ErrorComplemento("Conjunto de medidas «" + nombre + "»: no tiene el edificio original");
+    throw comun::ErrorComplemento(comun::traducidoCon("Conjunto de medidas «{}»: no tiene el edificio original", {nombre}));
   ArgumentosDatosEdificio a = argumentosDe(original);
   hacerPropios(a, copia);
   const Valor mejoras = host.atributo("mejoras");  // a copy: new attributes move the stored ones
