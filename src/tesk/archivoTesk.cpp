@@ -92,14 +92,17 @@ std::string detalleFlujo(const comun::pickle::ErrorFlujo& e) {
 // writer (hence O_NONBLOCK, and the kind checked on the open descriptor itself).
 std::string leerBytes(const fs::path& ruta) {
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede abrir ({})", {comun::causaDelSistema(errno)}));
+  if (fd < 0)
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede abrir ({})", {comun::causaDelSistema(errno)}));
   struct Cierre {
     int fd;
     ~Cierre() { ::close(fd); }
   } cierre{fd};
   struct stat estado {};
-  if (::fstat(fd, &estado) != 0) throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede leer ({})", {comun::causaDelSistema(errno)}));
-  if (S_ISDIR(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
+  if (::fstat(fd, &estado) != 0)
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede leer ({})", {comun::causaDelSistema(errno)}));
+  if (S_ISDIR(estado.st_mode))
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
   if (!S_ISREG(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("no es un archivo regular"));
   std::string datos;
   datos.reserve(static_cast<std::size_t>(estado.st_size));
@@ -341,7 +344,8 @@ bool esSinPatron(const Valor& nombre) {
 
 Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
   if (!nombres.esSecuencia())
-    throw errorContenido(ruta, 11, comun::traducidoCon("{} en lugar de una lista de nombres", {comun::valorMostrado(nombres)}));
+    throw errorContenido(ruta, 11,
+                         comun::traducidoCon("{} en lugar de una lista de nombres", {comun::valorMostrado(nombres)}));
   const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
   comun::Lista pares{par(Valor(kSinPatron))};
   for (const Valor& n : nombres.elementos())
@@ -351,12 +355,15 @@ Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
 
 Valor nombresComposiciones(const fs::path& ruta, const Valor& composiciones) {
   if (!composiciones.esSecuencia())
-    throw errorContenido(ruta, 9, comun::traducidoCon("{} en lugar de una lista de composiciones", {comun::valorMostrado(composiciones)}));
+    throw errorContenido(
+        ruta, 9,
+        comun::traducidoCon("{} en lugar de una lista de composiciones", {comun::valorMostrado(composiciones)}));
   comun::Lista nombres;
   for (const Valor& c : composiciones.elementos()) {
     const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
     if (!nombre)
-      throw errorContenido(ruta, 9, comun::traducidoCon("la composición {} no tiene nombre", {std::to_string(nombres.size() + 1)}));
+      throw errorContenido(
+          ruta, 9, comun::traducidoCon("la composición {} no tiene nombre", {std::to_string(nombres.size() + 1)}));
     nombres.push_back(*nombre);
   }
   return Valor::lista(std::move(nombres));
@@ -386,7 +393,8 @@ std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
 // The records go to the file as they are written, never whole in memory.
 void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {
   std::error_code ec;
-  if (fs::is_directory(ruta, ec)) throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
+  if (fs::is_directory(ruta, ec))
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
   compruebaCuenta(registros);
   try {
     comun::escribeArchivoAtomico(ruta, [&](const comun::pickle::Sumidero& escribe) {

@@ -112,8 +112,8 @@ Valor rutaArchivoMejora(const Valor& fileName) {
       abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : comun::carpetaDe(abierto);
   const std::filesystem::path dentro = std::filesystem::path(relativa).lexically_normal();
   if (dentro.empty() || *dentro.begin() == "..")
-    throw comun::ErrorComplemento(
-        comun::traducidoCon("Edificio mejorado completo: el archivo «{}» queda fuera de la carpeta del proyecto", {texto}));
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "Edificio mejorado completo: el archivo «{}» queda fuera de la carpeta del proyecto", {texto}));
   return comun::valorDeRuta(carpeta / dentro);
 }
 
@@ -161,8 +161,9 @@ namespace {
 Valor hueco(const char* clase, Valor datosHueco) {
   using D = filas::DatosHueco;
   if (!datosHueco.esLista() || datosHueco.tamano() != D::kPosiciones)
-    throw comun::ErrorComplemento(comun::traducidoCon("Un hueco se hace con una lista de {} datos y hay {}",
-                                                      {std::to_string(D::kPosiciones), comun::valorMostrado(datosHueco)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Un hueco se hace con una lista de {} datos y hay {}",
+                            {std::to_string(D::kPosiciones), comun::valorMostrado(datosHueco)}));
   // Of the list the stand-in keeps only the solar-control flag and list.
   return nuevoObjetoHost(modulos::kObjetosEnvolvente, clase,
                          {{"__tipo__", Valor(clase)},

@@ -311,7 +311,8 @@ std::shared_ptr<ListadoEquiposGeneracion> ListadoEquiposGeneracion::copiaProfund
 }
 
 std::shared_ptr<DatosGlobales> datosEdificioGlobales(const DatosIniciales& dI) {
-  for (const auto& [v, etiqueta] : {std::pair{&dI.altura, comun::_N("altura libre")}, std::pair{&dI.ventilacion, comun::_N("ventilación")}})
+  for (const auto& [v, etiqueta] :
+       {std::pair{&dI.altura, comun::_N("altura libre")}, std::pair{&dI.ventilacion, comun::_N("ventilación")}})
     if (!v->esNumero())
       throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido(etiqueta) + ": " +
                                     comun::motivoNoNumero(*v));
@@ -329,7 +330,8 @@ datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
       datosSombras(std::move(a.datosSombras)),
       escala(std::move(a.escala)),
       esEdificioExistente(std::move(a.esEdificioExistente)) {
-  if (!escala) throw comun::ErrorComplemento(comun::traducido("El cálculo del edificio necesita una escala de calificación"));
+  if (!escala)
+    throw comun::ErrorComplemento(comun::traducido("El cálculo del edificio necesita una escala de calificación"));
 }
 
 void datosEdificio::calificacion(bool conElementos) {
@@ -376,8 +378,8 @@ void datosEdificio::calificacion(bool conElementos) {
     datosResultadosEdifRef = std::make_shared<DatosResultados>();
     datosGlobales = std::make_shared<DatosGlobales>();
     casoValido = Valor(false);
-    mensajeAviso = Valor(
-        comun::traducidoCon("El cálculo no da un número finito de {}: los datos del edificio no se pueden calificar", {*dato}));
+    mensajeAviso = Valor(comun::traducidoCon(
+        "El cálculo no da un número finito de {}: los datos del edificio no se pueden calificar", {*dato}));
     datosResultados->vacioPorque(mensajeAviso.str());
     datosResultadosEdifRef->vacioPorque(mensajeAviso.str());
     return;

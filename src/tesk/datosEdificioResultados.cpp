@@ -70,8 +70,8 @@ double datosEdificioResultados::numeroHost(const Valor& v, const std::string& do
 
 double datosEdificioResultados::area() const {
   if (!dI->area.esNumero())
-    throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido("superficie útil") + ": " +
-                                  comun::motivoNoNumero(dI->area));
+    throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido("superficie útil") +
+                                  ": " + comun::motivoNoNumero(dI->area));
   return dI->area.numero();
 }
 

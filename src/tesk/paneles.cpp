@@ -95,7 +95,8 @@ Valor PanelAnalisisEconomico::cogerDatos() {
 void PanelAnalisisEconomico::cargarDatos(const Valor& datos) {
   registro_.anotarEnLugarDe("cargarDatos", {datos});
   if (!tieneSecciones(datos))
-    throw comun::ErrorComplemento(comun::traducidoCon("Análisis económico: {} en lugar de sus tres secciones", {comun::valorMostrado(datos)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Análisis económico: {} en lugar de sus tres secciones", {comun::valorMostrado(datos)}));
   using D = filas::DatosAnalisis;
   datos_ = datos[D::kGeneral];
   panelDatosEconomicos.cargarDatos(datos[D::kPreciosEnergia]);

@@ -29,7 +29,8 @@ ErrorArchivoTesk errorContenido(const std::filesystem::path& ruta, std::size_t r
 // The programme of a version text "TESKv<number> <programme>".
 std::string programaDeVersion(const std::filesystem::path& ruta, const Valor& version) {
   if (!version.esCadena())
-    throw errorContenido(ruta, 1, comun::traducidoCon("la versión no es un texto sino {}", {comun::valorMostrado(version)}));
+    throw errorContenido(ruta, 1,
+                         comun::traducidoCon("la versión no es un texto sino {}", {comun::valorMostrado(version)}));
   const std::string texto = version.esTexto() ? version.texto() : comun::deCodigo(version.bytesCrudos());
   const auto blanco = texto.find(' ');
   if (blanco == std::string::npos || texto.find(' ', blanco + 1) != std::string::npos ||

@@ -319,7 +319,9 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
       Valor::lista({Valor::lista({"Mala", "renovable", Valor::lista({"mucho", "", "", false})})});
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
-  EXPECT_NE(mala->mensajeAviso.str().find("Contribución energética «Mala», ACS: «mucho» no es un número"), std::string::npos) << mala->mensajeAviso.str();
+  EXPECT_NE(mala->mensajeAviso.str().find("Contribución energética «Mala», ACS: «mucho» no es un número"),
+            std::string::npos)
+      << mala->mensajeAviso.str();
 }
 
 // A building that contradicts itself is not rated: each case is refused naming both sides, the element
@@ -355,9 +357,9 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   for (const Valor& z : muestra.envolvente[3].elementos()) areaZonas += *comun::formato::numeroHost(atributo(z, "superficie"));
   const auto superficieUtil = [](double area) { return [=](Casa& c) { c.gen.elementosLista()[6] = Valor(area); }; };
   const auto conZonas = [&](double area, const char* cuanto) {
-    return "Datos generales, superficie útil: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
-           " m², " + cuanto + " que los " + comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) +
-           " m² de sus zonas";
+    return "Datos generales, superficie útil: " +
+           comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) + " m², " + cuanto + " que los " +
+           comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) + " m² de sus zonas";
   };
   const auto conMuroDesaparecido = [&](Casa& c) { c.opacos()[0].elementosLista()[0] = Valor(fachada + " (antigua)"); };
   const struct {
@@ -956,10 +958,14 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
     const char* mensaje;
   } casos[] = {
       {"localidad", [](Casa& c) { c.gen.elementosLista()[3] = Valor("Atlántida"); }, "Atlántida"},
-      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); }, "Datos generales, superficie útil: falta el número"},
+      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); },
+       "Datos generales, superficie útil: falta el número"},
       {"superficie nula", [](Casa& c) { c.gen.elementosLista()[6] = Valor(0.0); }, "mayor que 0"},
       {"combustible", [](Casa& c) { c.instalaciones[4][0].elementosLista()[4] = Valor("Hidrógeno"); }, "Hidrógeno"},
-      {"rendimiento", [](Casa& c) { c.instalaciones[4][0].elementosLista()[2] = Valor::lista({0.0, 0.0, Valor("")}); },
+      {"rendimiento",
+       [](Casa& c) {
+         c.instalaciones[4][0].elementosLista()[2] = Valor::lista({0.0, 0.0, Valor("")});
+       },
        "rendimiento"},
       {"U", [](Casa& c) { c.opacos()[0].elementosLista()[3] = Valor("x"); }, "Fachada Norte PB"},
       {"zona", [](Casa& c) { c.gen.elementosLista()[4] = Valor("F9"); }, "F9"},
@@ -977,7 +983,8 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
        "Instalaciones, lista 5: «x» en lugar de una lista"},
       {"cerramientos", [](Casa& c) { c.envolvente.elementosLista()[0] = Valor(7); },
        "Envolvente, cerramientos: 7 en lugar de una lista"},
-      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); }, "Datos generales: falta la posición"},
+      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); },
+       "Datos generales: falta la posición"},
   };
   for (const auto& caso : casos) {
     Casa c;

@@ -175,8 +175,8 @@ TEST(RechazosIdiomas, RegistrosDelProyecto) {
       {[&] {
          Valor envolvente = muestra[R::kDatosEnvolvente].copiaProfunda();
          for (Valor& o : envolvente[0].elementosLista()) o.elementosLista()[3] = Valor(1.7e308);
-         const auto d =
-             tesk::pruebas::calificarEstructuras(muestra[R::kDatosGen], envolvente, muestra[R::kDatosInstalaciones], false);
+         const auto d = tesk::pruebas::calificarEstructuras(muestra[R::kDatosGen], envolvente,
+                                                            muestra[R::kDatosInstalaciones], false);
          if (!d->casoValido.verdad()) throw comun::ErrorComplemento(d->mensajeAviso.str());
        },
        "El cálculo no da un número finito de transferencia de calor por los cerramientos: los datos del edificio no se "

@@ -27,12 +27,14 @@ ErrorComplemento error(const std::string& etiqueta, const std::string& motivo) {
 
 std::vector<Poligono> leerPoligonos(const Valor& poligonos) {
   if (!poligonos.esSecuencia())
-    throw error(comun::traducido("polígonos"), comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(poligonos)}));
+    throw error(comun::traducido("polígonos"),
+                comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(poligonos)}));
   std::vector<Poligono> r;
   for (const Valor& p : poligonos.elementos()) {
     const std::string n = std::to_string(r.size() + 1);
     if (!p.esSecuencia())
-      throw error(comun::traducidoCon("polígono {}", {n}), comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(p)}));
+      throw error(comun::traducidoCon("polígono {}", {n}),
+                  comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(p)}));
     if (p.elementos().size() != 8)
       throw error(comun::traducidoCon("polígono {}", {n}),
                   comun::traducidoCon("debe tener ocho números y tiene {}", {std::to_string(p.elementos().size())}));
@@ -40,7 +42,8 @@ std::vector<Poligono> leerPoligonos(const Valor& poligonos) {
     for (std::size_t i = 0; i < 8; ++i) {
       const Valor& v = p.elementos()[i];
       if (!v.esNumero() || v.esBooleano())
-        throw error(comun::traducidoCon("polígono {}, coordenada {}", {n, std::to_string(i + 1)}), comun::motivoNoNumero(v));
+        throw error(comun::traducidoCon("polígono {}, coordenada {}", {n, std::to_string(i + 1)}),
+                    comun::motivoNoNumero(v));
       poligono[i / 2][i % 2] = v.numero();
     }
     r.push_back(poligono);

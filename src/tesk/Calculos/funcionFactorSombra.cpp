@@ -87,7 +87,8 @@ Superficie superficie(const Valor& orientacion) {
     for (const auto& [nombre, acimut] : kAcimuts)
       if (orientacion.texto() == nombre) return {false, acimut};
   }
-  throw error(comun::_N("orientación"), comun::traducidoCon("{} no es una orientación conocida", {comun::valorMostrado(orientacion)}));
+  throw error(comun::_N("orientación"),
+              comun::traducidoCon("{} no es una orientación conocida", {comun::valorMostrado(orientacion)}));
 }
 
 double numero(const Valor& v, const char* etiqueta) {
@@ -210,8 +211,8 @@ Dispositivo lamasVerticales(double beta) {
 double transmisionTejido(const Valor& tipoTejido) {
   if (tipoTejido == Valor("Opaco")) return 0.0;
   if (tipoTejido == Valor("Translucido")) return kTransmisionTejidoTranslucido;
-  throw error(comun::_N("tejido del toldo"),
-              comun::traducidoCon("{} no es un tejido conocido (Opaco o Translucido)", {comun::valorMostrado(tipoTejido)}));
+  throw error(comun::_N("tejido del toldo"), comun::traducidoCon("{} no es un tejido conocido (Opaco o Translucido)",
+                                                                 {comun::valorMostrado(tipoTejido)}));
 }
 
 // An awning as long as the opening is high, hinged at its head, at `anguloPared` degrees from the
@@ -294,10 +295,16 @@ Estacional enFachada(const Valor& orientacion, const std::function<Dispositivo()
 }
 
 Estacional calculoVoladizo(const Valor& L, const Valor& H, const Valor& D, const Valor& o) {
-  return enFachada(o, [&] { return voladizo(numero(L, comun::_N("vuelo del voladizo")), numero(H, comun::_N("altura del hueco")), numero(D, comun::_N("distancia del voladizo al hueco"))); });
+  return enFachada(o, [&] {
+    return voladizo(numero(L, comun::_N("vuelo del voladizo")), numero(H, comun::_N("altura del hueco")),
+                    numero(D, comun::_N("distancia del voladizo al hueco")));
+  });
 }
 Estacional calculoRetranqueo(const Valor& R, const Valor& H, const Valor& W, const Valor& o) {
-  return enFachada(o, [&] { return retranqueo(numero(R, comun::_N("profundidad del retranqueo")), numero(H, comun::_N("altura del hueco")), numero(W, comun::_N("anchura del hueco"))); });
+  return enFachada(o, [&] {
+    return retranqueo(numero(R, comun::_N("profundidad del retranqueo")), numero(H, comun::_N("altura del hueco")),
+                      numero(W, comun::_N("anchura del hueco")));
+  });
 }
 Estacional calculoLamasH(const Valor& beta, const Valor& o) {
   return enFachada(o, [&] { return lamasHorizontales(numero(beta, comun::_N("ángulo de las lamas"))); });
@@ -359,13 +366,16 @@ double Factor_Sombra_Toldos_A(const Valor& tipo_tejido, const Valor& Orientacion
 }
 
 double Factor_Sombra_Toldos_B(const Valor& tipo_tejido, const Valor& Orientacion, const Valor& angulo) {
-  return unValor("Factor_Sombra_Toldos_B", {{"tipo_tejido", tipo_tejido}, {"Orientacion", Orientacion}, {"angulo", angulo}},
-                 [&] { return calculoToldo(tipo_tejido, Orientacion, 90.0 - numero(angulo, comun::_N("ángulo del toldo"))); });
+  return unValor(
+      "Factor_Sombra_Toldos_B", {{"tipo_tejido", tipo_tejido}, {"Orientacion", Orientacion}, {"angulo", angulo}},
+      [&] { return calculoToldo(tipo_tejido, Orientacion, 90.0 - numero(angulo, comun::_N("ángulo del toldo"))); });
 }
 
 double Factor_Sombra_Lucernarios(const Valor& x, const Valor& y, const Valor& z) {
   return unValor("Factor_Sombra_Lucernarios", {{"x", x}, {"y", y}, {"z", z}}, [&] {
-    return factores({true, 0.0}, lucernario(numero(x, comun::_N("anchura del lucernario")), numero(y, comun::_N("longitud del lucernario")), numero(z, comun::_N("profundidad del lucernario"))));
+    return factores({true, 0.0}, lucernario(numero(x, comun::_N("anchura del lucernario")),
+                                            numero(y, comun::_N("longitud del lucernario")),
+                                            numero(z, comun::_N("profundidad del lucernario"))));
   });
 }
 

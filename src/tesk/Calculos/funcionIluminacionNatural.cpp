@@ -113,7 +113,8 @@ Valor fraccionamientoConsumo(const Valor& perfilDeUso, const Valor& iluminancia,
   const double e = numero(iluminancia, comun::_N("iluminancia"));
   const double r = numero(radiacion, comun::_N("radiación"));
   if (!(e > 0.0))
-    throw error(calculo(), comun::_N("iluminancia"), comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(iluminancia)}));
+    throw error(calculo(), comun::_N("iluminancia"),
+                comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(iluminancia)}));
   if (r < 0.0)
     throw error(calculo(), comun::_N("radiación"),
                 comun::traducidoCon("{} debe ser mayor o igual que 0", {comun::valorMostrado(radiacion)}));

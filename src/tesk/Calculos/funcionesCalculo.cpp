@@ -56,11 +56,13 @@ constexpr std::pair<std::string_view, double> kHorasUsoSemana[] = {
 
 // A refusal of the building's loads: "Cargas del edificio, <label>: <reason>".
 comun::ErrorComplemento errorCargas(const char* etiqueta, const std::string& motivo) {
-  return comun::ErrorComplemento(comun::traducidoCon("Cargas del edificio, {}: {}", {comun::traducido(etiqueta), motivo}));
+  return comun::ErrorComplemento(
+      comun::traducidoCon("Cargas del edificio, {}: {}", {comun::traducido(etiqueta), motivo}));
 }
 
 double numero(const Valor& v, const char* etiqueta) {
-  if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero())) throw errorCargas(etiqueta, comun::motivoNoNumero(v));
+  if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()))
+    throw errorCargas(etiqueta, comun::motivoNoNumero(v));
   return v.numero();
 }
 
@@ -86,11 +88,13 @@ double calculoCargasEdificio(const ArgumentosCargasEdificio& a) {
                       comun::traducidoCon("{} no es un perfil de uso conocido", {comun::valorMostrado(a.tipoUso)}));
   const double potencia = numero(a.potenciaIluminacion, comun::_N("potencia de iluminación"));
   if (potencia < 0.0)
-    throw errorCargas(comun::_N("potencia de iluminación"),
-                      comun::traducidoCon("{} debe ser mayor o igual que 0", {comun::valorMostrado(a.potenciaIluminacion)}));
+    throw errorCargas(
+        comun::_N("potencia de iluminación"),
+        comun::traducidoCon("{} debe ser mayor o igual que 0", {comun::valorMostrado(a.potenciaIluminacion)}));
   const double area = numero(a.area, comun::_N("superficie"));
   if (!(area > 0.0))
-    throw errorCargas(comun::_N("superficie"), comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(a.area)}));
+    throw errorCargas(comun::_N("superficie"),
+                      comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(a.area)}));
   return (intensidad->ocupacionSensible + intensidad->equipos + potencia / area) * horas / 168.0;
 }
 
@@ -99,7 +103,8 @@ std::array<double, 3> calculoDdaBrutaACS(const Valor& Q_ACS, const ListadoEquipo
   if (!Q_ACS.esNumero()) throw errorDemandaACS(comun::_N("consumo de ACS"), comun::motivoNoNumero(Q_ACS));
   if (!area.esNumero()) throw errorDemandaACS(comun::_N("superficie"), comun::motivoNoNumero(area));
   if (area.numero() <= 0.0)
-    throw errorDemandaACS(comun::_N("superficie"), comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(area)}));
+    throw errorDemandaACS(comun::_N("superficie"),
+                          comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(area)}));
   const double dda = motorCalificacion::demandaBrutaACS(Q_ACS.numero()) / area.numero();
   return {dda, dda, 0.0};
 }

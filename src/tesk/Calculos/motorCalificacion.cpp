@@ -264,7 +264,9 @@ constexpr EnPalabras kDatosGenerales{comun::_N("Datos generales")}, kEnvolvente{
 // The list at `v`, named `que` in the error when it is none.
 template <class Que>
 const Valor& lista(const Valor& v, const Que& que) {
-  if (!v.esSecuencia()) throw DatosNoValidos(mensaje(que) + ": " + comun::traducidoCon("{} en lugar de una lista", {comun::valorMostrado(v)}));
+  if (!v.esSecuencia())
+    throw DatosNoValidos(mensaje(que) + ": " +
+                         comun::traducidoCon("{} en lugar de una lista", {comun::valorMostrado(v)}));
   return v;
 }
 
@@ -280,8 +282,9 @@ void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto
   };
   const auto t = contactos.find(tipo);
   if (t == contactos.end())
-    throw DatosNoValidos(mensaje(que) + ": " +
-                         comun::traducidoCon("tipo «{}» desconocido (Fachada, Cubierta, Suelo o Partición Interior)", {tipo}));
+    throw DatosNoValidos(
+        mensaje(que) + ": " +
+        comun::traducidoCon("tipo «{}» desconocido (Fachada, Cubierta, Suelo o Partición Interior)", {tipo}));
   if (std::find(t->second.begin(), t->second.end(), contacto) == t->second.end())
     throw DatosNoValidos(mensaje(que) + ": " +
                          comun::traducidoCon("contacto «{}» desconocido para el tipo «{}»", {contacto, tipo}));
@@ -514,8 +517,12 @@ double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua
 
 std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
-  for (const Valor& c : lista(contribuciones, enPalabras(comun::_N("Instalaciones, contribuciones energéticas"))).elementos()) {
-    const std::string que = comun::traducido("Contribución energética") + " «" + texto(posicion(c, filas::Contribucion::kNombre, [] { return comun::traducido("Contribución energética"); })) + "»";
+  for (const Valor& c :
+       lista(contribuciones, enPalabras(comun::_N("Instalaciones, contribuciones energéticas"))).elementos()) {
+    const std::string que =
+        comun::traducido("Contribución energética") + " «" +
+        texto(posicion(c, filas::Contribucion::kNombre, [] { return comun::traducido("Contribución energética"); })) +
+        "»";
     // An empty cell is none.
     const auto cantidad = [&](Lectura l, const std::string& servicio) {
       const EnLugar v = lugar(c, l, servicio);
@@ -565,11 +572,15 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
   for (const Valor& z : lista(zonas, enPalabras(comun::_N("Envolvente, zonas"))).elementos())
-    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, [] { return comun::traducido("Zona"); }))) areasZonas[texto(atributo(z, "nombre"))] = *s;
+    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, [] { return comun::traducido("Zona"); })))
+      areasZonas[texto(atributo(z, "nombre"))] = *s;
   std::vector<Generador> r;
-  for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano(); ++l)
-    for (const Valor& g :
-         lista(datosInstalaciones[static_cast<long>(l)], comun::traducidoCon("Instalaciones, lista {}", {std::to_string(l + 1)})).elementos()) {
+  for (std::size_t l = 0;
+       l < kServiciosLista.size() && l < lista(datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano();
+       ++l)
+    for (const Valor& g : lista(datosInstalaciones[static_cast<long>(l)],
+                                comun::traducidoCon("Instalaciones, lista {}", {std::to_string(l + 1)}))
+                              .elementos()) {
       Generador gen;
       using Fila = filas::Generador;
       gen.nombre = texto(posicion(g, Fila::kNombre, [] { return comun::traducido("Generador"); }));
@@ -583,10 +594,13 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
         if (!kServiciosLista[l][s]) continue;
         const std::string servicio = que + ", " + servicioMostrado(kNombresServicio[s]);
         gen.sirve[s] = true;
-        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", " + comun::traducido("porcentaje cubierto"), servicio) / 100.0 *
-                          areaReferencia / superficie;
-        gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", " + comun::traducido("rendimiento"), servicio);
-        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
+        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s),
+                                servicio + ", " + comun::traducido("porcentaje cubierto"), servicio) /
+                          100.0 * areaReferencia / superficie;
+        gen.rendimiento[s] =
+            leido(g, deServicio(kRendimientoACS, s), servicio + ", " + comun::traducido("rendimiento"), servicio);
+        if (const std::string motivo =
+                comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
             !motivo.empty())
           throw DatosNoValidos(servicio + ", " + comun::traducido("rendimiento") + ": " + motivo);
       }
@@ -651,7 +665,8 @@ const std::map<std::string, Factores>& tablaFactores() {
 Factores factoresPortador(const std::string& portador, const std::string& combustible) {
   const auto it = tablaFactores().find(portador);
   if (it == tablaFactores().end())
-    throw DatosNoValidos(comun::traducido("Combustible") + ": " + comun::traducidoCon("«{}» no es un combustible conocido", {combustible}));
+    throw DatosNoValidos(comun::traducido("Combustible") + ": " +
+                         comun::traducidoCon("«{}» no es un combustible conocido", {combustible}));
   return it->second;
 }
 
@@ -693,7 +708,8 @@ General leerGeneral(const Valor& gen) {
   const std::string he1 = texto(posicion(gen, G::kZonaHE1, kDatosGenerales));
   const bool canarias = provinciaCanaria(provincia);
   d.superficie = leido(gen, kSuperficieUtil, enPalabras(comun::_N("Datos generales, superficie útil")), kDatosGenerales);
-  if (d.superficie <= 0.0) throw DatosNoValidos(comun::traducido("Datos generales, superficie útil: debe ser mayor que 0"));
+  if (d.superficie <= 0.0)
+    throw DatosNoValidos(comun::traducido("Datos generales, superficie útil: debe ser mayor que 0"));
   d.altura = leido(gen, kAlturaLibre, enPalabras(comun::_N("Datos generales, altura libre")), kDatosGenerales);
   d.litrosDia = leido(gen, kConsumoACS, enPalabras(comun::_N("Datos generales, consumo diario de ACS")), kDatosGenerales);
   d.masa = texto(posicion(gen, G::kMasaParticiones, kDatosGenerales));
@@ -755,9 +771,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   using Puente = filas::PuenteTermico;
   const Valor& opacos =
       lista(posicion(envolvente, Listado::kCerramientos, kEnvolvente), enPalabras(comun::_N("Envolvente, cerramientos")));
-  const Valor& huecos = lista(posicion(envolvente, Listado::kHuecos, kEnvolvente), enPalabras(comun::_N("Envolvente, huecos")));
-  const Valor& puentes =
-      lista(posicion(envolvente, Listado::kPuentesTermicos, kEnvolvente), enPalabras(comun::_N("Envolvente, puentes térmicos")));
+  const Valor& huecos =
+      lista(posicion(envolvente, Listado::kHuecos, kEnvolvente), enPalabras(comun::_N("Envolvente, huecos")));
+  const Valor& puentes = lista(posicion(envolvente, Listado::kPuentesTermicos, kEnvolvente),
+                               enPalabras(comun::_N("Envolvente, puentes térmicos")));
   // A reference to an element or a zone that is not there names it and who points at it, as every
   // reader of the file says it.
   if (const auto ausente = referenciaAusente(envolvente, Valor(), Valor())) throw DatosNoValidos(*ausente);
@@ -783,12 +800,14 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     const Valor& h = listaHuecos[i];
     const Valor& nombre = descripcion.de(h);
     const auto dato = [&](AtributoLeido& a, const char* etiqueta) {
-      return numero(a.de(h), [&] { return comun::traducido("Hueco") + " «" + texto(nombre) + "», " + comun::traducido(etiqueta); });
+      return numero(a.de(h), [&] {
+        return comun::traducido("Hueco") + " «" + texto(nombre) + "», " + comun::traducido(etiqueta);
+      });
     };
     const double area = dato(superficie, comun::_N("superficie"));
     const double porcentajeMarco = dato(porcMarco, comun::_N("porcentaje de marco")), fm = porcentajeMarco / 100.0;
-    const double u = comun::transmitanciaHueco(dato(Uvidrio, comun::_N("U del vidrio")), dato(Umarco, comun::_N("U del marco")),
-                                               porcentajeMarco);
+    const double u = comun::transmitanciaHueco(dato(Uvidrio, comun::_N("U del vidrio")),
+                                               dato(Umarco, comun::_N("U del marco")), porcentajeMarco);
     const double g = (1.0 - fm) * dato(Gvidrio, comun::_N("factor solar del vidrio")) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
@@ -807,19 +826,22 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   }
 
   for (const Valor& o : opacos.elementos()) {
-    const std::string_view nombre = textoNombre(posicion(o, Cerramiento::kNombre, [] { return comun::traducido("Cerramiento"); }));
+    const std::string_view nombre =
+        textoNombre(posicion(o, Cerramiento::kNombre, [] { return comun::traducido("Cerramiento"); }));
     const auto que = [&] { return comun::traducido("Cerramiento") + " «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, Cerramiento::kTipo, que));
     const std::string contacto = texto(o[static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))]);
     comprobarTipoYContacto(tipo, contacto, que);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
-    const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", " + comun::traducido("superficie"); }, que);
+    const double bruta = leido(
+        o, kSuperficieCerramiento, [&] { return que() + ", " + comun::traducido("superficie"); }, que);
     const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
     // An element holds its openings: a gross area below theirs is a building that contradicts itself.
     if (areaHuecos > bruta * (1.0 + 1e-9))
       throw DatosNoValidos(que() + ", " + comun::traducido("superficie bruta") + ": " +
                            comun::traducidoCon("{} m², menor que los {} m² de sus huecos",
-                                               {comun::formato::exactoParaMostrar(bruta), comun::formato::exactoParaMostrar(areaHuecos)}));
+                                               {comun::formato::exactoParaMostrar(bruta),
+                                                comun::formato::exactoParaMostrar(areaHuecos)}));
     const double area = std::max(0.0, bruta - areaHuecos);
     if (contacto == "aire" || contacto == "terreno") {
       double* enGeometria = tipo == "Fachada" && contacto == "aire" ? &geometria.fachadas
@@ -901,7 +923,8 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
   constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
   const bool conAportaciones =
-      !edificioReferencia && lista(e.datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano() > kContribuciones;
+      !edificioReferencia &&
+      lista(e.datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano() > kContribuciones;
   const std::vector<Aportacion> contribuciones =
       conAportaciones ? aportaciones(e.datosInstalaciones[kContribuciones]) : std::vector<Aportacion>{};
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
@@ -962,10 +985,12 @@ void comprobarZonas(const Valor& envolvente, const General& d) {
         hayZonas = true;
       }
   if (hayZonas && std::abs(d.superficie - suma) > 0.01 * suma + 0.01) {
-    const std::string util = comun::formato::exactoParaMostrar(d.superficie), zonas = comun::formato::exactoParaMostrar(suma);
+    const std::string util = comun::formato::exactoParaMostrar(d.superficie),
+                      zonas = comun::formato::exactoParaMostrar(suma);
     throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("superficie útil") + ": " +
-                         (d.superficie > suma ? comun::traducidoCon("{} m², más que los {} m² de sus zonas", {util, zonas})
-                                              : comun::traducidoCon("{} m², menos que los {} m² de sus zonas", {util, zonas})));
+                         (d.superficie > suma
+                              ? comun::traducidoCon("{} m², más que los {} m² de sus zonas", {util, zonas})
+                              : comun::traducidoCon("{} m², menos que los {} m² de sus zonas", {util, zonas})));
   }
 }
 

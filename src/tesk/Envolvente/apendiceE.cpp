@@ -61,7 +61,9 @@ double cerramientosExteriores(double U, const std::string& flujo) {
   return 1.0 / (resistenciaDe(U, comun::_N("transmitancia del cerramiento")) + Rsi(flujo) + Rse);
 }
 
-double fachadaVentilada(double U) { return 1.0 / (resistenciaDe(U, comun::_N("transmitancia de la hoja interior")) + 2.0 * 0.13); }
+double fachadaVentilada(double U) {
+  return 1.0 / (resistenciaDe(U, comun::_N("transmitancia de la hoja interior")) + 2.0 * 0.13);
+}
 
 double murosEnContactoConElTerreno(double Rw, double z) {
   exigirPositivo(Rw, comun::_N("resistencia del muro"));
@@ -108,7 +110,8 @@ double particionesInterioresCaso1(double Ap, double Ae, const std::string& caso,
   if (caso == "AisladoParticion") Up = 0.5;
   else if (caso == "AisladoCerramiento") Ue = 0.5;
   else if (caso == "Ambos") Up = Ue = 0.5;
-  else if (caso != "Ninguno") throw error(comun::_N("caso"), comun::traducidoCon("«{}» no es un caso de aislamiento conocido", {caso}));
+  else if (caso != "Ninguno")
+    throw error(comun::_N("caso"), comun::traducidoCon("«{}» no es un caso de aislamiento conocido", {caso}));
   // Ventilation of the space, with a volume of 2.5 m of height over the partition.
   const double Hv = 0.34 * renovaciones(indiceVentilacion) * 2.5 * Ap;
   const double Hue = Ue * Ae + Hv;
@@ -117,8 +120,9 @@ double particionesInterioresCaso1(double Ap, double Ae, const std::string& caso,
 
 double particionesInterioresCaso2(double Ap, double Up, double Ae, int indiceVentilacion, double V) {
   exigirPositivo(Ap, comun::_N("superficie de la partición"));
-  for (const auto& [x, etiqueta] : {std::pair{Up, comun::_N("transmitancia de la partición")},
-                                    std::pair{Ae, comun::_N("superficie del cerramiento")}, std::pair{V, comun::_N("volumen")}})
+  for (const auto& [x, etiqueta] :
+       {std::pair{Up, comun::_N("transmitancia de la partición")},
+        std::pair{Ae, comun::_N("superficie del cerramiento")}, std::pair{V, comun::_N("volumen")}})
     if (x < 0.0) throw error(etiqueta, comun::traducido("no puede ser negativo"));
   const double Hue = 2.0 * Ae + 0.34 * renovaciones(indiceVentilacion) * V;
   const double H = Up * Ap + Hue;

@@ -29,7 +29,8 @@ std::string texto(const Valor& v, const char* etiqueta) {
 
 int indice(const Valor& v) {
   if (!v.esEntero())
-    throw error(comun::_N("índice de ventilación"), comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)}));
+    throw error(comun::_N("índice de ventilación"),
+                comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)}));
   return static_cast<int>(v.entero());
 }
 
@@ -42,18 +43,25 @@ public:
   Valor cerramientosExteriores(const Valor& U, const Valor& flujo) override {
     return apendiceE::cerramientosExteriores(numero(U, comun::_N("transmitancia")), texto(flujo, comun::_N("flujo")));
   }
-  Valor fachadaVentilada(const Valor& U) override { return apendiceE::fachadaVentilada(numero(U, comun::_N("transmitancia"))); }
+  Valor fachadaVentilada(const Valor& U) override {
+    return apendiceE::fachadaVentilada(numero(U, comun::_N("transmitancia")));
+  }
   Valor murosEnContactoConElTerreno(const Valor& R, const Valor& z) override {
-    return apendiceE::murosEnContactoConElTerreno(numero(R, comun::_N("resistencia")), numero(z, comun::_N("profundidad")));
+    return apendiceE::murosEnContactoConElTerreno(numero(R, comun::_N("resistencia")),
+                                                  numero(z, comun::_N("profundidad")));
   }
   Valor cubiertaTerreno(const Valor& U, const Valor& e) override {
     return apendiceE::cubiertaTerreno(numero(U, comun::_N("transmitancia")), numero(e, comun::_N("espesor de tierra")));
   }
   Valor sueloTerrenoCaso1(const Valor& D, const Valor& Ra, const Valor& B) override {
-    return apendiceE::sueloTerrenoCaso1(numero(D, comun::_N("anchura de la banda de aislamiento")), numero(Ra, comun::_N("resistencia del aislamiento")), numero(B, comun::_N("longitud característica")));
+    return apendiceE::sueloTerrenoCaso1(numero(D, comun::_N("anchura de la banda de aislamiento")),
+                                        numero(Ra, comun::_N("resistencia del aislamiento")),
+                                        numero(B, comun::_N("longitud característica")));
   }
   Valor sueloTerrenoCaso2(const Valor& z, const Valor& Rf, const Valor& B) override {
-    return apendiceE::sueloTerrenoCaso2(numero(z, comun::_N("profundidad")), numero(Rf, comun::_N("resistencia del suelo")), numero(B, comun::_N("longitud característica")));
+    return apendiceE::sueloTerrenoCaso2(numero(z, comun::_N("profundidad")),
+                                        numero(Rf, comun::_N("resistencia del suelo")),
+                                        numero(B, comun::_N("longitud característica")));
   }
   Valor particionesInterioresCaso1(const Valor& Ap, const Valor& Ae, const Valor& caso, const Valor& i) override {
     return apendiceE::particionesInterioresCaso1(numero(Ap, comun::_N("superficie de la partición")),
@@ -68,10 +76,12 @@ public:
                                                  numero(V, comun::_N("volumen")));
   }
   Valor particionesInterioresResistencias(const Valor& U, const Valor& posicion) override {
-    return apendiceE::particionesInterioresResistencias(numero(U, comun::_N("transmitancia")), texto(posicion, comun::_N("posición")));
+    return apendiceE::particionesInterioresResistencias(numero(U, comun::_N("transmitancia")),
+                                                        texto(posicion, comun::_N("posición")));
   }
   Valor camaraSanitaria(const Valor& B, const Valor& R) override {
-    return apendiceE::camaraSanitaria(numero(B, comun::_N("longitud característica")), numero(R, comun::_N("resistencia")));
+    return apendiceE::camaraSanitaria(numero(B, comun::_N("longitud característica")),
+                                      numero(R, comun::_N("resistencia")));
   }
 };
 

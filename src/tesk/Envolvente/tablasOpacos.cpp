@@ -99,10 +99,12 @@ struct Consulta {
 // --- Build-ups -------------------------------------------------------------------------------------
 
 Composicion forjado(const Consulta& q, const std::string& tipoForjado, const std::string& piezas = "Cerámicas") {
-  const Capa entrevigado = piezas == "Cerámicas"      ? ladrilloHueco(0.20)
-                           : piezas == "De Hormigón"  ? bloqueHormigon(0.20)
-                           : piezas == "Recuperables" ? resistencia(0.0)
-                                                      : (q.falla(comun::traducidoCon("piezas de entrevigado desconocidas: «{}»", {piezas})), Capa{});
+  const Capa entrevigado =
+      piezas == "Cerámicas"     ? ladrilloHueco(0.20)
+      : piezas == "De Hormigón" ? bloqueHormigon(0.20)
+      : piezas == "Recuperables"
+          ? resistencia(0.0)
+          : (q.falla(comun::traducidoCon("piezas de entrevigado desconocidas: «{}»", {piezas})), Capa{});
   if (tipoForjado == "Unidireccional") return capas({hormigonMedio(0.05), entrevigado});
   if (tipoForjado == "Reticular") return capas({hormigonMedio(0.10), entrevigado});
   if (tipoForjado == "Casetones recuperables") return capas({hormigonMedio(0.15)});
@@ -131,11 +133,13 @@ Composicion muroUnaHoja(const Consulta& q, const std::string& composicion) {
 
 // The insulation layer of an insulation list: [type, thickness, conductivity] or [resistance].
 Composicion aislamiento(const Consulta& q, const Valor& lista) {
-  if (!lista.esSecuencia()) q.falla(comun::traducidoCon("el aislamiento no es una lista sino {}", {comun::valorMostrado(lista)}));
+  if (!lista.esSecuencia())
+    q.falla(comun::traducidoCon("el aislamiento no es una lista sino {}", {comun::valorMostrado(lista)}));
   using D = filas::DescripcionAislamiento;
   if (lista.tamano() == D::kPosicionesPorResistencia)
     return capas({resistencia(q.numero(lista[D::kResistencia], comun::_N("resistencia del aislamiento")))});
-  if (lista.tamano() != D::kPosicionesPorTipo) q.falla(comun::traducidoCon("el aislamiento tiene {} datos y no 1 ni 3", {std::to_string(lista.tamano())}));
+  if (lista.tamano() != D::kPosicionesPorTipo)
+    q.falla(comun::traducidoCon("el aislamiento tiene {} datos y no 1 ni 3", {std::to_string(lista.tamano())}));
   const Valor& tipo = lista[D::kTipo];
   const double espesor = q.numero(lista[D::kEspesor], comun::_N("espesor del aislamiento"));
   double lambda = 0.0;
@@ -356,7 +360,8 @@ RegistroValores tablasOpacos(const std::string& tipo, const std::string& caso, c
   }
   if (modo == "Por defecto") {
     const Valor& indice = q.dato(0);
-    if (!indice.esEntero()) q.falla(comun::traducidoCon("índice de normativa no válido: {}", {comun::valorMostrado(indice)}));
+    if (!indice.esEntero())
+      q.falla(comun::traducidoCon("índice de normativa no válido: {}", {comun::valorMostrado(indice)}));
     switch (indice.entero()) {
       case 0: return tipicaSinAislar(q);
       case 2: return cte2006(q);

@@ -28,7 +28,8 @@ void GeneraInforme(const ArgumentosGeneraInforme& a) {
     palabras.dicc().asignar(Valor(nombre), valor);
   llamadas().anotar("GeneraInforme", {palabras});
 
-  const auto resultados = MedidasDeMejora::resultadosParaEscribir(comun::_N("Informe de certificación"), a.filename, a.objEdificio);
+  const auto resultados =
+      MedidasDeMejora::resultadosParaEscribir(comun::_N("Informe de certificación"), a.filename, a.objEdificio);
   const auto& r = *resultados;
   std::string texto = "Informe de certificación energética\n\n";
   texto += "Energía primaria no renovable: " + r.atributo("enPrimNoRen").str() + " kWh/m² año (" +

@@ -264,7 +264,8 @@ std::pair<double, double> rangoCarga(const Argumentos& a) {
   if (!(minimo >= 0.0 && minimo <= maximo))
     throw error(etiqueta("factorCargaMinimo"),
                 comun::traducidoCon("{} debe estar entre 0 y el factor de carga máximo, {}",
-                                    {comun::valorMostrado(a.valor("factorCargaMinimo")), comun::valorMostrado(a.valor("factorCargaMaximo"))}));
+                                    {comun::valorMostrado(a.valor("factorCargaMinimo")),
+                                     comun::valorMostrado(a.valor("factorCargaMaximo"))}));
   return {minimo, maximo};
 }
 

@@ -67,7 +67,8 @@ struct Lugar {
     return elemento;
   }
   [[noreturn]] void error(const std::string& que) const {
-    throw comun::ErrorComplemento(comun::traducidoCon("Conjunto de medidas «{}», medida «{}»: {}", {conjunto, medida, que}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Conjunto de medidas «{}», medida «{}»: {}", {conjunto, medida, que}));
   }
   double numero(const Valor& v, const char* que) const {
     const auto x = comoNumero(v);
@@ -93,7 +94,8 @@ struct Lugar {
   }
   const Valor& lista(const Valor& v, std::size_t minimo, const char* que) const {
     if (!v.esSecuencia() || v.tamano() < minimo)
-      error(comun::traducidoCon("{} ha de ser una lista de al menos {} elementos", {comun::traducido(que), std::to_string(minimo)}));
+      error(comun::traducidoCon("{} ha de ser una lista de al menos {} elementos",
+                                {comun::traducido(que), std::to_string(minimo)}));
     return v;
   }
 };
@@ -161,7 +163,8 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
     for (const auto& t : tipos)
       aisla = aisla || (t.marca && o[C::kTipo] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
     if (!aisla) continue;
-    const double u = porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], comun::_N("La U de un cerramiento")) + *resistencia);
+    const double u =
+        porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], comun::_N("La U de un cerramiento")) + *resistencia);
     l.propio(o).elementosLista()[C::kU] = comoAntes(o[C::kU], u);
   }
 }
@@ -187,7 +190,8 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
     gVidrio = l.numero(datos[D::kFactorSolar], comun::_N("El factor solar"), kFactorSolar);
   }
   if (marcado(datos[D::kCambiaMarco])) {
-    if (!marcado(datos[D::kMarcoPorValores])) l.error(comun::traducido("el simulador no tiene biblioteca de marcos: dé la U del marco"));
+    if (!marcado(datos[D::kMarcoPorValores]))
+      l.error(comun::traducido("el simulador no tiene biblioteca de marcos: dé la U del marco"));
     uMarco = l.numero(datos[D::kUMarco], comun::_N("La U del marco"), kUMarco);
   }
   if (marcado(datos[D::kCambiaPorcentajeMarco]))
@@ -245,7 +249,8 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
     }
     if (elegidos.empty()) return;
     for (Valor& p : puentes.elementosLista()) {
-      if (!p.esLista() || p.tamano() <= P::kPsi) l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
+      if (!p.esLista() || p.tamano() <= P::kPsi)
+        l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
       if (const auto it = elegidos.find(nombreDe(p[P::kNombre])); it != elegidos.end())
         l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], it->second);
     }
@@ -255,7 +260,8 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
     if (!marcado(datos[D::marca(k)])) continue;
     const double psi = l.numero(datos[D::psi(k)], comun::_N("Una transmitancia lineal"), kPsi);
     for (Valor& p : puentes.elementosLista()) {
-      if (!p.esLista() || p.tamano() <= P::kPsi) l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
+      if (!p.esLista() || p.tamano() <= P::kPsi)
+        l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
       if (p[P::kTipo] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], psi);
     }
   }
@@ -307,7 +313,8 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
   const Lugar conjunto{nombreConjunto, "-", copia == Copia::Compartida};
   conjunto.lista(mejoras, M::kPosiciones, comun::_N("Las mejoras"));
   conjunto.lista(mejoras[M::kEnvolvente], 0, comun::_N("Las mejoras de la envolvente"));
-  const Valor& instalaciones = conjunto.lista(mejoras[M::kInstalaciones], I::kPosiciones, comun::_N("La entrada de instalaciones"));
+  const Valor& instalaciones =
+      conjunto.lista(mejoras[M::kInstalaciones], I::kPosiciones, comun::_N("La entrada de instalaciones"));
   Lugar envolvente = conjunto;
   envolvente.medida = "envolvente";
   envolvente.lista(a.datosEnvolvente, Listado::kPuentesTermicos + 1, comun::_N("La envolvente del edificio original"));
@@ -327,7 +334,8 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
   }
   if (instalaciones[I::kCambia] == Valor(true)) {
     const Lugar l{nombreConjunto, "instalaciones", conjunto.compartido};
-    a.datosInstalaciones = l.lista(instalaciones[I::kListas], 12, comun::_N("Las listas de instalaciones")).copiaProfunda();
+    a.datosInstalaciones =
+        l.lista(instalaciones[I::kListas], 12, comun::_N("Las listas de instalaciones")).copiaProfunda();
   }
 }
 
@@ -397,10 +405,12 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
 std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const Valor& filename,
                                                         const Valor& objEdificio) {
   if (!filename.esCadena() || filename.tamano() == 0)
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: no se ha dado el nombre del archivo", {comun::traducido(escritor)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no se ha dado el nombre del archivo", {comun::traducido(escritor)}));
   const auto edificio = datosEdificioDeObjeto(objEdificio);
   if (!edificio->datosResultados)
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: el edificio no está calificado", {comun::traducido(escritor)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el edificio no está calificado", {comun::traducido(escritor)}));
   return edificio->datosResultados;
 }
 
@@ -409,7 +419,8 @@ void calificacion(const Valor& conjunto, Copia copia) {
   const std::string nombre = host.atributo("nombre").str();
   const Valor original = host.atributo("datosEdificioOriginal");
   if (!original.esObjetoHost())
-    throw comun::ErrorComplemento(comun::traducidoCon("Conjunto de medidas «{}»: no tiene el edificio original", {nombre}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Conjunto de medidas «{}»: no tiene el edificio original", {nombre}));
   ArgumentosDatosEdificio a = argumentosDe(original);
   hacerPropios(a, copia);
   const Valor mejoras = host.atributo("mejoras");  // a copy: new attributes move the stored ones

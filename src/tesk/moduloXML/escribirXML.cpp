@@ -29,7 +29,8 @@ void escribirXML(const ArgumentosEscribirXML& a) {
     palabras.dicc().asignar(Valor(nombre), valor);
   llamadas().anotar("escribirXML", {palabras});
 
-  const auto resultados = MedidasDeMejora::resultadosParaEscribir(comun::_N("Documento XML de certificación"), a.filename, a.objEdificio);
+  const auto resultados =
+      MedidasDeMejora::resultadosParaEscribir(comun::_N("Documento XML de certificación"), a.filename, a.objEdificio);
   const auto& r = *resultados;
   const auto indicador = [&](const char* etiqueta, const char* campo) {
     return std::string("    <") + etiqueta + " nota=\"" + comun::escaparMarcas(r.atributo(std::string(campo) + "_nota").str()) +

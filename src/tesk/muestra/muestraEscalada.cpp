@@ -24,15 +24,16 @@ constexpr std::size_t kNombre = 0, kCerramientoPuente = 7;
 Valor renombrado(const Valor& nombre, const std::string& final) {
   if (nombre.esBytes()) return Valor::bytes(nombre.bytesCrudos() + final);
   if (nombre.esTexto()) return Valor(nombre.texto() + final);
-  throw comun::ErrorComplemento(
-      comun::traducidoCon("Muestra escalada, nombre de elemento: no es un texto sino {}", {comun::valorMostrado(nombre)}));
+  throw comun::ErrorComplemento(comun::traducidoCon("Muestra escalada, nombre de elemento: no es un texto sino {}",
+                                                    {comun::valorMostrado(nombre)}));
 }
 
 void renombrarItem(Valor& array, std::size_t i, const std::string& final) {
   Lista& items = array.elementosLista();
   if (items.size() <= i)
-    throw comun::ErrorComplemento(comun::traducidoCon("Muestra escalada: un elemento de la envolvente tiene {} datos, sin el {}",
-                                                      {std::to_string(items.size()), std::to_string(i + 1)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Muestra escalada: un elemento de la envolvente tiene {} datos, sin el {}",
+                            {std::to_string(items.size()), std::to_string(i + 1)}));
   items[i] = renombrado(items[i], final);
 }
 

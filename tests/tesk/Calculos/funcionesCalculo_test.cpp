@@ -52,12 +52,16 @@ TEST(CargasEdificio, DatosQueNoSirvenSonUnErrorQueLosNombra) {
       {Valor("Intensidad Media - 10h"), Valor(0.0), Valor(100.0), "«Intensidad Media - 10h»"},
       {Valor("Intensidad Media"), Valor(0.0), Valor(100.0), "«Intensidad Media»"},
       {Valor(12), Valor(0.0), Valor(100.0), "Cargas del edificio, perfil de uso: 12 no es un perfil de uso conocido"},
-      {Valor("Intensidad Baja - 8h"), Valor("100"), Valor(100.0), "Cargas del edificio, potencia de iluminación: «100» no es un número"},
-      {Valor("Intensidad Baja - 8h"), Valor(std::nan("")), Valor(100.0), "Cargas del edificio, potencia de iluminación: no es un número finito"},
-      {Valor("Intensidad Baja - 8h"), Valor(-1.0), Valor(100.0), "Cargas del edificio, potencia de iluminación: -1.0 debe ser mayor o igual que 0"},
+      {Valor("Intensidad Baja - 8h"), Valor("100"), Valor(100.0),
+       "Cargas del edificio, potencia de iluminación: «100» no es un número"},
+      {Valor("Intensidad Baja - 8h"), Valor(std::nan("")), Valor(100.0),
+       "Cargas del edificio, potencia de iluminación: no es un número finito"},
+      {Valor("Intensidad Baja - 8h"), Valor(-1.0), Valor(100.0),
+       "Cargas del edificio, potencia de iluminación: -1.0 debe ser mayor o igual que 0"},
       {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(), "Cargas del edificio, superficie: falta el número"},
       {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(true), "Cargas del edificio, superficie: no es un número"},
-      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(0.0), "Cargas del edificio, superficie: 0.0 debe ser mayor que 0"},
+      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(0.0),
+       "Cargas del edificio, superficie: 0.0 debe ser mayor que 0"},
   };
   for (const auto& c : casos) {
     try {

@@ -162,14 +162,15 @@ TEST(RendimientoEstacional, Rechazos) {
          d.asignar(Valor("rendNominalCal"), "alto");
          return d;
        }()},
-      {"Rendimiento estacional, bomba de calor por curva: no admite tipo de bomba de calor", argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
-                             {{"curvaRendimiento", Valor::lista()},
-                              {"rendNominalPG", 1.0},
-                              {"factorCargaMinimo", 1.0},
-                              {"factorCargaMaximo", 1.0},
-                              {"potNominal", 1.0},
-                              {"temperaturaAmbienteInt", 20.0},
-                              {"tipoBdC", "Aire-Aire"}})},
+      {"Rendimiento estacional, bomba de calor por curva: no admite tipo de bomba de calor",
+       argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
+                  {{"curvaRendimiento", Valor::lista()},
+                   {"rendNominalPG", 1.0},
+                   {"factorCargaMinimo", 1.0},
+                   {"factorCargaMaximo", 1.0},
+                   {"potNominal", 1.0},
+                   {"temperaturaAmbienteInt", 20.0},
+                   {"tipoBdC", "Aire-Aire"}})},
       {"mixta", bombaEstimada("mixta", "Aire-Aire", false, 1.0)},
   };
   for (const auto& c : tabla) {
