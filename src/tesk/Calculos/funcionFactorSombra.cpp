@@ -10,6 +10,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "tesk/Calculos/posicionSolar.h"
 #include "tesk/carpetaDatos.h"
@@ -36,12 +37,14 @@ struct Hora {
 
 std::vector<Hora> leerAnoReferencia(const std::filesystem::path& archivo) {
   std::ifstream entrada(archivo);
-  if (!entrada) throw ErrorComplemento("No se puede abrir el clima de referencia " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir el clima de referencia «{}»", {comun::rutaParaMostrar(archivo)}));
   std::string linea;
   double latitud = 0, longitud = 0, altitud = 0, longitudReferencia = 0;
   std::getline(entrada, linea);  // the climate's name
   if (!std::getline(entrada, linea) || !(std::istringstream(linea) >> latitud >> longitud >> altitud >> longitudReferencia))
-    throw ErrorComplemento("Clima de referencia " + archivo.string() + ": cabecera incompleta");
+    throw ErrorComplemento(
+        comun::traducidoCon("Clima de referencia «{}»: cabecera incompleta", {comun::rutaParaMostrar(archivo)}));
   std::vector<Hora> horas;
   horas.reserve(8760);
   while (std::getline(entrada, linea)) {
@@ -51,14 +54,15 @@ std::vector<Hora> leerAnoReferencia(const std::filesystem::path& archivo) {
     double temperatura = 0, cielo = 0, directa = 0, difusa = 0;
     if (!(campos >> mes >> dia >> hora >> temperatura >> cielo >> directa >> difusa) || mes < 1 || mes > 12 ||
         dia < 1 || dia > 31 || hora < 1 || hora > 24)
-      throw ErrorComplemento("Clima de referencia " + archivo.string() + ": fila mal formada: " + linea);
+      throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: fila mal formada: {}",
+                                                 {comun::rutaParaMostrar(archivo), linea}));
     const int n = diaDelAno(mes, dia);
     const PosicionSolar sol = posicionSolar(n, horaSolar(n, hora - 0.5, longitud, longitudReferencia), latitud);
     horas.push_back({mes >= 6 && mes <= 9, sol.altura, sol.acimut, directa, difusa});
   }
   if (horas.size() != 8760)
-    throw ErrorComplemento("Clima de referencia " + archivo.string() + ": " + std::to_string(horas.size()) +
-                           " horas en vez de 8760");
+    throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: {} horas en vez de 8760",
+                                               {comun::rutaParaMostrar(archivo), std::to_string(horas.size())}));
   return horas;
 }
 

@@ -18,6 +18,7 @@
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
+#include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "comun/transmitanciaHueco.h"
 #include "tesk/Calculos/listados.h"
@@ -46,19 +47,21 @@ struct Cota {
 
 // The solar constant (1361 W/m²) on a surface facing the sun every hour of a 31-day month, kWh/m²: no
 // month's irradiation on the ground can exceed it.
-constexpr Cota kCotaIrradiacion{0.0, 1361.0 * 24 * 31 / 1000,
-                                "la constante solar, 1361 W/m², sobre una superficie de cara al sol las 24 horas de un mes de 31 días"};
-constexpr Cota kCotaFraccion{0.0, 1.0, "una fracción de la irradiación"};
+constexpr Cota kCotaIrradiacion{
+    0.0, 1361.0 * 24 * 31 / 1000,
+    comun::_N("la constante solar, 1361 W/m², sobre una superficie de cara al sol las 24 horas de un mes de 31 días")};
+constexpr Cota kCotaFraccion{0.0, 1.0, comun::_N("una fracción de la irradiación")};
 
 // The value in row `fila` (counted from 1), column `columna` of the data table `archivo`, held to `cota`.
 double valorDeTabla(const std::string& archivo, std::size_t fila, const std::string& columna,
                     std::optional<double> x, const std::string& leido, const Cota& cota) {
-  const std::string donde = archivo + ", fila " + std::to_string(fila) + ", columna " + columna + ": ";
-  if (!x || !std::isfinite(*x)) throw comun::ErrorComplemento(donde + leido + " no es un número");
+  const std::string donde = comun::traducidoCon("{}, fila {}, columna {}", {archivo, std::to_string(fila), columna}) + ": ";
+  if (!x || !std::isfinite(*x)) throw comun::ErrorComplemento(donde + comun::traducidoCon("{} no es un número", {leido}));
   if (*x < cota.minimo || *x > cota.maximo)
-    throw comun::ErrorComplemento(donde + comun::formato::textoFlotante(*x) + " está fuera de [" +
-                                  comun::formato::textoFlotante(cota.minimo) + ", " +
-                                  comun::formato::textoFlotante(cota.maximo) + "] (" + cota.razon + ")");
+    throw comun::ErrorComplemento(
+        donde + comun::traducidoCon("{} está fuera de [{}, {}] ({})",
+                                    {comun::formato::textoFlotante(*x), comun::formato::textoFlotante(cota.minimo),
+                                     comun::formato::textoFlotante(cota.maximo), comun::traducido(cota.razon)}));
   return *x;
 }
 
@@ -68,27 +71,27 @@ double valorDeTabla(const std::string& archivo, std::size_t fila, const std::str
                       v.dump(), cota);
 }
 
-// The data table at `ruta`, open; one that cannot be opened throws naming it as `nombre` ("tabla de …").
+// The data table at `ruta`, open; one that cannot be opened throws naming it as `nombre` ("Tabla de … «ruta»").
 std::ifstream abrirTabla(const std::filesystem::path& ruta, const std::string& nombre) {
   std::ifstream f(ruta);
-  if (!f) throw comun::ErrorComplemento("No se puede abrir la " + nombre + " " + ruta.string());
+  if (!f) throw comun::ErrorComplemento(comun::traducidoCon("No se puede abrir «{}»", {nombre}));
   return f;
 }
 
 }  // namespace
 
 std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta) {
-  const std::string archivo = "Tabla de radiación " + ruta.string();
+  const std::string archivo = comun::traducidoCon("Tabla de radiación «{}»", {comun::rutaParaMostrar(ruta)});
   std::vector<FilaRadiacion> t;
   std::size_t n = 0;
-  for (const auto& fila : comun::leerArchivoJson(ruta, "Tabla de radiación")) {
+  for (const auto& fila : comun::leerArchivoJson(ruta, comun::traducido("Tabla de radiación"))) {
     ++n;
     const auto valor = [&](const char* clave, const Cota& cota) {
       return valorDeTabla(archivo, n, clave, fila.at(clave), cota);
     };
     FilaRadiacion r{fila.at("zone").get<std::string>(), fila.at("orientation").get<std::string>(),
-                    valor("beta", {0.0, 180.0, "la inclinación de una superficie, en grados"}),
-                    valor("gamma", {-180.0, 180.0, "el acimut de una superficie, en grados"})};
+                    valor("beta", {0.0, 180.0, comun::_N("la inclinación de una superficie, en grados")}),
+                    valor("gamma", {-180.0, 180.0, comun::_N("el acimut de una superficie, en grados")})};
     const std::tuple<const char*, std::array<double, 12>*, const Cota&> series[] = {
         {"dir", &r.directa, kCotaIrradiacion},
         {"dif", &r.difusa, kCotaIrradiacion},
@@ -98,9 +101,11 @@ std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta)
     for (const auto& [clave, serie, cota] : series) {
       const auto& meses = fila.at(clave);
       if (!meses.is_array() || meses.size() != 12)
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ", columna " + clave + ": no son 12 meses");
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{}, fila {}, columna {}: no son 12 meses", {archivo, std::to_string(n), clave}));
       for (std::size_t m = 0; m < 12; ++m)
-        (*serie)[m] = valorDeTabla(archivo, n, std::string(clave) + ", mes " + std::to_string(m + 1), meses[m], cota);
+        (*serie)[m] =
+            valorDeTabla(archivo, n, comun::traducidoCon("{}, mes {}", {clave, std::to_string(m + 1)}), meses[m], cota);
     }
     t.push_back(std::move(r));
   }
@@ -171,8 +176,8 @@ constexpr const char* kEncuentrosReferencia[] = {"rimjoist", "parapet", "grade",
 const std::map<std::string, double>& tablaPsiReferencia() {
   static const std::map<std::string, double> tabla = [] {
     const auto ruta = carpetaDatos() / "puentes" / "psi_sets.csv";
-    std::ifstream f = abrirTabla(ruta, "tabla de puentes térmicos");
-    const std::string archivo = "Tabla de puentes térmicos " + ruta.string();
+    const std::string archivo = comun::traducidoCon("Tabla de puentes térmicos «{}»", {comun::rutaParaMostrar(ruta)});
+    std::ifstream f = abrirTabla(ruta, archivo);
     const auto campos = [](const std::string& linea) {
       std::vector<std::string> c;
       std::istringstream in(linea);
@@ -185,23 +190,23 @@ const std::map<std::string, double>& tablaPsiReferencia() {
     constexpr const char* kColumna = "code_quebec_W_mK";
     const auto columna = std::find(cabecera.begin(), cabecera.end(), kColumna);
     if (cabecera.empty() || columna == cabecera.end())
-      throw comun::ErrorComplemento(archivo + ": falta la columna " + kColumna);
+      throw comun::ErrorComplemento(archivo + ": " + comun::traducidoCon("falta la columna {}", {kColumna}));
     const auto i = static_cast<std::size_t>(columna - cabecera.begin());
     constexpr Cota kCotaPsi{-comun::limites::kTransmitanciaLineal, comun::limites::kTransmitanciaLineal,
-                            "la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a "
-                            "1.3 W/mK"};
+                            comun::_N("la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a "
+                                      "1.3 W/mK")};
     std::map<std::string, double> t;
     for (std::size_t n = 1; std::getline(f, linea); ++n) {
       const std::vector<std::string> fila = campos(linea);
       if (fila.size() != cabecera.size())
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": se esperaban " +
-                                      std::to_string(cabecera.size()) + " columnas");
+        throw comun::ErrorComplemento(comun::traducidoCon("{}, fila {}: se esperaban {} columnas",
+                                                          {archivo, std::to_string(n), std::to_string(cabecera.size())}));
       t[fila[0]] =
-          valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "'" + fila[i] + "'", kCotaPsi);
+          valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "«" + fila[i] + "»", kCotaPsi);
     }
     for (const char* encuentro : kEncuentrosReferencia)
       if (!t.count(encuentro))
-        throw comun::ErrorComplemento(archivo + ": falta el encuentro «" + std::string(encuentro) + "»");
+        throw comun::ErrorComplemento(archivo + ": " + comun::traducidoCon("falta el encuentro «{}»", {encuentro}));
     return t;
   }();
   return tabla;
@@ -628,14 +633,15 @@ namespace {
 // A plant that turns a tenth of its fuel into electricity is the least a grid has: no carrier takes
 // more than ten units of primary energy, and so of the fuel's emission (lignite, 0.4 kg CO2 per kWh of
 // heat, the most of any fuel), per unit of final energy.
-constexpr Cota kCotaPaso{0.0, 10.0, "una central que convierte una décima parte de su combustible"};
-constexpr Cota kCotaCO2{0.0, 4.0, "el lignito, 0.4 kg/kWh de calor, en una central que convierte una décima parte"};
+constexpr Cota kCotaPaso{0.0, 10.0, comun::_N("una central que convierte una décima parte de su combustible")};
+constexpr Cota kCotaCO2{0.0, 4.0,
+                        comun::_N("el lignito, 0.4 kg/kWh de calor, en una central que convierte una décima parte")};
 
 const std::map<std::string, Factores>& tablaFactores() {
   static const std::map<std::string, Factores> tabla = [] {
     const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
-    std::ifstream f = abrirTabla(ruta, "tabla de factores de paso");
-    const std::string archivo = "Tabla de factores de paso " + ruta.string();
+    const std::string archivo = comun::traducidoCon("Tabla de factores de paso «{}»", {comun::rutaParaMostrar(ruta)});
+    std::ifstream f = abrirTabla(ruta, archivo);
     std::map<std::string, Factores> t;
     std::string linea;
     std::getline(f, linea);  // carrier,fp_nren,fp_ren,fp_tot,co2_kg_per_kWh,source
@@ -644,17 +650,17 @@ const std::map<std::string, Factores>& tablaFactores() {
       std::string portador, nren, ren, tot, co2;
       if (!std::getline(campos, portador, ',') || !std::getline(campos, nren, ',') ||
           !std::getline(campos, ren, ',') || !std::getline(campos, tot, ',') || !std::getline(campos, co2, ','))
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": línea incompleta");
+        throw comun::ErrorComplemento(comun::traducidoCon("{}, fila {}: línea incompleta", {archivo, std::to_string(n)}));
       const auto valor = [&](const char* columna, const std::string& texto, const Cota& cota) {
-        return valorDeTabla(archivo, n, columna, comun::formato::leerNumeroPunto(texto), "'" + texto + "'", cota);
+        return valorDeTabla(archivo, n, columna, comun::formato::leerNumeroPunto(texto), "«" + texto + "»", cota);
       };
       const Factores fila{valor("fp_nren", nren, kCotaPaso), valor("fp_ren", ren, kCotaPaso),
                           valor("co2_kg_per_kWh", co2, kCotaCO2)};
       // The total is the sum of its parts, as published to three decimals.
       const double total = valor("fp_tot", tot, kCotaPaso);
       if (std::abs(total - fila.fpNoRenovable - fila.fpRenovable) > 0.0015)
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ", columna fp_tot: " + tot +
-                                      " no es fp_nren + fp_ren");
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{}, fila {}, columna fp_tot: {} no es fp_nren + fp_ren", {archivo, std::to_string(n), tot}));
       t[portador] = fila;
     }
     return t;

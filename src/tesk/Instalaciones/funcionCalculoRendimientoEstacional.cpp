@@ -14,6 +14,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/listadosWeb.h"
@@ -68,8 +69,8 @@ double numeroCsv(const std::string& texto, std::size_t linea) {
   double x = 0.0;
   const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
   if (error != std::errc() || fin != texto.data() + texto.size())
-    throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": '" + texto +
-                           "' no es un número de grados-día");
+    throw ErrorComplemento(comun::traducidoCon("Tabla de localidades, línea {}: «{}» no es un número de grados-día",
+                                               {std::to_string(linea), texto}));
   return x;
 }
 
@@ -82,7 +83,8 @@ struct GradosDia {
 GradosDia leerGradosDia() {
   const auto archivo = carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";
   std::ifstream entrada(archivo);
-  if (!entrada) throw ErrorComplemento("No se puede abrir " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir la tabla de localidades «{}»", {comun::rutaParaMostrar(archivo)}));
   std::map<std::string, std::pair<double, int>> invierno, verano;
   std::vector<std::string> campos;
   std::string texto;
@@ -92,11 +94,12 @@ GradosDia leerGradosDia() {
     if (!texto.empty() && texto.back() == '\r') texto.pop_back();
     if (texto.empty()) continue;
     if (!Calculos::listados::camposCsv(texto, campos))
-      throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": comillas sin cerrar");
+      throw ErrorComplemento(comun::traducidoCon("Tabla de localidades, línea {}: comillas sin cerrar", {std::to_string(linea)}));
     if (linea == 1) {
       const auto columna = [&](std::string_view nombre) {
         const auto it = std::find(campos.begin(), campos.end(), nombre);
-        if (it == campos.end()) throw ErrorComplemento("Tabla de localidades: falta la columna " + std::string(nombre));
+        if (it == campos.end())
+          throw ErrorComplemento(comun::traducidoCon("Tabla de localidades: falta la columna {}", {nombre}));
         return static_cast<std::size_t>(it - campos.begin());
       };
       cZona = columna("ZC_CTE_2019");
@@ -105,7 +108,7 @@ GradosDia leerGradosDia() {
       continue;
     }
     if (campos.size() <= std::max({cZona, cInvierno, cVerano}))
-      throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": faltan columnas");
+      throw ErrorComplemento(comun::traducidoCon("Tabla de localidades, línea {}: faltan columnas", {std::to_string(linea)}));
     const std::string zona = Calculos::listados::zonaHE1(campos[cZona]);
     auto& i = invierno[zona.substr(0, zona.size() - 1)];
     i.first += numeroCsv(campos[cInvierno], linea);

@@ -10,6 +10,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/carpetaDatos.h"
@@ -33,7 +34,8 @@ struct Hora {
 std::vector<Hora> leerTemperaturas(const std::string& zona) {
   const auto archivo = carpetaDatos() / "clima" / ("zona" + zona + ".met");
   std::ifstream entrada(archivo);
-  if (!entrada) throw ErrorComplemento("No se puede abrir el clima de referencia " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir el clima de referencia «{}»", {comun::rutaParaMostrar(archivo)}));
   std::string linea;
   std::getline(entrada, linea);
   std::getline(entrada, linea);
@@ -45,12 +47,13 @@ std::vector<Hora> leerTemperaturas(const std::string& zona) {
     Hora h{};
     int dia = 0;
     if (!(campos >> h.mes >> dia >> h.hora >> h.temperatura) || h.mes < 1 || h.mes > 12 || h.hora < 1 || h.hora > 24)
-      throw ErrorComplemento("Clima de referencia " + archivo.string() + ": fila mal formada: " + linea);
+      throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: fila mal formada: {}",
+                                                 {comun::rutaParaMostrar(archivo), linea}));
     horas.push_back(h);
   }
   if (horas.size() != 8760)
-    throw ErrorComplemento("Clima de referencia " + archivo.string() + ": " + std::to_string(horas.size()) +
-                           " horas en vez de 8760");
+    throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: {} horas en vez de 8760",
+                                               {comun::rutaParaMostrar(archivo), std::to_string(horas.size())}));
   return horas;
 }
 

@@ -79,8 +79,8 @@ struct Lugar {
   double numero(const Valor& v, const char* que, const Rango& r) const {
     const double x = numero(v, que);
     if (x == 0.0 && r.cero) return x;
-    // The host's own lines, in Spanish and its number style.
-    const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y, comun::formato::kNumerosEspanol); };
+    // In the session's language and its number style.
+    const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y); };
     const auto motivo = [&]() -> std::string {
       if (std::fpclassify(x) == FP_SUBNORMAL) return comun::traducido("es demasiado pequeño para ser una medida");
       if (x < r.minimo)

@@ -44,13 +44,16 @@ void renombrarAtributo(const Valor& hueco, std::string_view nombre, const std::s
 }  // namespace
 
 std::vector<Valor> registrosEscalados(const std::vector<Valor>& registros, int k) {
-  if (k < 1) throw comun::ErrorComplemento("El factor de escala debe ser 1 o mayor: " + std::to_string(k));
+  if (k < 1)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Muestra escalada, factor de escala: {} debe ser mayor o igual que 1", {std::to_string(k)}));
   if (registros.size() <= kRegistroEnvolvente)
-    throw comun::ErrorComplemento("El proyecto no tiene registro de envolvente");
+    throw comun::ErrorComplemento(comun::traducido("Muestra escalada: el proyecto no tiene registro de envolvente"));
   std::vector<Valor> r;
   for (const Valor& registro : registros) r.push_back(registro.copiaProfunda());
   Lista& envolvente = r[kRegistroEnvolvente].elementosLista();
-  if (envolvente.size() <= kPuentes) throw comun::ErrorComplemento("La envolvente no tiene sus listas de elementos");
+  if (envolvente.size() <= kPuentes)
+    throw comun::ErrorComplemento(comun::traducido("Muestra escalada: la envolvente no tiene sus listas de elementos"));
   const Lista opacos = envolvente[kOpacos].elementosLista();
   const Lista huecos = envolvente[kHuecos].elementosLista();
   const Lista puentes = envolvente[kPuentes].elementosLista();
