@@ -799,7 +799,10 @@ TEST(CalificacionSimulador, LaTablaDeRadiacionTieneLosLimitesDeSusMagnitudes) {
     } catch (const comun::ErrorComplemento& e) {
       ASSERT_FALSE(c.mensaje.empty()) << e.what();
       const std::string mensaje = e.what();
-      EXPECT_NE(mensaje.find(ruta.string() + ", fila " + std::to_string(filaD3Sur + 1) + ", "), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find("Tabla de radiación «" + comun::rutaParaMostrar(ruta) + "», fila " +
+                             std::to_string(filaD3Sur + 1) + ", "),
+                std::string::npos)
+          << mensaje;
       for (const auto& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
     }
   }
