@@ -27,6 +27,7 @@
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/Instalaciones/perfilesTerciario.h"
 #include "tesk/archivoTesk.h"
+#include "tesk/clasesHost.h"
 #include "tesk/datosEdificio.h"
 #include "tesk/muestra/viviendaD3.h"
 
@@ -171,6 +172,12 @@ TEST(RechazosIdiomas, RegistrosDelProyecto) {
          Calculos::motorCalificacion::calcular({muestra[R::kDatosGen], muestra[R::kDatosEnvolvente], Valor(7)});
        },
        "Instalaciones: 7 en lugar de una lista", "Building services: 7 instead of a list"},
+      {[&] {
+         Valor envolvente = muestra[R::kDatosEnvolvente].copiaProfunda();
+         ponerAtributo(envolvente[1][0], "superficie", Valor("x"));
+         Calculos::motorCalificacion::calcular({muestra[R::kDatosGen], envolvente, muestra[R::kDatosInstalaciones]});
+       },
+       "Hueco «Ventanas salón», superficie: «x» no es un número", "Window «Ventanas salón», area: «x» is not a number"},
       // A building the balance cannot carry is no valid case, and its notice says why.
       {[&] {
          Valor envolvente = muestra[R::kDatosEnvolvente].copiaProfunda();
