@@ -625,7 +625,7 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaPasanPorElLectorDelHost) {
       MedidasDeMejora::calificacion(conNuevaU(u));
       ADD_FAILURE() << u.repr() << " read";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A»: La nueva U: "), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A», nueva U: "), std::string::npos)
           << u.repr() << ": " << e.what();
       EXPECT_EQ(::pruebas::codigoEnMensaje(e.what()), "") << e.what();
     }
@@ -685,26 +685,26 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaTienenLosLimitesDeSuMagnitud) {
     // The number as the improved building holds it; null: not read back.
     std::function<std::optional<double>(const Valor&)> aplicado;
   } campos[] = {
-      {"La nueva U", 0.01, 10.0, false, [&](const Valor& x) { return aislamiento({{6, x}}); },
+      {"nueva U", 0.01, 10.0, false, [&](const Valor& x) { return aislamiento({{6, x}}); },
        [](const Valor& c) { return comun::formato::numeroHost(c.objetoHost().atributo("cerramientosMejorados")[0][3]); }},
-      {"El espesor", 1e-6, 10.0, true, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {8, x}}); }, nullptr},
-      {"La conductividad", 0.001, 2500.0, false, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {7, x}}); },
+      {"espesor", 1e-6, 10.0, true, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {8, x}}); }, nullptr},
+      {"conductividad", 0.001, 2500.0, false, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {7, x}}); },
        nullptr},
-      {"La U del vidrio", 0.1, 10.0, false,
+      {"U del vidrio", 0.1, 10.0, false,
        [&](const Valor& x) { return huecos({{1, Valor(true)}, {2, Valor(true)}, {3, x}, {4, Valor("0.5")}}); },
        [&](const Valor& c) { return ventana(c, "Uvidrio"); }},
-      {"El factor solar", 0.0, 1.0, true,
+      {"factor solar", 0.0, 1.0, true,
        [&](const Valor& x) { return huecos({{1, Valor(true)}, {2, Valor(true)}, {3, Valor("1.1")}, {4, x}}); },
        [&](const Valor& c) { return ventana(c, "Gvidrio"); }},
-      {"La U del marco", 0.1, 10.0, false,
+      {"U del marco", 0.1, 10.0, false,
        [&](const Valor& x) { return huecos({{13, Valor(true)}, {14, Valor(true)}, {15, x}}); },
        [&](const Valor& c) { return ventana(c, "Umarco"); }},
-      {"El porcentaje de marco", 0.0, 100.0, true, [&](const Valor& x) { return huecos({{11, Valor(true)}, {12, x}}); },
+      {"porcentaje de marco", 0.0, 100.0, true, [&](const Valor& x) { return huecos({{11, Valor(true)}, {12, x}}); },
        [&](const Valor& c) { return ventana(c, "porcMarco"); }},
-      {"La permeabilidad", 0.0, 1000.0, true, [&](const Valor& x) { return huecos({{6, Valor(true)}, {10, x}}); },
+      {"permeabilidad", 0.0, 1000.0, true, [&](const Valor& x) { return huecos({{6, Valor(true)}, {10, x}}); },
        [&](const Valor& c) { return ventana(c, "permeabilidad"); }},
-      {"Una transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, false); }, puente},
-      {"Una transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, true); }, puente},
+      {"transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, false); }, puente},
+      {"transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, true); }, puente},
   };
   const double subnormal = 5e-324;
   for (const auto& c : campos) {
@@ -742,13 +742,15 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaTienenLosLimitesDeSuMagnitud) {
       } catch (const comun::ErrorComplemento& e) {
         ASSERT_TRUE(v.motivo) << e.what();
         const std::string mensaje = e.what();
-        EXPECT_EQ(mensaje.rfind("Conjunto de medidas «Medidas», medida «" + c.entrada(Valor())[0].str() + "»: " + c.que, 0), 0u)
+        EXPECT_EQ(mensaje.rfind("Conjunto de medidas «Medidas», medida «" + c.entrada(Valor())[0].str() + "», " + c.que + ": ",
+                                0),
+                  0u)
             << mensaje;
         EXPECT_NE(mensaje.find(v.motivo), std::string::npos) << mensaje;
         const std::string motivo = v.motivo;
         const double limite = motivo == "debe ser mayor o igual que" ? c.minimo : c.maximo;
         if (motivo.rfind("debe ser", 0) == 0) {
-          // The host's own line: its bound in the Spanish number style.
+          // Its bound in the session's number style: Spanish, with no translation set.
           EXPECT_NE(mensaje.find(motivo + " " + comun::formato::exactoParaMostrar(limite, comun::formato::kNumerosEspanol)),
                     std::string::npos)
               << mensaje;

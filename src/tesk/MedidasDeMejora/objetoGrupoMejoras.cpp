@@ -70,14 +70,19 @@ struct Lugar {
     throw comun::ErrorComplemento(
         comun::traducidoCon("Conjunto de medidas «{}», medida «{}»: {}", {conjunto, medida, que}));
   }
-  double numero(const Valor& v, const char* que) const {
+  // A number of the measure refused: "Conjunto de medidas «…», medida «…», <label>: <reason>".
+  [[noreturn]] void errorCampo(const char* etiqueta, const std::string& motivo) const {
+    throw comun::ErrorComplemento(comun::traducidoCon("Conjunto de medidas «{}», medida «{}», {}: {}",
+                                                      {conjunto, medida, comun::traducido(etiqueta), motivo}));
+  }
+  double numero(const Valor& v, const char* etiqueta) const {
     const auto x = comoNumero(v);
-    if (!x) error(comun::traducido(que) + ": " + comun::motivoNoNumero(v));
+    if (!x) errorCampo(etiqueta, comun::motivoNoNumero(v));
     return *x;
   }
   // The number held to the range of the quantity it stands for.
-  double numero(const Valor& v, const char* que, const Rango& r) const {
-    const double x = numero(v, que);
+  double numero(const Valor& v, const char* etiqueta, const Rango& r) const {
+    const double x = numero(v, etiqueta);
     if (x == 0.0 && r.cero) return x;
     // In the session's language and its number style.
     const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y); };
@@ -89,7 +94,7 @@ struct Lugar {
       if (x > r.maximo) return comun::traducidoCon("debe ser menor o igual que {}", {mostrado(r.maximo)});
       return {};
     }();
-    if (!motivo.empty()) error(comun::traducido(que) + ": " + mostrado(x) + " " + motivo);
+    if (!motivo.empty()) errorCampo(etiqueta, mostrado(x) + " " + motivo);
     return x;
   }
   const Valor& lista(const Valor& v, std::size_t minimo, const char* que) const {
@@ -148,10 +153,10 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
   const bool porU = datos[D::kPorU] == Valor(true);
   std::optional<double> nuevaU, resistencia;
   if (porU) {
-    nuevaU = l.numero(datos[D::kNuevaU], comun::_N("La nueva U"), kUOpaco);
+    nuevaU = l.numero(datos[D::kNuevaU], comun::_N("nueva U"), kUOpaco);
   } else {
-    const double espesor = l.numero(datos[D::kEspesor], comun::_N("El espesor"), kEspesor);
-    const double lambda = l.numero(datos[D::kConductividad], comun::_N("La conductividad"), kConductividad);
+    const double espesor = l.numero(datos[D::kEspesor], comun::_N("espesor"), kEspesor);
+    const double lambda = l.numero(datos[D::kConductividad], comun::_N("conductividad"), kConductividad);
     resistencia = espesor / lambda;
   }
   const auto elegidos = seleccion(l, datos, D::kSeleccion);
@@ -164,7 +169,7 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
       aisla = aisla || (t.marca && o[C::kTipo] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
     if (!aisla) continue;
     const double u =
-        porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], comun::_N("La U de un cerramiento")) + *resistencia);
+        porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], comun::_N("U de un cerramiento")) + *resistencia);
     l.propio(o).elementosLista()[C::kU] = comoAntes(o[C::kU], u);
   }
 }
@@ -186,18 +191,18 @@ void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   if (marcado(datos[D::kCambiaVidrio])) {
     if (!marcado(datos[D::kVidrioPorValores]))
       l.error(comun::traducido("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar"));
-    uVidrio = l.numero(datos[D::kUVidrio], comun::_N("La U del vidrio"), kUVidrio);
-    gVidrio = l.numero(datos[D::kFactorSolar], comun::_N("El factor solar"), kFactorSolar);
+    uVidrio = l.numero(datos[D::kUVidrio], comun::_N("U del vidrio"), kUVidrio);
+    gVidrio = l.numero(datos[D::kFactorSolar], comun::_N("factor solar"), kFactorSolar);
   }
   if (marcado(datos[D::kCambiaMarco])) {
     if (!marcado(datos[D::kMarcoPorValores]))
       l.error(comun::traducido("el simulador no tiene biblioteca de marcos: dé la U del marco"));
-    uMarco = l.numero(datos[D::kUMarco], comun::_N("La U del marco"), kUMarco);
+    uMarco = l.numero(datos[D::kUMarco], comun::_N("U del marco"), kUMarco);
   }
   if (marcado(datos[D::kCambiaPorcentajeMarco]))
-    porcMarco = l.numero(datos[D::kPorcentajeMarco], comun::_N("El porcentaje de marco"), kPorcentajeMarco);
+    porcMarco = l.numero(datos[D::kPorcentajeMarco], comun::_N("porcentaje de marco"), kPorcentajeMarco);
   if (marcado(datos[D::kCambiaPermeabilidad]))
-    permeabilidad = l.numero(datos[D::kPermeabilidad], comun::_N("La permeabilidad"), kPermeabilidad);
+    permeabilidad = l.numero(datos[D::kPermeabilidad], comun::_N("permeabilidad"), kPermeabilidad);
   const auto elegidos = seleccion(l, datos, D::kSeleccion);
   for (Valor& h : huecos.elementosLista()) {
     if (!h.esObjetoHost()) l.error(comun::traducido("un hueco del edificio no es un objeto del host"));
@@ -245,7 +250,7 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
     for (const Valor& par : l.lista(datos[D::kSeleccion], 0, comun::_N("La selección de puentes térmicos")).elementos()) {
       l.lista(par, D::kPosicionesElegido, comun::_N("Un puente térmico elegido"));
       elegidos.insert_or_assign(nombreDe(par[D::kNombreElegido]),
-                                l.numero(par[D::kPsiElegido], comun::_N("Una transmitancia lineal"), kPsi));
+                                l.numero(par[D::kPsiElegido], comun::_N("transmitancia lineal"), kPsi));
     }
     if (elegidos.empty()) return;
     for (Valor& p : puentes.elementosLista()) {
@@ -258,7 +263,7 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   }
   for (std::size_t k = 0; k < D::kTipos; ++k) {
     if (!marcado(datos[D::marca(k)])) continue;
-    const double psi = l.numero(datos[D::psi(k)], comun::_N("Una transmitancia lineal"), kPsi);
+    const double psi = l.numero(datos[D::psi(k)], comun::_N("transmitancia lineal"), kPsi);
     for (Valor& p : puentes.elementosLista()) {
       if (!p.esLista() || p.tamano() <= P::kPsi)
         l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
