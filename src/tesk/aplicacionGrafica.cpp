@@ -13,6 +13,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/traduccion.h"
 
 namespace tesk {
 
@@ -45,7 +46,7 @@ public:
 }  // namespace
 
 AplicacionGrafica::AplicacionGrafica(int& argc, char** argv) {
-  if (wxTheApp) throw comun::ErrorComplemento("La aplicación gráfica ya está iniciada");
+  if (wxTheApp) throw comun::ErrorComplemento(comun::traducido("La aplicación gráfica ya está iniciada"));
   nombre_ = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
   if (nombre_.empty() || !comun::esUtf8Valido(nombre_)) nombre_ = "tesk";
   argv_[0] = nombre_.data();
@@ -53,8 +54,9 @@ AplicacionGrafica::AplicacionGrafica(int& argc, char** argv) {
   wxApp::SetInstance(new Aplicacion);
   if (!wxEntryStart(argc_, argv_)) {
     delete wxLog::SetActiveTarget(nullptr);
-    throw comun::ErrorComplemento(std::string("No se puede iniciar la interfaz gráfica: ") +
-                                  (std::getenv("DISPLAY") ? "la pantalla no responde" : "no hay pantalla (DISPLAY)"));
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "No se puede iniciar la interfaz gráfica: {}",
+        {std::getenv("DISPLAY") ? comun::traducido("la pantalla no responde") : comun::traducido("no hay pantalla (DISPLAY)")}));
   }
   // The start puts the toolkit's own log in place, which would show its messages in a modal box at
   // the end (a program waiting for a click that never comes): they go to std::cerr again.

@@ -18,6 +18,7 @@
 #include "comun/recorte.h"
 #include "comun/rutas.h"
 #include "comun/tablaDirecciones.h"
+#include "comun/traduccion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosAdmin.h"
 
@@ -49,30 +50,31 @@ const std::array<std::string_view, kRegistrosArchivo>& nombresRegistros() {
 namespace {
 
 // The records as a refusal names them, in words.
-constexpr std::array<std::string_view, kRegistrosArchivo> kRegistrosMostrados{
-    "versión",
-    "datos administrativos",
-    "datos generales",
-    "envolvente",
-    "instalaciones",
-    "conjuntos de medidas de mejora",
-    "análisis económico",
-    "biblioteca de vidrios y marcos",
-    "composiciones de cerramientos",
-    "sombras",
-    "patrones de sombras",
-    "configuración del informe",
-    "información adicional",
-    "edificio existente",
+constexpr std::array<const char*, kRegistrosArchivo> kRegistrosMostrados{
+    comun::_N("versión"),
+    comun::_N("datos administrativos"),
+    comun::_N("datos generales"),
+    comun::_N("envolvente"),
+    comun::_N("instalaciones"),
+    comun::_N("conjuntos de medidas de mejora"),
+    comun::_N("análisis económico"),
+    comun::_N("biblioteca de vidrios y marcos"),
+    comun::_N("composiciones de cerramientos"),
+    comun::_N("sombras"),
+    comun::_N("patrones de sombras"),
+    comun::_N("configuración del informe"),
+    comun::_N("información adicional"),
+    comun::_N("edificio existente"),
 };
 
 std::string textoError(const fs::path& ruta, std::size_t registro, std::size_t desplazamiento,
                        const std::string& detalle) {
-  std::string r = "Archivo «" + comun::rutaParaMostrar(ruta) + "»";
+  std::string r = comun::traducidoCon("Archivo «{}»", {comun::rutaParaMostrar(ruta)});
   if (registro > 0) {
-    r += ", registro " + std::to_string(registro);
-    if (registro <= kRegistrosArchivo) r += " (" + std::string(kRegistrosMostrados[registro - 1]) + ")";
-    if (desplazamiento != ErrorArchivoTesk::kSinDesplazamiento) r += ", byte " + std::to_string(desplazamiento);
+    r += comun::traducidoCon(", registro {}", {std::to_string(registro)});
+    if (registro <= kRegistrosArchivo) r += " (" + comun::traducido(kRegistrosMostrados[registro - 1]) + ")";
+    if (desplazamiento != ErrorArchivoTesk::kSinDesplazamiento)
+      r += comun::traducidoCon(", byte {}", {std::to_string(desplazamiento)});
   }
   return r + ": " + detalle;
 }
@@ -86,21 +88,22 @@ std::string detalleFlujo(const comun::pickle::ErrorFlujo& e) {
   return texto;
 }
 
-std::string errorSistema(int numero) { return std::generic_category().message(numero); }
-
 // Only a regular file is read: a device or a pipe may never end, and opening a pipe would wait for a
 // writer (hence O_NONBLOCK, and the kind checked on the open descriptor itself).
 std::string leerBytes(const fs::path& ruta) {
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede abrir (" + errorSistema(errno) + ")");
+  if (fd < 0)
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede abrir ({})", {comun::causaDelSistema(errno)}));
   struct Cierre {
     int fd;
     ~Cierre() { ::close(fd); }
   } cierre{fd};
   struct stat estado {};
-  if (::fstat(fd, &estado) != 0) throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer (" + errorSistema(errno) + ")");
-  if (S_ISDIR(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
-  if (!S_ISREG(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, "no es un archivo regular");
+  if (::fstat(fd, &estado) != 0)
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede leer ({})", {comun::causaDelSistema(errno)}));
+  if (S_ISDIR(estado.st_mode))
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
+  if (!S_ISREG(estado.st_mode)) throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("no es un archivo regular"));
   std::string datos;
   datos.reserve(static_cast<std::size_t>(estado.st_size));
   char bloque[1 << 16];
@@ -109,7 +112,7 @@ std::string leerBytes(const fs::path& ruta) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw ErrorArchivoTesk(ruta, 0, 0, "no se puede leer (" + errorSistema(errno) + ")");
+      throw ErrorArchivoTesk(ruta, 0, 0, comun::traducidoCon("no se puede leer ({})", {comun::causaDelSistema(errno)}));
     }
     datos.append(bloque, static_cast<std::size_t>(n));
   }
@@ -194,9 +197,9 @@ void RegistrosArchivoTesk::soltarLeido() {
 std::string RegistrosArchivoTesk::avisoDatosSobrantes() const {
   if (lector_.alFinal()) return {};
   return textoError(ruta_, 0, 0,
-                    "no se leen los " + std::to_string(tamano_ - lector_.posicion()) +
-                        " bytes que siguen al registro " + std::to_string(kRegistrosArchivo) + " (desde el byte " +
-                        std::to_string(lector_.posicion()) + ")");
+                    comun::traducidoCon("no se leen los {} bytes que siguen al registro {} (desde el byte {})",
+                                        {std::to_string(tamano_ - lector_.posicion()), std::to_string(kRegistrosArchivo),
+                                         std::to_string(lector_.posicion())}));
 }
 
 namespace {
@@ -233,7 +236,6 @@ ErrorArchivoTesk errorContenido(const fs::path& ruta, std::size_t registro, cons
   return ErrorArchivoTesk(ruta, registro, ErrorArchivoTesk::kSinDesplazamiento, detalle);
 }
 
-std::string queEs(const Valor& v) { return "es un valor de tipo " + comun::nombreTipo(v); }
 
 // Where in a record the first byte text lies that does not decode, and why: "posición 0[2],
 // «descripcion»: El byte 0x81 …"; nothing when every text does. The place is made only for the text
@@ -248,7 +250,7 @@ public:
     for (auto it = lugar.rbegin(); it != lugar.rend(); ++it) {
       const bool indice = it->front() == '[';
       if (donde.empty())
-        donde = indice ? "posición " + it->substr(1, it->size() - 2) : *it;
+        donde = indice ? comun::traducidoCon("posición {}", {it->substr(1, it->size() - 2)}) : *it;
       else
         donde += indice ? *it : ", " + *it;
     }
@@ -282,7 +284,7 @@ private:
         if (!f) f = buscar(d.valor(i), lugar);
         if (!f) continue;
         const Valor& k = d.clave(i);
-        lugar.push_back(k.esCadena() ? "«" + k.str() + "»" : k.repr());
+        lugar.push_back(comun::valorMostrado(k));
         return f;
       }
     }
@@ -304,16 +306,18 @@ void comprobarFormaRegistros(const fs::path& ruta, const std::vector<Valor>& reg
     const Valor& r = registros[i];
     const auto falla = [&](const std::string& detalle) { throw errorContenido(ruta, i + 1, detalle); };
     if (f.texto) {
-      if (!r.esCadena()) falla("debe ser un texto y " + queEs(r));
+      if (!r.esCadena()) falla(comun::traducidoCon("{} en lugar de un texto", {comun::valorMostrado(r)}));
       continue;
     }
-    if (!r.esSecuencia()) falla("debe ser una lista y " + queEs(r));
+    if (!r.esSecuencia()) falla(comun::traducidoCon("{} en lugar de una lista", {comun::valorMostrado(r)}));
     if (r.tamano() < f.minimo)
-      falla("debe tener al menos " + std::to_string(f.minimo) + " elementos y tiene " + std::to_string(r.tamano()));
+      falla(comun::traducidoCon("debe tener al menos {} elementos y tiene {}",
+                                {std::to_string(f.minimo), std::to_string(r.tamano())}));
     for (std::size_t j = 0; j < r.tamano(); ++j) {
       const bool lista = f.todasListas || std::find(f.listas.begin(), f.listas.end(), j) != f.listas.end();
       if (lista && !r[static_cast<long>(j)].esSecuencia())
-        falla("la posición " + std::to_string(j) + " debe ser una lista y " + queEs(r[static_cast<long>(j)]));
+        falla(comun::traducidoCon("posición {}: {} en lugar de una lista",
+                                  {std::to_string(j), comun::valorMostrado(r[static_cast<long>(j)])}));
     }
   }
   // Every byte text of the host decodes, or the file is refused here naming the record and the place
@@ -339,7 +343,9 @@ bool esSinPatron(const Valor& nombre) {
 }  // namespace
 
 Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
-  if (!nombres.esSecuencia()) throw errorContenido(ruta, 11, "no es una lista de nombres: " + comun::reprRecortado(nombres));
+  if (!nombres.esSecuencia())
+    throw errorContenido(ruta, 11,
+                         comun::traducidoCon("{} en lugar de una lista de nombres", {comun::valorMostrado(nombres)}));
   const auto par = [](const Valor& n) { return Valor::tupla({n, n}); };
   comun::Lista pares{par(Valor(kSinPatron))};
   for (const Valor& n : nombres.elementos())
@@ -349,11 +355,15 @@ Valor listadoSombrasDeNombres(const fs::path& ruta, const Valor& nombres) {
 
 Valor nombresComposiciones(const fs::path& ruta, const Valor& composiciones) {
   if (!composiciones.esSecuencia())
-    throw errorContenido(ruta, 9, "no es una lista de composiciones: " + comun::reprRecortado(composiciones));
+    throw errorContenido(
+        ruta, 9,
+        comun::traducidoCon("{} en lugar de una lista de composiciones", {comun::valorMostrado(composiciones)}));
   comun::Lista nombres;
   for (const Valor& c : composiciones.elementos()) {
     const Valor* nombre = c.esObjetoHost() ? c.objetoHost().atributos.buscar(Valor("nombre")) : nullptr;
-    if (!nombre) throw errorContenido(ruta, 9, "una composición sin nombre: " + comun::reprRecortado(c));
+    if (!nombre)
+      throw errorContenido(
+          ruta, 9, comun::traducidoCon("la composición {} no tiene nombre", {std::to_string(nombres.size() + 1)}));
     nombres.push_back(*nombre);
   }
   return Valor::lista(std::move(nombres));
@@ -383,7 +393,8 @@ std::string serializarArchivoTesk(const std::vector<Valor>& registros) {
 // The records go to the file as they are written, never whole in memory.
 void escribirArchivoTesk(const fs::path& ruta, const std::vector<Valor>& registros) {
   std::error_code ec;
-  if (fs::is_directory(ruta, ec)) throw ErrorArchivoTesk(ruta, 0, 0, "es una carpeta, no un archivo de proyecto");
+  if (fs::is_directory(ruta, ec))
+    throw ErrorArchivoTesk(ruta, 0, 0, comun::traducido("es una carpeta, no un archivo de proyecto"));
   compruebaCuenta(registros);
   try {
     comun::escribeArchivoAtomico(ruta, [&](const comun::pickle::Sumidero& escribe) {

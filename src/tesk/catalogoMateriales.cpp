@@ -15,6 +15,7 @@
 #include "comun/Valor.h"
 #include "comun/archivos.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "comun/formato.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -36,15 +37,15 @@ class Tabla {
 public:
   Tabla(const fs::path& carpeta, const std::string& nombre) : archivo_(nombre + ".csv") {
     std::ifstream f(carpeta / archivo_);
-    if (!f) throw ErrorComplemento("No se puede leer " + (carpeta / archivo_).string());
+    if (!f) throw ErrorComplemento(comun::traducidoCon("No se puede leer «{}»", {comun::rutaParaMostrar(carpeta / archivo_)}));
     std::string linea;
     std::vector<std::string> campos;
     std::getline(f, linea);
-    if (!Calculos::listados::camposCsv(linea, cabecera_)) throw error(0, "cabecera mal formada");
+    if (!Calculos::listados::camposCsv(linea, cabecera_)) throw error(0, comun::traducido("cabecera mal formada"));
     for (std::size_t n = 1; std::getline(f, linea); ++n) {
       if (linea.empty()) continue;
       if (!Calculos::listados::camposCsv(linea, campos) || campos.size() != cabecera_.size())
-        throw error(n, "no tiene " + std::to_string(cabecera_.size()) + " campos");
+        throw error(n, comun::traducidoCon("no tiene {} campos", {std::to_string(cabecera_.size())}));
       filas_.push_back(campos);
     }
   }
@@ -54,12 +55,12 @@ public:
   const std::string& texto(std::size_t fila, const std::string& columna) const {
     for (std::size_t i = 0; i < cabecera_.size(); ++i)
       if (cabecera_[i] == columna) return filas_[fila][i];
-    throw error(fila + 1, "falta la columna " + columna);
+    throw error(fila + 1, comun::traducidoCon("falta la columna {}", {columna}));
   }
 
   double numero(std::size_t fila, const std::string& columna) const {
     if (const auto x = comun::formato::leerNumeroUsuario(texto(fila, columna))) return *x;
-    throw error(fila + 1, "la columna " + columna + " no es un número: '" + texto(fila, columna) + "'");
+    throw error(fila + 1, comun::traducidoCon("la columna {}: «{}» no es un número", {columna, texto(fila, columna)}));
   }
 
   // None when the cell is empty (no sourced value).
@@ -68,7 +69,7 @@ public:
   }
 
   ErrorComplemento error(std::size_t fila, const std::string& que) const {
-    return ErrorComplemento(archivo_ + ", fila " + std::to_string(fila) + ": " + que);
+    return ErrorComplemento(comun::traducidoCon("{}, fila {}: {}", {archivo_, std::to_string(fila), que}));
   }
 
 private:
@@ -133,7 +134,7 @@ void escribirTablas(SQLite::Database& db, const fs::path& carpeta) {
   }
   const auto material = [&](const Tabla& t, std::size_t i, const std::string& nombre) {
     const auto m = porNombre.find(nombre);
-    if (m == porNombre.end()) throw t.error(i + 1, "el material '" + nombre + "' no está en material.csv");
+    if (m == porNombre.end()) throw t.error(i + 1, comun::traducidoCon("el material «{}» no está en material.csv", {nombre}));
     return m->second;
   };
 
@@ -177,7 +178,7 @@ void escribirTablas(SQLite::Database& db, const fs::path& carpeta) {
       masa += e * m.densidad;
       conCapas = true;
     }
-    if (!conCapas) throw cerramientos.error(c + 1, "'" + nombre + "' no tiene capas en compone.csv");
+    if (!conCapas) throw cerramientos.error(c + 1, comun::traducidoCon("«{}» no tiene capas en compone.csv", {nombre}));
     insertar(db, "cerramiento", {nombre, comun::formato::conDecimales(1.0 / resistencia, 2),
                                  comun::formato::conDecimales(masa, 2)});
   }
@@ -186,7 +187,7 @@ void escribirTablas(SQLite::Database& db, const fs::path& carpeta) {
     bool conocido = false;
     for (std::size_t c = 0; c < cerramientos.filas(); ++c)
       conocido = conocido || cerramientos.texto(c, "NAME") == capas.texto(i, "NAME_CERR");
-    if (!conocido) throw capas.error(i + 1, "'" + capas.texto(i, "NAME_CERR") + "' no está en cerramiento.csv");
+    if (!conocido) throw capas.error(i + 1, comun::traducidoCon("«{}» no está en cerramiento.csv", {capas.texto(i, "NAME_CERR")}));
     insertar(db, "compone", {capas.texto(i, "NAME_CERR"), capas.texto(i, "NAME_MAT"), capas.numero(i, "ORDEN"),
                              capas.numero(i, "THICKNESS")});
   }
@@ -211,10 +212,13 @@ void escribirCatalogo(const fs::path& carpeta, const fs::path& destino) {
     sqlite3_int64 tamano = 0;
     const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> datos(
         sqlite3_serialize(db.getHandle(), "main", &tamano, 0), &sqlite3_free);
-    if (!datos) throw ErrorComplemento("No se puede escribir el catálogo " + comun::rutaParaMostrar(destino) + ": sin memoria");
+    if (!datos)
+      throw ErrorComplemento(
+          comun::traducidoCon("No se puede escribir el catálogo «{}»: sin memoria", {comun::rutaParaMostrar(destino)}));
     bytes.assign(reinterpret_cast<const char*>(datos.get()), static_cast<std::size_t>(tamano));
   } catch (const SQLite::Exception& e) {
-    throw ErrorComplemento("No se puede escribir el catálogo " + comun::rutaParaMostrar(destino) + ": " + e.what());
+    throw ErrorComplemento(
+        comun::traducidoCon("No se puede escribir el catálogo «{}»: {}", {comun::rutaParaMostrar(destino), e.what()}));
   }
   comun::escribeArchivoAtomico(destino, bytes);
 }

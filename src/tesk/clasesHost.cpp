@@ -13,6 +13,7 @@
 #include "comun/formato.h"
 #include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
 #include "tesk/filas/hueco.h"
@@ -99,7 +100,8 @@ Valor grupoMedidasMejora(const DatosGrupoMedidas& d) {
 
 Valor rutaArchivoMejora(const Valor& fileName) {
   const std::string texto = fileName.esCadena() ? fileName.str() : "";
-  if (texto.empty()) throw comun::ErrorComplemento("mejoraEdificioCompleto: no se ha dado el archivo del edificio mejorado");
+  if (texto.empty())
+    throw comun::ErrorComplemento(comun::traducido("Edificio mejorado completo: no se ha dado su archivo"));
   const bool unidad = texto.size() > 2 && std::isalpha(static_cast<unsigned char>(texto[0])) && texto[1] == ':' &&
                       (texto[2] == '\\' || texto[2] == '/');
   if (std::filesystem::path(texto).is_absolute() || unidad) return Valor(texto);
@@ -110,7 +112,8 @@ Valor rutaArchivoMejora(const Valor& fileName) {
       abierto.empty() ? directorios::BuscaDirectorios().DirectorioDoc : comun::carpetaDe(abierto);
   const std::filesystem::path dentro = std::filesystem::path(relativa).lexically_normal();
   if (dentro.empty() || *dentro.begin() == "..")
-    throw comun::ErrorComplemento("mejoraEdificioCompleto: el archivo «" + texto + "» queda fuera de la carpeta del proyecto");
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "Edificio mejorado completo: el archivo «{}» queda fuera de la carpeta del proyecto", {texto}));
   return comun::valorDeRuta(carpeta / dentro);
 }
 
@@ -158,8 +161,9 @@ namespace {
 Valor hueco(const char* clase, Valor datosHueco) {
   using D = filas::DatosHueco;
   if (!datosHueco.esLista() || datosHueco.tamano() != D::kPosiciones)
-    throw comun::ErrorComplemento(std::string("Un hueco ") + clase +
-                                  " se hace con una lista datosHueco de 26 elementos");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Un hueco se hace con una lista de {} datos y hay {}",
+                            {std::to_string(D::kPosiciones), comun::valorMostrado(datosHueco)}));
   // Of the list the stand-in keeps only the solar-control flag and list.
   return nuevoObjetoHost(modulos::kObjetosEnvolvente, clase,
                          {{"__tipo__", Valor(clase)},
@@ -184,13 +188,19 @@ void convertirEnHuecoConocidas(const Valor& objeto) {
   ponerAtributo(objeto, "__tipo__", Valor("HuecoConocidas"));
 }
 
+std::string huecoNombrado(const Valor& hueco) {
+  const Valor* nombre = hueco.esObjetoHost() ? hueco.objetoHost().atributos.buscarTexto("descripcion") : nullptr;
+  return comun::traducido("Hueco") + (nombre ? " " + comun::valorMostrado(*nombre) : std::string());
+}
+
 namespace {
 
-double numeroHueco(const Valor& objeto, const char* nombre) {
+double numeroHueco(const Valor& objeto, const char* nombre, const char* etiqueta) {
   const Valor& v = atributo(objeto, nombre);
   if (v.esCadena() && v.tamano() == 0) return 0.0;
   if (const auto x = comun::formato::numeroHostFinito(v)) return *x;
-  throw comun::ErrorComplemento(std::string("calculoPropiedadesTermicas: ") + nombre + " no es un número: " + comun::reprRecortado(v));
+  throw comun::ErrorComplemento(huecoNombrado(objeto) + ", " +
+                                comun::traducido(etiqueta) + ": " + comun::motivoNoNumero(v));
 }
 
 }  // namespace
@@ -199,9 +209,9 @@ double numeroHueco(const Valor& objeto, const char* nombre) {
 // comun/transmitanciaHueco, gives 3.475 where the host stored 3.4749999999999996): a file saved again
 // keeps its numbers.
 void calculoPropiedadesTermicas(const Valor& objeto) {
-  const double Ug = numeroHueco(objeto, "UvidrioConocido");
-  const double Uf = numeroHueco(objeto, "UmarcoConocido");
-  const double FM = numeroHueco(objeto, "porcMarco") / 100.0;
+  const double Ug = numeroHueco(objeto, "UvidrioConocido", comun::_N("U del vidrio"));
+  const double Uf = numeroHueco(objeto, "UmarcoConocido", comun::_N("U del marco"));
+  const double FM = numeroHueco(objeto, "porcMarco", comun::_N("porcentaje de marco")) / 100.0;
   ponerAtributo(objeto, "UHueco", (1.0 - FM) * Ug + FM * Uf);
 }
 

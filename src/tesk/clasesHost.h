@@ -34,6 +34,10 @@ comun::Valor nuevoObjetoHost(std::string modulo, std::string clase,
 void ponerAtributo(const comun::Valor& objeto, std::string_view nombre, comun::Valor valor);
 const comun::Valor& atributo(const comun::Valor& objeto, std::string_view nombre);
 
+// An opening (a host object) as a refusal names it: "Hueco «Ventanas salón»", "Hueco" when it has no
+// description; in the window's language.
+std::string huecoNombrado(const comun::Valor& hueco);
+
 // One attribute read from many host objects of one class, each lookup starting where the previous
 // object had it (comun::Diccionario::buscarTexto with a `pista`).
 class AtributoHost {

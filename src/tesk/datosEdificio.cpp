@@ -9,6 +9,8 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/clasesHost.h"
 #include "tesk/filas/cerramiento.h"
@@ -25,8 +27,9 @@ namespace motor = Calculos::motorCalificacion;
 const Valor& DatosResultados::atributo(std::string_view nombre) const {
   const Valor* v = campos_.dicc().buscar(Valor(nombre));
   if (!v)
-    throw comun::ErrorComplemento("Los resultados no tienen el dato «" + std::string(nombre) + "»" +
-                                  (motivoVacio_.empty() ? "" : ": el caso no es válido (" + motivoVacio_ + ")"));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Los resultados no tienen el dato «{}»", {nombre}) +
+        (motivoVacio_.empty() ? std::string() : ": " + comun::traducidoCon("el caso no es válido ({})", {motivoVacio_})));
   return *v;
 }
 
@@ -243,16 +246,47 @@ void elementosEnvolvente(const Valor& envolvente, datosEdificio& d) {
 }
 
 // «name» of the first figure of the balance that is no finite number, if any.
+// A figure of the results or of the global data by its field name, in words: "demanda bruta de
+// calefacción" for ddaBrutaCal; the service left out where the name holds more than one.
+std::string figuraMostrada(std::string_view nombre) {
+  static constexpr std::pair<std::string_view, const char*> kFiguras[] = {
+      {"ddaBruta", comun::_N("demanda bruta")},
+      {"ddaNeta", comun::_N("demanda neta")},
+      {"demanda", comun::_N("demanda")},
+      {"enFinal", comun::_N("energía final")},
+      {"enPrimNoRen", comun::_N("energía primaria no renovable")},
+      {"enPrimRen", comun::_N("energía primaria renovable")},
+      {"enPrim", comun::_N("energía primaria")},
+      {"emisiones", comun::_N("emisiones")},
+      {"UA_cerr", comun::_N("transferencia de calor por los cerramientos")},
+      {"UA_huecos", comun::_N("transferencia de calor por los huecos")},
+      {"UA_PT", comun::_N("transferencia de calor por los puentes térmicos")},
+      {"Hve", comun::_N("transferencia de calor por ventilación")},
+      {"renh", comun::_N("renovaciones de aire")},
+  };
+  for (const auto& [prefijo, palabras] : kFiguras)
+    if (nombre.starts_with(prefijo)) {
+      const std::string_view resto = nombre.substr(prefijo.size());
+      const std::string servicio = motor::servicioMostrado(resto);
+      if (resto.empty() || servicio == resto) return comun::traducido(palabras);
+      return comun::traducidoCon("{} de {}", {comun::traducido(palabras), servicio});
+    }
+  return comun::traducido("un resultado");
+}
+
+// The first figure that is no finite number, in words, and whose results hold it.
 std::optional<std::string> primerNoFinito(const DatosResultados& edificio, const DatosResultados& referencia,
                                           const DatosGlobales& globales) {
-  for (const auto& [registro, sufijo] : {std::pair{&edificio, ""}, std::pair{&referencia, " del edificio de referencia"}})
+  for (const auto& [registro, deReferencia] : {std::pair{&edificio, false}, std::pair{&referencia, true}})
     for (const auto& [nombre, valor] : registro->campos().dicc())
-      if (valor.esFlotante() && !std::isfinite(valor.numero())) return "«" + nombre.str() + "»" + sufijo;
+      if (valor.esFlotante() && !std::isfinite(valor.numero()))
+        return deReferencia ? comun::traducidoCon("{} del edificio de referencia", {figuraMostrada(nombre.str())})
+                            : figuraMostrada(nombre.str());
   const std::pair<const char*, double> figuras[] = {{"UA_cerr", globales.UA_cerr}, {"UA_huecos", globales.UA_huecos},
                                                     {"UA_PT", globales.UA_PT},     {"Hve", globales.Hve},
                                                     {"renh", globales.renh}};
   for (const auto& [nombre, x] : figuras)
-    if (!std::isfinite(x)) return "«" + std::string(nombre) + "»";
+    if (!std::isfinite(x)) return figuraMostrada(nombre);
   return std::nullopt;
 }
 
@@ -277,9 +311,11 @@ std::shared_ptr<ListadoEquiposGeneracion> ListadoEquiposGeneracion::copiaProfund
 }
 
 std::shared_ptr<DatosGlobales> datosEdificioGlobales(const DatosIniciales& dI) {
-  if (!dI.altura.esNumero() || !dI.ventilacion.esNumero())
-    throw comun::ErrorComplemento("datosEdificioGlobales: la altura (" + dI.altura.repr() + ") y la ventilación (" +
-                                  dI.ventilacion.repr() + ") deben ser números");
+  for (const auto& [v, etiqueta] :
+       {std::pair{&dI.altura, comun::_N("altura libre")}, std::pair{&dI.ventilacion, comun::_N("ventilación")}})
+    if (!v->esNumero())
+      throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido(etiqueta) + ": " +
+                                    comun::motivoNoNumero(*v));
   auto g = std::make_shared<DatosGlobales>();
   g->renh = dI.ventilacion.numero() * dI.altura.numero();
   return g;
@@ -294,7 +330,8 @@ datosEdificio::datosEdificio(ArgumentosDatosEdificio a)
       datosSombras(std::move(a.datosSombras)),
       escala(std::move(a.escala)),
       esEdificioExistente(std::move(a.esEdificioExistente)) {
-  if (!escala) throw comun::ErrorComplemento("El cálculo del edificio necesita una escala de calificación");
+  if (!escala)
+    throw comun::ErrorComplemento(comun::traducido("El cálculo del edificio necesita una escala de calificación"));
 }
 
 void datosEdificio::calificacion(bool conElementos) {
@@ -341,7 +378,8 @@ void datosEdificio::calificacion(bool conElementos) {
     datosResultadosEdifRef = std::make_shared<DatosResultados>();
     datosGlobales = std::make_shared<DatosGlobales>();
     casoValido = Valor(false);
-    mensajeAviso = Valor("El cálculo no da un número finito de " + *dato + ": los datos del edificio no se pueden calificar");
+    mensajeAviso = Valor(comun::traducidoCon(
+        "El cálculo no da un número finito de {}: los datos del edificio no se pueden calificar", {*dato}));
     datosResultados->vacioPorque(mensajeAviso.str());
     datosResultadosEdifRef->vacioPorque(mensajeAviso.str());
     return;

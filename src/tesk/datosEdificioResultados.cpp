@@ -3,6 +3,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/filas/instalaciones.h"
@@ -19,13 +21,23 @@ namespace {
 double cantidad(const Valor& v, const std::string& que) {
   if (v.esNada() || v == Valor("")) return 0.0;
   if (const auto n = comun::formato::numeroHostFinito(v)) return *n;
-  throw comun::ErrorComplemento(que + ": " + v.repr() + " no es un número");
+  throw comun::ErrorComplemento(que + ": " + comun::motivoNoNumero(v));
 }
 
 // The quantity at the place of `lectura` in the host array `registro`, none when it has no such place.
 double cantidadLeida(const Valor& registro, motor::Lectura lectura, const std::string& que) {
   const Valor* v = motor::valorLeido(registro, lectura);
   return v ? cantidad(*v, que) : 0.0;
+}
+
+// An equipment of the host's lists and its figure, in words: "Iluminación «Oficinas», potencia o consumo".
+std::string equipo(const std::string& servicio, const Valor& fila) {
+  return servicio + " " + comun::valorMostrado(fila.tamano() > 0 ? fila[filas::EquipoTerciario::kNombre] : Valor("")) +
+         ", " + comun::traducido("potencia o consumo");
+}
+
+std::string contribucion(const ContribucionEnergetica& c) {
+  return comun::traducido("Contribución energética") + " " + comun::valorMostrado(c.nombre);
 }
 
 double suma(const DiccCombustibles& d) {
@@ -39,8 +51,8 @@ double horasSemanales(const std::string& tipoEdificio) {
   const std::pair<const char*, double> horas[] = {{"8h", 48.0}, {"12h", 68.0}, {"16h", 88.0}, {"24h", 128.0}};
   for (const auto& [texto, h] : horas)
     if (tipoEdificio.find(texto) != std::string::npos) return h;
-  throw comun::ErrorComplemento("calculoIluminacion: el tipo de edificio «" + tipoEdificio +
-                                "» no tiene horas de uso");
+  throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido("tipo de uso") + ": " +
+                                comun::traducidoCon("«{}» no tiene horas de uso", {tipoEdificio}));
 }
 
 }  // namespace
@@ -48,16 +60,18 @@ double horasSemanales(const std::string& tipoEdificio) {
 datosEdificioResultados::datosEdificioResultados(const VentanaPrincipal*, std::shared_ptr<const DatosIniciales> datosIniciales,
                                                  std::shared_ptr<const DatosGlobales> datosGlobales)
     : dI(std::move(datosIniciales)), dG(std::move(datosGlobales)) {
-  if (!dI) throw comun::ErrorComplemento("datosEdificioResultados: faltan los datos iniciales del edificio");
+  if (!dI) throw comun::ErrorComplemento(comun::traducido("Faltan los datos iniciales del edificio"));
 }
 
 double datosEdificioResultados::numeroHost(const Valor& v, const std::string& donde) {
-  if (!v.esNumero() || v.esBooleano()) throw comun::ErrorComplemento(donde + ": " + v.repr() + " no es un número");
+  if (!v.esNumero() || v.esBooleano()) throw comun::ErrorComplemento(donde + ": " + comun::motivoNoNumero(v));
   return v.numero();
 }
 
 double datosEdificioResultados::area() const {
-  if (!dI->area.esNumero()) throw comun::ErrorComplemento("La superficie del edificio no es un número: " + dI->area.repr());
+  if (!dI->area.esNumero())
+    throw comun::ErrorComplemento(comun::traducido("Datos generales") + ", " + comun::traducido("superficie útil") +
+                                  ": " + comun::motivoNoNumero(dI->area));
   return dI->area.numero();
 }
 
@@ -65,7 +79,7 @@ std::array<double, 3> datosEdificioResultados::calculoDdasNetas() const {
   const double a = area();
   std::vector<motor::Aportacion> aportaciones;
   for (const ContribucionEnergetica& c : dI->contribuciones->listado) {
-    const std::string que = "Contribución «" + c.nombre.str() + "»";
+    const std::string que = contribucion(c);
     motor::Aportacion ap;
     const Valor* porcentajes[] = {&c.porcACS, &c.porcCal, &c.porcRef};
     const Valor* recuperado[] = {&c.calorRecupACS, &c.calorRecupCal, &c.calorRecupRef};
@@ -90,9 +104,9 @@ void datosEdificioResultados::calculoEquiposGeneracion(double dda, const Listado
   const bool extrapeninsular = dI->extrapeninsular.verdad();
   for (const auto& g : instalacion.listado) {
     const std::string combustible = g->combustible.str();
-    const std::string que = "calculoEquiposGeneracion " + servicio;
-    const double e = dda / (numeroHost(g->rendimiento, que + ", rendimiento") / 100.0) *
-                     (numeroHost(g->coberturaM2, que + ", coberturaM2") / a);
+    const std::string que = comun::traducidoCon("Generador de {}", {motor::servicioMostrado(servicio)});
+    const double e = dda / (numeroHost(g->rendimiento, que + ", " + comun::traducido("rendimiento")) / 100.0) *
+                     (numeroHost(g->coberturaM2, que + ", " + comun::traducido("superficie cubierta")) / a);
     const auto [fp, fpRen, fpNoRen] = fc::coeficienteDePasoEnergiaPrimaria(combustible, provincia, extrapeninsular);
     anadirDatosADicc(d.diccEnFinalReal, combustible, e);
     anadirDatosADicc(d.diccEnFinal, combustible, e);
@@ -128,7 +142,7 @@ void datosEdificioResultados::calculoIluminacion(const std::string& servicio) {
   double energia = 0.0;
   for (const Valor& s : dI->sistemasIluminacion.elementos())
     energia += cantidadLeida(s, motor::kPotenciaIluminacion,
-                             "Iluminación «" + (s.tamano() > 0 ? s[filas::EquipoTerciario::kNombre].str() : std::string()) + "»") *
+                             equipo(comun::traducido("Iluminación"), s)) *
                horas / 1000.0;
   energiaElectrica(energia / area(), servicio);
 }
@@ -136,14 +150,14 @@ void datosEdificioResultados::calculoIluminacion(const std::string& servicio) {
 void datosEdificioResultados::calculoEquiposGT(const Valor& instalacion, const std::string& servicio) {
   double energia = 0.0;
   for (const Valor& e : instalacion.elementos())
-    energia += cantidadLeida(e, motor::kConsumoEquipo, servicio + " «" + (e.tamano() > 0 ? e[filas::EquipoTerciario::kNombre].str() : std::string()) + "»");
+    energia += cantidadLeida(e, motor::kConsumoEquipo, equipo(motor::servicioMostrado(servicio), e));
   energiaElectrica(energia / area(), servicio);
 }
 
 void datosEdificioResultados::calculoContribuciones() {
   double generada = 0.0;
   for (const ContribucionEnergetica& c : dI->contribuciones->listado)
-    generada += cantidad(c.electricidadGen, "Contribución «" + c.nombre.str() + "»");
+    generada += cantidad(c.electricidadGen, contribucion(c));
   poner("enFinalContrib_Electricidad", generada / area());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace tesk::directorios {
 namespace {
@@ -12,8 +13,8 @@ std::filesystem::path carpeta(const char* variable, const std::filesystem::path&
   if (const char* v = std::getenv(variable); v && *v) return std::filesystem::absolute(v);
   const char* home = std::getenv("HOME");
   if (!home || !*home)
-    throw comun::ErrorComplemento(std::string("No se encuentra la carpeta del programa: falta ") + variable +
-                                  " y HOME no está definido");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("No se encuentra la carpeta del programa: falta {} y HOME no está definido", {variable}));
   return std::filesystem::path(home) / bajoHome;
 }
 

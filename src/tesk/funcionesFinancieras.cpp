@@ -4,18 +4,19 @@
 #include <numeric>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace tesk {
 
 std::vector<double> flujosDeCaja(const std::vector<double>& inversiones, double mantenimiento,
                                  const std::vector<double>& vidasUtiles, double ahorro, double incremento) {
   if (inversiones.size() != vidasUtiles.size())
-    throw comun::ErrorComplemento("Cada medida necesita su inversión y su vida útil");
+    throw comun::ErrorComplemento(comun::traducido("Cada medida necesita su inversión y su vida útil"));
   std::vector<long> vidas;
   long n = 0;
   for (const double vida : vidasUtiles) {
     if (!(vida >= 1.0) || vida > 1000.0)
-      throw comun::ErrorComplemento("La vida útil de una medida ha de estar entre 1 y 1000 años");
+      throw comun::ErrorComplemento(comun::traducido("La vida útil de una medida ha de estar entre 1 y 1000 años"));
     vidas.push_back(static_cast<long>(std::floor(vida)));
     n = std::max(n, vidas.back());
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace tesk {
 
@@ -13,7 +14,7 @@ std::optional<bool> modoDesarrollador() {
   if (ajuste.empty() || ajuste == "0") return false;
   if (ajuste == "1") return true;
   if (ajuste == "ausente") return std::nullopt;
-  throw comun::ErrorComplemento("TESK_MODO_DESARROLLADOR debe ser 1, 0 o ausente, no «" + ajuste + "»");
+  throw comun::ErrorComplemento(comun::traducidoCon("TESK_MODO_DESARROLLADOR debe ser 1, 0 o ausente, no «{}»", {ajuste}));
 }
 
 }  // namespace tesk

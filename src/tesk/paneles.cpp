@@ -2,6 +2,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "tesk/filas/analisisEconomico.h"
 
@@ -93,7 +95,8 @@ Valor PanelAnalisisEconomico::cogerDatos() {
 void PanelAnalisisEconomico::cargarDatos(const Valor& datos) {
   registro_.anotarEnLugarDe("cargarDatos", {datos});
   if (!tieneSecciones(datos))
-    throw comun::ErrorComplemento("Los datos del análisis económico han de tener tres secciones: " + datos.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Análisis económico: {} en lugar de sus tres secciones", {comun::valorMostrado(datos)}));
   using D = filas::DatosAnalisis;
   datos_ = datos[D::kGeneral];
   panelDatosEconomicos.cargarDatos(datos[D::kPreciosEnergia]);

@@ -6,7 +6,9 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "tesk/referenciasHost.h"
@@ -26,15 +28,17 @@ ErrorArchivoTesk errorContenido(const std::filesystem::path& ruta, std::size_t r
 
 // The programme of a version text "TESKv<number> <programme>".
 std::string programaDeVersion(const std::filesystem::path& ruta, const Valor& version) {
-  if (!version.esCadena()) throw errorContenido(ruta, 1, "la versión no es un texto sino " + version.repr());
+  if (!version.esCadena())
+    throw errorContenido(ruta, 1,
+                         comun::traducidoCon("la versión no es un texto sino {}", {comun::valorMostrado(version)}));
   const std::string texto = version.esTexto() ? version.texto() : comun::deCodigo(version.bytesCrudos());
   const auto blanco = texto.find(' ');
   if (blanco == std::string::npos || texto.find(' ', blanco + 1) != std::string::npos ||
       texto.substr(0, blanco).find('v') == std::string::npos)
-    throw errorContenido(ruta, 1, "versión no reconocida: «" + texto + "»");
+    throw errorContenido(ruta, 1, comun::traducidoCon("versión no reconocida: «{}»", {texto}));
   const std::string programa = texto.substr(blanco + 1);
   if (std::find(std::begin(kProgramas), std::end(kProgramas), programa) == std::end(kProgramas))
-    throw errorContenido(ruta, 1, "programa desconocido: «" + programa + "»");
+    throw errorContenido(ruta, 1, comun::traducidoCon("programa desconocido: «{}»", {programa}));
   return programa;
 }
 
@@ -89,7 +93,8 @@ std::vector<Valor> VentanaPrincipal::abrirArchivo(const std::filesystem::path& r
   const Valor sombras = listadoSombrasDeNombres(ruta, r[R::kNombresSombras]);
   const Valor nombres = nombresComposiciones(ruta, r[R::kComposiciones]);
   if (!PanelAnalisisEconomico::tieneSecciones(r[R::kDatosAnalisis]))
-    throw errorContenido(ruta, 7, "el análisis económico no tiene sus tres secciones: " + r[R::kDatosAnalisis].repr());
+    throw errorContenido(ruta, 7, comun::traducidoCon("{} en lugar de las tres secciones del análisis económico",
+                                                      {comun::valorMostrado(r[R::kDatosAnalisis])}));
   // Data that point at what is not in them: the one line every reader of the project says.
   if (const auto ausente = referenciaAusente(r[R::kDatosEnvolvente], r[R::kConjuntosMedidas], r[R::kDatosAnalisis]))
     throw comun::ErrorComplemento(*ausente);

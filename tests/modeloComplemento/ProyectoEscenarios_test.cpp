@@ -523,7 +523,7 @@ TEST_F(Escenarios, UnFalloNoDejaConjuntosYSePropaga) {
       // The host refuses the windows' solar factor when it rates the prefix that brings them.
       {"calificación rechazada",
        [](Proyecto&, BarraAnotada&) { criterio("Doblado de ventanas")->gVidrio = Valor(1.5); },
-       "El factor solar: 1,5 debe ser menor o igual que 1"},
+       "medida «Doblado de ventanas», factor solar: 1,5 debe ser menor o igual que 1"},
       // Everything rated and made, then the display gives up.
       {"fallo al terminar", [](Proyecto&, BarraAnotada& b) { b.fallarEn = 100; }, "cancelado"},
   };

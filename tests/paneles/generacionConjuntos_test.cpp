@@ -255,7 +255,12 @@ TEST_F(Generacion, UnaGeneracionFallidaSeMuestraYNoDejaConjuntosNiAbreVentanas) 
   procesarEventos();
   tesk::mostrarExcepcion() = anterior;
   ASSERT_EQ(mostradas.size(), 1u);
-  EXPECT_NE(mostradas[0].find("factor solar"), std::string::npos) << mostradas[0];
+  // The host's refusal in the session's language.
+  const bool ingles = complemento::traduccionTextos().idiomaCatalogo == "en";
+  EXPECT_NE(mostradas[0].find(ingles ? "measure «Secondary glazing», solar factor: 1.5 must be less than or equal to 1"
+                                     : "medida «Doblado de ventanas», factor solar: 1,5 debe ser menor o igual que 1"),
+            std::string::npos)
+      << mostradas[0];
   ASSERT_TRUE(proyecto().conjuntosDeMejora);
   EXPECT_TRUE(proyecto().conjuntosDeMejora->empty());
   EXPECT_EQ(externos::ConjuntoMedidaMejora::objects().count(), 0u);

@@ -337,19 +337,24 @@ TEST_F(ArchivoTesk, UnRegistroSinLaFormaQueElHostLeeNombraRegistroYPosicion) {
     std::function<void(Valor&)> cambio;
     const char* texto;
   } casos[] = {
-      {1, [](Valor& r) { r = Valor(2.3); }, "registro 1 (versión): debe ser un texto y es un valor de tipo float"},
-      {2, [](Valor& r) { r = Valor(7); }, "registro 2 (datos administrativos): debe ser una lista y es un valor de tipo int"},
+      {1, [](Valor& r) { r = Valor(2.3); }, "registro 1 (versión): 2.3 en lugar de un texto"},
+      {2, [](Valor& r) { r = Valor(7); }, "registro 2 (datos administrativos): 7 en lugar de una lista"},
       {2, [](Valor& r) { r = Valor::lista({Valor("x")}); }, "debe tener al menos 16 elementos y tiene 1"},
-      {2, [](Valor& r) { r.elementosLista()[15] = Valor("x"); }, "registro 2 (datos administrativos): la posición 15 debe ser una lista"},
-      {3, [](Valor& r) { r = Valor(); }, "registro 3 (datos generales): debe ser una lista y es un valor de tipo NoneType"},
-      {4, [](Valor& r) { r.elementosLista()[2] = Valor(7); }, "registro 4 (envolvente): la posición 2 debe ser una lista"},
-      {5, [](Valor& r) { r.elementosLista()[4] = Valor("x"); }, "registro 5 (instalaciones): la posición 4"},
-      {6, [](Valor& r) { r = Valor(7); }, "registro 6 (conjuntos de medidas de mejora): debe ser una lista"},
+      {2, [](Valor& r) { r.elementosLista()[15] = Valor("x"); },
+       "registro 2 (datos administrativos): posición 15: «x» en lugar de una lista"},
+      {3, [](Valor& r) { r = Valor(); }, "registro 3 (datos generales): ningún valor en lugar de una lista"},
+      {4, [](Valor& r) { r.elementosLista()[2] = Valor(7); },
+       "registro 4 (envolvente): posición 2: 7 en lugar de una lista"},
+      {5, [](Valor& r) { r.elementosLista()[4] = Valor("x"); },
+       "registro 5 (instalaciones): posición 4: «x» en lugar de una lista"},
+      {6, [](Valor& r) { r = Valor(7); }, "registro 6 (conjuntos de medidas de mejora): 7 en lugar de una lista"},
       {7, [](Valor& r) { r = Valor::lista(); }, "registro 7 (análisis económico): debe tener al menos 3 elementos"},
-      {12, [](Valor& r) { r.elementosLista()[6] = Valor(""); }, "registro 12 (configuración del informe): la posición 6"},
+      {12, [](Valor& r) { r.elementosLista()[6] = Valor(""); },
+       "registro 12 (configuración del informe): posición 6: «» en lugar de una lista"},
       // A byte text Windows-1252 leaves undefined, wherever it lies: the place in the record named.
       {2, [](Valor& r) { r.elementosLista()[0] = Valor::bytes("Casa \x81"); },
-       "registro 2 (datos administrativos): posición 0: El byte 0x81 de la posición 5 no está definido en Windows-1252"},
+       "registro 2 (datos administrativos): posición 0: El byte 0x81 de la posición 5 no está definido en "
+       "Windows-1252"},
       {4, [](Valor& r) { ponerAtributo(r[1][0], "descripcion", Valor::bytes("\x9d")); },
        "registro 4 (envolvente): posición 1[0], «descripcion»: El byte 0x9D"},
       {13, [](Valor& r) { *r.dicc().entrada(Valor::bytes("clave\x8f")).first = Valor(1); },

@@ -153,9 +153,9 @@ TEST_F(CatalogoMateriales, UnaTablaMalaEsUnErrorYNoDejaArchivo) {
   };
   const Caso casos[] = {
       {"capa de un material que no existe", "compone.csv", "Panel de chapa con lana mineral,Corcho,4,0.01",
-       "compone.csv, fila 23: el material 'Corcho'"},
+       "compone.csv, fila 23: el material «Corcho»"},
       {"número que no se lee", "material.csv", "Corcho,0.02,mucha,120,1560,10,,C,Aislantes,,x",
-       "material.csv, fila 19: la columna CONDUCTIVITY"},
+       "material.csv, fila 19: la columna CONDUCTIVITY: «mucha» no es un número"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -319,7 +319,9 @@ TEST(CalificacionSimulador, ContribucionesDescuentanDeLaDemandaNeta) {
       Valor::lista({Valor::lista({"Mala", "renovable", Valor::lista({"mucho", "", "", false})})});
   const auto mala = c.calificar();
   EXPECT_FALSE(mala->casoValido.verdad());
-  EXPECT_NE(mala->mensajeAviso.str().find("Contribución «Mala»"), std::string::npos) << mala->mensajeAviso.str();
+  EXPECT_NE(mala->mensajeAviso.str().find("Contribución energética «Mala», ACS: «mucho» no es un número"),
+            std::string::npos)
+      << mala->mensajeAviso.str();
 }
 
 // A building that contradicts itself is not rated: each case is refused naming both sides, the element
@@ -355,9 +357,9 @@ TEST(CalificacionSimulador, UnEdificioQueSeContradiceNoSeCalifica) {
   for (const Valor& z : muestra.envolvente[3].elementos()) areaZonas += *comun::formato::numeroHost(atributo(z, "superficie"));
   const auto superficieUtil = [](double area) { return [=](Casa& c) { c.gen.elementosLista()[6] = Valor(area); }; };
   const auto conZonas = [&](double area, const char* cuanto) {
-    return "Edificio, superficie útil: " + comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) +
-           " m², " + cuanto + " que los " + comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) +
-           " m² de sus zonas";
+    return "Datos generales, superficie útil: " +
+           comun::formato::exactoParaMostrar(area, comun::formato::kNumerosEspanol) + " m², " + cuanto + " que los " +
+           comun::formato::exactoParaMostrar(areaZonas, comun::formato::kNumerosEspanol) + " m² de sus zonas";
   };
   const auto conMuroDesaparecido = [&](Casa& c) { c.opacos()[0].elementosLista()[0] = Valor(fachada + " (antigua)"); };
   const struct {
@@ -623,9 +625,9 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaPasanPorElLectorDelHost) {
       MedidasDeMejora::calificacion(conNuevaU(u));
       ADD_FAILURE() << u.repr() << " read";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A»: La nueva U no es un número"),
-                std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Fachadas», medida «A», nueva U: "), std::string::npos)
           << u.repr() << ": " << e.what();
+      EXPECT_EQ(::pruebas::codigoEnMensaje(e.what()), "") << e.what();
     }
   }
   for (const Valor& u : {Valor("0.25"), Valor(" 0,25 "), Valor::bytes("0.25"), Valor(0.25)}) {
@@ -683,26 +685,26 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaTienenLosLimitesDeSuMagnitud) {
     // The number as the improved building holds it; null: not read back.
     std::function<std::optional<double>(const Valor&)> aplicado;
   } campos[] = {
-      {"La nueva U", 0.01, 10.0, false, [&](const Valor& x) { return aislamiento({{6, x}}); },
+      {"nueva U", 0.01, 10.0, false, [&](const Valor& x) { return aislamiento({{6, x}}); },
        [](const Valor& c) { return comun::formato::numeroHost(c.objetoHost().atributo("cerramientosMejorados")[0][3]); }},
-      {"El espesor", 1e-6, 10.0, true, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {8, x}}); }, nullptr},
-      {"La conductividad", 0.001, 2500.0, false, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {7, x}}); },
+      {"espesor", 1e-6, 10.0, true, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {8, x}}); }, nullptr},
+      {"conductividad", 0.001, 2500.0, false, [&](const Valor& x) { return aislamiento({{3, Valor(false)}, {7, x}}); },
        nullptr},
-      {"La U del vidrio", 0.1, 10.0, false,
+      {"U del vidrio", 0.1, 10.0, false,
        [&](const Valor& x) { return huecos({{1, Valor(true)}, {2, Valor(true)}, {3, x}, {4, Valor("0.5")}}); },
        [&](const Valor& c) { return ventana(c, "Uvidrio"); }},
-      {"El factor solar", 0.0, 1.0, true,
+      {"factor solar", 0.0, 1.0, true,
        [&](const Valor& x) { return huecos({{1, Valor(true)}, {2, Valor(true)}, {3, Valor("1.1")}, {4, x}}); },
        [&](const Valor& c) { return ventana(c, "Gvidrio"); }},
-      {"La U del marco", 0.1, 10.0, false,
+      {"U del marco", 0.1, 10.0, false,
        [&](const Valor& x) { return huecos({{13, Valor(true)}, {14, Valor(true)}, {15, x}}); },
        [&](const Valor& c) { return ventana(c, "Umarco"); }},
-      {"El porcentaje de marco", 0.0, 100.0, true, [&](const Valor& x) { return huecos({{11, Valor(true)}, {12, x}}); },
+      {"porcentaje de marco", 0.0, 100.0, true, [&](const Valor& x) { return huecos({{11, Valor(true)}, {12, x}}); },
        [&](const Valor& c) { return ventana(c, "porcMarco"); }},
-      {"La permeabilidad", 0.0, 1000.0, true, [&](const Valor& x) { return huecos({{6, Valor(true)}, {10, x}}); },
+      {"permeabilidad", 0.0, 1000.0, true, [&](const Valor& x) { return huecos({{6, Valor(true)}, {10, x}}); },
        [&](const Valor& c) { return ventana(c, "permeabilidad"); }},
-      {"Una transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, false); }, puente},
-      {"Una transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, true); }, puente},
+      {"transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, false); }, puente},
+      {"transmitancia lineal", 0.0, 10.0, true, [&](const Valor& x) { return puentes(x, true); }, puente},
   };
   const double subnormal = 5e-324;
   for (const auto& c : campos) {
@@ -740,13 +742,15 @@ TEST(CalificacionSimulador, LosNumerosDeUnaMedidaTienenLosLimitesDeSuMagnitud) {
       } catch (const comun::ErrorComplemento& e) {
         ASSERT_TRUE(v.motivo) << e.what();
         const std::string mensaje = e.what();
-        EXPECT_EQ(mensaje.rfind("Conjunto de medidas «Medidas», medida «" + c.entrada(Valor())[0].str() + "»: " + c.que, 0), 0u)
+        EXPECT_EQ(mensaje.rfind("Conjunto de medidas «Medidas», medida «" + c.entrada(Valor())[0].str() + "», " + c.que + ": ",
+                                0),
+                  0u)
             << mensaje;
         EXPECT_NE(mensaje.find(v.motivo), std::string::npos) << mensaje;
         const std::string motivo = v.motivo;
         const double limite = motivo == "debe ser mayor o igual que" ? c.minimo : c.maximo;
         if (motivo.rfind("debe ser", 0) == 0) {
-          // The host's own line: its bound in the Spanish number style.
+          // Its bound in the session's number style: Spanish, with no translation set.
           EXPECT_NE(mensaje.find(motivo + " " + comun::formato::exactoParaMostrar(limite, comun::formato::kNumerosEspanol)),
                     std::string::npos)
               << mensaje;
@@ -797,7 +801,10 @@ TEST(CalificacionSimulador, LaTablaDeRadiacionTieneLosLimitesDeSusMagnitudes) {
     } catch (const comun::ErrorComplemento& e) {
       ASSERT_FALSE(c.mensaje.empty()) << e.what();
       const std::string mensaje = e.what();
-      EXPECT_NE(mensaje.find(ruta.string() + ", fila " + std::to_string(filaD3Sur + 1) + ", "), std::string::npos) << mensaje;
+      EXPECT_NE(mensaje.find("Tabla de radiación «" + comun::rutaParaMostrar(ruta) + "», fila " +
+                             std::to_string(filaD3Sur + 1) + ", "),
+                std::string::npos)
+          << mensaje;
       for (const auto& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
     }
   }
@@ -956,10 +963,14 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
     const char* mensaje;
   } casos[] = {
       {"localidad", [](Casa& c) { c.gen.elementosLista()[3] = Valor("Atlántida"); }, "Atlántida"},
-      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); }, "Superficie útil"},
+      {"superficie", [](Casa& c) { c.gen.elementosLista()[6] = Valor(""); },
+       "Datos generales, superficie útil: falta el número"},
       {"superficie nula", [](Casa& c) { c.gen.elementosLista()[6] = Valor(0.0); }, "mayor que 0"},
       {"combustible", [](Casa& c) { c.instalaciones[4][0].elementosLista()[4] = Valor("Hidrógeno"); }, "Hidrógeno"},
-      {"rendimiento", [](Casa& c) { c.instalaciones[4][0].elementosLista()[2] = Valor::lista({0.0, 0.0, Valor("")}); },
+      {"rendimiento",
+       [](Casa& c) {
+         c.instalaciones[4][0].elementosLista()[2] = Valor::lista({0.0, 0.0, Valor("")});
+       },
        "rendimiento"},
       {"U", [](Casa& c) { c.opacos()[0].elementosLista()[3] = Valor("x"); }, "Fachada Norte PB"},
       {"zona", [](Casa& c) { c.gen.elementosLista()[4] = Valor("F9"); }, "F9"},
@@ -970,14 +981,15 @@ TEST(CalificacionSimulador, DatosQueNoSePuedenCalificarDanUnCasoNoValido) {
        "Cerramiento «Fachada Norte PB»: contacto «aira» desconocido"},
       {"contacto de otro tipo", [](Casa& c) { c.opacos()[0].elementosLista().back() = Valor::bytes("vertical"); },
        "contacto «vertical» desconocido para el tipo «Fachada»"},
-      {"instalaciones", [](Casa& c) { c.instalaciones = Valor(7); }, "datosInstalaciones: se esperaba una lista"},
+      {"instalaciones", [](Casa& c) { c.instalaciones = Valor(7); }, "Instalaciones: 7 en lugar de una lista"},
       {"contribuciones", [](Casa& c) { c.instalaciones.elementosLista()[6] = Valor(7); },
-       "datosInstalaciones[6] (contribuciones): se esperaba una lista"},
+       "Instalaciones, contribuciones energéticas: 7 en lugar de una lista"},
       {"generadores", [](Casa& c) { c.instalaciones.elementosLista()[4] = Valor("x"); },
-       "datosInstalaciones[4]: se esperaba una lista"},
+       "Instalaciones, lista 5: «x» en lugar de una lista"},
       {"cerramientos", [](Casa& c) { c.envolvente.elementosLista()[0] = Valor(7); },
-       "datosEnvolvente[0] (cerramientos): se esperaba una lista"},
-      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); }, "datosGen: falta la posición"},
+       "Envolvente, cerramientos: 7 en lugar de una lista"},
+      {"datos generales cortos", [](Casa& c) { c.gen = Valor::lista({Valor("Anterior")}); },
+       "Datos generales: falta la posición"},
   };
   for (const auto& caso : casos) {
     Casa c;

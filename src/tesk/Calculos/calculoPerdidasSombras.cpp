@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/posicionSolar.h"
 
@@ -17,18 +20,30 @@ using comun::Valor;
 
 using Poligono = std::array<std::array<double, 2>, 4>;  // (azimuth, elevation) of each corner
 
+// "Pérdidas por sombras, <label>: <reason>".
+ErrorComplemento error(const std::string& etiqueta, const std::string& motivo) {
+  return ErrorComplemento(comun::traducidoCon("Pérdidas por sombras, {}: {}", {etiqueta, motivo}));
+}
+
 std::vector<Poligono> leerPoligonos(const Valor& poligonos) {
   if (!poligonos.esSecuencia())
-    throw ErrorComplemento("Pérdidas por sombras: se esperaba una lista de polígonos: " + poligonos.repr());
+    throw error(comun::traducido("polígonos"),
+                comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(poligonos)}));
   std::vector<Poligono> r;
   for (const Valor& p : poligonos.elementos()) {
-    if (!p.esSecuencia() || p.elementos().size() != 8)
-      throw ErrorComplemento("Pérdidas por sombras: un polígono son ocho números: " + p.repr());
+    const std::string n = std::to_string(r.size() + 1);
+    if (!p.esSecuencia())
+      throw error(comun::traducidoCon("polígono {}", {n}),
+                  comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(p)}));
+    if (p.elementos().size() != 8)
+      throw error(comun::traducidoCon("polígono {}", {n}),
+                  comun::traducidoCon("debe tener ocho números y tiene {}", {std::to_string(p.elementos().size())}));
     Poligono poligono{};
     for (std::size_t i = 0; i < 8; ++i) {
       const Valor& v = p.elementos()[i];
       if (!v.esNumero() || v.esBooleano())
-        throw ErrorComplemento("Pérdidas por sombras: coordenada no numérica: " + v.repr());
+        throw error(comun::traducidoCon("polígono {}, coordenada {}", {n, std::to_string(i + 1)}),
+                    comun::motivoNoNumero(v));
       poligono[i / 2][i % 2] = v.numero();
     }
     r.push_back(poligono);

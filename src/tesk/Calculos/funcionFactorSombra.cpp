@@ -9,6 +9,9 @@
 #include <unordered_map>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/posicionSolar.h"
 #include "tesk/carpetaDatos.h"
 
@@ -34,12 +37,14 @@ struct Hora {
 
 std::vector<Hora> leerAnoReferencia(const std::filesystem::path& archivo) {
   std::ifstream entrada(archivo);
-  if (!entrada) throw ErrorComplemento("No se puede abrir el clima de referencia " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir el clima de referencia «{}»", {comun::rutaParaMostrar(archivo)}));
   std::string linea;
   double latitud = 0, longitud = 0, altitud = 0, longitudReferencia = 0;
   std::getline(entrada, linea);  // the climate's name
   if (!std::getline(entrada, linea) || !(std::istringstream(linea) >> latitud >> longitud >> altitud >> longitudReferencia))
-    throw ErrorComplemento("Clima de referencia " + archivo.string() + ": cabecera incompleta");
+    throw ErrorComplemento(
+        comun::traducidoCon("Clima de referencia «{}»: cabecera incompleta", {comun::rutaParaMostrar(archivo)}));
   std::vector<Hora> horas;
   horas.reserve(8760);
   while (std::getline(entrada, linea)) {
@@ -49,14 +54,15 @@ std::vector<Hora> leerAnoReferencia(const std::filesystem::path& archivo) {
     double temperatura = 0, cielo = 0, directa = 0, difusa = 0;
     if (!(campos >> mes >> dia >> hora >> temperatura >> cielo >> directa >> difusa) || mes < 1 || mes > 12 ||
         dia < 1 || dia > 31 || hora < 1 || hora > 24)
-      throw ErrorComplemento("Clima de referencia " + archivo.string() + ": fila mal formada: " + linea);
+      throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: fila mal formada: {}",
+                                                 {comun::rutaParaMostrar(archivo), linea}));
     const int n = diaDelAno(mes, dia);
     const PosicionSolar sol = posicionSolar(n, horaSolar(n, hora - 0.5, longitud, longitudReferencia), latitud);
     horas.push_back({mes >= 6 && mes <= 9, sol.altura, sol.acimut, directa, difusa});
   }
   if (horas.size() != 8760)
-    throw ErrorComplemento("Clima de referencia " + archivo.string() + ": " + std::to_string(horas.size()) +
-                           " horas en vez de 8760");
+    throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: {} horas en vez de 8760",
+                                               {comun::rutaParaMostrar(archivo), std::to_string(horas.size())}));
   return horas;
 }
 
@@ -71,6 +77,11 @@ struct Superficie {
   double acimut;
 };
 
+// "Factor de sombra, <label>: <reason>".
+ErrorComplemento error(const char* etiqueta, const std::string& motivo) {
+  return ErrorComplemento(comun::traducidoCon("Factor de sombra, {}: {}", {comun::traducido(etiqueta), motivo}));
+}
+
 Superficie superficie(const Valor& orientacion) {
   static const std::pair<const char*, double> kAcimuts[] = {{"Norte", 180}, {"Sur", 0},   {"Este", -90},
                                                            {"Oeste", 90},  {"SO", 45},   {"SE", -45},
@@ -80,12 +91,12 @@ Superficie superficie(const Valor& orientacion) {
     for (const auto& [nombre, acimut] : kAcimuts)
       if (orientacion.texto() == nombre) return {false, acimut};
   }
-  throw ErrorComplemento("Factor de sombra: orientación desconocida: " + orientacion.repr());
+  throw error(comun::_N("orientación"),
+              comun::traducidoCon("{} no es una orientación conocida", {comun::valorMostrado(orientacion)}));
 }
 
-double numero(const Valor& v, const char* nombre) {
-  if (!v.esNumero() || v.esBooleano())
-    throw ErrorComplemento(std::string("Factor de sombra: el argumento ") + nombre + " debe ser un número: " + v.repr());
+double numero(const Valor& v, const char* etiqueta) {
+  if (!v.esNumero() || v.esBooleano()) throw error(etiqueta, comun::motivoNoNumero(v));
   return v.numero();
 }
 
@@ -204,7 +215,8 @@ Dispositivo lamasVerticales(double beta) {
 double transmisionTejido(const Valor& tipoTejido) {
   if (tipoTejido == Valor("Opaco")) return 0.0;
   if (tipoTejido == Valor("Translucido")) return kTransmisionTejidoTranslucido;
-  throw ErrorComplemento("Factor de sombra: tejido de toldo desconocido: " + tipoTejido.repr());
+  throw error(comun::_N("tejido del toldo"), comun::traducidoCon("{} no es un tejido conocido (Opaco o Translucido)",
+                                                                 {comun::valorMostrado(tipoTejido)}));
 }
 
 // An awning as long as the opening is high, hinged at its head, at `anguloPared` degrees from the
@@ -287,16 +299,22 @@ Estacional enFachada(const Valor& orientacion, const std::function<Dispositivo()
 }
 
 Estacional calculoVoladizo(const Valor& L, const Valor& H, const Valor& D, const Valor& o) {
-  return enFachada(o, [&] { return voladizo(numero(L, "L"), numero(H, "H"), numero(D, "D")); });
+  return enFachada(o, [&] {
+    return voladizo(numero(L, comun::_N("vuelo del voladizo")), numero(H, comun::_N("altura del hueco")),
+                    numero(D, comun::_N("distancia del voladizo al hueco")));
+  });
 }
 Estacional calculoRetranqueo(const Valor& R, const Valor& H, const Valor& W, const Valor& o) {
-  return enFachada(o, [&] { return retranqueo(numero(R, "R"), numero(H, "H"), numero(W, "W")); });
+  return enFachada(o, [&] {
+    return retranqueo(numero(R, comun::_N("profundidad del retranqueo")), numero(H, comun::_N("altura del hueco")),
+                      numero(W, comun::_N("anchura del hueco")));
+  });
 }
 Estacional calculoLamasH(const Valor& beta, const Valor& o) {
-  return enFachada(o, [&] { return lamasHorizontales(numero(beta, "Beta")); });
+  return enFachada(o, [&] { return lamasHorizontales(numero(beta, comun::_N("ángulo de las lamas"))); });
 }
 Estacional calculoLamasV(const Valor& beta, const Valor& o) {
-  return enFachada(o, [&] { return lamasVerticales(numero(beta, "Beta")); });
+  return enFachada(o, [&] { return lamasVerticales(numero(beta, comun::_N("ángulo de las lamas"))); });
 }
 Estacional calculoToldo(const Valor& tejido, const Valor& o, double anguloPared) {
   const Superficie s = superficie(o);
@@ -348,17 +366,20 @@ Estacional Factor_Sombra_Lamas_Verticales_Calculos(const Valor& Beta, const Valo
 // Case A gives the angle between awning and wall; case B the angle between awning and horizontal.
 double Factor_Sombra_Toldos_A(const Valor& tipo_tejido, const Valor& Orientacion, const Valor& angulo) {
   return unValor("Factor_Sombra_Toldos_A", {{"tipo_tejido", tipo_tejido}, {"Orientacion", Orientacion}, {"angulo", angulo}},
-                 [&] { return calculoToldo(tipo_tejido, Orientacion, numero(angulo, "angulo")); });
+                 [&] { return calculoToldo(tipo_tejido, Orientacion, numero(angulo, comun::_N("ángulo del toldo"))); });
 }
 
 double Factor_Sombra_Toldos_B(const Valor& tipo_tejido, const Valor& Orientacion, const Valor& angulo) {
-  return unValor("Factor_Sombra_Toldos_B", {{"tipo_tejido", tipo_tejido}, {"Orientacion", Orientacion}, {"angulo", angulo}},
-                 [&] { return calculoToldo(tipo_tejido, Orientacion, 90.0 - numero(angulo, "angulo")); });
+  return unValor(
+      "Factor_Sombra_Toldos_B", {{"tipo_tejido", tipo_tejido}, {"Orientacion", Orientacion}, {"angulo", angulo}},
+      [&] { return calculoToldo(tipo_tejido, Orientacion, 90.0 - numero(angulo, comun::_N("ángulo del toldo"))); });
 }
 
 double Factor_Sombra_Lucernarios(const Valor& x, const Valor& y, const Valor& z) {
   return unValor("Factor_Sombra_Lucernarios", {{"x", x}, {"y", y}, {"z", z}}, [&] {
-    return factores({true, 0.0}, lucernario(numero(x, "x"), numero(y, "y"), numero(z, "z")));
+    return factores({true, 0.0}, lucernario(numero(x, comun::_N("anchura del lucernario")),
+                                            numero(y, comun::_N("longitud del lucernario")),
+                                            numero(z, comun::_N("profundidad del lucernario"))));
   });
 }
 

@@ -6,6 +6,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
 
@@ -52,16 +54,27 @@ constexpr CargasIntensidad kIntensidades[] = {
 constexpr std::pair<std::string_view, double> kHorasUsoSemana[] = {
     {"8h", 48.0}, {"12h", 68.0}, {"16h", 88.0}, {"24h", 128.0}};
 
-double numero(const Valor& v, const char* que) {
+// A refusal of the building's loads: "Cargas del edificio, <label>: <reason>".
+comun::ErrorComplemento errorCargas(const char* etiqueta, const std::string& motivo) {
+  return comun::ErrorComplemento(
+      comun::traducidoCon("Cargas del edificio, {}: {}", {comun::traducido(etiqueta), motivo}));
+}
+
+double numero(const Valor& v, const char* etiqueta) {
   if (!v.esNumero() || v.esBooleano() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento(std::string("Cargas del edificio: ") + que + " no es un número: " + v.repr());
+    throw errorCargas(etiqueta, comun::motivoNoNumero(v));
   return v.numero();
+}
+
+// A refusal of the gross hot-water demand.
+comun::ErrorComplemento errorDemandaACS(const char* etiqueta, const std::string& motivo) {
+  return comun::ErrorComplemento(comun::traducidoCon("Demanda de ACS, {}: {}", {comun::traducido(etiqueta), motivo}));
 }
 
 }  // namespace
 
 double calculoCargasEdificio(const ArgumentosCargasEdificio& a) {
-  const std::string uso = a.tipoUso.esTexto() ? a.tipoUso.texto() : a.tipoUso.repr();
+  const std::string uso = a.tipoUso.esTexto() ? std::string(a.tipoUso.texto()) : std::string();
   const CargasIntensidad* intensidad = nullptr;
   double horas = 0.0;
   for (const auto& i : kIntensidades)
@@ -71,22 +84,27 @@ double calculoCargasEdificio(const ArgumentosCargasEdificio& a) {
       intensidad = &i;
     }
   if (!a.tipoUso.esTexto() || !intensidad || horas == 0.0)
-    throw comun::ErrorComplemento("Cargas del edificio: perfil de uso desconocido: «" + uso + "»");
-  const double potencia = numero(a.potenciaIluminacion, "la potencia de iluminación");
+    throw errorCargas(comun::_N("perfil de uso"),
+                      comun::traducidoCon("{} no es un perfil de uso conocido", {comun::valorMostrado(a.tipoUso)}));
+  const double potencia = numero(a.potenciaIluminacion, comun::_N("potencia de iluminación"));
   if (potencia < 0.0)
-    throw comun::ErrorComplemento("Cargas del edificio: la potencia de iluminación es negativa: " +
-                                  a.potenciaIluminacion.repr());
-  const double area = numero(a.area, "la superficie");
+    throw errorCargas(
+        comun::_N("potencia de iluminación"),
+        comun::traducidoCon("{} debe ser mayor o igual que 0", {comun::valorMostrado(a.potenciaIluminacion)}));
+  const double area = numero(a.area, comun::_N("superficie"));
   if (!(area > 0.0))
-    throw comun::ErrorComplemento("Cargas del edificio: la superficie debe ser mayor que 0: " + a.area.repr());
+    throw errorCargas(comun::_N("superficie"),
+                      comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(a.area)}));
   return (intensidad->ocupacionSensible + intensidad->equipos + potencia / area) * horas / 168.0;
 }
 
 std::array<double, 3> calculoDdaBrutaACS(const Valor& Q_ACS, const ListadoEquiposGeneracion&, const Valor&,
                                          const Valor& area) {
-  if (!Q_ACS.esNumero()) throw comun::ErrorComplemento("calculoDdaBrutaACS: Q_ACS no es un número: " + Q_ACS.repr());
-  if (!area.esNumero() || area.numero() <= 0.0)
-    throw comun::ErrorComplemento("calculoDdaBrutaACS: la superficie debe ser un número mayor que 0: " + area.repr());
+  if (!Q_ACS.esNumero()) throw errorDemandaACS(comun::_N("consumo de ACS"), comun::motivoNoNumero(Q_ACS));
+  if (!area.esNumero()) throw errorDemandaACS(comun::_N("superficie"), comun::motivoNoNumero(area));
+  if (area.numero() <= 0.0)
+    throw errorDemandaACS(comun::_N("superficie"),
+                          comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(area)}));
   const double dda = motorCalificacion::demandaBrutaACS(Q_ACS.numero()) / area.numero();
   return {dda, dda, 0.0};
 }

@@ -13,6 +13,8 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/rutas.h"
 #include "comun/traduccion.h"
 #include "tesk/carpetaDatos.h"
 #include "tesk/filas/localidades.h"
@@ -126,6 +128,12 @@ std::optional<std::size_t> posicionProvincia(const Valor& provincia) {
   return std::nullopt;
 }
 
+// "Localidad, Provincia: «X» no es una provincia conocida".
+ErrorComplemento errorProvincia(const Valor& provincia) {
+  return ErrorComplemento(comun::traducido("Localidad") + ", " + comun::traducido("Provincia") + ": " +
+                          comun::traducidoCon("{} no es una provincia conocida", {comun::valorMostrado(provincia)}));
+}
+
 std::optional<std::size_t> posicionProvinciaPorCodigo(int codigo) {
   for (std::size_t i = 0; i < kProvincias.size(); ++i)
     if (kProvincias[i].codigo == codigo) return i;
@@ -135,7 +143,8 @@ std::optional<std::size_t> posicionProvinciaPorCodigo(int codigo) {
 // The zone itself when it is one of the twenty; otherwise throws.
 std::string_view validarHE1(std::string_view zona) {
   if (std::find(kZonasHE1.begin(), kZonasHE1.end(), zona) == kZonasHE1.end())
-    throw ErrorComplemento("Zona HE1 desconocida: '" + std::string(zona) + "'");
+    throw ErrorComplemento(comun::traducido("Zona HE1") + ": " +
+                           comun::traducidoCon("«{}» no es una zona conocida", {std::string(zona)}));
   return zona;
 }
 
@@ -201,7 +210,8 @@ std::string zonaHE1(std::string_view zona2019) {
   }
   if (zona.empty()) zona = resto;
   if (std::find(kZonasHE1.begin(), kZonasHE1.end(), zona) == kZonasHE1.end())
-    throw ErrorComplemento("Zona climática desconocida: '" + std::string(zona2019) + "'");
+    throw ErrorComplemento(comun::traducido("Zona climática") + ": " +
+                           comun::traducidoCon("«{}» no es una zona conocida", {std::string(zona2019)}));
   return zona;
 }
 
@@ -228,26 +238,27 @@ std::string zonaHE4(std::string_view zonaHE1, bool canarias) {
 
 Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
   std::ifstream entrada(archivo, std::ios::binary);
-  if (!entrada) throw ErrorComplemento("No se puede abrir la tabla de localidades " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir la tabla de localidades «{}»", {comun::rutaParaMostrar(archivo)}));
   std::vector<Lista> filas(kProvincias.size());
   std::string texto;
   std::vector<std::string> campos;
   std::size_t numeroLinea = 0;
   std::size_t columnas = 0, cProvincia = 0, cNombre = 0, cZona = 0, cGDI = 0, cGDV = 0;
   const auto error = [&](const std::string& motivo) {
-    return ErrorComplemento("Tabla de localidades " + archivo.string() + ", línea " + std::to_string(numeroLinea) +
-                            ": " + motivo);
+    return ErrorComplemento(comun::traducidoCon("Tabla de localidades «{}», línea {}: {}",
+                                                {comun::rutaParaMostrar(archivo), std::to_string(numeroLinea), motivo}));
   };
   while (std::getline(entrada, texto)) {
     std::string_view linea = texto;
     ++numeroLinea;
     if (linea.ends_with('\r')) linea.remove_suffix(1);
     if (linea.empty()) continue;
-    if (!camposCsv(linea, campos)) throw error("comillas sin cerrar");
+    if (!camposCsv(linea, campos)) throw error(comun::traducido("comillas sin cerrar"));
     if (columnas == 0) {  // the header
       const auto columna = [&](std::string_view nombre) {
         const auto it = std::find(campos.begin(), campos.end(), nombre);
-        if (it == campos.end()) throw error("falta la columna " + std::string(nombre));
+        if (it == campos.end()) throw error(comun::traducidoCon("falta la columna {}", {nombre}));
         return static_cast<std::size_t>(it - campos.begin());
       };
       columnas = campos.size();
@@ -259,11 +270,11 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
       continue;
     }
     if (campos.size() != columnas)
-      throw error(std::to_string(campos.size()) + " campos en vez de " + std::to_string(columnas));
+      throw error(comun::traducidoCon("{} campos en vez de {}", {std::to_string(campos.size()), std::to_string(columnas)}));
     const std::string& codigo = campos[cProvincia];
     const auto codigoNumerico = entero(codigo);
     const auto posicion = codigoNumerico ? posicionProvinciaPorCodigo(*codigoNumerico) : std::nullopt;
-    if (!posicion) throw error("provincia desconocida '" + codigo + "'");
+    if (!posicion) throw error(comun::traducidoCon("provincia desconocida «{}»", {codigo}));
     std::string he1;
     try {
       he1 = zonaHE1(campos[cZona]);
@@ -275,17 +286,18 @@ Valor leerTablaLocalidades(const std::filesystem::path& archivo) {
     const auto gradosDia = [&](std::size_t columna, const char* nombre) {
       const auto valor = comun::formato::leerNumeroUsuario(campos[columna]);
       if (!valor || !std::isfinite(*valor) || campos[columna].find(',') != std::string::npos)
-        throw error(std::string("columna ") + nombre + ": grados-día no numéricos '" + campos[columna] + "'");
+        throw error(comun::traducidoCon("columna {}: grados-día no numéricos «{}»", {nombre, campos[columna]}));
       if (*valor < 0.0 || *valor > kGradosDiaMaximos)
-        throw error(std::string("columna ") + nombre + ": " + campos[columna] + " grados-día está fuera de [0, " +
-                    comun::formato::textoFlotante(kGradosDiaMaximos) + "] (un año de días a 60 K de la temperatura base)");
+        throw error(comun::traducidoCon(
+            "columna {}: {} grados-día está fuera de [0, {}] (un año de días a 60 K de la temperatura base)",
+            {nombre, campos[columna], comun::formato::textoFlotante(kGradosDiaMaximos)}));
       return *valor;
     };
     filas[*posicion].push_back(Valor::tupla({Valor(campos[cNombre]), Valor(he1), Valor(zonaNBE(he1)),
                                              Valor(zonaHE4(he1, esCanarias(*posicion))), Valor(gradosDia(cGDI, "GD_I")),
                                              Valor(gradosDia(cGDV, "GD_V"))}));
   }
-  if (columnas == 0) throw error("falta la cabecera");
+  if (columnas == 0) throw error(comun::traducido("falta la cabecera"));
 
   Lista provincias;
   provincias.reserve(kProvincias.size());
@@ -303,7 +315,9 @@ double latitudMediaProvincia(const Valor& provincia) {
   static const std::vector<double> medias = [] {
     const auto archivo = carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";
     std::ifstream entrada(archivo, std::ios::binary);
-    if (!entrada) throw ErrorComplemento("No se puede abrir la tabla de localidades " + archivo.string());
+    if (!entrada)
+      throw ErrorComplemento(
+          comun::traducidoCon("No se puede abrir la tabla de localidades «{}»", {comun::rutaParaMostrar(archivo)}));
     std::vector<double> suma(kProvincias.size(), 0.0);
     std::vector<int> cuantas(kProvincias.size(), 0);
     std::string texto;
@@ -332,7 +346,7 @@ double latitudMediaProvincia(const Valor& provincia) {
   }();
   const auto posicion = posicionProvincia(provincia);
   if (!posicion || std::isnan(medias[*posicion]))
-    throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+    throw errorProvincia(provincia);
   return medias[*posicion];
 }
 
@@ -356,12 +370,14 @@ Valor Localizacion::getLocalidadesDeProvincia(const Valor& provincia) const {
 
 Valor Localizacion::getCCAA(const Valor& provincia) const {
   const auto posicion = posicionProvincia(provincia);
-  if (!posicion) throw ErrorComplemento("Provincia desconocida: " + provincia.repr());
+  if (!posicion) throw errorProvincia(provincia);
   return Valor(kProvincias[*posicion].ccaa);
 }
 
 Valor Localizacion::getCiudadRepresentativa(const Valor& zonaHE1) const {
-  if (!zonaHE1.esCadena()) throw ErrorComplemento("Zona HE1 desconocida: " + zonaHE1.repr());
+  if (!zonaHE1.esCadena())
+    throw ErrorComplemento(comun::traducido("Localidad") + ", " + comun::traducido("Zona HE1") + ": " +
+                           comun::traducidoCon("{} no es una zona conocida", {comun::valorMostrado(zonaHE1)}));
   return Valor(zonaNBE(comun::textoDelHost(zonaHE1, [] { return comun::traducido("Localidad") + ", " + comun::traducido("Zona HE1"); }).texto()));
 }
 

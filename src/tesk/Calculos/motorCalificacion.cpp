@@ -18,6 +18,8 @@
 #include "comun/jsonValor.h"
 #include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
+#include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "comun/transmitanciaHueco.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
@@ -45,19 +47,21 @@ struct Cota {
 
 // The solar constant (1361 W/m²) on a surface facing the sun every hour of a 31-day month, kWh/m²: no
 // month's irradiation on the ground can exceed it.
-constexpr Cota kCotaIrradiacion{0.0, 1361.0 * 24 * 31 / 1000,
-                                "la constante solar, 1361 W/m², sobre una superficie de cara al sol las 24 horas de un mes de 31 días"};
-constexpr Cota kCotaFraccion{0.0, 1.0, "una fracción de la irradiación"};
+constexpr Cota kCotaIrradiacion{
+    0.0, 1361.0 * 24 * 31 / 1000,
+    comun::_N("la constante solar, 1361 W/m², sobre una superficie de cara al sol las 24 horas de un mes de 31 días")};
+constexpr Cota kCotaFraccion{0.0, 1.0, comun::_N("una fracción de la irradiación")};
 
 // The value in row `fila` (counted from 1), column `columna` of the data table `archivo`, held to `cota`.
 double valorDeTabla(const std::string& archivo, std::size_t fila, const std::string& columna,
                     std::optional<double> x, const std::string& leido, const Cota& cota) {
-  const std::string donde = archivo + ", fila " + std::to_string(fila) + ", columna " + columna + ": ";
-  if (!x || !std::isfinite(*x)) throw comun::ErrorComplemento(donde + leido + " no es un número");
+  const std::string donde = comun::traducidoCon("{}, fila {}, columna {}", {archivo, std::to_string(fila), columna}) + ": ";
+  if (!x || !std::isfinite(*x)) throw comun::ErrorComplemento(donde + comun::traducidoCon("{} no es un número", {leido}));
   if (*x < cota.minimo || *x > cota.maximo)
-    throw comun::ErrorComplemento(donde + comun::formato::textoFlotante(*x) + " está fuera de [" +
-                                  comun::formato::textoFlotante(cota.minimo) + ", " +
-                                  comun::formato::textoFlotante(cota.maximo) + "] (" + cota.razon + ")");
+    throw comun::ErrorComplemento(
+        donde + comun::traducidoCon("{} está fuera de [{}, {}] ({})",
+                                    {comun::formato::textoFlotante(*x), comun::formato::textoFlotante(cota.minimo),
+                                     comun::formato::textoFlotante(cota.maximo), comun::traducido(cota.razon)}));
   return *x;
 }
 
@@ -67,27 +71,27 @@ double valorDeTabla(const std::string& archivo, std::size_t fila, const std::str
                       v.dump(), cota);
 }
 
-// The data table at `ruta`, open; one that cannot be opened throws naming it as `nombre` ("tabla de …").
+// The data table at `ruta`, open; one that cannot be opened throws naming it as `nombre` ("Tabla de … «ruta»").
 std::ifstream abrirTabla(const std::filesystem::path& ruta, const std::string& nombre) {
   std::ifstream f(ruta);
-  if (!f) throw comun::ErrorComplemento("No se puede abrir la " + nombre + " " + ruta.string());
+  if (!f) throw comun::ErrorComplemento(comun::traducidoCon("No se puede abrir «{}»", {nombre}));
   return f;
 }
 
 }  // namespace
 
 std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta) {
-  const std::string archivo = "Tabla de radiación " + ruta.string();
+  const std::string archivo = comun::traducidoCon("Tabla de radiación «{}»", {comun::rutaParaMostrar(ruta)});
   std::vector<FilaRadiacion> t;
   std::size_t n = 0;
-  for (const auto& fila : comun::leerArchivoJson(ruta, "Tabla de radiación")) {
+  for (const auto& fila : comun::leerArchivoJson(ruta, comun::traducido("Tabla de radiación"))) {
     ++n;
     const auto valor = [&](const char* clave, const Cota& cota) {
       return valorDeTabla(archivo, n, clave, fila.at(clave), cota);
     };
     FilaRadiacion r{fila.at("zone").get<std::string>(), fila.at("orientation").get<std::string>(),
-                    valor("beta", {0.0, 180.0, "la inclinación de una superficie, en grados"}),
-                    valor("gamma", {-180.0, 180.0, "el acimut de una superficie, en grados"})};
+                    valor("beta", {0.0, 180.0, comun::_N("la inclinación de una superficie, en grados")}),
+                    valor("gamma", {-180.0, 180.0, comun::_N("el acimut de una superficie, en grados")})};
     const std::tuple<const char*, std::array<double, 12>*, const Cota&> series[] = {
         {"dir", &r.directa, kCotaIrradiacion},
         {"dif", &r.difusa, kCotaIrradiacion},
@@ -97,9 +101,11 @@ std::vector<FilaRadiacion> leerFilasRadiacion(const std::filesystem::path& ruta)
     for (const auto& [clave, serie, cota] : series) {
       const auto& meses = fila.at(clave);
       if (!meses.is_array() || meses.size() != 12)
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ", columna " + clave + ": no son 12 meses");
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{}, fila {}, columna {}: no son 12 meses", {archivo, std::to_string(n), clave}));
       for (std::size_t m = 0; m < 12; ++m)
-        (*serie)[m] = valorDeTabla(archivo, n, std::string(clave) + ", mes " + std::to_string(m + 1), meses[m], cota);
+        (*serie)[m] =
+            valorDeTabla(archivo, n, comun::traducidoCon("{}, mes {}", {clave, std::to_string(m + 1)}), meses[m], cota);
     }
     t.push_back(std::move(r));
   }
@@ -170,8 +176,8 @@ constexpr const char* kEncuentrosReferencia[] = {"rimjoist", "parapet", "grade",
 const std::map<std::string, double>& tablaPsiReferencia() {
   static const std::map<std::string, double> tabla = [] {
     const auto ruta = carpetaDatos() / "puentes" / "psi_sets.csv";
-    std::ifstream f = abrirTabla(ruta, "tabla de puentes térmicos");
-    const std::string archivo = "Tabla de puentes térmicos " + ruta.string();
+    const std::string archivo = comun::traducidoCon("Tabla de puentes térmicos «{}»", {comun::rutaParaMostrar(ruta)});
+    std::ifstream f = abrirTabla(ruta, archivo);
     const auto campos = [](const std::string& linea) {
       std::vector<std::string> c;
       std::istringstream in(linea);
@@ -184,23 +190,23 @@ const std::map<std::string, double>& tablaPsiReferencia() {
     constexpr const char* kColumna = "code_quebec_W_mK";
     const auto columna = std::find(cabecera.begin(), cabecera.end(), kColumna);
     if (cabecera.empty() || columna == cabecera.end())
-      throw comun::ErrorComplemento(archivo + ": falta la columna " + kColumna);
+      throw comun::ErrorComplemento(archivo + ": " + comun::traducidoCon("falta la columna {}", {kColumna}));
     const auto i = static_cast<std::size_t>(columna - cabecera.begin());
     constexpr Cota kCotaPsi{-comun::limites::kTransmitanciaLineal, comun::limites::kTransmitanciaLineal,
-                            "la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a "
-                            "1.3 W/mK"};
+                            comun::_N("la transmitancia lineal de un encuentro; las tablas de EN ISO 14683 van de -0.2 a "
+                                      "1.3 W/mK")};
     std::map<std::string, double> t;
     for (std::size_t n = 1; std::getline(f, linea); ++n) {
       const std::vector<std::string> fila = campos(linea);
       if (fila.size() != cabecera.size())
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": se esperaban " +
-                                      std::to_string(cabecera.size()) + " columnas");
+        throw comun::ErrorComplemento(comun::traducidoCon("{}, fila {}: se esperaban {} columnas",
+                                                          {archivo, std::to_string(n), std::to_string(cabecera.size())}));
       t[fila[0]] =
-          valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "'" + fila[i] + "'", kCotaPsi);
+          valorDeTabla(archivo, n, kColumna, comun::formato::leerNumeroPunto(fila[i]), "«" + fila[i] + "»", kCotaPsi);
     }
     for (const char* encuentro : kEncuentrosReferencia)
       if (!t.count(encuentro))
-        throw comun::ErrorComplemento(archivo + ": falta el encuentro «" + std::string(encuentro) + "»");
+        throw comun::ErrorComplemento(archivo + ": " + comun::traducidoCon("falta el encuentro «{}»", {encuentro}));
     return t;
   }();
   return tabla;
@@ -248,13 +254,24 @@ double numero(EnLugar v, const Que& que) {
 template <class Que>
 const Valor& posicion(const Valor& lista, long i, const Que& que) {
   if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
-    throw DatosNoValidos(mensaje(que) + ": falta la posición " + std::to_string(i));
+    throw DatosNoValidos(mensaje(que) + ": " + comun::traducidoCon("falta la posición {}", {std::to_string(i)}));
   return lista[i];
 }
 
+// A place of the project named in words, looked up when an error names it.
+struct EnPalabras {
+  const char* texto;
+  std::string operator()() const { return comun::traducido(texto); }
+};
+constexpr EnPalabras enPalabras(const char* texto) { return {texto}; }
+constexpr EnPalabras kDatosGenerales{comun::_N("Datos generales")}, kEnvolvente{comun::_N("Envolvente")};
+
 // The list at `v`, named `que` in the error when it is none.
-const Valor& lista(const Valor& v, const std::string& que) {
-  if (!v.esSecuencia()) throw DatosNoValidos(que + ": se esperaba una lista y hay un valor de tipo " + comun::nombreTipo(v));
+template <class Que>
+const Valor& lista(const Valor& v, const Que& que) {
+  if (!v.esSecuencia())
+    throw DatosNoValidos(mensaje(que) + ": " +
+                         comun::traducidoCon("{} en lugar de una lista", {comun::valorMostrado(v)}));
   return v;
 }
 
@@ -270,9 +287,12 @@ void comprobarTipoYContacto(const std::string& tipo, const std::string& contacto
   };
   const auto t = contactos.find(tipo);
   if (t == contactos.end())
-    throw DatosNoValidos(mensaje(que) + ": tipo «" + tipo + "» desconocido (Fachada, Cubierta, Suelo o Partición Interior)");
+    throw DatosNoValidos(
+        mensaje(que) + ": " +
+        comun::traducidoCon("tipo «{}» desconocido (Fachada, Cubierta, Suelo o Partición Interior)", {tipo}));
   if (std::find(t->second.begin(), t->second.end(), contacto) == t->second.end())
-    throw DatosNoValidos(mensaje(que) + ": contacto «" + contacto + "» desconocido para el tipo «" + tipo + "»");
+    throw DatosNoValidos(mensaje(que) + ": " +
+                         comun::traducidoCon("contacto «{}» desconocido para el tipo «{}»", {contacto, tipo}));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -292,7 +312,8 @@ std::string zonaDeReferencia(const std::string& he1, bool canarias) {
   const auto& t = tablaRadiacion();
   if (!canarias && t.count(zona)) return zona;
   if (t.count(zona + "c")) return zona + "c";
-  throw DatosNoValidos("La zona climática «" + he1 + "» no tiene clima de referencia");
+  throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("zona climática") + ": " +
+                       comun::traducidoCon("{} no tiene clima de referencia", {"«" + he1 + "»"}));
 }
 
 Clima clima(const std::string& provincia, const std::string& localidad, const std::string& zona) {
@@ -311,7 +332,8 @@ Clima clima(const std::string& provincia, const std::string& localidad, const st
       }
   }
   if (!encontrada)
-    throw DatosNoValidos("La localidad «" + localidad + "» (" + provincia + ") no está en la tabla de localidades");
+    throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("localidad") + ": " +
+                         comun::traducidoCon("«{}» ({}) no está en la tabla de localidades", {localidad, provincia}));
   c.radiacion = tablaRadiacion().at(zona);
   return c;
 }
@@ -440,6 +462,16 @@ const Valor* valorLeido(const Valor& registro, Lectura lectura) {
   return v;
 }
 
+std::string servicioMostrado(std::string_view codigo) {
+  static constexpr std::pair<const char*, const char*> kServicios[] = {
+      {"ACS", comun::_N("ACS")},          {"Cal", comun::_N("calefacción")},         {"Ref", comun::_N("refrigeración")},
+      {"Ilum", comun::_N("Iluminación")}, {"Ventiladores", comun::_N("Ventiladores")}, {"Bombas", comun::_N("Bombas")},
+      {"TorresRef", comun::_N("Torres de refrigeración")}};
+  for (const auto& [c, palabras] : kServicios)
+    if (codigo == c) return comun::traducido(palabras);
+  return std::string(codigo);
+}
+
 double psiReferencia(const std::string& encuentro) {
   const auto psi = tablaPsiReferencia().find(encuentro);
   if (psi == tablaPsiReferencia().end()) throw comun::ErrorComplemento("Encuentro desconocido: «" + encuentro + "»");
@@ -475,8 +507,8 @@ const LimitesU* limitesU2019(const std::string& zonaHE1) {
 
 std::string zonaReferencia(const Valor& gen) {
   using G = filas::DatosGenerales;
-  return zonaDeReferencia(texto(posicion(gen, G::kZonaHE1, "datosGen")),
-                          provinciaCanaria(texto(posicion(gen, G::kProvincia, "datosGen"))));
+  return zonaDeReferencia(texto(posicion(gen, G::kZonaHE1, kDatosGenerales)),
+                          provinciaCanaria(texto(posicion(gen, G::kProvincia, kDatosGenerales))));
 }
 
 std::string regionElectrica(const std::string& provincia) {
@@ -490,8 +522,12 @@ double demandaBrutaACS(double litrosDia) { return litrosDia * 365.0 * kCalorAgua
 
 std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
   std::vector<Aportacion> r;
-  for (const Valor& c : lista(contribuciones, "datosInstalaciones[6] (contribuciones)").elementos()) {
-    const std::string que = "Contribución «" + texto(posicion(c, filas::Contribucion::kNombre, "Contribución")) + "»";
+  for (const Valor& c :
+       lista(contribuciones, enPalabras(comun::_N("Instalaciones, contribuciones energéticas"))).elementos()) {
+    const std::string que =
+        comun::traducido("Contribución energética") + " «" +
+        texto(posicion(c, filas::Contribucion::kNombre, [] { return comun::traducido("Contribución energética"); })) +
+        "»";
     // An empty cell is none.
     const auto cantidad = [&](Lectura l, const std::string& servicio) {
       const EnLugar v = lugar(c, l, servicio);
@@ -499,11 +535,11 @@ std::vector<Aportacion> aportaciones(const Valor& contribuciones) {
     };
     Aportacion a;
     for (int s = kACS; s <= kRef; ++s) {
-      const std::string servicio = que + ", " + kNombresServicio[s];
+      const std::string servicio = que + ", " + servicioMostrado(kNombresServicio[s]);
       a.porcentaje[s] = cantidad(deServicio(kPorcentajeRenovableACS, s), servicio);
       a.recuperado[s] = cantidad(deServicio(kRecuperadoACS, s), servicio);
     }
-    a.electricidad = cantidad(kElectricidadGenerada, que + ", electricidad generada");
+    a.electricidad = cantidad(kElectricidadGenerada, que + ", " + comun::traducido("electricidad generada"));
     r.push_back(a);
   }
   return r;
@@ -540,16 +576,20 @@ std::array<double, 3> autoconsumo(double generada, const std::array<double, 12>&
 std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor& zonas, double superficie,
                                    const std::string& region) {
   std::map<std::string, double> areasZonas;
-  for (const Valor& z : lista(zonas, "datosEnvolvente[3] (zonas)").elementos())
-    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) areasZonas[texto(atributo(z, "nombre"))] = *s;
+  for (const Valor& z : lista(zonas, enPalabras(comun::_N("Envolvente, zonas"))).elementos())
+    if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, [] { return comun::traducido("Zona"); })))
+      areasZonas[texto(atributo(z, "nombre"))] = *s;
   std::vector<Generador> r;
-  for (std::size_t l = 0; l < kServiciosLista.size() && l < lista(datosInstalaciones, "datosInstalaciones").tamano(); ++l)
-    for (const Valor& g :
-         lista(datosInstalaciones[static_cast<long>(l)], "datosInstalaciones[" + std::to_string(l) + "]").elementos()) {
+  for (std::size_t l = 0;
+       l < kServiciosLista.size() && l < lista(datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano();
+       ++l)
+    for (const Valor& g : lista(datosInstalaciones[static_cast<long>(l)],
+                                comun::traducidoCon("Instalaciones, lista {}", {std::to_string(l + 1)}))
+                              .elementos()) {
       Generador gen;
       using Fila = filas::Generador;
-      gen.nombre = texto(posicion(g, Fila::kNombre, "Generador"));
-      const std::string que = "Generador «" + gen.nombre + "»";
+      gen.nombre = texto(posicion(g, Fila::kNombre, [] { return comun::traducido("Generador"); }));
+      const std::string que = comun::traducido("Generador") + " «" + gen.nombre + "»";
       gen.tipoEquipo = texto(posicion(g, Fila::kTipoEquipo, que));
       gen.combustible = texto(posicion(g, Fila::kCombustible, que));
       const auto zona = areasZonas.find(texto(g[Fila::kZona]));
@@ -557,14 +597,17 @@ std::vector<Generador> generadores(const Valor& datosInstalaciones, const Valor&
       factores(gen.combustible, region);
       for (int s = kACS; s <= kRef; ++s) {
         if (!kServiciosLista[l][s]) continue;
-        const std::string servicio = que + ", " + kNombresServicio[s];
+        const std::string servicio = que + ", " + servicioMostrado(kNombresServicio[s]);
         gen.sirve[s] = true;
-        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s), servicio + ", porcentaje cubierto", servicio) / 100.0 *
-                          areaReferencia / superficie;
-        gen.rendimiento[s] = leido(g, deServicio(kRendimientoACS, s), servicio + ", rendimiento", servicio);
-        if (const std::string motivo = comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible, false);
+        gen.fraccion[s] = leido(g, deServicio(kCoberturaACS, s),
+                                servicio + ", " + comun::traducido("porcentaje cubierto"), servicio) /
+                          100.0 * areaReferencia / superficie;
+        gen.rendimiento[s] =
+            leido(g, deServicio(kRendimientoACS, s), servicio + ", " + comun::traducido("rendimiento"), servicio);
+        if (const std::string motivo =
+                comun::limites::motivoRendimiento(gen.rendimiento[s], gen.tipoEquipo, gen.combustible);
             !motivo.empty())
-          throw DatosNoValidos(servicio + ", rendimiento: " + motivo);
+          throw DatosNoValidos(servicio + ", " + comun::traducido("rendimiento") + ": " + motivo);
       }
       r.push_back(std::move(gen));
     }
@@ -590,14 +633,15 @@ namespace {
 // A plant that turns a tenth of its fuel into electricity is the least a grid has: no carrier takes
 // more than ten units of primary energy, and so of the fuel's emission (lignite, 0.4 kg CO2 per kWh of
 // heat, the most of any fuel), per unit of final energy.
-constexpr Cota kCotaPaso{0.0, 10.0, "una central que convierte una décima parte de su combustible"};
-constexpr Cota kCotaCO2{0.0, 4.0, "el lignito, 0.4 kg/kWh de calor, en una central que convierte una décima parte"};
+constexpr Cota kCotaPaso{0.0, 10.0, comun::_N("una central que convierte una décima parte de su combustible")};
+constexpr Cota kCotaCO2{0.0, 4.0,
+                        comun::_N("el lignito, 0.4 kg/kWh de calor, en una central que convierte una décima parte")};
 
 const std::map<std::string, Factores>& tablaFactores() {
   static const std::map<std::string, Factores> tabla = [] {
     const auto ruta = carpetaDatos() / "factores" / "factores_paso.csv";
-    std::ifstream f = abrirTabla(ruta, "tabla de factores de paso");
-    const std::string archivo = "Tabla de factores de paso " + ruta.string();
+    const std::string archivo = comun::traducidoCon("Tabla de factores de paso «{}»", {comun::rutaParaMostrar(ruta)});
+    std::ifstream f = abrirTabla(ruta, archivo);
     std::map<std::string, Factores> t;
     std::string linea;
     std::getline(f, linea);  // carrier,fp_nren,fp_ren,fp_tot,co2_kg_per_kWh,source
@@ -606,17 +650,17 @@ const std::map<std::string, Factores>& tablaFactores() {
       std::string portador, nren, ren, tot, co2;
       if (!std::getline(campos, portador, ',') || !std::getline(campos, nren, ',') ||
           !std::getline(campos, ren, ',') || !std::getline(campos, tot, ',') || !std::getline(campos, co2, ','))
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ": línea incompleta");
+        throw comun::ErrorComplemento(comun::traducidoCon("{}, fila {}: línea incompleta", {archivo, std::to_string(n)}));
       const auto valor = [&](const char* columna, const std::string& texto, const Cota& cota) {
-        return valorDeTabla(archivo, n, columna, comun::formato::leerNumeroPunto(texto), "'" + texto + "'", cota);
+        return valorDeTabla(archivo, n, columna, comun::formato::leerNumeroPunto(texto), "«" + texto + "»", cota);
       };
       const Factores fila{valor("fp_nren", nren, kCotaPaso), valor("fp_ren", ren, kCotaPaso),
                           valor("co2_kg_per_kWh", co2, kCotaCO2)};
       // The total is the sum of its parts, as published to three decimals.
       const double total = valor("fp_tot", tot, kCotaPaso);
       if (std::abs(total - fila.fpNoRenovable - fila.fpRenovable) > 0.0015)
-        throw comun::ErrorComplemento(archivo + ", fila " + std::to_string(n) + ", columna fp_tot: " + tot +
-                                      " no es fp_nren + fp_ren");
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{}, fila {}, columna fp_tot: {} no es fp_nren + fp_ren", {archivo, std::to_string(n), tot}));
       t[portador] = fila;
     }
     return t;
@@ -626,7 +670,9 @@ const std::map<std::string, Factores>& tablaFactores() {
 
 Factores factoresPortador(const std::string& portador, const std::string& combustible) {
   const auto it = tablaFactores().find(portador);
-  if (it == tablaFactores().end()) throw DatosNoValidos("Combustible desconocido: «" + combustible + "»");
+  if (it == tablaFactores().end())
+    throw DatosNoValidos(comun::traducido("Combustible") + ": " +
+                         comun::traducidoCon("«{}» no es un combustible conocido", {combustible}));
   return it->second;
 }
 
@@ -663,22 +709,25 @@ struct General {
 General leerGeneral(const Valor& gen) {
   using G = filas::DatosGenerales;
   General d;
-  const std::string provincia = texto(posicion(gen, G::kProvincia, "datosGen"));
-  const std::string localidad = texto(posicion(gen, G::kLocalidad, "datosGen"));
-  const std::string he1 = texto(posicion(gen, G::kZonaHE1, "datosGen"));
+  const std::string provincia = texto(posicion(gen, G::kProvincia, kDatosGenerales));
+  const std::string localidad = texto(posicion(gen, G::kLocalidad, kDatosGenerales));
+  const std::string he1 = texto(posicion(gen, G::kZonaHE1, kDatosGenerales));
   const bool canarias = provinciaCanaria(provincia);
-  d.superficie = leido(gen, kSuperficieUtil, "datosGen[6] (Superficie útil)", "datosGen");
-  if (d.superficie <= 0.0) throw DatosNoValidos("La superficie útil debe ser mayor que 0");
-  d.altura = leido(gen, kAlturaLibre, "datosGen[7] (Altura libre)", "datosGen");
-  d.litrosDia = leido(gen, kConsumoACS, "datosGen[9] (Consumo diario de ACS)", "datosGen");
-  d.masa = texto(posicion(gen, G::kMasaParticiones, "datosGen"));
-  d.renovaciones = leido(gen, kVentilacion, "datosGen[16] (Ventilación)", "datosGen");
+  d.superficie = leido(gen, kSuperficieUtil, enPalabras(comun::_N("Datos generales, superficie útil")), kDatosGenerales);
+  if (d.superficie <= 0.0)
+    throw DatosNoValidos(comun::traducido("Datos generales, superficie útil: debe ser mayor que 0"));
+  d.altura = leido(gen, kAlturaLibre, enPalabras(comun::_N("Datos generales, altura libre")), kDatosGenerales);
+  d.litrosDia = leido(gen, kConsumoACS, enPalabras(comun::_N("Datos generales, consumo diario de ACS")), kDatosGenerales);
+  d.masa = texto(posicion(gen, G::kMasaParticiones, kDatosGenerales));
+  d.renovaciones = leido(gen, kVentilacion, enPalabras(comun::_N("Datos generales, ventilación")), kDatosGenerales);
   d.zonaClimatica = zonaDeReferencia(he1, canarias);
-  d.extrapeninsular = canarias || posicion(gen, G::kExtrapeninsular, "datosGen").verdad();
+  d.extrapeninsular = canarias || posicion(gen, G::kExtrapeninsular, kDatosGenerales).verdad();
   d.regionElectrica = regionElectrica(provincia);
   d.clima = clima(provincia, localidad, d.zonaClimatica);
   const LimitesU* limite = limitesU2019(he1);
-  if (!limite) throw DatosNoValidos("Zona climática desconocida: «" + he1 + "»");
+  if (!limite)
+    throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("zona climática") + ": " +
+                         comun::traducidoCon("«{}» no es una zona conocida", {he1}));
   d.uReferencia = *limite;
   return d;
 }
@@ -727,10 +776,11 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   using Cerramiento = filas::Cerramiento;
   using Puente = filas::PuenteTermico;
   const Valor& opacos =
-      lista(posicion(envolvente, Listado::kCerramientos, "datosEnvolvente"), "datosEnvolvente[0] (cerramientos)");
-  const Valor& huecos = lista(posicion(envolvente, Listado::kHuecos, "datosEnvolvente"), "datosEnvolvente[1] (huecos)");
-  const Valor& puentes =
-      lista(posicion(envolvente, Listado::kPuentesTermicos, "datosEnvolvente"), "datosEnvolvente[2] (puentes térmicos)");
+      lista(posicion(envolvente, Listado::kCerramientos, kEnvolvente), enPalabras(comun::_N("Envolvente, cerramientos")));
+  const Valor& huecos =
+      lista(posicion(envolvente, Listado::kHuecos, kEnvolvente), enPalabras(comun::_N("Envolvente, huecos")));
+  const Valor& puentes = lista(posicion(envolvente, Listado::kPuentesTermicos, kEnvolvente),
+                               enPalabras(comun::_N("Envolvente, puentes térmicos")));
   // A reference to an element or a zone that is not there names it and who points at it, as every
   // reader of the file says it.
   if (const auto ausente = referenciaAusente(envolvente, Valor(), Valor())) throw DatosNoValidos(*ausente);
@@ -755,13 +805,16 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     anticiparObjetosHost(listaHuecos, i);
     const Valor& h = listaHuecos[i];
     const Valor& nombre = descripcion.de(h);
-    const auto dato = [&](AtributoLeido& a) {
-      return numero(a.de(h), [&] { return "Hueco «" + texto(nombre) + "»"; });
+    const auto dato = [&](AtributoLeido& a, const char* etiqueta) {
+      return numero(a.de(h), [&] {
+        return comun::traducido("Hueco") + " «" + texto(nombre) + "», " + comun::traducido(etiqueta);
+      });
     };
-    const double area = dato(superficie);
-    const double porcentajeMarco = dato(porcMarco), fm = porcentajeMarco / 100.0;
-    const double u = comun::transmitanciaHueco(dato(Uvidrio), dato(Umarco), porcentajeMarco);
-    const double g = (1.0 - fm) * dato(Gvidrio) * kFactorNoPerpendicular;
+    const double area = dato(superficie, comun::_N("superficie"));
+    const double porcentajeMarco = dato(porcMarco, comun::_N("porcentaje de marco")), fm = porcentajeMarco / 100.0;
+    const double u = comun::transmitanciaHueco(dato(Uvidrio, comun::_N("U del vidrio")),
+                                               dato(Umarco, comun::_N("U del marco")), porcentajeMarco);
+    const double g = (1.0 - fm) * dato(Gvidrio, comun::_N("factor solar del vidrio")) * kFactorNoPerpendicular;
     e.UA_huecos += u * area;
     ref.UA_huecos += d.uReferencia.hueco * area;
     const std::string_view suyo = textoNombre(cerramientoAsociado.de(h));
@@ -769,8 +822,8 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     geometria.contornoHuecos += 4.0 * std::sqrt(std::max(0.0, area));
     if (const auto* rad = radiacionDe(d.clima, texto(orientacion.de(h)))) {
       const auto [inv, ver] = radiacionEstaciones(*rad);
-      e.solarInvierno += area * g * dato(correctorFSInvierno) * inv;
-      e.solarVerano += area * g * dato(correctorFSVerano) * ver;
+      e.solarInvierno += area * g * dato(correctorFSInvierno, comun::_N("corrector del factor solar de invierno")) * inv;
+      e.solarVerano += area * g * dato(correctorFSVerano, comun::_N("corrector del factor solar de verano")) * ver;
       if (fm < 1.0) {
         ref.solarInvierno += area * gReferencia * inv;
         ref.solarVerano += area * gReferencia * ver;
@@ -779,19 +832,22 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
   }
 
   for (const Valor& o : opacos.elementos()) {
-    const std::string_view nombre = textoNombre(posicion(o, Cerramiento::kNombre, "Cerramiento"));
-    const auto que = [&] { return "Cerramiento «" + std::string(nombre) + "»"; };
+    const std::string_view nombre =
+        textoNombre(posicion(o, Cerramiento::kNombre, [] { return comun::traducido("Cerramiento"); }));
+    const auto que = [&] { return comun::traducido("Cerramiento") + " «" + std::string(nombre) + "»"; };
     const std::string tipo = texto(posicion(o, Cerramiento::kTipo, que));
     const std::string contacto = texto(o[static_cast<long>(Cerramiento::indice(Cerramiento::kContacto, o.tamano()))]);
     comprobarTipoYContacto(tipo, contacto, que);
     const auto huecosCerramiento = areaHuecosPorCerramiento.find(nombre);
-    const double bruta = leido(o, kSuperficieCerramiento, [&] { return que() + ", superficie"; }, que);
+    const double bruta = leido(
+        o, kSuperficieCerramiento, [&] { return que() + ", " + comun::traducido("superficie"); }, que);
     const double areaHuecos = huecosCerramiento == areaHuecosPorCerramiento.end() ? 0.0 : huecosCerramiento->second;
     // An element holds its openings: a gross area below theirs is a building that contradicts itself.
     if (areaHuecos > bruta * (1.0 + 1e-9))
-      throw DatosNoValidos(que() + ", superficie bruta: " + comun::formato::exactoParaMostrar(bruta, comun::formato::kNumerosEspanol) +
-                           " m², menor que los " + comun::formato::exactoParaMostrar(areaHuecos, comun::formato::kNumerosEspanol) +
-                           " m² de sus huecos");
+      throw DatosNoValidos(que() + ", " + comun::traducido("superficie bruta") + ": " +
+                           comun::traducidoCon("{} m², menor que los {} m² de sus huecos",
+                                               {comun::formato::exactoParaMostrar(bruta),
+                                                comun::formato::exactoParaMostrar(areaHuecos)}));
     const double area = std::max(0.0, bruta - areaHuecos);
     if (contacto == "aire" || contacto == "terreno") {
       double* enGeometria = tipo == "Fachada" && contacto == "aire" ? &geometria.fachadas
@@ -820,10 +876,10 @@ SumasEdificioYReferencia sumasEnvolvente(const Valor& envolvente, const General&
     }
   }
   for (const Valor& p : puentes.elementos()) {
-    const Valor& nombre = posicion(p, Puente::kNombre, "Puente térmico");
-    const auto que = [&] { return "Puente térmico «" + texto(nombre) + "»"; };
-    e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", psi"; }, que) *
-               leido(p, kLongitudPuente, [&] { return que() + ", longitud"; }, que);
+    const Valor& nombre = posicion(p, Puente::kNombre, [] { return comun::traducido("Puente térmico"); });
+    const auto que = [&] { return comun::traducido("Puente térmico") + " «" + texto(nombre) + "»"; };
+    e.UA_PT += leido(p, kPsiPuente, [&] { return que() + ", " + comun::traducido("transmitancia lineal"); }, que) *
+               leido(p, kLongitudPuente, [&] { return que() + ", " + comun::traducido("longitud"); }, que);
   }
   ref.UA_PT = psiLReferencia(geometria, d);
   return {e, ref};
@@ -873,7 +929,8 @@ Resultado balance(const Entrada& e, const General& d, const SumasEnvolvente& sum
   // of a service and the heat or cold it recovers for it (kWh); an empty cell is none.
   constexpr long kContribuciones = filas::ListadoInstalaciones::kContribuciones;
   const bool conAportaciones =
-      !edificioReferencia && lista(e.datosInstalaciones, "datosInstalaciones").tamano() > kContribuciones;
+      !edificioReferencia &&
+      lista(e.datosInstalaciones, enPalabras(comun::_N("Instalaciones"))).tamano() > kContribuciones;
   const std::vector<Aportacion> contribuciones =
       conAportaciones ? aportaciones(e.datosInstalaciones[kContribuciones]) : std::vector<Aportacion>{};
   r.demandaNeta = demandaNeta(r.demanda, contribuciones);
@@ -927,16 +984,19 @@ void comprobarZonas(const Valor& envolvente, const General& d) {
   if (envolvente.tamano() <= Listado::kZonas) return;
   double suma = 0.0;
   bool hayZonas = false;
-  for (const Valor& z : lista(envolvente[Listado::kZonas], "datosEnvolvente[3] (zonas)").elementos())
+  for (const Valor& z : lista(envolvente[Listado::kZonas], enPalabras(comun::_N("Envolvente, zonas"))).elementos())
     if (texto(atributo(z, "raiz")) == "Edificio Objeto")
-      if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, "Zona"))) {
+      if (const auto s = numeroSiLoEs(lugar(z, kSuperficieZona, [] { return comun::traducido("Zona"); }))) {
         suma += *s;
         hayZonas = true;
       }
   if (hayZonas && std::abs(d.superficie - suma) > 0.01 * suma + 0.01) {
-    const auto area = [](double x) { return comun::formato::exactoParaMostrar(x, comun::formato::kNumerosEspanol); };
-    throw DatosNoValidos("Edificio, superficie útil: " + area(d.superficie) + " m², " +
-                         (d.superficie > suma ? "más" : "menos") + " que los " + area(suma) + " m² de sus zonas");
+    const std::string util = comun::formato::exactoParaMostrar(d.superficie),
+                      zonas = comun::formato::exactoParaMostrar(suma);
+    throw DatosNoValidos(kDatosGenerales() + ", " + comun::traducido("superficie útil") + ": " +
+                         (d.superficie > suma
+                              ? comun::traducidoCon("{} m², más que los {} m² de sus zonas", {util, zonas})
+                              : comun::traducidoCon("{} m², menos que los {} m² de sus zonas", {util, zonas})));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
@@ -58,6 +59,9 @@ public:
 
 enum Servicio { kACS = 0, kCal = 1, kRef = 2 };
 inline constexpr std::array<const char*, 3> kNombresServicio{"ACS", "Cal", "Ref"};
+// A service of the host's results by its code ("Cal", "TorresRef"), in words in the window's language:
+// "calefacción", "Torres de refrigeración"; an unknown code as given.
+std::string servicioMostrado(std::string_view codigo);
 
 // The host records whose numbers the rating reads: the general data, the items of the envelope's lists
 // (opaque elements, openings, thermal bridges, zones) and of the installation lists (energy

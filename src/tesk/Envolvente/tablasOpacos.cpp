@@ -7,6 +7,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/Envolvente/tablasValores.h"
 #include "tesk/filas/datosConcretos.h"
@@ -68,7 +70,7 @@ Composicion capas(std::initializer_list<Capa> lista) {
 // The failure for a combination the tables do not hold.
 [[noreturn]] void sinValores(const std::string& tipo, const std::string& caso, const std::string& modo,
                              const std::string& motivo) {
-  throw ErrorComplemento("tablasValores: no hay valores para " + tipo + ", " + caso + ", modo " + modo + ": " + motivo);
+  throw ErrorComplemento(comun::traducidoCon("Tablas de valores, {} ({}, {}): {}", {tipo, caso, modo, motivo}));
 }
 
 struct Consulta {
@@ -79,34 +81,37 @@ struct Consulta {
 
   [[noreturn]] void falla(const std::string& motivo) const { sinValores(tipo, caso, modo, motivo); }
   const Valor& dato(std::size_t i) const {
-    if (!datos.esSecuencia() || datos.tamano() <= i) falla("faltan datos de entrada");
+    if (!datos.esSecuencia() || datos.tamano() <= i) falla(comun::traducido("faltan datos de entrada"));
     return datos[static_cast<long>(i)];
   }
   std::string texto(std::size_t i) const {
     const Valor& v = dato(i);
-    if (!v.esTexto()) falla("se esperaba un texto en la posición " + std::to_string(i) + ": " + v.repr());
+    if (!v.esTexto())
+      falla(comun::traducidoCon("el dato {} no es un texto sino {}", {std::to_string(i + 1), comun::valorMostrado(v)}));
     return v.texto();
   }
-  double numero(const Valor& v, const char* que) const {
+  double numero(const Valor& v, const char* etiqueta) const {
     if (const auto x = comun::formato::numeroHostFinito(v)) return *x;
-    falla(std::string(que) + " no es un número: " + v.repr());
+    falla(comun::traducido(etiqueta) + ": " + comun::motivoNoNumero(v));
   }
 };
 
 // --- Build-ups -------------------------------------------------------------------------------------
 
 Composicion forjado(const Consulta& q, const std::string& tipoForjado, const std::string& piezas = "Cerámicas") {
-  const Capa entrevigado = piezas == "Cerámicas"      ? ladrilloHueco(0.20)
-                           : piezas == "De Hormigón"  ? bloqueHormigon(0.20)
-                           : piezas == "Recuperables" ? resistencia(0.0)
-                                                      : (q.falla("piezas de entrevigado desconocidas: " + piezas), Capa{});
+  const Capa entrevigado =
+      piezas == "Cerámicas"     ? ladrilloHueco(0.20)
+      : piezas == "De Hormigón" ? bloqueHormigon(0.20)
+      : piezas == "Recuperables"
+          ? resistencia(0.0)
+          : (q.falla(comun::traducidoCon("piezas de entrevigado desconocidas: «{}»", {piezas})), Capa{});
   if (tipoForjado == "Unidireccional") return capas({hormigonMedio(0.05), entrevigado});
   if (tipoForjado == "Reticular") return capas({hormigonMedio(0.10), entrevigado});
   if (tipoForjado == "Casetones recuperables") return capas({hormigonMedio(0.15)});
   if (tipoForjado == "Losa") return capas({hormigon(0.20)});
   if (tipoForjado == "Tablero soporte") return capas({madera(0.03)});
   if (tipoForjado == "De Madera") return capas({madera(0.05)});
-  q.falla("tipo de forjado desconocido: " + tipoForjado);
+  q.falla(comun::traducidoCon("tipo de forjado desconocido: «{}»", {tipoForjado}));
 }
 
 // A typical cavity wall without insulation: render, 1/2 brick, air, hollow brick, plaster.
@@ -122,28 +127,30 @@ Composicion muroUnaHoja(const Consulta& q, const std::string& composicion) {
   else if (composicion == "Fábrica de bloques de picón") hoja = bloquePicon(0.20);
   else if (composicion == "Muro de piedra") hoja = piedra(0.50);
   else if (composicion == "Muro de adobe/tapial") hoja = tierra(0.40);
-  else q.falla("composición de muro desconocida: " + composicion);
+  else q.falla(comun::traducidoCon("composición de muro desconocida: «{}»", {composicion}));
   return capas({enfoscado(0.015), hoja, yeso(0.015)});
 }
 
 // The insulation layer of an insulation list: [type, thickness, conductivity] or [resistance].
 Composicion aislamiento(const Consulta& q, const Valor& lista) {
-  if (!lista.esSecuencia()) q.falla("la lista de aislamiento no es una lista: " + lista.repr());
+  if (!lista.esSecuencia())
+    q.falla(comun::traducidoCon("el aislamiento no es una lista sino {}", {comun::valorMostrado(lista)}));
   using D = filas::DescripcionAislamiento;
   if (lista.tamano() == D::kPosicionesPorResistencia)
-    return capas({resistencia(q.numero(lista[D::kResistencia], "la resistencia del aislamiento"))});
-  if (lista.tamano() != D::kPosicionesPorTipo) q.falla("lista de aislamiento no válida: " + lista.repr());
+    return capas({resistencia(q.numero(lista[D::kResistencia], comun::_N("resistencia del aislamiento")))});
+  if (lista.tamano() != D::kPosicionesPorTipo)
+    q.falla(comun::traducidoCon("el aislamiento tiene {} datos y no 1 ni 3", {std::to_string(lista.tamano())}));
   const Valor& tipo = lista[D::kTipo];
-  const double espesor = q.numero(lista[D::kEspesor], "el espesor del aislamiento");
+  const double espesor = q.numero(lista[D::kEspesor], comun::_N("espesor del aislamiento"));
   double lambda = 0.0;
   if (tipo == Valor("EPS")) lambda = 0.0355;        // eps_molded_20
   else if (tipo == Valor("XPS")) lambda = 0.026;    // xps_extruded
   else if (tipo == Valor("MW")) lambda = 0.04;      // mineral_wool_felted_32
   else if (tipo == Valor("PUR")) lambda = 0.026;    // pur_spray_40
   else if (tipo == Valor("Desconocido")) lambda = 0.04;  // the least insulating of the four
-  else if (tipo == Valor("Otro")) lambda = q.numero(lista[D::kConductividad], "la conductividad del aislamiento");
-  else q.falla("tipo de aislamiento desconocido: " + tipo.repr());
-  if (!(lambda > 0.0)) q.falla("conductividad del aislamiento no válida");
+  else if (tipo == Valor("Otro")) lambda = q.numero(lista[D::kConductividad], comun::_N("conductividad del aislamiento"));
+  else q.falla(comun::traducidoCon("tipo de aislamiento desconocido: {}", {comun::valorMostrado(tipo)}));
+  if (!(lambda > 0.0)) q.falla(comun::traducido("conductividad del aislamiento no válida"));
   return capas({{espesor, lambda, 0.0}});
 }
 
@@ -166,13 +173,13 @@ RegistroValores estimadaFachadaAire(const Consulta& q) {
     else if (camara == "Ligeramente ventilada") muro = muroDobleHoja(camaraLigeramenteVentilada());
     else if (camara == "Rellena de Aislamiento") muro = muroDobleHoja(resistencia(0.0));
     else if (camara == "Ventilada") muro = capas({ladrilloHueco(0.04), yeso(0.015)});  // outer leaf left out
-    else q.falla("cámara de aire desconocida: " + camara);
+    else q.falla(comun::traducidoCon("cámara de aire desconocida: «{}»", {camara}));
   } else if (tipoFachada == "Una hoja") {
     muro = muroUnaHoja(q, q.texto(1));
   } else if (tipoFachada == "Fachada ventilada") {
     muro = capas({ladrilloPerforado(0.115), yeso(0.015)});  // the inner leaf behind the ventilated cladding
   } else {
-    q.falla("tipo de fachada desconocido: " + tipoFachada);
+    q.falla(comun::traducidoCon("tipo de fachada desconocido: «{}»", {tipoFachada}));
   }
   const Composicion c = conAislamiento(q, muro, q.dato(2), q.dato(3));
   return registro(1.0 / c.R, c.masa);
@@ -182,7 +189,7 @@ Composicion cubrimiento(const Consulta& q, const std::string& tipoCubierta, cons
   const auto ventilada = [&](Composicion exterior) {
     if (camara == "Ligeramente ventilada") return capas({camaraLigeramenteVentilada()}) += exterior;
     if (camara == "Ventilada") return Composicion{};  // layers beyond a ventilated air layer are left out
-    q.falla("cámara de aire desconocida: " + camara);
+    q.falla(comun::traducidoCon("cámara de aire desconocida: «{}»", {camara}));
   };
   const Composicion plana = capas({enfoscado(0.03), betun(0.005), baldosa(0.02)});
   const Composicion inclinada = capas({enfoscado(0.02), teja(0.02)});
@@ -191,7 +198,7 @@ Composicion cubrimiento(const Consulta& q, const std::string& tipoCubierta, cons
   if (tipoCubierta == "Cubierta ajardinada") return Composicion(plana) += capas({tierra(0.30)});
   if (tipoCubierta == "Cubierta inclinada") return inclinada;
   if (tipoCubierta == "Cubierta inclinada ventilada") return ventilada(inclinada);
-  q.falla("tipo de cubierta desconocido: " + tipoCubierta);
+  q.falla(comun::traducidoCon("tipo de cubierta desconocido: «{}»", {tipoCubierta}));
 }
 
 RegistroValores estimadaCubiertaAire(const Consulta& q) {
@@ -246,19 +253,19 @@ RegistroValores estimadaParticion(const Consulta& q) {
   }
   if (q.caso == "HorizontalInferior" || q.caso == "CamaraSanitaria")
     return conResistencias(forjadoInterior(q), 2.0 * Rsi("HorizontalInferior"));
-  q.falla("caso de partición desconocido");
+  q.falla(comun::traducido("caso de partición desconocido"));
 }
 
 // --- Default mode ----------------------------------------------------------------------------------
 
 // The winter letter of an HE1 zone: "alpha" or the first of A–E it holds.
 std::string letraInvierno(const Consulta& q, const Valor& zona) {
-  if (!zona.esTexto()) q.falla("zona HE1 no válida: " + zona.repr());
+  if (!zona.esTexto()) q.falla(comun::traducidoCon("zona HE1 no válida: {}", {comun::valorMostrado(zona)}));
   const std::string_view z = zona.texto();
   if (z.find("alpha") != std::string::npos) return "alpha";
   for (const char* letra : {"A", "B", "C", "D", "E"})
     if (z.find(letra) != std::string::npos) return letra;
-  q.falla("zona HE1 no válida: " + std::string(z));
+  q.falla(comun::traducidoCon("zona HE1 no válida: {}", {comun::valorMostrado(zona)}));
 }
 
 // Typical uninsulated build-ups of buildings before the first thermal code: (U, mass).
@@ -289,7 +296,7 @@ RegistroValores tipicaSinAislar(const Consulta& q) {
     const std::string banda = q.texto(2);
     if (banda == "-0.5") return registro(apendiceE::sueloTerrenoCaso1(0.0, 0.0, 10.0), masa);
     if (banda == "+0.5") return registro(apendiceE::sueloTerrenoCaso2(1.5, 0.12, 10.0), masa);
-    q.falla("profundidad no válida: " + banda);
+    q.falla(comun::traducidoCon("profundidad no válida: «{}»", {banda}));
   }
   if (q.tipo == "Particion") {
     if (q.caso == "Vertical") {
@@ -309,7 +316,7 @@ RegistroValores tipicaSinAislar(const Consulta& q) {
       return registro(apendiceE::camaraSanitaria(10.0, c.R + 2.0 * Rsi("HorizontalInferior")), c.masa);
     }
   }
-  q.falla("caso desconocido");
+  q.falla(comun::traducido("caso desconocido"));
 }
 
 // The 2006 code's maximum U (Tabla 2.1), with the masses of the typical build-ups.
@@ -324,17 +331,17 @@ RegistroValores cte2006(const Consulta& q) {
     if (letra == "C") return 0.95;
     if (letra == "D") return 0.86;
     if (letra == "E") return 0.74;
-    q.falla("la zona " + letra + " no existe en esta normativa");
+    q.falla(comun::traducidoCon("la zona {} no existe en esta normativa", {letra}));
   };
   const auto soloZonaC = [&](double valor) -> double {
-    if (letra != "C") q.falla("solo se tiene el valor de la zona C de esta normativa");
+    if (letra != "C") q.falla(comun::traducido("solo se tiene el valor de la zona C de esta normativa"));
     return valor;
   };
   if (q.tipo == "Fachada" || q.tipo == "Particion" || (q.tipo == "Suelo" && q.caso == "terreno"))
     return registro(fachada(), masa);
   if (q.tipo == "Cubierta") return registro(soloZonaC(0.53), masa);
   if (q.tipo == "Suelo" && q.caso == "aire") return registro(soloZonaC(0.65), masa);
-  q.falla("caso desconocido");
+  q.falla(comun::traducido("caso desconocido"));
 }
 
 }  // namespace
@@ -349,20 +356,21 @@ RegistroValores tablasOpacos(const std::string& tipo, const std::string& caso, c
     if (tipo == "Cubierta" && caso == "terreno") return estimadaCubiertaTerreno(q);
     if (tipo == "Suelo" && caso == "aire") return estimadaSueloAire(q);
     if (tipo == "Particion") return estimadaParticion(q);
-    q.falla("caso sin valores estimados");
+    q.falla(comun::traducido("caso sin valores estimados"));
   }
   if (modo == "Por defecto") {
     const Valor& indice = q.dato(0);
-    if (!indice.esEntero()) q.falla("índice de normativa no válido: " + indice.repr());
+    if (!indice.esEntero())
+      q.falla(comun::traducidoCon("índice de normativa no válido: {}", {comun::valorMostrado(indice)}));
     switch (indice.entero()) {
       case 0: return tipicaSinAislar(q);
       case 2: return cte2006(q);
-      case 1: q.falla("las tablas de la NBE-CT-79 no están en el simulador");
-      case 3: q.falla("las tablas del CTE de 2013 no están en el simulador");
-      default: q.falla("índice de normativa no válido: " + indice.repr());
+      case 1: q.falla(comun::traducido("las tablas de la NBE-CT-79 no están en el simulador"));
+      case 3: q.falla(comun::traducido("las tablas del CTE de 2013 no están en el simulador"));
+      default: q.falla(comun::traducidoCon("índice de normativa no válido: {}", {comun::valorMostrado(indice)}));
     }
   }
-  q.falla("modo desconocido");
+  q.falla(comun::traducido("modo desconocido"));
 }
 
 }  // namespace tesk::Envolvente::tablasValores

@@ -1,14 +1,21 @@
 #include "tesk/Envolvente/tablasValores.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/Envolvente/tablasValoresHueco.h"
 
 namespace tesk::Envolvente::tablasValores {
 
 namespace {
 
-std::string texto(const comun::Valor& v, const char* que) {
-  if (!v.esTexto()) throw comun::ErrorComplemento(std::string("tablasValores: ") + que + " no es un texto: " + v.repr());
+// "Tablas de valores, <label>: <reason>".
+comun::ErrorComplemento error(const char* etiqueta, const std::string& motivo) {
+  return comun::ErrorComplemento(comun::traducidoCon("Tablas de valores, {}: {}", {comun::traducido(etiqueta), motivo}));
+}
+
+std::string texto(const comun::Valor& v, const char* etiqueta) {
+  if (!v.esTexto()) throw error(etiqueta, comun::traducidoCon("no es un texto sino {}", {comun::valorMostrado(v)}));
   return v.texto();
 }
 
@@ -20,10 +27,11 @@ RegistroValores tablasValores(const comun::Valor& tipo, const comun::Valor& caso
     const Hueco hueco(tipo, caso, datos, modo);
     return {.UCerramiento = hueco.UCerramiento(), .FSHueco = hueco.FSHueco()};
   }
-  const std::string t = texto(tipo, "el tipo"), c = texto(caso, "el caso"), m = texto(modo, "el modo");
+  const std::string t = texto(tipo, comun::_N("tipo de elemento")), c = texto(caso, comun::_N("caso")),
+                    m = texto(modo, comun::_N("modo"));
   if (t == "Fachada" || t == "Cubierta" || t == "Suelo" || t == "Particion") return tablasOpacos(t, c, datos, m);
-  throw comun::ErrorComplemento("tablasValores: tipo de elemento desconocido: " + t + " (caso " + c + ", modo " + m +
-                                ")");
+  throw error(comun::_N("tipo de elemento"),
+              comun::traducidoCon("«{}» no es un tipo conocido (caso «{}», modo «{}»)", {t, c, m}));
 }
 
 }  // namespace tesk::Envolvente::tablasValores

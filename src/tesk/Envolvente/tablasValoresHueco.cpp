@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace tesk::Envolvente::tablasValores {
 
@@ -37,26 +39,33 @@ constexpr std::array<Marco, 4> kMarcos{{
     {"Madera", 2.2},            // hardwood, 700 kg/m³, 60 mm
 }};
 
-std::string texto(const Valor& v, const char* que) {
-  if (!v.esTexto()) throw ErrorComplemento(std::string("Tabla de huecos: el tipo de ") + que + " debe ser un texto: " + v.repr());
+// "Tabla de huecos, <label>: <reason>".
+ErrorComplemento error(const char* etiqueta, const std::string& motivo) {
+  return ErrorComplemento(comun::traducidoCon("Tabla de huecos, {}: {}", {comun::traducido(etiqueta), motivo}));
+}
+
+std::string texto(const Valor& v, const char* etiqueta) {
+  if (!v.esTexto()) throw error(etiqueta, comun::traducidoCon("no es un texto sino {}", {comun::valorMostrado(v)}));
   return v.texto();
 }
 
 const Vidrio& vidrio(const std::string& tipo) {
   for (const Vidrio& v : kVidrios)
     if (v.tipo == tipo) return v;
-  throw ErrorComplemento("Tabla de huecos: tipo de vidrio desconocido: '" + tipo + "'");
+  throw error(comun::_N("tipo de vidrio"), comun::traducidoCon("«{}» no es un tipo conocido", {tipo}));
 }
 
 }  // namespace
 
 Hueco::Hueco(const Valor& tipo, const Valor& contacto, const Valor& datos, const Valor& modo) {
   llamadas().anotar("Hueco", {tipo, contacto, datos, modo});
-  if (tipo != Valor("Hueco")) throw ErrorComplemento("Tabla de huecos: tipo de elemento desconocido: " + tipo.repr());
+  if (tipo != Valor("Hueco"))
+    throw error(comun::_N("tipo de elemento"), comun::traducidoCon("{} no es un hueco", {comun::valorMostrado(tipo)}));
   if (!datos.esSecuencia() || datos.elementos().size() != 2)
-    throw ErrorComplemento("Tabla de huecos: se esperaban el tipo de vidrio y el de marco: " + datos.repr());
-  tipoVidrio_ = texto(datos.elementos()[0], "vidrio");
-  tipoMarco_ = texto(datos.elementos()[1], "marco");
+    throw error(comun::_N("datos del hueco"), comun::traducidoCon("se esperaban el tipo de vidrio y el de marco y hay {}",
+                                                                  {comun::valorMostrado(datos)}));
+  tipoVidrio_ = texto(datos.elementos()[0], comun::_N("tipo de vidrio"));
+  tipoMarco_ = texto(datos.elementos()[1], comun::_N("tipo de marco"));
 }
 
 double Hueco::UCerramiento() const { return vidrio(tipoVidrio_).U; }
@@ -68,7 +77,7 @@ double factorSolarVidrio(const std::string& tipoVidrio) { return vidrio(tipoVidr
 double Hueco::UMarco() const {
   for (const Marco& m : kMarcos)
     if (m.tipo == tipoMarco_) return m.U;
-  throw ErrorComplemento("Tabla de huecos: tipo de marco desconocido: '" + tipoMarco_ + "'");
+  throw error(comun::_N("tipo de marco"), comun::traducidoCon("«{}» no es un tipo conocido", {tipoMarco_}));
 }
 
 RegistroLlamadas& llamadas() {

@@ -5,6 +5,7 @@
 #include "comun/Diccionario.h"
 #include "comun/archivos.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace tesk::Informes {
@@ -27,7 +28,8 @@ void GeneraInforme(const ArgumentosGeneraInforme& a) {
     palabras.dicc().asignar(Valor(nombre), valor);
   llamadas().anotar("GeneraInforme", {palabras});
 
-  const auto resultados = MedidasDeMejora::resultadosParaEscribir("GeneraInforme", a.filename, a.objEdificio);
+  const auto resultados =
+      MedidasDeMejora::resultadosParaEscribir(comun::_N("Informe de certificación"), a.filename, a.objEdificio);
   const auto& r = *resultados;
   std::string texto = "Informe de certificación energética\n\n";
   texto += "Energía primaria no renovable: " + r.atributo("enPrimNoRen").str() + " kWh/m² año (" +

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace tesk::Instalaciones::equipos {
 
@@ -12,8 +13,8 @@ double ModeloCurva::potFCP(double x) const {
 
 double ModeloEscalones::potFCP(double x) const {
   if (fcp.empty() || fcp.size() != escalonesPotencia.size())
-    throw comun::ErrorComplemento("Modelo de escalones: " + std::to_string(fcp.size()) + " puntos y " +
-                                  std::to_string(escalonesPotencia.size()) + " escalones de potencia");
+    throw comun::ErrorComplemento(comun::traducidoCon("Modelo de escalones: {} puntos y {} escalones de potencia",
+                                                      {std::to_string(fcp.size()), std::to_string(escalonesPotencia.size())}));
   for (std::size_t k = 0; k < fcp.size(); ++k)
     if (fcp[k] >= x) return potenciaElectricaNominal * escalonesPotencia[k];
   return potenciaElectricaNominal * escalonesPotencia.back();

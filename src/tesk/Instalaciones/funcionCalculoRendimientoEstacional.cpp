@@ -8,9 +8,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/carpetaDatos.h"
@@ -64,8 +69,8 @@ double numeroCsv(const std::string& texto, std::size_t linea) {
   double x = 0.0;
   const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), x);
   if (error != std::errc() || fin != texto.data() + texto.size())
-    throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": '" + texto +
-                           "' no es un número de grados-día");
+    throw ErrorComplemento(comun::traducidoCon("Tabla de localidades, línea {}: «{}» no es un número de grados-día",
+                                               {std::to_string(linea), texto}));
   return x;
 }
 
@@ -78,7 +83,8 @@ struct GradosDia {
 GradosDia leerGradosDia() {
   const auto archivo = carpetaDatos() / "localidades" / "municipios_zonas_cte2019.csv";
   std::ifstream entrada(archivo);
-  if (!entrada) throw ErrorComplemento("No se puede abrir " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir la tabla de localidades «{}»", {comun::rutaParaMostrar(archivo)}));
   std::map<std::string, std::pair<double, int>> invierno, verano;
   std::vector<std::string> campos;
   std::string texto;
@@ -88,11 +94,12 @@ GradosDia leerGradosDia() {
     if (!texto.empty() && texto.back() == '\r') texto.pop_back();
     if (texto.empty()) continue;
     if (!Calculos::listados::camposCsv(texto, campos))
-      throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": comillas sin cerrar");
+      throw ErrorComplemento(comun::traducidoCon("Tabla de localidades, línea {}: comillas sin cerrar", {std::to_string(linea)}));
     if (linea == 1) {
       const auto columna = [&](std::string_view nombre) {
         const auto it = std::find(campos.begin(), campos.end(), nombre);
-        if (it == campos.end()) throw ErrorComplemento("Tabla de localidades: falta la columna " + std::string(nombre));
+        if (it == campos.end())
+          throw ErrorComplemento(comun::traducidoCon("Tabla de localidades: falta la columna {}", {nombre}));
         return static_cast<std::size_t>(it - campos.begin());
       };
       cZona = columna("ZC_CTE_2019");
@@ -101,7 +108,7 @@ GradosDia leerGradosDia() {
       continue;
     }
     if (campos.size() <= std::max({cZona, cInvierno, cVerano}))
-      throw ErrorComplemento("Tabla de localidades, línea " + std::to_string(linea) + ": faltan columnas");
+      throw ErrorComplemento(comun::traducidoCon("Tabla de localidades, línea {}: faltan columnas", {std::to_string(linea)}));
     const std::string zona = Calculos::listados::zonaHE1(campos[cZona]);
     auto& i = invierno[zona.substr(0, zona.size() - 1)];
     i.first += numeroCsv(campos[cInvierno], linea);
@@ -118,6 +125,45 @@ GradosDia leerGradosDia() {
 
 // --- Keyword reading ------------------------------------------------------------------------------
 
+// A keyword as a person reads it: the datum it carries, in words; a keyword of no datum here, as given.
+std::string etiqueta(const std::string& clave) {
+  static const std::map<std::string_view, const char*> kEtiquetas{
+      {"zonaHE1", comun::_N("zona HE1")},
+      {"programa", comun::_N("programa")},
+      {"tipoEdificio", comun::_N("tipo de edificio")},
+      {"tipoInstalacion", comun::_N("tipo de instalación")},
+      {"modoDefinicion", comun::_N("modo de definición")},
+      {"tipoEquipo", comun::_N("tipo de equipo")},
+      {"combustible", comun::_N("combustible")},
+      {"aislanteCaldera", comun::_N("aislamiento de la caldera")},
+      {"rendCombCaldera", comun::_N("rendimiento de combustión")},
+      {"potenciaCaldera", comun::_N("potencia de la caldera")},
+      {"cargaMediaCaldera", comun::_N("carga media estacional")},
+      {"rendNominal", comun::_N("rendimiento nominal")},
+      {"rendNominalACS", comun::_N("rendimiento nominal de ACS")},
+      {"rendNominalCal", comun::_N("rendimiento nominal de calefacción")},
+      {"rendNominalRef", comun::_N("rendimiento nominal de refrigeración")},
+      {"variosGeneradoresCheck", comun::_N("varios generadores")},
+      {"fraccionPotencia", comun::_N("fracción de potencia")},
+      {"fraccionPotenciaEntrada", comun::_N("fracción de potencia de entrada")},
+      {"tipoBdC", comun::_N("tipo de bomba de calor")},
+      {"curvaRendimiento", comun::_N("curva de rendimiento")},
+      {"rendNominalPG", comun::_N("rendimiento a plena carga")},
+      {"factorCargaMinimo", comun::_N("factor de carga mínimo")},
+      {"factorCargaMaximo", comun::_N("factor de carga máximo")},
+      {"potNominal", comun::_N("potencia nominal")},
+      {"temperaturas", comun::_N("temperaturas")},
+      {"temperaturaAmbienteInt", comun::_N("temperatura ambiente interior")},
+  };
+  const auto it = kEtiquetas.find(clave);
+  return it == kEtiquetas.end() ? "«" + clave + "»" : comun::traducido(it->second);
+}
+
+// "Rendimiento estacional, <label>: <reason>".
+ErrorComplemento error(const std::string& etiqueta, const std::string& motivo) {
+  return ErrorComplemento(comun::traducidoCon("Rendimiento estacional, {}: {}", {etiqueta, motivo}));
+}
+
 class Argumentos {
 public:
   explicit Argumentos(const Diccionario& d) : d_(d) {}
@@ -126,8 +172,7 @@ public:
   std::string texto(const char* clave) const {
     const Valor& v = valor(clave);
     if (!v.esCadena())
-      throw ErrorComplemento("calculoRendimientoMedioEstacional: " + std::string(clave) + " ha de ser un texto, no " +
-                             v.repr());
+      throw error(etiqueta(clave), comun::traducidoCon("no es un texto sino {}", {comun::valorMostrado(v)}));
     return v.esTexto() ? v.texto() : v.str();
   }
   double numero(const char* clave) const { return numeroDe(valor(clave), clave); }
@@ -139,14 +184,16 @@ public:
       const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), x);
       if (!t.empty() && error == std::errc() && fin == t.data() + t.size()) return x;
     }
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: " + clave + " ha de ser un número, no " + v.repr());
+    throw error(etiqueta(clave), comun::motivoNoNumero(v));
   }
   // The numbers of a list of the given length.
   std::vector<double> numeros(const char* clave, std::size_t longitud) const {
     const Valor& v = valor(clave);
-    if (!v.esSecuencia() || v.tamano() != longitud)
-      throw ErrorComplemento("calculoRendimientoMedioEstacional: " + std::string(clave) + " ha de ser una lista de " +
-                             std::to_string(longitud) + " números, no " + v.repr());
+    if (!v.esSecuencia())
+      throw error(etiqueta(clave), comun::traducidoCon("no es una lista sino {}", {comun::valorMostrado(v)}));
+    if (v.tamano() != longitud)
+      throw error(etiqueta(clave), comun::traducidoCon("debe tener {} números y tiene {}",
+                                                       {std::to_string(longitud), std::to_string(v.tamano())}));
     std::vector<double> r;
     for (const Valor& e : v.elementos()) r.push_back(numeroDe(e, clave));
     return r;
@@ -156,22 +203,20 @@ private:
   const Diccionario& d_;
 };
 
-void comprobarClaves(const Diccionario& d, const std::set<std::string>& propias, const std::string& familia) {
+void comprobarClaves(const Diccionario& d, const std::set<std::string>& propias, const char* familia) {
   static const std::set<std::string> comunes{"zonaHE1",        "programa",   "tipoEdificio", "tipoInstalacion",
                                              "modoDefinicion", "tipoEquipo", "combustible"};
   std::set<std::string> recibidas;
   for (const auto& [clave, valor] : d) {
     const std::string nombre = clave.str();
     if (!comunes.count(nombre) && !propias.count(nombre))
-      throw ErrorComplemento("calculoRendimientoMedioEstacional: argumento desconocido para " + familia + ": " +
-                             nombre);
+      throw error(comun::traducido(familia), comun::traducidoCon("no admite {}", {etiqueta(nombre)}));
     recibidas.insert(nombre);
   }
   for (const auto* grupo : {&comunes, &propias})
     for (const auto& nombre : *grupo)
       if (!recibidas.count(nombre))
-        throw ErrorComplemento("calculoRendimientoMedioEstacional: falta el argumento " + nombre + " (" + familia +
-                               ")");
+        throw error(comun::traducido(familia), comun::traducidoCon("falta {}", {etiqueta(nombre)}));
 }
 
 // --- Families ---------------------------------------------------------------------------------------
@@ -183,25 +228,24 @@ double calderaEstimada(const Argumentos& a) {
   for (std::size_t i = 0; i < opciones.tamano(); ++i)
     if (opciones[static_cast<long>(i)][filas::Opcion::kOpcion] == Valor(aislante)) posicion = i;
   if (posicion >= kAlfaAislamientoCaldera.size())
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: estado de caldera desconocido: " + aislante);
+    throw error(etiqueta("aislanteCaldera"), comun::traducidoCon("«{}» no es un estado conocido", {aislante}));
   const double rendimiento = a.numero("rendCombCaldera");
   const double carga = a.numero("cargaMediaCaldera");
   a.numero("potenciaCaldera");
   if (!(carga > 0.0 && carga <= 1.0))
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: la carga media estacional ha de estar en (0, 1], no " +
-                           std::to_string(carga));
+    throw error(etiqueta("cargaMediaCaldera"), comun::traducidoCon("{} debe ser mayor que 0 y menor o igual que 1",
+                                                                   {comun::valorMostrado(a.valor("cargaMediaCaldera"))}));
   const double r = rendimiento - kAlfaAislamientoCaldera[posicion] * (1.0 - carga) / carga;
   if (!(r > 0.0))
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: la caldera no da un rendimiento positivo (" +
-                           std::to_string(r) + ")");
+    throw error(etiqueta("rendCombCaldera"), comun::traducidoCon("la caldera no da un rendimiento positivo ({})",
+                                                                 {comun::formato::textoFlotante(r)}));
   return r;
 }
 
 double positivo(const Argumentos& a, const char* clave) {
   const double x = a.numero(clave);
   if (!(x > 0.0))
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: " + std::string(clave) + " ha de ser positivo, no " +
-                           std::to_string(x));
+    throw error(etiqueta(clave), comun::traducidoCon("{} debe ser mayor que 0", {comun::valorMostrado(a.valor(clave))}));
   return x;
 }
 
@@ -221,8 +265,10 @@ double mediaPolinomio(const std::vector<double>& c, double a, double b) {
 std::pair<double, double> rangoCarga(const Argumentos& a) {
   const double minimo = a.numero("factorCargaMinimo"), maximo = a.numero("factorCargaMaximo");
   if (!(minimo >= 0.0 && minimo <= maximo))
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: el rango de carga parcial [" + std::to_string(minimo) +
-                           ", " + std::to_string(maximo) + "] no es válido");
+    throw error(etiqueta("factorCargaMinimo"),
+                comun::traducidoCon("{} debe estar entre 0 y el factor de carga máximo, {}",
+                                    {comun::valorMostrado(a.valor("factorCargaMinimo")),
+                                     comun::valorMostrado(a.valor("factorCargaMaximo"))}));
   return {minimo, maximo};
 }
 
@@ -258,7 +304,7 @@ std::array<Servicio, 3> servicios(const std::string& tipoInstalacion) {
       {"mixto2", {true, true, false}}, {"climatizacion", {false, true, true}}, {"mixto3", {true, true, true}}};
   const auto it = flags.find(tipoInstalacion);
   if (it == flags.end())
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: tipo de instalación desconocido: " + tipoInstalacion);
+    throw error(etiqueta("tipoInstalacion"), comun::traducidoCon("«{}» no es un tipo conocido", {tipoInstalacion}));
   return {{{"ACS", "rendNominalACS", it->second[0]},
            {"Cal", "rendNominalCal", it->second[1]},
            {"Ref", "rendNominalRef", it->second[2]}}};
@@ -284,14 +330,14 @@ Valor bombaDeCalorEstimada(const Argumentos& a, const std::string& tipoInstalaci
   if (tipoBdC.empty()) tipoBdC = "Aire-Aire";
   static const std::vector<std::string> tipos{"Aire-Aire", "Aire-Agua", "Agua-Aire", "Agua-Agua"};
   if (!contiene(tipos, tipoBdC))
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: tipo de bomba de calor desconocido: " + tipoBdC);
+    throw error(etiqueta("tipoBdC"), comun::traducidoCon("«{}» no es un tipo conocido", {tipoBdC}));
   const bool fuenteAgua = tipoBdC.rfind("Agua-", 0) == 0, interiorAgua = tipoBdC.ends_with("-Agua");
   const Valor& varios = a.valor("variosGeneradoresCheck");
   const double fraccion = varios.verdad() ? a.numero("fraccionPotencia") : 1.0;
   a.numero("fraccionPotenciaEntrada");
   if (!(fraccion > 0.0 && fraccion <= 1.0))
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: la fracción de potencia ha de estar en (0, 1], no " +
-                           std::to_string(fraccion));
+    throw error(etiqueta("fraccionPotencia"), comun::traducidoCon("{} debe ser mayor que 0 y menor o igual que 1",
+                                                                  {comun::valorMostrado(a.valor("fraccionPotencia"))}));
   const double escalonamiento = 1.0 - kCd * (1.0 - fraccion);
   comun::Lista valores;
   for (const Servicio& s : servicios(tipoInstalacion)) {
@@ -326,7 +372,7 @@ TemperaturasExteriores temperaturasExteriores(std::string_view zonaHE1) {
       zona.empty() ? gradosDia.invierno.end() : gradosDia.invierno.find(zona.substr(0, zona.size() - 1));
   const auto verano = zona.empty() ? gradosDia.verano.end() : gradosDia.verano.find(zona.substr(zona.size() - 1));
   if (invierno == gradosDia.invierno.end() || verano == gradosDia.verano.end())
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: zona HE1 sin datos climáticos: " + zona);
+    throw error(etiqueta("zonaHE1"), comun::traducidoCon("«{}» no tiene datos climáticos", {zona}));
   const double tInvierno = kBaseGradosDia - invierno->second / kDiasInvierno;
   const double tVerano = kBaseGradosDia + verano->second / kDiasVerano;
   return {tInvierno, tVerano, (tInvierno * kDiasInvierno + tVerano * kDiasVerano) / (kDiasInvierno + kDiasVerano)};
@@ -337,33 +383,33 @@ Valor calculoRendimientoMedioEstacional(const Diccionario& argumentos) {
   for (const char* clave :
        {"zonaHE1", "programa", "tipoEdificio", "tipoInstalacion", "modoDefinicion", "tipoEquipo", "combustible"})
     if (!argumentos.contiene(Valor(clave)))
-      throw ErrorComplemento("calculoRendimientoMedioEstacional: falta el argumento " + std::string(clave));
+      throw error(etiqueta(clave), comun::traducido("falta el dato"));
   const std::string modo = a.texto("modoDefinicion"), tipo = a.texto("tipoEquipo");
   const std::string tipoInstalacion = a.texto("tipoInstalacion");
   const auto cubiertos = servicios(tipoInstalacion);
   const bool estimado = modo == "Estimado según Instalación", porCurva = modo == "Estimado según curva de rendimiento";
   if (!estimado && !porCurva)
-    throw ErrorComplemento("calculoRendimientoMedioEstacional: el modo " + modo + " no se estima");
+    throw error(etiqueta("modoDefinicion"), comun::traducidoCon("«{}» no es un modo que se estime", {modo}));
 
   if (contiene(tiposCaldera(), tipo) || tipo == "Efecto Joule") {
     if (cubiertos[2].cubierto)
-      throw ErrorComplemento("calculoRendimientoMedioEstacional: un equipo " + tipo +
-                             " no da refrigeración (tipo de instalación " + tipoInstalacion + ")");
+      throw error(etiqueta("tipoInstalacion"),
+                  comun::traducidoCon("«{}»: un equipo «{}» no da refrigeración", {tipoInstalacion, tipo}));
     const bool joule = tipo == "Efecto Joule" || a.texto("combustible") == "Electricidad";
     if (porCurva && tipo != "Efecto Joule") {
       comprobarClaves(
           argumentos,
           {"curvaRendimiento", "rendNominalPG", "factorCargaMinimo", "factorCargaMaximo", "potNominal", "temperaturas"},
-          "caldera por curva");
+          comun::_N("caldera por curva"));
       return Valor(calderaPorCurva(a));
     }
     if (estimado && joule) {
-      comprobarClaves(argumentos, {"rendNominal"}, "efecto Joule");
+      comprobarClaves(argumentos, {"rendNominal"}, comun::_N("efecto Joule"));
       return Valor(positivo(a, "rendNominal"));
     }
     if (estimado) {
       comprobarClaves(argumentos, {"aislanteCaldera", "rendCombCaldera", "potenciaCaldera", "cargaMediaCaldera"},
-                      "caldera estimada");
+                      comun::_N("caldera estimada"));
       return Valor(calderaEstimada(a));
     }
   } else if (contiene(tiposBombaDeCalor(), tipo)) {
@@ -372,16 +418,16 @@ Valor calculoRendimientoMedioEstacional(const Diccionario& argumentos) {
       comprobarClaves(argumentos,
                       {"rendNominalACS", "rendNominalCal", "rendNominalRef", "variosGeneradoresCheck",
                        "fraccionPotencia", "fraccionPotenciaEntrada", "tipoBdC"},
-                      "bomba de calor estimada");
+                      comun::_N("bomba de calor estimada"));
       return bombaDeCalorEstimada(a, tipoInstalacion, t);
     }
     std::set<std::string> claves{"curvaRendimiento",  "rendNominalPG", "factorCargaMinimo",
                                  "factorCargaMaximo", "potNominal",    "temperaturaAmbienteInt"};
     if (tipoInstalacion == "refrigeracion") claves.insert("tipoBdC");
-    comprobarClaves(argumentos, claves, "bomba de calor por curva");
+    comprobarClaves(argumentos, claves, comun::_N("bomba de calor por curva"));
     return Valor(bombaDeCalorPorCurva(a, tipoInstalacion, t));
   }
-  throw ErrorComplemento("calculoRendimientoMedioEstacional: tipo de equipo no admitido: " + tipo + " (" + modo + ")");
+  throw error(etiqueta("tipoEquipo"), comun::traducidoCon("«{}» no se admite en el modo «{}»", {tipo, modo}));
 }
 
 }  // namespace tesk::Instalaciones::funcionCalculoRendimientoEstacional

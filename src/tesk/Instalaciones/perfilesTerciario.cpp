@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/carpetaDatos.h"
 
@@ -31,7 +34,8 @@ struct Hora {
 std::vector<Hora> leerTemperaturas(const std::string& zona) {
   const auto archivo = carpetaDatos() / "clima" / ("zona" + zona + ".met");
   std::ifstream entrada(archivo);
-  if (!entrada) throw ErrorComplemento("No se puede abrir el clima de referencia " + archivo.string());
+  if (!entrada)
+    throw ErrorComplemento(comun::traducidoCon("No se puede abrir el clima de referencia «{}»", {comun::rutaParaMostrar(archivo)}));
   std::string linea;
   std::getline(entrada, linea);
   std::getline(entrada, linea);
@@ -43,12 +47,13 @@ std::vector<Hora> leerTemperaturas(const std::string& zona) {
     Hora h{};
     int dia = 0;
     if (!(campos >> h.mes >> dia >> h.hora >> h.temperatura) || h.mes < 1 || h.mes > 12 || h.hora < 1 || h.hora > 24)
-      throw ErrorComplemento("Clima de referencia " + archivo.string() + ": fila mal formada: " + linea);
+      throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: fila mal formada: {}",
+                                                 {comun::rutaParaMostrar(archivo), linea}));
     horas.push_back(h);
   }
   if (horas.size() != 8760)
-    throw ErrorComplemento("Clima de referencia " + archivo.string() + ": " + std::to_string(horas.size()) +
-                           " horas en vez de 8760");
+    throw ErrorComplemento(comun::traducidoCon("Clima de referencia «{}»: {} horas en vez de 8760",
+                                               {comun::rutaParaMostrar(archivo), std::to_string(horas.size())}));
   return horas;
 }
 
@@ -58,8 +63,13 @@ const std::vector<Hora>& temperaturas(const std::string& zona) {
   return zona == "D3" ? d3 : b4;
 }
 
-std::string textoDe(const Valor& v, const char* que) {
-  if (!v.esTexto()) throw ErrorComplemento(std::string("Perfil de demanda: ") + que + " no es un texto: " + v.repr());
+// "Perfil de demanda, <label>: <reason>".
+ErrorComplemento error(const char* etiqueta, const std::string& motivo) {
+  return ErrorComplemento(comun::traducidoCon("Perfil de demanda, {}: {}", {comun::traducido(etiqueta), motivo}));
+}
+
+std::string textoDe(const Valor& v, const char* etiqueta) {
+  if (!v.esTexto()) throw error(etiqueta, comun::traducidoCon("no es un texto sino {}", {comun::valorMostrado(v)}));
   return v.texto();
 }
 
@@ -68,7 +78,7 @@ void comprobarZona(const std::string& zona) {
                                                   "A4",     "B1",     "B2",     "B3",     "B4", "C1", "C2",
                                                   "C3",     "C4",     "D1",     "D2",     "D3", "E1"};
   if (std::find(kZonas.begin(), kZonas.end(), zona) == kZonas.end())
-    throw ErrorComplemento("Perfil de demanda: zona climática desconocida: " + zona);
+    throw error(comun::_N("zona climática"), comun::traducidoCon("«{}» no es una zona conocida", {zona}));
 }
 
 // First and last-plus-one starting hour (0 … 24) of the occupied hours of a use key.
@@ -83,12 +93,12 @@ std::pair<int, int> horasOcupadas(const std::string& uso) {
     if (horas == "16h") return {7, 23};
     if (horas == "24h") return {0, 24};
   }
-  throw ErrorComplemento("Perfil de demanda: uso desconocido: «" + uso + "»");
+  throw error(comun::_N("uso"), comun::traducidoCon("«{}» no es un uso conocido", {uso}));
 }
 
 Valor perfil(const Valor& zonaValor, const Valor& usoValor, bool calefaccion) {
-  const std::string zona = textoDe(zonaValor, "la zona");
-  const std::string uso = textoDe(usoValor, "el uso");
+  const std::string zona = textoDe(zonaValor, comun::_N("zona climática"));
+  const std::string uso = textoDe(usoValor, comun::_N("uso"));
   comprobarZona(zona);
   const auto [desde, hasta] = horasOcupadas(uso);
 

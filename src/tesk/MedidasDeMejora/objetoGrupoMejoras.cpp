@@ -12,6 +12,8 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "comun/transmitanciaVidrio.h"
 #include "tesk/archivoTesk.h"
 #include "tesk/clasesHost.h"
@@ -65,33 +67,40 @@ struct Lugar {
     return elemento;
   }
   [[noreturn]] void error(const std::string& que) const {
-    throw comun::ErrorComplemento("Conjunto de medidas «" + conjunto + "», medida «" + medida + "»: " + que);
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Conjunto de medidas «{}», medida «{}»: {}", {conjunto, medida, que}));
   }
-  double numero(const Valor& v, const char* que) const {
+  // A number of the measure refused: "Conjunto de medidas «…», medida «…», <label>: <reason>".
+  [[noreturn]] void errorCampo(const char* etiqueta, const std::string& motivo) const {
+    throw comun::ErrorComplemento(comun::traducidoCon("Conjunto de medidas «{}», medida «{}», {}: {}",
+                                                      {conjunto, medida, comun::traducido(etiqueta), motivo}));
+  }
+  double numero(const Valor& v, const char* etiqueta) const {
     const auto x = comoNumero(v);
-    if (!x) error(std::string(que) + " no es un número: " + v.repr());
+    if (!x) errorCampo(etiqueta, comun::motivoNoNumero(v));
     return *x;
   }
   // The number held to the range of the quantity it stands for.
-  double numero(const Valor& v, const char* que, const Rango& r) const {
-    const double x = numero(v, que);
+  double numero(const Valor& v, const char* etiqueta, const Rango& r) const {
+    const double x = numero(v, etiqueta);
     if (x == 0.0 && r.cero) return x;
-    // The host's own lines, in Spanish and its number style.
-    const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y, comun::formato::kNumerosEspanol); };
+    // In the session's language and its number style.
+    const auto mostrado = [](double y) { return comun::formato::exactoParaMostrar(y); };
     const auto motivo = [&]() -> std::string {
-      if (std::fpclassify(x) == FP_SUBNORMAL) return "es demasiado pequeño para ser una medida";
+      if (std::fpclassify(x) == FP_SUBNORMAL) return comun::traducido("es demasiado pequeño para ser una medida");
       if (x < r.minimo)
-        return "debe ser mayor o igual que " + mostrado(r.minimo) +
-               (r.razonMinimo ? std::string(" (") + r.razonMinimo + ")" : std::string());
-      if (x > r.maximo) return "debe ser menor o igual que " + mostrado(r.maximo);
+        return comun::traducidoCon("debe ser mayor o igual que {}", {mostrado(r.minimo)}) +
+               (r.razonMinimo ? " (" + comun::traducido(r.razonMinimo) + ")" : std::string());
+      if (x > r.maximo) return comun::traducidoCon("debe ser menor o igual que {}", {mostrado(r.maximo)});
       return {};
     }();
-    if (!motivo.empty()) error(std::string(que) + ": " + mostrado(x) + " " + motivo);
+    if (!motivo.empty()) errorCampo(etiqueta, mostrado(x) + " " + motivo);
     return x;
   }
   const Valor& lista(const Valor& v, std::size_t minimo, const char* que) const {
     if (!v.esSecuencia() || v.tamano() < minimo)
-      error(std::string(que) + " ha de ser una lista de al menos " + std::to_string(minimo) + " elementos");
+      error(comun::traducidoCon("{} ha de ser una lista de al menos {} elementos",
+                                {comun::traducido(que), std::to_string(minimo)}));
     return v;
   }
 };
@@ -113,7 +122,7 @@ std::string nombreDe(const Valor& v) {
 
 std::optional<std::unordered_set<std::string>> seleccion(const Lugar& l, const Valor& datos, std::size_t fijos) {
   if (datos.tamano() <= fijos) return std::nullopt;
-  const Valor& lista = l.lista(datos[static_cast<long>(fijos)], 0, "La selección de elementos");
+  const Valor& lista = l.lista(datos[static_cast<long>(fijos)], 0, comun::_N("La selección de elementos"));
   std::unordered_set<std::string> nombres;
   for (const Valor& n : lista.elementos()) nombres.insert(nombreDe(n));
   return nombres;
@@ -126,9 +135,9 @@ bool seleccionado(const std::optional<std::unordered_set<std::string>>& s, const
 void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
   using D = filas::DatosAislamiento;
   using C = filas::Cerramiento;
-  l.lista(datos, D::kPosiciones, "Los datos de aislamiento");
+  l.lista(datos, D::kPosiciones, comun::_N("Los datos de aislamiento"));
   const Valor& particiones =
-      l.lista(datos[D::kParticiones], D::kPosicionesParticiones, "La posición 12 de los datos de aislamiento");
+      l.lista(datos[D::kParticiones], D::kPosicionesParticiones, comun::_N("La posición 12 de los datos de aislamiento"));
   const struct {
     bool marca;
     const char* tipo;
@@ -144,22 +153,23 @@ void aplicarAislamiento(const Lugar& l, const Valor& datos, Valor& opacos) {
   const bool porU = datos[D::kPorU] == Valor(true);
   std::optional<double> nuevaU, resistencia;
   if (porU) {
-    nuevaU = l.numero(datos[D::kNuevaU], "La nueva U", kUOpaco);
+    nuevaU = l.numero(datos[D::kNuevaU], comun::_N("nueva U"), kUOpaco);
   } else {
-    const double espesor = l.numero(datos[D::kEspesor], "El espesor", kEspesor);
-    const double lambda = l.numero(datos[D::kConductividad], "La conductividad", kConductividad);
+    const double espesor = l.numero(datos[D::kEspesor], comun::_N("espesor"), kEspesor);
+    const double lambda = l.numero(datos[D::kConductividad], comun::_N("conductividad"), kConductividad);
     resistencia = espesor / lambda;
   }
   const auto elegidos = seleccion(l, datos, D::kSeleccion);
   for (Valor& o : opacos.elementosLista()) {
-    if (!o.esLista() || o.tamano() <= C::kU) l.error("un cerramiento del edificio no tiene su U");
+    if (!o.esLista() || o.tamano() <= C::kU) l.error(comun::traducido("un cerramiento del edificio no tiene su U"));
     if (!seleccionado(elegidos, o[C::kNombre])) continue;
     const Valor& contacto = o[static_cast<long>(C::indice(C::kContacto, o.tamano()))];
     bool aisla = false;
     for (const auto& t : tipos)
       aisla = aisla || (t.marca && o[C::kTipo] == Valor(t.tipo) && (!t.contacto || contacto == Valor(t.contacto)));
     if (!aisla) continue;
-    const double u = porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], "La U de un cerramiento") + *resistencia);
+    const double u =
+        porU ? *nuevaU : 1.0 / (1.0 / l.numero(o[C::kU], comun::_N("U de un cerramiento")) + *resistencia);
     l.propio(o).elementosLista()[C::kU] = comoAntes(o[C::kU], u);
   }
 }
@@ -173,28 +183,29 @@ bool esPuertaOpaca(const Valor& hueco) {
 
 void aplicarHuecos(const Lugar& l, const Valor& datos, Valor& huecos) {
   using D = filas::DatosHuecos;
-  l.lista(datos, D::kPosiciones, "Los datos de huecos");
-  const Valor& ticks = l.lista(datos[D::kOrientaciones], D::kOrientacionesTicks, "Las orientaciones");
+  l.lista(datos, D::kPosiciones, comun::_N("Los datos de huecos"));
+  const Valor& ticks = l.lista(datos[D::kOrientaciones], D::kOrientacionesTicks, comun::_N("Las orientaciones"));
   // The host's order of the ticks: the skylights between south-east and west.
   const char* const orientaciones[] = {"Norte", "NO", "NE", "Sur", "SO", "SE", "Techo", "Oeste", "Este"};
   std::optional<double> uVidrio, gVidrio, uMarco, porcMarco, permeabilidad;
   if (marcado(datos[D::kCambiaVidrio])) {
     if (!marcado(datos[D::kVidrioPorValores]))
-      l.error("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar");
-    uVidrio = l.numero(datos[D::kUVidrio], "La U del vidrio", kUVidrio);
-    gVidrio = l.numero(datos[D::kFactorSolar], "El factor solar", kFactorSolar);
+      l.error(comun::traducido("el simulador no tiene biblioteca de vidrios: dé la U y el factor solar"));
+    uVidrio = l.numero(datos[D::kUVidrio], comun::_N("U del vidrio"), kUVidrio);
+    gVidrio = l.numero(datos[D::kFactorSolar], comun::_N("factor solar"), kFactorSolar);
   }
   if (marcado(datos[D::kCambiaMarco])) {
-    if (!marcado(datos[D::kMarcoPorValores])) l.error("el simulador no tiene biblioteca de marcos: dé la U del marco");
-    uMarco = l.numero(datos[D::kUMarco], "La U del marco", kUMarco);
+    if (!marcado(datos[D::kMarcoPorValores]))
+      l.error(comun::traducido("el simulador no tiene biblioteca de marcos: dé la U del marco"));
+    uMarco = l.numero(datos[D::kUMarco], comun::_N("U del marco"), kUMarco);
   }
   if (marcado(datos[D::kCambiaPorcentajeMarco]))
-    porcMarco = l.numero(datos[D::kPorcentajeMarco], "El porcentaje de marco", kPorcentajeMarco);
+    porcMarco = l.numero(datos[D::kPorcentajeMarco], comun::_N("porcentaje de marco"), kPorcentajeMarco);
   if (marcado(datos[D::kCambiaPermeabilidad]))
-    permeabilidad = l.numero(datos[D::kPermeabilidad], "La permeabilidad", kPermeabilidad);
+    permeabilidad = l.numero(datos[D::kPermeabilidad], comun::_N("permeabilidad"), kPermeabilidad);
   const auto elegidos = seleccion(l, datos, D::kSeleccion);
   for (Valor& h : huecos.elementosLista()) {
-    if (!h.esObjetoHost()) l.error("un hueco del edificio no es un objeto del host");
+    if (!h.esObjetoHost()) l.error(comun::traducido("un hueco del edificio no es un objeto del host"));
     const Valor* descripcion = h.objetoHost().atributos.buscar(Valor::bytes("descripcion"));
     if (!seleccionado(elegidos, descripcion ? *descripcion : Valor()) || esPuertaOpaca(h)) continue;
     const Valor* orientacion = h.objetoHost().atributos.buscar(Valor::bytes("orientacion"));
@@ -231,19 +242,20 @@ bool esEtiquetaPuentes(const Valor& etiqueta) {
 void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   using D = filas::DatosPuentesMedida;
   using P = filas::PuenteTermico;
-  l.lista(datos, D::kPosiciones, "Los datos de puentes térmicos");
+  l.lista(datos, D::kPosiciones, comun::_N("Los datos de puentes térmicos"));
   // A selection of [name, ψ] pairs sets each bridge named there to its own value, whatever its kind (a
   // name given twice: the later value).
   if (datos.tamano() > D::kSeleccion) {
     std::unordered_map<std::string, double> elegidos;
-    for (const Valor& par : l.lista(datos[D::kSeleccion], 0, "La selección de puentes térmicos").elementos()) {
-      l.lista(par, D::kPosicionesElegido, "Un puente térmico elegido");
+    for (const Valor& par : l.lista(datos[D::kSeleccion], 0, comun::_N("La selección de puentes térmicos")).elementos()) {
+      l.lista(par, D::kPosicionesElegido, comun::_N("Un puente térmico elegido"));
       elegidos.insert_or_assign(nombreDe(par[D::kNombreElegido]),
-                                l.numero(par[D::kPsiElegido], "Una transmitancia lineal", kPsi));
+                                l.numero(par[D::kPsiElegido], comun::_N("transmitancia lineal"), kPsi));
     }
     if (elegidos.empty()) return;
     for (Valor& p : puentes.elementosLista()) {
-      if (!p.esLista() || p.tamano() <= P::kPsi) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (!p.esLista() || p.tamano() <= P::kPsi)
+        l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
       if (const auto it = elegidos.find(nombreDe(p[P::kNombre])); it != elegidos.end())
         l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], it->second);
     }
@@ -251,9 +263,10 @@ void aplicarPuentes(const Lugar& l, const Valor& datos, Valor& puentes) {
   }
   for (std::size_t k = 0; k < D::kTipos; ++k) {
     if (!marcado(datos[D::marca(k)])) continue;
-    const double psi = l.numero(datos[D::psi(k)], "Una transmitancia lineal", kPsi);
+    const double psi = l.numero(datos[D::psi(k)], comun::_N("transmitancia lineal"), kPsi);
     for (Valor& p : puentes.elementosLista()) {
-      if (!p.esLista() || p.tamano() <= P::kPsi) l.error("un puente térmico del edificio no tiene su transmitancia");
+      if (!p.esLista() || p.tamano() <= P::kPsi)
+        l.error(comun::traducido("un puente térmico del edificio no tiene su transmitancia"));
       if (p[P::kTipo] == Valor(kTiposPuente[k])) l.propio(p).elementosLista()[P::kPsi] = comoAntes(p[P::kPsi], psi);
     }
   }
@@ -303,17 +316,18 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
   using I = filas::EntradaInstalaciones;
   using Listado = filas::ListadoEnvolvente;
   const Lugar conjunto{nombreConjunto, "-", copia == Copia::Compartida};
-  conjunto.lista(mejoras, M::kPosiciones, "Las mejoras");
-  conjunto.lista(mejoras[M::kEnvolvente], 0, "Las mejoras de la envolvente");
-  const Valor& instalaciones = conjunto.lista(mejoras[M::kInstalaciones], I::kPosiciones, "La entrada de instalaciones");
+  conjunto.lista(mejoras, M::kPosiciones, comun::_N("Las mejoras"));
+  conjunto.lista(mejoras[M::kEnvolvente], 0, comun::_N("Las mejoras de la envolvente"));
+  const Valor& instalaciones =
+      conjunto.lista(mejoras[M::kInstalaciones], I::kPosiciones, comun::_N("La entrada de instalaciones"));
   Lugar envolvente = conjunto;
   envolvente.medida = "envolvente";
-  envolvente.lista(a.datosEnvolvente, Listado::kPuentesTermicos + 1, "La envolvente del edificio original");
+  envolvente.lista(a.datosEnvolvente, Listado::kPuentesTermicos + 1, comun::_N("La envolvente del edificio original"));
   Valor& opacos = a.datosEnvolvente.elementosLista()[Listado::kCerramientos];
   Valor& huecos = a.datosEnvolvente.elementosLista()[Listado::kHuecos];
   Valor& puentes = a.datosEnvolvente.elementosLista()[Listado::kPuentesTermicos];
   for (const Valor& entrada : mejoras[M::kEnvolvente].elementos()) {
-    conjunto.lista(entrada, E::kPosiciones, "Una entrada de mejora");
+    conjunto.lista(entrada, E::kPosiciones, comun::_N("Una entrada de mejora"));
     const Lugar l{nombreConjunto, entrada[E::kNombre].str(), conjunto.compartido};
     const Valor& etiqueta = entrada[E::kEtiqueta];
     if (etiqueta == Valor("Adición de Aislamiento Térmico"))
@@ -325,7 +339,8 @@ void aplicarMejoras(const std::string& nombreConjunto, const Valor& mejoras, Arg
   }
   if (instalaciones[I::kCambia] == Valor(true)) {
     const Lugar l{nombreConjunto, "instalaciones", conjunto.compartido};
-    a.datosInstalaciones = l.lista(instalaciones[I::kListas], 12, "Las listas de instalaciones").copiaProfunda();
+    a.datosInstalaciones =
+        l.lista(instalaciones[I::kListas], 12, comun::_N("Las listas de instalaciones")).copiaProfunda();
   }
 }
 
@@ -361,7 +376,9 @@ Valor objetoDatosEdificio(const datosEdificio& d) {
 }
 
 std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
-  if (!objeto.esObjetoHost()) throw comun::ErrorComplemento("No es un objeto de cálculo del host: " + objeto.repr());
+  if (!objeto.esObjetoHost())
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Se esperaba un objeto de cálculo del host y hay {}", {comun::valorMostrado(objeto)}));
   const auto& host = objeto.objetoHost();
   std::shared_ptr<datosEdificio> d;
   if (host.clase == "datosEdificioTerciario")
@@ -393,9 +410,12 @@ std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const Valor& objeto) {
 std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const Valor& filename,
                                                         const Valor& objEdificio) {
   if (!filename.esCadena() || filename.tamano() == 0)
-    throw comun::ErrorComplemento(std::string(escritor) + ": no se ha dado el nombre del archivo");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no se ha dado el nombre del archivo", {comun::traducido(escritor)}));
   const auto edificio = datosEdificioDeObjeto(objEdificio);
-  if (!edificio->datosResultados) throw comun::ErrorComplemento(std::string(escritor) + ": el edificio no está calificado");
+  if (!edificio->datosResultados)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el edificio no está calificado", {comun::traducido(escritor)}));
   return edificio->datosResultados;
 }
 
@@ -404,7 +424,8 @@ void calificacion(const Valor& conjunto, Copia copia) {
   const std::string nombre = host.atributo("nombre").str();
   const Valor original = host.atributo("datosEdificioOriginal");
   if (!original.esObjetoHost())
-    throw comun::ErrorComplemento("Conjunto de medidas «" + nombre + "»: no tiene el edificio original");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Conjunto de medidas «{}»: no tiene el edificio original", {nombre}));
   ArgumentosDatosEdificio a = argumentosDe(original);
   hacerPropios(a, copia);
   const Valor mejoras = host.atributo("mejoras");  // a copy: new attributes move the stored ones

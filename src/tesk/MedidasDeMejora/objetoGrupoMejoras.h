@@ -19,7 +19,8 @@ comun::Valor objetoDatosEdificio(const datosEdificio& datos);
 std::shared_ptr<datosEdificio> datosEdificioDeObjeto(const comun::Valor& objeto);
 
 // What a certification writer needs before it writes: the file name (an empty one throws naming the
-// writer) and the results of the rated building (throws when it has none).
+// writer, `escritor` being its name in words, a Spanish source text looked up when it fails) and the
+// results of the rated building (throws when it has none).
 std::shared_ptr<DatosResultados> resultadosParaEscribir(const char* escritor, const comun::Valor& filename,
                                                         const comun::Valor& objEdificio);
 

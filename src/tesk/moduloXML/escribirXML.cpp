@@ -6,6 +6,7 @@
 #include "comun/archivos.h"
 #include "comun/marcado.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 
 namespace tesk::moduloXML {
@@ -28,7 +29,8 @@ void escribirXML(const ArgumentosEscribirXML& a) {
     palabras.dicc().asignar(Valor(nombre), valor);
   llamadas().anotar("escribirXML", {palabras});
 
-  const auto resultados = MedidasDeMejora::resultadosParaEscribir("escribirXML", a.filename, a.objEdificio);
+  const auto resultados =
+      MedidasDeMejora::resultadosParaEscribir(comun::_N("Documento XML de certificación"), a.filename, a.objEdificio);
   const auto& r = *resultados;
   const auto indicador = [&](const char* etiqueta, const char* campo) {
     return std::string("    <") + etiqueta + " nota=\"" + comun::escaparMarcas(r.atributo(std::string(campo) + "_nota").str()) +

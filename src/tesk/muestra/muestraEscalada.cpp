@@ -3,6 +3,8 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/clasesHost.h"
 
 namespace tesk::muestra {
@@ -22,12 +24,16 @@ constexpr std::size_t kNombre = 0, kCerramientoPuente = 7;
 Valor renombrado(const Valor& nombre, const std::string& final) {
   if (nombre.esBytes()) return Valor::bytes(nombre.bytesCrudos() + final);
   if (nombre.esTexto()) return Valor(nombre.texto() + final);
-  throw comun::ErrorComplemento("Nombre de elemento que no es un texto: " + nombre.repr());
+  throw comun::ErrorComplemento(comun::traducidoCon("Muestra escalada, nombre de elemento: no es un texto sino {}",
+                                                    {comun::valorMostrado(nombre)}));
 }
 
 void renombrarItem(Valor& array, std::size_t i, const std::string& final) {
   Lista& items = array.elementosLista();
-  if (items.size() <= i) throw comun::ErrorComplemento("Elemento de la envolvente demasiado corto: " + array.repr());
+  if (items.size() <= i)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Muestra escalada: un elemento de la envolvente tiene {} datos, sin el {}",
+                            {std::to_string(items.size()), std::to_string(i + 1)}));
   items[i] = renombrado(items[i], final);
 }
 
@@ -38,13 +44,16 @@ void renombrarAtributo(const Valor& hueco, std::string_view nombre, const std::s
 }  // namespace
 
 std::vector<Valor> registrosEscalados(const std::vector<Valor>& registros, int k) {
-  if (k < 1) throw comun::ErrorComplemento("El factor de escala debe ser 1 o mayor: " + std::to_string(k));
+  if (k < 1)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Muestra escalada, factor de escala: {} debe ser mayor o igual que 1", {std::to_string(k)}));
   if (registros.size() <= kRegistroEnvolvente)
-    throw comun::ErrorComplemento("El proyecto no tiene registro de envolvente");
+    throw comun::ErrorComplemento(comun::traducido("Muestra escalada: el proyecto no tiene registro de envolvente"));
   std::vector<Valor> r;
   for (const Valor& registro : registros) r.push_back(registro.copiaProfunda());
   Lista& envolvente = r[kRegistroEnvolvente].elementosLista();
-  if (envolvente.size() <= kPuentes) throw comun::ErrorComplemento("La envolvente no tiene sus listas de elementos");
+  if (envolvente.size() <= kPuentes)
+    throw comun::ErrorComplemento(comun::traducido("Muestra escalada: la envolvente no tiene sus listas de elementos"));
   const Lista opacos = envolvente[kOpacos].elementosLista();
   const Lista huecos = envolvente[kHuecos].elementosLista();
   const Lista puentes = envolvente[kPuentes].elementosLista();

@@ -47,17 +47,21 @@ TEST(CargasEdificio, DatosQueNoSirvenSonUnErrorQueLosNombra) {
     Valor uso, potencia, area;
     const char* nombrado;
   } casos[] = {
-      {Valor(""), Valor(0.0), Valor(100.0), "perfil de uso desconocido: «»"},
+      {Valor(""), Valor(0.0), Valor(100.0), "Cargas del edificio, perfil de uso: «» no es un perfil de uso conocido"},
       {Valor("Residencial"), Valor(0.0), Valor(100.0), "«Residencial»"},
       {Valor("Intensidad Media - 10h"), Valor(0.0), Valor(100.0), "«Intensidad Media - 10h»"},
       {Valor("Intensidad Media"), Valor(0.0), Valor(100.0), "«Intensidad Media»"},
-      {Valor(12), Valor(0.0), Valor(100.0), "perfil de uso desconocido"},
-      {Valor("Intensidad Baja - 8h"), Valor("100"), Valor(100.0), "la potencia de iluminación no es un número"},
-      {Valor("Intensidad Baja - 8h"), Valor(std::nan("")), Valor(100.0), "la potencia de iluminación no es un número"},
-      {Valor("Intensidad Baja - 8h"), Valor(-1.0), Valor(100.0), "la potencia de iluminación es negativa"},
-      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(), "la superficie no es un número"},
-      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(true), "la superficie no es un número"},
-      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(0.0), "la superficie debe ser mayor que 0"},
+      {Valor(12), Valor(0.0), Valor(100.0), "Cargas del edificio, perfil de uso: 12 no es un perfil de uso conocido"},
+      {Valor("Intensidad Baja - 8h"), Valor("100"), Valor(100.0),
+       "Cargas del edificio, potencia de iluminación: «100» no es un número"},
+      {Valor("Intensidad Baja - 8h"), Valor(std::nan("")), Valor(100.0),
+       "Cargas del edificio, potencia de iluminación: no es un número finito"},
+      {Valor("Intensidad Baja - 8h"), Valor(-1.0), Valor(100.0),
+       "Cargas del edificio, potencia de iluminación: -1.0 debe ser mayor o igual que 0"},
+      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(), "Cargas del edificio, superficie: falta el número"},
+      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(true), "Cargas del edificio, superficie: no es un número"},
+      {Valor("Intensidad Baja - 8h"), Valor(0.0), Valor(0.0),
+       "Cargas del edificio, superficie: 0.0 debe ser mayor que 0"},
   };
   for (const auto& c : casos) {
     try {

@@ -103,11 +103,11 @@ TEST_F(TablaDePrueba, UnArchivoDefectuosoDiceArchivoYLinea) {
     const char* motivo;
   } casos[] = {
       {"COD_PROV,ALTITUD,ZC_CTE_2019,GD_I,GD_V\n" + buena, "línea 1", "NOMBRE_ACTUAL"},
-      {cabecera + buena + "53,Atlántida,0.0,D3,1,1\n", "línea 3", "provincia desconocida '53'"},
-      {cabecera + buena + "XX,Atlántida,0.0,D3,1,1\n", "línea 3", "provincia desconocida 'XX'"},
+      {cabecera + buena + "53,Atlántida,0.0,D3,1,1\n", "línea 3", "provincia desconocida «53»"},
+      {cabecera + buena + "XX,Atlántida,0.0,D3,1,1\n", "línea 3", "provincia desconocida «XX»"},
       {cabecera + "28,Madrid,657.0,F9,1,1\n", "línea 2", "F9"},
       {cabecera + "28,Madrid,657.0,D3,,600.0\n", "línea 2", "columna GD_I: grados-día no numéricos"},
-      {cabecera + "28,Madrid,657.0,D3,1800.0,inf\n", "línea 2", "columna GD_V: grados-día no numéricos 'inf'"},
+      {cabecera + "28,Madrid,657.0,D3,1800.0,inf\n", "línea 2", "columna GD_V: grados-día no numéricos «inf»"},
       {cabecera + "28,Madrid,657.0,D3,-5,600.0\n", "línea 2", "columna GD_I: -5 grados-día está fuera de [0, 21900.0]"},
       {cabecera + buena + "28,Getafe,620.0,D3,1800.0,1e6\n", "línea 3", "columna GD_V: 1e6 grados-día está fuera"},
       {cabecera + "28,Madrid,657.0\n", "línea 2", "3 campos en vez de 6"},

@@ -116,7 +116,8 @@ TEST(TablasValores, CombinacionesNoDisponibles) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"Cubierta", "aire", L({2, "D3", "Y", "Cubierta plana"}), "Por defecto", "Cubierta, aire, modo Por defecto"},
+      {"Cubierta", "aire", L({2, "D3", "Y", "Cubierta plana"}), "Por defecto",
+       "Tablas de valores, Cubierta (aire, Por defecto): "},
       {"Fachada", "aire", L({1, "D3", "Y"}), "Por defecto", "NBE-CT-79"},
       {"Fachada", "aire", L({3, "D3", "Y"}), "Por defecto", "2013"},
       {"Fachada", "aire", L({2, "alpha3", "V"}), "Por defecto", "alpha"},

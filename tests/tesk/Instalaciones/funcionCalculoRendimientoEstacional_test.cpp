@@ -141,7 +141,7 @@ TEST(RendimientoEstacional, Rechazos) {
          d.asignar(Valor("potencia"), 3.0);
          return d;
        }()},
-      {"cargaMediaCaldera",
+      {"Rendimiento estacional, caldera estimada: falta carga media estacional",
        [] {
          auto d = calderaEstimada("Bien aislada y mantenida", 90.0, 0.5);
          d.borrar(Valor("cargaMediaCaldera"));
@@ -156,20 +156,21 @@ TEST(RendimientoEstacional, Rechazos) {
          d.asignar(Valor("zonaHE1"), "Z9");
          return d;
        }()},
-      {"rendNominalCal",
+      {"Rendimiento estacional, rendimiento nominal de calefacción: «alto» no es un número",
        [] {
          auto d = bombaEstimada("calefaccion", "Aire-Aire", false, 1.0);
          d.asignar(Valor("rendNominalCal"), "alto");
          return d;
        }()},
-      {"tipoBdC", argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
-                             {{"curvaRendimiento", Valor::lista()},
-                              {"rendNominalPG", 1.0},
-                              {"factorCargaMinimo", 1.0},
-                              {"factorCargaMaximo", 1.0},
-                              {"potNominal", 1.0},
-                              {"temperaturaAmbienteInt", 20.0},
-                              {"tipoBdC", "Aire-Aire"}})},
+      {"Rendimiento estacional, bomba de calor por curva: no admite tipo de bomba de calor",
+       argumentos("calefaccion", kCurva, "Bomba de Calor", "Electricidad",
+                  {{"curvaRendimiento", Valor::lista()},
+                   {"rendNominalPG", 1.0},
+                   {"factorCargaMinimo", 1.0},
+                   {"factorCargaMaximo", 1.0},
+                   {"potNominal", 1.0},
+                   {"temperaturaAmbienteInt", 20.0},
+                   {"tipoBdC", "Aire-Aire"}})},
       {"mixta", bombaEstimada("mixta", "Aire-Aire", false, 1.0)},
   };
   for (const auto& c : tabla) {

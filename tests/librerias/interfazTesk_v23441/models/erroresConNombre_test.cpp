@@ -34,7 +34,7 @@ TEST_F(ErroresConNombre, CadaErrorNombraElElementoYElCampo) {
       // An estimated façade given no construction (imported with a U only): the host's table has no values.
       {"fachada estimada sin tipo",
        [&] { FachadaExteriorEstimada::crear({.proyecto = p, .nombre = Valor("Oeste")})->U(); },
-       {"Fachada «Oeste»", "tablasValores", "Tipos de fachada estimada"}},
+       {"Fachada «Oeste»", "Tablas de valores", "Tipos de fachada estimada"}},
       {"partición inferior estimada sin perímetro",
        [&] {
          const auto suelo = ParticionHorizontalInferiorEstimada::crear(

@@ -231,7 +231,8 @@ TEST(CalculoMensualMuestra, ErroresQueNombranLoQueFalta) {
     const ProyectoISO52016 sinGlobales(p, {.datosGlobales = nullptr, .tasaVentilacion = Valor()});
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("'mucha'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Datos generales, ventilación: «mucha» no es un número"), std::string::npos)
+        << e.what();
     EXPECT_NE(std::string(e.what()).find("tasa de ventilación"), std::string::npos) << e.what();
   }
 }

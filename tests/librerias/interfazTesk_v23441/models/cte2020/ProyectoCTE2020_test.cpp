@@ -252,7 +252,8 @@ TEST_F(CTE2020, OtroUsoSinPerfilDeUsoNoTieneLimite) {
     p->calculoCumple_CTE2020_HE0();
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("perfil de uso desconocido"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("perfil de uso: «» no es un perfil de uso conocido"), std::string::npos)
+        << e.what();
   }
   EXPECT_EQ(p->CTE2020_HE0_enPrimNoRen, Valor(30.0));  // the value is written before the limit fails
   EXPECT_EQ(p->CTE2020_cumpleHE0_enPrimNoRen, Valor());

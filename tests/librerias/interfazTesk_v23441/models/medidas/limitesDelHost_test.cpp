@@ -48,7 +48,7 @@ bool rechazadaPorElHost(const Valor& original, const Valor& entrada) {
     tesk::MedidasDeMejora::calificacion(conjunto);
     return false;
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("Conjunto de medidas «Conjunto», medida «M»: "), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("Conjunto de medidas «Conjunto», medida «M», ", 0), 0u) << e.what();
     return true;
   }
 }

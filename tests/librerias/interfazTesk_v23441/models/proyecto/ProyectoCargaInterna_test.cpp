@@ -80,9 +80,9 @@ TEST_F(CargaInterna, UnTerciarioSinPerfilOSinSuperficieEsUnError) {
     Valor perfil, superficie;
     const char* nombrado;
   } casos[] = {
-      {Valor(""), Valor(400.0), "perfil de uso desconocido"},
-      {Valor("Intensidad Media - 12h"), Valor(), "la superficie"},
-      {Valor("Intensidad Media - 12h"), Valor(0.0), "la superficie"},
+      {Valor(""), Valor(400.0), "Cargas del edificio, perfil de uso: «» no es un perfil de uso conocido"},
+      {Valor("Intensidad Media - 12h"), Valor(), "Cargas del edificio, superficie: falta el número"},
+      {Valor("Intensidad Media - 12h"), Valor(0.0), "Cargas del edificio, superficie: 0.0 debe ser mayor que 0"},
   };
   for (const auto& c : casos) {
     proyecto->perfilDeUso = c.perfil;

@@ -436,7 +436,8 @@ TEST_F(DatosAdministrativosTesk, ZonaNBEDeUnaLocalidadFueraDeLaTabla) {
       localizacion.getCiudadRepresentativa(desconocida);
       ADD_FAILURE() << desconocida.repr();
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find(desconocida.esNada() ? "None" : desconocida.str()), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find(desconocida.esNada() ? "ningún valor" : "«" + desconocida.str() + "»"),
+                std::string::npos)
           << e.what();
     }
   }
