@@ -1,0 +1,169 @@
+// What the import of a host file says of a place of its records that holds what no reader takes, in the
+// window's language: words, never code. The program runs once in each language (TESK_IDIOMA).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "comun/ErrorComplemento.h"
+#include "complemento/entornoPruebas.h"
+#include "complemento/traduccionTextos.h"
+#include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/models/models.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/archivoTesk.h"
+#include "tesk/ayudaPruebas.h"
+#include "tesk/clasesHost.h"
+
+namespace interfazTesk {
+namespace {
+
+using comun::Valor;
+
+std::string idiomaDeLaPrueba() {
+  const char* i = std::getenv("TESK_IDIOMA");
+  return i && *i ? i : "es";
+}
+const bool preparado = complemento::pruebas::prepararEntorno(idiomaDeLaPrueba());
+
+// The places whose refusal still holds code (in both languages), or Spanish in English, until their
+// wording is changed, by their key (Lugar::clave): walked, that check of their refusal left out.
+const std::set<std::string> kCodigoPendiente = {
+    "datosGen[13]",        // "… es un valor de tipo unicode / NoneType"
+    "cerramiento[*][8]",   // "El suelo SueloTerrenoConocido: Solera en modo u'abc' …"
+    "hueco[*].__tipo__",   // "El objeto Envolvente.objetosEnvolvente.HuecoEstimadas no tiene el atributo …"
+    "zona[*].superficie",  // "… no es un número: u'abc'"
+    "zona[*].raiz",        // "La subzona u'Planta baja' cuelga de u'abc' …"
+};
+// In English: "no es un número", "no es una lista", "debe ser una lista", "no es un texto ni un número".
+const std::set<std::string> kEspanolPendiente = {
+    "datosGen[6]", "datosGen[7]", "datosGen[8]", "datosGen[9]", "datosGen[13]", "datosGen[16]",
+    "cerramiento[*][3]", "cerramiento[*][9]", "cerramiento[*][9][2]", "cerramiento[*][9][3]", "cerramiento[*][10]",
+    "cerramiento[*][11]", "cerramiento[*][12]", "cerramiento[*][13]", "cerramiento[*][14]",
+    "hueco[*].porcMarco", "hueco[*].permeabilidadValor", "hueco[*].absortividadValor", "hueco[*].UvidrioConocido",
+    "hueco[*].GvidrioConocido", "hueco[*].UmarcoConocido", "hueco[*].elementosProteccionSolar[3]",
+    "hueco[*].elementosProteccionSolar[4]", "hueco[*].elementosProteccionSolar[5]",
+    "hueco[*].elementosProteccionSolar[8]",
+    "puente[*][3]", "puente[*][4]",
+    "zona[*].superficie", "zona[*].raiz",
+};
+
+// A place of the records: how it is named in a failure and with its item's position as "*"
+// ("cerramiento[*][9][2]"), and the change that puts a value there.
+struct Lugar {
+  std::string que, clave;
+  std::function<void(const std::vector<Valor>&, const Valor&)> poner;
+};
+
+using Camino = std::function<Valor(const std::vector<Valor>&)>;
+
+// Every place of `v` (reached by `camino` in a copy of the records): each item of a list, each
+// attribute of a host object, and theirs `profundidad` levels further down.
+void lugaresDe(const Valor& v, const Lugar& de, const Camino& camino, int profundidad, std::vector<Lugar>& r) {
+  const auto bajo = [&](const std::string& paso, const Camino& aqui, const Valor& valor, auto poner) {
+    r.push_back({de.que + paso, de.clave + paso, poner});
+    if (profundidad > 0) lugaresDe(valor, r.back(), aqui, profundidad - 1, r);
+  };
+  if (v.esLista()) {
+    for (std::size_t i = 0; i < v.tamano(); ++i)
+      bajo("[" + std::to_string(i) + "]",
+           [camino, i](const std::vector<Valor>& regs) { return camino(regs).elementosLista()[i]; },
+           v.elementosLista()[i],
+           [camino, i](const std::vector<Valor>& regs, const Valor& x) { camino(regs).elementosLista()[i] = x; });
+  } else if (v.esObjetoHost()) {
+    const comun::Diccionario& atributos = v.objetoHost().atributos;
+    for (std::size_t i = 0; i < atributos.tamano(); ++i) {
+      const std::string atributo = atributos.clave(i).str();
+      bajo("." + atributo,
+           [camino, atributo](const std::vector<Valor>& regs) { return tesk::atributo(camino(regs), atributo); },
+           atributos.valor(i),
+           [camino, atributo](const std::vector<Valor>& regs, const Valor& x) { tesk::ponerAtributo(camino(regs), atributo, x); });
+    }
+  }
+}
+
+class RechazosLecturaHost : public ::testing::Test {
+protected:
+  void SetUp() override {
+    cargar();
+    p = Proyecto::crear();
+  }
+  void TearDown() override { Proyecto::resetTodosObjetos(); }
+  std::shared_ptr<Proyecto> p;
+  tesk::pruebas::CarpetaTemporal carpeta;
+};
+
+// Every place of the records the import reads (the general data; an opaque element of each kind and
+// way its U is given, an opening of each class, a bridge and a zone of the envelope, with their nested
+// lists), holding a text or nothing where the reader wants something else: what the import says, when it refuses, names no code (a member
+// name, a class name, a repr, a type name, an internal id) and, in English, holds no Spanish.
+TEST_F(RechazosLecturaHost, CadaRechazoEsDePalabrasEnElIdiomaDeLaVentana) {
+  const auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
+  const bool ingles = complemento::idioma().starts_with("en");
+  // Each kind of item: where its list lies, and what tells apart the items its reader reads differently
+  // (an element's kind and how its U is given; an opening's class), one item walked for each.
+  using Clase = std::function<std::string(const Valor&)>;
+  const Clase unaSola = [](const Valor&) { return std::string(); };
+  const struct {
+    const char* que;
+    Camino camino;
+    Clase clase;      // null: the record itself is the item
+    int profundidad;  // of the places below each item
+  } tipos[] = {
+      {"datosGen", [](const std::vector<Valor>& r) { return r[2]; }, nullptr, 1},
+      {"cerramiento", [](const std::vector<Valor>& r) { return r[3][0]; },
+       [](const Valor& c) { return c[1].str() + "|" + c[8].str() + "|" + std::to_string(c.tamano()); }, 2},
+      {"hueco", [](const std::vector<Valor>& r) { return r[3][1]; },
+       [](const Valor& h) { return tesk::atributo(h, "__tipo__").str() + "|" + tesk::atributo(h, "tieneProteccionSolar").str(); }, 1},
+      {"puente", [](const std::vector<Valor>& r) { return r[3][2]; }, unaSola, 1},
+      {"zona", [](const std::vector<Valor>& r) { return r[3][3]; }, unaSola, 1},
+  };
+  std::vector<Lugar> lugares;
+  for (const auto& t : tipos) {
+    const Valor v = t.camino(registros);
+    if (!t.clase) {
+      lugaresDe(v, {t.que, t.que, {}}, t.camino, t.profundidad, lugares);
+      continue;
+    }
+    std::set<std::string> vistas;
+    for (std::size_t i = 0; i < v.tamano(); ++i)
+      if (vistas.insert(t.clase(v.elementosLista()[i])).second)
+        lugaresDe(v.elementosLista()[i], {std::string(t.que) + "[" + std::to_string(i) + "]", std::string(t.que) + "[*]", {}},
+                  [camino = t.camino, i](const std::vector<Valor>& r) { return camino(r).elementosLista()[i]; },
+                  t.profundidad, lugares);
+  }
+  ASSERT_GT(lugares.size(), 200u);
+  const auto ruta = carpeta / "palabras.tesk";
+  std::set<std::string> rechazados;
+  for (const Lugar& l : lugares)
+    for (const Valor& valor : {Valor("abc"), Valor()}) {
+      auto copia = registros;  // the records the walk changes copied, the others shared
+      for (const std::size_t r : {2, 3}) copia[r] = registros[r].copiaProfunda();
+      l.poner(copia, valor);
+      tesk::escribirArchivoTesk(ruta, copia);
+      std::string mensaje;
+      try {
+        p->importarDeArchivoTesk(ruta);
+        continue;
+      } catch (const comun::ErrorComplemento& e) {
+        mensaje = e.what();
+      }
+      rechazados.insert(l.clave);
+      // (the file's path, which a message names as it stands, aside)
+      for (std::size_t i; (i = mensaje.find(ruta.string())) != std::string::npos;) mensaje.replace(i, ruta.string().size(), "…");
+      const std::string codigo = kCodigoPendiente.count(l.clave) ? "" : ::pruebas::codigoEnMensaje(mensaje);
+      const std::string espanol = !ingles || kEspanolPendiente.count(l.clave) ? "" : ::pruebas::espanolEnMensaje(mensaje);
+      EXPECT_EQ(codigo, "") << l.clave << " (" << l.que << " = " << valor.str() << "): " << mensaje;
+      EXPECT_EQ(espanol, "") << l.clave << " (" << l.que << " = " << valor.str() << "): " << mensaje;
+    }
+  // The walk reaches the readers: a number of each kind of item is refused.
+  for (const char* numero : {"datosGen[6]", "cerramiento[*][3]", "puente[*][3]", "hueco[*].porcMarco", "hueco[*].UvidrioConocido"})
+    EXPECT_TRUE(rechazados.count(numero)) << numero;
+}
+
+}  // namespace
+}  // namespace interfazTesk
