@@ -134,13 +134,13 @@ llamadas(reprEnMensaje "(\\.|->)${b}repr${b}\\(|&${b}([A-Za-z_:]*::)?repr([^A-Za
   "declRefExpr(to(functionDecl(${deRepr})), ${claves})
 memberExpr(member(cxxMethodDecl(hasName(\"::comun::Valor::repr\"))), ${claves})")
 
-# The words of a refusal: a text literal handed to a throw (or to the thrown object's construction), to the construction of an add-on error
-# (comun::ErrorComplemento or a class derived from it) or to the helpers that word refusals, as
-# their argument or a piece of it (joined by +, chosen by ?:, listed among a template's data, passed
-# through a translation), holds no code: no identifier with an internal capital, no "_<digits>" id,
-# no "u'" and no type name (reglasLlamadas.py, palabrasConCodigo, with the domain words allowed).
-# The literals are found on the code as written (literales), each piece of one split over lines
-# read on its own line.
+# The words of a refusal: a text literal handed to a throw (or to the thrown object's construction),
+# to the construction of an add-on error (comun::ErrorComplemento or a class derived from it) or to
+# the helpers that word refusals, as their argument or a piece of it (joined by +, chosen by ?:, listed
+# among a template's data, passed through a translation), holds no code: no identifier with an
+# internal capital, no "_<digits>" id, no "u'", no scope and no type name (reglasLlamadas.py,
+# palabrasConCodigo, with the domain words allowed). The literals are found on the code as written
+# (literales), each piece of one split over lines read on its own line.
 regla(codigoEnRechazo "" "src,apps" "" "palabras de la ventana: el nombre del objeto, la etiqueta del campo, el valor con comun::valorMostrado")
 set(rechazo "anyOf(cxxThrowExpr(), cxxConstructExpr(hasParent(cxxThrowExpr())), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(isSameOrDerivedFrom(\"::comun::ErrorComplemento\"))))), callExpr(callee(functionDecl(hasAnyName(\"::comun::traducido\", \"::comun::traducidoCon\", \"::comun::conDatos\", \"::modelosBase::lineaRechazo\", \"::paneles::lineaRechazo\", \"::interfazTesk::lineaRechazoCampo\")))))")
 set(pieza "anyOf(cxxOperatorCallExpr(hasOverloadedOperatorName(\"+\")), conditionalOperator(), parenExpr(), initListExpr(), cxxStdInitializerListExpr(), cxxFunctionalCastExpr(), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(hasAnyName(\"::std::basic_string\", \"::std::basic_string_view\"))))), callExpr(callee(functionDecl(hasAnyName(\"::complemento::_C\", \"::comun::_N\")))))")

@@ -41,6 +41,11 @@ ENTRE = re.compile(r'(?:\s|//[^\n]*|/\*.*?\*/)*', re.S)
 ESCAPE = re.compile(r'\\(?:x[0-9A-Fa-f]+|[0-7]{1,3}|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.)')
 
 
+def palabrasDe(m):
+    """The words of a piece PIEZA matched: a raw one as written, another with its escapes as blanks."""
+    return m.group(2) if m.group(2) is not None else ESCAPE.sub(' ', m.group(3))
+
+
 def piezas(texto, inicio):
     """The pieces of the literal starting at byte `inicio` of `texto`, as (line, words)."""
     posicion = inicio
@@ -48,8 +53,7 @@ def piezas(texto, inicio):
         m = PIEZA.match(texto, posicion)
         if not m:
             return
-        palabras = m.group(2) if m.group(2) is not None else ESCAPE.sub(' ', m.group(3))
-        yield texto.count('\n', 0, m.start()) + 1, palabras
+        yield texto.count('\n', 0, m.start()) + 1, palabrasDe(m)
         posicion = ENTRE.match(texto, m.end()).end()
 
 
@@ -57,25 +61,25 @@ def piezas(texto, inicio):
 DERIVADOS = r'DatosNoValidos|FuenteAusente|BorradoInformeCertificacion|EntradaRechazada'
 # The tokens a scan of a file's text tells apart: comments, character and text literals, a statement's
 # end, a word that may start a refusal.
-FICHA = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'|' + PIEZA.pattern + r'|;|\b(?:throw|traducid\w*|conDatos|lineaRechazo\w*|Error\w*|' + DERIVADOS + r')\b', re.S)
+FICHA = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'|' + PIEZA.pattern +
+                   r'|;|\b(?:throw|traducid\w*|conDatos|lineaRechazo\w*|Error\w*|' + DERIVADOS + r')\b', re.S)
 
 
 def conLiteralSospechoso(texto):
     """Whether a text literal of `texto` holding code lies in a statement that may be a refusal: a
     scan of the text alone, which spares the parse of a file that cannot break the rule."""
-    refusal = False
+    enRechazo = False
     for m in FICHA.finditer(texto):
         ficha = m.group(0)
         if ficha == ';':
-            refusal = False
+            enRechazo = False
         elif ficha[0] in '/\'':
             continue
         elif m.group(2) is not None or m.group(3) is not None:
-            palabras = m.group(2) if m.group(2) is not None else ESCAPE.sub(' ', m.group(3))
-            if refusal and palabrasConCodigo(palabras):
+            if enRechazo and palabrasConCodigo(palabrasDe(m)):
                 return True
         else:
-            refusal = True
+            enRechazo = True
     return False
 
 
@@ -198,7 +202,9 @@ def main():
             for lineaPieza, palabras in piezas(texto, inicio):
                 codigo = palabrasConCodigo(palabras)
                 if codigo:
-                    r.append((lineaPieza, '%s: «%s» en "%s"' % (regla, codigo, re.sub(r'[;\\\[\]]', ' ', palabras).strip())))
+                    # (without the marks that would split or join the check's list)
+                    mostradas = re.sub(r'[;\\\[\]]', ' ', palabras).strip()
+                    r.append((lineaPieza, '%s: «%s» en "%s"' % (regla, codigo, mostradas)))
             return r
 
         halladas = set()
