@@ -5,7 +5,7 @@
 # (reglasLlamadas.py), run on the files that name one of the functions the rule is about.
 #
 #   cmake -DRAIZ=<folder holding src/ and apps/> [-DCOMPILACIONES=<compile_commands.json>
-#         -DPYTHON=<python3> -DCLANG_QUERY=<clang-query>] -P comprobarReglas.cmake
+#         -DPYTHON=<python3> -DCLANG_QUERY=<clang-query>] [-DSIN_PENDIENTES=ON] -P comprobarReglas.cmake
 #
 # Prints every hit as "<file>:<line>: <rule> (<what to use>)" and fails when there is one. Without
 # COMPILACIONES the rules about calls are not run, and the check says so. Every source kind of src/
@@ -38,6 +38,17 @@ function(llamadas nombre nombres matchers)
   set(reglasLlamadas ${reglasLlamadas} ${nombre} PARENT_SCOPE)
   set(nombres_${nombre} "${nombres}" PARENT_SCOPE)
   set(matchers_${nombre} "${matchers}" PARENT_SCOPE)
+endfunction()
+
+# literales(<name> <names> <matcher>): a rule about the words of text literals: the matcher, run on
+# the code as written (implicit conversions left out), binds the literals, and reglasLlamadas.py
+# reports those whose words hold code.
+set(reglasLiterales "")
+function(literales nombre nombres matcher)
+  set(reglasLiterales ${reglasLiterales} ${nombre} PARENT_SCOPE)
+  set(reglasLlamadas ${reglasLlamadas} ${nombre} PARENT_SCOPE)
+  set(nombres_${nombre} "${nombres}" PARENT_SCOPE)
+  set(matchers_${nombre} "${matcher}" PARENT_SCOPE)
 endfunction()
 
 # Blanks, line ends included.
@@ -98,6 +109,186 @@ llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|d
   "cxxOperatorCallExpr(hasOverloadedOperatorName(\"[]\"), hasArgument(0, hasType(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasName(\"::comun::Valor\"))))))), hasArgument(1, ${literal}))
 callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \"::interfazTesk::intercambio::posicion\", \"::interfazTesk::intercambio::posicionNumero\", \"::interfazTesk::intercambio::delArray\", \"::interfazTesk::intercambio::datosConcretos\", \"::interfazTesk::intercambio::poner\"))), hasArgument(1, ${literal}))")
 
+# A value shown by its repr or its type name ("u'abc'", "NoneType"): code, not words; the person-facing
+# way is comun::valorMostrado or comun::motivoNoNumero. Where a repr or a type name is the point:
+#   src/comun/Valor.cpp: the repr itself (a list's is its items' reprs, a dictionary's its entries');
+#   src/comun/recorte.cpp: reprRecortado, the repr cut;
+#   src/comun/formatoPickle.cpp: the host's file format, whose text opcodes hold reprs;
+#   src/comun/jsonValor.cpp: the readable JSON form, which writes a model-object reference and a key
+#     that is no text by its repr;
+#   apps/simuladorTesk/presentacion.cpp, catalogo.cpp, condensaciones.cpp: the simulator's listings,
+#     which print a value in the host's own form;
+#   src/modeloComplemento/candidatosEscenarios.cpp: windows grouped by a key of their values' reprs;
+#   and two functions of files that refuse too: a cache key of the shading method
+#   (funcionFactorSombra's calculado) and the key of a chosen name (NombresSeleccion::clave).
+# (formatoPickle.cpp and jsonValor.cpp also word some refusals with reprs: the file is the home, so
+# those stay unchecked.)
+regla(reprEnMensaje "" "src,apps"
+      "src/comun/Valor.cpp,src/comun/recorte.cpp,src/comun/formatoPickle.cpp,src/comun/jsonValor.cpp,apps/simuladorTesk/presentacion.cpp,apps/simuladorTesk/catalogo.cpp,apps/simuladorTesk/condensaciones.cpp,src/modeloComplemento/candidatosEscenarios.cpp"
+      "comun::valorMostrado o comun::motivoNoNumero, de comun/recorte.h")
+set(deRepr "hasAnyName(\"::comun::Valor::repr\", \"::comun::reprRecortado\", \"::comun::nombreTipo\")")
+set(claves "unless(hasAncestor(functionDecl(hasAnyName(\"::tesk::Calculos::funcionFactorSombra::(anonymous namespace)::calculado\", \"::interfazTesk::entradasMedidas::NombresSeleccion::clave\"))))")
+# (A file is parsed when it calls a repr as a member, takes the address of one or names the two others:
+# the model objects' own repr, called bare inside their members, spares the parse of their files.)
+llamadas(reprEnMensaje "(\\.|->)${b}repr${b}\\(|&${b}([A-Za-z_:]*::)?repr([^A-Za-z0-9_]|$)|reprRecortado|nombreTipo"
+  "declRefExpr(to(functionDecl(${deRepr})), ${claves})
+memberExpr(member(cxxMethodDecl(hasName(\"::comun::Valor::repr\"))), ${claves})")
+
+# The words of a refusal: a text literal handed to a throw (or to the thrown object's construction),
+# to the construction of an add-on error (comun::ErrorComplemento or a class derived from it) or to
+# the helpers that word refusals, as their argument or a piece of it (joined by +, chosen by ?:, listed
+# among a template's data, passed through a translation), holds no code: no identifier with an
+# internal capital, no "_<digits>" id, no "u'", no scope and no type name (reglasLlamadas.py,
+# palabrasConCodigo, with the domain words allowed). The literals are found on the code as written
+# (literales), each piece of one split over lines read on its own line.
+regla(codigoEnRechazo "" "src,apps" "" "palabras de la ventana: el nombre del objeto, la etiqueta del campo, el valor con comun::valorMostrado")
+set(rechazo "anyOf(cxxThrowExpr(), cxxConstructExpr(hasParent(cxxThrowExpr())), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(isSameOrDerivedFrom(\"::comun::ErrorComplemento\"))))), callExpr(callee(functionDecl(hasAnyName(\"::comun::traducido\", \"::comun::traducidoCon\", \"::comun::conDatos\", \"::modelosBase::lineaRechazo\", \"::paneles::lineaRechazo\", \"::interfazTesk::lineaRechazoCampo\")))))")
+set(pieza "anyOf(cxxOperatorCallExpr(hasOverloadedOperatorName(\"+\")), conditionalOperator(), parenExpr(), initListExpr(), cxxStdInitializerListExpr(), cxxFunctionalCastExpr(), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(hasAnyName(\"::std::basic_string\", \"::std::basic_string_view\"))))), callExpr(callee(functionDecl(hasAnyName(\"::complemento::_C\", \"::comun::_N\")))))")
+# Up to twelve pieces deep (a long concatenation nests one level a piece).
+set(enRechazo "${rechazo}")
+foreach(i RANGE 11)
+  set(enRechazo "anyOf(${rechazo}, allOf(${pieza}, hasParent(${enRechazo})))")
+endforeach()
+# (reglasLlamadas.py's DERIVADOS: the errors whose name does not start with "Error".)
+literales(codigoEnRechazo "throw|(Error[A-Za-z]*|DatosNoValidos|FuenteAusente|BorradoInformeCertificacion|EntradaRechazada)[ \t\r\n]*[({]|traducid|conDatos|lineaRechazo"
+  "stringLiteral(hasParent(${enRechazo}))")
+
+# pendientes: the files whose hits of the rules about reprs and the words of refusals are being worded
+# again; a temporary block, to be emptied once that is done (-DSIN_PENDIENTES=ON checks them too).
+set(pendientes_codigoEnRechazo
+  src/arranqueProyecto/restauracionEstado.cpp
+  src/informe/maquetacion/Tabla.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CalculoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CerramientoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/MatA.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/diagnosticos.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/preparacionZona.cpp
+  src/librerias/interfazTesk_v23441/caes/FichaRehabilitacionProfunda.cpp
+  src/librerias/interfazTesk_v23441/models/exportacion/quil/huecosQuil.cpp
+  src/librerias/interfazTesk_v23441/models/huecos/Hueco.cpp
+  src/librerias/interfazTesk_v23441/models/importacion/auxiliaresImportacion.cpp
+  src/librerias/interfazTesk_v23441/models/importacion/generadoresImportacion.cpp
+  src/librerias/interfazTesk_v23441/models/importacion/huecosImportacion.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/Instalacion.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoCalculos.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoDatosAdministrativos.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoJson.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoSombrasYPuentesTesk.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/creaUnTeskDesdeUnJson.cpp
+  src/librerias/interfazTesk_v23441/models/tesk/Tesk.cpp
+  src/sustitutoCaes/utilidadesSueltas.cpp
+  src/sustitutoCalculo/energyPlus.cpp
+  src/sustitutoCalculo/funcionesCalculoISO52016.cpp
+  src/sustitutoCalculo/tiempoPersianasBajadas.cpp
+  src/tesk/Calculos/funcionIluminacionNatural.cpp
+  src/tesk/Calculos/funcionesCalculo.cpp
+  src/tesk/Envolvente/apendiceE.cpp
+  src/tesk/Envolvente/modulosEnvolvente.cpp
+  src/tesk/Envolvente/tablasOpacos.cpp
+  src/tesk/Envolvente/tablasValores.cpp
+  src/tesk/Instalaciones/funcionCalculoRendimientoEstacional.cpp
+  src/tesk/clasesHost.cpp
+  src/tesk/datosEdificio.cpp
+  src/tesk/datosEdificioResultados.cpp
+)
+set(pendientes_reprEnMensaje
+  src/complemento/funciones.cpp
+  src/comun/Diccionario.cpp
+  src/comun/comparacionEstricta.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.cpp
+  src/librerias/interfazTesk_v23441/ISO52016/models/Calendario.cpp
+  src/librerias/interfazTesk_v23441/caes/Ficha.cpp
+  src/librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.cpp
+  src/librerias/interfazTesk_v23441/caes/FichaLuminariasLED.cpp
+  src/librerias/interfazTesk_v23441/caes/FichaRehabilitacionProfunda.cpp
+  src/librerias/interfazTesk_v23441/caes/cambiosGeneradores.cpp
+  src/librerias/interfazTesk_v23441/caes/resultadosCaes.cpp
+  src/librerias/interfazTesk_v23441/caes/textoJson.cpp
+  src/librerias/interfazTesk_v23441/models/catalogo/Compone.cpp
+  src/librerias/interfazTesk_v23441/models/catalogo/Material.cpp
+  src/librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.cpp
+  src/librerias/interfazTesk_v23441/models/condensaciones/CerramientoCondInterst.cpp
+  src/librerias/interfazTesk_v23441/models/condensaciones/CerramientoCondSuperf.cpp
+  src/librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraCasoBase.cpp
+  src/librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/Cerramiento.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/particiones.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.cpp
+  src/librerias/interfazTesk_v23441/models/envolvente/suelos.cpp
+  src/librerias/interfazTesk_v23441/models/exportacion/quil/instalacionesQuil.cpp
+  src/librerias/interfazTesk_v23441/models/exportacion/quil/resultadosQuil.cpp
+  src/librerias/interfazTesk_v23441/models/huecos/ControlSolar.cpp
+  src/librerias/interfazTesk_v23441/models/huecos/Hueco.cpp
+  src/librerias/interfazTesk_v23441/models/huecos/PatronSombra.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacionTesk.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/Instalacion.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/arrayHost.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/consumoCargaParcial.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/generadoresTesk.cpp
+  src/librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.cpp
+  src/librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.cpp
+  src/librerias/interfazTesk_v23441/models/medidas/entradasMedidas.cpp
+  src/librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoClima.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoDatosAdministrativos.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoHuecosTesk.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoSombrasYPuentesTesk.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/Zona.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/creaUnTeskDesdeUnJson.cpp
+  src/librerias/interfazTesk_v23441/models/proyecto/listasHost.cpp
+  src/librerias/interfazTesk_v23441/models/tablasConversion.cpp
+  src/librerias/interfazTesk_v23441/models/tesk/EnvolventeOpacaTesk.cpp
+  src/librerias/interfazTesk_v23441/models/tesk/Tesk.cpp
+  src/librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.cpp
+  src/librerias/interfazTesk_v23441/utilidadesSueltas.cpp
+  src/modelosBase/Model.cpp
+  src/modelosBase/encoded_dict.cpp
+  src/modelosBase/tablaSqlite.cpp
+  src/tesk/Calculos/calculoPerdidasSombras.cpp
+  src/tesk/Calculos/funcionFactorSombra.cpp
+  src/tesk/Calculos/funcionIluminacionNatural.cpp
+  src/tesk/Calculos/funcionesCalculo.cpp
+  src/tesk/Calculos/listados.cpp
+  src/tesk/Calculos/motorCalificacion.cpp
+  src/tesk/Envolvente/modulosEnvolvente.cpp
+  src/tesk/Envolvente/tablasOpacos.cpp
+  src/tesk/Envolvente/tablasValores.cpp
+  src/tesk/Envolvente/tablasValoresHueco.cpp
+  src/tesk/Instalaciones/funcionCalculoRendimientoEstacional.cpp
+  src/tesk/Instalaciones/perfilesTerciario.cpp
+  src/tesk/MedidasDeMejora/objetoGrupoMejoras.cpp
+  src/tesk/archivoTesk.cpp
+  src/tesk/clasesHost.cpp
+  src/tesk/comparacionRegistros.cpp
+  src/tesk/datosEdificio.cpp
+  src/tesk/datosEdificioResultados.cpp
+  src/tesk/filas/cerramiento.cpp
+  src/tesk/filas/puenteTermico.cpp
+  src/tesk/muestra/muestraEscalada.cpp
+  src/tesk/paneles.cpp
+  src/tesk/ventanaPrincipal.cpp
+)
+# (end of pendientes)
+
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
   string(SUBSTRING "${texto}" 0 ${posicion} antes)
@@ -110,7 +301,7 @@ endfunction()
 # Whether rule `nombre` looks at `fuente`.
 function(miraEn nombre fuente resultado)
   set(${resultado} FALSE PARENT_SCOPE)
-  if(fuente IN_LIST permitidos_${nombre})
+  if(fuente IN_LIST permitidos_${nombre} OR (NOT SIN_PENDIENTES AND fuente IN_LIST pendientes_${nombre}))
     return()
   endif()
   foreach(carpeta IN LISTS carpetas_${nombre})
@@ -126,6 +317,7 @@ file(GLOB_RECURSE fuentes RELATIVE "${RAIZ}" "${RAIZ}/src/*" "${RAIZ}/apps/*")
 list(FILTER fuentes INCLUDE REGEX "\\.(h|hh|hpp|hxx|inc|inl|ipp|tcc|c|cc|cpp|cxx)$")
 list(SORT fuentes)
 set(porParsear "")
+set(porLiterales "")
 foreach(fuente IN LISTS fuentes)
   file(READ "${RAIZ}/${fuente}" contenido)
   foreach(nombre IN LISTS reglas)
@@ -133,7 +325,9 @@ foreach(fuente IN LISTS fuentes)
     if(NOT mira)
       continue()
     endif()
-    if(nombre IN_LIST reglasLlamadas AND contenido MATCHES "${nombres_${nombre}}")
+    if(nombre IN_LIST reglasLiterales AND contenido MATCHES "${nombres_${nombre}}")
+      list(APPEND porLiterales "${fuente}")
+    elseif(nombre IN_LIST reglasLlamadas AND contenido MATCHES "${nombres_${nombre}}")
       list(APPEND porParsear "${fuente}")
     endif()
     if("${expresion_${nombre}}" STREQUAL "" OR NOT contenido MATCHES "${expresion_${nombre}}")
@@ -163,33 +357,52 @@ endforeach()
 # The rules about calls, on the code as the compiler parses it.
 if(DEFINED COMPILACIONES AND DEFINED PYTHON AND DEFINED CLANG_QUERY)
   list(REMOVE_DUPLICATES porParsear)
+  list(REMOVE_DUPLICATES porLiterales)
+  list(REMOVE_ITEM porLiterales ${porParsear})
   message(STATUS "comprobarReglas: las llamadas de ${porParsear}")
-  if(porParsear)
+  if(porParsear OR porLiterales)
     set(consulta "set output diag\nset bind-root false\n")
-    foreach(nombre IN LISTS reglasLlamadas)
+    string(MD5 huella "${RAIZ}")
+    # The rules about literals last, on the code as written.
+    set(ordenadas ${reglasLlamadas})
+    list(REMOVE_ITEM ordenadas ${reglasLiterales})
+    foreach(nombre IN LISTS ordenadas reglasLiterales)
+      list(FIND reglasLiterales "${nombre}" primeraLiteral)
+      if(primeraLiteral EQUAL 0)
+        string(APPEND consulta "set traversal IgnoreUnlessSpelledInSource\n")
+      endif()
       string(REPLACE "\n" ";" lista "${matchers_${nombre}}")
       foreach(matcher IN LISTS lista)
         string(APPEND consulta "match ${matcher}.bind(\"${nombre}\")\n")
       endforeach()
     endforeach()
-    string(MD5 huella "${RAIZ}")
+    list(JOIN reglasLiterales "," literales)
+    # The files only a rule about literals looks in: parsed when a literal of theirs may be one.
+    set(archivoLiterales "${CMAKE_CURRENT_BINARY_DIR}/reglasLiterales-${huella}.txt")
+    string(REPLACE ";" "\n" lista "${porLiterales}")
+    file(WRITE "${archivoLiterales}" "${lista}\n")
     set(archivoConsulta "${CMAKE_CURRENT_BINARY_DIR}/reglasLlamadas-${huella}.query")
     file(WRITE "${archivoConsulta}" "${consulta}")
     execute_process(
       COMMAND "${PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/reglasLlamadas.py" --compilaciones "${COMPILACIONES}"
-        --raiz "${RAIZ}" --clang-query "${CLANG_QUERY}" --consulta "${archivoConsulta}" ${porParsear}
+        --raiz "${RAIZ}" --clang-query "${CLANG_QUERY}" --consulta "${archivoConsulta}"
+        --literales "${literales}" --archivos-literales "${archivoLiterales}" ${porParsear}
       OUTPUT_VARIABLE llamadasHalladas ERROR_VARIABLE error RESULT_VARIABLE resultado)
-    file(REMOVE "${archivoConsulta}")
+    file(REMOVE "${archivoConsulta}" "${archivoLiterales}")
     if(NOT resultado EQUAL 0)
       message(FATAL_ERROR "comprobarReglas: ${error}")
     endif()
     string(REPLACE "\n" ";" llamadasHalladas "${llamadasHalladas}")
     foreach(hallada IN LISTS llamadasHalladas)
-      if(hallada MATCHES "^([^:]+):([0-9]+): ([A-Za-z0-9]+)$")
+      if(hallada MATCHES "^([^:]+):([0-9]+): ([A-Za-z0-9]+)(: (.*))?$")
         set(nombre "${CMAKE_MATCH_3}")
+        set(detalle "${CMAKE_MATCH_5}")
+        if(detalle)
+          set(detalle "${detalle}; ")
+        endif()
         miraEn(${nombre} "${CMAKE_MATCH_1}" mira)
         if(mira)
-          string(APPEND hallazgos "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}: ${nombre} (${consejo_${nombre}})\n")
+          string(APPEND hallazgos "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}: ${nombre} (${detalle}${consejo_${nombre}})\n")
         endif()
       endif()
     endforeach()

@@ -10,7 +10,8 @@ the unit's order (their headers parsed once, as the build compiles them). A file
 header, a fragment) is parsed inside a unit that includes it by name, one of its own folder first, or
 else alone with the command of a unit of its folder (clang's own guess). The script's matchers bind
 their node to a rule's name; prints "<file>:<line>: <rule>" for every node bound in a file of the
-tree, paths relative to it.
+tree, paths relative to it. For a rule named by --literales the nodes are text literals, and only
+a piece whose words hold code is printed, "<file>:<line>: <rule>: «<code>» en "<piece>"".
 """
 
 import argparse
@@ -23,7 +24,69 @@ import sys
 import tempfile
 
 UNIDAD = re.compile(r'^#include "([^"]+)"$', re.M)
-NOTA = re.compile(r'^(.+?):(\d+):\d+: note: "([A-Za-z0-9_]+)" binds here$', re.M)
+NOTA = re.compile(r'^(.+?):(\d+):(\d+): note: "([A-Za-z0-9_]+)" binds here$', re.M)
+
+# What in the words of a refusal is code: an identifier with an internal capital ("uConocida",
+# "DatosGenerales"), an internal id ("_8147"), a Python repr ("u'"), a scope ("Valor::repr") or a type
+# name of Python or C++ as a word. The domain words below are the window's own.
+CODIGO = re.compile(r"[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Z][a-z]+[A-Z])[A-Za-z0-9]*|_[0-9]+|\bu'|\w+::\w+"
+                    r"|\b(?:NoneType|unicode|dict|float|int|str|tuple|bool|nullptr|size_t|u?int(?:8|16|32|64)_t)\b")
+# Units (kWh, kW, MWh, W/mK…), the exchange format gbXML, the emission unit kgCO₂, the font format
+# TrueType; CO₂, m² and a building code's section (HE1) hold no internal capital.
+PERMITIDAS = re.compile(r"\b(?:[kMG]?Wh?|kWp|kVA|kgCO₂?|gbXML|TrueType)\b|W/mK|/mK")
+# A text literal's pieces from its start: each piece's line and text (escapes as blanks); pieces joined
+# by blanks, line ends and comments.
+PIEZA = re.compile(r'(?:u8|[uUL])?(?:R"([^(\s]*)\((.*?)\)\1"|"((?:[^"\\\n]|\\.)*)")', re.S)
+ENTRE = re.compile(r'(?:\s|//[^\n]*|/\*.*?\*/)*', re.S)
+ESCAPE = re.compile(r'\\(?:x[0-9A-Fa-f]+|[0-7]{1,3}|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.)')
+
+
+def palabrasDe(m):
+    """The words of a piece PIEZA matched: a raw one as written, another with its escapes as blanks."""
+    return m.group(2) if m.group(2) is not None else ESCAPE.sub(' ', m.group(3))
+
+
+def piezas(texto, inicio):
+    """The pieces of the literal starting at byte `inicio` of `texto`, as (line, words)."""
+    posicion = inicio
+    while True:
+        m = PIEZA.match(texto, posicion)
+        if not m:
+            return
+        yield texto.count('\n', 0, m.start()) + 1, palabrasDe(m)
+        posicion = ENTRE.match(texto, m.end()).end()
+
+
+# The add-on's errors whose name does not start with "Error".
+DERIVADOS = r'DatosNoValidos|FuenteAusente|BorradoInformeCertificacion|EntradaRechazada'
+# The tokens a scan of a file's text tells apart: comments, character and text literals, a statement's
+# end, a word that may start a refusal.
+FICHA = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:[^\'\\\n]|\\.)*\'|' + PIEZA.pattern +
+                   r'|;|\b(?:throw|traducid\w*|conDatos|lineaRechazo\w*|Error\w*|' + DERIVADOS + r')\b', re.S)
+
+
+def conLiteralSospechoso(texto):
+    """Whether a text literal of `texto` holding code lies in a statement that may be a refusal: a
+    scan of the text alone, which spares the parse of a file that cannot break the rule."""
+    enRechazo = False
+    for m in FICHA.finditer(texto):
+        ficha = m.group(0)
+        if ficha == ';':
+            enRechazo = False
+        elif ficha[0] in '/\'':
+            continue
+        elif m.group(2) is not None or m.group(3) is not None:
+            if enRechazo and palabrasConCodigo(palabrasDe(m)):
+                return True
+        else:
+            enRechazo = True
+    return False
+
+
+def palabrasConCodigo(palabras):
+    """The first piece of code in `palabras`, or None."""
+    m = CODIGO.search(PERMITIDAS.sub(' ', palabras))
+    return m.group(0) if m else None
 
 
 def conArchivo(u, fuente):
@@ -61,10 +124,18 @@ def main():
     parser.add_argument('--raiz', required=True)
     parser.add_argument('--clang-query', required=True)
     parser.add_argument('--consulta', required=True)
+    parser.add_argument('--literales', default='', help='rules whose nodes are text literals, their words checked')
+    parser.add_argument('--archivos-literales', help='files only the rules about literals look in, one a line')
     parser.add_argument('--procesos', type=int, default=int(os.environ.get('GRAFO_PROCESOS', '4')))
-    parser.add_argument('archivos', nargs='+')
+    parser.add_argument('archivos', nargs='*')
     opciones = parser.parse_args()
     raiz = os.path.realpath(opciones.raiz)
+    if opciones.archivos_literales:
+        with open(opciones.archivos_literales) as f:
+            for archivo in filter(None, f.read().splitlines()):
+                with open(os.path.join(raiz, archivo), 'rb') as g:
+                    if conLiteralSospechoso(g.read().decode('utf-8', errors='replace')):
+                        opciones.archivos.append(archivo)
     with open(opciones.compilaciones) as f:
         unidades, unidadUnificada = porArchivo(json.load(f))
     fuentes = [os.path.realpath(os.path.join(u['directory'], u['file'])) for u in unidades]
@@ -111,13 +182,39 @@ def main():
         with open(os.path.join(carpeta, 'compile_commands.json'), 'w') as f:
             json.dump(unidades, f)
 
+        literales = set(filter(None, opciones.literales.split(',')))
+        textos = {}
+
+        def hallada(ruta, linea, columna, regla):
+            """The hits of a node bound: the node itself, or for a literal each piece whose words hold code."""
+            if regla not in literales:
+                return [(linea, regla)]
+            if ruta not in textos:
+                with open(ruta, 'rb') as f:
+                    textos[ruta] = f.read().decode('utf-8', errors='replace')
+            texto = textos[ruta]
+            inicio = 0
+            for _ in range(linea - 1):
+                inicio = texto.index('\n', inicio) + 1
+            # clang's column counts bytes.
+            inicio += len(texto[inicio:].encode('utf-8')[:columna - 1].decode('utf-8', errors='ignore'))
+            r = []
+            for lineaPieza, palabras in piezas(texto, inicio):
+                codigo = palabrasConCodigo(palabras)
+                if codigo:
+                    # (without the marks that would split or join the check's list)
+                    mostradas = re.sub(r'[;\\\[\]]', ' ', palabras).strip()
+                    r.append((lineaPieza, '%s: «%s» en "%s"' % (regla, codigo, mostradas)))
+            return r
+
         halladas = set()
         with concurrent.futures.ThreadPoolExecutor(max(1, opciones.procesos)) as grupo:
             for salida in grupo.map(consultar, porParsear):
-                for ruta, linea, regla in NOTA.findall(salida):
+                for ruta, linea, columna, regla in NOTA.findall(salida):
                     ruta = os.path.realpath(ruta)
                     if ruta.startswith(raiz + os.sep):
-                        halladas.add((os.path.relpath(ruta, raiz), int(linea), regla))
+                        for l, r in hallada(ruta, int(linea), int(columna), regla):
+                            halladas.add((os.path.relpath(ruta, raiz), l, r))
     for ruta, linea, regla in sorted(halladas):
         print('%s:%d: %s' % (ruta, linea, regla))
 

@@ -19,6 +19,7 @@
 
 #include "comun/formato.h"
 #include "complemento/traduccionTextos.h"
+#include "formaRechazo.h"
 #include "modeloComplemento/conjuntos.h"
 #include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
@@ -208,6 +209,10 @@ TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
         EXPECT_EQ(r.avisos, std::vector<std::string>{linea});
         EXPECT_EQ(valorDe(*e.objeto, e, doc), antes);
         EXPECT_FALSE(conEstiloAjeno(linea)) << linea;
+        EXPECT_EQ(::pruebas::codigoEnMensaje(linea), "") << linea;
+        if (complemento::idioma().starts_with("en")) {
+          EXPECT_EQ(::pruebas::espanolEnMensaje(linea), "") << linea;
+        }
         // Held by the object and checked by the model base: the same reason, in the same words.
         if (!e.campo->clase) {
           e.objeto->asignar(e.campo->campo, Valor(p.guardado.get<double>()));
@@ -216,6 +221,7 @@ TEST_F(Recorrido, CadaValorTieneUnVeredictoYUnMensajePorCualquierCamino) {
               ASSERT_EQ(mensajes.size(), 1u);
               EXPECT_TRUE(mensajes[0].ends_with(": " + leida.motivo)) << mensajes[0] << " | " << leida.motivo;
               EXPECT_FALSE(conEstiloAjeno(mensajes[0])) << mensajes[0];
+              EXPECT_EQ(::pruebas::codigoEnMensaje(mensajes[0]), "") << mensajes[0];
               ++conRazonDelModelo;
             }
         }

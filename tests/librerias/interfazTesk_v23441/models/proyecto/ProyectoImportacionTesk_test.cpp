@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "comun/codificacion.h"
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
-#include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejora.h"
@@ -404,48 +402,6 @@ TEST_F(ImportacionProyecto, LaUDelVidrioTieneLosLimitesDeSuTipoDeHueco) {
     EXPECT_TRUE(mensaje.starts_with("Hueco «Ventanas salón»")) << mensaje;
     EXPECT_TRUE(contiene(mensaje, vidrio + c.motivo)) << mensaje;
   }
-}
-
-// Every place of the host's records the import reads, for one item of each kind (the general data, an
-// element, an opening, a bridge), holding a text that is no number of its kind: what the import says of
-// it, when it refuses, is words, never code (a member name, a class name, a repr, an internal id).
-TEST_F(ImportacionProyecto, CadaRechazoDeLaLecturaDelHostEsDePalabras) {
-  using Cambio = std::function<void(std::vector<Valor>&)>;
-  std::vector<std::pair<std::string, Cambio>> cambios;
-  const auto registros = tesk::leerArchivoTesk(tesk::pruebas::rutaMuestra());
-  const auto enLista = [&](const std::string& que, std::function<Valor&(std::vector<Valor>&)> lista) {
-    auto copia = registros;
-    for (std::size_t i = 0; i < lista(copia).tamano(); ++i)
-      cambios.emplace_back(que + "[" + std::to_string(i) + "]", [lista, i](std::vector<Valor>& r) {
-        lista(r).elementosLista()[i] = Valor("abc");
-      });
-  };
-  enLista("datosGen", [](std::vector<Valor>& r) -> Valor& { return r[2]; });
-  enLista("cerramiento", [](std::vector<Valor>& r) -> Valor& { return r[3].elementosLista()[0].elementosLista()[0]; });
-  enLista("puente", [](std::vector<Valor>& r) -> Valor& { return r[3].elementosLista()[2].elementosLista()[0]; });
-  const comun::Diccionario& atributos = registros[3][1][0].objetoHost().atributos;
-  for (std::size_t i = 0; i < atributos.tamano(); ++i) {
-    const std::string atributo = atributos.clave(i).str();
-    cambios.emplace_back("hueco." + atributo,
-                         [atributo](std::vector<Valor>& r) { tesk::ponerAtributo(r[3][1][0], atributo, Valor("abc")); });
-  }
-  std::set<std::string> rechazados;
-  for (const auto& [que, cambio] : cambios) {
-    SCOPED_TRACE(que);
-    const auto ruta = muestraCambiada("palabras.tesk", cambio);
-    try {
-      p->importarDeArchivoTesk(ruta);
-    } catch (const comun::ErrorComplemento& e) {
-      rechazados.insert(que);
-      // (the file's path, which a message names as it stands, aside)
-      std::string mensaje = e.what();
-      for (std::size_t i; (i = mensaje.find(ruta.string())) != std::string::npos;) mensaje.replace(i, ruta.string().size(), "…");
-      EXPECT_EQ(::pruebas::codigoEnMensaje(mensaje), "") << e.what();
-    }
-  }
-  // The walk reaches the readers: a number of each kind of item is refused.
-  for (const char* numero : {"datosGen[6]", "cerramiento[3]", "puente[3]", "hueco.porcMarco", "hueco.UvidrioConocido"})
-    EXPECT_TRUE(rechazados.count(numero)) << numero;
 }
 
 // A bridge filled from a host calculation object alone: a blank economic analysis, no sets, no version.
