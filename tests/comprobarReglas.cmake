@@ -119,12 +119,14 @@ callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \
 #   apps/simuladorTesk/presentacion.cpp, catalogo.cpp, condensaciones.cpp: the simulator's listings,
 #     which print a value in the host's own form;
 #   src/modeloComplemento/candidatosEscenarios.cpp: windows grouped by a key of their values' reprs;
+#   src/tesk/comparacionRegistros.cpp: the read-back's record comparison, where the kind of a value is
+#     the difference it reports (1 against 1.0, a text against a byte text);
 #   and two functions of files that refuse too: a cache key of the shading method
 #   (funcionFactorSombra's calculado) and the key of a chosen name (NombresSeleccion::clave).
 # (formatoPickle.cpp and jsonValor.cpp also word some refusals with reprs: the file is the home, so
 # those stay unchecked.)
 regla(reprEnMensaje "" "src,apps"
-      "src/comun/Valor.cpp,src/comun/recorte.cpp,src/comun/formatoPickle.cpp,src/comun/jsonValor.cpp,apps/simuladorTesk/presentacion.cpp,apps/simuladorTesk/catalogo.cpp,apps/simuladorTesk/condensaciones.cpp,src/modeloComplemento/candidatosEscenarios.cpp"
+      "src/comun/Valor.cpp,src/comun/recorte.cpp,src/comun/formatoPickle.cpp,src/comun/jsonValor.cpp,apps/simuladorTesk/presentacion.cpp,apps/simuladorTesk/catalogo.cpp,apps/simuladorTesk/condensaciones.cpp,src/modeloComplemento/candidatosEscenarios.cpp,src/tesk/comparacionRegistros.cpp"
       "comun::valorMostrado o comun::motivoNoNumero, de comun/recorte.h")
 set(deRepr "hasAnyName(\"::comun::Valor::repr\", \"::comun::reprRecortado\", \"::comun::nombreTipo\")")
 set(claves "unless(hasAncestor(functionDecl(hasAnyName(\"::tesk::Calculos::funcionFactorSombra::(anonymous namespace)::calculado\", \"::interfazTesk::entradasMedidas::NombresSeleccion::clave\"))))")

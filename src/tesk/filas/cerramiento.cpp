@@ -7,6 +7,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace tesk::filas {
 
@@ -34,15 +35,17 @@ std::array<decltype(&std::declval<C&>().nombre), kCola> cola(C& c) {
 const Valor& Cerramiento::en(const Valor& fila, long posicion) {
   const std::size_t n = fila.esSecuencia() ? fila.tamano() : 0;
   if (static_cast<std::size_t>(posicion < 0 ? -posicion : posicion + 1) > n)
-    throw comun::ErrorComplemento("Un cerramiento del host no tiene posición " + std::to_string(posicion) + ": " +
-                                  comun::reprRecortado(fila));
+    throw comun::ErrorComplemento(comun::traducidoCon("Un cerramiento del host no tiene la posición {}: tiene {}",
+                                                      {std::to_string(posicion), std::to_string(n)}));
   return fila[static_cast<long>(indice(posicion, n))];
 }
 
 Cerramiento Cerramiento::deLista(const Valor& fila) {
   if (!fila.esSecuencia() || fila.tamano() < kMedianera)
-    throw comun::ErrorComplemento("Un cerramiento del host tiene al menos " + std::to_string(kMedianera) +
-                                  " posiciones: " + comun::reprRecortado(fila));
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "Un cerramiento del host tiene al menos {} posiciones y este es {}",
+        {std::to_string(kMedianera), fila.esSecuencia() ? comun::traducidoCon("una lista de {}", {std::to_string(fila.tamano())})
+                                                        : comun::valorMostrado(fila)}));
   const comun::Lista& items = fila.elementos();
   const std::size_t finCabeza = std::min(kCabeza, items.size() - kCola);
   Cerramiento c;

@@ -5,6 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace tesk::filas {
 
@@ -22,7 +23,7 @@ std::array<decltype(&std::declval<P&>().nombre), PuenteTermico::kPosiciones> cam
 }  // namespace
 
 PuenteTermico PuenteTermico::deLista(const Valor& fila) {
-  if (!fila.esSecuencia()) throw comun::ErrorComplemento("Un puente térmico del host es una lista: " + comun::reprRecortado(fila));
+  if (!fila.esSecuencia()) throw comun::ErrorComplemento(comun::traducidoCon("Un puente térmico del host es una lista, no {}", {comun::valorMostrado(fila)}));
   const comun::Lista& items = fila.elementos();
   PuenteTermico p{.clase = Valor(), .origenPsi = Valor(), .origenLongitud = Valor()};
   const auto c = campos(p);
