@@ -14,7 +14,8 @@ class Proyecto;
 
 namespace cte2020 {
 
-// The number a value holds; anything else throws ErrorComplemento naming the object and the value.
+// The number a value holds; anything else throws ErrorComplemento "<objeto>, <nombre>: <reason>", both in
+// words as a person reads them.
 double numeroDe(const comun::Valor& valor, const std::string& objeto, std::string_view nombre);
 // What `calculo` gives; its ErrorComplemento goes on with the object's name in front.
 template <class F>

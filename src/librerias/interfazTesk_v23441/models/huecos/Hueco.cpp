@@ -6,9 +6,11 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/transmitanciaHueco.h"
 #include "comun/transmitanciaVidrio.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
@@ -44,10 +46,15 @@ const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC"
 
 }  // namespace
 
-double numeroDeConstructor(const Valor& valor, std::string_view campo) {
-  const std::string que = "El valor de " + std::string(campo);
-  if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
-  throw ErrorComplemento(que + " no es un número: " + valor.repr());
+double numeroDeConstructor(const modelosBase::Model& objeto, const Valor& valor, std::string_view campo) {
+  std::optional<double> x;
+  // A number that is not finite is refused below with the others, in the same words.
+  try {
+    x = valorFlotanteSiLoEs(valor);
+  } catch (const ErrorComplemento&) {
+  }
+  if (x) return *x;
+  throw ErrorComplemento(lineaRechazoCampo(objeto, campo, comun::motivoNoNumero(valor)));
 }
 
 // --- Declarations --------------------------------------------------------------------------------
@@ -171,7 +178,7 @@ void Hueco::iniciar(const OpcionesHueco& o) {
                  {o.porcMarco, porcMarco, "porcMarco"},            {o.permeabilidad, permeabilidad, "permeabilidad"},
                  {o.absortividad, absortividad, "absortividad"}};
   for (const auto& n : numeros)
-    if (n.dado) n.campo = numeroDeConstructor(*n.dado, n.nombre);
+    if (n.dado) n.campo = numeroDeConstructor(*this, *n.dado, n.nombre);
   if (o.patronSombra) asignar("patronSombra", *o.patronSombra);
   if (o.tieneDobleVentana) tieneDobleVentana = *o.tieneDobleVentana;
   importarDimensiones(longitud, altura, multiplicador, superficie);
@@ -206,9 +213,9 @@ std::shared_ptr<HuecoConocido> HuecoConocido::crear(const OpcionesHueco& opcione
 void HuecoConocido::iniciar(const OpcionesHueco& o) {
   Hueco::iniciar(o);
   tipoFijado = "Conocido";
-  if (o.UvidrioConocido) UvidrioConocido = numeroDeConstructor(*o.UvidrioConocido, "UvidrioConocido");
-  if (o.GvidrioConocido) GvidrioConocido = numeroDeConstructor(*o.GvidrioConocido, "GvidrioConocido");
-  if (o.UmarcoConocido) UmarcoConocido = numeroDeConstructor(*o.UmarcoConocido, "UmarcoConocido");
+  if (o.UvidrioConocido) UvidrioConocido = numeroDeConstructor(*this, *o.UvidrioConocido, "UvidrioConocido");
+  if (o.GvidrioConocido) GvidrioConocido = numeroDeConstructor(*this, *o.GvidrioConocido, "GvidrioConocido");
+  if (o.UmarcoConocido) UmarcoConocido = numeroDeConstructor(*this, *o.UmarcoConocido, "UmarcoConocido");
 }
 
 std::string Hueco::tipo() const { return tipoFijado.esTexto() ? tipoFijado.texto() : nombreClase(); }

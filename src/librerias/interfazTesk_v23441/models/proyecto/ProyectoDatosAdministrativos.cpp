@@ -2,6 +2,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
@@ -58,7 +60,7 @@ void Proyecto::importarDeTeskPreciosEnergia() {
 void Proyecto::importarDeTeskInformacionExtra() {
   const Valor& dicc = tesk->diccInformacionExtra;
   if (!dicc.esDiccionario())
-    throw comun::ErrorComplemento("diccInformacionExtra: se esperaba un diccionario y es " + comun::nombreTipo(dicc));
+    throw comun::ErrorComplemento(comun::traducidoCon("Información adicional del host: se esperaba un diccionario y es {}", {comun::valorMostrado(dicc)}));
   const auto propio = std::static_pointer_cast<Proyecto>(shared_from_this());
   for (const auto& [nombre, informacion] : dicc.dicc()) {
     std::shared_ptr<InformacionExtra> registro;
