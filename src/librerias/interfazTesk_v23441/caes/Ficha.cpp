@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCaes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -149,9 +152,12 @@ Proyecto& Ficha::proyecto() const {
   return proyectoDe(p);
 }
 
+std::string Ficha::nombreMostrado() const { return comun::traducidoCon("Ficha {}", {comun::valorMostrado(codigo)}); }
+
 double Ficha::numeroDe(const Valor& v, const char* campo) const {
   if (!v.esNumero() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento("La ficha " + codigo.str() + " no tiene un número en «" + campo + "»: " + v.repr());
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(nombreMostrado(), modelosBase::etiquetaDeCampo(claseModelo(), campo), comun::motivoNoNumero(v)));
   return v.numero();
 }
 

@@ -66,6 +66,8 @@ class Ficha : public modelosBase::Model {
   // is missing.
   ConjuntoMedidaMejora& conjunto() const;
   Proyecto& proyecto() const;
+  // The sheet as a refusal names it, by its code: "Ficha RES060", in the window's language.
+  std::string nombreMostrado() const;
 
 protected:
   void anadirDocumento(const char* nombre, bool seGenera, bool seModifica);

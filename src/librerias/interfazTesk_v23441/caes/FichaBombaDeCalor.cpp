@@ -1,6 +1,5 @@
 #include "librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.h"
 
-#include <cmath>
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
@@ -11,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk::caes {
 
@@ -54,10 +54,7 @@ struct BombaAnadida {
 };
 
 double numeroDe(const Valor& v, const EquipoGeneracion& g, const char* nombre) {
-  if (!v.esNumero() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento("La bomba de calor «" + g.nombre.str() + "» no tiene un número en «" + nombre +
-                                  "»: " + v.repr());
-  return v.numero();
+  return modelosBase::numeroDeCampo(g, nombre, v);
 }
 
 std::optional<BombaAnadida> bombaAnadida(const Proyecto& mejorado, const Valor& clave, bool deACS) {

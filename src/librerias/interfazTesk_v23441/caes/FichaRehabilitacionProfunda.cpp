@@ -4,6 +4,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
@@ -107,8 +109,8 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
                                     " no tienen «diccNombresCombustibles»");
     for (const auto& [clave, nombre] : nombres.dicc()) {
       if (!nombre.esTexto())
-        throw comun::ErrorComplemento("La ficha " + codigo.str() + ": un combustible de los resultados " + cuales +
-                                      " no tiene nombre: " + nombre.repr());
+        throw comun::ErrorComplemento(comun::traducidoCon("{}: un combustible de los resultados {} no tiene nombre, sino {}",
+                                                          {nombreMostrado(), cuales, comun::valorMostrado(nombre)}));
       for (const Servicio& s : kServicios) {
         const double v = numeroResultado(*this, r, cuales, std::string("enFinal") + s.patron + "_" + nombre.texto());
         if (v != 0.0) texto += rellenar(s.linea, conDecimales(v * a, 0), comun::escaparMarcas(nombre.texto()));

@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::caes {
 
@@ -38,15 +42,16 @@ double numeroResultado(const Ficha& ficha, const tesk::DatosResultados& r, const
     throw comun::ErrorComplemento(nombreFicha(ficha) + ": los resultados " + cuales + " no tienen «" + atributo + "»");
   const comun::Valor& v = r.atributo(atributo);
   if (!v.esNumero() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento(nombreFicha(ficha) + ": «" + atributo + "» de los resultados " + cuales +
-                                  " no es un número: " + v.repr());
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(
+        ficha.nombreMostrado(), comun::traducidoCon("resultados {}, «{}»", {cuales, atributo}), comun::motivoNoNumero(v)));
   return v.numero();
 }
 
 double superficieBase(const Ficha& ficha) {
   const comun::Valor& s = camposDe(ficha.proyecto()).superficie;
   if (!s.esNumero() || !std::isfinite(s.numero()))
-    throw comun::ErrorComplemento(nombreFicha(ficha) + ": la superficie del proyecto no es un número: " + s.repr());
+    throw comun::ErrorComplemento(ficha.nombreMostrado() + ": " +
+                                  interfazTesk::lineaRechazoCampo(comoModelo(ficha.proyecto()), "superficie", comun::motivoNoNumero(s)));
   return s.numero();
 }
 

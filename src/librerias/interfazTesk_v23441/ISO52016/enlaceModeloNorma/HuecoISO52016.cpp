@@ -7,6 +7,9 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCalculo/energyPlus.h"
 #include "sustitutoCalculo/tiempoPersianasBajadas.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
@@ -229,8 +232,9 @@ std::vector<double> HuecoISO52016::gEfectiva() const {
                                   comun::formato::textoFlotante(umbral) + " W/m²");
   };
   if (!umbralActivacionProteccionSolar.esNumero())
-    throw comun::ErrorComplemento("El umbral de activación de las persianas del hueco «" + nombre.str() +
-                                  "» no es un número: " + umbralActivacionProteccionSolar.repr());
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(comun::traducidoCon("Hueco {}", {comun::valorMostrado(nombre)}),
+                                                            comun::traducido("Umbral de activación de las persianas"),
+                                                            comun::motivoNoNumero(umbralActivacionProteccionSolar)));
   const auto& propia = buscar(umbralActivacionProteccionSolar.numero());
   std::vector<double> fracciones(12, 0.0);
   if (residencial()) {

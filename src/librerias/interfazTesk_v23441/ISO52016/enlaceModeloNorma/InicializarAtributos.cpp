@@ -5,6 +5,8 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk::iso52016 {
 
@@ -15,8 +17,8 @@ double InicializarAtributos::flotante(const Valor& valor, std::string_view campo
   if (valor.esEnteroOFlotante()) return valor.numero();
   if (valor.esCadena())
     if (const auto n = comun::formato::leerNumeroFinito(valor.str())) return *n;
-  throw comun::ErrorComplemento("El campo «" + std::string(campo) + "» no admite el valor " + valor.repr() +
-                                ": no es un número");
+  throw comun::ErrorComplemento(comun::traducidoCon("El campo «{}» no admite el valor {}: no es un número",
+                                                    {campo, comun::valorMostrado(valor)}));
 }
 
 void InicializarAtributos::inicializarAtributos() {

@@ -5,6 +5,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/CalendarioConsigna.h"
@@ -15,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::iso52016 {
 
@@ -234,7 +237,8 @@ CerramientoISO52016* ProyectoISO52016::getCerramientoIso(const Valor& nombre) co
 }
 
 double ProyectoISO52016::numero(const Valor& v, const char* campo) const {
-  if (!v.esNumero()) throw comun::ErrorComplemento(std::string("ProyectoISO52016: ") + campo + " no es un número: " + v.repr());
+  if (!v.esNumero())
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(comun::traducido("Proyecto"), campo, comun::motivoNoNumero(v)));
   return v.numero();
 }
 

@@ -2,10 +2,13 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::iso52016 {
 
@@ -41,9 +44,12 @@ PuenteTermicoISO52016::PuenteTermicoISO52016(const comun::Valor& registroHost, P
 }
 
 double PuenteTermicoISO52016::transferencia() const {
-  if (!fi.esNumero() || !longitud.esNumero())
-    throw comun::ErrorComplemento("Puente térmico «" + nombre.str() + "»: la transmitancia lineal (" + fi.repr() +
-                                  ") y la longitud (" + longitud.repr() + ") deben ser números");
+  const auto rechazo = [&](const char* etiqueta, const comun::Valor& v) {
+    return comun::ErrorComplemento(modelosBase::lineaRechazo(comun::traducidoCon("Puente térmico {}", {comun::valorMostrado(nombre)}),
+                                                             comun::traducido(etiqueta), comun::motivoNoNumero(v)));
+  };
+  if (!fi.esNumero()) throw rechazo(comun::_N("Transmitancia térmica lineal"), fi);
+  if (!longitud.esNumero()) throw rechazo(comun::_N("Longitud"), longitud);
   return fi.numero() * longitud.numero();
 }
 

@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/registrosFixture.h"
 
@@ -27,9 +31,10 @@ std::optional<long long> enteroDeFormato(const Valor& v) {
   return std::nullopt;
 }
 
-int enteroDeCampo(const Valor& v, const char* nombre) {
+int enteroDeCampo(const modelosBase::Model& objeto, const Valor& v, const char* campo) {
   if (!(v.esEntero() || v.esBooleano()))
-    throw ErrorComplemento(std::string(nombre) + " no es un número entero: " + v.repr());
+    throw ErrorComplemento(modelosBase::lineaRechazo(modelosBase::nombreObjeto(objeto), modelosBase::etiquetaDeCampo(objeto.claseModelo(), campo),
+                                                     comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)})));
   return static_cast<int>(v.entero());
 }
 
@@ -116,10 +121,10 @@ std::vector<double> Calendario::getArrayAnual(int anno) const {
   // Weekday code of 1 January: 0 Sunday, 1 Monday … 6 Saturday.
   const unsigned codigoUnoEnero = weekday{sys_days{year{anno} / January / 1}}.c_encoding();
   for (const auto& periodo : periodos()) {
-    const int desde = getDiaDelAnno(enteroDeCampo(periodo->diaDesde, "diaDesde"),
-                                    enteroDeCampo(periodo->mesDesde, "mesDesde"));
-    const int hasta = getDiaDelAnno(enteroDeCampo(periodo->diaHasta, "diaHasta"),
-                                    enteroDeCampo(periodo->mesHasta, "mesHasta"));
+    const int desde = getDiaDelAnno(enteroDeCampo(*periodo, periodo->diaDesde, "diaDesde"),
+                                    enteroDeCampo(*periodo, periodo->mesDesde, "mesDesde"));
+    const int hasta = getDiaDelAnno(enteroDeCampo(*periodo, periodo->diaHasta, "diaHasta"),
+                                    enteroDeCampo(*periodo, periodo->mesHasta, "mesHasta"));
     const std::vector<double> diario = periodo->getArrayDiario();
     for (int k = desde; k <= hasta; ++k) {
       if (!periodo->aplicaEnDia(static_cast<int>((k + codigoUnoEnero) % 7))) continue;
@@ -282,8 +287,8 @@ std::vector<std::shared_ptr<PeriodoDiario>> PeriodoAnual::periodos() const { ret
 std::vector<double> PeriodoAnual::getArrayDiario() const {
   std::vector<double> dia(24, 0.0);
   for (const auto& p : periodos()) {
-    const int inicial = enteroDeCampo(p->horaInicial, "horaInicial");
-    const int final_ = enteroDeCampo(p->horaFinal, "horaFinal");
+    const int inicial = enteroDeCampo(*p, p->horaInicial, "horaInicial");
+    const int final_ = enteroDeCampo(*p, p->horaFinal, "horaFinal");
     const auto describir = [&] {
       const auto c = calendario.get();
       return "el periodo diario " + p->repr() + " del calendario " + (c ? c->repr() : Valor().str());
