@@ -101,7 +101,7 @@ TEST_F(CalculoFichas, ResultadosQueFaltanONoSonNumeros) {
                                                         Valor(std::numeric_limits<double>::infinity()));
        },
        {"RES080", "enFinalContrib_Electricidad"}},
-      {"sin superficie", [&] { p->superficie = Valor(); }, {"RES080", "superficie"}},
+      {"sin superficie", [&] { p->superficie = Valor(); }, {"Ficha «RES080»: Proyecto, Superficie (m²): falta el número"}},
   };
   for (const auto& c : casos) {
     p->superficie = 10.0;

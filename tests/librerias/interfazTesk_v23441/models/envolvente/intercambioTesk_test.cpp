@@ -726,7 +726,7 @@ TEST_F(IntercambioEnvolventeTesk, UnaEntradaMalFormadaNoDejaNada) {
        "No hay clase"},
       {"registro de material corto", fachada(buenos),
        L({composicion("Corta", {L({b("Capa"), 0.1, 0.5, 1000, 1000})})}), "menos de ocho"},
-      {"suelo de 17 elementos en modo Conocidas", solera("Mala", "Conocidas", true, "", L({})), L({}), "17 elementos"},
+      {"suelo de 17 elementos en modo Conocidas", solera("Mala", "Conocidas", true, "", L({})), L({}), "llega con los datos de un suelo estimado"},
       {"composición de partición en ninguna parte", particionV("Mala", "Estimadas",
                                                                 L({Valor("Ventilado"), Valor("30.0"), Valor(false),
                                                                    Valor("El cerramiento"), Valor("Conocida"),
