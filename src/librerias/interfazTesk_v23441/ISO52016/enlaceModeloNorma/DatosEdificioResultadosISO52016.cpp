@@ -5,6 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/aplicacion.h"
 
@@ -156,13 +157,13 @@ void DatosEdificioResultadosISO52016::correcionEnergiaPrimariaRenovableYTotalDeL
 }
 
 void DatosEdificioResultadosISO52016::calculoDdasBrutas() const {
-  throw comun::ErrorComplemento("Se ha llamado al método calculoDdasBrutas");
+  throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por este camino"));
 }
 void DatosEdificioResultadosISO52016::calculoDdasBrutasPorVentilacion() const {
-  throw comun::ErrorComplemento("Se ha llamado al método calculoDdasBrutasPorVentilacion");
+  throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"));
 }
 void DatosEdificioResultadosISO52016::calculoExperimentoFinal() const {
-  throw comun::ErrorComplemento("Se ha llamado al método calculoExperimentoFinal");
+  throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan el experimento final"));
 }
 
 }  // namespace interfazTesk::iso52016

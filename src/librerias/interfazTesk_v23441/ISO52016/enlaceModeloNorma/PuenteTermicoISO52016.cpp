@@ -26,19 +26,21 @@ PuenteTermicoISO52016::PuenteTermicoISO52016(const std::shared_ptr<PuenteTermico
 PuenteTermicoISO52016::PuenteTermicoISO52016(const comun::Valor& registroHost, ProyectoISO52016* p)
     : proyecto(p), instanciaHost(registroHost) {
   if (!registroHost.esObjetoHost())
-    throw comun::ErrorComplemento("PuenteTermicoISO52016: no hay puente térmico que adaptar");
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay puente térmico que adaptar"));
   const auto dato = [&](const char* campo) {
     const comun::Valor* v = registroHost.objetoHost().atributos.buscar(comun::Valor::bytes(campo));
     return v ? *v : comun::Valor();
   };
   nombre = dato("nombre");
   tipo = dato("tipo");
-  const auto numero = [&](const char* campo) {
+  const auto numero = [&](const char* campo, const char* etiqueta) {
     const comun::Valor v = dato(campo);
-    return v.esNada() ? v : comun::Valor(InicializarAtributos::flotante(v, campo));
+    return v.esNada() ? v
+                      : comun::Valor(InicializarAtributos::flotante(
+                            v, comun::traducido(etiqueta), comun::traducidoCon("Puente térmico {}", {comun::valorMostrado(nombre)})));
   };
-  fi = numero("fi");
-  longitud = numero("longitud");
+  fi = numero("fi", comun::_N("Transmitancia térmica lineal"));
+  longitud = numero("longitud", comun::_N("Longitud"));
   if (const comun::Valor elemento = dato("cerramiento"); !elemento.esNada())
     cerramiento = proyecto->getCerramientoIso(elemento);
 }

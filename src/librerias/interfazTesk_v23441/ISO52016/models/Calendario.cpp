@@ -289,14 +289,16 @@ std::vector<double> PeriodoAnual::getArrayDiario() const {
   for (const auto& p : periodos()) {
     const int inicial = enteroDeCampo(*p, p->horaInicial, "horaInicial");
     const int final_ = enteroDeCampo(*p, p->horaFinal, "horaFinal");
-    const auto describir = [&] {
+    const auto nombreCalendario = [&] {
       const auto c = calendario.get();
-      return "el periodo diario " + p->repr() + " del calendario " + (c ? c->repr() : Valor().str());
+      return comun::valorMostrado(c ? c->nombre : Valor());
     };
     if (inicial < 0 || final_ < 0)
-      throw ErrorComplemento("Hora negativa (" + std::to_string(std::min(inicial, final_)) + ") en " + describir());
+      throw ErrorComplemento(comun::traducidoCon("Calendario {}, periodo diario: la hora {} es negativa",
+                                                 {nombreCalendario(), std::to_string(std::min(inicial, final_))}));
     if (inicial <= final_ && final_ > 23)
-      throw ErrorComplemento("Hora fuera del día (" + std::to_string(final_) + ") en " + describir());
+      throw ErrorComplemento(comun::traducidoCon("Calendario {}, periodo diario: la hora {} está fuera del día",
+                                                 {nombreCalendario(), std::to_string(final_)}));
     for (int h = inicial; h <= final_; ++h) dia[static_cast<std::size_t>(h)] = p->valor.numero();
   }
   return dia;

@@ -75,7 +75,7 @@ void PuenteTermico::importarDeTesk(const Valor& datos) {
 
 Valor PuenteTermico::exportarAAplicacionTesk() const {
   const auto e = cerramiento.get();
-  if (!e) throw comun::ErrorComplemento(repr() + " no tiene cerramiento");
+  if (!e) throw comun::ErrorComplemento(comun::traducidoCon("{}: no está en ningún cerramiento", {nombreMostrado(*this)}));
   return tesk::filas::PuenteTermico{.nombre = nombre,
                                     .tipo = tipo,
                                     .psi = intercambio::textoOVacio(transmitanciaTermicaLineal),

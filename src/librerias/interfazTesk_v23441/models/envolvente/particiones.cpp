@@ -458,7 +458,8 @@ Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() 
   if (si(tieneAislamiento)) {
     const bool cerramiento = si(tieneAislamientoElCerramiento), particion = si(tieneAislamientoLaParticion);
     if (!cerramiento && !particion)
-      throw ErrorComplemento(repr() + " tiene aislamiento pero no dice si está aislada la partición o el cerramiento");
+      throw ErrorComplemento(comun::traducidoCon("{}: tiene aislamiento pero no dice si está aislada la partición o el cerramiento",
+                                                 {nombreMostrado(*this)}));
     aislado = cerramiento && particion ? kAmbos : cerramiento ? kElCerramiento : kLaParticion;
   }
   Valor r = Valor::lista({gradoVentilacion, intercambio::textoOVacio(superficieCerramiento), tieneAislamiento,

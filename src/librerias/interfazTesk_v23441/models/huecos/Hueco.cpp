@@ -7,6 +7,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "comun/transmitanciaHueco.h"
 #include "comun/transmitanciaVidrio.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
@@ -322,8 +323,8 @@ double Hueco::irradiacionSolarMesJulio() const {
   const Valor* fila = tablasSoleamiento::diccionarioIrradiacionJulio().dicc().buscar(zona);
   const Valor* valor = fila ? fila->dicc().buscar(o) : nullptr;
   if (!valor)
-    throw comun::ErrorComplemento(repr() + ": no hay irradiación solar de julio para la zona '" + zona.str() +
-                                  "' y la orientación '" + o.str() + "'");
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no hay irradiación solar de julio para la zona {} y la orientación {}",
+                                                      {nombreMostrado(*this), comun::valorMostrado(zona), comun::valorMostrado(o)}));
   return valor->numero();
 }
 

@@ -138,15 +138,19 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
   const struct {
     const char* metodo;
     std::function<void()> llamada;
-  } deshabilitados[] = {{"calculoDdasBrutas", [&] { r.calculoDdasBrutas(); }},
-                        {"calculoDdasBrutasPorVentilacion", [&] { r.calculoDdasBrutasPorVentilacion(); }},
-                        {"calculoExperimentoFinal", [&] { r.calculoExperimentoFinal(); }}};
+    const char* mensaje;
+  } deshabilitados[] = {
+      {"calculoDdasBrutas", [&] { r.calculoDdasBrutas(); },
+       "Los resultados ISO 52016 no calculan las demandas brutas por este camino"},
+      {"calculoDdasBrutasPorVentilacion", [&] { r.calculoDdasBrutasPorVentilacion(); },
+       "Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"},
+      {"calculoExperimentoFinal", [&] { r.calculoExperimentoFinal(); }, "Los resultados ISO 52016 no calculan el experimento final"}};
   for (const auto& d : deshabilitados) {
     try {
       d.llamada();
       ADD_FAILURE() << d.metodo;
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Se ha llamado al método ") + d.metodo);
+      EXPECT_EQ(std::string(e.what()), d.mensaje);
     }
   }
   // A failing step reaches the caller naming it, instead of leaving the host's defaults.
