@@ -105,8 +105,8 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
   const auto desglose = [&](const tesk::DatosResultados& r, const char* cuales) {
     const Valor& nombres = r.tiene("diccNombresCombustibles") ? r.atributo("diccNombresCombustibles") : Valor();
     if (!nombres.esDiccionario())
-      throw comun::ErrorComplemento("La ficha " + codigo.str() + ": los resultados " + cuales +
-                                    " no tienen «diccNombresCombustibles»");
+      throw comun::ErrorComplemento(
+          comun::traducidoCon("{}: los resultados {} no tienen los nombres de sus combustibles", {nombreMostrado(), cuales}));
     for (const auto& [clave, nombre] : nombres.dicc()) {
       if (!nombre.esTexto())
         throw comun::ErrorComplemento(comun::traducidoCon("{}: un combustible de los resultados {} no tiene nombre, sino {}",

@@ -547,7 +547,7 @@ Hueco::ValoresConocidos HuecoEstimadoBase::valoresRedondeados() const {
 }
 
 void HuecoEstimadoBase::convertirAHuecoConocidoDatosConcretos(const std::shared_ptr<HuecoConocido>& nuevoHueco) const {
-  if (!nuevoHueco) throw ErrorComplemento("convertirAHuecoConocidoDatosConcretos: falta el hueco nuevo");
+  if (!nuevoHueco) throw ErrorComplemento(comun::traducidoCon("{}: falta el hueco conocido al que pasar sus datos", {nombreMostrado(*this)}));
   const ValoresConocidos v = valoresRedondeados();
   nuevoHueco->nombre = nombre;
   nuevoHueco->UvidrioConocido = v.Uvidrio;

@@ -87,7 +87,7 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016() {
   const auto& calculo = calculoMensualRegistrado();
   if (!calculo)
     throw comun::ErrorComplemento(
-        "No se ha podido cargar el cálculo mensual ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+        comun::traducido("No se ha podido cargar el cálculo mensual ISO 52016"));
   auto resultado = calculo(*this);
   if (!resultado) throw comun::ErrorComplemento(comun::traducidoCon("{}: el cálculo mensual ISO 52016 no ha dado resultados", {nombreMostrado(*this)}));
   return resultado;
@@ -104,7 +104,7 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const Op
   if (resultadoIso52016Horario && !(calculo && clave)) return resultadoIso52016Horario;
   if (!calculo)
     throw comun::ErrorComplemento(
-        "No se ha podido cargar el cálculo horario ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+        comun::traducido("No se ha podido cargar el cálculo horario ISO 52016"));
   std::optional<std::string> claveActual;
   std::function<std::shared_ptr<tesk::DatosResultados>()> preparado;
   if (clave) {

@@ -53,7 +53,7 @@ void Proyecto::importarDeTeskDatosInforme() {
 void Proyecto::importarDeTeskPreciosEnergia() {
   const Valor& analisis = tesk->datosAnalisis;
   if (!analisis.esSecuencia() || analisis.tamano() < 2)
-    throw comun::ErrorComplemento("datosAnalisis: falta la posición 1 (precios de la energía)");
+    throw comun::ErrorComplemento(comun::traducido("Datos del análisis económico del host: faltan los precios de la energía"));
   importarRegistro<PreciosEnergia>(*this, "preciosEnergia", analisis[tesk::filas::DatosAnalisis::kPreciosEnergia]);
 }
 
