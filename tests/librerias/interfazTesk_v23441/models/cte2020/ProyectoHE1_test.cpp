@@ -321,7 +321,7 @@ TEST_F(HE1, ControlSolarSinIrradiacionOSinSuperficieFalla) {
   const auto ventana = hueco(fachada, "Ventana", 2.0, 3.0);
   p->HE1 = "B1";
   std::string e = error([&] { p->calculoCumple_CTE2020_HE1_controlSolarLimite(); });
-  EXPECT_TRUE(contiene(e, "Ventana") && contiene(e, "'B1'") && contiene(e, "'Sur'")) << e;
+  EXPECT_TRUE(contiene(e, "Hueco «Ventana»: no hay irradiación solar de julio para la zona «B1» y la orientación «Sur»")) << e;
   EXPECT_EQ(p->CTE2020_HE1_controlSolarLimite, Valor(2.0));  // the limit is written first
   EXPECT_EQ(p->CTE2020_HE1_controlSolar, Valor());
 
@@ -330,7 +330,7 @@ TEST_F(HE1, ControlSolarSinIrradiacionOSinSuperficieFalla) {
   medianera->orientacion = Valor();  // a party wall faces nowhere
   hueco(medianera, "Hueco en medianera", 1.0, 3.0);
   e = error([&] { p->getCTE2020_HE1_controlSolar(); });
-  EXPECT_TRUE(contiene(e, "Hueco en medianera") && contiene(e, "'C2'") && contiene(e, "'None'")) << e;
+  EXPECT_TRUE(contiene(e, "Hueco «Hueco en medianera»: no hay irradiación solar de julio para la zona «C2» y la orientación ningún valor")) << e;
 
   ventana->delete_();
   p->inversos<Hueco>("huecos").front()->delete_();
