@@ -62,7 +62,7 @@ int Ficha_Ter030_instalacion_luminariasLED::tiempo_utilizacion() const {
   for (const auto& [a, horas] : kHorasDeUso)
     if (actividad.esTexto() && actividad.texto() == a) return horas;
   throw comun::ErrorComplemento(modelosBase::lineaRechazo(
-      nombreMostrado(), modelosBase::etiquetaDeCampo(claseModelo(), "actividad"),
+      nombreMostrado(), comun::traducido("Actividad"),
       comun::traducidoCon("{} no tiene horas de uso", {comun::valorMostrado(actividad)})));
 }
 

@@ -14,6 +14,8 @@
 #include "complemento/traduccionTextos.h"
 #include "complemento/entornoPruebas.h"
 #include "formaRechazo.h"
+#include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
+#include "librerias/interfazTesk_v23441/caes/models.h"
 #include "librerias/interfazTesk_v23441/caes/textoJson.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/Material.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
@@ -73,6 +75,7 @@ class RechazosEnPalabras : public ::testing::Test {
 protected:
   void SetUp() override {
     cargar();
+    caes::cargar();
     ASSERT_TRUE(ingles().idiomaCatalogo == "en");
   }
   void TearDown() override { pruebas::vaciarRegistrosModelo(); }
@@ -141,6 +144,28 @@ TEST_F(RechazosEnPalabras, RegistrosDelHostYTextos) {
        },
        "El valor de «ahorro» no es un número finito",
        "The value of «ahorro» is not a finite number"},
+  };
+  comprobar(casos, std::size(casos));
+}
+
+TEST_F(RechazosEnPalabras, FichasCae) {
+  const Caso casos[] = {
+      {"ahorro que no es un número",
+       [] {
+         const auto f = caes::Ficha::crear<caes::Ficha_Ter030_instalacion_luminariasLED>();
+         f->ahorroEnergetico = Valor("mucho");
+         f->ahorroEconomico();
+       },
+       "Ficha «TER030», Ahorro energético: «mucho» no es un número",
+       "Sheet «TER030», Energy saving: «mucho» is not a number"},
+      {"actividad sin horas de uso",
+       [] {
+         const auto f = caes::Ficha::crear<caes::Ficha_Ter030_instalacion_luminariasLED>();
+         f->actividad = Valor("Baile");
+         f->tiempo_utilizacion();
+       },
+       "Ficha «TER030», Actividad: «Baile» no tiene horas de uso",
+       "Sheet «TER030», Activity: «Baile» has no hours of use"},
   };
   comprobar(casos, std::size(casos));
 }
