@@ -13,6 +13,7 @@
 #include "comun/traduccion.h"
 #include "complemento/traduccionTextos.h"
 #include "complemento/entornoPruebas.h"
+#include "ISO52016/registrosPrueba.h"
 #include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
 #include "librerias/interfazTesk_v23441/caes/models.h"
@@ -146,6 +147,32 @@ TEST_F(RechazosEnPalabras, RegistrosDelHostYTextos) {
        "The value of «ahorro» is not a finite number"},
   };
   comprobar(casos, std::size(casos));
+}
+
+TEST_F(RechazosEnPalabras, CalendariosIso52016) {
+  using namespace iso52016::pruebas;
+  const Caso casos[] = {
+      {"hora de inicio que no es un número entero",
+       [] {
+         vaciarRegistros();
+         const auto c = calendario("Oficina");
+         diario(*periodo(*c, 1, 1, 1, 31, 12), 1, Valor("ocho"), 9, 1.0);
+         c->getArrayAnual();
+       },
+       "Calendario «Oficina», periodo diario, hora de inicio: «ocho» no es un número entero",
+       "Calendar «Oficina», daily period, start hour: «ocho» is not a whole number"},
+      {"hora negativa",
+       [] {
+         vaciarRegistros();
+         const auto c = calendario("Oficina");
+         diario(*periodo(*c, 1, 1, 1, 31, 12), 1, -1, 9, 1.0);
+         c->getArrayAnual();
+       },
+       "Calendario «Oficina», periodo diario: la hora -1 es negativa",
+       "Calendar «Oficina», daily period: the hour -1 is negative"},
+  };
+  comprobar(casos, std::size(casos));
+  vaciarRegistros();
 }
 
 TEST_F(RechazosEnPalabras, FichasCae) {

@@ -31,9 +31,11 @@ std::optional<long long> enteroDeFormato(const Valor& v) {
   return std::nullopt;
 }
 
-int enteroDeCampo(const modelosBase::Model& objeto, const Valor& v, const char* campo) {
+// A whole number of a period; anything else throws "<quien()>, <etiqueta>: <reason>" (`etiqueta` marked _N).
+template <class Quien>
+int enteroDeCampo(const Quien& quien, const Valor& v, const char* etiqueta) {
   if (!(v.esEntero() || v.esBooleano()))
-    throw ErrorComplemento(modelosBase::lineaRechazo(modelosBase::nombreObjeto(objeto), modelosBase::etiquetaDeCampo(objeto.claseModelo(), campo),
+    throw ErrorComplemento(modelosBase::lineaRechazo(quien(), comun::traducido(etiqueta),
                                                      comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)})));
   return static_cast<int>(v.entero());
 }
@@ -120,11 +122,12 @@ std::vector<double> Calendario::getArrayAnual(int anno) const {
   std::vector<double> arrayAnual(horasAnno, 0.0);
   // Weekday code of 1 January: 0 Sunday, 1 Monday … 6 Saturday.
   const unsigned codigoUnoEnero = weekday{sys_days{year{anno} / January / 1}}.c_encoding();
+  const auto enAnual = [&] { return comun::traducidoCon("Calendario {}, periodo anual", {comun::valorMostrado(nombre)}); };
   for (const auto& periodo : periodos()) {
-    const int desde = getDiaDelAnno(enteroDeCampo(*periodo, periodo->diaDesde, "diaDesde"),
-                                    enteroDeCampo(*periodo, periodo->mesDesde, "mesDesde"));
-    const int hasta = getDiaDelAnno(enteroDeCampo(*periodo, periodo->diaHasta, "diaHasta"),
-                                    enteroDeCampo(*periodo, periodo->mesHasta, "mesHasta"));
+    const int desde = getDiaDelAnno(enteroDeCampo(enAnual, periodo->diaDesde, comun::_N("día de inicio")),
+                                    enteroDeCampo(enAnual, periodo->mesDesde, comun::_N("mes de inicio")));
+    const int hasta = getDiaDelAnno(enteroDeCampo(enAnual, periodo->diaHasta, comun::_N("día final")),
+                                    enteroDeCampo(enAnual, periodo->mesHasta, comun::_N("mes final")));
     const std::vector<double> diario = periodo->getArrayDiario();
     for (int k = desde; k <= hasta; ++k) {
       if (!periodo->aplicaEnDia(static_cast<int>((k + codigoUnoEnero) % 7))) continue;
@@ -286,13 +289,14 @@ std::vector<std::shared_ptr<PeriodoDiario>> PeriodoAnual::periodos() const { ret
 
 std::vector<double> PeriodoAnual::getArrayDiario() const {
   std::vector<double> dia(24, 0.0);
+  const auto nombreCalendario = [&] {
+    const auto c = calendario.get();
+    return comun::valorMostrado(c ? c->nombre : Valor());
+  };
+  const auto enDiario = [&] { return comun::traducidoCon("Calendario {}, periodo diario", {nombreCalendario()}); };
   for (const auto& p : periodos()) {
-    const int inicial = enteroDeCampo(*p, p->horaInicial, "horaInicial");
-    const int final_ = enteroDeCampo(*p, p->horaFinal, "horaFinal");
-    const auto nombreCalendario = [&] {
-      const auto c = calendario.get();
-      return comun::valorMostrado(c ? c->nombre : Valor());
-    };
+    const int inicial = enteroDeCampo(enDiario, p->horaInicial, comun::_N("hora de inicio"));
+    const int final_ = enteroDeCampo(enDiario, p->horaFinal, comun::_N("hora final"));
     if (inicial < 0 || final_ < 0)
       throw ErrorComplemento(comun::traducidoCon("Calendario {}, periodo diario: la hora {} es negativa",
                                                  {nombreCalendario(), std::to_string(std::min(inicial, final_))}));
