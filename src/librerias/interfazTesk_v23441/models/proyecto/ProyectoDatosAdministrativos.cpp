@@ -94,10 +94,10 @@ void Proyecto::importarDeTeskDatosGenerales() {
   HE1 = datos[G::kZonaHE1];
   HE4 = datos[G::kZonaHE4];
   NBE = datos[G::kZonaNBE];
-  ventilacion = Valor(valorFlotante(datos[G::kVentilacion], "Datos generales, posición 16 (ventilacion)"));
-  alturaMediaLibre = Valor(valorFlotante(datos[G::kAlturaLibre], "Datos generales, posición 7 (alturaMediaLibre)"));
-  numeroPlantas = Valor(valorFlotante(datos[G::kPlantas], "Datos generales, posición 8 (numeroPlantas)"));
-  consumoDiarioACS = Valor(valorFlotante(datos[G::kConsumoACS], "Datos generales, posición 9 (consumoDiarioACS)"));
+  ventilacion = Valor(valorFlotante(datos[G::kVentilacion], "Datos generales, posición 16 (ventilación)"));
+  alturaMediaLibre = Valor(valorFlotante(datos[G::kAlturaLibre], "Datos generales, posición 7 (altura media libre)"));
+  numeroPlantas = Valor(valorFlotante(datos[G::kPlantas], "Datos generales, posición 8 (número de plantas)"));
+  consumoDiarioACS = Valor(valorFlotante(datos[G::kConsumoACS], "Datos generales, posición 9 (consumo diario de ACS)"));
   const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
   generales->datosOriginalTesk = datos;
   generales->importarDeTesk();

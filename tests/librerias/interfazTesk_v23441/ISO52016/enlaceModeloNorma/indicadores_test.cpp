@@ -159,23 +159,23 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
     std::function<void(tesk::DatosIniciales&)> estropear;
     const char* paso;
   } fallos[] = {
-      {"superficie no numérica", [](tesk::DatosIniciales& d) { d.area = Valor("x"); }, "calculoDdaBrutaACS"},
+      {"superficie no numérica", [](tesk::DatosIniciales& d) { d.area = Valor("x"); }, "demanda bruta de ACS"},
       {"contribución con texto", [](tesk::DatosIniciales& d) {
          tesk::ContribucionEnergetica c;
          c.nombre = Valor("Solar");
          c.porcACS = Valor("mucho");
          d.contribuciones->listado.push_back(c);
-       }, "calculoDdasNetas"},
+       }, "demandas netas"},
       {"combustible desconocido", [](tesk::DatosIniciales& d) { generador(*d.ACS, 90.0, "Turba", 100.0); },
-       "calculoEquiposGeneracion ACS"},
+       "equipos de generación de ACS"},
       {"rendimiento que no es número", [](tesk::DatosIniciales& d) {
          generador(*d.calefaccion, 90.0, "Gas Natural", 100.0);
          d.calefaccion->listado.front()->rendimiento = Valor("noventa");
-       }, "calculoEquiposGeneracion Cal"},
+       }, "equipos de generación de calefacción"},
       {"iluminación en vivienda", [](tesk::DatosIniciales& d) {
          d.tipoEdificio = Valor("Unifamiliar");
          d.sistemasIluminacion = Valor::lista({Valor::lista({Valor("Salón"), Valor("iluminacion"), Valor(100.0)})});
-       }, "calculoIluminacion"},
+       }, "iluminación"},
   };
   for (const auto& f : fallos) {
     auto malo = edificio();
