@@ -156,8 +156,8 @@ std::string Ficha::nombreMostrado() const { return comun::traducidoCon("Ficha {}
 
 double Ficha::numeroDe(const Valor& v, const char* campo) const {
   if (!v.esNumero() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento(
-        modelosBase::lineaRechazo(nombreMostrado(), modelosBase::etiquetaDeCampo(claseModelo(), campo), comun::motivoNoNumero(v)));
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(
+        nombreMostrado(), modelosBase::etiquetaDeCampo(claseModelo(), campo), comun::motivoNoNumero(v)));
   return v.numero();
 }
 

@@ -1,6 +1,5 @@
 #include "librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.h"
 
-
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"

@@ -61,9 +61,9 @@ void Ficha_Ter030_instalacion_luminariasLED::get_parametros_calculo() {
 int Ficha_Ter030_instalacion_luminariasLED::tiempo_utilizacion() const {
   for (const auto& [a, horas] : kHorasDeUso)
     if (actividad.esTexto() && actividad.texto() == a) return horas;
-  throw comun::ErrorComplemento(modelosBase::lineaRechazo(
-      nombreMostrado(), comun::traducido("Actividad"),
-      comun::traducidoCon("{} no tiene horas de uso", {comun::valorMostrado(actividad)})));
+  throw comun::ErrorComplemento(
+      modelosBase::lineaRechazo(nombreMostrado(), comun::traducido("Actividad"),
+                                comun::traducidoCon("{} no tiene horas de uso", {comun::valorMostrado(actividad)})));
 }
 
 Valor Ficha_Ter030_instalacion_luminariasLED::get_dict_datos() const {

@@ -105,12 +105,13 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
   const auto desglose = [&](const tesk::DatosResultados& r, const char* cuales) {
     const Valor& nombres = r.tiene("diccNombresCombustibles") ? r.atributo("diccNombresCombustibles") : Valor();
     if (!nombres.esDiccionario())
-      throw comun::ErrorComplemento(
-          comun::traducidoCon("{}: los resultados {} no tienen los nombres de sus combustibles", {nombreMostrado(), cuales}));
+      throw comun::ErrorComplemento(comun::traducidoCon(
+          "{}: los resultados {} no tienen los nombres de sus combustibles", {nombreMostrado(), cuales}));
     for (const auto& [clave, nombre] : nombres.dicc()) {
       if (!nombre.esTexto())
-        throw comun::ErrorComplemento(comun::traducidoCon("{}: un combustible de los resultados {} no tiene nombre, sino {}",
-                                                          {nombreMostrado(), cuales, comun::valorMostrado(nombre)}));
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{}: un combustible de los resultados {} no tiene nombre, sino {}",
+                                {nombreMostrado(), cuales, comun::valorMostrado(nombre)}));
       for (const Servicio& s : kServicios) {
         const double v = numeroResultado(*this, r, cuales, std::string("enFinal") + s.patron + "_" + nombre.texto());
         if (v != 0.0) texto += rellenar(s.linea, conDecimales(v * a, 0), comun::escaparMarcas(nombre.texto()));

@@ -19,9 +19,9 @@ ParCambios cambiosEquiposACS_Cal(const Ficha& ficha) { return ficha.conjunto().g
 EquipoCambiado equipoCambiado(const Ficha& ficha, const Valor& entrada, const Proyecto& proyecto) {
   if (entrada.esSecuencia() && entrada.tamano() == 5) return {entrada[4], entrada[1], entrada[2], entrada[3]};
   if (!entrada.esSecuencia() || entrada.tamano() != 4)
-    throw comun::ErrorComplemento(comun::traducidoCon(
-        "{}: un generador cambiado no tiene su clase, su nombre, su combustible y su tipo, sino {}",
-        {ficha.nombreMostrado(), comun::valorMostrado(entrada)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: un generador cambiado no tiene su clase, su nombre, su combustible y su tipo, sino {}",
+                            {ficha.nombreMostrado(), comun::valorMostrado(entrada)}));
   Valor superficie;
   for (const auto& i : comoModelo(proyecto).inversos<EquipoGeneracion>("instalaciones"))
     if (Valor(i->nombreClase()) == entrada[0] && i->nombre == entrada[1] && i->combustible == entrada[2] &&

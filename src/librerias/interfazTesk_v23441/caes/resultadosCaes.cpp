@@ -43,15 +43,17 @@ double numeroResultado(const Ficha& ficha, const tesk::DatosResultados& r, const
   const comun::Valor& v = r.atributo(atributo);
   if (!v.esNumero() || !std::isfinite(v.numero()))
     throw comun::ErrorComplemento(modelosBase::lineaRechazo(
-        ficha.nombreMostrado(), comun::traducidoCon("resultados {}, «{}»", {cuales, atributo}), comun::motivoNoNumero(v)));
+        ficha.nombreMostrado(), comun::traducidoCon("resultados {}, «{}»", {cuales, atributo}),
+        comun::motivoNoNumero(v)));
   return v.numero();
 }
 
 double superficieBase(const Ficha& ficha) {
   const comun::Valor& s = camposDe(ficha.proyecto()).superficie;
   if (!s.esNumero() || !std::isfinite(s.numero()))
-    throw comun::ErrorComplemento(ficha.nombreMostrado() + ": " +
-                                  interfazTesk::lineaRechazoCampo(comoModelo(ficha.proyecto()), "superficie", comun::motivoNoNumero(s)));
+    throw comun::ErrorComplemento(
+        ficha.nombreMostrado() + ": " +
+        interfazTesk::lineaRechazoCampo(comoModelo(ficha.proyecto()), "superficie", comun::motivoNoNumero(s)));
   return s.numero();
 }
 

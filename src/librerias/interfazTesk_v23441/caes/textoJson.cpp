@@ -95,7 +95,8 @@ void escribir(std::string& s, const Valor& v, int nivel, const std::string& dond
       std::size_t i = 0;
       for (const auto& [clave, valor] : d) {
         if (!clave.esTexto())
-          throw comun::ErrorComplemento(comun::traducidoCon("Una clave de «{}» no es un texto, sino {}", {donde, comun::valorMostrado(clave)}));
+          throw comun::ErrorComplemento(
+              comun::traducidoCon("Una clave de «{}» no es un texto, sino {}", {donde, comun::valorMostrado(clave)}));
         s += sangria;
         escribirTexto(s, clave.texto(), donde);
         s += ": ";
@@ -106,7 +107,8 @@ void escribir(std::string& s, const Valor& v, int nivel, const std::string& dond
       return;
     }
     default:
-      throw comun::ErrorComplemento(comun::traducidoCon("El valor de «{}» no se puede escribir en JSON: es {}", {donde, comun::valorMostrado(v)}));
+      throw comun::ErrorComplemento(comun::traducidoCon("El valor de «{}» no se puede escribir en JSON: es {}",
+                                                        {donde, comun::valorMostrado(v)}));
   }
 }
 

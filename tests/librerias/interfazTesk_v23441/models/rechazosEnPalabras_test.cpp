@@ -73,7 +73,7 @@ void comprobar(const Caso (&casos)[], std::size_t n) {
 }
 
 class RechazosEnPalabras : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     cargar();
     caes::cargar();
@@ -90,10 +90,11 @@ TEST_F(RechazosEnPalabras, ElementosYHuecos) {
        "Hueco «Salón», Transmitancia térmica del vidrio [W/m²K]: «abc» no es un número",
        "Window «Salón», Glazing thermal transmittance [W/m²K]: «abc» is not a number"},
       {"hueco con una superficie infinita",
-       [&] { HuecoEstimado::crear({.nombre = Valor("Cocina"), .superficie = Valor(infinito)}); }, "Hueco «Cocina», Superficie [m²]: no es un número finito",
-       "Window «Cocina», Area [m²]: is not a finite number"},
+       [&] { HuecoEstimado::crear({.nombre = Valor("Cocina"), .superficie = Valor(infinito)}); },
+       "Hueco «Cocina», Superficie [m²]: no es un número finito", "Window «Cocina», Area [m²]: is not a finite number"},
       {"toldo de un tejido desconocido",
-       [] { Toldo::crear({.tipo = Valor("A"), .tipoTejido = Valor("seda")})->correctorFactorSolar(); }, "Toldo, Indique si el tejido es opaco o translúcido: «seda» no es un tipo de tejido de toldo",
+       [] { Toldo::crear({.tipo = Valor("A"), .tipoTejido = Valor("seda")})->correctorFactorSolar(); },
+       "Toldo, Indique si el tejido es opaco o translúcido: «seda» no es un tipo de tejido de toldo",
        "Awning, State whether the fabric is opaque or translucent: «seda» is not a kind of awning fabric"},
       {"composición sin proyecto",
        [] {
@@ -104,13 +105,16 @@ TEST_F(RechazosEnPalabras, ElementosYHuecos) {
        "Sistema constructivo «Muro de ladrillo»: no tiene proyecto con datos del host",
        "Construction system «Muro de ladrillo»: has no project with host data"},
       {"zona con una lista por objeto del host",
-       [] { modelosBase::nuevo<Zona>()->importarDeTesk(Valor::lista({Valor("Planta")})); }, "Zona: los datos del host no son una zona, sino una lista",
-       "Zone: the host's data are not a zone but a list"},
-      {"patrón sin polígonos",
-       [] { modelosBase::nuevo<PatronSombra>()->importarDeTesk(Valor::lista({Valor("x")})); }, "Patrón de sombras: los datos del host no tienen su nombre y sus polígonos",
+       [] { modelosBase::nuevo<Zona>()->importarDeTesk(Valor::lista({Valor("Planta")})); },
+       "Zona: los datos del host no son una zona, sino una lista", "Zone: the host's data are not a zone but a list"},
+      {"patrón sin polígonos", [] { modelosBase::nuevo<PatronSombra>()->importarDeTesk(Valor::lista({Valor("x")})); },
+       "Patrón de sombras: los datos del host no tienen su nombre y sus polígonos",
        "Shading pattern: the host's data do not have their name and polygons"},
       {"patrón con un número por polígonos",
-       [] { modelosBase::nuevo<PatronSombra>()->importarDeTesk(Valor::lista({Valor("Árbol"), Valor(5)})); }, "Patrón de sombras «Árbol», polígonos: no son una lista, sino 5",
+       [] {
+         modelosBase::nuevo<PatronSombra>()->importarDeTesk(Valor::lista({Valor("Árbol"), Valor(5)}));
+       },
+       "Patrón de sombras «Árbol», polígonos: no son una lista, sino 5",
        "Shading pattern «Árbol», polygons: not a list but 5"},
   };
   comprobar(casos, std::size(casos));
@@ -119,14 +123,18 @@ TEST_F(RechazosEnPalabras, ElementosYHuecos) {
 TEST_F(RechazosEnPalabras, RegistrosDelHostYTextos) {
   const Caso casos[] = {
       {"datos generales que no son una lista",
-       [] { comprobarLista(Valor::diccionario(), 3, comun::_N("Datos generales del host")); }, "Datos generales del host: se esperaba una lista y es un diccionario",
+       [] { comprobarLista(Valor::diccionario(), 3, comun::_N("Datos generales del host")); },
+       "Datos generales del host: se esperaba una lista y es un diccionario",
        "Host's general data: a list was expected and it is a dictionary"},
       {"datos generales cortos",
-       [] { comprobarLista(Valor::lista({Valor(1)}), 3, comun::_N("Datos generales del host")); }, "Datos generales del host: falta la posición 1 (tiene 1 elementos, se necesitan 3)",
+       [] { comprobarLista(Valor::lista({Valor(1)}), 3, comun::_N("Datos generales del host")); },
+       "Datos generales del host: falta la posición 1 (tiene 1 elementos, se necesitan 3)",
        "Host's general data: position 1 is missing (it has 1 items, 3 are needed)"},
       {"material con un campo que no tiene",
-       [] { Material::crear({{"nombre", Valor("Ladrillo")}, {"color", Valor("rojo")}}); }, "Material «Ladrillo»: no tiene el campo «color»",
-       "Material «Ladrillo»: has no field «color»"},
+       [] {
+         Material::crear({{"nombre", Valor("Ladrillo")}, {"color", Valor("rojo")}});
+       },
+       "Material «Ladrillo»: no tiene el campo «color»", "Material «Ladrillo»: has no field «color»"},
       {"texto JSON con una clave numérica",
        [] {
          Valor d = Valor::diccionario();
@@ -135,16 +143,14 @@ TEST_F(RechazosEnPalabras, RegistrosDelHostYTextos) {
          raiz.dicc().asignar(Valor("fichas"), d);
          caes::textoJson(raiz);
        },
-       "Una clave de «fichas» no es un texto, sino 3",
-       "A key of «fichas» is not a text but 3"},
+       "Una clave de «fichas» no es un texto, sino 3", "A key of «fichas» is not a text but 3"},
       {"texto JSON con un número infinito",
        [] {
          Valor d = Valor::diccionario();
          d.dicc().asignar(Valor("ahorro"), Valor(std::numeric_limits<double>::infinity()));
          caes::textoJson(d);
        },
-       "El valor de «ahorro» no es un número finito",
-       "The value of «ahorro» is not a finite number"},
+       "El valor de «ahorro» no es un número finito", "The value of «ahorro» is not a finite number"},
   };
   comprobar(casos, std::size(casos));
 }

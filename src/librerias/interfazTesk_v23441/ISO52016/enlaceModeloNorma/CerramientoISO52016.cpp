@@ -39,19 +39,22 @@ std::string mayusculas(std::string s) {
 CerramientoISO52016::CerramientoISO52016(const std::shared_ptr<Cerramiento>& instanciaOriginal, ProyectoISO52016* p)
     : InicializarAtributos(instanciaOriginal), proyecto(p) {
   inicializarAtributos();
-  if (!instanciaOriginal) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay cerramiento que adaptar"));
+  if (!instanciaOriginal)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay cerramiento que adaptar"));
   const std::string quien = modelosBase::nombreObjeto(*instanciaOriginal);
   U = Valor(flotante(instanciaOriginal->U(), "U", quien));
   masaM2 = Valor(flotante(instanciaOriginal->masaM2(), comun::traducido("masa por m²"), quien));
   if (!instanciaOriginal->superficie.esNada())
-    superficieBruta = Valor(flotante(instanciaOriginal->superficie,
-                                     modelosBase::etiquetaDeCampo(instanciaOriginal->claseModelo(), "superficie"), quien));
+    superficieBruta =
+        Valor(flotante(instanciaOriginal->superficie,
+                       modelosBase::etiquetaDeCampo(instanciaOriginal->claseModelo(), "superficie"), quien));
   if (!instanciaOriginal->orientacion.esNada()) orientacion = instanciaOriginal->orientacion;
 }
 
 CerramientoISO52016::CerramientoISO52016(const Valor& registroHost, ProyectoISO52016* p)
     : proyecto(p) {
-  if (!registroHost.esObjetoHost()) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay cerramiento que adaptar"));
+  if (!registroHost.esObjetoHost())
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay cerramiento que adaptar"));
   instanciaHost = registroHost;
   inicializarAtributos();
   const auto& attrs = registroHost.objetoHost().atributos;
@@ -59,7 +62,8 @@ CerramientoISO52016::CerramientoISO52016(const Valor& registroHost, ProyectoISO5
   const std::string quien = comun::traducidoCon("Cerramiento {} del host", {comun::valorMostrado(nombre)});
   const std::string masa = comun::traducido("masa por m²");
   if (!dato("U")) throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, "U", comun::motivoNoNumero(Valor())));
-  if (!dato("masaM2")) throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, masa, comun::motivoNoNumero(Valor())));
+  if (!dato("masaM2"))
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, masa, comun::motivoNoNumero(Valor())));
   U = Valor(flotante(*dato("U"), "U", quien));
   masaM2 = Valor(flotante(*dato("masaM2"), masa, quien));
   if (const Valor* s = dato("superficie"); s && !s->esNada())

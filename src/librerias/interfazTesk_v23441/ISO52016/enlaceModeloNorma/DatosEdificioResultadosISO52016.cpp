@@ -41,7 +41,8 @@ void DatosEdificioResultadosISO52016::calculoIndicadoresEnergeticos() {
     try {
       f();
     } catch (const std::exception& e) {
-      throw comun::ErrorComplemento(comun::traducidoCon("Indicadores del cálculo ISO 52016, paso «{}»: {}", {comun::traducido(nombre), e.what()}));
+      throw comun::ErrorComplemento(comun::traducidoCon("Indicadores del cálculo ISO 52016, paso «{}»: {}",
+                                                        {comun::traducido(nombre), e.what()}));
     }
   };
   paso(comun::_N("demanda bruta de ACS"), [&] {
@@ -56,13 +57,17 @@ void DatosEdificioResultadosISO52016::calculoIndicadoresEnergeticos() {
     poner("ddaNetaCal", netas[1]);
     poner("ddaNetaRef", netas[2]);
   });
-  paso(comun::_N("equipos de generación de ACS"), [&] { calculoEquiposGeneracion(numero("ddaNetaACS"), *dI->ACS, "ACS"); });
-  paso(comun::_N("equipos de generación de calefacción"), [&] { calculoEquiposGeneracion(numero("ddaNetaCal"), *dI->calefaccion, "Cal"); });
-  paso(comun::_N("equipos de generación de refrigeración"), [&] { calculoEquiposGeneracion(numero("ddaNetaRef"), *dI->refrigeracion, "Ref"); });
+  paso(comun::_N("equipos de generación de ACS"),
+       [&] { calculoEquiposGeneracion(numero("ddaNetaACS"), *dI->ACS, "ACS"); });
+  paso(comun::_N("equipos de generación de calefacción"),
+       [&] { calculoEquiposGeneracion(numero("ddaNetaCal"), *dI->calefaccion, "Cal"); });
+  paso(comun::_N("equipos de generación de refrigeración"),
+       [&] { calculoEquiposGeneracion(numero("ddaNetaRef"), *dI->refrigeracion, "Ref"); });
   if (dI->sistemasIluminacion.tamano() > 0) paso(comun::_N("iluminación"), [&] { calculoIluminacion("Ilum"); });
   if (dI->sistemasVentiladores.tamano() > 0)
     paso(comun::_N("ventiladores"), [&] { calculoEquiposGT(dI->sistemasVentiladores, "Ventiladores"); });
-  if (dI->sistemasBombas.tamano() > 0) paso(comun::_N("bombas"), [&] { calculoEquiposGT(dI->sistemasBombas, "Bombas"); });
+  if (dI->sistemasBombas.tamano() > 0)
+    paso(comun::_N("bombas"), [&] { calculoEquiposGT(dI->sistemasBombas, "Bombas"); });
   if (dI->sistemasTorresRefrigeracion.tamano() > 0)
     paso(comun::_N("torres de refrigeración"), [&] { calculoEquiposGT(dI->sistemasTorresRefrigeracion, "TorresRef"); });
   paso(comun::_N("contribuciones energéticas"), [&] { calculoContribuciones(); });
@@ -156,10 +161,12 @@ void DatosEdificioResultadosISO52016::correcionEnergiaPrimariaRenovableYTotalDeL
 }
 
 void DatosEdificioResultadosISO52016::calculoDdasBrutas() const {
-  throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por este camino"));
+  throw comun::ErrorComplemento(
+      comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por este camino"));
 }
 void DatosEdificioResultadosISO52016::calculoDdasBrutasPorVentilacion() const {
-  throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"));
+  throw comun::ErrorComplemento(
+      comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"));
 }
 void DatosEdificioResultadosISO52016::calculoExperimentoFinal() const {
   throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan el experimento final"));

@@ -51,8 +51,10 @@ Valor tipoDelRegistroHost(const Valor& registro) {
 HuecoISO52016::HuecoISO52016(const std::shared_ptr<Hueco>& instanciaOriginal, ProyectoISO52016* p)
     : InicializarAtributos(instanciaOriginal), proyecto(p) {
   inicializarAtributos();
-  if (!instanciaOriginal) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay hueco que adaptar"));
-  if (!proyecto) throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado()}));
+  if (!instanciaOriginal)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay hueco que adaptar"));
+  if (!proyecto)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado()}));
   inicializaSombras30();
   orientacion = instanciaOriginal->orientacion();
   inicializaTipo();
@@ -60,11 +62,13 @@ HuecoISO52016::HuecoISO52016(const std::shared_ptr<Hueco>& instanciaOriginal, Pr
 
 HuecoISO52016::HuecoISO52016(const Valor& registroHost, ProyectoISO52016* p)
     : proyecto(p) {
-  if (!registroHost.esObjetoHost()) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay hueco que adaptar"));
+  if (!registroHost.esObjetoHost())
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay hueco que adaptar"));
   instanciaHost = registroHost;
   inicializarAtributos();
   if (nombre.esNada()) nombre = descripcion;
-  if (!proyecto) throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado()}));
+  if (!proyecto)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado()}));
   inicializaSombras30();
   inicializaTipo();
 }
@@ -74,11 +78,15 @@ void HuecoISO52016::inicializaTipo() {
   tipo = !deHost.esNada() ? deHost : Valor(orientacion == Valor("Techo") ? "Lucernario" : "Hueco");
 }
 
-std::string HuecoISO52016::nombreMostrado() const { return comun::traducidoCon("Hueco {}", {comun::valorMostrado(nombre)}); }
+std::string HuecoISO52016::nombreMostrado() const {
+  return comun::traducidoCon("Hueco {}", {comun::valorMostrado(nombre)});
+}
 
 double HuecoISO52016::datoHost(const char* campo, const char* etiqueta) const {
   const Valor* v = instanciaHost.objetoHost().atributos.buscar(Valor::bytes(campo));
-  if (!v) throw comun::ErrorComplemento(modelosBase::lineaRechazo(nombreMostrado(), comun::traducido(etiqueta), comun::motivoNoNumero(Valor())));
+  if (!v)
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(nombreMostrado(), comun::traducido(etiqueta), comun::motivoNoNumero(Valor())));
   return flotante(*v, comun::traducido(etiqueta), nombreMostrado());
 }
 
@@ -187,17 +195,20 @@ double HuecoISO52016::uCorregida(double ti, double te) const {
   if (u == 0.0) return 0.0;
   const double hci = coeficienteConveccionInterior(ti, te);
   if (hci == 0.0)
-    throw comun::ErrorComplemento(comun::traducidoCon("{}, U corregida: con temperaturas iguales no hay convección interior",
-                                                      {nombreMostrado()}));
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "{}, U corregida: con temperaturas iguales no hay convección interior", {nombreMostrado()}));
   const double r = ((1.0 / u - 0.13) + 1.0 / hci - 0.04) + 1.0 / coeficienteConveccionExterior(ti, te);
   return 1.0 / r;
 }
 
 double HuecoISO52016::correctorFactorSolarVerano() const {
-  return instanciaHost.esObjetoHost() ? datoHost("correctorFSVerano", comun::_N("Corrector del factor solar en verano")) : hueco()->correctorFactorSolarVerano();
+  return instanciaHost.esObjetoHost() ? datoHost("correctorFSVerano", comun::_N("Corrector del factor solar en verano"))
+                                      : hueco()->correctorFactorSolarVerano();
 }
 double HuecoISO52016::correctorFactorSolarInvierno() const {
-  return instanciaHost.esObjetoHost() ? datoHost("correctorFSInvierno", comun::_N("Corrector del factor solar en invierno")) : hueco()->correctorFactorSolarInvierno();
+  return instanciaHost.esObjetoHost()
+             ? datoHost("correctorFSInvierno", comun::_N("Corrector del factor solar en invierno"))
+             : hueco()->correctorFactorSolarInvierno();
 }
 
 std::vector<double> HuecoISO52016::modificadorGPorAnguloDeIndicidencia() const {
@@ -285,7 +296,8 @@ std::vector<double> HuecoISO52016::correccionHorariaTransmisionSolar(const Tabla
     const int c = columnaOrientacion(clave);
     if (c < 0) throw comun::ErrorComplemento("La tabla climática horaria no tiene la orientación «" + clave + "»");
     columna = static_cast<std::size_t>(c);
-    umbral = flotante(umbralActivacionProteccionSolar, comun::traducido("Umbral de activación de las persianas"), nombreMostrado());
+    umbral = flotante(umbralActivacionProteccionSolar, comun::traducido("Umbral de activación de las persianas"),
+                      nombreMostrado());
     relacionPersiana = tablasSoleamiento::transmitanciaTotalDeEnergiaSolarAcristalamientosConPersianas(U(), colorPersiana.str());
   }
   for (std::size_t i = 0; i < n; ++i) {

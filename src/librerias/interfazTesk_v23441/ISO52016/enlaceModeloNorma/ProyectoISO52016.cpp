@@ -62,7 +62,8 @@ const std::vector<std::string>& tablaProvinciasTESK() {
 
 ProyectoISO52016::ProyectoISO52016(const std::shared_ptr<Proyecto>& instanciaOriginal, const Opciones& opciones)
     : InicializarAtributos(instanciaOriginal) {
-  if (!instanciaOriginal) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay proyecto que adaptar"));
+  if (!instanciaOriginal)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay proyecto que adaptar"));
   cargar();
   potenciaIluminacion = Valor(instanciaOriginal->potenciaIluminacion());
   inicializarAtributos();
@@ -123,14 +124,17 @@ void ProyectoISO52016::creaDesdeDatosEdificio(const std::shared_ptr<tesk::datosE
 
 std::variant<Valor, std::vector<CerramientoISO52016*>> ProyectoISO52016::getCerramientos() const {
   if (datosEdificioHost) return listadoCerramientos;
-  if (instancia) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: el proyecto envuelto no tiene la lista de cerramientos del host"));
+  if (instancia)
+    throw comun::ErrorComplemento(
+        comun::traducido("Cálculo ISO 52016: el proyecto envuelto no tiene la lista de cerramientos del host"));
   std::vector<CerramientoISO52016*> r;
   for (const auto& c : cerramientosIso) r.push_back(c.get());
   return r;
 }
 
 const Valor& ProyectoISO52016::getPuentesTermicos() const {
-  if (!datosEdificioHost) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay lista de puentes térmicos del host"));
+  if (!datosEdificioHost)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay lista de puentes térmicos del host"));
   return listadoPT;
 }
 
@@ -181,7 +185,8 @@ std::shared_ptr<Proyecto> ProyectoISO52016::proyecto() const { return std::stati
 
 const tesk::DatosIniciales& ProyectoISO52016::datosIniciales() const {
   if (datosEdificioHost) return datosEdificioHost->datosIniciales;
-  if (!instancia) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: el adaptador no envuelve ningún proyecto"));
+  if (!instancia)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: el adaptador no envuelve ningún proyecto"));
   return proyecto()->datosEdificio()->datosIniciales;
 }
 
@@ -238,7 +243,8 @@ CerramientoISO52016* ProyectoISO52016::getCerramientoIso(const Valor& nombre) co
 
 double ProyectoISO52016::numero(const Valor& v, const char* etiqueta) const {
   if (!v.esNumero())
-    throw comun::ErrorComplemento(modelosBase::lineaRechazo(comun::traducido("Proyecto"), comun::traducido(etiqueta), comun::motivoNoNumero(v)));
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(comun::traducido("Proyecto"), comun::traducido(etiqueta), comun::motivoNoNumero(v)));
   return v.numero();
 }
 
@@ -254,7 +260,9 @@ double ProyectoISO52016::getPesoEdificio() const {
 
 std::string ProyectoISO52016::getTipoConstruccion() const {
   const double a = getSuperficie();
-  if (a == 0.0) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: la superficie útil es 0, no hay clase de construcción"));
+  if (a == 0.0)
+    throw comun::ErrorComplemento(
+        comun::traducido("Cálculo ISO 52016: la superficie útil es 0, no hay clase de construcción"));
   const double c = getPesoEdificio() / a * 800.0;
   if (c <= 80000.0) return "Muy ligero";
   if (c <= 110000.0) return "Ligero";
@@ -432,7 +440,8 @@ Mensual ProyectoISO52016::potenciaMediaMensualEquipos() const {
   const auto calendario = getCalendarioDisponibilidadEquipos();
   if (!calendario) return Mensual(12, 0.0);
   Mensual r;
-  for (double media : calendario->getValoresMediosMensuales()) r.push_back(numero(area, comun::_N("Superficie útil")) * media);
+  for (double media : calendario->getValoresMediosMensuales())
+    r.push_back(numero(area, comun::_N("Superficie útil")) * media);
   return r;
 }
 

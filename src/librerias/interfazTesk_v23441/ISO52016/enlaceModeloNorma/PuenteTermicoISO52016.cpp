@@ -37,7 +37,8 @@ PuenteTermicoISO52016::PuenteTermicoISO52016(const comun::Valor& registroHost, P
     const comun::Valor v = dato(campo);
     return v.esNada() ? v
                       : comun::Valor(InicializarAtributos::flotante(
-                            v, comun::traducido(etiqueta), comun::traducidoCon("Puente térmico {}", {comun::valorMostrado(nombre)})));
+                            v, comun::traducido(etiqueta),
+                            comun::traducidoCon("Puente térmico {}", {comun::valorMostrado(nombre)})));
   };
   fi = numero("fi", comun::_N("Transmitancia térmica lineal"));
   longitud = numero("longitud", comun::_N("Longitud"));
@@ -47,8 +48,9 @@ PuenteTermicoISO52016::PuenteTermicoISO52016(const comun::Valor& registroHost, P
 
 double PuenteTermicoISO52016::transferencia() const {
   const auto rechazo = [&](const char* etiqueta, const comun::Valor& v) {
-    return comun::ErrorComplemento(modelosBase::lineaRechazo(comun::traducidoCon("Puente térmico {}", {comun::valorMostrado(nombre)}),
-                                                             comun::traducido(etiqueta), comun::motivoNoNumero(v)));
+    return comun::ErrorComplemento(
+        modelosBase::lineaRechazo(comun::traducidoCon("Puente térmico {}", {comun::valorMostrado(nombre)}),
+                                  comun::traducido(etiqueta), comun::motivoNoNumero(v)));
   };
   if (!fi.esNumero()) throw rechazo(comun::_N("Transmitancia térmica lineal"), fi);
   if (!longitud.esNumero()) throw rechazo(comun::_N("Longitud"), longitud);

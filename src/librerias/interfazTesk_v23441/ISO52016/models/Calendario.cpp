@@ -35,8 +35,9 @@ std::optional<long long> enteroDeFormato(const Valor& v) {
 template <class Quien>
 int enteroDeCampo(const Quien& quien, const Valor& v, const char* etiqueta) {
   if (!(v.esEntero() || v.esBooleano()))
-    throw ErrorComplemento(modelosBase::lineaRechazo(quien(), comun::traducido(etiqueta),
-                                                     comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)})));
+    throw ErrorComplemento(
+        modelosBase::lineaRechazo(quien(), comun::traducido(etiqueta),
+                                  comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)})));
   return static_cast<int>(v.entero());
 }
 
@@ -122,7 +123,9 @@ std::vector<double> Calendario::getArrayAnual(int anno) const {
   std::vector<double> arrayAnual(horasAnno, 0.0);
   // Weekday code of 1 January: 0 Sunday, 1 Monday … 6 Saturday.
   const unsigned codigoUnoEnero = weekday{sys_days{year{anno} / January / 1}}.c_encoding();
-  const auto enAnual = [&] { return comun::traducidoCon("Calendario {}, periodo anual", {comun::valorMostrado(nombre)}); };
+  const auto enAnual = [&] {
+    return comun::traducidoCon("Calendario {}, periodo anual", {comun::valorMostrado(nombre)});
+  };
   for (const auto& periodo : periodos()) {
     const int desde = getDiaDelAnno(enteroDeCampo(enAnual, periodo->diaDesde, comun::_N("día de inicio")),
                                     enteroDeCampo(enAnual, periodo->mesDesde, comun::_N("mes de inicio")));

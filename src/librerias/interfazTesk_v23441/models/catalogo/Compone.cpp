@@ -39,11 +39,13 @@ std::shared_ptr<Compone> Compone::crear(const comun::Diccionario& valores) {
       if (!nombre) throw comun::ErrorComplemento(comun::traducidoCon("Capa, {}: falta el nombre", {campo}));
       if (nombre->esBytes()) continue;
       if (!nombre->esTexto())
-        throw comun::ErrorComplemento(comun::traducidoCon("Capa, {}: {} no es un texto", {campo, comun::valorMostrado(*nombre)}));
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("Capa, {}: {} no es un texto", {campo, comun::valorMostrado(*nombre)}));
       try {
         v.asignar(comun::Valor(campo), comun::Valor::bytes(comun::aCodigo(nombre->texto())));
       } catch (const comun::ErrorComplemento& e) {
-        throw comun::ErrorComplemento(comun::traducidoCon("Capa, {}: no se puede escribir en cp1252: {}", {campo, e.what()}));
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("Capa, {}: no se puede escribir en cp1252: {}", {campo, e.what()}));
       }
     }
   }

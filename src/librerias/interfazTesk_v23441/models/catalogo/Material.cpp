@@ -70,7 +70,8 @@ void Material::importarDeTesk(const Valor& datos) {
   using K = tesk::filas::CapaComposicion;
   const Valor& R = datosOriginalTesk;
   if (!R.esSecuencia() || R.tamano() < K::kPosicionesMinimas)
-    throw ErrorComplemento(comun::traducidoCon("{}: el registro del host tiene menos de ocho elementos", {nombreMostrado(*this)}));
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: el registro del host tiene menos de ocho elementos", {nombreMostrado(*this)}));
   nombre = intercambio::unicode(R[K::kNombre], "El nombre del material");
   espesor = intercambio::numero(R[K::kEspesor], "El espesor del material");
   conductividad = intercambio::numero(R[K::kConductividad], "La conductividad del material");
@@ -206,13 +207,15 @@ void Material::cargaTablaDesdeBBDD() {
 
 void Material::importarDatosBBDD(const Valor& datos) {
   if (!datos.esSecuencia())
-    throw ErrorComplemento(comun::traducidoCon("Fila de material: no es una lista, sino {}", {comun::valorMostrado(datos)}));
+    throw ErrorComplemento(
+        comun::traducidoCon("Fila de material: no es una lista, sino {}", {comun::valorMostrado(datos)}));
   using F = tesk::filas::MaterialBaseDatos;
   const std::size_t n = datos.tamano();
   if (n < F::kPosiciones) {
     // The position the reading stops at: the first of the name, thickness and conductivity, then the group's.
-    throw ErrorComplemento(comun::traducidoCon(
-        "Fila de material: no tiene la posición {}", {std::to_string(n <= F::kConductividad ? static_cast<long>(n) : F::kGrupo)}));
+    throw ErrorComplemento(
+        comun::traducidoCon("Fila de material: no tiene la posición {}",
+                            {std::to_string(n <= F::kConductividad ? static_cast<long>(n) : F::kGrupo)}));
   }
   const auto decimal = [&](long i) {
     return catalogo::lecturaDecimal(datos[i], "La posición " + std::to_string(i) + " de la fila de material");

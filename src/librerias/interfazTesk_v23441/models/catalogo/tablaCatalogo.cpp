@@ -19,7 +19,8 @@ void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valor
   for (const auto& [nombre, valor] : valores) {
     const std::string campo = nombre.esCadena() ? nombre.str() : std::string();
     if (campo.empty() || !registro.claseModelo().buscarCampo(campo))
-      throw ErrorComplemento(comun::traducidoCon("{}: no tiene el campo {}", {nombreMostrado(registro), comun::valorMostrado(nombre)}));
+      throw ErrorComplemento(
+          comun::traducidoCon("{}: no tiene el campo {}", {nombreMostrado(registro), comun::valorMostrado(nombre)}));
     registro.asignar(campo, valor);
   }
   modelosBase::compruebaNumerosFinitos(registro);
@@ -31,7 +32,8 @@ double lecturaDecimal(const Valor& valor, const std::string& que) {
   else if (valor.esBytes()) texto = valor.bytesCrudos();
   else if (valor.esFlotante()) texto = comun::formato::textoFlotante(valor.numero());
   else if (valor.esEnteroOFlotante()) texto = valor.str();
-  else throw ErrorComplemento(que + ": " + comun::motivoNoNumero(valor));
+  else
+    throw ErrorComplemento(que + ": " + comun::motivoNoNumero(valor));
   if (const auto x = comun::formato::leerNumeroFinito(texto)) return *x;
   throw ErrorComplemento(que + ": " + comun::motivoNoNumero(valor));
 }

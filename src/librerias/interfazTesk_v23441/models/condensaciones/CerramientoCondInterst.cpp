@@ -90,8 +90,8 @@ double CerramientoCondInterst::calculoR(const OpcionesR& o) const {
     const double espesor = numeroCapa(capa, Capa::kEspesor);
     const double conductividad = numeroCapa(capa, Capa::kConductividad);
     if (conductividad == 0.0)
-      throw ErrorComplemento("Cerramiento «" + nombre + "», capa " + comun::valorMostrado(capa[Capa::kNombre]) + ", posición " +
-                             std::to_string(Capa::kConductividad) + ": la conductividad es nula");
+      throw ErrorComplemento("Cerramiento «" + nombre + "», capa " + comun::valorMostrado(capa[Capa::kNombre]) +
+                             ", posición " + std::to_string(Capa::kConductividad) + ": la conductividad es nula");
     suma += espesor / conductividad;
   }
   return suma + o.Rse + o.Rsi;
@@ -271,8 +271,8 @@ PerfilesMensuales CerramientoCondInterst::calculoCantidadCondensada() {
     Perfil& pv = distribucionPresionesVapor[mes];
     const Perfil& ps = distribucionPresionesSaturacion[mes];
     const auto fallo = [&](const std::string& motivo) {
-      return ErrorComplemento("Cerramiento «" + nombre + "», mes " + (mes < meses.size() ? meses[mes] : "?") +
-                              ": " + motivo);
+      return ErrorComplemento("Cerramiento «" + nombre + "», mes " + (mes < meses.size() ? meses[mes] : "?") + ": " +
+                              motivo);
     };
     if (pv.size() != n + 1 || ps.size() != n + 1) throw fallo("los perfiles de presión no tienen un punto por interfase");
 
@@ -336,8 +336,9 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
     const Valor& capa = listadoCapas[i];
     // A factor of zero or below is how the exchange writes an absent one.
     const auto mu = capa.esSecuencia() && capa.tamano() > Capa::kFactorDifusion
-                        ? valorFlotanteSiLoEs(capa[Capa::kFactorDifusion], "Cerramiento «" + nombre + "», capa " + std::to_string(i + 1) +
-                                                                     " (" + comun::valorMostrado(capa[Capa::kNombre]) + "), μ")
+                        ? valorFlotanteSiLoEs(capa[Capa::kFactorDifusion],
+                                              "Cerramiento «" + nombre + "», capa " + std::to_string(i + 1) + " (" +
+                                                  comun::valorMostrado(capa[Capa::kNombre]) + "), μ")
                         : std::nullopt;
     if (!mu || *mu <= 0) {
       cumpleCondInterst = VeredictoCondensacion::FaltanDatos;

@@ -54,7 +54,8 @@ void CerramientoCondSuperf::calculoCumpleCondSuperf() {
   const comun::Valor U = cerramiento->U();
   if (!U.esNumero() || U.esBooleano())
     throw ErrorComplemento(modelosBase::lineaRechazo(
-        comun::traducidoCon("Condensaciones superficiales de {}", {comun::valorMostrado(nombre)}), "U", comun::motivoNoNumero(U)));
+        comun::traducidoCon("Condensaciones superficiales de {}", {comun::valorMostrado(nombre)}), "U",
+        comun::motivoNoNumero(U)));
   f_RSI = 1 - U.numero() * 0.25;
   cumpleCondSuperf = f_RSI > f_RSI_min;
 }

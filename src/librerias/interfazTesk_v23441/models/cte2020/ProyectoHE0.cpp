@@ -46,7 +46,8 @@ double limiteResidencial(const Proyecto& p, const LimitesHE0& tablas) {
   else
     throw comun::ErrorComplemento(lineaRechazoCampo(
         comoModelo(p), "CTE2020_tipoComprobacion",
-        comun::traducidoCon("no hay límites de HE0 para un edificio residencial con la verificación {}", {comun::valorMostrado(tipo)})));
+        comun::traducidoCon("no hay límites de HE0 para un edificio residencial con la verificación {}",
+                            {comun::valorMostrado(tipo)})));
   double limite = (*tabla)[cte2020::indiceLetraInvierno(p)];
   if (p.esExtrapeninsular()) limite *= tablas.factorExtrapeninsular;
   return limite;
@@ -63,9 +64,12 @@ double limite(const Proyecto& p, const LimitesHE0& tablas) {
 }
 
 // A primary-energy figure of the hourly result.
-double energiaPrimaria(const Proyecto& p, const tesk::DatosResultados& r, std::string_view nombre, const char* etiqueta) {
+double energiaPrimaria(const Proyecto& p, const tesk::DatosResultados& r, std::string_view nombre,
+                       const char* etiqueta) {
   const std::string quien = comun::traducidoCon("{}, resultado horario ISO 52016", {nombreMostrado(comoModelo(p))});
-  if (!r.tiene(nombre)) throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, comun::traducido(etiqueta), comun::motivoNoNumero(Valor())));
+  if (!r.tiene(nombre))
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(quien, comun::traducido(etiqueta), comun::motivoNoNumero(Valor())));
   return cte2020::numeroDe(r.atributo(nombre), quien, comun::traducido(etiqueta));
 }
 

@@ -86,8 +86,10 @@ double Proyecto::getCTE2020_HE1_KLimite() const {
 void Proyecto::calculoCumple_CTE2020_HE1_KLimite() {
   const auto r = resultados();
   const std::string resultados = comun::traducidoCon("{}, resultados", {nombreMostrado(*this)});
-  const double calefaccion = numeroDe(r->atributo("ddaBrutaCal"), resultados, comun::traducido("demanda bruta de calefacción"));
-  const double refrigeracion = numeroDe(r->atributo("ddaBrutaRef"), resultados, comun::traducido("demanda bruta de refrigeración"));
+  const double calefaccion =
+      numeroDe(r->atributo("ddaBrutaCal"), resultados, comun::traducido("demanda bruta de calefacción"));
+  const double refrigeracion =
+      numeroDe(r->atributo("ddaBrutaRef"), resultados, comun::traducido("demanda bruta de refrigeración"));
   const bool exento = (calefaccion < 15.0 && refrigeracion < 15.0) ||
                       (programa != Valor("Residencial") && cte2020::compacidadDe(*this) > 5);
   if (exento) {
@@ -116,7 +118,8 @@ double Proyecto::getCTE2020_HE1_controlSolar() const {
   }
   const double area = modelosBase::numeroDeCampo(*this, "superficie", superficie);
   if (area == 0.0)
-    throw comun::ErrorComplemento(lineaRechazoCampo(*this, "superficie", comun::traducido("es 0: no se puede calcular q_sol;jul")));
+    throw comun::ErrorComplemento(
+        lineaRechazoCampo(*this, "superficie", comun::traducido("es 0: no se puede calcular q_sol;jul")));
   return suma / area;
 }
 
@@ -134,7 +137,9 @@ double Proyecto::getCTE2020_HE1_relacionCambioAire(bool noCumplePorFormula) cons
   if (noCumplePorFormula && tasaRenovacionEstimadaMedida.verdad())
     return modelosBase::numeroDeCampo(*this, "tasaRenovacionEstimadaMedida", tasaRenovacionEstimadaMedida);
   const double v = volumen();
-  if (v == 0.0) throw comun::ErrorComplemento(comun::traducidoCon("{}: el volumen del proyecto es 0: no se puede calcular n50", {nombreMostrado(*this)}));
+  if (v == 0.0)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el volumen del proyecto es 0: no se puede calcular n50", {nombreMostrado(*this)}));
   return 0.629 * (16 * superficieNetaEnvolventeAire() + permeabilidadMediaHuecos() * superficieHuecos()) / v;
 }
 

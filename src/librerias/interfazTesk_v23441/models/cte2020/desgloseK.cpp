@@ -20,8 +20,10 @@ DesgloseK desgloseK(const Proyecto& p) {
     DesgloseK::Opaco o{c->nombreParaTabla(), numeroDe(c->U(), objeto, "U"),
                        deObjeto(objeto, [&] { return c->superficieNetaContada(); }), {}};
     for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos"))
-      o.puentes.push_back({pt->nombre.str(), modelosBase::numeroDeCampo(*pt, "transmitanciaTermicaLineal", pt->transmitanciaTermicaLineal),
-                           modelosBase::numeroDeCampo(*pt, "longitud", pt->longitud)});
+      o.puentes.push_back(
+          {pt->nombre.str(),
+           modelosBase::numeroDeCampo(*pt, "transmitanciaTermicaLineal", pt->transmitanciaTermicaLineal),
+           modelosBase::numeroDeCampo(*pt, "longitud", pt->longitud)});
     d.opacos.push_back(std::move(o));
   }
   for (const auto& h : comoModelo(p).inversos<Hueco>("huecos")) {

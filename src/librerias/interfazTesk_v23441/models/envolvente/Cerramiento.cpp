@@ -242,7 +242,8 @@ std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_p
 // --- Host exchange ---------------------------------------------------------------------------------
 
 Proyecto& Cerramiento::proyectoDeImportacion() const {
-  if (!proyecto) throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
+  if (!proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
   return proyectoDe(proyecto);
 }
 
@@ -312,15 +313,16 @@ double Cerramiento::getCTE2020_HE1_ULimite() const {
     fila = 2;
   else
     throw ErrorComplemento(comun::traducidoCon("{}: no hay U límite para su tipo", {nombreMostrado(*this)}));
-  if (!proyecto) throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
+  if (!proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
   const Proyecto& p = proyectoDe(proyecto);
   const auto letra = HE1invierno(p);
   static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
   for (int i = 0; i < 6; ++i)
     if (letra == letras[i]) return filas[fila][i];
-  throw ErrorComplemento(modelosBase::lineaRechazo(
-      nombreMostrado(comoModelo(p)), comun::traducido("Zona climática"),
-      comun::traducidoCon("{} no tiene U límite", {comun::valorMostrado(camposDe(p).HE1)})));
+  throw ErrorComplemento(
+      modelosBase::lineaRechazo(nombreMostrado(comoModelo(p)), comun::traducido("Zona climática"),
+                                comun::traducidoCon("{} no tiene U límite", {comun::valorMostrado(camposDe(p).HE1)})));
 }
 
 void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {

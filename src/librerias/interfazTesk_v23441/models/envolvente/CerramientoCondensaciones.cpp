@@ -26,7 +26,8 @@ std::string texto(const Valor& v) {
 
 std::unique_ptr<CerramientoCondInterst> Cerramiento::comprobacionCondensacionIntersticial() {
   const Valor contacto = enContactoCon;
-  if (!proyecto) throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
+  if (!proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
   const auto campos = camposDe(proyectoDe(proyecto));
   const std::string higrometria = campos.programa == Valor("Residencial") ? "higrometria3" : "higrometria4";
 

@@ -41,7 +41,8 @@ const Clase& CerramientoConocido::clase() {
 
 SistemaConstructivo& CerramientoConocido::capas() const {
   const auto s = sistemaConstructivo.get();
-  if (!s) throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(*this)}));
+  if (!s)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(*this)}));
   return *s;
 }
 
@@ -116,8 +117,8 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
     const Valor nombreEntrada = intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición");
     if (nombreEntrada != nombreSistema) continue;
     const double uc = intercambio::numero(tesk::atributo(entrada, "transmitancia"), "La transmitancia de la composición");
-    if (redondear(uDeComposicion(uc, comun::traducidoCon("Composición {}", {comun::valorMostrado(nombreSistema)})), 1) !=
-        redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 1))
+    if (redondear(uDeComposicion(uc, comun::traducidoCon("Composición {}", {comun::valorMostrado(nombreSistema)})),
+                  1) != redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 1))
       continue;
     sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);
     return;

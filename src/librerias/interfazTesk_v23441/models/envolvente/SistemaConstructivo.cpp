@@ -118,8 +118,9 @@ double SistemaConstructivo::U() const {
   double R = 0.0;
   for (int n = 1; n <= 14; ++n)
     if (const auto m = materialDe(*this, n))
-      R += envolvente::dividir((this->*espesores[n - 1]).numero(), m->conductividad.numero(),
-                               nombreMostrado(*this) + ", " + comun::traducidoCon("resistencia de la capa {}", {std::to_string(n)}));
+      R += envolvente::dividir(
+          (this->*espesores[n - 1]).numero(), m->conductividad.numero(),
+          nombreMostrado(*this) + ", " + comun::traducidoCon("resistencia de la capa {}", {std::to_string(n)}));
   return envolvente::dividir(1.0, R, nombreMostrado(*this) + ", " + comun::traducido("transmitancia"));
 }
 
@@ -155,11 +156,14 @@ std::shared_ptr<Material> materialRegistrado(const Valor& R) {
 void SistemaConstructivo::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: los datos del host no son una composición, sino {}", {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no son una composición, sino {}",
+                            {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
   nombre = intercambio::unicode(tesk::atributo(datosOriginalTesk, "nombre"), "El nombre de la composición");
   const Valor& capas = tesk::atributo(datosOriginalTesk, "materiales");
   if (!capas.esSecuencia())
-    throw comun::ErrorComplemento(comun::traducidoCon("{}, capas: no son una lista, sino {}", {nombreMostrado(*this), comun::valorMostrado(capas)}));
+    throw comun::ErrorComplemento(comun::traducidoCon("{}, capas: no son una lista, sino {}",
+                                                      {nombreMostrado(*this), comun::valorMostrado(capas)}));
   for (std::size_t i = 0; i < capas.elementos().size() && i < 14; ++i) {
     const Valor R = capas.elementos()[i];
     try {
@@ -175,7 +179,8 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
       this->*ranurasMaterial[i] = Valor(material);
       this->*espesores[i] = intercambio::numero(R[K::kEspesor], "El espesor");
     } catch (const comun::ErrorComplemento& e) {
-      throw comun::ErrorComplemento(nombreMostrado(*this) + ", " + comun::traducidoCon("capa {}", {std::to_string(i + 1)}) + ": " + e.what());
+      throw comun::ErrorComplemento(nombreMostrado(*this) + ", " +
+                                    comun::traducidoCon("capa {}", {std::to_string(i + 1)}) + ": " + e.what());
     }
   }
 }
@@ -209,7 +214,9 @@ Valor SistemaConstructivo::exportarAAplicacionTeskMateriales() const {
 
 void SistemaConstructivo::exportarAAplicacionTesk() {
   const auto puente = proyecto ? teskDe(proyectoDe(proyecto)).get() : nullptr;
-  if (!puente) throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene proyecto con datos del host", {nombreMostrado(*this)}));
+  if (!puente)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no tiene proyecto con datos del host", {nombreMostrado(*this)}));
   const Valor H = intercambio::cp1252(nombre, nombreMostrado(*this) + ", " + comun::traducido("Nombre"));
   // The host's lists name their entries by position.
   const auto mismoNombre = [&](const Valor& v, const std::function<std::string()>& registro) {

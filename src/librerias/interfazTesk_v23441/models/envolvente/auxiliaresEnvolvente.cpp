@@ -23,7 +23,8 @@ namespace {
 
 std::shared_ptr<DatosGenerales> datosGeneralesDe(const Proyecto& proyecto) {
   auto datos = comoModelo(proyecto).inversoUnico<DatosGenerales>("datosGenerales");
-  if (!datos) throw ErrorComplemento(comun::traducidoCon("{}: no tiene datos generales", {nombreMostrado(comoModelo(proyecto))}));
+  if (!datos)
+    throw ErrorComplemento(comun::traducidoCon("{}: no tiene datos generales", {nombreMostrado(comoModelo(proyecto))}));
   return datos;
 }
 
@@ -41,10 +42,13 @@ int indiceNormativa(const Proyecto& proyecto) {
 }
 
 const Proyecto& proyectoDe(const Cerramiento& elemento) {
-  if (!elemento.proyecto) throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(elemento)}));
+  if (!elemento.proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(elemento)}));
   return interfazTesk::proyectoDe(elemento.proyecto);
 }
 
-bool esNormativaAnterior(const Proyecto& proyecto) { return datosGeneralesDe(proyecto)->normativaVigente == Valor("Anterior"); }
+bool esNormativaAnterior(const Proyecto& proyecto) {
+  return datosGeneralesDe(proyecto)->normativaVigente == Valor("Anterior");
+}
 
 }  // namespace interfazTesk::envolvente

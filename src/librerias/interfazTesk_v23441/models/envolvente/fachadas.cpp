@@ -179,7 +179,8 @@ Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasT
 
 ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
   const auto [Utabla, densidad] = tablaEstimada(getDatosCerramientoParaCalculoPropiedadesTermicasTesk());
-  const double R = envolvente::dividir(1.0, Utabla.numero(), nombreMostrado(*this) + ", " + comun::traducido("resistencia térmica"));
+  const double R =
+      envolvente::dividir(1.0, Utabla.numero(), nombreMostrado(*this) + ", " + comun::traducido("resistencia térmica"));
   const Valor U = modulosEnvolvente().murosEnContactoConElTerreno(
       R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
   return {comun::formato::redondear(U.numero(), 2), densidad};
@@ -271,9 +272,12 @@ void FachadaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({tieneAislamiento, intercambio::dosDecimales(profundidad, nombreMostrado(*this) + ", " + modelosBase::etiquetaDeCampo(claseModelo(), "profundidad")),
-                       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
-                       textoOVacio(conductividadAislamiento), textoOVacio(resistenciaAislamiento)});
+  return Valor::lista(
+      {tieneAislamiento,
+       intercambio::dosDecimales(
+           profundidad, nombreMostrado(*this) + ", " + modelosBase::etiquetaDeCampo(claseModelo(), "profundidad")),
+       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
+       textoOVacio(conductividadAislamiento), textoOVacio(resistenciaAislamiento)});
 }
 
 Valor FachadaTerrenoEstimada::exportarAAplicacionTesk() {

@@ -35,8 +35,9 @@ namespace envolvente {
 int indiceVentilacion(const Valor& grado, const Cerramiento& elemento) {
   if (grado == Valor("Ligeramente Ventilado")) return 0;
   if (grado == Valor("Ventilado")) return 1;
-  throw ErrorComplemento(lineaRechazoCampo(elemento, "gradoVentilacion",
-                                            comun::traducidoCon("{} no es un grado de ventilación", {comun::valorMostrado(grado)})));
+  throw ErrorComplemento(
+      lineaRechazoCampo(elemento, "gradoVentilacion",
+                        comun::traducidoCon("{} no es un grado de ventilación", {comun::valorMostrado(grado)})));
 }
 
 ParTermico pasoTabla(const Valor& clave, const Valor& datos, const Valor& modo) {
@@ -45,7 +46,8 @@ ParTermico pasoTabla(const Valor& clave, const Valor& datos, const Valor& modo) 
 }
 
 ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion, const Cerramiento& elemento) {
-  if (!sistema) throw ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(elemento)}));
+  if (!sistema)
+    throw ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(elemento)}));
   const double Us = sistema->U();
   const double masa = sistema->masaM2();
   return {modulosEnvolvente().particionesInterioresResistencias(Us, posicion), masa};
@@ -109,7 +111,8 @@ void anadirUParticionConocida(P& p, comun::Lista& l) {
     return;
   }
   const auto s = p.sistemaConstructivoParticion.get();
-  if (!s) throw ErrorComplemento(comun::traducidoCon("{}: no tiene la composición de la que toma su U", {nombreMostrado(p)}));
+  if (!s)
+    throw ErrorComplemento(comun::traducidoCon("{}: no tiene la composición de la que toma su U", {nombreMostrado(p)}));
   l.push_back(s->nombre);
   s->exportarAAplicacionTesk();
 }
@@ -248,7 +251,8 @@ ParTermico ParticionInteriorEstimada::calculoEstimado(const char* clave, const V
     else if (cerramiento) caso = "AisladoCerramiento";
     else
       throw ErrorComplemento(comun::traducidoCon(
-          "{}: tiene aislamiento pero no indica si está aislada la partición, el cerramiento o ambos", {nombreMostrado(*this)}));
+          "{}: tiene aislamiento pero no indica si está aislada la partición, el cerramiento o ambos",
+          {nombreMostrado(*this)}));
   }
   const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
   const Valor b = modulosEnvolvente().particionesInterioresCaso1(superficie, superficieCerramiento, caso, i);
@@ -328,7 +332,8 @@ Valor comoParticionVertical(Valor r, const Cerramiento& e) {
 }
 
 std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, const Valor& nombreHost) {
-  if (!e.proyecto) throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(e)}));
+  if (!e.proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(e)}));
   Proyecto& p = proyectoDe(e.proyecto);
   const Valor nombre =
       comun::textoDelHost(nombreHost, [&] { return modelosBase::nombreObjeto(e) + ", " + comun::traducido("Composición"); });
@@ -458,8 +463,8 @@ Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() 
   if (si(tieneAislamiento)) {
     const bool cerramiento = si(tieneAislamientoElCerramiento), particion = si(tieneAislamientoLaParticion);
     if (!cerramiento && !particion)
-      throw ErrorComplemento(comun::traducidoCon("{}: tiene aislamiento pero no dice si está aislada la partición o el cerramiento",
-                                                 {nombreMostrado(*this)}));
+      throw ErrorComplemento(comun::traducidoCon(
+          "{}: tiene aislamiento pero no dice si está aislada la partición o el cerramiento", {nombreMostrado(*this)}));
     aislado = cerramiento && particion ? kAmbos : cerramiento ? kElCerramiento : kLaParticion;
   }
   Valor r = Valor::lista({gradoVentilacion, intercambio::textoOVacio(superficieCerramiento), tieneAislamiento,

@@ -221,7 +221,8 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
         Uparticion = UParticionConocida;
       } else {
         const auto s = sistemaConstructivoParticion.get();
-        if (!s) throw ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(*this)}));
+        if (!s)
+          throw ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(*this)}));
         Uparticion = s->U();
         masa = s->masaM2();
       }

@@ -47,7 +47,7 @@ template <class L>
 CorrectoresEstacionales conLamas(const L& lamas, const ffs::Estacional& e) {
   const auto sube = [&](double v) {
     return v + (1 - v) * (numeroDeCampo(lamas, "transmisividad", lamas.transmisividad) +
-                         numeroDeCampo(lamas, "reflectividad", lamas.reflectividad));
+                          numeroDeCampo(lamas, "reflectividad", lamas.reflectividad));
   };
   const double invierno = sube(e.invierno);
   return {invierno, sube(e.verano)};
@@ -240,10 +240,12 @@ double Toldo::correctorFactorSolar() const {
   else if (tipoTejido == Valor("translúcido")) tejido = "Translucido";
   else
     throw ErrorComplemento(lineaRechazoCampo(
-        *this, "tipoTejido", comun::traducidoCon("{} no es un tipo de tejido de toldo", {comun::valorMostrado(tipoTejido)})));
+        *this, "tipoTejido",
+        comun::traducidoCon("{} no es un tipo de tejido de toldo", {comun::valorMostrado(tipoTejido)})));
   if (tipo == Valor("A")) return ffs::Factor_Sombra_Toldos_A(tejido, hueco->orientacion(), angulo);
   if (tipo == Valor("B")) return ffs::Factor_Sombra_Toldos_B(tejido, hueco->orientacion(), angulo);
-  throw ErrorComplemento(lineaRechazoCampo(*this, "tipo", comun::traducidoCon("{} no es un tipo de toldo", {comun::valorMostrado(tipo)})));
+  throw ErrorComplemento(
+      lineaRechazoCampo(*this, "tipo", comun::traducidoCon("{} no es un tipo de toldo", {comun::valorMostrado(tipo)})));
 }
 
 template <class D>

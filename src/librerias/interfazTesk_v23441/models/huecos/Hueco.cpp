@@ -323,8 +323,9 @@ double Hueco::irradiacionSolarMesJulio() const {
   const Valor* fila = tablasSoleamiento::diccionarioIrradiacionJulio().dicc().buscar(zona);
   const Valor* valor = fila ? fila->dicc().buscar(o) : nullptr;
   if (!valor)
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: no hay irradiación solar de julio para la zona {} y la orientación {}",
-                                                      {nombreMostrado(*this), comun::valorMostrado(zona), comun::valorMostrado(o)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no hay irradiación solar de julio para la zona {} y la orientación {}",
+                            {nombreMostrado(*this), comun::valorMostrado(zona), comun::valorMostrado(o)}));
   return valor->numero();
 }
 
@@ -547,7 +548,9 @@ Hueco::ValoresConocidos HuecoEstimadoBase::valoresRedondeados() const {
 }
 
 void HuecoEstimadoBase::convertirAHuecoConocidoDatosConcretos(const std::shared_ptr<HuecoConocido>& nuevoHueco) const {
-  if (!nuevoHueco) throw ErrorComplemento(comun::traducidoCon("{}: falta el hueco conocido al que pasar sus datos", {nombreMostrado(*this)}));
+  if (!nuevoHueco)
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: falta el hueco conocido al que pasar sus datos", {nombreMostrado(*this)}));
   const ValoresConocidos v = valoresRedondeados();
   nuevoHueco->nombre = nombre;
   nuevoHueco->UvidrioConocido = v.Uvidrio;

@@ -394,7 +394,8 @@ Valor Hueco::objetoAAplicacionTesk() const {
   const std::string t = tipo();
   if (t == "Estimado") return tesk::huecoEstimadas();
   if (t == "Conocido") return tesk::huecoConocidas();
-  throw ErrorComplemento(comun::traducidoCon("{}: su tipo no tiene clase de hueco en el host", {nombreMostrado(*this)}));
+  throw ErrorComplemento(
+      comun::traducidoCon("{}: su tipo no tiene clase de hueco en el host", {nombreMostrado(*this)}));
 }
 
 void Hueco::escribirEnAplicacionTesk(const Valor& objeto, AtributosHost atributos) const {

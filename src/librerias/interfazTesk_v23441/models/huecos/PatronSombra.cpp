@@ -79,12 +79,13 @@ void PatronSombra::importarDeTesk(const Valor& datos) {
   using P = tesk::filas::PatronSombras;
   const Valor E = datosOriginalTesk;
   if (!E.esSecuencia() || E.tamano() <= P::kPoligonos)
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: los datos del host no tienen su nombre y sus polígonos", {nombreMostrado(*this)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no tienen su nombre y sus polígonos", {nombreMostrado(*this)}));
   nombre = intercambio::unicode(E[P::kNombre], "El nombre del patrón");
   const Valor& listaPoligonos = E[P::kPoligonos];
   if (!listaPoligonos.esSecuencia())
-    throw comun::ErrorComplemento(
-        comun::traducidoCon("{}, polígonos: no son una lista, sino {}", {nombreMostrado(*this), comun::valorMostrado(listaPoligonos)}));
+    throw comun::ErrorComplemento(comun::traducidoCon("{}, polígonos: no son una lista, sino {}",
+                                                      {nombreMostrado(*this), comun::valorMostrado(listaPoligonos)}));
   const auto yo = std::static_pointer_cast<PatronSombra>(shared_from_this());
   for (std::size_t i = 0; i < listaPoligonos.elementos().size(); ++i) {
     auto g = nuevo<PoligonoSombra>();
@@ -113,7 +114,8 @@ void PoligonoSombra::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor Q = datosOriginalTesk;
   if (!Q.esSecuencia() || Q.tamano() < 8)
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: los datos del host no tienen sus ocho números", {nombreMostrado(*this)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no tienen sus ocho números", {nombreMostrado(*this)}));
   Valor PoligonoSombra::*const esquinas[] = {&PoligonoSombra::acimut1, &PoligonoSombra::elevacion1,
                                              &PoligonoSombra::acimut2, &PoligonoSombra::elevacion2,
                                              &PoligonoSombra::acimut3, &PoligonoSombra::elevacion3,

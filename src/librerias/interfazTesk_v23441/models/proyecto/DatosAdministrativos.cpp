@@ -41,7 +41,8 @@ std::string DatosAdministrativos::getDireccion() const {
 }
 
 void DatosAdministrativos::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Edificio), comun::_N("Datos administrativos del host"));
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Edificio),
+                 comun::_N("Datos administrativos del host"));
   const auto edificio = tesk::DatosAdmin::deLista(datosOriginalTesk).edificio;
   nombre = edificio.nombre;
   direccion = edificio.direccion;

@@ -83,7 +83,8 @@ void DatosCertificador::importarDeTesk() {
 }
 
 const Valor& DatosCertificador::exportarAAplicacionTesk(const Valor& datos) {
-  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador), comun::_N("Datos administrativos del host"));
+  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador),
+                 comun::_N("Datos administrativos del host"));
   const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
   tesk::DatosAdmin d;
   d.certificador = {

@@ -46,7 +46,8 @@ std::shared_ptr<DatosCliente> DatosCliente::crear(Valor datosOriginalTesk) {
 }
 
 void DatosCliente::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente), comun::_N("Datos administrativos del host"));
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente),
+                 comun::_N("Datos administrativos del host"));
   const auto cliente = tesk::DatosAdmin::deLista(datosOriginalTesk).cliente;
   nombre = cliente.nombre;
   contacto = cliente.contacto;
@@ -59,7 +60,8 @@ void DatosCliente::importarDeTesk() {
 }
 
 const Valor& DatosCliente::exportarAAplicacionTesk(const Valor& datos) {
-  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente), comun::_N("Datos administrativos del host"));
+  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente),
+                 comun::_N("Datos administrativos del host"));
   const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
   tesk::DatosAdmin d;
   d.cliente = {

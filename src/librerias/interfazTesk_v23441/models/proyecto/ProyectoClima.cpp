@@ -116,7 +116,8 @@ std::optional<std::string> Proyecto::HE1invierno() const {
   // No zone gives no letter, as an empty text does.
   if (HE1.esNada()) return std::nullopt;
   if (!HE1.esCadena())
-    throw comun::ErrorComplemento(lineaRechazoCampo(*this, "HE1", comun::traducidoCon("{} no es un texto", {comun::valorMostrado(HE1)})));
+    throw comun::ErrorComplemento(
+        lineaRechazoCampo(*this, "HE1", comun::traducidoCon("{} no es un texto", {comun::valorMostrado(HE1)})));
   const std::string zona = HE1.str();
   for (std::string_view letra : letrasInvierno)
     if (zona.find(letra) != std::string::npos) return std::string(letra);

@@ -53,14 +53,16 @@ void Proyecto::importarDeTeskDatosInforme() {
 void Proyecto::importarDeTeskPreciosEnergia() {
   const Valor& analisis = tesk->datosAnalisis;
   if (!analisis.esSecuencia() || analisis.tamano() < 2)
-    throw comun::ErrorComplemento(comun::traducido("Datos del análisis económico del host: faltan los precios de la energía"));
+    throw comun::ErrorComplemento(
+        comun::traducido("Datos del análisis económico del host: faltan los precios de la energía"));
   importarRegistro<PreciosEnergia>(*this, "preciosEnergia", analisis[tesk::filas::DatosAnalisis::kPreciosEnergia]);
 }
 
 void Proyecto::importarDeTeskInformacionExtra() {
   const Valor& dicc = tesk->diccInformacionExtra;
   if (!dicc.esDiccionario())
-    throw comun::ErrorComplemento(comun::traducidoCon("Información adicional del host: se esperaba un diccionario y es {}", {comun::valorMostrado(dicc)}));
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "Información adicional del host: se esperaba un diccionario y es {}", {comun::valorMostrado(dicc)}));
   const auto propio = std::static_pointer_cast<Proyecto>(shared_from_this());
   for (const auto& [nombre, informacion] : dicc.dicc()) {
     std::shared_ptr<InformacionExtra> registro;

@@ -22,7 +22,8 @@ using comun::Valor;
 namespace {
 
 Valor atributoTexto(const Valor& objeto, const char* nombre) {
-  if (!objeto.esObjetoHost()) throw ErrorComplemento(comun::traducidoCon("{} no es un hueco del host", {comun::valorMostrado(objeto)}));
+  if (!objeto.esObjetoHost())
+    throw ErrorComplemento(comun::traducidoCon("{} no es un hueco del host", {comun::valorMostrado(objeto)}));
   return intercambio::unicode(tesk::atributo(objeto, nombre), std::string("El atributo ") + nombre);
 }
 

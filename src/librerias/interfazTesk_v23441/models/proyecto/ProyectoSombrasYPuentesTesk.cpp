@@ -43,7 +43,8 @@ void Proyecto::importarDeTeskPatronesSombra() {
   std::vector<std::shared_ptr<PatronSombra>> hechos;
   try {
     if (!entradas.esSecuencia())
-      throw ErrorComplemento(comun::traducidoCon("Patrones de sombras del host: no son una lista, sino {}", {comun::valorMostrado(entradas)}));
+      throw ErrorComplemento(comun::traducidoCon("Patrones de sombras del host: no son una lista, sino {}",
+                                                 {comun::valorMostrado(entradas)}));
     for (std::size_t i = 0; i < entradas.elementos().size(); ++i) {
       const Valor E = entradas.elementos()[i];
       try {

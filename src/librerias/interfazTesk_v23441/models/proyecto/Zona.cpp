@@ -67,7 +67,9 @@ std::shared_ptr<Zona> Proyecto::getZona(const Valor& nombre) const {
 void Zona::importarDeTesk(const Valor& datos) {
   if (!vacio(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: los datos del host no son una zona, sino {}", {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no son una zona, sino {}",
+                            {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
   superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie"), "La superficie de la zona"));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");
 }
@@ -81,7 +83,9 @@ Valor Zona::exportarAAplicacionTesk() const {
 void Subzona::importarDeTesk(const Valor& datos) {
   if (!vacio(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: los datos del host no son una zona, sino {}", {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no son una zona, sino {}",
+                            {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
   const Valor& raiz = tesk::atributo(datosOriginalTesk, "raiz");
   std::shared_ptr<Zona> zona = proyecto->getZona(raiz);
   if (!zona) {
@@ -93,8 +97,9 @@ void Subzona::importarDeTesk(const Valor& datos) {
     } nivel;
     const Valor& zonasHost = proyecto->tesk->listadoZonas();
     if (niveles > zonasHost.tamano())
-      throw comun::ErrorComplemento(comun::traducidoCon("Subzona {}: las zonas del host dependen en círculo unas de otras",
-                                                        {comun::valorMostrado(tesk::atributo(datosOriginalTesk, "nombre"))}));
+      throw comun::ErrorComplemento(
+          comun::traducidoCon("Subzona {}: las zonas del host dependen en círculo unas de otras",
+                              {comun::valorMostrado(tesk::atributo(datosOriginalTesk, "nombre"))}));
     for (const Valor& z : zonasHost.elementos()) {
       if (!(tesk::atributo(z, "nombre") == raiz)) continue;
       if (tesk::atributo(z, "raiz") == Valor(kEdificioObjeto))
@@ -106,9 +111,9 @@ void Subzona::importarDeTesk(const Valor& datos) {
       break;
     }
     if (!zona)
-      throw comun::ErrorComplemento(comun::traducidoCon("Subzona {}: cuelga de {}, que no es ninguna zona del host",
-                                                        {comun::valorMostrado(tesk::atributo(datosOriginalTesk, "nombre")),
-                                                         comun::valorMostrado(raiz)}));
+      throw comun::ErrorComplemento(comun::traducidoCon(
+          "Subzona {}: cuelga de {}, que no es ninguna zona del host",
+          {comun::valorMostrado(tesk::atributo(datosOriginalTesk, "nombre")), comun::valorMostrado(raiz)}));
   }
   superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie"), "La superficie de la zona"));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");

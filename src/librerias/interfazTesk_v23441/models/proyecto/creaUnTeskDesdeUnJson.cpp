@@ -81,7 +81,9 @@ void poner(modelosBase::Model& m, const char* nombre, const Valor& v) {
 std::shared_ptr<Zona> zonaDe(const Proyecto& p, const Entrada& e) {
   const Valor nombre = e.crudo("espacio");
   const auto z = p.getZona(nombre);
-  if (!z) throw ErrorComplemento(comun::traducidoCon("{}: ningún espacio se llama {}", {e.donde(), comun::valorMostrado(nombre)}));
+  if (!z)
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: ningún espacio se llama {}", {e.donde(), comun::valorMostrado(nombre)}));
   return z;
 }
 

@@ -14,7 +14,8 @@ using comun::Valor;
 
 void comprobarLista(const Valor& datos, std::size_t minimo, const char* estructura) {
   if (!datos.esSecuencia())
-    throw comun::ErrorComplemento(comun::traducidoCon("{}: se esperaba una lista y es {}", {comun::traducido(estructura), comun::valorMostrado(datos)}));
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: se esperaba una lista y es {}",
+                                                      {comun::traducido(estructura), comun::valorMostrado(datos)}));
   if (datos.tamano() < minimo)
     throw comun::ErrorComplemento(comun::traducidoCon("{}: falta la posición {} (tiene {} elementos, se necesitan {})",
                                                       {comun::traducido(estructura), std::to_string(datos.tamano()),

@@ -139,12 +139,12 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
     const char* metodo;
     std::function<void()> llamada;
     const char* mensaje;
-  } deshabilitados[] = {
-      {"calculoDdasBrutas", [&] { r.calculoDdasBrutas(); },
-       "Los resultados ISO 52016 no calculan las demandas brutas por este camino"},
-      {"calculoDdasBrutasPorVentilacion", [&] { r.calculoDdasBrutasPorVentilacion(); },
-       "Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"},
-      {"calculoExperimentoFinal", [&] { r.calculoExperimentoFinal(); }, "Los resultados ISO 52016 no calculan el experimento final"}};
+  } deshabilitados[] = {{"calculoDdasBrutas", [&] { r.calculoDdasBrutas(); },
+                         "Los resultados ISO 52016 no calculan las demandas brutas por este camino"},
+                        {"calculoDdasBrutasPorVentilacion", [&] { r.calculoDdasBrutasPorVentilacion(); },
+                         "Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"},
+                        {"calculoExperimentoFinal", [&] { r.calculoExperimentoFinal(); },
+                         "Los resultados ISO 52016 no calculan el experimento final"}};
   for (const auto& d : deshabilitados) {
     try {
       d.llamada();
@@ -160,22 +160,28 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
     const char* paso;
   } fallos[] = {
       {"superficie no numérica", [](tesk::DatosIniciales& d) { d.area = Valor("x"); }, "demanda bruta de ACS"},
-      {"contribución con texto", [](tesk::DatosIniciales& d) {
+      {"contribución con texto",
+       [](tesk::DatosIniciales& d) {
          tesk::ContribucionEnergetica c;
          c.nombre = Valor("Solar");
          c.porcACS = Valor("mucho");
          d.contribuciones->listado.push_back(c);
-       }, "demandas netas"},
+       },
+       "demandas netas"},
       {"combustible desconocido", [](tesk::DatosIniciales& d) { generador(*d.ACS, 90.0, "Turba", 100.0); },
        "equipos de generación de ACS"},
-      {"rendimiento que no es número", [](tesk::DatosIniciales& d) {
+      {"rendimiento que no es número",
+       [](tesk::DatosIniciales& d) {
          generador(*d.calefaccion, 90.0, "Gas Natural", 100.0);
          d.calefaccion->listado.front()->rendimiento = Valor("noventa");
-       }, "equipos de generación de calefacción"},
-      {"iluminación en vivienda", [](tesk::DatosIniciales& d) {
+       },
+       "equipos de generación de calefacción"},
+      {"iluminación en vivienda",
+       [](tesk::DatosIniciales& d) {
          d.tipoEdificio = Valor("Unifamiliar");
          d.sistemasIluminacion = Valor::lista({Valor::lista({Valor("Salón"), Valor("iluminacion"), Valor(100.0)})});
-       }, "iluminación"},
+       },
+       "iluminación"},
   };
   for (const auto& f : fallos) {
     auto malo = edificio();

@@ -258,14 +258,16 @@ TEST_F(TablaCatalogo, CargasQueSoloAnaden) {
     std::function<void()> carga;
     const char* error;
   } malas[] = {
-      {"U nan", "INSERT INTO cerramiento VALUES ('Malo', 'nan', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+      {"U nan", "INSERT INTO cerramiento VALUES ('Malo', 'nan', '372.80')",
+       [] { CerramientoBD::cargaTablaDesdeBBDD(); },
        "La tabla cerramiento, fila 1, columna TRANS_TERMICA: no es un número finito"},
-      {"U de mil", "INSERT INTO cerramiento VALUES ('Malo', '1000', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+      {"U de mil", "INSERT INTO cerramiento VALUES ('Malo', '1000', '372.80')",
+       [] { CerramientoBD::cargaTablaDesdeBBDD(); },
        "fila 1, columna TRANS_TERMICA, Transmitancia térmica de la fachada [W/m²K]: debe ser menor o igual que 6"},
-      {"peso negativo", "INSERT INTO cerramiento VALUES ('Malo', '1.08', '-3')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
-       "fila 1, columna PESOM2"},
-      {"capa subnormal", "INSERT INTO compone VALUES ('Muro', 'Yeso', 2, 5e-324)", [] { Compone::cargaTablaDesdeBBDD(); },
-       "fila 1, columna THICKNESS"},
+      {"peso negativo", "INSERT INTO cerramiento VALUES ('Malo', '1.08', '-3')",
+       [] { CerramientoBD::cargaTablaDesdeBBDD(); }, "fila 1, columna PESOM2"},
+      {"capa subnormal", "INSERT INTO compone VALUES ('Muro', 'Yeso', 2, 5e-324)",
+       [] { Compone::cargaTablaDesdeBBDD(); }, "fila 1, columna THICKNESS"},
   };
   for (const auto& c : malas) {
     SCOPED_TRACE(c.que);
@@ -333,13 +335,15 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
        "fila 1, columna THICKNESS: no es un número finito"},
       // Finite numbers outside the range of the record's field: the record and the field named.
       {"un espesor nulo", "INSERT INTO material VALUES ('Yeso', 0, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): "
+       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema "
+       "constructivo(m): "
        "debe ser mayor o igual que 0,000001"},
       {"una densidad negativa", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, '-1150', 1000, 6, '', 'C', 'Yesos')",
        r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser mayor o igual que 0"},
       // Past the physical range of the quantity, with the database file named.
-      {"la densidad de una estrella", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')",
-       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23.000"},
+      {"la densidad de una estrella",
+       "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')", r,
+       "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23.000"},
       {"menos de un micrómetro", "INSERT INTO material VALUES ('Yeso', 5e-7, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): debe ser "
        "mayor o igual que 0,000001"},

@@ -195,14 +195,16 @@ TEST_F(HE1, DatosQueFaltanSeNombran) {
   ventana->UvidrioConocido = Valor();
   for (const std::string& e : {error([&] { p->getCTE2020_HE1_K(); }), error([&] { p->getCTE2020_HE1_controlSolar(); })})
     EXPECT_TRUE(contiene(e, "Hueco «Ventana», Transmitancia térmica del vidrio [W/m²K]: falta el número") &&
-                    !contiene(e, "«Ventana»: Hueco")) << e;
+                !contiene(e, "«Ventana»: Hueco"))
+        << e;
   ventana->UvidrioConocido = 2.0;
   ventana->colorPersiana = "gris";
   EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_controlSolar(); }), "'gris'"));
 
   p->CTE2020_HE1_KLimite = 1.0;
   demandas("20", 20.0);
-  EXPECT_TRUE(contiene(error([&] { p->calculoCumple_CTE2020_HE1_KLimite(); }), "resultados, demanda bruta de calefacción: «20» no es un número"));
+  EXPECT_TRUE(contiene(error([&] { p->calculoCumple_CTE2020_HE1_KLimite(); }),
+                       "resultados, demanda bruta de calefacción: «20» no es un número"));
   p->tesk->datosEdificio->datosResultados = std::make_shared<tesk::DatosResultados>();
   p->tesk->datosEdificio->datosResultados->poner("ddaBrutaCal", 20.0);
   EXPECT_TRUE(contiene(error([&] { p->calculoCumple_CTE2020_HE1_KLimite(); }), "ddaBrutaRef"));
@@ -321,7 +323,9 @@ TEST_F(HE1, ControlSolarSinIrradiacionOSinSuperficieFalla) {
   const auto ventana = hueco(fachada, "Ventana", 2.0, 3.0);
   p->HE1 = "B1";
   std::string e = error([&] { p->calculoCumple_CTE2020_HE1_controlSolarLimite(); });
-  EXPECT_TRUE(contiene(e, "Hueco «Ventana»: no hay irradiación solar de julio para la zona «B1» y la orientación «Sur»")) << e;
+  EXPECT_TRUE(
+      contiene(e, "Hueco «Ventana»: no hay irradiación solar de julio para la zona «B1» y la orientación «Sur»"))
+      << e;
   EXPECT_EQ(p->CTE2020_HE1_controlSolarLimite, Valor(2.0));  // the limit is written first
   EXPECT_EQ(p->CTE2020_HE1_controlSolar, Valor());
 
@@ -330,7 +334,10 @@ TEST_F(HE1, ControlSolarSinIrradiacionOSinSuperficieFalla) {
   medianera->orientacion = Valor();  // a party wall faces nowhere
   hueco(medianera, "Hueco en medianera", 1.0, 3.0);
   e = error([&] { p->getCTE2020_HE1_controlSolar(); });
-  EXPECT_TRUE(contiene(e, "Hueco «Hueco en medianera»: no hay irradiación solar de julio para la zona «C2» y la orientación ningún valor")) << e;
+  EXPECT_TRUE(contiene(
+      e,
+      "Hueco «Hueco en medianera»: no hay irradiación solar de julio para la zona «C2» y la orientación ningún valor"))
+      << e;
 
   ventana->delete_();
   p->inversos<Hueco>("huecos").front()->delete_();
