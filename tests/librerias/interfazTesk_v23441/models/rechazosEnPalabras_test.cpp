@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -33,16 +32,22 @@ namespace {
 
 using comun::Valor;
 
+// The catalogues of a Spanish and of an English session.
+const complemento::Traduccion& espanol() {
+  static const auto t = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", "es");
+  return t;
+}
 const complemento::Traduccion& ingles() {
   static const auto t = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", "en");
   return t;
 }
 
+std::string enEspanol(std::string_view texto) { return espanol().t.traducir(texto); }
 std::string enIngles(std::string_view texto) { return ingles().t.traducir(texto); }
 
 // The message `f` throws, in Spanish or in English.
 std::string mensaje(const std::function<void()>& f, bool enInglesLaSesion) {
-  comun::fijarTraductor(enInglesLaSesion ? &enIngles : nullptr);
+  comun::fijarTraductor(enInglesLaSesion ? &enIngles : &enEspanol);
   std::string m;
   try {
     f();
@@ -77,7 +82,8 @@ class RechazosEnPalabras : public ::testing::Test {
   void SetUp() override {
     cargar();
     caes::cargar();
-    ASSERT_TRUE(ingles().idiomaCatalogo == "en");
+    ASSERT_EQ(espanol().idiomaCatalogo, "es");
+    ASSERT_EQ(ingles().idiomaCatalogo, "en");
   }
   void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };
