@@ -134,13 +134,14 @@ Valor Ficha::ahorroEconomico() const {
 
 double Ficha::G() const {
   const Valor& zona = camposDe(proyecto()).HE1;
-  if (!zona.esTexto()) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": la zona HE1 del proyecto no es un texto");
+  if (!zona.esTexto())
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: la zona HE1 del proyecto no es un texto", {nombreMostrado()}));
   return externos::caes::utilidadesSueltas::coeficienteGgradosHora(zona.texto());
 }
 
 ConjuntoMedidaMejora& Ficha::conjunto() const {
   const auto a = actuacion.get();
-  if (!a) throw comun::ErrorComplemento("La ficha " + codigo.str() + " no pertenece a ninguna actuación");
+  if (!a) throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ninguna actuación", {nombreMostrado()}));
   const auto c = a->conjunto.get();
   if (!c) throw comun::ErrorComplemento("La actuación de la ficha " + codigo.str() + " no tiene conjunto de medidas");
   return *c;

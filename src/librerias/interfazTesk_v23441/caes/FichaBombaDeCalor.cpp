@@ -2,6 +2,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
@@ -87,7 +88,7 @@ void Ficha_Res060_instalacion_bombaDeCalor::get_parametros_calculo() {
   double superficieACS = 0.0, copPorSupACS = 0.0, sumaDemandaACS = 0.0;
   const auto [listadoEquipos_CB_ACS, listadoEquipos_CM_ACS] = cambiosEquiposACS(*this);
   const auto& mejorado = conjunto().proyectoMejorado;
-  if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
+  if (!mejorado) throw comun::ErrorComplemento(comun::traducidoCon("{}: el conjunto no tiene proyecto mejorado", {nombreMostrado()}));
   for (const Valor& tupla : listadoEquipos_CM_ACS)
     if (const auto b = bombaAnadida(proyectoDe(mejorado), tupla, true)) {
       copPorSupACS += b->cop * b->superficie;

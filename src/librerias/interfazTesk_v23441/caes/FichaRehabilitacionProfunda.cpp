@@ -96,7 +96,7 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
   equipos(listadoEquipos_CB, proyecto());
   texto += "<br/><br/><font size='12'><strong>EQUIPOS QUE HAN CAMBIADO PRESENTES EN LA REHABILITACION<br/></strong></font>";
   const auto& mejorado = conjunto().proyectoMejorado;
-  if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
+  if (!mejorado) throw comun::ErrorComplemento(comun::traducidoCon("{}: el conjunto no tiene proyecto mejorado", {nombreMostrado()}));
   equipos(listadoEquipos_CM, proyectoDe(mejorado));
   texto +=
       "<br/><br/><br/><font size='14'><strong>CONSUMOS DE ENERGÍA FINAL DESGLOSADOS POR SERVICIO Y "

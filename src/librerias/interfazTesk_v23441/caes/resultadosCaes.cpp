@@ -15,7 +15,6 @@ namespace interfazTesk::caes {
 
 namespace {
 
-std::string nombreFicha(const Ficha& ficha) { return "La ficha " + ficha.codigo.str(); }
 
 }  // namespace
 
@@ -24,22 +23,26 @@ std::shared_ptr<const tesk::DatosResultados> resultadosBase(const Ficha& ficha) 
   try {
     r = resultadosDe(ficha.proyecto());
   } catch (const comun::ErrorComplemento& e) {
-    throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del caso base: " + e.what());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no tiene los resultados del caso base: {}", {ficha.nombreMostrado(), e.what()}));
   }
-  if (!r) throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del caso base");
+  if (!r) throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene los resultados del caso base", {ficha.nombreMostrado()}));
   return r;
 }
 
 std::shared_ptr<const tesk::DatosResultados> resultadosMejorados(const Ficha& ficha) {
   const auto r = ficha.conjunto().resultados();
-  if (!r) throw comun::ErrorComplemento(nombreFicha(ficha) + " no tiene los resultados del conjunto de medidas");
+  if (!r)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no tiene los resultados del conjunto de medidas", {ficha.nombreMostrado()}));
   return r;
 }
 
 double numeroResultado(const Ficha& ficha, const tesk::DatosResultados& r, const char* cuales,
                        const std::string& atributo) {
   if (!r.tiene(atributo))
-    throw comun::ErrorComplemento(nombreFicha(ficha) + ": los resultados " + cuales + " no tienen «" + atributo + "»");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los resultados {} no tienen «{}»", {ficha.nombreMostrado(), cuales, atributo}));
   const comun::Valor& v = r.atributo(atributo);
   if (!v.esNumero() || !std::isfinite(v.numero()))
     throw comun::ErrorComplemento(modelosBase::lineaRechazo(
