@@ -7,6 +7,7 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/Ficha.h"
 #include "librerias/interfazTesk_v23441/caes/PropietarioAhorro.h"
 #include "librerias/interfazTesk_v23441/caes/ajustesEnlace.h"
@@ -17,6 +18,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::caes {
 
@@ -50,8 +52,11 @@ EnlaceCaes& enlace() {
   return e;
 }
 
-std::string textoFecha(const Valor& v, const char* campo) {
-  if (!v.esFecha()) throw comun::ErrorComplemento(std::string("La actuación no tiene fecha en «") + campo + "»");
+std::string textoFecha(const modelosBase::Model& actuacion, const Valor& v, const char* campo) {
+  if (!v.esFecha())
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(comun::traducido("Actuación"),
+                                                            modelosBase::etiquetaDeCampo(actuacion.claseModelo(), campo),
+                                                            comun::traducido("falta la fecha")));
   const auto& f = v.fecha();
   char b[32];
   std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", f.anno, f.mes, f.dia, f.hora, f.minuto, f.segundo);
@@ -141,8 +146,8 @@ Valor Actuacion::get_dict_datos() const {
   d.dicc().asignar(Valor("utmY"), Valor(1));
   d.dicc().asignar(Valor("utmUso"), Valor(30));
   d.dicc().asignar(Valor("zonaClimatica"), camposDe(p).HE1);
-  d.dicc().asignar(Valor("fechaInicio"), Valor(textoFecha(fechaInicio, "fechaInicio")));
-  d.dicc().asignar(Valor("fecha"), Valor(textoFecha(fechaFin, "fechaFin")));
+  d.dicc().asignar(Valor("fechaInicio"), Valor(textoFecha(*this, fechaInicio, "fechaInicio")));
+  d.dicc().asignar(Valor("fecha"), Valor(textoFecha(*this, fechaFin, "fechaFin")));
   return d;
 }
 
@@ -163,8 +168,8 @@ std::string jsonDeFicha(const Ficha& ficha, const Valor& v, const char* campo) {
   try {
     return textoJson(v);
   } catch (const comun::ErrorComplemento& e) {
-    throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": el campo «" + campo +
-                                  "» no se puede enviar: " + e.what());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el campo «{}» no se puede enviar: {}", {ficha.nombreMostrado(), campo, e.what()}));
   }
 }
 
@@ -195,8 +200,8 @@ Valor Actuacion::conexionServidorCaes(const OpcionesConexionServidorCaes& opcion
   if (opciones.aceptado) {
     duenno = comoModelo(proyectoDe(conjunto->proyecto)).inversoUnico<PropietarioAhorro>("propietarioAhorro");
     if (!duenno)
-      throw comun::ErrorComplemento("La ficha " + lista.front()->codigo.str() +
-                                    ": el proyecto no tiene propietario del ahorro y la actuación está aceptada");
+      throw comun::ErrorComplemento(comun::traducidoCon(
+          "{}: el proyecto no tiene propietario del ahorro y la actuación está aceptada", {lista.front()->nombreMostrado()}));
   }
   // One log-in for the whole submission: a refused one throws before any sheet is sent.
   const std::string token = opciones.token ? *opciones.token : enlace().tokenCuentaServicio();

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCaes/utilidadesSueltas.h"
 #include "librerias/interfazTesk_v23441/caes/Actuacion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
@@ -131,13 +134,14 @@ Valor Ficha::ahorroEconomico() const {
 
 double Ficha::G() const {
   const Valor& zona = camposDe(proyecto()).HE1;
-  if (!zona.esTexto()) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": la zona HE1 del proyecto no es un texto");
+  if (!zona.esTexto())
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: la zona HE1 del proyecto no es un texto", {nombreMostrado()}));
   return externos::caes::utilidadesSueltas::coeficienteGgradosHora(zona.texto());
 }
 
 ConjuntoMedidaMejora& Ficha::conjunto() const {
   const auto a = actuacion.get();
-  if (!a) throw comun::ErrorComplemento("La ficha " + codigo.str() + " no pertenece a ninguna actuación");
+  if (!a) throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ninguna actuación", {nombreMostrado()}));
   const auto c = a->conjunto.get();
   if (!c) throw comun::ErrorComplemento("La actuación de la ficha " + codigo.str() + " no tiene conjunto de medidas");
   return *c;
@@ -149,9 +153,12 @@ Proyecto& Ficha::proyecto() const {
   return proyectoDe(p);
 }
 
+std::string Ficha::nombreMostrado() const { return comun::traducidoCon("Ficha {}", {comun::valorMostrado(codigo)}); }
+
 double Ficha::numeroDe(const Valor& v, const char* campo) const {
   if (!v.esNumero() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento("La ficha " + codigo.str() + " no tiene un número en «" + campo + "»: " + v.repr());
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(
+        nombreMostrado(), modelosBase::etiquetaDeCampo(claseModelo(), campo), comun::motivoNoNumero(v)));
   return v.numero();
 }
 

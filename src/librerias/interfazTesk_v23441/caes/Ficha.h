@@ -66,8 +66,10 @@ class Ficha : public modelosBase::Model {
   // is missing.
   ConjuntoMedidaMejora& conjunto() const;
   Proyecto& proyecto() const;
+  // The sheet as a refusal names it, by its code: "Ficha RES060", in the window's language.
+  std::string nombreMostrado() const;
 
-protected:
+ protected:
   void anadirDocumento(const char* nombre, bool seGenera, bool seModifica);
   // The stored number of a field, checked: ErrorComplemento naming the sheet and the field otherwise.
   double numeroDe(const comun::Valor& v, const char* campo) const;

@@ -1,9 +1,8 @@
 #include "librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.h"
 
-#include <cmath>
-
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/caes/cambiosGeneradores.h"
@@ -11,6 +10,7 @@
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk::caes {
 
@@ -54,10 +54,7 @@ struct BombaAnadida {
 };
 
 double numeroDe(const Valor& v, const EquipoGeneracion& g, const char* nombre) {
-  if (!v.esNumero() || !std::isfinite(v.numero()))
-    throw comun::ErrorComplemento("La bomba de calor «" + g.nombre.str() + "» no tiene un número en «" + nombre +
-                                  "»: " + v.repr());
-  return v.numero();
+  return modelosBase::numeroDeCampo(g, nombre, v);
 }
 
 std::optional<BombaAnadida> bombaAnadida(const Proyecto& mejorado, const Valor& clave, bool deACS) {
@@ -91,7 +88,7 @@ void Ficha_Res060_instalacion_bombaDeCalor::get_parametros_calculo() {
   double superficieACS = 0.0, copPorSupACS = 0.0, sumaDemandaACS = 0.0;
   const auto [listadoEquipos_CB_ACS, listadoEquipos_CM_ACS] = cambiosEquiposACS(*this);
   const auto& mejorado = conjunto().proyectoMejorado;
-  if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
+  if (!mejorado) throw comun::ErrorComplemento(comun::traducidoCon("{}: el conjunto no tiene proyecto mejorado", {nombreMostrado()}));
   for (const Valor& tupla : listadoEquipos_CM_ACS)
     if (const auto b = bombaAnadida(proyectoDe(mejorado), tupla, true)) {
       copPorSupACS += b->cop * b->superficie;

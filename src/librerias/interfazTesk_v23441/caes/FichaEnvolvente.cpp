@@ -3,6 +3,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -71,8 +72,8 @@ std::string justificacionCompleta(const Ficha& ficha, const std::optional<std::s
   if (!antes) faltan += nombreAntes;
   if (!despues) faltan += std::string(faltan.empty() ? "" : ", ") + nombreDespues;
   if (!faltan.empty())
-    throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + " no tiene " + faltan +
-                                  ": sus parámetros no se han calculado");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no tiene {}: sus parámetros no se han calculado", {ficha.nombreMostrado(), faltan}));
   return std::string(kSituacionDePartida) + *antes + kTrasLaActuacion + *despues;
 }
 

@@ -6,6 +6,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
@@ -59,7 +60,7 @@ struct Proyectos {
 Proyectos huecosDe(const Ficha& ficha) {
   const auto& mejorado = ficha.conjunto().proyectoMejorado;
   if (!mejorado)
-    throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": el conjunto no tiene proyecto mejorado");
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: el conjunto no tiene proyecto mejorado", {ficha.nombreMostrado()}));
   return {comoModelo(ficha.proyecto()).inversos<Hueco>("huecos"),
           comoModelo(proyectoDe(mejorado)).inversos<Hueco>("huecos")};
 }

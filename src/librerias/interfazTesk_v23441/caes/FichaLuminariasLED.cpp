@@ -6,8 +6,11 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::caes {
 
@@ -58,8 +61,9 @@ void Ficha_Ter030_instalacion_luminariasLED::get_parametros_calculo() {
 int Ficha_Ter030_instalacion_luminariasLED::tiempo_utilizacion() const {
   for (const auto& [a, horas] : kHorasDeUso)
     if (actividad.esTexto() && actividad.texto() == a) return horas;
-  throw comun::ErrorComplemento("La ficha " + codigo.str() + ": la actividad " + actividad.repr() +
-                                " no tiene horas de uso");
+  throw comun::ErrorComplemento(
+      modelosBase::lineaRechazo(nombreMostrado(), comun::traducido("Actividad"),
+                                comun::traducidoCon("{} no tiene horas de uso", {comun::valorMostrado(actividad)})));
 }
 
 Valor Ficha_Ter030_instalacion_luminariasLED::get_dict_datos() const {

@@ -4,6 +4,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/claseFicha.h"
 #include "comun/formato.h"
 #include "comun/marcado.h"
@@ -94,7 +96,7 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
   equipos(listadoEquipos_CB, proyecto());
   texto += "<br/><br/><font size='12'><strong>EQUIPOS QUE HAN CAMBIADO PRESENTES EN LA REHABILITACION<br/></strong></font>";
   const auto& mejorado = conjunto().proyectoMejorado;
-  if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
+  if (!mejorado) throw comun::ErrorComplemento(comun::traducidoCon("{}: el conjunto no tiene proyecto mejorado", {nombreMostrado()}));
   equipos(listadoEquipos_CM, proyectoDe(mejorado));
   texto +=
       "<br/><br/><br/><font size='14'><strong>CONSUMOS DE ENERGÍA FINAL DESGLOSADOS POR SERVICIO Y "
@@ -103,12 +105,13 @@ std::string Ficha_Res080_envolvente_rehabilitacionProfunda::justificacion() cons
   const auto desglose = [&](const tesk::DatosResultados& r, const char* cuales) {
     const Valor& nombres = r.tiene("diccNombresCombustibles") ? r.atributo("diccNombresCombustibles") : Valor();
     if (!nombres.esDiccionario())
-      throw comun::ErrorComplemento("La ficha " + codigo.str() + ": los resultados " + cuales +
-                                    " no tienen «diccNombresCombustibles»");
+      throw comun::ErrorComplemento(comun::traducidoCon(
+          "{}: los resultados {} no tienen los nombres de sus combustibles", {nombreMostrado(), cuales}));
     for (const auto& [clave, nombre] : nombres.dicc()) {
       if (!nombre.esTexto())
-        throw comun::ErrorComplemento("La ficha " + codigo.str() + ": un combustible de los resultados " + cuales +
-                                      " no tiene nombre: " + nombre.repr());
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("{}: un combustible de los resultados {} no tiene nombre, sino {}",
+                                {nombreMostrado(), cuales, comun::valorMostrado(nombre)}));
       for (const Servicio& s : kServicios) {
         const double v = numeroResultado(*this, r, cuales, std::string("enFinal") + s.patron + "_" + nombre.texto());
         if (v != 0.0) texto += rellenar(s.linea, conDecimales(v * a, 0), comun::escaparMarcas(nombre.texto()));

@@ -3,9 +3,12 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/caes/resultadosCaes.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk::caes {
@@ -41,8 +44,8 @@ double energiaSolar(const Ficha& ficha, const Proyecto& p, const tesk::DatosResu
     if (!c || !c->esSolarTermicaACS()) continue;
     const auto porc = [&](const Valor& v, const char* campo) {
       if (!v.esNumero())
-        throw comun::ErrorComplemento("La ficha " + ficha.codigo.str() + ": la contribución «" + c->nombre.str() +
-                                      "» no tiene un número en «" + campo + "»");
+        throw comun::ErrorComplemento(ficha.nombreMostrado() + ": " +
+                                      interfazTesk::lineaRechazoCampo(*c, campo, comun::motivoNoNumero(v)));
       return v.numero();
     };
     acs += porc(c->porcACS, "porcACS") * numeroResultado(ficha, r, cuales, "ddaBrutaACS") / 100.0 * superficie;
@@ -63,7 +66,7 @@ void Ficha_Res030_instalacion_solarTermica::calculoSobreProyectoMejorado() {
   const double s = superficieBase(*this);
   e_st_anterior = energiaSolar(*this, proyecto(), *resultadosBase(*this), "del caso base", s);
   const auto mejorado = conjunto().proyectoMejorado.get();
-  if (!mejorado) throw comun::ErrorComplemento("La ficha " + codigo.str() + ": el conjunto no tiene proyecto mejorado");
+  if (!mejorado) throw comun::ErrorComplemento(comun::traducidoCon("{}: el conjunto no tiene proyecto mejorado", {nombreMostrado()}));
   e_st_nueva = energiaSolar(*this, *mejorado, *resultadosMejorados(*this), "del conjunto", s);
 }
 

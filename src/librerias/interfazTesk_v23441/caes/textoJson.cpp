@@ -7,6 +7,8 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk::caes {
 
@@ -64,7 +66,7 @@ void escribir(std::string& s, const Valor& v, int nivel, const std::string& dond
     case Valor::Tipo::Entero: s += std::to_string(v.entero()); return;
     case Valor::Tipo::Flotante:
       if (!std::isfinite(v.numero()))
-        throw comun::ErrorComplemento("El valor de «" + donde + "» no es un número finito: " + v.repr());
+        throw comun::ErrorComplemento(comun::traducidoCon("El valor de «{}» no es un número finito", {donde}));
       s += comun::formato::textoFlotanteExacto(v.numero());
       return;
     case Valor::Tipo::Texto: escribirTexto(s, v.texto(), donde); return;
@@ -93,7 +95,8 @@ void escribir(std::string& s, const Valor& v, int nivel, const std::string& dond
       std::size_t i = 0;
       for (const auto& [clave, valor] : d) {
         if (!clave.esTexto())
-          throw comun::ErrorComplemento("Una clave de «" + donde + "» no es un texto: " + clave.repr());
+          throw comun::ErrorComplemento(
+              comun::traducidoCon("Una clave de «{}» no es un texto, sino {}", {donde, comun::valorMostrado(clave)}));
         s += sangria;
         escribirTexto(s, clave.texto(), donde);
         s += ": ";
@@ -104,7 +107,8 @@ void escribir(std::string& s, const Valor& v, int nivel, const std::string& dond
       return;
     }
     default:
-      throw comun::ErrorComplemento("El valor de «" + donde + "» no se puede escribir en JSON: " + v.repr());
+      throw comun::ErrorComplemento(comun::traducidoCon("El valor de «{}» no se puede escribir en JSON: es {}",
+                                                        {donde, comun::valorMostrado(v)}));
   }
 }
 

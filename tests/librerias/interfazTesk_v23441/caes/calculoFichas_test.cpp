@@ -93,7 +93,8 @@ TEST_F(CalculoFichas, ResultadosQueFaltanONoSonNumeros) {
     std::function<void()> estropear;
     std::vector<const char*> enMensaje;
   } casos[] = {
-      {"un texto", [&] { p->tesk->datosEdificio->datosResultados->poner("enFinal", Valor("80")); },
+      {"un texto",
+       [&] { p->tesk->datosEdificio->datosResultados->poner("enFinal", Valor("80")); },
        {"RES080", "enFinal", "caso base"}},
       {"infinito",
        [&] {
@@ -101,7 +102,9 @@ TEST_F(CalculoFichas, ResultadosQueFaltanONoSonNumeros) {
                                                         Valor(std::numeric_limits<double>::infinity()));
        },
        {"RES080", "enFinalContrib_Electricidad"}},
-      {"sin superficie", [&] { p->superficie = Valor(); }, {"RES080", "superficie"}},
+      {"sin superficie",
+       [&] { p->superficie = Valor(); },
+       {"Ficha «RES080»: Proyecto, Superficie (m²): falta el número"}},
   };
   for (const auto& c : casos) {
     p->superficie = 10.0;

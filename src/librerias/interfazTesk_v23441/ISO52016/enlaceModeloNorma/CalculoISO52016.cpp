@@ -254,7 +254,7 @@ Mensual CalculoISO52016::temperaturaConsignaCalefaccionConIntermitencia(const Me
 std::shared_ptr<Calendario> CalculoISO52016::calendarioHorario(const CalendarioTermostato& c, const char* servicio) const {
   if (c.consigna)
     throw comun::ErrorComplemento(std::string("El termostato de ") + servicio +
-                                  " es un calendario de consignas (CalendarioConsigna): no tiene valores horarios");
+                                  " es un calendario de consignas: no tiene valores horarios");
   if (!c.horario) throw comun::ErrorComplemento(std::string("El proyecto no tiene calendario de termostato de ") + servicio);
   return c.horario;
 }

@@ -5,6 +5,10 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
@@ -35,26 +39,35 @@ std::string mayusculas(std::string s) {
 CerramientoISO52016::CerramientoISO52016(const std::shared_ptr<Cerramiento>& instanciaOriginal, ProyectoISO52016* p)
     : InicializarAtributos(instanciaOriginal), proyecto(p) {
   inicializarAtributos();
-  if (!instanciaOriginal) throw comun::ErrorComplemento("CerramientoISO52016: no hay cerramiento que adaptar");
-  U = Valor(flotante(instanciaOriginal->U(), "U"));
-  masaM2 = Valor(flotante(instanciaOriginal->masaM2(), "masaM2"));
-  if (!instanciaOriginal->superficie.esNada()) superficieBruta = Valor(flotante(instanciaOriginal->superficie, "superficie"));
+  if (!instanciaOriginal)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay cerramiento que adaptar"));
+  const std::string quien = modelosBase::nombreObjeto(*instanciaOriginal);
+  U = Valor(flotante(instanciaOriginal->U(), "U", quien));
+  masaM2 = Valor(flotante(instanciaOriginal->masaM2(), comun::traducido("masa por m²"), quien));
+  if (!instanciaOriginal->superficie.esNada())
+    superficieBruta =
+        Valor(flotante(instanciaOriginal->superficie,
+                       modelosBase::etiquetaDeCampo(instanciaOriginal->claseModelo(), "superficie"), quien));
   if (!instanciaOriginal->orientacion.esNada()) orientacion = instanciaOriginal->orientacion;
 }
 
 CerramientoISO52016::CerramientoISO52016(const Valor& registroHost, ProyectoISO52016* p)
     : proyecto(p) {
-  if (!registroHost.esObjetoHost()) throw comun::ErrorComplemento("CerramientoISO52016: no hay cerramiento que adaptar");
+  if (!registroHost.esObjetoHost())
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay cerramiento que adaptar"));
   instanciaHost = registroHost;
   inicializarAtributos();
   const auto& attrs = registroHost.objetoHost().atributos;
   const auto dato = [&](const char* campo) { return attrs.buscar(Valor::bytes(campo)); };
-  for (const char* campo : {"U", "masaM2"})
-    if (!dato(campo))
-      throw comun::ErrorComplemento("CerramientoISO52016: el cerramiento «" + nombre.str() + "» no tiene " + campo);
-  U = Valor(flotante(*dato("U"), "U"));
-  masaM2 = Valor(flotante(*dato("masaM2"), "masaM2"));
-  if (const Valor* s = dato("superficie"); s && !s->esNada()) superficieBruta = Valor(flotante(*s, "superficie"));
+  const std::string quien = comun::traducidoCon("Cerramiento {} del host", {comun::valorMostrado(nombre)});
+  const std::string masa = comun::traducido("masa por m²");
+  if (!dato("U")) throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, "U", comun::motivoNoNumero(Valor())));
+  if (!dato("masaM2"))
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, masa, comun::motivoNoNumero(Valor())));
+  U = Valor(flotante(*dato("U"), "U", quien));
+  masaM2 = Valor(flotante(*dato("masaM2"), masa, quien));
+  if (const Valor* s = dato("superficie"); s && !s->esNada())
+    superficieBruta = Valor(flotante(*s, comun::traducido("Superficie"), quien));
   if (const Valor* o = dato("orientacion"); o && !o->esNada()) orientacion = *o;
 }
 

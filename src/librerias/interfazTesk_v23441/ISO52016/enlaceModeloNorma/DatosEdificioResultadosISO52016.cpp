@@ -5,6 +5,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/aplicacion.h"
 
@@ -40,33 +41,38 @@ void DatosEdificioResultadosISO52016::calculoIndicadoresEnergeticos() {
     try {
       f();
     } catch (const std::exception& e) {
-      throw comun::ErrorComplemento(std::string("Indicadores del cálculo ISO 52016, paso «") + nombre + "»: " + e.what());
+      throw comun::ErrorComplemento(comun::traducidoCon("Indicadores del cálculo ISO 52016, paso «{}»: {}",
+                                                        {comun::traducido(nombre), e.what()}));
     }
   };
-  paso("calculoDdaBrutaACS", [&] {
+  paso(comun::_N("demanda bruta de ACS"), [&] {
     const auto acs = fc::calculoDdaBrutaACS(dI->Q_ACS, *dI->ACS, dI->zonaHE1PeninsularOExtrapeninsular, dI->area);
     poner("ddaBrutaACS", acs[0]);
     poner("ddaBrutaACS_sinAcumulacion", acs[1]);
     poner("ddaBrutaACS_acumulacion", acs[2]);
   });
-  paso("calculoDdasNetas", [&] {
+  paso(comun::_N("demandas netas"), [&] {
     const auto netas = calculoDdasNetas();
     poner("ddaNetaACS", netas[0]);
     poner("ddaNetaCal", netas[1]);
     poner("ddaNetaRef", netas[2]);
   });
-  paso("calculoEquiposGeneracion ACS", [&] { calculoEquiposGeneracion(numero("ddaNetaACS"), *dI->ACS, "ACS"); });
-  paso("calculoEquiposGeneracion Cal", [&] { calculoEquiposGeneracion(numero("ddaNetaCal"), *dI->calefaccion, "Cal"); });
-  paso("calculoEquiposGeneracion Ref", [&] { calculoEquiposGeneracion(numero("ddaNetaRef"), *dI->refrigeracion, "Ref"); });
-  if (dI->sistemasIluminacion.tamano() > 0) paso("calculoIluminacion", [&] { calculoIluminacion("Ilum"); });
+  paso(comun::_N("equipos de generación de ACS"),
+       [&] { calculoEquiposGeneracion(numero("ddaNetaACS"), *dI->ACS, "ACS"); });
+  paso(comun::_N("equipos de generación de calefacción"),
+       [&] { calculoEquiposGeneracion(numero("ddaNetaCal"), *dI->calefaccion, "Cal"); });
+  paso(comun::_N("equipos de generación de refrigeración"),
+       [&] { calculoEquiposGeneracion(numero("ddaNetaRef"), *dI->refrigeracion, "Ref"); });
+  if (dI->sistemasIluminacion.tamano() > 0) paso(comun::_N("iluminación"), [&] { calculoIluminacion("Ilum"); });
   if (dI->sistemasVentiladores.tamano() > 0)
-    paso("calculoEquiposGT Ventiladores", [&] { calculoEquiposGT(dI->sistemasVentiladores, "Ventiladores"); });
-  if (dI->sistemasBombas.tamano() > 0) paso("calculoEquiposGT Bombas", [&] { calculoEquiposGT(dI->sistemasBombas, "Bombas"); });
+    paso(comun::_N("ventiladores"), [&] { calculoEquiposGT(dI->sistemasVentiladores, "Ventiladores"); });
+  if (dI->sistemasBombas.tamano() > 0)
+    paso(comun::_N("bombas"), [&] { calculoEquiposGT(dI->sistemasBombas, "Bombas"); });
   if (dI->sistemasTorresRefrigeracion.tamano() > 0)
-    paso("calculoEquiposGT TorresRef", [&] { calculoEquiposGT(dI->sistemasTorresRefrigeracion, "TorresRef"); });
-  paso("calculoContribuciones", [&] { calculoContribuciones(); });
-  paso("calculoResultadosGlobalesEdificio", [&] { calculoResultadosGlobalesEdificio(); });
-  paso("correcionEnergiaPrimariaRenovableYTotalDeLasContribuciones",
+    paso(comun::_N("torres de refrigeración"), [&] { calculoEquiposGT(dI->sistemasTorresRefrigeracion, "TorresRef"); });
+  paso(comun::_N("contribuciones energéticas"), [&] { calculoContribuciones(); });
+  paso(comun::_N("resultados globales del edificio"), [&] { calculoResultadosGlobalesEdificio(); });
+  paso(comun::_N("energía primaria de las contribuciones"),
        [&] { correcionEnergiaPrimariaRenovableYTotalDeLasContribuciones(); });
 }
 
@@ -74,7 +80,7 @@ std::shared_ptr<tesk::ListadoEquiposGeneracion> DatosEdificioResultadosISO52016:
     const std::string& tipo, const tesk::ListadoEquiposGeneracion& instalacionEdificio) const {
   auto total = instalacionEdificio.copiaProfunda();
   const double a = area();
-  const double cobertura = numeroHost(total->coberturaM2, "getInstalacionConReferencia " + tipo + ", coberturaM2") / a;
+  const double cobertura = numeroHost(total->coberturaM2, comun::traducido("superficie cubierta")) / a;
   const bool calor = tipo == "Cal";
   if (cobertura < 1.0) {
     const double resto = 1.0 - cobertura;
@@ -102,11 +108,10 @@ void DatosEdificioResultadosISO52016::calculoEquiposGeneracion(double dda, const
   const std::string provincia = dI->provincia.str();
   const bool extrapeninsular = dI->extrapeninsular.verdad();
   for (const auto& g : lista->listado) {
-    const std::string que = "calculoEquiposGeneracion " + servicio;
-    double rend = numeroHost(g->rendimiento, que + ", rendimiento") / 100.0;
+    double rend = numeroHost(g->rendimiento, comun::traducido("rendimiento")) / 100.0;
     if (rend == 0.0) rend = 0.001;
     const std::string combustible = g->combustible.str();
-    const double cobertura = numeroHost(g->coberturaM2, que + ", coberturaM2") / a;
+    const double cobertura = numeroHost(g->coberturaM2, comun::traducido("superficie cubierta")) / a;
     const double kem = fc::coeficienteDePasoEmisiones(combustible, provincia, extrapeninsular);
     const auto [kEnPrim, kEnPrimRen, kEnPrimNoRen] = fc::coeficienteDePasoEnergiaPrimaria(combustible, provincia, extrapeninsular);
     const double e = (dda / rend) * cobertura;
@@ -156,13 +161,15 @@ void DatosEdificioResultadosISO52016::correcionEnergiaPrimariaRenovableYTotalDeL
 }
 
 void DatosEdificioResultadosISO52016::calculoDdasBrutas() const {
-  throw comun::ErrorComplemento("Se ha llamado al método calculoDdasBrutas");
+  throw comun::ErrorComplemento(
+      comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por este camino"));
 }
 void DatosEdificioResultadosISO52016::calculoDdasBrutasPorVentilacion() const {
-  throw comun::ErrorComplemento("Se ha llamado al método calculoDdasBrutasPorVentilacion");
+  throw comun::ErrorComplemento(
+      comun::traducido("Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"));
 }
 void DatosEdificioResultadosISO52016::calculoExperimentoFinal() const {
-  throw comun::ErrorComplemento("Se ha llamado al método calculoExperimentoFinal");
+  throw comun::ErrorComplemento(comun::traducido("Los resultados ISO 52016 no calculan el experimento final"));
 }
 
 }  // namespace interfazTesk::iso52016

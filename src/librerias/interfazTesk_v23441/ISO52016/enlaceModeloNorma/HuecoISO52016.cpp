@@ -7,6 +7,9 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCalculo/energyPlus.h"
 #include "sustitutoCalculo/tiempoPersianasBajadas.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.h"
@@ -48,8 +51,10 @@ Valor tipoDelRegistroHost(const Valor& registro) {
 HuecoISO52016::HuecoISO52016(const std::shared_ptr<Hueco>& instanciaOriginal, ProyectoISO52016* p)
     : InicializarAtributos(instanciaOriginal), proyecto(p) {
   inicializarAtributos();
-  if (!instanciaOriginal) throw comun::ErrorComplemento("HuecoISO52016: no hay hueco que adaptar");
-  if (!proyecto) throw comun::ErrorComplemento("HuecoISO52016: el hueco «" + nombre.str() + "» no tiene proyecto");
+  if (!instanciaOriginal)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay hueco que adaptar"));
+  if (!proyecto)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado()}));
   inicializaSombras30();
   orientacion = instanciaOriginal->orientacion();
   inicializaTipo();
@@ -57,11 +62,13 @@ HuecoISO52016::HuecoISO52016(const std::shared_ptr<Hueco>& instanciaOriginal, Pr
 
 HuecoISO52016::HuecoISO52016(const Valor& registroHost, ProyectoISO52016* p)
     : proyecto(p) {
-  if (!registroHost.esObjetoHost()) throw comun::ErrorComplemento("HuecoISO52016: no hay hueco que adaptar");
+  if (!registroHost.esObjetoHost())
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay hueco que adaptar"));
   instanciaHost = registroHost;
   inicializarAtributos();
   if (nombre.esNada()) nombre = descripcion;
-  if (!proyecto) throw comun::ErrorComplemento("HuecoISO52016: el hueco «" + nombre.str() + "» no tiene proyecto");
+  if (!proyecto)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado()}));
   inicializaSombras30();
   inicializaTipo();
 }
@@ -71,10 +78,16 @@ void HuecoISO52016::inicializaTipo() {
   tipo = !deHost.esNada() ? deHost : Valor(orientacion == Valor("Techo") ? "Lucernario" : "Hueco");
 }
 
-double HuecoISO52016::datoHost(const char* campo) const {
+std::string HuecoISO52016::nombreMostrado() const {
+  return comun::traducidoCon("Hueco {}", {comun::valorMostrado(nombre)});
+}
+
+double HuecoISO52016::datoHost(const char* campo, const char* etiqueta) const {
   const Valor* v = instanciaHost.objetoHost().atributos.buscar(Valor::bytes(campo));
-  if (!v) throw comun::ErrorComplemento("El hueco «" + nombre.str() + "» no tiene " + campo);
-  return flotante(*v, campo);
+  if (!v)
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(nombreMostrado(), comun::traducido(etiqueta), comun::motivoNoNumero(Valor())));
+  return flotante(*v, comun::traducido(etiqueta), nombreMostrado());
 }
 
 std::vector<InicializarAtributos::Miembro> HuecoISO52016::miembros() {
@@ -128,11 +141,11 @@ void HuecoISO52016::inicializaSombras30() {
 double HuecoISO52016::U() const {
   if (Uvidrio.esNumero() && Umarco.esNumero() && porcMarco.esNumero())
     return Uvidrio.numero() * (100.0 - porcMarco.numero()) / 100.0 + Umarco.numero() * porcMarco.numero() / 100.0;
-  return instanciaHost.esObjetoHost() ? datoHost("UHueco") : hueco()->Uhueco();
+  return instanciaHost.esObjetoHost() ? datoHost("UHueco", comun::_N("U del hueco")) : hueco()->Uhueco();
 }
 
 double HuecoISO52016::Gvidrio() const {
-  return instanciaHost.esObjetoHost() ? datoHost("Gvidrio") : hueco()->Gvidrio();
+  return instanciaHost.esObjetoHost() ? datoHost("Gvidrio", comun::_N("Factor solar del vidrio")) : hueco()->Gvidrio();
 }
 
 double HuecoISO52016::anguloOrientacion() const {
@@ -182,17 +195,20 @@ double HuecoISO52016::uCorregida(double ti, double te) const {
   if (u == 0.0) return 0.0;
   const double hci = coeficienteConveccionInterior(ti, te);
   if (hci == 0.0)
-    throw comun::ErrorComplemento("uCorregida del hueco «" + nombre.str() +
-                                  "»: con temperaturas iguales no hay convección interior");
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "{}, U corregida: con temperaturas iguales no hay convección interior", {nombreMostrado()}));
   const double r = ((1.0 / u - 0.13) + 1.0 / hci - 0.04) + 1.0 / coeficienteConveccionExterior(ti, te);
   return 1.0 / r;
 }
 
 double HuecoISO52016::correctorFactorSolarVerano() const {
-  return instanciaHost.esObjetoHost() ? datoHost("correctorFSVerano") : hueco()->correctorFactorSolarVerano();
+  return instanciaHost.esObjetoHost() ? datoHost("correctorFSVerano", comun::_N("Corrector del factor solar en verano"))
+                                      : hueco()->correctorFactorSolarVerano();
 }
 double HuecoISO52016::correctorFactorSolarInvierno() const {
-  return instanciaHost.esObjetoHost() ? datoHost("correctorFSInvierno") : hueco()->correctorFactorSolarInvierno();
+  return instanciaHost.esObjetoHost()
+             ? datoHost("correctorFSInvierno", comun::_N("Corrector del factor solar en invierno"))
+             : hueco()->correctorFactorSolarInvierno();
 }
 
 std::vector<double> HuecoISO52016::modificadorGPorAnguloDeIndicidencia() const {
@@ -229,8 +245,9 @@ std::vector<double> HuecoISO52016::gEfectiva() const {
                                   comun::formato::textoFlotante(umbral) + " W/m²");
   };
   if (!umbralActivacionProteccionSolar.esNumero())
-    throw comun::ErrorComplemento("El umbral de activación de las persianas del hueco «" + nombre.str() +
-                                  "» no es un número: " + umbralActivacionProteccionSolar.repr());
+    throw comun::ErrorComplemento(modelosBase::lineaRechazo(nombreMostrado(),
+                                                            comun::traducido("Umbral de activación de las persianas"),
+                                                            comun::motivoNoNumero(umbralActivacionProteccionSolar)));
   const auto& propia = buscar(umbralActivacionProteccionSolar.numero());
   std::vector<double> fracciones(12, 0.0);
   if (residencial()) {
@@ -248,7 +265,8 @@ std::vector<double> HuecoISO52016::gEfectiva() const {
 
 HuecoISO52016::AreaSolar HuecoISO52016::areaCaptadoraSolarEfectiva() const {
   AreaSolar a;
-  const double marco = flotante(porcMarco, "porcMarco"), area = flotante(superficie, "superficie");
+  const double marco = flotante(porcMarco, comun::traducido("Porcentaje de marco"), nombreMostrado());
+  const double area = flotante(superficie, comun::traducido("Superficie"), nombreMostrado());
   for (double g : gEfectiva()) a.aSol.push_back(g * correctorFSCTE.numero() * (100.0 - marco) * area / 100.0);
   a.orientacion = orientacion;
   a.tipo = tipo;
@@ -258,7 +276,8 @@ HuecoISO52016::AreaSolar HuecoISO52016::areaCaptadoraSolarEfectiva() const {
 }
 
 double HuecoISO52016::superficieAcristalada() const {
-  return flotante(superficie, "superficie") * (100.0 - flotante(porcMarco, "porcMarco")) / 100.0;
+  return flotante(superficie, comun::traducido("Superficie"), nombreMostrado()) *
+         (100.0 - flotante(porcMarco, comun::traducido("Porcentaje de marco"), nombreMostrado())) / 100.0;
 }
 
 std::vector<double> HuecoISO52016::correccionHorariaTransmisionSolar(const TablaClima& tabla) const {
@@ -277,7 +296,8 @@ std::vector<double> HuecoISO52016::correccionHorariaTransmisionSolar(const Tabla
     const int c = columnaOrientacion(clave);
     if (c < 0) throw comun::ErrorComplemento("La tabla climática horaria no tiene la orientación «" + clave + "»");
     columna = static_cast<std::size_t>(c);
-    umbral = flotante(umbralActivacionProteccionSolar, "umbralActivacionProteccionSolar");
+    umbral = flotante(umbralActivacionProteccionSolar, comun::traducido("Umbral de activación de las persianas"),
+                      nombreMostrado());
     relacionPersiana = tablasSoleamiento::transmitanciaTotalDeEnergiaSolarAcristalamientosConPersianas(U(), colorPersiana.str());
   }
   for (std::size_t i = 0; i < n; ++i) {

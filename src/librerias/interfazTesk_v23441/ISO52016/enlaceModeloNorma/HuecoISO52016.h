@@ -84,7 +84,9 @@ private:
   std::shared_ptr<Hueco> hueco() const;
   void inicializaTipo();
   // A number attribute of the wrapped host object; a missing one throws naming the opening.
-  double datoHost(const char* campo) const;
+  double datoHost(const char* campo, const char* etiqueta) const;
+  // The opening as a refusal names it: "Hueco «name»", in the window's language.
+  std::string nombreMostrado() const;
   bool residencial() const;
   double uNoNulo() const;
 };

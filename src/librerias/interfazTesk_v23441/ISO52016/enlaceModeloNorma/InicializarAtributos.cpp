@@ -5,18 +5,21 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::iso52016 {
 
 using comun::Valor;
 
-double InicializarAtributos::flotante(const Valor& valor, std::string_view campo) {
+double InicializarAtributos::flotante(const Valor& valor, const std::string& etiqueta, const std::string& quien) {
   if (valor == Valor("")) return 0.0;
   if (valor.esEnteroOFlotante()) return valor.numero();
   if (valor.esCadena())
     if (const auto n = comun::formato::leerNumeroFinito(valor.str())) return *n;
-  throw comun::ErrorComplemento("El campo «" + std::string(campo) + "» no admite el valor " + valor.repr() +
-                                ": no es un número");
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, etiqueta, comun::motivoNoNumero(valor)));
 }
 
 void InicializarAtributos::inicializarAtributos() {
@@ -30,7 +33,9 @@ void InicializarAtributos::inicializarAtributos() {
       case Clase::Relacion:
         break;
       case Clase::Flotante:
-        *m->destino = Valor(flotante(valor, nombre));
+        *m->destino = instancia ? Valor(flotante(valor, modelosBase::etiquetaDeCampo(instancia->claseModelo(), nombre),
+                                                 modelosBase::nombreObjeto(*instancia)))
+                                : Valor(flotante(valor, std::string(nombre), comun::traducido("Registro del host")));
         break;
       case Clase::Campo:
         *m->destino = valor;

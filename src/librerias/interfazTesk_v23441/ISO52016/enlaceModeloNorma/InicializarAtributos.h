@@ -31,8 +31,8 @@ public:
   void inicializarAtributos();
 
   // The float of a value given to a float field (a number, a text spelling one, "" as 0.0); anything
-  // else throws naming the field.
-  static double flotante(const comun::Valor& valor, std::string_view campo);
+  // else throws "<quien>, <etiqueta>: <reason>", both in words.
+  static double flotante(const comun::Valor& valor, const std::string& etiqueta, const std::string& quien);
 
   // A value of the wrapped object, read when asked: a field of its class, or an attribute of the
   // wrapped host object; nothing when it has none.

@@ -5,6 +5,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/Calendario.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/CalendarioConsigna.h"
@@ -15,6 +17,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk::iso52016 {
 
@@ -59,7 +62,8 @@ const std::vector<std::string>& tablaProvinciasTESK() {
 
 ProyectoISO52016::ProyectoISO52016(const std::shared_ptr<Proyecto>& instanciaOriginal, const Opciones& opciones)
     : InicializarAtributos(instanciaOriginal) {
-  if (!instanciaOriginal) throw comun::ErrorComplemento("ProyectoISO52016: no hay proyecto que adaptar");
+  if (!instanciaOriginal)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay proyecto que adaptar"));
   cargar();
   potenciaIluminacion = Valor(instanciaOriginal->potenciaIluminacion());
   inicializarAtributos();
@@ -95,9 +99,9 @@ ProyectoISO52016::ProyectoISO52016() = default;
 
 void ProyectoISO52016::creaDesdeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& datos,
                                               const std::shared_ptr<tesk::DatosGlobales>&) {
-  if (!datos) throw comun::ErrorComplemento("creaDesdeDatosEdificio: no hay datos del edificio");
+  if (!datos) throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay datos del edificio"));
   if (instancia || datosEdificioHost || !cerramientosIso.empty() || !huecosIso.empty() || !puentesTermicosIso.empty())
-    throw comun::ErrorComplemento("creaDesdeDatosEdificio: el adaptador ya envuelve un proyecto");
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: el adaptador ya envuelve un proyecto"));
   datosEdificioHost = datos;
   listadoCerramientos = datos->listadoCerramientos;
   listadoHuecos = datos->listadoHuecos;
@@ -120,14 +124,17 @@ void ProyectoISO52016::creaDesdeDatosEdificio(const std::shared_ptr<tesk::datosE
 
 std::variant<Valor, std::vector<CerramientoISO52016*>> ProyectoISO52016::getCerramientos() const {
   if (datosEdificioHost) return listadoCerramientos;
-  if (instancia) throw comun::ErrorComplemento("getCerramientos: el proyecto envuelto no tiene listadoCerramientos");
+  if (instancia)
+    throw comun::ErrorComplemento(
+        comun::traducido("Cálculo ISO 52016: el proyecto envuelto no tiene la lista de cerramientos del host"));
   std::vector<CerramientoISO52016*> r;
   for (const auto& c : cerramientosIso) r.push_back(c.get());
   return r;
 }
 
 const Valor& ProyectoISO52016::getPuentesTermicos() const {
-  if (!datosEdificioHost) throw comun::ErrorComplemento("getPuentesTermicos: el adaptador no tiene listadoPT");
+  if (!datosEdificioHost)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: no hay lista de puentes térmicos del host"));
   return listadoPT;
 }
 
@@ -178,7 +185,8 @@ std::shared_ptr<Proyecto> ProyectoISO52016::proyecto() const { return std::stati
 
 const tesk::DatosIniciales& ProyectoISO52016::datosIniciales() const {
   if (datosEdificioHost) return datosEdificioHost->datosIniciales;
-  if (!instancia) throw comun::ErrorComplemento("ProyectoISO52016: el adaptador no envuelve ningún proyecto");
+  if (!instancia)
+    throw comun::ErrorComplemento(comun::traducido("Cálculo ISO 52016: el adaptador no envuelve ningún proyecto"));
   return proyecto()->datosEdificio()->datosIniciales;
 }
 
@@ -233,16 +241,18 @@ CerramientoISO52016* ProyectoISO52016::getCerramientoIso(const Valor& nombre) co
   return it == cerramientosPorNombre_.end() ? nullptr : it->second;
 }
 
-double ProyectoISO52016::numero(const Valor& v, const char* campo) const {
-  if (!v.esNumero()) throw comun::ErrorComplemento(std::string("ProyectoISO52016: ") + campo + " no es un número: " + v.repr());
+double ProyectoISO52016::numero(const Valor& v, const char* etiqueta) const {
+  if (!v.esNumero())
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(comun::traducido("Proyecto"), comun::traducido(etiqueta), comun::motivoNoNumero(v)));
   return v.numero();
 }
 
-double ProyectoISO52016::getSuperficie() const { return numero(area, "area"); }
-double ProyectoISO52016::getAlturaMediaLibre() const { return numero(altura, "altura"); }
+double ProyectoISO52016::getSuperficie() const { return numero(area, comun::_N("Superficie útil")); }
+double ProyectoISO52016::getAlturaMediaLibre() const { return numero(altura, comun::_N("Altura libre")); }
 
 double ProyectoISO52016::getPesoEdificio() const {
-  double peso = numero(inerciaParticionesInteriores, "inerciaParticionesInteriores");
+  double peso = numero(inerciaParticionesInteriores, comun::_N("Inercia de las particiones interiores"));
   for (const auto& c : cerramientosIso)
     if (c->enContactoCon != Valor("terreno")) peso += c->masaM2.numero() * c->superficie();
   return peso;
@@ -250,7 +260,9 @@ double ProyectoISO52016::getPesoEdificio() const {
 
 std::string ProyectoISO52016::getTipoConstruccion() const {
   const double a = getSuperficie();
-  if (a == 0.0) throw comun::ErrorComplemento("ProyectoISO52016: la superficie útil es 0, no hay clase de construcción");
+  if (a == 0.0)
+    throw comun::ErrorComplemento(
+        comun::traducido("Cálculo ISO 52016: la superficie útil es 0, no hay clase de construcción"));
   const double c = getPesoEdificio() / a * 800.0;
   if (c <= 80000.0) return "Muy ligero";
   if (c <= 110000.0) return "Ligero";
@@ -409,7 +421,7 @@ Mensual ProyectoISO52016::potenciaMediaMensualIluminacion() const {
   if (residencial(t)) return Mensual(12, 1.87 * getSuperficie());
   const char* h = palabraHoras(t);
   if (!h) throw comun::ErrorComplemento("No hay carga de iluminación para el tipo de edificio «" + t + "»");
-  return Mensual(12, factorCarga(h) * numero(potenciaIluminacion, "potenciaIluminacion"));
+  return Mensual(12, factorCarga(h) * numero(potenciaIluminacion, comun::_N("Potencia de iluminación")));
 }
 
 Mensual ProyectoISO52016::potenciaMediaMensualEquiposDefecto() const {
@@ -428,12 +440,13 @@ Mensual ProyectoISO52016::potenciaMediaMensualEquipos() const {
   const auto calendario = getCalendarioDisponibilidadEquipos();
   if (!calendario) return Mensual(12, 0.0);
   Mensual r;
-  for (double media : calendario->getValoresMediosMensuales()) r.push_back(numero(area, "area") * media);
+  for (double media : calendario->getValoresMediosMensuales())
+    r.push_back(numero(area, comun::_N("Superficie útil")) * media);
   return r;
 }
 
 double ProyectoISO52016::getVentilacion() const {
-  if (!datosGlobales) return numero(tasaVentilacion, "tasaVentilacion");
+  if (!datosGlobales) return numero(tasaVentilacion, comun::_N("Tasa de ventilación"));
   double caudal = 0.0;
   for (const auto& i : proyecto()->instalacionesAirePrimario())
     if (const auto aire = std::dynamic_pointer_cast<AirePrimario>(i)) caudal += aire->caudalEquivalente();

@@ -156,7 +156,7 @@ protected:
 
 private:
   const tesk::DatosIniciales& datosIniciales() const;
-  double numero(const comun::Valor& v, const char* campo) const;
+  double numero(const comun::Valor& v, const char* etiqueta) const;
   void creaCerramientosIso();
   void creaHuecosIso();
   void creaPuentesTermicosIso();

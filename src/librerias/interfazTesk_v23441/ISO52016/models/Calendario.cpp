@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "sustitutoCalculo/funcionesCalculoISO52016.h"
 #include "librerias/interfazTesk_v23441/ISO52016/models/registrosFixture.h"
 
@@ -27,9 +31,13 @@ std::optional<long long> enteroDeFormato(const Valor& v) {
   return std::nullopt;
 }
 
-int enteroDeCampo(const Valor& v, const char* nombre) {
+// A whole number of a period; anything else throws "<quien()>, <etiqueta>: <reason>" (`etiqueta` marked _N).
+template <class Quien>
+int enteroDeCampo(const Quien& quien, const Valor& v, const char* etiqueta) {
   if (!(v.esEntero() || v.esBooleano()))
-    throw ErrorComplemento(std::string(nombre) + " no es un número entero: " + v.repr());
+    throw ErrorComplemento(
+        modelosBase::lineaRechazo(quien(), comun::traducido(etiqueta),
+                                  comun::traducidoCon("{} no es un número entero", {comun::valorMostrado(v)})));
   return static_cast<int>(v.entero());
 }
 
@@ -115,11 +123,14 @@ std::vector<double> Calendario::getArrayAnual(int anno) const {
   std::vector<double> arrayAnual(horasAnno, 0.0);
   // Weekday code of 1 January: 0 Sunday, 1 Monday … 6 Saturday.
   const unsigned codigoUnoEnero = weekday{sys_days{year{anno} / January / 1}}.c_encoding();
+  const auto enAnual = [&] {
+    return comun::traducidoCon("Calendario {}, periodo anual", {comun::valorMostrado(nombre)});
+  };
   for (const auto& periodo : periodos()) {
-    const int desde = getDiaDelAnno(enteroDeCampo(periodo->diaDesde, "diaDesde"),
-                                    enteroDeCampo(periodo->mesDesde, "mesDesde"));
-    const int hasta = getDiaDelAnno(enteroDeCampo(periodo->diaHasta, "diaHasta"),
-                                    enteroDeCampo(periodo->mesHasta, "mesHasta"));
+    const int desde = getDiaDelAnno(enteroDeCampo(enAnual, periodo->diaDesde, comun::_N("día de inicio")),
+                                    enteroDeCampo(enAnual, periodo->mesDesde, comun::_N("mes de inicio")));
+    const int hasta = getDiaDelAnno(enteroDeCampo(enAnual, periodo->diaHasta, comun::_N("día final")),
+                                    enteroDeCampo(enAnual, periodo->mesHasta, comun::_N("mes final")));
     const std::vector<double> diario = periodo->getArrayDiario();
     for (int k = desde; k <= hasta; ++k) {
       if (!periodo->aplicaEnDia(static_cast<int>((k + codigoUnoEnero) % 7))) continue;
@@ -281,17 +292,20 @@ std::vector<std::shared_ptr<PeriodoDiario>> PeriodoAnual::periodos() const { ret
 
 std::vector<double> PeriodoAnual::getArrayDiario() const {
   std::vector<double> dia(24, 0.0);
+  const auto nombreCalendario = [&] {
+    const auto c = calendario.get();
+    return comun::valorMostrado(c ? c->nombre : Valor());
+  };
+  const auto enDiario = [&] { return comun::traducidoCon("Calendario {}, periodo diario", {nombreCalendario()}); };
   for (const auto& p : periodos()) {
-    const int inicial = enteroDeCampo(p->horaInicial, "horaInicial");
-    const int final_ = enteroDeCampo(p->horaFinal, "horaFinal");
-    const auto describir = [&] {
-      const auto c = calendario.get();
-      return "el periodo diario " + p->repr() + " del calendario " + (c ? c->repr() : Valor().str());
-    };
+    const int inicial = enteroDeCampo(enDiario, p->horaInicial, comun::_N("hora de inicio"));
+    const int final_ = enteroDeCampo(enDiario, p->horaFinal, comun::_N("hora final"));
     if (inicial < 0 || final_ < 0)
-      throw ErrorComplemento("Hora negativa (" + std::to_string(std::min(inicial, final_)) + ") en " + describir());
+      throw ErrorComplemento(comun::traducidoCon("Calendario {}, periodo diario: la hora {} es negativa",
+                                                 {nombreCalendario(), std::to_string(std::min(inicial, final_))}));
     if (inicial <= final_ && final_ > 23)
-      throw ErrorComplemento("Hora fuera del día (" + std::to_string(final_) + ") en " + describir());
+      throw ErrorComplemento(comun::traducidoCon("Calendario {}, periodo diario: la hora {} está fuera del día",
+                                                 {nombreCalendario(), std::to_string(final_)}));
     for (int h = inicial; h <= final_; ++h) dia[static_cast<std::size_t>(h)] = p->valor.numero();
   }
   return dia;

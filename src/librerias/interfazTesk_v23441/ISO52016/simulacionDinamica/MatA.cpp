@@ -38,7 +38,8 @@ void compruebaEntradas(const MatA::Entradas& e) {
       throw ErrorComplemento("Matriz del sistema: el elemento " + std::to_string(i) + " tiene " + std::to_string(p) +
                              " nodos");
     if (e.PlnSum[i] != nodos - 1)
-      throw ErrorComplemento("Matriz del sistema: PlnSum no corresponde a Pln en el elemento " + std::to_string(i));
+      throw ErrorComplemento("Matriz del sistema: la suma de nodos no corresponde a los nodos en el elemento " +
+                             std::to_string(i));
     for (int k = 0; k < p; ++k) exigeTamano(e.kappa_pli_eli[k].size(), n, "kappa_pli_eli");
     for (int k = 0; k + 1 < p; ++k) exigeTamano(e.h_pli_eli[k].size(), n, "h_pli_eli");
     if (p > 1 && e.Type_eli[i] == "GR" && e.R_gr_ve == 0.0)

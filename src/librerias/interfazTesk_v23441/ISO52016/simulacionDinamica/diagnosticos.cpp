@@ -48,7 +48,7 @@ fs::path rutaEnCarpetaDiagnostico(const CalculoISO52016h& modelo, const std::str
 
 double temperaturaExteriorDe(const TablaClima& tabla, std::size_t fila) {
   if (tabla.columnas() <= 5)
-    throw ErrorComplemento("tablaClimData, fila " + std::to_string(fila) + ": sin la columna 5 (tiene " +
+    throw ErrorComplemento("Tabla climática horaria, fila " + std::to_string(fila) + ": sin la columna 5 (tiene " +
                            std::to_string(tabla.columnas()) + " columnas)");
   return tabla(fila, 5);
 }

@@ -404,7 +404,7 @@ std::vector<double> CalculoISO52016h::getTemperaturasMedias() const {
     const std::size_t desde = static_cast<std::size_t>(numeroDiasInicializacion + dias[m]) * 24;
     const std::size_t hasta = std::min(tablaClimData.filas(), static_cast<std::size_t>(numeroDiasInicializacion + dias[m + 1]) * 24);
     if (hasta <= desde)
-      throw ErrorComplemento("tablaClimData no tiene filas del mes " + std::to_string(m + 1) + " (tiene " +
+      throw ErrorComplemento("La tabla climática horaria no tiene filas del mes " + std::to_string(m + 1) + " (tiene " +
                              std::to_string(tablaClimData.filas()) + ")");
     double suma = 0.0;
     for (std::size_t i = desde; i < hasta; ++i) suma += tablaClimData(i, 5);
@@ -459,7 +459,7 @@ std::vector<double> CalculoISO52016h::getCoeficienteAcoplamientoVentilacion(doub
     std::vector<double> ano(horasAno, 1.0);
     if (tipoEdificio == "Residencial" && nocturna) {
       if (tasaVentilacion == 0.0)
-        throw ErrorComplemento("tasaVentilacion es 0 con ventilación nocturna de verano");
+        throw ErrorComplemento("La tasa de ventilación es 0 con ventilación nocturna de verano");
       for (int d = primerDiaVerano; d < primerDiaVerano + diasVerano; ++d)
         for (int h = 0; h < 9; ++h) ano[d * 24 + h] = 4.0 / tasaVentilacion;
     } else if (horasUso != 0 && tipoEdificio != "Residencial") {

@@ -3,6 +3,8 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
 
 namespace interfazTesk {
@@ -34,15 +36,16 @@ std::shared_ptr<Compone> Compone::crear(const comun::Diccionario& valores) {
   if (!v.vacio()) {
     for (const char* campo : {"name_cerr", "name_mat"}) {
       const comun::Valor* nombre = v.buscar(comun::Valor(campo));
-      if (!nombre) throw comun::ErrorComplemento(std::string("Compone: falta el campo ") + campo);
+      if (!nombre) throw comun::ErrorComplemento(comun::traducidoCon("Capa, {}: falta el nombre", {campo}));
       if (nombre->esBytes()) continue;
       if (!nombre->esTexto())
-        throw comun::ErrorComplemento(std::string("Compone: el campo ") + campo + " no es un texto: " + nombre->repr());
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("Capa, {}: {} no es un texto", {campo, comun::valorMostrado(*nombre)}));
       try {
         v.asignar(comun::Valor(campo), comun::Valor::bytes(comun::aCodigo(nombre->texto())));
       } catch (const comun::ErrorComplemento& e) {
-        throw comun::ErrorComplemento(std::string("Compone: el campo ") + campo + " no se puede escribir en cp1252: " +
-                                      e.what());
+        throw comun::ErrorComplemento(
+            comun::traducidoCon("Capa, {}: no se puede escribir en cp1252: {}", {campo, e.what()}));
       }
     }
   }

@@ -8,9 +8,11 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "modelosBase/tablaSqlite.h"
 #include "tesk/filas/capaComposicion.h"
@@ -68,7 +70,8 @@ void Material::importarDeTesk(const Valor& datos) {
   using K = tesk::filas::CapaComposicion;
   const Valor& R = datosOriginalTesk;
   if (!R.esSecuencia() || R.tamano() < K::kPosicionesMinimas)
-    throw ErrorComplemento("El registro de material tiene menos de ocho elementos: " + R.repr());
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: el registro del host tiene menos de ocho elementos", {nombreMostrado(*this)}));
   nombre = intercambio::unicode(R[K::kNombre], "El nombre del material");
   espesor = intercambio::numero(R[K::kEspesor], "El espesor del material");
   conductividad = intercambio::numero(R[K::kConductividad], "La conductividad del material");
@@ -203,14 +206,16 @@ void Material::cargaTablaDesdeBBDD() {
 }
 
 void Material::importarDatosBBDD(const Valor& datos) {
-  if (!datos.esSecuencia()) throw ErrorComplemento("La fila de material no es una lista: " + datos.repr());
+  if (!datos.esSecuencia())
+    throw ErrorComplemento(
+        comun::traducidoCon("Fila de material: no es una lista, sino {}", {comun::valorMostrado(datos)}));
   using F = tesk::filas::MaterialBaseDatos;
   const std::size_t n = datos.tamano();
   if (n < F::kPosiciones) {
     // The position the reading stops at: the first of the name, thickness and conductivity, then the group's.
-    throw ErrorComplemento("La fila de material no tiene la posición " +
-                           std::to_string(n <= F::kConductividad ? static_cast<long>(n) : F::kGrupo) + ": " +
-                           datos.repr());
+    throw ErrorComplemento(
+        comun::traducidoCon("Fila de material: no tiene la posición {}",
+                            {std::to_string(n <= F::kConductividad ? static_cast<long>(n) : F::kGrupo)}));
   }
   const auto decimal = [&](long i) {
     return catalogo::lecturaDecimal(datos[i], "La posición " + std::to_string(i) + " de la fila de material");

@@ -4,6 +4,9 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/tablaSqlite.h"
 
@@ -14,9 +17,10 @@ using comun::Valor;
 
 void asignarCampos(modelosBase::Model& registro, const comun::Diccionario& valores) {
   for (const auto& [nombre, valor] : valores) {
-    const std::string campo = nombre.esCadena() ? nombre.str() : nombre.repr();
-    if (!registro.claseModelo().buscarCampo(campo))
-      throw ErrorComplemento("La clase " + registro.nombreClase() + " no tiene el campo '" + campo + "'");
+    const std::string campo = nombre.esCadena() ? nombre.str() : std::string();
+    if (campo.empty() || !registro.claseModelo().buscarCampo(campo))
+      throw ErrorComplemento(
+          comun::traducidoCon("{}: no tiene el campo {}", {nombreMostrado(registro), comun::valorMostrado(nombre)}));
     registro.asignar(campo, valor);
   }
   modelosBase::compruebaNumerosFinitos(registro);
@@ -28,9 +32,10 @@ double lecturaDecimal(const Valor& valor, const std::string& que) {
   else if (valor.esBytes()) texto = valor.bytesCrudos();
   else if (valor.esFlotante()) texto = comun::formato::textoFlotante(valor.numero());
   else if (valor.esEnteroOFlotante()) texto = valor.str();
-  else throw ErrorComplemento(que + " no es un número: " + valor.repr());
+  else
+    throw ErrorComplemento(que + ": " + comun::motivoNoNumero(valor));
   if (const auto x = comun::formato::leerNumeroFinito(texto)) return *x;
-  throw ErrorComplemento(que + " no es un número finito: " + valor.repr());
+  throw ErrorComplemento(que + ": " + comun::motivoNoNumero(valor));
 }
 
 std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const std::vector<ColumnaLeida>& columnas) {
@@ -55,7 +60,7 @@ std::vector<comun::Lista> filasCatalogo(const modelosBase::Clase& clase, const s
       const Valor& v = fila[c.posicion];
       if (v.esBytes()) throw ErrorComplemento(donde + c.nombre + ": un dato binario no es un valor del campo");
       if (v.esFlotante() && !std::isfinite(v.numero()))
-        throw ErrorComplemento(donde + c.nombre + ": " + v.repr() + " no es un número finito");
+        throw ErrorComplemento(donde + c.nombre + ": " + comun::motivoNoNumero(v));
       leida[c.posicion] = c.numero && v.esTexto() ? Valor(lecturaDecimal(v, donde + c.nombre)) : v;
       const Valor& l = leida[c.posicion];
       if (!c.campo || l.esNada()) continue;

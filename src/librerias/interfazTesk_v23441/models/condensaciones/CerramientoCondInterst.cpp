@@ -7,6 +7,7 @@
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/climaCondensaciones.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
@@ -30,11 +31,6 @@ constexpr double kDiezAMenosDiez = 1e-10;
 std::vector<std::string> mesesDelAnno() {
   return {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
           "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
-}
-
-std::string textoDe(const Valor& v) {
-  if (const auto t = textoUnicode(v)) return "'" + *t + "'";
-  return v.repr();
 }
 
 // Leading and trailing white space removed, as the host runtime's strip().
@@ -74,13 +70,13 @@ CerramientoCondInterst::CerramientoCondInterst(OpcionesCerramientoCondInterst o)
 // ---- Layers -------------------------------------------------------------------------------------
 
 double CerramientoCondInterst::numeroCapa(const Valor& capa, long posicion) const {
-  const std::string donde = "Cerramiento '" + nombre + "', capa " +
-                            (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[Capa::kNombre]) : capa.repr()) +
+  const std::string donde = "Cerramiento «" + nombre + "», capa " +
+                            comun::valorMostrado(capa.esSecuencia() && capa.tamano() > 0 ? capa[Capa::kNombre] : capa) +
                             ", posición " + std::to_string(posicion) + ": ";
   if (!capa.esSecuencia() || static_cast<long>(capa.tamano()) <= posicion)
     throw ErrorComplemento(donde + "la capa no tiene ese dato");
   if (const auto x = valorFlotanteSiLoEs(capa[posicion], donde + "el valor")) return *x;
-  throw ErrorComplemento(donde + "el valor " + textoDe(capa[posicion]) + " no es un número");
+  throw ErrorComplemento(donde + "el valor " + comun::valorMostrado(capa[posicion]) + " no es un número");
 }
 
 std::vector<Valor> CerramientoCondInterst::getListaMaterialesOrdenada() const {
@@ -94,8 +90,8 @@ double CerramientoCondInterst::calculoR(const OpcionesR& o) const {
     const double espesor = numeroCapa(capa, Capa::kEspesor);
     const double conductividad = numeroCapa(capa, Capa::kConductividad);
     if (conductividad == 0.0)
-      throw ErrorComplemento("Cerramiento '" + nombre + "', capa " + textoDe(capa[Capa::kNombre]) + ", posición " +
-                             std::to_string(Capa::kConductividad) + ": la conductividad es nula");
+      throw ErrorComplemento("Cerramiento «" + nombre + "», capa " + comun::valorMostrado(capa[Capa::kNombre]) +
+                             ", posición " + std::to_string(Capa::kConductividad) + ": la conductividad es nula");
     suma += espesor / conductividad;
   }
   return suma + o.Rse + o.Rsi;
@@ -141,17 +137,17 @@ std::pair<std::vector<double>, std::vector<double>> CerramientoCondInterst::cond
   for (const auto& [clave, valor] : localizacion.diccionarioCapitalesDeProvincia.dicc())
     if (igualEnHost(clave, provincia)) capitalProvincia = &valor;
   if (!capitalProvincia)
-    throw ErrorComplemento("Cerramiento '" + nombre + "': la provincia " + textoDe(provincia) +
+    throw ErrorComplemento("Cerramiento «" + nombre + "»: la provincia " + comun::valorMostrado(provincia) +
                            " no tiene capital en la lista de localidades");
   const auto nombreCapital = textoUnicode(*capitalProvincia);
   const auto capital = nombreCapital ? tabla.find(*nombreCapital) : tabla.end();
   if (capital == tabla.end())
-    throw ErrorComplemento("Cerramiento '" + nombre + "': la capital " + textoDe(*capitalProvincia) +
-                           " de la provincia " + textoDe(provincia) + " no está en la tabla climática");
+    throw ErrorComplemento("Cerramiento «" + nombre + "»: la capital " + comun::valorMostrado(*capitalProvincia) +
+                           " de la provincia " + comun::valorMostrado(provincia) + " no está en la tabla climática");
 
   if (!desnivelSobreCapitalProvincia.esNumero() || !std::isfinite(desnivelSobreCapitalProvincia.numero()))
-    throw ErrorComplemento("Cerramiento '" + nombre + "': el desnivel sobre la capital de provincia " +
-                           textoDe(desnivelSobreCapitalProvincia) + " no es un número");
+    throw ErrorComplemento("Cerramiento «" + nombre + "»: el desnivel sobre la capital de provincia " +
+                           comun::valorMostrado(desnivelSobreCapitalProvincia) + " no es un número");
   const double desnivel = std::max(desnivelSobreCapitalProvincia.numero(), 0.0);
   const double minoracionTemperatura = desnivel / 100.0;
   for (std::size_t m = 0; m < 12; ++m) {
@@ -275,8 +271,8 @@ PerfilesMensuales CerramientoCondInterst::calculoCantidadCondensada() {
     Perfil& pv = distribucionPresionesVapor[mes];
     const Perfil& ps = distribucionPresionesSaturacion[mes];
     const auto fallo = [&](const std::string& motivo) {
-      return ErrorComplemento("Cerramiento '" + nombre + "', mes " + (mes < meses.size() ? meses[mes] : "?") +
-                              ": " + motivo);
+      return ErrorComplemento("Cerramiento «" + nombre + "», mes " + (mes < meses.size() ? meses[mes] : "?") + ": " +
+                              motivo);
     };
     if (pv.size() != n + 1 || ps.size() != n + 1) throw fallo("los perfiles de presión no tienen un punto por interfase");
 
@@ -340,13 +336,14 @@ void CerramientoCondInterst::calculoCumpleCondInterst() {
     const Valor& capa = listadoCapas[i];
     // A factor of zero or below is how the exchange writes an absent one.
     const auto mu = capa.esSecuencia() && capa.tamano() > Capa::kFactorDifusion
-                        ? valorFlotanteSiLoEs(capa[Capa::kFactorDifusion], "Cerramiento '" + nombre + "', capa " + std::to_string(i + 1) +
-                                                                     " (" + textoDe(capa[Capa::kNombre]) + "), μ")
+                        ? valorFlotanteSiLoEs(capa[Capa::kFactorDifusion],
+                                              "Cerramiento «" + nombre + "», capa " + std::to_string(i + 1) + " (" +
+                                                  comun::valorMostrado(capa[Capa::kNombre]) + "), μ")
                         : std::nullopt;
     if (!mu || *mu <= 0) {
       cumpleCondInterst = VeredictoCondensacion::FaltanDatos;
       datosQueFaltan = "la capa " + std::to_string(i + 1) + " (" +
-                       (capa.esSecuencia() && capa.tamano() > 0 ? textoDe(capa[Capa::kNombre]) : capa.repr()) +
+                       comun::valorMostrado(capa.esSecuencia() && capa.tamano() > 0 ? capa[Capa::kNombre] : capa) +
                        ") no tiene factor de resistencia a la difusión del vapor de agua (μ)";
       return;
     }

@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk {
 
@@ -50,7 +53,9 @@ void CerramientoCondSuperf::calculoCumpleCondSuperf() {
   if (!cerramiento) throw ErrorComplemento("Condensaciones superficiales de " + nombre.str() + ": el cerramiento ya no existe");
   const comun::Valor U = cerramiento->U();
   if (!U.esNumero() || U.esBooleano())
-    throw ErrorComplemento("Condensaciones superficiales de " + nombre.str() + ": la U " + U.repr() + " no es un número");
+    throw ErrorComplemento(modelosBase::lineaRechazo(
+        comun::traducidoCon("Condensaciones superficiales de {}", {comun::valorMostrado(nombre)}), "U",
+        comun::motivoNoNumero(U)));
   f_RSI = 1 - U.numero() * 0.25;
   cumpleCondSuperf = f_RSI > f_RSI_min;
 }

@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -35,7 +36,7 @@ void Proyecto::inicializacionVariables_CTE2020() {
 
 void Proyecto::calculoCumple_CTE2020_HE0(comun::BarraProgreso* barraProgreso) {
   const Valor& tipo = CTE2020_tipoComprobacion;
-  const auto masDe50 = [this] { return cte2020::numeroDe(superficie, repr(), "superficie") > 50.0; };
+  const auto masDe50 = [this] { return modelosBase::numeroDeCampo(*this, "superficie", superficie) > 50.0; };
   const bool aplica = tipo == Valor("edificioNuevo") ||
                       ((tipo == Valor("ampliacionMas10") || tipo == Valor("cambioUso")) && masDe50()) ||
                       (tipo == Valor("reformaMas25Envolvente") &&

@@ -6,8 +6,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/Valor.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/datosEdificio.h"
 
 namespace interfazTesk {
@@ -39,8 +44,10 @@ double limiteResidencial(const Proyecto& p, const LimitesHE0& tablas) {
   if (tipo == Valor("edificioNuevo") || tipo == Valor("ampliacionMas10")) tabla = &tablas.nuevoOAmpliacion;
   else if (tipo == Valor("cambioUso") || tipo == Valor("reformaMas25Envolvente")) tabla = &tablas.cambioUsoYReformas;
   else
-    throw comun::ErrorComplemento(p.repr() + ": no hay límites de HE0 para un edificio residencial con la verificación '" +
-                                  tipo.str() + "'");
+    throw comun::ErrorComplemento(lineaRechazoCampo(
+        comoModelo(p), "CTE2020_tipoComprobacion",
+        comun::traducidoCon("no hay límites de HE0 para un edificio residencial con la verificación {}",
+                            {comun::valorMostrado(tipo)})));
   double limite = (*tabla)[cte2020::indiceLetraInvierno(p)];
   if (p.esExtrapeninsular()) limite *= tablas.factorExtrapeninsular;
   return limite;
@@ -57,20 +64,23 @@ double limite(const Proyecto& p, const LimitesHE0& tablas) {
 }
 
 // A primary-energy figure of the hourly result.
-double energiaPrimaria(const Proyecto& p, const tesk::DatosResultados& r, std::string_view nombre) {
+double energiaPrimaria(const Proyecto& p, const tesk::DatosResultados& r, std::string_view nombre,
+                       const char* etiqueta) {
+  const std::string quien = comun::traducidoCon("{}, resultado horario ISO 52016", {nombreMostrado(comoModelo(p))});
   if (!r.tiene(nombre))
-    throw comun::ErrorComplemento(p.repr() + ": el resultado horario ISO 52016 no tiene " + std::string(nombre));
-  return cte2020::numeroDe(r.atributo(nombre), p.repr() + " (resultado horario ISO 52016)", nombre);
+    throw comun::ErrorComplemento(
+        modelosBase::lineaRechazo(quien, comun::traducido(etiqueta), comun::motivoNoNumero(Valor())));
+  return cte2020::numeroDe(r.atributo(nombre), quien, comun::traducido(etiqueta));
 }
 
 void cumpleNoRenovable(Proyecto& p, const tesk::DatosResultados& horario) {
-  p.CTE2020_HE0_enPrimNoRen = energiaPrimaria(p, horario, "enPrimNoRen");
+  p.CTE2020_HE0_enPrimNoRen = energiaPrimaria(p, horario, "enPrimNoRen", comun::_N("energía primaria no renovable"));
   p.CTE2020_HE0_enPrimNoRenLimite = p.getCTE2020_HE0_enPrimNoRenLimite();
   p.CTE2020_cumpleHE0_enPrimNoRen = p.CTE2020_HE0_enPrimNoRen.numero() <= p.CTE2020_HE0_enPrimNoRenLimite.numero();
 }
 
 void cumpleTotal(Proyecto& p, const tesk::DatosResultados& horario) {
-  p.CTE2020_HE0_enPrimTotal = energiaPrimaria(p, horario, "enPrim");
+  p.CTE2020_HE0_enPrimTotal = energiaPrimaria(p, horario, "enPrim", comun::_N("energía primaria total"));
   p.CTE2020_HE0_enPrimTotalLimite = p.getCTE2020_HE0_enPrimTotalLimite();
   p.CTE2020_cumpleHE0_enPrimTotal = p.CTE2020_HE0_enPrimTotal.numero() <= p.CTE2020_HE0_enPrimTotalLimite.numero();
 }

@@ -6,13 +6,17 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/Valor.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/desgloseK.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
 #include "librerias/interfazTesk_v23441/utilidadesSueltas.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk {
 
@@ -66,8 +70,10 @@ double Proyecto::getCTE2020_HE1_KLimite() const {
     if (tipo == Valor("edificioNuevo") || tipo == Valor("ampliacionMas10")) par = &kResidencialNuevoOAmpliacion;
     else if (tipo == Valor("cambioUso") || tipo == Valor("reformaMas25Envolvente")) par = &kResidencialCambioUsoYReformas;
     else
-      throw comun::ErrorComplemento(repr() + ": no hay tabla de K límite para un edificio residencial con la verificación '" +
-                                    tipo.str() + "'");
+      throw comun::ErrorComplemento(lineaRechazoCampo(
+          *this, "CTE2020_tipoComprobacion",
+          comun::traducidoCon("no hay tabla de K límite para un edificio residencial con la verificación {}",
+                              {comun::valorMostrado(tipo)})));
   }
   const std::size_t letra = cte2020::indiceLetraInvierno(*this);
   const double K1 = par->compacidad1[letra], K4 = par->compacidad4[letra];
@@ -79,8 +85,11 @@ double Proyecto::getCTE2020_HE1_KLimite() const {
 
 void Proyecto::calculoCumple_CTE2020_HE1_KLimite() {
   const auto r = resultados();
-  const double calefaccion = numeroDe(r->atributo("ddaBrutaCal"), repr() + " (resultados)", "ddaBrutaCal");
-  const double refrigeracion = numeroDe(r->atributo("ddaBrutaRef"), repr() + " (resultados)", "ddaBrutaRef");
+  const std::string resultados = comun::traducidoCon("{}, resultados", {nombreMostrado(*this)});
+  const double calefaccion =
+      numeroDe(r->atributo("ddaBrutaCal"), resultados, comun::traducido("demanda bruta de calefacción"));
+  const double refrigeracion =
+      numeroDe(r->atributo("ddaBrutaRef"), resultados, comun::traducido("demanda bruta de refrigeración"));
   const bool exento = (calefaccion < 15.0 && refrigeracion < 15.0) ||
                       (programa != Valor("Residencial") && cte2020::compacidadDe(*this) > 5);
   if (exento) {
@@ -99,16 +108,18 @@ double Proyecto::getCTE2020_HE1_controlSolar() const {
   double suma = 0.0;
   for (const auto& h : inversos<Hueco>("huecos")) {
     // With a threshold set, every blind is taken as lowered; fixed devices play no part then.
-    const double g = cte2020::deObjeto(h->repr(), [&] {
+    const double g = cte2020::deObjeto(nombreMostrado(*h), [&] {
       return umbralActivacionProteccionSolar.esNada()
                  ? h->factorSolarHuecoVerano()
                  : tablasSoleamiento::transmitanciaTotalDeEnergiaSolarAcristalamientosConPersianas(
                        h->Uhueco(), h->colorPersiana.str());
     });
-    suma += g * numeroDe(h->superficie, h->repr(), "superficie") * h->irradiacionSolarMesJulio();
+    suma += g * modelosBase::numeroDeCampo(*h, "superficie", h->superficie) * h->irradiacionSolarMesJulio();
   }
-  const double area = numeroDe(superficie, repr(), "superficie");
-  if (area == 0.0) throw comun::ErrorComplemento(repr() + ": la superficie del proyecto es 0: no se puede calcular q_sol;jul");
+  const double area = modelosBase::numeroDeCampo(*this, "superficie", superficie);
+  if (area == 0.0)
+    throw comun::ErrorComplemento(
+        lineaRechazoCampo(*this, "superficie", comun::traducido("es 0: no se puede calcular q_sol;jul")));
   return suma / area;
 }
 
@@ -124,9 +135,11 @@ void Proyecto::calculoCumple_CTE2020_HE1_controlSolarLimite() {
 
 double Proyecto::getCTE2020_HE1_relacionCambioAire(bool noCumplePorFormula) const {
   if (noCumplePorFormula && tasaRenovacionEstimadaMedida.verdad())
-    return numeroDe(tasaRenovacionEstimadaMedida, repr(), "tasaRenovacionEstimadaMedida");
+    return modelosBase::numeroDeCampo(*this, "tasaRenovacionEstimadaMedida", tasaRenovacionEstimadaMedida);
   const double v = volumen();
-  if (v == 0.0) throw comun::ErrorComplemento(repr() + ": el volumen del proyecto es 0: no se puede calcular n50");
+  if (v == 0.0)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el volumen del proyecto es 0: no se puede calcular n50", {nombreMostrado(*this)}));
   return 0.629 * (16 * superficieNetaEnvolventeAire() + permeabilidadMediaHuecos() * superficieHuecos()) / v;
 }
 
@@ -140,7 +153,7 @@ double Proyecto::getCTE2020_HE1_relacionCambioAireLimite() const {
 void Proyecto::calculoCumple_CTE2020_HE1_relacionCambioAire() {
   CTE2020_HE1_relacionCambioAireLimite = getCTE2020_HE1_relacionCambioAireLimite();
   CTE2020_HE1_relacionCambioAire = getCTE2020_HE1_relacionCambioAire(false);
-  if (numeroDe(superficie, repr(), "superficie") < 120) {
+  if (modelosBase::numeroDeCampo(*this, "superficie", superficie) < 120) {
     CTE2020_cumpleHE1_relacionCambioAire = true;
     return;
   }

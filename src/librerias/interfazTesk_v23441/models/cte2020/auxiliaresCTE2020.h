@@ -14,14 +14,17 @@ class Proyecto;
 
 namespace cte2020 {
 
-// The number a value holds; anything else throws ErrorComplemento naming the object and the value.
+// The number a value holds; anything else throws ErrorComplemento "<objeto>, <nombre>: <reason>", both in
+// words as a person reads them.
 double numeroDe(const comun::Valor& valor, const std::string& objeto, std::string_view nombre);
-// What `calculo` gives; its ErrorComplemento goes on with the object's name in front.
+// What `calculo` gives; its ErrorComplemento goes on with the object's name in front, unless it already
+// starts with it.
 template <class F>
 double deObjeto(const std::string& objeto, F calculo) {
   try {
     return calculo();
   } catch (const comun::ErrorComplemento& e) {
+    if (std::string_view(e.what()).starts_with(objeto)) throw;
     throw comun::ErrorComplemento(objeto + ": " + e.what());
   }
 }

@@ -1,11 +1,14 @@
 #include "librerias/interfazTesk_v23441/models/cte2020/desgloseK.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "modelosBase/comprobacionCampos.h"
 
 namespace interfazTesk::cte2020 {
 
@@ -13,18 +16,20 @@ DesgloseK desgloseK(const Proyecto& p) {
   DesgloseK d;
   for (const auto& c : comoModelo(p).inversos<Cerramiento>("cerramientos")) {
     if (!cuentaEnEnvolvente(c->enContactoCon)) continue;
-    const std::string objeto = c->repr();
+    const std::string objeto = nombreMostrado(*c);
     DesgloseK::Opaco o{c->nombreParaTabla(), numeroDe(c->U(), objeto, "U"),
                        deObjeto(objeto, [&] { return c->superficieNetaContada(); }), {}};
     for (const auto& pt : c->inversos<PuenteTermico>("puentesTermicos"))
-      o.puentes.push_back({pt->nombre.str(), numeroDe(pt->transmitanciaTermicaLineal, pt->repr(), "transmitanciaTermicaLineal"),
-                           numeroDe(pt->longitud, pt->repr(), "longitud")});
+      o.puentes.push_back(
+          {pt->nombre.str(),
+           modelosBase::numeroDeCampo(*pt, "transmitanciaTermicaLineal", pt->transmitanciaTermicaLineal),
+           modelosBase::numeroDeCampo(*pt, "longitud", pt->longitud)});
     d.opacos.push_back(std::move(o));
   }
   for (const auto& h : comoModelo(p).inversos<Hueco>("huecos")) {
     if (h->cerramiento && !cuentaEnEnvolvente(h->cerramiento->enContactoCon)) continue;
-    d.huecos.push_back({h->nombre.str(), deObjeto(h->repr(), [&] { return h->Uhueco(); }),
-                        numeroDe(h->superficie, h->repr(), "superficie")});
+    d.huecos.push_back({h->nombre.str(), deObjeto(nombreMostrado(*h), [&] { return h->Uhueco(); }),
+                        modelosBase::numeroDeCampo(*h, "superficie", h->superficie)});
   }
   return d;
 }
@@ -51,9 +56,9 @@ SumasK sumasK(const DesgloseK& d) {
 
 double coeficienteK(const Proyecto& p, const SumasK& s) {
   if (s.A == 0.0)
-    throw comun::ErrorComplemento(comoModelo(p).repr() +
-                                  ": la envolvente en contacto con el aire o el terreno no tiene superficie (A = 0): no "
-                                  "se puede calcular K");
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "{}: la envolvente en contacto con el aire o el terreno no tiene superficie (A = 0): no se puede calcular K",
+        {nombreMostrado(comoModelo(p))}));
   return s.UA / s.A;
 }
 

@@ -8,11 +8,14 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/filas/cerramiento.h"
 
 namespace interfazTesk {
@@ -115,7 +118,7 @@ namespace {
 std::optional<double> aFlotante(const Cerramiento& elemento, const Valor& v, const char* nombre) {
   const std::string que = modelosBase::nombreObjeto(elemento) + ", " + nombre;
   if (v.esNumero() || v.esCadena()) return valorFlotanteSiLoEs(v, que);
-  throw ErrorComplemento(que + " no es un texto ni un número: " + comun::reprRecortado(v));
+  throw ErrorComplemento(comun::traducidoCon("{}: {} no es un texto ni un número", {que, comun::valorMostrado(v)}));
 }
 
 }  // namespace
@@ -133,7 +136,7 @@ void Cerramiento::importarDimensiones(const Valor& longitud_, const Valor& altur
 }
 
 ParTermico Cerramiento::calculoPropiedadesTermicas() {
-  throw ErrorComplemento("El cerramiento " + repr() + " no tiene cálculo de propiedades térmicas");
+  throw ErrorComplemento(comun::traducidoCon("{}: no tiene cálculo de propiedades térmicas", {nombreMostrado(*this)}));
 }
 
 ParTermico Cerramiento::propiedadesTermicas() {
@@ -145,7 +148,7 @@ Valor Cerramiento::U() { return propiedadesTermicas().first; }
 double Cerramiento::numeroU() {
   const Valor u = U();
   if (!u.esNumero() || u.esBooleano() || !std::isfinite(u.numero()))
-    throw ErrorComplemento(repr() + ": la transmitancia U no tiene valor numérico (" + u.repr() + ")");
+    throw ErrorComplemento(modelosBase::lineaRechazo(nombreMostrado(*this), "U", comun::motivoNoNumero(u)));
   return u.numero();
 }
 
@@ -239,7 +242,8 @@ std::shared_ptr<Cerramiento> Cerramiento::convertirConHuecos(const std::shared_p
 // --- Host exchange ---------------------------------------------------------------------------------
 
 Proyecto& Cerramiento::proyectoDeImportacion() const {
-  if (!proyecto) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  if (!proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
   return proyectoDe(proyecto);
 }
 
@@ -292,7 +296,7 @@ Valor Cerramiento::exportarAAplicacionTesk() {
 }
 
 Valor Cerramiento::getDatosConcretosParaExportarAAplicacionTesk() {
-  throw ErrorComplemento("El cerramiento " + repr() + " no tiene datos concretos para el host");
+  throw ErrorComplemento(comun::traducidoCon("{}: no tiene datos concretos para el host", {nombreMostrado(*this)}));
 }
 
 double Cerramiento::getCTE2020_HE1_ULimite() const {
@@ -308,14 +312,17 @@ double Cerramiento::getCTE2020_HE1_ULimite() const {
            tipo == Valor("Partición Interior"))
     fila = 2;
   else
-    throw ErrorComplemento("No hay U límite para el cerramiento " + repr());
-  if (!proyecto) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+    throw ErrorComplemento(comun::traducidoCon("{}: no hay U límite para su tipo", {nombreMostrado(*this)}));
+  if (!proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
   const Proyecto& p = proyectoDe(proyecto);
   const auto letra = HE1invierno(p);
   static const char* const letras[] = {"alpha", "A", "B", "C", "D", "E"};
   for (int i = 0; i < 6; ++i)
     if (letra == letras[i]) return filas[fila][i];
-  throw ErrorComplemento("La zona climática del proyecto no tiene U límite: " + camposDe(p).HE1.repr());
+  throw ErrorComplemento(
+      modelosBase::lineaRechazo(nombreMostrado(comoModelo(p)), comun::traducido("Zona climática"),
+                                comun::traducidoCon("{} no tiene U límite", {comun::valorMostrado(camposDe(p).HE1)})));
 }
 
 void Cerramiento::calculoCumple_CTE2020_HE1_Ulimite() {

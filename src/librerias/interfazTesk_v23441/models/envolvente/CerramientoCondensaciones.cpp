@@ -1,10 +1,12 @@
 // Cerramiento: the interstitial-condensation check of one element.
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/condensaciones/CerramientoCondInterst.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 
@@ -24,7 +26,8 @@ std::string texto(const Valor& v) {
 
 std::unique_ptr<CerramientoCondInterst> Cerramiento::comprobacionCondensacionIntersticial() {
   const Valor contacto = enContactoCon;
-  if (!proyecto) throw ErrorComplemento("El cerramiento " + repr() + " no tiene proyecto");
+  if (!proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(*this)}));
   const auto campos = camposDe(proyectoDe(proyecto));
   const std::string higrometria = campos.programa == Valor("Residencial") ? "higrometria3" : "higrometria4";
 

@@ -1,8 +1,11 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
@@ -38,7 +41,8 @@ const Clase& CerramientoConocido::clase() {
 
 SistemaConstructivo& CerramientoConocido::capas() const {
   const auto s = sistemaConstructivo.get();
-  if (!s) throw comun::ErrorComplemento("El cerramiento " + repr() + " no tiene sistema constructivo");
+  if (!s)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(*this)}));
   return *s;
 }
 
@@ -76,7 +80,7 @@ namespace {
 
 // U of an element built of a composition whose own U is `Uc`.
 double uDeComposicion(double Uc, const std::string& que) {
-  return 1.0 / (envolvente::dividir(1.0, Uc, "la resistencia de " + que) + 0.17);
+  return 1.0 / (envolvente::dividir(1.0, Uc, que + ", " + comun::traducido("resistencia térmica")) + 0.17);
 }
 
 }  // namespace
@@ -104,7 +108,7 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
   if (const auto s = SistemaConstructivo::delProyecto(p, nombreSistema)) {
     sistemaConstructivo = s;
     if (intercambio::vacioEnHost(u3)) return;
-    const double uElemento = uDeComposicion(s->U(), s->repr());
+    const double uElemento = uDeComposicion(s->U(), nombreMostrado(*s));
     if (redondear(uElemento, 2) != redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 2))
       valoresConocidosDeArray(D);
     return;
@@ -113,8 +117,8 @@ void CerramientoConocido::importarDeTeskDatosConcretos(const Valor& D) {
     const Valor nombreEntrada = intercambio::unicode(tesk::atributo(entrada, "nombre"), "El nombre de una composición");
     if (nombreEntrada != nombreSistema) continue;
     const double uc = intercambio::numero(tesk::atributo(entrada, "transmitancia"), "La transmitancia de la composición");
-    if (redondear(uDeComposicion(uc, "la composición " + nombreSistema.str()), 1) !=
-        redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 1))
+    if (redondear(uDeComposicion(uc, comun::traducidoCon("Composición {}", {comun::valorMostrado(nombreSistema)})),
+                  1) != redondear(intercambio::numero(u3, "La U del array (elemento 3)"), 1))
       continue;
     sistemaConstructivo = SistemaConstructivo::importarComposicion(p, entrada);
     return;

@@ -3,7 +3,9 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/filas/puenteTermico.h"
 
@@ -56,7 +58,8 @@ void PuenteTermico::importarDeTesk(const Valor& datos) {
   const Valor A = datosOriginalTesk;
   using Fila = tesk::filas::PuenteTermico;
   if (!A.esSecuencia() || A.tamano() <= Fila::kCerramiento)
-    throw comun::ErrorComplemento("El puente térmico no tiene ocho elementos: " + A.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no tienen sus ocho elementos", {nombreMostrado(*this)}));
   const auto texto = [&](long i) { return intercambio::unicode(A[i], "El elemento " + std::to_string(i)); };
   nombre = texto(Fila::kNombre);
   tipo = texto(Fila::kTipo);
@@ -73,7 +76,8 @@ void PuenteTermico::importarDeTesk(const Valor& datos) {
 
 Valor PuenteTermico::exportarAAplicacionTesk() const {
   const auto e = cerramiento.get();
-  if (!e) throw comun::ErrorComplemento(repr() + " no tiene cerramiento");
+  if (!e)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no está en ningún cerramiento", {nombreMostrado(*this)}));
   return tesk::filas::PuenteTermico{.nombre = nombre,
                                     .tipo = tipo,
                                     .psi = intercambio::textoOVacio(transmitanciaTermicaLineal),

@@ -7,9 +7,11 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/clasesHost.h"
@@ -116,9 +118,10 @@ double SistemaConstructivo::U() const {
   double R = 0.0;
   for (int n = 1; n <= 14; ++n)
     if (const auto m = materialDe(*this, n))
-      R += envolvente::dividir((this->*espesores[n - 1]).numero(), m->conductividad.numero(),
-                               "la resistencia de la capa " + std::to_string(n) + " de " + repr());
-  return envolvente::dividir(1.0, R, "la transmitancia de " + repr());
+      R += envolvente::dividir(
+          (this->*espesores[n - 1]).numero(), m->conductividad.numero(),
+          nombreMostrado(*this) + ", " + comun::traducidoCon("resistencia de la capa {}", {std::to_string(n)}));
+  return envolvente::dividir(1.0, R, nombreMostrado(*this) + ", " + comun::traducido("transmitancia"));
 }
 
 double SistemaConstructivo::masaM2() const {
@@ -153,17 +156,20 @@ std::shared_ptr<Material> materialRegistrado(const Valor& R) {
 void SistemaConstructivo::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
-    throw comun::ErrorComplemento("La composición no es un objeto del host: " + datosOriginalTesk.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no son una composición, sino {}",
+                            {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
   nombre = intercambio::unicode(tesk::atributo(datosOriginalTesk, "nombre"), "El nombre de la composición");
   const Valor& capas = tesk::atributo(datosOriginalTesk, "materiales");
   if (!capas.esSecuencia())
-    throw comun::ErrorComplemento("Las capas de " + repr() + " no son una lista: " + capas.repr());
+    throw comun::ErrorComplemento(comun::traducidoCon("{}, capas: no son una lista, sino {}",
+                                                      {nombreMostrado(*this), comun::valorMostrado(capas)}));
   for (std::size_t i = 0; i < capas.elementos().size() && i < 14; ++i) {
     const Valor R = capas.elementos()[i];
     try {
       using K = tesk::filas::CapaComposicion;
       if (!R.esSecuencia() || R.tamano() < K::kPosicionesMinimas)
-        throw comun::ErrorComplemento("el registro tiene menos de ocho elementos: " + R.repr());
+        throw comun::ErrorComplemento(comun::traducido("el registro de la capa tiene menos de ocho elementos"));
       auto material = materialRegistrado(R);
       if (!material) {
         material = nuevo<Material>();
@@ -173,7 +179,8 @@ void SistemaConstructivo::importarDeTesk(const Valor& datos) {
       this->*ranurasMaterial[i] = Valor(material);
       this->*espesores[i] = intercambio::numero(R[K::kEspesor], "El espesor");
     } catch (const comun::ErrorComplemento& e) {
-      throw comun::ErrorComplemento("Capa " + std::to_string(i + 1) + " de " + repr() + ": " + e.what());
+      throw comun::ErrorComplemento(nombreMostrado(*this) + ", " +
+                                    comun::traducidoCon("capa {}", {std::to_string(i + 1)}) + ": " + e.what());
     }
   }
 }
@@ -207,8 +214,10 @@ Valor SistemaConstructivo::exportarAAplicacionTeskMateriales() const {
 
 void SistemaConstructivo::exportarAAplicacionTesk() {
   const auto puente = proyecto ? teskDe(proyectoDe(proyecto)).get() : nullptr;
-  if (!puente) throw comun::ErrorComplemento(repr() + " no tiene proyecto con datos del host");
-  const Valor H = intercambio::cp1252(nombre, "El nombre de " + repr());
+  if (!puente)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no tiene proyecto con datos del host", {nombreMostrado(*this)}));
+  const Valor H = intercambio::cp1252(nombre, nombreMostrado(*this) + ", " + comun::traducido("Nombre"));
   // The host's lists name their entries by position.
   const auto mismoNombre = [&](const Valor& v, const std::function<std::string()>& registro) {
     return comun::textoDelHost(v, [&] { return registro() + ", " + comun::traducido("Nombre"); }) == nombre;

@@ -5,6 +5,7 @@
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosConcretos.h"
@@ -295,7 +296,7 @@ void CubiertaTerrenoConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor CubiertaTerrenoConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({Valor(!si(definidoPorCapas)), intercambio::dosDecimales(U(), "La U de " + repr()),
+  return Valor::lista({Valor(!si(definidoPorCapas)), intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U"),
                        textoOVacio(masaM2())});
 }
 

@@ -2,10 +2,13 @@
 
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "modelosBase/comprobacionCampos.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
 #include "tesk/filas/cerramiento.h"
 #include "tesk/filas/datosConcretos.h"
@@ -176,7 +179,8 @@ Valor FachadaTerrenoEstimada::getDatosCerramientoParaCalculoPropiedadesTermicasT
 
 ParTermico FachadaTerrenoEstimada::calculoPropiedadesTermicas() {
   const auto [Utabla, densidad] = tablaEstimada(getDatosCerramientoParaCalculoPropiedadesTermicasTesk());
-  const double R = envolvente::dividir(1.0, Utabla.numero(), "la resistencia del muro de " + repr());
+  const double R =
+      envolvente::dividir(1.0, Utabla.numero(), nombreMostrado(*this) + ", " + comun::traducido("resistencia térmica"));
   const Valor U = modulosEnvolvente().murosEnContactoConElTerreno(
       R, modelosBase::numeroDeCampo(*this, "profundidad", profundidad));
   return {comun::formato::redondear(U.numero(), 2), densidad};
@@ -268,9 +272,12 @@ void FachadaTerrenoEstimada::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor FachadaTerrenoEstimada::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({tieneAislamiento, intercambio::dosDecimales(profundidad, "La profundidad de " + repr()),
-                       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
-                       textoOVacio(conductividadAislamiento), textoOVacio(resistenciaAislamiento)});
+  return Valor::lista(
+      {tieneAislamiento,
+       intercambio::dosDecimales(
+           profundidad, nombreMostrado(*this) + ", " + modelosBase::etiquetaDeCampo(claseModelo(), "profundidad")),
+       definidoPorTipoAislamiento, oVacio(tipoAislamiento), textoOVacio(espesorAislamiento),
+       textoOVacio(conductividadAislamiento), textoOVacio(resistenciaAislamiento)});
 }
 
 Valor FachadaTerrenoEstimada::exportarAAplicacionTesk() {

@@ -5,11 +5,13 @@
 
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -33,7 +35,9 @@ namespace envolvente {
 int indiceVentilacion(const Valor& grado, const Cerramiento& elemento) {
   if (grado == Valor("Ligeramente Ventilado")) return 0;
   if (grado == Valor("Ventilado")) return 1;
-  throw ErrorComplemento("Grado de ventilación no válido en " + elemento.repr() + ": " + grado.repr());
+  throw ErrorComplemento(
+      lineaRechazoCampo(elemento, "gradoVentilacion",
+                        comun::traducidoCon("{} no es un grado de ventilación", {comun::valorMostrado(grado)})));
 }
 
 ParTermico pasoTabla(const Valor& clave, const Valor& datos, const Valor& modo) {
@@ -42,7 +46,8 @@ ParTermico pasoTabla(const Valor& clave, const Valor& datos, const Valor& modo) 
 }
 
 ParTermico pasoSistema(const SistemaConstructivo* sistema, const char* posicion, const Cerramiento& elemento) {
-  if (!sistema) throw ErrorComplemento("El cerramiento " + elemento.repr() + " no tiene sistema constructivo");
+  if (!sistema)
+    throw ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(elemento)}));
   const double Us = sistema->U();
   const double masa = sistema->masaM2();
   return {modulosEnvolvente().particionesInterioresResistencias(Us, posicion), masa};
@@ -106,7 +111,8 @@ void anadirUParticionConocida(P& p, comun::Lista& l) {
     return;
   }
   const auto s = p.sistemaConstructivoParticion.get();
-  if (!s) throw ErrorComplemento(p.repr() + " no tiene la composición de la que toma su U");
+  if (!s)
+    throw ErrorComplemento(comun::traducidoCon("{}: no tiene la composición de la que toma su U", {nombreMostrado(p)}));
   l.push_back(s->nombre);
   s->exportarAAplicacionTesk();
 }
@@ -244,8 +250,9 @@ ParTermico ParticionInteriorEstimada::calculoEstimado(const char* clave, const V
     else if (particion) caso = "AisladoParticion";
     else if (cerramiento) caso = "AisladoCerramiento";
     else
-      throw ErrorComplemento("La partición " + repr() +
-                             " tiene aislamiento pero no indica si está aislada la partición, el cerramiento o ambos");
+      throw ErrorComplemento(comun::traducidoCon(
+          "{}: tiene aislamiento pero no indica si está aislada la partición, el cerramiento o ambos",
+          {nombreMostrado(*this)}));
   }
   const int i = envolvente::indiceVentilacion(gradoVentilacion, *this);
   const Valor b = modulosEnvolvente().particionesInterioresCaso1(superficie, superficieCerramiento, caso, i);
@@ -325,7 +332,8 @@ Valor comoParticionVertical(Valor r, const Cerramiento& e) {
 }
 
 std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, const Valor& nombreHost) {
-  if (!e.proyecto) throw ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
+  if (!e.proyecto)
+    throw ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(e)}));
   Proyecto& p = proyectoDe(e.proyecto);
   const Valor nombre =
       comun::textoDelHost(nombreHost, [&] { return modelosBase::nombreObjeto(e) + ", " + comun::traducido("Composición"); });
@@ -341,9 +349,11 @@ std::shared_ptr<SistemaConstructivo> composicionDeParticion(Cerramiento& e, cons
 
 double uParticionSinComposicion(const Cerramiento& e, const Valor& L) {
   const Valor& u = intercambio::item(L, tesk::filas::DatosParticion::kU, "Los datos concretos");
-  if (const auto x = valorFlotanteSiLoEs(u, e.repr() + ", U conocida")) return *x;
-  throw ErrorComplemento("La composición «" + intercambio::item(L, tesk::filas::DatosParticion::kComposicion, "Los datos concretos").str() + "»" +
-                         " de " + e.repr() + " no está en el proyecto ni en el host, y la partición no tiene U conocida");
+  if (const auto x = valorFlotanteSiLoEs(u, nombreMostrado(e) + ", " + comun::traducido("U conocida"))) return *x;
+  const Valor& composicion = intercambio::item(L, tesk::filas::DatosParticion::kComposicion, "Los datos concretos");
+  throw ErrorComplemento(comun::traducidoCon(
+      "{}: la composición {} no está en el proyecto ni en el host, y la partición no tiene U conocida",
+      {nombreMostrado(e), comun::valorMostrado(composicion)}));
 }
 
 }  // namespace envolvente
@@ -391,7 +401,7 @@ void ParticionInteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor ParticionInteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({intercambio::dosDecimales(U(), "La U de " + repr())});
+  return Valor::lista({intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U")});
 }
 
 Valor ParticionInteriorConocida::exportarAAplicacionTesk() {
@@ -453,7 +463,8 @@ Valor ParticionInteriorEstimada::getDatosConcretosParaExportarAAplicacionTesk() 
   if (si(tieneAislamiento)) {
     const bool cerramiento = si(tieneAislamientoElCerramiento), particion = si(tieneAislamientoLaParticion);
     if (!cerramiento && !particion)
-      throw ErrorComplemento(repr() + " tiene aislamiento pero no dice si está aislada la partición o el cerramiento");
+      throw ErrorComplemento(comun::traducidoCon(
+          "{}: tiene aislamiento pero no dice si está aislada la partición o el cerramiento", {nombreMostrado(*this)}));
     aislado = cerramiento && particion ? kAmbos : cerramiento ? kElCerramiento : kLaParticion;
   }
   Valor r = Valor::lista({gradoVentilacion, intercambio::textoOVacio(superficieCerramiento), tieneAislamiento,

@@ -2,9 +2,12 @@
 
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -156,7 +159,9 @@ ParTermico ParticionHorizontalInferiorDefecto::calculoPropiedadesTermicas() {
   if (esEspacio(tipoEspacioNoHabitable, "Cámara Sanitaria"))
     return envolvente::pasoTabla("CamaraSanitaria", getDatosCerramientoParaCalculoPropiedadesTermicasTesk(),
                                  "Por defecto");
-  throw ErrorComplemento("Tipo de espacio no habitable no válido en " + repr() + ": " + tipoEspacioNoHabitable.repr());
+  throw ErrorComplemento(lineaRechazoCampo(
+      *this, "tipoEspacioNoHabitable",
+      comun::traducidoCon("{} no es un tipo de espacio no habitable", {comun::valorMostrado(tipoEspacioNoHabitable)})));
 }
 
 std::shared_ptr<Cerramiento> ParticionHorizontalInferiorDefecto::convertirACerramientoConocido() {
@@ -216,7 +221,8 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
         Uparticion = UParticionConocida;
       } else {
         const auto s = sistemaConstructivoParticion.get();
-        if (!s) throw ErrorComplemento("El cerramiento " + repr() + " no tiene sistema constructivo");
+        if (!s)
+          throw ErrorComplemento(comun::traducidoCon("{}: no tiene sistema constructivo", {nombreMostrado(*this)}));
         Uparticion = s->U();
         masa = s->masaM2();
       }
@@ -240,7 +246,9 @@ ParTermico ParticionHorizontalInferiorEstimada::calculoPropiedadesTermicas() {
                                                     volumenEspacioNoHabitable);
     return {b.numero() * particion.first.numero(), particion.second};
   }
-  throw ErrorComplemento("Tipo de espacio no habitable no válido en " + repr() + ": " + tipoEspacioNoHabitable.repr());
+  throw ErrorComplemento(lineaRechazoCampo(
+      *this, "tipoEspacioNoHabitable",
+      comun::traducidoCon("{} no es un tipo de espacio no habitable", {comun::valorMostrado(tipoEspacioNoHabitable)})));
 }
 
 std::shared_ptr<Cerramiento> ParticionHorizontalInferiorEstimada::convertirACerramientoConocido() {

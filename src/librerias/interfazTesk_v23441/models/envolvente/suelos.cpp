@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/tiposElemento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Envolvente/modulosEnvolvente.h"
@@ -279,7 +282,8 @@ Valor exportarSueloTerreno(Cerramiento& e, const SueloTerreno& s) {
 void importarSueloTerreno(Cerramiento& e, SueloTerreno& s, const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) e.datosOriginalTesk = datos;
   const Valor D = e.datosOriginalTesk;
-  if (!e.proyecto) throw comun::ErrorComplemento("El cerramiento " + e.repr() + " no tiene proyecto");
+  if (!e.proyecto)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no pertenece a ningún proyecto", {nombreMostrado(e)}));
   e.nombre = intercambio::unicode(intercambio::delArray(D, Fila::kNombre), "El nombre");
   const Valor area = intercambio::delArray(D, Fila::kSuperficie);
   s.profundidad = intercambio::delArray(D, Fila::kARasante) == Valor(true)
@@ -302,9 +306,10 @@ void SueloExteriorConocida::importarDeTeskDatosConcretos(const Valor& D) {
 }
 
 Valor SueloExteriorConocida::getDatosConcretosParaExportarAAplicacionTesk() {
-  return Valor::lista({Valor(!si(definidoPorCapas)), Valor(si(definidoPorCapas)),
-                       intercambio::dosDecimales(U(), "La U de " + repr()),
-                       intercambio::dosDecimales(masaM2(), "La masa de " + repr())});
+  return Valor::lista(
+      {Valor(!si(definidoPorCapas)), Valor(si(definidoPorCapas)),
+       intercambio::dosDecimales(U(), nombreMostrado(*this) + ", U"),
+       intercambio::dosDecimales(masaM2(), nombreMostrado(*this) + ", " + comun::traducido("masa por m²"))});
 }
 
 Valor SueloExteriorConocida::exportarAAplicacionTesk() {
@@ -362,8 +367,9 @@ Valor SueloTerrenoEstimado::getDatosConcretosParaExportarAAplicacionTesk() {
 
 void SueloTerrenoConocido::importarDeTeskDatosConcretos(const Valor& D) {
   if (D.esSecuencia() && D.tamano() == 17)
-    throw comun::ErrorComplemento("El suelo " + repr() + " en modo " + intercambio::delArray(D, Fila::kModo).repr() +
-                                  " llega con el array de 17 elementos de un suelo estimado: no se puede leer como conocido");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: en modo {} llega con los datos de un suelo estimado y no se puede leer como conocido",
+                            {nombreMostrado(*this), comun::valorMostrado(intercambio::delArray(D, Fila::kModo))}));
   CerramientoConocido::importarDeTeskDatosConcretos(D);
 }
 
@@ -381,7 +387,8 @@ Valor SueloTerrenoConocido::getDatosConcretosParaExportarAAplicacionTesk() {
   if (perimetro == Valor(0)) perimetro = longitud;
   const double u = numeroU();
   Valor r = Valor::lista({textoOVacio(perimetro), Valor(true), Valor("Continuo"), Valor("Conocida"), Valor(true),
-                          Valor(comun::formato::textoFlotante(envolvente::dividir(1.0, u, "la resistencia de " + repr()))),
+                          Valor(comun::formato::textoFlotante(envolvente::dividir(
+                              1.0, u, nombreMostrado(*this) + ", " + comun::traducido("resistencia térmica")))),
                           Valor(false), Valor("")});
   if (const char* banda = bandaProfundidad(u)) r.elementosLista().push_back(Valor(banda));
   return r;

@@ -3,7 +3,10 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
+#include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/funcionFactorSombra.h"
 
 namespace interfazTesk {
@@ -21,8 +24,8 @@ void declararHueco(Clase& c, Relacion<Hueco> T::*hueco, const char* inverso) {
   c.registroPropio().campo("hueco", hueco, OneToOneField<Hueco>().related_name(inverso));
 }
 
-void numeroSiDado(const std::optional<Valor>& dado, Valor& campo, const char* nombre) {
-  if (dado) campo = numeroDeConstructor(*dado, nombre);
+void numeroSiDado(const Model& objeto, const std::optional<Valor>& dado, Valor& campo, const char* nombre) {
+  if (dado) campo = numeroDeConstructor(objeto, *dado, nombre);
 }
 
 // A dimension not given is the opening's, when there is one.
@@ -35,11 +38,6 @@ std::string textoDe(const Model& m, const Relacion<Hueco>& hueco) {
   return comun::soloAscii(m.nombreClase() + ": " + hueco->nombre.str());
 }
 
-double numero(const Valor& v, const char* campo) {
-  if (!v.esNumero()) throw ErrorComplemento(std::string(campo) + " no es un número: " + v.repr());
-  return v.numero();
-}
-
 bool enTecho(const Valor& orientacion) { return orientacion == Valor("Techo"); }
 
 CorrectoresEstacionales par(const ffs::Estacional& e) { return {e.invierno, e.verano}; }
@@ -48,7 +46,8 @@ CorrectoresEstacionales par(const ffs::Estacional& e) { return {e.invierno, e.ve
 template <class L>
 CorrectoresEstacionales conLamas(const L& lamas, const ffs::Estacional& e) {
   const auto sube = [&](double v) {
-    return v + (1 - v) * (numero(lamas.transmisividad, "transmisividad") + numero(lamas.reflectividad, "reflectividad"));
+    return v + (1 - v) * (numeroDeCampo(lamas, "transmisividad", lamas.transmisividad) +
+                          numeroDeCampo(lamas, "reflectividad", lamas.reflectividad));
   };
   const double invierno = sube(e.invierno);
   return {invierno, sube(e.verano)};
@@ -162,16 +161,16 @@ std::shared_ptr<Toldo> Toldo::crear(const OpcionesControlSolar& o) {
   if (o.hueco) t->asignar("hueco", *o.hueco);
   if (o.tipo) t->tipo = *o.tipo;
   if (o.tipoTejido) t->tipoTejido = *o.tipoTejido;
-  numeroSiDado(o.angulo, t->angulo, "angulo");
+  numeroSiDado(*t, o.angulo, t->angulo, "angulo");
   return t;
 }
 
 std::shared_ptr<Voladizo> Voladizo::crear(const OpcionesControlSolar& o) {
   auto v = nuevo<Voladizo>();
   if (o.hueco) v->asignar("hueco", *o.hueco);
-  numeroSiDado(o.longitud, v->longitud, "longitud");
-  numeroSiDado(o.distancia, v->distancia, "distancia");
-  numeroSiDado(o.altura, v->altura, "altura");
+  numeroSiDado(*v, o.longitud, v->longitud, "longitud");
+  numeroSiDado(*v, o.distancia, v->distancia, "distancia");
+  numeroSiDado(*v, o.altura, v->altura, "altura");
   delHuecoSiFalta(o.altura, v->altura, v->hueco, &Hueco::altura);
   return v;
 }
@@ -183,10 +182,10 @@ template <class T>
 std::shared_ptr<T> crearPozo(const OpcionesControlSolar& o) {
   auto p = nuevo<T>();
   if (o.hueco) p->asignar("hueco", *o.hueco);
-  numeroSiDado(o.profundidad, p->profundidad, "profundidad");
-  numeroSiDado(o.altura, p->altura, "altura");
+  numeroSiDado(*p, o.profundidad, p->profundidad, "profundidad");
+  numeroSiDado(*p, o.altura, p->altura, "altura");
   delHuecoSiFalta(o.altura, p->altura, p->hueco, &Hueco::altura);
-  numeroSiDado(o.anchura, p->anchura, "anchura");
+  numeroSiDado(*p, o.anchura, p->anchura, "anchura");
   delHuecoSiFalta(o.anchura, p->anchura, p->hueco, &Hueco::longitud);
   return p;
 }
@@ -195,9 +194,9 @@ template <class L>
 std::shared_ptr<L> crearLamas(const OpcionesControlSolar& o) {
   auto l = nuevo<L>();
   if (o.hueco) l->asignar("hueco", *o.hueco);
-  numeroSiDado(o.angulo, l->angulo, "angulo");
-  numeroSiDado(o.transmisividad, l->transmisividad, "transmisividad");
-  numeroSiDado(o.reflectividad, l->reflectividad, "reflectividad");
+  numeroSiDado(*l, o.angulo, l->angulo, "angulo");
+  numeroSiDado(*l, o.transmisividad, l->transmisividad, "transmisividad");
+  numeroSiDado(*l, o.reflectividad, l->reflectividad, "reflectividad");
   return l;
 }
 
@@ -210,8 +209,8 @@ std::shared_ptr<Lucernario> Lucernario::crear(const OpcionesControlSolar& o) { r
 std::shared_ptr<OtroElementoCorrectorSolar> OtroElementoCorrectorSolar::crear(const OpcionesControlSolar& o) {
   auto e = nuevo<OtroElementoCorrectorSolar>();
   if (o.hueco) e->asignar("hueco", *o.hueco);
-  numeroSiDado(o.correctorFactorSolarInvierno, e->correctorFactorSolarInvierno, "correctorFactorSolarInvierno");
-  numeroSiDado(o.correctorFactorSolarVerano, e->correctorFactorSolarVerano, "correctorFactorSolarVerano");
+  numeroSiDado(*e, o.correctorFactorSolarInvierno, e->correctorFactorSolarInvierno, "correctorFactorSolarInvierno");
+  numeroSiDado(*e, o.correctorFactorSolarVerano, e->correctorFactorSolarVerano, "correctorFactorSolarVerano");
   return e;
 }
 
@@ -239,10 +238,14 @@ double Toldo::correctorFactorSolar() const {
   Valor tejido;
   if (tipoTejido == Valor("opaco")) tejido = "Opaco";
   else if (tipoTejido == Valor("translúcido")) tejido = "Translucido";
-  else throw ErrorComplemento("Toldo: tipo de tejido desconocido: " + tipoTejido.repr());
+  else
+    throw ErrorComplemento(lineaRechazoCampo(
+        *this, "tipoTejido",
+        comun::traducidoCon("{} no es un tipo de tejido de toldo", {comun::valorMostrado(tipoTejido)})));
   if (tipo == Valor("A")) return ffs::Factor_Sombra_Toldos_A(tejido, hueco->orientacion(), angulo);
   if (tipo == Valor("B")) return ffs::Factor_Sombra_Toldos_B(tejido, hueco->orientacion(), angulo);
-  throw ErrorComplemento("Toldo: tipo desconocido: " + tipo.repr());
+  throw ErrorComplemento(
+      lineaRechazoCampo(*this, "tipo", comun::traducidoCon("{} no es un tipo de toldo", {comun::valorMostrado(tipo)})));
 }
 
 template <class D>

@@ -6,9 +6,12 @@
 #include "comun/codificacion.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "comun/transmitanciaHueco.h"
 #include "comun/transmitanciaVidrio.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/tablasSoleamiento.h"
@@ -44,10 +47,15 @@ const std::vector<Valor> kMarcos{"Metálico sin RPT", "Metálico con RPT", "PVC"
 
 }  // namespace
 
-double numeroDeConstructor(const Valor& valor, std::string_view campo) {
-  const std::string que = "El valor de " + std::string(campo);
-  if (const auto x = valorFlotanteSiLoEs(valor, que)) return *x;
-  throw ErrorComplemento(que + " no es un número: " + valor.repr());
+double numeroDeConstructor(const modelosBase::Model& objeto, const Valor& valor, std::string_view campo) {
+  std::optional<double> x;
+  // A number that is not finite is refused below with the others, in the same words.
+  try {
+    x = valorFlotanteSiLoEs(valor);
+  } catch (const ErrorComplemento&) {
+  }
+  if (x) return *x;
+  throw ErrorComplemento(lineaRechazoCampo(objeto, campo, comun::motivoNoNumero(valor)));
 }
 
 // --- Declarations --------------------------------------------------------------------------------
@@ -171,7 +179,7 @@ void Hueco::iniciar(const OpcionesHueco& o) {
                  {o.porcMarco, porcMarco, "porcMarco"},            {o.permeabilidad, permeabilidad, "permeabilidad"},
                  {o.absortividad, absortividad, "absortividad"}};
   for (const auto& n : numeros)
-    if (n.dado) n.campo = numeroDeConstructor(*n.dado, n.nombre);
+    if (n.dado) n.campo = numeroDeConstructor(*this, *n.dado, n.nombre);
   if (o.patronSombra) asignar("patronSombra", *o.patronSombra);
   if (o.tieneDobleVentana) tieneDobleVentana = *o.tieneDobleVentana;
   importarDimensiones(longitud, altura, multiplicador, superficie);
@@ -206,9 +214,9 @@ std::shared_ptr<HuecoConocido> HuecoConocido::crear(const OpcionesHueco& opcione
 void HuecoConocido::iniciar(const OpcionesHueco& o) {
   Hueco::iniciar(o);
   tipoFijado = "Conocido";
-  if (o.UvidrioConocido) UvidrioConocido = numeroDeConstructor(*o.UvidrioConocido, "UvidrioConocido");
-  if (o.GvidrioConocido) GvidrioConocido = numeroDeConstructor(*o.GvidrioConocido, "GvidrioConocido");
-  if (o.UmarcoConocido) UmarcoConocido = numeroDeConstructor(*o.UmarcoConocido, "UmarcoConocido");
+  if (o.UvidrioConocido) UvidrioConocido = numeroDeConstructor(*this, *o.UvidrioConocido, "UvidrioConocido");
+  if (o.GvidrioConocido) GvidrioConocido = numeroDeConstructor(*this, *o.GvidrioConocido, "GvidrioConocido");
+  if (o.UmarcoConocido) UmarcoConocido = numeroDeConstructor(*this, *o.UmarcoConocido, "UmarcoConocido");
 }
 
 std::string Hueco::tipo() const { return tipoFijado.esTexto() ? tipoFijado.texto() : nombreClase(); }
@@ -315,8 +323,9 @@ double Hueco::irradiacionSolarMesJulio() const {
   const Valor* fila = tablasSoleamiento::diccionarioIrradiacionJulio().dicc().buscar(zona);
   const Valor* valor = fila ? fila->dicc().buscar(o) : nullptr;
   if (!valor)
-    throw comun::ErrorComplemento(repr() + ": no hay irradiación solar de julio para la zona '" + zona.str() +
-                                  "' y la orientación '" + o.str() + "'");
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: no hay irradiación solar de julio para la zona {} y la orientación {}",
+                            {nombreMostrado(*this), comun::valorMostrado(zona), comun::valorMostrado(o)}));
   return valor->numero();
 }
 
@@ -539,7 +548,9 @@ Hueco::ValoresConocidos HuecoEstimadoBase::valoresRedondeados() const {
 }
 
 void HuecoEstimadoBase::convertirAHuecoConocidoDatosConcretos(const std::shared_ptr<HuecoConocido>& nuevoHueco) const {
-  if (!nuevoHueco) throw ErrorComplemento("convertirAHuecoConocidoDatosConcretos: falta el hueco nuevo");
+  if (!nuevoHueco)
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: falta el hueco conocido al que pasar sus datos", {nombreMostrado(*this)}));
   const ValoresConocidos v = valoresRedondeados();
   nuevoHueco->nombre = nombre;
   nuevoHueco->UvidrioConocido = v.Uvidrio;

@@ -36,8 +36,8 @@ struct OpcionesHueco {
 };
 
 // The float of a value given to a constructor: a number, or a text that spells one with a decimal
-// point; anything else throws ErrorComplemento naming the field.
-double numeroDeConstructor(const comun::Valor& valor, std::string_view campo);
+// point; anything else throws ErrorComplemento "<object>, <label>: <reason>" (the field `campo` of `objeto`).
+double numeroDeConstructor(const modelosBase::Model& objeto, const comun::Valor& valor, std::string_view campo);
 
 // Where a copy of an opening goes; nothing keeps the source's project or element.
 struct OpcionesDuplicarHueco {

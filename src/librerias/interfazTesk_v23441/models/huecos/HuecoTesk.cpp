@@ -12,9 +12,11 @@
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/huecos/ControlSolar.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/Clase.h"
 #include "modelosBase/rechazoCampos.h"
@@ -392,7 +394,8 @@ Valor Hueco::objetoAAplicacionTesk() const {
   const std::string t = tipo();
   if (t == "Estimado") return tesk::huecoEstimadas();
   if (t == "Conocido") return tesk::huecoConocidas();
-  throw ErrorComplemento("Un hueco de la clase " + nombreClase() + " no tiene clase de hueco en el host");
+  throw ErrorComplemento(
+      comun::traducidoCon("{}: su tipo no tiene clase de hueco en el host", {nombreMostrado(*this)}));
 }
 
 void Hueco::escribirEnAplicacionTesk(const Valor& objeto, AtributosHost atributos) const {

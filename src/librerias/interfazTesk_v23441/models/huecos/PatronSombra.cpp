@@ -3,8 +3,10 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "tesk/Calculos/calculoPerdidasSombras.h"
@@ -77,11 +79,13 @@ void PatronSombra::importarDeTesk(const Valor& datos) {
   using P = tesk::filas::PatronSombras;
   const Valor E = datosOriginalTesk;
   if (!E.esSecuencia() || E.tamano() <= P::kPoligonos)
-    throw comun::ErrorComplemento("El patrón de sombras no tiene dos elementos: " + E.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no tienen su nombre y sus polígonos", {nombreMostrado(*this)}));
   nombre = intercambio::unicode(E[P::kNombre], "El nombre del patrón");
   const Valor& listaPoligonos = E[P::kPoligonos];
   if (!listaPoligonos.esSecuencia())
-    throw comun::ErrorComplemento("Los polígonos del patrón no son una lista: " + listaPoligonos.repr());
+    throw comun::ErrorComplemento(comun::traducidoCon("{}, polígonos: no son una lista, sino {}",
+                                                      {nombreMostrado(*this), comun::valorMostrado(listaPoligonos)}));
   const auto yo = std::static_pointer_cast<PatronSombra>(shared_from_this());
   for (std::size_t i = 0; i < listaPoligonos.elementos().size(); ++i) {
     auto g = nuevo<PoligonoSombra>();
@@ -110,7 +114,8 @@ void PoligonoSombra::importarDeTesk(const Valor& datos) {
   if (intercambio::esArgumentoDatos(datos)) datosOriginalTesk = datos;
   const Valor Q = datosOriginalTesk;
   if (!Q.esSecuencia() || Q.tamano() < 8)
-    throw comun::ErrorComplemento("El polígono no tiene ocho números: " + Q.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no tienen sus ocho números", {nombreMostrado(*this)}));
   Valor PoligonoSombra::*const esquinas[] = {&PoligonoSombra::acimut1, &PoligonoSombra::elevacion1,
                                              &PoligonoSombra::acimut2, &PoligonoSombra::elevacion2,
                                              &PoligonoSombra::acimut3, &PoligonoSombra::elevacion3,

@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -40,7 +41,8 @@ std::string DatosAdministrativos::getDireccion() const {
 }
 
 void DatosAdministrativos::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Edificio), "datosAdmin");
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Edificio),
+                 comun::_N("Datos administrativos del host"));
   const auto edificio = tesk::DatosAdmin::deLista(datosOriginalTesk).edificio;
   nombre = edificio.nombre;
   direccion = edificio.direccion;

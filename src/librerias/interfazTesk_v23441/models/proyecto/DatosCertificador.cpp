@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -66,7 +67,7 @@ comun::Diccionario DatosCertificador::getDiccParaJson() const {
 
 void DatosCertificador::importarDeTesk() {
   comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador),
-                 "datosAdmin");
+                 comun::_N("Datos administrativos del host"));
   const auto certificador = tesk::DatosAdmin::deLista(datosOriginalTesk).certificador;
   empresa = certificador.empresa;
   nombre = certificador.nombre;
@@ -82,7 +83,8 @@ void DatosCertificador::importarDeTesk() {
 }
 
 const Valor& DatosCertificador::exportarAAplicacionTesk(const Valor& datos) {
-  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador), "datosAdmin");
+  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Certificador),
+                 comun::_N("Datos administrativos del host"));
   const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
   tesk::DatosAdmin d;
   d.certificador = {

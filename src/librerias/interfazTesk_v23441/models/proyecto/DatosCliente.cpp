@@ -1,5 +1,6 @@
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -45,7 +46,8 @@ std::shared_ptr<DatosCliente> DatosCliente::crear(Valor datosOriginalTesk) {
 }
 
 void DatosCliente::importarDeTesk() {
-  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente), "datosAdmin");
+  comprobarLista(datosOriginalTesk, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente),
+                 comun::_N("Datos administrativos del host"));
   const auto cliente = tesk::DatosAdmin::deLista(datosOriginalTesk).cliente;
   nombre = cliente.nombre;
   contacto = cliente.contacto;
@@ -58,7 +60,8 @@ void DatosCliente::importarDeTesk() {
 }
 
 const Valor& DatosCliente::exportarAAplicacionTesk(const Valor& datos) {
-  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente), "datosAdmin");
+  comprobarLista(datos, tesk::DatosAdmin::posicionesDe(tesk::DatosAdmin::Parte::Cliente),
+                 comun::_N("Datos administrativos del host"));
   const bool provinciaErronea = tieneErrorEn(getDiccErrores(), "provincia");
   tesk::DatosAdmin d;
   d.cliente = {

@@ -4,6 +4,7 @@
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/models.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
@@ -101,7 +102,7 @@ std::vector<std::string> DatosGenerales::validador_blowerDoorTestN(const Opcione
 
 void DatosGenerales::comprobarListaHost(const Valor& datos) {
   using G = tesk::filas::DatosGenerales;
-  comprobarLista(datos, G::kPosiciones, "Datos generales del host");
+  comprobarLista(datos, G::kPosiciones, comun::_N("Datos generales del host"));
   for (long i : {G::kSuperficie, G::kAlturaLibre, G::kPlantas, G::kConsumoACS, G::kVentilacion}) {
     const std::string que = "Datos generales del host, posición " + std::to_string(i);
     if (!valorFlotanteSiLoEs(datos[i], que))

@@ -4,6 +4,7 @@
 
 #include "comun/ErrorComplemento.h"
 
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/listasHost.h"
 #include "modelosBase/fecha.h"
@@ -90,7 +91,7 @@ void DatosInforme::importarDeTesk() {
     return;
   }
   using C = tesk::filas::ConfiguracionInforme;
-  comprobarLista(d, C::kPosicionesMinimas, "configuracionInforme");
+  comprobarLista(d, C::kPosicionesMinimas, comun::_N("Configuración del informe del host"));
   for (long i = C::kConjunto1; i <= C::kDocumentacion; ++i) this->*campos[i] = d[i];
   fechaInforme = fechaDeTriple(d[C::kFechaInforme]);
   fechaVisita = d.tamano() > C::kFechaVisita ? fechaDeTriple(d[C::kFechaVisita]) : Valor();

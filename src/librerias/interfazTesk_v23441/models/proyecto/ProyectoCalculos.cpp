@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "librerias/interfazTesk_v23441/models/models.h"
+#include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/PreciosEnergia.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -83,11 +85,11 @@ void Proyecto::registrarCalculoISO52016(CalculoMensual calculo) { calculoMensual
 
 std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016() {
   const auto& calculo = calculoMensualRegistrado();
-  if (!calculo)
-    throw comun::ErrorComplemento(
-        "No se ha podido cargar el cálculo mensual ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+  if (!calculo) throw comun::ErrorComplemento(comun::traducido("No se ha podido cargar el cálculo mensual ISO 52016"));
   auto resultado = calculo(*this);
-  if (!resultado) throw comun::ErrorComplemento(repr() + ": el cálculo mensual ISO 52016 no ha dado resultados");
+  if (!resultado)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el cálculo mensual ISO 52016 no ha dado resultados", {nombreMostrado(*this)}));
   return resultado;
 }
 
@@ -100,9 +102,7 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const Op
   const auto& calculo = calculoHorarioRegistrado();
   const auto& clave = claveHorariaRegistrada();
   if (resultadoIso52016Horario && !(calculo && clave)) return resultadoIso52016Horario;
-  if (!calculo)
-    throw comun::ErrorComplemento(
-        "No se ha podido cargar el cálculo horario ISO 52016 (ProyectoISO52016 de enlaceModeloNorma)");
+  if (!calculo) throw comun::ErrorComplemento(comun::traducido("No se ha podido cargar el cálculo horario ISO 52016"));
   std::optional<std::string> claveActual;
   std::function<std::shared_ptr<tesk::DatosResultados>()> preparado;
   if (clave) {
@@ -112,7 +112,9 @@ std::shared_ptr<tesk::DatosResultados> Proyecto::calculoISO52016Horario(const Op
     preparado = std::move(p.calcula);
   }
   auto resultado = preparado ? preparado() : calculo(*this, opciones);
-  if (!resultado) throw comun::ErrorComplemento(repr() + ": el cálculo horario ISO 52016 no ha dado resultados");
+  if (!resultado)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: el cálculo horario ISO 52016 no ha dado resultados", {nombreMostrado(*this)}));
   resultadoIso52016Horario = std::move(resultado);
   claveResultadoIso52016Horario = std::move(claveActual);
   return resultadoIso52016Horario;

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "tesk/Calculos/listados.h"
 
 namespace interfazTesk {
@@ -112,7 +115,9 @@ bool Proyecto::esExtrapeninsular() const {
 std::optional<std::string> Proyecto::HE1invierno() const {
   // No zone gives no letter, as an empty text does.
   if (HE1.esNada()) return std::nullopt;
-  if (!HE1.esCadena()) throw comun::ErrorComplemento(repr() + ": la zona HE1 no es un texto: " + HE1.repr());
+  if (!HE1.esCadena())
+    throw comun::ErrorComplemento(
+        lineaRechazoCampo(*this, "HE1", comun::traducidoCon("{} no es un texto", {comun::valorMostrado(HE1)})));
   const std::string zona = HE1.str();
   for (std::string_view letra : letrasInvierno)
     if (zona.find(letra) != std::string::npos) return std::string(letra);

@@ -2,6 +2,8 @@
 
 #include "comun/Diccionario.h"
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCliente.h"
@@ -51,14 +53,16 @@ void Proyecto::importarDeTeskDatosInforme() {
 void Proyecto::importarDeTeskPreciosEnergia() {
   const Valor& analisis = tesk->datosAnalisis;
   if (!analisis.esSecuencia() || analisis.tamano() < 2)
-    throw comun::ErrorComplemento("datosAnalisis: falta la posición 1 (precios de la energía)");
+    throw comun::ErrorComplemento(
+        comun::traducido("Datos del análisis económico del host: faltan los precios de la energía"));
   importarRegistro<PreciosEnergia>(*this, "preciosEnergia", analisis[tesk::filas::DatosAnalisis::kPreciosEnergia]);
 }
 
 void Proyecto::importarDeTeskInformacionExtra() {
   const Valor& dicc = tesk->diccInformacionExtra;
   if (!dicc.esDiccionario())
-    throw comun::ErrorComplemento("diccInformacionExtra: se esperaba un diccionario y es " + comun::nombreTipo(dicc));
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "Información adicional del host: se esperaba un diccionario y es {}", {comun::valorMostrado(dicc)}));
   const auto propio = std::static_pointer_cast<Proyecto>(shared_from_this());
   for (const auto& [nombre, informacion] : dicc.dicc()) {
     std::shared_ptr<InformacionExtra> registro;
@@ -92,10 +96,10 @@ void Proyecto::importarDeTeskDatosGenerales() {
   HE1 = datos[G::kZonaHE1];
   HE4 = datos[G::kZonaHE4];
   NBE = datos[G::kZonaNBE];
-  ventilacion = Valor(valorFlotante(datos[G::kVentilacion], "Datos generales, posición 16 (ventilacion)"));
-  alturaMediaLibre = Valor(valorFlotante(datos[G::kAlturaLibre], "Datos generales, posición 7 (alturaMediaLibre)"));
-  numeroPlantas = Valor(valorFlotante(datos[G::kPlantas], "Datos generales, posición 8 (numeroPlantas)"));
-  consumoDiarioACS = Valor(valorFlotante(datos[G::kConsumoACS], "Datos generales, posición 9 (consumoDiarioACS)"));
+  ventilacion = Valor(valorFlotante(datos[G::kVentilacion], "Datos generales, posición 16 (ventilación)"));
+  alturaMediaLibre = Valor(valorFlotante(datos[G::kAlturaLibre], "Datos generales, posición 7 (altura media libre)"));
+  numeroPlantas = Valor(valorFlotante(datos[G::kPlantas], "Datos generales, posición 8 (número de plantas)"));
+  consumoDiarioACS = Valor(valorFlotante(datos[G::kConsumoACS], "Datos generales, posición 9 (consumo diario de ACS)"));
   const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
   generales->datosOriginalTesk = datos;
   generales->importarDeTesk();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -20,7 +22,8 @@ using comun::Valor;
 namespace {
 
 Valor atributoTexto(const Valor& objeto, const char* nombre) {
-  if (!objeto.esObjetoHost()) throw ErrorComplemento("no es un objeto hueco del host: " + objeto.repr());
+  if (!objeto.esObjetoHost())
+    throw ErrorComplemento(comun::traducidoCon("{} no es un hueco del host", {comun::valorMostrado(objeto)}));
   return intercambio::unicode(tesk::atributo(objeto, nombre), std::string("El atributo ") + nombre);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
+#include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosCertificador.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosGenerales.h"
@@ -39,8 +41,10 @@ comun::Diccionario Proyecto::getDiccParaJson_datosGenerales(const Valor& version
                                                             bool guardarInfoCasoBase) const {
   const auto admin = inversoUnico<DatosAdministrativos>("datosAdministrativos");
   const auto generales = inversoUnico<DatosGenerales>("datosGenerales");
-  if (!admin) throw comun::ErrorComplemento("El proyecto no tiene datosAdministrativos");
-  if (!generales) throw comun::ErrorComplemento("El proyecto no tiene datosGenerales");
+  if (!admin)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene datos administrativos", {nombreMostrado(*this)}));
+  if (!generales)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene datos generales", {nombreMostrado(*this)}));
   return modelosBase::encoded_dict({
       {Valor("versionComplemento"), versionComplemento},
       {Valor("zonaHoraria"), Valor(zonaHorariaLocal())},
@@ -83,7 +87,8 @@ void partes(comun::Diccionario& d, const Origen& origen, bool envolvente, bool i
 comun::Diccionario Proyecto::getDiccParaJson(const OpcionesJson& o) const {
   comun::Diccionario d = getDiccParaJson_datosGenerales(o.versionComplemento, o.guardarInfoCasoBase);
   const auto certificador = inversoUnico<DatosCertificador>("datosCertificador");
-  if (!certificador) throw comun::ErrorComplemento("El proyecto no tiene datosCertificador");
+  if (!certificador)
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene datos del certificador", {nombreMostrado(*this)}));
   fundir(d, certificador->getDiccParaJson());
   if (o.guardarInfoCasoBase)
     fundir(d, getDiccParaJson_datosCasoBase(o.guardarInfoEnvolvente, o.guardarInfoInstalaciones, o.guardarResultados));

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/huecos/PatronSombra.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
@@ -40,7 +42,9 @@ void Proyecto::importarDeTeskPatronesSombra() {
   const Valor entradas = tesk->datosSombras;
   std::vector<std::shared_ptr<PatronSombra>> hechos;
   try {
-    if (!entradas.esSecuencia()) throw ErrorComplemento("datosSombras no es una lista: " + entradas.repr());
+    if (!entradas.esSecuencia())
+      throw ErrorComplemento(comun::traducidoCon("Patrones de sombras del host: no son una lista, sino {}",
+                                                 {comun::valorMostrado(entradas)}));
     for (std::size_t i = 0; i < entradas.elementos().size(); ++i) {
       const Valor E = entradas.elementos()[i];
       try {

@@ -3,6 +3,9 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
@@ -64,7 +67,9 @@ std::shared_ptr<Zona> Proyecto::getZona(const Valor& nombre) const {
 void Zona::importarDeTesk(const Valor& datos) {
   if (!vacio(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
-    throw comun::ErrorComplemento("La zona no tiene datos del host que leer: " + datosOriginalTesk.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no son una zona, sino {}",
+                            {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
   superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie"), "La superficie de la zona"));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");
 }
@@ -78,7 +83,9 @@ Valor Zona::exportarAAplicacionTesk() const {
 void Subzona::importarDeTesk(const Valor& datos) {
   if (!vacio(datos)) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esObjetoHost())
-    throw comun::ErrorComplemento("La subzona no tiene datos del host que leer: " + datosOriginalTesk.repr());
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: los datos del host no son una zona, sino {}",
+                            {nombreMostrado(*this), comun::valorMostrado(datosOriginalTesk)}));
   const Valor& raiz = tesk::atributo(datosOriginalTesk, "raiz");
   std::shared_ptr<Zona> zona = proyecto->getZona(raiz);
   if (!zona) {
@@ -90,8 +97,9 @@ void Subzona::importarDeTesk(const Valor& datos) {
     } nivel;
     const Valor& zonasHost = proyecto->tesk->listadoZonas();
     if (niveles > zonasHost.tamano())
-      throw comun::ErrorComplemento("Las zonas del host dependen en círculo unas de otras (subzona " +
-                                    tesk::atributo(datosOriginalTesk, "nombre").repr() + ")");
+      throw comun::ErrorComplemento(
+          comun::traducidoCon("Subzona {}: las zonas del host dependen en círculo unas de otras",
+                              {comun::valorMostrado(tesk::atributo(datosOriginalTesk, "nombre"))}));
     for (const Valor& z : zonasHost.elementos()) {
       if (!(tesk::atributo(z, "nombre") == raiz)) continue;
       if (tesk::atributo(z, "raiz") == Valor(kEdificioObjeto))
@@ -103,8 +111,9 @@ void Subzona::importarDeTesk(const Valor& datos) {
       break;
     }
     if (!zona)
-      throw comun::ErrorComplemento("La subzona " + tesk::atributo(datosOriginalTesk, "nombre").repr() +
-                                    " cuelga de " + raiz.repr() + ", que no es ninguna zona del host");
+      throw comun::ErrorComplemento(comun::traducidoCon(
+          "Subzona {}: cuelga de {}, que no es ninguna zona del host",
+          {comun::valorMostrado(tesk::atributo(datosOriginalTesk, "nombre")), comun::valorMostrado(raiz)}));
   }
   superficie = Valor(valorFlotante(tesk::atributo(datosOriginalTesk, "superficie"), "La superficie de la zona"));
   nombre = tesk::atributo(datosOriginalTesk, "nombre");

@@ -8,6 +8,8 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/jsonValor.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/cubiertas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/fachadas.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.h"
@@ -79,7 +81,9 @@ void poner(modelosBase::Model& m, const char* nombre, const Valor& v) {
 std::shared_ptr<Zona> zonaDe(const Proyecto& p, const Entrada& e) {
   const Valor nombre = e.crudo("espacio");
   const auto z = p.getZona(nombre);
-  if (!z) throw ErrorComplemento(e.donde() + ": ningún espacio se llama " + nombre.repr());
+  if (!z)
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: ningún espacio se llama {}", {e.donde(), comun::valorMostrado(nombre)}));
   return z;
 }
 
@@ -146,7 +150,8 @@ std::shared_ptr<Proyecto> creaUnTeskDesdeUnJson(const std::filesystem::path& fic
       for (const auto& c : p->inversos<FachadaExteriorConocida>("cerramientos"))
         if (c->nombre == nombreFachada) fachada = c;
       if (!fachada)
-        throw ErrorComplemento(e.donde() + ": ninguna fachada exterior conocida se llama " + nombreFachada.repr());
+        throw ErrorComplemento(comun::traducidoCon("{}: ninguna fachada exterior conocida se llama {}",
+                                                   {e.donde(), comun::valorMostrado(nombreFachada)}));
       h->cerramiento = fachada;
       poner(*h, "UvidrioConocido", Valor(e.decimal("transmitanciaTermica")));
       poner(*h, "GvidrioConocido", Valor(e.decimal("factorSolar")));

@@ -5,18 +5,21 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/comparacionEstricta.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk {
 
 using comun::Valor;
 
-void comprobarLista(const Valor& datos, std::size_t minimo, std::string_view estructura) {
+void comprobarLista(const Valor& datos, std::size_t minimo, const char* estructura) {
   if (!datos.esSecuencia())
-    throw comun::ErrorComplemento(std::string(estructura) + ": se esperaba una lista y es " + comun::nombreTipo(datos));
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: se esperaba una lista y es {}",
+                                                      {comun::traducido(estructura), comun::valorMostrado(datos)}));
   if (datos.tamano() < minimo)
-    throw comun::ErrorComplemento(std::string(estructura) + ": falta la posición " +
-                                  std::to_string(datos.tamano()) + " (tiene " + std::to_string(datos.tamano()) +
-                                  " elementos, se necesitan " + std::to_string(minimo) + ")");
+    throw comun::ErrorComplemento(comun::traducidoCon("{}: falta la posición {} (tiene {} elementos, se necesitan {})",
+                                                      {comun::traducido(estructura), std::to_string(datos.tamano()),
+                                                       std::to_string(datos.tamano()), std::to_string(minimo)}));
 }
 
 Valor textoCodigoPostal(const Valor& codigoPostal) {

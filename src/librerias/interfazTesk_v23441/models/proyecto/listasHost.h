@@ -10,9 +10,10 @@
 
 namespace interfazTesk {
 
-// Throws comun::ErrorComplemento naming `estructura` when `datos` is no list (or tuple) or has fewer
-// than `minimo` items (naming the first missing position).
-void comprobarLista(const comun::Valor& datos, std::size_t minimo, std::string_view estructura);
+// Throws comun::ErrorComplemento naming `estructura` (a Spanish source text marked _N, shown in the
+// window's language) when `datos` is no list (or tuple) or has fewer than `minimo` items (naming the
+// first missing position).
+void comprobarLista(const comun::Valor& datos, std::size_t minimo, const char* estructura);
 
 // A postcode as the host writes it: a number with five digits ("08001" from 8001.0 or 8001), a text
 // (either kind) unchanged, anything else its "%s" text.

@@ -138,15 +138,19 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
   const struct {
     const char* metodo;
     std::function<void()> llamada;
-  } deshabilitados[] = {{"calculoDdasBrutas", [&] { r.calculoDdasBrutas(); }},
-                        {"calculoDdasBrutasPorVentilacion", [&] { r.calculoDdasBrutasPorVentilacion(); }},
-                        {"calculoExperimentoFinal", [&] { r.calculoExperimentoFinal(); }}};
+    const char* mensaje;
+  } deshabilitados[] = {{"calculoDdasBrutas", [&] { r.calculoDdasBrutas(); },
+                         "Los resultados ISO 52016 no calculan las demandas brutas por este camino"},
+                        {"calculoDdasBrutasPorVentilacion", [&] { r.calculoDdasBrutasPorVentilacion(); },
+                         "Los resultados ISO 52016 no calculan las demandas brutas por ventilación por este camino"},
+                        {"calculoExperimentoFinal", [&] { r.calculoExperimentoFinal(); },
+                         "Los resultados ISO 52016 no calculan el experimento final"}};
   for (const auto& d : deshabilitados) {
     try {
       d.llamada();
       ADD_FAILURE() << d.metodo;
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Se ha llamado al método ") + d.metodo);
+      EXPECT_EQ(std::string(e.what()), d.mensaje);
     }
   }
   // A failing step reaches the caller naming it, instead of leaving the host's defaults.
@@ -155,23 +159,29 @@ TEST(Indicadores, LaCadenaCompletaYSusErrores) {
     std::function<void(tesk::DatosIniciales&)> estropear;
     const char* paso;
   } fallos[] = {
-      {"superficie no numérica", [](tesk::DatosIniciales& d) { d.area = Valor("x"); }, "calculoDdaBrutaACS"},
-      {"contribución con texto", [](tesk::DatosIniciales& d) {
+      {"superficie no numérica", [](tesk::DatosIniciales& d) { d.area = Valor("x"); }, "demanda bruta de ACS"},
+      {"contribución con texto",
+       [](tesk::DatosIniciales& d) {
          tesk::ContribucionEnergetica c;
          c.nombre = Valor("Solar");
          c.porcACS = Valor("mucho");
          d.contribuciones->listado.push_back(c);
-       }, "calculoDdasNetas"},
+       },
+       "demandas netas"},
       {"combustible desconocido", [](tesk::DatosIniciales& d) { generador(*d.ACS, 90.0, "Turba", 100.0); },
-       "calculoEquiposGeneracion ACS"},
-      {"rendimiento que no es número", [](tesk::DatosIniciales& d) {
+       "equipos de generación de ACS"},
+      {"rendimiento que no es número",
+       [](tesk::DatosIniciales& d) {
          generador(*d.calefaccion, 90.0, "Gas Natural", 100.0);
          d.calefaccion->listado.front()->rendimiento = Valor("noventa");
-       }, "calculoEquiposGeneracion Cal"},
-      {"iluminación en vivienda", [](tesk::DatosIniciales& d) {
+       },
+       "equipos de generación de calefacción"},
+      {"iluminación en vivienda",
+       [](tesk::DatosIniciales& d) {
          d.tipoEdificio = Valor("Unifamiliar");
          d.sistemasIluminacion = Valor::lista({Valor::lista({Valor("Salón"), Valor("iluminacion"), Valor(100.0)})});
-       }, "calculoIluminacion"},
+       },
+       "iluminación"},
   };
   for (const auto& f : fallos) {
     auto malo = edificio();

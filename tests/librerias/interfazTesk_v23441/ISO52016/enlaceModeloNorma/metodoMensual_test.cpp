@@ -141,7 +141,9 @@ TEST_F(Mensual_, LosTermostatosDeConsignasNoTienenValoresHorarios) {
       llamada();
       ADD_FAILURE();
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("CalendarioConsigna"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("es un calendario de consignas: no tiene valores horarios"),
+                std::string::npos)
+          << e.what();
     }
   }
   // With the residential hourly thermostats instead, read hour by hour.

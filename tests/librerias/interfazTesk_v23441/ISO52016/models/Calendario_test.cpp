@@ -156,8 +156,7 @@ TEST_F(CalendarioTest, PeriodosDiariosSolapadosYHorasFueraDelDia) {
     c->getArrayAnual();
     FAIL() << "una hora negativa debe fallar";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("Oficina"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("_hasta_las_"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "Calendario «Oficina», periodo diario: la hora -1 es negativa");
   }
   EXPECT_THROW(c->getArrayAnual(0), comun::ErrorComplemento);
   EXPECT_THROW(c->getArrayAnual(10000), comun::ErrorComplemento);

@@ -106,7 +106,7 @@ TEST_F(Diagnostico, CSVAntesDeCalcularYErrores) {
     m.generaCSV(ruta);
     ADD_FAILURE();
   } catch (const ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("tablaClimData, fila 0"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Tabla climática horaria, fila 0"), std::string::npos) << e.what();
   }
   EXPECT_EQ(pruebas::contenido(ruta), std::string(cabecera) + "\n");
 

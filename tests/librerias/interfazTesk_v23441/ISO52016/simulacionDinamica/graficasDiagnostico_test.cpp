@@ -233,7 +233,7 @@ TEST_F(Graficas, SinCalcularOIncompletoEsUnErrorSinPNG) {
             std::string::npos);
   m.tablaClimData = TablaClima(4);
   m.tablaClimData.anadirFila(std::vector<CeldaClima>(4));
-  EXPECT_NE(mensajeDe([&] { m.recuperadorDeCalor(carpeta / "p.png"); }).find("tablaClimData, fila 0"),
+  EXPECT_NE(mensajeDe([&] { m.recuperadorDeCalor(carpeta / "p.png"); }).find("Tabla climática horaria, fila 0"),
             std::string::npos);
   EXPECT_TRUE(archivos().empty());
 }

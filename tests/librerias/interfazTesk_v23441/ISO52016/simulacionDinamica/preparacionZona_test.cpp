@@ -110,7 +110,7 @@ TEST(VentilacionIncorporada, FactoresPorPatron) {
     C::getCoeficienteAcoplamientoVentilacion(1.204, 1006, 0.0, "Residencial", true, 375);
     ADD_FAILURE();
   } catch (const ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("tasaVentilacion"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("La tasa de ventilación es 0"), std::string::npos) << e.what();
   }
   EXPECT_EQ(C::getCoeficienteAcoplamientoVentilacion(1.204, 1006, 0.0, "8h", false, 375)[750], 0.0);
 }

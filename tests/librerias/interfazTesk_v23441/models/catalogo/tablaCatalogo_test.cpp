@@ -136,8 +136,8 @@ TEST_F(TablaCatalogo, ConstructoresDeUnMapaDeCampos) {
 
   const std::size_t antes = Compone::objects().count();
   fallaCon([] { Compone::crear({{"name_cerr", "Muro ✓"}, {"name_mat", "Ladrillo"}}); }, "name_cerr");
-  fallaCon([] { Compone::crear({{"name_cerr", "Muro"}}); }, "falta el campo name_mat");
-  fallaCon([] { Material::crear({{"nombre", "M"}, {"color", "rojo"}}); }, "no tiene el campo 'color'");
+  fallaCon([] { Compone::crear({{"name_cerr", "Muro"}}); }, "Capa, name_mat: falta el nombre");
+  fallaCon([] { Material::crear({{"nombre", "M"}, {"color", "rojo"}}); }, "Material «M»: no tiene el campo «color»");
   EXPECT_EQ(Compone::objects().count(), antes);
 }
 
@@ -258,14 +258,16 @@ TEST_F(TablaCatalogo, CargasQueSoloAnaden) {
     std::function<void()> carga;
     const char* error;
   } malas[] = {
-      {"U nan", "INSERT INTO cerramiento VALUES ('Malo', 'nan', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
-       "La tabla cerramiento, fila 1, columna TRANS_TERMICA no es un número finito"},
-      {"U de mil", "INSERT INTO cerramiento VALUES ('Malo', '1000', '372.80')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+      {"U nan", "INSERT INTO cerramiento VALUES ('Malo', 'nan', '372.80')",
+       [] { CerramientoBD::cargaTablaDesdeBBDD(); },
+       "La tabla cerramiento, fila 1, columna TRANS_TERMICA: no es un número finito"},
+      {"U de mil", "INSERT INTO cerramiento VALUES ('Malo', '1000', '372.80')",
+       [] { CerramientoBD::cargaTablaDesdeBBDD(); },
        "fila 1, columna TRANS_TERMICA, Transmitancia térmica de la fachada [W/m²K]: debe ser menor o igual que 6"},
-      {"peso negativo", "INSERT INTO cerramiento VALUES ('Malo', '1.08', '-3')", [] { CerramientoBD::cargaTablaDesdeBBDD(); },
-       "fila 1, columna PESOM2"},
-      {"capa subnormal", "INSERT INTO compone VALUES ('Muro', 'Yeso', 2, 5e-324)", [] { Compone::cargaTablaDesdeBBDD(); },
-       "fila 1, columna THICKNESS"},
+      {"peso negativo", "INSERT INTO cerramiento VALUES ('Malo', '1.08', '-3')",
+       [] { CerramientoBD::cargaTablaDesdeBBDD(); }, "fila 1, columna PESOM2"},
+      {"capa subnormal", "INSERT INTO compone VALUES ('Muro', 'Yeso', 2, 5e-324)",
+       [] { Compone::cargaTablaDesdeBBDD(); }, "fila 1, columna THICKNESS"},
   };
   for (const auto& c : malas) {
     SCOPED_TRACE(c.que);
@@ -328,18 +330,20 @@ TEST_F(TablaCatalogo, UnaCargaFallidaNoRegistraNada) {
        "fila 1, columna IMAGE"},
       // Numbers that are not finite, stored as such or as text.
       {"un número infinito", "INSERT INTO material VALUES ('Yeso', 0.015, 1e999, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "fila 1, columna CONDUCTIVITY: inf no es un número finito"},
+       "fila 1, columna CONDUCTIVITY: no es un número finito"},
       {"un texto infinito", "INSERT INTO material VALUES ('Yeso', 'inf', 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "fila 1, columna THICKNESS no es un número finito"},
+       "fila 1, columna THICKNESS: no es un número finito"},
       // Finite numbers outside the range of the record's field: the record and the field named.
       {"un espesor nulo", "INSERT INTO material VALUES ('Yeso', 0, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
-       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): "
+       "La tabla material, fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema "
+       "constructivo(m): "
        "debe ser mayor o igual que 0,000001"},
       {"una densidad negativa", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, '-1150', 1000, 6, '', 'C', 'Yesos')",
        r, "La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser mayor o igual que 0"},
       // Past the physical range of the quantity, with the database file named.
-      {"la densidad de una estrella", "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')",
-       r, "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23.000"},
+      {"la densidad de una estrella",
+       "INSERT INTO material VALUES ('Yeso', 0.015, 0.57, 9.2e18, 1000, 6, '', 'C', 'Yesos')", r,
+       "»: La tabla material, fila 1, columna DENSITY, Densidad kg/m3: debe ser menor o igual que 23.000"},
       {"menos de un micrómetro", "INSERT INTO material VALUES ('Yeso', 5e-7, 0.57, 1150, 1000, 6, '', 'C', 'Yesos')", r,
        "fila 1, columna THICKNESS, Espesor por defecto para la creación del sistema constructivo(m): debe ser "
        "mayor o igual que 0,000001"},

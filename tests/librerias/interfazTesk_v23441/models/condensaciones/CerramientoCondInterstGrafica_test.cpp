@@ -181,7 +181,7 @@ TEST(GraficaCondensacion, FallosAntesDeDibujar) {
   // A verdict of missing data says which data.
   CerramientoCondInterst sinMu({.nombre = "Muro", .listadoCapas = {capa("Yeso", 0.01, 0.5, 6), capa("Ladrillo", 0.1, 1.0, 0)}});
   sinMu.calculoCumpleCondInterst();
-  casos.push_back({"capa sin mu", sinMu, "", "faltan datos: la capa 2 ('Ladrillo') no tiene factor de resistencia"});
+  casos.push_back({"capa sin mu", sinMu, "", "faltan datos: la capa 2 («Ladrillo») no tiene factor de resistencia"});
   CerramientoCondInterst sinCapas({.nombre = "Muro"});
   sinCapas.calculoCumpleCondInterst();
   casos.push_back({"sin capas", sinCapas, "", "faltan datos: el cerramiento no tiene capas"});

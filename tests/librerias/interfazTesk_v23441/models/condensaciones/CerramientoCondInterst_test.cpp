@@ -119,11 +119,11 @@ TEST(CapasCondensacion, CapasIlegiblesNombranCerramientoCapaYPosicion) {
     std::string mensaje;
   };
   const std::vector<Caso> casos{
-      {capa("Ladrillo", Valor("abc"), 0.5, 10), "Cerramiento 'Muro', capa 'Ladrillo', posición 1"},
-      {capa("Ladrillo", 0.2, Valor(), 10), "Cerramiento 'Muro', capa 'Ladrillo', posición 2"},
+      {capa("Ladrillo", Valor("abc"), 0.5, 10), "Cerramiento «Muro», capa «Ladrillo», posición 1"},
+      {capa("Ladrillo", 0.2, Valor(), 10), "Cerramiento «Muro», capa «Ladrillo», posición 2"},
       {capa("Ladrillo", Valor("inf"), 0.5, 10), "posición 1"},
       {capa("Ladrillo", 0.2, 0.0, 10), "posición 2: la conductividad es nula"},
-      {Valor::lista({Valor("Corta"), Valor(0.2)}), "capa 'Corta', posición 2"},
+      {Valor::lista({Valor("Corta"), Valor(0.2)}), "capa «Corta», posición 2"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -270,7 +270,7 @@ TEST(BalanceCondensacion, PlanoSinResistenciaHastaSuVecinoEsUnErrorClaro) {
        {capa("a", 1.0, 1.0, 1.0), capa("b", 1.0, 1.0, 0.0), capa("c", 1.0, 1.0, 1.0)},
        {500.0, 700.0, 700.0, 1400.0},
        {600.0, 700.0, 700.0, 2300.0},
-       "Cerramiento 'Muro', mes Enero"},
+       "Cerramiento «Muro», mes Enero"},
       {"cara interior saturada", kCapasBalance, {500.0, 800.0, 2300.0}, {600.0, 900.0, 2300.0}, "mes Enero"},
   };
   for (const Caso& c : casos) {
@@ -328,7 +328,7 @@ TEST(VeredictoCondensacion, DatosDeCapasQueFaltan) {
       e.calculoCumpleCondInterst();
       ADD_FAILURE() << mu;
     } catch (const ErrorComplemento& error) {
-      EXPECT_NE(std::string(error.what()).find("Cerramiento 'Muro', capa 1 ('a'), μ no es un número finito"),
+      EXPECT_NE(std::string(error.what()).find("Cerramiento «Muro», capa 1 («a»), μ no es un número finito"),
                 std::string::npos)
           << error.what();
     }

@@ -144,10 +144,12 @@ TEST_F(CondensacionCerramiento, ErroresDejanElVeredictoComoEstaba) {
     std::string mensaje;
   };
   for (const Caso& c : std::vector<Caso>{
-           {"espesor ilegible", {capa("Ladrillo", "doce", 0.5, 10)}, "Burgos",
-            "Cerramiento 'Fachada norte', capa 'Ladrillo', posición 1"},
-           {"conductividad nula", {capa("Ladrillo", 0.2, 0.0, 10)}, "Burgos", "capa 'Ladrillo', posición 2"},
-           {"provincia sin capital", fachadaA, "Atlántida", "la provincia 'Atlántida'"}}) {
+           {"espesor ilegible",
+            {capa("Ladrillo", "doce", 0.5, 10)},
+            "Burgos",
+            "Cerramiento «Fachada norte», capa «Ladrillo», posición 1"},
+           {"conductividad nula", {capa("Ladrillo", 0.2, 0.0, 10)}, "Burgos", "capa «Ladrillo», posición 2"},
+           {"provincia sin capital", fachadaA, "Atlántida", "la provincia «Atlántida»"}}) {
     SCOPED_TRACE(c.nombre);
     camposDe(*proyecto).provincia = c.provincia;
     auto e = porCapas<FachadaExteriorConocida>(c.capas);

@@ -113,8 +113,8 @@ TEST(ClimaCondensaciones, SitiosQueNoSePuedenLeer) {
     std::string mensaje;
   };
   const std::vector<Caso> casos{
-      {"provincia desconocida", Valor("Atlántida"), Valor(0.0), "la provincia 'Atlántida' no tiene capital"},
-      {"desnivel en texto", Valor("Burgos"), Valor("100"), "el desnivel sobre la capital de provincia '100'"},
+      {"provincia desconocida", Valor("Atlántida"), Valor(0.0), "la provincia «Atlántida» no tiene capital"},
+      {"desnivel en texto", Valor("Burgos"), Valor("100"), "el desnivel sobre la capital de provincia «100»"},
       {"desnivel ausente", Valor("Burgos"), Valor(), "no es un número"},
   };
   for (const Caso& c : casos) {
@@ -123,7 +123,7 @@ TEST(ClimaCondensaciones, SitiosQueNoSePuedenLeer) {
       enSitio(Valor("Villa"), c.provincia, c.desnivel).condicionesExteriores();
       ADD_FAILURE() << "no error";
     } catch (const comun::ErrorComplemento& error) {
-      EXPECT_NE(std::string(error.what()).find("Cerramiento 'Muro'"), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("Cerramiento «Muro»"), std::string::npos) << error.what();
       EXPECT_NE(std::string(error.what()).find(c.mensaje), std::string::npos) << error.what();
     }
   }

@@ -225,7 +225,7 @@ TEST_F(CTE2020, LimitesSinDefinirFallan) {
     p->getCTE2020_HE0_enPrimTotalLimite();
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("'Z9' no tiene letra de invierno"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Zona HE1: «Z9» no tiene letra de invierno"), std::string::npos) << e.what();
   }
 }
 
@@ -290,7 +290,8 @@ TEST_F(CTE2020, ResultadoHorarioIncompletoOSinCalculoRegistrado) {
   const struct {
     Valor noRenovable, total;
     const char* nombrado;
-  } casos[] = {{Valor(30.0), Valor(), "enPrim"}, {Valor("30"), Valor(60.0), "enPrimNoRen"}};
+  } casos[] = {{Valor(30.0), Valor(), "energía primaria total: falta el número"},
+               {Valor("30"), Valor(60.0), "energía primaria no renovable: «30» no es un número"}};
   for (const auto& c : casos) {
     p->resultadoIso52016Horario = nullptr;
     horario(c.noRenovable, c.total);

@@ -183,22 +183,28 @@ TEST_F(HE1, DatosQueFaltanSeNombran) {
   const auto fachada = opaco("Fachada", "aire", 100.0, 0.5);
   const auto pt = puente(fachada, "PT1", 0.3, 10.0);
   pt->longitud = Valor();
-  EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_K(); }), "PT: PT1: el valor de longitud no es un número"));
+  {
+    const std::string e = error([&] { p->getCTE2020_HE1_K(); });
+    EXPECT_TRUE(contiene(e, "Puente térmico «PT1», Longitud: falta el número")) << e;
+  }
   pt->longitud = 10.0;
   fachada->uConocida = "0,5";
-  EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_K(); }), "el valor de U no es un número"));
+  EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_K(); }), "Fachada «Fachada», U: «0,5» no es un número"));
   fachada->uConocida = 0.5;
   const auto ventana = std::static_pointer_cast<HuecoConocido>(hueco(fachada, "Ventana", 20.0, 2.0));
   ventana->UvidrioConocido = Valor();
   for (const std::string& e : {error([&] { p->getCTE2020_HE1_K(); }), error([&] { p->getCTE2020_HE1_controlSolar(); })})
-    EXPECT_TRUE(contiene(e, "HuecoConocido: Ventana") && contiene(e, "Transmitancia térmica del vidrio")) << e;
+    EXPECT_TRUE(contiene(e, "Hueco «Ventana», Transmitancia térmica del vidrio [W/m²K]: falta el número") &&
+                !contiene(e, "«Ventana»: Hueco"))
+        << e;
   ventana->UvidrioConocido = 2.0;
   ventana->colorPersiana = "gris";
   EXPECT_TRUE(contiene(error([&] { p->getCTE2020_HE1_controlSolar(); }), "'gris'"));
 
   p->CTE2020_HE1_KLimite = 1.0;
   demandas("20", 20.0);
-  EXPECT_TRUE(contiene(error([&] { p->calculoCumple_CTE2020_HE1_KLimite(); }), "ddaBrutaCal"));
+  EXPECT_TRUE(contiene(error([&] { p->calculoCumple_CTE2020_HE1_KLimite(); }),
+                       "resultados, demanda bruta de calefacción: «20» no es un número"));
   p->tesk->datosEdificio->datosResultados = std::make_shared<tesk::DatosResultados>();
   p->tesk->datosEdificio->datosResultados->poner("ddaBrutaCal", 20.0);
   EXPECT_TRUE(contiene(error([&] { p->calculoCumple_CTE2020_HE1_KLimite(); }), "ddaBrutaRef"));
@@ -317,7 +323,9 @@ TEST_F(HE1, ControlSolarSinIrradiacionOSinSuperficieFalla) {
   const auto ventana = hueco(fachada, "Ventana", 2.0, 3.0);
   p->HE1 = "B1";
   std::string e = error([&] { p->calculoCumple_CTE2020_HE1_controlSolarLimite(); });
-  EXPECT_TRUE(contiene(e, "Ventana") && contiene(e, "'B1'") && contiene(e, "'Sur'")) << e;
+  EXPECT_TRUE(
+      contiene(e, "Hueco «Ventana»: no hay irradiación solar de julio para la zona «B1» y la orientación «Sur»"))
+      << e;
   EXPECT_EQ(p->CTE2020_HE1_controlSolarLimite, Valor(2.0));  // the limit is written first
   EXPECT_EQ(p->CTE2020_HE1_controlSolar, Valor());
 
@@ -326,13 +334,16 @@ TEST_F(HE1, ControlSolarSinIrradiacionOSinSuperficieFalla) {
   medianera->orientacion = Valor();  // a party wall faces nowhere
   hueco(medianera, "Hueco en medianera", 1.0, 3.0);
   e = error([&] { p->getCTE2020_HE1_controlSolar(); });
-  EXPECT_TRUE(contiene(e, "Hueco en medianera") && contiene(e, "'C2'") && contiene(e, "'None'")) << e;
+  EXPECT_TRUE(contiene(
+      e,
+      "Hueco «Hueco en medianera»: no hay irradiación solar de julio para la zona «C2» y la orientación ningún valor"))
+      << e;
 
   ventana->delete_();
   p->inversos<Hueco>("huecos").front()->delete_();
   p->superficie = 0.0;
   e = error([&] { p->calculoCumple_CTE2020_HE1_controlSolarLimite(); });
-  EXPECT_TRUE(contiene(e, "superficie del proyecto es 0")) << e;
+  EXPECT_TRUE(contiene(e, "Proyecto, Superficie (m²): es 0")) << e;
   EXPECT_EQ(p->CTE2020_HE1_controlSolar, Valor());
 }
 

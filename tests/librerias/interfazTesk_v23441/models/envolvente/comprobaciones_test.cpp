@@ -183,7 +183,7 @@ TEST_F(ComprobacionesEnvolvente, ULimite2020) {
       paso();
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_EQ(std::string(e.what()), f->repr() + ": la transmitancia U no tiene valor numérico (None)");
+      EXPECT_EQ(std::string(e.what()), "Fachada, U: falta el número");
     }
   }
   f->uConocida = 0.42;

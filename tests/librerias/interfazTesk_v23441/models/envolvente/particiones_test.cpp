@@ -133,7 +133,9 @@ TEST_F(Particiones, EstimadasVerticalYTecho) {
     v->U();
     ADD_FAILURE() << "sin excepción";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("ParticionInteriorVerticalEstimada: P"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Partición interior vertical «P»: tiene aislamiento pero no indica"),
+              std::string::npos)
+        << e.what();
   }
 
   // Unset mode and no stated U: the construction system's path; by table: four items, mode "Estimado".

@@ -151,9 +151,9 @@ TEST_F(Huecos, UnValorQueNoEsNumeroHaceFallarLaConstruccionYNoDejaNada) {
   const struct {
     OpcionesHueco opciones;
     const char* campo;
-  } casos[] = {{{.superficie = ""}, "superficie"},
-               {{.porcMarco = Valor()}, "porcMarco"},
-               {{.UvidrioConocido = "2,5"}, "UvidrioConocido"}};
+  } casos[] = {{{.superficie = ""}, "Superficie [m²]: falta el número"},
+               {{.porcMarco = Valor()}, "Porcentaje ocupado por el marco[%]: falta el número"},
+               {{.UvidrioConocido = "2,5"}, "Transmitancia térmica del vidrio [W/m²K]: «2,5» no es un número"}};
   for (const auto& c : casos) {
     try {
       HuecoConocido::crear(enFachada(c.opciones));

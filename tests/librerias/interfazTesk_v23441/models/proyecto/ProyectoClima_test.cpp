@@ -53,7 +53,7 @@ TEST_F(ProyectoCompleto, LetraDeInvierno) {
     p->HE1invierno();
     ADD_FAILURE() << "una zona que no es texto";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("zona HE1"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Zona HE1: 3.0 no es un texto"), std::string::npos) << e.what();
   }
 }
 

@@ -170,10 +170,10 @@ TEST_F(DescripcionJson, DescripcionesRotas) {
                                       {"transmitanciaTermica", 0.4}, {"masa", 300}}};
          j["huecos"][0]["cerramiento"] = "C1";
        },
-       "huecos[0]: ninguna fachada exterior conocida se llama u'C1'"},
+       "huecos[0]: ninguna fachada exterior conocida se llama «C1»"},
       {"sin iluminación", [](Json& j) { j.erase("iluminacion"); }, "«iluminacion»"},
       {"espacio de otro proyecto", [](Json& j) { j["iluminacion"][0]["espacio"] = "Sala ajena"; },
-       "iluminacion[0]: ningún espacio se llama u'Sala ajena'"},
+       "iluminacion[0]: ningún espacio se llama «Sala ajena»"},
       {"transmitancia que no es número", [](Json& j) { j["fachadasExteriores"][0]["transmitanciaTermica"] = "0,45"; },
        "fachadasExteriores[0], «transmitanciaTermica»"},
       {"miembro que falta", [](Json& j) { j["huecos"][0].erase("retranqueo"); }, "huecos[0]: falta «retranqueo»"},

@@ -202,7 +202,9 @@ TEST_F(Zonas, BusquedaPorNombreYSubzonasDelHost) {
     suelta->importarDeTesk(tesk::claseZona({.nombre = Valor("Altillo"), .superficie = Valor(3), .raiz = Valor("Nada")}));
     ADD_FAILURE() << "una raíz desconocida se ha aceptado";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("'Altillo' cuelga de u'Nada'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Subzona «Altillo»: cuelga de «Nada», que no es ninguna zona del host"),
+              std::string::npos)
+        << e.what();
   }
   EXPECT_FALSE(suelta->zonaRaiz);
 }

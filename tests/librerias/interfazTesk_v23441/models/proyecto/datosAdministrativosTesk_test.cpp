@@ -263,8 +263,8 @@ TEST_F(DatosAdministrativosTesk, ListasMalFormadasNoCambianNada) {
     std::size_t tamano;  // 0: no list
     const char* mensaje;
   } casos[] = {
-      {Valor::diccionario(), 0, "datosAdmin: se esperaba una lista"},
-      {Valor(), 0, "datosAdmin: se esperaba una lista"},
+      {Valor::diccionario(), 0, "Datos administrativos del host: se esperaba una lista y es un diccionario"},
+      {Valor(), 0, "Datos administrativos del host: se esperaba una lista y es ningún valor"},
       {Valor::lista(Lista(15, Valor("x"))), 15, "falta la posición 15"},
       {Valor::lista(Lista(18, Valor("x"))), 18, "falta la posición 18"},
       {Valor::lista(Lista(25, Valor("x"))), 25, "falta la posición 25"},
