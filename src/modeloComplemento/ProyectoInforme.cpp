@@ -257,8 +257,9 @@ double presupuesto(const Medida& m) {
   return comun::formato::redondear(m.costeFila.value_or(m.costePrecios.value_or(0.0)), 2);
 }
 
+// The investment the measure was given; none when it was given none.
 std::optional<double> inversionDe(const it::MedidaMejora& m) {
-  return m.inversion.esEnteroOFlotante() ? std::optional(m.inversion.numero()) : std::nullopt;
+  return calificacionTemporal::numeroSiLoHay(m, "inversion", m.inversion);
 }
 
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
