@@ -33,10 +33,10 @@ const Clase& MedidaMejoraAislamiento::clase() {
     };
     const auto puente = [] { return FloatField().required().min(0.0).max(comun::limites::kTransmitanciaLineal).default_(0.0); };
     c.registroPropio()
-        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia).verbose_name("Nueva U [W/m²K]"))
+        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia).verbose_name("Nueva U"))
         .campo("nuevoEspesor", &M::nuevoEspesor,  // cm
                numero(comun::limites::kEspesorMinimo * 100.0, comun::limites::kEspesorMaximo * 100.0).verbose_name("Nuevo espesor [cm]"))
-        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad).verbose_name("Conductividad del aislamiento [W/mK]"))
+        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad).verbose_name("Conductividad del aislamiento"))
         .campo("aislaFachada", &M::aislaFachada, marca("¿aislaFachada?"))
         .campo("aislaCubierta", &M::aislaCubierta, marca("¿aislaCubierta?"))
         .campo("aislaSuelo", &M::aislaSuelo, marca("¿aislaSuelo?"))
@@ -44,13 +44,13 @@ const Clase& MedidaMejoraAislamiento::clase() {
         .campo("aislaHorizontalInferior", &M::aislaHorizontalInferior, marca("¿aislaHorizontalInferior?"))
         .campo("aislaHorizontalSuperior", &M::aislaHorizontalSuperior, marca("¿aislaHorizontalSuperior?"))
         .campo("porExterior", &M::porExterior, marca("¿porExterior?"))
-        .campo("nuevoPT1", &M::nuevoPT1, puente().verbose_name("Nuevo ψ del puente térmico 1 [W/mK]"))
-        .campo("nuevoPT2", &M::nuevoPT2, puente().verbose_name("Nuevo ψ del puente térmico 2 [W/mK]"))
-        .campo("nuevoPT3", &M::nuevoPT3, puente().verbose_name("Nuevo ψ del puente térmico 3 [W/mK]"))
-        .campo("nuevoPT4", &M::nuevoPT4, puente().verbose_name("Nuevo ψ del puente térmico 4 [W/mK]"))
-        .campo("nuevoPT5", &M::nuevoPT5, puente().verbose_name("Nuevo ψ del puente térmico 5 [W/mK]"))
-        .campo("nuevoPT6", &M::nuevoPT6, puente().verbose_name("Nuevo ψ del puente térmico 6 [W/mK]"))
-        .campo("nuevoPT7", &M::nuevoPT7, puente().verbose_name("Nuevo ψ del puente térmico 7 [W/mK]"));
+        .campo("nuevoPT1", &M::nuevoPT1, puente().verbose_name("Nueva ψ del puente térmico 1"))
+        .campo("nuevoPT2", &M::nuevoPT2, puente().verbose_name("Nueva ψ del puente térmico 2"))
+        .campo("nuevoPT3", &M::nuevoPT3, puente().verbose_name("Nueva ψ del puente térmico 3"))
+        .campo("nuevoPT4", &M::nuevoPT4, puente().verbose_name("Nueva ψ del puente térmico 4"))
+        .campo("nuevoPT5", &M::nuevoPT5, puente().verbose_name("Nueva ψ del puente térmico 5"))
+        .campo("nuevoPT6", &M::nuevoPT6, puente().verbose_name("Nueva ψ del puente térmico 6"))
+        .campo("nuevoPT7", &M::nuevoPT7, puente().verbose_name("Nueva ψ del puente térmico 7"));
   });
   return c;
 }
