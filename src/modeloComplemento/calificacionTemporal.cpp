@@ -28,11 +28,12 @@ std::string texto(const Valor& v) {
 
 namespace {
 
-// The number `valor` holds as the host reads it, finite; nothing for anything else.
+// The number `valor` holds as the host reads it, finite, a flag being none; nothing for anything else.
 std::optional<double> finito(const Valor& valor) {
-  const auto x = valor.esBooleano() ? std::nullopt : comun::formato::numeroHost(valor);
-  return x && std::isfinite(*x) ? x : std::nullopt;
+  return valor.esBooleano() ? std::nullopt : comun::formato::numeroHostFinito(valor);
 }
+
+bool falta(const Valor& valor) { return valor.esNada() || (valor.esCadena() && valor.str().empty()); }
 
 [[noreturn]] void rechazar(const modelosBase::Model& objeto, std::string_view campo, const Valor& valor) {
   throw comun::ErrorComplemento(interfazTesk::lineaRechazoCampo(objeto, campo, comun::motivoNoNumero(valor)));
@@ -41,9 +42,15 @@ std::optional<double> finito(const Valor& valor) {
 }  // namespace
 
 std::optional<double> numeroSiLoHay(const modelosBase::Model& objeto, std::string_view campo, const Valor& valor) {
-  if (valor.esNada() || (valor.esCadena() && valor.str().empty())) return std::nullopt;
+  if (falta(valor)) return std::nullopt;
   if (const auto x = finito(valor)) return x;
   rechazar(objeto, campo, valor);
+}
+
+std::optional<double> numeroSiLoHay(const Valor& valor, const std::string& quien, const std::string& etiqueta) {
+  if (falta(valor)) return std::nullopt;
+  if (const auto x = finito(valor)) return x;
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, etiqueta, comun::motivoNoNumero(valor)));
 }
 
 double numeroDe(const modelosBase::Model& objeto, std::string_view campo, const Valor& valor) {

@@ -22,6 +22,8 @@ std::string texto(const comun::Valor& v);
 // number that is not finite, throws ErrorComplemento "<object>, <label>: <reason>" in the session's
 // language: never read as 0.
 std::optional<double> numeroSiLoHay(const modelosBase::Model& objeto, std::string_view campo, const comun::Valor& valor);
+// The same of a value that is no field, the refusal naming `quien` and `etiqueta` as given.
+std::optional<double> numeroSiLoHay(const comun::Valor& valor, const std::string& quien, const std::string& etiqueta);
 // The same where a field that holds none means none of it (no area served, no length): 0.0.
 double numeroOCeroSiFalta(const modelosBase::Model& objeto, std::string_view campo, const comun::Valor& valor);
 // The same where the field must hold a number: none is refused too ("falta el número").

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "complemento/precios.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "modeloComplemento/calificacionTemporal.h"
 #include "modeloComplemento/candidatosEscenarios.h"
 #include "modeloComplemento/elementos.h"
@@ -18,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
@@ -53,7 +56,8 @@ double metrosTratados(const it::MedidaMejoraPT& m, const it::Proyecto& base) {
     const auto it = porNombre.find(texto(par[D::kNombreElegido]));
     if (it == porNombre.end()) continue;
     // A bridge chosen without a new ψ, or that has none, is not treated.
-    const auto despues = numeroSiLoHay(m, "seleccion", par[D::kPsiElegido]);
+    const auto despues = numeroSiLoHay(par[D::kPsiElegido], it::nombreMostrado(m),
+                                       comun::traducidoCon("ψ elegido para {}", {comun::valorMostrado(par[D::kNombreElegido])}));
     if (!despues) continue;
     for (const it::PuenteTermico* b : it->second) {
       const auto antes = numeroSiLoHay(*b, "transmitanciaTermicaLineal", b->transmitanciaTermicaLineal);
