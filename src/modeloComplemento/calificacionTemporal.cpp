@@ -93,7 +93,8 @@ Grupo calificar(const Valor& original, const std::string& nombre, comun::Lista e
   tesk::MedidasDeMejora::calificacion(g.objeto, tesk::MedidasDeMejora::Copia::Compartida);
   const Valor& nuevo = atributo(g.objeto, "datosNuevoEdificio");
   if (!atributo(nuevo, "casoValido").verdad())
-    throw comun::ErrorComplemento("«" + nombre + "» no se puede calificar: " + texto(atributo(nuevo, "mensajeAviso")));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("«{}» no se puede calificar: {}", {nombre, texto(atributo(nuevo, "mensajeAviso"))}));
   return g;
 }
 

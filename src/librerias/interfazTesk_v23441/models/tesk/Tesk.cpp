@@ -81,10 +81,15 @@ namespace {
 
 tesk::VentanaPrincipal& principal() { return *tesk::application().main; }
 
+// What a refusal calls the host's lists (Spanish source texts, looked up when shown).
+constexpr const char* kDatosGenerales = comun::_N("Datos generales del host");
+constexpr const char* kEnvolvente = comun::_N("Envolvente del host");
+
 // Item `i` of the host's list `lista`, `que` naming it (a Spanish source text, looked up when shown).
 const Valor& posicion(const Valor& lista, long i, const char* que) {
   if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
-    throw ErrorComplemento(comun::traducidoCon("{}: falta el dato de la posición {}", {comun::traducido(que), std::to_string(i)}));
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: falta el dato de la posición {}", {comun::traducido(que), std::to_string(i)}));
   return lista[i];
 }
 
@@ -153,9 +158,9 @@ std::pair<Valor, Valor> Tesk::getVersion() const {
 }
 
 const Valor& Tesk::getNormativaVigente() const {
-  return posicion(datosGen, tesk::filas::DatosGenerales::kNormativa, comun::_N("Datos generales del host"));
+  return posicion(datosGen, tesk::filas::DatosGenerales::kNormativa, kDatosGenerales);
 }
-const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, tesk::filas::DatosGenerales::kTipoEdificio, comun::_N("Datos generales del host")); }
+const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, tesk::filas::DatosGenerales::kTipoEdificio, kDatosGenerales); }
 
 bool Tesk::getCasoValido() const {
   if (!datosEdificio) throw ErrorComplemento(comun::traducido("El edificio no se ha calificado"));
@@ -169,10 +174,10 @@ std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
 
 using Listado = tesk::filas::ListadoEnvolvente;
 
-const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, Listado::kCerramientos, comun::_N("Envolvente del host")); }
-const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, Listado::kHuecos, comun::_N("Envolvente del host")); }
+const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, Listado::kCerramientos, kEnvolvente); }
+const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, Listado::kHuecos, kEnvolvente); }
 const Valor& Tesk::listadoPuentesTermicos() const {
-  return posicion(datosEnvolvente, Listado::kPuentesTermicos, comun::_N("Envolvente del host"));
+  return posicion(datosEnvolvente, Listado::kPuentesTermicos, kEnvolvente);
 }
 
 const Valor& Tesk::listadoZonas() const {
@@ -217,7 +222,7 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   using G = tesk::filas::DatosGenerales;
   comun::Lista& d = datos.elementosLista();
-  const std::string quien = comun::traducido("Datos generales del host");
+  const std::string quien = comun::traducido(kDatosGenerales);
   if (d.size() <= G::kVentilacion)
     throw ErrorComplemento(comun::traducidoCon("{}: tienen {} datos y se leen al menos {}",
                                                {quien, std::to_string(d.size()), std::to_string(G::kVentilacion + 1)}));
