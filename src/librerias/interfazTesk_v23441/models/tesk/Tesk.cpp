@@ -306,7 +306,7 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::
 
 void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d, ArgumentosImportacion a) {
   version = a.versionTesk;
-  if (!d) throw ErrorComplemento("importarDeDatosEdificio necesita un objeto de cálculo del host");
+  if (!d) throw ErrorComplemento(comun::traducido("Falta el objeto de cálculo del edificio del host"));
   datosGen = d->datosGenerales;
   datosEnvolvente = d->datosEnvolvente;
   datosInstalaciones = d->datosInstalaciones;
