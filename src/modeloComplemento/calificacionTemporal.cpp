@@ -13,11 +13,11 @@
 #include "modelosBase/rechazoCampos.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
 #include "tesk/clasesHost.h"
+#include "tesk/datosEdificio.h"
 
 namespace externos::calificacionTemporal {
 
 using comun::Valor;
-
 
 std::string texto(const Valor& v) {
   if (v.esTexto()) return v.texto();
@@ -68,13 +68,27 @@ const Valor& atributo(const Valor& objeto, const char* nombre) {
   return *v;
 }
 
+namespace {
+
+// The result `campo` (`v`, null when the record lacks it) of the rating `quien()` names.
+template <class Quien>
+double resultado(const Valor* v, std::string_view campo, const Quien& quien) {
+  if (v && v->esEnteroOFlotante() && std::isfinite(v->numero())) return v->numero();
+  const std::string motivo = comun::motivoNoNumero(v ? *v : Valor());
+  throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien(), interfazTesk::etiquetaResultado(campo), motivo));
+}
+
+}  // namespace
+
 double Grupo::dato(const std::string& campo) const {
   const Valor& resultados = atributo(atributo(objeto, "datosNuevoEdificio"), "datosResultados");
   const Valor* v = resultados.esObjetoHost() ? resultados.objetoHost().atributos.buscar(Valor::bytes(campo)) : nullptr;
-  const Valor ninguno;
-  if (v && v->esEnteroOFlotante() && std::isfinite(v->numero())) return v->numero();
-  const std::string quien = comun::traducidoCon("Calificación de «{}»", {nombre});
-  throw comun::ErrorComplemento(modelosBase::lineaRechazo(quien, interfazTesk::etiquetaResultado(campo), comun::motivoNoNumero(v ? *v : ninguno)));
+  return resultado(v, campo, [&] { return comun::traducidoCon("Calificación de «{}»", {nombre}); });
+}
+
+double resultadoBase(const tesk::DatosResultados& resultados, std::string_view campo) {
+  // A record without it says so, and why it is empty when the rating could not be made.
+  return resultado(&resultados.atributo(campo), campo, [] { return comun::traducido("Calificación del edificio"); });
 }
 
 std::string Grupo::nota(const std::string& campo) const {

@@ -12,6 +12,9 @@
 namespace modelosBase {
 class Model;
 }
+namespace tesk {
+class DatosResultados;
+}
 
 namespace externos::calificacionTemporal {
 
@@ -41,6 +44,10 @@ struct Grupo {
   double dato(const std::string& campo) const;
   std::string nota(const std::string& campo) const;
 };
+
+// A result of the base building's rating, refused as Grupo::dato refuses one ("Calificación del
+// edificio, …"); one the record lacks as the record refuses it.
+double resultadoBase(const tesk::DatosResultados& resultados, std::string_view campo);
 
 // The envelope entries and the installations entry (a host set's [name, lists, flag]; none: no new
 // installations) rated together on `original` (the base building's rating object). A building the

@@ -21,6 +21,7 @@
 #include "modeloComplemento/costesMedidas.h"
 #include "modeloComplemento/muestraComplemento.h"
 #include "tesk/clasesHost.h"
+#include "tesk/datosEdificio.h"
 
 namespace externos {
 namespace {
@@ -88,6 +89,14 @@ TEST(ResultadosCalificacionTemporal, UnResultadoQueNoEsNumeroSeRechazaConSuNombr
     esperar(rechazos([&] { g.dato(c.campo); }), std::string("Calificación de «Nivel 1», ") + c.es,
             std::string("Rating of «Nivel 1», ") + c.en);
   }
+  // The base building's results alike.
+  tesk::DatosResultados base;
+  base.poner("enPrimNoRen", Valor(120.0));
+  base.poner("emisiones", Valor("abc"));
+  EXPECT_EQ(calificacionTemporal::resultadoBase(base, "enPrimNoRen"), 120.0);
+  esperar(rechazos([&] { calificacionTemporal::resultadoBase(base, "emisiones"); }),
+          "Calificación del edificio, emisiones de CO₂: «abc» no es un número",
+          "Rating of the building, CO₂ emissions: «abc» is not a number");
 }
 
 using CostesMedidas = pruebas::MuestraComplemento;

@@ -43,14 +43,17 @@ std::string etiquetaResultado(std::string_view campo) {
                                {etiquetaResultado(campo.substr(0, l)), letras.substr(0, 1), letras.substr(1)});
   }
   if (campo == "enFinalContrib_Electricidad") return comun::traducido("electricidad generada");
+  // "<indicator>[<service>][_<carrier>]", the demand always of a service.
   const Palabras* indicador = inicio(kIndicadores, campo, false);
   if (!indicador) return comun::traducido("resultado de la calificación");
-  std::string_view resto = campo.substr(indicador->clave.size());
+  const std::string_view resto = campo.substr(indicador->clave.size());
   const auto raya = resto.find('_');
-  const Palabras* servicio = raya == 0 ? nullptr : inicio(kServicios, resto.substr(0, raya), true);
-  const Palabras* combustible = raya == std::string_view::npos ? nullptr : inicio(kCombustibles, resto.substr(raya + 1), true);
-  const bool conServicio = !resto.substr(0, raya).empty();
-  if ((conServicio && !servicio) || (raya != std::string_view::npos && !combustible) || (!conServicio && indicador->clave == "ddaBruta"))
+  const std::string_view deServicio = resto.substr(0, raya);
+  const Palabras* servicio = deServicio.empty() ? nullptr : inicio(kServicios, deServicio, true);
+  const bool conCombustible = raya != std::string_view::npos;
+  const Palabras* combustible = conCombustible ? inicio(kCombustibles, resto.substr(raya + 1), true) : nullptr;
+  if ((!deServicio.empty() && !servicio) || (conCombustible && !combustible) ||
+      (!servicio && indicador->clave == "ddaBruta"))
     return comun::traducido("resultado de la calificación");
   std::string r = comun::traducido(indicador->texto);
   if (servicio) r = comun::traducidoCon("{} de {}", {r, comun::traducido(servicio->texto)});
