@@ -3,13 +3,15 @@
 #include <unordered_set>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace complemento {
 namespace {
 
 const comun::Lista& elementosDe(const comun::Valor& v) {
   if (!v.esSecuencia())
-    throw comun::ErrorComplemento("Se esperaba una lista y se ha recibido un valor de tipo " + comun::nombreTipo(v));
+    throw comun::ErrorComplemento(comun::traducidoCon("se esperaba una lista y es {}", {comun::valorMostrado(v)}));
   return v.elementos();
 }
 

@@ -9,6 +9,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
@@ -99,7 +100,7 @@ const Valor* Diccionario::buscar(const Valor& clave) const {
 
 const Valor& Diccionario::en(const Valor& clave) const {
   if (const Valor* v = buscar(clave)) return *v;
-  throw ErrorComplemento("Clave no encontrada: " + reprRecortado(clave));
+  throw ErrorComplemento(traducidoCon("Falta la clave {}", {valorMostrado(clave)}));
 }
 
 Diccionario::Claves& Diccionario::propias() {

@@ -16,6 +16,7 @@
 #include "comun/formato.h"
 #include "comun/recorte.h"
 #include "comun/tablaDirecciones.h"
+#include "comun/traduccion.h"
 
 namespace comun {
 
@@ -213,7 +214,7 @@ Valor Valor::enteroLargo(std::string_view digitos) {
 
 Texto Valor::digitos() const {
   if (forma_ == Forma::EnteroLargo) return Texto(vista());
-  errorTipo("long");
+  errorTipo(_N("un número entero largo"));
 }
 
 const void* Valor::direccion() const {
@@ -227,53 +228,52 @@ const void* Valor::direccion() const {
 }
 
 void Valor::errorTipo(const char* esperado) const {
-  throw ErrorComplemento(std::string("Se esperaba un valor de tipo ") + esperado + " y se ha recibido " +
-                         nombreTipo(*this) + ": " + reprRecortado(*this));
+  throw ErrorComplemento(traducidoCon("se esperaba {} y es {}", {traducido(esperado), valorMostrado(*this)}));
 }
 
 bool Valor::booleano() const {
   if (forma_ == Forma::Booleano) return como<bool>();
-  errorTipo("bool");
+  errorTipo(_N("un valor lógico"));
 }
 
 std::int64_t Valor::enteroOtro() const {
   if (forma_ == Forma::Booleano) return como<bool>() ? 1 : 0;
-  errorTipo("int");
+  errorTipo(_N("un número entero"));
 }
 
 double Valor::numeroOtro() const {
   if (forma_ == Forma::Booleano) return como<bool>() ? 1.0 : 0.0;
-  errorTipo("float");
+  errorTipo(_N("un número"));
 }
 
 Texto Valor::texto() const {
   if (esTexto()) return Texto(vista());
-  errorTipo("unicode");
+  errorTipo(_N("un texto"));
 }
 
 Texto Valor::bytesCrudos() const {
   if (esBytes()) return Texto(vista());
-  errorTipo("str");
+  errorTipo(_N("un texto de bytes"));
 }
 
 Lista& Valor::elementosLista() const {
   if (forma_ == Forma::Lista) return *como<PunteroLista>();
-  errorTipo("list");
+  errorTipo(_N("una lista"));
 }
 
 const Lista& Valor::elementos() const {
   if (forma_ == Forma::Lista || forma_ == Forma::Tupla) return *como<PunteroLista>();
-  errorTipo("list o tuple");
+  errorTipo(_N("una lista"));
 }
 
 Diccionario& Valor::dicc() const {
   if (forma_ == Forma::Diccionario) return *como<PunteroDicc>();
-  errorTipo("dict");
+  errorTipo(_N("un diccionario"));
 }
 
 const FechaHora& Valor::fecha() const {
   if (forma_ == Forma::Fecha) return *como<PunteroFecha>();
-  errorTipo("datetime");
+  errorTipo(_N("una fecha"));
 }
 
 std::shared_ptr<ObjetoModelo> Valor::objeto() const {
@@ -283,7 +283,7 @@ std::shared_ptr<ObjetoModelo> Valor::objeto() const {
 
 ObjetoHost& Valor::objetoHost() const {
   if (forma_ == Forma::ObjetoHost) return *como<PunteroHost>();
-  errorTipo("objeto del programa");
+  errorTipo(_N("un objeto"));
 }
 
 std::size_t Valor::tamano() const {
@@ -293,7 +293,7 @@ std::size_t Valor::tamano() const {
     case Tipo::Lista:
     case Tipo::Tupla: return elementos().size();
     case Tipo::Diccionario: return dicc().tamano();
-    default: throw ErrorComplemento("Un valor de tipo " + nombreTipo(*this) + " no tiene longitud");
+    default: throw ErrorComplemento(traducidoCon("{} no tiene longitud", {claseMostrada(*this)}));
   }
 }
 
@@ -449,7 +449,7 @@ std::size_t Valor::hash() const {
     case Tipo::Objeto: return std::hash<const void*>{}(objeto().get());
     case Tipo::ObjetoHost: return std::hash<const void*>{}(&objetoHost());
     case Tipo::EnteroLargo: return std::hash<std::string_view>{}(digitos());
-    default: throw ErrorComplemento("unhashable type: '" + nombreTipo(*this) + "'");
+    default: throw ErrorComplemento(traducidoCon("{} no puede ser clave de un diccionario", {claseMostrada(*this)}));
   }
 }
 

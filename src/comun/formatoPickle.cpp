@@ -18,6 +18,7 @@
 #include "comun/formato.h"
 #include "comun/recorte.h"
 #include "comun/tablaDirecciones.h"
+#include "comun/traduccion.h"
 
 namespace comun::pickle {
 
@@ -464,14 +465,15 @@ void Analizador::exigirValor(const Elemento& e) const {
 }
 
 void Analizador::exigirClave(const Valor& clave) const {
-  if (clave.esLista() || clave.esDiccionario()) fallo("clave de diccionario no hashable: " + nombreTipo(clave));
+  if (clave.esLista() || clave.esDiccionario())
+    fallo(traducidoCon("{} no puede ser clave de un diccionario", {claseMostrada(clave)}));
   if (!clave.esTupla()) return;  // only a tuple can hold what has no hash
   if (infoTupla(clave).elementos > kElementosClaveMaximos)
     fallo("clave de diccionario demasiado grande");
   try {
-    clave.hash();  // a tuple holding a list or a dict throws
-  } catch (const ErrorComplemento&) {
-    fallo("clave de diccionario no hashable: tuple con elementos no hashables");
+    clave.hash();  // a tuple holding a list or a dict throws what it holds
+  } catch (const ErrorComplemento& e) {
+    fallo(e.what());
   }
 }
 
@@ -827,7 +829,7 @@ void Analizador::anadir() {
   const Elemento& destino = operando(1, 'a');
   exigirValor(valor);
   if (destino.global || !destino.valor.esLista())
-    fallo("'a' sobre un valor que no es una lista: " + (destino.global ? destino.global->nombre() : nombreTipo(destino.valor)));
+    fallo("'a' sobre un valor que no es una lista: " + (destino.global ? destino.global->nombre() : claseMostrada(destino.valor)));
   Lista& lista = destino.valor.elementosLista();
   // Appended one at a time: a first room for a few saves the smallest steps of growth.
   if (lista.capacity() == 0) lista.reserve(kPrimeraCapacidadLista);
@@ -843,7 +845,7 @@ void Analizador::asignarClave() {
   exigirValor(valor);
   exigirValor(clave);
   if (destino.global || !destino.valor.esDiccionario())
-    fallo("'s' sobre un valor que no es un diccionario: " + (destino.global ? destino.global->nombre() : nombreTipo(destino.valor)));
+    fallo("'s' sobre un valor que no es un diccionario: " + (destino.global ? destino.global->nombre() : claseMostrada(destino.valor)));
   exigirClave(clave.valor);
   ajustar(valor.valor);
   insertar(destino.valor.dicc(), std::move(clave.valor), std::move(valor.valor));
@@ -892,7 +894,7 @@ void Analizador::reducir() {
   using T = Global::Tipo;
   Elemento& argumentos = operando(0, 'R');
   const Elemento& invocable = operando(1, 'R');
-  if (!invocable.global) fallo("'R' sobre un valor que no se puede llamar: " + nombreTipo(invocable.valor));
+  if (!invocable.global) fallo("'R' sobre un valor que no se puede llamar: " + claseMostrada(invocable.valor));
   const Global& g = *invocable.global;
   Valor resultado;
   switch (g.tipo) {
@@ -927,11 +929,11 @@ void Analizador::construir() {
   exigirValor(estado);
   if (destino.global || !destino.valor.esObjetoHost())
     fallo("'b' sobre un valor que no es un objeto del programa: " +
-          (destino.global ? destino.global->nombre() : nombreTipo(destino.valor)));
-  if (!estado.valor.esDiccionario()) fallo("'b' con un estado que no es un diccionario: " + nombreTipo(estado.valor));
+          (destino.global ? destino.global->nombre() : claseMostrada(destino.valor)));
+  if (!estado.valor.esDiccionario()) fallo("'b' con un estado que no es un diccionario: " + claseMostrada(estado.valor));
   Diccionario& nuevos = estado.valor.dicc();
   for (const auto& [clave, valor] : nuevos)
-    if (!clave.esCadena()) fallo("'b' con un nombre de atributo que no es texto: " + nombreTipo(clave));
+    if (!clave.esCadena()) fallo("'b' con un nombre de atributo que no es texto: " + claseMostrada(clave));
   Diccionario& atributos = destino.valor.objetoHost().atributos;
   // The usual case: a fresh object and a state only the stack refers to (not in the memo, never
   // fetched or duplicated), which moves in whole.
@@ -1227,7 +1229,7 @@ void Escritura::objetoHost(const ObjetoHost& o) {
 
 // datetime / date: the class applied to its binary state, as the host's runtime pickles them.
 void Escritura::fecha(const FechaHora& f) {
-  if (!fechaValida(f)) fallo("fecha no válida: " + Valor(f).repr());
+  if (!fechaValida(f)) fallo("fecha no válida: " + Valor(f).str());
   global("datetime", f.soloFecha ? "date" : "datetime");
   std::string estado{static_cast<char>(f.anno >> 8), static_cast<char>(f.anno & 0xFF), static_cast<char>(f.mes),
                      static_cast<char>(f.dia)};
@@ -1314,7 +1316,7 @@ void Escritura::escribir(const Valor& v) {
       break;
     case T::Fecha: fecha(v.fecha()); break;
     case T::Objeto:
-      fallo("una referencia a un objeto del modelo (" + v.objeto()->nombreClase() + ") no se puede guardar en el flujo");
+      fallo("una referencia a un objeto del modelo no se puede guardar en el flujo");
     case T::Tupla:
     case T::Lista:
     case T::Diccionario:

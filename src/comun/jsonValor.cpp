@@ -117,19 +117,18 @@ public:
       }
       case T::Fecha:
         if (legible_) return textoIso(v.fecha());
-        throw ErrorComplemento("Una fecha (" + reprRecortado(v) + ") no tiene forma en JSON de intercambio");
+        throw ErrorComplemento(traducido("Una fecha no tiene forma en JSON de intercambio"));
       case T::Objeto:
         if (legible_) return Json{{"__objeto__", v.repr()}};
-        throw ErrorComplemento("Un objeto del modelo (" + reprRecortado(v) + ") no se puede pasar a JSON");
+        throw ErrorComplemento(traducido("Un objeto del modelo no se puede pasar a JSON"));
       case T::EnteroLargo:
         // Beyond what JSON readers take as an integer: its digits, tagged, in the readable form only.
         if (legible_) return Json{{"__long__", v.digitos()}};
-        throw ErrorComplemento("El entero " + recortado(v.digitos()) + " no cabe en un entero de JSON");
+        throw ErrorComplemento(traducidoCon("El entero {} no cabe en un entero de JSON", {recortado(v.digitos())}));
       case T::ObjetoHost: {
         const ObjetoHost& o = v.objetoHost();
         if (!legible_)
-          throw ErrorComplemento("Un objeto de la aplicación (" + o.modulo + "." + o.clase +
-                                 ") no se puede pasar a JSON");
+          throw ErrorComplemento(traducido("Un objeto del host no se puede pasar a JSON"));
         const Camino::Paso paso(camino_, &o);
         Json j = Json::object();
         j["__clase__"] = o.modulo + "." + o.clase;
@@ -145,8 +144,8 @@ private:
     if (k.esTexto()) return k.texto();
     if (legible_) return k.esBytes() ? deCodigoParaMostrar(k.bytesCrudos()) : k.repr();
     if (k.esBytes()) return deCodigo(k.bytesCrudos());
-    throw ErrorComplemento("Un diccionario con la clave " + reprRecortado(k) + " (" + nombreTipo(k) +
-                           ") no se puede pasar a JSON: las claves han de ser textos");
+    throw ErrorComplemento(traducidoCon("Un diccionario con la clave {} no se puede pasar a JSON: las claves han de ser textos",
+                                        {valorMostrado(k)}));
   }
 
   void anadirEntradas(Json& o, const Diccionario& d) {

@@ -95,6 +95,13 @@ std::string valorMostrado(const Valor& v) {
   }
   if (v.esBooleano()) return v.booleano() ? traducido("verdadero") : traducido("falso");
   if (v.esNumero() || v.esEnteroLargo()) return v.str();
+  return claseMostrada(v);
+}
+
+std::string claseMostrada(const Valor& v) {
+  if (v.esCadena()) return traducido("un texto");
+  if (v.esBooleano()) return traducido("un valor lógico");
+  if (v.esNumero() || v.esEnteroLargo()) return traducido("un número");
   if (v.esNada()) return traducido("ningún valor");
   if (v.esSecuencia()) return traducido("una lista");
   if (v.esDiccionario()) return traducido("un diccionario");

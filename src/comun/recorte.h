@@ -24,6 +24,10 @@ std::string reprRecortado(const Valor& v, std::size_t maximo = kCaracteresMostra
 // written; anything else by its kind in words ("una lista", "ningún valor"), in the window's language.
 std::string valorMostrado(const Valor& v);
 
+// The kind of a value in words, in the window's language, never a type name of code: "un texto", "un
+// número", "una lista", "ningún valor"…
+std::string claseMostrada(const Valor& v);
+
 // Why `v`, where a number belongs, is none, in the window's language and never its repr: "falta el
 // número" (nothing, an empty text), "no es un número finito" (a number, or a text spelling one, that
 // is not finite), "«abc» no es un número", "no es un número". Every reader of numbers says it so.

@@ -139,7 +139,7 @@ void Proyecto::creacionConjuntosSegunEscenarios(comun::BarraProgreso* barraProgr
     if (!p.casoValido() || !p.resultados())
       throw comun::ErrorComplemento("El edificio no se puede calificar: " + ct::texto(p.mensajeAvisoDatosEdificio()));
     const Valor original = tesk::MedidasDeMejora::objetoDatosEdificio(*p.datosEdificio());
-    const double base = p.resultados()->numero("enPrimNoRen");
+    const double base = ct::resultadoBase(*p.resultados(), "enPrimNoRen");
     const double viviendas = this->viviendas();
     const auto lista = escenarios::candidatos(*this);
 

@@ -55,6 +55,7 @@ namespace mc = tesk::Calculos::motorCalificacion;
 using calificacionTemporal::atributo;
 using calificacionTemporal::Grupo;
 using calificacionTemporal::reduccion;
+using calificacionTemporal::resultadoBase;
 using calificacionTemporal::texto;
 
 namespace {
@@ -257,8 +258,9 @@ double presupuesto(const Medida& m) {
   return comun::formato::redondear(m.costeFila.value_or(m.costePrecios.value_or(0.0)), 2);
 }
 
+// The investment the measure was given; none when it was given none.
 std::optional<double> inversionDe(const it::MedidaMejora& m) {
-  return m.inversion.esEnteroOFlotante() ? std::optional(m.inversion.numero()) : std::nullopt;
+  return calificacionTemporal::numeroSiLoHay(m, "inversion", m.inversion);
 }
 
 std::vector<Medida> medidasDe(const it::ConjuntoMedidaMejora& conjunto, const it::Proyecto& base, double viviendas) {
@@ -362,7 +364,7 @@ gi::RegistroMedida registroMedida(const Medida& m, const Grupo& g, const tesk::D
   r.partidas = m.partidas;
   const gi::Calificaciones c =
       calificaciones([&](const std::string& c) { return g.dato(c); }, [&](const std::string& c) { return g.nota(c); });
-  const auto corte = [&](const char* campo, double despues) { return reduccion(base.numero(campo), despues); };
+  const auto corte = [&](const char* campo, double despues) { return reduccion(resultadoBase(base, campo), despues); };
   r.enPrimNoRen = c.enPrimNoRen;
   r.emisiones = c.emisiones;
   r.ddaCal = c.ddaCal;
@@ -417,11 +419,11 @@ gi::Datos Proyecto::datosInforme() const {
   gi::Datos datos;
   datos.datosAdministrativos = identificacion(p);
   static_cast<gi::Calificaciones&>(datos.datosEdificioOriginal) =
-      calificaciones([&](const std::string& c) { return base.numero(c); },
+      calificaciones([&](const std::string& c) { return resultadoBase(base, c); },
                      [&](const std::string& c) { return texto(base.atributo(c + "_nota")); });
-  datos.datosEdificioOriginal.enFinalACS = base.numero("enFinalACS");
-  datos.datosEdificioOriginal.enFinalCal = base.numero("enFinalCal");
-  datos.datosEdificioOriginal.enFinalRef = base.numero("enFinalRef");
+  datos.datosEdificioOriginal.enFinalACS = resultadoBase(base, "enFinalACS");
+  datos.datosEdificioOriginal.enFinalCal = resultadoBase(base, "enFinalCal");
+  datos.datosEdificioOriginal.enFinalRef = resultadoBase(base, "enFinalRef");
 
   // Each measure alone; each set by its non-renewable primary energy cut, in the band that cut gives:
   // the generated levels when the project holds them, else the set that cuts most of each band.
@@ -446,7 +448,7 @@ gi::Datos Proyecto::datosInforme() const {
     }
     std::vector<const Medida*> todas;
     for (const Medida& m : medidas) todas.push_back(&m);
-    const double corte = reduccion(base.numero("enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
+    const double corte = reduccion(resultadoBase(base, "enPrimNoRen"), calificar(original, texto(conjunto->nombre), todas).dato("enPrimNoRen"));
     if (soloGenerados && !generados.count(conjunto.get())) continue;
     const auto banda = escenarios::banda(corte);
     const int clave = banda ? static_cast<int>(escenarios::kNiveles[*banda]) : 0;
@@ -476,7 +478,7 @@ gi::Datos Proyecto::datosInforme() const {
       if (ahorro > 0.0) nivel.retornoInversion = coste / ahorro;
     }
     std::tie(nivel.vectorEnergetico, nivel.vectorEnergeticoAhorros) =
-        vectores([&](const std::string& c) { return base.numero(c); }, [&](const std::string& c) { return ultimo->dato(c); });
+        vectores([&](const std::string& c) { return resultadoBase(base, c); }, [&](const std::string& c) { return ultimo->dato(c); });
     const Valor cerramientos = atributo(ultimo->objeto, "cerramientosMejorados"),
                 huecos = atributo(ultimo->objeto, "huecosMejorados"),
                 puentes = atributo(ultimo->objeto, "puentesTermicosMejorados");

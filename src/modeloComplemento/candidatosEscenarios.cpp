@@ -149,7 +149,8 @@ double espesorPorDefecto(Tipo tipo, const std::vector<std::shared_ptr<ElementoOp
   if (!limites) return espesor;
   for (const auto& e : elementos) {
     auto& interfaz = *e->cerramientoInterfazTesk;
-    const double u = ct::numero(interfaz.U());
+    // An element whose U is not known is held to no limit.
+    const double u = ct::numeroOCeroSiFalta(interfaz, "U", interfaz.U());
     const bool terreno = interfaz.enContactoCon != Valor("aire");
     const double limite = tipo == Tipo::Cubiertas ? limites->cubierta : terreno ? limites->terreno : limites->muro;
     if (u > limite) espesor = std::max(espesor, std::ceil(kConductividadAislamiento * (1 / limite - 1 / u) * 100.0 - 1e-9) / 100.0);
@@ -198,7 +199,9 @@ struct Contexto {
     for (const auto& h : p.huecos()) {
       if (!h->huecoInterfazTesk) continue;
       const auto& hueco = *h->huecoInterfazTesk;
-      const double alto = ct::numero(hueco.altura), ancho = ct::numero(hueco.longitud);
+      // A side not given has no length.
+      const double alto = ct::numeroOCeroSiFalta(hueco, "altura", hueco.altura),
+                   ancho = ct::numeroOCeroSiFalta(hueco, "longitud", hueco.longitud);
       const double veces = positivoO(hueco.multiplicador, 1.0);
       const std::pair<const Valor&, double> partes[] = {
           {h->excepcionJamba, veces * 2 * alto}, {h->excepcionDintel, veces * ancho}, {h->excepcionAlfeizar, veces * ancho}};
@@ -223,9 +226,10 @@ struct Contexto {
     const auto it = balcones.find(&puente);
     if (it == balcones.end() || !it->second->esBalcon.verdad()) return 1.0;
     const PuenteTermico& b = *it->second;
-    const double largo = ct::numero(b.longitudInicial);
-    if (!b.longitudBalcon.esEnteroOFlotante() || !(largo > 0.0)) return 0.0;
-    return std::max(0.0, largo - b.longitudBalcon.numero()) / largo;
+    const double largo = ct::numeroOCeroSiFalta(b, "longitudInicial", b.longitudInicial);
+    const auto balcon = ct::numeroSiLoHay(b, "longitudBalcon", b.longitudBalcon);
+    if (!balcon || !(largo > 0.0)) return 0.0;
+    return std::max(0.0, largo - *balcon) / largo;
   }
 };
 
@@ -252,7 +256,8 @@ std::vector<PuenteResuelto> puentesResueltos(const std::set<const it::Cerramient
     const auto tipo = std::find_if(std::begin(kTipos), std::end(kTipos),
                                    [&](const auto& t) { return ct::texto(puente->tipo) == t.first; });
     if (tipo == std::end(kTipos)) continue;
-    const double antes = ct::numero(puente->transmitanciaTermicaLineal);
+    // A bridge without a ψ of its own has none to lower.
+    const double antes = ct::numeroOCeroSiFalta(*puente, "transmitanciaTermicaLineal", puente->transmitanciaTermicaLineal);
     const double parte = contexto.parteResuelta(*puente);
     const double despues = parte * std::min(antes, kPsiResuelto) + (1.0 - parte) * antes;
     if (despues < antes) r.push_back({puente->nombre, puente->id(), despues, tipo->second});
@@ -393,13 +398,15 @@ std::function<void(it::MedidaMejoraInstalaciones&)> bombaDeCalor(const CriterioM
   const double rendCal = positivoO(c.rendNominalCal, kRendimientoNominalCalor);
   const double rendRef = positivoO(c.rendNominalRef, kRendimientoNominalFrio);
   return [=](it::MedidaMejoraInstalaciones& m) {
+    // A service's area not given is none covered.
+    static constexpr const char* kAreas[] = {"supACS", "supCal", "supRef"};
     std::array<double, 3> cubierta{};
     const bool sirve[] = {acs, cal, ref};
     for (const auto& g : generadores(m)) {
       const std::pair<const Valor&, const Valor&> servicios[] = {
           {g->servicioACS, g->supACS}, {g->servicioCal, g->supCal}, {g->servicioRef, g->supRef}};
       for (std::size_t s = 0; s < 3; ++s)
-        if (sirve[s] && servicios[s].first.verdad()) cubierta[s] += ct::numero(servicios[s].second);
+        if (sirve[s] && servicios[s].first.verdad()) cubierta[s] += ct::numeroOCeroSiFalta(*g, kAreas[s], servicios[s].second);
     }
     for (double& a : cubierta) a = a > 0.0 ? std::min(a, superficieProyecto) : superficieProyecto;
     m.eliminaTodasLasInstalacionesQueCubrenLosServicios(acs, cal, ref);
@@ -430,7 +437,7 @@ std::function<void(it::MedidaMejoraInstalaciones&)> solarTermica(const CriterioM
   const double porcentaje = c.porcACS.esEnteroOFlotante() ? c.porcACS.numero() : kPorcentajeSolarACS;
   for (const auto& i : p.inversos<modelosBase::Model>("instalaciones"))
     if (const auto s = std::dynamic_pointer_cast<it::ContribucionEnergetica>(i); s && !s->medida && s->esSolarTermicaACS() &&
-                                                                                 ct::numero(s->porcACS) >= porcentaje)
+                                                                                 ct::numeroOCeroSiFalta(*s, "porcACS", s->porcACS) >= porcentaje)
       return nullptr;
   if (!(porcentaje > 0.0)) return nullptr;
   const Valor nombre = c.parametro;
@@ -476,7 +483,7 @@ std::vector<Candidato> candidatos(const Proyecto& proyecto) {
   const Valor& generales = p.datosEdificio()->datosGenerales;
   constexpr long kZonaHE1 = tesk::filas::DatosGenerales::kZonaHE1;
   const Valor zonaHE1 = generales.tamano() > kZonaHE1 ? generales[kZonaHE1] : Valor();
-  const double superficie = ct::numero(p.superficie);
+  const double superficie = ct::numeroDe(p, "superficie", p.superficie);
   const Contexto contexto(proyecto);
   // The services whose generators a heat pump replaces, and the contributions.
   const auto servicios = [](std::initializer_list<std::int64_t> s) {

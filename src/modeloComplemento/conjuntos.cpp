@@ -50,8 +50,9 @@ std::vector<MedidaValorada> ConjuntoMedidaMejora::medidasValoradas(double vivien
     }
     if (!vistas.insert(interfaz.get()).second) continue;
     MedidaValorada v{nombres::nombreMostrado(*interfaz, interfaz->nombre), std::nullopt, {}};
-    if (interfaz->inversion.esEnteroOFlotante()) {
-      v.coste = interfaz->inversion.numero();
+    // An investment not given is estimated from the unit prices.
+    if (const auto inversion = calificacionTemporal::numeroSiLoHay(*interfaz, "inversion", interfaz->inversion)) {
+      v.coste = inversion;
     } else if (interfaz->conjunto && interfaz->conjunto->proyecto) {
       v.partidas = costes::partidas(*interfaz, interfazTesk::proyectoDe(interfaz->conjunto->proyecto), viviendas);
       if (const double coste = complemento::precios::importe(v.partidas); coste > 0.0) v.coste = coste;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "complemento/precios.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "modeloComplemento/calificacionTemporal.h"
 #include "modeloComplemento/candidatosEscenarios.h"
 #include "modeloComplemento/elementos.h"
@@ -18,6 +20,7 @@
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraAislamiento.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraHueco.h"
 #include "librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/datosEdificio.h"
@@ -27,7 +30,9 @@ namespace externos::costes {
 
 namespace it = interfazTesk;
 namespace precios = complemento::precios;
-using calificacionTemporal::numero;
+using calificacionTemporal::numeroDe;
+using calificacionTemporal::numeroOCeroSiFalta;
+using calificacionTemporal::numeroSiLoHay;
 using calificacionTemporal::texto;
 using comun::Valor;
 using precios::Partida;
@@ -50,13 +55,16 @@ double metrosTratados(const it::MedidaMejoraPT& m, const it::Proyecto& base) {
     if (!par.esSecuencia() || par.tamano() < D::kPosicionesElegido) continue;
     const auto it = porNombre.find(texto(par[D::kNombreElegido]));
     if (it == porNombre.end()) continue;
-    const double despues = numero(par[D::kPsiElegido]);
+    // A bridge chosen without a new ψ, or that has none, is not treated.
+    const auto despues = numeroSiLoHay(par[D::kPsiElegido], it::nombreMostrado(m),
+                                       comun::traducidoCon("ψ elegido para {}", {comun::valorMostrado(par[D::kNombreElegido])}));
+    if (!despues) continue;
     for (const it::PuenteTermico* b : it->second) {
-      const double antes = numero(b->transmitanciaTermicaLineal);
-      if (!(despues < antes)) continue;
-      const double resuelto = std::min(antes, escenarios::kPsiResuelto);
-      const double parte = antes > resuelto ? std::min(1.0, (antes - despues) / (antes - resuelto)) : 1.0;
-      metros += parte * numero(b->longitud);
+      const auto antes = numeroSiLoHay(*b, "transmitanciaTermicaLineal", b->transmitanciaTermicaLineal);
+      if (!antes || !(*despues < *antes)) continue;
+      const double resuelto = std::min(*antes, escenarios::kPsiResuelto);
+      const double parte = *antes > resuelto ? std::min(1.0, (*antes - *despues) / (*antes - resuelto)) : 1.0;
+      metros += parte * numeroOCeroSiFalta(*b, "longitud", b->longitud);
     }
   }
   return metros;
@@ -71,9 +79,9 @@ std::set<const it::Cerramiento*> fachadasDePatio() {
 }
 
 void aislamiento(const it::MedidaMejoraAislamiento& a, const it::Proyecto& base, std::vector<Partida>& r) {
-  const double espesor = a.nuevoEspesor.esEnteroOFlotante() && a.nuevoEspesor.numero() > 0.0
-                             ? a.nuevoEspesor.numero() / 100.0
-                             : 0.08;
+  // No thickness of its own (none, 0): 8 cm.
+  const double propio = numeroOCeroSiFalta(a, "nuevoEspesor", a.nuevoEspesor);
+  const double espesor = propio > 0.0 ? propio / 100.0 : 0.08;
   const auto marcas = a.marcas();
   const std::array<double, 3> precio{precios::precioFachadas(espesor), precios::precioCubiertas(espesor),
                                      precios::precioBajoForjado(espesor)};
@@ -113,9 +121,12 @@ std::vector<std::shared_ptr<it::Instalacion>> instalacionesAnadidas(const it::Me
     const auto [desde, hasta] = base.equal_range({g->nombreClase(), texto(g->nombre)});
     return std::any_of(desde, hasta, [&](const auto& par) {
       const it::EquipoGeneracion& b = *par.second;
-      const std::pair<const Valor&, const Valor&> areas[] = {{g->supACS, b.supACS}, {g->supCal, b.supCal}, {g->supRef, b.supRef}};
-      return std::all_of(std::begin(areas), std::end(areas),
-                         [](const auto& a) { return numero(a.first) == 0.0 || numero(a.first) == numero(a.second); });
+      // A service's area not given is none served.
+      for (const char* campo : {"supACS", "supCal", "supRef"}) {
+        const double nuevo = numeroOCeroSiFalta(*g, campo, g->valor(campo));
+        if (nuevo != 0.0 && nuevo != numeroOCeroSiFalta(b, campo, b.valor(campo))) return false;
+      }
+      return true;
     });
   };
   std::vector<std::shared_ptr<it::Instalacion>> r;
@@ -140,18 +151,22 @@ std::vector<Partida> partidasInstalacion(const it::Instalacion& i, const it::Pro
   };
   if (const auto* g = dynamic_cast<const it::EquipoGeneracion*>(&i); g && it::esClaseBombaDeCalor(g->nombreClase())) {
     const bool acs = g->servicioACS.verdad(), cal = g->servicioCal.verdad(), ref = g->servicioRef.verdad();
-    const double servida = std::max({acs ? numero(g->supACS) : 0.0, cal ? numero(g->supCal) : 0.0, ref ? numero(g->supRef) : 0.0});
+    // A service's area not given is none served.
+    const auto area = [&](bool sirve, const char* campo) { return sirve ? numeroOCeroSiFalta(*g, campo, g->valor(campo)) : 0.0; };
+    const double servida = std::max({area(acs, "supACS"), area(cal, "supCal"), area(ref, "supRef")});
     if (acs && !cal && !ref) return {porVivienda(precios::preciosBdCACS(), servida)};
     if (acs && cal) return {porVivienda(precios::precioAerotermia(), servida)};
     const auto [porM2, precioVivienda] = precios::precioClimatizacion();
-    const double climatizada = std::max(numero(g->supCal), numero(g->supRef));
+    const double climatizada = std::max(area(true, "supCal"), area(true, "supRef"));
     if (!residencial)
       return {precios::partida(Unidad::MetroCuadrado, porM2 + precioVivienda / kSuperficiePorVivienda, climatizada)};
     return {precios::partida(Unidad::MetroCuadrado, porM2, climatizada), porVivienda(precioVivienda, climatizada)};
   }
   if (const auto* c = dynamic_cast<const it::ContribucionEnergetica*>(&i)) {
-    if (c->esSolarTermicaACS()) return {porVivienda(precios::preciosSolarTermica(), numero(base.superficie))};
-    const double energia = numero(c->energiaGenerada);
+    if (c->esSolarTermicaACS())
+      return {porVivienda(precios::preciosSolarTermica(), numeroDe(base, "superficie", base.superficie))};
+    // No electricity given is none generated.
+    const double energia = numeroOCeroSiFalta(*c, "energiaGenerada", c->energiaGenerada);
     if (energia > 0.0 && base.datosEdificio()) {
       const double porM2 =
           escenarios::produccionFotovoltaicaPorM2(tesk::Calculos::motorCalificacion::zonaReferencia(base.datosEdificio()->datosGenerales));

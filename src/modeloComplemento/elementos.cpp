@@ -6,6 +6,9 @@
 #include "complemento/traduccionTextos.h"
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
+#include "modeloComplemento/calificacionTemporal.h"
 #include "modeloComplemento/Proyecto.h"
 #include "modelosBase/rechazoCampos.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
@@ -164,10 +167,11 @@ const Clase& PuenteTermico::clase() {
 }
 
 double PuenteTermico::longitudReferencia() const {
-  if (!puenteTermicoInterfazTesk || !puenteTermicoInterfazTesk->longitud.esEnteroOFlotante())
-    throw comun::ErrorComplemento("El puente térmico «" + (nombre.esTexto() ? nombre.texto() : std::string()) +
-                                  "» no tiene longitud en el proyecto del host");
-  return puenteTermicoInterfazTesk->longitud.numero();
+  if (!puenteTermicoInterfazTesk)
+    throw comun::ErrorComplemento(comun::traducidoCon("Puente térmico {}: no está en el proyecto del host",
+                                                      {comun::valorMostrado(nombre)}));
+  const auto& b = *puenteTermicoInterfazTesk;
+  return calificacionTemporal::numeroDe(b, "longitud", b.longitud);
 }
 
 std::string PuenteTermico::rechazoBalcon(double longitud) {

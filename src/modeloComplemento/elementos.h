@@ -103,7 +103,8 @@ class PuenteTermico : public modelosBase::Model {
   // The interface bridge keeps the host's length: the reference of the length in use.
   std::shared_ptr<interfazTesk::PuenteTermico> puenteTermicoInterfazTesk;
 
-  // The host's length of the bridge (its interface bridge's).
+  // The host's length of the bridge (its interface bridge's); one that is not there, or no finite
+  // number, throws ErrorComplemento naming the bridge and the field in words.
   double longitudReferencia() const;
   // Why `longitud` m cannot lie on a balcony of this bridge, translated; empty when it can: a number of
   // the field's range and no more than the host's length, whatever part of it is on a balcony now.

@@ -6,6 +6,7 @@
 
 #include "comun/codificacion.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "modelosBase/comprobacionCampos.h"
 #include "modelosBase/rechazoCampos.h"
@@ -96,8 +97,8 @@ void Model::asignar(std::string_view nombre, const Valor& valor) {
     if (!valor.esNada()) {
       destino = std::dynamic_pointer_cast<Model>(valor.objeto());
       if (!destino)
-        throw ErrorComplemento("El campo " + d->nombre + " de " + nombreClase() +
-                               " espera un objeto del modelo y ha recibido " + valor.repr());
+        throw ErrorComplemento(lineaRechazo(nombreObjeto(*this), etiquetaMostrada(*d),
+                                            comun::traducidoCon("se esperaba un objeto y es {}", {comun::valorMostrado(valor)})));
     }
     d->relacion(*this).asignar(destino);
     return;

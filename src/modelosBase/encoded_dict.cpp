@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/codificacion.h"
+#include "comun/traduccion.h"
 
 namespace modelosBase {
 namespace {
@@ -19,7 +20,7 @@ comun::Valor codificado(const comun::Valor& v) {
     case T::Diccionario: return comun::Valor::diccionario(encoded_dict(v.dicc()));
     case T::Objeto:
     case T::ObjetoHost:
-      throw comun::ErrorComplemento("No se puede escribir en JSON el valor " + v.repr());
+      throw comun::ErrorComplemento(comun::traducido("Un objeto no se puede escribir en JSON"));
     default: return v;
   }
 }

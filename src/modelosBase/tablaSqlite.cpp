@@ -9,6 +9,8 @@
 
 #include "comun/archivos.h"
 #include "comun/codificacion.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "modelosBase/Model.h"
 
 namespace modelosBase {
@@ -95,7 +97,7 @@ std::string columna(const Clase& clase, const Valor& nombre) {
   const std::string texto = nombre.esTexto() ? std::string(nombre.texto()) : nombre.esBytes() ? std::string(nombre.bytesCrudos()) : "";
   const auto& columnas = clase.columnasTabla();
   if (std::find(columnas.begin(), columnas.end(), texto) == columnas.end())
-    throw ErrorComplemento("La tabla " + clase.nombreTabla() + " no tiene la columna " + nombre.repr());
+    throw ErrorComplemento("La tabla " + clase.nombreTabla() + " no tiene la columna " + comun::valorMostrado(nombre));
   return identificador(texto);
 }
 
@@ -107,7 +109,8 @@ void enlazar(SQLite::Statement& q, int indice, const Valor& v) {
     case Valor::Tipo::Flotante: q.bind(indice, v.numero()); break;
     case Valor::Tipo::Texto: q.bind(indice, v.texto()); break;
     case Valor::Tipo::Bytes: q.bind(indice, comun::deCodigo(v.bytesCrudos())); break;
-    default: throw ErrorComplemento("No se puede guardar en la base de datos el valor " + v.repr());
+    default:
+      throw ErrorComplemento(comun::traducidoCon("No se puede guardar en la base de datos {}", {comun::claseMostrada(v)}));
   }
 }
 

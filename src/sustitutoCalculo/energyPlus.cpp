@@ -10,6 +10,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/jsonValor.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 #include "tesk/Calculos/posicionSolar.h"
 #include "tesk/carpetaDatos.h"
@@ -54,9 +55,9 @@ std::vector<double> relacion(bool simple, double acimut, double inclinacion) {
         (f.beta == 0.0 || std::abs(f.gamma - grados(acimut)) < 1e-6))
       fila = &f;
   if (!fila)
-    throw comun::ErrorComplemento("factorSolarCalculado: el clima de referencia no tiene el plano de acimut " +
-                                  comun::formato::textoFlotante(grados(acimut)) + "° e inclinación " +
-                                  comun::formato::textoFlotante(grados(inclinacion)) + "°");
+    throw comun::ErrorComplemento(comun::traducidoCon(
+        "Factor solar: el clima de referencia no tiene el plano de acimut {}° e inclinación {}°",
+        {comun::formato::textoFlotante(grados(acimut)), comun::formato::textoFlotante(grados(inclinacion))}));
   const double kDifusa = mediaHemisferica(simple);
   const double latitud = latitudReferencia();
   std::vector<double> r(12);

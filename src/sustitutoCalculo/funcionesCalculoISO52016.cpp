@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 
 namespace externos::funcionesCalculoISO52016 {
 
@@ -70,8 +71,8 @@ Mensual getCoeficientesTransferenciaCalorPorPuentesTermicos(const EnvolventeCalc
 
 double getHve(const std::vector<double>& caudales, const std::vector<double>& factores) {
   if (caudales.size() != factores.size())
-    throw comun::ErrorComplemento("getHve: " + std::to_string(caudales.size()) + " caudales y " +
-                                  std::to_string(factores.size()) + " factores de ajuste");
+    throw comun::ErrorComplemento(comun::traducidoCon("Transferencia por ventilación: {} caudales y {} factores de ajuste",
+                                                      {std::to_string(caudales.size()), std::to_string(factores.size())}));
   double suma = 0.0;
   for (std::size_t i = 0; i < caudales.size(); ++i) suma += caudales[i] * factores[i];
   return kDensidadAire * kCalorAire * suma;
@@ -82,8 +83,8 @@ double getCapacidadCalorificaInterna(double superficie, std::string_view clase) 
       {"Muy ligero", 80000.0}, {"Ligero", 110000.0}, {"Medio", 165000.0}, {"Pesado", 260000.0}, {"Muy pesado", 370000.0}};
   for (const auto& [nombre, capacidad] : clases)
     if (nombre == clase) return capacidad * superficie;
-  throw comun::ErrorComplemento("getCapacidadCalorificaInterna: clase de construcción desconocida: «" +
-                                std::string(clase) + "»");
+  throw comun::ErrorComplemento(
+      comun::traducidoCon("Capacidad calorífica interna: clase de construcción desconocida «{}»", {clase}));
 }
 
 Mensual getConstanteTiempoEdificio(double cm, const Mensual& hTradj, const Mensual& hVeadj) {
@@ -92,8 +93,9 @@ Mensual getConstanteTiempoEdificio(double cm, const Mensual& hTradj, const Mensu
   for (std::size_t m = 0; m < n; ++m) {
     const double h = hTradj[m] + hVeadj[m];
     if (!(h > 0.0))
-      throw comun::ErrorComplemento("getConstanteTiempoEdificio: el coeficiente de transferencia del mes " +
-                                    std::to_string(m + 1) + " no es mayor que 0");
+      throw comun::ErrorComplemento(comun::traducidoCon(
+          "Constante de tiempo del edificio: el coeficiente de transferencia del mes {} no es mayor que 0",
+          {std::to_string(m + 1)}));
     tau[m] = cm / 3600.0 / h;
   }
   return tau;

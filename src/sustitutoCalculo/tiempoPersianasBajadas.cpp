@@ -3,6 +3,7 @@
 #include <map>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/motorCalificacion.h"
 
 namespace externos::tiempoPersianasBajadas {
@@ -33,7 +34,9 @@ const std::vector<InstanciaPersianasBajadas>& listadoInstanciasPersianasBajadas(
           const FilaRadiacion* fila = buscar(zona, tabla);
           if (!fila) fila = buscar(isla, tabla);
           if (!fila && zona == "A1") fila = buscar("A2c", tabla);
-          if (!fila) throw comun::ErrorComplemento("tiempoPersianasBajadas: sin datos de la zona " + zona + ", " + host);
+          if (!fila)
+            throw comun::ErrorComplemento(
+                comun::traducidoCon("Tiempo de persianas bajadas: sin datos de la zona {}, {}", {zona, host}));
           const std::pair<double, const std::array<double, 12>*> umbrales[] = {
               {200.0, &fila->fraccionSombra200}, {300.0, &fila->fraccionSombra300}, {500.0, &fila->fraccionSombra500}};
           for (const auto& [umbral, fracciones] : umbrales) r.push_back({host, umbral, zona, *fracciones});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -539,14 +540,25 @@ TEST(ValorAcceso, TipoEquivocadoLanzaConMensaje) {
   EXPECT_THROW(Valor().dicc(), ErrorComplemento);
   EXPECT_THROW(Valor(1).fecha(), ErrorComplemento);
   EXPECT_EQ(Valor(1).objeto(), nullptr);
-  try {
-    Valor::lista({1}).texto();
-    FAIL();
-  } catch (const ErrorComplemento& e) {
-    const std::string m = e.what();
-    EXPECT_NE(m.find("unicode"), std::string::npos) << m;
-    EXPECT_NE(m.find("list"), std::string::npos) << m;
-    EXPECT_NE(m.find("[1]"), std::string::npos) << m;
+  // The kind expected and the value met in words, never a type name of code or a repr.
+  const struct {
+    std::function<void()> acceso;
+    const char* mensaje;
+  } casos[] = {
+      {[] { (void)Valor::lista({1}).texto(); }, "se esperaba un texto y es una lista"},
+      {[] { (void)Valor("1").numero(); }, "se esperaba un número y es «1»"},
+      {[] { (void)Valor().dicc(); }, "se esperaba un diccionario y es ningún valor"},
+      {[] { (void)Valor(2.5).entero(); }, "se esperaba un número entero y es 2.5"},
+      {[] { (void)Valor(5).tamano(); }, "un número no tiene longitud"},
+      {[] { (void)Valor::lista().hash(); }, "una lista no puede ser clave de un diccionario"},
+  };
+  for (const auto& c : casos) {
+    try {
+      c.acceso();
+      ADD_FAILURE() << c.mensaje;
+    } catch (const ErrorComplemento& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensaje);
+    }
   }
 }
 
@@ -710,7 +722,7 @@ TEST(DiccionarioClaves, AusentesYNoHasheables) {
     d.en("falta");
     FAIL();
   } catch (const ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("u'falta'"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "Falta la clave «falta»");
   }
   EXPECT_THROW(d.en(Valor::bytes("\xe1")), ErrorComplemento);
   EXPECT_FALSE(d.contiene("b"));

@@ -171,7 +171,7 @@ TEST(EscritorPickle, LoQueNoCabeEnElFlujoFallaSinTocarLaSalida) {
     Valor valor;
     const char* detalle;
   } casos[] = {
-      {"referencia a un objeto del modelo", Valor::lista({1, Valor(std::shared_ptr<ObjetoModelo>(modelo))}), "objeto del modelo (Muro)"},
+      {"referencia a un objeto del modelo", Valor::lista({1, Valor(std::shared_ptr<ObjetoModelo>(modelo))}), "objeto del modelo no se puede guardar en el flujo"},
       {"ciclo", Valor::diccionario({{1, ciclo}}), "estructura cíclica"},
       {"ciclo a través de una tupla", Valor::tupla({cicloPorTupla}), "estructura cíclica"},
       {"anidamiento", profundo, "anidamiento de más de 1000 niveles"},
@@ -497,14 +497,14 @@ TEST(LectorPickle, ErroresConRegistroYByte) {
       {"flotante no numérico", "Fabc\n.", 0, "flotante no válido"},
       {"flotante hexadecimal", "F0x1p3\n.", 0, "flotante no válido"},
       {"flotante con exponente vacío", "F1e\n.", 0, "flotante no válido"},
-      {"BUILD sobre una lista", "(lp0\n(dS'a'\nI1\nsb.", 16, "'b' sobre un valor que no es un objeto del programa: list"},
+      {"BUILD sobre una lista", "(lp0\n(dS'a'\nI1\nsb.", 16, "'b' sobre un valor que no es un objeto del programa: una lista"},
       {"BUILD con estado None", "(imodulo\nClase\nNb.", 16, "estado que no es un diccionario"},
       {"BUILD con clave no textual", "(imodulo\nClase\n(dI1\nI2\nsb.", 24, "nombre de atributo que no es texto"},
-      {"APPEND sobre un diccionario", "(dI1\na.", 5, "'a' sobre un valor que no es una lista: dict"},
-      {"SETITEM sobre una lista", "(lI1\nI2\ns.", 8, "'s' sobre un valor que no es un diccionario: list"},
-      {"clave lista", "(d(lI1\ns.", 7, "no hashable: list"},
-      {"clave diccionario en DICT", "((dI1\nd.", 6, "no hashable: dict"},
-      {"clave tupla con una lista", "(d((ltI1\ns.", 9, "no hashable"},
+      {"APPEND sobre un diccionario", "(dI1\na.", 5, "'a' sobre un valor que no es una lista: un diccionario"},
+      {"SETITEM sobre una lista", "(lI1\nI2\ns.", 8, "'s' sobre un valor que no es un diccionario: una lista"},
+      {"clave lista", "(d(lI1\ns.", 7, "una lista no puede ser clave de un diccionario"},
+      {"clave diccionario en DICT", "((dI1\nd.", 6, "un diccionario no puede ser clave de un diccionario"},
+      {"clave tupla con una lista", "(d((ltI1\ns.", 9, "una lista no puede ser clave de un diccionario"},
       {"DICT impar", "(I1\nd.", 4, "número impar"},
   };
   for (const auto& c : casos) {
@@ -594,7 +594,7 @@ TEST(LectorPickle, EstructurasHostilesSeDesmontanSinRecursion) {
          for (int i = 0; i < 500; ++i) s += "(lp" + std::to_string(i) + "\n";
          return s + std::string(499, 'a') + "g499\ng0\na0.";
        }(), "estructura cíclica"},
-      {"listas anidadas usadas como clave", "(d" + listasEnMemo + "I1\ns.", "no hashable"},
+      {"listas anidadas usadas como clave", "(d" + listasEnMemo + "I1\ns.", "no puede ser clave de un diccionario"},
       {"listas anidadas sin cerrar", listasEnMemo, "datos truncados"},
       {"listas anidadas descartadas con POP", listasEnMemo + "0N.", nullptr},
       {"listas anidadas descartadas con POP_MARK", "(" + listasEnMemo + "1N.", nullptr},

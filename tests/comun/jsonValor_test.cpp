@@ -67,9 +67,9 @@ TEST(AJson, LoQueNoTieneFormaDeIntercambioFallaConClaridad) {
   auto pieza = std::make_shared<Pieza>();
   const Malo casos[] = {
       {"clave entera", Valor::diccionario({{Valor(1), Valor("x")}}), "claves han de ser textos"},
-      {"clave anidada", Valor::lista({Valor::diccionario({{Valor::tupla({1, 2}), 3}})}), "(1, 2)"},
-      {"objeto del modelo", Valor(pieza), "<Pieza>"},
-      {"objeto de la aplicación", objetoHost("ventanaSubgrupo", "claseZona", {}), "ventanaSubgrupo.claseZona"},
+      {"clave anidada", Valor::lista({Valor::diccionario({{Valor::tupla({1, 2}), 3}})}), "con la clave una lista no se puede pasar a JSON"},
+      {"objeto del modelo", Valor(pieza), "Un objeto del modelo no se puede pasar a JSON"},
+      {"objeto de la aplicación", objetoHost("ventanaSubgrupo", "claseZona", {}), "Un objeto del host no se puede pasar a JSON"},
       {"fecha", Valor(FechaHora{2024, 3, 15, 0, 0, 0, 0, true}), "fecha"},
       {"infinito", Valor(std::numeric_limits<double>::infinity()), "inf"},
       {"bytes fuera de cp1252", Valor::bytes("\x81"), ""},

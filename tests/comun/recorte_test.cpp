@@ -61,10 +61,11 @@ TEST(Recorte, LosErroresConDatosEnormesSonCortos) {
   const struct {
     const char* nombre;
     std::function<void()> fallo;
+    bool muestraElValor = true;  // a value cut; else named by its kind, never shown
   } casos[] = {
       {"tipo de un texto enorme", [&] { (void)Valor(enorme).entero(); }},
       {"tipo de un long enorme", [&] { (void)Valor::enteroLargo(cifras).texto(); }},
-      {"tipo de una lista larga", [&] { (void)Valor::lista(Lista(50000, Valor(1))).texto(); }},
+      {"tipo de una lista larga", [&] { (void)Valor::lista(Lista(50000, Valor(1))).texto(); }, false},
       {"entero mal escrito", [&] { (void)Valor::enteroLargo(cifras + "x"); }},
       {"clave ausente", [&] { (void)Diccionario{}.en(Valor(enorme)); }},
       {"clave no textual en JSON", [&] { (void)aJson(Valor::diccionario({{Valor::enteroLargo(cifras), 1}})); }},
@@ -80,7 +81,7 @@ TEST(Recorte, LosErroresConDatosEnormesSonCortos) {
     } catch (const ErrorComplemento& e) {
       const std::string mensaje = e.what();
       EXPECT_LT(mensaje.size(), 500u) << c.nombre << ": " << mensaje.substr(0, 300);
-      EXPECT_NE(mensaje.find("…"), std::string::npos) << c.nombre << ": " << mensaje;
+      EXPECT_EQ(mensaje.find("…") != std::string::npos, c.muestraElValor) << c.nombre << ": " << mensaje;
     }
   }
 }

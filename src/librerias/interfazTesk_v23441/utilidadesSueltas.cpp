@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "tesk/filas/analisisEconomico.h"
 
 namespace interfazTesk {
@@ -33,8 +35,8 @@ std::optional<double> aFlotante(const comun::Valor& v) {
 DatosEconomicosMedida getDatosEconomicosMedidas(const OpcionesDatosEconomicos& o) {
   const comun::Valor& filas = o.datosEconomicosMMTesk;
   if (!filas.esSecuencia())
-    throw comun::ErrorComplemento("Los datos económicos de las medidas deben ser una lista, no " +
-                                  comun::nombreTipo(filas));
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("Los datos económicos de las medidas deben ser una lista y son {}", {comun::valorMostrado(filas)}));
   for (const comun::Valor& fila : filas.elementos()) {
     using F = tesk::filas::FilaCoste;
     const bool elegida = o.esMedidaMejoraEdificioCompleto

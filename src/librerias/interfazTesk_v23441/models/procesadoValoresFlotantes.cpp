@@ -5,14 +5,21 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 
 namespace interfazTesk {
 
 namespace {
 
+// "{que}: {motivo}", or the reason alone without `que`.
+comun::ErrorComplemento error(std::string_view que, const std::string& motivo) {
+  return comun::ErrorComplemento(que.empty() ? motivo : std::string(que) + ": " + motivo);
+}
+
 std::optional<double> finito(std::optional<double> x, const comun::Valor& valor, std::string_view que) {
   if (x && !std::isfinite(*x))
-    throw comun::ErrorComplemento(std::string(que) + " no es un número finito: " + valor.repr());
+    throw error(que, comun::motivoNoNumero(valor));
   return x;
 }
 
@@ -22,8 +29,7 @@ std::string_view textoDe(const comun::Valor& valor) { return valor.esTexto() ? v
 
 comun::Valor procesadoValoresFlotantes(const comun::Valor& valor, std::string_view que) {
   if (!valor.esCadena())
-    throw comun::ErrorComplemento(std::string(que) + ": se esperaba un texto y se ha recibido " +
-                                  comun::nombreTipo(valor) + ": " + valor.repr());
+    throw error(que, comun::traducidoCon("se esperaba un texto y es {}", {comun::valorMostrado(valor)}));
   const auto numero = finito(comun::formato::leerNumeroUsuario(textoDe(valor)), valor, que);
   return numero ? comun::Valor(*numero) : comun::Valor("");
 }
@@ -38,7 +44,7 @@ std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string
 
 double valorFlotante(const comun::Valor& valor, std::string_view que) {
   if (const auto numero = valorFlotanteSiLoEs(valor, que)) return *numero;
-  throw comun::ErrorComplemento(std::string(que) + " no es un número: " + valor.repr());
+  throw error(que, comun::motivoNoNumero(valor));
 }
 
 }  // namespace interfazTesk

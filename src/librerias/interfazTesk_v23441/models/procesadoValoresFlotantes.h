@@ -13,14 +13,17 @@ namespace interfazTesk {
 
 // The number a text of the host's general data stands for: commas become points, then the text is
 // read as the host runtime's float() reads it. "12,5" → 12.5, "3" → 3.0, "abc" and "" → "", "1.234,5" →
-// "" (two points); "inf" and "1e999" throw. A value that is not a text throws comun::ErrorComplemento.
-comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(""), std::string_view que = "El dato");
+// "" (two points); "inf" and "1e999" throw, and so does a value that is not a text: comun::ErrorComplemento
+// "{que}: {reason}" in the session's language, `que` naming the datum in words (just the reason when
+// it is empty), the value in words, never its repr.
+comun::Valor procesadoValoresFlotantes(const comun::Valor& valor = comun::Valor(""), std::string_view que = {});
 
 // The host runtime's float() of a stored value: a number as it is, a text (either kind) with a
 // decimal point; nothing for anything else, a decimal comma included. A number that is not finite
-// throws comun::ErrorComplemento "{que} no es un número finito: {value}".
-std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string_view que = "El valor");
-// The same, throwing "{que} no es un número: {value}" where valorFlotanteSiLoEs gives nothing.
-double valorFlotante(const comun::Valor& valor, std::string_view que = "El valor");
+// throws comun::ErrorComplemento "{que}: no es un número finito".
+std::optional<double> valorFlotanteSiLoEs(const comun::Valor& valor, std::string_view que = {});
+// The same, throwing "{que}: {why it is no number}" (comun::motivoNoNumero) where valorFlotanteSiLoEs
+// gives nothing.
+double valorFlotante(const comun::Valor& valor, std::string_view que = {});
 
 }  // namespace interfazTesk

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 
 namespace interfazTesk {
 
@@ -19,7 +20,7 @@ Valor en(const char* texto) { return Valor::bytes(texto); }
 Diccionario inverso(const Diccionario& d) {
   Diccionario r;
   for (const auto& [clave, valor] : d) {
-    if (r.contiene(valor)) throw comun::ErrorComplemento("Valor repetido en una tabla de conversión: " + valor.repr());
+    if (r.contiene(valor)) throw comun::ErrorComplemento("Valor repetido en una tabla de conversión: " + comun::valorMostrado(valor));
     r.asignar(valor, clave);
   }
   return r;

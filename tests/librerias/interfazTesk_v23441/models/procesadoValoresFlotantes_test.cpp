@@ -38,8 +38,8 @@ TEST(ProcesadoValoresFlotantes, NumeroConComaOPuntoOTextoVacio) {
 }
 
 // The readers of host numbers: a value that spells no number is none (or "" for the general data);
-// one that spells a number that is not finite is an error that names what was read and shows the
-// value, never a missing value.
+// one that spells a number that is not finite is an error that names what was read and says why in
+// words, never a missing value.
 TEST(ProcesadoValoresFlotantes, UnNumeroQueNoEsFinitoSeRechazaYNoPasaPorAusente) {
   const auto rechaza = [](const std::function<void()>& leer, const Valor& v) {
     try {
@@ -47,7 +47,7 @@ TEST(ProcesadoValoresFlotantes, UnNumeroQueNoEsFinitoSeRechazaYNoPasaPorAusente)
       ADD_FAILURE() << v.repr() << ": leído";
     } catch (const comun::ErrorComplemento& e) {
       const std::string mensaje = e.what();
-      EXPECT_NE(mensaje.find("Hueco «V», superficie no es un número finito: "), std::string::npos) << mensaje;
+      EXPECT_EQ(mensaje, "Hueco «V», superficie: no es un número finito");
     }
   };
   const std::vector<Valor> textos{Valor("inf"), Valor("-inf"), Valor("nan"), Valor("NaN"), Valor("1e400"),

@@ -6,12 +6,12 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/traduccion.h"
-#include "complemento/traduccionTextos.h"
 #include "complemento/entornoPruebas.h"
+#include "complemento/sesionInglesa.h"
 #include "ISO52016/registrosPrueba.h"
 #include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/caes/FichaLuminariasLED.h"
@@ -32,29 +32,18 @@ namespace {
 
 using comun::Valor;
 
-// The catalogues of a Spanish and of an English session.
-const complemento::Traduccion& espanol() {
-  static const auto t = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", "es");
-  return t;
-}
-const complemento::Traduccion& ingles() {
-  static const auto t = complemento::abrirTraduccion(complemento::pruebas::directorioTesk, "Plugins", "en");
-  return t;
-}
-
-std::string enEspanol(std::string_view texto) { return espanol().t.traducir(texto); }
-std::string enIngles(std::string_view texto) { return ingles().t.traducir(texto); }
+const bool preparado = complemento::pruebas::prepararEntorno("es");
 
 // The message `f` throws, in Spanish or in English.
 std::string mensaje(const std::function<void()>& f, bool enInglesLaSesion) {
-  comun::fijarTraductor(enInglesLaSesion ? &enIngles : &enEspanol);
+  std::optional<complemento::pruebas::SesionInglesa> ingles;
+  if (enInglesLaSesion) ingles.emplace();
   std::string m;
   try {
     f();
   } catch (const comun::ErrorComplemento& e) {
     m = e.what();
   }
-  comun::fijarTraductor(nullptr);
   return m;
 }
 
@@ -82,8 +71,6 @@ class RechazosEnPalabras : public ::testing::Test {
   void SetUp() override {
     cargar();
     caes::cargar();
-    ASSERT_EQ(espanol().idiomaCatalogo, "es");
-    ASSERT_EQ(ingles().idiomaCatalogo, "en");
   }
   void TearDown() override { pruebas::vaciarRegistrosModelo(); }
 };

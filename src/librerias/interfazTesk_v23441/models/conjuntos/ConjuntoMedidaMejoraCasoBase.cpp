@@ -7,8 +7,10 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/archivos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/MedidasDeMejora/objetoGrupoMejoras.h"
@@ -27,7 +29,14 @@ using modelosBase::Model;
 namespace {
 
 constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
-constexpr const char* kRegistros[] = {"datosAdministrativos", "datosGenerales", "datosCertificador", "datosCliente"};
+// The project's records a base case copies, with what a refusal calls them.
+constexpr struct {
+  const char* registro;
+  const char* nombre;  // a Spanish source text, looked up when shown
+} kRegistros[] = {{"datosAdministrativos", comun::_N("los datos administrativos")},
+                  {"datosGenerales", comun::_N("los datos generales")},
+                  {"datosCertificador", comun::_N("los datos del certificador")},
+                  {"datosCliente", comun::_N("los datos del cliente")}};
 
 // The text form of an item of a host array: a text as it is, a number its default text.
 Valor texto(const Valor& v) { return v.esCadena() ? v : Valor(v.str()); }
@@ -41,7 +50,7 @@ const Valor& item(const Valor& lista, long i, const std::string& que) {
 
 Valor atributoHost(const Valor& objeto, const char* nombre, const std::string& de) {
   if (!objeto.esObjetoHost() || !objeto.objetoHost().atributos.contiene(Valor::bytes(nombre)))
-    throw ErrorComplemento(de + ": el conjunto del host no tiene " + nombre + " (¿se ha calificado?)");
+    throw ErrorComplemento(comun::traducidoCon("{}: el conjunto del host no está calificado", {de}));
   return objeto.objetoHost().atributo(nombre);
 }
 
@@ -200,15 +209,16 @@ std::string ConjuntoMedidaMejora::huellaExportacion() const {
 std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
   calculoCalificacion();
   const auto B = proyectoBase();
-  const std::string de = repr();
+  const std::string de = nombreMostrado(*this);
   const Valor nuevoEdificio = atributoHost(conjuntoTesk, "datosNuevoEdificio", de);
   const auto N = Proyecto::crear();
   try {
     // The new project's records take the base project's data: one record of each kind.
     Valor nombreNuevo;
-    for (const char* registro : kRegistros) {
+    for (const auto& [registro, nombreRegistro] : kRegistros) {
       const auto original = B->inversoUnico<Model>(registro);
-      if (!original) throw ErrorComplemento(de + ": el proyecto base no tiene " + registro);
+      if (!original)
+        throw ErrorComplemento(comun::traducidoCon("{}: el proyecto base no tiene {}", {de, comun::traducido(nombreRegistro)}));
       const auto vacio = N->inversoUnico<Model>(registro);
       const auto copia = original->duplicar({{"proyecto", Valor(N)}});
       if (vacio) vacio->delete_();
@@ -234,7 +244,7 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
       comun::Lista& envolvente = t.datosEnvolvente.elementosLista();
       using Listado = tesk::filas::ListadoEnvolvente;
       if (envolvente.size() <= Listado::kPuentesTermicos)
-        throw ErrorComplemento(de + ": la envolvente del proyecto base no tiene sus listas");
+        throw ErrorComplemento(comun::traducidoCon("{}: la envolvente del proyecto base no tiene sus listas", {de}));
       envolvente[Listado::kCerramientos] = cerramientosConocidos(atributoHost(conjuntoTesk, "cerramientosMejorados", de),
                                                                  atributoHost(conjuntoTesk, "medidasMejoraEnvolvente", de), de);
       envolvente[Listado::kHuecos] = huecosConocidos(atributoHost(conjuntoTesk, "huecosMejorados", de));
@@ -262,7 +272,7 @@ std::shared_ptr<Proyecto> ConjuntoMedidaMejora::convierteEnCasoBase() {
     N->consumoDiarioACS = B->consumoDiarioACS;
   } catch (const std::exception& e) {
     borrarProyecto(N);
-    throw ErrorComplemento(de + ": no se puede convertir en caso base: " + e.what());
+    throw ErrorComplemento(comun::traducidoCon("{}: no se puede convertir en caso base: {}", {de, e.what()}));
   }
   if (const auto anterior = proyectoMejorado.get()) borrarProyecto(anterior);
   proyectoMejorado = N;

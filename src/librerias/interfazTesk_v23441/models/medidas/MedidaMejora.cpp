@@ -69,9 +69,9 @@ Valor MedidaMejora::filaCoste(const Valor& etiqueta, const Valor& etiquetaConjun
   fila[F::kMedida] = etiqueta;
   fila[F::kConjunto] = etiquetaConjunto;
   fila[F::kTipo] = Valor(tipo);
-  fila[F::kVidaUtil] = textoCoste(vidaUtil, repr() + ": vidaUtil");
-  fila[F::kInversion] = textoCoste(inversion, repr() + ": inversion");
-  fila[F::kMantenimiento] = textoCoste(costeMantenimiento, repr() + ": costeMantenimiento");
+  fila[F::kVidaUtil] = textoCoste(*this, "vidaUtil");
+  fila[F::kInversion] = textoCoste(*this, "inversion");
+  fila[F::kMantenimiento] = textoCoste(*this, "costeMantenimiento");
   return Valor::lista(std::move(fila));
 }
 

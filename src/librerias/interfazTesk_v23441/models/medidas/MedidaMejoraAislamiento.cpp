@@ -5,11 +5,14 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
@@ -30,10 +33,10 @@ const Clase& MedidaMejoraAislamiento::clase() {
     };
     const auto puente = [] { return FloatField().required().min(0.0).max(comun::limites::kTransmitanciaLineal).default_(0.0); };
     c.registroPropio()
-        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia).verbose_name("nuevoU"))
+        .campo("nuevaU", &M::nuevaU, numero(comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia).verbose_name("Nueva U"))
         .campo("nuevoEspesor", &M::nuevoEspesor,  // cm
-               numero(comun::limites::kEspesorMinimo * 100.0, comun::limites::kEspesorMaximo * 100.0).verbose_name("nuevoEspesor"))
-        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad).verbose_name("conductividadAislamiento"))
+               numero(comun::limites::kEspesorMinimo * 100.0, comun::limites::kEspesorMaximo * 100.0).verbose_name("Nuevo espesor [cm]"))
+        .campo("conductividadAislamiento", &M::conductividadAislamiento, numero(comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad).verbose_name("Conductividad del aislamiento"))
         .campo("aislaFachada", &M::aislaFachada, marca("¿aislaFachada?"))
         .campo("aislaCubierta", &M::aislaCubierta, marca("¿aislaCubierta?"))
         .campo("aislaSuelo", &M::aislaSuelo, marca("¿aislaSuelo?"))
@@ -41,13 +44,13 @@ const Clase& MedidaMejoraAislamiento::clase() {
         .campo("aislaHorizontalInferior", &M::aislaHorizontalInferior, marca("¿aislaHorizontalInferior?"))
         .campo("aislaHorizontalSuperior", &M::aislaHorizontalSuperior, marca("¿aislaHorizontalSuperior?"))
         .campo("porExterior", &M::porExterior, marca("¿porExterior?"))
-        .campo("nuevoPT1", &M::nuevoPT1, puente().verbose_name("nuevoPT1"))
-        .campo("nuevoPT2", &M::nuevoPT2, puente().verbose_name("nuevoPT2"))
-        .campo("nuevoPT3", &M::nuevoPT3, puente().verbose_name("nuevoPT3"))
-        .campo("nuevoPT4", &M::nuevoPT4, puente().verbose_name("nuevoPT4"))
-        .campo("nuevoPT5", &M::nuevoPT5, puente().verbose_name("nuevoPT5"))
-        .campo("nuevoPT6", &M::nuevoPT6, puente().verbose_name("nuevoPT6"))
-        .campo("nuevoPT7", &M::nuevoPT7, puente().verbose_name("nuevoPT7"));
+        .campo("nuevoPT1", &M::nuevoPT1, puente().verbose_name("Nueva ψ del puente térmico 1"))
+        .campo("nuevoPT2", &M::nuevoPT2, puente().verbose_name("Nueva ψ del puente térmico 2"))
+        .campo("nuevoPT3", &M::nuevoPT3, puente().verbose_name("Nueva ψ del puente térmico 3"))
+        .campo("nuevoPT4", &M::nuevoPT4, puente().verbose_name("Nueva ψ del puente térmico 4"))
+        .campo("nuevoPT5", &M::nuevoPT5, puente().verbose_name("Nueva ψ del puente térmico 5"))
+        .campo("nuevoPT6", &M::nuevoPT6, puente().verbose_name("Nueva ψ del puente térmico 6"))
+        .campo("nuevoPT7", &M::nuevoPT7, puente().verbose_name("Nueva ψ del puente térmico 7"));
   });
   return c;
 }
@@ -104,7 +107,7 @@ bool MedidaMejoraAislamiento::aislaElemento(const Marcas& marcas, const Cerramie
 
 void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   using entradasMedidas::listaDeAlMenos;
-  const std::string que = repr() + ": entrada de aislamiento";
+  const std::string que = nombreMostrado(*this) + ", " + comun::traducido("entrada del host");
   // Every position is checked before anything changes.
   using D = tesk::filas::DatosAislamiento;
   using E = tesk::filas::EntradaMedida;
@@ -115,7 +118,8 @@ void MedidaMejoraAislamiento::importarDeTesk(const Valor& datosEconomicosMMTesk)
   const Valor& particiones = listaDeAlMenos(datos, D::kParticiones, D::kPosicionesParticiones, que);
   MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
   nombre = nombreHost;
-  const auto metros = valorFlotanteSiLoEs(datos[D::kEspesor], que + ": el espesor (posición 8)");
+  const auto metros =
+      valorFlotanteSiLoEs(datos[D::kEspesor], nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), "nuevoEspesor"));
   nuevoEspesor = metros ? Valor(*metros * 100) : datos[D::kEspesor];
   conductividadAislamiento = datos[D::kConductividad];
   nuevaU = datos[D::kPorU] == Valor(false) ? Valor() : datos[D::kNuevaU];

@@ -6,6 +6,7 @@
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/filas/medidas.h"
 
@@ -133,7 +134,7 @@ Valor listaFija() {
 }  // namespace
 
 void MedidaMejoraHueco::importarDeTeskHueco() {
-  const std::string que = repr() + ": entrada de huecos";
+  const std::string que = nombreMostrado(*this) + ", " + comun::traducido("entrada del host");
   const Valor& entrada = datosOriginalTesk;
   using E = tesk::filas::EntradaMedida;
   const Valor& nombreHost = intercambio::item(entrada, E::kNombre, que);

@@ -4,9 +4,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/filas/medidas.h"
 
 namespace interfazTesk {
@@ -14,28 +18,33 @@ namespace interfazTesk {
 using comun::Valor;
 using namespace modelosBase;
 
+namespace {
+
+using M = MedidaMejoraPT;
+
+// Each kind of thermal bridge, in the order of the choices, with the field of its transmittance.
+const struct {
+  const char* texto;
+  const char* nombre;
+  Valor M::*campo;
+} kTipos[] = {
+    {"Pilar integrado en fachada", "transmitanciaPilarEnFachada", &M::transmitanciaPilarEnFachada},
+    {"Pilar en Esquina", "transmitanciaPilarEnEsquina", &M::transmitanciaPilarEnEsquina},
+    {"Contorno de hueco", "transmitanciaContornoDeHueco", &M::transmitanciaContornoDeHueco},
+    {"Caja de Persiana", "transmitanciaCajaDePersiana", &M::transmitanciaCajaDePersiana},
+    {"Encuentro de fachada con forjado", "transmitanciaFachadaConForjado", &M::transmitanciaFachadaConForjado},
+    {"Encuentro de fachada con voladizo", "transmitanciaFachadaConVoladizo", &M::transmitanciaFachadaConVoladizo},
+    {"Encuentro de fachada con cubierta", "transmitanciaFachadaConCubierta", &M::transmitanciaFachadaConCubierta},
+    {"Encuentro de fachada con suelo en contacto con el aire", "transmitanciaFachadaConSueloAire",
+     &M::transmitanciaFachadaConSueloAire},
+    {"Encuentro de fachada con solera", "transmitanciaFachadaConSolera", &M::transmitanciaFachadaConSolera},
+};
+
+}  // namespace
+
 const Clase& MedidaMejoraPT::clase() {
   static const Clase c(Clase::Tipo<MedidaMejoraPT>{}, "MedidaMejoraPT", {&MedidaMejora::clase()}, [](Clase& c) {
-    using M = MedidaMejoraPT;
-    // Each kind of thermal bridge, in the order of the choices, with the field of its transmittance.
-    const struct {
-      const char* texto;
-      const char* nombre;
-      Valor M::*campo;
-    } tipos[] = {
-        {"Pilar integrado en fachada", "transmitanciaPilarEnFachada", &M::transmitanciaPilarEnFachada},
-        {"Pilar en Esquina", "transmitanciaPilarEnEsquina", &M::transmitanciaPilarEnEsquina},
-        {"Contorno de hueco", "transmitanciaContornoDeHueco", &M::transmitanciaContornoDeHueco},
-        {"Caja de Persiana", "transmitanciaCajaDePersiana", &M::transmitanciaCajaDePersiana},
-        {"Encuentro de fachada con forjado", "transmitanciaFachadaConForjado", &M::transmitanciaFachadaConForjado},
-        {"Encuentro de fachada con voladizo", "transmitanciaFachadaConVoladizo",
-         &M::transmitanciaFachadaConVoladizo},
-        {"Encuentro de fachada con cubierta", "transmitanciaFachadaConCubierta",
-         &M::transmitanciaFachadaConCubierta},
-        {"Encuentro de fachada con suelo en contacto con el aire", "transmitanciaFachadaConSueloAire",
-         &M::transmitanciaFachadaConSueloAire},
-        {"Encuentro de fachada con solera", "transmitanciaFachadaConSolera", &M::transmitanciaFachadaConSolera},
-    };
+    const auto& tipos = kTipos;
     std::vector<Valor> opciones;
     for (const auto& t : tipos) opciones.emplace_back(t.texto);
     c.registroPropio().campo("tipo", &M::tipo,
@@ -52,14 +61,14 @@ std::shared_ptr<MedidaMejoraPT> MedidaMejoraPT::crear() {
 }
 
 std::array<Valor MedidaMejoraPT::*, 9> MedidaMejoraPT::campos() {
-  using M = MedidaMejoraPT;
-  return {&M::transmitanciaPilarEnFachada,     &M::transmitanciaPilarEnEsquina,      &M::transmitanciaContornoDeHueco,
-          &M::transmitanciaCajaDePersiana,     &M::transmitanciaFachadaConForjado,   &M::transmitanciaFachadaConVoladizo,
-          &M::transmitanciaFachadaConCubierta, &M::transmitanciaFachadaConSueloAire, &M::transmitanciaFachadaConSolera};
+  static_assert(std::size(kTipos) == 9);
+  std::array<Valor M::*, 9> r;
+  for (std::size_t k = 0; k < r.size(); ++k) r[k] = kTipos[k].campo;
+  return r;
 }
 
 void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
-  const std::string que = repr() + ": entrada de puentes térmicos";
+  const std::string que = nombreMostrado(*this) + ", " + comun::traducido("entrada del host");
   using D = tesk::filas::DatosPuentesMedida;
   using E = tesk::filas::EntradaMedida;
   const Valor& entrada = datosOriginalTesk;
@@ -70,10 +79,10 @@ void MedidaMejoraPT::importarDeTesk(const Valor& datosEconomicosMMTesk) {
   std::array<std::optional<double>, D::kTipos> valores;
   for (std::size_t k = 0; k < D::kTipos; ++k) {
     if (!intercambio::verdaderoEnHost(datos[D::marca(k)])) continue;
-    valores[k] = valorFlotanteSiLoEs(datos[D::psi(k)], que + ": el valor " + std::to_string(D::psi(k)));
+    valores[k] = valorFlotanteSiLoEs(datos[D::psi(k)],
+                                     nombreMostrado(*this) + ", " + etiquetaDeCampo(clase(), kTipos[k].nombre));
     if (!valores[k])
-      throw comun::ErrorComplemento(que + ": el valor " + std::to_string(D::psi(k)) + " no es un número: " +
-                                    datos[D::psi(k)].repr());
+      throw comun::ErrorComplemento(lineaRechazoCampo(*this, kTipos[k].nombre, comun::motivoNoNumero(datos[D::psi(k)])));
   }
   MedidaMejora::importarDeTesk(datosEconomicosMMTesk);
   nombre = nombreHost;

@@ -1,8 +1,13 @@
 #include "librerias/interfazTesk_v23441/models/medidas/entradasMedidas.h"
 
+#include <cmath>
+
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/intercambioTesk.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
+#include "modelosBase/Model.h"
 
 namespace interfazTesk::entradasMedidas {
 
@@ -10,10 +15,11 @@ using comun::Valor;
 
 Valor textoPorDefecto(const Valor& valor) { return valor.esCadena() ? valor : Valor(valor.str()); }
 
-Valor textoCoste(const Valor& valor, std::string_view que) {
+Valor textoCoste(const modelosBase::Model& medida, std::string_view campo) {
+  const Valor valor = medida.valor(campo);
   if (valor.esNada()) return Valor("");
-  if (!valor.esNumero() || valor.esBooleano())
-    throw comun::ErrorComplemento(std::string(que) + " no es un número: " + valor.repr());
+  if (!valor.esEnteroOFlotante() || !std::isfinite(valor.numero()))
+    throw comun::ErrorComplemento(lineaRechazoCampo(medida, campo, comun::motivoNoNumero(valor)));
   return Valor(comun::formato::textoFlotante(valor.numero()));
 }
 

@@ -8,6 +8,10 @@
 
 #include "comun/Valor.h"
 
+namespace modelosBase {
+class Model;
+}
+
 namespace interfazTesk::entradasMedidas {
 
 inline constexpr const char* kAislamiento = "Adición de Aislamiento Térmico";
@@ -20,9 +24,9 @@ inline constexpr const char* kInstalaciones = "Instalaciones";
 // came; a float with 12 significant digits ("5.0"); none as "None".
 comun::Valor textoPorDefecto(const comun::Valor& valor);
 
-// A number of a cost row: "%s" of its float value, the empty text for none. A value that is no number
-// throws ErrorComplemento naming `que`.
-comun::Valor textoCoste(const comun::Valor& valor, std::string_view que);
+// A number of a cost row, the field `campo` of `medida`: "%s" of its float value, the empty text for
+// none. A value that is no finite number throws ErrorComplemento "<measure>, <label>: <reason>".
+comun::Valor textoCoste(const modelosBase::Model& medida, std::string_view campo);
 
 // The list at `indice` of an entry, with at least `items` items; else ErrorComplemento naming `que`.
 const comun::Valor& listaDeAlMenos(const comun::Valor& lista, long indice, std::size_t items, std::string_view que);

@@ -7,7 +7,9 @@
 #include "comun/codificacion.h"
 #include "comun/recorte.h"
 #include "comun/rutas.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.h"
 #include "tesk/Escala/escalaCalificacion.h"
 #include "tesk/aplicacion.h"
@@ -18,6 +20,7 @@
 #include "tesk/filas/envolvente.h"
 #include "tesk/proyectoEnBlanco.h"
 #include "tesk/filas/opciones.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/referenciasHost.h"
 
 namespace interfazTesk {
@@ -78,9 +81,15 @@ namespace {
 
 tesk::VentanaPrincipal& principal() { return *tesk::application().main; }
 
+// What a refusal calls the host's lists (Spanish source texts, looked up when shown).
+constexpr const char* kDatosGenerales = comun::_N("Datos generales del host");
+constexpr const char* kEnvolvente = comun::_N("Envolvente del host");
+
+// Item `i` of the host's list `lista`, `que` naming it (a Spanish source text, looked up when shown).
 const Valor& posicion(const Valor& lista, long i, const char* que) {
   if (!lista.esSecuencia() || i >= static_cast<long>(lista.tamano()))
-    throw ErrorComplemento(std::string(que) + ": fuera de rango (posición " + std::to_string(i) + ")");
+    throw ErrorComplemento(
+        comun::traducidoCon("{}: falta el dato de la posición {}", {comun::traducido(que), std::to_string(i)}));
   return lista[i];
 }
 
@@ -136,41 +145,44 @@ bool esResidencial(const Valor& programa) {
 // Reading the raw structures
 
 std::pair<Valor, Valor> Tesk::getVersion() const {
-  if (!version.esCadena()) throw ErrorComplemento("La versión no es un texto: " + version.repr());
+  if (!version.esCadena())
+    throw ErrorComplemento(comun::traducidoCon("Versión del host: se esperaba un texto y es {}", {comun::valorMostrado(version)}));
   const auto partes = partir(version, ' ');
   if (partes.size() != 2)
-    throw ErrorComplemento("Versión no reconocida (se esperan dos partes separadas por un blanco): " + version.repr());
+    throw ErrorComplemento(comun::traducidoCon("Versión del host: {} no tiene dos partes separadas por un blanco",
+                                               {comun::valorMostrado(version)}));
   const auto trozos = partir(partes[0], 'v');
-  if (trozos.size() < 2) throw ErrorComplemento("Versión sin «v» ante el número: " + version.repr());
+  if (trozos.size() < 2)
+    throw ErrorComplemento(comun::traducidoCon("Versión del host: {} no tiene «v» ante el número", {comun::valorMostrado(version)}));
   return {trozos[1], partes[1]};
 }
 
 const Valor& Tesk::getNormativaVigente() const {
-  return posicion(datosGen, tesk::filas::DatosGenerales::kNormativa, "datosGen");
+  return posicion(datosGen, tesk::filas::DatosGenerales::kNormativa, kDatosGenerales);
 }
-const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, tesk::filas::DatosGenerales::kTipoEdificio, "datosGen"); }
+const Valor& Tesk::getTipoEdificio() const { return posicion(datosGen, tesk::filas::DatosGenerales::kTipoEdificio, kDatosGenerales); }
 
 bool Tesk::getCasoValido() const {
-  if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
+  if (!datosEdificio) throw ErrorComplemento(comun::traducido("El edificio no se ha calificado"));
   return datosEdificio->casoValido.verdad();
 }
 
 std::shared_ptr<tesk::DatosResultados> Tesk::resultados() const {
-  if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
+  if (!datosEdificio) throw ErrorComplemento(comun::traducido("El edificio no se ha calificado"));
   return datosEdificio->datosResultados;
 }
 
 using Listado = tesk::filas::ListadoEnvolvente;
 
-const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, Listado::kCerramientos, "datosEnvolvente"); }
-const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, Listado::kHuecos, "datosEnvolvente"); }
+const Valor& Tesk::listadoCerramientos() const { return posicion(datosEnvolvente, Listado::kCerramientos, kEnvolvente); }
+const Valor& Tesk::listadoHuecos() const { return posicion(datosEnvolvente, Listado::kHuecos, kEnvolvente); }
 const Valor& Tesk::listadoPuentesTermicos() const {
-  return posicion(datosEnvolvente, Listado::kPuentesTermicos, "datosEnvolvente");
+  return posicion(datosEnvolvente, Listado::kPuentesTermicos, kEnvolvente);
 }
 
 const Valor& Tesk::listadoZonas() const {
   if (datosEnvolvente.esSecuencia() && datosEnvolvente.tamano() > Listado::kZonas) return datosEnvolvente[Listado::kZonas];
-  if (zonas.esNada()) throw ErrorComplemento("El puente no tiene zonas: datosEnvolvente sin posición 3");
+  if (zonas.esNada()) throw ErrorComplemento(comun::traducido("La envolvente del host no tiene zonas"));
   return zonas;
 }
 
@@ -194,7 +206,8 @@ void Tesk::eliminarInstanciasConjuntos() {
 void Tesk::borrarConjunto(const Valor& nombreConjunto) {
   const Valor encontrados = filterMedidaMejora("nombre", nombreConjunto);
   if (encontrados.tamano() == 0)
-    throw ErrorComplemento("No hay ningún conjunto de medidas del host llamado " + nombreConjunto.repr());
+    throw ErrorComplemento(
+        comun::traducidoCon("No hay ningún conjunto de medidas del host llamado {}", {comun::valorMostrado(nombreConjunto)}));
   comun::Lista& lista = listadoConjuntosMMUsuario.elementosLista();
   for (auto it = lista.begin(); it != lista.end(); ++it)
     if (it->mismoObjeto(encontrados.elementos().front())) {
@@ -209,26 +222,30 @@ void Tesk::borrarConjunto(const Valor& nombreConjunto) {
 const Valor& Tesk::procesarDatosGeneralesTesk(const Valor& datos) {
   using G = tesk::filas::DatosGenerales;
   comun::Lista& d = datos.elementosLista();
-  if (d.size() <= G::kVentilacion) throw ErrorComplemento("Los datos generales tienen 21 posiciones: " + comun::reprRecortado(datos));
-  // A value that is not a text, or a number that is not finite, fails naming the position and the
-  // field it becomes.
-  const auto leido = [](const Valor& v, const char* posicion) {
-    return procesadoValoresFlotantes(v, std::string("Datos generales, posición ") + posicion);
+  const std::string quien = comun::traducido(kDatosGenerales);
+  if (d.size() <= G::kVentilacion)
+    throw ErrorComplemento(comun::traducidoCon("{}: tienen {} datos y se leen al menos {}",
+                                               {quien, std::to_string(d.size()), std::to_string(G::kVentilacion + 1)}));
+  // A value that is not a text, or a number that is not finite, fails naming the field it becomes.
+  const auto leido = [&](const Valor& v, const std::string& etiqueta) {
+    return procesadoValoresFlotantes(v, quien + ", " + etiqueta);
   };
-  d[G::kSuperficie] = leido(d[G::kSuperficie], "6 (superficie)");
-  d[G::kAlturaLibre] = leido(d[G::kAlturaLibre], "7 (alturaMediaLibre)");
-  d[G::kPlantas] = leido(d[G::kPlantas], "8 (numeroPlantas)");
-  d[G::kConsumoACS] = leido(d[G::kConsumoACS], "9 (consumoDiarioACS)");
+  const auto campo = [](const char* nombre) { return modelosBase::etiquetaDeCampo(claseProyecto(), nombre); };
+  d[G::kSuperficie] = leido(d[G::kSuperficie], campo("superficie"));
+  d[G::kAlturaLibre] = leido(d[G::kAlturaLibre], campo("alturaMediaLibre"));
+  d[G::kPlantas] = leido(d[G::kPlantas], campo("numeroPlantas"));
+  d[G::kConsumoACS] = leido(d[G::kConsumoACS], campo("consumoDiarioACS"));
   const Valor& prueba = d[G::kEnsayoEstanqueidad];
+  const std::string ensayoEstanqueidad = comun::traducido("Ensayo de estanqueidad");
   if (!prueba.esSecuencia() || prueba.tamano() <= G::kEnsayoN)
-    throw ErrorComplemento("Datos generales, posición 13: la prueba de estanqueidad tiene tres partes: " +
-                           comun::reprRecortado(prueba));
+    throw ErrorComplemento(modelosBase::lineaRechazo(
+        quien, ensayoEstanqueidad, comun::traducidoCon("tiene tres partes y es {}", {comun::valorMostrado(prueba)})));
   comun::Lista ensayo(G::kEnsayoN + 1);
   ensayo[G::kEnsayoHecho] = prueba[G::kEnsayoHecho];
-  ensayo[G::kEnsayoQ50] = leido(prueba[G::kEnsayoQ50], "13, parte 1 (blowerDoorTestQ50)");
-  ensayo[G::kEnsayoN] = leido(prueba[G::kEnsayoN], "13, parte 2 (blowerDoorTestN)");
+  ensayo[G::kEnsayoQ50] = leido(prueba[G::kEnsayoQ50], ensayoEstanqueidad + ", " + comun::traducido("caudal a 50 Pa"));
+  ensayo[G::kEnsayoN] = leido(prueba[G::kEnsayoN], ensayoEstanqueidad + ", " + comun::traducido("exponente del caudal"));
   d[G::kEnsayoEstanqueidad] = Valor::lista(std::move(ensayo));
-  d[G::kVentilacion] = leido(d[G::kVentilacion], "16 (ventilacion)");
+  d[G::kVentilacion] = leido(d[G::kVentilacion], campo("ventilacion"));
   return datos;
 }
 
@@ -289,7 +306,7 @@ void Tesk::importarDeFormatoPickle(const std::vector<Valor>& leidos, const std::
 
 void Tesk::importarDeDatosEdificio(const std::shared_ptr<tesk::datosEdificio>& d, ArgumentosImportacion a) {
   version = a.versionTesk;
-  if (!d) throw ErrorComplemento("importarDeDatosEdificio necesita un objeto de cálculo del host");
+  if (!d) throw ErrorComplemento(comun::traducido("Falta el objeto de cálculo del edificio del host"));
   datosGen = d->datosGenerales;
   datosEnvolvente = d->datosEnvolvente;
   datosInstalaciones = d->datosInstalaciones;
@@ -394,7 +411,7 @@ void Tesk::actualizarPanelInstalaciones() {
 
 void Tesk::actualizarPanelCalificacionEnAplicacionTesk() {
   if (!abierto<tesk::PanelCalificacion>()) return;
-  if (!datosEdificio) throw ErrorComplemento("El puente no tiene datosEdificio: no se ha calificado");
+  if (!datosEdificio) throw ErrorComplemento(comun::traducido("El edificio no se ha calificado"));
   principal().panelCalificacion.cargarDatos(datosEdificio);
 }
 

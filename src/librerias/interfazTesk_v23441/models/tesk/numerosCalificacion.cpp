@@ -8,6 +8,7 @@
 #include "comun/formato.h"
 #include "comun/recorte.h"
 #include "comun/rendimientoGenerador.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/CerramientoConocido.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.h"
 #include "librerias/interfazTesk_v23441/models/funcionesModelos.h"
@@ -38,10 +39,10 @@ using comun::Valor;
 
 namespace {
 
-// A name of the host, decoded when it is a byte text, cut for a message.
-std::string nombreDe(const Valor& v) {
-  const Valor texto = v.esBytes() ? Valor(v.str()) : v;
-  return texto.esTexto() ? comun::recortado(texto.texto()) : comun::reprRecortado(v);
+// "<kind> «<name>» del host" in the window's language: an item of the host named by its kind (a
+// Spanish source text, looked up here) and its name, decoded when it is a byte text, cut for a message.
+std::string delHost(const char* clase, const Valor& nombre) {
+  return comun::traducidoCon("{} {} del host", {comun::traducido(clase), comun::valorMostrado(nombre)});
 }
 
 // A name of the host whole, as the rating matches it.
@@ -165,7 +166,7 @@ using Listado = tesk::filas::ListadoEnvolvente;
 void numerosEnvolvente(const Valor& env) {
   using Fila = tesk::filas::Cerramiento;
   for (const Valor& a : elementos(item(env, Listado::kCerramientos))) {
-    const auto quien = [&] { return "Cerramiento «" + nombreDe(item(a, Fila::kNombre)) + "» del host"; };
+    const auto quien = [&] { return delHost(comun::_N("Cerramiento"), item(a, Fila::kNombre)); };
     comprobarLeidos(Registro::cerramiento, a, quien);
     comprobar(quien, CerramientoConocido::clase(), "masaM2Conocida", item(a, Fila::kMasa));
   }
@@ -185,26 +186,26 @@ void numerosEnvolvente(const Valor& env) {
       const Valor* v = a.siLoTiene(h);
       return v ? *v : ninguno();
     };
-    const auto quien = [&] { return "Hueco «" + nombreDe(valor(descripcion)) + "» del host"; };
+    const auto quien = [&] { return delHost(comun::_N("Hueco"), valor(descripcion)); };
     for (auto& [atributoHost, c] : huecos) comprobar(quien, c->clase(), c->campo, valor(atributoHost));
     comprobarVidrioPorTipo(quien, valor(uVidrio), valor(porcentajeMarco));
   }
   for (const Valor& p : elementos(item(env, Listado::kPuentesTermicos)))
     comprobarLeidos(Registro::puenteTermico, p, [&] {
-      return "Puente térmico «" + nombreDe(item(p, tesk::filas::PuenteTermico::kNombre)) + "» del host";
+      return delHost(comun::_N("Puente térmico"), item(p, tesk::filas::PuenteTermico::kNombre));
     });
   for (const Valor& z : elementos(item(env, Listado::kZonas)))
     if (z.esObjetoHost())
       comprobarLeidos(Registro::zona, z, [&] {
         const Valor* nombre = z.objetoHost().atributos.buscar(Valor::bytes("nombre"));
-        return "Zona «" + nombreDe(nombre ? *nombre : Valor()) + "» del host";
+        return delHost(comun::_N("Zona"), nombre ? *nombre : Valor());
       });
 }
 
 void numerosContribuciones(const Valor& instalaciones) {
   using C = tesk::filas::Contribucion;
   for (const Valor& c : elementos(item(instalaciones, tesk::filas::ListadoInstalaciones::kContribuciones))) {
-    const auto quien = [&] { return "Contribución energética «" + nombreDe(item(c, C::kNombre)) + "» del host"; };
+    const auto quien = [&] { return delHost(comun::_N("Contribución energética"), item(c, C::kNombre)); };
     comprobarLeidos(Registro::contribucion, c, quien);
     comprobar(quien, ContribucionEnergetica::clase(), "energiaConsumida",
               item(item(c, C::kEnergias), C::kEnergiaConsumida));
@@ -216,14 +217,14 @@ void numerosContribuciones(const Valor& instalaciones) {
 void numerosGranTerciario(const Valor& instalaciones) {
   using L = tesk::filas::ListadoInstalaciones;
   const std::tuple<long, Registro, const char*> listas[] = {
-      {L::kIluminacion, Registro::iluminacion, "Iluminación"},
-      {L::kVentiladores, Registro::equipoGranTerciario, "Ventilador"},
-      {L::kBombas, Registro::equipoGranTerciario, "Bomba"},
-      {L::kTorresRefrigeracion, Registro::equipoGranTerciario, "Torre de refrigeración"}};
+      {L::kIluminacion, Registro::iluminacion, comun::_N("Iluminación")},
+      {L::kVentiladores, Registro::equipoGranTerciario, comun::_N("Ventilador")},
+      {L::kBombas, Registro::equipoGranTerciario, comun::_N("Bomba")},
+      {L::kTorresRefrigeracion, Registro::equipoGranTerciario, comun::_N("Torre de refrigeración")}};
   for (const auto& [lista, registro, clase] : listas)
     for (const Valor& e : elementos(item(instalaciones, lista)))
       comprobarLeidos(registro, e, [&e, nombreClase = clase] {
-        return std::string(nombreClase) + " «" + nombreDe(item(e, tesk::filas::EquipoTerciario::kNombre)) + "» del host";
+        return delHost(nombreClase, item(e, tesk::filas::EquipoTerciario::kNombre));
       });
 }
 
@@ -248,7 +249,7 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
   using Fila = tesk::filas::Generador;
   for (std::size_t lista = 0; lista < tesk::filas::ListadoInstalaciones::kListasGeneradores; ++lista)
     for (const Valor& g : elementos(item(instalaciones, static_cast<long>(lista)))) {
-      const auto quien = [&] { return "Generador «" + nombreDe(item(g, Fila::kNombre)) + "» del host"; };
+      const auto quien = [&] { return delHost(comun::_N("Generador"), item(g, Fila::kNombre)); };
       const std::optional<double> referencia = [&]() -> std::optional<double> {
         if (g.esSecuencia() && g.tamano() > 0)
           if (const auto z = areasZonas.find(claveDe(g[Fila::kZona])); z != areasZonas.end())
@@ -292,7 +293,9 @@ void numerosGeneradores(const Valor& datosGen, const Valor& envolvente, const Va
 }  // namespace
 
 void comprobarNumerosDatosGenerales(const Valor& datosGen) {
-  const auto quien = [](long i) { return [i] { return "Datos generales del host, posición " + std::to_string(i); }; };
+  const auto quien = [](long i) {
+    return [i] { return comun::traducidoCon("Datos generales del host, posición {}", {std::to_string(i)}); };
+  };
   for (const CampoLeido& c : kCamposLeidos)
     if (const motor::LugarHost& l = motor::lugarLeido(c.lectura); l.registro == Registro::datosGenerales)
       comprobar(quien(l.ruta[0]), c.clase(), c.campo, item(datosGen, l.ruta[0]));

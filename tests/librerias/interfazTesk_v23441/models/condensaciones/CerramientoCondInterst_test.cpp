@@ -328,7 +328,7 @@ TEST(VeredictoCondensacion, DatosDeCapasQueFaltan) {
       e.calculoCumpleCondInterst();
       ADD_FAILURE() << mu;
     } catch (const ErrorComplemento& error) {
-      EXPECT_NE(std::string(error.what()).find("Cerramiento «Muro», capa 1 («a»), μ no es un número finito"),
+      EXPECT_NE(std::string(error.what()).find("Cerramiento «Muro», capa 1 («a»), μ: no es un número finito"),
                 std::string::npos)
           << error.what();
     }

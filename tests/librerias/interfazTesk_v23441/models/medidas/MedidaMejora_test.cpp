@@ -79,17 +79,18 @@ TEST(DeclaracionMedidas, CamposEnOrdenConSusOpciones) {
 
   auto aislamiento = camposDeMedida();
   // 0: not given; else a physical value (limitesFisicos.h).
-  aislamiento.push_back({"nuevaU", F, false, Valor(0.0), "nuevoU", comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia});
-  aislamiento.push_back({"nuevoEspesor", F, false, Valor(0.0), "nuevoEspesor", comun::limites::kEspesorMinimo * 100.0,
+  aislamiento.push_back({"nuevaU", F, false, Valor(0.0), "Nueva U", comun::limites::kTransmitanciaOpacoMinima, comun::limites::kTransmitancia});
+  aislamiento.push_back({"nuevoEspesor", F, false, Valor(0.0), "Nuevo espesor [cm]", comun::limites::kEspesorMinimo * 100.0,
                          comun::limites::kEspesorMaximo * 100.0});
-  aislamiento.push_back({"conductividadAislamiento", F, false, Valor(0.0), "conductividadAislamiento",
+  aislamiento.push_back({"conductividadAislamiento", F, false, Valor(0.0), "Conductividad del aislamiento",
                          comun::limites::kConductividadAislanteMinima, comun::limites::kConductividad});
   for (const char* n : {"aislaFachada", "aislaCubierta", "aislaSuelo", "aislaVertical", "aislaHorizontalInferior",
                         "aislaHorizontalSuperior", "porExterior"})
     aislamiento.push_back({n, B, true, Valor(false), "¿" + std::string(n) + "?"});
   for (int i = 1; i <= 7; ++i) {
     const std::string n = "nuevoPT" + std::to_string(i);
-    aislamiento.push_back({n, F, true, Valor(0.0), n, 0.0, comun::limites::kTransmitanciaLineal});
+    aislamiento.push_back({n, F, true, Valor(0.0), "Nueva ψ del puente térmico " + std::to_string(i), 0.0,
+                           comun::limites::kTransmitanciaLineal});
   }
   pruebas::comprobarCampos(MedidaMejoraAislamiento::clase(), aislamiento);
 

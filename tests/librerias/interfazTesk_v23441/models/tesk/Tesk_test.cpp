@@ -178,17 +178,17 @@ TEST_F(PuenteConHost, NumerosDeLosDatosGenerales) {
   EXPECT_EQ(d[0], Valor("1,5"));
   EXPECT_EQ(d[19], Valor("1975,0"));
 
-  // Already a number: the host's reader takes texts only. The message names the position and the field,
+  // Already a number: the host's reader takes texts only. The message names the field by its label,
   // and shows a huge value cut.
   const struct {
     std::size_t posicion;
     Valor valor;
     std::string mensaje;
   } casos[] = {
-      {6, Valor(12.0), "Datos generales, posición 6 (superficie): se esperaba un texto y se ha recibido float: 12.0"},
+      {6, Valor(12.0), "Datos generales del host, Superficie (m²): se esperaba un texto y es 12.0"},
       {16, Valor::enteroLargo(std::string(100000, '9')),
-       "Datos generales, posición 16 (ventilacion): se esperaba un texto y se ha recibido long: " + std::string(200, '9') +
-           "… (100001 caracteres) …" + std::string(49, '9') + "L"},
+       "Datos generales del host, Ventilación del inmueble (ren/h): se esperaba un texto y es " + std::string(174, '9') +
+           "… (100026 caracteres) …" + std::string(50, '9')},
   };
   for (const auto& c : casos) {
     Valor otros = tesk::datosGenEnBlanco();

@@ -4,12 +4,14 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/Cerramiento.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/escrituraGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/geometriaGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/identificadoresGbXML.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/gbxml/perfilesGbXML.h"
 #include "librerias/interfazTesk_v23441/models/huecos/Hueco.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/tablasConversion.h"
 #include "modelosBase/Clase.h"
 
@@ -81,7 +83,7 @@ Poligono poligono(Dibujo dibujo, const Punto& origen, const std::array<double, 2
 const PerfilSuperficie& perfilDe(const Model& objeto) {
   for (const modelosBase::Clase* clase : objeto.claseModelo().linearizacion())
     if (const PerfilSuperficie* p = perfilSuperficie(clase->nombre())) return *p;
-  throw comun::ErrorComplemento(ids::construccion(objeto.nombreClase(), objeto.id()) + ": sin superficie gbXML");
+  throw comun::ErrorComplemento(comun::traducidoCon("{}: no tiene superficie en gbXML", {nombreMostrado(objeto)}));
 }
 
 void escribeSuperficie(const Model& objeto, const Elemento& padre, EtGbXML& et, const Elemento&) {

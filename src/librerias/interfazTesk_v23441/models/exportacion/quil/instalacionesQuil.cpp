@@ -3,6 +3,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
@@ -23,7 +24,9 @@ namespace {
 
 std::string tipoEquipo(const Model& instalacion, const Valor& tipoInstalacion) {
   const Valor* tipo = tablasConversion().diccionarioTipoEquipo.buscar(tipoInstalacion);
-  if (!tipo) throw comun::ErrorComplemento(nombreMostrado(instalacion) + ": tipo de equipo desconocido " + comun::reprRecortado(tipoInstalacion));
+  if (!tipo)
+    throw comun::ErrorComplemento(
+        comun::traducidoCon("{}: tipo de equipo desconocido {}", {nombreMostrado(instalacion), comun::valorMostrado(tipoInstalacion)}));
   return textoDe(*tipo);
 }
 

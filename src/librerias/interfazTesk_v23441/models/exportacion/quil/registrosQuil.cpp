@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/imagenes.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/DatosAdministrativos.h"
@@ -55,7 +56,7 @@ std::optional<std::string> guardaImagen(const Model& datos, const char* nombreCa
   const Valor v = campo(datos, nombreCampo);
   if (!v.esCadena() || v.tamano() == 0) {
     if (v.esNada() || v.esCadena()) return std::nullopt;
-    throw comun::ErrorComplemento("la imagen no es un texto Base64");
+    throw comun::ErrorComplemento(comun::traducido("la imagen no es un texto Base64"));
   }
   const comun::Imagen imagen = comun::leerImagen(comun::decodificarBase64(v.esTexto() ? v.texto() : v.bytesCrudos()));
   std::string nombre = std::string(base) + "." + imagen.formato;

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/exportacion/quil/escrituraQuil.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "librerias/interfazTesk_v23441/models/tesk/etiquetasResultados.h"
+#include "modelosBase/rechazoCampos.h"
 #include "tesk/datosEdificio.h"
 
 namespace interfazTesk::quil {
@@ -165,12 +169,14 @@ constexpr FilaResultado kResultados[] = {
 // nor a text throws naming the field.
 std::optional<std::string> textoResultado(const tesk::DatosResultados& resultados, const char* campo) {
   const auto error = [&](const std::string& causa) {
-    return comun::ErrorComplemento("Resultados del edificio, dato «" + std::string(campo) + "»: " + causa);
+    return comun::ErrorComplemento(
+        modelosBase::lineaRechazo(comun::traducido("Resultados del edificio"), etiquetaResultado(campo), causa));
   };
   if (!resultados.tiene(campo)) return std::nullopt;
   const Valor& v = resultados.atributo(campo);
   if (v.esNada()) return std::nullopt;
-  if (!v.esNumero() && !v.esCadena()) throw error("no es un número ni un texto (" + comun::nombreTipo(v) + ")");
+  if (!v.esNumero() && !v.esCadena())
+    throw error(comun::traducidoCon("no es un número ni un texto, es {}", {comun::claseMostrada(v)}));
   try {
     return textoDe(v);
   } catch (const comun::ErrorComplemento& e) {

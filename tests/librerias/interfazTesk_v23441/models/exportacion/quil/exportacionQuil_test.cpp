@@ -76,7 +76,8 @@ TEST_F(EntornoProyectoQuil, UnResultadoQueNoEsNumeroNiTextoDetieneLaExportacion)
       quil::exportarAXML(comoModelo(*p), d.raiz(), et);
       ADD_FAILURE() << "sin error para " << malo.repr();
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find("«enFinalRef»"), std::string::npos) << e.what();
+      // The result named in words, never by its key.
+      EXPECT_TRUE(std::string(e.what()).starts_with("Resultados del edificio, energía final de refrigeración: ")) << e.what();
     }
   }
 }
