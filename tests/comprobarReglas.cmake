@@ -94,9 +94,11 @@ llamadas(estadoGlobal "(^|[^A-Za-z0-9_])vg([^A-Za-z0-9_]|$)" "declRefExpr(to(fun
 set(literal "ignoringParenImpCasts(anyOf(integerLiteral(), unaryOperator(hasOperatorName(\"-\"), hasUnaryOperand(integerLiteral()))))")
 regla(filaHostPorPosicion "" "src/tesk/MedidasDeMejora,src/tesk/muestra,src/librerias/interfazTesk_v23441/models/envolvente,src/librerias/interfazTesk_v23441/models/medidas,src/librerias/interfazTesk_v23441/models/conjuntos,src/librerias/interfazTesk_v23441/models/tesk"
       "" "los campos con nombre de su disposición en src/tesk/filas")
-llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner)${b}\\("
+llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner|celdaTesk|numeroTesk)${b}\\(|(celdaArray|celdaBloque|numeroBloque|numero|lista|opcion)${b}\\(${b}-?${b}[0-9]|numero${b}\\([^,()]*,${b}[0-9]"
   "cxxOperatorCallExpr(hasOverloadedOperatorName(\"[]\"), hasArgument(0, hasType(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasName(\"::comun::Valor\"))))))), hasArgument(1, ${literal}))
-callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \"::interfazTesk::intercambio::posicion\", \"::interfazTesk::intercambio::posicionNumero\", \"::interfazTesk::intercambio::delArray\", \"::interfazTesk::intercambio::datosConcretos\", \"::interfazTesk::intercambio::poner\"))), hasArgument(1, ${literal}))")
+callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \"::interfazTesk::intercambio::posicion\", \"::interfazTesk::intercambio::posicionNumero\", \"::interfazTesk::intercambio::delArray\", \"::interfazTesk::intercambio::datosConcretos\", \"::interfazTesk::intercambio::poner\", \"::interfazTesk::celdaTesk\", \"::interfazTesk::numeroTesk\"))), hasArgument(1, ${literal}))
+cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::EquipoGeneracion::celdaArray\", \"::interfazTesk::EquipoGeneracion::celdaBloque\", \"::interfazTesk::EquipoGeneracion::numeroBloque\", \"::interfazTesk::DepositoAcumulacion::numeroTesk\", \"::interfazTesk::LectorArrayHost::item\", \"::interfazTesk::LectorArrayHost::numero\", \"::interfazTesk::LectorArrayHost::lista\", \"::interfazTesk::LectorArrayHost::opcion\"))), hasArgument(0, ${literal}))
+cxxMemberCallExpr(callee(cxxMethodDecl(hasName(\"::interfazTesk::LectorArrayHost::numero\"))), hasArgument(1, ${literal}))")
 
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
