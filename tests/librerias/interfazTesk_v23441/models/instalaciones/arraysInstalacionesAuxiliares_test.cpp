@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 
 namespace interfazTesk {
 namespace {
@@ -212,6 +213,140 @@ TEST_F(ArraysInstalaciones, IluminacionYAirePrimario) {
        L({"AP", "ventilacion", 2000, false, "no es un número", "Otra"}),
        L({"AP", "ventilacion", "2000.0", false, 0, "Edificio Objeto"})},
   });
+}
+
+namespace filas = tesk::filas;
+
+// A value at a named position of a row: `posicion`, and `dentro` of the list there when it is one.
+struct Celda {
+  long posicion, dentro;
+  Valor valor;
+};
+constexpr long kFuera = -100;
+
+// A row of `n` empty texts with the given values at their named positions.
+Valor filaCon(std::size_t n, std::initializer_list<Celda> celdas) {
+  Lista fila(n, Valor(""));
+  for (const auto& c : celdas)
+    if (c.dentro == kFuera) fila.at(static_cast<std::size_t>(c.posicion)) = c.valor.copiaProfunda();
+  for (const auto& c : celdas)
+    if (c.dentro != kFuera) fila.at(static_cast<std::size_t>(c.posicion)).elementosLista().at(static_cast<std::size_t>(c.dentro)) = c.valor;
+  return L(std::move(fila));
+}
+
+// Every row form of the auxiliary installations, made by its layout's names: the reader takes each
+// field from its named position, and the writer puts it back there.
+TEST_F(ArraysInstalaciones, CadaPosicionConNombreLeeSuCampoEnCadaForma) {
+  using I = filas::FilaIluminacion;
+  using A = filas::FilaAirePrimario;
+  using E = filas::FilaEquipoElectrico;
+  using T = filas::FilaTorreRefrigeracion;
+  struct Leido {
+    const char* campo;
+    Valor valor;  // what the object holds
+    Celda escrito;  // where and how the writer puts it
+  };
+  struct Caso {
+    const char* forma;
+    std::function<std::shared_ptr<Instalacion>()> crear;
+    Valor fila;
+    std::vector<Leido> campos;
+  };
+  const Valor control = L({false, ""}), modo = L({"", ""});
+  const std::vector<Caso> casos{
+      {"iluminación conocida", [] { return IluminacionConocida::crear(); },
+       filaCon(I::kPosiciones, {{I::kNombre, kFuera, "Hall"}, {I::kSuperficie, kFuera, "50"},
+                                {I::kZonaRepresentacion, kFuera, true}, {I::kActividad, kFuera, "Zonas comunes"},
+                                {I::kModo, kFuera, "Conocido(ensayado/justificado)"}, {I::kDatosModo, kFuera, modo},
+                                {I::kDatosModo, I::kPotenciaInstalada, "600"}, {I::kDatosModo, I::kIluminancia, "300"},
+                                {I::kControl, kFuera, control}, {I::kControl, I::kHayControl, true},
+                                {I::kControl, I::kSuperficieControlada, "20"}, {I::kZona, kFuera, "Planta baja"}}),
+       {{"nombre", "Hall", {I::kNombre, kFuera, "Hall"}},
+        {"superficie", 50.0, {I::kSuperficie, kFuera, "50.0"}},
+        {"esZonaRepresentacion", true, {I::kZonaRepresentacion, kFuera, true}},
+        {"actividad", "Zonas comunes", {I::kActividad, kFuera, "Zonas comunes"}},
+        {"potenciaInstalada", 600.0, {I::kDatosModo, I::kPotenciaInstalada, "600.0"}},
+        {"iluminanciaMediaHorizontal", 300.0, {I::kDatosModo, I::kIluminancia, "300.0"}},
+        {"controlDeLaIluminacion", true, {I::kControl, I::kHayControl, true}},
+        {"superficieConControlIluminacion", 20.0, {I::kControl, I::kSuperficieControlada, "20.0"}},
+        {"potenciaInstalada", 600.0, {I::kPotencia, kFuera, 600.0}},
+        {"modoDefinicion", "Conocido(ensayado/justificado)", {I::kModo, kFuera, "Conocido(ensayado/justificado)"}}}},
+      {"iluminación estimada", [] { return IluminacionEstimada::crear(); },
+       filaCon(I::kPosiciones, {{I::kNombre, kFuera, "Oficina"}, {I::kSuperficie, kFuera, "100"},
+                                {I::kZonaRepresentacion, kFuera, false}, {I::kActividad, kFuera, "Administrativo en general"},
+                                {I::kModo, kFuera, "Estimado"}, {I::kDatosModo, kFuera, modo},
+                                {I::kDatosModo, I::kTipoLampara, "LED"}, {I::kDatosModo, I::kIluminancia, "500"},
+                                {I::kControl, kFuera, control}, {I::kControl, I::kSuperficieControlada, "0"},
+                                {I::kZona, kFuera, "Planta baja"}}),
+       {{"tipoLampara", "LED", {I::kDatosModo, I::kTipoLampara, "LED"}},
+        {"iluminanciaMediaHorizontal", 500.0, {I::kDatosModo, I::kIluminancia, "500.0"}},
+        {"controlDeLaIluminacion", false, {I::kControl, I::kHayControl, false}}}},
+      {"aire primario", [] { return AirePrimario::crear(); },
+       filaCon(A::kPosiciones, {{A::kNombre, kFuera, "AP"}, {A::kCaudal, kFuera, "100"}, {A::kRecuperador, kFuera, true},
+                                {A::kRendimientoRecuperador, kFuera, "70"}, {A::kZona, kFuera, "Planta baja"}}),
+       {{"nombre", "AP", {A::kNombre, kFuera, "AP"}},
+        {"caudal", 100.0, {A::kCaudal, kFuera, "100.0"}},
+        {"tieneRecuperadorDeCalor", true, {A::kRecuperador, kFuera, true}},
+        {"rendEstRecuperador", 70.0, {A::kRendimientoRecuperador, kFuera, "70.0"}}}},
+      {"ventilador estimado que funciona sin demanda", [] { return VentiladorEstimado::crear(); },
+       filaCon(E::kPosiciones, {{E::kNombre, kFuera, "V"}, {E::kTipo, kFuera, 0}, {E::kPotencia, kFuera, "2"},
+                                {E::kModo, kFuera, 1}, {E::kHorasDemanda, kFuera, "1000"}, {E::kServicio, kFuera, 0},
+                                {E::kTemporadaCalefaccion, kFuera, "3000"}, {E::kFraccionSinDemanda, kFuera, "0.25"},
+                                {E::kEscalones, kFuera, diez(Valor(""))}, {E::kNoFuncionaSinDemanda, kFuera, 0},
+                                {E::kZona, kFuera, "Planta baja"}}),
+       {{"nombre", "V", {E::kNombre, kFuera, "V"}},
+        {"potencia", 2.0, {E::kPotencia, kFuera, "2.0"}},
+        {"numeroHorasHayDemanda", 1000.0, {E::kHorasDemanda, kFuera, "1000.0"}},
+        {"funcionaCuandoNoHayDemanda", true, {E::kNoFuncionaSinDemanda, kFuera, 0}},
+        {"numeroHorasTemporada", 3000.0, {E::kTemporadaCalefaccion, kFuera, "3000.0"}},
+        {"fraccionPotenciaNoHayDemanda", 0.25, {E::kFraccionSinDemanda, kFuera, "0.25"}}}},
+      {"bomba por curva", [] { return BombaEstimadaPorCurva::crear(); },
+       filaCon(E::kPosiciones, {{E::kNombre, kFuera, "B"}, {E::kTipo, kFuera, 1}, {E::kPotencia, kFuera, "2"},
+                                {E::kModo, kFuera, 2}, {E::kHorasDemanda, kFuera, "100"},
+                                {E::coeficiente(0), kFuera, "0.5"}, {E::coeficiente(1), kFuera, "0.25"},
+                                {E::coeficiente(2), kFuera, "0.125"}, {E::coeficiente(3), kFuera, "0"},
+                                {E::kServicio, kFuera, 0}, {E::kEscalones, kFuera, diez(Valor(""))},
+                                {E::kNoFuncionaSinDemanda, kFuera, 1}, {E::kZona, kFuera, "Planta baja"}}),
+       {{"c1", 0.5, {E::coeficiente(0), kFuera, "0.5"}},
+        {"c2", 0.25, {E::coeficiente(1), kFuera, "0.25"}},
+        {"c3", 0.125, {E::coeficiente(2), kFuera, "0.125"}},
+        {"c4", 0.0, {E::coeficiente(3), kFuera, "0.0"}}}},
+      {"ventilador por escalones", [] { return VentiladorEstimadoPorEscalones::crear(); },
+       filaCon(E::kPosiciones, {{E::kNombre, kFuera, "V"}, {E::kTipo, kFuera, 1}, {E::kPotencia, kFuera, "2"},
+                                {E::kModo, kFuera, 1}, {E::kHorasDemanda, kFuera, "100"}, {E::kServicio, kFuera, 1},
+                                {E::kEscalones, kFuera, pasos()}, {E::kNoFuncionaSinDemanda, kFuera, 1},
+                                {E::kZona, kFuera, "Planta baja"}}),
+       {{"fraccionPotenciaEscalon10Porc", 0.1, {E::kEscalones, 0, "0.1"}},
+        {"fraccionPotenciaEscalon100Porc", 1.0, {E::kEscalones, E::kPosicionesEscalones - 1, "1.0"}}}},
+      {"torre por escalones", [] { return TorreRefrigeracionEstimadaPorEscalones::crear(); },
+       filaCon(T::kPosiciones, {{E::kNombre, kFuera, "T"}, {E::kTipo, kFuera, 1}, {E::kPotencia, kFuera, "2"},
+                                {E::kModo, kFuera, 1}, {E::kHorasDemanda, kFuera, "100"}, {T::kEscalones, kFuera, pasos()},
+                                {T::kZona, kFuera, "Planta baja"}}),
+       {{"potencia", 2.0, {E::kPotencia, kFuera, "2.0"}},
+        {"fraccionPotenciaEscalon20Porc", 0.2, {T::kEscalones, 1, "0.2"}},
+        {"fraccionPotenciaEscalon100Porc", 1.0, {T::kEscalones, E::kPosicionesEscalones - 1, "1.0"}}}},
+      {"torre por curva", [] { return TorreRefrigeracionEstimadaPorCurva::crear(); },
+       filaCon(T::kPosiciones, {{E::kNombre, kFuera, "T"}, {E::kTipo, kFuera, 1}, {E::kPotencia, kFuera, "2"},
+                                {E::kModo, kFuera, 2}, {E::kHorasDemanda, kFuera, "100"},
+                                {E::coeficiente(0), kFuera, "0.5"}, {E::coeficiente(1), kFuera, "0"},
+                                {E::coeficiente(2), kFuera, "0"}, {E::coeficiente(3), kFuera, "0.75"},
+                                {T::kEscalones, kFuera, diez(B())}, {T::kZona, kFuera, "Planta baja"}}),
+       {{"c1", 0.5, {E::coeficiente(0), kFuera, "0.5"}}, {"c4", 0.75, {E::coeficiente(3), kFuera, "0.75"}}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.forma);
+    const auto objeto = c.crear();
+    enlazar(objeto->proyecto, proyecto);
+    importar(*objeto, c.fila);
+    EXPECT_EQ(objeto->zona.get(), zona);
+    const Valor escrito = exportar(*objeto);
+    for (const auto& campo : c.campos) {
+      SCOPED_TRACE(campo.campo);
+      EXPECT_EQ(objeto->valor(campo.campo), campo.valor);
+      const Valor& item = escrito[campo.escrito.posicion];
+      EXPECT_EQ((campo.escrito.dentro == kFuera ? item : item[campo.escrito.dentro]).repr(), campo.escrito.valor.repr());
+    }
+  }
 }
 
 TEST_F(ArraysInstalaciones, ArraysRechazados) {
