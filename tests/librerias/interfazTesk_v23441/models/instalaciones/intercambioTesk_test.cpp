@@ -428,6 +428,31 @@ TEST_F(IntercambioInstalaciones, DepositosEnSusTresModos) {
     EXPECT_EQ(array[8], c.escrito) << array[8].repr();
     const auto otra = leer(array, kACS);
     EXPECT_EQ(otra->exportarAAplicacionTesk(), array);
+    // The tank's fields at its layout's names, read back one by one.
+    using D = filas::Deposito;
+    const Valor& fila = en(array, {filas::Generador::kDeposito});
+    const auto leido = otra->depositoAcumulacion();
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(en(fila, {D::kHay}), Valor(true));
+    EXPECT_EQ(en(fila, {D::kModo}), Valor(c.modo));
+    EXPECT_EQ(en(fila, {D::kTemperaturaAlta}), textoDe(deposito->temperaturaAlta));
+    EXPECT_EQ(en(fila, {D::kTemperaturaBaja}), textoDe(deposito->temperaturaBaja));
+    std::vector<std::pair<const char*, long>> propios;
+    if (std::string(c.modo) == "Conocido") propios = {{"uAConocida", D::kUA}};
+    if (std::string(c.modo) == "Estimado")
+      propios = {{"volumen", D::kVolumen},
+                 {"espesorAislamiento", D::kEspesorAislamiento},
+                 {"tipoAislamiento", D::kTipoAislamiento},
+                 {"multiplicador", D::kMultiplicadorEstimado}};
+    if (std::string(c.modo) == "Por defecto")
+      propios = {{"volumen", D::kVolumen}, {"multiplicador", D::kMultiplicadorPorDefecto}};
+    for (const auto& [campo, posicion] : propios) {
+      EXPECT_EQ(en(fila, {posicion}), textoDe(deposito->valor(campo))) << campo;
+      EXPECT_EQ(leido->valor(campo), deposito->valor(campo)) << campo;
+    }
+    EXPECT_EQ(fila.tamano(), std::string(c.modo) == "Conocido"  ? D::kPosicionesConocido
+                             : std::string(c.modo) == "Estimado" ? D::kPosicionesEstimado
+                                                                 : D::kPosicionesPorDefecto);
   }
 
   // Without tank, [false] both ways.
