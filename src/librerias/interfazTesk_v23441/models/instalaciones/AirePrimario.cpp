@@ -58,13 +58,14 @@ std::vector<std::string> AirePrimario::validador_rendEstRecuperador(const Opcion
 
 void AirePrimario::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
-  const LectorArrayHost lector(array, *this, "aire primario", F::kPosiciones);
+  const LectorArrayHost lector(array, *this, F::kPosiciones);
   Asignaciones a;
   a.emplace_back("nombre", lector.item(F::kNombre));
-  a.emplace_back("caudal", lector.numero(F::kCaudal));
+  a.emplace_back("caudal", lector.numero(F::kCaudal, "caudal"));
   const Valor recuperador = lector.item(F::kRecuperador);
   a.emplace_back("tieneRecuperadorDeCalor", recuperador);
-  if (recuperador.verdad()) a.emplace_back("rendEstRecuperador", lector.numero(F::kRendimientoRecuperador));
+  if (recuperador.verdad())
+    a.emplace_back("rendEstRecuperador", lector.numero(F::kRendimientoRecuperador, "rendEstRecuperador"));
   const auto zona = zonaDe(*padre(), lector.item(F::kZona));
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
   aplicarLectura(*this, a, array);

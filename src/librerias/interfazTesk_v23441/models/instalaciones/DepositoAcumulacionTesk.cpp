@@ -1,6 +1,7 @@
 // The host sub-array of a generator's hot-water tank, in its three modes.
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
@@ -23,7 +24,7 @@ std::shared_ptr<DepositoAcumulacion> crearDepositoDeModo(const Valor& modo) {
 const Valor& DepositoAcumulacion::guardarDatosOriginalTesk(const Valor& datos) {
   if (!datos.esNada() && !(datos == Valor::lista())) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() == 0)
-    throw ErrorComplemento(descripcion() + ": no hay sub-array del host que leer (" + datosOriginalTesk.repr() + ")");
+    throw ErrorComplemento(descripcion() + ": no hay sub-array del host que leer (" + comun::valorMostrado(datosOriginalTesk) + ")");
   return datosOriginalTesk;
 }
 

@@ -102,32 +102,32 @@ double EquipoElectricoGranTerciario::numeroCampo(const Valor& valor, const char*
 
 Valor EquipoElectricoGranTerciario::importarDeTeskTipo(const LectorArrayHost& array) const {
   const auto& t = tipoRequerido();
-  return array.opcion(F::kTipo, t.listaTipos(), t.nombreListaTipos);
+  return array.opcion(F::kTipo, t.listaTipos(), "tipo");
 }
 
 Valor EquipoElectricoGranTerciario::importarDeTeskServicio(const LectorArrayHost& array) const {
   const auto& t = tipoRequerido();
   if (!t.listaServicios) throw ErrorComplemento(descripcion() + " no cubre ningún servicio");
-  return array.opcion(F::kServicio, t.listaServicios(), t.nombreListaServicios);
+  return array.opcion(F::kServicio, t.listaServicios(), "servicio");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskTipo() const {
   const auto& t = tipoRequerido();
-  return indiceEnListaHost(*this, tipo, t.listaTipos(), "el tipo", t.nombreListaTipos);
+  return indiceEnListaHost(*this, tipo, t.listaTipos(), "tipo");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskModoDefinicion() const {
   if (tipo == Valor(tipoRequerido().tipoConstante))
     return indiceEnListaHost(*this, modoDefinicion, listados::listadoOpcionesConsumoBombasOVentiladores(),
-                             "el modo de definición", "listadoOpcionesConsumoBombasOVentiladores");
+                             "modoDefinicion");
   return indiceEnListaHost(*this, modoDefinicion, listados::listadoOpcionesConsumoBombasOVentiladoresCaudalVariable(),
-                           "el modo de definición", "listadoOpcionesConsumoBombasOVentiladoresCaudalVariable");
+                           "modoDefinicion");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskServicio() const {
   const auto& t = tipoRequerido();
   if (!t.listaServicios) throw ErrorComplemento(descripcion() + " no cubre ningún servicio");
-  return indiceEnListaHost(*this, servicio, t.listaServicios(), "el servicio", t.nombreListaServicios);
+  return indiceEnListaHost(*this, servicio, t.listaServicios(), "servicio");
 }
 
 Valor EquipoElectricoGranTerciario::zonaDeArray(const LectorArrayHost& array) const {
@@ -138,7 +138,7 @@ Valor EquipoElectricoGranTerciario::zonaDeArray(const LectorArrayHost& array) co
 void EquipoElectricoGranTerciario::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
   const auto& t = tipoRequerido();
-  const LectorArrayHost lector(array, *this, t.tipoInstalacion, t.longitudArray);
+  const LectorArrayHost lector(array, *this, t.longitudArray);
   Asignaciones a;
   a.emplace_back("nombre", lector.item(F::kNombre));
   a.emplace_back("tipo", importarDeTeskTipo(lector));
@@ -151,7 +151,7 @@ void EquipoElectricoGranTerciario::importarDeTesk(const Valor& dado) {
 void EquipoElectricoGranTerciario::importarDeTeskDatosConcretos() {
   const Valor array = datosOriginalTesk;
   const auto& t = tipoRequerido();
-  const LectorArrayHost lector(array, *this, t.tipoInstalacion, t.longitudArray);
+  const LectorArrayHost lector(array, *this, t.longitudArray);
   Asignaciones a;
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
@@ -219,7 +219,7 @@ double EquipoElectricoGranTerciarioConocido::consumo() const { return numeroCamp
 
 void EquipoElectricoGranTerciarioConocido::leerDatosConcretos(const LectorArrayHost& array,
                                                               Asignaciones& asignaciones) const {
-  asignaciones.emplace_back("consumo", array.numero(F::kConsumo));
+  asignaciones.emplace_back("consumo", array.numero(F::kConsumo, "consumo"));
 }
 
 // --- Constant power ------------------------------------------------------------------------------
@@ -300,14 +300,15 @@ std::vector<std::string> EquipoElectricoGranTerciarioEstimado::validador_fraccio
 
 void EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(const LectorArrayHost& array,
                                                               Asignaciones& asignaciones) const {
-  asignaciones.emplace_back("potencia", array.numero(F::kPotencia));
-  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(F::kHorasDemanda));
-  const bool funciona = array.numero(F::kNoFuncionaSinDemanda) == 0.0;
+  asignaciones.emplace_back("potencia", array.numero(F::kPotencia, "potencia"));
+  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(F::kHorasDemanda, "numeroHorasHayDemanda"));
+  const bool funciona = array.numero(F::kNoFuncionaSinDemanda, "funcionaCuandoNoHayDemanda") == 0.0;
   asignaciones.emplace_back("funcionaCuandoNoHayDemanda", funciona);
   if (!funciona) return;
-  asignaciones.emplace_back("fraccionPotenciaNoHayDemanda", array.numero(F::kFraccionSinDemanda));
+  asignaciones.emplace_back("fraccionPotenciaNoHayDemanda",
+                            array.numero(F::kFraccionSinDemanda, "fraccionPotenciaNoHayDemanda"));
   if (const long p = posicionTemporada(leido(asignaciones, "servicio", servicio)))
-    asignaciones.emplace_back("numeroHorasTemporada", array.numero(p));
+    asignaciones.emplace_back("numeroHorasTemporada", array.numero(p, "numeroHorasTemporada"));
 }
 
 Valor EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk() const {
@@ -378,9 +379,11 @@ std::vector<std::string> EP::validadorEscalon(int porcentaje) {
 
 void EP::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
   EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(array, asignaciones);
-  array.lista(F::kEscalones, F::kPosicionesEscalones);
-  for (int k = 0; k < 10; ++k)
-    asignaciones.emplace_back(nombreEscalon(10 * (k + 1)), array.numero(F::kEscalones, static_cast<std::size_t>(k)));
+  array.lista(F::kEscalones, F::kPosicionesEscalones, "fraccionPotenciaEscalon10Porc");
+  for (int k = 0; k < 10; ++k) {
+    const std::string campo = nombreEscalon(10 * (k + 1));
+    asignaciones.emplace_back(campo, array.numero(F::kEscalones, static_cast<std::size_t>(k), campo.c_str()));
+  }
 }
 
 Valor EP::exportarAAplicacionTesk() const {
@@ -418,10 +421,10 @@ void EC::inicializar(const Argumentos& argumentos) {
 
 void EC::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
   EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(array, asignaciones);
-  asignaciones.emplace_back("c1", array.numero(F::coeficiente(0)));
-  asignaciones.emplace_back("c2", array.numero(F::coeficiente(1)));
-  asignaciones.emplace_back("c3", array.numero(F::coeficiente(2)));
-  asignaciones.emplace_back("c4", array.numero(F::coeficiente(3)));
+  asignaciones.emplace_back("c1", array.numero(F::coeficiente(0), "c1"));
+  asignaciones.emplace_back("c2", array.numero(F::coeficiente(1), "c2"));
+  asignaciones.emplace_back("c3", array.numero(F::coeficiente(2), "c3"));
+  asignaciones.emplace_back("c4", array.numero(F::coeficiente(3), "c4"));
 }
 
 Valor EC::exportarAAplicacionTesk() const {

@@ -33,9 +33,7 @@ struct TipoEquipoElectrico {
   std::size_t longitudArray;
   const char* tipoConstante;
   const comun::Valor& (*listaTipos)();
-  const char* nombreListaTipos;
   const comun::Valor& (*listaServicios)();
-  const char* nombreListaServicios;
 };
 
 class EquipoElectricoGranTerciario : public Instalacion {

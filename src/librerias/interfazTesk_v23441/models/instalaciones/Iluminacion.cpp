@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
@@ -19,7 +20,6 @@ namespace listados = tesk::Calculos::listadosWeb;
 namespace {
 
 using F = tesk::filas::FilaIluminacion;
-constexpr const char* kArray = "iluminación";
 
 // The mode's two items: `primero` (the installed power or the lamp kind), then the illuminance.
 Valor datosModo(Valor primero, Valor iluminancia) {
@@ -80,8 +80,8 @@ double Iluminacion::veei() const {
   const double s = numeroCampo(superficie, "superficie");
   const double e = numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal");
   if (s == 0.0 || e == 0.0)
-    throw ErrorComplemento(descripcion() + ": sin VEEI con superficie " + superficie.repr() + " e iluminancia " +
-                           iluminanciaMediaHorizontal.repr());
+    throw ErrorComplemento(descripcion() + ": sin VEEI con superficie " + comun::valorMostrado(superficie) + " e iluminancia " +
+                           comun::valorMostrado(iluminanciaMediaHorizontal));
   return p / s / e * 100.0;
 }
 
@@ -95,7 +95,7 @@ double Iluminacion::potenciaReal() const {
     const Valor radiacion =
         servicios.calculoRadiacionSolarHuecosParaIluminacion(proyecto->getArrayAplicacionTeskHuecos(), area, nombre);
     if (!radiacion.esNumero())
-      throw ErrorComplemento(descripcion() + ": la radiación por los huecos no es un número: " + radiacion.repr());
+      throw ErrorComplemento(descripcion() + ": la radiación por los huecos no es un número: " + comun::valorMostrado(radiacion));
     if (radiacion.numero() != 0.0) {
       const Valor fraccion =
           servicios.fraccionamientoConsumo(proyecto->perfilDeUso, iluminanciaMediaHorizontal, radiacion);
@@ -158,25 +158,27 @@ Valor Iluminacion::exportarAAplicacionTesk() const {
 
 void Iluminacion::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
-  const LectorArrayHost lector(array, *this, kArray, F::kPosiciones);
+  const LectorArrayHost lector(array, *this, F::kPosiciones);
   Asignaciones a;
   a.emplace_back("nombre", lector.item(F::kNombre));
-  a.emplace_back("superficie", lector.numero(F::kSuperficie));
+  a.emplace_back("superficie", lector.numero(F::kSuperficie, "superficie"));
   a.emplace_back("esZonaRepresentacion", lector.item(F::kZonaRepresentacion));
   a.emplace_back("actividad", lector.item(F::kActividad));
   const auto zona = padre()->getZona(lector.ultimo());
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
-  const Valor control = lector.lista(F::kControl, F::kPosicionesControl).elementos()[F::kHayControl];
+  const Valor control =
+      lector.lista(F::kControl, F::kPosicionesControl, "controlDeLaIluminacion").elementos()[F::kHayControl];
   a.emplace_back("controlDeLaIluminacion", control);
   if (control.verdad())
-    a.emplace_back("superficieConControlIluminacion", lector.numero(F::kControl, F::kSuperficieControlada));
+    a.emplace_back("superficieConControlIluminacion",
+                   lector.numero(F::kControl, F::kSuperficieControlada, "superficieConControlIluminacion"));
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
 }
 
 void Iluminacion::importarDeTeskDatosConcretos() {
   const Valor array = datosOriginalTesk;
-  const LectorArrayHost lector(array, *this, kArray, F::kPosiciones);
+  const LectorArrayHost lector(array, *this, F::kPosiciones);
   Asignaciones a;
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
@@ -218,9 +220,11 @@ Valor IluminacionConocida::getDatosConcretosParaExportarAAplicacionTesk() const 
 }
 
 void IluminacionConocida::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
-  array.lista(F::kDatosModo, F::kPosicionesModo);
-  asignaciones.emplace_back("potenciaInstalada", array.numero(F::kDatosModo, F::kPotenciaInstalada));
-  asignaciones.emplace_back("iluminanciaMediaHorizontal", array.numero(F::kDatosModo, F::kIluminancia));
+  array.lista(F::kDatosModo, F::kPosicionesModo, "potenciaInstalada");
+  asignaciones.emplace_back("potenciaInstalada",
+                            array.numero(F::kDatosModo, F::kPotenciaInstalada, "potenciaInstalada"));
+  asignaciones.emplace_back("iluminanciaMediaHorizontal",
+                            array.numero(F::kDatosModo, F::kIluminancia, "iluminanciaMediaHorizontal"));
 }
 
 // --- Power from the lamp kind --------------------------------------------------------------------
@@ -251,16 +255,16 @@ void IluminacionEstimada::inicializar(const Argumentos& argumentos) {
 double IluminacionEstimada::potencia() const {
   const Valor& tabla = tesk::Calculos::funcionesCalculo::diccLuminarias();
   const Valor* entrada = tabla.dicc().buscar(tipoLampara);
-  if (!entrada) throw ErrorComplemento(descripcion() + ": la lámpara " + tipoLampara.repr() + " no está en diccLuminarias");
+  if (!entrada) throw ErrorComplemento(descripcion() + ": la lámpara " + comun::valorMostrado(tipoLampara) + " no está en diccLuminarias");
   const auto numeroEntrada = [&](std::size_t i) {
     if (entrada->esSecuencia() && entrada->tamano() > i && (*entrada)[static_cast<long>(i)].esNumero())
       return (*entrada)[static_cast<long>(i)].numero();
-    throw ErrorComplemento(descripcion() + ": la entrada de diccLuminarias de la lámpara " + tipoLampara.repr() +
-                           " no son dos números: " + entrada->repr());
+    throw ErrorComplemento(descripcion() + ": la entrada de diccLuminarias de la lámpara " + comun::valorMostrado(tipoLampara) +
+                           " no son dos números: " + comun::valorMostrado(*entrada));
   };
   const double rendimiento = numeroEntrada(0) * numeroEntrada(1);
   if (rendimiento == 0.0)
-    throw ErrorComplemento(descripcion() + ": la lámpara " + tipoLampara.repr() + " no da ningún lumen por vatio");
+    throw ErrorComplemento(descripcion() + ": la lámpara " + comun::valorMostrado(tipoLampara) + " no da ningún lumen por vatio");
   return numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal") * numeroCampo(superficie, "superficie") /
          rendimiento;
 }
@@ -270,9 +274,10 @@ Valor IluminacionEstimada::getDatosConcretosParaExportarAAplicacionTesk() const 
 }
 
 void IluminacionEstimada::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
-  const Valor& datos = array.lista(F::kDatosModo, F::kPosicionesModo);
+  const Valor& datos = array.lista(F::kDatosModo, F::kPosicionesModo, "tipoLampara");
   asignaciones.emplace_back("tipoLampara", datos.elementos()[F::kTipoLampara]);
-  asignaciones.emplace_back("iluminanciaMediaHorizontal", array.numero(F::kDatosModo, F::kIluminancia));
+  asignaciones.emplace_back("iluminanciaMediaHorizontal",
+                            array.numero(F::kDatosModo, F::kIluminancia, "iluminanciaMediaHorizontal"));
 }
 
 }  // namespace interfazTesk

@@ -21,20 +21,22 @@ Valor diezBytesVacios() {
 void leerDatosConcretosTorre(const EquipoElectricoGranTerciario& torre, const LectorArrayHost& array,
                              Asignaciones& asignaciones) {
   if (dynamic_cast<const EquipoElectricoGranTerciarioConocido*>(&torre)) {
-    asignaciones.emplace_back("consumo", array.numero(E::kConsumo));
+    asignaciones.emplace_back("consumo", array.numero(E::kConsumo, "consumo"));
     return;
   }
-  asignaciones.emplace_back("potencia", array.numero(E::kPotencia));
-  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(E::kHorasDemanda));
+  asignaciones.emplace_back("potencia", array.numero(E::kPotencia, "potencia"));
+  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(E::kHorasDemanda, "numeroHorasHayDemanda"));
   if (dynamic_cast<const EquipoElectricoGranTerciarioEstimadoPorEscalones*>(&torre)) {
-    array.lista(T::kEscalones, E::kPosicionesEscalones);
-    for (int k = 0; k < 10; ++k)
-      asignaciones.emplace_back(nombreEscalon(10 * (k + 1)), array.numero(T::kEscalones, static_cast<std::size_t>(k)));
+    array.lista(T::kEscalones, E::kPosicionesEscalones, "fraccionPotenciaEscalon10Porc");
+    for (int k = 0; k < 10; ++k) {
+      const std::string campo = nombreEscalon(10 * (k + 1));
+      asignaciones.emplace_back(campo, array.numero(T::kEscalones, static_cast<std::size_t>(k), campo.c_str()));
+    }
   } else if (dynamic_cast<const EquipoElectricoGranTerciarioEstimadoPorCurva*>(&torre)) {
-    asignaciones.emplace_back("c1", array.numero(E::coeficiente(0)));
-    asignaciones.emplace_back("c2", array.numero(E::coeficiente(1)));
-    asignaciones.emplace_back("c3", array.numero(E::coeficiente(2)));
-    asignaciones.emplace_back("c4", array.numero(E::coeficiente(3)));
+    asignaciones.emplace_back("c1", array.numero(E::coeficiente(0), "c1"));
+    asignaciones.emplace_back("c2", array.numero(E::coeficiente(1), "c2"));
+    asignaciones.emplace_back("c3", array.numero(E::coeficiente(2), "c3"));
+    asignaciones.emplace_back("c4", array.numero(E::coeficiente(3), "c4"));
   }
 }
 

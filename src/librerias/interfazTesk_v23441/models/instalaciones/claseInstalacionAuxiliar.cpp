@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "tesk/Calculos/listadosWeb.h"
 #include "tesk/filas/instalaciones.h"
 #include "tesk/filas/instalacionesAuxiliares.h"
@@ -74,9 +75,9 @@ Valor posicionEn(Listado listado, const char* texto) {
 }
 
 const Valor& celda(const Valor& fila, std::size_t posicion) {
-  if (!fila.esSecuencia()) throw ErrorComplemento("la fila no es una lista: " + fila.repr());
+  if (!fila.esSecuencia()) throw ErrorComplemento("la fila no es una lista: " + comun::valorMostrado(fila));
   if (posicion >= fila.tamano())
-    throw ErrorComplemento("falta la celda [" + std::to_string(posicion) + "] en " + fila.repr());
+    throw ErrorComplemento("falta la celda [" + std::to_string(posicion) + "] en " + comun::valorMostrado(fila));
   return fila[static_cast<long>(posicion)];
 }
 

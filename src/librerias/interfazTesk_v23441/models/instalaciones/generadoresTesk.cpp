@@ -2,6 +2,7 @@
 // class's type block at [7].
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
@@ -56,14 +57,14 @@ Valor posicionTipoBombaDeCalor(const EquipoGeneracion& equipo, const Valor& tipo
   const auto& opciones = opcionesTipoBombaDeCalor(equipo);
   for (std::size_t i = 0; i < opciones.size(); ++i)
     if (opciones[i] == tipoBombaDeCalor) return Valor(static_cast<int>(i));
-  throw ErrorComplemento(equipo.descripcion() + ": el tipo de bomba de calor " + tipoBombaDeCalor.repr() +
+  throw ErrorComplemento(equipo.descripcion() + ": el tipo de bomba de calor " + comun::valorMostrado(tipoBombaDeCalor) +
                          " no es ninguno de los cuatro; el host lo guarda por su posición");
 }
 
 Valor tipoBombaDeCalorEn(const EquipoGeneracion& equipo, const Valor& posicion, const std::string& ruta) {
   const auto& opciones = opcionesTipoBombaDeCalor(equipo);
   if (!posicion.esEntero() || posicion.entero() < 0 || posicion.entero() >= static_cast<std::int64_t>(opciones.size()))
-    throw ErrorComplemento(equipo.descripcion() + ": la celda " + ruta + " (" + posicion.repr() +
+    throw ErrorComplemento(equipo.descripcion() + ": la celda " + ruta + " (" + comun::valorMostrado(posicion) +
                            ") no es la posición de un tipo de bomba de calor (un entero de 0 a 3)");
   return opciones[static_cast<std::size_t>(posicion.entero())];
 }
@@ -102,7 +103,7 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
   const Valor& modo = celdaTesk(subarray, filas::Deposito::kModo, descripcion(), rutaCelda("", G::kDeposito));
   auto deposito = crearDepositoDeModo(modo);
   if (!deposito)
-    throw ErrorComplemento(descripcion() + ": la celda [8][5] (" + modo.repr() +
+    throw ErrorComplemento(descripcion() + ": la celda [8][5] (" + comun::valorMostrado(modo) +
                            ") no es un modo de depósito (\"Conocido\", \"Estimado\" o \"Por defecto\")");
   try {
     deposito->importarDeTesk(subarray);
@@ -315,7 +316,7 @@ Valor BombaDeCalorEstimada::getDatosConcretosParaExportarAAplicacionTesk() const
     edad.emplace_back(es);
   }
   if (!hallada)
-    throw ErrorComplemento(descripcion() + ": la antigüedad " + antiguedad.repr() +
+    throw ErrorComplemento(descripcion() + ": la antigüedad " + comun::valorMostrado(antiguedad) +
                            " no es ninguna de las tres; el host la guarda como tres marcas");
   Valor varios = Valor::lista();
   if (tipoInstalacion() == Valor("ACS")) {

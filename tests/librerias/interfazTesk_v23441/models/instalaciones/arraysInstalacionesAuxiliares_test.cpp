@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "complemento/CatalogoMensajes.h"
+#include "comun/traduccion.h"
 #include "entornoInstalaciones.h"
+#include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejora.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
@@ -349,46 +353,98 @@ TEST_F(ArraysInstalaciones, CadaPosicionConNombreLeeSuCampoEnCadaForma) {
   }
 }
 
+// The English catalogue the build ships, as the session's translation while it lives.
+class EnIngles {
+public:
+  EnIngles()
+      : catalogo_(complemento::CatalogoMensajes::leer(
+            std::filesystem::path(ORVEL_DIRECTORIO_TESK) / "Plugins/Orvel_Brivant/Locale/en/LC_MESSAGES/Plugins.Orvel_Brivant.mo")) {
+    activo_ = &catalogo_;
+    comun::fijarTraductor([](std::string_view texto) { return activo_->traducir(texto); });
+  }
+  ~EnIngles() {
+    comun::fijarTraductor(nullptr);
+    activo_ = nullptr;
+  }
+
+private:
+  complemento::CatalogoMensajes catalogo_;
+  static inline const complemento::CatalogoMensajes* activo_ = nullptr;
+};
+
+// A row the reader refuses leaves the object as it was, with one line in the session's language:
+// "<installation as shown>, <label of the field>: <reason>", in words.
 TEST_F(ArraysInstalaciones, ArraysRechazados) {
-  const auto vacios = diez(Valor(""));
+  using E = filas::FilaEquipoElectrico;
   const Valor bueno = equipo("V", "ventiladores", Valor(""), 1, Valor("2"), 1, Valor("100"), kSinCurva, 1,
                              kSinTemporadas, Valor(""), pasos(), Valor(1), "Planta baja");
-  const auto con = [&](std::size_t p, Valor v) {
+  const auto con = [&](long p, Valor v) {
     Lista a = bueno.elementos();
-    a.at(p) = std::move(v);
+    a.at(static_cast<std::size_t>(p)) = std::move(v);
     return L(a);
   };
   Lista pocos = pasos().elementos();
   pocos.pop_back();
+  Lista escalonX = pasos().elementos();
+  escalonX.at(4) = Valor("x");
   const struct {
     Valor array;
-    std::string texto;
+    const char* es;
+    const char* en;
   } tabla[] = {
-      {Valor("no"), "no es una lista"},
-      {L({"V", "ventiladores"}), "tiene 2 elementos"},
-      {con(4, Valor("2,5")), "posición [4]"},
-      {con(7, Valor("inf")), "posición [7]"},
-      {con(3, Valor(2)), "posición [3]"},
-      {con(3, Valor("1")), "posición [3]"},
-      {con(12, Valor(-1)), "posición [12]"},
-      {con(17, L(pocos)), "posición [17]"},
-      {con(17, textos({"0.1", "0.2", "0.3", "0.4", "x", "0.6", "0.7", "0.8", "0.9", "1"})), "posición [17][4]"},
+      {Valor("no"), "Ventilador «Antes»: la fila del host no es una lista, es «no»",
+       "Fan «Antes»: the host's row is not a list, it is «no»"},
+      {L({"V", "ventiladores"}), "Ventilador «Antes»: la fila del host tiene 2 valores y se leen 20",
+       "Fan «Antes»: the host's row has 2 values and 20 are read"},
+      {con(E::kPotencia, Valor("2,5")), "Ventilador «Antes», Potencia (kW): «2,5» no es un número",
+       "Fan «Antes», Power (kW): «2,5» is not a number"},
+      {con(E::kHorasDemanda, Valor("inf")),
+       "Ventilador «Antes», Número de horas en las que hay demanda: no es un número finito",
+       "Fan «Antes», Number of hours with demand: is not a finite number"},
+      {con(E::kHorasDemanda, Valor()), "Ventilador «Antes», Número de horas en las que hay demanda: falta el número",
+       "Fan «Antes», Number of hours with demand: the number is missing"},
+      {con(E::kTipo, Valor(2)),
+       "Ventilador «Antes», Tipo de ventilador: 2 no es la posición de una de las 2 opciones del host",
+       "Fan «Antes», Fan type: 2 is not the position of one of the host's 2 options"},
+      {con(E::kTipo, Valor("1")),
+       "Ventilador «Antes», Tipo de ventilador: «1» no es la posición de una de las 2 opciones del host",
+       "Fan «Antes», Fan type: «1» is not the position of one of the host's 2 options"},
+      {con(E::kServicio, Valor(-1)),
+       "Ventilador «Antes», Servicio cubierto: -1 no es la posición de una de las 3 opciones del host",
+       "Fan «Antes», Service covered: -1 is not the position of one of the host's 3 options"},
+      {con(E::kEscalones, L(pocos)),
+       "Ventilador «Antes», Fracción de potencia del escalón al 10%: tiene 9 valores y se esperaban 10",
+       "Fan «Antes», Part-load power share at 10%: has 9 values and 10 were expected"},
+      {con(E::kEscalones, Valor("0.5")),
+       "Ventilador «Antes», Fracción de potencia del escalón al 10%: se esperaba una lista de 10 valores, no «0.5»",
+       "Fan «Antes», Part-load power share at 10%: a list of 10 values was expected, not «0.5»"},
+      {con(E::kEscalones, L(escalonX)), "Ventilador «Antes», Fracción de potencia del escalón al 50%: «x» no es un número",
+       "Fan «Antes», Part-load power share at 50%: «x» is not a number"},
   };
   const auto v = VentiladorEstimadoPorEscalones::crear({{"nombre", "Antes"}, {"potencia", 7.0}});
   enlazar(v->proyecto, proyecto);
   const Valor guardado = L({"guardado"});
   v->datosOriginalTesk = guardado;
-  for (const auto& c : tabla) {
-    SCOPED_TRACE(c.texto);
+  const auto rechazo = [&](const Valor& array) {
     try {
-      v->importarDeTesk(c.array);
-      ADD_FAILURE() << "importado";
+      v->importarDeTesk(array);
     } catch (const comun::ErrorComplemento& e) {
-      const std::string m = e.what();
-      EXPECT_NE(m.find("VentiladorEstimadoPorEscalones «Antes»"), std::string::npos) << m;
-      EXPECT_NE(m.find("ventiladores"), std::string::npos) << m;
-      EXPECT_NE(m.find(c.texto), std::string::npos) << m;
+      return std::string(e.what());
     }
+    return std::string("importado");
+  };
+  for (const auto& c : tabla) {
+    SCOPED_TRACE(c.array.repr());
+    const std::string es = rechazo(c.array);
+    std::string en;
+    {
+      const EnIngles ingles;
+      en = rechazo(c.array);
+    }
+    EXPECT_EQ(es, c.es);
+    EXPECT_EQ(en, c.en);
+    EXPECT_EQ(::pruebas::codigoEnMensaje(es), "") << es;
+    EXPECT_EQ(::pruebas::codigoEnMensaje(en), "") << en;
     EXPECT_EQ(v->nombre, Valor("Antes"));
     EXPECT_EQ(v->potencia, Valor(7.0));
     EXPECT_TRUE(v->datosOriginalTesk.mismoObjeto(guardado));

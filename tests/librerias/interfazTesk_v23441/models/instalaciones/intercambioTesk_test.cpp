@@ -13,6 +13,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/filas/generadores.h"
@@ -596,7 +597,7 @@ TEST_F(IntercambioInstalaciones, BloquesQueNoSeLeen) {
       ADD_FAILURE() << "se ha leído";
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.celda), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.clase), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(nombreMostrado(*g)), std::string::npos) << e.what();
     }
   }
 }
