@@ -97,11 +97,11 @@ file(GLOB disposicionesFilas RELATIVE "${RAIZ}" "${RAIZ}/src/tesk/filas/*")
 string(REPLACE ";" "," disposicionesFilas "${disposicionesFilas}")
 regla(filaHostPorPosicion "" "src/tesk,src/librerias/interfazTesk_v23441/models,src/librerias/interfazTesk_v23441/caes,src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma"
       "${disposicionesFilas}" "los campos con nombre de su disposición en src/tesk/filas")
-llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner|celdaTesk|numeroTesk)${b}\\(|(celdaArray|celdaBloque|numeroBloque|numero|lista|opcion)${b}\\(${b}-?${b}[0-9]|numero${b}\\([^,()]*,${b}[0-9]"
+llamadas(filaHostPorPosicion "\\[${b}-?${b}[0-9]|(item|posicion|posicionNumero|delArray|datosConcretos|poner|celdaTesk|numeroTesk|numeroCelda)${b}\\(|(celdaArray|celdaBloque|numeroBloque|numero|lista|opcion)${b}\\(${b}-?${b}[0-9]|numero${b}\\([^,()]*,${b}[0-9]"
   "cxxOperatorCallExpr(hasOverloadedOperatorName(\"[]\"), hasArgument(0, hasType(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasName(\"::comun::Valor\"))))))), hasArgument(1, ${literal}))
 callExpr(callee(functionDecl(hasAnyName(\"::interfazTesk::intercambio::item\", \"::interfazTesk::intercambio::posicion\", \"::interfazTesk::intercambio::posicionNumero\", \"::interfazTesk::intercambio::delArray\", \"::interfazTesk::intercambio::datosConcretos\", \"::interfazTesk::intercambio::poner\", \"::interfazTesk::celdaTesk\", \"::interfazTesk::numeroTesk\"))), hasArgument(1, ${literal}))
 cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::EquipoGeneracion::celdaArray\", \"::interfazTesk::EquipoGeneracion::celdaBloque\", \"::interfazTesk::EquipoGeneracion::numeroBloque\", \"::interfazTesk::DepositoAcumulacion::numeroTesk\", \"::interfazTesk::LectorArrayHost::item\", \"::interfazTesk::LectorArrayHost::numero\", \"::interfazTesk::LectorArrayHost::lista\", \"::interfazTesk::LectorArrayHost::opcion\"))), hasArgument(0, ${literal}))
-cxxMemberCallExpr(callee(cxxMethodDecl(hasName(\"::interfazTesk::LectorArrayHost::numero\"))), hasArgument(1, ${literal}))")
+cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::LectorArrayHost::numero\", \"::interfazTesk::EquipoGeneracion::numeroCelda\"))), hasArgument(1, ${literal}))")
 
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)

@@ -88,7 +88,10 @@ protected:
   // Cells of datosOriginalTesk and of its mode data, named in errors.
   const comun::Valor& celdaArray(std::size_t posicion) const;
   const comun::Valor& celdaBloque(std::size_t posicion) const;
-  double numeroBloque(std::size_t posicion) const;
+  // The number of field `campo` at a cell of the mode data, or of `lista` (found at `ruta`); a value that
+  // is no finite number throws "<generator>, <label>: <reason>".
+  double numeroBloque(std::size_t posicion, const char* campo) const;
+  double numeroCelda(const comun::Valor& lista, std::size_t posicion, const std::string& ruta, const char* campo) const;
   // `tipo` from the row's kind of equipment, unchanged.
   void importarDeTeskTipo();
   // The zone's area, else the project's; throws naming the generator when it is not a positive number.

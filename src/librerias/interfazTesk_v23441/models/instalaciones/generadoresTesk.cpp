@@ -9,6 +9,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -82,8 +83,13 @@ const Valor& EquipoGeneracion::celdaBloque(std::size_t posicion) const {
   return celdaTesk(celdaArray(G::kDatosModo), posicion, descripcion(), kRutaBloque);
 }
 
-double EquipoGeneracion::numeroBloque(std::size_t posicion) const {
-  return numeroTesk(celdaArray(G::kDatosModo), posicion, descripcion(), kRutaBloque);
+double EquipoGeneracion::numeroBloque(std::size_t posicion, const char* campo) const {
+  return numeroLeido(*this, celdaBloque(posicion), campo);
+}
+
+double EquipoGeneracion::numeroCelda(const Valor& lista, std::size_t posicion, const std::string& ruta,
+                                     const char* campo) const {
+  return numeroLeido(*this, celdaTesk(lista, posicion, descripcion(), ruta), campo);
 }
 
 void EquipoGeneracion::importarDeTeskTipo() { tipo = celdaArray(G::kTipoEquipo); }
@@ -145,9 +151,9 @@ Valor EquipoRendimientoConstante::getDatosConcretosParaExportarAAplicacionTesk()
 }
 
 void EquipoRendimientoConstante::importarDeTeskDatosConcretos() {
-  if (servicioACS.verdad()) rendACSConocido = numeroBloque(S::kACS);
-  if (servicioCal.verdad()) rendCalConocido = numeroBloque(S::kCalefaccion);
-  if (servicioRef.verdad()) rendRefConocido = numeroBloque(S::kRefrigeracion);
+  if (servicioACS.verdad()) rendACSConocido = numeroBloque(S::kACS, "rendACSConocido");
+  if (servicioCal.verdad()) rendCalConocido = numeroBloque(S::kCalefaccion, "rendCalConocido");
+  if (servicioRef.verdad()) rendRefConocido = numeroBloque(S::kRefrigeracion, "rendRefConocido");
 }
 
 void BombaDeCalorConocida::importarDeTeskDatosConcretos() {
@@ -177,12 +183,12 @@ void CalderaConocida::importarDeTeskDatosConcretos() {
   const Valor tipoInst = tipoInstalacion();
   using D = filas::DatosCalderaConocida;
   if (tipoInst == Valor("ACS")) {
-    rendACSConocido = numeroBloque(D::kRendimiento);
+    rendACSConocido = numeroBloque(D::kRendimiento, "rendACSConocido");
   } else if (tipoInst == Valor("calefaccion")) {
-    rendCalConocido = numeroBloque(D::kRendimiento);
+    rendCalConocido = numeroBloque(D::kRendimiento, "rendCalConocido");
   } else if (tipoInst == Valor("mixto2")) {
-    rendACSConocido = numeroBloque(D::kRendimiento);
-    rendCalConocido = numeroBloque(D::kRendimientoCalefaccionConACS);
+    rendACSConocido = numeroBloque(D::kRendimiento, "rendACSConocido");
+    rendCalConocido = numeroBloque(D::kRendimientoCalefaccionConACS, "rendCalConocido");
   }
 }
 
@@ -210,9 +216,9 @@ void CalderaEstimada::importarDeTeskDatosConcretos() {
   using D = filas::DatosCalderaEstimada;
   importarDeTeskTipo();
   estadoCaldera = celdaBloque(D::kEstado);
-  rendCombustion = numeroBloque(D::kRendimientoCombustion);
-  Bcomb = numeroBloque(D::kFactorPerdidas);
-  potencia = numeroBloque(D::kPotencia);
+  rendCombustion = numeroBloque(D::kRendimientoCombustion, "rendCombustion");
+  Bcomb = numeroBloque(D::kFactorPerdidas, "Bcomb");
+  potencia = numeroBloque(D::kPotencia, "potencia");
   const Valor& escalonado = celdaBloque(D::kEscalonado);
   const std::string ruta = rutaCelda(kRutaBloque, D::kEscalonado);
   const auto fraccion = [&](std::size_t i) {
@@ -249,19 +255,20 @@ Valor CalderaEstimadaPorCurva::getDatosConcretosParaExportarAAplicacionTesk() co
 void CalderaEstimadaPorCurva::importarDeTeskDatosConcretos() {
   using D = filas::DatosCalderaPorCurva;
   importarDeTeskTipo();
-  potencia = numeroBloque(D::kPotencia);
-  rendNominal = numeroBloque(D::kRendimientoNominal);
-  factorCargaParcialMinimo = numeroBloque(D::kCargaParcialMinima);
-  factorCargaParcialMaximo = numeroBloque(D::kCargaParcialMaxima);
+  potencia = numeroBloque(D::kPotencia, "potencia");
+  rendNominal = numeroBloque(D::kRendimientoNominal, "rendNominal");
+  factorCargaParcialMinimo = numeroBloque(D::kCargaParcialMinima, "factorCargaParcialMinimo");
+  factorCargaParcialMaximo = numeroBloque(D::kCargaParcialMaxima, "factorCargaParcialMaximo");
   const Valor& temperaturas = celdaBloque(D::kTemperaturas);
   const std::string rutaTemperaturas = rutaCelda(kRutaBloque, D::kTemperaturas);
-  temperaturaMinimaImpulsionAgua = numeroTesk(temperaturas, D::kImpulsionMinima, descripcion(), rutaTemperaturas);
-  temperaturaMaximaImpulsionAgua = numeroTesk(temperaturas, D::kImpulsionMaxima, descripcion(), rutaTemperaturas);
-  temperaturaSalidaAgua = numeroTesk(temperaturas, D::kSalida, descripcion(), rutaTemperaturas);
+  temperaturaMinimaImpulsionAgua = numeroCelda(temperaturas, D::kImpulsionMinima, rutaTemperaturas, "temperaturaMinimaImpulsionAgua");
+  temperaturaMaximaImpulsionAgua = numeroCelda(temperaturas, D::kImpulsionMaxima, rutaTemperaturas, "temperaturaMaximaImpulsionAgua");
+  temperaturaSalidaAgua = numeroCelda(temperaturas, D::kSalida, rutaTemperaturas, "temperaturaSalidaAgua");
   const Valor& curva = celdaBloque(D::kCurva);
   Valor* coeficientes[D::kCoeficientes] = {&c1, &c2, &c3, &c4};
+  const char* const nombres[D::kCoeficientes] = {"c1", "c2", "c3", "c4"};
   for (std::size_t i = 0; i < D::kCoeficientes; ++i)
-    *coeficientes[i] = numeroTesk(curva, i, descripcion(), rutaCelda(kRutaBloque, D::kCurva));
+    *coeficientes[i] = numeroCelda(curva, i, rutaCelda(kRutaBloque, D::kCurva), nombres[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,8 +295,8 @@ void EfectoJouleEstimada::importarDeTeskDatosConcretos() {
   using D = filas::DatosEfectoJouleEstimado;
   const Valor& rendimientos = celdaBloque(D::kRendimientos);
   const std::string ruta = rutaCelda(kRutaBloque, D::kRendimientos);
-  if (servicioACS.verdad()) rendNominal = numeroTesk(rendimientos, S::kACS, descripcion(), ruta);
-  if (servicioCal.verdad()) rendNominal = numeroTesk(rendimientos, S::kCalefaccion, descripcion(), ruta);
+  if (servicioACS.verdad()) rendNominal = numeroCelda(rendimientos, S::kACS, ruta, "rendNominal");
+  if (servicioCal.verdad()) rendNominal = numeroCelda(rendimientos, S::kCalefaccion, ruta, "rendNominal");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -343,9 +350,9 @@ void BombaDeCalorEstimada::importarDeTeskDatosConcretos() {
   importarDeTeskTipo();
   const Valor& rendimientos = celdaBloque(D::kRendimientos);
   const std::string rutaRendimientos = rutaCelda(kRutaBloque, D::kRendimientos);
-  if (servicioACS.verdad()) rendNominalACS = numeroTesk(rendimientos, S::kACS, descripcion(), rutaRendimientos);
-  if (servicioCal.verdad()) rendNominalCal = numeroTesk(rendimientos, S::kCalefaccion, descripcion(), rutaRendimientos);
-  if (servicioRef.verdad()) rendNominalRef = numeroTesk(rendimientos, S::kRefrigeracion, descripcion(), rutaRendimientos);
+  if (servicioACS.verdad()) rendNominalACS = numeroCelda(rendimientos, S::kACS, rutaRendimientos, "rendNominalACS");
+  if (servicioCal.verdad()) rendNominalCal = numeroCelda(rendimientos, S::kCalefaccion, rutaRendimientos, "rendNominalCal");
+  if (servicioRef.verdad()) rendNominalRef = numeroCelda(rendimientos, S::kRefrigeracion, rutaRendimientos, "rendNominalRef");
 
   const Valor& edad = celdaBloque(D::kAntiguedad);
   for (std::size_t i = 0; i < D::kAntiguedades; ++i)
@@ -359,14 +366,15 @@ void BombaDeCalorEstimada::importarDeTeskDatosConcretos() {
   if (unSoloServicioCalOref(*this)) {
     existenVariosGeneradores = celdaTesk(varios, D::kVariosGeneradores, descripcion(), rutaVarios);
     // The fractions are read whenever they are numbers; only a staged unit needs them.
-    const std::pair<long, Valor*> fracciones[] = {{D::kFraccionAportada, &fraccionPotenciaAportada},
-                                                  {D::kFraccionEntra, &fraccionPotenciaEntra}};
-    for (const auto& [posicion, campo] : fracciones) {
+    const std::tuple<long, Valor*, const char*> fracciones[] = {
+        {D::kFraccionAportada, &fraccionPotenciaAportada, "fraccionPotenciaAportada"},
+        {D::kFraccionEntra, &fraccionPotenciaEntra, "fraccionPotenciaEntra"}};
+    for (const auto& [posicion, campo, nombre] : fracciones) {
       const Valor& v = celdaTesk(varios, posicion, descripcion(), rutaVarios);
       if (const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda " + rutaCelda(rutaVarios, posicion)))
         *campo = *x;
       else if (existenVariosGeneradores.verdad())
-        *campo = numeroTesk(varios, posicion, descripcion(), rutaVarios);
+        *campo = numeroCelda(varios, posicion, rutaVarios, nombre);
     }
   } else {
     existenVariosGeneradores = false;
@@ -400,15 +408,16 @@ Valor BombaDeCalorEstimadaPorCurva::getDatosConcretosParaExportarAAplicacionTesk
 void BombaDeCalorEstimadaPorCurva::importarDeTeskDatosConcretos() {
   using D = filas::DatosBombaDeCalorPorCurva;
   importarDeTeskTipo();
-  potencia = numeroBloque(D::kPotencia);
-  rendNominal = numeroBloque(D::kRendimientoNominal);
-  factorCargaParcialMinimo = numeroBloque(D::kCargaParcialMinima);
-  factorCargaParcialMaximo = numeroBloque(D::kCargaParcialMaxima);
-  temperatura = numeroBloque(D::kTemperatura);
+  potencia = numeroBloque(D::kPotencia, "potencia");
+  rendNominal = numeroBloque(D::kRendimientoNominal, "rendNominal");
+  factorCargaParcialMinimo = numeroBloque(D::kCargaParcialMinima, "factorCargaParcialMinimo");
+  factorCargaParcialMaximo = numeroBloque(D::kCargaParcialMaxima, "factorCargaParcialMaximo");
+  temperatura = numeroBloque(D::kTemperatura, "temperatura");
   const Valor& curva = celdaBloque(D::kCurva);
   Valor* coeficientes[D::kCoeficientes] = {&a0, &a1, &a2, &a3, &b0, &b1, &b2, &b3, &b4, &b5};
+  const char* const nombres[D::kCoeficientes] = {"a0", "a1", "a2", "a3", "b0", "b1", "b2", "b3", "b4", "b5"};
   for (std::size_t i = 0; i < D::kCoeficientes; ++i)
-    *coeficientes[i] = numeroTesk(curva, i, descripcion(), rutaCelda(kRutaBloque, D::kCurva));
+    *coeficientes[i] = numeroCelda(curva, i, rutaCelda(kRutaBloque, D::kCurva), nombres[i]);
   if (tipoInstalacion() == Valor("refrigeracion")) {
     const Valor& bloque = celdaArray(G::kDatosModo);
     tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[D::kTipoBombaDeCalor],

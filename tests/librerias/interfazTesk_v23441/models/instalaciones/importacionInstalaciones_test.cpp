@@ -134,7 +134,7 @@ TEST_F(ImportacionInstalaciones, ContenedoresRotosNoDejanNada) {
                                                           c.elementosLista()[7] = Valor::lista({"90.0", "mucho"});
                                                           return c;
                                                         }()}}),
-       {"lista 4", "fila 0", "Caldera «Caldera mixta»", "[7][1]"}},
+       {"lista 4", "fila 0", "Caldera «Caldera mixta», rendCalConocido: «mucho» no es un número"}},
       {"fila de cobertura corta", listas({{2, enfriadora()}, {4, [] {
                                                               Valor c = calderaMixta().copiaProfunda();
                                                               c.elementosLista()[5].elementosLista()[1] =

@@ -566,8 +566,8 @@ TEST_F(IntercambioInstalaciones, BloquesQueNoSeLeen) {
   const Caso casos[] = {
       // A known boiler for hot water and heating needs both efficiencies.
       {"CalderaConocida", kMixto2, Valor::lista({"0.9"}), "[7][1]"},
-      {"CalderaConocida", kMixto2, Valor::lista({"0.9", "no"}), "[7][1]"},
-      {"EquipoRendimientoConstante", kCal, Valor::lista({"", "", ""}), "[7][1]"},
+      {"CalderaConocida", kMixto2, Valor::lista({"0.9", "no"}), ", rendCalConocido: «no» no es un número"},
+      {"EquipoRendimientoConstante", kCal, Valor::lista({"", "", ""}), ", rendCalConocido: falta el número"},
       // The kind of a cooling-only unit is a whole-number position 0–3.
       {"BombaDeCalorEstimada", kRef,
        Valor::lista({Valor::lista({"", "", "250"}), Valor::lista({true, false, false}),

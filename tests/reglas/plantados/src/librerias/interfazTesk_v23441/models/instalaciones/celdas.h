@@ -19,7 +19,8 @@ struct LectorArrayHost {
 struct EquipoGeneracion {
   const comun::Valor& celdaArray(std::size_t posicion) const;
   const comun::Valor& celdaBloque(std::size_t posicion) const;
-  double numeroBloque(std::size_t posicion) const;
+  double numeroBloque(std::size_t posicion, const char* campo) const;
+  double numeroCelda(const comun::Valor& lista, std::size_t posicion, const char* ruta, const char* campo) const;
 };
 
 struct DepositoAcumulacion {

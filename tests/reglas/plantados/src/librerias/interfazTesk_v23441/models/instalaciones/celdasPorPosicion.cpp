@@ -16,7 +16,8 @@ void leer(const Valor& D, const LectorArrayHost& l, const EquipoGeneracion& g, D
   const Valor h = l.opcion(3, D, "la lista");                 // plantado: filaHostPorPosicion
   const Valor& i = g.celdaArray(8);                           // plantado: filaHostPorPosicion
   const Valor& j = g.celdaBloque(5);                          // plantado: filaHostPorPosicion
-  const double k = g.numeroBloque(1);                         // plantado: filaHostPorPosicion
+  const double k = g.numeroBloque(1, "potencia");             // plantado: filaHostPorPosicion
+  const double k2 = g.numeroCelda(D, 2, "[7]", "c1");         // plantado: filaHostPorPosicion
   const double m = t.numeroTesk(4, "uAConocida");             // plantado: filaHostPorPosicion
   // plantado+1: filaHostPorPosicion
   const double n = l.numero(
@@ -26,7 +27,8 @@ void leer(const Valor& D, const LectorArrayHost& l, const EquipoGeneracion& g, D
   const double p = l.numero(Fila::kU, Fila::kNombre);
   const Valor& q = g.celdaBloque(Fila::kU);
   const double r = t.numeroTesk(Fila::kU, "uAConocida");
+  const double r2 = g.numeroCelda(D, Fila::kU, "[7]", "c1");
   (void)a, (void)b, (void)c, (void)d, (void)e, (void)f, (void)h, (void)i, (void)j, (void)k, (void)m, (void)n, (void)o,
-      (void)p, (void)q, (void)r;
+      (void)p, (void)q, (void)r, (void)k2, (void)r2;
 }
 }  // namespace interfazTesk
