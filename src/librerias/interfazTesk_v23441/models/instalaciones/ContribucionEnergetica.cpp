@@ -1,8 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 

@@ -1,8 +1,8 @@
 // The host sub-array of a generator's hot-water tank, in its three modes.
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "modelosBase/comprobacionCampos.h"

@@ -1,9 +1,9 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/filas/instalaciones.h"

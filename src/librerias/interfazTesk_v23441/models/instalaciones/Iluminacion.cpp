@@ -1,8 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"

@@ -1,8 +1,8 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {

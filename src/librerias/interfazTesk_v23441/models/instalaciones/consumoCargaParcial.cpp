@@ -8,8 +8,8 @@
 #include <string>
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"

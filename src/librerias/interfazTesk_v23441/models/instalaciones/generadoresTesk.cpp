@@ -2,8 +2,8 @@
 // class's type block at [7].
 
 #include "comun/ErrorComplemento.h"
-#include "comun/recorte.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
