@@ -17,6 +17,7 @@
 #include "tesk/aplicacion.h"
 #include "tesk/directorios.h"
 #include "tesk/filas/hueco.h"
+#include "tesk/filas/proteccionSolar.h"
 
 namespace tesk {
 
@@ -129,18 +130,27 @@ Valor mejoraEdificioCompleto(const DatosEdificioCompleto& d) {
 }
 
 Valor proteccionSolarVacia() {
-  comun::Lista l;
-  for (int i = 0; i < 6; ++i) l.emplace_back("");
-  l.push_back(Valor::lista({Valor(""), 0, 0}));  // horizontal slats
-  l.push_back(Valor::lista({Valor(""), 0, 0}));  // vertical slats
-  for (int caso = 0; caso < 2; ++caso) {         // awning, cases A and B
-    l.emplace_back("");
-    l.emplace_back(false);
-    l.emplace_back(false);
+  using P = filas::ProteccionSolar;
+  // Every value of a device an empty text, its flags false, none present.
+  comun::Lista l(P::kPosiciones, Valor(""));
+  const auto lamas = [] {
+    comun::Lista x(3);
+    x[P::kLamasAngulo] = Valor("");
+    x[P::kLamasTransmisividad] = Valor(0);
+    x[P::kLamasReflectividad] = Valor(0);
+    return Valor::lista(std::move(x));
+  };
+  l[P::kLamasHorizontales] = lamas();
+  l[P::kLamasVerticales] = lamas();
+  for (const long toldo : {P::kToldoA, P::kToldoB}) {
+    l[toldo + P::kToldoOpaco] = Valor(false);
+    l[toldo + P::kToldoTranslucido] = Valor(false);
   }
-  for (int i = 0; i < 3; ++i) l.emplace_back("");     // skylight geometry
-  for (int i = 0; i < 7; ++i) l.emplace_back(false);  // presence flags
-  l.push_back(Valor::lista({Valor(""), Valor("")}));  // other corrector
+  for (std::size_t i = 0; i < P::kMarcas; ++i) l[P::kHayVoladizo + i] = Valor(false);
+  comun::Lista otro(2);
+  otro[P::kOtroInvierno] = Valor("");
+  otro[P::kOtroVerano] = Valor("");
+  l[P::kOtro] = Valor::lista(std::move(otro));
   return Valor::lista(std::move(l));
 }
 

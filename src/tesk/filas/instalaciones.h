@@ -20,29 +20,31 @@ struct ListadoInstalaciones {
 // The three services of a row's per-service lists, in this order.
 struct Servicios {
   static constexpr long kACS = 0, kCalefaccion = 1, kRefrigeracion = 2;
+  static constexpr std::size_t kPosiciones = 3;
 };
 
 // A thermal generator: its name, the kind of installation, the seasonal efficiency of each service, the
 // kind of equipment, the fuel, what it covers of each service ([area, percentage]), how it is defined
-// and that mode's data; its zone last.
+// and that mode's data (generadores.h); a generator of hot water then its tank ([false] without one); its
+// zone last.
 struct Generador {
   static constexpr long kNombre = 0, kTipoInstalacion = 1, kRendimientos = 2, kTipoEquipo = 3, kCombustible = 4,
-                        kCoberturas = 5, kModo = 6, kDatosModo = 7, kZona = -1;
+                        kCoberturas = 5, kModo = 6, kDatosModo = 7, kDeposito = 8, kZona = -1;
+  // The items before the tank, which every generator has.
+  static constexpr std::size_t kPosicionesMarco = 8;
   static constexpr long kCoberturaArea = 0, kCoberturaPorcentaje = 1;
 };
 
-// The mode data of an estimated heat pump for cooling: its kind (the position of the host's list of heat
-// pump kinds) last.
-struct DatosBombaDeCalorEstimada {
-  static constexpr long kTipoBombaDeCalor = -1;
-};
-
 // An energy contribution: its name, its kind, the renewable percentage of each service's demand, the
-// energies (electricity generated, heat recovered for each service, energy consumed); its zone last.
+// energies (electricity generated, heat recovered for each service, energy consumed, then the fuel),
+// whether it is renewable and whether it generates; its zone last.
 struct Contribucion {
-  static constexpr long kNombre = 0, kTipo = 1, kPorcentajes = 2, kEnergias = 3, kZona = -1;
+  static constexpr long kNombre = 0, kTipo = 1, kPorcentajes = 2, kEnergias = 3, kMarcas = 4, kZona = -1;
   static constexpr long kElectricidadGenerada = 0, kRecuperadoACS = 1, kRecuperadoCalefaccion = 2,
-                        kRecuperadoRefrigeracion = 3, kEnergiaConsumida = 4;
+                        kRecuperadoRefrigeracion = 3, kEnergiaConsumida = 4, kCombustible = 5;
+  static constexpr std::size_t kEnergiasLeidas = 5;
+  static constexpr long kRenovable = 0, kGeneracion = 1;
+  static constexpr std::size_t kPosiciones = 6;
 };
 
 // Lighting, fans, pumps and cooling towers: the number the rating reads (installed power or consumption).

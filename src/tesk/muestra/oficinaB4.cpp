@@ -7,6 +7,8 @@
 #include "tesk/Envolvente/apendiceE.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosAdmin.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
 
@@ -183,39 +185,81 @@ Valor datosEnvolvente() {
 // and VEEI are those of the host's luminaire table.
 
 Valor bombaDeCalor() {
+  using G = filas::Generador;
   const Valor cubierta = Valor::lista({f2(kSuperficie), f2(100)});
-  return Valor::lista({
-      Valor("Bomba de calor aire-agua"),
-      Valor("climatizacion"),
-      Valor::lista({Valor(""), s(250.0), s(300.0)}),
-      Valor("Bomba de Calor"),
-      Valor("Electricidad"),
-      Valor::lista({Valor::lista({Valor(""), Valor("")}), cubierta, cubierta}),
-      Valor("Conocido (Ensayado/justificado)"),
-      Valor::lista({Valor(""), s(250.0), s(300.0)}),
-      Valor(kEdificio),
-  });
+  // Heating and cooling: no hot water, so no tank; the zone right after the mode data.
+  Lista fila(G::kPosicionesMarco);
+  fila[G::kNombre] = Valor("Bomba de calor aire-agua");
+  fila[G::kTipoInstalacion] = Valor("climatizacion");
+  fila[G::kRendimientos] = Valor::lista({Valor(""), s(250.0), s(300.0)});
+  fila[G::kTipoEquipo] = Valor("Bomba de Calor");
+  fila[G::kCombustible] = Valor("Electricidad");
+  fila[G::kCoberturas] = Valor::lista({Valor::lista({Valor(""), Valor("")}), cubierta, cubierta});
+  fila[G::kModo] = Valor("Conocido (Ensayado/justificado)");
+  fila[G::kDatosModo] = Valor::lista({Valor(""), s(250.0), s(300.0)});
+  fila.push_back(Valor(kEdificio));  // G::kZona
+  return Valor::lista(std::move(fila));
+}
+
+// A lighting row: its power, VEEI, lit area, whether a representation zone, activity, mode and the
+// mode's two items, its daylight control.
+struct Luz {
+  const char* nombre;
+  double potencia, veei, superficie;
+  bool representacion;
+  const char* actividad;
+  const char* modo;
+  Valor primero, iluminancia;
+  bool control;
+  double superficieControlada;
+  const char* zona;
+};
+
+Valor filaIluminacion(const Luz& l) {
+  using I = filas::FilaIluminacion;
+  Lista datos(I::kPosicionesModo), control(I::kPosicionesControl), fila(I::kPosiciones);
+  datos[I::kPotenciaInstalada] = l.primero;  // or the lamp kind
+  datos[I::kIluminancia] = l.iluminancia;
+  control[I::kHayControl] = Valor(l.control);
+  control[I::kSuperficieControlada] = s(l.superficieControlada);
+  fila[I::kNombre] = Valor(l.nombre);
+  fila[I::kTipoInstalacion] = Valor("iluminacion");
+  fila[I::kPotencia] = Valor(l.potencia);
+  fila[I::kVEEI] = Valor(l.veei);
+  fila[I::kVacia] = Valor::bytes("");
+  fila[I::kSuperficie] = s(l.superficie);
+  fila[I::kZonaRepresentacion] = Valor(l.representacion);
+  fila[I::kActividad] = Valor(l.actividad);
+  fila[I::kModo] = Valor(l.modo);
+  fila[I::kDatosModo] = Valor::lista(std::move(datos));
+  fila[I::kControl] = Valor::lista(std::move(control));
+  fila[I::kZona] = Valor(l.zona);
+  return Valor::lista(std::move(fila));
 }
 
 Valor iluminacion() {
   const double potenciaVestibulo = 520.0, superficieVestibulo = 40.0, iluminanciaVestibulo = 300.0;
   return Valor::lista({
       // LED: 100 lm/W × 0.5; 500 lux on 160 m² take 1600 W.
-      Valor::lista({Valor("Alumbrado oficinas"), Valor("iluminacion"), Valor(1600.0), Valor(2.0), Valor::bytes(""),
-                    s(160.0), Valor(false), Valor("Administrativo en general"), Valor("Estimado"),
-                    Valor::lista({Valor("LED"), s(500.0)}), Valor::lista({Valor(true), s(60.0)}), Valor(kOficinas)}),
-      Valor::lista({Valor("Alumbrado vestíbulo"), Valor("iluminacion"), Valor(potenciaVestibulo),
-                    Valor(potenciaVestibulo / superficieVestibulo / iluminanciaVestibulo * 100.0), Valor::bytes(""),
-                    s(superficieVestibulo), Valor(true), Valor("Zonas comunes"),
-                    Valor("Conocido(ensayado/justificado)"),
-                    Valor::lista({s(potenciaVestibulo), s(iluminanciaVestibulo)}), Valor::lista({Valor(false), s(0.0)}),
-                    Valor(kVestibulo)}),
+      filaIluminacion({"Alumbrado oficinas", 1600.0, 2.0, 160.0, false, "Administrativo en general", "Estimado",
+                       Valor("LED"), s(500.0), true, 60.0, kOficinas}),
+      filaIluminacion({"Alumbrado vestíbulo", potenciaVestibulo,
+                       potenciaVestibulo / superficieVestibulo / iluminanciaVestibulo * 100.0, superficieVestibulo, true,
+                       "Zonas comunes", "Conocido(ensayado/justificado)", s(potenciaVestibulo), s(iluminanciaVestibulo),
+                       false, 0.0, kVestibulo}),
   });
 }
 
 Valor airePrimario() {
-  return Valor::lista(
-      {Valor::lista({Valor("Aire primario"), Valor("ventilacion"), s(1200.0), Valor(true), s(70.0), Valor(kEdificio)})});
+  using A = filas::FilaAirePrimario;
+  Lista fila(A::kPosiciones);
+  fila[A::kNombre] = Valor("Aire primario");
+  fila[A::kTipoInstalacion] = Valor("ventilacion");
+  fila[A::kCaudal] = s(1200.0);
+  fila[A::kRecuperador] = Valor(true);
+  fila[A::kRendimientoRecuperador] = s(70.0);
+  fila[A::kZona] = Valor(kEdificio);
+  return Valor::lista({Valor::lista(std::move(fila))});
 }
 
 Valor vacio() { return Valor(""); }
@@ -243,14 +287,24 @@ struct Equipo {
 };
 
 Valor arrayEquipo(const Equipo& e) {
-  Lista a{Valor(e.nombre), Valor(e.clase), e.consumo, Valor(e.tipo), e.potencia, vacio(), Valor(e.modo), e.horas};
-  for (const Valor& c : e.curva) a.push_back(c);
-  a.push_back(Valor(e.servicio));
-  for (const Valor& t : e.temporadas) a.push_back(t);
-  a.push_back(e.fraccion);
-  a.push_back(e.pasos);
-  a.push_back(Valor(e.noDemanda));
-  a.push_back(Valor(e.zona));
+  using E = filas::FilaEquipoElectrico;
+  Lista a(E::kPosiciones, vacio());
+  a[E::kNombre] = Valor(e.nombre);
+  a[E::kTipoInstalacion] = Valor(e.clase);
+  a[E::kConsumo] = e.consumo;
+  a[E::kTipo] = Valor(e.tipo);
+  a[E::kPotencia] = e.potencia;
+  a[E::kModo] = Valor(e.modo);
+  a[E::kHorasDemanda] = e.horas;
+  for (std::size_t i = 0; i < E::kCoeficientes; ++i) a[E::coeficiente(i)] = e.curva.at(i);
+  a[E::kServicio] = Valor(e.servicio);
+  a[E::kTemporadaACS] = e.temporadas.at(0);
+  a[E::kTemporadaCalefaccion] = e.temporadas.at(1);
+  a[E::kTemporadaRefrigeracion] = e.temporadas.at(2);
+  a[E::kFraccionSinDemanda] = e.fraccion;
+  a[E::kEscalones] = e.pasos;
+  a[E::kNoFuncionaSinDemanda] = Valor(e.noDemanda);
+  a[E::kZona] = Valor(e.zona);
   return Valor::lista(std::move(a));
 }
 
@@ -290,8 +344,20 @@ Valor bombas() {
 Valor torres() {
   const auto torre = [](const char* nombre, Valor consumo, int tipo, int modo, Valor potencia, Valor horas,
                         Valor pasos) {
-    return Valor::lista({Valor(nombre), Valor("torresRefrigeracion"), consumo, Valor(tipo), potencia, Valor::bytes(""),
-                         Valor(modo), horas, vacio(), vacio(), vacio(), vacio(), pasos, Valor(kEdificio)});
+    using E = filas::FilaEquipoElectrico;
+    using T = filas::FilaTorreRefrigeracion;
+    Lista fila(T::kPosiciones, vacio());
+    fila[E::kNombre] = Valor(nombre);
+    fila[E::kTipoInstalacion] = Valor("torresRefrigeracion");
+    fila[E::kConsumo] = consumo;
+    fila[E::kTipo] = Valor(tipo);
+    fila[E::kPotencia] = potencia;
+    fila[E::kVacia] = Valor::bytes("");
+    fila[E::kModo] = Valor(modo);
+    fila[E::kHorasDemanda] = horas;
+    fila[T::kEscalones] = pasos;
+    fila[T::kZona] = Valor(kEdificio);
+    return Valor::lista(std::move(fila));
   };
   const Valor sinPasos = Valor::lista(Lista(10, Valor::bytes("")));
   return Valor::lista({
@@ -303,14 +369,15 @@ Valor torres() {
 }
 
 Valor datosInstalaciones() {
-  Lista listas(12, Valor());
+  using L = filas::ListadoInstalaciones;
+  Lista listas(L::kPosiciones, Valor());
   for (auto& l : listas) l = Valor::lista();
-  listas[3] = Valor::lista({bombaDeCalor()});
-  listas[7] = iluminacion();
-  listas[8] = airePrimario();
-  listas[9] = ventiladores();
-  listas[10] = bombas();
-  listas[11] = torres();
+  listas[L::kCalefaccionRefrigeracion] = Valor::lista({bombaDeCalor()});
+  listas[L::kIluminacion] = iluminacion();
+  listas[L::kAirePrimario] = airePrimario();
+  listas[L::kVentiladores] = ventiladores();
+  listas[L::kBombas] = bombas();
+  listas[L::kTorresRefrigeracion] = torres();
   return Valor::lista(std::move(listas));
 }
 

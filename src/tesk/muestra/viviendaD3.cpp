@@ -16,6 +16,8 @@
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
 #include "tesk/clasesHost.h"
 #include "tesk/datosAdmin.h"
+#include "tesk/filas/generadores.h"
+#include "tesk/filas/instalaciones.h"
 #include "tesk/muestra/conjuntoMedidasMuestra.h"
 #include "tesk/muestra/piezasMuestra.h"
 #include "tesk/ventanaPrincipal.h"
@@ -331,22 +333,42 @@ constexpr const char* kModoEstimado = "Estimado según Instalación";
 Valor sinCobertura() { return Valor::lista({Valor(""), Valor("")}); }
 Valor cobertura(double area, double porcentaje) { return Valor::lista({f2(area), f2(porcentaje)}); }
 
+// A generator's frame: name, kind of installation, seasonal efficiencies, kind of equipment, fuel,
+// coverage, mode and the mode's data; the tank and the zone follow it.
+Lista marcoGenerador(const char* nombre, const char* tipoInstalacion, Valor rendimientos, const char* equipo,
+                     const char* combustible, Valor coberturas, const char* modo, Valor datosModo) {
+  using G = filas::Generador;
+  Lista fila(G::kPosicionesMarco);
+  fila[G::kNombre] = Valor(nombre);
+  fila[G::kTipoInstalacion] = Valor(tipoInstalacion);
+  fila[G::kRendimientos] = std::move(rendimientos);
+  fila[G::kTipoEquipo] = Valor(equipo);
+  fila[G::kCombustible] = Valor(combustible);
+  fila[G::kCoberturas] = std::move(coberturas);
+  fila[G::kModo] = Valor(modo);
+  fila[G::kDatosModo] = std::move(datosModo);
+  return fila;
+}
+
 Valor calderaMixta() {
   constexpr double rendimiento = 85.0;  // seasonal efficiency, percent
   const double superficie = 2 * kSuperficiePlanta;
-  return Valor::lista({
-      Valor("Caldera mixta de gas"),
-      Valor("mixto2"),
-      Valor::lista({s(rendimiento), s(rendimiento), Valor("")}),
-      Valor("Caldera Estándar"),
-      Valor("Gas Natural"),
-      Valor::lista({cobertura(superficie, 100), cobertura(superficie, 100), sinCobertura()}),
-      Valor(kModoConocido),
-      Valor::lista({s(rendimiento), s(rendimiento)}),
-      // Known tank: high and low temperatures (°C) and its heat-loss coefficient (W/K).
-      Valor::lista({Valor(true), Valor(""), s(60.0), s(45.0), s(1.85), Valor("Conocido")}),
-      Valor(kEdificio),
-  });
+  Lista fila = marcoGenerador("Caldera mixta de gas", "mixto2", Valor::lista({s(rendimiento), s(rendimiento), Valor("")}),
+                              "Caldera Estándar", "Gas Natural",
+                              Valor::lista({cobertura(superficie, 100), cobertura(superficie, 100), sinCobertura()}),
+                              kModoConocido, Valor::lista({s(rendimiento), s(rendimiento)}));
+  // Known tank: high and low temperatures (°C) and its heat-loss coefficient (W/K).
+  using D = filas::Deposito;
+  Lista deposito(D::kPosicionesConocido);
+  deposito[D::kHay] = Valor(true);
+  deposito[D::kVolumen] = Valor("");
+  deposito[D::kTemperaturaAlta] = s(60.0);
+  deposito[D::kTemperaturaBaja] = s(45.0);
+  deposito[D::kUA] = s(1.85);
+  deposito[D::kModo] = Valor("Conocido");
+  fila.push_back(Valor::lista(std::move(deposito)));  // Generador::kDeposito
+  fila.push_back(Valor(kEdificio));                   // Generador::kZona
+  return Valor::lista(std::move(fila));
 }
 
 // An air-to-air split unit, 5 to 10 years old, cooling the whole first floor. Its seasonal efficiency
@@ -373,41 +395,40 @@ Valor splitPlantaPrimera() {
   const Valor estacional = Instalaciones::funcionCalculoRendimientoEstacional::calculoRendimientoMedioEstacional(argumentos)
                                .elementos()
                                .front();
-  return Valor::lista({
-      Valor("Split de la planta primera"),
-      Valor("refrigeracion"),
-      Valor::lista({Valor(""), Valor(""), Valor(formato::redondear(estacional.numero(), 2))}),
-      Valor("Maquina frigorífica"),
-      Valor("Electricidad"),
-      Valor::lista({sinCobertura(), sinCobertura(), cobertura(kSuperficiePlanta, 100)}),
-      Valor(kModoEstimado),
-      Valor::lista({
-          Valor::lista({Valor(""), Valor(""), s(rendimientoNominal)}),
-          Valor::lista({Valor(false), Valor(true), Valor(false)}),  // between 5 and 10 years old
-          Valor::lista({Valor(false), s(1.0), s(0.0)}),             // a single unit
-          Valor(0),                                                 // "Aire-Aire"
-      }),
-      Valor(kPlantaPrimera),
-  });
+  using D = filas::DatosBombaDeCalorEstimada;
+  Lista datos(D::kTipoBombaDeCalor + 1);
+  datos[D::kRendimientos] = Valor::lista({Valor(""), Valor(""), s(rendimientoNominal)});
+  datos[D::kAntiguedad] = Valor::lista({Valor(false), Valor(true), Valor(false)});  // between 5 and 10 years old
+  datos[D::kEscalonado] = Valor::lista({Valor(false), s(1.0), s(0.0)});             // a single unit
+  datos[D::kTipoBombaDeCalor] = Valor(0);                                           // "Aire-Aire"
+  Lista fila = marcoGenerador("Split de la planta primera", "refrigeracion",
+                              Valor::lista({Valor(""), Valor(""), Valor(formato::redondear(estacional.numero(), 2))}),
+                              "Maquina frigorífica", "Electricidad",
+                              Valor::lista({sinCobertura(), sinCobertura(), cobertura(kSuperficiePlanta, 100)}),
+                              kModoEstimado, Valor::lista(std::move(datos)));
+  fila.push_back(Valor(kPlantaPrimera));  // Generador::kZona: no tank without hot water
+  return Valor::lista(std::move(fila));
 }
 
 Valor solarTermica() {
-  return Valor::lista({
-      Valor("Solar térmica"),
-      Valor("renovable"),
-      Valor::lista({s(60.0), Valor(""), Valor(""), Valor(false)}),  // percent of each service's demand
-      Valor::lista({Valor(""), Valor(""), Valor(""), Valor(""), Valor(""), Valor("")}),
-      Valor::lista({Valor(true), Valor(false)}),
-      Valor(kEdificio),
-  });
+  using C = filas::Contribucion;
+  Lista fila(C::kPosiciones);
+  fila[C::kNombre] = Valor("Solar térmica");
+  fila[C::kTipo] = Valor("renovable");
+  fila[C::kPorcentajes] = Valor::lista({s(60.0), Valor(""), Valor(""), Valor(false)});  // percent of each service's demand
+  fila[C::kEnergias] = Valor::lista(Lista(C::kCombustible + 1, Valor("")));
+  fila[C::kMarcas] = Valor::lista({Valor(true), Valor(false)});  // renewable, generating nothing
+  fila.back() = Valor(kEdificio);                                // C::kZona
+  return Valor::lista(std::move(fila));
 }
 
 Valor datosInstalaciones() {
+  using L = filas::ListadoInstalaciones;
   Lista listas;
-  for (int i = 0; i < 12; ++i) listas.push_back(Valor::lista());
-  listas[2].elementosLista().push_back(splitPlantaPrimera());  // cooling only
-  listas[4].elementosLista().push_back(calderaMixta());        // hot water and heating
-  listas[6].elementosLista().push_back(solarTermica());        // energy contributions
+  for (std::size_t i = 0; i < L::kPosiciones; ++i) listas.push_back(Valor::lista());
+  listas[L::kRefrigeracion].elementosLista().push_back(splitPlantaPrimera());
+  listas[L::kACSCalefaccion].elementosLista().push_back(calderaMixta());
+  listas[L::kContribuciones].elementosLista().push_back(solarTermica());
   return Valor::lista(std::move(listas));
 }
 

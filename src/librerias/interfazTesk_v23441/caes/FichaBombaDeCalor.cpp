@@ -60,7 +60,7 @@ double numeroDe(const Valor& v, const EquipoGeneracion& g, const char* nombre) {
 std::optional<BombaAnadida> bombaAnadida(const Proyecto& mejorado, const Valor& clave, bool deACS) {
   for (const auto& i : comoModelo(mejorado).inversos<modelosBase::Model>("instalaciones")) {
     const auto* g = dynamic_cast<const EquipoGeneracion*>(i.get());
-    if (!g || g->nombre != clave[0] || g->tipo != clave[2] || !(deACS ? g->servicioACS : g->servicioCal).verdad())
+    if (!g || g->nombre != clave[PosicionesCambio::kClaveNombre] || g->tipo != clave[PosicionesCambio::kClaveTipo] || !(deACS ? g->servicioACS : g->servicioCal).verdad())
       continue;
     const std::string clase = g->nombreClase();
     Valor cop;

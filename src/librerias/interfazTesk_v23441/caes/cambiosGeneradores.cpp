@@ -11,25 +11,28 @@
 namespace interfazTesk::caes {
 
 using comun::Valor;
+using P = PosicionesCambio;
 
 ParCambios cambiosEquiposACS(const Ficha& ficha) { return ficha.conjunto().get_cambios_equipos_ACS(); }
 ParCambios cambiosEquiposCal(const Ficha& ficha) { return ficha.conjunto().get_cambios_equipos_Cal(); }
 ParCambios cambiosEquiposACS_Cal(const Ficha& ficha) { return ficha.conjunto().get_cambios_equipos_ACS_Cal(); }
 
 EquipoCambiado equipoCambiado(const Ficha& ficha, const Valor& entrada, const Proyecto& proyecto) {
-  if (entrada.esSecuencia() && entrada.tamano() == 5) return {entrada[4], entrada[1], entrada[2], entrada[3]};
-  if (!entrada.esSecuencia() || entrada.tamano() != 4)
+  if (entrada.esSecuencia() && entrada.tamano() == P::kPosicionesCompleto)
+    return {entrada[P::kTipoCompleto], entrada[P::kNombre], entrada[P::kSuperficieCompleto],
+            entrada[P::kCombustibleCompleto]};
+  if (!entrada.esSecuencia() || entrada.tamano() != P::kPosiciones)
     throw comun::ErrorComplemento(
         comun::traducidoCon("{}: un generador cambiado no tiene su clase, su nombre, su combustible y su tipo, sino {}",
                             {ficha.nombreMostrado(), comun::valorMostrado(entrada)}));
   Valor superficie;
   for (const auto& i : comoModelo(proyecto).inversos<EquipoGeneracion>("instalaciones"))
-    if (Valor(i->nombreClase()) == entrada[0] && i->nombre == entrada[1] && i->combustible == entrada[2] &&
-        i->tipo == entrada[3]) {
+    if (Valor(i->nombreClase()) == entrada[P::kClase] && i->nombre == entrada[P::kNombre] &&
+        i->combustible == entrada[P::kCombustible] && i->tipo == entrada[P::kTipo]) {
       superficie = i->supCal;
       break;
     }
-  return {entrada[3], entrada[1], superficie, entrada[2]};
+  return {entrada[P::kTipo], entrada[P::kNombre], superficie, entrada[P::kCombustible]};
 }
 
 }  // namespace interfazTesk::caes

@@ -1,6 +1,7 @@
 #pragma once
 // The generator changes between a sheet's base and improved building, as the set answers them.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,16 @@ namespace interfazTesk::caes {
 class Ficha;
 
 using ParCambios = std::pair<std::vector<comun::Valor>, std::vector<comun::Valor>>;
+
+// The positions of a generator's key, (nombre, combustible, tipo); of a changed generator's entry,
+// (class, nombre, combustible, tipo); of a whole-building set's entry, (class, nombre, supCal,
+// combustible, tipo).
+struct PosicionesCambio {
+  static constexpr long kClaveNombre = 0, kClaveCombustible = 1, kClaveTipo = 2;
+  static constexpr long kClase = 0, kNombre = 1, kCombustible = 2, kTipo = 3;
+  static constexpr long kSuperficieCompleto = 2, kCombustibleCompleto = 3, kTipoCompleto = 4;
+  static constexpr std::size_t kPosiciones = 4, kPosicionesCompleto = 5;
+};
 
 // (removed, added) keys (nombre, combustible, tipo) of the hot-water, the heating generators.
 ParCambios cambiosEquiposACS(const Ficha& ficha);

@@ -3,11 +3,13 @@
 #include "comun/limitesFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 
 namespace interfazTesk {
 
 using comun::Valor;
 using namespace modelosBase;
+using F = tesk::filas::FilaAirePrimario;
 
 const Clase& AirePrimario::clase() {
   static const Clase c(Clase::Tipo<AirePrimario>{}, "AirePrimario", {&Instalacion::clase()}, [](Clase& c) {
@@ -56,14 +58,15 @@ std::vector<std::string> AirePrimario::validador_rendEstRecuperador(const Opcion
 
 void AirePrimario::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
-  const LectorArrayHost lector(array, *this, "aire primario", 6);
+  const LectorArrayHost lector(array, *this, F::kPosiciones);
   Asignaciones a;
-  a.emplace_back("nombre", lector.item(0));
-  a.emplace_back("caudal", lector.numero(2));
-  const Valor recuperador = lector.item(3);
+  a.emplace_back("nombre", lector.item(F::kNombre));
+  a.emplace_back("caudal", lector.numero(F::kCaudal, "caudal"));
+  const Valor recuperador = lector.item(F::kRecuperador);
   a.emplace_back("tieneRecuperadorDeCalor", recuperador);
-  if (recuperador.verdad()) a.emplace_back("rendEstRecuperador", lector.numero(4));
-  const auto zona = zonaDe(*padre(), lector.item(5));
+  if (recuperador.verdad())
+    a.emplace_back("rendEstRecuperador", lector.numero(F::kRendimientoRecuperador, "rendEstRecuperador"));
+  const auto zona = zonaDe(*padre(), lector.item(F::kZona));
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
   aplicarLectura(*this, a, array);
 }
@@ -72,8 +75,14 @@ Valor AirePrimario::exportarAAplicacionTesk() const {
   const Valor rendimiento = tieneRecuperadorDeCalor.verdad()
                                 ? textoNumero(numeroDeCampo(*this, rendEstRecuperador, "rendEstRecuperador"))
                                 : Valor(0);
-  return Valor::lista({nombre, tipoInstalacion(), textoNumero(numeroDeCampo(*this, caudal, "caudal")),
-                       tieneRecuperadorDeCalor, rendimiento, nombreZona()});
+  comun::Lista fila(F::kPosiciones);
+  fila[F::kNombre] = nombre;
+  fila[F::kTipoInstalacion] = tipoInstalacion();
+  fila[F::kCaudal] = textoNumero(numeroDeCampo(*this, caudal, "caudal"));
+  fila[F::kRecuperador] = tieneRecuperadorDeCalor;
+  fila[F::kRendimientoRecuperador] = rendimiento;
+  fila[F::kZona] = nombreZona();
+  return Valor::lista(std::move(fila));
 }
 
 }  // namespace interfazTesk

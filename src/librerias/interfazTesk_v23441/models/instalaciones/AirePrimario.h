@@ -2,8 +2,7 @@
 // Primary (outdoor) air supplied to a zone, or to the whole building without zone: its flow and an
 // optional heat-recovery unit with its seasonal efficiency.
 //
-// Host exchange: a 6-item array. [0] name, [1] "ventilacion", [2] flow, [3] heat recovery, [4] its
-// efficiency (the integer 0 without recovery), [5] zone name.
+// Host exchange: the row tesk::filas::FilaAirePrimario.
 
 #include <memory>
 #include <string>

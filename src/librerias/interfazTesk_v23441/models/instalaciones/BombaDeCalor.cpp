@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
@@ -38,7 +39,7 @@ Valor coeficienteDeRendimiento(const EquipoGeneracion& equipo, const Valor& serv
   if (!servicio.verdad()) return Valor();
   if (!rendimiento.esNumero())
     throw ErrorComplemento(equipo.descripcion() + ": " + nombre + " necesita un rendimiento estacional numérico, no " +
-                           rendimiento.repr());
+                           comun::valorMostrado(rendimiento));
   return Valor(rendimiento.numero() / 100.0);
 }
 
@@ -182,7 +183,7 @@ std::vector<Valor> BombaDeCalorEstimada::calculoPropiedadesTermicas() const {
     return {r, Valor(), Valor()};
   }
   if (!r.esSecuencia() || r.tamano() != cubiertos)
-    throw ErrorComplemento(descripcion() + ": el cálculo del rendimiento estacional ha devuelto " + r.repr() +
+    throw ErrorComplemento(descripcion() + ": el cálculo del rendimiento estacional ha devuelto " + comun::valorMostrado(r) +
                            ", y se esperaba un valor por servicio cubierto (" + std::to_string(cubiertos) + ")");
   std::vector<Valor> capas;
   std::size_t i = 0;

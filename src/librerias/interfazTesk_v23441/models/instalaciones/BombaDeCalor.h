@@ -58,7 +58,7 @@ class BombaDeCalorConocida : public BombaDeCalorSobreRendimientoConstante {
   DECLARAR_MODELO(BombaDeCalorSobreRendimientoConstante)
 
   static std::shared_ptr<BombaDeCalorConocida> crear(const Argumentos& argumentos = {});
-  // `tipo` from [3], then the known efficiencies' block.
+  // `tipo` from the row's kind of equipment, then the known efficiencies' block.
   void importarDeTeskDatosConcretos() override;
 };
 

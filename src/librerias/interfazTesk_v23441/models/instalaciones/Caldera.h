@@ -55,9 +55,9 @@ class CalderaEstimada : public CalderaSobreEquipoGeneracion {
   comun::Diccionario getDatosConcretosCalculoPropiedadesTermicas() const;
   comun::Valor calculoPropiedadesTermicas() const;
 
-  // Type block: insulation state, combustion efficiency, Bcomb, power, seven constant boiler-type
-  // flags, staging pair [total fraction, entry fraction]. `tipo` is read from [3]; a staging cell
-  // that is no number is kept as given.
+  // Type block (tesk::filas::DatosCalderaEstimada): insulation state, combustion efficiency, Bcomb,
+  // power, seven constant boiler-type flags, staging pair [total fraction, entry fraction]. `tipo` is
+  // read from the row's kind of equipment; a staging cell that is no number is kept as given.
   comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
   void importarDeTeskDatosConcretos() override;
 };
@@ -75,7 +75,7 @@ class CalderaConocida : public CalderaSobreRendimientoConstante {
   // A known boiler has a host block for hot water, heating or both only: cooling is refused.
   std::vector<std::string> validador_servicioRef(const modelosBase::OpcionesValidacion& opciones);
   // Type block: the covered efficiencies packed from position 0: [ACS], [Cal] or [ACS, Cal]. `tipo` is
-  // read from [3]. Any other kind has no block (none); reading one of them takes `tipo` only.
+  // read from the row's kind of equipment. Any other kind has no block (none); reading one of them takes `tipo` only.
   comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
   void importarDeTeskDatosConcretos() override;
 };
@@ -104,7 +104,7 @@ class CalderaEstimadaPorCurva : public CalderaSobreEquipoGeneracion {
   comun::Valor calculoPropiedadesTermicas() const;
 
   // Type block: power, nominal efficiency, both part-load factors, "", [minimum supply, maximum supply,
-  // outlet temperature], [c1..c4]. `tipo` is read from [3].
+  // outlet temperature], [c1..c4]. `tipo` is read from the row's kind of equipment.
   comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const override;
   void importarDeTeskDatosConcretos() override;
 };

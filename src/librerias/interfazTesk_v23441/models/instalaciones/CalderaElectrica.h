@@ -29,7 +29,7 @@ public:
     if (esTipoDeCaldera(this->tipo)) return {};
     return this->mensajeTipo();
   }
-  // The boiler type from [3], then the block of the Joule-effect class below.
+  // The boiler type from the row's kind of equipment, then the block of the Joule-effect class below.
   void importarDeTeskDatosConcretos() override {
     this->importarDeTeskTipo();
     Siguiente::importarDeTeskDatosConcretos();

@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
@@ -66,7 +67,7 @@ void ContribucionEnergetica::inicializar(const Argumentos& argumentos) {
 
 double ContribucionEnergetica::numero(const Valor& valor, const std::string& campo) const {
   if (!valor.esNumero() || valor.esBooleano())
-    throw ErrorComplemento(descripcion() + ": " + campo + " no es un número: " + valor.repr());
+    throw ErrorComplemento(descripcion() + ": " + campo + " no es un número: " + comun::valorMostrado(valor));
   return valor.numero();
 }
 
@@ -104,7 +105,7 @@ double ContribucionEnergetica::consumo(const Valor& recuperado, const char* nomb
   const Valor& superficie = camposDe(*proyectoPadre).superficie;
   if (!superficie.esNumero() || superficie.numero() <= 0.0)
     throw ErrorComplemento(
-        descripcion() + ": la superficie del proyecto no es un número positivo: " + superficie.repr());
+        descripcion() + ": la superficie del proyecto no es un número positivo: " + comun::valorMostrado(superficie));
   const Valor demanda = resultados()->atributo(std::string("ddaBruta") + servicio);
   const double porSuperficie = numero(recuperado, nombreRecuperado) / superficie.numero();
   return porSuperficie + numero(porcentaje, std::string("porc") + servicio) *

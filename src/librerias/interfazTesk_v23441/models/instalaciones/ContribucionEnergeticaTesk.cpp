@@ -4,11 +4,13 @@
 #include "comun/formato.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
 
 using comun::Lista;
 using comun::Valor;
+using C = tesk::filas::Contribucion;
 
 namespace {
 
@@ -37,25 +39,36 @@ Valor ContribucionEnergetica::exportarAAplicacionTesk() const {
     energias.push_back(!conBloque || esCero(v) ? Valor("") : Valor(comun::formato::conDecimales(v.numero(), 1)));
   }
   energias.push_back(sinCombustible(combustible) ? Valor("") : combustible);
-  return Valor::lista({nombre, tipoInstalacion(), Valor::lista(std::move(porcentajes)), Valor::lista(std::move(energias)),
-                       Valor::lista({Valor(renovable), Valor(generacion)}), nombreZona()});
+  Lista marcas(2);
+  marcas[C::kRenovable] = Valor(renovable);
+  marcas[C::kGeneracion] = Valor(generacion);
+  Lista fila(C::kPosiciones);
+  fila[C::kNombre] = nombre;
+  fila[C::kTipo] = tipoInstalacion();
+  fila[C::kPorcentajes] = Valor::lista(std::move(porcentajes));
+  fila[C::kEnergias] = Valor::lista(std::move(energias));
+  fila[C::kMarcas] = Valor::lista(std::move(marcas));
+  fila.back() = nombreZona();  // C::kZona
+  return Valor::lista(std::move(fila));
 }
 
 void ContribucionEnergetica::importarDeTesk(const Valor& datos) {
   const Valor& array = guardarDatosOriginalTesk(datos);
   const std::string quien = descripcion();
-  nombre = celdaTesk(array, 0, quien);
-  const Valor& renovable = celdaTesk(array, 2, quien);
-  const Valor& banderas = celdaTesk(array, 4, quien);
-  const auto cantidad = [&](const Valor& lista, std::size_t i, const char* ruta) {
+  nombre = celdaTesk(array, C::kNombre, quien);
+  const Valor& renovable = celdaTesk(array, C::kPorcentajes, quien);
+  const Valor& banderas = celdaTesk(array, C::kMarcas, quien);
+  const auto cantidad = [&](const Valor& lista, std::size_t i, const std::string& ruta) {
     return celdaTesk(lista, i, quien, ruta) == Valor("") ? 0.0 : numeroTesk(lista, i, quien, ruta);
   };
-  if (celdaTesk(banderas, 0, quien, "[4]").verdad())
-    for (std::size_t i = 0; i < 3; ++i) asignar(kPorcentajes[i], Valor(cantidad(renovable, i, "[2]")));
-  if (celdaTesk(banderas, 1, quien, "[4]").verdad()) {
-    const Valor& generacion = celdaTesk(array, 3, quien);
-    for (std::size_t i = 0; i < 5; ++i) asignar(kEnergias[i], Valor(cantidad(generacion, i, "[3]")));
-    const Valor& c = celdaTesk(generacion, 5, quien, "[3]");
+  const std::string rutaMarcas = rutaCelda("", C::kMarcas), rutaEnergias = rutaCelda("", C::kEnergias);
+  if (celdaTesk(banderas, C::kRenovable, quien, rutaMarcas).verdad())
+    for (std::size_t i = 0; i < std::size(kPorcentajes); ++i)
+      asignar(kPorcentajes[i], Valor(cantidad(renovable, i, rutaCelda("", C::kPorcentajes))));
+  if (celdaTesk(banderas, C::kGeneracion, quien, rutaMarcas).verdad()) {
+    const Valor& generacion = celdaTesk(array, C::kEnergias, quien);
+    for (std::size_t i = 0; i < C::kEnergiasLeidas; ++i) asignar(kEnergias[i], Valor(cantidad(generacion, i, rutaEnergias)));
+    const Valor& c = celdaTesk(generacion, C::kCombustible, quien, rutaEnergias);
     combustible = c == Valor("") ? Valor() : c;
   }
 }

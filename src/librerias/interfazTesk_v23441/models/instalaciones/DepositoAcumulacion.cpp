@@ -6,7 +6,9 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "comun/traduccion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 
 namespace interfazTesk {
 
@@ -69,12 +71,13 @@ std::vector<std::string> DepositoAcumulacion::validador_temperaturaAlta(const Op
 
 std::string DepositoAcumulacion::descripcion() const {
   const auto equipo = equipoGeneracion.get();
-  return claseModelo().nombre() + (equipo ? " de " + equipo->descripcion() : std::string());
+  if (!equipo) return nombreMostrado(*this);
+  return comun::traducidoCon("{} de {}", {nombreMostrado(*this), equipo->descripcion()});
 }
 
 double DepositoAcumulacion::numero(const Valor& valor, const char* campo) const {
   if (!valor.esNumero() || valor.esBooleano() || !std::isfinite(valor.numero()))
-    throw ErrorComplemento(descripcion() + ": " + campo + " no es un número finito: " + valor.repr());
+    throw ErrorComplemento(descripcion() + ": " + campo + " no es un número finito: " + comun::valorMostrado(valor));
   return valor.numero();
 }
 
@@ -85,7 +88,7 @@ double DepositoAcumulacion::superficieEnvolvente(const Valor& volumen, const Val
       ((2 * std::numbers::pi) * 0.25 + ((2 * std::numbers::pi) * 0.5) * h) * numero(multiplicador, "multiplicador");
   if (!std::isfinite(superficie))
     throw ErrorComplemento(descripcion() + ": la superficie de la envolvente del depósito no es finita (volumen " +
-                           volumen.repr() + ", multiplicador " + multiplicador.repr() + ")");
+                           comun::valorMostrado(volumen) + ", multiplicador " + comun::valorMostrado(multiplicador) + ")");
   return superficie;
 }
 
@@ -146,12 +149,12 @@ double DepositoAcumulacionEstimado::uA() const {
       break;
     }
   if (!aislamiento)
-    throw ErrorComplemento(descripcion() + ": el tipo de aislamiento " + tipoAislamiento.repr() +
+    throw ErrorComplemento(descripcion() + ": el tipo de aislamiento " + comun::valorMostrado(tipoAislamiento) +
                            " no es ninguno de los diez conocidos; no hay conductividad para él");
   const double espesor = numero(espesorAislamiento, "espesorAislamiento");
   if (espesor <= 0.0)
     throw ErrorComplemento(descripcion() + ": el espesor del aislamiento ha de ser positivo, no " +
-                           espesorAislamiento.repr());
+                           comun::valorMostrado(espesorAislamiento));
   return comun::formato::redondear(aislamiento->conductividad / espesor * superficieEnvolvente(volumen, multiplicador),
                                    1);
 }

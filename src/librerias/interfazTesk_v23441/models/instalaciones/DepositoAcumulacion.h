@@ -57,7 +57,7 @@ class DepositoAcumulacionConocido : public DepositoAcumulacion {
 
   static std::shared_ptr<DepositoAcumulacionConocido> crear(comun::Valor datosOriginalTesk = comun::Valor::lista());
   double uA() const override;
-  // Temperatures from [2], [3] and the coefficient from [4], kept as read.
+  // The temperatures and the coefficient UA (tesk::filas::Deposito), kept as read.
   void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
 
 protected:

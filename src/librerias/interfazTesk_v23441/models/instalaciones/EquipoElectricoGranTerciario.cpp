@@ -8,6 +8,7 @@
 #include "librerias/interfazTesk_v23441/models/camposFisicos.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 
 namespace interfazTesk {
 
@@ -16,6 +17,7 @@ using comun::ErrorComplemento;
 using comun::Valor;
 using namespace modelosBase;
 namespace listados = tesk::Calculos::listadosWeb;
+using F = tesk::filas::FilaEquipoElectrico;
 
 namespace {
 
@@ -41,16 +43,16 @@ const Valor& leido(const Asignaciones& asignaciones, const std::string& campo, c
   return actual;
 }
 
-// Season-length position of a service in the fan and pump array; 0 for any other service.
-std::size_t posicionTemporada(const Valor& servicio) {
-  if (servicio == Valor("ACS")) return 13;
-  if (servicio == Valor("Calefacción")) return 14;
-  if (servicio == Valor("Refrigeración")) return 15;
+// Season-length position of a service in the fan and pump row; 0 for any other service.
+long posicionTemporada(const Valor& servicio) {
+  if (servicio == Valor("ACS")) return F::kTemporadaACS;
+  if (servicio == Valor("Calefacción")) return F::kTemporadaCalefaccion;
+  if (servicio == Valor("Refrigeración")) return F::kTemporadaRefrigeracion;
   return 0;
 }
 
 Valor diezTextosVacios() {
-  comun::Lista l(10, Valor(""));
+  comun::Lista l(F::kPosicionesEscalones, Valor(""));
   return Valor::lista(std::move(l));
 }
 
@@ -100,32 +102,32 @@ double EquipoElectricoGranTerciario::numeroCampo(const Valor& valor, const char*
 
 Valor EquipoElectricoGranTerciario::importarDeTeskTipo(const LectorArrayHost& array) const {
   const auto& t = tipoRequerido();
-  return array.opcion(3, t.listaTipos(), t.nombreListaTipos);
+  return array.opcion(F::kTipo, t.listaTipos(), "tipo");
 }
 
 Valor EquipoElectricoGranTerciario::importarDeTeskServicio(const LectorArrayHost& array) const {
   const auto& t = tipoRequerido();
   if (!t.listaServicios) throw ErrorComplemento(descripcion() + " no cubre ningún servicio");
-  return array.opcion(12, t.listaServicios(), t.nombreListaServicios);
+  return array.opcion(F::kServicio, t.listaServicios(), "servicio");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskTipo() const {
   const auto& t = tipoRequerido();
-  return indiceEnListaHost(*this, tipo, t.listaTipos(), "el tipo", t.nombreListaTipos);
+  return indiceEnListaHost(*this, tipo, t.listaTipos(), "tipo");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskModoDefinicion() const {
   if (tipo == Valor(tipoRequerido().tipoConstante))
     return indiceEnListaHost(*this, modoDefinicion, listados::listadoOpcionesConsumoBombasOVentiladores(),
-                             "el modo de definición", "listadoOpcionesConsumoBombasOVentiladores");
+                             "modoDefinicion");
   return indiceEnListaHost(*this, modoDefinicion, listados::listadoOpcionesConsumoBombasOVentiladoresCaudalVariable(),
-                           "el modo de definición", "listadoOpcionesConsumoBombasOVentiladoresCaudalVariable");
+                           "modoDefinicion");
 }
 
 std::int64_t EquipoElectricoGranTerciario::exportarAAplicacionTeskServicio() const {
   const auto& t = tipoRequerido();
   if (!t.listaServicios) throw ErrorComplemento(descripcion() + " no cubre ningún servicio");
-  return indiceEnListaHost(*this, servicio, t.listaServicios(), "el servicio", t.nombreListaServicios);
+  return indiceEnListaHost(*this, servicio, t.listaServicios(), "servicio");
 }
 
 Valor EquipoElectricoGranTerciario::zonaDeArray(const LectorArrayHost& array) const {
@@ -136,9 +138,9 @@ Valor EquipoElectricoGranTerciario::zonaDeArray(const LectorArrayHost& array) co
 void EquipoElectricoGranTerciario::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
   const auto& t = tipoRequerido();
-  const LectorArrayHost lector(array, *this, t.tipoInstalacion, t.longitudArray);
+  const LectorArrayHost lector(array, *this, t.longitudArray);
   Asignaciones a;
-  a.emplace_back("nombre", lector.item(0));
+  a.emplace_back("nombre", lector.item(F::kNombre));
   a.emplace_back("tipo", importarDeTeskTipo(lector));
   if (t.listaServicios) a.emplace_back("servicio", importarDeTeskServicio(lector));
   a.emplace_back("zona", zonaDeArray(lector));
@@ -149,7 +151,7 @@ void EquipoElectricoGranTerciario::importarDeTesk(const Valor& dado) {
 void EquipoElectricoGranTerciario::importarDeTeskDatosConcretos() {
   const Valor array = datosOriginalTesk;
   const auto& t = tipoRequerido();
-  const LectorArrayHost lector(array, *this, t.tipoInstalacion, t.longitudArray);
+  const LectorArrayHost lector(array, *this, t.longitudArray);
   Asignaciones a;
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
@@ -166,9 +168,18 @@ Valor EquipoElectricoGranTerciario::exportarAAplicacionTesk() const {
   const Valor indiceTipo(exportarAAplicacionTeskTipo());
   const Valor indiceModo(exportarAAplicacionTeskModoDefinicion());
   const Valor indiceServicio(exportarAAplicacionTeskServicio());
-  return Valor::lista({nombreExportado, instalacion, textoConsumo, indiceTipo, Valor(""), Valor(""), indiceModo,
-                       Valor(""), Valor(""), Valor(""), Valor(""), Valor(""), indiceServicio, Valor(""), Valor(""),
-                       Valor(""), Valor(""), diezTextosVacios(), Valor(1), nombreZona()});
+  // Every item a mode leaves empty is the empty text.
+  comun::Lista fila(F::kPosiciones, Valor(""));
+  fila[F::kNombre] = nombreExportado;
+  fila[F::kTipoInstalacion] = instalacion;
+  fila[F::kConsumo] = textoConsumo;
+  fila[F::kTipo] = indiceTipo;
+  fila[F::kModo] = indiceModo;
+  fila[F::kServicio] = indiceServicio;
+  fila[F::kEscalones] = diezTextosVacios();
+  fila[F::kNoFuncionaSinDemanda] = Valor(1);
+  fila[F::kZona] = nombreZona();
+  return Valor::lista(std::move(fila));
 }
 
 // --- Known consumption ---------------------------------------------------------------------------
@@ -208,7 +219,7 @@ double EquipoElectricoGranTerciarioConocido::consumo() const { return numeroCamp
 
 void EquipoElectricoGranTerciarioConocido::leerDatosConcretos(const LectorArrayHost& array,
                                                               Asignaciones& asignaciones) const {
-  asignaciones.emplace_back("consumo", array.numero(2));
+  asignaciones.emplace_back("consumo", array.numero(F::kConsumo, "consumo"));
 }
 
 // --- Constant power ------------------------------------------------------------------------------
@@ -289,26 +300,27 @@ std::vector<std::string> EquipoElectricoGranTerciarioEstimado::validador_fraccio
 
 void EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(const LectorArrayHost& array,
                                                               Asignaciones& asignaciones) const {
-  asignaciones.emplace_back("potencia", array.numero(4));
-  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(7));
-  const bool funciona = array.numero(18) == 0.0;
+  asignaciones.emplace_back("potencia", array.numero(F::kPotencia, "potencia"));
+  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(F::kHorasDemanda, "numeroHorasHayDemanda"));
+  const bool funciona = array.numero(F::kNoFuncionaSinDemanda, "funcionaCuandoNoHayDemanda") == 0.0;
   asignaciones.emplace_back("funcionaCuandoNoHayDemanda", funciona);
   if (!funciona) return;
-  asignaciones.emplace_back("fraccionPotenciaNoHayDemanda", array.numero(16));
-  if (const std::size_t p = posicionTemporada(leido(asignaciones, "servicio", servicio)))
-    asignaciones.emplace_back("numeroHorasTemporada", array.numero(p));
+  asignaciones.emplace_back("fraccionPotenciaNoHayDemanda",
+                            array.numero(F::kFraccionSinDemanda, "fraccionPotenciaNoHayDemanda"));
+  if (const long p = posicionTemporada(leido(asignaciones, "servicio", servicio)))
+    asignaciones.emplace_back("numeroHorasTemporada", array.numero(p, "numeroHorasTemporada"));
 }
 
 Valor EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk() const {
   Valor a = EquipoElectricoGranTerciario::exportarAAplicacionTesk();
   auto& l = a.elementosLista();
-  l[4] = textoNumero(numeroCampo(potencia, "potencia"));
-  l[7] = textoNumero(numeroCampo(numeroHorasHayDemanda, "numeroHorasHayDemanda"));
+  l[F::kPotencia] = textoNumero(numeroCampo(potencia, "potencia"));
+  l[F::kHorasDemanda] = textoNumero(numeroCampo(numeroHorasHayDemanda, "numeroHorasHayDemanda"));
   if (funcionaCuandoNoHayDemanda.verdad()) {
-    if (const std::size_t p = posicionTemporada(servicio))
+    if (const long p = posicionTemporada(servicio))
       l[p] = textoNumero(numeroCampo(numeroHorasTemporada, "numeroHorasTemporada"));
-    l[18] = Valor(0);
-    l[16] = textoNumero(numeroCampo(fraccionPotenciaNoHayDemanda, "fraccionPotenciaNoHayDemanda"));
+    l[F::kNoFuncionaSinDemanda] = Valor(0);
+    l[F::kFraccionSinDemanda] = textoNumero(numeroCampo(fraccionPotenciaNoHayDemanda, "fraccionPotenciaNoHayDemanda"));
   }
   return a;
 }
@@ -367,14 +379,16 @@ std::vector<std::string> EP::validadorEscalon(int porcentaje) {
 
 void EP::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
   EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(array, asignaciones);
-  array.lista(17, 10);
-  for (int k = 0; k < 10; ++k)
-    asignaciones.emplace_back(nombreEscalon(10 * (k + 1)), array.numero(17, static_cast<std::size_t>(k)));
+  array.lista(F::kEscalones, F::kPosicionesEscalones, "fraccionPotenciaEscalon10Porc");
+  for (int k = 0; k < 10; ++k) {
+    const std::string campo = nombreEscalon(10 * (k + 1));
+    asignaciones.emplace_back(campo, array.numero(F::kEscalones, static_cast<std::size_t>(k), campo.c_str()));
+  }
 }
 
 Valor EP::exportarAAplicacionTesk() const {
   Valor a = EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk();
-  a.elementosLista()[17] = arrayFraccionPotenciaEscalones();
+  a.elementosLista()[F::kEscalones] = arrayFraccionPotenciaEscalones();
   return a;
 }
 
@@ -407,19 +421,19 @@ void EC::inicializar(const Argumentos& argumentos) {
 
 void EC::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
   EquipoElectricoGranTerciarioEstimado::leerDatosConcretos(array, asignaciones);
-  asignaciones.emplace_back("c1", array.numero(8));
-  asignaciones.emplace_back("c2", array.numero(9));
-  asignaciones.emplace_back("c3", array.numero(10));
-  asignaciones.emplace_back("c4", array.numero(11));
+  asignaciones.emplace_back("c1", array.numero(F::coeficiente(0), "c1"));
+  asignaciones.emplace_back("c2", array.numero(F::coeficiente(1), "c2"));
+  asignaciones.emplace_back("c3", array.numero(F::coeficiente(2), "c3"));
+  asignaciones.emplace_back("c4", array.numero(F::coeficiente(3), "c4"));
 }
 
 Valor EC::exportarAAplicacionTesk() const {
   Valor a = EquipoElectricoGranTerciarioEstimado::exportarAAplicacionTesk();
   auto& l = a.elementosLista();
-  l[8] = textoNumero(numeroCampo(c1, "c1"));
-  l[9] = textoNumero(numeroCampo(c2, "c2"));
-  l[10] = textoNumero(numeroCampo(c3, "c3"));
-  l[11] = textoNumero(numeroCampo(c4, "c4"));
+  l[F::coeficiente(0)] = textoNumero(numeroCampo(c1, "c1"));
+  l[F::coeficiente(1)] = textoNumero(numeroCampo(c2, "c2"));
+  l[F::coeficiente(2)] = textoNumero(numeroCampo(c3, "c3"));
+  l[F::coeficiente(3)] = textoNumero(numeroCampo(c4, "c4"));
   return a;
 }
 

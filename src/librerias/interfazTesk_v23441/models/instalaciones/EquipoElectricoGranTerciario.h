@@ -5,11 +5,8 @@
 // (EstimadoPorCurva). The kinds (fans, pumps, cooling towers, equiposGranTerciario.h) stand on these
 // classes as template mixins and answer the kind queries (`tipoEquipo`).
 //
-// Host exchange of fans and pumps: a 20-item array. [0] name, [1] installation kind, [2] consumption,
-// [3] kind index, [4] power, [5] empty, [6] definition-mode index, [7] hours with demand, [8]–[11]
-// curve coefficients, [12] service index, [13]–[15] season length for "ACS", "Calefacción",
-// "Refrigeración", [16] power fraction without demand, [17] the ten step fractions, [18] the integer 0
-// when running without demand (1 otherwise), [19] zone name (on import: the last item).
+// Host exchange of fans and pumps: the row tesk::filas::FilaEquipoElectrico (the zone read as its last
+// item).
 
 #include <cstdint>
 #include <memory>
@@ -36,9 +33,7 @@ struct TipoEquipoElectrico {
   std::size_t longitudArray;
   const char* tipoConstante;
   const comun::Valor& (*listaTipos)();
-  const char* nombreListaTipos;
   const comun::Valor& (*listaServicios)();
-  const char* nombreListaServicios;
 };
 
 class EquipoElectricoGranTerciario : public Instalacion {

@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/filas/instalaciones.h"
@@ -114,14 +115,14 @@ double EquipoGeneracion::superficieReferencia() const {
   if (!area.esNumero() || area.numero() <= 0.0)
     throw ErrorComplemento(descripcion() + ": la superficie de referencia (" +
                            (zona ? "zona " + zona->nombre.str() : std::string("proyecto")) +
-                           ") no es un número positivo: " + area.repr());
+                           ") no es un número positivo: " + comun::valorMostrado(area));
   return area.numero();
 }
 
 double EquipoGeneracion::superficieTotal() const {
   const Valor area = camposDe(*padre()).superficie;
   if (!area.esNumero() || area.numero() <= 0.0)
-    throw ErrorComplemento(descripcion() + ": la superficie del proyecto no es un número positivo: " + area.repr());
+    throw ErrorComplemento(descripcion() + ": la superficie del proyecto no es un número positivo: " + comun::valorMostrado(area));
   return area.numero();
 }
 
@@ -163,7 +164,7 @@ void EquipoGeneracion::getSuperficiesCubiertasDesdeDatosOriginalTesk(const Valor
     if (!arraySuperficies.esSecuencia() || arraySuperficies.tamano() <= i || !arraySuperficies[i].esSecuencia() ||
         arraySuperficies[i].tamano() < 2)
       throw ErrorComplemento(descripcion() + ": falta el porcentaje cubierto de la fila " + std::to_string(i) + " en " +
-                             arraySuperficies.repr());
+                             comun::valorMostrado(arraySuperficies));
     const double porcentaje = comun::formato::redondear(aFlotante(arraySuperficies[i][tesk::filas::Generador::kCoberturaPorcentaje], *this, nombreCampo), 2);
     *area = comun::formato::redondear(porcentaje * referencia / 100.0, 2);
   }
@@ -195,7 +196,7 @@ Valor EquipoGeneracion::getArrayRendimientosEstacionales() const {
     const Valor r = (this->*rendimiento)();
     if (!r.esNumero())
       throw ErrorComplemento(descripcion() + ": el rendimiento estacional de " + servicio + " no es un número (" +
-                             r.repr() + ")");
+                             comun::valorMostrado(r) + ")");
     return Valor(comun::formato::redondear(r.numero(), 2));
   };
   return Valor::lista({celda(servicioACS, "ACS", &EquipoGeneracion::rendEstACS),

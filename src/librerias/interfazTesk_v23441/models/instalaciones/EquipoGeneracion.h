@@ -72,27 +72,27 @@ class EquipoGeneracion : public Instalacion {
   // The generator leaves with its tank: no tank stays registered without its generator.
   void delete_(const modelosBase::Clase* claseExclusionAscendente = nullptr) override;
 
-  // Host generator array: [0] name, [1] installation kind, [2] seasonal efficiencies, [3] type, [4] fuel,
-  // [5] coverage, [6] definition mode, [7] the class's type block, [8] the tank (hot water only: its
-  // sub-array or [false]), last the zone name. Reading takes the services from [1] when it is a known
-  // kind, the zone by name through the owning project, the areas from the percentages of [5], the type
-  // block, and makes the tank of a hot-water generator (in place of the one it had); the owner must be
-  // set first.
+  // Host generator row (tesk::filas::Generador). Reading takes the services from its kind of installation
+  // when it is a known one, the zone by name through the owning project, the areas from the coverage's
+  // percentages, the mode data, and makes the tank of a hot-water generator (in place of the one it
+  // had); the owner must be set first.
   void importarDeTesk(const comun::Valor& datosOriginalTesk = comun::Valor::lista()) override;
   comun::Valor exportarAAplicacionTesk() const override;
-  // The class's type block [7]: written from the current fields, read from datosOriginalTesk.
+  // The class's mode data (tesk::filas::Generador::kDatosModo): written from the current fields, read from
+  // datosOriginalTesk.
   virtual comun::Valor getDatosConcretosParaExportarAAplicacionTesk() const = 0;
   virtual void importarDeTeskDatosConcretos() = 0;
 
 protected:
   void aplicarArgumentosEquipo(const Argumentos& argumentos);
-  // Cells of datosOriginalTesk and of its type block [7], named in errors.
+  // Cells of datosOriginalTesk and of its mode data, named in errors.
   const comun::Valor& celdaArray(std::size_t posicion) const;
   const comun::Valor& celdaBloque(std::size_t posicion) const;
-  double numeroBloque(std::size_t posicion) const;
-  // The numbers of consecutive block cells from `desde` into the given fields, in order.
-  void numerosBloque(std::size_t desde, std::initializer_list<comun::Valor*> campos);
-  // `tipo` from [3], unchanged.
+  // The number of field `campo` at a cell of the mode data, or of `lista` (found at `ruta`); a value that
+  // is no finite number throws "<generator>, <label>: <reason>".
+  double numeroBloque(std::size_t posicion, const char* campo) const;
+  double numeroCelda(const comun::Valor& lista, std::size_t posicion, const std::string& ruta, const char* campo) const;
+  // `tipo` from the row's kind of equipment, unchanged.
   void importarDeTeskTipo();
   // The zone's area, else the project's; throws naming the generator when it is not a positive number.
   double superficieReferencia() const;

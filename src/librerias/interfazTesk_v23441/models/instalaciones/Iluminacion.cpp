@@ -2,11 +2,13 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "tesk/Calculos/funcionesCalculo.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 
 namespace interfazTesk {
 
@@ -17,8 +19,15 @@ namespace listados = tesk::Calculos::listadosWeb;
 
 namespace {
 
-constexpr std::size_t kLongitudArray = 12;
-constexpr const char* kArray = "iluminación";
+using F = tesk::filas::FilaIluminacion;
+
+// The mode's two items: `primero` (the installed power or the lamp kind), then the illuminance.
+Valor datosModo(Valor primero, Valor iluminancia) {
+  comun::Lista l(F::kPosicionesModo);
+  l[F::kPotenciaInstalada] = std::move(primero);
+  l[F::kIluminancia] = std::move(iluminancia);
+  return Valor::lista(std::move(l));
+}
 
 }  // namespace
 
@@ -71,8 +80,8 @@ double Iluminacion::veei() const {
   const double s = numeroCampo(superficie, "superficie");
   const double e = numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal");
   if (s == 0.0 || e == 0.0)
-    throw ErrorComplemento(descripcion() + ": sin VEEI con superficie " + superficie.repr() + " e iluminancia " +
-                           iluminanciaMediaHorizontal.repr());
+    throw ErrorComplemento(descripcion() + ": sin VEEI con superficie " + comun::valorMostrado(superficie) + " e iluminancia " +
+                           comun::valorMostrado(iluminanciaMediaHorizontal));
   return p / s / e * 100.0;
 }
 
@@ -86,7 +95,7 @@ double Iluminacion::potenciaReal() const {
     const Valor radiacion =
         servicios.calculoRadiacionSolarHuecosParaIluminacion(proyecto->getArrayAplicacionTeskHuecos(), area, nombre);
     if (!radiacion.esNumero())
-      throw ErrorComplemento(descripcion() + ": la radiación por los huecos no es un número: " + radiacion.repr());
+      throw ErrorComplemento(descripcion() + ": la radiación por los huecos no es un número: " + comun::valorMostrado(radiacion));
     if (radiacion.numero() != 0.0) {
       const Valor fraccion =
           servicios.fraccionamientoConsumo(proyecto->perfilDeUso, iluminanciaMediaHorizontal, radiacion);
@@ -127,35 +136,49 @@ std::vector<std::string> Iluminacion::validador_actividad(const OpcionesValidaci
 }
 
 Valor Iluminacion::exportarAAplicacionTesk() const {
-  const Valor control = Valor::lista(
-      {controlDeLaIluminacion,
-       textoNumero(numeroCampo(superficieConControlIluminacion, "superficieConControlIluminacion"))});
-  return Valor::lista({nombre, tipoInstalacion(), Valor(potencia()), Valor(veei()), Valor::bytes(""),
-                       textoNumero(numeroCampo(superficie, "superficie")), esZonaRepresentacion, actividad,
-                       modoDefinicion, getDatosConcretosParaExportarAAplicacionTesk(), control, nombreZona()});
+  comun::Lista control(F::kPosicionesControl);
+  control[F::kHayControl] = controlDeLaIluminacion;
+  control[F::kSuperficieControlada] =
+      textoNumero(numeroCampo(superficieConControlIluminacion, "superficieConControlIluminacion"));
+  comun::Lista fila(F::kPosiciones);
+  fila[F::kNombre] = nombre;
+  fila[F::kTipoInstalacion] = tipoInstalacion();
+  fila[F::kPotencia] = Valor(potencia());
+  fila[F::kVEEI] = Valor(veei());
+  fila[F::kVacia] = Valor::bytes("");
+  fila[F::kSuperficie] = textoNumero(numeroCampo(superficie, "superficie"));
+  fila[F::kZonaRepresentacion] = esZonaRepresentacion;
+  fila[F::kActividad] = actividad;
+  fila[F::kModo] = modoDefinicion;
+  fila[F::kDatosModo] = getDatosConcretosParaExportarAAplicacionTesk();
+  fila[F::kControl] = Valor::lista(std::move(control));
+  fila[F::kZona] = nombreZona();
+  return Valor::lista(std::move(fila));
 }
 
 void Iluminacion::importarDeTesk(const Valor& dado) {
   const Valor array = arrayAImportar(dado, datosOriginalTesk);
-  const LectorArrayHost lector(array, *this, kArray, kLongitudArray);
+  const LectorArrayHost lector(array, *this, F::kPosiciones);
   Asignaciones a;
-  a.emplace_back("nombre", lector.item(0));
-  a.emplace_back("superficie", lector.numero(5));
-  a.emplace_back("esZonaRepresentacion", lector.item(6));
-  a.emplace_back("actividad", lector.item(7));
+  a.emplace_back("nombre", lector.item(F::kNombre));
+  a.emplace_back("superficie", lector.numero(F::kSuperficie, "superficie"));
+  a.emplace_back("esZonaRepresentacion", lector.item(F::kZonaRepresentacion));
+  a.emplace_back("actividad", lector.item(F::kActividad));
   const auto zona = padre()->getZona(lector.ultimo());
   a.emplace_back("zona", zona ? Valor(zona) : Valor());
-  lector.lista(10, 2);
-  const Valor control = lector.item(10).elementos()[0];
+  const Valor control =
+      lector.lista(F::kControl, F::kPosicionesControl, "controlDeLaIluminacion").elementos()[F::kHayControl];
   a.emplace_back("controlDeLaIluminacion", control);
-  if (control.verdad()) a.emplace_back("superficieConControlIluminacion", lector.numero(10, 1));
+  if (control.verdad())
+    a.emplace_back("superficieConControlIluminacion",
+                   lector.numero(F::kControl, F::kSuperficieControlada, "superficieConControlIluminacion"));
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
 }
 
 void Iluminacion::importarDeTeskDatosConcretos() {
   const Valor array = datosOriginalTesk;
-  const LectorArrayHost lector(array, *this, kArray, kLongitudArray);
+  const LectorArrayHost lector(array, *this, F::kPosiciones);
   Asignaciones a;
   leerDatosConcretos(lector, a);
   aplicarLectura(*this, a, array);
@@ -192,14 +215,16 @@ void IluminacionConocida::inicializar(const Argumentos& argumentos) {
 double IluminacionConocida::potencia() const { return numeroCampo(potenciaInstalada, "potenciaInstalada"); }
 
 Valor IluminacionConocida::getDatosConcretosParaExportarAAplicacionTesk() const {
-  return Valor::lista({textoNumero(potencia()),
-                       textoNumero(numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal"))});
+  return datosModo(textoNumero(potencia()),
+                   textoNumero(numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal")));
 }
 
 void IluminacionConocida::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
-  array.lista(9, 2);
-  asignaciones.emplace_back("potenciaInstalada", array.numero(9, 0));
-  asignaciones.emplace_back("iluminanciaMediaHorizontal", array.numero(9, 1));
+  array.lista(F::kDatosModo, F::kPosicionesModo, "potenciaInstalada");
+  asignaciones.emplace_back("potenciaInstalada",
+                            array.numero(F::kDatosModo, F::kPotenciaInstalada, "potenciaInstalada"));
+  asignaciones.emplace_back("iluminanciaMediaHorizontal",
+                            array.numero(F::kDatosModo, F::kIluminancia, "iluminanciaMediaHorizontal"));
 }
 
 // --- Power from the lamp kind --------------------------------------------------------------------
@@ -230,29 +255,29 @@ void IluminacionEstimada::inicializar(const Argumentos& argumentos) {
 double IluminacionEstimada::potencia() const {
   const Valor& tabla = tesk::Calculos::funcionesCalculo::diccLuminarias();
   const Valor* entrada = tabla.dicc().buscar(tipoLampara);
-  if (!entrada) throw ErrorComplemento(descripcion() + ": la lámpara " + tipoLampara.repr() + " no está en diccLuminarias");
+  if (!entrada) throw ErrorComplemento(descripcion() + ": la lámpara " + comun::valorMostrado(tipoLampara) + " no está en diccLuminarias");
   const auto numeroEntrada = [&](std::size_t i) {
     if (entrada->esSecuencia() && entrada->tamano() > i && (*entrada)[static_cast<long>(i)].esNumero())
       return (*entrada)[static_cast<long>(i)].numero();
-    throw ErrorComplemento(descripcion() + ": la entrada de diccLuminarias de la lámpara " + tipoLampara.repr() +
-                           " no son dos números: " + entrada->repr());
+    throw ErrorComplemento(descripcion() + ": la entrada de diccLuminarias de la lámpara " + comun::valorMostrado(tipoLampara) +
+                           " no son dos números: " + comun::valorMostrado(*entrada));
   };
   const double rendimiento = numeroEntrada(0) * numeroEntrada(1);
   if (rendimiento == 0.0)
-    throw ErrorComplemento(descripcion() + ": la lámpara " + tipoLampara.repr() + " no da ningún lumen por vatio");
+    throw ErrorComplemento(descripcion() + ": la lámpara " + comun::valorMostrado(tipoLampara) + " no da ningún lumen por vatio");
   return numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal") * numeroCampo(superficie, "superficie") /
          rendimiento;
 }
 
 Valor IluminacionEstimada::getDatosConcretosParaExportarAAplicacionTesk() const {
-  return Valor::lista(
-      {tipoLampara, textoNumero(numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal"))});
+  return datosModo(tipoLampara, textoNumero(numeroCampo(iluminanciaMediaHorizontal, "iluminanciaMediaHorizontal")));
 }
 
 void IluminacionEstimada::leerDatosConcretos(const LectorArrayHost& array, Asignaciones& asignaciones) const {
-  array.lista(9, 2);
-  asignaciones.emplace_back("tipoLampara", array.item(9).elementos()[0]);
-  asignaciones.emplace_back("iluminanciaMediaHorizontal", array.numero(9, 1));
+  const Valor& datos = array.lista(F::kDatosModo, F::kPosicionesModo, "tipoLampara");
+  asignaciones.emplace_back("tipoLampara", datos.elementos()[F::kTipoLampara]);
+  asignaciones.emplace_back("iluminanciaMediaHorizontal",
+                            array.numero(F::kDatosModo, F::kIluminancia, "iluminanciaMediaHorizontal"));
 }
 
 }  // namespace interfazTesk

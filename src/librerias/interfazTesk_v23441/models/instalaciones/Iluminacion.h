@@ -3,10 +3,7 @@
 // activity, and the part of the area regulated by daylight. Its power is known (IluminacionConocida)
 // or estimated from the lamp kind through the host's luminaire table (IluminacionEstimada).
 //
-// Host exchange: a 12-item array. [0] name, [1] "iluminacion", [2] power (W) and [3] VEEI as numbers,
-// [4] an empty byte text, [5] lit area, [6] representation zone, [7] activity, [8] definition mode,
-// [9] the mode's two items, [10] [daylight control, regulated area], [11] zone name (on import: the
-// last item).
+// Host exchange: the row tesk::filas::FilaIluminacion (the zone read as its last item).
 
 #include <memory>
 #include <string>

@@ -2,8 +2,10 @@
 
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
-#include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 
 namespace interfazTesk {
@@ -37,7 +39,7 @@ void Instalacion::aplicarArgumentosInstalacion(const Argumentos& argumentos) {
   if (const Valor* v = argumento(argumentos, "nombre")) nombre = *v;
   if (const Valor* v = argumento(argumentos, "zona")) {
     if (!proyecto)
-      throw ErrorComplemento(descripcion() + ": la zona " + v->repr() + " se busca en el proyecto, que falta");
+      throw ErrorComplemento(descripcion() + ": la zona " + comun::valorMostrado(*v) + " se busca en el proyecto, que falta");
     zona = proyecto->getZona(*v);
   }
   if (const Valor* v = argumento(argumentos, "datosOriginalTesk")) datosOriginalTesk = *v;
@@ -71,7 +73,7 @@ std::shared_ptr<tesk::DatosResultados> Instalacion::resultados() const {
 
 Valor Instalacion::nombreZona() const { return zona ? zona->nombre : Valor("Edificio Objeto"); }
 
-std::string Instalacion::descripcion() const { return claseModelo().nombre() + " «" + nombre.str() + "»"; }
+std::string Instalacion::descripcion() const { return nombreMostrado(*this); }
 
 void Instalacion::importarDeTesk(const Valor&) {
   throw ErrorComplemento(descripcion() + ": esta clase de instalación no se lee del host");
@@ -84,7 +86,7 @@ Valor Instalacion::exportarAAplicacionTesk() const {
 const Valor& Instalacion::guardarDatosOriginalTesk(const Valor& datos) {
   if (!datos.esNada() && !(datos == Valor::lista())) datosOriginalTesk = datos;
   if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() == 0)
-    throw ErrorComplemento(descripcion() + ": no hay array del host que leer (" + datosOriginalTesk.repr() + ")");
+    throw ErrorComplemento(descripcion() + ": no hay array del host que leer (" + comun::valorMostrado(datosOriginalTesk) + ")");
   return datosOriginalTesk;
 }
 
@@ -103,13 +105,13 @@ double consumo(const Instalacion& instalacion, const char* servicio) {
   const Valor demanda = equipo->resultados()->atributo("ddaNeta" + s);
   if (!demanda.esNumero())
     throw ErrorComplemento(instalacion.descripcion() + ": la demanda neta ddaNeta" + s + " no es un número (" +
-                           demanda.repr() + ")");
+                           comun::valorMostrado(demanda) + ")");
   const Valor rendimiento = s == "ACS"   ? equipo->rendEstACS()
                             : s == "Cal" ? equipo->rendEstCal()
                                          : equipo->rendEstRef();
   if (!rendimiento.esNumero() || rendimiento.numero() == 0.0)
     throw ErrorComplemento(instalacion.descripcion() + ": el rendimiento estacional de " + s +
-                           " no es un número distinto de cero (" + rendimiento.repr() + ")");
+                           " no es un número distinto de cero (" + comun::valorMostrado(rendimiento) + ")");
   return porcentaje * demanda.numero() / rendimiento.numero();
 }
 
@@ -124,9 +126,7 @@ const Valor* argumento(const Argumentos& argumentos, std::string_view nombre) {
 }
 
 double aFlotante(const Valor& valor, const Instalacion& instalacion, std::string_view campo) {
-  if (const auto x = valorFlotanteSiLoEs(valor, instalacion.descripcion() + ": " + std::string(campo))) return *x;
-  throw ErrorComplemento(instalacion.descripcion() + ": el valor " + valor.repr() + " de " + std::string(campo) +
-                         " no es un número");
+  return numeroLeido(instalacion, valor, campo);
 }
 
 }  // namespace interfazTesk

@@ -52,7 +52,7 @@ class Instalacion : public modelosBase::Model {
   virtual double consumoCal() const;
   virtual double consumoRef() const;
 
-  // How messages name the installation: "{clase} «{nombre}»".
+  // How messages name the installation: as the window shows it, "Bomba de calor «Sala»" (nombreMostrado).
   std::string descripcion() const;
 
   // Host exchange of the classes that travel in the host's installation lists: read the host array

@@ -1,15 +1,18 @@
 // Host exchange of cooling towers: the 14-item array, by definition mode.
 
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 
 namespace interfazTesk {
 
 using comun::Valor;
+using E = tesk::filas::FilaEquipoElectrico;
+using T = tesk::filas::FilaTorreRefrigeracion;
 
 namespace {
 
 Valor diezBytesVacios() {
-  comun::Lista l(10, Valor::bytes(""));
+  comun::Lista l(E::kPosicionesEscalones, Valor::bytes(""));
   return Valor::lista(std::move(l));
 }
 
@@ -18,20 +21,22 @@ Valor diezBytesVacios() {
 void leerDatosConcretosTorre(const EquipoElectricoGranTerciario& torre, const LectorArrayHost& array,
                              Asignaciones& asignaciones) {
   if (dynamic_cast<const EquipoElectricoGranTerciarioConocido*>(&torre)) {
-    asignaciones.emplace_back("consumo", array.numero(2));
+    asignaciones.emplace_back("consumo", array.numero(E::kConsumo, "consumo"));
     return;
   }
-  asignaciones.emplace_back("potencia", array.numero(4));
-  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(7));
+  asignaciones.emplace_back("potencia", array.numero(E::kPotencia, "potencia"));
+  asignaciones.emplace_back("numeroHorasHayDemanda", array.numero(E::kHorasDemanda, "numeroHorasHayDemanda"));
   if (dynamic_cast<const EquipoElectricoGranTerciarioEstimadoPorEscalones*>(&torre)) {
-    array.lista(12, 10);
-    for (int k = 0; k < 10; ++k)
-      asignaciones.emplace_back(nombreEscalon(10 * (k + 1)), array.numero(12, static_cast<std::size_t>(k)));
+    array.lista(T::kEscalones, E::kPosicionesEscalones, "fraccionPotenciaEscalon10Porc");
+    for (int k = 0; k < 10; ++k) {
+      const std::string campo = nombreEscalon(10 * (k + 1));
+      asignaciones.emplace_back(campo, array.numero(T::kEscalones, static_cast<std::size_t>(k), campo.c_str()));
+    }
   } else if (dynamic_cast<const EquipoElectricoGranTerciarioEstimadoPorCurva*>(&torre)) {
-    asignaciones.emplace_back("c1", array.numero(8));
-    asignaciones.emplace_back("c2", array.numero(9));
-    asignaciones.emplace_back("c3", array.numero(10));
-    asignaciones.emplace_back("c4", array.numero(11));
+    asignaciones.emplace_back("c1", array.numero(E::coeficiente(0), "c1"));
+    asignaciones.emplace_back("c2", array.numero(E::coeficiente(1), "c2"));
+    asignaciones.emplace_back("c3", array.numero(E::coeficiente(2), "c3"));
+    asignaciones.emplace_back("c4", array.numero(E::coeficiente(3), "c4"));
   }
 }
 
@@ -41,23 +46,29 @@ Valor exportarTorre(const EquipoElectricoGranTerciario& torre) {
   const Valor textoConsumo = textoNumero(torre.consumo());
   const Valor indiceTipo(torre.exportarAAplicacionTeskTipo());
   const Valor indiceModo(torre.exportarAAplicacionTeskModoDefinicion());
-  Valor a = Valor::lista({nombre, instalacion, textoConsumo, indiceTipo, Valor(""), Valor::bytes(""), indiceModo,
-                          Valor(""), Valor(""), Valor(""), Valor(""), Valor(""), diezBytesVacios(),
-                          torre.nombreZona()});
-  auto& l = a.elementosLista();
+  // Every item a mode leaves empty is the empty text.
+  comun::Lista l(T::kPosiciones, Valor(""));
+  l[E::kNombre] = nombre;
+  l[E::kTipoInstalacion] = instalacion;
+  l[E::kConsumo] = textoConsumo;
+  l[E::kTipo] = indiceTipo;
+  l[E::kVacia] = Valor::bytes("");
+  l[E::kModo] = indiceModo;
+  l[T::kEscalones] = diezBytesVacios();
+  l[T::kZona] = torre.nombreZona();
   if (const auto* e = dynamic_cast<const EquipoElectricoGranTerciarioEstimado*>(&torre)) {
-    l[4] = textoNumero(numeroDeCampo(torre, e->potencia, "potencia"));
-    l[7] = textoNumero(numeroDeCampo(torre, e->numeroHorasHayDemanda, "numeroHorasHayDemanda"));
+    l[E::kPotencia] = textoNumero(numeroDeCampo(torre, e->potencia, "potencia"));
+    l[E::kHorasDemanda] = textoNumero(numeroDeCampo(torre, e->numeroHorasHayDemanda, "numeroHorasHayDemanda"));
   }
   if (const auto* p = dynamic_cast<const EquipoElectricoGranTerciarioEstimadoPorEscalones*>(&torre)) {
-    l[12] = p->arrayFraccionPotenciaEscalones();
+    l[T::kEscalones] = p->arrayFraccionPotenciaEscalones();
   } else if (const auto* c = dynamic_cast<const EquipoElectricoGranTerciarioEstimadoPorCurva*>(&torre)) {
-    l[8] = textoNumero(numeroDeCampo(torre, c->c1, "c1"));
-    l[9] = textoNumero(numeroDeCampo(torre, c->c2, "c2"));
-    l[10] = textoNumero(numeroDeCampo(torre, c->c3, "c3"));
-    l[11] = textoNumero(numeroDeCampo(torre, c->c4, "c4"));
+    l[E::coeficiente(0)] = textoNumero(numeroDeCampo(torre, c->c1, "c1"));
+    l[E::coeficiente(1)] = textoNumero(numeroDeCampo(torre, c->c2, "c2"));
+    l[E::coeficiente(2)] = textoNumero(numeroDeCampo(torre, c->c3, "c3"));
+    l[E::coeficiente(3)] = textoNumero(numeroDeCampo(torre, c->c4, "c4"));
   }
-  return a;
+  return Valor::lista(std::move(l));
 }
 
 }  // namespace interfazTesk

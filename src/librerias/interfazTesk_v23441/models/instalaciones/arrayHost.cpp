@@ -1,10 +1,14 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
 
 #include <cmath>
+#include <optional>
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Instalacion.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
@@ -13,29 +17,19 @@ namespace interfazTesk {
 using comun::ErrorComplemento;
 using comun::Valor;
 
-namespace {
-
-std::string posicionTexto(std::size_t p) { return "[" + std::to_string(p) + "]"; }
-
-}  // namespace
-
-LectorArrayHost::LectorArrayHost(const Valor& array, const Instalacion& instalacion, std::string nombreArray,
-                                 std::size_t longitudMinima)
-    : array_(array), instalacion_(instalacion), nombreArray_(std::move(nombreArray)) {
+LectorArrayHost::LectorArrayHost(const Valor& array, const Instalacion& instalacion, std::size_t longitudMinima)
+    : array_(array), instalacion_(instalacion) {
   if (!array.esSecuencia())
-    throw ErrorComplemento(instalacion.descripcion() + ", array de " + nombreArray_ + ": no es una lista: " +
-                           array.repr());
+    throw ErrorComplemento(comun::traducidoCon("{}: la fila del host no es una lista, es {}",
+                                               {instalacion.descripcion(), comun::valorMostrado(array)}));
   if (array.tamano() < longitudMinima)
-    throw ErrorComplemento(instalacion.descripcion() + ", array de " + nombreArray_ + ": tiene " +
-                           std::to_string(array.tamano()) + " elementos y se leen " + std::to_string(longitudMinima));
+    throw ErrorComplemento(comun::traducidoCon("{}: la fila del host tiene {} valores y se leen {}",
+                                               {instalacion.descripcion(), std::to_string(array.tamano()),
+                                                std::to_string(longitudMinima)}));
 }
 
-std::string LectorArrayHost::donde(const std::string& posicion) const {
-  return instalacion_.descripcion() + ", array de " + nombreArray_ + ", posición " + posicion;
-}
-
-void LectorArrayHost::error(const std::string& posicion, const Valor& item, const std::string& motivo) const {
-  throw ErrorComplemento(donde(posicion) + " (" + item.repr() + "): " + motivo);
+void LectorArrayHost::rechazo(const char* campo, const std::string& motivo) const {
+  throw ErrorComplemento(lineaRechazoCampo(instalacion_, campo, motivo));
 }
 
 const Valor& LectorArrayHost::item(std::size_t posicion) const {
@@ -44,34 +38,42 @@ const Valor& LectorArrayHost::item(std::size_t posicion) const {
 
 const Valor& LectorArrayHost::ultimo() const { return array_.elementos().back(); }
 
-double LectorArrayHost::numero(std::size_t posicion) const {
-  const Valor& v = item(posicion);
-  if (const auto x = valorFlotanteSiLoEs(v, donde(posicionTexto(posicion)))) return *x;
-  error(posicionTexto(posicion), v, "no es un número finito escrito con punto decimal");
+double numeroLeido(const Instalacion& instalacion, const Valor& valor, std::string_view campo) {
+  std::optional<double> x;
+  try {
+    x = valorFlotanteSiLoEs(valor);
+  } catch (const ErrorComplemento&) {
+    throw ErrorComplemento(lineaRechazoCampo(instalacion, campo, comun::traducido("no es un número finito")));
+  }
+  if (!x) throw ErrorComplemento(lineaRechazoCampo(instalacion, campo, comun::motivoNoNumero(valor)));
+  return *x;
 }
 
-const Valor& LectorArrayHost::lista(std::size_t posicion, std::size_t longitud) const {
+double LectorArrayHost::numero(std::size_t posicion, const char* campo) const {
+  return numeroLeido(instalacion_, item(posicion), campo);
+}
+
+const Valor& LectorArrayHost::lista(std::size_t posicion, std::size_t longitud, const char* campo) const {
   const Valor& v = item(posicion);
-  if (!v.esSecuencia() || v.tamano() < longitud)
-    error(posicionTexto(posicion), v, "ha de ser una lista de " + std::to_string(longitud) + " elementos");
+  if (!v.esSecuencia())
+    rechazo(campo, comun::traducidoCon("se esperaba una lista de {} valores, no {}",
+                                       {std::to_string(longitud), comun::valorMostrado(v)}));
+  if (v.tamano() < longitud)
+    rechazo(campo, comun::traducidoCon("tiene {} valores y se esperaban {}",
+                                       {std::to_string(v.tamano()), std::to_string(longitud)}));
   return v;
 }
 
-double LectorArrayHost::numero(std::size_t posicion, std::size_t subposicion) const {
-  const Valor& v = item(posicion).elementos().at(subposicion);
-  if (const auto x = valorFlotanteSiLoEs(v, donde(posicionTexto(posicion) + posicionTexto(subposicion)))) return *x;
-  error(posicionTexto(posicion) + posicionTexto(subposicion), v, "no es un número finito escrito con punto decimal");
+double LectorArrayHost::numero(std::size_t posicion, std::size_t subposicion, const char* campo) const {
+  return numeroLeido(instalacion_, item(posicion).elementos().at(subposicion), campo);
 }
 
-Valor LectorArrayHost::opcion(std::size_t posicion, const Valor& filasHost, const char* nombreLista) const {
+Valor LectorArrayHost::opcion(std::size_t posicion, const Valor& filasHost, const char* campo) const {
   const Valor& v = item(posicion);
   const auto opciones = opcionesDelHost(filasHost);
-  if (!v.esEntero() || v.esBooleano())
-    error(posicionTexto(posicion), v, std::string("no es un índice entero de ") + nombreLista);
-  if (v.entero() < 0 || v.entero() >= static_cast<std::int64_t>(opciones.size()))
-    error(posicionTexto(posicion), v,
-          std::string("no es un índice de ") + nombreLista + ", que tiene " + std::to_string(opciones.size()) +
-              " opciones");
+  if (!v.esEntero() || v.esBooleano() || v.entero() < 0 || v.entero() >= static_cast<std::int64_t>(opciones.size()))
+    rechazo(campo, comun::traducidoCon("{} no es la posición de una de las {} opciones del host",
+                                       {comun::valorMostrado(v), std::to_string(opciones.size())}));
   return opciones[static_cast<std::size_t>(v.entero())];
 }
 
@@ -87,19 +89,17 @@ void aplicarLectura(Instalacion& instalacion, const Asignaciones& asignaciones, 
 }
 
 std::int64_t indiceEnListaHost(const Instalacion& instalacion, const Valor& texto, const Valor& filasHost,
-                               const char* campo, const char* nombreLista) {
+                               const char* campo) {
   const auto opciones = opcionesDelHost(filasHost);
   for (std::size_t i = 0; i < opciones.size(); ++i)
     if (igualEnHost(opciones[i], texto)) return static_cast<std::int64_t>(i);
-  const std::string nombrado = texto.esTexto() ? "«" + texto.texto() + "»" : texto.repr();
-  throw ErrorComplemento(instalacion.descripcion() + ": " + campo + " " + nombrado + " no está en la lista " +
-                         nombreLista + " del host");
+  throw ErrorComplemento(lineaRechazoCampo(
+      instalacion, campo, comun::traducidoCon("{} no es ninguna de las opciones del host", {comun::valorMostrado(texto)})));
 }
 
 double numeroDeCampo(const Instalacion& instalacion, const Valor& valor, const char* campo) {
   if (valor.esEnteroOFlotante() && std::isfinite(valor.numero())) return valor.numero();
-  throw ErrorComplemento(instalacion.descripcion() + ": " + campo + " no tiene un valor numérico (" + valor.repr() +
-                         ")");
+  throw ErrorComplemento(lineaRechazoCampo(instalacion, campo, comun::motivoNoNumero(valor)));
 }
 
 Valor textoNumero(double x) { return Valor(comun::formato::textoFlotante(x)); }

@@ -1,6 +1,7 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "tesk/Instalaciones/funcionCalculoRendimientoEstacional.h"
@@ -41,7 +42,7 @@ Valor calculoPropiedadesTermicas(const EquipoGeneracion& equipo, const Diccionar
 double rendimientoNumerico(const EquipoGeneracion& equipo, const Valor& respuesta) {
   if (!respuesta.esNumero() || respuesta.esBooleano())
     throw ErrorComplemento(equipo.descripcion() + ": el cálculo del rendimiento estacional ha devuelto " +
-                           respuesta.repr() + ", que no es un número");
+                           comun::valorMostrado(respuesta) + ", que no es un número");
   return respuesta.numero();
 }
 

@@ -2,6 +2,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 
 namespace interfazTesk {
@@ -16,17 +17,17 @@ std::string rutaCelda(const std::string& padre, std::size_t posicion) {
 const Valor& celdaTesk(const Valor& lista, std::size_t posicion, const std::string& quien, const std::string& ruta) {
   if (!lista.esSecuencia())
     throw ErrorComplemento(quien + ": la celda " + (ruta.empty() ? "del array" : ruta) +
-                           " no es una lista: " + lista.repr());
+                           " no es una lista: " + comun::valorMostrado(lista));
   if (posicion >= lista.tamano())
     throw ErrorComplemento(quien + ": falta la celda " + rutaCelda(ruta, posicion) + " en " +
-                           lista.repr());
+                           comun::valorMostrado(lista));
   return lista[static_cast<long>(posicion)];
 }
 
 double numeroTesk(const Valor& lista, std::size_t posicion, const std::string& quien, const std::string& ruta) {
   const Valor& v = celdaTesk(lista, posicion, quien, ruta);
   if (const auto x = valorFlotanteSiLoEs(v, quien + ": la celda " + rutaCelda(ruta, posicion))) return *x;
-  throw ErrorComplemento(quien + ": la celda " + rutaCelda(ruta, posicion) + " (" + v.repr() +
+  throw ErrorComplemento(quien + ": la celda " + rutaCelda(ruta, posicion) + " (" + comun::valorMostrado(v) +
                          ") no es un número");
 }
 

@@ -1,7 +1,10 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/instalaciones.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 #include "tesk/filas/opciones.h"
 
 namespace interfazTesk {
@@ -9,6 +12,8 @@ namespace interfazTesk {
 using comun::ErrorComplemento;
 using comun::Valor;
 namespace listados = tesk::Calculos::listadosWeb;
+namespace filas = tesk::filas;
+using L = filas::ListadoInstalaciones;
 
 namespace {
 
@@ -53,7 +58,7 @@ const Familia& familiaDeLista(int lista) {
               "Torre de refrigeración: velocidad variable", "TorreRefrigeracionConocida",
               "TorreRefrigeracionEstimada", "TorreRefrigeracionEstimadaPorEscalones",
               "TorreRefrigeracionEstimadaPorCurva");
-  return lista == 9 ? ventiladores : lista == 10 ? bombas : torres;
+  return lista == L::kVentiladores ? ventiladores : lista == L::kBombas ? bombas : torres;
 }
 
 // Position of the first entry of the host list whose first item is `texto`; the host lists every
@@ -70,29 +75,29 @@ Valor posicionEn(Listado listado, const char* texto) {
 }
 
 const Valor& celda(const Valor& fila, std::size_t posicion) {
-  if (!fila.esSecuencia()) throw ErrorComplemento("la fila no es una lista: " + fila.repr());
+  if (!fila.esSecuencia()) throw ErrorComplemento("la fila no es una lista: " + comun::valorMostrado(fila));
   if (posicion >= fila.tamano())
-    throw ErrorComplemento("falta la celda [" + std::to_string(posicion) + "] en " + fila.repr());
+    throw ErrorComplemento("falta la celda [" + std::to_string(posicion) + "] en " + comun::valorMostrado(fila));
   return fila[static_cast<long>(posicion)];
 }
 
 }  // namespace
 
 std::optional<std::string> claseInstalacionAuxiliar(int lista, const Valor& fila) {
-  if (lista < 7 || lista > 11)
+  if (lista < L::kIluminacion || lista > L::kTorresRefrigeracion)
     throw ErrorComplemento("La lista " + std::to_string(lista) + " no es de instalaciones auxiliares (7 a 11)");
-  if (lista == 7) {
-    const Valor& modo = celda(fila, 8);
+  if (lista == L::kIluminacion) {
+    const Valor& modo = celda(fila, filas::FilaIluminacion::kModo);
     if (modo == Valor("Conocido(ensayado/justificado)")) return "IluminacionConocida";
     if (modo == Valor("Estimado")) return "IluminacionEstimada";
     return std::nullopt;
   }
-  if (lista == 8) {
-    celda(fila, 0);
+  if (lista == L::kAirePrimario) {
+    celda(fila, filas::FilaAirePrimario::kNombre);
     return "AirePrimario";
   }
-  const Valor& tipo = celda(fila, 3);
-  const Valor& modo = celda(fila, 6);
+  const Valor& tipo = celda(fila, filas::FilaEquipoElectrico::kTipo);
+  const Valor& modo = celda(fila, filas::FilaEquipoElectrico::kModo);
   const Familia& f = familiaDeLista(lista);
   for (const TipoEquipo& t : f.tiposEquipo) {
     if (!(tipo == posicionEn(f.tipos, t.texto))) continue;

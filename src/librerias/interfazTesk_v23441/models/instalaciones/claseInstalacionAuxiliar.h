@@ -1,7 +1,7 @@
 #pragma once
 // The class of a row of the host's installation lists 7 to 11 (lighting, primary air, fans, pumps,
-// cooling towers): lighting by its mode text [8]; fans, pumps and towers by the positions of their
-// type [3] and mode [6] in the host's option lists, looked up at each call. A position stored as text
+// cooling towers): lighting by its mode text; fans, pumps and towers by the positions of their type
+// and mode in the host's option lists, looked up at each call (tesk/filas/instalacionesAuxiliares.h). A position stored as text
 // is no position.
 
 #include <optional>

@@ -9,6 +9,7 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
@@ -40,12 +41,12 @@ std::array<double, 10> repartoEnergia(const EquipoElectricoGranTerciarioEstimado
     return {0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0};  // all the demand in the top band
   }
   if (!perfil.esSecuencia() || perfil.tamano() < 10)
-    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + zona.repr() +
-                           " y el uso " + uso.repr() + " no tiene diez valores: " + perfil.repr());
+    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + comun::valorMostrado(zona) +
+                           " y el uso " + comun::valorMostrado(uso) + " no tiene diez valores: " + comun::valorMostrado(perfil));
   std::array<double, 10> e{};
   for (std::size_t k = 0; k < 10; ++k) {
     const Valor& v = perfil.elementos()[k];
-    if (!v.esNumero()) throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda no es numérico: " + perfil.repr());
+    if (!v.esNumero()) throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda no es numérico: " + comun::valorMostrado(perfil));
     e[k] = v.numero();
   }
   return e;
@@ -91,8 +92,8 @@ double consumoCargaParcial(const EquipoElectricoGranTerciarioEstimado& equipo) {
     total += aux[k];
   }
   if (!(total > 0.0) || !std::isfinite(total))
-    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + campos.HE1.repr() +
-                           " y el uso " + uso.repr() + " no reparte ninguna demanda entre los escalones de carga");
+    throw ErrorComplemento(equipo.descripcion() + ": el perfil de demanda de la zona " + comun::valorMostrado(campos.HE1) +
+                           " y el uso " + comun::valorMostrado(uso) + " no reparte ninguna demanda entre los escalones de carga");
 
   const auto m = modelo(equipo);
   m->potenciaElectricaNominal = numeroDeCampo(equipo, equipo.potencia, "potencia");

@@ -6,6 +6,7 @@
 #include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "tesk/Calculos/listadosWeb.h"
+#include "tesk/filas/instalacionesAuxiliares.h"
 
 namespace interfazTesk {
 
@@ -16,35 +17,29 @@ namespace listados = tesk::Calculos::listadosWeb;
 const TipoEquipoElectrico& tipoVentilador() {
   static const TipoEquipoElectrico t{"Ventilador",
                                      "ventiladores",
-                                     20,
+                                     tesk::filas::FilaEquipoElectrico::kPosiciones,
                                      "Ventilador de caudal constante",
                                      &listados::listadoOpcionesVentiladores,
-                                     "listadoOpcionesVentiladores",
-                                     &listados::listadoOpcionesServicioVentiladores,
-                                     "listadoOpcionesServicioVentiladores"};
+                                     &listados::listadoOpcionesServicioVentiladores};
   return t;
 }
 
 const TipoEquipoElectrico& tipoBomba() {
   static const TipoEquipoElectrico t{"Bomba",
                                      "bombas",
-                                     20,
+                                     tesk::filas::FilaEquipoElectrico::kPosiciones,
                                      "Bomba de caudal constante",
                                      &listados::listadoOpcionesBombas,
-                                     "listadoOpcionesBombas",
-                                     &listados::listadoOpcionesServicioBombas,
-                                     "listadoOpcionesServicioBombas"};
+                                     &listados::listadoOpcionesServicioBombas};
   return t;
 }
 
 const TipoEquipoElectrico& tipoTorreRefrigeracion() {
   static const TipoEquipoElectrico t{"TorreRefrigeracion",
                                      "torresRefrigeracion",
-                                     14,
+                                     tesk::filas::FilaTorreRefrigeracion::kPosiciones,
                                      "Torre de refrigeración: 1 velocidad",
                                      &listados::listadoOpcionesTorreDeRefrigeracion,
-                                     "listadoOpcionesTorreDeRefrigeracion",
-                                     nullptr,
                                      nullptr};
   return t;
 }

@@ -9,8 +9,8 @@
 // classes offer one `tipo` each; the known classes every kind text of the host list. The step and curve
 // classes compute the part-load consumption.
 //
-// Towers cover no service and run only while there is demand. Their host array has 14 items: [0]–[11]
-// as the fan and pump array, [12] the ten step fractions, [13] the zone name.
+// Towers cover no service and run only while there is demand. Their host row is
+// tesk::filas::FilaTorreRefrigeracion.
 
 #include <memory>
 #include <string>

@@ -3,14 +3,17 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/formato.h"
+#include "comun/recorte.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.h"
 #include "librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
+#include "tesk/filas/generadores.h"
 #include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
@@ -18,11 +21,13 @@ namespace interfazTesk {
 using comun::ErrorComplemento;
 using comun::Lista;
 using comun::Valor;
+namespace filas = tesk::filas;
+using G = filas::Generador;
+using S = filas::Servicios;
 
 namespace {
 
-constexpr std::size_t kBloque = 7;
-const std::string kRutaBloque = "[7]";
+const std::string kRutaBloque = rutaCelda("", G::kDatosModo);
 
 Valor sinDeposito() { return Valor::lista({Valor(false)}); }
 
@@ -30,6 +35,15 @@ bool esTipo(const Valor& tipoInstalacion, std::initializer_list<const char*> tip
   for (const char* t : tipos)
     if (tipoInstalacion == Valor(t)) return true;
   return false;
+}
+
+// One value for each service, at the positions of filas::Servicios.
+Valor porServicio(Valor acs, Valor cal, Valor ref) {
+  Lista l(S::kPosiciones);
+  l[S::kACS] = std::move(acs);
+  l[S::kCalefaccion] = std::move(cal);
+  l[S::kRefrigeracion] = std::move(ref);
+  return Valor::lista(std::move(l));
 }
 
 // "%s" of a covered service's value, "" otherwise.
@@ -44,14 +58,14 @@ Valor posicionTipoBombaDeCalor(const EquipoGeneracion& equipo, const Valor& tipo
   const auto& opciones = opcionesTipoBombaDeCalor(equipo);
   for (std::size_t i = 0; i < opciones.size(); ++i)
     if (opciones[i] == tipoBombaDeCalor) return Valor(static_cast<int>(i));
-  throw ErrorComplemento(equipo.descripcion() + ": el tipo de bomba de calor " + tipoBombaDeCalor.repr() +
+  throw ErrorComplemento(equipo.descripcion() + ": el tipo de bomba de calor " + comun::valorMostrado(tipoBombaDeCalor) +
                          " no es ninguno de los cuatro; el host lo guarda por su posición");
 }
 
 Valor tipoBombaDeCalorEn(const EquipoGeneracion& equipo, const Valor& posicion, const std::string& ruta) {
   const auto& opciones = opcionesTipoBombaDeCalor(equipo);
   if (!posicion.esEntero() || posicion.entero() < 0 || posicion.entero() >= static_cast<std::int64_t>(opciones.size()))
-    throw ErrorComplemento(equipo.descripcion() + ": la celda " + ruta + " (" + posicion.repr() +
+    throw ErrorComplemento(equipo.descripcion() + ": la celda " + ruta + " (" + comun::valorMostrado(posicion) +
                            ") no es la posición de un tipo de bomba de calor (un entero de 0 a 3)");
   return opciones[static_cast<std::size_t>(posicion.entero())];
 }
@@ -66,35 +80,36 @@ const Valor& EquipoGeneracion::celdaArray(std::size_t posicion) const {
 }
 
 const Valor& EquipoGeneracion::celdaBloque(std::size_t posicion) const {
-  return celdaTesk(celdaArray(kBloque), posicion, descripcion(), kRutaBloque);
+  return celdaTesk(celdaArray(G::kDatosModo), posicion, descripcion(), kRutaBloque);
 }
 
-double EquipoGeneracion::numeroBloque(std::size_t posicion) const {
-  return numeroTesk(celdaArray(kBloque), posicion, descripcion(), kRutaBloque);
+double EquipoGeneracion::numeroBloque(std::size_t posicion, const char* campo) const {
+  return numeroLeido(*this, celdaBloque(posicion), campo);
 }
 
-void EquipoGeneracion::numerosBloque(std::size_t desde, std::initializer_list<Valor*> campos) {
-  for (Valor* campo : campos) *campo = numeroBloque(desde++);
+double EquipoGeneracion::numeroCelda(const Valor& lista, std::size_t posicion, const std::string& ruta,
+                                     const char* campo) const {
+  return numeroLeido(*this, celdaTesk(lista, posicion, descripcion(), ruta), campo);
 }
 
-void EquipoGeneracion::importarDeTeskTipo() { tipo = celdaArray(3); }
+void EquipoGeneracion::importarDeTeskTipo() { tipo = celdaArray(G::kTipoEquipo); }
 
 void EquipoGeneracion::importarDeTesk(const Valor& datos) {
   const Valor& array = guardarDatosOriginalTesk(datos);
-  nombre = celdaArray(0);
-  getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(1));
-  combustible = celdaArray(4);
-  zona = zonaDe(*padre(), array[tesk::filas::Generador::kZona]);
-  getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(5));
+  nombre = celdaArray(G::kNombre);
+  getServiciosCubiertosDesdeDatosOriginalTesk(celdaArray(G::kTipoInstalacion));
+  combustible = celdaArray(G::kCombustible);
+  zona = zonaDe(*padre(), array[G::kZona]);
+  getSuperficiesCubiertasDesdeDatosOriginalTesk(celdaArray(G::kCoberturas));
   importarDeTeskDatosConcretos();
   if (!servicioACS.verdad()) return;
 
-  const Valor& subarray = celdaArray(8);
+  const Valor& subarray = celdaArray(G::kDeposito);
   if (subarray == sinDeposito()) return;
-  const Valor& modo = celdaTesk(subarray, 5, descripcion(), "[8]");
+  const Valor& modo = celdaTesk(subarray, filas::Deposito::kModo, descripcion(), rutaCelda("", G::kDeposito));
   auto deposito = crearDepositoDeModo(modo);
   if (!deposito)
-    throw ErrorComplemento(descripcion() + ": la celda [8][5] (" + modo.repr() +
+    throw ErrorComplemento(descripcion() + ": la celda [8][5] (" + comun::valorMostrado(modo) +
                            ") no es un modo de depósito (\"Conocido\", \"Estimado\" o \"Por defecto\")");
   try {
     deposito->importarDeTesk(subarray);
@@ -110,19 +125,20 @@ void EquipoGeneracion::importarDeTesk(const Valor& datos) {
 }
 
 Valor EquipoGeneracion::exportarAAplicacionTesk() const {
-  Lista array{nombre,
-              tipoInstalacion(),
-              getArrayRendimientosEstacionales(),
-              tipo,
-              combustible,
-              getArrayCobertura(),
-              modoDefinicion,
-              getDatosConcretosParaExportarAAplicacionTesk()};
+  Lista array(G::kPosicionesMarco);
+  array[G::kNombre] = nombre;
+  array[G::kTipoInstalacion] = tipoInstalacion();
+  array[G::kRendimientos] = getArrayRendimientosEstacionales();
+  array[G::kTipoEquipo] = tipo;
+  array[G::kCombustible] = combustible;
+  array[G::kCoberturas] = getArrayCobertura();
+  array[G::kModo] = modoDefinicion;
+  array[G::kDatosModo] = getDatosConcretosParaExportarAAplicacionTesk();
   if (servicioACS.verdad()) {
     const auto deposito = depositoAcumulacion();
-    array.push_back(deposito ? deposito->exportarAAplicacionTesk() : sinDeposito());
+    array.push_back(deposito ? deposito->exportarAAplicacionTesk() : sinDeposito());  // G::kDeposito
   }
-  array.push_back(nombreZona());
+  array.push_back(nombreZona());  // G::kZona, last
   return Valor::lista(std::move(array));
 }
 
@@ -130,14 +146,14 @@ Valor EquipoGeneracion::exportarAAplicacionTesk() const {
 // Known efficiencies: constant-efficiency equipment, known heat pumps, Joule-effect and electric boilers
 
 Valor EquipoRendimientoConstante::getDatosConcretosParaExportarAAplicacionTesk() const {
-  return Valor::lista({siCubre(servicioACS, rendACSConocido), siCubre(servicioCal, rendCalConocido),
-                       siCubre(servicioRef, rendRefConocido)});
+  return porServicio(siCubre(servicioACS, rendACSConocido), siCubre(servicioCal, rendCalConocido),
+                     siCubre(servicioRef, rendRefConocido));
 }
 
 void EquipoRendimientoConstante::importarDeTeskDatosConcretos() {
-  if (servicioACS.verdad()) rendACSConocido = numeroBloque(0);
-  if (servicioCal.verdad()) rendCalConocido = numeroBloque(1);
-  if (servicioRef.verdad()) rendRefConocido = numeroBloque(2);
+  if (servicioACS.verdad()) rendACSConocido = numeroBloque(S::kACS, "rendACSConocido");
+  if (servicioCal.verdad()) rendCalConocido = numeroBloque(S::kCalefaccion, "rendCalConocido");
+  if (servicioRef.verdad()) rendRefConocido = numeroBloque(S::kRefrigeracion, "rendRefConocido");
 }
 
 void BombaDeCalorConocida::importarDeTeskDatosConcretos() {
@@ -165,13 +181,14 @@ Valor CalderaConocida::getDatosConcretosParaExportarAAplicacionTesk() const {
 void CalderaConocida::importarDeTeskDatosConcretos() {
   importarDeTeskTipo();
   const Valor tipoInst = tipoInstalacion();
+  using D = filas::DatosCalderaConocida;
   if (tipoInst == Valor("ACS")) {
-    rendACSConocido = numeroBloque(0);
+    rendACSConocido = numeroBloque(D::kRendimiento, "rendACSConocido");
   } else if (tipoInst == Valor("calefaccion")) {
-    rendCalConocido = numeroBloque(0);
+    rendCalConocido = numeroBloque(D::kRendimiento, "rendCalConocido");
   } else if (tipoInst == Valor("mixto2")) {
-    rendACSConocido = numeroBloque(0);
-    rendCalConocido = numeroBloque(1);
+    rendACSConocido = numeroBloque(D::kRendimiento, "rendACSConocido");
+    rendCalConocido = numeroBloque(D::kRendimientoCalefaccionConACS, "rendCalConocido");
   }
 }
 
@@ -179,63 +196,107 @@ void CalderaConocida::importarDeTeskDatosConcretos() {
 // Estimated fuel boiler
 
 Valor CalderaEstimada::getDatosConcretosParaExportarAAplicacionTesk() const {
+  using D = filas::DatosCalderaEstimada;
   Lista banderas;
   for (const bool b : {true, false, false, false, false, true, false}) banderas.emplace_back(b);
-  return Valor::lista({estadoCaldera, textoTesk(rendCombustion), textoTesk(Bcomb), textoTesk(potencia),
-                       Valor::lista(std::move(banderas)),
-                       Valor::lista({textoTesk(fraccionPotenciaTotalAportada), textoTesk(fraccionPotenciaEntra)})});
+  Lista escalonado(2);
+  escalonado[D::kFraccionAportada] = textoTesk(fraccionPotenciaTotalAportada);
+  escalonado[D::kFraccionEntra] = textoTesk(fraccionPotenciaEntra);
+  Lista bloque(D::kEscalonado + 1);
+  bloque[D::kEstado] = estadoCaldera;
+  bloque[D::kRendimientoCombustion] = textoTesk(rendCombustion);
+  bloque[D::kFactorPerdidas] = textoTesk(Bcomb);
+  bloque[D::kPotencia] = textoTesk(potencia);
+  bloque[D::kMarcas] = Valor::lista(std::move(banderas));
+  bloque[D::kEscalonado] = Valor::lista(std::move(escalonado));
+  return Valor::lista(std::move(bloque));
 }
 
 void CalderaEstimada::importarDeTeskDatosConcretos() {
+  using D = filas::DatosCalderaEstimada;
   importarDeTeskTipo();
-  estadoCaldera = celdaBloque(0);
-  numerosBloque(1, {&rendCombustion, &Bcomb, &potencia});
-  const Valor& escalonado = celdaBloque(5);
+  estadoCaldera = celdaBloque(D::kEstado);
+  rendCombustion = numeroBloque(D::kRendimientoCombustion, "rendCombustion");
+  Bcomb = numeroBloque(D::kFactorPerdidas, "Bcomb");
+  potencia = numeroBloque(D::kPotencia, "potencia");
+  const Valor& escalonado = celdaBloque(D::kEscalonado);
+  const std::string ruta = rutaCelda(kRutaBloque, D::kEscalonado);
   const auto fraccion = [&](std::size_t i) {
-    const Valor& v = celdaTesk(escalonado, i, descripcion(), "[7][5]");
-    const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda [7][5][" + std::to_string(i) + "]");
+    const Valor& v = celdaTesk(escalonado, i, descripcion(), ruta);
+    const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda " + rutaCelda(ruta, i));
     return x ? Valor(*x) : v;
   };
-  fraccionPotenciaTotalAportada = fraccion(0);
-  fraccionPotenciaEntra = fraccion(1);
+  fraccionPotenciaTotalAportada = fraccion(D::kFraccionAportada);
+  fraccionPotenciaEntra = fraccion(D::kFraccionEntra);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Fuel boiler by performance curve
 
 Valor CalderaEstimadaPorCurva::getDatosConcretosParaExportarAAplicacionTesk() const {
-  return Valor::lista({textoTesk(potencia), textoTesk(rendNominal), textoTesk(factorCargaParcialMinimo),
-                       textoTesk(factorCargaParcialMaximo), Valor(""),
-                       Valor::lista({textoTesk(temperaturaMinimaImpulsionAgua), textoTesk(temperaturaMaximaImpulsionAgua),
-                                     textoTesk(temperaturaSalidaAgua)}),
-                       Valor::lista({textoTesk(c1), textoTesk(c2), textoTesk(c3), textoTesk(c4)})});
+  using D = filas::DatosCalderaPorCurva;
+  Lista temperaturas(3);
+  temperaturas[D::kImpulsionMinima] = textoTesk(temperaturaMinimaImpulsionAgua);
+  temperaturas[D::kImpulsionMaxima] = textoTesk(temperaturaMaximaImpulsionAgua);
+  temperaturas[D::kSalida] = textoTesk(temperaturaSalidaAgua);
+  Lista curva;
+  for (const Valor* c : {&c1, &c2, &c3, &c4}) curva.push_back(textoTesk(*c));
+  Lista bloque(D::kCurva + 1);
+  bloque[D::kPotencia] = textoTesk(potencia);
+  bloque[D::kRendimientoNominal] = textoTesk(rendNominal);
+  bloque[D::kCargaParcialMinima] = textoTesk(factorCargaParcialMinimo);
+  bloque[D::kCargaParcialMaxima] = textoTesk(factorCargaParcialMaximo);
+  bloque[D::kVacia] = Valor("");
+  bloque[D::kTemperaturas] = Valor::lista(std::move(temperaturas));
+  bloque[D::kCurva] = Valor::lista(std::move(curva));
+  return Valor::lista(std::move(bloque));
 }
 
 void CalderaEstimadaPorCurva::importarDeTeskDatosConcretos() {
+  using D = filas::DatosCalderaPorCurva;
   importarDeTeskTipo();
-  numerosBloque(0, {&potencia, &rendNominal, &factorCargaParcialMinimo, &factorCargaParcialMaximo});
-  const Valor& temperaturas = celdaBloque(5);
-  Valor* destinos[] = {&temperaturaMinimaImpulsionAgua, &temperaturaMaximaImpulsionAgua, &temperaturaSalidaAgua};
-  for (std::size_t i = 0; i < 3; ++i) *destinos[i] = numeroTesk(temperaturas, i, descripcion(), "[7][5]");
-  const Valor& curva = celdaBloque(6);
-  Valor* coeficientes[] = {&c1, &c2, &c3, &c4};
-  for (std::size_t i = 0; i < 4; ++i) *coeficientes[i] = numeroTesk(curva, i, descripcion(), "[7][6]");
+  potencia = numeroBloque(D::kPotencia, "potencia");
+  rendNominal = numeroBloque(D::kRendimientoNominal, "rendNominal");
+  factorCargaParcialMinimo = numeroBloque(D::kCargaParcialMinima, "factorCargaParcialMinimo");
+  factorCargaParcialMaximo = numeroBloque(D::kCargaParcialMaxima, "factorCargaParcialMaximo");
+  const Valor& temperaturas = celdaBloque(D::kTemperaturas);
+  const std::string rutaTemperaturas = rutaCelda(kRutaBloque, D::kTemperaturas);
+  temperaturaMinimaImpulsionAgua = numeroCelda(temperaturas, D::kImpulsionMinima, rutaTemperaturas, "temperaturaMinimaImpulsionAgua");
+  temperaturaMaximaImpulsionAgua = numeroCelda(temperaturas, D::kImpulsionMaxima, rutaTemperaturas, "temperaturaMaximaImpulsionAgua");
+  temperaturaSalidaAgua = numeroCelda(temperaturas, D::kSalida, rutaTemperaturas, "temperaturaSalidaAgua");
+  const Valor& curva = celdaBloque(D::kCurva);
+  Valor* coeficientes[D::kCoeficientes] = {&c1, &c2, &c3, &c4};
+  const char* const nombres[D::kCoeficientes] = {"c1", "c2", "c3", "c4"};
+  for (std::size_t i = 0; i < D::kCoeficientes; ++i)
+    *coeficientes[i] = numeroCelda(curva, i, rutaCelda(kRutaBloque, D::kCurva), nombres[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Estimated Joule-effect equipment (and, through it, the estimated electric boiler)
 
+namespace {
+
+// The staging triple of a unit of one service: one generator, all the power, from the start.
+Valor escalonadoUnico() { return Valor::lista({Valor(false), Valor("1.0"), Valor("0.0")}); }
+
+}  // namespace
+
 Valor EfectoJouleEstimada::getDatosConcretosParaExportarAAplicacionTesk() const {
+  using D = filas::DatosEfectoJouleEstimado;
   const bool unServicio = esTipo(tipoInstalacion(), {"ACS", "calefaccion", "refrigeracion"});
-  return Valor::lista({Valor::lista({siCubre(servicioACS, rendNominal), siCubre(servicioCal, rendNominal), Valor("")}),
-                       Valor::lista({Valor(false), Valor(false), Valor(true)}),
-                       unServicio ? Valor::lista({Valor(false), Valor("1.0"), Valor("0.0")}) : Valor::lista()});
+  Lista bloque(D::kEscalonado + 1);
+  bloque[D::kRendimientos] = porServicio(siCubre(servicioACS, rendNominal), siCubre(servicioCal, rendNominal), Valor(""));
+  bloque[D::kMarcas] = Valor::lista({Valor(false), Valor(false), Valor(true)});
+  bloque[D::kEscalonado] = unServicio ? escalonadoUnico() : Valor::lista();
+  return Valor::lista(std::move(bloque));
 }
 
 void EfectoJouleEstimada::importarDeTeskDatosConcretos() {
-  const Valor& rendimientos = celdaBloque(0);
-  if (servicioACS.verdad()) rendNominal = numeroTesk(rendimientos, 0, descripcion(), "[7][0]");
-  if (servicioCal.verdad()) rendNominal = numeroTesk(rendimientos, 1, descripcion(), "[7][0]");
+  using D = filas::DatosEfectoJouleEstimado;
+  const Valor& rendimientos = celdaBloque(D::kRendimientos);
+  const std::string ruta = rutaCelda(kRutaBloque, D::kRendimientos);
+  if (servicioACS.verdad()) rendNominal = numeroCelda(rendimientos, S::kACS, ruta, "rendNominal");
+  if (servicioCal.verdad()) rendNominal = numeroCelda(rendimientos, S::kCalefaccion, ruta, "rendNominal");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -243,7 +304,8 @@ void EfectoJouleEstimada::importarDeTeskDatosConcretos() {
 
 namespace {
 
-const char* const kAntiguedades[] = {"Menos de 5 años", "Entre 5 y 10 años", "Más de 10 años"};
+const char* const kAntiguedades[filas::DatosBombaDeCalorEstimada::kAntiguedades] = {
+    "Menos de 5 años", "Entre 5 y 10 años", "Más de 10 años"};
 
 bool unSoloServicioCalOref(const EquipoGeneracion& e) {
   return esTipo(e.tipoInstalacion(), {"calefaccion", "refrigeracion"});
@@ -252,6 +314,7 @@ bool unSoloServicioCalOref(const EquipoGeneracion& e) {
 }  // namespace
 
 Valor BombaDeCalorEstimada::getDatosConcretosParaExportarAAplicacionTesk() const {
+  using D = filas::DatosBombaDeCalorEstimada;
   Lista edad;
   bool hallada = false;
   for (const char* a : kAntiguedades) {
@@ -260,48 +323,58 @@ Valor BombaDeCalorEstimada::getDatosConcretosParaExportarAAplicacionTesk() const
     edad.emplace_back(es);
   }
   if (!hallada)
-    throw ErrorComplemento(descripcion() + ": la antigüedad " + antiguedad.repr() +
+    throw ErrorComplemento(descripcion() + ": la antigüedad " + comun::valorMostrado(antiguedad) +
                            " no es ninguna de las tres; el host la guarda como tres marcas");
   Valor varios = Valor::lista();
   if (tipoInstalacion() == Valor("ACS")) {
-    varios = Valor::lista({Valor(false), Valor("1.0"), Valor("0.0")});
+    varios = escalonadoUnico();
   } else if (unSoloServicioCalOref(*this)) {
     const auto fraccion = [](const Valor& v, const char* sinValor) { return v.esNada() ? Valor(sinValor) : textoTesk(v); };
-    varios = Valor::lista({existenVariosGeneradores, fraccion(fraccionPotenciaAportada, "1.0"),
-                           fraccion(fraccionPotenciaEntra, "0.0")});
+    Lista escalonado(3);
+    escalonado[D::kVariosGeneradores] = existenVariosGeneradores;
+    escalonado[D::kFraccionAportada] = fraccion(fraccionPotenciaAportada, "1.0");
+    escalonado[D::kFraccionEntra] = fraccion(fraccionPotenciaEntra, "0.0");
+    varios = Valor::lista(std::move(escalonado));
   }
-  Lista bloque{Valor::lista({siCubre(servicioACS, rendNominalACS), siCubre(servicioCal, rendNominalCal),
-                             siCubre(servicioRef, rendNominalRef)}),
-               Valor::lista(std::move(edad)), varios};
-  if (tipoInstalacion() == Valor("refrigeracion")) bloque.push_back(posicionTipoBombaDeCalor(*this, tipoBombaDeCalor));
+  Lista bloque(D::kEscalonado + 1);
+  bloque[D::kRendimientos] = porServicio(siCubre(servicioACS, rendNominalACS), siCubre(servicioCal, rendNominalCal),
+                                         siCubre(servicioRef, rendNominalRef));
+  bloque[D::kAntiguedad] = Valor::lista(std::move(edad));
+  bloque[D::kEscalonado] = varios;
+  if (tipoInstalacion() == Valor("refrigeracion")) bloque.push_back(posicionTipoBombaDeCalor(*this, tipoBombaDeCalor));  // D::kTipoBombaDeCalor
   return Valor::lista(std::move(bloque));
 }
 
 void BombaDeCalorEstimada::importarDeTeskDatosConcretos() {
+  using D = filas::DatosBombaDeCalorEstimada;
   importarDeTeskTipo();
-  const Valor& rendimientos = celdaBloque(0);
-  if (servicioACS.verdad()) rendNominalACS = numeroTesk(rendimientos, 0, descripcion(), "[7][0]");
-  if (servicioCal.verdad()) rendNominalCal = numeroTesk(rendimientos, 1, descripcion(), "[7][0]");
-  if (servicioRef.verdad()) rendNominalRef = numeroTesk(rendimientos, 2, descripcion(), "[7][0]");
+  const Valor& rendimientos = celdaBloque(D::kRendimientos);
+  const std::string rutaRendimientos = rutaCelda(kRutaBloque, D::kRendimientos);
+  if (servicioACS.verdad()) rendNominalACS = numeroCelda(rendimientos, S::kACS, rutaRendimientos, "rendNominalACS");
+  if (servicioCal.verdad()) rendNominalCal = numeroCelda(rendimientos, S::kCalefaccion, rutaRendimientos, "rendNominalCal");
+  if (servicioRef.verdad()) rendNominalRef = numeroCelda(rendimientos, S::kRefrigeracion, rutaRendimientos, "rendNominalRef");
 
-  const Valor& edad = celdaBloque(1);
-  for (std::size_t i = 0; i < 3; ++i)
-    if (celdaTesk(edad, i, descripcion(), "[7][1]") == Valor(true)) {
+  const Valor& edad = celdaBloque(D::kAntiguedad);
+  for (std::size_t i = 0; i < D::kAntiguedades; ++i)
+    if (celdaTesk(edad, i, descripcion(), rutaCelda(kRutaBloque, D::kAntiguedad)) == Valor(true)) {
       antiguedad = Valor(kAntiguedades[i]);
       break;
     }
 
-  const Valor& varios = celdaBloque(2);
+  const Valor& varios = celdaBloque(D::kEscalonado);
+  const std::string rutaVarios = rutaCelda(kRutaBloque, D::kEscalonado);
   if (unSoloServicioCalOref(*this)) {
-    existenVariosGeneradores = celdaTesk(varios, 0, descripcion(), "[7][2]");
+    existenVariosGeneradores = celdaTesk(varios, D::kVariosGeneradores, descripcion(), rutaVarios);
     // The fractions are read whenever they are numbers; only a staged unit needs them.
-    Valor* fracciones[] = {&fraccionPotenciaAportada, &fraccionPotenciaEntra};
-    for (std::size_t i = 1; i <= 2; ++i) {
-      const Valor& v = celdaTesk(varios, i, descripcion(), "[7][2]");
-      if (const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda [7][2][" + std::to_string(i) + "]"))
-        *fracciones[i - 1] = *x;
+    const std::tuple<long, Valor*, const char*> fracciones[] = {
+        {D::kFraccionAportada, &fraccionPotenciaAportada, "fraccionPotenciaAportada"},
+        {D::kFraccionEntra, &fraccionPotenciaEntra, "fraccionPotenciaEntra"}};
+    for (const auto& [posicion, campo, nombre] : fracciones) {
+      const Valor& v = celdaTesk(varios, posicion, descripcion(), rutaVarios);
+      if (const auto x = valorFlotanteSiLoEs(v, descripcion() + ": la celda " + rutaCelda(rutaVarios, posicion)))
+        *campo = *x;
       else if (existenVariosGeneradores.verdad())
-        *fracciones[i - 1] = numeroTesk(varios, i, descripcion(), "[7][2]");
+        *campo = numeroCelda(varios, posicion, rutaVarios, nombre);
     }
   } else {
     existenVariosGeneradores = false;
@@ -309,34 +382,46 @@ void BombaDeCalorEstimada::importarDeTeskDatosConcretos() {
     fraccionPotenciaEntra = 0.0;
   }
 
-  tipoBombaDeCalor = tipoInstalacion() == Valor("refrigeracion") ? tipoBombaDeCalorEn(*this, celdaBloque(3), "[7][3]")
-                                                                 : Valor();
+  tipoBombaDeCalor = tipoInstalacion() == Valor("refrigeracion")
+                         ? tipoBombaDeCalorEn(*this, celdaBloque(D::kTipoBombaDeCalor),
+                                              rutaCelda(kRutaBloque, D::kTipoBombaDeCalor))
+                         : Valor();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Heat pump by performance curve
 
 Valor BombaDeCalorEstimadaPorCurva::getDatosConcretosParaExportarAAplicacionTesk() const {
-  Lista bloque{textoTesk(potencia),
-               textoTesk(rendNominal),
-               textoTesk(factorCargaParcialMinimo),
-               textoTesk(factorCargaParcialMaximo),
-               textoTesk(temperatura),
-               Valor::lista(),
-               getArrayCurvaRendimiento()};
-  if (tipoInstalacion() == Valor("refrigeracion")) bloque.push_back(posicionTipoBombaDeCalor(*this, tipoBombaDeCalor));
+  using D = filas::DatosBombaDeCalorPorCurva;
+  Lista bloque(D::kCurva + 1);
+  bloque[D::kPotencia] = textoTesk(potencia);
+  bloque[D::kRendimientoNominal] = textoTesk(rendNominal);
+  bloque[D::kCargaParcialMinima] = textoTesk(factorCargaParcialMinimo);
+  bloque[D::kCargaParcialMaxima] = textoTesk(factorCargaParcialMaximo);
+  bloque[D::kTemperatura] = textoTesk(temperatura);
+  bloque[D::kVacia] = Valor::lista();
+  bloque[D::kCurva] = getArrayCurvaRendimiento();
+  if (tipoInstalacion() == Valor("refrigeracion")) bloque.push_back(posicionTipoBombaDeCalor(*this, tipoBombaDeCalor));  // D::kTipoBombaDeCalor, last
   return Valor::lista(std::move(bloque));
 }
 
 void BombaDeCalorEstimadaPorCurva::importarDeTeskDatosConcretos() {
+  using D = filas::DatosBombaDeCalorPorCurva;
   importarDeTeskTipo();
-  numerosBloque(0, {&potencia, &rendNominal, &factorCargaParcialMinimo, &factorCargaParcialMaximo, &temperatura});
-  const Valor& curva = celdaBloque(6);
-  Valor* coeficientes[] = {&a0, &a1, &a2, &a3, &b0, &b1, &b2, &b3, &b4, &b5};
-  for (std::size_t i = 0; i < 10; ++i) *coeficientes[i] = numeroTesk(curva, i, descripcion(), "[7][6]");
+  potencia = numeroBloque(D::kPotencia, "potencia");
+  rendNominal = numeroBloque(D::kRendimientoNominal, "rendNominal");
+  factorCargaParcialMinimo = numeroBloque(D::kCargaParcialMinima, "factorCargaParcialMinimo");
+  factorCargaParcialMaximo = numeroBloque(D::kCargaParcialMaxima, "factorCargaParcialMaximo");
+  temperatura = numeroBloque(D::kTemperatura, "temperatura");
+  const Valor& curva = celdaBloque(D::kCurva);
+  Valor* coeficientes[D::kCoeficientes] = {&a0, &a1, &a2, &a3, &b0, &b1, &b2, &b3, &b4, &b5};
+  const char* const nombres[D::kCoeficientes] = {"a0", "a1", "a2", "a3", "b0", "b1", "b2", "b3", "b4", "b5"};
+  for (std::size_t i = 0; i < D::kCoeficientes; ++i)
+    *coeficientes[i] = numeroCelda(curva, i, rutaCelda(kRutaBloque, D::kCurva), nombres[i]);
   if (tipoInstalacion() == Valor("refrigeracion")) {
-    const Valor& bloque = celdaArray(kBloque);
-    tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[tesk::filas::DatosBombaDeCalorEstimada::kTipoBombaDeCalor], "[7][" + std::to_string(bloque.tamano() - 1) + "]");
+    const Valor& bloque = celdaArray(G::kDatosModo);
+    tipoBombaDeCalor = tipoBombaDeCalorEn(*this, bloque[D::kTipoBombaDeCalor],
+                                          rutaCelda(kRutaBloque, bloque.tamano() - 1));
   } else {
     tipoBombaDeCalor = Valor();
   }

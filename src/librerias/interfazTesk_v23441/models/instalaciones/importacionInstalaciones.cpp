@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/recorte.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Caldera.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/AirePrimario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EfectoJoule.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.h"
-#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.h"
+#include "librerias/interfazTesk_v23441/models/instalaciones/equiposGranTerciario.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
 #include "tesk/filas/instalaciones.h"
@@ -134,7 +136,7 @@ struct Fila {
 };
 
 std::string nombreDueno(const DuenoInstalaciones& dueno) {
-  return dueno.proyecto ? dueno.proyecto->repr() : dueno.medida->repr();
+  return dueno.proyecto ? nombreMostrado(*dueno.proyecto) : nombreMostrado(*dueno.medida);
 }
 
 std::string lugar(const DuenoInstalaciones& dueno, std::optional<std::size_t> lista) {
@@ -149,26 +151,29 @@ std::string lugar(const DuenoInstalaciones& dueno, std::optional<std::size_t> li
 
 Fila planGenerador(const std::string& donde, std::size_t posicion, const Valor& array,
                    const ServiciosCubiertos& deLista) {
-  if (!array.esSecuencia()) fallo(donde, posicion, "la fila no es una lista: " + array.repr());
-  if (array.tamano() < 7) fallo(donde, posicion, "la fila tiene menos celdas que el marco de un generador");
+  if (!array.esSecuencia()) fallo(donde, posicion, "la fila no es una lista: " + comun::valorMostrado(array));
+  using G = tesk::filas::Generador;
+  if (array.tamano() <= static_cast<std::size_t>(G::kModo))
+    fallo(donde, posicion, "la fila tiene menos celdas que el marco de un generador");
   const ServiciosCubiertos servicios = serviciosDeFila(array, deLista);
-  const std::size_t marco = servicios.servicioACS ? 10 : 9;
+  // The frame, the tank of a hot-water generator, the zone.
+  const std::size_t marco = G::kPosicionesMarco + (servicios.servicioACS ? 2 : 1);
   if (array.tamano() < marco)
     fallo(donde, posicion,
           "la fila tiene " + std::to_string(array.tamano()) + " celdas, menos de las " + std::to_string(marco) +
               " del marco de su generador");
-  using G = tesk::filas::Generador;
   const auto clase = claseGeneradorDeTesk(array[G::kTipoEquipo], array[G::kCombustible], array[G::kModo]);
   if (!clase)
     fallo(donde, posicion,
-          "ninguna clase de generador tiene el tipo [3] " + array[G::kTipoEquipo].repr() + ", el combustible [4] " +
-              array[G::kCombustible].repr() + " y el modo [6] " + array[G::kModo].repr());
+          "ninguna clase de generador tiene el tipo de equipo " + comun::valorMostrado(array[G::kTipoEquipo]) +
+              ", el combustible " + comun::valorMostrado(array[G::kCombustible]) + " y el modo de definición " +
+              comun::valorMostrado(array[G::kModo]));
   return {posicion, *clase, deLista, array};
 }
 
 // The rows of one list of generators, checked.
 std::vector<Fila> planGeneradores(const std::string& donde, const Valor& listado, const ServiciosCubiertos& servicios) {
-  if (!listado.esSecuencia()) throw ErrorComplemento(donde + ": no es una lista: " + listado.repr());
+  if (!listado.esSecuencia()) throw ErrorComplemento(donde + ": no es una lista: " + comun::valorMostrado(listado));
   std::vector<Fila> filas;
   for (std::size_t i = 0; i < listado.tamano(); ++i)
     filas.push_back(planGenerador(donde, i, listado[static_cast<long>(i)], servicios));
@@ -280,10 +285,10 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
   }
   if (!listas.esSecuencia() || listas.tamano() != kListas)
     throw ErrorComplemento("Instalaciones de " + nombreDueno(dueno) + ": se esperaban doce listas, no " +
-                           listas.repr());
+                           comun::valorMostrado(listas));
   for (std::size_t l = 0; l < kListas; ++l)
     if (!listas[static_cast<long>(l)].esSecuencia())
-      throw ErrorComplemento(lugar(dueno, l) + ": no es una lista: " + listas[static_cast<long>(l)].repr());
+      throw ErrorComplemento(lugar(dueno, l) + ": no es una lista: " + comun::valorMostrado(listas[static_cast<long>(l)]));
 
   // Everything is checked before the first object is made.
   std::vector<std::vector<Fila>> generadores;
@@ -294,7 +299,7 @@ void importarInstalacionesDeTesk(const DuenoInstalaciones& dueno, const Valor& l
     const Valor& fila = contribuciones[static_cast<long>(i)];
     if (!fila.esSecuencia() || fila.tamano() < 5)
       fallo(lugar(dueno, kListaContribuciones), i,
-            "una contribución energética es una lista de al menos cinco celdas, no " + fila.repr());
+            "una contribución energética es una lista de al menos cinco celdas, no " + comun::valorMostrado(fila));
   }
   std::vector<std::pair<std::size_t, Fila>> auxiliares;  // list and row of lists 7 to 11
   for (std::size_t l = kListaContribuciones + 1; l < kListas; ++l) {
@@ -347,8 +352,9 @@ DuenoInstalaciones duenoMedida(MedidaMejoraInstalaciones& medida) {
 void MedidaMejoraInstalaciones::importarDeTeskInstalaciones() {
   const DuenoInstalaciones dueno = duenoMedida(*this);
   if (!datosOriginalTesk.esSecuencia() || datosOriginalTesk.tamano() < 2)
-    throw ErrorComplemento("Instalaciones de " + repr() + ": la entrada del host no tiene lista de instalaciones [1]: " +
-                           datosOriginalTesk.repr());
+    throw ErrorComplemento("Instalaciones de " + nombreMostrado(*this) +
+                           ": la entrada del host no tiene lista de instalaciones: " +
+                           comun::valorMostrado(datosOriginalTesk));
   importarInstalacionesDeTesk(dueno, datosOriginalTesk[tesk::filas::EntradaInstalaciones::kListas]);
 }
 

@@ -22,7 +22,7 @@ struct DuenoInstalaciones {
   std::shared_ptr<MedidaMejoraInstalaciones> medida = nullptr;
 };
 
-// The generator class of a host generator array by its type [3], fuel [4] and mode [6] (the same
+// The generator class of a host generator row by its kind of equipment, fuel and mode (the same
 // table for project and measure); nothing for a combination without class.
 std::optional<std::string> claseGeneradorDeTesk(const comun::Valor& tipo, const comun::Valor& combustible,
                                                 const comun::Valor& modo);

@@ -31,7 +31,7 @@ void informar(Model& dueno, const std::shared_ptr<Model>& objeto, const std::str
   Valor* errores = listaErrores(dueno);
   if (!errores) return;
   for (const Valor& e : errores->elementos())
-    if ((e.esTupla() ? e[0] : e).objeto() == objeto) return;
+    if ((e.esTupla() ? e[Proyecto::kErrorObjeto] : e).objeto() == objeto) return;
   errores->elementosLista().push_back(mensaje.empty() ? Valor(objeto) : Valor::tupla({Valor(objeto), Valor(mensaje)}));
 }
 

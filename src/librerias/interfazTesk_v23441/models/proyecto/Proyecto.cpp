@@ -246,10 +246,10 @@ std::vector<Proyecto::ErrorExportacion> Proyecto::getErroresExportacion() const 
   std::vector<ErrorExportacion> r;
   for (const Valor& v : erroresExportacion.elementos()) {
     const bool conMensaje = v.esTupla() && v.tamano() == 2;
-    auto objeto = std::dynamic_pointer_cast<Model>((conMensaje ? v[0] : v).objeto());
+    auto objeto = std::dynamic_pointer_cast<Model>((conMensaje ? v[kErrorObjeto] : v).objeto());
     if (!objeto) continue;  // an object destroyed since the export
     auto errores = objeto->getDiccErrores();
-    if (conMensaje) errores.push_back({"exportarAAplicacionTesk", {v[1].str()}});
+    if (conMensaje) errores.push_back({"exportarAAplicacionTesk", {v[kErrorMensaje].str()}});
     r.push_back({&objeto->claseModelo(), objeto, std::move(errores)});
   }
   return r;

@@ -82,8 +82,10 @@ class Proyecto : public InstalacionesAuxiliar {
   comun::Valor umbralActivacionProteccionSolar, colorPersiana, desnivelSobreCapitalProvincia;
   comun::Valor tasaRenovacionEstimadaMedida, idReporte;
 
-  // Plain attribute: the objects that failed their own check while exporting to the host.
+  // Plain attribute: the objects that failed their own check while exporting to the host, each alone or
+  // as the pair (object, message) at the positions below.
   comun::Valor erroresExportacion;
+  static constexpr long kErrorObjeto = 0, kErrorMensaje = 1;
   // Plain attribute: the folder of the picture files a Quil document names, or "" (the import's caller
   // sets it).
   comun::Valor rutaSource;

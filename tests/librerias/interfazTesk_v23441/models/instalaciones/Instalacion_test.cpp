@@ -101,9 +101,9 @@ TEST_F(Instalaciones, CadenaDePropietarios) {
   EXPECT_EQ(g->proyectoPadre(), proyecto);
 
   // Results: the improved building's, once the set has been rated.
-  esperaError([&] { g->resultados(); }, "EquipoRendimientoConstante «Caldera nueva»", "no se ha calificado");
+  esperaError([&] { g->resultados(); }, "Equipo de generación «Caldera nueva»", "no se ha calificado");
   conjunto->conjuntoTesk = tesk::nuevoObjetoHost("MedidasDeMejora.objetoGrupoMejoras", "grupoMedidasMejora");
-  esperaError([&] { g->resultados(); }, "EquipoRendimientoConstante «Caldera nueva»", "no se ha calificado");
+  esperaError([&] { g->resultados(); }, "Equipo de generación «Caldera nueva»", "no se ha calificado");
   const Valor mejorado = tesk::nuevoObjetoHost("datosEdificio", "datosResultados", {{"ddaNetaCal", 10.0}});
   tesk::ponerAtributo(conjunto->conjuntoTesk, "datosNuevoEdificio",
                       tesk::nuevoObjetoHost("datosEdificio", "datosEdificio", {{"datosResultados", mejorado}}));

@@ -171,7 +171,7 @@ TEST_F(MarcoCalculo, BombaDeCalorSinDisposicion) {
     b->rendEstACS();
     ADD_FAILURE() << "sin error";
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("BombaDeCalorEstimada «BdC patio»"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Bomba de calor «BdC patio»"), std::string::npos) << e.what();
   }
   EXPECT_THROW(b->rendEstRef(), comun::ErrorComplemento);
   EXPECT_TRUE(llamadas.empty());

@@ -260,7 +260,7 @@ TEST_F(EquiposGranTerciario, CargaParcialUsoYServicio) {
     t->consumo();
     FAIL();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("'D3'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("«D3»"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("Intensidad Alta - 24h"), std::string::npos) << e.what();
   }
 }

@@ -9,11 +9,13 @@
 #include "../declaracionModelos.h"
 #include "comun/limitesFisicos.h"
 #include "entornoInstalaciones.h"
+#include "formaRechazo.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/CalderaElectrica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "modelosBase/rechazoCampos.h"
 
 namespace interfazTesk {
 namespace {
@@ -246,8 +248,10 @@ TEST_F(Generadores, PalabraClaveQueNoEsNumero) {
       c.crear();
       ADD_FAILURE() << "sin error";
     } catch (const comun::ErrorComplemento& e) {
-      EXPECT_NE(std::string(e.what()).find(c.clase->nombre()), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.campo), std::string::npos) << e.what();
+      // The object as shown, the field by its label.
+      const std::string m = e.what();
+      EXPECT_NE(m.find(modelosBase::etiquetaDeCampo(*c.clase, c.campo)), std::string::npos) << m;
+      EXPECT_EQ(::pruebas::codigoEnMensaje(m.substr(0, m.find(','))), "") << m;
     }
     EXPECT_EQ(c.clase->objects().count(), 0u);
   }

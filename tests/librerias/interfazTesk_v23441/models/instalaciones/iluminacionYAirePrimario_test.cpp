@@ -39,7 +39,7 @@ TEST_F(IluminacionYAire, PotenciaYVEEI) {
   } fallos[] = {
       {[&] { e->superficie = 0.0; e->veei(); }, "sin VEEI"},
       {[&] { e->superficie = 100.0; e->tipoLampara = Valor("Vela"); e->potencia(); }, "no está en diccLuminarias"},
-      {[&] { c->potenciaInstalada = Valor(); c->potencia(); }, "potenciaInstalada"},
+      {[&] { c->potenciaInstalada = Valor(); c->potencia(); }, "Iluminación, Potencia instalada [W]: falta el número"},
   };
   for (const auto& f : fallos) {
     try {
@@ -124,8 +124,7 @@ TEST_F(PotenciaReal, LosFallosLleganAQuienPregunta) {
     i->potenciaReal();
     ADD_FAILURE();
   } catch (const comun::ErrorComplemento& e) {
-    EXPECT_NE(std::string(e.what()).find("IluminacionConocida"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("potenciaInstalada"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "Iluminación, Potencia instalada [W]: «mucha» no es un número");
   }
   i->potenciaInstalada = 1000.0;
   fraccion = Valor("media");

@@ -128,20 +128,20 @@ TEST_F(ImportacionInstalaciones, ContenedoresRotosNoDejanNada) {
       {"sin clase", listas({{0, Valor::lista({"X", "ACS", Valor::lista(), "Caldera", "Gas Natural", Valor::lista(),
                                                  "Conocido (Ensayado/justificado)", Valor::lista(),
                                                  Valor::lista({false}), "Edificio Objeto"})}}),
-       {"lista 0", "fila 0", "'Caldera'"}},
+       {"lista 0", "fila 0", "tipo de equipo «Caldera»"}},
       {"número que no lo es", listas({{2, enfriadora()}, {4, [] {
                                                           Valor c = calderaMixta().copiaProfunda();
                                                           c.elementosLista()[7] = Valor::lista({"90.0", "mucho"});
                                                           return c;
                                                         }()}}),
-       {"lista 4", "fila 0", "CalderaConocida", "[7][1]"}},
+       {"lista 4", "fila 0", "Caldera «Caldera mixta», rendCalConocido: «mucho» no es un número"}},
       {"fila de cobertura corta", listas({{2, enfriadora()}, {4, [] {
                                                               Valor c = calderaMixta().copiaProfunda();
                                                               c.elementosLista()[5].elementosLista()[1] =
                                                                   Valor::lista({"50.00"});
                                                               return c;
                                                             }()}}),
-       {"lista 4", "fila 0", "CalderaConocida", "porcentaje cubierto"}},
+       {"lista 4", "fila 0", "Caldera «Caldera mixta»", "porcentaje cubierto"}},
       {"depósito de modo desconocido", listas({{2, enfriadora()}, {4, [] {
                                                                   Valor c = calderaMixta().copiaProfunda();
                                                                   c.elementosLista()[8] = Valor::lista(
@@ -168,7 +168,7 @@ TEST_F(ImportacionInstalaciones, ContenedoresRotosNoDejanNada) {
                                                                          f[8] = Valor("Estimado");
                                                                          return Valor::lista(std::move(f));
                                                                        }()}}),
-       {"lista 7", "IluminacionEstimada"}},
+       {"lista 7", "Iluminación", "la fila del host tiene 9 valores"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

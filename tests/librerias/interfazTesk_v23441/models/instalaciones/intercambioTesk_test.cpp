@@ -13,8 +13,11 @@
 #include "librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.h"
+#include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/camposProyecto.h"
 #include "librerias/interfazTesk_v23441/models/tesk/Tesk.h"
+#include "tesk/filas/generadores.h"
+#include "tesk/filas/instalaciones.h"
 
 namespace interfazTesk {
 namespace {
@@ -262,6 +265,145 @@ Valor generadorACSConDeposito(const Valor& deposito) {
                        kModoConocido, Valor::lista({"90.0"}), deposito, "Edificio Objeto"});
 }
 
+namespace filas = tesk::filas;
+
+// The item at `ruta` of a row: each position (from the end when negative) in the list before it.
+const Valor& en(const Valor& fila, std::initializer_list<long> ruta) {
+  const Valor* v = &fila;
+  for (const long p : ruta) {
+    if (!v->esSecuencia() || static_cast<std::size_t>(p < 0 ? -p : p + 1) > v->tamano()) {
+      ADD_FAILURE() << "sin posición " << p << " en " << v->repr();
+      static const Valor nada;
+      return nada;
+    }
+    v = &(*v)[p];
+  }
+  return *v;
+}
+
+// Where a generator's row keeps each field of its mode data, by its layout's names.
+std::vector<std::pair<const char*, Valor>> enSuSitio(const std::string& clase, const Servicios& s, const Valor& fila) {
+  using G = filas::Generador;
+  using S = filas::Servicios;
+  const auto bloque = [&](std::initializer_list<long> ruta) {
+    Valor v = en(fila, {G::kDatosModo});
+    for (const long p : ruta) v = en(v, {p});
+    return v;
+  };
+  if (clase == "EquipoRendimientoConstante" || (clase.ends_with("Conocida") && clase != "CalderaConocida"))
+    return {{"rendACSConocido", bloque({S::kACS})},
+            {"rendCalConocido", bloque({S::kCalefaccion})},
+            {"rendRefConocido", bloque({S::kRefrigeracion})}};
+  if (clase == "CalderaConocida") {
+    using D = filas::DatosCalderaConocida;
+    std::vector<std::pair<const char*, Valor>> r;
+    if (s.acs) r.push_back({"rendACSConocido", bloque({D::kRendimiento})});
+    if (s.cal) r.push_back({"rendCalConocido", bloque({s.acs ? D::kRendimientoCalefaccionConACS : D::kRendimiento})});
+    return r;
+  }
+  if (clase == "EfectoJouleEstimada" || clase == "CalderaElectricaEstimada") {
+    using D = filas::DatosEfectoJouleEstimado;
+    return {{"rendNominal", bloque({D::kRendimientos, s.acs ? S::kACS : S::kCalefaccion})}};
+  }
+  if (clase == "CalderaEstimada") {
+    using D = filas::DatosCalderaEstimada;
+    return {{"estadoCaldera", bloque({D::kEstado})},
+            {"rendCombustion", bloque({D::kRendimientoCombustion})},
+            {"Bcomb", bloque({D::kFactorPerdidas})},
+            {"potencia", bloque({D::kPotencia})},
+            {"fraccionPotenciaTotalAportada", bloque({D::kEscalonado, D::kFraccionAportada})},
+            {"fraccionPotenciaEntra", bloque({D::kEscalonado, D::kFraccionEntra})}};
+  }
+  if (clase == "CalderaEstimadaPorCurva") {
+    using D = filas::DatosCalderaPorCurva;
+    return {{"potencia", bloque({D::kPotencia})},
+            {"rendNominal", bloque({D::kRendimientoNominal})},
+            {"factorCargaParcialMinimo", bloque({D::kCargaParcialMinima})},
+            {"factorCargaParcialMaximo", bloque({D::kCargaParcialMaxima})},
+            {"temperaturaMinimaImpulsionAgua", bloque({D::kTemperaturas, D::kImpulsionMinima})},
+            {"temperaturaMaximaImpulsionAgua", bloque({D::kTemperaturas, D::kImpulsionMaxima})},
+            {"temperaturaSalidaAgua", bloque({D::kTemperaturas, D::kSalida})},
+            {"c1", bloque({D::kCurva, 0})},
+            {"c4", bloque({D::kCurva, D::kCoeficientes - 1})}};
+  }
+  if (clase == "BombaDeCalorEstimada") {
+    using D = filas::DatosBombaDeCalorEstimada;
+    std::vector<std::pair<const char*, Valor>> r{{"rendNominalACS", bloque({D::kRendimientos, S::kACS})},
+                                                 {"rendNominalCal", bloque({D::kRendimientos, S::kCalefaccion})},
+                                                 {"rendNominalRef", bloque({D::kRendimientos, S::kRefrigeracion})}};
+    if (s.ref && !s.cal) {
+      r.push_back({"existenVariosGeneradores", bloque({D::kEscalonado, D::kVariosGeneradores})});
+      r.push_back({"fraccionPotenciaAportada", bloque({D::kEscalonado, D::kFraccionAportada})});
+      r.push_back({"fraccionPotenciaEntra", bloque({D::kEscalonado, D::kFraccionEntra})});
+    }
+    return r;
+  }
+  using D = filas::DatosBombaDeCalorPorCurva;
+  return {{"potencia", bloque({D::kPotencia})},
+          {"rendNominal", bloque({D::kRendimientoNominal})},
+          {"factorCargaParcialMinimo", bloque({D::kCargaParcialMinima})},
+          {"factorCargaParcialMaximo", bloque({D::kCargaParcialMaxima})},
+          {"temperatura", bloque({D::kTemperatura})},
+          {"a0", bloque({D::kCurva, 0})},
+          {"b5", bloque({D::kCurva, D::kCoeficientes - 1})}};
+}
+
+// Every form of a generator's row: the frame's and the mode data's named positions hold the fields the
+// writer put there, and the reader takes each field back from its position.
+TEST_F(IntercambioInstalaciones, CadaPosicionConNombreDelGeneradorLeeSuCampoEnCadaForma) {
+  using G = filas::Generador;
+  using S = filas::Servicios;
+  for (const auto& caso : casosGenerador()) {
+    for (const auto& s : caso.servicios) {
+      SCOPED_TRACE(std::string(caso.clase) + " " + s.tipo);
+      auto original = crearGeneradorDeClase(caso.clase);
+      original->nombre = Valor("Generador «1»");
+      original->servicioACS = s.acs;
+      original->servicioCal = s.cal;
+      original->servicioRef = s.ref;
+      enlazar(original->proyecto, proyecto);
+      original->zona = zona;
+      for (const char* sup : {"supACS", "supCal", "supRef"}) original->asignar(sup, 37.5);
+      for (const auto& [campo, valor] : caso.campos) original->asignar(campo, valor);
+      const Valor fila = original->exportarAAplicacionTesk();
+
+      EXPECT_EQ(en(fila, {G::kNombre}), original->nombre);
+      EXPECT_EQ(en(fila, {G::kTipoInstalacion}), Valor(s.tipo));
+      EXPECT_EQ(en(fila, {G::kTipoEquipo}), original->tipo);
+      EXPECT_EQ(en(fila, {G::kCombustible}), original->combustible);
+      EXPECT_EQ(en(fila, {G::kModo}), original->modoDefinicion);
+      EXPECT_EQ(en(fila, {G::kZona}), Valor("Planta baja"));
+      if (s.acs) {
+        EXPECT_EQ(en(fila, {G::kDeposito}), Valor::lista({false}));
+      }
+      EXPECT_EQ(fila.tamano(), G::kPosicionesMarco + (s.acs ? 2 : 1));
+      const std::pair<bool, long> coberturas[] = {{s.acs, S::kACS}, {s.cal, S::kCalefaccion}, {s.ref, S::kRefrigeracion}};
+      for (const auto& [cubre, servicio] : coberturas) {
+        EXPECT_EQ(en(fila, {G::kCoberturas, servicio, G::kCoberturaArea}), Valor(cubre ? "37.50" : ""));
+        EXPECT_EQ(en(fila, {G::kRendimientos, servicio}) == Valor(""), !cubre);
+      }
+      const auto leido = leer(fila, s);
+      for (const auto& [campo, escrito] : enSuSitio(caso.clase, s, fila)) {
+        if (!viaja(campo, s)) continue;
+        SCOPED_TRACE(campo);
+        EXPECT_EQ(textoDe(escrito), textoDe(original->valor(campo)));
+        EXPECT_EQ(textoDe(leido->valor(campo)), textoDe(original->valor(campo)));
+      }
+      for (const char* campo : {"nombre", "tipo", "combustible", "servicioACS", "servicioCal", "servicioRef"})
+        EXPECT_EQ(leido->valor(campo), original->valor(campo)) << campo;
+      EXPECT_EQ(leido->zona.get(), zona);
+      // The heat-pump kind of a cooling unit, where its layout keeps it: its position in the list of kinds.
+      if (std::string(caso.clase).starts_with("BombaDeCalorEstimada") && s.ref && !s.cal) {
+        const bool porCurva = std::string(caso.clase).ends_with("PorCurva");
+        const Valor& posicion = en(fila, {G::kDatosModo, porCurva ? filas::DatosBombaDeCalorPorCurva::kTipoBombaDeCalor
+                                                                  : filas::DatosBombaDeCalorEstimada::kTipoBombaDeCalor});
+        EXPECT_TRUE(posicion.esEntero()) << posicion.repr();
+        EXPECT_EQ(leido->valor("tipoBombaDeCalor"), original->valor("tipoBombaDeCalor"));
+      }
+    }
+  }
+}
+
 TEST_F(IntercambioInstalaciones, DepositosEnSusTresModos) {
   struct Caso {
     const char* modo;
@@ -287,6 +429,31 @@ TEST_F(IntercambioInstalaciones, DepositosEnSusTresModos) {
     EXPECT_EQ(array[8], c.escrito) << array[8].repr();
     const auto otra = leer(array, kACS);
     EXPECT_EQ(otra->exportarAAplicacionTesk(), array);
+    // The tank's fields at its layout's names, read back one by one.
+    using D = filas::Deposito;
+    const Valor& fila = en(array, {filas::Generador::kDeposito});
+    const auto leido = otra->depositoAcumulacion();
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(en(fila, {D::kHay}), Valor(true));
+    EXPECT_EQ(en(fila, {D::kModo}), Valor(c.modo));
+    EXPECT_EQ(en(fila, {D::kTemperaturaAlta}), textoDe(deposito->temperaturaAlta));
+    EXPECT_EQ(en(fila, {D::kTemperaturaBaja}), textoDe(deposito->temperaturaBaja));
+    std::vector<std::pair<const char*, long>> propios;
+    if (std::string(c.modo) == "Conocido") propios = {{"uAConocida", D::kUA}};
+    if (std::string(c.modo) == "Estimado")
+      propios = {{"volumen", D::kVolumen},
+                 {"espesorAislamiento", D::kEspesorAislamiento},
+                 {"tipoAislamiento", D::kTipoAislamiento},
+                 {"multiplicador", D::kMultiplicadorEstimado}};
+    if (std::string(c.modo) == "Por defecto")
+      propios = {{"volumen", D::kVolumen}, {"multiplicador", D::kMultiplicadorPorDefecto}};
+    for (const auto& [campo, posicion] : propios) {
+      EXPECT_EQ(en(fila, {posicion}), textoDe(deposito->valor(campo))) << campo;
+      EXPECT_EQ(leido->valor(campo), deposito->valor(campo)) << campo;
+    }
+    EXPECT_EQ(fila.tamano(), std::string(c.modo) == "Conocido"  ? D::kPosicionesConocido
+                             : std::string(c.modo) == "Estimado" ? D::kPosicionesEstimado
+                                                                 : D::kPosicionesPorDefecto);
   }
 
   // Without tank, [false] both ways.
@@ -399,8 +566,8 @@ TEST_F(IntercambioInstalaciones, BloquesQueNoSeLeen) {
   const Caso casos[] = {
       // A known boiler for hot water and heating needs both efficiencies.
       {"CalderaConocida", kMixto2, Valor::lista({"0.9"}), "[7][1]"},
-      {"CalderaConocida", kMixto2, Valor::lista({"0.9", "no"}), "[7][1]"},
-      {"EquipoRendimientoConstante", kCal, Valor::lista({"", "", ""}), "[7][1]"},
+      {"CalderaConocida", kMixto2, Valor::lista({"0.9", "no"}), ", rendCalConocido: «no» no es un número"},
+      {"EquipoRendimientoConstante", kCal, Valor::lista({"", "", ""}), ", rendCalConocido: falta el número"},
       // The kind of a cooling-only unit is a whole-number position 0–3.
       {"BombaDeCalorEstimada", kRef,
        Valor::lista({Valor::lista({"", "", "250"}), Valor::lista({true, false, false}),
@@ -430,7 +597,7 @@ TEST_F(IntercambioInstalaciones, BloquesQueNoSeLeen) {
       ADD_FAILURE() << "se ha leído";
     } catch (const comun::ErrorComplemento& e) {
       EXPECT_NE(std::string(e.what()).find(c.celda), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(c.clase), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(nombreMostrado(*g)), std::string::npos) << e.what();
     }
   }
 }
