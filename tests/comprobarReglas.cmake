@@ -5,7 +5,7 @@
 # (reglasLlamadas.py), run on the files that name one of the functions the rule is about.
 #
 #   cmake -DRAIZ=<folder holding src/ and apps/> [-DCOMPILACIONES=<compile_commands.json>
-#         -DPYTHON=<python3> -DCLANG_QUERY=<clang-query>] [-DSIN_PENDIENTES=ON] -P comprobarReglas.cmake
+#         -DPYTHON=<python3> -DCLANG_QUERY=<clang-query>] -P comprobarReglas.cmake
 #
 # Prints every hit as "<file>:<line>: <rule> (<what to use>)" and fails when there is one. Without
 # COMPILACIONES the rules about calls are not run, and the check says so. Every source kind of src/
@@ -124,17 +124,19 @@ cxxMemberCallExpr(callee(cxxMethodDecl(hasAnyName(\"::interfazTesk::LectorArrayH
 #   apps/simuladorTesk/presentacion.cpp, catalogo.cpp, condensaciones.cpp: the simulator's listings,
 #     which print a value in the host's own form;
 #   src/modeloComplemento/candidatosEscenarios.cpp: windows grouped by a key of their values' reprs;
-#   src/tesk/comparacionRegistros.cpp: the read-back's record comparison, where the kind of a value is
-#     the difference it reports (1 against 1.0, a text against a byte text);
-#   and two functions of files that refuse too: a cache key of the shading method
-#   (funcionFactorSombra's calculado) and the key of a chosen name (NombresSeleccion::clave).
+#   src/comun/comparacionEstricta.cpp, src/tesk/comparacionRegistros.cpp: the strict comparison and the
+#     read-back's record comparison, where the kind of a value is the difference they report (1 against
+#     1.0, a text against a byte text, in a value or in a dictionary key on the way to it);
+#   and three functions of files that refuse too: a cache key of the shading method
+#   (funcionFactorSombra's calculado), the key of a chosen name (NombresSeleccion::clave) and the
+#   fingerprint of a host set's measures (ConjuntoMedidaMejora::huellaExportacion).
 # (formatoPickle.cpp and jsonValor.cpp also word some refusals with reprs: the file is the home, so
 # those stay unchecked.)
 regla(reprEnMensaje "" "src,apps"
-      "src/comun/Valor.cpp,src/comun/recorte.cpp,src/comun/formatoPickle.cpp,src/comun/jsonValor.cpp,apps/simuladorTesk/presentacion.cpp,apps/simuladorTesk/catalogo.cpp,apps/simuladorTesk/condensaciones.cpp,src/modeloComplemento/candidatosEscenarios.cpp,src/tesk/comparacionRegistros.cpp"
+      "src/comun/Valor.cpp,src/comun/recorte.cpp,src/comun/formatoPickle.cpp,src/comun/jsonValor.cpp,apps/simuladorTesk/presentacion.cpp,apps/simuladorTesk/catalogo.cpp,apps/simuladorTesk/condensaciones.cpp,src/modeloComplemento/candidatosEscenarios.cpp,src/comun/comparacionEstricta.cpp,src/tesk/comparacionRegistros.cpp"
       "comun::valorMostrado o comun::motivoNoNumero, de comun/recorte.h")
 set(deRepr "hasAnyName(\"::comun::Valor::repr\", \"::comun::reprRecortado\", \"::comun::nombreTipo\")")
-set(claves "unless(hasAncestor(functionDecl(hasAnyName(\"::tesk::Calculos::funcionFactorSombra::(anonymous namespace)::calculado\", \"::interfazTesk::entradasMedidas::NombresSeleccion::clave\"))))")
+set(claves "unless(hasAncestor(functionDecl(hasAnyName(\"::tesk::Calculos::funcionFactorSombra::(anonymous namespace)::calculado\", \"::interfazTesk::entradasMedidas::NombresSeleccion::clave\", \"::interfazTesk::ConjuntoMedidaMejora::huellaExportacion\"))))")
 # (A file is parsed when it calls a repr as a member, takes the address of one or names the two others:
 # the model objects' own repr, called bare inside their members, spares the parse of their files.)
 llamadas(reprEnMensaje "(\\.|->)${b}repr${b}\\(|&${b}([A-Za-z_:]*::)?repr([^A-Za-z0-9_]|$)|reprRecortado|nombreTipo"
@@ -147,9 +149,11 @@ memberExpr(member(cxxMethodDecl(hasName(\"::comun::Valor::repr\"))), ${claves})"
 # among a template's data, passed through a translation), holds no code: no identifier with an
 # internal capital, no "_<digits>" id, no "u'", no scope and no type name (reglasLlamadas.py,
 # palabrasConCodigo, with the domain words allowed). The literals are found on the code as written
-# (literales), each piece of one split over lines read on its own line.
+# (literales), each piece of one split over lines read on its own line. A literal key of a model field, the second
+# argument of lineaRechazoCampo (its label in words is what the line shows), is no text of the refusal;
+# such a call is read no further, its reason being a translated text checked as one.
 regla(codigoEnRechazo "" "src,apps" "" "palabras de la ventana: el nombre del objeto, la etiqueta del campo, el valor con comun::valorMostrado")
-set(rechazo "anyOf(cxxThrowExpr(), cxxConstructExpr(hasParent(cxxThrowExpr())), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(isSameOrDerivedFrom(\"::comun::ErrorComplemento\"))))), callExpr(callee(functionDecl(hasAnyName(\"::comun::traducido\", \"::comun::traducidoCon\", \"::comun::conDatos\", \"::modelosBase::lineaRechazo\", \"::paneles::lineaRechazo\", \"::interfazTesk::lineaRechazoCampo\")))))")
+set(rechazo "anyOf(cxxThrowExpr(), cxxConstructExpr(hasParent(cxxThrowExpr())), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(isSameOrDerivedFrom(\"::comun::ErrorComplemento\"))))), callExpr(callee(functionDecl(hasAnyName(\"::comun::traducido\", \"::comun::traducidoCon\", \"::comun::conDatos\", \"::modelosBase::lineaRechazo\", \"::paneles::lineaRechazo\")))), callExpr(callee(functionDecl(hasName(\"::interfazTesk::lineaRechazoCampo\"))), unless(hasArgument(1, ignoringParenImpCasts(anyOf(stringLiteral(), cxxConstructExpr(hasArgument(0, ignoringParenImpCasts(stringLiteral())))))))))")
 set(pieza "anyOf(cxxOperatorCallExpr(hasOverloadedOperatorName(\"+\")), conditionalOperator(), parenExpr(), initListExpr(), cxxStdInitializerListExpr(), cxxFunctionalCastExpr(), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(hasAnyName(\"::std::basic_string\", \"::std::basic_string_view\"))))), callExpr(callee(functionDecl(hasAnyName(\"::complemento::_C\", \"::comun::_N\")))))")
 # Up to twelve pieces deep (a long concatenation nests one level a piece).
 set(enRechazo "${rechazo}")
@@ -159,142 +163,6 @@ endforeach()
 # (reglasLlamadas.py's DERIVADOS: the errors whose name does not start with "Error".)
 literales(codigoEnRechazo "throw|(Error[A-Za-z]*|DatosNoValidos|FuenteAusente|BorradoInformeCertificacion|EntradaRechazada)[ \t\r\n]*[({]|traducid|conDatos|lineaRechazo"
   "stringLiteral(hasParent(${enRechazo}))")
-
-# pendientes: the files whose hits of the rules about reprs and the words of refusals are being worded
-# again; a temporary block, to be emptied once that is done (-DSIN_PENDIENTES=ON checks them too).
-set(pendientes_codigoEnRechazo
-  src/arranqueProyecto/restauracionEstado.cpp
-  src/informe/maquetacion/Tabla.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CalculoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/CerramientoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/DatosEdificioResultadosISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/MatA.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/diagnosticos.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/simulacionDinamica/preparacionZona.cpp
-  src/librerias/interfazTesk_v23441/caes/FichaRehabilitacionProfunda.cpp
-  src/librerias/interfazTesk_v23441/models/exportacion/quil/huecosQuil.cpp
-  src/librerias/interfazTesk_v23441/models/huecos/Hueco.cpp
-  src/librerias/interfazTesk_v23441/models/importacion/auxiliaresImportacion.cpp
-  src/librerias/interfazTesk_v23441/models/importacion/generadoresImportacion.cpp
-  src/librerias/interfazTesk_v23441/models/importacion/huecosImportacion.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/Instalacion.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoCalculos.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoDatosAdministrativos.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoJson.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoSombrasYPuentesTesk.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/creaUnTeskDesdeUnJson.cpp
-  src/librerias/interfazTesk_v23441/models/tesk/Tesk.cpp
-  src/sustitutoCaes/utilidadesSueltas.cpp
-  src/sustitutoCalculo/energyPlus.cpp
-  src/sustitutoCalculo/funcionesCalculoISO52016.cpp
-  src/sustitutoCalculo/tiempoPersianasBajadas.cpp
-  src/tesk/Calculos/funcionIluminacionNatural.cpp
-  src/tesk/Calculos/funcionesCalculo.cpp
-  src/tesk/Envolvente/apendiceE.cpp
-  src/tesk/Envolvente/modulosEnvolvente.cpp
-  src/tesk/Envolvente/tablasOpacos.cpp
-  src/tesk/Envolvente/tablasValores.cpp
-  src/tesk/Instalaciones/funcionCalculoRendimientoEstacional.cpp
-  src/tesk/clasesHost.cpp
-  src/tesk/datosEdificio.cpp
-  src/tesk/datosEdificioResultados.cpp
-)
-set(pendientes_reprEnMensaje
-  src/complemento/funciones.cpp
-  src/comun/Diccionario.cpp
-  src/comun/comparacionEstricta.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/HuecoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/InicializarAtributos.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/ProyectoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/enlaceModeloNorma/PuenteTermicoISO52016.cpp
-  src/librerias/interfazTesk_v23441/ISO52016/models/Calendario.cpp
-  src/librerias/interfazTesk_v23441/caes/Ficha.cpp
-  src/librerias/interfazTesk_v23441/caes/FichaBombaDeCalor.cpp
-  src/librerias/interfazTesk_v23441/caes/FichaLuminariasLED.cpp
-  src/librerias/interfazTesk_v23441/caes/FichaRehabilitacionProfunda.cpp
-  src/librerias/interfazTesk_v23441/caes/cambiosGeneradores.cpp
-  src/librerias/interfazTesk_v23441/caes/resultadosCaes.cpp
-  src/librerias/interfazTesk_v23441/caes/textoJson.cpp
-  src/librerias/interfazTesk_v23441/models/catalogo/Compone.cpp
-  src/librerias/interfazTesk_v23441/models/catalogo/Material.cpp
-  src/librerias/interfazTesk_v23441/models/catalogo/tablaCatalogo.cpp
-  src/librerias/interfazTesk_v23441/models/condensaciones/CerramientoCondInterst.cpp
-  src/librerias/interfazTesk_v23441/models/condensaciones/CerramientoCondSuperf.cpp
-  src/librerias/interfazTesk_v23441/models/conjuntos/ConjuntoMedidaMejoraCasoBase.cpp
-  src/librerias/interfazTesk_v23441/models/cte2020/auxiliaresCTE2020.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/Cerramiento.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/PuenteTermico.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/SistemaConstructivo.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/auxiliaresEnvolvente.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/particiones.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/particionesHorizontales.cpp
-  src/librerias/interfazTesk_v23441/models/envolvente/suelos.cpp
-  src/librerias/interfazTesk_v23441/models/exportacion/quil/instalacionesQuil.cpp
-  src/librerias/interfazTesk_v23441/models/exportacion/quil/resultadosQuil.cpp
-  src/librerias/interfazTesk_v23441/models/huecos/ControlSolar.cpp
-  src/librerias/interfazTesk_v23441/models/huecos/Hueco.cpp
-  src/librerias/interfazTesk_v23441/models/huecos/PatronSombra.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/BombaDeCalor.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/ContribucionEnergetica.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacion.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/DepositoAcumulacionTesk.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/Iluminacion.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/Instalacion.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/arrayHost.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/calculoRendimientoMedioEstacionalTesk.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/celdasTesk.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/claseInstalacionAuxiliar.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/consumoCargaParcial.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/generadoresTesk.cpp
-  src/librerias/interfazTesk_v23441/models/instalaciones/importacionInstalaciones.cpp
-  src/librerias/interfazTesk_v23441/models/medidas/MedidaMejoraPT.cpp
-  src/librerias/interfazTesk_v23441/models/medidas/entradasMedidas.cpp
-  src/librerias/interfazTesk_v23441/models/procesadoValoresFlotantes.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoClima.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoDatosAdministrativos.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoHuecosTesk.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/ProyectoSombrasYPuentesTesk.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/Zona.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/creaUnTeskDesdeUnJson.cpp
-  src/librerias/interfazTesk_v23441/models/proyecto/listasHost.cpp
-  src/librerias/interfazTesk_v23441/models/tablasConversion.cpp
-  src/librerias/interfazTesk_v23441/models/tesk/EnvolventeOpacaTesk.cpp
-  src/librerias/interfazTesk_v23441/models/tesk/Tesk.cpp
-  src/librerias/interfazTesk_v23441/models/tesk/numerosCalificacion.cpp
-  src/librerias/interfazTesk_v23441/utilidadesSueltas.cpp
-  src/modelosBase/Model.cpp
-  src/modelosBase/encoded_dict.cpp
-  src/modelosBase/tablaSqlite.cpp
-  src/tesk/Calculos/calculoPerdidasSombras.cpp
-  src/tesk/Calculos/funcionFactorSombra.cpp
-  src/tesk/Calculos/funcionIluminacionNatural.cpp
-  src/tesk/Calculos/funcionesCalculo.cpp
-  src/tesk/Calculos/listados.cpp
-  src/tesk/Calculos/motorCalificacion.cpp
-  src/tesk/Envolvente/modulosEnvolvente.cpp
-  src/tesk/Envolvente/tablasOpacos.cpp
-  src/tesk/Envolvente/tablasValores.cpp
-  src/tesk/Envolvente/tablasValoresHueco.cpp
-  src/tesk/Instalaciones/funcionCalculoRendimientoEstacional.cpp
-  src/tesk/Instalaciones/perfilesTerciario.cpp
-  src/tesk/MedidasDeMejora/objetoGrupoMejoras.cpp
-  src/tesk/archivoTesk.cpp
-  src/tesk/clasesHost.cpp
-  src/tesk/comparacionRegistros.cpp
-  src/tesk/datosEdificio.cpp
-  src/tesk/datosEdificioResultados.cpp
-  src/tesk/filas/cerramiento.cpp
-  src/tesk/filas/puenteTermico.cpp
-  src/tesk/muestra/muestraEscalada.cpp
-  src/tesk/paneles.cpp
-  src/tesk/ventanaPrincipal.cpp
-)
-# (end of pendientes)
 
 # The line of `texto` that byte `posicion` lies in.
 function(lineaDe texto posicion resultado)
@@ -308,7 +176,7 @@ endfunction()
 # Whether rule `nombre` looks at `fuente`.
 function(miraEn nombre fuente resultado)
   set(${resultado} FALSE PARENT_SCOPE)
-  if(fuente IN_LIST permitidos_${nombre} OR (NOT SIN_PENDIENTES AND fuente IN_LIST pendientes_${nombre}))
+  if(fuente IN_LIST permitidos_${nombre})
     return()
   endif()
   foreach(carpeta IN LISTS carpetas_${nombre})

@@ -32,8 +32,11 @@ NOTA = re.compile(r'^(.+?):(\d+):(\d+): note: "([A-Za-z0-9_]+)" binds here$', re
 CODIGO = re.compile(r"[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Z][a-z]+[A-Z])[A-Za-z0-9]*|_[0-9]+|\bu'|\w+::\w+"
                     r"|\b(?:NoneType|unicode|dict|float|int|str|tuple|bool|nullptr|size_t|u?int(?:8|16|32|64)_t)\b")
 # Units (kWh, kW, MWh, W/mK…), the exchange format gbXML, the emission unit kgCO₂, the font format
-# TrueType; CO₂, m² and a building code's section (HE1) hold no internal capital.
-PERMITIDAS = re.compile(r"\b(?:[kMG]?Wh?|kWp|kVA|kgCO₂?|gbXML|TrueType)\b|W/mK|/mK")
+# TrueType; CO₂, m² and a building code's section (HE1) hold no internal capital. An import names the
+# element of the document it misses as the document writes it ("d:WindowType"), and the localities
+# table its columns («ZCI_CTE_2019», «GD_I»): what a person looks for in that file.
+PERMITIDAS = re.compile(r"\b(?:[kMG]?Wh?|kWp|kVA|kgCO₂?|gbXML|TrueType)\b|W/mK|/mK|\b[a-z]:[A-Z][A-Za-z]*\b"
+                        r"|«ZCI_CTE_2019»|«GD_I»")
 # A text literal's pieces from its start: each piece's line and text (escapes as blanks); pieces joined
 # by blanks, line ends and comments.
 PIEZA = re.compile(r'(?:u8|[uUL])?(?:R"([^(\s]*)\((.*?)\)\1"|"((?:[^"\\\n]|\\.)*)")', re.S)

@@ -384,7 +384,7 @@ private:
     if (estado.is_boolean()) return std::pair{estado.get<bool>(), std::optional<double>()};
     const auto esBalcon = estado.is_object() ? estado.find("esBalcon") : estado.end();
     if (!estado.is_object() || esBalcon == estado.end() || !esBalcon->is_boolean()) {
-      aviso(comun::traducidoCon(_N("{}: el estado de balcón no es ni un indicador ni un objeto con «esBalcon»: {}"),
+      aviso(comun::traducidoCon(_N("{}: el estado de balcón no es ni sí o no ni un objeto que diga si es un balcón: {}"),
                                    {quien, muestra(estado)}));
       return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "comun/ErrorComplemento.h"
+#include "comun/traduccion.h"
 #include "tesk/Calculos/listados.h"
 #include "tesk/carpetaDatos.h"
 
@@ -35,7 +36,7 @@ std::map<std::string, double> mediasGradosDia() {
       cLetra = static_cast<std::size_t>(std::find(campos.begin(), campos.end(), "ZCI_CTE_2019") - campos.begin());
       cGrados = static_cast<std::size_t>(std::find(campos.begin(), campos.end(), "GD_I") - campos.begin());
       if (cLetra == campos.size() || cGrados == campos.size())
-        throw comun::ErrorComplemento("La tabla de localidades no tiene las columnas ZCI_CTE_2019 y GD_I");
+        throw comun::ErrorComplemento(comun::traducido("La tabla de localidades no tiene las columnas «ZCI_CTE_2019» y «GD_I»"));
       cabecera = false;
       continue;
     }

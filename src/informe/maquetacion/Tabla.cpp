@@ -299,7 +299,7 @@ Tabla::Tabla(std::vector<FilaCeldas> filas, std::vector<std::optional<double>> a
   if (!altosFila.empty() && static_cast<int>(altosFila.size()) != m->nf)
     throw ErrorMaquetacion("la tabla tiene " + std::to_string(m->nf) + " filas y " + std::to_string(altosFila.size()) +
                            " altos");
-  if (repeatRows < 0 || repeatRows >= m->nf + 1) throw ErrorMaquetacion("repeatRows fuera de la tabla");
+  if (repeatRows < 0 || repeatRows >= m->nf + 1) throw ErrorMaquetacion("las filas de cabecera que se repiten quedan fuera de la tabla");
   m->anchosDados = anchosColumna.empty() ? std::vector<std::optional<double>>(m->nc) : std::move(anchosColumna);
   m->altosDados = altosFila.empty() ? std::vector<std::optional<double>>(m->nf) : std::move(altosFila);
   m->repeatRows = repeatRows;

@@ -78,7 +78,7 @@ TEST(RechazosDatosHost, CadaRechazoNombraLoQueFallaEnElIdiomaDeLaVentana) {
          Tesk::procesarDatosGeneralesTesk(d);
        },
        "Datos generales del host, Superficie (m²): se esperaba un texto y es 12.0",
-       "Host general data, Area (m²): expected a text, not 12.0"},
+       "Host's general data, Area (m²): expected a text, not 12.0"},
       {"versión que no es texto", [&] { version(Valor(3)); }, "Versión del host: se esperaba un texto y es 3",
        "Host version: expected a text, not 3"},
       {"versión sin «v»", [&] { version(Valor("TESK 1.0")); },

@@ -3,6 +3,7 @@
 #include "comun/ErrorComplemento.h"
 #include "comun/limitesFisicos.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/serviciosInstalacionesTesk.h"
 #include "librerias/interfazTesk_v23441/models/opcionesDelHost.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
@@ -255,12 +256,13 @@ void IluminacionEstimada::inicializar(const Argumentos& argumentos) {
 double IluminacionEstimada::potencia() const {
   const Valor& tabla = tesk::Calculos::funcionesCalculo::diccLuminarias();
   const Valor* entrada = tabla.dicc().buscar(tipoLampara);
-  if (!entrada) throw ErrorComplemento(descripcion() + ": la lámpara " + comun::valorMostrado(tipoLampara) + " no está en diccLuminarias");
+  if (!entrada) throw ErrorComplemento(comun::traducidoCon("{}, tipo de lámpara: {} no está en la tabla de luminarias",
+                                               {descripcion(), comun::valorMostrado(tipoLampara)}));
   const auto numeroEntrada = [&](std::size_t i) {
     if (entrada->esSecuencia() && entrada->tamano() > i && (*entrada)[static_cast<long>(i)].esNumero())
       return (*entrada)[static_cast<long>(i)].numero();
-    throw ErrorComplemento(descripcion() + ": la entrada de diccLuminarias de la lámpara " + comun::valorMostrado(tipoLampara) +
-                           " no son dos números: " + comun::valorMostrado(*entrada));
+    throw ErrorComplemento(comun::traducidoCon("{}, tipo de lámpara: la fila de {} en la tabla de luminarias no son dos números",
+                                               {descripcion(), comun::valorMostrado(tipoLampara)}));
   };
   const double rendimiento = numeroEntrada(0) * numeroEntrada(1);
   if (rendimiento == 0.0)

@@ -3,10 +3,12 @@
 
 #include "comun/ErrorComplemento.h"
 #include "comun/recorte.h"
+#include "comun/traduccion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/EquipoGeneracion.h"
 #include "librerias/interfazTesk_v23441/models/instalaciones/arrayHost.h"
 #include "librerias/interfazTesk_v23441/models/nombresMostrados.h"
 #include "librerias/interfazTesk_v23441/models/proyecto/Proyecto.h"
+#include "tesk/Calculos/motorCalificacion.h"
 
 namespace interfazTesk {
 
@@ -104,8 +106,9 @@ double consumo(const Instalacion& instalacion, const char* servicio) {
                                          : equipo->porcCubiertaRef();
   const Valor demanda = equipo->resultados()->atributo("ddaNeta" + s);
   if (!demanda.esNumero())
-    throw ErrorComplemento(instalacion.descripcion() + ": la demanda neta ddaNeta" + s + " no es un número (" +
-                           comun::valorMostrado(demanda) + ")");
+    throw ErrorComplemento(comun::traducidoCon("{}, demanda neta de {}: {}", {instalacion.descripcion(),
+                                                                      tesk::Calculos::motorCalificacion::servicioMostrado(s),
+                                                                      comun::motivoNoNumero(demanda)}));
   const Valor rendimiento = s == "ACS"   ? equipo->rendEstACS()
                             : s == "Cal" ? equipo->rendEstCal()
                                          : equipo->rendEstRef();

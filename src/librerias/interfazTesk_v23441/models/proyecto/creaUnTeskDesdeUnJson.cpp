@@ -172,7 +172,7 @@ std::shared_ptr<Proyecto> creaUnTeskDesdeUnJson(const std::filesystem::path& fic
       const auto z = zonaDe(*p, e);
       const double potencia = e.decimal("potencia");
       const double veei = e.decimal("veeiObjeto");
-      if (veei == 0.0) throw ErrorComplemento(e.donde() + ": «veeiObjeto» es 0");
+      if (veei == 0.0) throw ErrorComplemento(e.donde() + ": el VEEI objeto es 0");
       const auto i = IluminacionConocida::crear();
       i->nombre = Valor("Iluminacion: " + e.crudo("espacio").str());
       i->asignar("zona", Valor(std::static_pointer_cast<modelosBase::Model>(z)));

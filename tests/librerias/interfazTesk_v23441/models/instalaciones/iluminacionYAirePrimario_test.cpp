@@ -38,7 +38,7 @@ TEST_F(IluminacionYAire, PotenciaYVEEI) {
     std::string texto;
   } fallos[] = {
       {[&] { e->superficie = 0.0; e->veei(); }, "sin VEEI"},
-      {[&] { e->superficie = 100.0; e->tipoLampara = Valor("Vela"); e->potencia(); }, "no está en diccLuminarias"},
+      {[&] { e->superficie = 100.0; e->tipoLampara = Valor("Vela"); e->potencia(); }, "tipo de lámpara: «Vela» no está en la tabla de luminarias"},
       {[&] { c->potenciaInstalada = Valor(); c->potencia(); }, "Iluminación, Potencia instalada [W]: falta el número"},
   };
   for (const auto& f : fallos) {

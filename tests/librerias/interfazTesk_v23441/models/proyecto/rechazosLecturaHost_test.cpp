@@ -38,39 +38,25 @@ const bool preparado = complemento::pruebas::prepararEntorno(idiomaDeLaPrueba())
 
 // The places whose refusal still holds code (in both languages), or Spanish in English, until their
 // wording is changed, by their key (Lugar::clave): walked, that check of their refusal left out. Code:
-// a class name ("SueloTerrenoConocido", "SistemaConstructivo", "BombaDeCalorEstimada",
-// "ContribucionEnergetica", "Envolvente.objetosEnvolvente.HuecoEstimadas"), a repr ("u'abc'") or a type
-// name ("es un valor de tipo unicode").
+// the host object's class and attribute named when an opening's kind is not one ("El objeto
+// Envolvente.objetosEnvolvente.HuecoEstimadas no tiene el atributo …").
 const std::set<std::string> kCodigoPendiente = {
-    "cerramiento[*][8]", "composicion[*].materiales", "composicion[*].materiales[*]",
-    "composicion[*].materiales[*][1]", "composicion[*].materiales[*][2]", "composicion[*].materiales[*][3]",
-    "composicion[*].materiales[*][4]", "configuracionInforme[5]", "configuracionInforme[6]", "datosAdmin[15]",
-    "datosGen[13]", "hueco[*].__tipo__", "instalaciones[0]", "instalaciones[1]", "instalaciones[2]",
-    "instalaciones[2][0]", "instalaciones[2][0][3]", "instalaciones[2][0][5]", "instalaciones[2][0][6]",
-    "instalaciones[2][0][7]", "instalaciones[3]", "instalaciones[4]", "instalaciones[4][0]", "instalaciones[4][0][3]",
-    "instalaciones[4][0][5]", "instalaciones[4][0][6]", "instalaciones[4][0][7]", "instalaciones[4][0][8]",
-    "instalaciones[5]", "instalaciones[6]", "instalaciones[6][0]", "instalaciones[6][0][2]", "instalaciones[6][0][4]",
-    "instalaciones[7]", "instalaciones[8]", "instalaciones[9]", "instalaciones[10]", "instalaciones[11]",
-    "sombras[*][1]", "sombras[*][1][0]", "zona[*].raiz", "zona[*].superficie",
+    "hueco[*].__tipo__",
 };
-// In English: "no es un número", "no es una lista", "debe ser una lista", "no es un texto ni un número",
-// "falta".
+// In English, the import's descriptions of a place and their reasons, still Spanish ("La U del array
+// (elemento 3) no es un número", "Los datos concretos no es una lista", "Hueco 2 del host (…)").
 const std::set<std::string> kEspanolPendiente = {
-    "cerramiento[*][3]", "cerramiento[*][9]", "cerramiento[*][9][2]", "cerramiento[*][9][3]", "cerramiento[*][10]",
-    "cerramiento[*][11]", "cerramiento[*][12]", "cerramiento[*][13]", "cerramiento[*][14]",
+    "cerramiento[*][3]", "cerramiento[*][9]", "cerramiento[*][9][2]", "cerramiento[*][9][3]",
     "composicion[*].materiales[*][1]", "composicion[*].materiales[*][2]", "composicion[*].materiales[*][3]",
-    "composicion[*].materiales[*][4]", "configuracionInforme[5]", "configuracionInforme[6]", "datosAdmin[15]",
-    "datosGen[6]", "datosGen[7]", "datosGen[8]", "datosGen[9]", "datosGen[13]", "datosGen[16]",
+    "composicion[*].materiales[*][4]", "datosGen[16]", "datosGen[6]", "datosGen[7]", "datosGen[8]", "datosGen[9]",
     "hueco[*].GvidrioConocido", "hueco[*].UmarcoConocido", "hueco[*].UvidrioConocido", "hueco[*].absortividadValor",
     "hueco[*].elementosProteccionSolar[3]", "hueco[*].elementosProteccionSolar[4]",
     "hueco[*].elementosProteccionSolar[5]", "hueco[*].elementosProteccionSolar[8]", "hueco[*].permeabilidadValor",
-    "hueco[*].porcMarco", "instalaciones[0]", "instalaciones[1]", "instalaciones[2]", "instalaciones[2][0]",
-    "instalaciones[2][0][5]", "instalaciones[2][0][7]", "instalaciones[3]", "instalaciones[4]", "instalaciones[4][0]",
-    "instalaciones[4][0][5]", "instalaciones[4][0][7]", "instalaciones[4][0][8]", "instalaciones[5]",
-    "instalaciones[6]", "instalaciones[6][0][2]", "instalaciones[6][0][4]", "instalaciones[7]", "instalaciones[8]",
-    "instalaciones[9]", "instalaciones[10]", "instalaciones[11]", "puente[*][3]", "puente[*][4]",
-    "sombras[*][1][0][0]", "sombras[*][1][0][1]", "sombras[*][1][0][2]", "sombras[*][1][0][3]", "sombras[*][1][0][4]",
-    "sombras[*][1][0][5]", "sombras[*][1][0][6]", "sombras[*][1][0][7]", "zona[*].raiz", "zona[*].superficie",
+    "hueco[*].porcMarco", "instalaciones[2][0]", "instalaciones[2][0][5]", "instalaciones[2][0][7]",
+    "instalaciones[4][0]", "instalaciones[4][0][5]", "instalaciones[4][0][7]", "instalaciones[4][0][8]",
+    "instalaciones[6][0][2]", "instalaciones[6][0][4]", "puente[*][3]", "puente[*][4]", "sombras[*][1][0][0]",
+    "sombras[*][1][0][1]", "sombras[*][1][0][2]", "sombras[*][1][0][3]", "sombras[*][1][0][4]",
+    "sombras[*][1][0][5]", "sombras[*][1][0][6]", "sombras[*][1][0][7]",
 };
 
 // A place of the records: how it is named in a failure, its key (the position of its item, and of a row

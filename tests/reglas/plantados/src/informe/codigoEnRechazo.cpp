@@ -18,7 +18,7 @@ std::string cinco(const Valor& v) { return comun::traducidoCon("{} no vale", {v.
 std::string seis() { return comun::traducido("no es un NoneType"); }  // plantado: codigoEnRechazo
 std::string siete(const Valor& v) { return comun::conDatos("{}: Hueco::calcular", {v.str()}); }  // plantado: codigoEnRechazo
 std::string ocho() { return modelosBase::lineaRechazo("Hueco «H1»", "porcMarco", "no vale"); }  // plantado: codigoEnRechazo
-std::string nueve(const interfazTesk::Model& m) { return interfazTesk::lineaRechazoCampo(m, "U", "un dict"); }  // plantado: codigoEnRechazo
+std::string nueve(const interfazTesk::Model& m, const char* campo) { return interfazTesk::lineaRechazoCampo(m, campo, "un dict"); }  // plantado: codigoEnRechazo
 void diez(const Valor& v) { throw comun::ErrorComplemento(std::string("El valor ") + v.str() + " de tipoHueco"); }  // plantado: codigoEnRechazo
 void once(bool b) { throw comun::ErrorComplemento(b ? "bien" : "un int"); }  // plantado: codigoEnRechazo
 std::string doce() {
@@ -31,8 +31,10 @@ void trece(const Valor& v) {
 }
 void catorce() { throw comun::ErrorComplemento(comun::traducido(R"(en bruto: "listadoHuecos")")); }  // plantado: codigoEnRechazo
 // Words: units, the exchange format, escapes.
-std::string palabras() { return comun::traducido("1,5 kWh, 2 kW, 0,3 W/mK, kgCO₂/m² según HE1, el archivo gbXML\nDatos"); }
+std::string palabras() { return comun::traducido("1,5 kWh, 2 kW, 0,3 W/mK, kgCO₂/m² según HE1, el archivo gbXML, su elemento g:WindowType\nDatos"); }
 // A key looked up inside a refusal, and code outside one.
 void clave(const Valor& v) { throw comun::ErrorComplemento(comun::traducidoCon("{} no vale", {clave("uConocida"), v.str()})); }
+// The key of a model field, which the line shows by its label.
+std::string campo(const interfazTesk::Model& m) { return interfazTesk::lineaRechazoCampo(m, "tipoTejido", comun::traducido("no vale")); }
 const std::string kClave = "calculoDdaBrutaACS";
 }  // namespace informe
